@@ -1,0 +1,3 @@
+#include "gfx/bildcache.h"
+
+void Bildcache_Aufraeumen() {}

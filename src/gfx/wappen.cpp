@@ -1,0 +1,3 @@
+#include "gfx/wappen.h"
+
+void Wappen_Cache_Statistik() {}

@@ -1,0 +1,4 @@
+// Crests of the clubs.
+#pragma once
+
+void Wappen_Cache_Statistik();

@@ -1,0 +1,3 @@
+#include "menu/texte.h"
+
+const char* Texte_Get(int, int) { return ""; }

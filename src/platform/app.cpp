@@ -1,0 +1,263 @@
+#include "platform/app.h"
+
+#include "gfx/bildcache.h"
+#include "gfx/font.h"
+#include "gfx/rastport.h"
+#include "gfx/resdateien.h"
+#include "gfx/wappen.h"
+#include "match/netzspiel.h"
+#include "net/netzwerk.h"
+#include "os/os_clock.h"
+#include "os/os_text.h"
+#include "os/os_video.h"
+#include "platform/bink.h"
+#include "platform/lzw.h"
+#include "platform/msg.h"
+#include "platform/sound.h"
+#include "platform/sys.h"
+#include "platform/w32_memory.h"
+#include "platform/w32_registry.h"
+#include "platform/w32_win.h"
+#include "season/kalender.h"
+
+#include <cstring>
+#include <ctime>
+
+int W32_Win_Quit_Status = 0;
+W32_Win_Frame_Clock_Struct W32_Win_Frame_Clock;
+
+namespace {
+
+struct Startdatum {
+    int jahr, monat, wochentag, tag, stunde, minute, sekunde;
+} start_datum;
+int system_nt = 1;
+int letzter_exit_code = 0;
+unsigned antwort_zaehler = 0;
+
+constexpr uint32_t SIGNAL_MARKER = 0xCFCECDCC;
+constexpr int FONT_RESDATEI = 10;
+constexpr int FONT_ANZAHL = 17;
+
+void record_start_date()
+{
+    std::time_t t = std::time(nullptr);
+    std::tm lt{};
+    localtime_r(&t, &lt);
+    start_datum = {lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_wday, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec};
+    system_nt = 1;
+}
+
+// Takes every pending window event; a quit sets the end request.
+void drain_messages()
+{
+    Os_Event ev;
+    while (Os_Video_Poll(&ev)) {
+        if (ev.type == Os_Event_Type::Quit) {
+            W32_Win_Quit_Status = W32_Win_Quit_Status == 0 ? 1 : W32_Win_Quit_Status;
+            letzter_exit_code = 0;
+            continue;
+        }
+        W32_Win_Handle_Event(ev);
+    }
+}
+
+} // namespace
+
+int App_Start_Checks()
+{
+    if (!W32_Win_Check_Installation()) {
+        W32_Win_Error_Box("Es konnte keine gültige \"%s\" - Installation gefunden werden.\nDas Programm wird beendet."_cp,
+                          "Tessarol");
+        return 0;
+    }
+    if (!W32_Sound_Init()) W32_Win_Error_Box("Kein Sound!");
+    if (!W32_Dir_Init()) {
+        W32_Win_Error_Box("Es liegt ein Fehler in der Verzeichnis Struktur vor (evtl. nochmals installieren).\nDas "
+                          "Programm wird beendet.");
+        return 0;
+    }
+    if (!Resdateien_Oeffnen()) {
+        W32_Win_Error_Box("Es liegt ein Fehler in der Resource-File Struktur vor (evtl. nochmals installieren).\nDas "
+                          "Programm wird beendet.");
+        return 0;
+    }
+    return 1;
+}
+
+int App_Init()
+{
+    int result = 1;
+    Rastport_Screen_Init();
+    Rastport_Schattentabelle_Init(W32_Win_Display.depth);
+    if (!Font_Alle_Laden(FONT_RESDATEI, 0, FONT_ANZAHL)) {
+        W32_Win_Error_Box("Fehler beim Laden der Fonts.\nDas Programm wird beendet.");
+        result = 0;
+    }
+    Verbindung_Init();
+    Verbindung_Get_Lokale_Adresse(Verbindung_Lokaler_Name, &Verbindung_Lokaler_Port, &Verbindung_Lokale_Adresse);
+    return result;
+}
+
+void App_Shutdown()
+{
+    Rastport_Schattentabelle_Befreien();
+    W32_Sound_Close();
+    Font_Alle_Befreien();
+}
+
+void App_Sound_Focus(int active)
+{
+    if (active)
+        W32_Sound_Resume_All();
+    else
+        W32_Sound_Pause_All();
+}
+
+void App_Net_Pump()
+{
+    switch (Netzwerk_Modus) {
+    case 1:
+        for (int i = 0; i < 12; ++i) Verbindung_Alle_Bearbeiten();
+        if (Netzwerk_Modus == 2) {
+            Verbindung_Server_Bearbeiten();
+            for (int i = 0; i < 12; ++i) Verbindung_Alle_Bearbeiten();
+        }
+        break;
+    case 2:
+        for (int i = 0; i < 2; ++i) Verbindung_Alle_Bearbeiten();
+        Verbindung_Server_Bearbeiten();
+        for (int i = 0; i < 2; ++i) Verbindung_Alle_Bearbeiten();
+        break;
+    default:
+        break;
+    }
+}
+
+void App_Frame()
+{
+    if (Netzwerk_Modus == 2) {
+        for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
+            Verbindung_Peer_Struct& peer = Verbindung_Peer[slot];
+            if (peer.in_use != 1) continue;
+            peer.new_peer = 0;
+            if (!peer.block) continue;
+            uint32_t first = 0;
+            if (peer.length >= 4) std::memcpy(&first, peer.block, 4);
+            if (peer.length >= 4 && first == SIGNAL_MARKER) {
+                Msg_Log(0xF0000, Msg_Format("MIN_ANTW:%u", antwort_zaehler));
+                ++antwort_zaehler;
+                Netzspiel_Server_Signal_Beantworten(slot, peer.block, peer.length);
+            } else {
+                Msg_Log(0xF0000, "ANTW");
+                Internet_Server_Antwort(slot, peer.block, peer.length);
+            }
+            peer.block = W32_Memory_H_Free(peer.block);
+            peer.length = 0;
+        }
+    }
+    Kalender_Hauptschleife();
+    if (Netzwerk_Modus == 1) {
+        int length = 0;
+        void* block = Verbindung_Client_Empfangen(Verbindung_Server, &length);
+        if (block) {
+            Msg_Log(0xF0000, "MIN-VON-SERVER");
+            Netzspiel_Client_Signal_Empfangen(block, length);
+        }
+    }
+    if (W32_Win_Quit_Status == 0) {
+        Msg_Draw_Console();
+        Wappen_Cache_Statistik();
+        Bildcache_Aufraeumen();
+    }
+}
+
+int W32_Win_Frame_Tick()
+{
+    W32_Win_Frame_Clock_Struct& c = W32_Win_Frame_Clock;
+    c.now = Os_Millis();
+    c.delta = c.now - c.last_tick;
+    if (c.delta == 0) return 0;
+    c.last_tick = c.now;
+    c.mouse_x = W32_Win_Mouse_X_Now();
+    c.mouse_y = W32_Win_Mouse_Y_Now();
+    c.mouse_buttons = W32_Win_Mouse_Buttons();
+    App_Frame();
+    if (W32_Win_Quit_Status == 0) {
+        Bink_DrawAll(W32_Win_Display.frame_buffer, W32_Win_Display.width * 2, W32_Win_Display.height);
+        W32_Win_Present(W32_Win_Display.frame_buffer);
+    }
+    ++W32_Win_Display.frame_counter;
+    uint32_t elapsed = c.last_tick - c.start;
+    if (elapsed) W32_Win_Display.fps = static_cast<uint32_t>(uint64_t(W32_Win_Display.frame_counter) * 1000 / elapsed);
+    return 0;
+}
+
+void W32_Win_Pump_Messages()
+{
+    drain_messages();
+    App_Net_Pump();
+    W32_Win_Frame_Clock.last_tick = Os_Millis();
+}
+
+void W32_Win_Show_Frame()
+{
+    if (W32_Win_Quit_Status != 0) return;
+    Bink_DrawAll(W32_Win_Display.frame_buffer, W32_Win_Display.width * 2, W32_Win_Display.height);
+    W32_Win_Present(W32_Win_Display.frame_buffer);
+}
+
+int WinMain(void* instance, void*, const char* command_line, int show_command)
+{
+    const bool ohne_intro = command_line && std::strstr(command_line, "-i");
+    W32_Win_Quit_Status = 0;
+    letzter_exit_code = 0;
+
+    record_start_date();
+    if (W32_Win_Create_Window(instance, show_command) < 0) return 1;
+    if (!App_Start_Checks()) {
+        W32_Win_Release_Display(&W32_Win_Display);
+        return 1;
+    }
+    if (!ohne_intro) Sys_Run_Intro();
+    if (!W32_Win_Init_Display(&W32_Win_Display)) return 1;
+    if (!App_Init()) {
+        W32_Win_Release_Display(&W32_Win_Display);
+        return 1;
+    }
+
+    W32_Win_Frame_Clock.start = W32_Win_Frame_Clock.last_tick = Os_Millis();
+    for (;;) {
+        drain_messages();
+        App_Net_Pump();
+        if (W32_Win_Display.active || W32_Win_Quit_Status != 0) {
+            W32_Win_Frame_Tick();
+        } else {
+            Os_Event ev;
+            if (Os_Video_Wait(&ev)) {
+                if (ev.type == Os_Event_Type::Quit) {
+                    if (W32_Win_Quit_Status == 0) W32_Win_Quit_Status = 1;
+                } else {
+                    W32_Win_Handle_Event(ev);
+                }
+            }
+            W32_Win_Frame_Clock.last_tick = Os_Millis();
+        }
+        if (W32_Win_Quit_Status == 1 && W32_Win_Display.active) {
+            W32_Win_Quit_Status = 2;
+            // This last frame lets the game-state loop run its end state, so it must
+            // not fall into the millisecond of the previous one and be skipped.
+            while (Os_Millis() == W32_Win_Frame_Clock.last_tick) {
+            }
+            W32_Win_Frame_Tick();
+        }
+        if (W32_Win_Quit_Status == 2) break;
+    }
+
+    Compress_LZW_Free();
+    Resdateien_Schliessen();
+    W32_Memory_H_Statistik(nullptr, nullptr);
+    W32_Win_Release_Display(&W32_Win_Display);
+    if (!ohne_intro) Sys_Run_Outro();
+    return letzter_exit_code;
+}

@@ -1,0 +1,31 @@
+// The program's spine: start-up, the main loop, the frame tick and shutdown.
+#pragma once
+#include <cstdint>
+
+// 0 running, 1 end requested, 2 leave the main loop after this pass.
+extern int W32_Win_Quit_Status;
+
+struct W32_Win_Frame_Clock_Struct {
+    uint32_t start = 0;
+    uint32_t last_tick = 0;
+    uint32_t now = 0;
+    uint32_t delta = 0;
+    int32_t mouse_x = 0;
+    int32_t mouse_y = 0;
+    int32_t mouse_buttons = 0;
+};
+extern W32_Win_Frame_Clock_Struct W32_Win_Frame_Clock;
+
+// The process entry. Returns the exit code: 0 after a normal end, non-zero when
+// start-up failed.
+int WinMain(void* instance, void* previous, const char* command_line, int show_command);
+
+int W32_Win_Frame_Tick();
+void App_Frame();
+void App_Net_Pump();
+int App_Start_Checks();
+int App_Init();
+void App_Shutdown();
+void App_Sound_Focus(int active);
+void W32_Win_Pump_Messages();
+void W32_Win_Show_Frame();

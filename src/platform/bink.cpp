@@ -1,0 +1,3 @@
+#include "platform/bink.h"
+
+void Bink_DrawAll(uint16_t*, int, int) {}

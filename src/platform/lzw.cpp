@@ -1,0 +1,3 @@
+#include "platform/lzw.h"
+
+void Compress_LZW_Free() {}

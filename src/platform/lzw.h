@@ -1,0 +1,5 @@
+// LZW codec.
+#pragma once
+
+// Releases the codec's tables.
+void Compress_LZW_Free();

@@ -1,0 +1,182 @@
+#include "platform/msg.h"
+
+#include "club/team.h"
+#include "gfx/rastport.h"
+#include "menu/meldung.h"
+#include "menu/texte.h"
+#include "os/os_msgbox.h"
+#include "platform/app.h"
+#include "platform/w32_win.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+char textpuffer[MSG_TEXTPUFFER_ANZAHL][MSG_TEXTPUFFER_GROESSE];
+int textpuffer_index = -1;
+
+Msg_Log_Fn log_hook = nullptr;
+FILE* log_file = nullptr;
+bool log_file_checked = false;
+
+} // namespace
+
+char* Msg_Get_Buffer()
+{
+    textpuffer_index = textpuffer_index >= MSG_TEXTPUFFER_ANZAHL - 1 ? 0 : textpuffer_index + 1;
+    return textpuffer[textpuffer_index];
+}
+
+char* Msg_VFormat(const char* format, va_list args)
+{
+    char* buf = Msg_Get_Buffer();
+    if (!format) {
+        buf[0] = 0;
+        return buf;
+    }
+    std::vsnprintf(buf, MSG_TEXTPUFFER_GROESSE, format, args);
+    return buf;
+}
+
+char* Msg_Format(const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    char* r = Msg_VFormat(format, ap);
+    va_end(ap);
+    return r;
+}
+
+int Util_Format_Scratch(const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    char* r = Msg_VFormat(format, ap);
+    va_end(ap);
+    return static_cast<int>(std::strlen(r));
+}
+
+void W32_Win_Error_Box(const char* format, ...)
+{
+    char text[256];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format ? format : "", ap);
+    va_end(ap);
+    Os_Message_Box("ERROR:", text);
+}
+
+void W32_Win_Error_Message(const char* format, ...)
+{
+    if (!format) {
+        Os_Message_Box("GetLastError:", std::strerror(errno));
+        return;
+    }
+    char text[256];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    Os_Message_Box("Error:", text);
+}
+
+int Msg_Find_Human_Team(int team, int* ersetzt)
+{
+    if (ersetzt) *ersetzt = 0;
+    if (team >= 0 && team < Team_Globale.anzahl_teams && Team_Hat_Manager(team)) return team;
+    if (team == -1 || team < Team_Globale.anzahl_teams) {
+        if (ersetzt) *ersetzt = 1;
+    }
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
+        if (Team_Hat_Manager(t)) return t;
+    return -1;
+}
+
+static int msg_to_manager_text(int modus, int team, const char* text)
+{
+    int gemerkt = Team_Globale.aktives_team;
+    int ziel = Msg_Find_Human_Team(team, nullptr);
+    Team_Globale.aktives_team = ziel;
+    if (ziel == -1) {
+        Team_Globale.aktives_team = gemerkt;
+        char cut[256];
+        std::snprintf(cut, sizeof cut, "%s", text);
+        W32_Win_Error_Message("%s", cut);
+        return 0;
+    }
+    int result = 0;
+    if (Screen_Rastport) {
+        const char* titel = Texte_Get(6, 147);
+        Menue_Meldung_Anzeigen(modus, ziel, text, titel, titel);
+        result = 1;
+    }
+    Team_Globale.aktives_team = gemerkt;
+    return result;
+}
+
+int Msg_To_Manager(int modus, int team, const char* format, ...)
+{
+    if (!format || !*format) return 0;
+    // A named club that has no manager, or does not want the message, is simply not told.
+    if (team != -1 && (!Team_Hat_Manager(team) || !Team_Will_Nachricht(team))) return 1;
+    va_list ap;
+    va_start(ap, format);
+    char* text = Msg_VFormat(format, ap);
+    va_end(ap);
+    return msg_to_manager_text(modus, team, text);
+}
+
+int Util_Message(const char* format, ...)
+{
+    if (!format || !*format) return 0;
+    va_list ap;
+    va_start(ap, format);
+    char* text = Msg_VFormat(format, ap);
+    va_end(ap);
+    return msg_to_manager_text(0, -1, text);
+}
+
+void Msg_Debug(const char* format, ...)
+{
+    if (!format) return;
+    char line[256];
+    va_list ap;
+    va_start(ap, format);
+    int n = std::vsnprintf(line, sizeof line - 1, format, ap);
+    va_end(ap);
+    if (n < 0) n = 0;
+    if (n > static_cast<int>(sizeof line) - 2) n = static_cast<int>(sizeof line) - 2;
+    line[n] = '\n';
+    line[n + 1] = 0;
+    Msg_Log(1, line);
+}
+
+void Msg_Log(int level, const char* text)
+{
+    if (!text) return;
+    if (log_hook) log_hook(level, text);
+    if (!log_file_checked) {
+        log_file_checked = true;
+        const char* path = std::getenv("TESSAROL_LOG");
+        if (path && *path) log_file = std::fopen(path, "a");
+    }
+    if (log_file) std::fputs(text, log_file);
+}
+
+void Msg_Close_Log()
+{
+    if (log_file) std::fclose(log_file);
+    log_file = nullptr;
+}
+
+void Msg_Draw_Console()
+{
+    // The console needs a 1024 x 768 screen; the game's display is 800 x 600, so it stays hidden.
+    if (!Screen_Rastport || W32_Win_Quit_Status != 0) return;
+    if (W32_Win_Display.width != 1024 || W32_Win_Display.height != 768) return;
+}
+
+void Msg_Log_Set_Hook(Msg_Log_Fn fn) { log_hook = fn; }

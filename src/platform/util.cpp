@@ -1,0 +1,239 @@
+#include "platform/util.h"
+
+#include "net/netzwerk.h"
+#include "os/os_clock.h"
+#include "platform/app.h"
+#include "platform/msg.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+uint32_t stopwatch_start[6];
+uint32_t stopwatch_stop[6];
+int debug_overlay = 0;
+char pad_buffer[256];
+
+int stopwatch_index(int n) { return Util_Clamp(n, 0, 5, -1); }
+
+} // namespace
+
+int Util_End_Program(const char*)
+{
+    if (Netzwerk_Modus == 1 && Verbindung_Server) {
+        Internet_Client_Read(1029, "vi", nullptr, nullptr, -1);
+        Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
+    }
+    if (Verbindung_Listen) Verbindung_Listen = Verbindung_Schliessen(Verbindung_Listen);
+    int previous = W32_Win_Quit_Status;
+    if (W32_Win_Quit_Status == 0) W32_Win_Quit_Status = 1;
+    return previous;
+}
+
+int Util_Clamp(int value, int min, int max, int replacement)
+{
+    if (value >= min && value <= max) return value;
+    if (replacement != -1) return replacement;
+    return value > max ? max : min;
+}
+
+int Util_Abs_Diff(int a, int b) { return a > b ? a - b : b - a; }
+int Util_Min(int a, int b) { return a < b ? a : b; }
+int Util_Max(int a, int b) { return a > b ? a : b; }
+float Util_Min_Float(float a, float b) { return a < b ? a : b; }
+float Util_Max_Float(float a, float b) { return a > b ? a : b; }
+
+int Util_Power(int base, int exponent)
+{
+    int r = 1;
+    for (int i = 0; i < exponent; ++i) r *= base;
+    return r;
+}
+
+int Util_Index_Of(const int* array, int count, int value)
+{
+    if (!array) return -1;
+    for (int i = 0; i < count; ++i)
+        if (array[i] == value) return i;
+    return -1;
+}
+
+int Util_Round(float x) { return x > 0 ? static_cast<int>(x + 0.5f) : static_cast<int>(x - 0.5f); }
+
+int Util_Percent(float a, float b) { return Util_Round(a / b * 100.0f); }
+
+float Util_Length(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
+
+int Util_Length_Int(int dx, int dy) { return static_cast<int>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)); }
+
+int Util_Angle(int a, int b)
+{
+    if (a == 0) return 156;
+    return static_cast<int>(100.0 * std::atan(static_cast<double>(b) / a));
+}
+
+void Util_Swap(int* a, int* b)
+{
+    if (!a || !b) return;
+    int t = *a;
+    *a = *b;
+    *b = t;
+}
+
+void Util_Copy(const void* source, void* destination, size_t count)
+{
+    if (source && destination && count) std::memmove(destination, source, count);
+}
+
+void Util_Fill_Int(int* array, int value, int count)
+{
+    for (int i = 0; array && i < count; ++i) array[i] = value;
+}
+
+void Util_Fill_Short(int16_t* array, int16_t value, int count)
+{
+    for (int i = 0; array && i < count; ++i) array[i] = value;
+}
+
+uint32_t Util_Stopwatch_Start(int n)
+{
+    n = stopwatch_index(n);
+    stopwatch_start[n] = Os_Millis();
+    return stopwatch_start[n];
+}
+
+uint32_t Util_Stopwatch_Elapsed(int n)
+{
+    n = stopwatch_index(n);
+    return Os_Millis() - stopwatch_start[n];
+}
+
+uint32_t Util_Stopwatch_Stop(int n, int log)
+{
+    n = stopwatch_index(n);
+    stopwatch_stop[n] = Os_Millis();
+    if (log) Msg_Log(990050, Msg_Format("Dauer: %f sek.\n", (stopwatch_stop[n] - stopwatch_start[n]) * 0.001));
+    return stopwatch_stop[n];
+}
+
+char* IO_Copy_String(char* destination, const char* source, size_t n)
+{
+    if (!destination) return nullptr;
+    size_t i = 0;
+    if (source)
+        for (; i < n && source[i]; ++i) destination[i] = source[i];
+    destination[i] = 0;
+    return destination + i;
+}
+
+char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode)
+{
+    char* out = destination ? destination : Msg_Get_Buffer();
+    // The scratch buffer may be the caller's text; build the result in a copy first.
+    char result[MSG_TEXTPUFFER_GROESSE];
+    size_t cap = destination ? SIZE_MAX : sizeof result;
+    if (cap > sizeof result) cap = sizeof result;
+    size_t len = 0;
+    auto append = [&](const char* s, size_t n) {
+        for (size_t i = 0; i < n && s[i] && len + 1 < cap; ++i) result[len++] = s[i];
+    };
+    if (text) append(text, SIZE_MAX);
+    if (option && option[0]) {
+        if (option[0] == '#') {
+            if (mode == 1) {
+                const char* start = option + 1;
+                const char* end = std::strchr(start, '#');
+                append(start, end ? static_cast<size_t>(end - start) : SIZE_MAX);
+            } else if (option[1]) {
+                const char* second = std::strchr(option + 2, '#');
+                if (second) append(second + 1, SIZE_MAX);
+            }
+        } else if (mode != 1) {
+            append(option, SIZE_MAX);
+        }
+    }
+    result[len] = 0;
+    std::memcpy(out, result, len + 1);
+    return out;
+}
+
+const char* Util_Pad_Spaces(const char* text, int column_width)
+{
+    int len = text ? static_cast<int>(std::strlen(text)) : 0;
+    int n = column_width - len;
+    if (n < 0) n = 0;
+    if (n > static_cast<int>(sizeof pad_buffer) - 1) n = sizeof pad_buffer - 1;
+    std::memset(pad_buffer, ' ', n);
+    pad_buffer[n] = 0;
+    return pad_buffer;
+}
+
+int Util_Parse_IPv4(const char* text, int parts[4])
+{
+    if (parts) parts[0] = parts[1] = parts[2] = parts[3] = 0;
+    if (!text || !parts) return 0;
+    int values[4];
+    const char* p = text;
+    for (int i = 0; i < 4; ++i) {
+        int digits = 0, value = 0;
+        while (*p >= '0' && *p <= '9') {
+            value = value * 10 + (*p - '0');
+            ++p;
+            if (++digits > 3) return 0;
+        }
+        if (digits == 0 || value > 255) return 0;
+        values[i] = value;
+        if (i < 3) {
+            if (*p != '.') return 0;
+            ++p;
+        }
+    }
+    if (*p != 0) return 0;
+    for (int i = 0; i < 4; ++i) parts[i] = values[i];
+    return 1;
+}
+
+void Util_Debug_Mouse_Overlay(int mode)
+{
+    // Switching on is a developer's tool; the game itself never turns it on.
+    if ((mode & 0xFF) != 0xFF) debug_overlay = mode != 0;
+}
+
+int Util_Find_Intercept(float ax, float ay, float pursuer_speed, float bx, float by, float ex, float ey,
+                        float target_speed, float t, float step, float margin, int refine, int* meet_x, int* meet_y,
+                        float max_x, float max_y, int search_lower, int search_higher)
+{
+    if (margin == -1.0f) margin = 1048575.0f;
+    if (target_speed == 0.0f) {
+        if (meet_x) *meet_x = static_cast<int>(bx);
+        if (meet_y) *meet_y = static_cast<int>(by);
+        return static_cast<int>(Util_Length(bx - ax, by - ay));
+    }
+    float px = (bx * t + ex * (100.0f - t)) * 0.01f;
+    float py = (by * t + ey * (100.0f - t)) * 0.01f;
+    float d_target = Util_Length(px - bx, py - by);
+    float d_pursuer = Util_Length(px - ax, py - ay);
+    float reach = d_target * pursuer_speed;
+    int result = -1;
+    if (d_pursuer * target_speed <= reach && (d_pursuer + margin) * target_speed >= reach && px >= 0 && px <= max_x &&
+        py >= 0 && py <= max_y) {
+        margin = static_cast<float>(static_cast<int>(reach / target_speed - d_pursuer));
+        if (meet_x) *meet_x = static_cast<int>(px);
+        if (meet_y) *meet_y = static_cast<int>(py);
+        result = static_cast<int>(d_pursuer);
+    }
+    if (step > 2.0f && refine) {
+        if (search_lower || result != -1) {
+            int r = Util_Find_Intercept(ax, ay, pursuer_speed, bx, by, ex, ey, target_speed, t - step, step * 0.5f,
+                                        margin, 1, meet_x, meet_y, max_x, max_y, 1, result != -1);
+            if (r != -1) result = r;
+        }
+        if (search_higher || result != -1) {
+            int r = Util_Find_Intercept(ax, ay, pursuer_speed, bx, by, ex, ey, target_speed, t + step, step * 0.5f,
+                                        margin, 1, meet_x, meet_y, max_x, max_y, result != -1, 1);
+            if (r != -1) return r;
+        }
+    }
+    return result;
+}

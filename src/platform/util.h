@@ -1,0 +1,46 @@
+// General routines: program end, arithmetic, stopwatches, text helpers, the
+// address parser and the interception search.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+int Util_End_Program(const char* grund);
+
+int Util_Clamp(int value, int min, int max, int replacement);
+int Util_Abs_Diff(int a, int b);
+int Util_Min(int a, int b);
+int Util_Max(int a, int b);
+float Util_Min_Float(float a, float b);
+float Util_Max_Float(float a, float b);
+int Util_Power(int base, int exponent);
+int Util_Index_Of(const int* array, int count, int value);
+int Util_Round(float x);
+int Util_Percent(float a, float b);
+float Util_Length(float dx, float dy);
+int Util_Length_Int(int dx, int dy);
+int Util_Angle(int a, int b);
+void Util_Swap(int* a, int* b);
+void Util_Copy(const void* source, void* destination, size_t count);
+void Util_Fill_Int(int* array, int value, int count);
+void Util_Fill_Short(int16_t* array, int16_t value, int count);
+
+// Stopwatches 0..5 on the millisecond clock; other numbers are clamped.
+uint32_t Util_Stopwatch_Start(int n);
+uint32_t Util_Stopwatch_Elapsed(int n);
+uint32_t Util_Stopwatch_Stop(int n, int log);
+
+// Copies at most n characters and always terminates; returns the terminating zero.
+char* IO_Copy_String(char* destination, const char* source, size_t n);
+// Appends one variant ("#first#second") of the option text to the text.
+char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode);
+// Spaces that pad a text to the column width.
+const char* Util_Pad_Spaces(const char* text, int column_width);
+
+// A strict dotted quad: four parts of 1 to 3 digits, each 0..255.
+int Util_Parse_IPv4(const char* text, int parts[4]);
+
+void Util_Debug_Mouse_Overlay(int mode);
+
+int Util_Find_Intercept(float pursuer_x, float pursuer_y, float pursuer_speed, float target_x, float target_y,
+                        float end_x, float end_y, float target_speed, float t, float step, float margin, int refine,
+                        int* meet_x, int* meet_y, float max_x, float max_y, int search_lower, int search_higher);

@@ -1,0 +1,41 @@
+// Captures message boxes and debug lines for the duration of a test.
+#pragma once
+#include "os/os_msgbox.h"
+#include "platform/msg.h"
+
+#include <string>
+#include <vector>
+
+struct Box_Capture {
+    struct Box {
+        std::string caption, text;
+    };
+    static std::vector<Box>& boxes()
+    {
+        static std::vector<Box> b;
+        return b;
+    }
+    static std::vector<std::string>& log()
+    {
+        static std::vector<std::string> l;
+        return l;
+    }
+    Box_Capture()
+    {
+        boxes().clear();
+        log().clear();
+        Os_Message_Box_Set_Hook([](const char* c, const char* t) { boxes().push_back({c, t}); });
+        Msg_Log_Set_Hook([](int, const char* t) { log().push_back(t); });
+    }
+    ~Box_Capture()
+    {
+        Os_Message_Box_Set_Hook(nullptr);
+        Msg_Log_Set_Hook(nullptr);
+    }
+    bool logged(const std::string& part) const
+    {
+        for (auto& l : log())
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};

@@ -1,0 +1,180 @@
+#include "box_capture.h"
+#include "platform/w32_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+void owner_fn() {}
+const void* OWNER = reinterpret_cast<const void*>(&owner_fn);
+
+int h_count()
+{
+    int n = 0;
+    W32_Memory_H_Statistik(&n, nullptr);
+    return n;
+}
+
+} // namespace
+
+TEST(W32Memory, HAllocFreeKeepsListAndStatistics)
+{
+    Box_Capture cap;
+    int base_count = 0;
+    size_t base_bytes = 0;
+    W32_Memory_H_Statistik(&base_count, &base_bytes);
+
+    EXPECT_EQ(W32_Memory_H_Alloc(0, OWNER), nullptr);
+    void* a = W32_Memory_H_Alloc(10, OWNER);
+    void* b = W32_Memory_H_Alloc_Fill(33, OWNER, 0x5A);
+    void* c = W32_Memory_H_Alloc(7, OWNER);
+    ASSERT_TRUE(a && b && c);
+    for (void* p : {a, b, c}) EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u);
+    EXPECT_EQ(static_cast<unsigned char*>(b)[32], 0x5A);
+
+    int count = 0;
+    size_t bytes = 0;
+    EXPECT_EQ(W32_Memory_H_Statistik(&count, &bytes), 1);
+    EXPECT_EQ(count, base_count + 3);
+    EXPECT_EQ(bytes, base_bytes + 50);
+
+    W32_Memory_Block info{};
+    ASSERT_EQ(W32_Memory_H_Info(b, &info), 1);
+    EXPECT_EQ(info.guard, W32_MEMORY_GUARD_HEAD);
+    EXPECT_EQ(info.guard2, W32_MEMORY_GUARD_TAIL);
+    EXPECT_EQ(info.kind, W32_MEMORY_KIND_H);
+    EXPECT_EQ(info.user_size, 33u);
+    EXPECT_GE(info.allocated_size, 33u + W32_MEMORY_OVERHEAD);
+    EXPECT_EQ(info.owner, OWNER);
+    EXPECT_EQ(info.protection, -1);
+
+    // Middle block first: its neighbours are linked to each other.
+    EXPECT_EQ(W32_Memory_H_Free(b), nullptr);
+    W32_Memory_Block ia{}, ic{};
+    ASSERT_EQ(W32_Memory_H_Info(a, &ia), 1);
+    ASSERT_EQ(W32_Memory_H_Info(c, &ic), 1);
+    EXPECT_EQ(reinterpret_cast<unsigned char*>(ia.newer) + sizeof(W32_Memory_Block), c);
+    EXPECT_EQ(reinterpret_cast<unsigned char*>(ic.older) + sizeof(W32_Memory_Block), a);
+
+    EXPECT_EQ(W32_Memory_H_Free(c), nullptr);
+    EXPECT_EQ(W32_Memory_H_Free(a), nullptr);
+    W32_Memory_H_Statistik(&count, &bytes);
+    EXPECT_EQ(count, base_count);
+    EXPECT_EQ(bytes, base_bytes);
+    EXPECT_TRUE(Box_Capture::boxes().empty());
+    EXPECT_EQ(W32_Memory_H_Info(nullptr, &info), 0);
+    EXPECT_TRUE(Box_Capture::boxes().empty());
+}
+
+TEST(W32Memory, HOverrunAndWrongPointersAreRefused)
+{
+    Box_Capture cap;
+    int before = h_count();
+    auto* p = static_cast<unsigned char*>(W32_Memory_H_Alloc(16, OWNER));
+    ASSERT_NE(p, nullptr);
+    p[16] = 0;  // one byte past the data hits the trailing guard
+    EXPECT_EQ(W32_Memory_H_Check(p), 0);
+    EXPECT_EQ(W32_Memory_H_Free(p), p);
+    ASSERT_GE(Box_Capture::boxes().size(), 2u);
+    EXPECT_EQ(Box_Capture::boxes().back().caption, "Error:");
+    EXPECT_EQ(Box_Capture::boxes().back().text, "Error: W32_Memory_H_Free wrong ptr");
+
+    p[16] = 0xFA;  // repair the guard: the block is still allocated and listed
+    EXPECT_EQ(h_count(), before + 1);
+    EXPECT_EQ(W32_Memory_H_Free(p), nullptr);
+    EXPECT_EQ(h_count(), before);
+
+    int on_stack[32] = {};
+    Box_Capture::boxes().clear();
+    EXPECT_EQ(W32_Memory_H_Free(&on_stack[20]), &on_stack[20]);
+    void* q = W32_Memory_H_Alloc(64, OWNER);
+    EXPECT_EQ(W32_Memory_H_Free(static_cast<char*>(q) + 16), static_cast<char*>(q) + 16);
+    EXPECT_EQ(W32_Memory_V_Free(q), q);  // an H block is not a V block
+    ASSERT_EQ(Box_Capture::boxes().size(), 3u);
+    EXPECT_EQ(Box_Capture::boxes()[2].text, "Error: W32_Memory_V_Free wrong ptr");
+    EXPECT_EQ(W32_Memory_H_Free(q), nullptr);
+}
+
+TEST(W32Memory, VBlocksSizesProtectionAndUnlinking)
+{
+    Box_Capture cap;
+    struct Case {
+        size_t size;
+        uint64_t allocated;
+    };
+    for (Case k : {Case{1, 4096}, Case{4096, 8192}, Case{4096 - W32_MEMORY_OVERHEAD, 8192},
+                   Case{4095 - W32_MEMORY_OVERHEAD, 4096}, Case{100000, 102400}}) {
+        void* v = W32_Memory_V_Alloc(k.size, 0, OWNER);
+        ASSERT_NE(v, nullptr);
+        W32_Memory_Block info{};
+        ASSERT_EQ(W32_Memory_V_Info(v, &info), 1);
+        EXPECT_EQ(info.allocated_size, k.allocated) << k.size;
+        EXPECT_EQ(info.kind, W32_MEMORY_KIND_V);
+        EXPECT_EQ(info.protection, W32_MEMORY_PROT_RW);
+        EXPECT_EQ(W32_Memory_V_Free(v), nullptr);
+    }
+    EXPECT_EQ(W32_Memory_V_Alloc(0, 0, OWNER), nullptr);
+    int base_count = 0;
+    size_t base_bytes = 0;
+    W32_Memory_V_Statistik(&base_count, &base_bytes);
+
+    // Flags 6 means no access: 2 wins over 4. The header stays readable for the V functions.
+    auto* a = static_cast<unsigned char*>(W32_Memory_V_Alloc_Fill(3 * 4096, 6, OWNER, 0x11));
+    auto* b = static_cast<unsigned char*>(W32_Memory_V_Alloc(100, W32_MEMORY_FLAG_READONLY, OWNER));
+    auto* c = static_cast<unsigned char*>(W32_Memory_V_Alloc(100, 0, OWNER));
+    ASSERT_TRUE(a && b && c);
+    W32_Memory_Block info{};
+    ASSERT_EQ(W32_Memory_V_Info(a, &info), 1);
+    EXPECT_EQ(info.protection, W32_MEMORY_PROT_NONE);
+    ASSERT_EQ(W32_Memory_V_Info(b, &info), 1);
+    EXPECT_EQ(info.protection, W32_MEMORY_PROT_RO);
+    EXPECT_EQ(W32_Memory_V_Check(a), 1);
+    EXPECT_EQ(W32_Memory_V_Check(nullptr), 1);
+    EXPECT_EQ(W32_Memory_V_Info(nullptr, &info), 0);
+    EXPECT_TRUE(Box_Capture::boxes().empty());
+
+    EXPECT_EQ(W32_Memory_V_Free(a), a);
+    ASSERT_EQ(Box_Capture::boxes().size(), 1u);
+    EXPECT_EQ(Box_Capture::boxes()[0].text, "Error: W32_Memory_V_Free NO_ACCES ptr");
+
+    EXPECT_NE(W32_Memory_V_Flag(a, 0), 0);
+    EXPECT_EQ(a[3 * 4096 - 1], 0x11);  // filled before the protection was applied
+    a[0] = 7;
+
+    int count = 0;
+    size_t bytes = 0;
+    W32_Memory_V_Statistik(&count, &bytes);
+    EXPECT_EQ(count, base_count + 3);
+    EXPECT_EQ(bytes, base_bytes + 3u * 4096 + 200);
+
+    // Free the middle one, then the newest, then the oldest.
+    EXPECT_EQ(W32_Memory_V_Flag(b, 0), 1);
+    EXPECT_EQ(W32_Memory_V_Free(b), nullptr);
+    EXPECT_EQ(W32_Memory_V_Check_All(), 1);
+    EXPECT_EQ(W32_Memory_V_Free(c), nullptr);
+    EXPECT_EQ(W32_Memory_V_Free(a), nullptr);
+    W32_Memory_V_Statistik(&count, &bytes);
+    EXPECT_EQ(count, base_count);
+    EXPECT_EQ(bytes, base_bytes);
+}
+
+TEST(W32Memory, VOverrunIsFoundEvenOnAnInaccessiblePage)
+{
+    Box_Capture cap;
+    // The data fills the first page exactly: the trailing guard lies on the next page.
+    size_t size = 4096 - sizeof(W32_Memory_Block);
+    auto* v = static_cast<unsigned char*>(W32_Memory_V_Alloc(size, 0, OWNER));
+    ASSERT_NE(v, nullptr);
+    v[size] = 0;
+    EXPECT_EQ(W32_Memory_V_Flag(v, W32_MEMORY_FLAG_NOACCESS), 0);
+    EXPECT_EQ(W32_Memory_V_Check(v), 0);
+    EXPECT_EQ(Box_Capture::boxes().back().text, "Error: W32_Memory_V_Check wrong ptr");
+    v[size] = 0xFA;
+    EXPECT_EQ(W32_Memory_V_Flag(v, W32_MEMORY_FLAG_NOACCESS), 1);
+    EXPECT_EQ(W32_Memory_V_Check(v), 1);  // validating an inaccessible block must not fault
+    EXPECT_EQ(W32_Memory_V_Flag(v, 0), 1);
+    EXPECT_EQ(W32_Memory_V_Free(v), nullptr);
+}

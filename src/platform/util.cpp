@@ -3,7 +3,9 @@
 #include "net/netzwerk.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
+#include "platform/compress.h"
 #include "platform/msg.h"
+#include "platform/w32_memory.h"
 
 #include <cmath>
 #include <cstring>
@@ -236,4 +238,54 @@ int Util_Find_Intercept(float ax, float ay, float pursuer_speed, float bx, float
         }
     }
     return result;
+}
+
+void* App_Pack_Block(const void* data, size_t size, size_t* packed_size)
+{
+    if (!data || !packed_size) {
+        if (packed_size) *packed_size = 0;
+        return nullptr;
+    }
+    *packed_size = 0;
+    if (size == 0 || size > UINT32_MAX - 64) return nullptr;
+    // The zlib block never exceeds its header plus the raw size; a block that does
+    // not shrink is refused, so callers never store an unreadable block.
+    size_t capacity = size + COMPRESS_ZLIB_HEADER;
+    auto* work = static_cast<unsigned char*>(W32_Memory_H_Alloc(capacity, (const void*)&App_Pack_Block));
+    if (!work) return nullptr;
+    size_t zlib_size = Compress_Zlib_Pack(data, work, size, capacity);
+    unsigned char* block = nullptr;
+    if (zlib_size != 0) {
+        block = static_cast<unsigned char*>(W32_Memory_H_Alloc(zlib_size + 4, (const void*)&App_Pack_Block));
+        if (block) {
+            uint32_t raw = static_cast<uint32_t>(size);
+            std::memcpy(block, &raw, 4);
+            std::memcpy(block + 4, work, zlib_size);
+            *packed_size = zlib_size + 4;
+        }
+    }
+    W32_Memory_H_Free(work);
+    return block;
+}
+
+void* App_Unpack_Block(const void* block, size_t block_size, size_t* raw_size)
+{
+    if (raw_size) *raw_size = 0;
+    if (!block || !raw_size || block_size < sizeof(App_Packed_Block_Header)) return nullptr;
+    App_Packed_Block_Header h;
+    std::memcpy(&h, block, sizeof h);
+    // deflate never gets better than about 1:1032; a larger claim is a damaged
+    // header and must not turn into a huge allocation.
+    if (h.raw_size == 0 || h.raw_size != h.raw_size_again) return nullptr;
+    if (h.data_length > block_size - sizeof h) return nullptr;
+    if (static_cast<uint64_t>(h.raw_size) > static_cast<uint64_t>(h.data_length) * 1040u + 64u) return nullptr;
+    void* out = W32_Memory_H_Alloc(h.raw_size, (const void*)&App_Unpack_Block);
+    if (!out) return nullptr;
+    const unsigned char* zlib_block = static_cast<const unsigned char*>(block) + 4;
+    if (Compress_Zlib_Unpack(zlib_block, block_size - 4, out, h.raw_size) != h.raw_size) {
+        W32_Memory_H_Free(out);
+        return nullptr;
+    }
+    *raw_size = h.raw_size;
+    return out;
 }

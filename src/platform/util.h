@@ -44,3 +44,15 @@ void Util_Debug_Mouse_Overlay(int mode);
 int Util_Find_Intercept(float pursuer_x, float pursuer_y, float pursuer_speed, float target_x, float target_y,
                         float end_x, float end_y, float target_speed, float t, float step, float margin, int refine,
                         int* meet_x, int* meet_y, float max_x, float max_y, int search_lower, int search_higher);
+
+// Packed memory blocks: the raw size, then a zlib block (raw size, stream length,
+// stream). Both return a new H block, or NULL and 0 on any failure.
+struct __attribute__((packed)) App_Packed_Block_Header {
+    uint32_t raw_size;
+    uint32_t raw_size_again;
+    uint32_t data_length;
+};
+static_assert(sizeof(App_Packed_Block_Header) == 12);
+void* App_Pack_Block(const void* data, size_t size, size_t* packed_size);
+// block_size is the number of bytes the caller holds; nothing beyond it is read.
+void* App_Unpack_Block(const void* block, size_t block_size, size_t* raw_size);

@@ -1,5 +1,6 @@
 #include "platform/compress.h"
 
+#include "platform/lzw.h"
 #include "platform/msg.h"
 
 #include <zlib.h>
@@ -35,9 +36,13 @@ bool Compress_Pack(const void* source, size_t length, void* destination, size_t 
     case COMPRESS_BACKLZ:
         *out_size = 0;
         return method_not_available(method);
-    case COMPRESS_LZW:
+    case COMPRESS_LZW: {
         if (!source || length == 0) return false;
-        return method_not_available(method);
+        size_t n = Compress_LZW_Pack(source, length, destination, capacity);
+        if (n == 0) return false;
+        *out_size = n;
+        return true;
+    }
     default:
         return false;
     }
@@ -46,10 +51,13 @@ bool Compress_Pack(const void* source, size_t length, void* destination, size_t 
 int Compress_Estimate(const void* source, size_t length, size_t* out_size, int method)
 {
     switch (method) {
-    case COMPRESS_LZW:
+    case COMPRESS_LZW: {
         if (!source || length == 0 || !out_size) return 0;
-        method_not_available(method);
-        return 0;
+        size_t n = Compress_LZW_Estimate(source, length);
+        if (n == 0) return 0;
+        *out_size = n;
+        return 1;
+    }
     case COMPRESS_ZIP:
         method_not_available(method);
         return 0;
@@ -68,9 +76,11 @@ bool Compress_Unpack(const void* source, size_t source_length, void* destination
     case COMPRESS_ZIP:
     case COMPRESS_BACKLZ:
         return method_not_available(method);
-    case COMPRESS_LZW:
+    case COMPRESS_LZW: {
         if (!source || !destination) return false;
-        return method_not_available(method);
+        size_t n = 0;
+        return Compress_LZW_Unpack(source, source_length, destination, capacity, &n) != 0;
+    }
     default:
         return false;
     }

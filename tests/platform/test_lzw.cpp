@@ -1,3 +1,4 @@
+#include "platform/compress.h"
 #include "platform/lzw.h"
 #include "platform/w32_memory.h"
 
@@ -264,4 +265,26 @@ TEST_F(Lzw, TablesAreAllocatedOnceAndFreed)
     W32_Memory_H_Statistik(&after, nullptr);
     EXPECT_EQ(after, before);
     Compress_LZW_Free(); // a second free is harmless
+}
+
+TEST_F(Lzw, ServesMethod3696OfTheDispatcher)
+{
+    const Bytes raw = text_bytes(3000, 6);
+    size_t estimate = 0;
+    ASSERT_EQ(Compress_Estimate(raw.data(), raw.size(), &estimate, COMPRESS_LZW), 1);
+    Bytes packed(estimate);
+    size_t size = 0;
+    ASSERT_TRUE(Compress_Pack(raw.data(), raw.size(), packed.data(), packed.size(), &size, COMPRESS_LZW));
+    EXPECT_EQ(size, estimate);
+    EXPECT_LT(size, raw.size());
+    Bytes back(raw.size());
+    ASSERT_TRUE(Compress_Unpack(packed.data(), packed.size(), back.data(), back.size(), COMPRESS_LZW));
+    EXPECT_EQ(back, raw);
+    EXPECT_FALSE(Compress_Unpack(packed.data(), packed.size(), back.data(), back.size() - 1, COMPRESS_LZW));
+
+    size_t untouched = 77;
+    EXPECT_FALSE(Compress_Pack(raw.data(), 0, packed.data(), packed.size(), &untouched, COMPRESS_LZW));
+    EXPECT_EQ(Compress_Estimate(raw.data(), 0, &untouched, COMPRESS_LZW), 0);
+    EXPECT_FALSE(Compress_Pack(raw.data(), raw.size(), packed.data(), estimate - 1, &untouched, COMPRESS_LZW));
+    EXPECT_EQ(untouched, 77u);
 }

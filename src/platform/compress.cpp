@@ -1,5 +1,6 @@
 #include "platform/compress.h"
 
+#include "platform/backlz.h"
 #include "platform/lzw.h"
 #include "platform/msg.h"
 
@@ -32,8 +33,12 @@ bool Compress_Pack(const void* source, size_t length, void* destination, size_t 
         *out_size = n;
         return n != 0;
     }
+    case COMPRESS_BACKLZ: {
+        size_t n = Compress_BackLZ_Pack(source, destination, length, capacity);
+        *out_size = n;
+        return n != 0;
+    }
     case COMPRESS_ZIP:
-    case COMPRESS_BACKLZ:
         *out_size = 0;
         return method_not_available(method);
     case COMPRESS_LZW: {
@@ -73,8 +78,11 @@ bool Compress_Unpack(const void* source, size_t source_length, void* destination
     switch (method) {
     case COMPRESS_ZLIB:
         return Compress_Zlib_Unpack(source, source_length, destination, capacity) != 0;
+    case COMPRESS_BACKLZ: {
+        size_t n = 0;
+        return Compress_BackLZ_Unpack(source, source_length, destination, capacity, &n) != 0;
+    }
     case COMPRESS_ZIP:
-    case COMPRESS_BACKLZ:
         return method_not_available(method);
     case COMPRESS_LZW: {
         if (!source || !destination) return false;

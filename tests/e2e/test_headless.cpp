@@ -1,26 +1,97 @@
-// Runs the built game without a display for a fixed number of frames.
+// Runs the built game without a display, as a player would start it after the
+// play command prepared the registry and the work directory.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+struct Lauf {
+    int exit_code = -1;
+    double seconds = 0;
+    std::string err;
+};
+
+struct E2e_Home {
+    fs::path dir;
+    explicit E2e_Home(const char* tag)
+    {
+        dir = fs::temp_directory_path() / ("tessarol_e2e_" + std::string(tag) + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~E2e_Home() { fs::remove_all(dir); }
+
+    // The same preparation that the play command runs.
+    int prepare() const
+    {
+        std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
+        std::string cmd = "TESSAROL_HOME='" + dir.string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
+                          build + "'";
+        return std::system(cmd.c_str());
+    }
+
+    Lauf run(int frames) const
+    {
+        fs::path err = dir / "stderr.txt";
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null TESSAROL_FRAMES=" +
+                          std::to_string(frames) + " TESSAROL_HOME='" + dir.string() +
+                          "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i 2>'" + err.string() + "'";
+        auto t0 = std::chrono::steady_clock::now();
+        int status = std::system(cmd.c_str());
+        Lauf r;
+        r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+        std::ifstream in(err);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        r.err = ss.str();
+        return r;
+    }
+};
+
+} // namespace
+
 TEST(Headless, RunsAFixedNumberOfFramesAndExitsCleanly)
 {
-    fs::path home = fs::temp_directory_path() / ("tessarol_e2e_" + std::to_string(::getpid()));
-    fs::create_directories(home);
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null TESSAROL_FRAMES=120 TESSAROL_HOME='" +
-                      home.string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
-    auto t0 = std::chrono::steady_clock::now();
-    int status = std::system(cmd.c_str());
-    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_LT(seconds, 60.0);
-    fs::remove_all(home);
+    E2e_Home home("run");
+    ASSERT_EQ(home.prepare(), 0);
+    // Preparing twice leaves the registry as it was.
+    std::ifstream first(home.dir / "registry.ini");
+    std::stringstream before;
+    before << first.rdbuf();
+    ASSERT_EQ(home.prepare(), 0);
+    std::ifstream second(home.dir / "registry.ini");
+    std::stringstream after;
+    after << second.rdbuf();
+    EXPECT_EQ(before.str(), after.str());
+
+    Lauf r = home.run(120);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_LT(r.seconds, 60.0);
+    // The first start wrote the subdirectory names into the registry.
+    std::ifstream reg(home.dir / "registry.ini");
+    std::stringstream text;
+    text << reg.rdbuf();
+    EXPECT_NE(text.str().find("verz_7=resfile"), std::string::npos) << text.str();
+}
+
+TEST(Headless, WithoutRegistryKeyTheInstallationIsMissing)
+{
+    E2e_Home home("nokey");
+    Lauf r = home.run(5);
+    EXPECT_NE(r.exit_code, 0);
+    EXPECT_NE(r.err.find("Es konnte keine gültige \"Tessarol\" - Installation gefunden werden."), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(home.dir / "registry.ini"));
 }

@@ -190,10 +190,10 @@ Os_Registry_Result Os_Registry_Set(const char* key, const char* name, const char
 {
     if (!key || !name || !value) return Os_Registry_Result::Failed;
     std::string home = Os_Registry_Home();
-    struct stat st;
-    if (::stat(home.c_str(), &st) != 0) return Os_Registry_Result::No_Key;
-    Registry_Lock lock(home);
     std::string path = Os_Registry_File();
+    // Without the key nothing at all is written, not even the lock file.
+    if (!key_exists(read_lines(path), key)) return Os_Registry_Result::No_Key;
+    Registry_Lock lock(home);
     auto lines = read_lines(path);
     if (!key_exists(lines, key)) return Os_Registry_Result::No_Key;
     std::string_view n = trim(name);

@@ -85,7 +85,8 @@ Res_Datei* Res_Open_Path(const char* path)
 
 Res_Datei* Res_Open(const char* name)
 {
-    if (!name || !*name) return nullptr;
+    // Before the directory table is built there is no resource directory to look in.
+    if (!name || !*name || !W32_Dir_Tabelle[W32_DIR_RESFILE][0]) return nullptr;
     return Res_Open_Path(W32_Path_Join(W32_Dir_Tabelle[W32_DIR_RESFILE], name));
 }
 

@@ -51,6 +51,7 @@ TEST(Registry, WithoutTheKeyNothingIsReadOrWritten)
     EXPECT_EQ(W32_Win_Check_Installation(), 0);
     EXPECT_EQ(W32_Win_Registry_Write("gme", "3"), 0);
     EXPECT_EQ(home.read("registry.ini"), KEY);
+    EXPECT_FALSE(std::filesystem::exists(home.dir / "registry.lock"));
 }
 
 TEST(Registry, InstallationValueIsComparedWithoutCase)

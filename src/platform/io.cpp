@@ -1,0 +1,344 @@
+#include "platform/io.h"
+
+#include "platform/msg.h"
+#include "platform/rle.h"
+#include "platform/sortmisch.h"
+#include "platform/w32_memory.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Strom {
+    int count = 0;
+    unsigned char scrambled = 0;
+    unsigned char error = 0;
+    unsigned char key = 0;
+    unsigned char checksum = 0;
+};
+Strom strom;
+
+// A file being written lives under a temporary name until it is closed complete.
+struct Write_File {
+    FILE* file;
+    std::string temp_name;
+    std::string final_name;
+};
+std::vector<Write_File> write_files;
+
+// The file the stream closed itself on finding damage; the caller still holds it and
+// closes it once more, which must not reach the C library a second time.
+FILE* closed_by_stream = nullptr;
+
+IO_Exit_Fn exit_hook = nullptr;
+
+Write_File* find_write(FILE* file)
+{
+    for (auto& w : write_files)
+        if (w.file == file) return &w;
+    return nullptr;
+}
+
+void forget_write(FILE* file)
+{
+    for (size_t i = 0; i < write_files.size(); ++i)
+        if (write_files[i].file == file) {
+            write_files.erase(write_files.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+void reset_for_open()
+{
+    strom.error = 0;
+    strom.scrambled = 0;
+    closed_by_stream = nullptr;
+}
+
+bool usable(FILE* file) { return file && !strom.error && file != closed_by_stream; }
+
+int put_plain(FILE* file, unsigned char b)
+{
+    if (!usable(file)) return 0;
+    if (std::fwrite(&b, 1, 1, file) != 1) {
+        IO_Transfer_Error();
+        return 0;
+    }
+    return 1;
+}
+
+int get_plain(FILE* file, unsigned char* b)
+{
+    if (!usable(file)) return 0;
+    if (std::fread(b, 1, 1, file) != 1) {
+        IO_Transfer_Error();
+        return 0;
+    }
+    return 1;
+}
+
+// The file is damaged: the player is told, the file is closed and every later
+// operation of the stream returns 0 until another file is opened.
+void damaged(FILE* file)
+{
+    Util_Message("%s", IO_TEXT_DEFEKT);
+    strom.error = 1;
+    IO_Close(file);
+    closed_by_stream = file;
+}
+
+} // namespace
+
+FILE* IO_Open_Read(const char* name)
+{
+    if (!name || !*name) return nullptr;
+    FILE* f = std::fopen(name, "rb");
+    if (f) reset_for_open();
+    return f;
+}
+
+FILE* IO_Open_Write(const char* name)
+{
+    if (!name || !*name) return nullptr;
+    std::string temp = std::string(name) + ".XXXXXX";
+    std::vector<char> pattern(temp.begin(), temp.end());
+    pattern.push_back(0);
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) return nullptr;
+    // mkstemp makes the file private; a save game gets the ordinary permissions.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    FILE* f = fdopen(fd, "w+b");
+    if (!f) {
+        close(fd);
+        unlink(pattern.data());
+        return nullptr;
+    }
+    write_files.push_back({f, pattern.data(), name});
+    reset_for_open();
+    return f;
+}
+
+FILE* IO_Close(FILE* file)
+{
+    if (!file) return nullptr;
+    if (file == closed_by_stream) {
+        closed_by_stream = nullptr;
+        return nullptr;
+    }
+    Write_File* w = find_write(file);
+    if (!w) {
+        std::fclose(file);
+        return nullptr;
+    }
+    Write_File done = *w;
+    forget_write(file);
+    bool ok = std::fflush(file) == 0;
+    ok = fsync(fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    // An incomplete file never replaces the old one.
+    if (strom.error) {
+        unlink(done.temp_name.c_str());
+        return nullptr;
+    }
+    if (ok) ok = std::rename(done.temp_name.c_str(), done.final_name.c_str()) == 0;
+    if (!ok) {
+        unlink(done.temp_name.c_str());
+        IO_Transfer_Error();
+    }
+    return nullptr;
+}
+
+int IO_Write(FILE* file, const void* data, size_t n)
+{
+    if (!file) return 0;
+    if (n == 0) return 1;
+    strom.count += static_cast<int>(n);
+    if (!usable(file)) return 0;
+    if (!data) {
+        Msg_Debug("IO_Write: keine Daten");
+        return 0;
+    }
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    if (!strom.scrambled) {
+        if (std::fwrite(p, 1, n, file) != n) {
+            IO_Transfer_Error();
+            return 0;
+        }
+        return 1;
+    }
+    // The caller's bytes stay as they are: the scrambled form goes through a copy.
+    unsigned char chunk[4096];
+    while (n > 0) {
+        size_t m = n < sizeof chunk ? n : sizeof chunk;
+        for (size_t i = 0; i < m; ++i) {
+            unsigned char b = p[i];
+            strom.checksum = static_cast<unsigned char>(strom.checksum + b);
+            chunk[i] = static_cast<unsigned char>((b ^ strom.key) + strom.key);
+            strom.key = static_cast<unsigned char>(strom.key + IO_STROM_KEY_STEP);
+        }
+        if (std::fwrite(chunk, 1, m, file) != m) {
+            IO_Transfer_Error();
+            return 0;
+        }
+        p += m;
+        n -= m;
+    }
+    return 1;
+}
+
+int IO_Read(FILE* file, void* buffer, size_t n)
+{
+    if (!file) return 0;
+    if (n == 0) return 1;
+    if (!usable(file)) return 0;
+    if (!buffer) {
+        Msg_Debug("IO_Read: kein Puffer");
+        return 0;
+    }
+    unsigned char* p = static_cast<unsigned char*>(buffer);
+    if (std::fread(p, 1, n, file) != n) {
+        IO_Transfer_Error();
+        return 0;
+    }
+    if (strom.scrambled) {
+        for (size_t i = 0; i < n; ++i) {
+            unsigned char b = static_cast<unsigned char>((p[i] - strom.key) ^ strom.key);
+            strom.key = static_cast<unsigned char>(strom.key + IO_STROM_KEY_STEP);
+            strom.checksum = static_cast<unsigned char>(strom.checksum + b);
+            p[i] = b;
+        }
+    }
+    return 1;
+}
+
+int IO_Write_Packed(FILE* file, const void* data, size_t n)
+{
+    if (!file) return 0;
+    uint64_t bound = Util_RLE_Max_Packed(n);
+    if (bound > UINT32_MAX) {
+        Msg_Debug("IO_Write_Packed: %zu Bytes sind zu viel", n);
+        return 0;
+    }
+    if (n > 0 && !data) return 0;
+    void* work = W32_Memory_H_Alloc(static_cast<size_t>(bound), reinterpret_cast<const void*>(&IO_Write_Packed));
+    if (!work) return 0;
+    uint32_t packed = Util_RLE_Pack(data, work, static_cast<uint32_t>(n));
+    unsigned char length[4] = {static_cast<unsigned char>(packed), static_cast<unsigned char>(packed >> 8),
+                               static_cast<unsigned char>(packed >> 16), static_cast<unsigned char>(packed >> 24)};
+    IO_Write(file, length, 4);
+    int result = IO_Write(file, work, packed);
+    W32_Memory_H_Free(work);
+    return result;
+}
+
+int IO_Read_Packed(FILE* file, void* destination, size_t expected_size)
+{
+    if (!file) return 0;
+    unsigned char length[4];
+    if (!IO_Read(file, length, 4)) return 0;
+    uint32_t packed = static_cast<uint32_t>(length[0]) | static_cast<uint32_t>(length[1]) << 8 |
+                      static_cast<uint32_t>(length[2]) << 16 | static_cast<uint32_t>(length[3]) << 24;
+    // No packing of expected_size bytes is longer than the bound, so a longer block
+    // cannot belong to this record.
+    if (packed < RLE_HEADER || packed > Util_RLE_Max_Packed(expected_size)) {
+        damaged(file);
+        return 0;
+    }
+    void* work = W32_Memory_H_Alloc(packed, reinterpret_cast<const void*>(&IO_Read_Packed));
+    if (!work) return 0;
+    int result = IO_Read(file, work, packed);
+    if (result) {
+        const unsigned char* h = static_cast<const unsigned char*>(work);
+        uint32_t own_length = static_cast<uint32_t>(h[4]) | static_cast<uint32_t>(h[5]) << 8 |
+                              static_cast<uint32_t>(h[6]) << 16 | static_cast<uint32_t>(h[7]) << 24;
+        int64_t raw = Util_RLE_Raw_Length(work, packed);
+        bool fits = own_length == packed && raw >= 0 && static_cast<uint64_t>(raw) <= expected_size;
+        if (fits) fits = Util_RLE_Unpack(work, packed, destination, static_cast<size_t>(raw)) == raw;
+        if (!fits) {
+            damaged(file);
+            result = 0;
+        }
+    }
+    W32_Memory_H_Free(work);
+    return result;
+}
+
+void IO_Begin_Write_Scrambled(FILE* file)
+{
+    if (!usable(file)) return;
+    strom.count = 0;
+    strom.scrambled = 1;
+    // Saving must not move the game's random sequence.
+    int cursor = SortMisch_Get_Index();
+    int key = Rnd(0, 255);
+    int seed = Rnd(0, 255);
+    SortMisch_Set_Index(cursor, 0);
+    strom.key = static_cast<unsigned char>(key + IO_STROM_ADDEND);
+    strom.checksum = static_cast<unsigned char>(seed + IO_STROM_ADDEND);
+    put_plain(file, strom.key);
+    put_plain(file, strom.checksum);
+}
+
+void IO_End_Write_Scrambled(FILE* file)
+{
+    strom.scrambled = 0;
+    put_plain(file, strom.checksum);
+}
+
+void IO_Begin_Read_Scrambled(FILE* file)
+{
+    if (!usable(file)) return;
+    strom.scrambled = 1;
+    get_plain(file, &strom.key);
+    get_plain(file, &strom.checksum);
+}
+
+int IO_End_Read_Scrambled(FILE* file)
+{
+    strom.scrambled = 0;
+    return IO_Check_Byte(file);
+}
+
+void IO_Write_Check_Byte(FILE* file) { put_plain(file, strom.checksum); }
+
+int IO_Check_Byte(FILE* file)
+{
+    if (!file) {
+        Msg_Debug("IO_Check_Byte: keine Datei");
+        return 1;
+    }
+    if (!usable(file)) return strom.error;
+    unsigned char before = strom.checksum;
+    if (!get_plain(file, &strom.checksum)) return strom.error;
+    if (strom.checksum != before) damaged(file);
+    return strom.error;
+}
+
+void IO_Set_Scramble(int on) { strom.scrambled = on ? 1 : 0; }
+
+int IO_Get_Count() { return strom.count; }
+int IO_Get_Error() { return strom.error; }
+
+void IO_Transfer_Error()
+{
+    if (strom.error) return;
+    W32_Win_Error_Box("%s", IO_TEXT_TRANSFER);
+    // The half-written files must not be left behind; the old saves stay as they were.
+    for (auto& w : write_files) unlink(w.temp_name.c_str());
+    if (exit_hook) {
+        exit_hook(1);
+        strom.error = 1;
+        return;
+    }
+    std::exit(1);
+}
+
+void IO_Set_Exit_Hook(IO_Exit_Fn fn) { exit_hook = fn; }

@@ -1,0 +1,55 @@
+// The binary stream through which modules write and read their records: the save
+// game, the binary settings cache and the data editor's files. A buffered file
+// carries the bytes; the stream adds a scrambled section with a running key and a
+// running checksum, check bytes after each module block, and run-length packed blocks.
+// Only one stream is open at a time; its state is program-wide.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+// The two constants of the scrambled section. Writer and reader share them; a save
+// game written with other values cannot be read.
+constexpr unsigned char IO_STROM_ADDEND = 0x3B;   // added to the drawn key and seed
+constexpr unsigned char IO_STROM_KEY_STEP = 0x65; // added to the key after every byte
+
+constexpr const char* IO_TEXT_DEFEKT =
+    "Der Spielstand ist leider defekt und kann nicht geladen werden!\r Um Folgefehler zu vermeiden, muss der "
+    "Tessarol nun leider beendet werden.";
+constexpr const char* IO_TEXT_TRANSFER = "Fehler beim Datentransfer";
+
+// Opens for binary reading; NULL when the file cannot be opened. Clears the error flag.
+FILE* IO_Open_Read(const char* name);
+// Opens a new file for binary writing. The bytes go to a temporary file beside it
+// that replaces the named file only when it is closed complete, so a failed save
+// never destroys the old one. NULL when it cannot be created. Clears the error flag.
+FILE* IO_Open_Write(const char* name);
+// Closes the file (and puts a written file into place); returns NULL, which callers
+// store back. A file the stream closed itself after finding damage closes again as a no-op.
+FILE* IO_Close(FILE* file);
+
+int IO_Write(FILE* file, const void* data, size_t n);
+int IO_Read(FILE* file, void* buffer, size_t n);
+int IO_Write_Packed(FILE* file, const void* data, size_t n);
+// Reads one packed block into a destination of expected_size bytes. A block that
+// would not fit or does not hold together counts as a damaged file.
+int IO_Read_Packed(FILE* file, void* destination, size_t expected_size);
+
+void IO_Begin_Write_Scrambled(FILE* file);
+void IO_End_Write_Scrambled(FILE* file);
+void IO_Begin_Read_Scrambled(FILE* file);
+int IO_End_Read_Scrambled(FILE* file);
+void IO_Write_Check_Byte(FILE* file);
+int IO_Check_Byte(FILE* file);
+// Turns the scrambling off or on without writing anything.
+void IO_Set_Scramble(int on);
+
+int IO_Get_Count();
+int IO_Get_Error();
+
+// A short read or write: a box the user closes, then the process ends with exit code 1.
+void IO_Transfer_Error();
+
+// Tests replace the process end; when the hook returns, the stream behaves as after
+// an error (every later read and write returns 0). nullptr restores the real exit.
+using IO_Exit_Fn = void (*)(int code);
+void IO_Set_Exit_Hook(IO_Exit_Fn fn);

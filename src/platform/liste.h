@@ -1,0 +1,75 @@
+// Doubly linked lists with the element data stored inline behind each node, and the
+// registry of list heads: every operation refuses a head that is not registered, so
+// a stray or freed head cannot be used. One program-wide cursor remembers the node
+// visited last. Lists travel as memory blocks (network) and through the binary stream.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr int LISTEN_ANZAHL = 1000;
+constexpr uint32_t LISTE_MARKE_ELEMENT = 0xFFFFFFFF;
+constexpr uint32_t LISTE_MARKE_ENDE = 0xF0F0F0F0;
+constexpr int LISTE_KNOTEN_GROESSE = 24; // the stored node; total_size counts it, not the in-memory node
+
+// A head (embedded in a module's own data, never allocated here) or an element (one
+// guarded block: the node, then the data).
+struct Liste_Element {
+    Liste_Element* prev;  // the head for the first element; none for the head
+    Liste_Element* next;  // none at the end
+    void* data;           // right behind the node; none for a head
+    int32_t key;
+    int32_t total_size;   // 24 + data length for an element, 0 for a head
+    int32_t spare;
+};
+
+#pragma pack(push, 1)
+// The node as stored in a list block: data is 1 when data follows, prev and next are 0.
+struct Liste_Element_Gespeichert {
+    uint32_t prev;
+    uint32_t next;
+    uint32_t data;
+    int32_t key;
+    int32_t total_size;
+    int32_t spare;
+};
+#pragma pack(pop)
+static_assert(sizeof(Liste_Element_Gespeichert) == LISTE_KNOTEN_GROESSE);
+static_assert(offsetof(Liste_Element_Gespeichert, data) == 8);
+static_assert(offsetof(Liste_Element_Gespeichert, key) == 12);
+static_assert(offsetof(Liste_Element_Gespeichert, total_size) == 16);
+
+// The registered heads, one slot each, nullptr when free.
+extern Liste_Element* Listen_Verwaltung[LISTEN_ANZAHL];
+
+Liste_Element* Liste_Init(Liste_Element* head);
+// Returns the slot, or -1 when the registry is full (the program end is requested).
+int Liste_Register(Liste_Element* head);
+int Liste_Lookup(const Liste_Element* head);
+Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const void* data, int length, int key);
+Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element);
+int Liste_Delete_All(Liste_Element* head);
+Liste_Element* Liste_First_Element(Liste_Element* head);
+Liste_Element* Liste_Next_Element(Liste_Element* ignored, Liste_Element* element);
+Liste_Element* Liste_Cursor_Next();
+int Liste_Set_Cursor(Liste_Element* head, Liste_Element* element);
+int Liste_Count(Liste_Element* node);
+Liste_Element* Liste_Last_Element(Liste_Element* node);
+Liste_Element* Liste_Find_Key(Liste_Element* node, int key);
+Liste_Element* Liste_Find_Name(Liste_Element* node, const char* name);
+int Liste_Copy(Liste_Element* destination, Liste_Element* after, Liste_Element* source);
+
+// A new guarded block with the selected elements (key -1: all); returns its size.
+int Liste_Save_Mem(void** block, Liste_Element* head, int key);
+// Rebuilds the list from a block of length bytes. A short or inconsistent block is
+// refused with 0 and leaves the list empty.
+int Liste_Load_Mem(const void* block, size_t length, Liste_Element* head);
+int Liste_Save_File(FILE* stream, Liste_Element* head);
+int Liste_Load_File(FILE* stream, Liste_Element* head);
+Liste_Element* Liste_Get_Element(Liste_Element* ignored, Liste_Element* element);
+
+// Moves a registered head to a new head record: the registry slot, the node and the
+// first element's back link follow it. 1, or 0 when the old head is not registered.
+int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head);
+// Sets the cursor to any node without checks.
+void Liste_Set_Cursor_Raw(Liste_Element* node);

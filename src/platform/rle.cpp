@@ -1,0 +1,90 @@
+#include "platform/rle.h"
+
+#include <cstring>
+
+namespace {
+
+void put_u32(unsigned char* p, uint32_t v)
+{
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+    p[2] = static_cast<unsigned char>(v >> 16);
+    p[3] = static_cast<unsigned char>(v >> 24);
+}
+
+uint32_t get_u32(const unsigned char* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+} // namespace
+
+uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
+{
+    const unsigned char* src = static_cast<const unsigned char*>(source);
+    unsigned char* dst = static_cast<unsigned char*>(destination);
+    uint32_t out = RLE_HEADER;
+    uint32_t i = 0;
+    while (i < n) {
+        uint32_t control = out++;
+        if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) {
+            unsigned count = 1;
+            while (i < n - 1 && src[i] == src[i + 1] && count < RLE_MAX_RUN) {
+                ++count;
+                ++i;
+            }
+            dst[control] = static_cast<unsigned char>(count);
+            dst[out++] = src[i];
+            ++i;
+        } else {
+            dst[out++] = src[i++];
+            unsigned count = 1;
+            // A literal run never takes the last byte: it stands alone unless a fill run ends on it.
+            while (i < n - 1) {
+                if (count == RLE_MAX_RUN) break;
+                if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) break;
+                dst[out++] = src[i++];
+                ++count;
+            }
+            dst[control] = static_cast<unsigned char>(0x80 + count);
+        }
+    }
+    dst[out++] = 0;
+    put_u32(dst, n);
+    put_u32(dst + 4, out);
+    return out;
+}
+
+int64_t Util_RLE_Raw_Length(const void* block, size_t block_length)
+{
+    if (!block || block_length < RLE_HEADER) return -1;
+    return get_u32(static_cast<const unsigned char*>(block));
+}
+
+int64_t Util_RLE_Unpack(const void* block, size_t block_length, void* destination, size_t capacity)
+{
+    if (!block || block_length < RLE_HEADER) return -1;
+    const unsigned char* in = static_cast<const unsigned char*>(block);
+    unsigned char* dst = static_cast<unsigned char*>(destination);
+    uint64_t packed = get_u32(in + 4);
+    if (packed < RLE_HEADER || packed > block_length) return -1;
+    uint64_t pos = RLE_HEADER;
+    uint64_t total = 0;
+    while (pos < packed) {
+        unsigned c = in[pos];
+        unsigned count = c & 0x7F;
+        if (count == 0) break;
+        if (c & 0x80) {
+            if (pos + 1 + count > packed || total + count > capacity) return -1;
+            std::memcpy(dst + total, in + pos + 1, count);
+            pos += 1 + count;
+        } else {
+            if (pos + 2 > packed || total + count > capacity) return -1;
+            std::memset(dst + total, in[pos + 1], count);
+            pos += 2;
+        }
+        total += count;
+    }
+    return static_cast<int64_t>(total);
+}

@@ -1,0 +1,25 @@
+// Run-length codec for blocks of records: an 8-byte header (raw length, packed
+// length), runs of up to 125 bytes, and an end byte 0.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr int RLE_HEADER = 8;
+constexpr int RLE_MAX_RUN = 125;
+
+// The largest block that n raw bytes can pack into; every buffer that receives a
+// packed block must have room for it.
+constexpr uint64_t Util_RLE_Max_Packed(uint64_t n) { return n + (n + RLE_MAX_RUN - 1) / RLE_MAX_RUN + 10; }
+
+// Packs n source bytes into a complete block; returns the block's size (its packed
+// length). The destination must hold Util_RLE_Max_Packed(n) bytes.
+uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n);
+
+// Unpacks a block of block_length bytes into a destination of capacity bytes and
+// returns the number of bytes written. A block whose packed length lies outside
+// block_length, or whose runs leave the block or the destination, is refused
+// with -1 (nothing beyond the capacity is touched).
+int64_t Util_RLE_Unpack(const void* block, size_t block_length, void* destination, size_t capacity);
+
+// The raw length a block's header announces, or -1 when the block is too short for a header.
+int64_t Util_RLE_Raw_Length(const void* block, size_t block_length);

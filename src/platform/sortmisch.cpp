@@ -1,0 +1,261 @@
+#include "platform/sortmisch.h"
+
+#include "platform/io.h"
+#include "platform/msg.h"
+#include "platform/util.h"
+#include "platform/w32_memory.h"
+
+#include <bit>
+#include <cstring>
+#include <ctime>
+
+static_assert(std::endian::native == std::endian::little, "the save block is stored in host order");
+
+namespace {
+
+struct Zustand {
+    int32_t table[SORTMISCH_ANZAHL];
+    int cursor = 0;
+    int saved_cursor = 0;
+    int reference_cursor = 0;
+    unsigned char filled = 0;
+};
+Zustand state;
+
+// The table only has to look random; what the save game keeps is the table itself.
+uint32_t fill_seed;
+int fill_next()
+{
+    fill_seed = fill_seed * 214013u + 2531011u;
+    return static_cast<int>((fill_seed >> 16) & 0x7FFF);
+}
+
+bool cursor_valid(int32_t c) { return c >= 0 && c < SORTMISCH_ANZAHL; }
+
+template <typename T> void swap_values(T* a, T* b)
+{
+    T t = *a;
+    *a = *b;
+    *b = t;
+}
+
+// Hoare's partition around the middle key; the parts are [0, i) and [i, n).
+// The smaller part recurses so the stack stays shallow on unlucky inputs; the
+// parts are disjoint, so the order of work does not change the result.
+template <typename K> void quicksort(int* items, K* keys, int n, bool descending)
+{
+    while (n >= 2) {
+        K pivot = keys[n >> 1];
+        int i = -1, j = n;
+        for (;;) {
+            if (descending) {
+                do ++i;
+                while (keys[i] > pivot);
+                do --j;
+                while (keys[j] < pivot);
+            } else {
+                do ++i;
+                while (keys[i] < pivot);
+                do --j;
+                while (keys[j] > pivot);
+            }
+            if (i >= j) break;
+            swap_values(&keys[i], &keys[j]);
+            if (items) Util_Swap(&items[i], &items[j]);
+        }
+        if (i <= n - i) {
+            quicksort(items, keys, i, descending);
+            if (items) items += i;
+            keys += i;
+            n -= i;
+        } else {
+            quicksort(items ? items + i : nullptr, keys + i, n - i, descending);
+            n = i;
+        }
+    }
+}
+
+} // namespace
+
+void SortMisch_Init()
+{
+    state.filled = 1;
+    fill_seed = static_cast<uint32_t>(std::time(nullptr));
+    fill_next();
+    for (int i = 0; i < SORTMISCH_ANZAHL; ++i) state.table[i] = fill_next();
+    state.saved_cursor = state.cursor;
+}
+
+int SortMisch_Zufall(int a, int b)
+{
+    if (!state.filled) SortMisch_Init();
+    state.cursor = state.cursor >= SORTMISCH_ANZAHL - 1 ? 0 : state.cursor + 1;
+    if (b < a) return a;
+    uint32_t span = static_cast<uint32_t>(b) - static_cast<uint32_t>(a) + 1u;
+    uint32_t t = static_cast<uint32_t>(state.table[state.cursor]);
+    // A span of the whole 32-bit range is outside what one draw can cover; it wraps to 0.
+    uint32_t r = span ? t % span : t;
+    return static_cast<int>(static_cast<uint32_t>(a) + r);
+}
+
+int Rnd(int von, int bis)
+{
+    if (bis < von) {
+        Msg_Debug("Rnd: bis (%d) < von (%d) !", bis, von);
+        return 0;
+    }
+    int64_t lo = von, hi = bis, shift = 0;
+    if (lo < 0) {
+        hi -= lo;
+        shift = -lo;
+        lo = 0;
+    }
+    int64_t result;
+    if (hi - lo < 10000) {
+        result = lo + SortMisch_Zufall(0, static_cast<int>(hi - lo));
+    } else {
+        // Two draws per attempt (the low digits first). After 3000 attempts the cursor and
+        // the table are where they started, so an attempt that has not hit the range by
+        // then never will; only a degenerate table can get there.
+        int attempts = 0;
+        for (;;) {
+            int64_t low = SortMisch_Zufall(0, 99);
+            int64_t high = SortMisch_Zufall(static_cast<int>(lo / 100), static_cast<int>(hi / 100));
+            result = low + 100 * high;
+            if (result >= lo && result <= hi) break;
+            if (++attempts == SORTMISCH_ANZAHL / 2) {
+                Msg_Debug("Rnd: Tabelle trifft %lld..%lld nicht", static_cast<long long>(lo),
+                          static_cast<long long>(hi));
+                result = result < lo ? lo : hi;
+                break;
+            }
+        }
+    }
+    return static_cast<int>(result - shift);
+}
+
+int SortMisch_Get_Index() { return state.cursor; }
+
+void SortMisch_Set_Index(int n, int random)
+{
+    if (random) {
+        state.cursor = SortMisch_Zufall(0, SORTMISCH_ANZAHL - 1);
+        return;
+    }
+    int64_t v = n < 0 ? -static_cast<int64_t>(n) : n;
+    if (v >= SORTMISCH_ANZAHL) v %= SORTMISCH_ANZAHL;
+    state.cursor = static_cast<int>(v);
+}
+
+void SortMisch_Referenz_An()
+{
+    state.saved_cursor = state.cursor;
+    state.cursor = state.reference_cursor;
+}
+
+void SortMisch_Referenz_Aus() { state.cursor = state.saved_cursor; }
+
+void SortMisch_Neu_Fuellen()
+{
+    SortMisch_Init();
+    state.reference_cursor = state.cursor;
+}
+
+int SortMisch_Speichern(FILE* stream)
+{
+    SortMisch_Block block;
+    block.cursor = state.cursor;
+    std::memcpy(block.table, state.table, sizeof block.table);
+    block.saved_cursor = state.saved_cursor;
+    block.reference_cursor = state.reference_cursor;
+    return IO_Write(stream, &block, sizeof block);
+}
+
+int SortMisch_Laden(FILE* stream)
+{
+    SortMisch_Block block;
+    if (!IO_Read(stream, &block, sizeof block)) return 0;
+    if (!cursor_valid(block.cursor) || !cursor_valid(block.saved_cursor) || !cursor_valid(block.reference_cursor)) {
+        Msg_Debug("SortMisch_Laden: Cursor ausserhalb der Tabelle");
+        return 0;
+    }
+    state.cursor = block.cursor;
+    std::memcpy(state.table, block.table, sizeof state.table);
+    state.saved_cursor = block.saved_cursor;
+    state.reference_cursor = block.reference_cursor;
+    state.filled = 1;
+    return 1;
+}
+
+void SortMisch_Mische_Int(int* array, int n)
+{
+    if (!array) return;
+    for (int i = 0; i < n; ++i) {
+        int j = SortMisch_Zufall(0, n - 1);
+        Util_Swap(&array[i], &array[j]);
+    }
+}
+
+void SortMisch_Mische_Byte(unsigned char* array, int n)
+{
+    if (!array) return;
+    for (int i = 0; i < n; ++i) {
+        int j = SortMisch_Zufall(0, n - 1);
+        SortMisch_Tausche_Byte(&array[i], &array[j]);
+    }
+}
+
+void SortMisch_Mische_Short(int16_t* array, int16_t n)
+{
+    if (!array) return;
+    for (int i = 0; i < n; ++i) {
+        int j = SortMisch_Zufall(0, n - 1);
+        SortMisch_Tausche_Short(&array[i], &array[j]);
+    }
+}
+
+void SortMisch_Mische_Paare(int* array, int n)
+{
+    if (!array) return;
+    int pairs = n / 2;
+    for (int i = 0; i < pairs; ++i) {
+        int j = SortMisch_Zufall(0, pairs - 1);
+        Util_Swap(&array[2 * i], &array[2 * j]);
+        Util_Swap(&array[2 * i + 1], &array[2 * j + 1]);
+    }
+}
+
+void SortMisch_Tausche_4(void* a, void* b)
+{
+    if (!a || !b) return;
+    unsigned char t[4];
+    std::memcpy(t, a, 4);
+    std::memmove(a, b, 4);
+    std::memcpy(b, t, 4);
+}
+
+void SortMisch_Tausche_Byte(unsigned char* a, unsigned char* b) { swap_values(a, b); }
+void SortMisch_Tausche_Short(int16_t* a, int16_t* b) { swap_values(a, b); }
+
+void SortMisch_Tausche_Block(void* p, void* q, size_t n)
+{
+    if (!p || !q || n == 0) return;
+    void* tmp = W32_Memory_H_Alloc(n, reinterpret_cast<const void*>(&SortMisch_Tausche_Block));
+    if (!tmp) return;
+    std::memcpy(tmp, p, n);
+    std::memmove(p, q, n);
+    std::memcpy(q, tmp, n);
+    W32_Memory_H_Free(tmp);
+}
+
+void SortMisch_Sortiere(int* items, int* keys, int n, int descending)
+{
+    if (!keys) return;
+    quicksort(items, keys, n, descending != 0);
+}
+
+void SortMisch_Sortiere_Unsigned(int* items, uint32_t* keys, int n, int descending)
+{
+    if (!keys) return;
+    quicksort(items, keys, n, descending != 0);
+}

@@ -1,0 +1,53 @@
+// The game's random table (6000 pre-drawn values read through a cursor and saved
+// with the game, so a loaded game continues with the same draws), the shuffles and
+// the quicksort of parallel key and item arrays.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr int SORTMISCH_ANZAHL = 6000;
+
+#pragma pack(push, 1)
+// The block in the save game, little-endian.
+struct SortMisch_Block {
+    int32_t cursor;
+    int32_t table[SORTMISCH_ANZAHL];
+    int32_t saved_cursor;
+    int32_t reference_cursor;
+};
+#pragma pack(pop)
+static_assert(sizeof(SortMisch_Block) == 24012);
+static_assert(offsetof(SortMisch_Block, table) == 4);
+static_assert(offsetof(SortMisch_Block, saved_cursor) == 24004);
+static_assert(offsetof(SortMisch_Block, reference_cursor) == 24008);
+
+void SortMisch_Init();
+int SortMisch_Zufall(int a, int b);
+int Rnd(int von, int bis);
+
+int SortMisch_Get_Index();
+void SortMisch_Set_Index(int n, int random);
+void SortMisch_Referenz_An();
+void SortMisch_Referenz_Aus();
+void SortMisch_Neu_Fuellen();
+
+// Both go through the binary stream; 1 when the whole block passed. A block with a
+// cursor outside the table is refused and the state stays as it was.
+int SortMisch_Speichern(FILE* stream);
+int SortMisch_Laden(FILE* stream);
+
+void SortMisch_Mische_Int(int* array, int n);
+void SortMisch_Mische_Byte(unsigned char* array, int n);
+void SortMisch_Mische_Short(int16_t* array, int16_t n);
+void SortMisch_Mische_Paare(int* array, int n);
+
+void SortMisch_Tausche_4(void* a, void* b);
+void SortMisch_Tausche_Byte(unsigned char* a, unsigned char* b);
+void SortMisch_Tausche_Short(int16_t* a, int16_t* b);
+void SortMisch_Tausche_Block(void* p, void* q, size_t n);
+
+// Sorts keys (ascending, or descending when descending is non-zero) and moves the
+// parallel items with them. Not stable: equal keys may change their order.
+void SortMisch_Sortiere(int* items, int* keys, int n, int descending);
+void SortMisch_Sortiere_Unsigned(int* items, uint32_t* keys, int n, int descending);

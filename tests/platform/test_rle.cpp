@@ -1,0 +1,192 @@
+#include "platform/rle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes pack(const Bytes& raw)
+{
+    Bytes out(Util_RLE_Max_Packed(raw.size()) + 16, 0xCC);
+    uint32_t n = Util_RLE_Pack(raw.data(), out.data(), static_cast<uint32_t>(raw.size()));
+    EXPECT_LE(n, Util_RLE_Max_Packed(raw.size()));
+    // Nothing is written past the block.
+    for (size_t i = n; i < out.size(); ++i) EXPECT_EQ(out[i], 0xCC) << i;
+    out.resize(n);
+    return out;
+}
+
+Bytes repeat(size_t n, unsigned char b) { return Bytes(n, b); }
+
+// No three equal bytes in a row, and no two either, so every byte is a literal.
+Bytes no_triples(size_t n)
+{
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(i % 7);
+    return b;
+}
+
+Bytes cat(std::initializer_list<Bytes> parts)
+{
+    Bytes r;
+    for (auto& p : parts) r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
+} // namespace
+
+TEST(Rle, ExampleBlocksAreExact)
+{
+    struct Case {
+        Bytes raw, block;
+    };
+    const Case cases[] = {
+        {{}, {0x00, 0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00}},
+        {{0x58}, {0x01, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x81, 0x58, 0x00}},
+        {{0x41, 0x41, 0x41}, {0x03, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x03, 0x41, 0x00}},
+        {{0x41, 0x41, 0x42}, {0x03, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x82, 0x41, 0x41, 0x81, 0x42, 0x00}},
+        {{0x41, 0x42, 0x43, 0x43, 0x43},
+         {0x05, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x82, 0x41, 0x42, 0x03, 0x43, 0x00}},
+        {repeat(300, 0x41),
+         {0x2C, 0x01, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00, 0x7D, 0x41, 0x7D, 0x41, 0x32, 0x41, 0x00}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pack(c.raw), c.block) << "raw size " << c.raw.size();
+        Bytes back(c.raw.size() + 1, 0xEE);
+        EXPECT_EQ(Util_RLE_Unpack(c.block.data(), c.block.size(), back.data(), c.raw.size()),
+                  static_cast<int64_t>(c.raw.size()));
+        back.pop_back();
+        EXPECT_EQ(back, c.raw);
+    }
+}
+
+TEST(Rle, RunBoundaries)
+{
+    struct Case {
+        const char* name;
+        Bytes raw;
+        Bytes runs; // control bytes in order
+        uint32_t packed;
+    };
+    const Case cases[] = {
+        {"125 equal", repeat(125, 7), {125}, 8 + 2 + 1},
+        {"126 equal", repeat(126, 7), {125, 0x81}, 8 + 2 + 2 + 1},
+        {"127 equal", repeat(127, 7), {125, 0x81, 0x81}, 8 + 2 + 2 + 2 + 1},
+        {"128 equal", repeat(128, 7), {125, 3}, 8 + 2 + 2 + 1},
+        {"125 literals", no_triples(125), {0x80 + 124, 0x81}, 8 + 125 + 125 / 125 + 1 + 1},
+        {"126 literals", no_triples(126), {0x80 + 125, 0x81}, 137},
+        {"127 literals", no_triples(127), {0x80 + 125, 0x81, 0x81}, 8 + 127 + 3 + 1},
+        {"pair stays literal", {1, 1, 2, 2, 3}, {0x84, 0x81}, 8 + 5 + 2 + 1},
+        {"run at the end", cat({{9, 8}, repeat(4, 5)}), {0x82, 4}, 8 + 3 + 2 + 1},
+        {"two at the end", {9, 8, 5, 5}, {0x83, 0x81}, 8 + 4 + 2 + 1},
+    };
+    for (const Case& c : cases) {
+        Bytes block = pack(c.raw);
+        EXPECT_EQ(block.size(), c.packed) << c.name;
+        // Walk the runs and collect their control bytes.
+        Bytes runs;
+        for (size_t pos = 8; pos < block.size() && (block[pos] & 0x7F);) {
+            runs.push_back(block[pos]);
+            pos += (block[pos] & 0x80) ? 1 + (block[pos] & 0x7F) : 2;
+        }
+        EXPECT_EQ(runs, c.runs) << c.name;
+        EXPECT_EQ(block.back(), 0) << c.name;
+    }
+}
+
+TEST(Rle, RoundTripsKeepEveryByteAndTheRawLength)
+{
+    std::mt19937 rng(1234);
+    std::vector<Bytes> shapes = {
+        {},
+        {0},
+        {0, 0},
+        repeat(124, 0),
+        repeat(250, 0xFF),
+        repeat(251, 0xFF),
+        no_triples(1000),
+        cat({no_triples(124), repeat(3, 1)}),
+        cat({repeat(125, 1), repeat(125, 2), {3}}),
+        cat({no_triples(300), repeat(2000, 0), no_triples(2)}),
+    };
+    // Records full of zeros with a few values, and plain noise.
+    Bytes record(24012, 0);
+    for (size_t i = 0; i < record.size(); i += 37) record[i] = static_cast<unsigned char>(rng());
+    shapes.push_back(record);
+    Bytes noise(5000);
+    for (auto& b : noise) b = static_cast<unsigned char>(rng());
+    shapes.push_back(noise);
+    Bytes small_alphabet(5000);
+    for (auto& b : small_alphabet) b = static_cast<unsigned char>(rng() % 2);
+    shapes.push_back(small_alphabet);
+
+    for (const Bytes& raw : shapes) {
+        Bytes block = pack(raw);
+        EXPECT_EQ(Util_RLE_Raw_Length(block.data(), block.size()), static_cast<int64_t>(raw.size()));
+        Bytes back(raw.size());
+        EXPECT_EQ(Util_RLE_Unpack(block.data(), block.size(), back.data(), back.size()),
+                  static_cast<int64_t>(raw.size()));
+        EXPECT_EQ(back, raw) << "size " << raw.size();
+    }
+}
+
+TEST(Rle, UnpackerAcceptsRunsUpTo127AndStopsAtThePackedLength)
+{
+    // Runs of 127 (which the packer never writes) and a block that ends without its end byte.
+    Bytes block = {0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0x33, 0xFF};
+    for (int i = 0; i < 127; ++i) block.push_back(static_cast<unsigned char>(i));
+    uint32_t packed = static_cast<uint32_t>(block.size());
+    std::memcpy(block.data() + 4, &packed, 4);
+    block.push_back(0xAA); // beyond the packed length: never read as a run
+    Bytes out(254);
+    ASSERT_EQ(Util_RLE_Unpack(block.data(), block.size(), out.data(), out.size()), 254);
+    EXPECT_EQ(out[0], 0x33);
+    EXPECT_EQ(out[126], 0x33);
+    EXPECT_EQ(out[127], 0);
+    EXPECT_EQ(out[253], 126);
+}
+
+TEST(Rle, DamagedBlocksAreRefused)
+{
+    Bytes good = pack(cat({no_triples(40), repeat(100, 9), no_triples(10)}));
+    const size_t raw = 150;
+    Bytes out(raw + 8, 0x5A);
+
+    auto with_length = [&](uint32_t packed) {
+        Bytes b = good;
+        std::memcpy(b.data() + 4, &packed, 4);
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes block;
+        size_t block_length;
+        size_t capacity;
+    };
+    Bytes cut_literal = with_length(8 + 10); // the first literal run (40 bytes) reaches past it
+    Bytes cut_fill = {0, 0, 0, 0, 10, 0, 0, 0, 0x05, 0x00};
+    cut_fill[4] = 9; // the fill run's value byte lies outside the packed length
+    const Case cases[] = {
+        {"shorter than a header", Bytes(good.begin(), good.begin() + 7), 7, raw},
+        {"packed length beyond the block", good, good.size() - 1, raw},
+        {"packed length below the header", with_length(7), good.size(), raw},
+        {"huge packed length", with_length(0xFFFFFFF0u), good.size(), raw},
+        {"literal run leaves the block", cut_literal, cut_literal.size(), raw},
+        {"fill run leaves the block", cut_fill, cut_fill.size(), raw},
+        {"runs leave the destination", good, good.size(), raw - 1},
+        {"no destination room at all", good, good.size(), 0},
+    };
+    for (const Case& c : cases) {
+        std::fill(out.begin(), out.end(), 0x5A);
+        EXPECT_EQ(Util_RLE_Unpack(c.block.data(), c.block_length, out.data(), c.capacity), -1) << c.name;
+        for (size_t i = c.capacity; i < out.size(); ++i) ASSERT_EQ(out[i], 0x5A) << c.name << " wrote at " << i;
+    }
+    EXPECT_EQ(Util_RLE_Unpack(nullptr, 9, out.data(), raw), -1);
+    EXPECT_EQ(Util_RLE_Unpack(good.data(), good.size(), out.data(), raw), static_cast<int64_t>(raw));
+}

@@ -1,0 +1,390 @@
+#include "box_capture.h"
+#include "platform/io.h"
+#include "platform/liste.h"
+#include "platform/sortmisch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+class Strom : public ::testing::Test {
+protected:
+    std::string dir;
+    Box_Capture cap;
+    static int exits;
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/strom_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        exits = 0;
+        IO_Set_Exit_Hook([](int code) {
+            EXPECT_EQ(code, 1);
+            ++exits;
+        });
+    }
+    void TearDown() override
+    {
+        IO_Set_Exit_Hook(nullptr);
+        for (const std::string& f : files()) std::remove((dir + "/" + f).c_str());
+        rmdir(dir.c_str());
+    }
+    std::string path(const char* name) const { return dir + "/" + name; }
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        DIR* d = opendir(dir.c_str());
+        while (dirent* e = d ? readdir(d) : nullptr)
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        if (d) closedir(d);
+        return names;
+    }
+    static Bytes read_all(const std::string& p)
+    {
+        Bytes b;
+        FILE* f = std::fopen(p.c_str(), "rb");
+        if (!f) return b;
+        int c;
+        while ((c = std::fgetc(f)) != EOF) b.push_back(static_cast<unsigned char>(c));
+        std::fclose(f);
+        return b;
+    }
+    static void write_all(const std::string& p, const Bytes& b)
+    {
+        FILE* f = std::fopen(p.c_str(), "wb");
+        std::fwrite(b.data(), 1, b.size(), f);
+        std::fclose(f);
+    }
+};
+int Strom::exits = 0;
+
+const char header[] = "TSR1";
+const unsigned char block1[] = {1, 2, 3, 250, 251, 0};
+const char block2[] = "Zweiter Block";
+
+// A save game in the documented calling order: plain header, a scrambled section of
+// three module blocks with a check byte after each.
+void write_game(const std::string& p, const Bytes& record)
+{
+    FILE* f = IO_Open_Write(p.c_str());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(IO_Write(f, header, 4), 1);
+    IO_Begin_Write_Scrambled(f);
+    EXPECT_EQ(IO_Write(f, block1, sizeof block1), 1);
+    IO_Write_Check_Byte(f);
+    EXPECT_EQ(IO_Write(f, block2, sizeof block2), 1);
+    IO_Write_Check_Byte(f);
+    EXPECT_EQ(IO_Write_Packed(f, record.data(), record.size()), 1);
+    IO_Write_Check_Byte(f);
+    IO_End_Write_Scrambled(f);
+    EXPECT_EQ(IO_Close(f), nullptr);
+}
+
+Bytes sample_record()
+{
+    Bytes r(3000, 0);
+    for (size_t i = 0; i < r.size(); i += 41) r[i] = static_cast<unsigned char>(i);
+    return r;
+}
+
+} // namespace
+
+TEST_F(Strom, SectionRoundTripsAndHasTheDocumentedLayout)
+{
+    Bytes record = sample_record();
+    write_game(path("spiel.sav"), record);
+
+    // The file, byte by byte: plain header, key and seed, scrambled data, plain check bytes.
+    Bytes file = read_all(path("spiel.sav"));
+    ASSERT_GE(file.size(), 6u);
+    EXPECT_EQ(std::memcmp(file.data(), header, 4), 0);
+    unsigned char k = file[4], sum = file[5];
+    size_t pos = 6;
+    auto expect_data = [&](const unsigned char* plain, size_t n) {
+        for (size_t i = 0; i < n; ++i, ++pos) {
+            ASSERT_LT(pos, file.size());
+            ASSERT_EQ(file[pos], static_cast<unsigned char>((plain[i] ^ k) + k)) << pos;
+            k = static_cast<unsigned char>(k + IO_STROM_KEY_STEP);
+            sum = static_cast<unsigned char>(sum + plain[i]);
+        }
+    };
+    expect_data(block1, sizeof block1);
+    EXPECT_EQ(file[pos++], sum);
+    expect_data(reinterpret_cast<const unsigned char*>(block2), sizeof block2);
+    EXPECT_EQ(file[pos++], sum);
+    // The packed block's 4-byte length is scrambled like the rest.
+    unsigned char len_plain[4];
+    for (int i = 0; i < 4; ++i) {
+        unsigned char kk = static_cast<unsigned char>(k + i * IO_STROM_KEY_STEP);
+        len_plain[i] = static_cast<unsigned char>((file[pos + i] - kk) ^ kk);
+    }
+    uint32_t packed;
+    std::memcpy(&packed, len_plain, 4);
+    EXPECT_LT(packed, record.size() / 4); // a record full of zeros packs small
+    EXPECT_EQ(file.size(), 6 + sizeof block1 + 1 + sizeof block2 + 1 + 4 + packed + 1 + 1);
+    EXPECT_EQ(IO_Get_Count(), static_cast<int>(sizeof block1 + sizeof block2 + 4 + packed));
+
+    FILE* f = IO_Open_Read(path("spiel.sav").c_str());
+    ASSERT_NE(f, nullptr);
+    char h[4];
+    unsigned char b1[sizeof block1];
+    char b2[sizeof block2];
+    Bytes r(record.size());
+    EXPECT_EQ(IO_Read(f, h, 4), 1);
+    IO_Begin_Read_Scrambled(f);
+    EXPECT_EQ(IO_Read(f, b1, sizeof b1), 1);
+    EXPECT_EQ(IO_Check_Byte(f), 0);
+    EXPECT_EQ(IO_Read(f, b2, sizeof b2), 1);
+    EXPECT_EQ(IO_Check_Byte(f), 0);
+    EXPECT_EQ(IO_Read_Packed(f, r.data(), r.size()), 1);
+    EXPECT_EQ(IO_Check_Byte(f), 0);
+    EXPECT_EQ(IO_End_Read_Scrambled(f), 0);
+    EXPECT_EQ(IO_Get_Error(), 0);
+    f = IO_Close(f);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(IO_Close(f), nullptr);
+    EXPECT_EQ(std::memcmp(h, header, 4), 0);
+    EXPECT_EQ(std::memcmp(b1, block1, sizeof b1), 0);
+    EXPECT_STREQ(b2, block2);
+    EXPECT_EQ(r, record);
+    EXPECT_TRUE(cap.boxes().empty());
+}
+
+TEST_F(Strom, WritingLeavesTheCallersDataTheRandomCursorAndEmptyWritesAlone)
+{
+    SortMisch_Set_Index(100, 0);
+    int without = SortMisch_Zufall(0, 32767);
+
+    auto write = [&](const char* name, bool empty_writes) {
+        SortMisch_Set_Index(100, 0);
+        FILE* f = IO_Open_Write(path(name).c_str());
+        IO_Begin_Write_Scrambled(f);
+        EXPECT_EQ(SortMisch_Zufall(0, 32767), without); // beginning a section moved nothing
+        SortMisch_Set_Index(100, 0);
+        unsigned char data[64];
+        for (int i = 0; i < 64; ++i) data[i] = static_cast<unsigned char>(i * 3);
+        unsigned char copy[64];
+        std::memcpy(copy, data, 64);
+        if (empty_writes) {
+            EXPECT_EQ(IO_Write(f, data, 0), 1);
+        }
+        EXPECT_EQ(IO_Write(f, data, 64), 1);
+        if (empty_writes) {
+            EXPECT_EQ(IO_Write(f, data, 0), 1);
+        }
+        EXPECT_EQ(std::memcmp(data, copy, 64), 0);
+        IO_Write_Check_Byte(f);
+        IO_End_Write_Scrambled(f);
+        IO_Close(f);
+    };
+    write("a.sav", false);
+    write("b.sav", true);
+    // Same key (same cursor), and the empty writes touched neither key, checksum nor file.
+    EXPECT_EQ(read_all(path("a.sav")), read_all(path("b.sav")));
+    EXPECT_EQ(read_all(path("a.sav")).size(), 2u + 64 + 1 + 1);
+    EXPECT_EQ(IO_Write(nullptr, "x", 1), 0);
+    EXPECT_EQ(IO_Read(nullptr, nullptr, 1), 0);
+    EXPECT_EQ(IO_Write_Packed(nullptr, "x", 1), 0);
+}
+
+TEST_F(Strom, AFlippedByteIsFoundAtTheNextCheckByte)
+{
+    Bytes record = sample_record();
+    write_game(path("spiel.sav"), record);
+    Bytes file = read_all(path("spiel.sav"));
+    file[6 + sizeof block1 + 1 + 3] ^= 0x10; // inside the second module block
+    write_all(path("spiel.sav"), file);
+
+    FILE* f = IO_Open_Read(path("spiel.sav").c_str());
+    char h[4];
+    unsigned char b1[sizeof block1];
+    char b2[sizeof block2];
+    EXPECT_EQ(IO_Read(f, h, 4), 1);
+    IO_Begin_Read_Scrambled(f);
+    EXPECT_EQ(IO_Read(f, b1, sizeof b1), 1);
+    EXPECT_EQ(IO_Check_Byte(f), 0);
+    EXPECT_TRUE(cap.boxes().empty());
+    EXPECT_EQ(IO_Read(f, b2, sizeof b2), 1);
+    EXPECT_EQ(IO_Check_Byte(f), 1);
+    ASSERT_EQ(cap.boxes().size(), 1u);
+    EXPECT_EQ(cap.boxes()[0].text, IO_TEXT_DEFEKT);
+    EXPECT_EQ(IO_Get_Error(), 1);
+
+    // Every later operation returns 0 without touching the (closed) file.
+    Bytes r(record.size(), 0xAB);
+    EXPECT_EQ(IO_Read(f, b1, 1), 0);
+    EXPECT_EQ(IO_Read_Packed(f, r.data(), r.size()), 0);
+    EXPECT_EQ(r[0], 0xAB);
+    EXPECT_EQ(IO_Write(f, b1, 1), 0);
+    EXPECT_EQ(IO_Check_Byte(f), 1);
+    EXPECT_EQ(IO_End_Read_Scrambled(f), 1);
+    EXPECT_EQ(cap.boxes().size(), 1u);
+    // The loader still closes its variable: no second close of the file.
+    EXPECT_EQ(IO_Close(f), nullptr);
+    EXPECT_EQ(exits, 0);
+
+    // Opening the next file clears the error.
+    f = IO_Open_Read(path("spiel.sav").c_str());
+    EXPECT_EQ(IO_Get_Error(), 0);
+    EXPECT_EQ(IO_Read(f, h, 4), 1);
+    IO_Close(f);
+}
+
+TEST_F(Strom, PackedBlocksThatDoNotFitAreTreatedAsDamage)
+{
+    Bytes record(500, 7);
+    struct Case {
+        const char* name;
+        size_t expected;
+        uint32_t length_override; // 0: the real length
+    };
+    const Case cases[] = {
+        {"raw length above the destination", 499, 0},
+        {"stored length beyond any packing", 500, 5000},
+        {"stored length below a header", 500, 3},
+    };
+    for (const Case& c : cases) {
+        cap.boxes().clear();
+        FILE* f = IO_Open_Write(path("p.bin").c_str());
+        if (c.length_override) {
+            IO_Write(f, &c.length_override, 4);
+            Bytes junk(64, 0);
+            IO_Write(f, junk.data(), junk.size());
+        } else {
+            IO_Write_Packed(f, record.data(), record.size());
+        }
+        IO_Close(f);
+        f = IO_Open_Read(path("p.bin").c_str());
+        Bytes dest(c.expected + 16, 0x11);
+        EXPECT_EQ(IO_Read_Packed(f, dest.data(), c.expected), 0) << c.name;
+        EXPECT_EQ(IO_Get_Error(), 1) << c.name;
+        ASSERT_EQ(cap.boxes().size(), 1u) << c.name;
+        EXPECT_EQ(cap.boxes()[0].text, IO_TEXT_DEFEKT);
+        for (size_t i = c.expected; i < dest.size(); ++i) ASSERT_EQ(dest[i], 0x11) << c.name;
+        IO_Close(f);
+    }
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(Strom, LargeRecordWithoutRepeatsIsWrittenInOnePiece)
+{
+    Bytes record(2000000);
+    for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<unsigned char>((i * 7 + i / 256) % 251);
+    FILE* f = IO_Open_Write(path("gross.bin").c_str());
+    IO_Begin_Write_Scrambled(f);
+    EXPECT_EQ(IO_Write_Packed(f, record.data(), record.size()), 1);
+    IO_End_Write_Scrambled(f);
+    IO_Close(f);
+    f = IO_Open_Read(path("gross.bin").c_str());
+    Bytes back(record.size());
+    IO_Begin_Read_Scrambled(f);
+    EXPECT_EQ(IO_Read_Packed(f, back.data(), back.size()), 1);
+    EXPECT_EQ(IO_End_Read_Scrambled(f), 0);
+    IO_Close(f);
+    EXPECT_TRUE(back == record);
+}
+
+TEST_F(Strom, ListsTravelThroughTheScrambledSection)
+{
+    Liste_Element quelle{}, ziel{};
+    Liste_Init(&quelle);
+    Liste_Init(&ziel);
+    Liste_Element* p = nullptr;
+    for (int k = 0; k < 5; ++k) {
+        Bytes data(100 + k * 50, static_cast<unsigned char>(k));
+        p = Liste_Insert(&quelle, p, data.data(), static_cast<int>(data.size()), k * 11);
+    }
+    FILE* f = IO_Open_Write(path("liste.bin").c_str());
+    IO_Begin_Write_Scrambled(f);
+    EXPECT_EQ(Liste_Save_File(f, &quelle), 1);
+    IO_Write_Check_Byte(f);
+    IO_End_Write_Scrambled(f);
+    IO_Close(f);
+
+    Liste_Insert(&ziel, nullptr, "alt", 3, 99);
+    f = IO_Open_Read(path("liste.bin").c_str());
+    IO_Begin_Read_Scrambled(f);
+    EXPECT_EQ(Liste_Load_File(f, &ziel), 1);
+    EXPECT_EQ(IO_Check_Byte(f), 0);
+    EXPECT_EQ(IO_End_Read_Scrambled(f), 0);
+    IO_Close(f);
+    int k = 0;
+    for (Liste_Element* e = ziel.next; e; e = e->next, ++k) {
+        EXPECT_EQ(e->key, k * 11);
+        ASSERT_EQ(e->total_size, 24 + 100 + k * 50);
+        EXPECT_EQ(static_cast<unsigned char*>(e->data)[99], k);
+    }
+    EXPECT_EQ(k, 5);
+
+    // A read that fails ends loading with 0.
+    f = IO_Open_Read(path("liste.bin").c_str());
+    EXPECT_EQ(Liste_Load_File(f, &ziel), 0); // unscrambled: the words are nonsense, the file runs out
+    IO_Close(f);
+    Liste_Element stray{};
+    EXPECT_EQ(Liste_Save_File(f, &stray), 0);
+    Liste_Delete_All(&quelle);
+    Liste_Delete_All(&ziel);
+}
+
+TEST_F(Strom, ShortReadShowsTheTransferErrorAndStops)
+{
+    write_all(path("kurz.bin"), {1, 2, 3});
+    FILE* f = IO_Open_Read(path("kurz.bin").c_str());
+    unsigned char buf[8];
+    EXPECT_EQ(IO_Read(f, buf, 8), 0);
+    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(cap.boxes().size(), 1u);
+    EXPECT_EQ(cap.boxes()[0].text, IO_TEXT_TRANSFER);
+    EXPECT_EQ(IO_Read(f, buf, 1), 0);
+    IO_Transfer_Error(); // already failed: nothing more happens
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(cap.boxes().size(), 1u);
+    IO_Close(f);
+}
+
+TEST_F(Strom, AFailedSaveKeepsTheOldFile)
+{
+    write_all(path("slot1.sav"), {'a', 'l', 't'});
+    FILE* f = IO_Open_Write(path("slot1.sav").c_str());
+    IO_Write(f, "neu!", 4);
+    EXPECT_EQ(read_all(path("slot1.sav")), (Bytes{'a', 'l', 't'})); // untouched while writing
+    IO_Transfer_Error();
+    EXPECT_EQ(exits, 1);
+    IO_Close(f);
+    EXPECT_EQ(read_all(path("slot1.sav")), (Bytes{'a', 'l', 't'}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"slot1.sav"}));
+
+    f = IO_Open_Write(path("slot1.sav").c_str());
+    IO_Write(f, "neu!", 4);
+    IO_Close(f);
+    EXPECT_EQ(read_all(path("slot1.sav")), (Bytes{'n', 'e', 'u', '!'}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"slot1.sav"}));
+    EXPECT_EQ(IO_Open_Read(path("fehlt.sav").c_str()), nullptr);
+    EXPECT_EQ(IO_Open_Write((dir + "/kein/ordner.sav").c_str()), nullptr);
+}
+
+using StromDeathTest = Strom;
+TEST_F(StromDeathTest, ShortReadEndsTheProcessWithAFailureCode)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write_all(path("kurz.bin"), {1, 2, 3});
+    IO_Set_Exit_Hook(nullptr);
+    EXPECT_EXIT(
+        {
+            Os_Message_Box_Set_Hook(nullptr); // the real box: stderr without a window
+            FILE* f = IO_Open_Read(path("kurz.bin").c_str());
+            unsigned char buf[8];
+            IO_Read(f, buf, 8);
+            std::fputs("weiter\n", stderr);
+        },
+        ::testing::ExitedWithCode(1), "Fehler beim Datentransfer");
+}

@@ -160,7 +160,7 @@ int IO_Write(FILE* file, const void* data, size_t n)
 {
     if (!file) return 0;
     if (n == 0) return 1;
-    strom.count += static_cast<int>(n);
+    strom.count = static_cast<int>(static_cast<unsigned>(strom.count) + static_cast<unsigned>(n));
     if (!usable(file)) return 0;
     if (!data) {
         Msg_Debug("IO_Write: keine Daten");

@@ -41,10 +41,8 @@ Liste_Element* insert_after(Liste_Element* point, const void* data, int length, 
         Msg_Debug("Liste_Insert: Laenge %d", length);
         return nullptr;
     }
-    if (length == 0) {
-        length = 1;
-        data = nullptr;
-    }
+    // Every element has at least one data byte: a zero, or the first byte of the given data.
+    if (length == 0) length = 1;
     size_t bytes = sizeof(Liste_Element) + static_cast<size_t>(length);
     auto* e = static_cast<Liste_Element*>(W32_Memory_H_Alloc_Fill(bytes, owner(), 0));
     if (!e) return nullptr;

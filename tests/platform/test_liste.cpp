@@ -80,6 +80,11 @@ TEST_F(Liste, InsertPlacesElementsAndRefusesForeignPoints)
     EXPECT_EQ(empty->total_size, 25);
     EXPECT_EQ(static_cast<unsigned char*>(empty->data)[0], 0);
     EXPECT_EQ(empty->data, reinterpret_cast<unsigned char*>(empty) + sizeof(Liste_Element));
+    Liste_Element* one = Liste_Insert(&a, nullptr, "Zehn", 0, 8);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->total_size, 25);
+    EXPECT_EQ(static_cast<char*>(one->data)[0], 'Z');
+    EXPECT_EQ(Liste_Insert(&a, nullptr, "x", -1, 8), nullptr);
 }
 
 TEST_F(Liste, DeleteHandlesHeadStrayAndWholeList)

@@ -7,7 +7,7 @@ PKGS=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libjpeg62-turbo-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
+  libjpeg62-turbo-dev zlib1g-dev libzip-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -1,0 +1,128 @@
+#include "os/os_zip.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool plain_name(const char* name)
+{
+    if (!name || !*name) return false;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
+    for (const char* p = name; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F) return false;
+    }
+    return std::strlen(name) < 256;
+}
+
+struct Archive {
+    zip_t* za = nullptr;
+    ~Archive()
+    {
+        if (za) zip_discard(za);
+    }
+};
+
+struct Member {
+    zip_file_t* f = nullptr;
+    ~Member()
+    {
+        if (f) zip_fclose(f);
+    }
+};
+
+// Writes one member into a file created new in the directory; false on any fault.
+bool extract_member(zip_t* za, zip_uint64_t index, const std::string& path, zip_uint64_t expected, bool* created)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    *created = fd >= 0;
+    if (fd < 0) return false;
+    Member m{zip_fopen_index(za, index, 0)};
+    bool ok = m.f != nullptr;
+    zip_uint64_t total = 0;
+    std::vector<char> buf(1 << 16);
+    while (ok) {
+        const zip_int64_t n = zip_fread(m.f, buf.data(), buf.size());
+        if (n < 0) ok = false; // also a wrong password or a CRC mismatch
+        if (n <= 0) break;
+        total += static_cast<zip_uint64_t>(n);
+        if (total > expected) ok = false;
+        for (zip_int64_t done = 0; ok && done < n;) {
+            const ssize_t w = write(fd, buf.data() + done, static_cast<size_t>(n - done));
+            if (w <= 0) ok = false;
+            else done += w;
+        }
+    }
+    if (total != expected) ok = false;
+    if (close(fd) != 0) ok = false;
+    return ok;
+}
+
+} // namespace
+
+int Os_Zip_Available() { return zip_encryption_method_supported(ZIP_EM_AES_256, 1) ? 1 : 0; }
+
+int Os_Zip_Create(const char* archive_path, const char* member_path, const char* member_name, const char* password)
+{
+    if (!archive_path || !member_path || !plain_name(member_name) || !password || !*password) return 0;
+    int err = 0;
+    Archive a{zip_open(archive_path, ZIP_CREATE | ZIP_TRUNCATE, &err)};
+    if (!a.za) return 0;
+    zip_source_t* src = zip_source_file(a.za, member_path, 0, -1);
+    if (!src) return 0;
+    const zip_int64_t index = zip_file_add(a.za, member_name, src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(src);
+        return 0;
+    }
+    if (zip_file_set_encryption(a.za, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password) != 0) return 0;
+    const int rc = zip_close(a.za);
+    if (rc != 0) return 0; // the archive stays open and is discarded
+    a.za = nullptr;
+    return 1;
+}
+
+int Os_Zip_Extract_All(const char* archive_path, const char* directory, const char* password, size_t max_total)
+{
+    if (!archive_path || !directory || !password) return 0;
+    int err = 0;
+    Archive a{zip_open(archive_path, ZIP_RDONLY | ZIP_CHECKCONS, &err)};
+    if (!a.za) return 0;
+    if (zip_set_default_password(a.za, password) != 0) return 0;
+    const zip_int64_t count = zip_get_num_entries(a.za, 0);
+    if (count < 0) return 0;
+
+    // Check every name and size before anything is written.
+    std::vector<std::pair<std::string, zip_uint64_t>> members;
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(a.za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &st) != 0) return 0;
+        if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || !plain_name(st.name)) return 0;
+        for (const auto& m : members)
+            if (m.first == st.name) return 0;
+        if (st.size > max_total - total) return 0;
+        total += st.size;
+        members.emplace_back(st.name, st.size);
+    }
+
+    std::vector<std::string> written;
+    bool ok = true;
+    for (size_t i = 0; ok && i < members.size(); ++i) {
+        const std::string path = std::string(directory) + "/" + members[i].first;
+        bool created = false;
+        ok = extract_member(a.za, i, path, members[i].second, &created);
+        if (created) written.push_back(path);
+    }
+    if (!ok)
+        for (const auto& p : written) unlink(p.c_str());
+    return ok ? 1 : 0;
+}

@@ -3,22 +3,11 @@
 #include "platform/backlz.h"
 #include "platform/lzw.h"
 #include "platform/msg.h"
+#include "platform/zip.h"
 
 #include <zlib.h>
 
 #include <cstring>
-
-namespace {
-
-// Methods whose codecs live in their own modules answer "not packed" until those
-// modules are linked in here.
-bool method_not_available(int method)
-{
-    Msg_Debug("Compress: Methode %d nicht vorhanden", method);
-    return false;
-}
-
-} // namespace
 
 bool Compress_Pack(const void* source, size_t length, void* destination, size_t capacity, size_t* out_size,
                    int method)
@@ -38,9 +27,11 @@ bool Compress_Pack(const void* source, size_t length, void* destination, size_t 
         *out_size = n;
         return n != 0;
     }
-    case COMPRESS_ZIP:
-        *out_size = 0;
-        return method_not_available(method);
+    case COMPRESS_ZIP: {
+        size_t n = Compress_Zip_Pack(source, destination, length, capacity);
+        *out_size = n;
+        return n != 0;
+    }
     case COMPRESS_LZW: {
         if (!source || length == 0) return false;
         size_t n = Compress_LZW_Pack(source, length, destination, capacity);
@@ -63,9 +54,10 @@ int Compress_Estimate(const void* source, size_t length, size_t* out_size, int m
         *out_size = n;
         return 1;
     }
-    case COMPRESS_ZIP:
-        method_not_available(method);
-        return 0;
+    case COMPRESS_ZIP: {
+        size_t n = Compress_Zip_Estimate(source, length);
+        return n > INT32_MAX ? 0 : static_cast<int>(n);
+    }
     case COMPRESS_BACKLZ:
         return static_cast<int>(length);
     default:
@@ -83,7 +75,7 @@ bool Compress_Unpack(const void* source, size_t source_length, void* destination
         return Compress_BackLZ_Unpack(source, source_length, destination, capacity, &n) != 0;
     }
     case COMPRESS_ZIP:
-        return method_not_available(method);
+        return Compress_Zip_Unpack(source, source_length, destination, capacity) != 0;
     case COMPRESS_LZW: {
         if (!source || !destination) return false;
         size_t n = 0;

@@ -1,0 +1,135 @@
+// Sound through SDL_mixer. Streams are whole files decoded into chunks, so that
+// any number of them (the music, the crowd, the announcer) play at once on
+// ordinary channels; SDL_mixer's single music stream is not used.
+#include "os/os_audio_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<Mix_Chunk*> chunks; // index = handle - 1; nullptr when free
+int channel_count = 0;
+
+Mix_Chunk* chunk_of(int sound)
+{
+    if (sound <= 0 || sound > static_cast<int>(chunks.size())) return nullptr;
+    return chunks[sound - 1];
+}
+
+// A channel keeps pointing at the last chunk it played; another sound may have
+// taken it since, and then it is not ours to touch.
+bool owned(int sound, int channel)
+{
+    Mix_Chunk* c = chunk_of(sound);
+    return c && channel >= 0 && channel < channel_count && Mix_GetChunk(channel) == c;
+}
+
+int keep(Mix_Chunk* c)
+{
+    if (!c) return 0;
+    for (size_t i = 0; i < chunks.size(); ++i)
+        if (!chunks[i]) {
+            chunks[i] = c;
+            return static_cast<int>(i) + 1;
+        }
+    chunks.push_back(c);
+    return static_cast<int>(chunks.size());
+}
+
+bool sdl_open(int rate, int channels)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    channel_count = Mix_AllocateChannels(channels);
+    chunks.clear();
+    return true;
+}
+
+void sdl_close()
+{
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk*& c : chunks)
+        if (c) {
+            Mix_FreeChunk(c);
+            c = nullptr;
+        }
+    chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    channel_count = 0;
+}
+
+int sdl_sample_load(const void* data, size_t size)
+{
+    if (size > 0x7FFFFFFF) return 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return 0;
+    return keep(Mix_LoadWAV_RW(rw, 1));
+}
+
+int sdl_stream_open(const char* path) { return keep(Mix_LoadWAV(path)); }
+
+void sdl_sound_free(int sound)
+{
+    Mix_Chunk* c = chunk_of(sound);
+    if (!c) return;
+    Mix_FreeChunk(c); // halts every channel still playing it
+    chunks[sound - 1] = nullptr;
+}
+
+int sdl_play(int sound, bool loop)
+{
+    Mix_Chunk* c = chunk_of(sound);
+    if (!c) return -1;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) return -1;
+    // Volume and panning stay with a channel; a new sound starts from neutral.
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    Mix_SetPanning(channel, 255, 255);
+    return channel;
+}
+
+void sdl_stop(int sound, int channel)
+{
+    if (owned(sound, channel)) Mix_HaltChannel(channel);
+}
+
+bool sdl_set_volume(int sound, int channel, int volume)
+{
+    if (!owned(sound, channel)) return false;
+    Mix_Volume(channel, std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
+    return true;
+}
+
+bool sdl_set_pan(int sound, int channel, int pan)
+{
+    if (!owned(sound, channel)) return false;
+    pan = std::clamp(pan, 0, 255);
+    // 0 is hard left, 255 hard right, the middle plays both sides at full level.
+    int left = std::min(255, 2 * (255 - pan));
+    int right = std::min(255, 2 * pan);
+    return Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right)) != 0;
+}
+
+void sdl_set_paused(int sound, int channel, bool paused)
+{
+    if (!owned(sound, channel)) return;
+    if (paused)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
+}
+
+} // namespace
+
+const Os_Audio_Backend os_audio_sdl_backend = {"sdl",          sdl_open,      sdl_close,
+                                               sdl_sample_load, sdl_stream_open, sdl_sound_free,
+                                               sdl_play,       sdl_stop,      sdl_set_volume,
+                                               sdl_set_pan,    sdl_set_paused};

@@ -1,12 +1,15 @@
 #include "season/kalender.h"
 
+#include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/msg.h"
+#include "platform/sound.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
 
 namespace {
 bool beendet = false;
+uint32_t letzter_musik_schritt = 0;
 }
 
 int Kalender_Hauptschleife()
@@ -20,6 +23,14 @@ int Kalender_Hauptschleife()
             Msg_Close_Log();
             App_Shutdown();
             Util_End_Program("Ende");
+        }
+    }
+    if (!beendet) {
+        // The music's fades and ducking run on the wall clock, not on frames.
+        uint32_t jetzt = Os_Millis();
+        if (jetzt - letzter_musik_schritt > 500) {
+            Sound_Musik_Frame();
+            letzter_musik_schritt = jetzt;
         }
     }
     IO_Clear_Keys();

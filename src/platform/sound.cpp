@@ -266,7 +266,7 @@ void Sound_Musik_Start()
     }
     if (!musik_option()) return;
     Msg_Debug("BACKSOUND WIEDER REIN");
-    const char* path = Msg_Format("%s/%s", W32_Dir_Tabelle[0], "background.wav");
+    const char* path = W32_Path_Join(W32_Dir_Tabelle[W32_DIR_WORK], "background.wav");
     musik.slot = W32_Sound_Stream_Play(path, 255, 128);
     musik.zustand = MUSIK_SPIELT;
     Sound_Musik_Lautstaerke(0);

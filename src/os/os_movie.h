@@ -41,8 +41,8 @@ void Os_Movie_Pause(Os_Movie* movie, bool paused);
 bool Os_Movie_Do_Frame(Os_Movie* movie);
 // Advances to the next frame (decoded by the next Do_Frame).
 void Os_Movie_Next_Frame(Os_Movie* movie);
-// Jumps to a frame and decodes it; false when it cannot be reached.
-bool Os_Movie_Goto(Os_Movie* movie, int frame);
+// Makes `frame` (clamped to the video) the current frame; returns it.
+int Os_Movie_Goto(Os_Movie* movie, int frame);
 
 // Copies the last decoded frame to (x, y) of a buffer of `height` rows of `pitch`
 // bytes, clipped to the buffer. Returns 0 (nothing more to copy).

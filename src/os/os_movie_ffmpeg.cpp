@@ -384,12 +384,13 @@ void Os_Movie_Next_Frame(Os_Movie* m)
     if (m && m->current < m->frames) ++m->current;
 }
 
-bool Os_Movie_Goto(Os_Movie* m, int frame)
+int Os_Movie_Goto(Os_Movie* m, int frame)
 {
-    if (!m) return false;
-    frame = std::clamp(frame, 1, m->frames);
-    m->current = frame;
-    return m->decoded == frame || seek_to(m, frame);
+    if (!m) return 0;
+    // Only positions: the next Do_Frame decodes it, so the frame on show stays
+    // until the new one is due.
+    m->current = std::clamp(frame, 1, m->frames);
+    return m->current;
 }
 
 int Os_Movie_Copy(Os_Movie* m, void* buffer, int pitch, int height, int x, int y, uint32_t format)

@@ -6,22 +6,32 @@
 
 namespace {
 
-// Match finder: chains of scanned positions by the two bytes a match starts with
-// (the byte at the position and the one below it). A chain runs from the nearest
-// position upward, so the first of equally long matches is the nearest.
+// Match finder: chains of scanned positions by the bytes a match starts with (the
+// byte at the position and those below it), one by two bytes for the short matches
+// allowed right after a match, one by three bytes for all others. A chain runs from
+// the nearest position upward, so the first of equally long matches is the nearest.
 constexpr int HASH_SIZE = 1 << 16;
 constexpr int RING = 2048; // > window: a live chain link is never overwritten
-int32_t hash_head[HASH_SIZE];
-int32_t hash_prev[RING];
+struct Chains {
+    int32_t head[HASH_SIZE];
+    int32_t prev[RING];
+};
+Chains chain2, chain3;
 
-inline int key_at(const uint8_t* in, size_t j) { return (in[j] << 8) | in[j - 1]; }
+inline int key2(const uint8_t* in, size_t j) { return (in[j] << 8) | in[j - 1]; }
+// Different triples may share a chain; the comparison sorts them out.
+inline int key3(const uint8_t* in, size_t j) { return (((in[j] << 8) | in[j - 1]) ^ (in[j - 2] * 0x9E5)) & (HASH_SIZE - 1); }
+
+inline void link(Chains& c, int key, size_t j)
+{
+    c.prev[j & (RING - 1)] = c.head[key];
+    c.head[key] = static_cast<int32_t>(j);
+}
 
 inline void insert(const uint8_t* in, size_t j)
 {
-    if (j == 0) return; // no byte below: no match can start here
-    const int k = key_at(in, j);
-    hash_prev[j & (RING - 1)] = hash_head[k];
-    hash_head[k] = static_cast<int32_t>(j);
+    if (j >= 1) link(chain2, key2(in, j), j); // no byte below: no match can start here
+    if (j >= 2) link(chain3, key3(in, j), j);
 }
 
 // Writes packed bytes downward from the top of the work area; `full` once the
@@ -59,7 +69,8 @@ size_t Compress_BackLZ_Pack(const void* source, void* destination, size_t length
     const uint8_t* in = static_cast<const uint8_t*>(source);
     uint8_t* dst = static_cast<uint8_t*>(destination);
 
-    std::fill(std::begin(hash_head), std::end(hash_head), -1);
+    std::fill(std::begin(chain2.head), std::end(chain2.head), -1);
+    std::fill(std::begin(chain3.head), std::end(chain3.head), -1);
     Down_Writer w{dst + COMPRESS_BACKLZ_HEADER, length};
     size_t tail = 0;
     bool in_tail = true;
@@ -80,8 +91,12 @@ size_t Compress_BackLZ_Pack(const void* source, void* destination, size_t length
         size_t best = 0, best_distance = 0;
         if (i >= min_length) {
             const size_t limit = std::min<size_t>(BACKLZ_MAX_MATCH, i);
-            for (int32_t j = hash_head[key_at(in, pos)]; j >= 0 && size_t(j) - pos <= BACKLZ_WINDOW;
-                 j = hash_prev[j & (RING - 1)]) {
+            const Chains& c = min_length == 2 ? chain2 : chain3;
+            const int key = min_length == 2 ? key2(in, pos) : key3(in, pos);
+            for (int32_t j = c.head[key]; j >= 0 && size_t(j) - pos <= BACKLZ_WINDOW; j = c.prev[j & (RING - 1)]) {
+                // A candidate that differs at the byte just past the best match so far
+                // cannot beat it.
+                if (best > 0 && in[pos - best] != in[size_t(j) - best]) continue;
                 size_t n = 0;
                 while (n < limit && in[pos - n] == in[size_t(j) - n]) ++n;
                 if (n > best) {

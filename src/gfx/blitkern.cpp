@@ -1,0 +1,342 @@
+#include "gfx/blitkern.h"
+
+#include "gfx/blit.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// The two 16-bit formats; blue is bits 0-4 in both.
+struct F565 {
+    static constexpr unsigned RS = 11, GM = 63, GW = 2; // green: 6 bits, widened by 4
+};
+struct F555 {
+    static constexpr unsigned RS = 10, GM = 31, GW = 3; // green: 5 bits, widened by 8
+};
+
+template <class F> inline unsigned kr(unsigned p) { return (p >> F::RS) & 31u; }
+template <class F> inline unsigned kg(unsigned p) { return (p >> 5) & F::GM; }
+inline unsigned kb(unsigned p) { return p & 31u; }
+template <class F> inline uint16_t pack(unsigned r, unsigned g, unsigned b)
+{
+    return static_cast<uint16_t>((r << F::RS) | (g << 5) | b);
+}
+inline bool mask_bit(const uint8_t* mask, size_t i) { return (mask[i >> 3] >> (i & 7)) & 1u; }
+inline int level_0_128(int level) { return std::clamp(level, 0, 128); }
+
+// Walks the rectangle; fn(source, target, plane index) gives the new target pixel
+// (the target itself where nothing is to be written), so every loop stays free of
+// branches on the mode.
+template <class S, class Fn>
+inline void each(const S* src, int sx, int sy, int w, int h, int sstride, uint16_t* dst, int tx, int ty,
+                 int dstride, Fn fn)
+{
+    const S* s = src + static_cast<ptrdiff_t>(sy) * sstride + sx;
+    uint16_t* d = dst + static_cast<ptrdiff_t>(ty) * dstride + tx;
+    size_t row_index = static_cast<size_t>(sy) * static_cast<size_t>(sstride) + static_cast<size_t>(sx);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) d[x] = fn(s[x], d[x], row_index + static_cast<size_t>(x));
+        s += sstride;
+        d += dstride;
+        row_index += static_cast<size_t>(sstride);
+    }
+}
+
+// The tint formula with the colour's share worked out once per call.
+template <class F> struct Tint {
+    unsigned kr_, kg_, kb_, level;
+    Tint(uint16_t colour, int lvl)
+    {
+        level = static_cast<unsigned>(level_0_128(lvl));
+        kr_ = kr<F>(colour) * (128 - level) / 128;
+        kg_ = kg<F>(colour) * (128 - level) / 128;
+        kb_ = kb(colour) * (128 - level) / 128;
+    }
+    uint16_t operator()(unsigned s) const
+    {
+        unsigned r = std::min(kr_ + kr<F>(s) * level / 128, 31u);
+        unsigned g = std::min(kg_ + kg<F>(s) * level / 128, F::GM);
+        unsigned b = std::min(kb_ + kb(s) * level / 128, 31u);
+        return pack<F>(r, g, b);
+    }
+};
+
+template <class F> inline uint16_t grey(unsigned s)
+{
+    unsigned y8 = (45u * (kr<F>(s) << 3) + 60u * (kg<F>(s) << F::GW) + 23u * (kb(s) << 3)) >> 7;
+    return pack<F>(y8 >> 3, y8 >> F::GW, y8 >> 3);
+}
+
+// Alpha formula: out8 = D8*(W-a)/256 + S8*a/256 per channel, narrowed and clamped.
+template <class F, unsigned W> inline uint16_t blend(unsigned s, unsigned d, unsigned a)
+{
+    unsigned wa = W - a;
+    unsigned r = ((kr<F>(d) << 3) * wa >> 8) + ((kr<F>(s) << 3) * a >> 8);
+    unsigned g = ((kg<F>(d) << F::GW) * wa >> 8) + ((kg<F>(s) << F::GW) * a >> 8);
+    unsigned b = ((kb(d) << 3) * wa >> 8) + ((kb(s) << 3) * a >> 8);
+    return pack<F>(std::min(r >> 3, 31u), std::min(g >> F::GW, F::GM), std::min(b >> 3, 31u));
+}
+
+template <class F> inline uint16_t darken(unsigned s, unsigned level)
+{
+    return pack<F>(kr<F>(s) * level / 128, kg<F>(s) * level / 128, kb(s) * level / 128);
+}
+inline uint16_t not_zero(uint16_t p) { return p ? p : uint16_t(1); }
+
+template <class F> int tint(BLIT_KERN_ARGS(uint16_t), uint16_t colour, int level)
+{
+    const Tint<F> t(colour, level);
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [&](uint16_t s, uint16_t, size_t) { return not_zero(t(s)); });
+    return 1;
+}
+template <class F> int mask_tint(BLIT_KERN_ARGS(uint16_t), uint16_t colour, int level, const uint8_t* mask)
+{
+    const Tint<F> t(colour, level);
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [&](uint16_t s, uint16_t d, size_t i) { return mask_bit(mask, i) ? not_zero(t(s)) : d; });
+    return 1;
+}
+template <class F> int key_tint(BLIT_KERN_ARGS(uint16_t), uint16_t key, uint16_t colour, int level)
+{
+    if (level == 0) {
+        // The font drawer's case: every visible pixel takes the colour.
+        each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+             [&](uint16_t s, uint16_t d, size_t) { return s ? colour : d; });
+        return 1;
+    }
+    const Tint<F> t(colour, level);
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [&](uint16_t s, uint16_t d, size_t) { return s != key ? t(s) : d; });
+    return 1;
+}
+template <class F> int grau(BLIT_KERN_ARGS(uint16_t))
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [](uint16_t s, uint16_t, size_t) { return grey<F>(s); });
+    return 1;
+}
+template <class F> int mask_grau(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask)
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [&](uint16_t s, uint16_t d, size_t i) { return mask_bit(mask, i) ? grey<F>(s) : d; });
+    return 1;
+}
+template <class F> int key_grau(BLIT_KERN_ARGS(uint16_t), uint16_t key)
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [&](uint16_t s, uint16_t d, size_t) { return s != key ? grey<F>(s) : d; });
+    return 1;
+}
+template <class F, unsigned W> int alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* alpha)
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [&](uint16_t s, uint16_t d, size_t i) {
+        unsigned a = alpha[i];
+        uint16_t out = blend<F, W>(s, d, a);
+        return a ? out : d;
+    });
+    return 1;
+}
+template <class F> int mask_alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask, const uint8_t* alpha)
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [&](uint16_t s, uint16_t d, size_t i) {
+        unsigned a = alpha[i];
+        return (a && mask_bit(mask, i)) ? blend<F, 255>(s, d, a) : d;
+    });
+    return 1;
+}
+template <class F> int glyph(BLIT_KERN_ARGS(uint8_t), uint16_t colour)
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [&](uint8_t c, uint16_t d, size_t) {
+        if (c < 3) return d;
+        if (c >= 240) return colour;
+        return blend<F, 255>(colour, d, c);
+    });
+    return 1;
+}
+template <class F> int dunkel(BLIT_KERN_ARGS(uint16_t), int level)
+{
+    const unsigned l = static_cast<unsigned>(level_0_128(level));
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [&](uint16_t s, uint16_t, size_t) {
+        uint16_t out = darken<F>(s, l);
+        return s ? not_zero(out) : uint16_t(0);
+    });
+    return 1;
+}
+template <class F> int key0_dunkel(BLIT_KERN_ARGS(uint16_t), int level)
+{
+    const unsigned l = static_cast<unsigned>(level_0_128(level));
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [&](uint16_t s, uint16_t d, size_t) { return s ? not_zero(darken<F>(s, l)) : d; });
+    return 1;
+}
+template <class F> int mask_dunkel(BLIT_KERN_ARGS(uint16_t), int level, const uint8_t* mask)
+{
+    const unsigned l = static_cast<unsigned>(level_0_128(level));
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [&](uint16_t s, uint16_t d, size_t i) { return mask_bit(mask, i) ? not_zero(darken<F>(s, l)) : d; });
+    return 1;
+}
+
+// Half size: rows 0, 2, 4, ... and in them columns 1, 3, 5, ... of the rectangle.
+template <class Keep>
+void half(BLIT_KERN_ARGS(uint16_t), Keep keep)
+{
+    const int tw = w / 2;
+    uint16_t* d = dst + static_cast<ptrdiff_t>(ty) * dstride + tx;
+    for (int y = 0; y < h; y += 2, d += dstride) {
+        const size_t row = static_cast<size_t>(sy + y) * static_cast<size_t>(sstride) + static_cast<size_t>(sx);
+        const uint16_t* s = src + row;
+        for (int k = 0; k < tw; ++k) {
+            const size_t j = static_cast<size_t>(2 * k + 1);
+            if (keep(s[j], row + j)) d[k] = s[j];
+        }
+    }
+}
+
+} // namespace
+
+int Blit_Copy16(BLIT_KERN_ARGS(uint16_t))
+{
+    const uint16_t* s = src + static_cast<ptrdiff_t>(sy) * sstride + sx;
+    uint16_t* d = dst + static_cast<ptrdiff_t>(ty) * dstride + tx;
+    const size_t bytes = static_cast<size_t>(w) * 2;
+    for (int y = 0; y < h; ++y, s += sstride, d += dstride) Blit_Copy_Bytes(d, s, bytes);
+    return 1;
+}
+
+int Blit_Copy8(const uint8_t* src, int sx, int sy, int w, int h, int sstride, uint8_t* dst, int tx, int ty,
+               int dstride)
+{
+    const uint8_t* s = src + static_cast<ptrdiff_t>(sy) * sstride + sx;
+    uint8_t* d = dst + static_cast<ptrdiff_t>(ty) * dstride + tx;
+    for (int y = 0; y < h; ++y, s += sstride, d += dstride) Blit_Copy_Bytes(d, s, static_cast<size_t>(w));
+    return 1;
+}
+
+int Blit_Copy16_Simple(BLIT_KERN_ARGS(uint16_t))
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [](uint16_t s, uint16_t, size_t) { return s; });
+    return 1;
+}
+
+int Blit_Copy16_Block(BLIT_KERN_ARGS(uint16_t)) { return Blit_Copy16(src, sx, sy, w, h, sstride, dst, tx, ty, dstride); }
+
+int Blit_Copy16_Key0(BLIT_KERN_ARGS(uint16_t))
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [](uint16_t s, uint16_t d, size_t) { return s ? s : d; });
+    return 1;
+}
+
+int Blit_Copy16_Key_Farbe(BLIT_KERN_ARGS(uint16_t), uint16_t key)
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [key](uint16_t s, uint16_t d, size_t) { return s != key ? s : d; });
+    return 1;
+}
+
+int Blit_Copy16_Key(BLIT_KERN_ARGS(uint16_t), uint16_t key)
+{
+    return Blit_Copy16_Key_Farbe(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, key);
+}
+
+int Blit_Copy16_Mask(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask)
+{
+    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+         [mask](uint16_t s, uint16_t d, size_t i) { return mask_bit(mask, i) ? s : d; });
+    return 1;
+}
+
+int Blit_Copy16_Half_Key0(BLIT_KERN_ARGS(uint16_t))
+{
+    half(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [](uint16_t s, size_t) { return s != 0; });
+    return 1;
+}
+
+int Blit_Copy16_Half_Mask(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask)
+{
+    half(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [mask](uint16_t, size_t i) { return mask_bit(mask, i); });
+    return 1;
+}
+
+#define KERN_PASS src, sx, sy, w, h, sstride, dst, tx, ty, dstride
+
+int Blit_Tint555(BLIT_KERN_ARGS(uint16_t), uint16_t colour, int level) { return tint<F555>(KERN_PASS, colour, level); }
+int Blit_Tint565(BLIT_KERN_ARGS(uint16_t), uint16_t colour, int level) { return tint<F565>(KERN_PASS, colour, level); }
+int Blit_Mask_Tint555(BLIT_KERN_ARGS(uint16_t), uint16_t colour, int level, const uint8_t* mask)
+{
+    return mask_tint<F555>(KERN_PASS, colour, level, mask);
+}
+int Blit_Mask_Tint565(BLIT_KERN_ARGS(uint16_t), uint16_t colour, int level, const uint8_t* mask)
+{
+    return mask_tint<F565>(KERN_PASS, colour, level, mask);
+}
+int Blit_Key_Tint555(BLIT_KERN_ARGS(uint16_t), uint16_t key, uint16_t colour, int level)
+{
+    return key_tint<F555>(KERN_PASS, key, colour, level);
+}
+int Blit_Key_Tint565(BLIT_KERN_ARGS(uint16_t), uint16_t key, uint16_t colour, int level)
+{
+    return key_tint<F565>(KERN_PASS, key, colour, level);
+}
+int Blit_Grau555(BLIT_KERN_ARGS(uint16_t)) { return grau<F555>(KERN_PASS); }
+int Blit_Grau565(BLIT_KERN_ARGS(uint16_t)) { return grau<F565>(KERN_PASS); }
+int Blit_Mask_Grau555(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask) { return mask_grau<F555>(KERN_PASS, mask); }
+int Blit_Mask_Grau565(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask) { return mask_grau<F565>(KERN_PASS, mask); }
+int Blit_Key_Grau555(BLIT_KERN_ARGS(uint16_t), uint16_t key) { return key_grau<F555>(KERN_PASS, key); }
+int Blit_Key_Grau565(BLIT_KERN_ARGS(uint16_t), uint16_t key) { return key_grau<F565>(KERN_PASS, key); }
+int Blit_Alpha555(BLIT_KERN_ARGS(uint16_t), const uint8_t* a) { return alpha<F555, 255>(KERN_PASS, a); }
+int Blit_Alpha565(BLIT_KERN_ARGS(uint16_t), const uint8_t* a) { return alpha<F565, 255>(KERN_PASS, a); }
+int Blit_Mask_Alpha555(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask, const uint8_t* a)
+{
+    return mask_alpha<F555>(KERN_PASS, mask, a);
+}
+int Blit_Mask_Alpha565(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask, const uint8_t* a)
+{
+    return mask_alpha<F565>(KERN_PASS, mask, a);
+}
+// The key is handed over but never tested: the alpha plane alone decides.
+int Blit_Key_Alpha555(BLIT_KERN_ARGS(uint16_t), uint16_t, const uint8_t* a) { return alpha<F555, 256>(KERN_PASS, a); }
+int Blit_Key_Alpha565(BLIT_KERN_ARGS(uint16_t), uint16_t, const uint8_t* a) { return alpha<F565, 256>(KERN_PASS, a); }
+int Blit_Glyph555(BLIT_KERN_ARGS(uint8_t), uint16_t colour) { return glyph<F555>(KERN_PASS, colour); }
+int Blit_Glyph565(BLIT_KERN_ARGS(uint8_t), uint16_t colour) { return glyph<F565>(KERN_PASS, colour); }
+int Blit_Dunkel555(BLIT_KERN_ARGS(uint16_t), int level) { return dunkel<F555>(KERN_PASS, level); }
+int Blit_Dunkel565(BLIT_KERN_ARGS(uint16_t), int level) { return dunkel<F565>(KERN_PASS, level); }
+int Blit_Key0_Dunkel555(BLIT_KERN_ARGS(uint16_t), int level) { return key0_dunkel<F555>(KERN_PASS, level); }
+int Blit_Key0_Dunkel565(BLIT_KERN_ARGS(uint16_t), int level) { return key0_dunkel<F565>(KERN_PASS, level); }
+int Blit_Mask_Dunkel555(BLIT_KERN_ARGS(uint16_t), int level, const uint8_t* mask)
+{
+    return mask_dunkel<F555>(KERN_PASS, level, mask);
+}
+int Blit_Mask_Dunkel565(BLIT_KERN_ARGS(uint16_t), int level, const uint8_t* mask)
+{
+    return mask_dunkel<F565>(KERN_PASS, level, mask);
+}
+
+void Blit_Ebenen_Aus_565(const uint16_t* p, uint8_t* r, uint8_t* g, uint8_t* b, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        r[i] = static_cast<uint8_t>((p[i] & 0xF800) >> 8);
+        g[i] = static_cast<uint8_t>((p[i] & 0x07E0) >> 3);
+        b[i] = static_cast<uint8_t>((p[i] & 0x1F) << 3);
+    }
+}
+void Blit_Ebenen_Aus_555(const uint16_t* p, uint8_t* r, uint8_t* g, uint8_t* b, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        r[i] = static_cast<uint8_t>((p[i] & 0x7C00) >> 7);
+        g[i] = static_cast<uint8_t>((p[i] & 0x03E0) >> 2);
+        b[i] = static_cast<uint8_t>((p[i] & 0x1F) << 3);
+    }
+}
+void Blit_Ebenen_Zu_565(uint16_t* p, const uint8_t* r, const uint8_t* g, const uint8_t* b, int count)
+{
+    for (int i = 0; i < count; ++i)
+        p[i] = static_cast<uint16_t>(((r[i] << 8) & 0xF800) | ((g[i] << 3) & 0x07E0) | (b[i] >> 3));
+}
+void Blit_Ebenen_Zu_555(uint16_t* p, const uint8_t* r, const uint8_t* g, const uint8_t* b, int count)
+{
+    for (int i = 0; i < count; ++i)
+        p[i] = static_cast<uint16_t>(((r[i] << 7) & 0x7C00) | ((g[i] << 2) & 0x03E0) | (b[i] >> 3));
+}

@@ -292,7 +292,10 @@ void Blit_Fill16(uint16_t* pixels, int x, int y, int w, int h, int stride, uint1
 
 // memmove: the same bytes as the unit-wise copy for separate buffers, and sound
 // where a caller's rows overlap.
-void Blit_Copy_Bytes(void* target, const void* source, size_t count) { std::memmove(target, source, count); }
+void Blit_Copy_Bytes(void* target, const void* source, size_t count)
+{
+    if (count) std::memmove(target, source, count);
+}
 
 void Blit_Linie_Senkrecht(uint16_t* pixels, int x, int y0, int y1, int stride, uint16_t colour)
 {

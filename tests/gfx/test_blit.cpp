@@ -59,13 +59,13 @@ TEST(Blit, ClipCases)
         {"target left of 0", 0, 0, 10, 5, -4, 0, 1, 4, 0, 6, 5, 0, 0},
         {"target above 0", 0, 0, 10, 5, 0, -2, 1, 0, 2, 10, 3, 0, 0},
         {"target past the right edge", 0, 0, 10, 5, 95, 48, 1, 0, 0, 5, 2, 95, 48},
-        {"wholly right of the target", 0, 0, 10, 5, 100, 0, 0},
-        {"wholly below the target", 0, 0, 10, 5, 0, 50, 0},
-        {"wholly left of the target", 0, 0, 10, 5, -10, 0, 0},
-        {"source rectangle outside the source", 30, 0, 5, 5, 0, 0, 0},
-        {"source rectangle before the source", -5, 0, 5, 5, 0, 0, 0},
-        {"zero width", 0, 0, 0, 5, 0, 0, 0},
-        {"negative height", 0, 0, 5, -1, 0, 0, 0},
+        {"wholly right of the target", 0, 0, 10, 5, 100, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"wholly below the target", 0, 0, 10, 5, 0, 50, 0, 0, 0, 0, 0, 0, 0},
+        {"wholly left of the target", 0, 0, 10, 5, -10, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"source rectangle outside the source", 30, 0, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"source rectangle before the source", -5, 0, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"zero width", 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"negative height", 0, 0, 5, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         int sx = c.sx, sy = c.sy, w = c.w, h = c.h, tx = c.tx, ty = c.ty;

@@ -1,0 +1,792 @@
+#include "platform/read_config.h"
+
+#include "os/os_text.h"
+#include "platform/msg.h"
+#include "platform/w32_memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+struct Art_Eintrag {
+    const char* main_name;
+    const char* alias_name;
+    int conf;
+};
+
+constexpr Art_Eintrag arten[9] = {
+    {"spieler.cfg", "spieler_alias.cfg", 2},      {"team.cfg", "team_alias.cfg", 0},
+    {"wettbewerb.cfg", "wettbewerb_alias.cfg", 1}, {"personal.cfg", "personal_alias.cfg", 13},
+    {"zeitplan.cfg", "zeitplan_alias.cfg", 14},    {"global.cfg", "global_alias.cfg", 3},
+    {"text.cfg", "text_alias.cfg", 4},             {"ereignis.cfg", "ereignis_alias.cfg", 10},
+    {"wettbewerb_alias.cfg", "wettbewerb_alias.cfg", 15},
+};
+
+// The conf_%d value behind each config.res entry, and the set it stands for
+// when the registry holds a name without a set prefix.
+struct Container_Eintrag {
+    int conf;
+    int set;
+};
+constexpr Container_Eintrag container_eintraege[READ_CONFIG_CONTAINER_ENTRIES] = {
+    {0, 0}, {1, 0}, {2, 0}, {99, 0}, {3, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 3}, {8, 4}, {10, 0}, {13, 0},
+};
+
+// One default per registry value. The file lookup treats a value that does not
+// begin with "1_" as "use the built-in name", so these never rename a file; the
+// config.res look-up reads an unprefixed name as the name of the entry's set.
+struct Registry_Default {
+    int conf;
+    const char* text;
+};
+constexpr Registry_Default registry_defaults[] = {
+    {0, "team.cfg"},     {1, "wettbewerb.cfg"}, {2, "spieler.cfg"},           {3, "global.cfg"},
+    {4, "text.cfg"},     {5, "2_text.cfg"},     {6, "3_text.cfg"},            {7, "4_text.cfg"},
+    {8, "5_text.cfg"},   {10, "ereignis.cfg"},  {13, "wettbewerb_alias.cfg"}, {14, "zeitplan.cfg"},
+    {15, "wettbewerb_alias.cfg"}, {99, "1_personal.cfg"},
+};
+
+// Checksum rule shared by the reader and every writer of a "CHECKSUMME" line: the
+// k-th counted character (k from 0), as a signed byte, weighs (k mod 251) + 1.
+// The weight follows the counted characters, not the file offset, so the width of
+// the number written into the CHECKSUMME line does not change the sum.
+constexpr uint32_t CHECKSUM_SEED = 0x7E55A201u;
+constexpr uint32_t CHECKSUM_PERIOD = 251;
+
+enum Wert_Art { WERT_KEINER, WERT_KEY, WERT_VALUE };
+enum Token_Ergebnis { TOKEN_ENDE, TOKEN_KEINER, TOKEN_DA };
+
+struct Alias_Liste;
+
+// One more level than callers may open: loading the alias list of a main file
+// opened at the third level needs a level of its own for the alias file.
+constexpr int LEVEL_SLOTS = READ_CONFIG_LEVELS + 1;
+
+struct Level {
+    char* text = nullptr;
+    int size = 0;
+    int pos = 0;
+    int entry_start = 0;
+    int line = 1;
+    bool ended_at_lf = false;
+    bool in_quote = false;
+    int bracket = 0;
+    char key[READ_CONFIG_BUFFER];
+    char value[READ_CONFIG_BUFFER];
+    Wert_Art current = WERT_KEINER;
+    Alias_Liste* aliases = nullptr;
+    uint32_t sum = 0;
+    uint32_t weight = 0;
+    int expected = 0;
+    bool has_checksum = false;
+    bool counting = false;
+    bool last_alias_failed = false;
+};
+
+Level levels[LEVEL_SLOTS];
+int current_level = -1;
+char current_file[100];
+int alias_status = READ_CONFIG_ALIAS_OK;
+bool missing_list_reported = false;
+int undefined_warnings = 0;
+bool checksum_check = true;
+Alias_Liste* global_aliases = nullptr;
+
+// ---------------------------------------------------------------- alias lists
+
+// Names upper-cased, in file order; the first of equal names wins.
+struct Alias_Liste {
+    std::vector<std::pair<std::string, int>> eintraege;
+};
+
+Alias_Liste* alias_new() { return new Alias_Liste; }
+void alias_free(Alias_Liste* list) { delete list; }
+
+void alias_append(Alias_Liste* list, const char* name, int value)
+{
+    std::string n = name;
+    for (char& c : n)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    list->eintraege.emplace_back(std::move(n), value);
+}
+
+bool alias_find(const Alias_Liste* list, const char* name, int* value)
+{
+    for (const auto& e : list->eintraege)
+        if (strcasecmp(e.first.c_str(), name) == 0) {
+            *value = e.second;
+            return true;
+        }
+    return false;
+}
+
+const char* alias_name_of(const Alias_Liste* list, int value)
+{
+    if (!list) return nullptr;
+    for (const auto& e : list->eintraege)
+        if (e.second == value) return e.first.c_str();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- outside services
+
+bool Config_Registry_Read(const char*, char* out, size_t size)
+{
+    if (size) out[0] = 0;
+    return false;
+}
+void Config_Registry_Write(const char*, const char*) {}
+const char* Config_Work_Dir() { return "."; }
+long long Config_File_Size(const char* path)
+{
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return st.st_size;
+}
+char* Config_Container_Entry(int, int* size, const void*)
+{
+    *size = 0;
+    return nullptr;
+}
+char* Config_Load_File(const char* path, int* size_out)
+{
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return nullptr;
+    std::fseek(f, 0, SEEK_END);
+    long n = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    char* block = n >= 0 && n < 0x7FFFFFFF ? static_cast<char*>(W32_Memory_H_Alloc(static_cast<size_t>(n) + 1, nullptr)) : nullptr;
+    if (block && std::fread(block, 1, static_cast<size_t>(n), f) != static_cast<size_t>(n)) block = static_cast<char*>(W32_Memory_H_Free(block));
+    std::fclose(f);
+    if (block) {
+        block[n] = 0;
+        *size_out = static_cast<int>(n);
+    }
+    return block;
+}
+
+// ---------------------------------------------------------------- tokenizer
+
+struct Separatoren {
+    bool is[256];
+};
+
+constexpr Separatoren make_default_separators()
+{
+    Separatoren s{};
+    s.is[static_cast<unsigned char>(' ')] = true;
+    s.is[0xA0] = true;
+    s.is[static_cast<unsigned char>(';')] = true;
+    s.is[static_cast<unsigned char>('\n')] = true;
+    s.is[static_cast<unsigned char>('\r')] = true;
+    s.is[static_cast<unsigned char>('\t')] = true;
+    return s;
+}
+constexpr Separatoren default_separators = make_default_separators();
+
+// The last custom set is cached: callers pass the same "," again and again.
+Separatoren custom_separators;
+char custom_key[64];
+bool custom_valid = false;
+
+const Separatoren& separators_for(const char* seps)
+{
+    if (!seps) return default_separators;
+    size_t n = std::strlen(seps);
+    if (custom_valid && n < sizeof custom_key && std::strcmp(custom_key, seps) == 0) return custom_separators;
+    custom_separators = Separatoren{};
+    for (size_t i = 0; i < n; ++i) custom_separators.is[static_cast<unsigned char>(seps[i])] = true;
+    custom_separators.is[static_cast<unsigned char>('\r')] = true;
+    custom_separators.is[static_cast<unsigned char>('\n')] = true;
+    custom_valid = n < sizeof custom_key;
+    if (custom_valid) std::memcpy(custom_key, seps, n + 1);
+    return custom_separators;
+}
+
+int digit_value(unsigned char c, bool hex)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (hex && c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (hex && c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+inline void count_checksum(Level& L, unsigned char c)
+{
+    if (!L.counting) return;
+    L.sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(c)) * static_cast<int32_t>(L.weight + 1));
+    L.weight = L.weight + 1 == CHECKSUM_PERIOD ? 0 : L.weight + 1;
+}
+
+Token_Ergebnis read_token(Level& L, char* out, const Separatoren& seps, bool as_value)
+{
+    out[0] = 0;
+    if (L.pos >= L.size) return TOKEN_ENDE;
+    const unsigned char* t = reinterpret_cast<const unsigned char*>(L.text);
+    int len = 0;
+    bool quoted = false;
+    int quotes = 0;
+    bool comment = false;
+    bool escape = false;
+    bool escape_hex = false;
+    bool escape_first = false;
+    unsigned escape_value = 0;
+    bool ended = false;
+
+    auto append = [&](unsigned char c) {
+        out[len++] = static_cast<char>(c);
+        if (len >= READ_CONFIG_MAX_TOKEN) {
+            Util_Message("%s", "ACHTUNG: Maximale Buffergröße für Config-Zeile überschritten!\n"_cp);
+            ended = true;
+        }
+    };
+    auto finish_escape = [&]() {
+        escape = false;
+        append(static_cast<unsigned char>(escape_value & 0xFF));
+    };
+
+    while (L.pos < L.size && !ended) {
+        unsigned char c = t[L.pos];
+        bool line_break = c == '\n' || c == '\r';
+        if (line_break || (!L.in_quote && seps.is[c])) {
+            ++L.pos;
+            if (c == '\n') ++L.line;
+            if (line_break) L.in_quote = false;
+            L.ended_at_lf = c == '\n';
+            if (escape) {
+                finish_escape();
+                break;
+            }
+            if (c == '\n') {
+                comment = false;
+                if (as_value) break;
+            }
+            if (comment) continue;
+            if (c == ';' && len == 0 && !quoted) {
+                comment = true;
+                continue;
+            }
+            if (len > 0 || quoted) break;
+            continue;
+        }
+        if (comment) {
+            ++L.pos;
+            continue;
+        }
+        if (c == '[') {
+            ++L.bracket;
+            ++L.pos;
+            continue;
+        }
+        if (c == ']' && L.bracket > 0) {
+            --L.bracket;
+            ++L.pos;
+            continue;
+        }
+        if (c == '"') {
+            ++L.pos;
+            if (escape) finish_escape();
+            if (ended) break;
+            if (quotes >= 2) {
+                Msg_Debug("Too many Quotation-Marks in file %s, line %d\n", current_file, Read_Config_Get_Line());
+                continue;
+            }
+            ++quotes;
+            quoted = true;
+            L.in_quote = !L.in_quote;
+            // A remark may follow a closing quote directly: "text";remark
+            if (!L.in_quote && L.pos < L.size && t[L.pos] == ';') {
+                ++L.pos;
+                comment = true;
+            }
+            continue;
+        }
+        if (L.bracket > 0) {
+            ++L.pos;
+            continue;
+        }
+        ++L.pos;
+        count_checksum(L, c);
+        if (escape) {
+            if (escape_first && (c == 'x' || c == 'X')) {
+                escape_hex = true;
+                escape_first = false;
+                continue;
+            }
+            escape_first = false;
+            int d = digit_value(c, escape_hex);
+            if (d >= 0) {
+                escape_value = (escape_value * (escape_hex ? 16u : 10u) + static_cast<unsigned>(d)) & 0xFFu;
+                continue;
+            }
+            finish_escape(); // the character that ended the escape is dropped
+            continue;
+        }
+        if (c == '\\') {
+            escape = true;
+            escape_hex = false;
+            escape_first = true;
+            escape_value = 0;
+            continue;
+        }
+        append(c);
+    }
+    if (escape && !ended) finish_escape();
+    out[len] = 0;
+    return len > 0 || quoted ? TOKEN_DA : TOKEN_KEINER;
+}
+
+void upper_case(char* s)
+{
+    for (; *s; ++s)
+        if (*s >= 'a' && *s <= 'z') *s = static_cast<char>(*s - 'a' + 'A');
+}
+
+bool equals_ignore_case(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y) return false;
+        if (!x) return true;
+    }
+}
+
+// atoi's reading of a number, without its undefined behaviour on overflow.
+int leading_int(const char* s)
+{
+    while (*s == ' ' || (*s >= '\t' && *s <= '\r')) ++s;
+    bool negative = false;
+    if (*s == '+' || *s == '-') negative = *s++ == '-';
+    uint32_t v = 0;
+    while (*s >= '0' && *s <= '9') v = v * 10u + static_cast<uint32_t>(*s++ - '0');
+    return static_cast<int32_t>(negative ? 0u - v : v);
+}
+
+// The nearest alias list, starting at the innermost level.
+Alias_Liste* active_aliases()
+{
+    for (int i = current_level; i >= 0; --i)
+        if (levels[i].aliases) return levels[i].aliases;
+    return nullptr;
+}
+
+void reset_reading(Level& L)
+{
+    L.pos = 0;
+    L.entry_start = 0;
+    L.line = 1;
+    L.ended_at_lf = false;
+    L.in_quote = false;
+    L.bracket = 0;
+    L.current = WERT_KEINER;
+    L.key[0] = 0;
+    L.value[0] = 0;
+}
+
+// Takes ownership of the text block. The level is the next free slot; the
+// caller has checked the depth.
+Level& push_level(char* text, int size)
+{
+    Level& L = levels[++current_level];
+    L.text = text;
+    L.size = size;
+    reset_reading(L);
+    L.aliases = nullptr;
+    L.sum = CHECKSUM_SEED;
+    L.weight = 0;
+    L.expected = 0;
+    L.has_checksum = false;
+    L.counting = false;
+    L.last_alias_failed = false;
+    return L;
+}
+
+void pop_level()
+{
+    if (current_level < 0) return;
+    Level& L = levels[current_level];
+    alias_free(L.aliases);
+    L.aliases = nullptr;
+    L.text = static_cast<char*>(W32_Memory_H_Free(L.text));
+    L.size = 0;
+    --current_level;
+}
+
+// Reads the optional CHECKSUMME line and starts counting after it.
+void start_checksum(Level& L)
+{
+    Read_Config_Next_Entry(nullptr, true);
+    if (std::strcmp(L.key, "CHECKSUMME") == 0) {
+        L.expected = Read_Config_Get_Int();
+        L.has_checksum = true;
+    } else {
+        reset_reading(L);
+    }
+    L.sum = CHECKSUM_SEED;
+    L.weight = 0;
+    L.counting = true;
+}
+
+void set_current_file(const char* path)
+{
+    std::snprintf(current_file, sizeof current_file, "%s", path ? path : "");
+}
+
+char* copy_text(const char* text, int size, const void* owner)
+{
+    char* block = static_cast<char*>(W32_Memory_H_Alloc(static_cast<size_t>(size) + 1, owner));
+    if (!block) return nullptr;
+    if (size > 0) std::memcpy(block, text, static_cast<size_t>(size));
+    block[size] = 0;
+    return block;
+}
+
+bool open_file_level(int kind, int set, int alias_set, int max_depth);
+
+// Reads the competitions' alias file of the alias set into a new list. It opens
+// one level of its own, which may be the reserved one.
+Alias_Liste* load_aliases(int alias_set)
+{
+    if (alias_set == -1) return nullptr;
+    char saved_file[sizeof current_file];
+    std::memcpy(saved_file, current_file, sizeof saved_file);
+    Alias_Liste* list = nullptr;
+    if (open_file_level(READ_CONFIG_WETTBEWERB, -1, alias_set, LEVEL_SLOTS)) {
+        Level& L = levels[current_level];
+        // Entries may refer to aliases defined earlier in the same file.
+        L.aliases = alias_new();
+        for (;;) {
+            const char* key = Read_Config_Next_Entry(nullptr, true);
+            if (!*key) break;
+            alias_append(L.aliases, key, Read_Config_Get_Int());
+        }
+        list = L.aliases;
+        L.aliases = nullptr;
+        pop_level();
+    }
+    std::memcpy(current_file, saved_file, sizeof saved_file);
+    return list;
+}
+
+bool open_file_level(int kind, int set, int alias_set, int max_depth)
+{
+    const char* path = set == -1 ? Read_Config_Get_Filenamen(kind, alias_set, 1) : Read_Config_Get_Filenamen(kind, set, 0);
+    if (!path) return false;
+    set_current_file(path);
+    char own_path[512];
+    std::snprintf(own_path, sizeof own_path, "%s", path);
+    if (current_level + 1 >= max_depth) {
+        Msg_Debug("%s", "Maximale Schachtelungstiefe für Config-Files überschritten\n"_cp);
+        return false;
+    }
+    Alias_Liste* list = nullptr;
+    if (set != -1 && alias_set != -1) {
+        // The alias level sits on top of the levels open now, so it may use the
+        // reserved slot when the main file is the third level.
+        list = load_aliases(alias_set);
+        set_current_file(own_path);
+    }
+    int size = 0;
+    char* text = Read_Config_Lade_MemBlock_Resource(own_path, &size);
+    if (!text) {
+        alias_free(list);
+        return false;
+    }
+    Level& L = push_level(text, size);
+    L.aliases = list;
+    start_checksum(L);
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- file lookup
+
+const char* Read_Config_Registry_Default(int conf_number)
+{
+    for (const Registry_Default& d : registry_defaults)
+        if (d.conf == conf_number) return d.text;
+    return nullptr;
+}
+
+const char* Read_Config_Get_Filenamen(int kind, int set, int alias_mode)
+{
+    if (kind < 0 || kind > 8) {
+        Msg_Debug("Read_Config_Get_Filenamen: falscher Modus!");
+        return nullptr;
+    }
+    int conf = alias_mode ? 13 : arten[kind].conf;
+    char name_value[16];
+    std::snprintf(name_value, sizeof name_value, "conf_%d", conf);
+    char value[100];
+    const char* name;
+    if (Config_Registry_Read(name_value, value, sizeof value) && std::strncmp(value, "1_", 2) == 0 && value[2]) {
+        name = value + 2;
+    } else {
+        name = alias_mode ? arten[kind].alias_name : arten[kind].main_name;
+        if (!Config_Registry_Read(name_value, value, sizeof value))
+            Config_Registry_Write(name_value, Read_Config_Registry_Default(conf));
+    }
+    return Msg_Format("%s/%s/%d_%s", Config_Work_Dir(), "config", set + 1, name);
+}
+
+int Read_Config_Find_Resource(const char* path)
+{
+    if (!path) return -1;
+    const char* slash = std::strrchr(path, '/');
+    std::string_view base = slash ? slash + 1 : path;
+    for (int e = 0; e < READ_CONFIG_CONTAINER_ENTRIES; ++e) {
+        char name_value[16];
+        std::snprintf(name_value, sizeof name_value, "conf_%d", container_eintraege[e].conf);
+        char value[100];
+        if (!Config_Registry_Read(name_value, value, sizeof value)) {
+            const char* d = Read_Config_Registry_Default(container_eintraege[e].conf);
+            Config_Registry_Write(name_value, d);
+            std::snprintf(value, sizeof value, "%s", d);
+        }
+        if (!value[0]) continue;
+        // A registered name with a set prefix ("2_text.cfg") is the file itself;
+        // without one it is the name of the entry's set.
+        const char* p = value;
+        while (*p >= '0' && *p <= '9') ++p;
+        char full[128];
+        if (p != value && *p == '_')
+            std::snprintf(full, sizeof full, "%s", value);
+        else
+            std::snprintf(full, sizeof full, "%d_%s", container_eintraege[e].set + 1, value);
+        if (base == full) return e;
+    }
+    return -1;
+}
+
+char* Read_Config_Lade_MemBlock_Resource(const char* path, int* size_out)
+{
+    if (size_out) *size_out = 0;
+    if (!path) return nullptr;
+    long long on_disk = Config_File_Size(path);
+    if (on_disk < 9) {
+        int entry = Read_Config_Find_Resource(path);
+        if (entry >= 0) {
+            int size = 0;
+            char* block = Config_Container_Entry(entry, &size, reinterpret_cast<const void*>(&Read_Config_Lade_MemBlock_Resource));
+            if (block) {
+                if (size_out) *size_out = size;
+                return block;
+            }
+        } else {
+            Msg_Debug("File in CFGRes nicht def...");
+        }
+        if (on_disk < 0) return nullptr;
+    }
+    int size = 0;
+    char* block = Config_Load_File(path, &size);
+    if (block && size_out) *size_out = size;
+    return block;
+}
+
+// ---------------------------------------------------------------- levels
+
+bool Read_Config_Open(int kind, int set, int alias_set)
+{
+    if (kind < 0 || kind > 7) {
+        Msg_Debug("Read_Config_Open: falscher Modus!");
+        return false;
+    }
+    missing_list_reported = false;
+    undefined_warnings = 0;
+    if (!open_file_level(kind, set, alias_set, READ_CONFIG_LEVELS)) return false;
+    alias_status = READ_CONFIG_ALIAS_OK;
+    return true;
+}
+
+bool Read_Config_Open_MemBlock(const char* text, int size, int, int, int alias_set)
+{
+    if (!text || size < 0) return false;
+    if (current_level + 1 >= READ_CONFIG_LEVELS) {
+        Msg_Debug("%s", "Achtung: Maximale Schachtelungstiefe für Config-Files überschritten\n"_cp);
+        return false;
+    }
+    Alias_Liste* list = load_aliases(alias_set);
+    char* copy = copy_text(text, size, nullptr);
+    if (!copy) {
+        alias_free(list);
+        return false;
+    }
+    Level& L = push_level(copy, size);
+    L.aliases = list;
+    return true;
+}
+
+void Read_Config_Close() { pop_level(); }
+
+// ---------------------------------------------------------------- reading
+
+const char* Read_Config_Next_Entry(const char* separators, bool with_value)
+{
+    if (current_level < 0) return "";
+    Level& L = levels[current_level];
+    const Separatoren& seps = separators_for(separators);
+    L.entry_start = L.pos;
+    Token_Ergebnis r = read_token(L, L.key, seps, false);
+    if (r == TOKEN_ENDE) L.key[0] = 0;
+    upper_case(L.key);
+    L.value[0] = 0;
+    if (!with_value) {
+        L.current = WERT_KEY;
+        return L.key;
+    }
+    L.current = WERT_KEINER;
+    if (r == TOKEN_DA && !L.ended_at_lf && read_token(L, L.value, seps, true) == TOKEN_DA) L.current = WERT_VALUE;
+    return L.key;
+}
+
+const char* Read_Config_Get_Value()
+{
+    if (current_level < 0) return "";
+    Level& L = levels[current_level];
+    return L.current == WERT_VALUE ? L.value : L.key;
+}
+
+bool Read_Config_Get_Int_Checked(int* value_out)
+{
+    int v = 1;
+    bool ok = true;
+    if (current_level >= 0) {
+        Level& L = levels[current_level];
+        const char* text = L.current == WERT_VALUE ? L.value : L.current == WERT_KEY ? L.key : nullptr;
+        if (!text) {
+            v = 1;
+        } else if (equals_ignore_case(text, "JA") || equals_ignore_case(text, "YES")) {
+            v = 1;
+        } else if (equals_ignore_case(text, "NEIN") || equals_ignore_case(text, "NO")) {
+            v = 0;
+        } else if (text[0] == '#') {
+            Alias_Liste* list = active_aliases();
+            if (list) {
+                if (alias_find(list, text + 1, &v)) {
+                    // found
+                } else {
+                    ok = false;
+                    v = 1;
+                    alias_status = READ_CONFIG_ALIAS_UNDEFINIERT;
+                    if (undefined_warnings < 5) {
+                        ++undefined_warnings;
+                        Util_Message("Achtung: Alias '%s' nicht definiert !\n", text + 1);
+                    }
+                    // Past the shown warnings the log still gets every one.
+                    Msg_Debug("Alias '%s' nicht definiert: %s, Zeile %d", text + 1, current_file, Read_Config_Get_Line());
+                }
+            } else {
+                ok = false;
+                alias_status = READ_CONFIG_ALIAS_KEINE_LISTE;
+                if (!missing_list_reported) {
+                    missing_list_reported = true;
+                    Util_Message("Achtung: Alias-Liste nicht definiert !\n");
+                }
+                Msg_Debug("Alias '%s' ohne Alias-Liste: %s, Zeile %d", text + 1, current_file, Read_Config_Get_Line());
+                v = leading_int(text);
+            }
+        } else {
+            v = leading_int(text);
+        }
+        L.last_alias_failed = !ok;
+    }
+    if (value_out) *value_out = v;
+    return ok;
+}
+
+int Read_Config_Get_Int()
+{
+    int v = 0;
+    Read_Config_Get_Int_Checked(&v);
+    return v;
+}
+
+int Read_Config_Get_Line()
+{
+    if (current_level < 0) return 0;
+    const Level& L = levels[current_level];
+    return L.ended_at_lf ? L.line - 1 : L.line;
+}
+
+int Read_Config_Get_Size() { return current_level < 0 ? 0 : levels[current_level].size; }
+int Read_Config_Get_Alias_Status() { return alias_status; }
+uint32_t Read_Config_Get_Checksum() { return current_level < 0 ? 0 : levels[current_level].sum; }
+int Read_Config_Get_Position() { return current_level < 0 ? 0 : levels[current_level].pos; }
+int Read_Config_Get_Entry_Start() { return current_level < 0 ? 0 : levels[current_level].entry_start; }
+void Read_Config_Set_Checksum_Check(bool on) { checksum_check = on; }
+
+bool Read_Config_Check_Checksum(uint32_t* sum_out)
+{
+    if (!checksum_check) return true;
+    if (current_level < 0) return true;
+    const Level& L = levels[current_level];
+    if (sum_out) *sum_out = L.sum;
+    if (!L.has_checksum) {
+        Msg_Debug("CHK:%u", L.sum);
+        return true;
+    }
+    return static_cast<uint32_t>(L.expected) == L.sum;
+}
+
+const char* Read_Config_Get_Infotext(int kind, int set)
+{
+    char* result = Msg_Get_Buffer();
+    std::snprintf(result, MSG_TEXTPUFFER_GROESSE, "%s", "Keine Beschreibung");
+    if (!Read_Config_Open(kind, set, -1)) return result;
+    for (int i = 0; i < 100; ++i) {
+        const char* key = Read_Config_Next_Entry(nullptr, true);
+        if (!*key) break;
+        if (std::strcmp(key, "INFOTEXT") == 0) {
+            std::snprintf(result, MSG_TEXTPUFFER_GROESSE, "%s", Read_Config_Get_Value());
+            break;
+        }
+    }
+    Read_Config_Close();
+    return result;
+}
+
+uint32_t Read_Config_Checksum_Of_Text(const char* text, int size)
+{
+    if (!text || size < 0 || current_level + 1 >= LEVEL_SLOTS) return CHECKSUM_SEED;
+    char* copy = copy_text(text, size, nullptr);
+    if (!copy) return CHECKSUM_SEED;
+    char saved_file[sizeof current_file];
+    std::memcpy(saved_file, current_file, sizeof saved_file);
+    set_current_file("(Pruefsumme)");
+    Level& L = push_level(copy, size);
+    start_checksum(L);
+    while (*Read_Config_Next_Entry(nullptr, true)) {
+    }
+    uint32_t sum = L.sum;
+    pop_level();
+    std::memcpy(current_file, saved_file, sizeof saved_file);
+    return sum;
+}
+
+// ---------------------------------------------------------------- global aliases
+
+bool Read_Config_Load_Global_Aliases(int, int alias_set)
+{
+    Read_Config_Free_Global_Aliases();
+    if (current_level + 1 >= READ_CONFIG_LEVELS) return false;
+    global_aliases = load_aliases(alias_set);
+    return global_aliases != nullptr;
+}
+
+void Read_Config_Free_Global_Aliases()
+{
+    alias_free(global_aliases);
+    global_aliases = nullptr;
+}
+
+const char* Read_Config_Get_Alias_Name(int value) { return alias_name_of(global_aliases, value); }

@@ -1,0 +1,72 @@
+// The text configuration reader: every .cfg file of the game goes through it.
+// A file is found by its kind and set number ("%d_%s" in the config folder of the
+// work directory, or the matching entry of config.res), loaded whole and read
+// token by token. Up to three texts are open at once as nested levels; every
+// reading call works on the innermost one.
+#pragma once
+#include <cstdint>
+
+// Kinds of configuration file (the table in read_config.cpp has the names).
+enum Read_Config_Art {
+    READ_CONFIG_SPIELER = 0,
+    READ_CONFIG_TEAM = 1,
+    READ_CONFIG_WETTBEWERB = 2,
+    READ_CONFIG_PERSONAL = 3,
+    READ_CONFIG_ZEITPLAN = 4,
+    READ_CONFIG_GLOBAL = 5,
+    READ_CONFIG_TEXT = 6,
+    READ_CONFIG_EREIGNIS = 7,
+    READ_CONFIG_WETTBEWERB_ALIAS = 8,
+};
+
+constexpr int READ_CONFIG_LEVELS = 3;        // nesting depth open to callers
+constexpr int READ_CONFIG_BUFFER = 10200;    // key and value buffer per level
+constexpr int READ_CONFIG_MAX_TOKEN = 10199; // longest key or value
+constexpr int READ_CONFIG_CONTAINER_ENTRIES = 12;
+
+// Alias status of the lookups since the last Read_Config_Open.
+constexpr int READ_CONFIG_ALIAS_OK = 0;
+constexpr int READ_CONFIG_ALIAS_UNDEFINIERT = 1;
+constexpr int READ_CONFIG_ALIAS_KEINE_LISTE = 2;
+
+// File lookup and loading.
+const char* Read_Config_Get_Filenamen(int kind, int set, int alias_mode);
+char* Read_Config_Lade_MemBlock_Resource(const char* path, int* size_out);
+int Read_Config_Find_Resource(const char* path);
+
+// Levels.
+bool Read_Config_Open(int kind, int set, int alias_set);
+bool Read_Config_Open_MemBlock(const char* text, int size, int kind, int set, int alias_set);
+void Read_Config_Close();
+
+// Reading. Separators NULL means the default set (blank, 0xA0, ';', LF, CR, tab).
+const char* Read_Config_Next_Entry(const char* separators, bool with_value);
+const char* Read_Config_Get_Value();
+int Read_Config_Get_Int();
+// Like Read_Config_Get_Int, but tells the caller whether the value is sound:
+// false when it named an undefined alias or there was no alias list to look in
+// (the value is then the fallback Read_Config_Get_Int gives).
+bool Read_Config_Get_Int_Checked(int* value_out);
+int Read_Config_Get_Line();
+int Read_Config_Get_Size();
+int Read_Config_Get_Alias_Status();
+uint32_t Read_Config_Get_Checksum();
+bool Read_Config_Check_Checksum(uint32_t* sum_out);
+int Read_Config_Get_Position();
+int Read_Config_Get_Entry_Start();
+void Read_Config_Set_Checksum_Check(bool on);
+const char* Read_Config_Get_Infotext(int kind, int set);
+
+// The global alias list, for writers that want to print names instead of numbers.
+bool Read_Config_Load_Global_Aliases(int kind, int alias_set);
+void Read_Config_Free_Global_Aliases();
+const char* Read_Config_Get_Alias_Name(int value);
+
+// The checksum of a text as the reader counts it for a file, skipping a leading
+// CHECKSUMME entry. Writers of a "CHECKSUMME" line write this sum as a signed
+// decimal; the count ignores that line, so the placeholder's width does not matter.
+uint32_t Read_Config_Checksum_Of_Text(const char* text, int size);
+
+// The default registry text of a "conf_%d" value (one default per value, shared
+// by the file lookup and the config.res look-up); NULL for an unknown number.
+const char* Read_Config_Registry_Default(int conf_number);

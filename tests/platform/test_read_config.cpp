@@ -1,0 +1,206 @@
+#include "box_capture.h"
+#include "os/os_text.h"
+#include "platform/read_config.h"
+#include "platform/util.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entry {
+    std::string key;
+    std::optional<std::string> value; // nullopt: no value on the key's line
+    int line = 0;
+    bool operator==(const Entry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Entry& e)
+{
+    return os << "{" << e.key << (e.value ? "=" + *e.value : std::string(" (none)")) << " @" << e.line << "}";
+}
+
+// Reads a memory text to its end. The value is told apart from "no value" by
+// Get_Value returning the key buffer itself when there is none.
+std::vector<Entry> read_all(const std::string& text, const char* seps = nullptr, bool with_value = true)
+{
+    std::vector<Entry> out;
+    EXPECT_TRUE(Read_Config_Open_MemBlock(text.data(), static_cast<int>(text.size()), 0, 0, -1));
+    for (int guard = 0; guard < 100000; ++guard) {
+        const char* key = Read_Config_Next_Entry(seps, with_value);
+        if (!*key) break;
+        const char* value = Read_Config_Get_Value();
+        Entry e{key, std::nullopt, Read_Config_Get_Line()};
+        if (value != key) e.value = std::string(value);
+        out.push_back(e);
+    }
+    Read_Config_Close();
+    return out;
+}
+
+Entry V(const char* k, const char* v, int line = 1) { return {k, std::string(v), line}; }
+Entry N(const char* k, int line = 1) { return {k, std::nullopt, line}; }
+
+} // namespace
+
+TEST(ReadConfig, TokenizerTable)
+{
+    struct Case {
+        std::string text;
+        std::vector<Entry> want;
+    };
+    const Case cases[] = {
+        // comments: ';' on an empty token starts one, directly after a token it only ends it
+        {"KEY 5 ; note", {V("KEY", "5")}},
+        {"KEY 5;note", {V("KEY", "5"), N("NOTE")}},
+        {"; whole line\r\nKEY 5", {V("KEY", "5", 2)}},
+        // a remark directly after a closing quote is a comment
+        {"KEY \"a b\";remark\r\nNEXT 1", {V("KEY", "a b"), V("NEXT", "1", 2)}},
+        // separators inside quotes are text; CR and LF end a quote anyway
+        {"KEY \"x;y\tz\"", {V("KEY", "x;y\tz")}},
+        {"KEY \"open\r\nNEXT 1", {V("KEY", "open"), V("NEXT", "1", 2)}},
+        // a key alone on its line has no value, whatever ends the line
+        {"KEY\r\nNEXT 2", {N("KEY"), V("NEXT", "2", 2)}},
+        {"KEY\nNEXT 2", {N("KEY"), V("NEXT", "2", 2)}},
+        {"KEY ; remark\r\nNEXT 2", {N("KEY"), V("NEXT", "2", 2)}},
+        // only the first token after the key is its value
+        {"KEY 1 2", {V("KEY", "1"), N("2")}},
+        // tab and the non-breaking space 0xA0 separate
+        {"A\t5\r\nB\xA0" "6", {V("A", "5"), V("B", "6", 2)}},
+        // bracket blocks are dropped; an unclosed one drops the rest but separators and quotes
+        {"KEY [old] 7", {V("KEY", "7")}},
+        {"KEY [old 7\r\nX 1", {N("KEY")}},
+        {"A x]y", {V("A", "x]y")}},
+        // escapes
+        {"A \\65BC", {V("A", "AC")}},
+        {"A \\x41", {V("A", "A")}},
+        {"A \\X4a!", {V("A", "J")}},
+        {"A \\9", {V("A", "\t")}},
+        {"A \\321", {V("A", "A")}}, // 321 keeps its low 8 bits: 65
+        {"A \\65 B 1", {V("A", "A"), V("B", "1")}},
+        {"A \\66\"x\"", {V("A", "Bx")}},
+        {"A x\\92\"\"y", {V("A", "x\\y")}}, // an empty quote pair ends the escape without eating a character
+        // empty quotes: an empty value that is present; an empty quoted key ends the text
+        {"A \"\"\r\nB 1", {V("A", ""), V("B", "1", 2)}},
+        {"A 1\r\n\"\" 5\r\nB 1", {V("A", "1")}},
+        // keys are upper-cased a..z only, values keep their case
+        {"sch\xFC" "ssel Wert", {V("SCH\xFC" "SSEL", "Wert")}},
+        // line numbers
+        {"A 1\r\nB\r\n\r\nC 3", {V("A", "1"), N("B", 2), V("C", "3", 4)}},
+    };
+    for (const Case& c : cases) {
+        Box_Capture capture;
+        EXPECT_EQ(read_all(c.text), c.want) << "text: " << c.text;
+        EXPECT_TRUE(capture.boxes().empty()) << c.text;
+    }
+}
+
+TEST(ReadConfig, ExtraQuotesAreIgnoredAndLogged)
+{
+    Box_Capture capture;
+    EXPECT_EQ(read_all("A 1\r\nB \"ab\"c\"d\""), (std::vector<Entry>{V("A", "1"), V("B", "abcd", 2)}));
+    EXPECT_TRUE(capture.logged("Too many Quotation-Marks in file"));
+    EXPECT_TRUE(capture.logged("line 2"));
+}
+
+TEST(ReadConfig, CommaListsKeepTheirBlanks)
+{
+    auto got = read_all("1, 2,#ALT", ",", false);
+    EXPECT_EQ(got, (std::vector<Entry>{N("1"), N(" 2"), N("#ALT")}));
+}
+
+TEST(ReadConfig, LongTokenIsCutWithAWarningAndReadingGoesOn)
+{
+    Box_Capture capture;
+    std::string text = "A " + std::string(READ_CONFIG_MAX_TOKEN + 100, 'x') + "\r\nB 1";
+    auto got = read_all(text);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].key, "A");
+    EXPECT_EQ(got[0].value->size(), static_cast<size_t>(READ_CONFIG_MAX_TOKEN));
+    // the rest of the long token becomes the next key
+    EXPECT_EQ(got[1].key, std::string(100, 'X'));
+    EXPECT_EQ(got[2], V("B", "1", 2));
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_NE(capture.boxes()[0].text.find("Maximale Buffergr"), std::string::npos);
+}
+
+TEST(ReadConfig, GetIntRules)
+{
+    struct Case {
+        const char* text;
+        int want;
+    };
+    const Case cases[] = {
+        {"K", 1},       {"K ja", 1},    {"K YES", 1},   {"K Nein", 0}, {"K no", 0},   {"K 42", 42},
+        {"K -12x", -12}, {"K +7", 7},   {"K abc", 0},   {"K \"\"", 0}, {"K 2147483647", 2147483647},
+        {"K -2147483648", -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        std::string t = c.text;
+        ASSERT_TRUE(Read_Config_Open_MemBlock(t.data(), static_cast<int>(t.size()), 0, 0, -1));
+        Read_Config_Next_Entry(nullptr, true);
+        EXPECT_EQ(Read_Config_Get_Int(), c.want) << c.text;
+        Read_Config_Close();
+    }
+}
+
+TEST(ReadConfig, AliasWithoutListIsReportedOnceAndFlagged)
+{
+    Box_Capture capture;
+    std::string t = "A #EINS\r\nB #ZWEI";
+    ASSERT_TRUE(Read_Config_Open_MemBlock(t.data(), static_cast<int>(t.size()), 0, 0, -1));
+    int v = 7;
+    Read_Config_Next_Entry(nullptr, true);
+    EXPECT_FALSE(Read_Config_Get_Int_Checked(&v));
+    EXPECT_EQ(v, 0);
+    Read_Config_Next_Entry(nullptr, true);
+    EXPECT_EQ(Read_Config_Get_Int(), 0);
+    EXPECT_EQ(Read_Config_Get_Alias_Status(), READ_CONFIG_ALIAS_KEINE_LISTE);
+    Read_Config_Close();
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_NE(capture.boxes()[0].text.find("Alias-Liste nicht definiert"), std::string::npos);
+}
+
+TEST(ReadConfig, MemoryLevelsNestAndTheFourthIsRefused)
+{
+    Box_Capture capture;
+    std::string a = "A 1\r\nA2 2", b = "B 1", c = "C 1", d = "D 1";
+    ASSERT_TRUE(Read_Config_Open_MemBlock(a.data(), static_cast<int>(a.size()), 0, 0, -1));
+    EXPECT_STREQ(Read_Config_Next_Entry(nullptr, true), "A");
+    ASSERT_TRUE(Read_Config_Open_MemBlock(b.data(), static_cast<int>(b.size()), 0, 0, -1));
+    ASSERT_TRUE(Read_Config_Open_MemBlock(c.data(), static_cast<int>(c.size()), 0, 0, -1));
+    EXPECT_FALSE(Read_Config_Open_MemBlock(d.data(), static_cast<int>(d.size()), 0, 0, -1));
+    EXPECT_TRUE(capture.logged("Maximale Schachtelungstiefe"));
+    EXPECT_STREQ(Read_Config_Next_Entry(nullptr, true), "C");
+    EXPECT_EQ(Read_Config_Get_Size(), 3);
+    Read_Config_Close();
+    EXPECT_STREQ(Read_Config_Next_Entry(nullptr, true), "B");
+    Read_Config_Close();
+    // the outer level goes on where it stood
+    EXPECT_STREQ(Read_Config_Next_Entry(nullptr, true), "A2");
+    EXPECT_EQ(Read_Config_Get_Int(), 2);
+    Read_Config_Close();
+    Read_Config_Close(); // nothing open: no effect
+    EXPECT_STREQ(Read_Config_Next_Entry(nullptr, true), "");
+}
+
+TEST(ReadConfig, ChecksumOfTextIgnoresTheChecksumLineAndSeesEveryCountedCharacter)
+{
+    std::string body = "NAME \"Liga A\"\r\nTEAMS 18 ; Kommentar\r\nSTART [alt] 3\r\n";
+    uint32_t plain = Read_Config_Checksum_Of_Text(body.data(), static_cast<int>(body.size()));
+    std::string with_line = "CHECKSUMME -123456789\r\n" + body;
+    std::string with_short = "; Kopf\r\nCHECKSUMME 0\r\n" + body;
+    EXPECT_EQ(Read_Config_Checksum_Of_Text(with_line.data(), static_cast<int>(with_line.size())), plain);
+    EXPECT_EQ(Read_Config_Checksum_Of_Text(with_short.data(), static_cast<int>(with_short.size())), plain);
+    // comments, separators and bracket blocks are not counted
+    std::string reformatted = "NAME   \"Liga A\"\r\n\r\nTEAMS\t18\r\nSTART 3 ; neu\r\n";
+    EXPECT_EQ(Read_Config_Checksum_Of_Text(reformatted.data(), static_cast<int>(reformatted.size())), plain);
+    // a changed character, or two characters swapped, changes the sum
+    std::string changed = "NAME \"Liga A\"\r\nTEAMS 19 ; Kommentar\r\nSTART [alt] 3\r\n";
+    std::string swapped = "NAME \"Liga A\"\r\nTEAMS 81 ; Kommentar\r\nSTART [alt] 3\r\n";
+    EXPECT_NE(Read_Config_Checksum_Of_Text(changed.data(), static_cast<int>(changed.size())), plain);
+    EXPECT_NE(Read_Config_Checksum_Of_Text(swapped.data(), static_cast<int>(swapped.size())), plain);
+}

@@ -1,3 +1,180 @@
 #include "menu/texte.h"
 
-const char* Texte_Get(int, int) { return ""; }
+#include "os/os_text.h"
+#include "platform/msg.h"
+#include "platform/read_config.h"
+#include "platform/w32_memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+const char* Screen_Texte[SCREEN_TEXTE_SECTIONS][SCREEN_TEXTE_ENTRIES];
+
+namespace {
+
+constexpr const char* section_names[SCREEN_TEXTE_SECTIONS] = {
+    "SPIELER_INFO_SCREEN",       "TRANSFER_SCREEN",         "SPIELER_SUCHE_SCREEN",
+    "SPIELER_TRAINING_SCREEN",   "SPIELER_TALENTE_SCREEN",  "SPIELER_TRAINING2_SCREEN",
+    "WERBUNG_SCREEN",            "EDITOR_SCREEN",           "EINSETZEN_1_SCREEN",
+    "EINSETZEN_2_SCREEN",        "BANK_SCREEN",             "TAKTIK_SCREEN",
+    "EINSETZEN_IM_SPIEL_SCREEN", "TAKTIK_IM_SPIEL_SCREEN",  "DISK_SCREEN",
+    "STADION_SCREEN",            "FINANZ_SCREEN",           "TRAININGS_LAGER_SCREEN",
+    "RANGLISTE_SCREEN",          "OPTIONEN_SCREEN",         "REST_QUILLE",
+    "KALENDER_SCREEN",           "TABELLE_SCREEN",          "MENUE_SCREEN",
+    "VOSK_ZUSATZ",               "ZUSATZTEXTE_PAVO",        "ZUSATZTEXTE_BRANN",
+};
+
+char* blocks[SCREEN_TEXTE_FILES];
+
+void clear_sections() { std::memset(Screen_Texte, 0, sizeof Screen_Texte); }
+
+int find_section(const char* name)
+{
+    for (int i = 0; i < SCREEN_TEXTE_SECTIONS; ++i)
+        if (strcasecmp(section_names[i], name) == 0) return i;
+    return -1;
+}
+
+// A broken file would otherwise show one dialog per bad line: the syntax
+// errors of a file are logged one by one and shown together once.
+struct Fehler_Sammlung {
+    char text[480];
+    int length = 0;
+    int shown = 0;
+    int count = 0;
+
+    void add(const char* format, int line, int file, const char* key)
+    {
+        char short_key[64];
+        std::snprintf(short_key, sizeof short_key, "%s", key);
+        char message[256];
+        std::snprintf(message, sizeof message, format, line, file, short_key);
+        Msg_Debug("%s", message);
+        ++count;
+        int n = static_cast<int>(std::strlen(message));
+        if (shown < 4 && length + n < static_cast<int>(sizeof text) - 48) {
+            std::memcpy(text + length, message, static_cast<size_t>(n) + 1);
+            length += n;
+            ++shown;
+        }
+    }
+
+    void show()
+    {
+        if (count == 0) return;
+        if (count > shown)
+            std::snprintf(text + length, sizeof text - static_cast<size_t>(length), "... und %d weitere Fehler\n",
+                          count - shown);
+        Util_Message("%s", text);
+    }
+};
+
+constexpr const char* fehler_102 = "[%d] Syntax-Error in %d_te.cfg:\n - (102) Expecting 'SCREEN' command, found '%s'\n\n";
+constexpr const char* fehler_101 = "[%d] Syntax-Error in %d_te.cfg:\n - (101) Unknown Command (%s)\n\n";
+
+void report(Fehler_Sammlung& fehler, const char* key, int file)
+{
+    fehler.add(std::strcmp(key, "TEXT") == 0 ? fehler_102 : fehler_101, Read_Config_Get_Line(), file + 1, key);
+}
+
+const char* missing(const char* why, int n)
+{
+    Msg_Debug("Bildschirmtext *%d %s", n, why);
+    return "";
+}
+
+// The entry a "*N" text names, or "" with a debug line.
+const char* lookup(const char* text, const char* const* section)
+{
+    char* end = nullptr;
+    long n = std::strtol(text + 1, &end, 10);
+    if (!section) return missing("ohne Textbereich", static_cast<int>(n));
+    if (n < 0 || n >= SCREEN_TEXTE_ENTRIES) return missing("liegt außerhalb 0..199"_cp, static_cast<int>(n));
+    if (!section[n]) return missing("fehlt", static_cast<int>(n));
+    return section[n];
+}
+
+} // namespace
+
+const char* Text_cfg_Section_Name(int section)
+{
+    return section >= 0 && section < SCREEN_TEXTE_SECTIONS ? section_names[section] : nullptr;
+}
+
+void Text_cfg_Datei_Lesen(int file, char* block)
+{
+    if (!block || !Read_Config_Open(READ_CONFIG_TEXT, file, -1)) return;
+    Fehler_Sammlung fehler;
+    char* write = block;
+    const char* key = Read_Config_Next_Entry(nullptr, true);
+    while (*key) {
+        if (std::strcmp(key, "SCREEN") != 0) {
+            report(fehler, key, file);
+            key = Read_Config_Next_Entry(nullptr, true);
+            continue;
+        }
+        // A section: its texts follow until another key ends it.
+        char name[252];
+        std::snprintf(name, sizeof name, "%s", Read_Config_Get_Value());
+        int section = find_section(name);
+        int counter = 0;
+        for (;;) {
+            key = Read_Config_Next_Entry(nullptr, true);
+            if (std::strcmp(key, "TEXT") != 0) break;
+            const char* value = Read_Config_Get_Value();
+            size_t length = std::strlen(value);
+            size_t used = static_cast<size_t>(write - block);
+            if (used > SCREEN_TEXTE_BLOCK_LIMIT || used + length + 1 > SCREEN_TEXTE_BLOCK) {
+                Msg_Log(1, "Memblok Text_cfg voll!!!\n");
+                key = "";
+                break;
+            }
+            if (counter > SCREEN_TEXTE_ENTRIES - 1) {
+                Msg_Log(1, "Text_cfg : Screen Array voll!!!\n");
+                key = "";
+                break;
+            }
+            std::memcpy(write, value, length + 1);
+            if (section >= 0) Screen_Texte[section][counter] = write;
+            ++counter;
+            write += length + 1;
+        }
+        if (std::strcmp(key, "SCREEN") == 0) continue;
+        if (*key) report(fehler, key, file);
+        // A section stopped by a full block or array goes on with the next key.
+        key = Read_Config_Next_Entry(nullptr, true);
+    }
+    Read_Config_Close();
+    fehler.show();
+    Msg_Log(1, "TEXT CONFIG AUSGELESEN !\n");
+}
+
+void Text_cfg_Befreien()
+{
+    for (char*& b : blocks) b = static_cast<char*>(W32_Memory_H_Free(b));
+    clear_sections();
+}
+
+void Text_cfg_Init()
+{
+    Text_cfg_Befreien();
+    for (int f = 0; f < SCREEN_TEXTE_FILES; ++f) {
+        blocks[f] = static_cast<char*>(W32_Memory_H_Alloc(SCREEN_TEXTE_BLOCK, reinterpret_cast<const void*>(&Text_cfg_Init)));
+        if (blocks[f]) Text_cfg_Datei_Lesen(f, blocks[f]);
+    }
+}
+
+const char* Gfx_Text_Referenz_Aufloesen(const char** text, const char* const* section)
+{
+    if (!text) return nullptr;
+    if (*text && (*text)[0] == '*') *text = lookup(*text, section);
+    return *text;
+}
+
+const char* Gfx_Text_Referenz(const char* text, const char* const* section)
+{
+    if (!text || text[0] != '*') return "";
+    return lookup(text, section);
+}

@@ -109,7 +109,7 @@ static int msg_to_manager_text(int modus, int team, const char* text)
     }
     int result = 0;
     if (Screen_Rastport) {
-        const char* titel = Texte_Get(6, 147);
+        const char* titel = Gfx_Text_Referenz("*147", Screen_Texte[TEXT_WERBUNG_SCREEN]);
         Menue_Meldung_Anzeigen(modus, ziel, text, titel, titel);
         result = 1;
     }

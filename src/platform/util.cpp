@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/compress.h"
 #include "platform/msg.h"
+#include "platform/read_config.h"
 #include "platform/w32_memory.h"
 
 #include <cmath>
@@ -169,6 +170,23 @@ const char* Util_Pad_Spaces(const char* text, int column_width)
     std::memset(pad_buffer, ' ', n);
     pad_buffer[n] = 0;
     return pad_buffer;
+}
+
+int Util_Parse_Int_List(const char* text, int* values, int capacity)
+{
+    if (!text || !values || capacity <= 0) return 0;
+    if (!Read_Config_Open_MemBlock(text, static_cast<int>(std::strlen(text)), 0, 0, -1)) return 0;
+    int n = 0;
+    int dropped = 0;
+    while (*Read_Config_Next_Entry(",", false)) {
+        if (n < capacity)
+            values[n++] = Read_Config_Get_Int();
+        else
+            ++dropped;
+    }
+    Read_Config_Close();
+    if (dropped) Msg_Debug("Util_Parse_Int_List: %d Werte zuviel in '%.60s'", dropped, text);
+    return n;
 }
 
 int Util_Parse_IPv4(const char* text, int parts[4])

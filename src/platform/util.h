@@ -33,6 +33,10 @@ uint32_t Util_Stopwatch_Stop(int n, int log);
 char* IO_Copy_String(char* destination, const char* source, size_t n);
 // Appends one variant ("#first#second") of the option text to the text.
 char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode);
+// Reads a comma-separated list ("3, 5,#ALIAS,JA") through the config reader into
+// at most capacity values; returns how many were stored. Entries past the
+// capacity are reported in the debug log and left out.
+int Util_Parse_Int_List(const char* text, int* values, int capacity);
 // Spaces that pad a text to the column width.
 const char* Util_Pad_Spaces(const char* text, int column_width);
 

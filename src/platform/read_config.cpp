@@ -438,7 +438,11 @@ void start_checksum(Level& L)
 
 void set_current_file(const char* path)
 {
-    std::snprintf(current_file, sizeof current_file, "%s", path ? path : "");
+    // Only messages read the name, so a long path is simply cut.
+    size_t n = path ? std::strlen(path) : 0;
+    if (n >= sizeof current_file) n = sizeof current_file - 1;
+    if (n) std::memcpy(current_file, path, n);
+    current_file[n] = 0;
 }
 
 char* copy_text(const char* text, int size, const void* owner)

@@ -2,7 +2,10 @@
 
 #include "os/os_text.h"
 #include "platform/msg.h"
+#include "platform/res.h"
+#include "platform/w32_file.h"
 #include "platform/w32_memory.h"
+#include "platform/w32_registry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +13,6 @@
 #include <strings.h>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -137,40 +139,17 @@ const char* alias_name_of(const Alias_Liste* list, int value)
 
 // ---------------------------------------------------------------- outside services
 
-bool Config_Registry_Read(const char*, char* out, size_t size)
+// A registry value, true when it is present and not empty.
+bool registry_value(const char* name, char* out, int size)
 {
-    if (size) out[0] = 0;
-    return false;
+    out[0] = 0;
+    W32_Win_Registry_Read(name, out, size);
+    return out[0] != 0;
 }
-void Config_Registry_Write(const char*, const char*) {}
-const char* Config_Work_Dir() { return "."; }
-long long Config_File_Size(const char* path)
-{
-    struct stat st;
-    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return st.st_size;
-}
-char* Config_Container_Entry(int, int* size, const void*)
-{
-    *size = 0;
-    return nullptr;
-}
-char* Config_Load_File(const char* path, int* size_out)
-{
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return nullptr;
-    std::fseek(f, 0, SEEK_END);
-    long n = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-    char* block = n >= 0 && n < 0x7FFFFFFF ? static_cast<char*>(W32_Memory_H_Alloc(static_cast<size_t>(n) + 1, nullptr)) : nullptr;
-    if (block && std::fread(block, 1, static_cast<size_t>(n), f) != static_cast<size_t>(n)) block = static_cast<char*>(W32_Memory_H_Free(block));
-    std::fclose(f);
-    if (block) {
-        block[n] = 0;
-        *size_out = static_cast<int>(n);
-    }
-    return block;
-}
+
+} // namespace
+
+namespace {
 
 // ---------------------------------------------------------------- tokenizer
 
@@ -533,14 +512,14 @@ const char* Read_Config_Get_Filenamen(int kind, int set, int alias_mode)
     std::snprintf(name_value, sizeof name_value, "conf_%d", conf);
     char value[100];
     const char* name;
-    if (Config_Registry_Read(name_value, value, sizeof value) && std::strncmp(value, "1_", 2) == 0 && value[2]) {
+    if (registry_value(name_value, value, sizeof value) && std::strncmp(value, "1_", 2) == 0 && value[2]) {
         name = value + 2;
     } else {
         name = alias_mode ? arten[kind].alias_name : arten[kind].main_name;
-        if (!Config_Registry_Read(name_value, value, sizeof value))
-            Config_Registry_Write(name_value, Read_Config_Registry_Default(conf));
+        if (!registry_value(name_value, value, sizeof value))
+            W32_Win_Registry_Write(name_value, Read_Config_Registry_Default(conf));
     }
-    return Msg_Format("%s/%s/%d_%s", Config_Work_Dir(), "config", set + 1, name);
+    return Msg_Format("%s/%s/%d_%s", W32_Dir_Tabelle[W32_DIR_WORK], "config", set + 1, name);
 }
 
 int Read_Config_Find_Resource(const char* path)
@@ -552,9 +531,9 @@ int Read_Config_Find_Resource(const char* path)
         char name_value[16];
         std::snprintf(name_value, sizeof name_value, "conf_%d", container_eintraege[e].conf);
         char value[100];
-        if (!Config_Registry_Read(name_value, value, sizeof value)) {
+        if (!registry_value(name_value, value, sizeof value)) {
             const char* d = Read_Config_Registry_Default(container_eintraege[e].conf);
-            Config_Registry_Write(name_value, d);
+            W32_Win_Registry_Write(name_value, d);
             std::snprintf(value, sizeof value, "%s", d);
         }
         if (!value[0]) continue;
@@ -572,16 +551,51 @@ int Read_Config_Find_Resource(const char* path)
     return -1;
 }
 
+namespace {
+
+// A private copy with a terminating zero, so that a text can be read as a string.
+char* copy_block(const void* data, size_t size, const void* owner)
+{
+    if (size > 0x7FFFFFF0u) return nullptr;
+    char* block = static_cast<char*>(W32_Memory_H_Alloc(size + 1, owner));
+    if (!block) return nullptr;
+    if (size) std::memcpy(block, data, size);
+    block[size] = 0;
+    return block;
+}
+
+char* load_from_container(int entry, int* size_out)
+{
+    char name[100];
+    if (!registry_value("res_26", name, sizeof name)) {
+        W32_Win_Registry_Write("res_26", "config.res");
+        std::snprintf(name, sizeof name, "%s", "config.res");
+    }
+    Res_Datei* container = Res_Open(name);
+    if (!container) return nullptr;
+    Res_Eintrag e = Res_Open_Entry(container, entry, 2);
+    char* block = nullptr;
+    if (e.quelle == RES_QUELLE_SPEICHER && e.speicher) {
+        block = copy_block(e.speicher, e.groesse, reinterpret_cast<const void*>(&Read_Config_Lade_MemBlock_Resource));
+        if (block) *size_out = static_cast<int>(e.groesse);
+    }
+    Res_Free_Entry(&e);
+    Res_Close(container);
+    return block;
+}
+
+} // namespace
+
 char* Read_Config_Lade_MemBlock_Resource(const char* path, int* size_out)
 {
     if (size_out) *size_out = 0;
     if (!path) return nullptr;
-    long long on_disk = Config_File_Size(path);
+    int size = 0;
+    long on_disk = Sys_File_Size(path);
     if (on_disk < 9) {
         int entry = Read_Config_Find_Resource(path);
         if (entry >= 0) {
-            int size = 0;
-            char* block = Config_Container_Entry(entry, &size, reinterpret_cast<const void*>(&Read_Config_Lade_MemBlock_Resource));
+            char* block = load_from_container(entry, &size);
             if (block) {
                 if (size_out) *size_out = size;
                 return block;
@@ -591,9 +605,12 @@ char* Read_Config_Lade_MemBlock_Resource(const char* path, int* size_out)
         }
         if (on_disk < 0) return nullptr;
     }
-    int size = 0;
-    char* block = Config_Load_File(path, &size);
-    if (block && size_out) *size_out = size;
+    size_t loaded = 0;
+    void* data = IO_Load_File(path, &loaded);
+    // An empty file loads as nothing; it is still a text without entries.
+    char* block = data || on_disk == 0 ? copy_block(data, loaded, reinterpret_cast<const void*>(&Read_Config_Lade_MemBlock_Resource)) : nullptr;
+    W32_Memory_H_Free(data);
+    if (block && size_out) *size_out = static_cast<int>(loaded);
     return block;
 }
 

@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "config_home.h"
 #include "os/os_text.h"
 #include "platform/read_config.h"
 #include "platform/util.h"
@@ -203,4 +204,240 @@ TEST(ReadConfig, ChecksumOfTextIgnoresTheChecksumLineAndSeesEveryCountedCharacte
     std::string swapped = "NAME \"Liga A\"\r\nTEAMS 81 ; Kommentar\r\nSTART [alt] 3\r\n";
     EXPECT_NE(Read_Config_Checksum_Of_Text(changed.data(), static_cast<int>(changed.size())), plain);
     EXPECT_NE(Read_Config_Checksum_Of_Text(swapped.data(), static_cast<int>(swapped.size())), plain);
+}
+
+// ---------------------------------------------------------------- files
+
+namespace {
+
+// Reads the innermost open level to its end.
+std::vector<std::pair<std::string, int>> read_ints()
+{
+    std::vector<std::pair<std::string, int>> out;
+    for (;;) {
+        const char* key = Read_Config_Next_Entry(nullptr, true);
+        if (!*key) break;
+        std::string k = key;
+        out.emplace_back(k, Read_Config_Get_Int());
+    }
+    return out;
+}
+
+using Ints = std::vector<std::pair<std::string, int>>;
+
+} // namespace
+
+TEST(ReadConfigFiles, FileNamesByKindSetAndRegistry)
+{
+    Config_Home home;
+    Box_Capture capture;
+    const std::string dir = home.work + "/config/";
+    struct Case {
+        int kind, set, alias;
+        const char* name;
+    };
+    for (Case c : {Case{0, 0, 0, "1_spieler.cfg"}, Case{1, 10, 0, "11_team.cfg"}, Case{6, 4, 0, "5_text.cfg"},
+                   Case{8, 0, 0, "1_wettbewerb_alias.cfg"}, Case{0, 0, 1, "1_spieler_alias.cfg"},
+                   Case{2, 2, 1, "3_wettbewerb_alias.cfg"}, Case{7, 0, 0, "1_ereignis.cfg"}})
+        EXPECT_EQ(std::string(Read_Config_Get_Filenamen(c.kind, c.set, c.alias)), dir + c.name) << c.name;
+    // the lookup wrote its defaults; they do not rename anything
+    EXPECT_EQ(home.get("conf_4"), "text.cfg");
+    EXPECT_EQ(home.get("conf_13"), "wettbewerb_alias.cfg");
+    // only a value beginning with "1_" overrides the name, for every set
+    home.set("conf_1", "1_pokal.cfg");
+    home.set("conf_0", "vereine.cfg");
+    EXPECT_EQ(std::string(Read_Config_Get_Filenamen(2, 1, 0)), dir + "2_pokal.cfg");
+    EXPECT_EQ(std::string(Read_Config_Get_Filenamen(1, 0, 0)), dir + "1_team.cfg");
+    EXPECT_EQ(Read_Config_Get_Filenamen(9, 0, 0), nullptr);
+    EXPECT_EQ(Read_Config_Get_Filenamen(-1, 0, 0), nullptr);
+    EXPECT_TRUE(capture.logged("Read_Config_Get_Filenamen: falscher Modus!"));
+    EXPECT_FALSE(Read_Config_Open(8, 0, -1));
+    EXPECT_TRUE(capture.logged("Read_Config_Open: falscher Modus!"));
+}
+
+TEST(ReadConfigFiles, ChecksumAcceptedRejectedOrAbsent)
+{
+    Config_Home home;
+    Box_Capture capture;
+    const std::string body = "LIGA \"Erste Liga\"\r\nTEAMS 18\r\nAUFSTEIGER 2 ; direkt\r\n";
+    uint32_t sum = Read_Config_Checksum_Of_Text(body.data(), static_cast<int>(body.size()));
+    const std::string line = "CHECKSUMME " + std::to_string(static_cast<int32_t>(sum)) + "\r\n";
+
+    home.config("1_wettbewerb.cfg", "; Kopf\r\n" + line + body);
+    ASSERT_TRUE(Read_Config_Open(2, 0, -1));
+    // the checksum line is not handed to the caller
+    EXPECT_EQ(read_ints(), (Ints{{"LIGA", 0}, {"TEAMS", 18}, {"AUFSTEIGER", 2}}));
+    uint32_t got = 0;
+    EXPECT_TRUE(Read_Config_Check_Checksum(&got));
+    EXPECT_EQ(got, sum);
+    EXPECT_EQ(Read_Config_Get_Checksum(), sum);
+    Read_Config_Close();
+
+    std::string tampered = body;
+    tampered.replace(tampered.find("18"), 2, "20");
+    home.config("1_wettbewerb.cfg", line + tampered);
+    ASSERT_TRUE(Read_Config_Open(2, 0, -1));
+    read_ints();
+    EXPECT_FALSE(Read_Config_Check_Checksum(nullptr));
+    // the switch turns the check off
+    Read_Config_Set_Checksum_Check(false);
+    EXPECT_TRUE(Read_Config_Check_Checksum(nullptr));
+    Read_Config_Set_Checksum_Check(true);
+    Read_Config_Close();
+
+    // without the line the first entry is read like any other, and the sum is logged
+    home.config("1_wettbewerb.cfg", body);
+    ASSERT_TRUE(Read_Config_Open(2, 0, -1));
+    EXPECT_EQ(read_ints().size(), 3u);
+    EXPECT_TRUE(Read_Config_Check_Checksum(nullptr));
+    EXPECT_TRUE(capture.logged("CHK:" + std::to_string(sum)));
+    Read_Config_Close();
+}
+
+TEST(ReadConfigFiles, AliasesFoundInheritedAndUndefined)
+{
+    Config_Home home;
+    Box_Capture capture;
+    home.config("1_wettbewerb_alias.cfg", "sturm 3\r\nABWEHR #STURM\r\nAN JA\r\n");
+    home.config("1_team.cfg", "A #Sturm\r\nB #abwehr\r\nC #AN\r\nD #FEHLT\r\nLISTE \"1,#STURM, 7\"\r\n");
+    ASSERT_TRUE(Read_Config_Open(1, 0, 0));
+    EXPECT_EQ(Read_Config_Get_Alias_Status(), READ_CONFIG_ALIAS_OK);
+    int v = 0;
+    Read_Config_Next_Entry(nullptr, true);
+    EXPECT_TRUE(Read_Config_Get_Int_Checked(&v));
+    EXPECT_EQ(v, 3);
+    Read_Config_Next_Entry(nullptr, true);
+    EXPECT_EQ(Read_Config_Get_Int(), 3);
+    Read_Config_Next_Entry(nullptr, true);
+    EXPECT_EQ(Read_Config_Get_Int(), 1);
+    EXPECT_EQ(Read_Config_Get_Alias_Status(), READ_CONFIG_ALIAS_OK);
+    // an undefined alias: the reading module is told, and the user sees it
+    Read_Config_Next_Entry(nullptr, true);
+    EXPECT_FALSE(Read_Config_Get_Int_Checked(&v));
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(Read_Config_Get_Alias_Status(), READ_CONFIG_ALIAS_UNDEFINIERT);
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_NE(capture.boxes()[0].text.find("Alias 'FEHLT' nicht definiert"), std::string::npos);
+    // a list in a memory level uses the file's aliases
+    Read_Config_Next_Entry(nullptr, true);
+    std::string list = Read_Config_Get_Value();
+    int values[4] = {};
+    EXPECT_EQ(Util_Parse_Int_List(list.c_str(), values, 4), 3);
+    EXPECT_EQ(values[0], 1);
+    EXPECT_EQ(values[1], 3);
+    EXPECT_EQ(values[2], 7);
+    EXPECT_EQ(Util_Parse_Int_List(list.c_str(), values, 2), 2);
+    EXPECT_TRUE(capture.logged("Util_Parse_Int_List: 1 Werte zuviel"));
+    Read_Config_Close();
+
+    // opening again resets the status; the warnings stop after five per file
+    home.config("1_team.cfg", "A #X1\r\nB #X2\r\nC #X3\r\nD #X4\r\nE #X5\r\nF #X6\r\nG #X7\r\n");
+    capture.boxes().clear();
+    ASSERT_TRUE(Read_Config_Open(1, 0, 0));
+    EXPECT_EQ(Read_Config_Get_Alias_Status(), READ_CONFIG_ALIAS_OK);
+    for (auto& [k, value] : read_ints()) EXPECT_EQ(value, 1) << k;
+    EXPECT_EQ(capture.boxes().size(), 5u);
+    EXPECT_TRUE(capture.logged("Alias 'X7' nicht definiert"));
+    Read_Config_Close();
+}
+
+TEST(ReadConfigFiles, MissingAliasListIsReportedOnce)
+{
+    Config_Home home;
+    Box_Capture capture;
+    home.config("1_team.cfg", "A #STURM\r\nB #ABWEHR\r\nC 4\r\n");
+    ASSERT_TRUE(Read_Config_Open(1, 0, 0)); // alias set 0, but no alias file
+    EXPECT_EQ(read_ints(), (Ints{{"A", 0}, {"B", 0}, {"C", 4}}));
+    EXPECT_EQ(Read_Config_Get_Alias_Status(), READ_CONFIG_ALIAS_KEINE_LISTE);
+    EXPECT_EQ(capture.boxes().size(), 1u);
+    Read_Config_Close();
+}
+
+TEST(ReadConfigFiles, AMainFileAtTheThirdLevelStillLoadsItsAliases)
+{
+    Config_Home home;
+    Box_Capture capture;
+    home.config("1_wettbewerb_alias.cfg", "STURM 9\r\n");
+    home.config("1_team.cfg", "A #STURM\r\n");
+    home.config("1_global.cfg", "G 1\r\n");
+    std::string outer = "O 1", middle = "M 2";
+    ASSERT_TRUE(Read_Config_Open(5, 0, -1));
+    ASSERT_TRUE(Read_Config_Open_MemBlock(middle.data(), static_cast<int>(middle.size()), 0, 0, -1));
+    ASSERT_TRUE(Read_Config_Open(1, 0, 0));
+    EXPECT_EQ(read_ints(), (Ints{{"A", 9}}));
+    EXPECT_EQ(Read_Config_Get_Alias_Status(), READ_CONFIG_ALIAS_OK);
+    // a fourth level is refused and the three stay readable
+    EXPECT_FALSE(Read_Config_Open(5, 0, -1));
+    EXPECT_FALSE(Read_Config_Open_MemBlock(outer.data(), static_cast<int>(outer.size()), 0, 0, -1));
+    EXPECT_TRUE(capture.logged("Maximale Schachtelungstiefe"));
+    Read_Config_Close();
+    EXPECT_EQ(read_ints(), (Ints{{"M", 2}}));
+    Read_Config_Close();
+    EXPECT_EQ(read_ints(), (Ints{{"G", 1}}));
+    Read_Config_Close();
+    EXPECT_TRUE(capture.boxes().empty());
+}
+
+TEST(ReadConfigFiles, ContainerFallbackMatchesTheExactFileOfTheSet)
+{
+    Config_Home home;
+    Box_Capture capture;
+    // entry 5 holds set 1's texts, entries 6 to 9 sets 2 to 5, entry 0 the clubs of set 1
+    std::vector<std::string> entries;
+    for (int i = 0; i < 12; ++i) entries.push_back("QUELLE " + std::to_string(i) + "\r\n");
+    home.container(entries, true);
+    // the lookup writes its unprefixed defaults first, as in a real start
+    Read_Config_Get_Filenamen(6, 0, 0);
+    Read_Config_Get_Filenamen(1, 0, 0);
+    ASSERT_EQ(home.get("conf_4"), "text.cfg");
+
+    struct Case {
+        int kind, set;
+        bool opens;
+        int quelle;
+    };
+    for (Case c : {Case{6, 0, true, 5}, Case{6, 1, true, 6}, Case{6, 4, true, 9}, Case{1, 0, true, 0},
+                   Case{1, 10, false, 0}, Case{6, 5, false, 0}}) {
+        bool opened = Read_Config_Open(c.kind, c.set, -1);
+        EXPECT_EQ(opened, c.opens) << c.kind << "/" << c.set;
+        if (!opened) continue;
+        EXPECT_EQ(read_ints(), (Ints{{"QUELLE", c.quelle}})) << c.kind << "/" << c.set;
+        Read_Config_Close();
+    }
+    EXPECT_TRUE(capture.logged("File in CFGRes nicht def..."));
+
+    // a file of 8 bytes or less comes from the container, a longer one from disk
+    home.config("1_text.cfg", "QUELLE 1");
+    ASSERT_TRUE(Read_Config_Open(6, 0, -1));
+    EXPECT_EQ(read_ints(), (Ints{{"QUELLE", 5}}));
+    Read_Config_Close();
+    home.config("1_text.cfg", "QUELLE 11");
+    ASSERT_TRUE(Read_Config_Open(6, 0, -1));
+    EXPECT_EQ(read_ints(), (Ints{{"QUELLE", 11}}));
+    Read_Config_Close();
+
+    // a registered name with a set prefix names that file; the container's name is a setting
+    home.set("conf_5", "2_texte.cfg");
+    home.set("conf_4", "1_texte.cfg");
+    ASSERT_TRUE(Read_Config_Open(6, 1, -1));
+    EXPECT_EQ(read_ints(), (Ints{{"QUELLE", 6}}));
+    Read_Config_Close();
+    home.set("res_26", "anders.res");
+    EXPECT_FALSE(Read_Config_Open(6, 1, -1));
+}
+
+TEST(ReadConfigFiles, InfotextAndPositions)
+{
+    Config_Home home;
+    const std::string text = "A 1\r\nINFOTEXT \"Ereignisse der ersten Saison\"\r\n";
+    home.config("1_ereignis.cfg", text);
+    EXPECT_STREQ(Read_Config_Get_Infotext(7, 0), "Ereignisse der ersten Saison");
+    EXPECT_STREQ(Read_Config_Get_Infotext(7, 3), "Keine Beschreibung");
+    ASSERT_TRUE(Read_Config_Open(7, 0, -1));
+    Read_Config_Next_Entry(nullptr, true);
+    Read_Config_Next_Entry(nullptr, true);
+    // the second entry starts where the first one's value ended, at its line feed
+    EXPECT_EQ(Read_Config_Get_Entry_Start(), 4);
+    EXPECT_EQ(Read_Config_Get_Size(), static_cast<int>(text.size()));
+    Read_Config_Close();
 }

@@ -11,3 +11,19 @@ work="${TESSAROL_WORK:-$build/work}"
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"
 "$build/registry_install" "$work"
+
+# The config files of data/config go into the config folder of the work directory
+# the registry names (a directory recorded earlier may differ from $work).
+home="${TESSAROL_HOME:-$HOME/.config/tessarol}"
+recorded="$(awk '
+  /^\[/ { s = (tolower($0) == "[software\\talwex\\tessarol\\a_value]") ; next }
+  s { i = index($0, "="); if (i > 0 && tolower(substr($0, 1, i - 1)) == "work_dir") v = substr($0, i + 1) }
+  END { print v }' "$home/registry.ini" 2>/dev/null || true)"
+if [ -n "$recorded" ] && [ -d "$recorded" ]; then work="$recorded"; fi
+root="$(cd "$(dirname "$0")/.." && pwd)"
+mkdir -p "$work/config"
+for f in "$root"/data/config/*; do
+  [ -f "$f" ] || continue
+  target="$work/config/$(basename "$f")"
+  cmp -s "$f" "$target" || cp "$f" "$target"
+done

@@ -38,9 +38,10 @@ int find_section(const char* name)
 }
 
 // A broken file would otherwise show one dialog per bad line: the syntax
-// errors of a file are logged one by one and shown together once.
+// errors of a file are logged one by one and shown together once, as many
+// as fit into a message box and the count of the others.
 struct Fehler_Sammlung {
-    char text[480];
+    char text[250];
     int length = 0;
     int shown = 0;
     int count = 0;
@@ -54,7 +55,7 @@ struct Fehler_Sammlung {
         Msg_Debug("%s", message);
         ++count;
         int n = static_cast<int>(std::strlen(message));
-        if (shown < 4 && length + n < static_cast<int>(sizeof text) - 48) {
+        if (shown == count - 1 && length + n < static_cast<int>(sizeof text) - 32) {
             std::memcpy(text + length, message, static_cast<size_t>(n) + 1);
             length += n;
             ++shown;

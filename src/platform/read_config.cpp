@@ -1,6 +1,7 @@
 #include "platform/read_config.h"
 
 #include "os/os_text.h"
+#include "platform/liste.h"
 #include "platform/msg.h"
 #include "platform/res.h"
 #include "platform/w32_file.h"
@@ -10,10 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -103,38 +101,51 @@ Alias_Liste* global_aliases = nullptr;
 
 // ---------------------------------------------------------------- alias lists
 
-// Names upper-cased, in file order; the first of equal names wins.
+// A registered list: the element data is the upper-cased name with its zero,
+// the key the alias value, in file order (the first of equal names wins).
 struct Alias_Liste {
-    std::vector<std::pair<std::string, int>> eintraege;
+    Liste_Element head;
+    Liste_Element* last;
 };
 
-Alias_Liste* alias_new() { return new Alias_Liste; }
-void alias_free(Alias_Liste* list) { delete list; }
+Alias_Liste* alias_new()
+{
+    auto* list = static_cast<Alias_Liste*>(W32_Memory_H_Alloc_Fill(sizeof(Alias_Liste), reinterpret_cast<const void*>(&alias_new), 0));
+    if (!list) return nullptr;
+    Liste_Init(&list->head);
+    if (Liste_Lookup(&list->head) < 0) return static_cast<Alias_Liste*>(W32_Memory_H_Free(list));
+    list->last = nullptr;
+    return list;
+}
+
+void alias_free(Alias_Liste* list)
+{
+    if (!list) return;
+    Liste_Delete_All(&list->head);
+    W32_Memory_H_Free(list);
+}
 
 void alias_append(Alias_Liste* list, const char* name, int value)
 {
-    std::string n = name;
-    for (char& c : n)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    list->eintraege.emplace_back(std::move(n), value);
+    if (!list) return;
+    // Appending behind the last element keeps loading linear in the file's length.
+    Liste_Element* e = Liste_Insert(&list->head, list->last, name, static_cast<int>(std::strlen(name)) + 1, value);
+    if (e) list->last = e;
 }
 
-bool alias_find(const Alias_Liste* list, const char* name, int* value)
+bool alias_find(Alias_Liste* list, const char* name, int* value)
 {
-    for (const auto& e : list->eintraege)
-        if (strcasecmp(e.first.c_str(), name) == 0) {
-            *value = e.second;
-            return true;
-        }
-    return false;
+    Liste_Element* e = Liste_Find_Name(&list->head, name);
+    if (!e) return false;
+    *value = e->key;
+    return true;
 }
 
-const char* alias_name_of(const Alias_Liste* list, int value)
+const char* alias_name_of(Alias_Liste* list, int value)
 {
     if (!list) return nullptr;
-    for (const auto& e : list->eintraege)
-        if (e.second == value) return e.first.c_str();
-    return nullptr;
+    Liste_Element* e = Liste_Find_Key(&list->head, value);
+    return e ? static_cast<const char*>(e->data) : nullptr;
 }
 
 // ---------------------------------------------------------------- outside services

@@ -179,3 +179,31 @@ const char* Gfx_Text_Referenz(const char* text, const char* const* section)
     if (!text || text[0] != '*') return "";
     return lookup(text, section);
 }
+
+const char* Gfx_Text_Format(const char* text, const char* conversions)
+{
+    if (!text) return "";
+    if (!conversions) conversions = "";
+    const char* want = conversions;
+    for (const char* p = text; *p; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p == '%') continue;
+        while (*p && std::strchr("-+ #0", *p)) ++p;
+        while (*p >= '0' && *p <= '9') ++p;
+        if (*p == '.') {
+            ++p;
+            while (*p >= '0' && *p <= '9') ++p;
+        }
+        if (!*p || !std::strchr("diouxXcsfeEgG", *p) || *p != *want) {
+            Msg_Debug("Bildschirmtext passt nicht zu '%s': %.60s", conversions, text);
+            return "";
+        }
+        ++want;
+    }
+    if (*want) {
+        Msg_Debug("Bildschirmtext passt nicht zu '%s': %.60s", conversions, text);
+        return "";
+    }
+    return text;
+}

@@ -61,3 +61,10 @@ const char* Text_cfg_Section_Name(int section);
 const char* Gfx_Text_Referenz_Aufloesen(const char** text, const char* const* section);
 // Entry N of the section for a text "*N", otherwise (and for a missing entry) "".
 const char* Gfx_Text_Referenz(const char* text, const char* const* section);
+
+// A screen text that a module prints with arguments must not be able to change
+// what printf reads: returns the text when its conversions are exactly the
+// expected letters in order ("sd" for a %s then a %d; "%%" is not one), else ""
+// and a debug line. '*' widths, length modifiers, %n and unknown conversions
+// are refused.
+const char* Gfx_Text_Format(const char* text, const char* conversions);

@@ -527,8 +527,10 @@ const char* Read_Config_Get_Filenamen(int kind, int set, int alias_mode)
         name = value + 2;
     } else {
         name = alias_mode ? arten[kind].alias_name : arten[kind].main_name;
-        if (!registry_value(name_value, value, sizeof value))
-            W32_Win_Registry_Write(name_value, Read_Config_Registry_Default(conf));
+        // Anything but an override is set back to the value's one default, so the
+        // registry does not depend on which kind was looked up first.
+        const char* d = Read_Config_Registry_Default(conf);
+        if (std::strcmp(value, d) != 0) W32_Win_Registry_Write(name_value, d);
     }
     return Msg_Format("%s/%s/%d_%s", W32_Dir_Tabelle[W32_DIR_WORK], "config", set + 1, name);
 }

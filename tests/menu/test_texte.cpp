@@ -171,3 +171,25 @@ TEST(Texte, TheShippedFirstFileHasEverySectionAndTheDialogCaption)
     EXPECT_STREQ(Screen_Texte[6][147], "Mitteilung");
     EXPECT_TRUE(capture.boxes().empty());
 }
+
+TEST(Texte, FormatTextsMustMatchTheirArguments)
+{
+    Box_Capture capture;
+    struct Case {
+        const char* text;
+        const char* conversions;
+        bool ok;
+    };
+    for (Case c : {Case{"%s hat %d Tore", "sd", true}, Case{"^c%#05d%s", "ds", true}, Case{"100%% sicher", "", true},
+                   Case{"%-12.3f", "f", true}, Case{"Kein Platz", "", true}, Case{"%s", "sd", false},
+                   Case{"%d %s", "sd", false}, Case{"%s %s", "s", false}, Case{"%n", "n", false},
+                   Case{"%*d", "d", false}, Case{"Ende %", "", false}, Case{"%ld", "d", false}}) {
+        const char* got = Gfx_Text_Format(c.text, c.conversions);
+        if (c.ok) {
+            EXPECT_EQ(got, c.text) << c.text;
+        } else {
+            EXPECT_STREQ(got, "") << c.text;
+        }
+    }
+    EXPECT_STREQ(Gfx_Text_Format(nullptr, "s"), "");
+}

@@ -248,6 +248,11 @@ TEST(ReadConfigFiles, FileNamesByKindSetAndRegistry)
     home.set("conf_0", "vereine.cfg");
     EXPECT_EQ(std::string(Read_Config_Get_Filenamen(2, 1, 0)), dir + "2_pokal.cfg");
     EXPECT_EQ(std::string(Read_Config_Get_Filenamen(1, 0, 0)), dir + "1_team.cfg");
+    EXPECT_EQ(home.get("conf_0"), "team.cfg");
+    // the alias files of all kinds share conf_13, which keeps its one default
+    Read_Config_Get_Filenamen(3, 0, 0);
+    Read_Config_Get_Filenamen(0, 0, 1);
+    EXPECT_EQ(home.get("conf_13"), "wettbewerb_alias.cfg");
     EXPECT_EQ(Read_Config_Get_Filenamen(9, 0, 0), nullptr);
     EXPECT_EQ(Read_Config_Get_Filenamen(-1, 0, 0), nullptr);
     EXPECT_TRUE(capture.logged("Read_Config_Get_Filenamen: falscher Modus!"));

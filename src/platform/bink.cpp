@@ -1,15 +1,14 @@
 #include "platform/bink.h"
 
 #include "os/os_movie.h"
-#include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -63,8 +62,8 @@ Os_Movie* oeffnen(Bink_Slot* s, const char* container)
         return Os_Movie_Open_Memory(s->quelle, kopf.user_size);
     }
     if (!s->quelle) return nullptr;
-    std::string name = Os_Cp1252_To_Utf8(static_cast<const char*>(s->quelle));
-    return Os_Movie_Open_File(name.c_str());
+    // File names pass byte for byte, as everywhere in the file layer.
+    return Os_Movie_Open_File(static_cast<const char*>(s->quelle));
 }
 
 } // namespace

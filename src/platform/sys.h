@@ -1,5 +1,24 @@
-// Launching outside programs: the intro and outro player.
+// Launching outside programs (the intro and outro player) and the colours of a
+// player's face.
 #pragma once
+#include <cstdint>
 
-void Sys_Run_Intro();
-void Sys_Run_Outro();
+// Starts the program with its argument vector (argv[0] first, NULL last), without
+// a shell. With wait it returns only when the program has ended, or after
+// SYS_WARTEN_MAX_MS, when the program is ended. 1 when the program was started.
+constexpr int SYS_WARTEN_MAX_MS = 10 * 60 * 1000;
+int Sys_Run_Program(const char* program, const char* const* argv, int wait);
+
+// The intro player, "intro" beside the game's program, with the three intro videos
+// of the resource directory; 1 when it ran. Says "Don't find Intro.exe" when it cannot.
+int Sys_Run_Intro();
+// The same for the outro video, silently.
+int Sys_Run_Outro();
+// The player program that Sys_Run_Intro and Sys_Run_Outro start; tests name
+// another one (nullptr returns to the one beside the game).
+const char* Sys_Player_Program();
+void Sys_Player_Program_Set(const char* path);
+
+// Draws a skin and a hair colour (565 pixels) for a face's appearance word from
+// the game's random table; either output may be NULL.
+void Sys_Player_Colors(uint32_t aussehen, uint16_t* haar, uint16_t* haut);

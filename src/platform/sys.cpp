@@ -1,5 +1,6 @@
 #include "platform/sys.h"
 
+#include "gfx/farbe.h"
 #include "os/os_msgbox.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -126,25 +127,19 @@ constexpr unsigned char HAARART[62] = {1, 2, 1, 3, 3, 1, 3, 4, 1, 2, 3, 3, 1, 3,
                                         2, 2, 1, 2, 3, 2, 2, 3, 4, 2, 3, 1, 1, 3, 1, 3, 2, 3, 3, 3, 2,
                                         3, 1, 1, 3, 3, 1, 1, 2, 2, 1, 2, 2, 2, 2, 2, 3, 1, 3, 3, 3};
 
-// The 5-6-5 pixel of the frame buffer (channels 0..255).
-uint16_t pixel_565(int r, int g, int b)
-{
-    return static_cast<uint16_t>(((r << 8) & 0xF800) | ((g << 3) & 0x07E0) | (b >> 3));
-}
-
 // Each channel one draw, blue first, then green, then red.
 uint16_t farbe(int r0, int r1, int g0, int g1, int b0, int b1)
 {
     int b = Rnd(b0, b1);
     int g = Rnd(g0, g1);
     int r = Rnd(r0, r1);
-    return pixel_565(r, g, b);
+    return Farbe_RGB_Zu_Pixel(16, r, g, b);
 }
 
 uint16_t grau(int von, int bis)
 {
     int v = Rnd(von, bis);
-    return pixel_565(v, v, v);
+    return Farbe_RGB_Zu_Pixel(16, v, v, v);
 }
 
 } // namespace

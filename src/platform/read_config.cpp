@@ -181,6 +181,15 @@ constexpr Separatoren make_default_separators()
 }
 constexpr Separatoren default_separators = make_default_separators();
 
+// Characters with a meaning of their own whatever the separators are.
+constexpr Separatoren make_special()
+{
+    Separatoren s{};
+    for (unsigned char c : {'\r', '\n', '[', ']', '"', '\\'}) s.is[c] = true;
+    return s;
+}
+constexpr Separatoren special_chars = make_special();
+
 // The last custom set is cached: callers pass the same "," again and again.
 Separatoren custom_separators;
 char custom_key[64];
@@ -243,6 +252,19 @@ Token_Ergebnis read_token(Level& L, char* out, const Separatoren& seps, bool as_
     };
 
     while (L.pos < L.size && !ended) {
+        // Ordinary characters of a token make up most of a file: take them in a
+        // tight loop until something that needs the rules below comes up.
+        if (!comment && !escape && L.bracket == 0) {
+            while (L.pos < L.size) {
+                unsigned char p = t[L.pos];
+                if (special_chars.is[p] || (!L.in_quote && seps.is[p])) break;
+                ++L.pos;
+                count_checksum(L, p);
+                append(p);
+                if (ended) break;
+            }
+            if (L.pos >= L.size || ended) break;
+        }
         unsigned char c = t[L.pos];
         bool line_break = c == '\n' || c == '\r';
         if (line_break || (!L.in_quote && seps.is[c])) {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -81,6 +82,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Aufruf: intro -Intro|-Ontro -WndClass:<name> -File1:<video> ...\n");
         return 2;
     }
+    // A frame limit given to the game counts the game's frames, not the player's.
+    unsetenv("TESSAROL_FRAMES");
     // The game waits for this window, by the name it has always had.
     if (!Os_Video_Open("DD", BREITE, HOEHE)) return 1;
     Bink_InitBink(BREITE, HOEHE, 16, nullptr, 16);

@@ -1,5 +1,6 @@
 #include "platform/bink.h"
 
+#include "gfx/rastport.h"
 #include "os/os_movie.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
@@ -157,6 +158,7 @@ Bink_Slot* Bnk_InitV(const void* quelle, const char* container, int schleifen, i
     }
     s->breite = Os_Movie_Width(s->handle);
     s->hoehe = Os_Movie_Height(s->handle);
+    if (s->eigene_flaeche) s->flaeche = Rastport_Erzeugen(s->breite, s->hoehe, zustand.tiefe, 0, 0);
     Os_Movie_Pause(s->handle, true);
     Msg_Debug("Bnk_InitV(...) VID:%d INFO:%s", s->id, s->info);
     return s;
@@ -213,6 +215,7 @@ int Bink_ReleaseVideo(Bink_Slot* slot)
     Msg_Debug("Bnk_RelV(...) VID:%d INFO:%s", slot->id, slot->info);
     Os_Movie_Close(slot->handle);
     quelle_freigeben(slot);
+    if (slot->flaeche) Rastport_Befreien(slot->flaeche);
     slot_freigeben(slot);
     return 1;
 }

@@ -23,7 +23,7 @@ struct Bink_Slot {
     int flags;
     Os_Movie* handle;
     uint8_t eigene_flaeche; // asked for an own surface
-    Rastport* flaeche;      // not made: nothing draws videos into rastports yet
+    Rastport* flaeche;      // the own surface, of the video's size in the screen depth
     int schleifen;          // 0 endless, else how often the video plays
     int schleifen_gespielt; // starts at 1
     int x, y;

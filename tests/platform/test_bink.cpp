@@ -177,6 +177,17 @@ TEST_F(Bink_Fixture, PlaysFromMemoryAndFromAFile)
     W32_Memory_H_Statistik(&blocks_after, nullptr);
     EXPECT_EQ(blocks_after, blocks - 1);
     EXPECT_EQ(m->id, -1);
+    // An own surface comes and goes with its slot.
+    Bink_Slot* eigen = Bnk_InitV((dir / "zahlen.avi").c_str(), nullptr, 1, 0, 0, 0, 0, "Eigen", 1);
+    ASSERT_NE(eigen, nullptr);
+    ASSERT_NE(eigen->flaeche, nullptr);
+    EXPECT_EQ(f->flaeche, nullptr);
+    int with_surface = 0;
+    W32_Memory_H_Statistik(&with_surface, nullptr);
+    EXPECT_GT(with_surface, blocks_after);
+    Bink_ReleaseVideo(eigen);
+    W32_Memory_H_Statistik(&blocks, nullptr);
+    EXPECT_EQ(blocks, blocks_after);
 }
 
 TEST_F(Bink_Fixture, LoopCountTwoReplaysFromTheLoopStartThenHoldsAndVanishes)

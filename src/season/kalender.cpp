@@ -1,5 +1,6 @@
 #include "season/kalender.h"
 
+#include "menu/texte.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/msg.h"
@@ -8,6 +9,7 @@
 #include "platform/w32_win.h"
 
 namespace {
+bool initialisiert = false;
 bool beendet = false;
 uint32_t letzter_musik_schritt = 0;
 }
@@ -15,11 +17,17 @@ uint32_t letzter_musik_schritt = 0;
 int Kalender_Hauptschleife()
 {
     App_Mouse_Poll();
+    if (!initialisiert) {
+        // The screens need their texts before anything else is set up.
+        initialisiert = true;
+        Text_cfg_Init();
+    }
     if (W32_Win_Quit_Status != 0) {
         W32_Win_Quit_Status = 2;
         if (!beendet) {
             // End state: every module frees its data, then the platform closes down.
             beendet = true;
+            Text_cfg_Befreien();
             Msg_Close_Log();
             App_Shutdown();
             Util_End_Program("Ende");

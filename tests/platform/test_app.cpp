@@ -84,6 +84,8 @@ TEST_F(Frame_Fixture, PumpResetsTheFrameClockWithoutTicking)
 TEST_F(Frame_Fixture, ServerAnswersWaitingBlocksInSlotOrderAndFreesThem)
 {
     Box_Capture cap;
+    App_Frame();  // the first pass sets the game up; measure the frames after it
+    Box_Capture::log().clear();
     int before = 0;
     W32_Memory_H_Statistik(&before, nullptr);
     Netzwerk_Modus = 2;

@@ -3,18 +3,14 @@
 #include "gfx/blitkern.h"
 #include "platform/compress.h"
 #include "platform/msg.h"
+#include "platform/w32_file.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <new>
-#include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,26 +55,20 @@ struct Quelle {
         if (mem) {
             std::memcpy(out, mem + pos, n);
         } else {
-            uint8_t* p = static_cast<uint8_t*>(out);
-            size_t got = 0;
-            while (got < n) {
-                const ssize_t r = ::read(fd, p + got, n - got);
-                if (r < 0 && errno == EINTR) continue;
-                if (r <= 0) return false;
-                got += static_cast<size_t>(r);
-            }
+            if (W32_File_Read(out, 1, n, fd) != n) return false;
         }
         pos += n;
         return true;
     }
     static Quelle from_file(int fd)
     {
+        // A file handle is the system's descriptor: its position says where the record starts.
         Quelle q;
-        struct stat st;
+        const long size = fd >= 0 ? W32_File_Size(fd) : -1;
         const off_t at = fd >= 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
-        if (at < 0 || ::fstat(fd, &st) != 0 || st.st_size < at) return q;
+        if (at < 0 || size < at) return q;
         q.fd = fd;
-        q.size = static_cast<size_t>(st.st_size - at);
+        q.size = static_cast<size_t>(size - at);
         return q;
     }
 };
@@ -100,16 +90,9 @@ struct Senke {
             }
             std::memcpy(mem + pos, p, n);
         } else {
-            const uint8_t* b = static_cast<const uint8_t*>(p);
-            size_t done = 0;
-            while (done < n) {
-                const ssize_t r = ::write(fd, b + done, n - done);
-                if (r < 0 && errno == EINTR) continue;
-                if (r <= 0) {
-                    ok = false;
-                    return;
-                }
-                done += static_cast<size_t>(r);
+            if (W32_File_Write(p, 1, n, fd) != n) {
+                ok = false;
+                return;
             }
         }
         pos += n;
@@ -591,26 +574,19 @@ int Bitmap_Schreiben(int file, const Bitmap* bm)
 int Rastport_Datei_Speichern(const char* name, const Rastport* rp)
 {
     if (!name || !rp) return 0;
-    // Written beside the file and renamed into place, so a failed write leaves the old one.
-    const std::string tmp = std::string(name) + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return 0;
-    const int ok = Rastport_Schreiben(fd, rp);
-    const bool closed = ::close(fd) == 0;
-    if (!ok || !closed || std::rename(tmp.c_str(), name) != 0) {
-        std::remove(tmp.c_str());
-        return 0;
-    }
-    return 1;
+    std::vector<uint8_t> image(static_cast<size_t>(Rastport_Groesse(rp)));
+    if (Rastport_Schreiben_Speicher(rp, image.data(), image.size()) != image.size()) return 0;
+    return IO_Save_File(name, image.data(), image.size());
 }
 
 Rastport* Rastport_Datei_Laden(const char* name)
 {
     if (!name) return nullptr;
-    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    Rastport* rp = Rastport_Lesen(fd);
-    ::close(fd);
+    size_t size = 0;
+    void* block = IO_Load_File(name, &size);
+    if (!block) return nullptr;
+    Rastport* rp = Rastport_Lesen_Speicher(block, size, nullptr);
+    W32_Memory_H_Free(block);
     return rp;
 }
 

@@ -3,6 +3,7 @@
 #include "gfx/rastport.h"
 #include "gfx_fixture.h"
 #include "platform/compress.h"
+#include "platform/w32_file.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
 
@@ -130,6 +131,22 @@ TEST(Rastport, NalpRoundTripByteForByte)
     ::close(fd);
     on_disk.resize(first.size());
     EXPECT_EQ(on_disk, first);
+    std::remove(name.c_str());
+
+    // On an open handle positioned behind other data, as the resource files keep it.
+    int h = W32_File_Create(name.c_str());
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(W32_File_Write("abc", 1, 3, h), 3u);
+    EXPECT_EQ(Rastport_Schreiben(h, rp), 1);
+    h = W32_File_Close(h);
+    h = W32_File_Open_Read(name.c_str());
+    ASSERT_GE(h, 0);
+    W32_File_Seek(h, 3, W32_FILE_BEGIN);
+    Rastport* at_offset = Rastport_Lesen(h);
+    h = W32_File_Close(h);
+    ASSERT_NE(at_offset, nullptr);
+    EXPECT_EQ(nalp(at_offset), first);
+    Rastport_Befreien(at_offset);
     std::remove(name.c_str());
 
     EXPECT_EQ(Rastport_Schreiben(-1, rp), 0);

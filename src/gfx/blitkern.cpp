@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <cstring>
+
 namespace {
 
 // The two 16-bit formats; blue is bits 0-4 in both.
@@ -128,13 +130,52 @@ template <class F> int key_grau(BLIT_KERN_ARGS(uint16_t), uint16_t key)
          [&](uint16_t s, uint16_t d, size_t) { return s != key ? grey<F>(s) : d; });
     return 1;
 }
+// Sixteen pixels per step in 16-bit lanes (GCC vector types: SSE2 everywhere, AVX2
+// where the processor has it). Every product of the alpha formula fits a lane
+// (252 * 256 at most), and a channel's sum never exceeds 252*W/256 <= 252, so the
+// narrowed channels need no clamp: the lanes give exactly the scalar results.
+typedef uint16_t v16u __attribute__((vector_size(32)));
+typedef uint8_t v8u __attribute__((vector_size(16)));
+
+template <class F, unsigned W>
+__attribute__((always_inline)) inline int alpha_row_vec(const uint16_t* s, uint16_t* d, const uint8_t* a, int w)
+{
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+        v16u sv, dv;
+        v8u a8;
+        std::memcpy(&sv, s + x, sizeof sv);
+        std::memcpy(&dv, d + x, sizeof dv);
+        std::memcpy(&a8, a + x, sizeof a8);
+        const v16u av = __builtin_convertvector(a8, v16u);
+        const v16u wa = static_cast<uint16_t>(W) - av;
+        const v16u r8 = (((sv >> (F::RS - 3)) & 0xF8) * av >> 8) + (((dv >> (F::RS - 3)) & 0xF8) * wa >> 8);
+        const v16u g8 = (((sv >> (5 - F::GW)) & (F::GW == 2 ? 0xFC : 0xF8)) * av >> 8) +
+                        (((dv >> (5 - F::GW)) & (F::GW == 2 ? 0xFC : 0xF8)) * wa >> 8);
+        const v16u b8 = (((sv << 3) & 0xF8) * av >> 8) + (((dv << 3) & 0xF8) * wa >> 8);
+        const v16u out = ((r8 >> 3) << F::RS) | ((g8 >> F::GW) << 5) | (b8 >> 3);
+        const v16u keep = av == 0; // all ones where alpha is 0: the target stays
+        const v16u res = (dv & keep) | (out & ~keep);
+        std::memcpy(d + x, &res, sizeof res);
+    }
+    return x;
+}
+
+template <class F, unsigned W>
+__attribute__((target_clones("avx2", "default"))) void alpha_rows(const uint16_t* s, uint16_t* d, const uint8_t* a,
+                                                                   int w, int h, int sstride, int dstride)
+{
+    for (int y = 0; y < h; ++y, s += sstride, d += dstride, a += sstride) {
+        int x = alpha_row_vec<F, W>(s, d, a, w);
+        for (; x < w; ++x)
+            if (a[x]) d[x] = blend<F, W>(s[x], d[x], a[x]);
+    }
+}
+
 template <class F, unsigned W> int alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* alpha)
 {
-    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [&](uint16_t s, uint16_t d, size_t i) {
-        unsigned a = alpha[i];
-        uint16_t out = blend<F, W>(s, d, a);
-        return a ? out : d;
-    });
+    alpha_rows<F, W>(src + static_cast<ptrdiff_t>(sy) * sstride + sx, dst + static_cast<ptrdiff_t>(ty) * dstride + tx,
+                     alpha + static_cast<ptrdiff_t>(sy) * sstride + sx, w, h, sstride, dstride);
     return 1;
 }
 template <class F> int mask_alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask, const uint8_t* alpha)

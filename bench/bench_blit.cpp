@@ -1,0 +1,181 @@
+// Blitter throughput on the full 800 x 600 565 screen, in pixels per second
+// ("pixels/s", M = mega, G = giga): our copy, colour-key, alpha-plane and tint blits and a field of
+// run-length sprites, beside SDL's own SDL_BlitSurface on the same 565 surfaces
+// (copy, colour key, surface alpha) and beside memcpy of the same bytes.
+#include "gfx/blit.h"
+#include "gfx/rastport.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int W = 800, H = 600;
+constexpr double PIXELS = double(W) * H;
+
+// A picture with a quarter of its pixels 0 (the key) in runs, the rest varied.
+void picture(uint16_t* p, int w, int h, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool hole = ((x / 7 + y / 5 + seed) % 4) == 0;
+            p[y * w + x] = hole ? 0 : static_cast<uint16_t>(rng() | 1);
+        }
+}
+
+struct Screens {
+    Rastport* src;
+    Rastport* dst;
+    Screens()
+    {
+        src = Rastport_Erzeugen(W, H, 16, 0, 0);
+        dst = Rastport_Erzeugen(W, H, 16, 0, 0);
+        picture(static_cast<uint16_t*>(src->bitmap->pixels), W, H, 1);
+        picture(static_cast<uint16_t*>(dst->bitmap->pixels), W, H, 2);
+        src->alpha = static_cast<uint8_t*>(std::malloc(size_t(W) * H));
+        std::mt19937 rng(5);
+        for (int i = 0; i < W * H; ++i) {
+            const unsigned v = rng() % 4;
+            src->alpha[i] = v == 0 ? 0 : v == 1 ? 255 : static_cast<uint8_t>(rng());
+        }
+    }
+    ~Screens()
+    {
+        std::free(src->alpha);
+        src->alpha = nullptr;
+        Rastport_Befreien(src);
+        Rastport_Befreien(dst);
+    }
+};
+
+void rate(benchmark::State& state, double pixels_per_iteration)
+{
+    state.counters["pixels/s"] =
+        benchmark::Counter(pixels_per_iteration * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void run(benchmark::State& state, const Blit_Parameter* o)
+{
+    Screens s;
+    for (auto _ : state) {
+        Blit_Draw(s.src, 0, 0, -1, -1, s.dst, 0, 0, o);
+        benchmark::ClobberMemory();
+    }
+    rate(state, PIXELS);
+}
+
+void Tessarol_Copy(benchmark::State& state) { run(state, Blit_Preset[0]); }
+void Tessarol_ColourKey(benchmark::State& state) { run(state, Blit_Preset[1]); }
+void Tessarol_AlphaPlane(benchmark::State& state) { run(state, Blit_Preset[8]); }
+void Tessarol_KeyAlphaPlane(benchmark::State& state) { run(state, Blit_Preset[7]); }
+void Tessarol_Tint(benchmark::State& state)
+{
+    static Blit_Parameter tint{.tint = 1, .level = 64, .colour = 0x1234};
+    run(state, &tint);
+}
+
+void Memcpy_Screen(benchmark::State& state)
+{
+    std::vector<uint16_t> a(size_t(W) * H, 1), b(size_t(W) * H, 2);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size() * 2);
+        benchmark::ClobberMemory();
+    }
+    rate(state, PIXELS);
+}
+
+// A field of 300 figures of 24 x 40, mirrored every other one, inside the screen.
+void Tessarol_SpriteField(benchmark::State& state)
+{
+    constexpr int SW = 24, SH = 40, N = 300;
+    std::vector<uint16_t> pic(SW * SH);
+    picture(pic.data(), SW, SH, 3);
+    Rastport* sprite = Rastport_Erzeugen(SW, SH, 16, 1, 0);
+    uint32_t size = 0;
+    sprite->rle = RLE_Block_Erzeugen16(pic.data(), SW, SH, &size);
+    sprite->rle_size = size;
+    Rastport* mirrored = Rastport_Erzeugen(SW, SH, 16, 1, 0);
+    mirrored->rle = RLE_Block_Erzeugen16(pic.data(), SW, SH, &size);
+    mirrored->rle_size = size;
+    mirrored->rle[20] = 1;
+    Screens s;
+    std::mt19937 rng(9);
+    std::vector<std::pair<int, int>> at(N);
+    for (auto& p : at) p = {int(rng() % (W - SW)), int(rng() % (H - SH))};
+    for (auto _ : state) {
+        for (int i = 0; i < N; ++i)
+            Blit_Draw(i & 1 ? mirrored : sprite, 0, 0, -1, -1, s.dst, at[i].first, at[i].second, Blit_Preset[5]);
+        benchmark::ClobberMemory();
+    }
+    rate(state, double(N) * SW * SH);
+    Rastport_Befreien(sprite);
+    Rastport_Befreien(mirrored);
+}
+
+struct SdlScreens {
+    SDL_Surface* src;
+    SDL_Surface* dst;
+    SdlScreens()
+    {
+        src = SDL_CreateRGBSurfaceWithFormat(0, W, H, 16, SDL_PIXELFORMAT_RGB565);
+        dst = SDL_CreateRGBSurfaceWithFormat(0, W, H, 16, SDL_PIXELFORMAT_RGB565);
+        for (int y = 0; y < H; ++y) {
+            picture(reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch), W, 1, 1 + y);
+            picture(reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch), W, 1, 2 + y);
+        }
+    }
+    ~SdlScreens()
+    {
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(dst);
+    }
+};
+
+void sdl_run(benchmark::State& state, SdlScreens& s)
+{
+    for (auto _ : state) {
+        SDL_BlitSurface(s.src, nullptr, s.dst, nullptr);
+        benchmark::ClobberMemory();
+    }
+    rate(state, PIXELS);
+}
+
+void SDL_Copy(benchmark::State& state)
+{
+    SdlScreens s;
+    SDL_SetSurfaceBlendMode(s.src, SDL_BLENDMODE_NONE);
+    sdl_run(state, s);
+}
+void SDL_ColourKey(benchmark::State& state)
+{
+    SdlScreens s;
+    SDL_SetSurfaceBlendMode(s.src, SDL_BLENDMODE_NONE);
+    SDL_SetColorKey(s.src, SDL_TRUE, 0);
+    sdl_run(state, s);
+}
+// 565 carries no alpha channel: SDL's alpha blit on it is the surface's constant alpha.
+void SDL_SurfaceAlpha(benchmark::State& state)
+{
+    SdlScreens s;
+    SDL_SetSurfaceBlendMode(s.src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(s.src, 128);
+    sdl_run(state, s);
+}
+
+} // namespace
+
+BENCHMARK(Memcpy_Screen);
+BENCHMARK(Tessarol_Copy);
+BENCHMARK(SDL_Copy);
+BENCHMARK(Tessarol_ColourKey);
+BENCHMARK(SDL_ColourKey);
+BENCHMARK(Tessarol_AlphaPlane);
+BENCHMARK(Tessarol_KeyAlphaPlane);
+BENCHMARK(SDL_SurfaceAlpha);
+BENCHMARK(Tessarol_Tint);
+BENCHMARK(Tessarol_SpriteField);

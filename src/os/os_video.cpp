@@ -1,7 +1,9 @@
 #include "os/os_video.h"
 
+#include "os/os_png.h"
 #include "os/os_text.h"
 #include "os/os_video_backend.h"
+#include "os/os_video_script.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,15 +16,78 @@ namespace {
 
 const Os_Video_Backend* backend = nullptr;
 std::deque<Os_Event> posted;
-std::vector<uint16_t> last_frame;
 unsigned frames_shown = 0;
 long frame_limit = -1;
+
+// The display as set up, and a copy of the last frame shown (for captures and tests).
+bool display_open = false;
+int display_w = 0, display_h = 0;
+bool display_555 = false;
+void* locked_pixels = nullptr;
+int locked_pitch = 0;
+std::vector<uint16_t> last_frame;
+
+// The input script and where its captures go.
+std::vector<Os_Script_Item> script;
+size_t script_next = 0;
+std::string capture_dir;
+bool exhausted_noted = false;
 
 bool display_available()
 {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+bool env_true(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+void load_script()
+{
+    script.clear();
+    script_next = 0;
+    exhausted_noted = false;
+    const char* path = std::getenv("TESSAROL_SCRIPT");
+    if (path && *path) {
+        std::string errors;
+        if (!Os_Script_Load_File(path, &script, &errors)) std::fprintf(stderr, "Tessarol: TESSAROL_SCRIPT %s nicht lesbar\n", path);
+        if (!errors.empty()) std::fputs(errors.c_str(), stderr);
+    }
+    const char* dir = std::getenv("TESSAROL_CAPTURE");
+    capture_dir = (dir && *dir) ? dir : "";
+}
+
+void take_capture(const Os_Script_Item& item)
+{
+    if (capture_dir.empty()) {
+        std::fprintf(stderr, "Tessarol: Aufnahme \"%s\" ohne TESSAROL_CAPTURE übergangen\n", item.name.c_str());
+        return;
+    }
+    if (last_frame.empty()) {
+        std::fprintf(stderr, "Tessarol: Aufnahme \"%s\": noch kein Bild gezeigt\n", item.name.c_str());
+        return;
+    }
+    std::string path = capture_dir + "/" + item.name + ".png";
+    if (!Os_Png_Write(path, last_frame.data(), display_w, display_h, display_555))
+        std::fprintf(stderr, "Tessarol: Aufnahme %s nicht geschrieben\n", path.c_str());
+}
+
+void release_item(const Os_Script_Item& item)
+{
+    if (item.capture)
+        take_capture(item);
+    else
+        posted.push_back(item.event);
+}
+
+// Hands the scripted lines whose frame has come to the event queue.
+void release_due_items()
+{
+    while (script_next < script.size() && script[script_next].frame <= frames_shown) release_item(script[script_next++]);
 }
 
 } // namespace
@@ -34,16 +99,25 @@ bool Os_Video_Open(const char* title, int width, int height)
     frame_limit = (limit && *limit) ? std::strtol(limit, nullptr, 10) : -1;
     frames_shown = 0;
     posted.clear();
+    last_frame.clear();
+    load_script();
 
     const char* choice = std::getenv("TESSAROL_VIDEO");
     bool want_null = (choice && std::strcmp(choice, "null") == 0) || !display_available();
+    bool fullscreen = !env_true("TESSAROL_WINDOWED");
     std::string utf8 = Os_Cp1252_To_Utf8(title ? title : "");
-    if (!want_null && os_video_sdl_backend.open(utf8.c_str(), width, height)) {
+    static bool close_at_exit = false;
+    if (!close_at_exit) {
+        // The window lives until the process ends, as the game's window did.
+        close_at_exit = true;
+        std::atexit(Os_Video_Close);
+    }
+    if (!want_null && os_video_sdl_backend.open(utf8.c_str(), width, height, fullscreen)) {
         backend = &os_video_sdl_backend;
         return true;
     }
     if (!want_null) std::fprintf(stderr, "Tessarol: kein Fenster möglich, laufe ohne Anzeige.\n");
-    if (!os_video_null_backend.open(utf8.c_str(), width, height)) return false;
+    if (!os_video_null_backend.open(utf8.c_str(), width, height, fullscreen)) return false;
     backend = &os_video_null_backend;
     return true;
 }
@@ -51,6 +125,7 @@ bool Os_Video_Open(const char* title, int width, int height)
 void Os_Video_Close()
 {
     if (!backend) return;
+    Os_Video_Display_Close();
     backend->close();
     backend = nullptr;
 }
@@ -58,22 +133,72 @@ void Os_Video_Close()
 bool Os_Video_Is_Open() { return backend != nullptr; }
 bool Os_Video_Is_Null() { return backend == &os_video_null_backend; }
 
-bool Os_Video_Present(const uint16_t* pixels, int width, int height)
+Os_Video_Display_Result Os_Video_Display_Open(int width, int height)
 {
-    if (!backend || !pixels || width <= 0 || height <= 0) return false;
-    bool ok = backend->present(pixels, width, height);
-    if (backend == &os_video_null_backend) last_frame.assign(pixels, pixels + static_cast<size_t>(width) * height);
+    Os_Video_Display_Result r;
+    if (!backend || width <= 0 || height <= 0) {
+        r.failed_step = OS_VIDEO_STEP_CREATE;
+        r.error = backend ? Os_Video_Error::Invalid_Params : Os_Video_Error::Invalid_Object;
+        return r;
+    }
+    if (display_open) Os_Video_Display_Close();
+    r = backend->display_open(width, height);
+    if (r.failed_step) return r;
+    display_open = true;
+    display_w = width;
+    display_h = height;
+    display_555 = r.format_555;
+    last_frame.clear();
+    return r;
+}
+
+void Os_Video_Display_Close()
+{
+    if (!display_open) return;
+    if (locked_pixels) Os_Video_Unlock();
+    backend->display_close();
+    display_open = false;
+}
+
+bool Os_Video_Display_Is_Open() { return display_open; }
+
+int Os_Video_Lock(void** pixels, int* pitch_bytes)
+{
+    if (!display_open || !pixels || !pitch_bytes) return -1;
+    if (locked_pixels) return -1;
+    int rc = backend->lock(pixels, pitch_bytes);
+    if (rc != 0) return rc;
+    locked_pixels = *pixels;
+    locked_pitch = *pitch_bytes;
+    return 0;
+}
+
+int Os_Video_Unlock()
+{
+    if (!display_open || !locked_pixels) return -1;
+    // Keep what the surface shows; the backend may take the memory back at unlock.
+    last_frame.resize(static_cast<size_t>(display_w) * display_h);
+    const size_t row_bytes = static_cast<size_t>(display_w) * 2;
+    if (locked_pitch <= 0) {
+        std::memcpy(last_frame.data(), locked_pixels, row_bytes * display_h);
+    } else {
+        auto* src = static_cast<const unsigned char*>(locked_pixels);
+        for (int y = 0; y < display_h; ++y) std::memcpy(&last_frame[static_cast<size_t>(y) * display_w], src + static_cast<size_t>(y) * locked_pitch, row_bytes);
+    }
+    locked_pixels = nullptr;
+    int rc = backend->unlock();
     ++frames_shown;
     if (frame_limit >= 0 && frames_shown == static_cast<unsigned long>(frame_limit)) {
         Os_Event quit;
         quit.type = Os_Event_Type::Quit;
         posted.push_back(quit);
     }
-    return ok;
+    return rc;
 }
 
 bool Os_Video_Poll(Os_Event* ev)
 {
+    release_due_items();
     if (!posted.empty()) {
         *ev = posted.front();
         posted.pop_front();
@@ -82,22 +207,38 @@ bool Os_Video_Poll(Os_Event* ev)
     return backend ? backend->poll(ev) : false;
 }
 
+bool Os_Video_Input_Advance()
+{
+    if (script_next < script.size()) {
+        unsigned frame = script[script_next].frame;
+        while (script_next < script.size() && script[script_next].frame == frame) release_item(script[script_next++]);
+        return true;
+    }
+    return backend && !Os_Video_Is_Null();
+}
+
 bool Os_Video_Wait(Os_Event* ev)
 {
     if (Os_Video_Poll(ev)) return true;
-    return backend ? backend->wait(ev) : false;
+    if (!backend) return false;
+    if (script_next < script.size()) {
+        Os_Video_Input_Advance();
+        return Os_Video_Poll(ev);
+    }
+    if (Os_Video_Is_Null()) {
+        // Nobody can restore a window that does not exist: end the run like a closed window.
+        if (!exhausted_noted) std::fprintf(stderr, "Tessarol: keine Eingabe mehr zu erwarten, Ende.\n");
+        exhausted_noted = true;
+        *ev = Os_Event{};
+        ev->type = Os_Event_Type::Quit;
+        return true;
+    }
+    return backend->wait(ev);
 }
 
 void Os_Video_Post(const Os_Event& ev) { posted.push_back(ev); }
 
-void Os_Video_Mouse(int* x, int* y, int* buttons)
-{
-    int mx = 0, my = 0, mb = 0;
-    if (backend) backend->mouse(&mx, &my, &mb);
-    if (x) *x = mx;
-    if (y) *y = my;
-    if (buttons) *buttons = mb;
-}
+bool Os_Video_Script_Active() { return !script.empty(); }
 
 const uint16_t* Os_Video_Last_Frame() { return last_frame.empty() ? nullptr : last_frame.data(); }
 unsigned Os_Video_Frames_Shown() { return frames_shown; }

@@ -4,13 +4,19 @@
 
 struct Os_Video_Backend {
     const char* name;
-    bool (*open)(const char* title_utf8, int width, int height);
+    bool (*open)(const char* title_utf8, int width, int height, bool fullscreen);
     void (*close)();
-    bool (*present)(const uint16_t* pixels, int width, int height);
+    Os_Video_Display_Result (*display_open)(int width, int height);
+    void (*display_close)();
+    // 0 or an error code; a lost surface is restored before locking.
+    int (*lock)(void** pixels, int* pitch_bytes);
+    int (*unlock)();
+    // Translates the next native event; extra events (the character a key
+    // posts) go through Os_Video_Post.
     bool (*poll)(Os_Event* ev);
     bool (*wait)(Os_Event* ev);
-    void (*mouse)(int* x, int* y, int* buttons);
 };
 
 extern const Os_Video_Backend os_video_null_backend;
 extern const Os_Video_Backend os_video_sdl_backend;
+

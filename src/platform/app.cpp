@@ -48,18 +48,26 @@ void record_start_date()
     system_nt = 1;
 }
 
-// Takes every pending window event; a quit sets the end request.
+// One window event as the message loop takes it: a quit sets the end request,
+// everything else goes to the window procedure.
+void dispatch_message(const Os_Event& ev)
+{
+    if (ev.type == Os_Event_Type::Quit) {
+        if (W32_Win_Quit_Status == 0) W32_Win_Quit_Status = 1;
+        letzter_exit_code = 0;
+        return;
+    }
+    W32_Win_Window_Proc(ev);
+}
+
+// Takes every pending window event.
+// Socket notifications join here once the socket layer exists: it polls its
+// sockets at this point and calls Socket_Event for each, as the window
+// procedure did for the socket message.
 void drain_messages()
 {
     Os_Event ev;
-    while (Os_Video_Poll(&ev)) {
-        if (ev.type == Os_Event_Type::Quit) {
-            W32_Win_Quit_Status = W32_Win_Quit_Status == 0 ? 1 : W32_Win_Quit_Status;
-            letzter_exit_code = 0;
-            continue;
-        }
-        W32_Win_Handle_Event(ev);
-    }
+    while (Os_Video_Poll(&ev)) dispatch_message(ev);
 }
 
 } // namespace
@@ -234,13 +242,7 @@ int WinMain(void* instance, void*, const char* command_line, int show_command)
             W32_Win_Frame_Tick();
         } else {
             Os_Event ev;
-            if (Os_Video_Wait(&ev)) {
-                if (ev.type == Os_Event_Type::Quit) {
-                    if (W32_Win_Quit_Status == 0) W32_Win_Quit_Status = 1;
-                } else {
-                    W32_Win_Handle_Event(ev);
-                }
-            }
+            if (Os_Video_Wait(&ev)) dispatch_message(ev);
             W32_Win_Frame_Clock.last_tick = Os_Millis();
         }
         if (W32_Win_Quit_Status == 1 && W32_Win_Display.active) {

@@ -44,3 +44,5 @@ int Kalender_Hauptschleife()
     IO_Clear_Keys();
     return 0;
 }
+
+int Kalender_Debug_Pause_Aktiv() { return 0; }

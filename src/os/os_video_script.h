@@ -1,0 +1,27 @@
+// Input scripts: a text file of timed mouse, key and window events and frame
+// captures that drives the game without anybody at the keyboard.
+//
+//   # comment; blank lines are ignored
+//   <frame> <command> [arguments]
+//
+// A line's events reach the game once <frame> frames have been shown, in file
+// order; frame numbers must not decrease. While the game shows no frames (the
+// window hidden, a wait for a key), the next frame's lines come at once.
+#pragma once
+#include "os/os_video.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Os_Script_Item {
+    unsigned frame = 0;
+    bool capture = false;  // a frame capture (name) rather than an event
+    std::string name;
+    Os_Event event;
+};
+
+// Parses a script; lines it cannot read are skipped and described in errors
+// ("line N: ..."). Returns the items in the order they are to be delivered.
+std::vector<Os_Script_Item> Os_Script_Parse(std::string_view text, std::string* errors);
+bool Os_Script_Load_File(const char* path, std::vector<Os_Script_Item>* items, std::string* errors);

@@ -50,6 +50,7 @@ int buttons_pressed = 0;
 int mouse_latch = 0;
 int mouse_latch_read = 0;
 int mouse_click_previous = 0;
+unsigned key_downs = 0;
 int input_button = 0;
 
 const char* step_name(int step)
@@ -217,6 +218,7 @@ int W32_Win_Window_Proc(const Os_Event& ev)
     case Os_Event_Type::Key_Down:
         follow_modifier(shift_key, ev.shift);
         follow_modifier(ctrl_key, ev.ctrl);
+        ++key_downs;
         d.last_char = -1;
         d.last_key = ev.key;
         d.shift_state = take_async_state(shift_key);
@@ -271,7 +273,11 @@ void App_Mouse_Poll()
     }
     int now = W32_Win_Mouse_Buttons();
     buttons_pressed = 0;
-    if (now) mouse_latch = now;
+    if (now) {
+        if (now != mouse_latch && Os_Video_Script_Active())
+            Msg_Debug("Eingabe %u: Maustasten %d", W32_Win_Display.frame_counter, now);
+        mouse_latch = now;
+    }
 }
 
 int App_Mouse_Buttons()
@@ -350,11 +356,16 @@ int IO_Input_Waiting(int check_mouse)
 int IO_Wait_Key()
 {
     if (W32_Win_Quit_Status != 0) return 0;
-    // A character still pending from before the wait does not count: a key-down clears it.
-    while (W32_Win_Display.last_char > 0) {
-        W32_Win_Pump_Messages();
-        if (W32_Win_Quit_Status != 0) return 0;
-        if (W32_Win_Display.last_char > 0) need_more_input();
+    // A character still pending from before the wait does not count: wait for the
+    // next key-down, which clears it. One pump may bring that key-down and its
+    // character together, so the key-down is what this waits for.
+    if (W32_Win_Display.last_char > 0) {
+        const unsigned seen = key_downs;
+        while (key_downs == seen) {
+            W32_Win_Pump_Messages();
+            if (W32_Win_Quit_Status != 0) return 0;
+            if (key_downs == seen) need_more_input();
+        }
     }
     while (W32_Win_Display.last_char <= 0) {
         W32_Win_Pump_Messages();

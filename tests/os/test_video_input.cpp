@@ -1,0 +1,386 @@
+// The key table, the SDL event translation (on SDL's dummy video driver), the
+// input script reader and the PNG writer.
+#include "os/os_png.h"
+#include "os/os_video.h"
+#include "os/os_video_backend.h"
+#include "os/os_video_keys.h"
+#include "os/os_video_script.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+TEST(Keys, SdlKeysBecomeTheVirtualKeysTheScreensTest)
+{
+    struct Case {
+        SDL_Scancode scancode;
+        SDL_Keycode keycode;
+        int vk;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_A, SDLK_a, 'A'},
+        {SDL_SCANCODE_M, SDLK_m, 'M'},
+        {SDL_SCANCODE_Z, SDLK_y, 'Y'},  // German layout: the key at Z's place types y
+        {SDL_SCANCODE_Y, SDLK_z, 'Z'},
+        {SDL_SCANCODE_Q, SDLK_AT, 'Q'}, // a layout without a letter there: by position
+        {SDL_SCANCODE_0, SDLK_0, '0'},
+        {SDL_SCANCODE_1, SDLK_1, '1'},
+        {SDL_SCANCODE_9, SDLK_9, '9'},
+        {SDL_SCANCODE_F1, SDLK_F1, 112},
+        {SDL_SCANCODE_F10, SDLK_F10, 121},
+        {SDL_SCANCODE_F12, SDLK_F12, 123},
+        {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 8},
+        {SDL_SCANCODE_TAB, SDLK_TAB, 9},
+        {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
+        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 13},
+        {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 16},
+        {SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 16},
+        {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 17},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27},
+        {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
+        {SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, 33},
+        {SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, 34},
+        {SDL_SCANCODE_END, SDLK_END, 35},
+        {SDL_SCANCODE_HOME, SDLK_HOME, 36},
+        {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
+        {SDL_SCANCODE_UP, SDLK_UP, 38},
+        {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
+        {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+        {SDL_SCANCODE_INSERT, SDLK_INSERT, 45},
+        {SDL_SCANCODE_DELETE, SDLK_DELETE, 46},
+        {SDL_SCANCODE_KP_5, SDLK_KP_5, 101},
+        {SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, 0xC0},  // ö
+        {SDL_SCANCODE_MINUS, SDLK_MINUS, 0xDB},          // ß
+        {SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY, 0},     // no such key on Windows
+    };
+    for (const Case& c : cases) EXPECT_EQ(Os_Vk_From_Sdl(c.scancode, c.keycode), c.vk) << SDL_GetScancodeName(c.scancode);
+}
+
+TEST(Keys, ScriptNamesAndControlCharacters)
+{
+    struct Name {
+        const char* name;
+        int vk;
+    };
+    const Name names[] = {{"Enter", 13}, {"return", 13}, {"Esc", 27},   {"F5", 116},   {"f12", 123},
+                          {"a", 'A'},    {"7", '7'},     {"PageUp", 33}, {"Delete", 46}, {"65", 65},
+                          {"F13", -1},   {"", -1},       {"Nonsense", -1}, {"300", -1}};
+    for (const Name& n : names) EXPECT_EQ(Os_Vk_From_Name(n.name), n.vk) << n.name;
+
+    EXPECT_EQ(Os_Vk_Control_Char(8, false), 8);
+    EXPECT_EQ(Os_Vk_Control_Char(9, false), 9);
+    EXPECT_EQ(Os_Vk_Control_Char(13, false), 13);
+    EXPECT_EQ(Os_Vk_Control_Char(27, false), 27);
+    EXPECT_EQ(Os_Vk_Control_Char('A', false), 0);  // typed letters come as text input
+    EXPECT_EQ(Os_Vk_Control_Char('C', true), 3);
+    EXPECT_EQ(Os_Vk_Control_Char(46, false), 0);   // Delete types nothing
+}
+
+namespace {
+
+// Opens the SDL backend on the dummy driver; the front end stays on the null
+// display, so the characters a key posts are read back through Os_Video_Poll.
+struct Sdl_Fixture : ::testing::Test {
+    bool opened = false;
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        opened = os_video_sdl_backend.open("Test", 800, 600, false);
+        if (!opened) GTEST_SKIP() << "SDL dummy video driver unavailable: " << SDL_GetError();
+        ASSERT_EQ(os_video_sdl_backend.display_open(800, 600).failed_step, 0);
+        Os_Event ev;
+        while (collect_one(&ev)) {
+        }
+    }
+    void TearDown() override
+    {
+        if (!opened) return;
+        os_video_sdl_backend.display_close();
+        os_video_sdl_backend.close();
+    }
+    static bool collect_one(Os_Event* ev) { return Os_Video_Poll(ev) || os_video_sdl_backend.poll(ev); }
+    static std::vector<Os_Event> collect()
+    {
+        std::vector<Os_Event> out;
+        Os_Event ev;
+        while (collect_one(&ev)) out.push_back(ev);
+        return out;
+    }
+    static void push_key(Uint32 type, SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = 0)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.key.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    static void push_text(const char* utf8)
+    {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        SDL_PushEvent(&e);
+    }
+    static std::string text_of(const std::vector<Os_Event>& evs)
+    {
+        std::string s;
+        for (const Os_Event& e : evs)
+            if (e.type == Os_Event_Type::Text) s += static_cast<char>(e.key);
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(Sdl_Fixture, TextInputArrivesAsCp1252)
+{
+    struct Case {
+        const char* utf8;
+        std::string cp1252;
+    };
+    const Case cases[] = {{"Müller", "M\xFCller"}, {"Straße", "Stra\xDF" "e"}, {"€", "\x80"}, {"ÄÖÜäöü", "\xC4\xD6\xDC\xE4\xF6\xFC"}};
+    for (const Case& c : cases) {
+        push_text(c.utf8);
+        std::vector<Os_Event> evs = collect();
+        EXPECT_EQ(text_of(evs), c.cp1252) << c.utf8;
+        EXPECT_EQ(evs.size(), c.cp1252.size());
+    }
+}
+
+TEST_F(Sdl_Fixture, KeysPostTheControlCharactersWindowsWouldType)
+{
+    struct Case {
+        SDL_Scancode sc;
+        SDL_Keycode sym;
+        Uint16 mod;
+        int vk;
+        int ch;  // -1: no character follows
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 0, 8, 8}, {SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT, 9, 9},
+        {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 13, 13},     {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0, 27, 27},
+        {SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL, 'C', 3},      {SDL_SCANCODE_DELETE, SDLK_DELETE, 0, 46, -1},
+        {SDL_SCANCODE_UP, SDLK_UP, 0, 38, -1},             {SDL_SCANCODE_F1, SDLK_F1, 0, 112, -1},
+    };
+    for (const Case& c : cases) {
+        push_key(SDL_KEYDOWN, c.sc, c.sym, c.mod);
+        std::vector<Os_Event> evs = collect();
+        ASSERT_EQ(evs.size(), c.ch < 0 ? 1u : 2u) << c.vk;
+        EXPECT_EQ(evs[0].type, Os_Event_Type::Key_Down);
+        EXPECT_EQ(evs[0].key, c.vk);
+        EXPECT_EQ(evs[0].shift, (c.mod & KMOD_SHIFT) != 0);
+        EXPECT_EQ(evs[0].ctrl, (c.mod & KMOD_CTRL) != 0);
+        if (c.ch >= 0) {
+            EXPECT_EQ(evs[1].type, Os_Event_Type::Text);
+            EXPECT_EQ(evs[1].key, c.ch);
+        }
+    }
+    // Left Alt makes a system key the game never records; F11 and Alt+Enter
+    // switch the full screen and reach nobody.
+    push_key(SDL_KEYDOWN, SDL_SCANCODE_X, SDLK_x, KMOD_LALT);
+    push_key(SDL_KEYDOWN, SDL_SCANCODE_F11, SDLK_F11);
+    push_key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+    for (const Os_Event& e : collect()) EXPECT_NE(e.type, Os_Event_Type::Key_Down) << e.key;
+    push_key(SDL_KEYUP, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 0);
+    std::vector<Os_Event> up;
+    for (const Os_Event& e : collect())
+        if (e.type != Os_Event_Type::Shown && e.type != Os_Event_Type::Hidden) up.push_back(e);  // the full-screen switch
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(up[0].type, Os_Event_Type::Key_Up);
+    EXPECT_EQ(up[0].key, 16);
+    EXPECT_FALSE(up[0].shift);
+}
+
+TEST_F(Sdl_Fixture, WheelTowardsTheUserIsPlusOneAndButtonsAreBits)
+{
+    struct Case {
+        int y;
+        Uint32 direction;
+        int value;
+    };
+    const Case cases[] = {{1, SDL_MOUSEWHEEL_NORMAL, -1}, {-1, SDL_MOUSEWHEEL_NORMAL, 1}, {3, SDL_MOUSEWHEEL_NORMAL, -1},
+                          {1, SDL_MOUSEWHEEL_FLIPPED, 1}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        SDL_PushEvent(&e);
+        std::vector<Os_Event> evs = collect();
+        ASSERT_EQ(evs.size(), 1u);
+        EXPECT_EQ(evs[0].type, Os_Event_Type::Wheel);
+        EXPECT_EQ(evs[0].value, c.value) << c.y;
+    }
+    const Uint8 buttons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+    const int bits[] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = buttons[i];
+        e.button.x = 900;  // beyond the frame: held to its edge
+        e.button.y = 20;
+        SDL_PushEvent(&e);
+        std::vector<Os_Event> evs = collect();
+        if (!bits[i]) {
+            EXPECT_TRUE(evs.empty());
+            continue;
+        }
+        ASSERT_EQ(evs.size(), 1u);
+        EXPECT_EQ(evs[0].type, Os_Event_Type::Mouse_Down);
+        EXPECT_EQ(evs[0].value, bits[i]);
+        EXPECT_EQ(evs[0].x, 799);
+        EXPECT_EQ(evs[0].y, 20);
+    }
+}
+
+TEST_F(Sdl_Fixture, SurfaceIsRgb565AndTakesAFrame)
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(os_video_sdl_backend.lock(&pixels, &pitch), 0);
+    EXPECT_GE(pitch, 1600);
+    std::memset(pixels, 0xFF, static_cast<size_t>(pitch) * 600);
+    EXPECT_EQ(os_video_sdl_backend.unlock(), 0);
+}
+
+TEST(Script, LinesBecomeEventsInFrameOrder)
+{
+    std::string errors;
+    auto items = Os_Script_Parse("# a comment\n"
+                                 "\n"
+                                 "2 move 100 200\r\n"
+                                 "3 click left\n"
+                                 "4 wheel towards\n"
+                                 "4 wheel -1\n"
+                                 "5 key Enter\n"
+                                 "6 capture start\n"
+                                 "7 text Mü\n"
+                                 "9 keydown Ctrl\n"
+                                 "9 key C\n"
+                                 "9 keyup Ctrl\n"
+                                 "10 hide\n"
+                                 "10 show\n"
+                                 "12 quit\n",
+                                 &errors);
+    EXPECT_EQ(errors, "");
+    struct Want {
+        unsigned frame;
+        Os_Event_Type type;
+        int key;    // key, or the value for buttons and the wheel
+        bool shift;
+    };
+    using T = Os_Event_Type;
+    const Want want[] = {
+        {2, T::Mouse_Move, 0, false}, {3, T::Mouse_Down, 1, false}, {3, T::Mouse_Up, 1, false},
+        {4, T::Wheel, 1, false},      {4, T::Wheel, -1, false},     {5, T::Key_Down, 13, false},
+        {5, T::Text, 13, false},      {5, T::Key_Up, 13, false},    {6, T::Quit, 0, false},  // capture
+        {7, T::Key_Down, 16, true},   {7, T::Key_Down, 'M', true},  {7, T::Text, 'M', false},
+        {7, T::Key_Up, 'M', true},    {7, T::Key_Up, 16, false},    {8, T::Key_Down, 0xBA, false},
+        {8, T::Text, 0xFC, false},    {8, T::Key_Up, 0xBA, false},  {9, T::Key_Down, 17, false},
+        {9, T::Key_Down, 'C', false}, {9, T::Text, 3, false},       {9, T::Key_Up, 'C', false},
+        {9, T::Key_Up, 17, false},    {10, T::Hidden, 0, false},    {10, T::Shown, 0, false},
+        {12, T::Quit, 0, false},
+    };
+    ASSERT_EQ(items.size(), std::size(want));
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i].frame, want[i].frame);
+        if (i == 8) {
+            EXPECT_TRUE(items[i].capture);
+            EXPECT_EQ(items[i].name, "start");
+            continue;
+        }
+        EXPECT_FALSE(items[i].capture);
+        EXPECT_TRUE(items[i].event.scripted);
+        EXPECT_EQ(items[i].event.type, want[i].type);
+        int got = (want[i].type == T::Mouse_Down || want[i].type == T::Mouse_Up || want[i].type == T::Wheel)
+                      ? items[i].event.value
+                      : items[i].event.key;
+        EXPECT_EQ(got, want[i].key);
+        if (want[i].type == T::Key_Down || want[i].type == T::Key_Up) {
+            EXPECT_EQ(items[i].event.shift, want[i].shift);
+        }
+    }
+    EXPECT_EQ(items[0].event.x, 100);
+    EXPECT_EQ(items[0].event.y, 200);
+    EXPECT_EQ(items[1].event.x, 100);  // buttons act where the cursor is
+    EXPECT_TRUE(items[17].event.ctrl);
+    EXPECT_TRUE(items[18].event.ctrl);
+    EXPECT_FALSE(items[21].event.ctrl);
+}
+
+TEST(Script, BadLinesAreSkippedWithTheirLineNumber)
+{
+    std::string errors;
+    auto items = Os_Script_Parse("x move 1 2\n"          // 1: no frame
+                                 "5 move 1\n"            // 2: missing y
+                                 "5 click middle\n"      // 3
+                                 "5 key Nonsense\n"      // 4
+                                 "5 capture ../evil\n"   // 5: leaves the capture directory
+                                 "5 capture .hidden\n"   // 6
+                                 "5 wheel 2\n"           // 7
+                                 "5 jump\n"              // 8
+                                 "6 quit\n"
+                                 "4 quit\n",             // 10: goes back in time
+                                 &errors);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].frame, 6u);
+    for (int line : {1, 2, 3, 4, 5, 6, 7, 8, 10})
+        EXPECT_NE(errors.find("line " + std::to_string(line) + ":"), std::string::npos) << line;
+    EXPECT_EQ(errors.find("line 9:"), std::string::npos);
+}
+
+TEST(Png, EncodesRgbWithValidChunksAndFullIntensity)
+{
+    const uint16_t frame565[] = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x8410};
+    const uint16_t frame555[] = {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0000, 0x4210};
+    // Filter byte, then RGB; the 5-5-5 frame widens its five green bits like red and blue.
+    const unsigned char expected565[] = {0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 255, 255, 255, 0, 0, 0, 132, 130, 132};
+    const unsigned char expected555[] = {0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 255, 255, 255, 0, 0, 0, 132, 132, 132};
+    for (bool is555 : {false, true}) {
+        SCOPED_TRACE(is555 ? "555" : "565");
+        std::vector<unsigned char> png = Os_Png_Encode(is555 ? frame555 : frame565, 3, 2, is555);
+        ASSERT_GT(png.size(), 8u + 25 + 12 + 12);
+        EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
+        // Walk the chunks, checking each CRC, and collect the image data.
+        std::vector<unsigned char> idat;
+        std::vector<std::string> types;
+        size_t pos = 8;
+        auto u32 = [&](size_t p) {
+            return (uint32_t(png[p]) << 24) | (uint32_t(png[p + 1]) << 16) | (uint32_t(png[p + 2]) << 8) | png[p + 3];
+        };
+        while (pos + 12 <= png.size()) {
+            uint32_t len = u32(pos);
+            ASSERT_LE(pos + 12 + len, png.size());
+            types.emplace_back(reinterpret_cast<const char*>(&png[pos + 4]), 4);
+            EXPECT_EQ(crc32(0, &png[pos + 4], len + 4), u32(pos + 8 + len)) << types.back();
+            if (types.back() == "IHDR") {
+                EXPECT_EQ(u32(pos + 8), 3u);
+                EXPECT_EQ(u32(pos + 12), 2u);
+                EXPECT_EQ(png[pos + 16], 8);
+                EXPECT_EQ(png[pos + 17], 2);
+            }
+            if (types.back() == "IDAT") idat.insert(idat.end(), &png[pos + 8], &png[pos + 8 + len]);
+            pos += 12 + len;
+        }
+        EXPECT_EQ(pos, png.size());
+        EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+        const unsigned char* expected = is555 ? expected555 : expected565;
+        const size_t expected_size = sizeof expected565;
+        std::vector<unsigned char> raw(expected_size + 8);
+        uLongf raw_len = raw.size();
+        ASSERT_EQ(uncompress(raw.data(), &raw_len, idat.data(), idat.size()), Z_OK);
+        ASSERT_EQ(raw_len, expected_size);
+        EXPECT_EQ(std::memcmp(raw.data(), expected, expected_size), 0);
+    }
+    EXPECT_TRUE(Os_Png_Encode(nullptr, 3, 2, false).empty());
+    EXPECT_TRUE(Os_Png_Encode(frame565, 0, 2, false).empty());
+}

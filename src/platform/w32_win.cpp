@@ -1,9 +1,12 @@
 #include "platform/w32_win.h"
 
+#include "gfx/blit.h"
+#include "gfx/farbe.h"
 #include "os/os_clock.h"
 #include "os/os_msgbox.h"
 #include "os/os_video.h"
 #include "platform/app.h"
+#include "platform/bink.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
 #include "season/kalender.h"
@@ -95,15 +98,6 @@ void display_error_box(int step, Os_Video_Error e)
     Os_Message_Box("Error", text);
 }
 
-// Red from bits 11-15 to 10-14, the upper five green bits to 5-9, blue stays.
-void row_565_to_555(uint16_t* target, const uint16_t* source, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        uint16_t p = source[i];
-        target[i] = static_cast<uint16_t>(((p >> 1) & 0x7FE0) | (p & 0x1F));
-    }
-}
-
 void trace(const Os_Event& ev)
 {
     const unsigned f = W32_Win_Display.frame_counter;
@@ -163,6 +157,9 @@ int W32_Win_Init_Display(W32_Win_Display_Struct* display)
         W32_Win_Release_Display(display);
         return 0;
     }
+    // The videos draw into the frame buffer; the window, DirectDraw object and
+    // surface they were once handed have no counterpart here.
+    Bink_InitBink(0, 0, 0, nullptr, display->depth);
     display->initialised = 1;
     return 1;
 }
@@ -187,16 +184,16 @@ int W32_Win_Present(const uint16_t* frame_buffer)
     if (pitch == 0) {
         // No row pitch reported: the surface is one block of the frame's size.
         if (convert)
-            row_565_to_555(static_cast<uint16_t*>(surface), frame_buffer, w * h);
+            Blt_Zeile_565_Zu_555(static_cast<uint16_t*>(surface), frame_buffer, w * h);
         else
-            std::memcpy(surface, frame_buffer, static_cast<size_t>(w) * h * 2);
+            Blit_Copy_Bytes(surface, frame_buffer, static_cast<size_t>(w) * h * 2);
     } else {
         auto* row = static_cast<unsigned char*>(surface);
         for (int y = 0; y < h; ++y, row += pitch, frame_buffer += w) {
             if (convert)
-                row_565_to_555(reinterpret_cast<uint16_t*>(row), frame_buffer, w);
+                Blt_Zeile_565_Zu_555(reinterpret_cast<uint16_t*>(row), frame_buffer, w);
             else
-                std::memcpy(row, frame_buffer, static_cast<size_t>(w) * 2);
+                Blit_Copy_Bytes(row, frame_buffer, static_cast<size_t>(w) * 2);
         }
     }
     return Os_Video_Unlock();

@@ -64,6 +64,11 @@ Script_Run run_script(const std::string& launcher, const std::string& video_env)
     fs::create_directories(r.dir / "capture");
     fs::create_directories(r.dir / "home");
     std::ofstream(r.dir / "script.txt") << script_text;
+    // The same preparation that the play command runs: registry and work directory.
+    std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
+    std::string prepare = "TESSAROL_HOME='" + (r.dir / "home").string() + "' bash '" TESSAROL_SOURCE_DIR
+                          "/scripts/prepare.sh' '" + build + "' >/dev/null";
+    if (std::system(prepare.c_str()) != 0) return r;
     std::string cmd = launcher + " env " + video_env + " TESSAROL_FRAMES=5000 TESSAROL_HOME='" +
                       (r.dir / "home").string() + "' TESSAROL_SCRIPT='" + (r.dir / "script.txt").string() +
                       "' TESSAROL_CAPTURE='" + (r.dir / "capture").string() + "' TESSAROL_LOG='" +

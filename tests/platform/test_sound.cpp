@@ -301,13 +301,13 @@ TEST_F(Sound_Fixture, FocusLossPausesEverythingAndGainRestartsOnlyLoopsAndStream
     EXPECT_EQ(once->pan, 128);
     EXPECT_EQ(samples_playing(), 2);
 
-    W32_Win_Handle_Event(Os_Event{Os_Event_Type::Hidden});
+    W32_Win_Window_Proc(Os_Event{Os_Event_Type::Hidden});
     EXPECT_EQ(samples_playing(), 0);
     EXPECT_TRUE(stream_channel()->paused);
     EXPECT_TRUE(looped->paused && once->paused);
 
     int plays = mixer.plays;
-    W32_Win_Handle_Event(Os_Event{Os_Event_Type::Shown});
+    W32_Win_Window_Proc(Os_Event{Os_Event_Type::Shown});
     EXPECT_FALSE(stream_channel()->paused);
     EXPECT_EQ(samples_playing(), 1);
     EXPECT_EQ(mixer.plays, plays + 1); // the loop starts again from its start

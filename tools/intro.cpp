@@ -86,6 +86,10 @@ int main(int argc, char** argv)
     unsetenv("TESSAROL_FRAMES");
     // The game waits for this window, by the name it has always had.
     if (!Os_Video_Open("DD", BREITE, HOEHE)) return 1;
+    if (Os_Video_Display_Open(BREITE, HOEHE).failed_step) {
+        Os_Video_Close();
+        return 1;
+    }
     Bink_InitBink(BREITE, HOEHE, 16, nullptr, 16);
     std::vector<uint16_t> bild(static_cast<size_t>(BREITE) * HOEHE, 0);
     for (const std::string& d : dateien)

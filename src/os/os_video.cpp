@@ -196,6 +196,23 @@ int Os_Video_Unlock()
     return rc;
 }
 
+bool Os_Video_Present(const uint16_t* pixels, int width, int height)
+{
+    if (!display_open || display_555 || !pixels || width != display_w || height != display_h) return false;
+    void* surface = nullptr;
+    int pitch = 0;
+    if (Os_Video_Lock(&surface, &pitch) != 0) return false;
+    const size_t row_bytes = static_cast<size_t>(width) * 2;
+    if (pitch <= 0) {
+        std::memcpy(surface, pixels, row_bytes * height);
+    } else {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<unsigned char*>(surface) + static_cast<size_t>(y) * pitch,
+                        pixels + static_cast<size_t>(y) * width, row_bytes);
+    }
+    return Os_Video_Unlock() == 0;
+}
+
 bool Os_Video_Poll(Os_Event* ev)
 {
     release_due_items();

@@ -91,6 +91,12 @@ int Os_Video_Lock(void** pixels, int* pitch_bytes);
 // for, and after TESSAROL_FRAMES frames queues a quit event. Returns 0 or an error code.
 int Os_Video_Unlock();
 
+// Shows one whole 5-6-5 frame on a display set up with Os_Video_Display_Open: for
+// programs beside the game that draw their own frames (the game presents through
+// W32_Win_Present). False when the display is not open, the surface is 5-5-5 or
+// cannot be locked.
+bool Os_Video_Present(const uint16_t* pixels, int width, int height);
+
 // Takes the next pending event without waiting; false when none.
 bool Os_Video_Poll(Os_Event* ev);
 // Waits for the next event. The null backend has nobody at the keyboard: it hands

@@ -84,6 +84,8 @@ int main(int argc, char** argv)
     }
     // A frame limit given to the game counts the game's frames, not the player's.
     unsetenv("TESSAROL_FRAMES");
+    // So does an input script: its frame numbers and captures are the game's.
+    unsetenv("TESSAROL_SCRIPT");
     // The game waits for this window, by the name it has always had.
     if (!Os_Video_Open("DD", BREITE, HOEHE)) return 1;
     if (Os_Video_Display_Open(BREITE, HOEHE).failed_step) {

@@ -1,5 +1,6 @@
 #include "platform/util.h"
 
+#include "gfx/font.h"
 #include "net/netzwerk.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
@@ -21,6 +22,8 @@ char pad_buffer[256];
 int stopwatch_index(int n) { return Util_Clamp(n, 0, 5, -1); }
 
 } // namespace
+
+FONT* Util_Get_Font(int n) { return Font_Tabelle_Holen(n); }
 
 int Util_End_Program(const char*)
 {

@@ -4,7 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+struct FONT;
+
 int Util_End_Program(const char* grund);
+
+// Font n (0..16) of the font table loaded at start-up; NULL before that.
+FONT* Util_Get_Font(int n);
 
 int Util_Clamp(int value, int min, int max, int replacement);
 int Util_Abs_Diff(int a, int b);

@@ -2,6 +2,8 @@
 // recording mixer and a simulated clock.
 #include "box_capture.h"
 #include "temp_home.h"
+#include "gfx/resdateien.h"
+#include "gfx/resf.h"
 #include "os/os_audio_backend.h"
 #include "os/os_clock.h"
 #include "os/os_video.h"
@@ -380,11 +382,32 @@ TEST_F(Sound_Fixture, MissingMusicFileClaimsNoSlotAndStoppingAnIdleEntryOnlyLogs
     EXPECT_TRUE(cap.logged("Sound wurde nicht gestartet"));
 }
 
-TEST_F(Sound_Fixture, WithoutAnEntryInTheResourceFileTheEffectFails)
+TEST_F(Sound_Fixture, EffectsComeFromTheMenuSoundResourceFile)
 {
-    Sound_Effekt_Lader_Setzen(nullptr); // the resource files are not open
-    EXPECT_EQ(Sound_Effekt_Start(2, 1), -1);
-    EXPECT_EQ(samples_playing(), 0);
+    Sound_Effekt_Lader_Setzen(nullptr);
+    // Not open: no effect, and the music is not muted for it.
+    fade_in_fully();
+    EXPECT_EQ(Sound_Effekt_Start(1, 1), -1);
+    EXPECT_FALSE(stream_channel()->paused);
+
+    Resf_Schreiber w;
+    const char wav0[] = "RIFF-null", wav1[] = "RIFF-eins";
+    ASSERT_EQ(Resf_Schreiber_Block(&w, wav0, sizeof wav0), 0);
+    ASSERT_EQ(Resf_Schreiber_Block(&w, wav1, sizeof wav1), 1);
+    std::string file = (work / "menue_sound.res").string();
+    ASSERT_EQ(Resf_Schreiber_Speichern(&w, file.c_str()), 1);
+    int slot = Resf_Oeffnen(file.c_str(), 0);
+    ASSERT_GE(slot, 0);
+    Resdateien_Tabelle.handle[21] = slot;
+    int blocks = 0, blocks_after = 0;
+    W32_Memory_H_Statistik(&blocks, nullptr);
+    EXPECT_EQ(Sound_Effekt_Start(1, 1), 0);
+    EXPECT_TRUE(stream_channel()->paused);
+    EXPECT_EQ(Sound_Effekt_Start(5, 0), -1); // no such entry
+    Sound_Effekte_Stop();
+    W32_Memory_H_Statistik(&blocks_after, nullptr);
+    EXPECT_EQ(blocks_after, blocks); // the effect's block went with it
+    Resdateien_Tabelle.handle[21] = Resf_Schliessen(slot);
 }
 
 TEST(Sound_Device, NoDeviceMeansNoSoundAndTheStartUpSaysSo)

@@ -2,6 +2,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/farbe.h"
+#include "gfx/rastport.h"
 #include "os/os_clock.h"
 #include "os/os_msgbox.h"
 #include "os/os_video.h"
@@ -300,6 +301,24 @@ int App_Mouse_In_Rect(int x, int y, int width, int height)
 {
     int cx = W32_Win_Mouse_X_Now(), cy = W32_Win_Mouse_Y_Now();
     return (cx >= x && cx <= x + width && cy >= y && cy <= y + height) ? 1 : 0;
+}
+
+int App_Mouse_In_Mask(const Rastport* rp, int x, int y)
+{
+    const int cx = W32_Win_Mouse_X_Now(), cy = W32_Win_Mouse_Y_Now();
+    if (!rp || cx < x || cx >= x + rp->width || cy < y || cy >= y + rp->height) return 0;
+    const size_t index = static_cast<size_t>(cy - y) * rp->width + (cx - x);
+    if (rp->mask) return (rp->mask[index >> 3] >> (index & 7)) & 1;
+    const Bitmap* bm = rp->bitmap;
+    if (!bm || !bm->pixels) return 1;
+    // A bitmap smaller than its rastport has nothing under the cursor.
+    if (bm->width <= 0 || bm->height <= 0 || index >= static_cast<size_t>(bm->width) * bm->height) return 0;
+    switch (bm->depth) {
+    case 8: return static_cast<const uint8_t*>(bm->pixels)[index] != 0;
+    case 15:
+    case 16: return static_cast<const uint16_t*>(bm->pixels)[index] != 0;
+    default: return 0;
+    }
 }
 
 int IO_Get_Char()

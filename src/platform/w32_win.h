@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct Os_Event;
+struct Rastport;
 
 struct W32_Win_Display_Struct {
     int initialised = 0;
@@ -61,6 +62,8 @@ void App_Mouse_Poll();
 int App_Mouse_Buttons();
 // 1 when the cursor lies in the rectangle, edges included.
 int App_Mouse_In_Rect(int x, int y, int width, int height);
+// 1 when the cursor lies over an opaque pixel of the rastport drawn at (x, y).
+int App_Mouse_In_Mask(const Rastport* rastport, int x, int y);
 
 // The last typed character (A..Z lowered unless Shift was pressed and released
 // before the key), 0 when none.

@@ -1,6 +1,7 @@
 // The window procedure's input state, the mouse latch, the keyboard states,
 // the present and the display set-up's error boxes, through the null display.
 #include "box_capture.h"
+#include "gfx/rastport.h"
 #include "os/os_clock.h"
 #include "os/os_video.h"
 #include "platform/app.h"
@@ -162,6 +163,51 @@ TEST_F(Win_Fixture, CursorPositionAndRectangleEdges)
     EXPECT_EQ(App_Mouse_In_Rect(10, 10, 5, 5), 1);
     deliver({mouse(Os_Event_Type::Mouse_Move, 0, 10, 9)});
     EXPECT_EQ(App_Mouse_In_Rect(10, 10, 5, 5), 0);
+}
+
+TEST_F(Win_Fixture, MaskHitFollowsMaskBitsOrOpaquePixels)
+{
+    // A 4 x 2 picture drawn at (100, 50); the second row is opaque only at its right end.
+    uint8_t mask[1] = {0x8F};  // bits 0-3 (row 0) and bit 7 (row 1, x 3)
+    uint8_t pix8[8] = {1, 1, 1, 1, 0, 0, 0, 9};
+    uint16_t pix16[8] = {1, 1, 1, 1, 0, 0, 0, 0xF800};
+    Bitmap b8, b16, b24, empty;
+    b8.width = b16.width = b24.width = 4;
+    b8.height = b16.height = b24.height = 2;
+    b8.depth = 8;
+    b8.pixels = pix8;
+    b16.depth = 16;
+    b16.pixels = pix16;
+    b24.depth = 24;
+    b24.pixels = pix16;
+    Rastport with_mask, p8, p16, p24, unpacked, small;
+    for (Rastport* r : {&with_mask, &p8, &p16, &p24, &unpacked, &small}) {
+        r->width = 4;
+        r->height = 2;
+    }
+    with_mask.mask = mask;
+    with_mask.bitmap = &b16;
+    p8.bitmap = &b8;
+    p16.bitmap = &b16;
+    p24.bitmap = &b24;
+    unpacked.bitmap = &empty;
+    Bitmap tiny = b8;
+    tiny.height = 1;
+    small.bitmap = &tiny;
+    struct Case {
+        const Rastport* rp;
+        int cx, cy, hit;
+    };
+    const Case cases[] = {
+        {&with_mask, 100, 50, 1}, {&with_mask, 101, 51, 0}, {&with_mask, 103, 51, 1},
+        {&p8, 102, 51, 0},        {&p8, 103, 51, 1},        {&p16, 103, 50, 1}, {&p16, 100, 51, 0},
+        {&p24, 100, 50, 0},       {&unpacked, 101, 51, 1},  {&small, 103, 51, 0},
+        {&p16, 104, 50, 0},       {&p16, 99, 50, 0},        {&p16, 100, 52, 0}, {nullptr, 100, 50, 0},
+    };
+    for (const Case& c : cases) {
+        deliver({mouse(Os_Event_Type::Mouse_Move, 0, c.cx, c.cy)});
+        EXPECT_EQ(App_Mouse_In_Mask(c.rp, 100, 50), c.hit) << c.cx << "," << c.cy;
+    }
 }
 
 TEST_F(Win_Fixture, ShiftAndCtrlStatesAcrossClearKeys)

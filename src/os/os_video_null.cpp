@@ -31,7 +31,9 @@ Os_Video_Display_Result null_display_open(int width, int height)
             return r;
         }
         if (step == OS_VIDEO_STEP_SURFACE) {
-            surface_pitch = (faults_set && faults.pitch_bytes >= 0) ? faults.pitch_bytes : width * 2;
+            surface_pitch = width * 2;
+            // A test may ask for a padded pitch or none; never one shorter than a row.
+            if (faults_set && (faults.pitch_bytes == 0 || faults.pitch_bytes > width * 2)) surface_pitch = faults.pitch_bytes;
             int row_pixels = surface_pitch > 0 ? surface_pitch / 2 : width;
             surface.assign(static_cast<std::size_t>(row_pixels) * height, 0);
         }

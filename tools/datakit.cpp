@@ -1,0 +1,96 @@
+// The data kit: turns the recipes in data/ into the work directory's resource
+// files, fonts and sounds.
+//
+//   datakit <data dir> <work dir>        builds <work>/resfile/*.res and <work>/background.wav
+//   datakit --vorschau <dir>             writes PNG previews of the drawn pictures
+#include "datakit/kunst.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+using namespace datakit;
+
+namespace {
+
+void vorschau_bild(const std::string& dir, const char* name, const Leinwand& l)
+{
+    auto px = l.rgba8();
+    png_schreiben((dir + "/" + name + ".png").c_str(), l.breite(), l.hoehe(), px.data());
+}
+
+// Puts many small pictures onto one sheet so that a whole family can be judged at a glance.
+void vorschau_bogen(const std::string& dir, const char* name, int anzahl, int spalten, int zw, int zh,
+                    Leinwand (*bild)(int))
+{
+    int zeilen = (anzahl + spalten - 1) / spalten;
+    Leinwand bogen(spalten * (zw + 4) + 4, zeilen * (zh + 4) + 4, rgb(50, 60, 72));
+    for (int i = 0; i < anzahl; ++i) bogen.einsetzen(bild(i), 4 + (i % spalten) * (zw + 4), 4 + (i / spalten) * (zh + 4));
+    vorschau_bild(dir, name, bogen);
+}
+
+int vorschau(const std::string& dir)
+{
+    ::mkdir(dir.c_str(), 0755);
+    vorschau_bild(dir, "hintergrund0", hintergrund(0));
+    vorschau_bild(dir, "hintergrund1", hintergrund(1));
+    vorschau_bild(dir, "hintergrund4", hintergrund(4));
+    // The shell as a screen shows it.
+    Leinwand s = hintergrund(0);
+    s.einsetzen(ankuendigung_knopf(), 0, 0);
+    s.einsetzen(status_plakette(true), 643, 4);
+    s.einsetzen(wappen(17), 279, 5);
+    s.einsetzen(wappen(523), 558, 5);
+    s.einsetzen(menue_knopf(6), 274, 436);
+    s.einsetzen(menue_markierung(false), 276, 436 + 26 + 22 * 2);
+    s.einsetzen(menue_knopf(4), 374, 571);
+    s.einsetzen(menue_knopf(4), 474, 480);
+    s.einsetzen(menue_markierung(true), 476, 480 + 26 + 22 * 3);
+    s.einsetzen(menue_knopf(4), 574, 571);
+    s.einsetzen(weiter_knopf(false), 707, 566);
+    s.einsetzen(dekoration(), 268, 592);
+    vorschau_bild(dir, "shell", s);
+    Leinwand d = hintergrund(0);
+    d.einsetzen(abdunkler(), 0, 0);
+    d.einsetzen(dialog_tafel(), 66, 158);
+    d.einsetzen(manager_portrait(5), 131, 172);
+    d.einsetzen(wappen(42), 549, 213);
+    d.einsetzen(dialog_knopf(false, false), 71, 409);
+    d.einsetzen(dialog_knopf(true, true), 649, 406);
+    vorschau_bild(dir, "dialog", d);
+    Leinwand k = hintergrund(0);
+    k.einsetzen(abdunkler(), 0, 0);
+    k.einsetzen(dialog_tafel(), 66, 158);
+    k.einsetzen(kein_manager(), 105, 168);
+    k.einsetzen(wappen(1000), 549, 213);
+    k.einsetzen(dialog_knopf(false, true), 649, 406);
+    vorschau_bild(dir, "dialog_kein_manager", k);
+    Leinwand b = hintergrund(1);
+    b.einsetzen(spielleiste(), 0, 565);
+    const int xs[] = {111, 169, 224, 282, 342, 435, 501, 573, 639, 752};
+    for (int i = 0; i < 10; ++i) b.einsetzen(spielleiste_knopf(i, i == 1 || i == 5), xs[i], 567);
+    vorschau_bild(dir, "spielleiste", b);
+    vorschau_bogen(dir, "wappen", 120, 12, 66, 66, wappen);
+    vorschau_bogen(dir, "portraits", 64, 8, 96, 104, manager_portrait);
+    vorschau_bogen(dir, "pokale", 24, 8, 66, 66, pokal);
+    Leinwand kn(300, 140, farbe::navy);
+    for (int z = 0; z < 3; ++z) {
+        kn.einsetzen(knopf(80, 34, static_cast<Knopfzustand>(z), rgb(44, 112, 118), 6), 10 + z * 95, 10);
+        kn.einsetzen(weiter_knopf(z == 1), 10 + z * 95, 60);
+    }
+    kn.einsetzen(status_plakette(false), 10, 100 - 20);
+    vorschau_bild(dir, "knoepfe", kn);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--vorschau") == 0) return vorschau(argv[2]);
+    std::fprintf(stderr, "Aufruf: datakit <daten-verzeichnis> <arbeitsverzeichnis>\n"
+                         "        datakit --vorschau <verzeichnis>\n");
+    return 2;
+}

@@ -27,3 +27,14 @@ for f in "$root"/data/config/*; do
   target="$work/config/$(basename "$f")"
   cmp -s "$f" "$target" || cp "$f" "$target"
 done
+
+# The resource files and the music that the build made in <build dir>/work go into
+# the recorded work directory when that is another one.
+if [ "$work" != "$build/work" ] && [ -d "$build/work/resfile" ]; then
+  mkdir -p "$work/resfile"
+  for f in "$build"/work/resfile/*.res "$build"/work/background.wav; do
+    [ -f "$f" ] || continue
+    case "$f" in *.res) target="$work/resfile/$(basename "$f")" ;; *) target="$work/$(basename "$f")" ;; esac
+    cmp -s "$f" "$target" || cp "$f" "$target"
+  done
+fi

@@ -3,6 +3,7 @@
 //
 //   datakit <data dir> <work dir>        builds <work>/resfile/*.res and <work>/background.wav
 //   datakit --vorschau <dir>             writes PNG previews of the drawn pictures
+#include "datakit/bauen.h"
 #include "datakit/kunst.h"
 
 #include <sys/stat.h>
@@ -90,6 +91,7 @@ int vorschau(const std::string& dir)
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--vorschau") == 0) return vorschau(argv[2]);
+    if (argc == 3 && argv[1][0] != '-') return arbeitsverzeichnis_bauen(argv[1], argv[2]);
     std::fprintf(stderr, "Aufruf: datakit <daten-verzeichnis> <arbeitsverzeichnis>\n"
                          "        datakit --vorschau <verzeichnis>\n");
     return 2;

@@ -1,0 +1,228 @@
+#include "datakit/bauen.h"
+
+#include "datakit/kunst.h"
+#include "datakit/klang.h"
+#include "datakit/schrift.h"
+#include "gfx/font.h"
+#include "gfx/rastport.h"
+#include "gfx/resf.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace datakit {
+
+const char* const resdatei_namen[RESDATEIEN] = {
+    "menue_res.res",   "global_res.res",       "vosk_res.res",     "quille_res.res",      "lumo_res.res",
+    "brann_res.res",   "pavo_res.res",         "rilve_res.res",    "wappen.res",          "mausres.res",
+    "fontres.res",     "grafikres.res",        "stadion_gfx.res",  "rasen_hg.res",        "rasen_hg_sprite.res",
+    "rasen_tribuenen.res", "stadion_bitmaps.res", "stadion_sprites.res", "spieler_gesicht.res",
+    "stadion_menue.res", "stadion_sound.res",  "menue_sound.res"};
+
+std::string schriftordner()
+{
+    const char* e = std::getenv("TESSAROL_FONTS");
+    return e && *e ? e : "/usr/share/fonts/truetype/dejavu";
+}
+
+namespace {
+
+// Pictures from this many pixels up are stored zlib-packed; the game unpacks them
+// before their first blit.
+constexpr int PACKEN_AB = 4096;
+
+struct Bau {
+    Resf_Schreiber w;
+    bool ok = true;
+
+    int anzahl() const { return static_cast<int>(w.verzeichnis.size()); }
+
+    void luecke_bis(int n)
+    {
+        while (anzahl() < n) Resf_Schreiber_Leer(&w);
+    }
+
+    void bild(const Leinwand& l)
+    {
+        Rastport* rp = Rastport_Erzeugen(l.breite(), l.hoehe(), 16, 0, 0);
+        if (!rp || !rp->bitmap) {
+            ok = false;
+            Rastport_Befreien(rp);
+            return;
+        }
+        auto px = l.rgb565();
+        std::memcpy(rp->bitmap->pixels, px.data(), px.size() * 2);
+        if (l.breite() * l.hoehe() >= PACKEN_AB) {
+            rp->bitmap->keep_pixels = 0;
+            Bitmap_Packen(rp->bitmap, BITMAP_METHODE_ZLIB); // stays unpacked when packing does not pay
+        }
+        if (Resf_Schreiber_Rastport(&w, rp) < 0) ok = false;
+        Rastport_Befreien(rp);
+    }
+
+    void block(const std::vector<uint8_t>& d)
+    {
+        if (Resf_Schreiber_Block(&w, d.data(), static_cast<uint32_t>(d.size())) < 0) ok = false;
+    }
+
+    void schrift(const Schrift_Bild& s)
+    {
+        FONT* f = Font_Erzeugen();
+        Rastport* strip = Rastport_Erzeugen(s.strip_breite, s.hoehe, 8, 0, 0);
+        if (!f || !strip || !strip->bitmap) {
+            ok = false;
+            Font_Befreien(f);
+            Rastport_Befreien(strip);
+            return;
+        }
+        std::memcpy(strip->bitmap->pixels, s.strip.data(), s.strip.size());
+        for (int i = 0; i < 224; ++i) {
+            f->x_offset[i] = s.x_offset[i];
+            f->width[i] = s.breite[i];
+        }
+        f->ascent = s.ascent;
+        f->colour = 0xFFFF;
+        f->spacing = s.abstand;
+        f->coverage = 1;
+        // A grey ramp, should the strip ever be drawn through its palette.
+        for (int i = 0; i < 256; ++i) f->palette[3 * i] = f->palette[3 * i + 1] = f->palette[3 * i + 2] = static_cast<uint8_t>(i >> 2);
+        f->glyphs = strip;
+        if (Resf_Schreiber_Font(&w, f) < 0) ok = false;
+        Font_Befreien(f);
+    }
+};
+
+bool datei_schreiben(const std::string& pfad, const std::vector<uint8_t>& d)
+{
+    std::string tmp = pfad + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(d.data(), 1, d.size(), f) == d.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok && std::rename(tmp.c_str(), pfad.c_str()) == 0;
+}
+
+void menue_res(Bau& b)
+{
+    b.bild(hintergrund(0));                          // 4000
+    b.bild(status_plakette(true));                   // 4001
+    b.bild(status_plakette(false));                  // 4002
+    b.bild(dekoration());                            // 4003
+    b.bild(menue_knopf(4));                          // 4004
+    b.bild(menue_knopf(6));                          // 4005
+    b.bild(menue_markierung(false));                 // 4006
+    b.bild(menue_markierung(true));                  // 4007
+    b.bild(weiter_knopf(true));                      // 4008
+    b.luecke_bis(13);
+    b.bild(weiter_knopf(false));                     // 4013
+    b.bild(dialog_tafel());                          // 4014
+    b.bild(kein_manager());                          // 4015
+    b.bild(dialog_knopf(true, false));               // 4016
+    b.bild(dialog_knopf(false, false));              // 4017
+    b.bild(dialog_knopf(true, true));                // 4018
+    b.bild(dialog_knopf(false, true));               // 4019
+}
+
+void global_res(Bau& b)
+{
+    b.luecke_bis(331);
+    b.bild(abdunkler()); // 8331
+}
+
+constexpr int POKALE = 40;
+constexpr int PORTRAITS = 64;
+
+void vosk_res(Bau& b)
+{
+    b.bild(spielleiste());                                     // 12000
+    for (int i = 0; i < 9; ++i) b.bild(spielleiste_knopf(i, true)); // 12001..12009
+    for (int i = 0; i < 10; ++i) b.bild(spielleiste_knopf(i, false)); // 12010..12019
+    b.luecke_bis(57);
+    b.bild(hintergrund(1));                                    // 12057
+    b.bild(hintergrund(2));                                    // 12058
+    b.luecke_bis(70);
+    for (int i = 0; i < PORTRAITS; ++i) b.bild(manager_portrait(i)); // 12070..12133
+    b.bild(ankuendigung_knopf());                              // 12134
+    for (int i = 0; i < POKALE; ++i) b.bild(pokal(i));         // 12135..
+}
+
+void pavo_res(Bau& b)
+{
+    b.luecke_bis(346);
+    b.bild(hintergrund(3)); // 28346
+    b.bild(hintergrund(4)); // 28347
+}
+
+void wappen_res(Bau& b)
+{
+    for (int i = 0; i <= 1000; ++i) b.bild(wappen(i));
+}
+
+void menue_sound(Bau& b)
+{
+    for (int i = 0; i < KLANG_EFFEKTE; ++i) b.block(wav_datei(effekt(i)));
+}
+
+void stadion_sound(Bau& b)
+{
+    // One short silence until the stadium's sounds are made.
+    b.block(wav_datei(std::vector<float>(KLANG_RATE / 20, 0.0f)));
+}
+
+} // namespace
+
+int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit)
+{
+    std::string fehler;
+    auto rezepte = schriften_lesen(daten + "/schriften.txt", fehler);
+    if (rezepte.size() != FONT_ANZAHL) {
+        std::fprintf(stderr, "datakit: %s\n", fehler.empty() ? "schriften.txt: 17 Schriften erwartet" : fehler.c_str());
+        return 1;
+    }
+    std::vector<Schrift_Bild> schriften(rezepte.size());
+    for (size_t i = 0; i < rezepte.size(); ++i)
+        if (!schrift_rastern(rezepte[i], schriftordner(), schriften[i], fehler)) {
+            std::fprintf(stderr, "datakit: %s\n", fehler.c_str());
+            return 1;
+        }
+
+    ::mkdir(arbeit.c_str(), 0755);
+    std::string resdir = arbeit + "/resfile";
+    ::mkdir(resdir.c_str(), 0755);
+    int rc = 0;
+    for (int n = 0; n < RESDATEIEN; ++n) {
+        Bau b;
+        switch (n) {
+        case 0: menue_res(b); break;
+        case 1: global_res(b); break;
+        case 2: vosk_res(b); break;
+        case 6: pavo_res(b); break;
+        case 8: wappen_res(b); break;
+        case 10:
+            for (const auto& s : schriften) b.schrift(s);
+            break;
+        case 20: stadion_sound(b); break;
+        case 21: menue_sound(b); break;
+        default: break;
+        }
+        // A file the game opens but no screen reads yet still needs one entry.
+        b.luecke_bis(1);
+        std::string pfad = resdir + "/" + resdatei_namen[n];
+        if (!b.ok || !Resf_Schreiber_Speichern(&b.w, pfad.c_str())) {
+            std::fprintf(stderr, "datakit: %s kann nicht geschrieben werden\n", pfad.c_str());
+            rc = 1;
+        }
+    }
+    if (!datei_schreiben(arbeit + "/background.wav", wav_datei(hintergrundmusik()))) {
+        std::fprintf(stderr, "datakit: %s/background.wav kann nicht geschrieben werden\n", arbeit.c_str());
+        rc = 1;
+    }
+    return rc;
+}
+
+} // namespace datakit

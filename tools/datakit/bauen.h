@@ -1,0 +1,18 @@
+// Builds the work directory's content: the 22 resource files in resfile/ and the
+// background music.
+#pragma once
+#include <string>
+
+namespace datakit {
+
+constexpr int RESDATEIEN = 22;
+// The default names of the resource-file table, entry by entry.
+extern const char* const resdatei_namen[RESDATEIEN];
+
+// Where the DejaVu faces are looked for (TESSAROL_FONTS overrides it).
+std::string schriftordner();
+
+// 0 on success; messages on stderr.
+int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit);
+
+} // namespace datakit

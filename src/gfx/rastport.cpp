@@ -1,6 +1,7 @@
 #include "gfx/rastport.h"
 
 #include "gfx/blitkern.h"
+#include "gfx/jpeg.h"
 #include "platform/compress.h"
 #include "platform/msg.h"
 #include "platform/w32_file.h"
@@ -434,8 +435,9 @@ int Bitmap_Entpacken(Bitmap* bm)
             // The block's own header must promise exactly the bitmap's pixels.
             ok = Compress_Zlib_Raw_Length(bm->packed, bm->packed_size) == bm->raw_size &&
                  Compress_Zlib_Unpack(bm->packed, bm->packed_size, pixels, bm->raw_size) == bm->raw_size;
-        } else if (bm->method == BITMAP_METHODE_JPEG && jpeg_decoder) {
-            ok = jpeg_decoder(bm->packed, bm->packed_size, bm->depth, pixels, bm->raw_size) == 1;
+        } else if (bm->method == BITMAP_METHODE_JPEG) {
+            ok = (jpeg_decoder ? jpeg_decoder(bm->packed, bm->packed_size, bm->depth, pixels, bm->raw_size)
+                               : Jpeg_Puffer_Laden(bm->packed, bm->packed_size, pixels, bm->raw_size, bm->depth)) == 1;
         }
         if (!ok) {
             W32_Memory_H_Free(pixels);
@@ -455,17 +457,22 @@ int Bitmap_Packen(Bitmap* bm, int method)
 {
     if (!bm) return 0;
     if (!bm->packed) {
-        if (method != BITMAP_METHODE_ZLIB || !bm->pixels || bm->raw_size == 0) {
-            // JPEG packing arrives with the pictures module.
+        if ((method != BITMAP_METHODE_ZLIB && method != BITMAP_METHODE_JPEG) || !bm->pixels || bm->raw_size == 0) {
             bm->packed_size = 0;
             return 0;
         }
-        uint8_t* scratch = static_cast<uint8_t*>(W32_Memory_H_Alloc(bm->raw_size, reinterpret_cast<const void*>(&Bitmap_Packen)));
-        if (!scratch) return 0;
-        const size_t n = Compress_Zlib_Pack(bm->pixels, scratch, bm->raw_size, bm->raw_size);
-        uint8_t* packed = n ? static_cast<uint8_t*>(W32_Memory_H_Alloc(n, reinterpret_cast<const void*>(&Bitmap_Packen))) : nullptr;
-        if (packed) std::memcpy(packed, scratch, n);
-        W32_Memory_H_Free(scratch);
+        size_t n = 0;
+        uint8_t* packed = nullptr;
+        if (method == BITMAP_METHODE_JPEG) {
+            packed = Jpeg_Puffer_Schreiben(bm->pixels, bm->width, bm->height, bm->depth, &n, 0, 100);
+        } else {
+            uint8_t* scratch = static_cast<uint8_t*>(W32_Memory_H_Alloc(bm->raw_size, reinterpret_cast<const void*>(&Bitmap_Packen)));
+            if (!scratch) return 0;
+            n = Compress_Zlib_Pack(bm->pixels, scratch, bm->raw_size, bm->raw_size);
+            packed = n ? static_cast<uint8_t*>(W32_Memory_H_Alloc(n, reinterpret_cast<const void*>(&Bitmap_Packen))) : nullptr;
+            if (packed) std::memcpy(packed, scratch, n);
+            W32_Memory_H_Free(scratch);
+        }
         if (!packed) {
             bm->packed_size = 0;
             return 0;

@@ -1,6 +1,8 @@
 #include "gfx/filter.h"
 
 #include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
@@ -162,6 +164,24 @@ int Rastport_Schatten_Zeichnen(Rastport* src, int sx, int sy, int w, int h, Rast
     Blit_Draw(scratch, 0, 0, w, h, target, tx, ty, Blit_Preset[1]);
     Rastport_Befreien(scratch);
     return plane ? 1 : 0;
+}
+
+int Blt_Text_Transparent(Rastport* target, FONT* font, const char* text, int x, int y, int level)
+{
+    if (!target || !font || !text) return 0;
+    const int w = Font_Text_Breite(font, text);
+    const int h = 2 * font->ascent;
+    if (w <= 0 || h <= 0) return 0;
+    Rastport* scratch = Rastport_Erzeugen(w, h, W32_Win_Display.depth, 0, 0);
+    if (!scratch || !pixels16(scratch)) {
+        Rastport_Befreien(scratch);
+        return 0;
+    }
+    std::memset(scratch->bitmap->pixels, 0, scratch->bitmap->raw_size);
+    Font_Markup_Ausgabe(scratch, font, static_cast<int>(font->colour & 0xFFFF), text, 0, font->ascent - 1);
+    const int result = Gfx_Blit_Transparent(scratch, 0, 0, w, h, target, x, y - font->ascent, level);
+    Rastport_Befreien(scratch);
+    return result;
 }
 
 int Blt_Alpha(Rastport* src, Rastport* alpha, int sx, int sy, int w, int h, Rastport* target, int tx, int ty)

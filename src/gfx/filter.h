@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct Rastport;
+struct FONT;
 
 // Shadow parameters: offsets, kernel size and strength; NULL means 2, 2, 5, 0.
 struct Schatten_Parameter {
@@ -21,6 +22,10 @@ int Rastport_Schatten_Zeichnen(Rastport* src, int sx, int sy, int w, int h, Rast
 // The k x k darkening counts for a shadow of the given size and strength (k = 3, 5,
 // 7 or 9, returned); out holds at least 81 values.
 int Rastport_Schatten_Kern(int size, int strength, uint8_t* out);
+
+// A faded caption: the marked-up text drawn into a scratch picture and blended onto
+// the target at the level in percent; y is the baseline.
+int Blt_Text_Transparent(Rastport* target, FONT* font, const char* text, int x, int y, int level);
 
 int Blt_Alpha(Rastport* src, Rastport* alpha, int sx, int sy, int w, int h, Rastport* target, int tx, int ty);
 void Blend_Key_Zeilen(const uint16_t* source, uint16_t* target, int unused, int width, int rows, uint16_t key,

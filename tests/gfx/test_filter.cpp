@@ -1,4 +1,6 @@
 #include "gfx/filter.h"
+#include "gfx/gfx.h"
+#include "platform/w32_memory.h"
 #include "gfx/rastport.h"
 #include "gfx_fixture.h"
 #include "platform/w32_win.h"
@@ -139,4 +141,28 @@ TEST(Filter, UnusedBlends)
     const uint16_t fs[1] = {0x7FFF};
     Blend_Flaechen(fs, f, 15, 1, 1, 256);
     EXPECT_EQ(f[0], 0x7FFF);
+}
+
+TEST(Filter, TranslucentBlitAtALevel)
+{
+    // 50 % gives alpha 127; colour 0 of the source stays transparent.
+    Rastport* src = make_rp(3, 1, 16, {0xF800, 0, 0x001F});
+    Rastport* t = make_rp(3, 1, 16, {0x07E0, 0x1234, 0x07E0});
+    ASSERT_EQ(Gfx_Blit_Transparent(src, 0, 0, -1, -1, t, 0, 0, 50), 1);
+    const int a = 127;
+    auto mix = [a](int d8, int s8) { return d8 * (256 - a) / 256 + s8 * a / 256; };
+    EXPECT_EQ(at(t, 0, 0), ((mix(0, 248) >> 3) << 11) | ((mix(252, 0) >> 2) << 5));
+    EXPECT_EQ(at(t, 1, 0), 0x1234);
+    EXPECT_EQ(at(t, 2, 0), ((mix(252, 0) >> 2) << 5) | (mix(0, 248) >> 3));
+    EXPECT_EQ(src->alpha, nullptr); // the temporary plane is gone again
+    // With its own alpha plane the source is drawn through it, the level unused.
+    src->alpha = static_cast<uint8_t*>(W32_Memory_H_Alloc_Fill(3, nullptr, 255));
+    fill(t, 0x07E0);
+    ASSERT_EQ(Gfx_Blit_Transparent(src, 0, 0, -1, -1, t, 0, 0, 1), 1);
+    EXPECT_EQ(at(t, 0, 0), (30 << 11) | (0 << 5)); // 248*255/256 = 247 -> 30, target weight 1/256
+    Rastport_Befreien(src);
+    Rastport_Befreien(t);
+
+    // The faded caption needs the markup renderer's measure: without a width nothing is drawn.
+    EXPECT_EQ(Blt_Text_Transparent(nullptr, nullptr, "x", 0, 0, 50), 0);
 }

@@ -35,6 +35,8 @@ namespace {
 // Pictures from this many pixels up are stored zlib-packed; the game unpacks them
 // before their first blit.
 constexpr int PACKEN_AB = 4096;
+// Backgrounds and big panels get the dither that hides 5-6-5 bands.
+constexpr int ZITTERN_AB = 150000;
 
 struct Bau {
     Resf_Schreiber w;
@@ -55,7 +57,7 @@ struct Bau {
             Rastport_Befreien(rp);
             return;
         }
-        auto px = l.rgb565();
+        auto px = l.rgb565(l.breite() * l.hoehe() >= ZITTERN_AB);
         std::memcpy(rp->bitmap->pixels, px.data(), px.size() * 2);
         if (l.breite() * l.hoehe() >= PACKEN_AB) {
             rp->bitmap->keep_pixels = 0;

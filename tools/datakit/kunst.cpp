@@ -236,7 +236,7 @@ Leinwand dialog_tafel()
     l.rundrechteck(8, 8, w - 8, 116, 7, mit_alpha(weiss, 0.04f));
     l.rahmen(61, 10, 171, 124, 4, 2, mit_alpha(akzent, 0.9f));
     l.rundrechteck(475, 47, 557, 129, 8, mit_alpha(rgb(0, 0, 0), 0.25f));
-    l.linie(184, 62, 460, 62, 1, mit_alpha(akzent_hell, 0.5f));
+    l.linie(184, 80, 440, 80, 1, mit_alpha(akzent_hell, 0.35f));
     // The text area.
     l.rundrechteck(12, 124, w - 12, h - 52, 6, mit_alpha(rgb(0, 0, 0), 0.28f));
     l.rahmen(12, 124, w - 12, h - 52, 6, 1, mit_alpha(schiefer_hell, 0.6f));

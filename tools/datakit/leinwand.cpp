@@ -253,18 +253,28 @@ uint16_t zu_565(Farbe c)
     return static_cast<uint16_t>((q(c.r, 31) << 11) | (q(c.g, 63) << 5) | q(c.b, 31));
 }
 
-std::vector<uint16_t> Leinwand::rgb565() const
+std::vector<uint16_t> Leinwand::rgb565(bool zittern) const
 {
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     std::vector<uint16_t> out(px_.size());
-    for (size_t i = 0; i < px_.size(); ++i) {
-        const Farbe& p = px_[i];
-        if (p.a < 0.5f) {
-            out[i] = 0;
-            continue;
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            size_t i = static_cast<size_t>(y) * w_ + x;
+            Farbe p = px_[i];
+            if (p.a < 0.5f) {
+                out[i] = 0;
+                continue;
+            }
+            if (zittern) {
+                // Half a step of each channel's own width, up or down by the pattern.
+                float d = (bayer[y & 3][x & 3] + 0.5f) / 16.0f - 0.5f;
+                p.r += d / 31;
+                p.g += d / 63;
+                p.b += d / 31;
+            }
+            uint16_t v = zu_565(p);
+            out[i] = v ? v : 1;
         }
-        uint16_t v = zu_565(p);
-        out[i] = v ? v : 1;
-    }
     return out;
 }
 

@@ -1,0 +1,203 @@
+// Sample frames built from the work directory's files with the game's own loaders,
+// blitter and glyph drawing: every font with umlauts, the game frame around the
+// screens, the message dialog and the match bar. They are written as PNG files
+// (into $TESSAROL_CAPTURE, else <build dir>/test-frames) for people to look at;
+// the checks make sure each picture loads, unpacks and lands on the frame.
+#include "data/manifest.h"
+
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/rastport.h"
+#include "gfx/resf.h"
+#include "os/os_png.h"
+#include "os/os_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Probebild : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const fs::path res = arbeitsverzeichnis() / "resfile";
+        for (int n : {0, 1, 2, 8, 10}) {
+            static const char* namen[] = {"menue_res.res", "global_res.res", "vosk_res.res", "", "", "", "", "",
+                                          "wappen.res",    "",               "fontres.res"};
+            slots[n] = Resf_Oeffnen((res / namen[n]).c_str(), 0);
+        }
+        fonts_ok = slots[10] >= 0 && Font_Alle_Laden(slots[10], 0, FONT_ANZAHL) == 1;
+    }
+    static void TearDownTestSuite()
+    {
+        Font_Alle_Befreien();
+        for (auto& [n, s] : slots) s = Resf_Schliessen(s);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fonts_ok);
+        bild = Rastport_Erzeugen(800, 600, 16, 0, 0);
+        ASSERT_TRUE(bild && bild->bitmap);
+        std::memset(bild->bitmap->pixels, 0, 800 * 600 * 2);
+    }
+    void TearDown() override { Rastport_Befreien(bild); }
+
+    uint16_t* px() { return static_cast<uint16_t*>(bild->bitmap->pixels); }
+
+    // Draws picture number n (4000 x (file + 1) + entry) at (x, y); preset 0 copies, 1 keys colour 0.
+    void zeige(int nummer, int x, int y, int preset = 1)
+    {
+        int datei = nummer / 4000 - 1, eintrag = nummer % 4000;
+        Rastport* rp = static_cast<Rastport*>(Resf_Laden(slots[datei], eintrag, 16, nullptr));
+        ASSERT_NE(rp, nullptr) << nummer;
+        EXPECT_EQ(Blit_Draw(rp, 0, 0, rp->width, rp->height, bild, x, y, Blit_Preset[preset]), 1) << nummer;
+        Rastport_Befreien(rp);
+    }
+    void wappen(int n, int x, int y)
+    {
+        Rastport* rp = static_cast<Rastport*>(Resf_Laden(slots[8], n, 16, nullptr));
+        ASSERT_NE(rp, nullptr);
+        EXPECT_EQ(Blit_Draw(rp, 0, 0, 66, 66, bild, x, y, Blit_Preset[1]), 1);
+        Rastport_Befreien(rp);
+    }
+    static int breite(FONT* f, const char* t)
+    {
+        int w = 0;
+        for (; *t; ++t)
+            if (static_cast<unsigned char>(*t) >= 32) w += f->spacing + f->width[static_cast<unsigned char>(*t) - 32];
+        return w;
+    }
+    // Text with its baseline at y, left-aligned, or centred on x when mitte.
+    void text(int font, const char* t, int x, int y, uint16_t farbe = 0xFFFF, bool mitte = false)
+    {
+        FONT* f = Font_Tabelle_Holen(font);
+        f->colour = farbe;
+        if (mitte) x -= breite(f, t) / 2;
+        Font_Glyphen_Zeichnen(bild, f, t, &x, y - f->ascent);
+    }
+    // Mixes the frame toward picture 8331 as the dialog's dimmed backdrop does (90 %).
+    void abdunkeln()
+    {
+        Rastport* rp = static_cast<Rastport*>(Resf_Laden(slots[1], 331, 16, nullptr));
+        ASSERT_TRUE(rp && Rastport_Bitmap_Entpacken(rp));
+        const uint16_t* d = static_cast<const uint16_t*>(rp->bitmap->pixels);
+        for (int i = 0; i < 800 * 600; ++i) {
+            auto mix = [](int a, int b) { return (a * 10 + b * 90) / 100; };
+            uint16_t s = px()[i], o = d[i];
+            px()[i] = static_cast<uint16_t>(mix(s >> 11, o >> 11) << 11 | mix((s >> 5) & 63, (o >> 5) & 63) << 5 |
+                                            mix(s & 31, o & 31));
+        }
+        Rastport_Befreien(rp);
+    }
+    void speichern(const char* name)
+    {
+        const char* env = std::getenv("TESSAROL_CAPTURE");
+        fs::path dir = env && *env ? fs::path(env) : fs::path(TESSAROL_BINARY).parent_path() / "test-frames";
+        fs::create_directories(dir);
+        EXPECT_TRUE(Os_Png_Write((dir / name).string(), px(), 800, 600, false));
+    }
+    int anders_als(uint16_t farbe, int x0, int y0, int x1, int y1)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += px()[y * 800 + x] != farbe;
+        return n;
+    }
+
+    static inline std::map<int, int> slots;
+    static inline bool fonts_ok = false;
+    Rastport* bild = nullptr;
+};
+
+} // namespace
+
+TEST_F(Probebild, EveryFontWithUmlauts)
+{
+    zeige(4000, 0, 0, 0);
+    int y = 16;
+    for (int n = 0; n < FONT_ANZAHL; ++n) {
+        FONT* f = Font_Tabelle_Holen(n);
+        char zeile[200];
+        std::snprintf(zeile, sizeof zeile, "%2d: %s", n,
+                      "Größe Übermut ÄÖÜ äöü ß € 1:0 – Café Niño Ça § «Straße»"_cp);
+        const uint16_t hinter = px()[(y - 2) * 800 + 790];
+        text(n, zeile, 8, y + f->ascent);
+        // The line left ink in its own band.
+        EXPECT_GT(anders_als(hinter, 8, y, 790, y + f->glyphs->height), 50) << "Font " << n;
+        y += f->glyphs->height + 10;
+    }
+    speichern("schriften.png");
+}
+
+TEST_F(Probebild, GameFrameWithOpenDropDown)
+{
+    zeige(4000, 0, 0, 0);
+    zeige(12134, 0, 0);
+    zeige(4001, 643, 4);
+    wappen(17, 279, 5);
+    wappen(523, 558, 5);
+    text(14, "FC Tessarol", 182, 25 + 14, 0xFFFF, true);
+    text(14, "SV Lindenhain", 458, 25 + 14, 0xFFFF, true);
+    text(11, "Stärke: ****"_cp, 182, 45 + 12, 0xFFFF, true);
+    text(11, "Stärke: ***"_cp, 458, 45 + 12, 0xFFFF, true);
+    text(9, "Attribute: 12", 182, 56 + 11, 0xFFFF, true);
+    text(9, "Attribute: 9", 458, 56 + 11, 0xFFFF, true);
+    const char* titel[] = {"Team", "Wettbewerb", "Finanzen", "Spiel"};
+    const int ys[] = {436, 571, 480, 571};
+    for (int b = 0; b < 4; ++b) {
+        int x = 274 + 100 * b, yb = ys[b];
+        zeige(b == 0 ? 4005 : 4004, x, yb);
+        text(10, titel[b], x + 49, yb + 14, b == 0 ? 52743 : 0xFFFF, true);
+    }
+    const char* team[] = {"Aufstellung", "Formationen", "Taktik", "Transfermarkt", "Training", "Trainingslager"};
+    zeige(4006, 276, 436 + 26 + 22 * 3);
+    for (int k = 0; k < 6; ++k) text(10, team[k], 274 + 49, 436 + 39 + 22 * k, k == 0 ? 52743 : 0xFFFF, true);
+    const char* finanzen[] = {"Kredite", "Sponsoren", "Stadion", "Spielfinanzen"};
+    zeige(4007, 476, 480 + 26 + 22 * 3);
+    for (int k = 0; k < 4; ++k) text(10, finanzen[k], 474 + 49, 480 + 39 + 22 * k, 0xFFFF, true);
+    zeige(4003, 268, 592);
+    zeige(4013, 707, 566);
+    text(9, "Weiter", 707 + 40, 566 + 20, 0xFFFF, true);
+    text(11, "1.250.000 €"_cp, 50, 588 + 4, 42897);
+    // The drop-down covers the background where it stands raised.
+    const uint16_t grund = px()[300 * 800 + 10];
+    EXPECT_GT(anders_als(grund, 274, 440, 372, 560), 98 * 100);
+    speichern("rahmen.png");
+}
+
+TEST_F(Probebild, MessageDialogOverTheDimmedScreen)
+{
+    zeige(4000, 0, 0, 0);
+    zeige(4001, 643, 4);
+    abdunkeln();
+    zeige(4014, 66, 158);
+    zeige(12070 + 5, 131, 172, 0);
+    wappen(42, 549, 213);
+    text(14, "Kurt Brämer"_cp, 250, 190 + 10);
+    text(11, "FC Tessarol", 250, 215 + 10, 0xCE07);
+    text(11, "Es stehen nur 10 Spieler in der Aufstellung.", 66 + 30, 158 + 150);
+    text(11, "Möchten Sie den Spieltag trotzdem beginnen?"_cp, 66 + 30, 158 + 172);
+    zeige(4017, 71, 409);
+    zeige(4018, 649, 406);
+    text(9, "Ja", 71 + 40, 409 + 21, 0xFFFF, true);
+    text(9, "Nein", 649 + 40, 406 + 22, 65196, true);
+    speichern("dialog.png");
+}
+
+TEST_F(Probebild, MatchBarOverTheStartPicture)
+{
+    zeige(12057, 0, 0, 0);
+    zeige(12000, 0, 565, 0);
+    const int xs[] = {111, 169, 224, 282, 342, 435, 501, 573, 639, 752};
+    for (int i = 0; i < 10; ++i) zeige(i == 1 || i == 5 ? 12001 + i : 12010 + i, xs[i], 567);
+    for (int k = 0; k < 8; ++k) zeige(12135 + k * 3, 40 + k * 92, 60);
+    for (int k = 0; k < 7; ++k) zeige(12070 + k * 9, 40 + k * 104, 150, 0);
+    speichern("spielleiste.png");
+}

@@ -1,0 +1,234 @@
+// The work directory the build made holds every resource the code names, of the
+// kind and size the manifest says, and the data kit makes the same bytes again.
+#include "data/manifest.h"
+
+#include "gfx/font.h"
+#include "gfx/rastport.h"
+#include "gfx/resf.h"
+#include "platform/w32_memory.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string MANIFEST = TESSAROL_SOURCE_DIR "/data/manifest.txt";
+
+std::vector<uint8_t> datei_bytes(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// "" when the bytes are a 16-bit mono PCM WAV at 22050 Hz with at least a few samples.
+std::string wav_fehler(const uint8_t* d, size_t n)
+{
+    if (n < 44 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVEfmt ", 8) != 0) return "kein WAV";
+    if (le32(d + 4) != n - 8) return "RIFF-Laenge " + std::to_string(le32(d + 4));
+    if (le16(d + 20) != 1 || le16(d + 22) != 1 || le32(d + 24) != 22050 || le16(d + 34) != 16)
+        return "nicht PCM mono 16 Bit 22050 Hz";
+    if (std::memcmp(d + 36, "data", 4) != 0 || le32(d + 40) != n - 44 || le32(d + 40) < 200) return "Daten";
+    return "";
+}
+
+struct Offene_Datei {
+    int slot = -1;
+    explicit Offene_Datei(const fs::path& p) : slot(Resf_Oeffnen(p.c_str(), 0)) {}
+    ~Offene_Datei() { Resf_Schliessen(slot); }
+};
+
+std::string pruefe_bild(int slot, int e, int w, int h)
+{
+    int typ = -1;
+    if (Resf_Eintrag_Suchen(slot, e, &typ) < 0) return "fehlt";
+    if (typ != RESF_TYP_RASTPORT) return "Typ " + std::to_string(typ);
+    Rastport* rp = static_cast<Rastport*>(Resf_Laden(slot, e, 16, nullptr));
+    if (!rp) return "nicht ladbar";
+    std::string f;
+    if (rp->width != w || rp->height != h)
+        f = std::to_string(rp->width) + "x" + std::to_string(rp->height);
+    else if (!rp->bitmap || rp->bitmap->depth != 16 || !Rastport_Bitmap_Entpacken(rp))
+        f = "keine 16-Bit-Pixel";
+    else {
+        const uint16_t* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
+        size_t sichtbar = 0;
+        for (int i = 0; i < w * h; ++i) sichtbar += px[i] != 0;
+        // A picture a screen shows has visible pixels over most of its box.
+        if (sichtbar < static_cast<size_t>(w * h) / 4) f = "fast leer (" + std::to_string(sichtbar) + " Pixel)";
+    }
+    Rastport_Befreien(rp);
+    return f;
+}
+
+std::string pruefe_klang(int slot, int e)
+{
+    int typ = -1;
+    if (Resf_Eintrag_Suchen(slot, e, &typ) < 0) return "fehlt";
+    if (typ != RESF_TYP_BLOCK) return "Typ " + std::to_string(typ);
+    uint32_t n = 0;
+    auto* d = static_cast<uint8_t*>(Resf_Laden(slot, e, 16, &n));
+    if (!d) return "nicht ladbar";
+    std::string f = wav_fehler(d, n);
+    W32_Memory_H_Free(d);
+    return f;
+}
+
+} // namespace
+
+TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
+{
+    std::string fehler;
+    auto m = manifest_lesen(MANIFEST, &fehler);
+    EXPECT_EQ(fehler, "");
+    std::vector<std::string> dateien;
+    for (const auto& z : m)
+        if (z.art == "datei") dateien.push_back(z.datei);
+    ASSERT_EQ(dateien.size(), 22u);
+    EXPECT_EQ(dateien[0], "menue_res.res");
+    EXPECT_EQ(dateien[8], "wappen.res");
+    EXPECT_EQ(dateien[10], "fontres.res");
+    EXPECT_EQ(dateien[18], "spieler_gesicht.res");
+    EXPECT_EQ(dateien[21], "menue_sound.res");
+    // Every entry line names one of these files (or the music).
+    std::set<std::string> bekannt(dateien.begin(), dateien.end());
+    for (const auto& z : m)
+        if (z.art != "wav") {
+            EXPECT_TRUE(bekannt.count(z.datei)) << "Zeile " << z.zeile << ": " << z.datei;
+        }
+}
+
+TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
+{
+    std::string fehler;
+    auto m = manifest_lesen(MANIFEST, &fehler);
+    ASSERT_FALSE(m.empty()) << fehler;
+    const fs::path res = arbeitsverzeichnis() / "resfile";
+    std::map<std::string, std::unique_ptr<Offene_Datei>> offen;
+    int geprueft = 0;
+    for (const auto& z : m) {
+        SCOPED_TRACE("Zeile " + std::to_string(z.zeile) + ": " + z.datei);
+        if (z.art == "wav") {
+            auto d = datei_bytes(arbeitsverzeichnis() / z.datei);
+            EXPECT_EQ(wav_fehler(d.data(), d.size()), "");
+            ++geprueft;
+            continue;
+        }
+        auto& o = offen[z.datei];
+        if (!o) o = std::make_unique<Offene_Datei>(res / z.datei);
+        ASSERT_GE(o->slot, 0) << "laesst sich nicht oeffnen";
+        for (int e = z.von; e <= z.bis && z.von >= 0; ++e) {
+            std::string f;
+            if (z.art == "bild")
+                f = pruefe_bild(o->slot, e, z.breite, z.hoehe);
+            else if (z.art == "klang")
+                f = pruefe_klang(o->slot, e);
+            else if (z.art == "font") {
+                int typ = -1;
+                Resf_Eintrag_Suchen(o->slot, e, &typ);
+                FONT* font = static_cast<FONT*>(Resf_Laden(o->slot, e, 16, nullptr));
+                f = typ != RESF_TYP_FONT ? "Typ " + std::to_string(typ) : (font ? "" : "nicht ladbar");
+                Font_Befreien(font);
+            } else
+                f = "unbekannte Art " + z.art;
+            EXPECT_EQ(f, "") << "Eintrag " << e;
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 1100); // the crests alone are 1001
+    // Nothing in the resource directory that the manifest does not know.
+    for (const auto& e : fs::directory_iterator(res))
+        if (e.path().extension() == ".res") {
+            EXPECT_TRUE(offen.count(e.path().filename().string())) << e.path();
+        }
+}
+
+TEST(Manifest, FontsCoverWindows1252AndDrawUmlauts)
+{
+    Offene_Datei f(arbeitsverzeichnis() / "resfile" / "fontres.res");
+    ASSERT_GE(f.slot, 0);
+    ASSERT_EQ(Font_Alle_Laden(f.slot, 0, FONT_ANZAHL), 1);
+    const std::set<int> unbelegt = {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int n = 0; n < FONT_ANZAHL; ++n) {
+        SCOPED_TRACE("Font " + std::to_string(n));
+        FONT* font = Font_Tabelle_Holen(n);
+        ASSERT_NE(font, nullptr);
+        ASSERT_NE(font->glyphs, nullptr);
+        const Rastport* strip = font->glyphs;
+        ASSERT_TRUE(strip->bitmap && strip->bitmap->depth == 8);
+        EXPECT_GT(strip->height, font->ascent);
+        // The shadow printer picks its halo kernel by the ascent of fonts 9, 11 and 14.
+        if (n == 9 || n == 11 || n == 14) {
+            EXPECT_LE(font->ascent, 16);
+        }
+        auto tinte = [&](int c) {
+            int i = c - 32, n_ink = 0;
+            const uint8_t* px = static_cast<const uint8_t*>(strip->bitmap->pixels);
+            for (int y = 0; y < strip->height; ++y)
+                for (int x = font->x_offset[i]; x < font->x_offset[i] + font->width[i]; ++x)
+                    n_ink += px[y * strip->width + x] > 64;
+            return n_ink;
+        };
+        for (int c = 33; c < 256; ++c) {
+            if (unbelegt.count(c) || c == 0xA0) continue;
+            EXPECT_GT(font->width[c - 32], 0) << "Zeichen " << c;
+            EXPECT_GT(tinte(c), 0) << "Zeichen " << c;
+            EXPECT_LE(font->x_offset[c - 32] + font->width[c - 32], strip->width);
+        }
+        EXPECT_EQ(font->width[0xA0 - 32], font->width[0]) << "0xA0 ist ein Leerzeichen";
+        EXPECT_EQ(tinte(0xA0), 0);
+        // Accents and umlaut dots sit above the capitals, inside the strip.
+        int top_a = 0, top_ae = 0, top_e = 0, top_e_akut = 0;
+        Font_Zeichen_Ausdehnung(font, 'A', &top_a);
+        Font_Zeichen_Ausdehnung(font, 0xC4, &top_ae);
+        Font_Zeichen_Ausdehnung(font, 'E', &top_e);
+        Font_Zeichen_Ausdehnung(font, 0xC9, &top_e_akut);
+        EXPECT_LT(top_ae, top_a);
+        EXPECT_LT(top_e_akut, top_e);
+        EXPECT_GE(top_ae, -2);
+
+        // "Größe" drawn in white: x moves by the glyphs' advances, ink lands in the target.
+        Rastport* ziel = Rastport_Erzeugen(200, strip->height, 16, 0, 0);
+        ASSERT_TRUE(ziel && ziel->bitmap);
+        std::memset(ziel->bitmap->pixels, 0, static_cast<size_t>(200) * strip->height * 2);
+        font->colour = 0xFFFF;
+        const unsigned char text[] = {'G', 'r', 0xF6, 0xDF, 'e', 0};
+        int x = 3;
+        EXPECT_EQ(Font_Glyphen_Zeichnen(ziel, font, reinterpret_cast<const char*>(text), &x, 0), 5);
+        int erwartet = 3;
+        for (int k = 0; k < 5; ++k) erwartet += font->spacing + font->width[text[k] - 32];
+        EXPECT_EQ(x, erwartet);
+        int tinte_im_ziel = 0;
+        for (int i = 0; i < 200 * strip->height; ++i) tinte_im_ziel += static_cast<uint16_t*>(ziel->bitmap->pixels)[i] != 0;
+        EXPECT_GT(tinte_im_ziel, 20);
+        Rastport_Befreien(ziel);
+    }
+    Font_Alle_Befreien();
+}
+
+TEST(Manifest, TheDataKitMakesTheSameBytesAgain)
+{
+    const fs::path tmp = fs::temp_directory_path() / ("tessarol_datakit_" + std::to_string(::getpid()));
+    fs::remove_all(tmp);
+    const std::string kit = (fs::path(TESSAROL_BINARY).parent_path() / "datakit").string();
+    std::string cmd = "'" + kit + "' '" TESSAROL_SOURCE_DIR "/data' '" + tmp.string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    int verglichen = 0;
+    for (const auto& e : fs::recursive_directory_iterator(tmp)) {
+        if (!e.is_regular_file()) continue;
+        fs::path rel = fs::relative(e.path(), tmp);
+        EXPECT_TRUE(datei_bytes(e.path()) == datei_bytes(arbeitsverzeichnis() / rel)) << rel;
+        ++verglichen;
+    }
+    EXPECT_EQ(verglichen, 23);
+    fs::remove_all(tmp);
+}

@@ -36,10 +36,6 @@ int letzter_exit_code = 0;
 unsigned antwort_zaehler = 0;
 
 constexpr uint32_t SIGNAL_MARKER = 0xCFCECDCC;
-constexpr int FONT_RESDATEI = 10;
-// The work directory holds no font file until the data kit builds one; till then
-// start-up goes on without fonts.
-constexpr bool FONTS_NOETIG = false;
 
 void record_start_date()
 {
@@ -100,7 +96,7 @@ int App_Init()
     int result = 1;
     Rastport_Screen_Init();
     Rastport_Schattentabelle_Init(W32_Win_Display.depth);
-    if (FONTS_NOETIG && !Font_Alle_Laden(Resdateien_Tabelle.handle[FONT_RESDATEI], 0, FONT_ANZAHL)) {
+    if (!Font_Alle_Laden(Resdateien_Tabelle.handle[RESDATEI_FONTS], 0, FONT_ANZAHL)) {
         W32_Win_Error_Box("Fehler beim Laden der Fonts.\nDas Programm wird beendet.");
         result = 0;
     }

@@ -62,7 +62,7 @@ int dispatch(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx,
     // 1. A sprite block: only the whole sprite, and only when it lies inside the target.
     if (o.rle) {
         if (sx == 0 && sy == 0 && w == src->width && h == src->height && sprite_fits(src) && drawable(dst) &&
-            dst->bitmap->depth >= 15) {
+            (dst->bitmap->depth == 15 || dst->bitmap->depth == 16)) {
             RLE_Kopf k;
             std::memcpy(&k, src->rle, sizeof k);
             uint16_t* t = static_cast<uint16_t*>(dst->bitmap->pixels);

@@ -20,6 +20,19 @@ TEST(Farbe, RgbToPixelFormats)
     }
 }
 
+TEST(Farbe, ScreenPixelFollowsTheScreenDepth)
+{
+    Rastport* saved = Screen_Rastport;
+    Screen_Rastport = nullptr; // before the screen exists: 565
+    EXPECT_EQ(Farbe_RGB_Zu_Screen_Pixel(255, 0, 0), 0xF800);
+    EXPECT_EQ(Farbe_RGB_Zu_Screen_Pixel(-1, 300, 0), 0xFFE0); // out of range either way reads as 255
+    Rastport* screen = make_rp(2, 2, 15);
+    Screen_Rastport = screen;
+    EXPECT_EQ(Farbe_RGB_Zu_Screen_Pixel(255, 0, 0), 0x7C00);
+    Screen_Rastport = saved;
+    Rastport_Befreien(screen);
+}
+
 TEST(Farbe, PixelToRgbWidensEachChannel)
 {
     int r = -1, g = -1, b = -1;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 int Netzwerk_Modus = 0;
+Internet_Sitzung_Struct Internet_Sitzung;
 Verbindung_Peer_Struct Verbindung_Peer[VERBINDUNG_PEER_ANZAHL];
 Verbindung* Verbindung_Server = nullptr;
 Verbindung* Verbindung_Listen = nullptr;

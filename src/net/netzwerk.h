@@ -5,6 +5,15 @@
 // 0 single computer, 1 client, 2 server.
 extern int Netzwerk_Modus;
 
+// The session's current team: on a server the team of the client whose request is
+// being served, on a client its own club; the record accessors' write guards compare
+// with it. Beside it the server's own current team.
+struct Internet_Sitzung_Struct {
+    int aktuelles_team = -1;
+    int server_team = -1;
+};
+extern Internet_Sitzung_Struct Internet_Sitzung;
+
 constexpr int VERBINDUNG_PEER_ANZAHL = 6;
 constexpr int VERBINDUNG_GAME_PORT = 3040;
 

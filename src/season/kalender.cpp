@@ -46,3 +46,10 @@ int Kalender_Hauptschleife()
 }
 
 int Kalender_Debug_Pause_Aktiv() { return 0; }
+
+namespace {
+int heute = 0;
+}
+
+int Kalender_Get_Tag() { return heute; }
+void Kalender_Set_Tag(int tag) { heute = tag; }

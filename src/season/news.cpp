@@ -13,3 +13,43 @@ int News_Optionen(int code, int mode, int value)
 }
 
 void News_Optionen_Set_Hook(News_Optionen_Fn fn) { optionen_hook = fn; }
+
+#include "platform/msg.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <strings.h>
+
+namespace {
+News_Neu_Fn neu_hook = nullptr;
+
+// Handled here for the stadium and sponsor modules, which take the values once they exist.
+const char* const global_cfg_keys[] = {
+    "STADION_MODELL_1", "STADION_MODELL_2", "STADION_MODELL_3", "STADION_MODELL_4", "STADION_MODELL_5",
+    "STADION_MODELL_6", "MIN_KAPAZITAET", "MAX_KAPAZITAET", "BAUPREIS", "PLATZ_BAUPREIS",
+    "GRUNDPREIS_PRO_SPIEL", "KOMFORT_BAUPREIS", "PLATZKOSTEN", "NORMKOMFORT", "WERBUNG_GRUNDPREIS",
+    "WERBUNG_TV_AUFPREIS", "WERBUNG_HAUPTSPONSOR_AUFPREIS", "WERBUNG_BANDE_AUFPREIS",
+    "WERBUNG_ERSATZPARTNER_AUFPREIS", "WERBUNG_RANGLISTEN_PROGRESSION", "WERBUNG_RANGLISTEN_PROGRESSION_GRENZE",
+    "WERBUNG_SUCHPREIS", "WERBUNG_SUCHPREIS_ADD", "WERBUNG_VERTRAGSDAUER", "ANZ_TEAMS", "MANAGER_TEAM",
+    "OPTION_TIMER", "SPIEL_FAST", "STADION_ZUSCHAUER_LEVEL", "STADION_NORMPREIS_LEVEL"};
+} // namespace
+
+// The news list is not kept yet: a news item is composed and handed to the hook.
+void News_Neu(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    char* text = Msg_VFormat(format, args);
+    va_end(args);
+    if (neu_hook) neu_hook(sender, empfaenger, empfaenger_2, flags, daten, text);
+}
+
+void News_Neu_Set_Hook(News_Neu_Fn fn) { neu_hook = fn; }
+
+bool News_Global_Cfg_Befehl(const char* key)
+{
+    if (!key) return false;
+    for (const char* k : global_cfg_keys)
+        if (strcasecmp(k, key) == 0) return true;
+    return false;
+}

@@ -9,3 +9,16 @@ int News_Optionen(int code, int mode, int value);
 // Tests stand in for the options store; nullptr restores it.
 using News_Optionen_Fn = int (*)(int code, int mode, int value);
 void News_Optionen_Set_Hook(News_Optionen_Fn fn);
+
+// A news item from a printf-style format. Sender -1 is the game; recipients -1 and
+// -1 address every manager; a given data block (40 bytes) is stored with the news.
+void News_Neu(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
+// Tests watch the news that are made; nullptr removes the hook.
+using News_Neu_Fn = void (*)(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten,
+                             const char* text);
+void News_Neu_Set_Hook(News_Neu_Fn fn);
+
+// The stadium-model, sponsor and game keys of the global parameters file; true
+// when the key was one of them.
+bool News_Global_Cfg_Befehl(const char* key);

@@ -1,0 +1,489 @@
+#include "club/attribut.h"
+
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "platform/msg.h"
+#include "season/news.h"
+
+namespace {
+
+int schwelle(int a) { return Attribut_Definition[a].noetige_punkte; }
+int zustand(int p, int a) { return Spieler_Wert(a, p, 0, READ); }
+void setze(int p, int a, int wert) { Spieler_Wert(a, p, wert, WRITE); }
+bool ist_torwart(int p) { return Spieler_Wert('C', p, 0, READ) == 0; }
+bool negativ(int a) { return a >= 40 && a <= 46; }
+bool gueltig(int a) { return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE; }
+bool hat(int p, int a) { return gueltig(a) && zustand(p, a) >= schwelle(a); }
+bool aktiv(int p, int a) { return gueltig(a) && zustand(p, a) > schwelle(a); }
+int obergrenze(int a) { return Attribut_Definition[a].moeglich_wann[0]; }
+int untergrenze(int a) { return Attribut_Definition[a].moeglich_wann[1]; }
+bool unter_untergrenze(int p, int a) { return untergrenze(a) != -1 && Spieler_Wert('7', p, 0, READ) < untergrenze(a); }
+
+// Prerequisites can only chain through the 53 real attributes; a deeper walk means a
+// cycle in the definitions, which must not hang the game.
+bool freischaltbar(int p, int a, int tiefe)
+{
+    if (!gueltig(a) || tiefe > GLOBAL_MAX_ATTRIBUTE) return false;
+    if (zustand(p, a) == -1) return false;
+    if (unter_untergrenze(p, a)) return false;
+    int v[3];
+    int n = Attribute_Get_Voraussetzungen(a, v);
+    for (int i = 0; i < n; ++i) {
+        if (hat(p, v[i])) continue;
+        if (unter_untergrenze(p, v[i])) return false;
+        if (!freischaltbar(p, v[i], tiefe + 1)) return false;
+    }
+    return true;
+}
+
+int sammeln(int p, int* feld, int groesse, int filter, int max_aktiv_tor, int max_aktiv_feld, int max_gelernt)
+{
+    if (!feld || groesse <= 0) return 0;
+    int anzahl = 0;
+    bool zu_wenig = false;
+    auto rein = [&](int a, int max) {
+        if (anzahl >= max) return;
+        if (anzahl >= groesse) {
+            zu_wenig = true;
+            return;
+        }
+        feld[anzahl++] = a;
+    };
+    if (filter == 0) {
+        if (ist_torwart(p)) {
+            for (int a = 40; a <= 52; ++a)
+                if (aktiv(p, a)) rein(a, max_aktiv_tor);
+        } else {
+            for (int a = 46; a >= 0; --a)
+                if (aktiv(p, a)) rein(a, max_aktiv_feld);
+        }
+        for (int i = anzahl; i < 3 && i < groesse; ++i) feld[i] = -1;
+        if (groesse >= 3) Attribute_Negative_Nach_Hinten(feld);
+    } else if (filter == 1) {
+        if (ist_torwart(p)) {
+            for (int a = 47; a <= 52; ++a)
+                if (hat(p, a)) rein(a, max_gelernt);
+        } else {
+            for (int a = 39; a >= 0; --a)
+                if (hat(p, a)) rein(a, max_gelernt);
+        }
+        for (int i = anzahl; i < max_gelernt && i < groesse; ++i) feld[i] = -1;
+    } else {
+        return -1;
+    }
+    if (zu_wenig) Msg_Debug("Attribute_Get_Attribute : Anzahl zu wenig!");
+    return anzahl;
+}
+
+char* attribut_name(int a) { return gueltig(a) ? Attribut_Definition[a].name : const_cast<char*>(""); }
+
+// "the player learnt a, which cures him of trait t"
+void schutz_nachricht(int p, int a, int t)
+{
+    const char* kopf = Spieler_Text_Format(SPIELER_TEXT_ATTRIBUT_NEU, "s");
+    char* titel = Msg_Format(kopf, Spieler_String(SP_VOLLNAME, p, nullptr, READ));
+    News_Neu(-1, Team_Globale.aktives_team, -1, 4, nullptr, "^c%05d%s^l%s '%s' %s '%s'.", 0xffff, titel,
+             Spieler_Text(SPIELER_TEXT_ATTRIBUT_MIT), attribut_name(a), Spieler_Text(SPIELER_TEXT_ATTRIBUT_GEGEN),
+             attribut_name(t));
+}
+
+} // namespace
+
+int Attribute_Hat_Attribut(int spieler, int attribut)
+{
+    if (!gueltig(attribut)) {
+        Msg_Debug("Attribute_Hat_Attribut : Attributnr ungultig!");
+        return 0;
+    }
+    return hat(spieler, attribut) ? 1 : 0;
+}
+
+int Attribute_Attribut_Aktief(int spieler, int attribut)
+{
+    if (!gueltig(attribut)) {
+        Msg_Debug("Attribute_Attribut_Aktief : Attributnr ungultig!");
+        return 0;
+    }
+    return aktiv(spieler, attribut) ? 1 : 0;
+}
+
+int Attribute_Ist_Gesperrt(int spieler, int attribut) { return gueltig(attribut) && zustand(spieler, attribut) == -1; }
+int Attribute_Ist_Negativ(int, int attribut) { return negativ(attribut) ? 1 : 0; }
+
+int Attribute_Get_Klasse(int attribut)
+{
+    if (attribut >= 0 && attribut <= 19) return 0;
+    if (attribut >= 20 && attribut <= 34) return 1;
+    if (attribut >= 35 && attribut <= 38) return 2;
+    if (attribut == 39) return 3;
+    if (attribut >= 47 && attribut <= 52) return 0;
+    return -1;
+}
+
+int Attribute_Get_Positionswert(int spieler, int attribut)
+{
+    int art = Spieler_Wert('C', spieler, 0, READ);
+    if (!gueltig(attribut) || art < 0 || art > 3) return -1;
+    return Attribut_Definition[attribut].positions_bezogenheit[art];
+}
+
+int Attribute_Get_Voraussetzungen(int attribut, int* aus)
+{
+    int anzahl = 0;
+    for (int i = 0; i < 3; ++i) {
+        int v = gueltig(attribut) ? Attribut_Definition[attribut].voraussetzung[i] : -1;
+        bool ok = v >= 0 && v <= 52;
+        if (aus) aus[i] = ok ? v : -1;
+        if (ok) ++anzahl;
+    }
+    // Callers walk the first `anzahl` entries: move the valid ones to the front.
+    if (aus) {
+        int k = 0;
+        int kopie[3] = {aus[0], aus[1], aus[2]};
+        for (int i = 0; i < 3; ++i)
+            if (kopie[i] != -1) aus[k++] = kopie[i];
+        while (k < 3) aus[k++] = -1;
+    }
+    return anzahl;
+}
+
+int Attribute_Voraussetzungen_Erfuellt(int spieler, int attribut, int mit_fenster)
+{
+    if (!gueltig(attribut)) return 0;
+    int v[3];
+    int n = Attribute_Get_Voraussetzungen(attribut, v);
+    for (int i = 0; i < n; ++i)
+        if (!hat(spieler, v[i])) return 0;
+    if (mit_fenster) {
+        int rest = Spieler_Wert('7', spieler, 0, READ);
+        if (obergrenze(attribut) != -1 && rest > obergrenze(attribut)) return 0;
+        if (untergrenze(attribut) != -1 && rest < untergrenze(attribut)) return 0;
+    }
+    return 1;
+}
+
+int Attribute_Konflikt(int spieler, int attribut)
+{
+    if (!negativ(attribut)) return 0;
+    for (int b = 0; b <= 52; ++b) {
+        if (!hat(spieler, b)) continue;
+        for (int s : Attribut_Definition[b].schutz_gegen_neg)
+            if (s == attribut) return 1;
+    }
+    return 0;
+}
+
+int Attribute_Attribut_Hat_Maximum(int spieler)
+{
+    int anzahl = 0;
+    if (ist_torwart(spieler)) {
+        for (int a = 47; a <= 52; ++a) anzahl += hat(spieler, a);
+        if (anzahl > ATTRIBUT_MAX_TOR) {
+            Msg_Debug("Attribute_Attribut_Hat_Maximum : Torwart hat mehr als 6 Attrinbute!!");
+            return 0;
+        }
+        return anzahl == ATTRIBUT_MAX_TOR;
+    }
+    for (int a = 0; a <= 39; ++a) anzahl += hat(spieler, a);
+    if (anzahl > ATTRIBUT_MAX_FELD) {
+        Msg_Debug("Attribute_Attribut_Hat_Maximum : FeldAttribute hat mehr als 18 Attribute!!");
+        return 0;
+    }
+    return anzahl == ATTRIBUT_MAX_FELD;
+}
+
+int Attribute_Freier_Aktiv_Platz(int spieler)
+{
+    int feld[3];
+    Attribute_Get_Attribute(spieler, feld, 3, 0);
+    for (int i = 0; i < 3; ++i)
+        if (feld[i] == -1) return i;
+    return -1;
+}
+
+int Attribute_Get_Lernattribut(int spieler)
+{
+    auto lernt = [&](int a) {
+        int z = zustand(spieler, a);
+        return z >= 1 && z <= schwelle(a) - 1;
+    };
+    if (ist_torwart(spieler)) {
+        for (int a = 47; a <= 52; ++a)
+            if (lernt(a)) return a;
+    } else {
+        for (int a = 0; a <= 39; ++a)
+            if (lernt(a)) return a;
+    }
+    return lernt(ATTRIBUT_STERN) ? ATTRIBUT_STERN : -1;
+}
+
+int Attribute_Ist_Freischaltbar(int spieler, int attribut) { return freischaltbar(spieler, attribut, 0) ? 1 : 0; }
+
+int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter)
+{
+    if (filter == 2) {
+        if (!feld) return 0;
+        if (groesse < 3) {
+            Msg_Debug("Attribute_Get_Attribute : Anzahl zu wenig!");
+            return 0;
+        }
+        int aktive[3];
+        sammeln(spieler, aktive, 3, 0, 3, 3, ATTRIBUT_MAX_FELD);
+        int anzahl = 0;
+        for (int i = 2; i >= 0; --i)
+            if (negativ(aktive[i])) feld[anzahl++] = aktive[i];
+        for (int i = anzahl; i < 3; ++i) feld[i] = -1;
+        return anzahl;
+    }
+    if (filter != 0 && filter != 1) return -1;
+    return sammeln(spieler, feld, groesse, filter, 3, groesse, ATTRIBUT_MAX_FELD);
+}
+
+void Attribute_Negative_Nach_Hinten(int* feld)
+{
+    int neu[3];
+    int k = 0;
+    for (int i = 0; i < 3; ++i)
+        if (!negativ(feld[i])) neu[k++] = feld[i];
+    for (int i = 2; i >= 0; --i)
+        if (negativ(feld[i])) neu[k++] = feld[i];
+    for (int i = 0; i < 3; ++i) feld[i] = neu[i];
+}
+
+int Attribute_Ist_Trainierbar(int spieler, int attribut)
+{
+    bool torwart = ist_torwart(spieler);
+    bool passt = attribut == ATTRIBUT_STERN || (torwart ? attribut >= 47 && attribut <= 52 : attribut >= 0 && attribut <= 39);
+    if (!passt) return 0;
+    if (attribut == ATTRIBUT_STERN) {
+        bool trainierbar = Spieler_Wert('\\', spieler, 0, READ) < Spieler_Wert('a', spieler, 0, READ);
+        if (trainierbar && Attribute_Get_Lernattribut(spieler) != ATTRIBUT_STERN) {
+            int z = zustand(spieler, ATTRIBUT_STERN);
+            // A completed star starts again.
+            if (z < 1 || z > schwelle(ATTRIBUT_STERN) - 1) setze(spieler, ATTRIBUT_STERN, 0);
+        }
+        return trainierbar ? 1 : 0;
+    }
+    if (hat(spieler, attribut)) return 0;
+    if (zustand(spieler, attribut) == -1) return 0;
+    if (negativ(attribut)) return 0;
+    return Attribute_Voraussetzungen_Erfuellt(spieler, attribut, 1);
+}
+
+int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus)
+{
+    bool torwart = ist_torwart(spieler);
+    if (!negativ(attribut)) {
+        if (torwart && attribut < 40 && attribut != ATTRIBUT_STERN) {
+            Msg_Debug("Achtung : Kein TOR Attr!");
+            return 0;
+        }
+        if (!torwart && attribut > 40 && attribut != ATTRIBUT_STERN) {
+            Msg_Debug("Achtung : Kein FeldSp Atrr");
+            return 0;
+        }
+    }
+    if (attribut < 0 || attribut > 52) {
+        Msg_Debug("Attribut : Attributnr ungultig!");
+        return 0;
+    }
+    const int t = schwelle(attribut);
+    if (modus == 0 || modus == 5) {
+        if (negativ(attribut)) {
+            int neg[3];
+            if (Attribute_Get_Attribute(spieler, neg, 3, 2) >= 3) {
+                Msg_Debug("Attribut : Max 3 Neg Attrib");
+                return 0;
+            }
+            if (Attribute_Konflikt(spieler, attribut)) return 0;
+            int aktive[3];
+            Attribute_Get_Attribute(spieler, aktive, 3, 0);
+            if (aktive[0] != -1 && aktive[1] != -1 && aktive[2] != -1 && !negativ(aktive[0]))
+                Attribut_Spieler_Setze_Wert(spieler, aktive[0], 3);
+            setze(spieler, attribut, t + 1);
+            return 1;
+        }
+        if (Attribute_Attribut_Hat_Maximum(spieler)) {
+            Msg_Debug("Attribut_Spieler_Setze_Wert :1 Hinzufugen!->Hat maximum anzahl Attribute");
+            return 0;
+        }
+        if (hat(spieler, attribut)) {
+            Msg_Debug("Attribut_Spieler_Setze_Wert :2 Hinzufugen!->Hat Attribut schon");
+            return 0;
+        }
+        if (zustand(spieler, attribut) == -1) {
+            Msg_Debug("Attribut_Spieler_Setze_Wert :3 Hinzufugen!->Attribut Gesperrt");
+            return 0;
+        }
+        setze(spieler, attribut, t);
+        for (int s : Attribut_Definition[attribut].schutz_gegen_neg) {
+            if (!negativ(s) || !hat(spieler, s)) continue;
+            Attribut_Spieler_Setze_Wert(spieler, s, 2);
+            if (modus == 0) schutz_nachricht(spieler, attribut, s);
+        }
+        if (Attribute_Freier_Aktiv_Platz(spieler) != -1) Attribut_Toggle_Aktive(spieler, attribut);
+        return 1;
+    }
+    if (modus == 2) {
+        if (zustand(spieler, attribut) == -1) {
+            Msg_Debug("Attribut_Spieler_Setze_Wert : Sperren!-> Ist schon gesperrt");
+            return 0;
+        }
+        setze(spieler, attribut, -1);
+        return 1;
+    }
+    if (modus == 3) {
+        if (Attribute_Konflikt(spieler, attribut)) return 0;
+        if (unter_untergrenze(spieler, attribut)) return 0;
+        int v[3];
+        int n = Attribute_Get_Voraussetzungen(attribut, v);
+        for (int i = 0; i < n; ++i)
+            if (unter_untergrenze(spieler, v[i]) || !Attribute_Ist_Freischaltbar(spieler, v[i])) return 0;
+        setze(spieler, attribut, 0);
+        return 1;
+    }
+    return 1;
+}
+
+int Attribut_Toggle_Aktive(int spieler, int attribut)
+{
+    if (!gueltig(attribut) || zustand(spieler, attribut) == -1) {
+        Msg_Debug("Attribut_Toggle_Aktive : Attribut ist nicht Erlernbar!");
+        return 0;
+    }
+    if (!hat(spieler, attribut)) {
+        Msg_Debug("Attribut_Toggle_Aktive : Attribute hat das Attribut nicht!");
+        return 0;
+    }
+    const int t = schwelle(attribut);
+    if (aktiv(spieler, attribut)) {
+        setze(spieler, attribut, t);
+        return 1;
+    }
+    if (Attribute_Freier_Aktiv_Platz(spieler) == -1) return 0;
+    setze(spieler, attribut, t + 1);
+    return 1;
+}
+
+void Attribute_Alle_Neu_Pruefen(int spieler)
+{
+    int von = spieler, bis = spieler;
+    if (spieler == -1) {
+        von = 0;
+        bis = Spieler_Anzahl - 1;
+    }
+    for (int p = von; p <= bis; ++p) {
+        setze(p, ATTRIBUT_STERN, 0);
+        bool torwart = ist_torwart(p);
+        if (torwart)
+            for (int a = 0; a <= 39; ++a) setze(p, a, -1);
+        else
+            for (int a = 47; a <= 52; ++a) setze(p, a, -1);
+        int aktive[3];
+        Attribute_Get_Attribute(p, aktive, 3, 0);
+        for (int a = 0; a <= 52; ++a) {
+            if (!aktiv(p, a) || a == aktive[0] || a == aktive[1] || a == aktive[2]) continue;
+            setze(p, a, schwelle(a));
+        }
+        if (!torwart)
+            for (int a = 20; a <= 39; ++a)
+                if (!Attribute_Voraussetzungen_Erfuellt(p, a, 0) || !hat(p, a)) setze(p, a, 0);
+    }
+}
+
+int Attribute_Get_Attribute_Fenster(int spieler, int* feld, int groesse, int filter)
+{
+    if (filter == 0) return sammeln(spieler, feld, groesse, 0, 6, 50, 50);
+    if (filter == 1) return sammeln(spieler, feld, groesse, 1, 6, 50, 50);
+    return Attribute_Get_Attribute(spieler, feld, groesse, filter);
+}
+
+int Attribut_Toggle_Aktive_Fenster(int spieler, int attribut)
+{
+    if (!hat(spieler, attribut)) {
+        Msg_Debug("Attribut_Toggle_Aktive : Attribute hat das Attribut nicht!");
+        return 0;
+    }
+    const int t = schwelle(attribut);
+    setze(spieler, attribut, aktiv(spieler, attribut) ? t : t + 1);
+    return 1;
+}
+
+int Attribut_Spieler_Setze_Wert_Editor(int spieler, int attribut, int modus)
+{
+    bool torwart = ist_torwart(spieler);
+    if (torwart && attribut < 40) Msg_Debug("Achtung : Kein TOR Attr!");
+    if (!torwart && attribut > 51) Msg_Debug("Achtung : Kein FeldSp Atrr");
+    if (attribut < 0 || attribut > 52) {
+        Msg_Debug("Attribut : Attributnr ungultig!");
+        return 0;
+    }
+    const int t = schwelle(attribut);
+    if (modus == 0 || modus == 5) {
+        if (negativ(attribut)) {
+            int neg[3];
+            if (Attribute_Get_Attribute(spieler, neg, 3, 2) >= 3) {
+                Msg_Debug("Attribut : Max 3 Neg Attrib");
+                return 0;
+            }
+            if (Attribute_Konflikt(spieler, attribut)) return 0;
+            int aktive[3];
+            Attribute_Get_Attribute(spieler, aktive, 3, 0);
+            if (aktive[0] != -1 && aktive[1] != -1 && aktive[2] != -1 && !negativ(aktive[0]))
+                Attribut_Spieler_Setze_Wert_Editor(spieler, aktive[0], 3);
+            setze(spieler, attribut, t + 1);
+            return 1;
+        }
+        if (Attribute_Attribut_Hat_Maximum(spieler)) {
+            Msg_Debug("Attribut_Spieler_Setze_Wert :1 Hinzufugen!->Hat maximum anzahl Attribute");
+            return 0;
+        }
+        if (hat(spieler, attribut)) {
+            Msg_Debug("Attribut_Spieler_Setze_Wert :2 Hinzufugen!->Hat Attribut schon");
+            return 0;
+        }
+        setze(spieler, attribut, t);
+        bool hatte = false;
+        int letzter = -1;
+        for (int s : Attribut_Definition[attribut].schutz_gegen_neg) {
+            if (!negativ(s)) continue;
+            hatte = hatte || hat(spieler, s);
+            letzter = s;
+            setze(spieler, s, -1);
+        }
+        if (hatte) schutz_nachricht(spieler, attribut, letzter);
+        if (Attribute_Freier_Aktiv_Platz(spieler) != -1) Attribut_Toggle_Aktive(spieler, attribut);
+        return 1;
+    }
+    if (modus == 2) {
+        if (zustand(spieler, attribut) == -1) {
+            Msg_Debug("Attribut_Spieler_Setze_Wert : Sperren!-> Ist schon gesperrt");
+            return 0;
+        }
+        setze(spieler, attribut, -1);
+        return 1;
+    }
+    if (modus == 3) {
+        if (Attribute_Konflikt(spieler, attribut)) return 0;
+        setze(spieler, attribut, 0);
+        return 1;
+    }
+    return 1;
+}
+
+void Attribute_Test_Teams()
+{
+    for (int team = 1; team <= 20 && team < Team_Globale.anzahl_teams; ++team) {
+        int anzahl = 0;
+        const int32_t* liste = Team_Spielerliste(team, &anzahl);
+        for (int i = 0; liste && i < anzahl; ++i) {
+            int p = liste[i];
+            if (p < 0 || p >= Spieler_Anzahl) continue;
+            int von = ist_torwart(p) ? 47 : 0, bis = ist_torwart(p) ? 52 : 39;
+            for (int a = von; a <= bis; ++a) setze(p, a, schwelle(a));
+        }
+    }
+    Global_Testflag = 1;
+}

@@ -1,0 +1,40 @@
+// Attributes: the rules over the 54 attribute states of a player (skills learned by
+// training, negative traits, goalkeeper skills and the star). The definitions come
+// from the global parameters file; the states live in the player records.
+#pragma once
+
+constexpr int ATTRIBUT_STERN = 53;
+constexpr int ATTRIBUT_MAX_AKTIV = 3;
+constexpr int ATTRIBUT_MAX_FELD = 18;
+constexpr int ATTRIBUT_MAX_TOR = 6;
+
+int Attribute_Hat_Attribut(int spieler, int attribut);
+int Attribute_Attribut_Aktief(int spieler, int attribut);
+int Attribute_Ist_Gesperrt(int spieler, int attribut);
+int Attribute_Ist_Negativ(int spieler, int attribut);
+int Attribute_Get_Klasse(int attribut);
+int Attribute_Get_Positionswert(int spieler, int attribut);
+int Attribute_Get_Voraussetzungen(int attribut, int* aus);
+int Attribute_Voraussetzungen_Erfuellt(int spieler, int attribut, int mit_fenster);
+int Attribute_Konflikt(int spieler, int attribut);
+int Attribute_Attribut_Hat_Maximum(int spieler);
+int Attribute_Freier_Aktiv_Platz(int spieler);
+int Attribute_Get_Lernattribut(int spieler);
+int Attribute_Ist_Freischaltbar(int spieler, int attribut);
+
+// filter 0 active, 1 learned, 2 negative; returns the count, -1 for another filter.
+int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter);
+void Attribute_Negative_Nach_Hinten(int* feld);
+int Attribute_Ist_Trainierbar(int spieler, int attribut);
+// Modes: 0 give with news, 5 give without news, 2 lock, 3 unlock; 1 and 4 change nothing.
+int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus);
+int Attribut_Toggle_Aktive(int spieler, int attribut);
+// One player, or every player for -1.
+void Attribute_Alle_Neu_Pruefen(int spieler);
+
+// The variants of the data editor's attribute window and the player card.
+int Attribute_Get_Attribute_Fenster(int spieler, int* feld, int groesse, int filter);
+int Attribut_Toggle_Aktive_Fenster(int spieler, int attribut);
+int Attribut_Spieler_Setze_Wert_Editor(int spieler, int attribut, int modus);
+
+void Attribute_Test_Teams();

@@ -1,0 +1,163 @@
+// Player records: three parallel arrays indexed by the player number, reached only
+// through the accessors below. The arrays go raw into save games, the settings
+// cache and network blocks, so their layouts are a storage format.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr int MAX_TRANSFERMARKTSPIELER = 1700;
+constexpr int MAX_SPIELER_PRO_TEAM = 20;
+constexpr int SPIELER_ATTRIBUT_ANZAHL = 54;
+constexpr int SPIELER_ATTRIBUTE_FELD = 59; // the exchange array of Spieler_Attribute
+
+// Accessor modes.
+constexpr int READ = 0;
+constexpr int WRITE = 1;
+constexpr int XOR_FLAG = 2;
+constexpr int CLR_FLAG = 4;
+constexpr int OR_FLAG = 8;
+constexpr int SET_FLAG = 16;
+constexpr int COPY_OUT = 32;
+constexpr int READ_PROZENT = 64;
+constexpr int ZAEHLE_HOCH = 128;
+
+// Status flags ('K').
+constexpr uint32_t SP_STATUS_STARTELF = 0x10;
+constexpr uint32_t SP_STATUS_BANK = 0x20;
+constexpr uint32_t SP_STATUS_VERLETZT = 0x40;
+constexpr uint32_t SP_STATUS_NICHT_VERFUEGBAR = 0x7C0;
+constexpr uint32_t SP_STATUS_SONDERROLLE = 0x800;
+constexpr uint32_t SP_STATUS_NUR_LESBAR = 0x10000;
+constexpr uint32_t SP_STATUS_SCOUT = 0x20000;
+constexpr uint32_t SP_STATUS_NEUER_CLIENT = 0x100000;
+
+// Codes of Spieler_String.
+constexpr int SP_NACHNAME = 63;
+constexpr int SP_VORNAME = 64;
+constexpr int SP_VORNAME_2_STELLIG = 501;
+constexpr int SP_NAME_LAND = 502;
+constexpr int SP_NAME_BEOBACHTET = 503;
+constexpr int SP_NAME_LAND_BEOBACHTET = 504;
+constexpr int SP_VOLLNAME = 505;
+constexpr int SP_VOLLNAME_LAND = 508;
+constexpr int SP_STAERKE_STRING = 510;
+// Codes of Spieler_Zeiger.
+constexpr int SP_ATTRIBUTE_BLOCK = 509;
+constexpr int SP_ZONEN = 511;
+constexpr int SP_START_ATTRIBUTE = 512;
+// Spieler_Wert codes that have a name of their own.
+constexpr int SP_HALBSTERN_STAERKE_MIT_ABZUG = '^';
+constexpr int SP_GESICHT = 'A';
+
+#pragma pack(push, 1)
+struct Spieler_Struktur {
+    int16_t rest_einsaetze;      // '7'
+    int16_t staerke;             // ':'
+    int16_t max_staerke;         // '_'
+    int16_t team_merker;         // 'V'
+    uint32_t status;             // 'K'
+    int8_t moral;                // 'Z'
+    int8_t eigenwert;            // '['
+    uint8_t frei_14[2];
+    int32_t trainingsgeld;       // ']'
+    int16_t attribute[SPIELER_ATTRIBUT_ANZAHL]; // codes 0..53
+    int16_t einsatzserie;        // '8'
+    int16_t form;                // '9'
+    int16_t wert_132;            // no accessor code
+    int16_t wert_b;              // 'B'
+    uint16_t zaehler_l;          // 'L'
+    uint16_t zaehler_m;          // 'M'
+    uint8_t zaehler_n;           // 'N'
+    uint8_t verletzung;          // 'F'
+    uint8_t verletzt_wochen;     // 'G'
+    uint8_t frei_143;
+    int16_t raster_x;            // 'R'
+    int16_t raster_y;            // 'S'
+    int16_t zonen[8];            // Spieler_Zeiger 511
+    int8_t rueckennummer;        // 'T'
+    int8_t aufstellungsplatz;    // 'W'
+    int8_t attribut_trainings;   // 'b'
+    int8_t verlaengerungen;      // 'c'
+    int16_t manndecker;          // 'e'
+    uint8_t frei_170[2];
+};
+struct Spieler_Fix {
+    char nachname[25];           // Spieler_String 63
+    char vorname[3];             // Spieler_String 64
+    int16_t nation;              // 'D'
+    uint8_t groesse;             // '6'
+    uint8_t frei_31;
+    int32_t gesicht;             // 'A'
+    uint16_t hautfarbe;          // 'I'
+    uint16_t haarfarbe;          // 'H'
+    int16_t lieblings_x;         // 'P'
+    int16_t lieblings_y;         // 'Q'
+    int8_t art;                  // 'C'
+    uint8_t frei_45;
+    int16_t heimatland;          // 'd'
+};
+struct Spieler_Client_Egal {
+    uint8_t rueckennummer_datei; // 'J'
+    int8_t heimsystem;           // 'X'
+    int8_t wettbewerb_2;         // 'Y'
+    uint8_t frei_3[2];
+    uint8_t wert_e;              // 'E'
+    int16_t max_staerke_start;   // '`'
+    int16_t start_attribute[SPIELER_ATTRIBUT_ANZAHL]; // Spieler_Zeiger 512
+};
+#pragma pack(pop)
+static_assert(sizeof(Spieler_Struktur) == 172);
+static_assert(offsetof(Spieler_Struktur, status) == 8);
+static_assert(offsetof(Spieler_Struktur, moral) == 12);
+static_assert(offsetof(Spieler_Struktur, trainingsgeld) == 16);
+static_assert(offsetof(Spieler_Struktur, attribute) == 20);
+static_assert(offsetof(Spieler_Struktur, einsatzserie) == 128);
+static_assert(offsetof(Spieler_Struktur, wert_132) == 132);
+static_assert(offsetof(Spieler_Struktur, zaehler_l) == 136);
+static_assert(offsetof(Spieler_Struktur, zaehler_n) == 140);
+static_assert(offsetof(Spieler_Struktur, verletzt_wochen) == 142);
+static_assert(offsetof(Spieler_Struktur, raster_x) == 144);
+static_assert(offsetof(Spieler_Struktur, zonen) == 148);
+static_assert(offsetof(Spieler_Struktur, rueckennummer) == 164);
+static_assert(offsetof(Spieler_Struktur, verlaengerungen) == 167);
+static_assert(offsetof(Spieler_Struktur, manndecker) == 168);
+static_assert(sizeof(Spieler_Fix) == 48);
+static_assert(offsetof(Spieler_Fix, vorname) == 25);
+static_assert(offsetof(Spieler_Fix, nation) == 28);
+static_assert(offsetof(Spieler_Fix, groesse) == 30);
+static_assert(offsetof(Spieler_Fix, gesicht) == 32);
+static_assert(offsetof(Spieler_Fix, hautfarbe) == 36);
+static_assert(offsetof(Spieler_Fix, lieblings_x) == 40);
+static_assert(offsetof(Spieler_Fix, art) == 44);
+static_assert(offsetof(Spieler_Fix, heimatland) == 46);
+static_assert(sizeof(Spieler_Client_Egal) == 116);
+static_assert(offsetof(Spieler_Client_Egal, wert_e) == 5);
+static_assert(offsetof(Spieler_Client_Egal, max_staerke_start) == 6);
+static_assert(offsetof(Spieler_Client_Egal, start_attribute) == 8);
+
+// The arrays. Only the accessors and the loaders and savers of the player module touch them.
+extern Spieler_Struktur* Spieler_Struktur_Array;
+extern Spieler_Fix* Spieler_Fix_Array;
+extern Spieler_Client_Egal* Spieler_Client_Egal_Array;
+extern int Spieler_Anzahl;                 // -1 while no players are loaded
+extern unsigned char* Spieler_Client_Marken; // per player: 1 Struktur present, 2 Fix present
+extern int Spieler_Config_Satz;            // set number of the loaded players file
+
+// Creates the three arrays zero-filled for this many players (releasing old ones); 1 on success.
+int Spieler_Arrays_Anlegen(int anzahl);
+// Releases the arrays and sets the count to -1.
+void Spieler_Free();
+
+int Spieler_Wert(int code, int spieler, int wert, int modus);
+char* Spieler_String(int code, int spieler, const char* text, int modus);
+void* Spieler_Zeiger(int code, int spieler, void* puffer, int modus);
+void Spieler_Attribute(int spieler, int* werte, int modus);
+void Spieler_Wert_Min_Max(int code, int* min, int* max);
+int Spieler_Get_Team(int spieler);
+
+int Spieler_Get_Art(int spieler);
+int Spieler_Get_Halbe_Erschoepfung(int spieler);
+void Spieler_Get_Lieblingsposition(int spieler, int* spalte, int* zeile);
+void Spieler_Get_Position(int spieler, int* spalte, int* zeile);
+int Spieler_Halbsterne_Umrechnen(int wert, int zu_staerke);
+char* Spieler_Staerke_Text(int staerke);

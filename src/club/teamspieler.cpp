@@ -1,0 +1,480 @@
+#include "club/teamspieler.h"
+
+#include "club/attribut.h"
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "match/spielfeld.h"
+#include "net/netzwerk.h"
+#include "platform/msg.h"
+#include "platform/sortmisch.h"
+#include "platform/util.h"
+#include "platform/w32_memory.h"
+#include "season/news.h"
+#include "season/spiele.h"
+#include "season/statistik.h"
+#include "season/wettbewerb.h"
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Rows: name key, shortest and longest days, category mask, rare mark.
+struct Verletzung_Zeile {
+    unsigned char min, max, kategorie, selten;
+};
+constexpr Verletzung_Zeile verletzung_zeilen[VERLETZUNG_ANZAHL] = {
+    {2, 9, 4, 0},     {4, 17, 4, 0},   {3, 12, 23, 0},  {8, 19, 4, 0},    {1, 2, 22, 0},   {2, 10, 20, 0},
+    {8, 20, 7, 0},    {8, 25, 4, 1},   {7, 29, 4, 0},   {3, 19, 4, 0},    {7, 26, 4, 0},   {9, 30, 4, 0},
+    {5, 15, 20, 0},   {1, 6, 7, 0},    {2, 10, 3, 0},   {7, 21, 3, 0},    {4, 14, 3, 0},   {3, 10, 3, 0},
+    {7, 19, 23, 0},   {6, 17, 19, 0},  {4, 14, 3, 0},   {3, 10, 3, 0},    {5, 14, 3, 0},   {6, 21, 19, 0},
+    {5, 19, 19, 0},   {17, 33, 19, 0}, {40, 80, 11, 0}, {17, 60, 19, 0},  {45, 72, 19, 0}, {45, 60, 19, 0},
+    {60, 70, 11, 0},  {60, 80, 11, 0}, {70, 95, 27, 0}, {70, 100, 27, 0}, {25, 80, 4, 0},  {7, 28, 7, 0},
+    {14, 45, 4, 0},   {7, 21, 4, 0},   {4, 20, 4, 0},   {130, 153, 22, 1}, {30, 40, 20, 0}, {10, 30, 4, 0}};
+
+char verletzung_schluessel[VERLETZUNG_ANZAHL][8];
+
+constexpr int POOL_GROESSE = 10710;
+constexpr int eroeffnung_gewicht[3] = {100, 100, 20};
+constexpr int kommentar_gewicht[9] = {30, 50, 30, 30, 20, 80, 0, 0, 100};
+
+int gewerkschafts_praesi = -1;
+bool news_texte_geloest = false;
+
+// Player texts: the screen texts of the player-info screen once they are read.
+const char* spieler_texte[200];
+char text_schluessel[200][8];
+
+const char* text_roh(int nummer)
+{
+    if (nummer < 0 || nummer >= 200) return "";
+    if (spieler_texte[nummer]) return spieler_texte[nummer];
+    std::snprintf(text_schluessel[nummer], sizeof text_schluessel[nummer], "*%d", nummer);
+    return text_schluessel[nummer];
+}
+
+bool ist_client() { return Netzwerk_Modus == 1; }
+
+int status(int p) { return Spieler_Wert('K', p, 0, READ); }
+
+// Draws one of the texts by weight: a text drawn uniformly stands when its weight is
+// at least a random 0..100.
+int nach_gewicht(const int* gewicht, int anzahl)
+{
+    for (;;) {
+        int i = Rnd(0, anzahl - 1);
+        int schwelle = Rnd(0, 100);
+        if (gewicht[i] >= schwelle) return i;
+    }
+}
+
+struct Statistik_Modus {
+    int masken[3];
+    int anzahl;
+};
+
+Statistik_Modus masken_von(int modus)
+{
+    const int m80000004 = static_cast<int>(0x80000004u);
+    switch (modus) {
+    case 0: return {{4}, 1};
+    case 1: return {{m80000004}, 1};
+    case 2: return {{4, m80000004}, 2};
+    case 3: return {{0x4004}, 1};
+    case 4: return {{0x8004}, 1};
+    case 5: return {{0x84}, 1};
+    case 6: return {{0x2004}, 1};
+    case 7: return {{0x40, 0x20, 0x10}, 3};
+    case 8: return {{0x200}, 1};
+    case 9: return {{0x400}, 1};
+    case 10: return {{0x800}, 1};
+    case 11: return {{0x100}, 1};
+    case 22: return {{0x10}, 1};
+    case 23: return {{0x20}, 1};
+    case 24: return {{0x40}, 1};
+    case 25: return {{0x20000}, 1};
+    case 26: return {{0x10000}, 1};
+    case 27: return {{0x40000}, 1};
+    case 30: return {{2, 4}, 2};
+    default: return {{0}, 0};
+    }
+}
+
+int wert_modus(int modus, int p)
+{
+    static constexpr int attribut_von_modus[8] = {11, 12, 1, 0, 9, 3, 23, 6};
+    switch (modus) {
+    case 14: {
+        int g = Spieler_Wert('U', p, 0, READ);
+        return g < 0 ? 0 : g;
+    }
+    case 15: return Spieler_Wert('7', p, 0, READ);
+    case 16: return Spieler_Wert('8', p, 0, READ);
+    case 31: return Spieler_Wert(':', p, 0, READ);
+    case 44: return Spieler_Wert('O', p, 0, READ);
+    default:
+        if (modus >= 36 && modus <= 43) return Spieler_Wert(attribut_von_modus[modus - 36], p, 0, READ);
+        return 0;
+    }
+}
+
+} // namespace
+
+Verletzung_Struct Verletzung[VERLETZUNG_ANZAHL] = {};
+
+namespace {
+struct Verletzung_Init {
+    Verletzung_Init()
+    {
+        for (int i = 0; i < VERLETZUNG_ANZAHL; ++i) {
+            std::snprintf(verletzung_schluessel[i], sizeof verletzung_schluessel[i], "*%d", SPIELER_TEXT_VERLETZUNG + i);
+            Verletzung[i] = {verletzung_schluessel[i], verletzung_zeilen[i].min, verletzung_zeilen[i].max,
+                             verletzung_zeilen[i].kategorie, 0, 0, 0, verletzung_zeilen[i].selten, 0};
+        }
+    }
+} verletzung_init;
+} // namespace
+
+const char* Spieler_Text(int nummer) { return text_roh(nummer); }
+
+const char* Spieler_Text_Format(int nummer, const char* konversionen)
+{
+    const char* t = text_roh(nummer);
+    // Only the expected conversions may reach printf.
+    int n = 0;
+    for (const char* c = t; *c; ++c) {
+        if (*c != '%') continue;
+        if (c[1] == '%') {
+            ++c;
+            continue;
+        }
+        if (c[1] != 's' || konversionen[n] != 's') return "";
+        ++n;
+        ++c;
+    }
+    return konversionen[n] == 0 ? t : "";
+}
+
+void Spieler_Init_Texte()
+{
+    for (int n = SPIELER_TEXT_TYP_1; n < SPIELER_TEXT_VERLETZUNG; ++n) spieler_texte[n] = nullptr;
+    for (int i = 0; i < VERLETZUNG_ANZAHL; ++i) Verletzung[i].name = text_roh(SPIELER_TEXT_VERLETZUNG + i);
+    news_texte_geloest = true;
+}
+
+int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
+{
+    int anzahl_liste = 0;
+    int32_t* liste = Team_Spielerliste(team, &anzahl_liste);
+    if (!liste) return 0;
+    // The raw count, so that a count beyond the list size is caught below.
+    int anzahl = Team_Struktur_Array[team].spieleranzahl;
+    bool markt = team == Team_Globale.transfermarkt_team;
+    int typen = filter & 0xF;
+    int gefunden = 0, gespeichert = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        if (!markt && i == MAX_SPIELER_PRO_TEAM) {
+            Msg_Debug("Teamspieler_Ins_Array: i==MAX_SPIELER_PRO_TEAM !\n");
+            return MAX_SPIELER_PRO_TEAM - 1;
+        }
+        if (i == MAX_TRANSFERMARKTSPIELER) {
+            Msg_Debug("Teamspieler_Ins_Array: i==MAX_TRANSFERMARKTSPIELER !\n");
+            return MAX_TRANSFERMARKTSPIELER - 1;
+        }
+        int p = liste[i];
+        if (p < 0) {
+            liste[i] = -1;
+            continue;
+        }
+        if (typen) {
+            int art = Spieler_Wert('C', p, 0, READ);
+            if (art < 0 || art > 3 || !(typen & (1 << art))) continue;
+        }
+        uint32_t k = static_cast<uint32_t>(status(p));
+        if ((filter & TS_FILTER_STATUS) && !(k & (static_cast<uint32_t>(filter) & ~0xFu))) continue;
+        if ((filter & TS_FILTER_OHNE_KADER) && (k & (SP_STATUS_STARTELF | SP_STATUS_BANK))) continue;
+        if ((filter & TS_FILTER_OHNE_SCOUTS) && (k & SP_STATUS_SCOUT)) continue;
+        if (feld && (limit == -1 || gespeichert < limit)) feld[gespeichert++] = p;
+        ++gefunden;
+    }
+    return gefunden;
+}
+
+void Spieler_Setze_Zonen(int team, int)
+{
+    if (team == -1) return;
+    int liste[MAX_SPIELER_PRO_TEAM];
+    int n = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0);
+    if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
+    for (int i = 0; i < n; ++i) {
+        int16_t zone[8] = {};
+        Spielfeld_Spieler_Zone_Berechnen(team, zone, Spieler_Wert('R', liste[i], 0, READ),
+                                         Spieler_Wert('S', liste[i], 0, READ));
+        Spieler_Zeiger(SP_ZONEN, liste[i], zone, WRITE);
+    }
+}
+
+int Spieler_Get_Spieler_Statistik(int modus, const int* wettbewerbe, int wettbewerb_anzahl, int team, int spieler,
+                                  int ereignis_von, int ereignis_bis, int spiel_von, int spiel_bis, int* ergebnis,
+                                  int* masken_anzahl, int* werte, int neu, int* aus)
+{
+    if (!masken_anzahl || !aus) {
+        Msg_Debug("Spieler_Get_Spieler_Statistik: NULL-Pointer-Aufruf!");
+        return 0;
+    }
+    int eigener_wettbewerb;
+    if (!wettbewerbe || wettbewerb_anzahl < 1) {
+        eigener_wettbewerb = Wettbewerb_Von_Team(team, 1);
+        wettbewerbe = &eigener_wettbewerb;
+        wettbewerb_anzahl = 1;
+    }
+    if (ereignis_von != -1) ++ereignis_von;
+    if (ereignis_bis != -1) ++ereignis_bis;
+    const int anzahl = Spieler_Anzahl > 0 ? Spieler_Anzahl : 0;
+    int* eigene_tabelle = nullptr;
+    if (ist_client()) {
+        if (ergebnis) Msg_Debug("Spieler_Get_Spieler_Statistik: ereignisfeld!=NULL");
+        if (!neu) Msg_Debug("Spieler_Get_Spieler_Statistik: spiel_statistik_array_neu==0 beim client");
+    }
+    if (!ergebnis) {
+        eigene_tabelle = static_cast<int*>(
+            W32_Memory_H_Alloc_Fill(static_cast<size_t>(anzahl) * 40 + 4, reinterpret_cast<const void*>(&Spieler_Get_Spieler_Statistik), 0));
+        if (!eigene_tabelle) return 0;
+        ergebnis = eigene_tabelle;
+    }
+    *masken_anzahl = -1;
+    *aus = -1;
+    int wert = 0;
+    if (modus < 0 || modus > 44) {
+        Msg_Debug("Spieler_Get_Spieler_Statistik: modus falsch (%d)", modus);
+        if (eigene_tabelle) W32_Memory_H_Free(eigene_tabelle);
+        return 0;
+    }
+    bool spieler_ok = spieler >= 0 && spieler < anzahl;
+    if (spieler_ok && modus >= 32 && modus <= 43 && Spieler_Wert('C', spieler, 0, READ) == 0) modus = 31;
+    Statistik_Modus m = masken_von(modus);
+    if (m.anzahl > 0) {
+        *masken_anzahl = m.anzahl;
+        if (!ist_client() && neu)
+            Spiele_Get_Statistik(1, 0, 0, 0, wettbewerbe, wettbewerb_anzahl, m.masken, m.anzahl, spiel_von, spiel_bis,
+                                 ereignis_von, ereignis_bis, ergebnis, 0);
+        if (spieler_ok) {
+            int z[3] = {};
+            for (int k = 0; k < m.anzahl; ++k) z[k] = ergebnis[k * anzahl + spieler];
+            if (modus == 2) wert = z[1] + 2 * z[0];
+            else if (modus == 7) wert = 3 * z[0] + 2 * z[1] + z[2];
+            else if (modus == 30) {
+                // One sortable key; with no first count the ratio counts as 0 instead of dividing by it.
+                double f = z[0], s = z[1];
+                double quote = z[0] != 0 ? s / f : 0.0;
+                int64_t schluessel = static_cast<int64_t>((s + quote * 1000) * 100) * 10000 + z[1] * 100LL + z[0];
+                wert = static_cast<int>(schluessel > INT_MAX ? INT_MAX : (schluessel < INT_MIN ? INT_MIN : schluessel));
+            } else wert = z[0];
+            if (!ist_client() && werte)
+                for (int k = 0; k < m.anzahl; ++k) werte[k] = z[k];
+        }
+    } else if (spieler_ok) {
+        wert = wert_modus(modus, spieler);
+    }
+    if (spieler == -1) wert = 0;
+    *aus = wert;
+    if (eigene_tabelle) W32_Memory_H_Free(eigene_tabelle);
+    return wert;
+}
+
+int Spieler_Verletzen(int team, int spieler, int flags)
+{
+    if (ist_client() && team != Internet_Sitzung.aktuelles_team) {
+        Msg_Debug("Spieler_Verletzen: CLIENT-AUFRUF!");
+        return 0;
+    }
+    if (!news_texte_geloest) Spieler_Init_Texte();
+    if (Spieler_Wert('G', spieler, 0, READ) >= 1) return Spieler_Wert('F', spieler, 0, READ);
+
+    auto* pool = static_cast<unsigned char*>(
+        W32_Memory_H_Alloc(POOL_GROESSE, reinterpret_cast<const void*>(&Spieler_Verletzen)));
+    if (!pool) {
+        Msg_Debug("Spieler_Verletzen: kein Speicher!");
+        return -1;
+    }
+    int n = 0;
+    bool voll = false;
+    for (int v = 0; v < VERLETZUNG_ANZAHL && !voll; ++v) {
+        if (!(Verletzung[v].kategorie & flags)) continue;
+        for (int k = 0; k < 255 - Verletzung[v].max_tage; ++k) {
+            if (n >= POOL_GROESSE) {
+                Msg_Debug("Spieler_Verletzen: mem zu klein!");
+                voll = true;
+                break;
+            }
+            pool[n++] = static_cast<unsigned char>(v);
+        }
+    }
+    int nr = -1;
+    // With no injury of the category there is nothing to draw from.
+    while (n > 0) {
+        nr = pool[Rnd(0, n - 1)];
+        int muenze = Rnd(0, 1);
+        if (muenze == 0 || !Verletzung[nr].selten) break;
+    }
+    W32_Memory_H_Free(pool);
+    if (nr < 0 || nr >= VERLETZUNG_ANZAHL) {
+        Msg_Debug("Spieler_Verletzen: verl_nr falsch!");
+        return -1;
+    }
+
+    const Verletzung_Struct& v = Verletzung[nr];
+    Spieler_Wert('K', spieler, SP_STATUS_VERLETZT, OR_FLAG);
+    int wochen = Rnd(v.min_tage / 7 + 1, v.max_tage / 7);
+    Spieler_Wert('G', spieler, 1 + wochen, WRITE);
+    Spieler_Wert('E', spieler, 0, WRITE);
+    Spieler_Wert('F', spieler, nr, WRITE);
+
+    if (flags & 1) return nr;
+    const char* nachname = Spieler_String(SP_NACHNAME, spieler, nullptr, READ);
+    const char* text = nullptr;
+    if (flags & 2) {
+        int i = nach_gewicht(eroeffnung_gewicht, 3);
+        text = Msg_Format(Spieler_Text_Format(SPIELER_TEXT_VERL_FORMAT_1, "sss"), nachname,
+                          Spieler_Text(SPIELER_TEXT_VERL_EROEFFNUNG + i), v.name);
+    }
+    if (flags & 4) {
+        int i = nach_gewicht(kommentar_gewicht, 9);
+        text = Msg_Format(Spieler_Text_Format(SPIELER_TEXT_VERL_FORMAT_2, "sss"), nachname,
+                          Spieler_Text(SPIELER_TEXT_VERL_KOMMENTAR + i), v.name);
+    }
+    if (flags & 16) text = Msg_Format(Spieler_Text_Format(SPIELER_TEXT_VERL_FORMAT_3, "ss"), nachname, v.name);
+    if (text) News_Neu(-1, team, -1, 0x104, nullptr, "%s", text);
+    return nr;
+}
+
+const char* Spieler_Get_Verletzungsname(int nummer)
+{
+    if (nummer < 0 || nummer >= VERLETZUNG_ANZAHL) return "";
+    return Verletzung[nummer].name;
+}
+
+void Assi_Mannschaftsaufstellung(int anderes_team, int team, int prozent)
+{
+    if (team == -1) return;
+    int liste[MAX_SPIELER_PRO_TEAM];
+    int n = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0);
+    if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
+    if (n <= 0) return;
+    int schwelle = (Team_Get_Staerke(team, 0x10) / n) * 200 / 100;
+
+    for (int i = 0; i < n; ++i) Spieler_Wert('e', liste[i], -1, WRITE);
+    if (prozent <= 0) return;
+    int gewaehlt[5];
+    int anzahl = 0;
+    for (int i = 0; i < n && anzahl < 5; ++i) {
+        int p = liste[i];
+        int art = Spieler_Wert('C', p, 0, READ);
+        int h = Spieler_Wert('\\', p, 0, READ);
+        if (art == 0) h = 0;
+        else if (art == 1) h /= 2;
+        if (h <= schwelle) continue;
+        gewaehlt[anzahl++] = p;
+        if (anzahl >= prozent / 20) break;
+    }
+    if (anzahl == 0 || anderes_team == -1) return;
+
+    int gegner[MAX_SPIELER_PRO_TEAM];
+    int g = Teamspieler_Ins_Array(anderes_team, gegner, MAX_SPIELER_PRO_TEAM, 0x10);
+    if (g > MAX_SPIELER_PRO_TEAM) g = MAX_SPIELER_PRO_TEAM;
+    for (int k = 0; k < anzahl; ++k) {
+        int p = gewaehlt[k];
+        int spalte = 7 - Spieler_Wert('R', p, 0, READ);
+        int zeile = 11 - Spieler_Wert('S', p, 0, READ);
+        int bester = -1, beste_distanz = INT_MAX;
+        for (int j = 0; j < g; ++j) {
+            int q = gegner[j];
+            int art = Spieler_Wert('C', q, 0, READ);
+            if (art == 0 || art == 3) continue;
+            int d = Util_Length_Int(Spieler_Wert('R', q, 0, READ) - spalte, Spieler_Wert('S', q, 0, READ) - zeile);
+            if (d < beste_distanz) {
+                beste_distanz = d;
+                bester = q;
+            }
+        }
+        if (bester == -1) {
+            Msg_Debug("Assi_Mannschaftsaufstellung: keinen Manndecker gefunden!\r\n");
+            continue;
+        }
+        Spieler_Wert('e', p, bester, WRITE);
+    }
+}
+
+int Spieler_Get_Gewerkschafts_Praesi() { return gewerkschafts_praesi; }
+void Spieler_Loesche_Gewerkschafts_Praesi() { gewerkschafts_praesi = -1; }
+void Spieler_Set_Gewerkschafts_Praesi(int wert) { gewerkschafts_praesi = wert; }
+
+int Spieler_Setze_Gewerkschafts_Praesi(int schwaechster_zuerst)
+{
+    if (ist_client()) {
+        Msg_Debug("Client-Zugriff: Spieler_Setze_Gewerkschafts_Praesi");
+        return 0;
+    }
+    gewerkschafts_praesi = -1;
+    int markt = Team_Globale.transfermarkt_team;
+    std::vector<int> liste(MAX_TRANSFERMARKTSPIELER);
+    int n = Teamspieler_Ins_Array(markt, liste.data(), MAX_TRANSFERMARKTSPIELER, TS_FILTER_OHNE_SCOUTS);
+    if (n > MAX_TRANSFERMARKTSPIELER) n = MAX_TRANSFERMARKTSPIELER;
+    if (n <= 0) return 0;
+    std::vector<int> staerke(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) staerke[static_cast<size_t>(i)] = Spieler_Wert(':', liste[static_cast<size_t>(i)], 0, READ);
+    SortMisch_Sortiere(liste.data(), staerke.data(), n, schwaechster_zuerst ? 0 : 1);
+    int start = 0;
+    if (n >= 51) start = Rnd(1000, 50000) / 1000;
+    for (int i = start; i < n; ++i) {
+        int p = liste[static_cast<size_t>(i)];
+        if (p == 0 || p == 1) continue;
+        gewerkschafts_praesi = schwaechster_zuerst ? -p : p;
+        return 1;
+    }
+    return 0;
+}
+
+void Spieler_Statistik_Neu_Aufbauen()
+{
+    if (Spieler_Anzahl <= 0) return;
+    std::vector<int> wettbewerbe(1200);
+    int w = Wettbewerb_Wettbewerbe_Von_Land(-1, wettbewerbe.data(), 1);
+    if (w <= 0) return;
+    std::vector<int> tabelle(static_cast<size_t>(Spieler_Anzahl) * 10);
+    const int maske = 4;
+    Spiele_Get_Statistik(1, 0, 0, 0, wettbewerbe.data(), w, &maske, 1, -1, -1, -1, -1, tabelle.data(), 0);
+    for (int p = 0; p < Spieler_Anzahl; ++p) {
+        Spieler_Wert('L', p, 0, WRITE);
+        Spieler_Wert('M', p, 0, WRITE);
+        Spieler_Wert('N', p, 0, WRITE);
+        // The change record: every field -1 (unchanged) but the match count and the strength.
+        unsigned char aenderung[68];
+        std::memset(aenderung, 0xFF, sizeof aenderung);
+        int32_t spiele = tabelle[static_cast<size_t>(p)];
+        int16_t staerke = static_cast<int16_t>(Spieler_Wert(':', p, 0, READ));
+        std::memcpy(aenderung, &spiele, 4);
+        std::memcpy(aenderung + 4, &staerke, 2);
+        Statistik_Spieler_Eintragen(p, aenderung, 1);
+    }
+}
+
+int Spieler_Get_Aktive_Anzahl(int spieler, int negative)
+{
+    int von, bis;
+    if (negative) {
+        von = 40;
+        bis = 46;
+    } else if (Spieler_Wert('C', spieler, 0, READ) == 0) {
+        von = 47;
+        bis = 52;
+    } else {
+        von = 0;
+        bis = 39;
+    }
+    int anzahl = 0;
+    for (int a = von; a <= bis; ++a) anzahl += Attribute_Attribut_Aktief(spieler, a);
+    return anzahl;
+}

@@ -1,0 +1,28 @@
+#include "match/spielfeld.h"
+
+namespace {
+// The pitch in the units of the zone record: 7 columns across, 11 rows from the own goal.
+constexpr int BREITE = 680;
+constexpr int LAENGE = 1050;
+} // namespace
+
+// Until the match engine shapes zones by tactics, a player runs in the band of his
+// cell widened by one cell each way and acts inside his cell.
+void Spielfeld_Spieler_Zone_Berechnen(int, int16_t* zone, int spalte, int zeile)
+{
+    if (!zone) return;
+    if (spalte < 0) spalte = 0;
+    if (spalte > 6) spalte = 6;
+    if (zeile < 0) zeile = 0;
+    if (zeile > 10) zeile = 10;
+    const int zb = BREITE / 7, zl = LAENGE / 11;
+    auto clamp = [](int v, int hi) { return static_cast<int16_t>(v < 0 ? 0 : (v > hi ? hi : v)); };
+    zone[0] = clamp((spalte - 1) * zb, BREITE);
+    zone[1] = clamp((zeile - 1) * zl, LAENGE);
+    zone[2] = clamp((spalte + 2) * zb, BREITE);
+    zone[3] = clamp((zeile + 2) * zl, LAENGE);
+    zone[4] = clamp(spalte * zb, BREITE);
+    zone[5] = clamp(zeile * zl, LAENGE);
+    zone[6] = clamp((spalte + 1) * zb, BREITE);
+    zone[7] = clamp((zeile + 1) * zl, LAENGE);
+}

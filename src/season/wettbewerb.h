@@ -1,0 +1,10 @@
+// Competitions: what the club records ask of them.
+#pragma once
+
+// The competition the team plays in this season (base leagues only when asked), -1 when none.
+int Wettbewerb_Von_Team(int team, int nur_basisligen);
+// The number of teams of a competition, their numbers stored in the list when one is given;
+// -1 when the competitions are not set up or the competition is unknown.
+int Wettbewerb_Get_Teams(int wettbewerb, int* liste);
+// The number of the country's competitions played this season (all countries for -1).
+int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);

@@ -104,7 +104,7 @@ int Spieler_Grundwert(int spieler, int staerke, int markt)
     int64_t g = f * Faktor_0_100.progression_grenze / 100;
     double basis = static_cast<double>(f - g);
     // A negative rest (only with negative weights) has no real power; it adds nothing.
-    double potenz = basis > 0 ? std::pow(basis, Faktor_0_100.progression / 100.0) : 0.0;
+    double potenz = basis >= 0 ? std::pow(basis, Faktor_0_100.progression / 100.0) : 0.0;
     if (potenz > 1e15) potenz = 1e15;
     g += static_cast<int64_t>(potenz);
     if (staerke >= 12000) g = g * 11 / 10;

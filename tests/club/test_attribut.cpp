@@ -1,0 +1,244 @@
+#include "box_capture.h"
+#include "club/attribut.h"
+#include "club_welt.h"
+#include "season/news.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> nachrichten;
+
+struct Attribut_Test : Club_Welt {
+    static constexpr int T = 200; // every threshold
+    const int feld = 20, torwart = 21;
+
+    void SetUp() override
+    {
+        Club_Welt::SetUp();
+        for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) {
+            Attribut_Definition_Struct& d = Attribut_Definition[a];
+            d.id = a;
+            std::snprintf(d.name, sizeof d.name, "Attr%d", a);
+            d.noetige_punkte = T;
+            d.punkte_training = 20;
+            for (int& v : d.voraussetzung) v = -1;
+            for (int& v : d.schutz_gegen_neg) v = -1;
+            d.moeglich_wann[0] = d.moeglich_wann[1] = -1;
+        }
+        // Skill 5 protects against traits 41 and 42; skill 25 needs skill 2; skill 30 may be learnt
+        // only while 40..100 appearances are left.
+        Attribut_Definition[5].schutz_gegen_neg[0] = 41;
+        Attribut_Definition[5].schutz_gegen_neg[1] = 42;
+        Attribut_Definition[25].voraussetzung[0] = 2;
+        Attribut_Definition[30].moeglich_wann[0] = 100;
+        Attribut_Definition[30].moeglich_wann[1] = 40;
+        spieler(feld, 2, 6000);
+        spieler(torwart, 0, 6000);
+        Spieler_Struktur_Array[feld].rest_einsaetze = 60;
+        nachrichten.clear();
+        News_Neu_Set_Hook([](int, int, int, int, const void*, const char* t) { nachrichten.emplace_back(t); });
+    }
+    void TearDown() override
+    {
+        News_Neu_Set_Hook(nullptr);
+        Club_Welt::TearDown();
+    }
+    int z(int p, int a) { return Spieler_Struktur_Array[p].attribute[a]; }
+    void setze(int p, int a, int v) { Spieler_Struktur_Array[p].attribute[a] = static_cast<int16_t>(v); }
+};
+
+TEST_F(Attribut_Test, GivingSkillsFollowsTheLimits)
+{
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 3, 5), 1);
+    EXPECT_EQ(z(feld, 3), T + 1); // a free active place: learned and active
+
+    Box_Capture cap;
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 3, 5), 0);
+    EXPECT_TRUE(cap.logged(":2 Hinzufugen!->Hat Attribut schon"));
+    setze(feld, 4, -1);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 4, 5), 0);
+    EXPECT_TRUE(cap.logged(":3 Hinzufugen!->Attribut Gesperrt"));
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 48, 5), 0);
+    EXPECT_TRUE(cap.logged("Achtung : Kein FeldSp Atrr"));
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(torwart, 3, 5), 0);
+    EXPECT_TRUE(cap.logged("Achtung : Kein TOR Attr!"));
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 53, 5), 0);
+    EXPECT_TRUE(cap.logged("Attribut : Attributnr ungultig!"));
+
+    // Eighteen learned field skills are the most.
+    for (int a = 10; a < 27; ++a) setze(feld, a, T);
+    EXPECT_EQ(Attribute_Attribut_Hat_Maximum(feld), 1);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 0, 5), 0);
+    EXPECT_TRUE(cap.logged(":1 Hinzufugen!->Hat maximum anzahl Attribute"));
+    setze(feld, 27, T);
+    EXPECT_EQ(Attribute_Attribut_Hat_Maximum(feld), 0);
+    EXPECT_TRUE(cap.logged("FeldAttribute hat mehr als 18 Attribute!!"));
+
+    // Modes 1 and 4 change nothing.
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 0, 1), 1);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 0, 4), 1);
+    EXPECT_EQ(z(feld, 0), 0);
+}
+
+TEST_F(Attribut_Test, ThreeActiveAtMost)
+{
+    for (int a : {1, 2, 3}) ASSERT_EQ(Attribut_Spieler_Setze_Wert(feld, a, 5), 1);
+    EXPECT_EQ(Attribute_Freier_Aktiv_Platz(feld), -1);
+    // A fourth skill is learned but stays inactive.
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 6, 5), 1);
+    EXPECT_EQ(z(feld, 6), T);
+    EXPECT_EQ(Attribut_Toggle_Aktive(feld, 6), 0);
+    EXPECT_EQ(Attribut_Toggle_Aktive(feld, 2), 1);
+    EXPECT_EQ(z(feld, 2), T);
+    EXPECT_EQ(Attribut_Toggle_Aktive(feld, 6), 1);
+    EXPECT_EQ(z(feld, 6), T + 1);
+    Box_Capture cap;
+    EXPECT_EQ(Attribut_Toggle_Aktive(feld, 9), 0);
+    EXPECT_TRUE(cap.logged("Attribut_Toggle_Aktive : Attribute hat das Attribut nicht!"));
+    // Active list of a field player runs from the high numbers down.
+    int aktive[3];
+    EXPECT_EQ(Attribute_Get_Attribute(feld, aktive, 3, 0), 3);
+    EXPECT_EQ(aktive[0], 6);
+    EXPECT_EQ(aktive[1], 3);
+    EXPECT_EQ(aktive[2], 1);
+}
+
+TEST_F(Attribut_Test, ProtectionLocksTraitsAndSendsNewsOnlyInModeZero)
+{
+    setze(feld, 41, T + 1);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 5, 5), 1);
+    EXPECT_EQ(z(feld, 41), -1);
+    EXPECT_TRUE(nachrichten.empty());
+
+    setze(feld, 5, 0);
+    setze(feld, 41, T + 1);
+    Spieler_String(SP_NACHNAME, feld, "Brandt", WRITE);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 5, 0), 1);
+    EXPECT_EQ(z(feld, 41), -1);
+    ASSERT_EQ(nachrichten.size(), 1u);
+    EXPECT_NE(nachrichten[0].find("'Attr5'"), std::string::npos) << nachrichten[0];
+    EXPECT_NE(nachrichten[0].find("'Attr41'."), std::string::npos);
+    EXPECT_EQ(nachrichten[0].rfind("^c65535", 0), 0u);
+
+    // The protected player cannot pick up the trait again.
+    setze(feld, 42, 0);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 42, 5), 0);
+    EXPECT_EQ(z(feld, 42), 0);
+    EXPECT_EQ(Attribute_Konflikt(feld, 42), 1);
+}
+
+TEST_F(Attribut_Test, NegativeTraitTakesThePlaceOfTheFirstSkill)
+{
+    for (int a : {1, 2, 3}) setze(feld, a, T + 1);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 44, 5), 1);
+    EXPECT_EQ(z(feld, 3), 0); // the first active place (highest number) was reset
+    EXPECT_EQ(z(feld, 44), T + 1);
+    int aktive[3];
+    Attribute_Get_Attribute(feld, aktive, 3, 0);
+    EXPECT_EQ(aktive[0], 2);
+    EXPECT_EQ(aktive[1], 1);
+    EXPECT_EQ(aktive[2], 44); // negatives come last
+
+    setze(feld, 45, T + 1);
+    setze(feld, 46, T + 1);
+    Box_Capture cap;
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 40, 5), 0);
+    EXPECT_TRUE(cap.logged("Attribut : Max 3 Neg Attrib"));
+}
+
+TEST_F(Attribut_Test, LockUnlockAndPrerequisites)
+{
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 8, 2), 1);
+    EXPECT_EQ(Attribute_Ist_Gesperrt(feld, 8), 1);
+    Box_Capture cap;
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 8, 2), 0);
+    EXPECT_TRUE(cap.logged("Sperren!-> Ist schon gesperrt"));
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 8, 3), 1);
+    EXPECT_EQ(z(feld, 8), 0);
+
+    // Skill 25 needs skill 2, which is locked: 25 cannot be unlocked; skill 30's window.
+    setze(feld, 2, -1);
+    setze(feld, 25, -1);
+    EXPECT_EQ(Attribute_Ist_Freischaltbar(feld, 25), 0);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 25, 3), 0);
+    setze(feld, 2, 0);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert(feld, 25, 3), 1);
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 25), 0); // prerequisite not had
+    setze(feld, 2, T);
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 25), 1);
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 30), 1);
+    Spieler_Struktur_Array[feld].rest_einsaetze = 120;
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 30), 0);
+    Spieler_Struktur_Array[feld].rest_einsaetze = 30;
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 30), 0);
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 41), 0);  // traits are never trained
+    EXPECT_EQ(Attribute_Ist_Trainierbar(torwart, 3), 0); // not his kind
+
+    // A cycle of prerequisites does not hang the unlock test.
+    Attribut_Definition[11].voraussetzung[0] = 12;
+    Attribut_Definition[12].voraussetzung[0] = 11;
+    EXPECT_EQ(Attribute_Ist_Freischaltbar(feld, 11), 0);
+}
+
+TEST_F(Attribut_Test, StarIsTrainableBelowTheMaximum)
+{
+    Spieler_Struktur_Array[feld].staerke = 6000;
+    Spieler_Struktur_Array[feld].max_staerke = 8000;
+    setze(feld, 53, T); // completed star
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 53), 1);
+    EXPECT_EQ(z(feld, 53), 0); // starts again
+    setze(feld, 53, 50);
+    EXPECT_EQ(Attribute_Get_Lernattribut(feld), 53);
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 53), 1);
+    EXPECT_EQ(z(feld, 53), 50);
+    Spieler_Struktur_Array[feld].staerke = 8000;
+    EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 53), 0);
+}
+
+TEST_F(Attribut_Test, RecheckRestoresTheRules)
+{
+    setze(feld, 25, 120); // learning, prerequisite 2 missing
+    setze(feld, 53, 77);
+    for (int a : {1, 3, 6, 9}) setze(feld, a, T + 1); // four active
+    Attribute_Alle_Neu_Pruefen(feld);
+    EXPECT_EQ(z(feld, 25), 0);
+    EXPECT_EQ(z(feld, 53), 0);
+    for (int a = 47; a <= 52; ++a) EXPECT_EQ(z(feld, a), -1);
+    EXPECT_EQ(z(feld, 9), T + 1);
+    EXPECT_EQ(z(feld, 6), T + 1);
+    EXPECT_EQ(z(feld, 3), T + 1);
+    EXPECT_EQ(z(feld, 1), T); // the fourth is switched off
+    Attribute_Alle_Neu_Pruefen(torwart);
+    for (int a = 0; a <= 39; ++a) EXPECT_EQ(z(torwart, a), -1);
+    EXPECT_EQ(z(torwart, 47), 0);
+}
+
+TEST_F(Attribut_Test, EditorVariants)
+{
+    for (int a : {1, 2, 3}) setze(feld, a, T + 1);
+    setze(feld, 7, T);
+    EXPECT_EQ(Attribut_Toggle_Aktive_Fenster(feld, 7), 1); // no limit of three
+    EXPECT_EQ(z(feld, 7), T + 1);
+    int alle[50];
+    EXPECT_EQ(Attribute_Get_Attribute_Fenster(feld, alle, 50, 0), 4);
+
+    setze(feld, 4, -1);
+    Box_Capture cap;
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert_Editor(feld, 4, 5), 1); // giving ignores the lock
+    EXPECT_EQ(z(feld, 4), T);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert_Editor(torwart, 48, 5), 1);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert_Editor(torwart, 2, 5), 1); // only logged
+    EXPECT_TRUE(cap.logged("Achtung : Kein TOR Attr!"));
+
+    // Locks every listed trait; one news, naming the last listed one, since he had one.
+    setze(feld, 42, T + 1);
+    EXPECT_EQ(Attribut_Spieler_Setze_Wert_Editor(feld, 5, 5), 1);
+    EXPECT_EQ(z(feld, 41), -1);
+    EXPECT_EQ(z(feld, 42), -1);
+    ASSERT_EQ(nachrichten.size(), 1u);
+    EXPECT_NE(nachrichten[0].find("'Attr42'."), std::string::npos);
+}
+
+} // namespace

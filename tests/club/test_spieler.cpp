@@ -1,0 +1,222 @@
+#include "box_capture.h"
+#include "club_welt.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using Spieler_Test = Club_Welt;
+
+int lesen(int code, int p) { return Spieler_Wert(code, p, 0, READ); }
+
+TEST_F(Spieler_Test, AccessorModesClampAndKeepFieldWidths)
+{
+    const int p = 5;
+    struct Fall {
+        int code, vorher, wert, modus, ergebnis, danach;
+        const char* log; // a fragment the debug log must show, or nullptr for none
+    };
+    const Fall faelle[] = {
+        {'7', 0, 300, WRITE, 150, 150, "Grenzen [0,150], wert=300,modus=55"},
+        {'7', 0, 80, WRITE, 80, 80, nullptr},
+        {'6', 0, 100, WRITE, 140, 140, "Grenzen [140,250], wert=100,modus=54"},
+        {'d', 0, -5, WRITE, -1, -1, "wert=-5,modus=100"},
+        {'G', 0, 300, WRITE, 300, 300 & 0xFF, nullptr}, // bound 10000, stored in one byte
+        {'_', 0, 7999, WRITE, 7999, 6000, nullptr},
+        {'\\', 5999, 0, READ, 5, 5, nullptr},
+        {':', 6500, 0, READ_PROZENT, 50, 6500, nullptr},
+        {3, 120, 0, READ_PROZENT, 120, 120, nullptr},     // attribute states have no percentage
+        {'L', 7, 0, ZAEHLE_HOCH, 0, 8, nullptr},           // counting up returns the value argument
+        {'7', 40, 0, ZAEHLE_HOCH, 40, 40, nullptr},        // only L, M and N count
+        {'O', 30, 5, WRITE, 5, 9970, "ENERGIE nicht beschreibbar"},
+        {'^', 0, 3, WRITE, 3, 0, "SP_HALBSTERN_STAERKE_MIT_ABZUG nicht beschreibbar"},
+        {60, 0, 77, READ, 77, 77, "SPIELER_Wert: Falscher Parameter!"},
+        {102, 0, 12, WRITE, 12, 12, "SPIELER_Wert: Falscher Parameter!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.code);
+        Spieler_Struktur_Array[p] = {};
+        Spieler_Fix_Array[p] = {};
+        // Preset through the raw field the code reaches.
+        switch (f.code) {
+        case '\\': case ':': Spieler_Struktur_Array[p].staerke = static_cast<int16_t>(f.vorher); break;
+        case 3: Spieler_Struktur_Array[p].attribute[3] = static_cast<int16_t>(f.vorher); break;
+        case 'L': Spieler_Struktur_Array[p].zaehler_l = static_cast<uint16_t>(f.vorher); break;
+        case '7': Spieler_Struktur_Array[p].rest_einsaetze = static_cast<int16_t>(f.vorher); break;
+        case 'O': Spieler_Struktur_Array[p].einsatzserie = static_cast<int16_t>(f.vorher); break;
+        default: break;
+        }
+        Box_Capture cap;
+        EXPECT_EQ(Spieler_Wert(f.code, p, f.wert, f.modus), f.ergebnis);
+        if (f.code < 59 || f.code > 64) {
+            if (f.code <= 101) {
+                int gelesen = f.code == 'O' ? lesen('O', p) : lesen(f.code, p);
+                EXPECT_EQ(gelesen, f.danach);
+            }
+        }
+        if (f.log) EXPECT_TRUE(cap.logged(f.log)) << f.log;
+        else EXPECT_TRUE(Box_Capture::log().empty()) << Box_Capture::log().front();
+    }
+    // Strength in half stars writes the whole strength.
+    Spieler_Wert('\\', p, 7, WRITE);
+    EXPECT_EQ(lesen(':', p), 7000);
+    // The face code is never clamped, so the picture mark in bit 31 survives.
+    EXPECT_EQ(Spieler_Wert('A', p, static_cast<int>(0x80001234u), WRITE), static_cast<int>(0x80001234u));
+    EXPECT_LT(lesen('A', p), 0);
+    EXPECT_EQ(static_cast<uint32_t>(lesen('A', p)), 0x80001234u);
+}
+
+TEST_F(Spieler_Test, StatusFlagModes)
+{
+    const int p = 9;
+    Spieler_Struktur_Array[p].status = 0x30 | 0x800 | 0x20000;
+    Spieler_Wert('K', p, 0x30, CLR_FLAG);
+    EXPECT_EQ(static_cast<uint32_t>(lesen('K', p)), 0x800u | 0x20000u);
+
+    Box_Capture cap;
+    Spieler_Wert('K', p, -5, OR_FLAG); // clamped to 0: nothing set
+    EXPECT_EQ(static_cast<uint32_t>(lesen('K', p)), 0x800u | 0x20000u);
+    EXPECT_TRUE(cap.logged("Grenzen [0,-1], wert=-5,modus=75"));
+
+    Spieler_Wert('K', p, 0x10000 | 0x40, OR_FLAG);
+    EXPECT_TRUE(cap.logged("Flag nur lesbar!"));
+    EXPECT_EQ(static_cast<uint32_t>(lesen('K', p)), 0x800u | 0x20000u);
+
+    Spieler_Wert('K', p, 0x1000, XOR_FLAG);
+    EXPECT_TRUE(lesen('K', p) & 0x1000);
+    Spieler_Wert('K', p, 0x1000, XOR_FLAG);
+    EXPECT_FALSE(lesen('K', p) & 0x1000);
+
+    Spieler_Wert('K', p, 0x44, SET_FLAG);
+    EXPECT_EQ(lesen('K', p), 0x44);
+
+    Spieler_Wert('K', p, 0x80, WRITE);
+    EXPECT_TRUE(cap.logged("Spieler_Wert: WRITE bei Status!"));
+    EXPECT_EQ(lesen('K', p), 0x44);
+}
+
+TEST_F(Spieler_Test, BadPlayerNumbersGiveNeutralResults)
+{
+    for (int p : {-1, SPIELER}) {
+        Box_Capture cap;
+        EXPECT_EQ(Spieler_Wert(':', p, 5, WRITE), 0);
+        EXPECT_TRUE(cap.logged("Fehler: Aufruf von Spieler_Wert mit spnr = " + std::to_string(p)));
+        EXPECT_STREQ(Spieler_String(SP_NACHNAME, p, nullptr, READ), "Spieler_String_Error");
+        EXPECT_EQ(Spieler_Zeiger(SP_ZONEN, p, nullptr, READ), nullptr);
+        EXPECT_TRUE(cap.logged("Fehler: Aufruf von Spieler_Zeiger"));
+    }
+    Spieler_Free();
+    Box_Capture cap;
+    EXPECT_EQ(Spieler_Wert(':', 0, 0, READ), 0);
+    EXPECT_TRUE(cap.logged("Fehler: Aufruf von Spieler_Wert mit spnr = 0"));
+}
+
+TEST_F(Spieler_Test, ClientWritesToOtherClubsAreRefused)
+{
+    const int eigener = erster(1), fremder = erster(2);
+    kader(1, {eigener});
+    kader(2, {fremder});
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = 1;
+
+    Box_Capture cap;
+    EXPECT_EQ(Spieler_Wert(':', fremder, 9000, WRITE), 0);
+    EXPECT_TRUE(cap.logged("Spieler_Wert: CLIENT-WRITE!"));
+    EXPECT_EQ(Spieler_String(SP_NACHNAME, fremder, "Neu", WRITE), nullptr);
+    EXPECT_TRUE(cap.logged("Spieler_String: CLIENT-WRITE!"));
+    int16_t zone[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(Spieler_Zeiger(SP_ZONEN, fremder, zone, WRITE), nullptr);
+    EXPECT_TRUE(cap.logged("Spieler_Zeiger: CLIENT-WRITE!"));
+    int werte[SPIELER_ATTRIBUTE_FELD] = {};
+    werte[58] = 12000;
+    Spieler_Attribute(fremder, werte, WRITE);
+    EXPECT_TRUE(cap.logged("Spieler_Attribute: CLIENT-WRITE!"));
+    EXPECT_EQ(Spieler_Struktur_Array[fremder].staerke, 0);
+    EXPECT_EQ(Spieler_Struktur_Array[fremder].zonen[0], 0);
+    EXPECT_STREQ(Spieler_Fix_Array[fremder].nachname, "");
+
+    // Flag operations are not guarded, and the own club's players are writable.
+    Spieler_Wert('K', fremder, 0x40, OR_FLAG);
+    EXPECT_EQ(lesen('K', fremder), 0x40);
+    EXPECT_EQ(Spieler_Wert(':', eigener, 9000, WRITE), 9000);
+    EXPECT_EQ(lesen(':', eigener), 9000);
+}
+
+TEST_F(Spieler_Test, TextsAndBlocks)
+{
+    const int a = 3, b = 4;
+    Spieler_String(SP_NACHNAME, a, "Abcdefghijklmnopqrstuvwxyz1234", WRITE);
+    EXPECT_EQ(std::strlen(Spieler_String(SP_NACHNAME, a, nullptr, READ)), 24u);
+    Spieler_String(SP_NACHNAME, b, "Brandt", WRITE);
+    Spieler_String(SP_VORNAME, a, "K.x", WRITE);
+    Spieler_String(SP_VORNAME, b, "L.", WRITE);
+    EXPECT_STREQ(Spieler_String(SP_VORNAME, a, nullptr, READ), "K.");
+    Spieler_Fix_Array[b].nation = 40;
+    EXPECT_STREQ(Spieler_String(SP_VOLLNAME, b, nullptr, READ), "L. Brandt");
+    EXPECT_STREQ(Spieler_String(SP_NAME_LAND, b, nullptr, READ), "^gll0040 Brandt");
+    EXPECT_STREQ(Spieler_String(SP_VOLLNAME_LAND, b, nullptr, READ), "^gll0040 L. Brandt");
+
+    char* erst = Spieler_String(SP_VORNAME_2_STELLIG, a, nullptr, READ);
+    char* zweit = Spieler_String(SP_VORNAME_2_STELLIG, b, nullptr, READ);
+    EXPECT_EQ(erst, zweit);
+    EXPECT_STREQ(zweit, "L.");
+
+    Spieler_Struktur_Array[a].staerke = 950;
+    EXPECT_STREQ(Spieler_String(SP_STAERKE_STRING, a, nullptr, READ), "9.5");
+    EXPECT_STREQ(Spieler_Staerke_Text(1000), "19");
+
+    Box_Capture cap;
+    EXPECT_EQ(Spieler_String(SP_NAME_LAND, a, "x", WRITE), nullptr);
+    EXPECT_TRUE(cap.logged("Spieler_String(SP_NAME_LAND..): Write verboten!"));
+    EXPECT_STREQ(Spieler_String(506, a, nullptr, READ), "FEHLER in Spieler_String: falscher Modus!");
+    EXPECT_TRUE(cap.logged("Spieler_String: Falscher Parameter!"));
+
+    auto* attr = static_cast<int16_t*>(Spieler_Zeiger(SP_ATTRIBUTE_BLOCK, a, nullptr, READ));
+    ASSERT_EQ(attr, Spieler_Struktur_Array[a].attribute);
+    int16_t start[SPIELER_ATTRIBUT_ANZAHL];
+    for (int i = 0; i < SPIELER_ATTRIBUT_ANZAHL; ++i) start[i] = static_cast<int16_t>(i * 3);
+    EXPECT_EQ(Spieler_Zeiger(SP_START_ATTRIBUTE, a, start, WRITE), nullptr);
+    EXPECT_EQ(Spieler_Client_Egal_Array[a].start_attribute[53], 159);
+    EXPECT_EQ(Spieler_Zeiger(SP_ZONEN, a, nullptr, WRITE), nullptr);
+    EXPECT_TRUE(cap.logged("Spieler_Zeiger: Write && Zeiger=NULL!"));
+    EXPECT_EQ(Spieler_Zeiger(SP_ZONEN, a, start, COPY_OUT), nullptr);
+    EXPECT_TRUE(cap.logged("Spieler_Zeiger: weder READ noch WRITE!"));
+}
+
+TEST_F(Spieler_Test, AttributeArrayExchange)
+{
+    const int p = 11;
+    int werte[SPIELER_ATTRIBUTE_FELD];
+    for (int i = 0; i < 54; ++i) werte[i] = i;
+    werte[54] = 140; // out of range: reported, still stored
+    werte[55] = 90;
+    werte[56] = 4;
+    werte[57] = 500;
+    werte[58] = 7000;
+    Box_Capture cap;
+    Spieler_Attribute(p, werte, WRITE);
+    EXPECT_TRUE(cap.logged("Spieler_Attribute: wert falsch!"));
+    EXPECT_EQ(Spieler_Struktur_Array[p].attribute[53], 53);
+    EXPECT_EQ(lesen('6', p), 140);
+
+    int gelesen[SPIELER_ATTRIBUTE_FELD] = {};
+    Spieler_Attribute(p, gelesen, READ);
+    EXPECT_EQ(gelesen[52], 52);
+    EXPECT_EQ(gelesen[53], -1); // the star always reads -1
+    EXPECT_EQ(gelesen[55], 90);
+    EXPECT_EQ(gelesen[58], 7000);
+    Spieler_Attribute(p, nullptr, READ);
+    EXPECT_TRUE(cap.logged("Fehler: Aufruf von Spieler_Attribut mit spnr = 11"));
+}
+
+TEST_F(Spieler_Test, TeamOfAPlayerIsTheFirstListHoldingHim)
+{
+    const int p = erster(2) + 3;
+    kader(2, {erster(2), p});
+    kader(3, {p}); // listed twice: the first team wins
+    EXPECT_EQ(Spieler_Get_Team(p), 2);
+    EXPECT_EQ(Spieler_Get_Team(erster(3) + 1), -1);
+}
+
+} // namespace

@@ -44,13 +44,13 @@ int gewerkschafts_praesi = -1;
 bool news_texte_geloest = false;
 
 // Player texts: the screen texts of the player-info screen once they are read.
-const char* spieler_texte[200];
+const char* const* text_quelle = nullptr;
 char text_schluessel[200][8];
 
 const char* text_roh(int nummer)
 {
     if (nummer < 0 || nummer >= 200) return "";
-    if (spieler_texte[nummer]) return spieler_texte[nummer];
+    if (text_quelle && text_quelle[nummer]) return text_quelle[nummer];
     std::snprintf(text_schluessel[nummer], sizeof text_schluessel[nummer], "*%d", nummer);
     return text_schluessel[nummer];
 }
@@ -157,9 +157,10 @@ const char* Spieler_Text_Format(int nummer, const char* konversionen)
     return konversionen[n] == 0 ? t : "";
 }
 
+void Spieler_Texte_Quelle_Setzen(const char* const* section) { text_quelle = section; }
+
 void Spieler_Init_Texte()
 {
-    for (int n = SPIELER_TEXT_TYP_1; n < SPIELER_TEXT_VERLETZUNG; ++n) spieler_texte[n] = nullptr;
     for (int i = 0; i < VERLETZUNG_ANZAHL; ++i) Verletzung[i].name = text_roh(SPIELER_TEXT_VERLETZUNG + i);
     news_texte_geloest = true;
 }

@@ -13,12 +13,22 @@ namespace {
 std::vector<std::string> nachrichten;
 std::vector<int> nachricht_flags;
 
+// The player texts the news are made of.
+const char* texte[200];
+
 struct Liste_Test : Club_Welt {
     void SetUp() override
     {
         Club_Welt::SetUp();
         nachrichten.clear();
         nachricht_flags.clear();
+        for (auto& t : texte) t = nullptr;
+        texte[SPIELER_TEXT_VERLETZUNG + 5] = "Zerrung";
+        texte[SPIELER_TEXT_VERL_FORMAT_1] = "%s: %s Diagnose: %s.";
+        texte[SPIELER_TEXT_VERL_FORMAT_2] = "%s fällt aus. %s Diagnose: %s.";
+        texte[SPIELER_TEXT_VERL_FORMAT_3] = "%s hat sich verletzt: %s.";
+        Spieler_Texte_Quelle_Setzen(texte);
+        Spieler_Init_Texte();
         News_Neu_Set_Hook([](int, int, int, int flags, const void*, const char* t) {
             nachrichten.emplace_back(t);
             nachricht_flags.push_back(flags);
@@ -28,6 +38,8 @@ struct Liste_Test : Club_Welt {
     {
         News_Neu_Set_Hook(nullptr);
         Spiele_Get_Statistik_Set_Hook(nullptr);
+        Spieler_Texte_Quelle_Setzen(nullptr);
+        Spieler_Init_Texte();
         Club_Welt::TearDown();
     }
     // Team 1: 18 players; 2 goalkeepers, 6 defenders, 6 midfielders, 4 forwards; the first
@@ -203,6 +215,13 @@ TEST_F(Liste_Test, InjuriesOnTheRandomTable)
     EXPECT_EQ(nachricht_flags[0], 0x104);
     EXPECT_NE(nachrichten[0].find("Kessler"), std::string::npos) << nachrichten[0];
     EXPECT_NE(nachrichten[0].find(Spieler_Get_Verletzungsname(nr)), std::string::npos) << nachrichten[0];
+    EXPECT_EQ(nachrichten[0], std::string("Kessler hat sich verletzt: ") + Spieler_Get_Verletzungsname(nr) + ".");
+
+    // A format text whose conversions do not fit is not used.
+    texte[SPIELER_TEXT_VERL_FORMAT_3] = "%s %d %s";
+    Spieler_Struktur_Array[p].verletzt_wochen = 0;
+    Spieler_Verletzen(1, p, 16);
+    EXPECT_EQ(nachrichten.back(), "");
 
     // On a client only the own club's players get hurt.
     Netzwerk_Modus = 1;

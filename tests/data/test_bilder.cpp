@@ -6,6 +6,7 @@
 #include "data/manifest.h"
 
 #include "gfx/blit.h"
+#include "gfx/farbe.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
@@ -27,11 +28,9 @@ protected:
     static void SetUpTestSuite()
     {
         const fs::path res = arbeitsverzeichnis() / "resfile";
-        for (int n : {0, 1, 2, 8, 10}) {
-            static const char* namen[] = {"menue_res.res", "global_res.res", "vosk_res.res", "", "", "", "", "",
-                                          "wappen.res",    "",               "fontres.res"};
-            slots[n] = Resf_Oeffnen((res / namen[n]).c_str(), 0);
-        }
+        const std::map<int, const char*> namen = {{0, "menue_res.res"}, {1, "global_res.res"}, {2, "vosk_res.res"},
+                                                  {8, "wappen.res"},    {10, "fontres.res"},   {18, "spieler_gesicht.res"}};
+        for (auto [n, name] : namen) slots[n] = Resf_Oeffnen((res / name).c_str(), 0);
         fonts_ok = slots[10] >= 0 && Font_Alle_Laden(slots[10], 0, FONT_ANZAHL) == 1;
     }
     static void TearDownTestSuite()
@@ -200,4 +199,64 @@ TEST_F(Probebild, MatchBarOverTheStartPicture)
     for (int k = 0; k < 8; ++k) zeige(12135 + k * 3, 40 + k * 92, 60);
     for (int k = 0; k < 7; ++k) zeige(12070 + k * 9, 40 + k * 104, 150, 0);
     speichern("spielleiste.png");
+}
+
+namespace {
+
+// Composes a face the way the game does: the head base copied, the five parts keyed
+// and blended through their alpha planes in the order 1, 4, 2, 5, 3, then the shirt
+// and collar recoloured in the club's two colours.
+Rastport* gesicht(int slot, int typ, const int teil[5], uint16_t farbe1, uint16_t farbe2)
+{
+    // First entries of parts 1..5 and of the masks, per type.
+    static const int erster[2][6] = {{158, 2, 33, 95, 126, 212}, {202, 170, 172, 182, 192, 214}};
+    auto laden = [slot](int e) { return static_cast<Rastport*>(Resf_Laden(slot, e, 16, nullptr)); };
+    Rastport* basis = laden(typ);
+    if (!basis) return nullptr;
+    Rastport* f = Rastport_Erzeugen(basis->width, basis->height, 16, 0, 0);
+    Blit_Draw(basis, 0, 0, basis->width, basis->height, f, 0, 0, Blit_Preset[0]);
+    Rastport_Befreien(basis);
+    for (int k : {0, 3, 1, 4, 2}) {
+        Rastport* p = laden(erster[typ][k] + teil[k]);
+        EXPECT_NE(p, nullptr);
+        if (!p) continue;
+        EXPECT_NE(p->alpha, nullptr);
+        EXPECT_EQ(Blit_Draw(p, 0, 0, p->width, p->height, f, 0, 0, Blit_Preset[7]), 1);
+        Rastport_Befreien(p);
+    }
+    for (int m = 0; m < 2; ++m) {
+        Rastport* maske = laden(erster[typ][5] + m);
+        EXPECT_TRUE(maske && maske->mask);
+        if (maske && maske->mask)
+            Farbe_Pixel_Umfaerben(static_cast<uint16_t*>(f->bitmap->pixels), maske->mask, m ? farbe2 : farbe1, 16,
+                                  f->width * f->height);
+        Rastport_Befreien(maske);
+    }
+    return f;
+}
+
+} // namespace
+
+TEST_F(Probebild, ComposedFacesInClubColours)
+{
+    zeige(4000, 0, 0, 0);
+    const uint16_t vereinsfarben[6][2] = {{0xF800, 0xFFFF}, {0x001F, 0xFFFF}, {0x07E0, 0xFFE0},
+                                          {0xFFE0, 0x0000}, {0x8010, 0xFFFF}, {0xFFFF, 0xF800}};
+    uint32_t h = 12345;
+    auto wahl = [&h](int n) {
+        h = h * 1103515245u + 12345u;
+        return static_cast<int>((h >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int i = 0; i < 28; ++i) {
+        int typ = i % 4 == 3 ? 1 : 0;
+        int teil[5];
+        static const int anzahl[2][5] = {{12, 31, 62, 31, 32}, {10, 2, 10, 10, 10}};
+        for (int k = 0; k < 5; ++k) teil[k] = wahl(anzahl[typ][k]);
+        Rastport* f = gesicht(slots[18], typ, teil, vereinsfarben[i % 6][0], vereinsfarben[i % 6][1]);
+        ASSERT_NE(f, nullptr);
+        int x = 20 + (i % 7) * 110, y = 90 + (i / 7) * 115;
+        EXPECT_EQ(Blit_Draw(f, 0, 0, f->width, f->height, bild, x, y, Blit_Preset[0]), 1);
+        Rastport_Befreien(f);
+    }
+    speichern("gesichter.png");
 }

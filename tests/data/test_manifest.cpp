@@ -70,6 +70,51 @@ std::string pruefe_bild(int slot, int e, int w, int h)
     return f;
 }
 
+// A face part: keyed on 0, blended through its alpha plane; every pixel the alpha
+// lets through has a colour, and every transparent one is the key.
+std::string pruefe_teil(int slot, int e, int w, int h)
+{
+    Rastport* rp = static_cast<Rastport*>(Resf_Laden(slot, e, 16, nullptr));
+    if (!rp) return "nicht ladbar";
+    std::string f;
+    if (rp->width != w || rp->height != h)
+        f = std::to_string(rp->width) + "x" + std::to_string(rp->height);
+    else if (!rp->alpha)
+        f = "ohne Alpha-Ebene";
+    else if (!rp->bitmap || rp->bitmap->depth != 16 || !Rastport_Bitmap_Entpacken(rp))
+        f = "keine 16-Bit-Pixel";
+    else {
+        const uint16_t* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
+        int sichtbar = 0, falsch = 0;
+        for (int i = 0; i < w * h; ++i) {
+            sichtbar += rp->alpha[i] > 0;
+            falsch += (rp->alpha[i] > 0) != (px[i] != 0);
+        }
+        if (sichtbar == 0) f = "leer";
+        if (falsch) f = std::to_string(falsch) + " Pixel passen nicht zur Alpha-Ebene";
+    }
+    Rastport_Befreien(rp);
+    return f;
+}
+
+std::string pruefe_maske(int slot, int e, int w, int h)
+{
+    Rastport* rp = static_cast<Rastport*>(Resf_Laden(slot, e, 16, nullptr));
+    if (!rp) return "nicht ladbar";
+    std::string f;
+    if (rp->width != w || rp->height != h)
+        f = std::to_string(rp->width) + "x" + std::to_string(rp->height);
+    else if (!rp->mask)
+        f = "ohne Maskenebene";
+    else {
+        int gesetzt = 0;
+        for (int i = 0; i < w * h; ++i) gesetzt += (rp->mask[i >> 3] >> (i & 7)) & 1;
+        if (gesetzt < 50) f = "nur " + std::to_string(gesetzt) + " Pixel markiert";
+    }
+    Rastport_Befreien(rp);
+    return f;
+}
+
 std::string pruefe_klang(int slot, int e)
 {
     int typ = -1;
@@ -130,6 +175,10 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
             std::string f;
             if (z.art == "bild")
                 f = pruefe_bild(o->slot, e, z.breite, z.hoehe);
+            else if (z.art == "teil")
+                f = pruefe_teil(o->slot, e, z.breite, z.hoehe);
+            else if (z.art == "maske")
+                f = pruefe_maske(o->slot, e, z.breite, z.hoehe);
             else if (z.art == "klang")
                 f = pruefe_klang(o->slot, e);
             else if (z.art == "font") {
@@ -231,4 +280,44 @@ TEST(Manifest, TheDataKitMakesTheSameBytesAgain)
     }
     EXPECT_EQ(verglichen, 23);
     fs::remove_all(tmp);
+}
+
+namespace {
+
+std::vector<int16_t> wav_samples(const uint8_t* d, size_t n)
+{
+    std::vector<int16_t> s;
+    for (size_t i = 44; i + 1 < n; i += 2) s.push_back(static_cast<int16_t>(le16(d + i)));
+    return s;
+}
+
+} // namespace
+
+TEST(Manifest, SoundsEndInSilenceAndTheMusicLoopsWithoutAJump)
+{
+    Offene_Datei f(arbeitsverzeichnis() / "resfile" / "menue_sound.res");
+    ASSERT_GE(f.slot, 0);
+    for (int e = 0; e < 25; ++e) {
+        uint32_t n = 0;
+        auto* d = static_cast<uint8_t*>(Resf_Laden(f.slot, e, 16, &n));
+        ASSERT_NE(d, nullptr) << e;
+        auto s = wav_samples(d, n);
+        W32_Memory_H_Free(d);
+        ASSERT_GT(s.size(), 400u);
+        int spitze = 0;
+        for (int16_t v : s) spitze = std::max(spitze, std::abs(static_cast<int>(v)));
+        EXPECT_GT(spitze, 3000) << "Effekt " << e << " ist kaum hoerbar";
+        EXPECT_LT(spitze, 32000) << "Effekt " << e << " uebersteuert";
+        // A sound cut off while it still rings clicks when it stops.
+        EXPECT_LT(std::abs(static_cast<int>(s.back())), 200) << "Effekt " << e;
+    }
+    auto d = datei_bytes(arbeitsverzeichnis() / "background.wav");
+    auto s = wav_samples(d.data(), d.size());
+    ASSERT_GT(s.size(), 22050u * 10) << "die Musik ist kuerzer als 10 Sekunden";
+    // The step from the last sample back to the first is no larger than the steps
+    // between neighbouring samples usually are.
+    double schritte = 0;
+    for (size_t i = 1; i < s.size(); ++i) schritte += std::abs(s[i] - s[i - 1]);
+    EXPECT_LE(std::abs(s.front() - s.back()), 2 * schritte / static_cast<double>(s.size() - 1))
+        << "die Schleife springt an ihrer Naht";
 }

@@ -1,11 +1,13 @@
 #include "datakit/bauen.h"
 
+#include "datakit/gesicht.h"
 #include "datakit/kunst.h"
 #include "datakit/klang.h"
 #include "datakit/schrift.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
+#include "platform/w32_memory.h"
 
 #include <sys/stat.h>
 
@@ -63,6 +65,42 @@ struct Bau {
             rp->bitmap->keep_pixels = 0;
             Bitmap_Packen(rp->bitmap, BITMAP_METHODE_ZLIB); // stays unpacked when packing does not pay
         }
+        if (Resf_Schreiber_Rastport(&w, rp) < 0) ok = false;
+        Rastport_Befreien(rp);
+    }
+
+    // A face part: keyed on 0 and blended through its alpha plane.
+    void teil(const Leinwand& l)
+    {
+        Rastport* rp = Rastport_Erzeugen(l.breite(), l.hoehe(), 16, 0, 0);
+        const size_t n = static_cast<size_t>(l.breite()) * l.hoehe();
+        if (!rp || !rp->bitmap || !(rp->alpha = static_cast<uint8_t*>(W32_Memory_H_Alloc(n, "datakit: Gesichtsteil")))) {
+            ok = false;
+            Rastport_Befreien(rp);
+            return;
+        }
+        auto px = l.rgb565(false, 0.5f / 255); // the same cut as the alpha bytes
+        auto a = l.alpha8();
+        std::memcpy(rp->bitmap->pixels, px.data(), n * 2);
+        std::memcpy(rp->alpha, a.data(), n);
+        rp->bitmap->keep_pixels = 0;
+        Bitmap_Packen(rp->bitmap, BITMAP_METHODE_ZLIB);
+        if (Resf_Schreiber_Rastport(&w, rp) < 0) ok = false;
+        Rastport_Befreien(rp);
+    }
+
+    // A tint mask: a rastport with only its 1-bit mask plane.
+    void maske(const Leinwand& l)
+    {
+        Rastport* rp = Rastport_Erzeugen(l.breite(), l.hoehe(), 16, 1, 1);
+        if (!rp || !rp->mask) {
+            ok = false;
+            Rastport_Befreien(rp);
+            return;
+        }
+        auto a = l.alpha8();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] >= 128) rp->mask[i >> 3] = static_cast<uint8_t>(rp->mask[i >> 3] | (1u << (i & 7)));
         if (Resf_Schreiber_Rastport(&w, rp) < 0) ok = false;
         Rastport_Befreien(rp);
     }
@@ -165,6 +203,29 @@ void wappen_res(Bau& b)
     for (int i = 0; i <= 1000; ++i) b.bild(wappen(i));
 }
 
+// The face parts in the layout of data/README-gesicht.md.
+void spieler_gesicht(Bau& b)
+{
+    b.bild(gesicht_basis(0));                                       // 0
+    b.bild(gesicht_basis(1));                                       // 1
+    for (int i = 0; i < 31; ++i) b.teil(gesicht_nase_mund(i));      // 2..32    type 0 part 2
+    for (int i = 0; i < 62; ++i) b.teil(gesicht_haare(i));          // 33..94   type 0 part 3
+    for (int i = 0; i < 31; ++i) b.teil(gesicht_augen(i));          // 95..125  type 0 part 4
+    for (int i = 0; i < 32; ++i) b.teil(gesicht_bart(i));           // 126..157 type 0 part 5
+    for (int i = 0; i < 12; ++i) b.teil(gesicht_kopf(i));           // 158..169 type 0 part 1
+    // Type 1 draws from the same families, fewer of each.
+    for (int i = 0; i < 2; ++i) b.teil(gesicht_nase_mund(i * 13 + 1)); // 170..171 part 2
+    for (int i = 0; i < 10; ++i) b.teil(gesicht_haare(i * 6 + (i * 5) % 6)); // 172..181 part 3
+    for (int i = 0; i < 10; ++i) b.teil(gesicht_augen(i * 3));      // 182..191 part 4
+    static const int baerte[10] = {0, 3, 6, 12, 16, 20, 24, 9, 13, 25};
+    for (int i = 0; i < 10; ++i) b.teil(gesicht_bart(baerte[i]));   // 192..201 part 5
+    for (int i = 0; i < 10; ++i) b.teil(gesicht_kopf(i));           // 202..211 part 1
+    b.maske(gesicht_maske(0, 0));                                   // 212
+    b.maske(gesicht_maske(0, 1));                                   // 213
+    b.maske(gesicht_maske(1, 0));                                   // 214
+    b.maske(gesicht_maske(1, 1));                                   // 215
+}
+
 void menue_sound(Bau& b)
 {
     for (int i = 0; i < KLANG_EFFEKTE; ++i) b.block(wav_datei(effekt(i)));
@@ -205,6 +266,7 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         case 2: vosk_res(b); break;
         case 6: pavo_res(b); break;
         case 8: wappen_res(b); break;
+        case 18: spieler_gesicht(b); break;
         case 10:
             for (const auto& s : schriften) b.schrift(s);
             break;

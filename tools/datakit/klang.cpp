@@ -136,7 +136,7 @@ std::vector<float> effekt(int n)
     switch (n) {
     case 0: s = leer(0.06); klick(s, 0, 1800, 0.5); break;                       // button click
     case 1: s = leer(0.35); rauschen_zug(s, 0, 0.35, 0.1, 0.7, 0.5, 1); break;   // swish
-    case 2: s = leer(0.7); glocke(s, 0, note(3), 0.35, 0.12); glocke(s, 0.09, note(10), 0.35, 0.18); break; // confirm
+    case 2: s = leer(1.0); glocke(s, 0, note(3), 0.35, 0.12); glocke(s, 0.09, note(10), 0.35, 0.18); break; // confirm
     case 3: s = leer(0.5); ton(s, 0, 0.14, note(-2), 0.35); ton(s, 0.16, 0.22, note(-6), 0.35); break;     // refused
     case 4: s = leer(0.22); rauschen_zug(s, 0, 0.22, 0.6, 0.2, 0.4, 4); break;   // short swoosh
     case 5: s = leer(0.5);                                                      // coins
@@ -150,12 +150,12 @@ std::vector<float> effekt(int n)
     case 11: s = leer(0.05); klick(s, 0, 3000, 0.3); break;                     // key
     case 12: s = leer(1.6); pfiff(s, 0, 0.3, 0.35, 12); pfiff(s, 0.42, 0.3, 0.35, 13); pfiff(s, 0.84, 0.7, 0.35, 14); break; // final whistle
     case 13: s = leer(0.6); pfiff(s, 0, 0.55, 0.3, 15); break;                  // whistle tone
-    case 14: s = leer(1.0);                                                      // dialog chime
+    case 14: s = leer(1.6);                                                      // dialog chime
         glocke(s, 0, note(3), 0.3, 0.25);
         glocke(s, 0.11, note(7), 0.26, 0.25);
         glocke(s, 0.22, note(10), 0.24, 0.35);
         break;
-    case 15: s = leer(0.8); glocke(s, 0, note(10), 0.3, 0.15); glocke(s, 0.12, note(15), 0.3, 0.25); break; // notice
+    case 15: s = leer(1.2); glocke(s, 0, note(10), 0.3, 0.15); glocke(s, 0.12, note(15), 0.3, 0.25); break; // notice
     case 16: s = leer(0.35); rauschen_zug(s, 0, 0.35, 0.7, 0.1, 0.5, 16); break; // swish back
     case 17: s = leer(0.8); pfiff(s, 0, 0.18, 0.35, 17); pfiff(s, 0.3, 0.4, 0.35, 18); break; // double whistle
     case 18: s = leer(1.2);                                                      // small fanfare
@@ -164,9 +164,12 @@ std::vector<float> effekt(int n)
         break;
     case 19: s = leer(0.1); glocke(s, 0, note(15), 0.3, 0.02); break;            // pop
     case 20: s = leer(0.3); rauschen_zug(s, 0, 0.3, 0.05, 0.9, 0.45, 20); break; // swoosh up
-    case 21: s = leer(0.8); glocke(s, 0, note(10), 0.28, 0.2); glocke(s, 0.1, note(3), 0.28, 0.3); break; // close chime
+    case 21: s = leer(1.4); glocke(s, 0, note(10), 0.28, 0.2); glocke(s, 0.1, note(3), 0.28, 0.3); break; // close chime
     default: s = leer(0.05); klick(s, 0, 1200 + 200 * (n % 5), 0.35); break;     // spare clicks
     }
+    // Every effect ends in silence: a short fade over the last 15 ms.
+    const size_t aus = std::min(s.size(), static_cast<size_t>(0.015 * R));
+    for (size_t i = 0; i < aus; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / aus;
     return s;
 }
 

@@ -253,7 +253,7 @@ uint16_t zu_565(Farbe c)
     return static_cast<uint16_t>((q(c.r, 31) << 11) | (q(c.g, 63) << 5) | q(c.b, 31));
 }
 
-std::vector<uint16_t> Leinwand::rgb565(bool zittern) const
+std::vector<uint16_t> Leinwand::rgb565(bool zittern, float schwelle) const
 {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     std::vector<uint16_t> out(px_.size());
@@ -261,7 +261,7 @@ std::vector<uint16_t> Leinwand::rgb565(bool zittern) const
         for (int x = 0; x < w_; ++x) {
             size_t i = static_cast<size_t>(y) * w_ + x;
             Farbe p = px_[i];
-            if (p.a < 0.5f) {
+            if (p.a < schwelle) {
                 out[i] = 0;
                 continue;
             }

@@ -76,9 +76,10 @@ public:
 
     // The game's 5-6-5 pixels; pixels with alpha below one half become 0, the
     // transparent key, and visible pixels that would come out as 0 become 1.
+    // Pictures with an alpha plane keep every pixel above a lower threshold.
     // Large soft gradients are dithered (a fixed 4 x 4 pattern) so that the
     // few levels of 5-6-5 do not show as bands.
-    std::vector<uint16_t> rgb565(bool zittern = false) const;
+    std::vector<uint16_t> rgb565(bool zittern = false, float schwelle = 0.5f) const;
     // 8-bit coverage from the alpha channel.
     std::vector<uint8_t> alpha8() const;
     // RGBA bytes for previews.

@@ -8,3 +8,10 @@ int Wettbewerb_Von_Team(int team, int nur_basisligen);
 int Wettbewerb_Get_Teams(int wettbewerb, int* liste);
 // The number of the country's competitions played this season (all countries for -1).
 int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);
+// The picture number of the active competition with this key (the trophy is entry
+// 135 + number of resource file 2), -1 when none; *wert (may be NULL) receives its
+// calendar position. No competitions are set up yet, so it is -1 unless a test hook
+// answers.
+int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* wert);
+using Wettbewerb_Grafik_Fn = int (*)(int wettbewerb, int* wert);
+void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn);

@@ -1,4 +1,22 @@
-// Crests of the clubs.
+// Club crests and competition trophies: a picture scaled into a box, drawn with an
+// optional drop shadow, and the drawn area (background included) kept in the image
+// cache so that a later frame repaints it in one copy.
 #pragma once
 
-void Wappen_Cache_Statistik();
+struct Rastport;
+struct Schatten_Parameter;
+
+constexpr int WAPPEN_BOX = 66;
+constexpr int WAPPEN_MAX_NUMMER = 999;
+constexpr int POKAL_ERSTER_EINTRAG = 135;
+
+// 1 when drawn anew, 0 when drawn from the cache or not drawn. Box sides <= 0 mean 66.
+int Wappen_Zeichnen(int team, Rastport* target, int x, int y, int box_w, int box_h, const Schatten_Parameter* schatten);
+// The competition's trophy; competition -1 takes the team's competition.
+int Pokal_Zeichnen(int wettbewerb, int team, Rastport* target, int x, int y, int box_w, int box_h,
+                   const Schatten_Parameter* schatten);
+
+// Reports the hits and misses since the last call (either may be NULL), writes them into
+// the strip below the screen and resets them.
+void Wappen_Cache_Statistik(int* hits = nullptr, int* misses = nullptr);
+void Pokal_Cache_Statistik(int* hits = nullptr, int* misses = nullptr);

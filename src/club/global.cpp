@@ -6,13 +6,16 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "platform/msg.h"
+#include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "season/kalender.h"
+#include "season/news.h"
 
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <strings.h>
 
 Global_Land_Struct Global_Land[GLOBAL_MAX_LAENDER];
 int Global_Land_Anzahl = 0;
@@ -49,6 +52,217 @@ void stern(int bild, int x, int y)
 }
 
 } // namespace
+
+namespace {
+
+const char* const GLOBAL_FEHLT = "Global Cfg Nicht Da !! !\n";
+
+// Reading of one section record: every key in its fixed order, one entry each.
+// An entry with another key is used up without effect.
+bool naechster_schluessel(const char* erwartet)
+{
+    const char* key = Read_Config_Next_Entry(nullptr, true);
+    if (strcasecmp(key, erwartet) == 0) return true;
+    Msg_Debug("Fehler in Global cfg datei");
+    return false;
+}
+
+void lies_int(const char* key, int* ziel)
+{
+    if (naechster_schluessel(key)) *ziel = Read_Config_Get_Int();
+}
+
+void lies_liste(const char* key, int* ziel, int anzahl)
+{
+    if (naechster_schluessel(key)) Util_Parse_Int_List(Read_Config_Get_Value(), ziel, anzahl);
+}
+
+void lies_text(const char* key, char* ziel, size_t groesse)
+{
+    if (naechster_schluessel(key)) IO_Copy_String(ziel, Read_Config_Get_Value(), groesse - 1);
+}
+
+void lies_land()
+{
+    const char* wert = Read_Config_Get_Value();
+    if (!Read_Config_Open_MemBlock(wert, static_cast<int>(std::strlen(wert)), READ_CONFIG_GLOBAL, 0, -1)) return;
+    char name[100] = {};
+    IO_Copy_String(name, Read_Config_Next_Entry(",", false), sizeof name - 1);
+    Read_Config_Next_Entry(",", false);
+    int nummer = Read_Config_Get_Int();
+    Read_Config_Close();
+    if (Global_Land_Anzahl < GLOBAL_MAX_LAENDER) {
+        std::memcpy(Global_Land[Global_Land_Anzahl].name, name, sizeof name);
+        Global_Land[Global_Land_Anzahl].nummer = nummer;
+    }
+    ++Global_Land_Anzahl;
+}
+
+void lies_scout()
+{
+    Global_Scout_Struct leer{};
+    Global_Scout_Struct& s = Global_Scout_Anzahl < GLOBAL_MAX_SCOUTS ? Global_Scout[Global_Scout_Anzahl] : leer;
+    lies_text("VORNAME", s.vorname, sizeof s.vorname);
+    lies_text("NAME", s.name, sizeof s.name);
+    lies_int("ALTER", &s.alter);
+    lies_int("GRUNDPREIS_FACTOR", &s.grundpreis_factor);
+    lies_liste("GEBIETSPREIS", s.gebietspreis, GLOBAL_MAX_KONTINENTE);
+    lies_liste("WAHRSCHEINLICHKEITSFACTOR", s.wahrscheinlichkeitsfactor, GLOBAL_MAX_KONTINENTE);
+    lies_liste("UEBERREDUNGSKRAFT", s.ueberredungskraft, GLOBAL_MAX_KONTINENTE);
+    lies_liste("SPIELER_STAERKE_FACTOR", s.spieler_staerke_factor, GLOBAL_MAX_KONTINENTE);
+    if (Global_Scout_Anzahl < GLOBAL_MAX_SCOUTS) ++Global_Scout_Anzahl;
+}
+
+void lies_attribut()
+{
+    static Attribut_Definition_Struct leer;
+    Attribut_Definition_Struct& a =
+        Attribut_Definition_Anzahl < GLOBAL_MAX_ATTRIBUTE ? Attribut_Definition[Attribut_Definition_Anzahl] : leer;
+    lies_int("ID", &a.id);
+    lies_text("NAME", a.name, sizeof a.name);
+    lies_text("INFO1", a.info1, sizeof a.info1);
+    lies_text("INFO2", a.info2, sizeof a.info2);
+    lies_liste("VORAUSSETZUNG", a.voraussetzung, 3);
+    lies_liste("MOEGLICH_WANN", a.moeglich_wann, 2);
+    lies_int("NOETIGE_ENTWICKELUNGSPUNKTE", &a.noetige_punkte);
+    lies_int("ENTWICKELUNGSPUNKTE_TRAINING", &a.punkte_training);
+    lies_int("KOSTPREIS_PRO_TRAINING", &a.kostpreis_pro_training);
+    lies_int("GEHALT_KOSTEN", &a.gehalt_kosten);
+    lies_liste("SCHUTZ_GEGEN_NEG_ATTR", a.schutz_gegen_neg, 3);
+    lies_liste("POSITIONS_BEZOGENHEIT", a.positions_bezogenheit, 4);
+    lies_text("AUSWIRKUNG_1", a.auswirkung[0], sizeof a.auswirkung[0]);
+    lies_text("AUSWIRKUNG_2", a.auswirkung[1], sizeof a.auswirkung[1]);
+    lies_text("AUSWIRKUNG_3", a.auswirkung[2], sizeof a.auswirkung[2]);
+    if (Attribut_Definition_Anzahl < GLOBAL_MAX_ATTRIBUTE) ++Attribut_Definition_Anzahl;
+}
+
+void lies_kontinent()
+{
+    Global_Kontinent_Struct leer{};
+    Global_Kontinent_Struct& k =
+        Global_Kontinent_Anzahl < GLOBAL_MAX_KONTINENTE ? Global_Kontinent[Global_Kontinent_Anzahl] : leer;
+    lies_int("ID", &k.id);
+    lies_text("NAME", k.name, sizeof k.name);
+    int echt = k.echter_kontinent;
+    lies_int("ECHTER_KONTINENT", &echt);
+    k.echter_kontinent = static_cast<uint8_t>(echt);
+    if (Global_Kontinent_Anzahl < GLOBAL_MAX_KONTINENTE) ++Global_Kontinent_Anzahl;
+}
+
+void lies_trainingslager()
+{
+    static Global_Trainingslager_Struct leer;
+    Global_Trainingslager_Struct& t = Global_Trainingslager_Anzahl < GLOBAL_MAX_TRAININGSLAGER
+                                          ? Global_Trainingslager[Global_Trainingslager_Anzahl]
+                                          : leer;
+    lies_text("TR_LAGER_NAME", t.name, sizeof t.name);
+    lies_liste("TR_LAGER_ATTRIBUTE", t.attribute, 3);
+    lies_int("TR_LAGER_KOSTEN", &t.kosten);
+    lies_int("TR_LAGER_MORAL", &t.moral);
+    lies_int("TR_LAGER_ERHOLUNG", &t.erholung);
+    lies_int("TR_LAGER_STAERKE", &t.staerke);
+    lies_text("TR_LAGER_INFO1", t.info1, sizeof t.info1);
+    if (Global_Trainingslager_Anzahl < GLOBAL_MAX_TRAININGSLAGER) ++Global_Trainingslager_Anzahl;
+}
+
+void lies_parameter()
+{
+    Global_Parameter_Struct& p = Global_Parameter;
+    lies_int("TRAINING_PUNKTE_SCHNELL_PARAM", &p.training_punkte_schnell);
+    lies_int("TRAINING_PUNKTE_LANGZAM_PARAM", &p.training_punkte_langzam);
+    lies_int("TRAINING_PUNKTE_MAX_ZEIT_SCHNELLE_FASE", &p.training_punkte_max_zeit_schnelle_fase);
+    lies_int("TRAINING_ABSTURZ_PARAM", &p.training_absturz);
+    lies_int("TRAINING_EXTRA_BONUS_PARAM", &p.training_extra_bonus);
+    lies_int("TRAINING_ABSTURZ_TR_PUNKTE_WEG_PARAM", &p.training_absturz_tr_punkte_weg);
+    for (auto& zeile : p.training_absturz_procent) lies_liste("TRAINING_ABSTURZ_PROCENT_PARAM", zeile, 7);
+    lies_liste("TRAINING_ABSTURZ_PROCENT_PARAM", p.training_absturz_procent_6, 7);
+    lies_liste("TRAINING_ABSTURTZ_FORM_MIN_MAX", p.training_absturtz_form_min_max, 2);
+    lies_liste("TRAINING_ABSTURTZ_ERSCHOEPFUNG_MIN_MAX", p.training_absturtz_erschoepfung_min_max, 2);
+    lies_liste("TRAINING_ABSTURTZ_STAERKE_MIN_MAX", p.training_absturtz_staerke_min_max, 2);
+    lies_int("TRAINING_LAGER_STAERKE_PARAM", &p.training_lager_staerke);
+    lies_int("TRAINING_LAGER_MORAL_PARAM", &p.training_lager_moral);
+    lies_int("TRAINING_LAGER_ERHOLUNG_PARAM", &p.training_lager_erholung);
+    lies_int("TRAINING_LAGER_VERLETZUNG_PARAM", &p.training_lager_verletzung);
+    lies_int("TRAINING_LAGER_BALKEN_STAERKE_PARAM", &p.training_lager_balken_staerke);
+    lies_int("TRAINING_LAGER_BALKEN_MORAL_PARAM", &p.training_lager_balken_moral);
+    lies_int("TRAINING_LAGER_BALKEN_ERHOLUNG_PARAM", &p.training_lager_balken_erholung);
+    lies_int("TRAININGS_EINHEITEN_PRO_RUNDE", &p.trainings_einheiten_pro_runde);
+    lies_int("FAKTOR_0_100_TRAININGSLAGER_KOSTEN", &p.faktor_trainingslager_kosten);
+    lies_int("FAKTOR_0_100_ATTRIBUT_TRAINING_KOSTEN", &p.faktor_attribut_training_kosten);
+    lies_int("FAKTOR_0_100_ATTRIBUT_GEHALT_KOSTEN", &p.faktor_attribut_gehalt_kosten);
+    lies_int("FAKTOR_0_100_TRANSFERMARKTSPIELER_MAX_FORDERUNG_UEBER_MARKTWERT", &p.faktor_transfermarktspieler_max_forderung);
+    lies_int("FAKTOR_0_100_SCOUTSPIELER_MAX_FORDERUNG_UEBER_MARKTWERT", &p.faktor_scoutspieler_max_forderung);
+    lies_liste("FAKTOR_0_100_TRAINING_STERN", p.faktor_training_stern, 15);
+}
+
+} // namespace
+
+void Global_Config_Lesen()
+{
+    Global_Land_Anzahl = 0;
+    // A second reading (the debug key) fills the tables again from their start.
+    Global_Scout_Anzahl = Attribut_Definition_Anzahl = Global_Kontinent_Anzahl = Global_Trainingslager_Anzahl = 0;
+    if (!Read_Config_Open(READ_CONFIG_GLOBAL, 0, -1)) {
+        Msg_Debug("%s", GLOBAL_FEHLT);
+        W32_Win_Error_Box("%s", GLOBAL_FEHLT);
+        Util_End_Program(GLOBAL_FEHLT);
+        return;
+    }
+    for (;;) {
+        char key[READ_CONFIG_BUFFER];
+        IO_Copy_String(key, Read_Config_Next_Entry(nullptr, true), sizeof key - 1);
+        if (!key[0]) break;
+        if (strcasecmp(key, "LAND") == 0) lies_land();
+        else if (strcasecmp(key, "NEUER_SCOUT") == 0) lies_scout();
+        else if (strcasecmp(key, "NEUER_ATTRIBUT") == 0) lies_attribut();
+        else if (strcasecmp(key, "NEUER_kontinent") == 0) lies_kontinent();
+        else if (strcasecmp(key, "ALGEMEINE_PARAMETER") == 0) lies_parameter();
+        else if (strcasecmp(key, "NEUER_TR_LAGER") == 0) lies_trainingslager();
+        else if (News_Global_Cfg_Befehl(key)) continue;
+        else if (Faktor_Config_Eintrag(key)) continue;
+        else if (strcasecmp(key, "INFOTEXT") == 0) continue;
+        else Util_Message("[%d] Syntax-Error in global.cfg:\n - (101) Unbekannter Befehl (%s)\n\n", Read_Config_Get_Line(), key);
+    }
+    Read_Config_Close();
+    // Salaries divide by this factor; without it every salary is 0.
+    if (Faktor_0_100.gehalt == 0) Msg_Debug("Global Cfg: FAKTOR_0_100_GEHALT fehlt!");
+    Msg_Debug("Global Cfg ausgelesen !\n");
+}
+
+bool Faktor_Config_Eintrag(const char* key)
+{
+    if (!key) return false;
+    struct Faktor {
+        const char* key;
+        int* ziel;
+        int anzahl; // 1 for a single value, else the list length
+    };
+    Faktor_0_100_Struct& f = Faktor_0_100;
+    const Faktor faktoren[] = {
+        {"FAKTOR_0_100_GEHALT", &f.gehalt, 1},
+        {"FAKTOR_0_100_MARKTWERT_ABS", &f.marktwert_abs, 1},
+        {"FAKTOR_0_100_PROGRESSION", &f.progression, 1},
+        {"FAKTOR_0_100_PROGRESSION_GRENZE", &f.progression_grenze, 1},
+        {"FAKTOR_0_100_STAERKE_SPIELE_ART_TRANSFER", f.staerke_spiele_art_transfer, 3},
+        {"FAKTOR_0_100_STAERKE_SPIELE_ART_GEHALT", f.staerke_spiele_art_gehalt, 3},
+        {"FAKTOR_0_100_MARKTWERT_ABS_ABZUG", &f.marktwert_abs_abzug, 1},
+        {"FAKTOR_0_100_COMPI_TRANSFER_HAEUFIGKEIT_ABS", &f.compi_transfer_haeufigkeit_abs, 1},
+        {"FAKTOR_0_100_COMPI_TRANSFER_MIT_TM", &f.compi_transfer_mit_tm, 1},
+        {"FAKTOR_0_100_COMPI_TRANSFER_DELTA_TEAMS_ABS", &f.compi_transfer_delta_teams_abs, 1},
+        {"FAKTOR_0_100_COMPI_TRANSFER_DELTA_SPIELER_ABS", &f.compi_transfer_delta_spieler_abs, 1},
+        {"FAKTOR_0_100_COMPI_TRANSFER_VERKAUF_ABZUG", &f.compi_transfer_verkauf_abzug, 1},
+        {"FAKTOR_0_100_VERLAENGERUNG_KOSTEN", &f.verlaengerung_kosten, 1},
+    };
+    for (const Faktor& k : faktoren) {
+        if (strcasecmp(key, k.key) != 0) continue;
+        if (k.anzahl == 1) *k.ziel = Read_Config_Get_Int();
+        else Util_Parse_Int_List(Read_Config_Get_Value(), k.ziel, k.anzahl);
+        f.progression = Util_Clamp(f.progression, 0, 999, -1);
+        f.progression_grenze = Util_Clamp(f.progression_grenze, 0, 100, -1);
+        return true;
+    }
+    return false;
+}
 
 void Global_Tabellen_Leeren()
 {

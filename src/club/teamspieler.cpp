@@ -5,6 +5,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "match/spielfeld.h"
+#include "menu/texte.h"
 #include "net/netzwerk.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -47,10 +48,12 @@ bool news_texte_geloest = false;
 const char* const* text_quelle = nullptr;
 char text_schluessel[200][8];
 
+const char* const* quelle() { return text_quelle ? text_quelle : Screen_Texte[TEXT_SPIELER_INFO_SCREEN]; }
+
 const char* text_roh(int nummer)
 {
-    if (nummer < 0 || nummer >= 200) return "";
-    if (text_quelle && text_quelle[nummer]) return text_quelle[nummer];
+    if (nummer < 0 || nummer >= SCREEN_TEXTE_ENTRIES) return "";
+    if (quelle()[nummer]) return quelle()[nummer];
     std::snprintf(text_schluessel[nummer], sizeof text_schluessel[nummer], "*%d", nummer);
     return text_schluessel[nummer];
 }
@@ -141,27 +144,17 @@ const char* Spieler_Text(int nummer) { return text_roh(nummer); }
 
 const char* Spieler_Text_Format(int nummer, const char* konversionen)
 {
-    const char* t = text_roh(nummer);
-    // Only the expected conversions may reach printf.
-    int n = 0;
-    for (const char* c = t; *c; ++c) {
-        if (*c != '%') continue;
-        if (c[1] == '%') {
-            ++c;
-            continue;
-        }
-        if (c[1] != 's' || konversionen[n] != 's') return "";
-        ++n;
-        ++c;
-    }
-    return konversionen[n] == 0 ? t : "";
+    return Gfx_Text_Format(text_roh(nummer), konversionen);
 }
 
 void Spieler_Texte_Quelle_Setzen(const char* const* section) { text_quelle = section; }
 
 void Spieler_Init_Texte()
 {
-    for (int i = 0; i < VERLETZUNG_ANZAHL; ++i) Verletzung[i].name = text_roh(SPIELER_TEXT_VERLETZUNG + i);
+    for (int i = 0; i < VERLETZUNG_ANZAHL; ++i) {
+        Verletzung[i].name = verletzung_schluessel[i];
+        Gfx_Text_Referenz_Aufloesen(&Verletzung[i].name, quelle());
+    }
     news_texte_geloest = true;
 }
 

@@ -21,6 +21,26 @@ int anzahl_geladen = 0;
 
 const void* owner_font() { return reinterpret_cast<const void*>(&Font_Erzeugen); }
 
+// A stored font whose glyphs leave the strip, or whose spacing and cell are beyond any
+// line of text, is damaged: drawing and advancing through it would run wild.
+constexpr int FONT_MAX_MASS = 4096;
+
+bool glyphen_passen(const FONT* font)
+{
+    const Rastport* strip = font->glyphs;
+    if (!strip || strip->width < 0) return false;
+    if (font->spacing < -FONT_MAX_MASS || font->spacing > FONT_MAX_MASS || font->fixed_pitch < 0 ||
+        font->fixed_pitch > FONT_MAX_MASS)
+        return false;
+    // Only characters 32..255 have glyphs.
+    for (int i = 0; i < 256 - 32; ++i) {
+        const long long x = font->x_offset[i], w = font->width[i];
+        if (w == 0) continue;
+        if (x < 0 || w < 0 || x + w > strip->width) return false;
+    }
+    return true;
+}
+
 // Width of glyph i including its extra advance.
 int glyph_breite(const FONT* font, int i)
 {
@@ -68,7 +88,7 @@ FONT* Font_Lesen_Speicher(const void* data, size_t size, size_t* used)
     }
     size_t strip_bytes = 0;
     font->glyphs = Rastport_Lesen_Speicher(p + pos, size - pos, &strip_bytes);
-    if (!font->glyphs) return Font_Befreien(font);
+    if (!font->glyphs || !glyphen_passen(font)) return Font_Befreien(font);
     if (used) *used = pos + strip_bytes;
     return font;
 }
@@ -87,7 +107,7 @@ FONT* Font_Lesen(int file)
             return Font_Befreien(font);
     }
     font->glyphs = Rastport_Lesen(file);
-    if (!font->glyphs) return Font_Befreien(font);
+    if (!font->glyphs || !glyphen_passen(font)) return Font_Befreien(font);
     return font;
 }
 

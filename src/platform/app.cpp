@@ -2,6 +2,7 @@
 
 #include "gfx/bildcache.h"
 #include "gfx/font.h"
+#include "gfx/gesicht.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/wappen.h"
@@ -110,6 +111,9 @@ void App_Shutdown()
     Rastport_Schattentabelle_Befreien();
     W32_Sound_Close();
     Font_Alle_Befreien();
+    // Composed pictures and the face parts outlive every screen; they go with the fonts.
+    Bildcache_Leeren();
+    Gesicht_Teile_Befreien();
 }
 
 void App_Sound_Focus(int active)

@@ -211,6 +211,24 @@ TEST(Font, StoredFormRoundTripsWithAndWithoutTheExtraTable)
         for (size_t cut : {size_t{3}, size_t{100}, size_t{3128 + 10}, mem.size() - 1})
             EXPECT_EQ(Font_Lesen_Speicher(mem.data(), cut, nullptr), nullptr) << cut;
     }
+    // Glyphs outside their strip, or a spacing beyond any line, mark a damaged font.
+    struct Damage {
+        const char* what;
+        void (*apply)(FONT*);
+    };
+    const Damage damages[] = {
+        {"glyph past the strip", [](FONT* f) { f->width['z' - 32] = 5; }},
+        {"negative offset", [](FONT* f) { f->x_offset['A' - 32] = -1; }},
+        {"huge width", [](FONT* f) { f->width['A' - 32] = 0x7FFFFFFF; }},
+        {"huge spacing", [](FONT* f) { f->spacing = 0x40000000; }},
+    };
+    for (const Damage& d : damages) {
+        Font_Holder h(make_font({{'A', 5}, {'z', 4}}, 7));
+        d.apply(h.f);
+        std::vector<uint8_t> mem(Font_Groesse(h.f));
+        ASSERT_GT(Font_Schreiben_Speicher(h.f, mem.data(), mem.size()), 0u);
+        EXPECT_EQ(Font_Lesen_Speicher(mem.data(), mem.size(), nullptr), nullptr) << d.what;
+    }
     const std::vector<uint8_t> other = {'N', 'O', 'P', 'E', 0, 0, 0, 0};
     EXPECT_EQ(Font_Lesen_Speicher(other.data(), other.size(), nullptr), nullptr);
     EXPECT_EQ(Font_Groesse(nullptr), 0);

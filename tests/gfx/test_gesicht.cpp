@@ -3,6 +3,7 @@
 #include "gfx/farbe.h"
 #include "gfx/gesicht.h"
 #include "gfx/tga.h"
+#include "gfx/wappen.h"
 #include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>
@@ -199,5 +200,37 @@ TEST(Gesicht, NothingIsDrawnWithoutTheHeadBases)
     Gesicht_Zeichnen(2, 0, t, 0, 0, W, 1);
     EXPECT_EQ(pixel16(t, 0, 0), 0x4321);
     EXPECT_EQ(Gesicht_Teile_Laden(), 0);
+    Rastport_Befreien(t);
+}
+
+// The face parts the data kit builds compose through this module into default faces
+// of both types, and its crest file serves the default crest box.
+TEST(Gesicht, TheBuiltFacePartsAndCrestsCompose)
+{
+    const std::filesystem::path res = std::filesystem::path(TESSAROL_BINARY).parent_path() / "work" / "resfile";
+    if (!std::filesystem::exists(res / "spieler_gesicht.res")) GTEST_SKIP() << "no built work directory";
+    Bild_Welt w;
+    for (auto [datei, name] : {std::pair{RESDATEI_GESICHT, "spieler_gesicht.res"}, std::pair{RESDATEI_WAPPEN, "wappen.res"}}) {
+        Resdateien_Tabelle.handle[datei] = Resf_Oeffnen((res / name).c_str(), 0);
+        ASSERT_GE(Resdateien_Tabelle.handle[datei], 0) << name;
+    }
+    Spieler_Wert(SP_GESICHT, 1, static_cast<int>(code(0, 5, 7, 20, 9, 11)), WRITE);
+    Spieler_Wert('C', 1, 1, WRITE);
+    Spieler_Wert(SP_GESICHT, 2, static_cast<int>(code(1, 4, 1, 6, 2, 8)), WRITE);
+    Bild_Welt::farben(1, {200, 20, 20, 240, 240, 240});
+    for (int spieler : {1, 2}) {
+        Rastport* t = solid(GESICHT_BREITE, GESICHT_HOEHE, 0);
+        Gesicht_Zeichnen(spieler, 1, t, 0, 0, 0, 0);
+        int gemalt = 0;
+        for (int y = 0; y < GESICHT_HOEHE; ++y)
+            for (int x = 0; x < GESICHT_BREITE; ++x) gemalt += pixel16(t, x, y) != 0;
+        EXPECT_GT(gemalt, GESICHT_BREITE * GESICHT_HOEHE / 4) << "player " << spieler;
+        Rastport_Befreien(t);
+    }
+    EXPECT_EQ(Bildcache_Belegt(), 2); // both at the head bases' own size, kept as they are
+    Team_Wert(9, 1, 3, WRITE);
+    Rastport* t = solid(100, 100, 0);
+    EXPECT_EQ(Wappen_Zeichnen(1, t, 0, 0, 0, 0, nullptr), 1);
+    EXPECT_NE(pixel16(t, 33, 33), 0);
     Rastport_Befreien(t);
 }

@@ -1,0 +1,534 @@
+#include "gfx/font_printf.h"
+
+#include "gfx/blit.h"
+#include "gfx/filter.h"
+#include "gfx/font.h"
+#include "gfx/rastport.h"
+#include "gfx/wappen.h"
+#include "platform/msg.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using uchar = unsigned char;
+
+// The live objects a text may name. A small fixed table: no text of the game names
+// one today, and a full table refuses further handles.
+constexpr int HANDLE_ANZAHL = 64;
+struct Handle_Eintrag {
+    uint32_t handle = 0;
+    FONT* font = nullptr;
+    Rastport* bild = nullptr;
+};
+Handle_Eintrag handles[HANDLE_ANZAHL];
+uint32_t naechster_handle = 1;
+
+uint32_t handle_anmelden(FONT* font, Rastport* bild)
+{
+    if (!font && !bild) return 0;
+    for (auto& e : handles)
+        if (e.handle == 0) {
+            e.handle = naechster_handle++;
+            if (naechster_handle == 0) naechster_handle = 1;
+            e.font = font;
+            e.bild = bild;
+            return e.handle;
+        }
+    Msg_Debug("Font_Handle: Tabelle voll");
+    return 0;
+}
+
+Handle_Eintrag* handle_suchen(uint32_t handle)
+{
+    if (handle == 0) return nullptr;
+    for (auto& e : handles)
+        if (e.handle == handle) return &e;
+    return nullptr;
+}
+
+// True when the n characters from p are all there (none of them the terminator).
+bool vorhanden(const uchar* p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!p[i]) return false;
+    return true;
+}
+
+int zahl_lesen(const uchar* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n && p[i]; ++i) v = v * 10 + (p[i] >= '0' && p[i] <= '9' ? p[i] - '0' : 0);
+    return v;
+}
+
+int glyph_breite(const FONT* font, int i)
+{
+    int w = font->width[i];
+    if (font->extra_table) w += font->extra_table[i];
+    return w;
+}
+
+// Advance of one plain character the way the glyph drawer moves the pen.
+int zeichen_vorschub(const FONT* font, uchar c, int pitch, bool fett)
+{
+    if (c < 32) return 0;
+    int w;
+    if (pitch && c != '.' && c != ',')
+        w = pitch;
+    else
+        w = font->spacing + glyph_breite(font, c - 32);
+    return w + (fett ? 1 : 0);
+}
+
+int leerzeichen_breite(const FONT* font) { return font->width[0]; }
+
+bool font_passt(const Rastport* target, const FONT* font)
+{
+    if (!target || !font || !font->glyphs || !font->glyphs->bitmap) return false;
+    if (font->coverage) return true;
+    return !target->bitmap || font->glyphs->bitmap->depth == target->bitmap->depth;
+}
+
+bool printf_pruefen(const Rastport* target, const FONT* font, const char* format)
+{
+    return target && font && format && *format && font_passt(target, font);
+}
+
+// Inline picture by handle: modes "n" and "u" draw it keyed at its own size; any
+// other mode draws a blank square of the crest size beside it, opaque for "s".
+void bild_inline(Rastport* target, FONT* font, const uchar* p, int* pen, int zeile)
+{
+    const uchar modus = p[2], behalten = p[3];
+    const uint32_t handle = Font_Hex_Lesen(reinterpret_cast<const char*>(p + 6), 8);
+    if (handle == 0) return;
+    Handle_Eintrag* e = handle_suchen(handle);
+    if (!e || !e->bild) {
+        Msg_Debug("Font_Markup_Ausgabe: unbekanntes Bild %08x", handle);
+        return;
+    }
+    Rastport* bild = e->bild;
+    int oben = 0;
+    const int s = Font_Zeichen_Ausdehnung(font, 'A', &oben);
+    const int raum = leerzeichen_breite(font);
+    if (modus == 'n' || modus == 'u') {
+        const int y = zeile + oben + 1 + (modus == 'u' ? 3 : 0);
+        Blit_Draw(bild, 0, 0, bild->width, bild->height, target, *pen, y, Blit_Preset[1]);
+        *pen += raum + bild->width;
+    } else if (modus != 'l') {
+        const int tiefe = target->bitmap ? target->bitmap->depth : 16;
+        Rastport* feld = Rastport_Erzeugen(s, s, tiefe, 0, 0);
+        if (feld && feld->bitmap && feld->bitmap->pixels) {
+            std::memset(feld->bitmap->pixels, 0, feld->bitmap->raw_size);
+            Blit_Draw(feld, 0, 0, s, s, target, *pen + s + raum, zeile + oben, Blit_Preset[modus == 's' ? 0 : 1]);
+        }
+        Rastport_Befreien(feld);
+        *pen += 2 * (s + raum);
+    }
+    if (behalten == 'l') {
+        e->handle = 0;
+        e->bild = nullptr;
+        Rastport_Befreien(bild);
+    }
+}
+
+int bild_breite(const uchar* p)
+{
+    const Handle_Eintrag* e = handle_suchen(Font_Hex_Lesen(reinterpret_cast<const char*>(p + 6), 8));
+    return e && e->bild ? e->bild->width : -1;
+}
+
+} // namespace
+
+uint32_t Font_Handle_Font_Anmelden(FONT* font) { return handle_anmelden(font, nullptr); }
+uint32_t Font_Handle_Bild_Anmelden(Rastport* bild) { return handle_anmelden(nullptr, bild); }
+
+void Font_Handle_Abmelden(uint32_t handle)
+{
+    if (Handle_Eintrag* e = handle_suchen(handle)) *e = Handle_Eintrag{};
+}
+
+FONT* Font_Handle_Font(uint32_t handle)
+{
+    Handle_Eintrag* e = handle_suchen(handle);
+    return e ? e->font : nullptr;
+}
+
+Rastport* Font_Handle_Bild(uint32_t handle)
+{
+    Handle_Eintrag* e = handle_suchen(handle);
+    return e ? e->bild : nullptr;
+}
+
+uint32_t Font_Hex_Lesen(const char* text, int n)
+{
+    uint32_t v = 0;
+    if (!text) return 0;
+    const uchar* p = reinterpret_cast<const uchar*>(text);
+    for (int i = 0; i < n && p[i]; ++i) {
+        uint32_t d = 0;
+        if (p[i] >= '1' && p[i] <= '9')
+            d = p[i] - '0';
+        else if (p[i] >= 'a' && p[i] <= 'f')
+            d = p[i] - 'a' + 10;
+        v = (v << 4) | d;
+    }
+    return v;
+}
+
+int Font_Zahl4_Lesen(const char* text) { return text ? zahl_lesen(reinterpret_cast<const uchar*>(text), 4) : 0; }
+int Font_Zahl5_Lesen(const char* text) { return text ? zahl_lesen(reinterpret_cast<const uchar*>(text), 5) : 0; }
+
+void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const char* text, int x, int y)
+{
+    if (!target || !font || !text) return;
+    const uchar* p = reinterpret_cast<const uchar*>(text);
+    int pen = x;
+    const int start = x;
+    int zeile = y - font->ascent;
+    uint32_t basis = colour;
+    uint32_t gemerkt = 1;
+    bool farbe_fest = false;
+    bool unterstrichen = false, hervorgehoben = false; // kept for the codes, not drawn
+    (void)unterstrichen;
+    (void)hervorgehoben;
+
+    while (*p) {
+        if (*p != '^') {
+            const int n = Font_Glyphen_Zeichnen(target, font, reinterpret_cast<const char*>(p), &pen, zeile);
+            if (n <= 0) break;
+            p += n;
+            continue;
+        }
+        const uchar c = p[1], d = p[1] ? p[2] : 0;
+        int laenge = 1;
+        switch (c) {
+        case 'b':
+            if (d == 'b' || d == 'e') {
+                if (d == 'b' && !font->coverage) font->bold = 1;
+                if (d == 'e') font->bold = 0;
+                laenge = 3;
+            } else {
+                laenge = 2;
+            }
+            break;
+        case 'c': {
+            if (!vorhanden(p, 7)) return;
+            const uint32_t n = static_cast<uint32_t>(Font_Zahl5_Lesen(reinterpret_cast<const char*>(p + 2)));
+            basis = n;
+            if (n == 0) {
+                font->colour = gemerkt;
+            } else if (!farbe_fest) {
+                gemerkt = font->colour;
+                font->colour = n;
+            }
+            laenge = 7;
+            break;
+        }
+        case 'f':
+            if (d == 'b') {
+                if (!vorhanden(p, 7)) return;
+                font->fixed_pitch = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
+                laenge = 7;
+            } else if (d == 'e') {
+                font->fixed_pitch = 0;
+                laenge = 3;
+            } else {
+                laenge = 2;
+            }
+            break;
+        case 'g':
+            if (d == 'l') {
+                if (!vorhanden(p, 8)) return;
+                int oben = 0;
+                const int s = Font_Zeichen_Ausdehnung(font, 'A', &oben);
+                Schatten_Parameter schatten{1, 1, 3, 0};
+                Wappen_Zeichnen(Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 4)), target, pen, zeile + oben, s,
+                                s, &schatten);
+                pen += s + leerzeichen_breite(font);
+                laenge = 8;
+            } else {
+                if (!vorhanden(p, 14)) return;
+                bild_inline(target, font, p, &pen, zeile);
+                laenge = 14;
+            }
+            break;
+        case 'h':
+            if (d == 'b' || d == 'e') {
+                hervorgehoben = d == 'b';
+                laenge = 3;
+            } else {
+                laenge = 2;
+            }
+            break;
+        case 'i':
+            if (d == 'c') {
+                if (!vorhanden(p, 8)) return;
+                const uint32_t n = static_cast<uint32_t>(Font_Zahl5_Lesen(reinterpret_cast<const char*>(p + 3)));
+                basis = n;
+                if (n != 0) {
+                    font->colour = n;
+                    farbe_fest = true;
+                }
+                laenge = 8;
+            } else {
+                laenge = 2;
+            }
+            break;
+        case 'l':
+            pen = start;
+            zeile += 10;
+            laenge = 2;
+            break;
+        case 'p':
+            if (!vorhanden(p, 6)) return;
+            laenge = 6;
+            break;
+        case 's':
+            laenge = 2;
+            break;
+        case 't':
+            if (d == 'a' || d == 'l' || d == 'r' || d == 'z') {
+                if (!vorhanden(p, 7)) return;
+                const int n = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
+                if (d == 'a')
+                    pen += n;
+                else if (d == 'l')
+                    pen = start + n;
+                else {
+                    const int w = Font_Text_Breite_Bis_Tab(font, reinterpret_cast<const char*>(p + 7));
+                    pen = d == 'r' ? start + n - w : start + n - w / 2;
+                }
+                laenge = 7;
+            } else {
+                laenge = 2;
+            }
+            break;
+        case 'u':
+            if (!vorhanden(p, 3)) return;
+            if (d == 'b' || d == 'e') unterstrichen = d == 'b';
+            laenge = 3;
+            break;
+        case 'x': {
+            if (!vorhanden(p, 12)) return;
+            const uint32_t handle = Font_Hex_Lesen(reinterpret_cast<const char*>(p + 4), 8);
+            FONT* neu = Font_Handle_Font(handle);
+            if (neu && font_passt(target, neu)) {
+                zeile += font->ascent - neu->ascent;
+                neu->colour = basis;
+                font = neu;
+            } else {
+                Msg_Debug("Font_Markup_Ausgabe: unbekannter Font %08x", handle);
+            }
+            laenge = 12;
+            break;
+        }
+        case 'y':
+            if (!vorhanden(p, 6)) return;
+            font->colour = basis;
+            laenge = 6;
+            break;
+        case 'z':
+            if (!vorhanden(p, 6)) return;
+            pen = start;
+            zeile += Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 2));
+            laenge = 6;
+            break;
+        default:
+            laenge = 1;
+            break;
+        }
+        p += laenge;
+    }
+}
+
+namespace {
+
+int vformat(char* puffer, const char* format, va_list args)
+{
+    const int n = std::vsnprintf(puffer, FONT_PRINTF_PUFFER, format, args);
+    if (n < 0) puffer[0] = 0;
+    return n;
+}
+
+} // namespace
+
+int Font_Printf(Rastport* target, FONT* font, const char* format, int x, int y, ...)
+{
+    if (!printf_pruefen(target, font, format)) return 0;
+    char puffer[FONT_PRINTF_PUFFER];
+    va_list args;
+    va_start(args, y);
+    vformat(puffer, format, args);
+    va_end(args);
+    Font_Markup_Ausgabe(target, font, static_cast<uint16_t>(font->colour), puffer, x, y);
+    return 1;
+}
+
+int Font_Printf_Ohne_Ausgabe(Rastport* target, FONT* font, const char* format, int x, int y, ...)
+{
+    if (!printf_pruefen(target, font, format)) return 0;
+    (void)x;
+    char puffer[FONT_PRINTF_PUFFER];
+    va_list args;
+    va_start(args, y);
+    vformat(puffer, format, args);
+    va_end(args);
+    return 1;
+}
+
+namespace {
+
+// The pen's way through a markup text without drawing. Both measures follow the
+// drawer code for code: a code takes the characters it takes when drawn, the
+// character after it counts once, and bold glyphs count their extra pixel, so that
+// right-aligned and centred texts end where they are meant to. The fixed pitch is
+// followed in a local copy; bold changes on the font as when drawing.
+int messen(FONT* font, const uchar* p, bool bis_tab)
+{
+    int pitch = font->fixed_pitch;
+    int breite = 0, breiteste = 0;
+
+    while (*p) {
+        if (*p != '^') {
+            breite += zeichen_vorschub(font, *p, pitch, font->bold && !font->coverage);
+            ++p;
+            continue;
+        }
+        const uchar c = p[1], d = p[1] ? p[2] : 0;
+        int laenge = 1;
+        bool ende = false;
+        switch (c) {
+        case 'b':
+            if (d == 'b' || d == 'e') {
+                if (d == 'b' && !font->coverage) font->bold = 1;
+                if (d == 'e') font->bold = 0;
+                laenge = 3;
+            } else {
+                laenge = 2;
+            }
+            break;
+        case 'c':
+            laenge = 7;
+            break;
+        case 'f':
+            if (d == 'b') {
+                if (!vorhanden(p, 7)) { ende = true; break; }
+                pitch = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
+                laenge = 7;
+            } else if (d == 'e') {
+                pitch = 0;
+                laenge = 3;
+            } else {
+                laenge = 2;
+            }
+            break;
+        case 'g': {
+            const bool wappen = d == 'l';
+            laenge = wappen ? 8 : 14;
+            if (!vorhanden(p, laenge)) { ende = true; break; }
+            int oben = 0;
+            const int s = Font_Zeichen_Ausdehnung(font, 'A', &oben);
+            const int raum = leerzeichen_breite(font);
+            if (!bis_tab) {
+                // The whole-text measure leaves room for the crest's or picture's shadow.
+                if (wappen)
+                    breite += s + raum + 4;
+                else if (bild_breite(p) >= 0)
+                    breite += bild_breite(p) + raum + 2;
+            } else if (wappen) {
+                breite += s + raum;
+            } else if (bild_breite(p) >= 0) {
+                breite += p[2] == 'n' || p[2] == 'u' ? bild_breite(p) + raum : 2 * (s + raum);
+            }
+            break;
+        }
+        case 'h':
+            laenge = d == 'b' || d == 'e' ? 3 : 2;
+            break;
+        case 'i':
+            laenge = d == 'c' ? 8 : 2;
+            break;
+        case 'l':
+            if (bis_tab) { ende = true; break; }
+            if (breite > breiteste) breiteste = breite;
+            breite = 0;
+            laenge = 2;
+            break;
+        case 'p':
+            laenge = 6;
+            if (!vorhanden(p, 6)) { ende = true; break; }
+            if (!bis_tab) breite -= Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 2));
+            break;
+        case 's':
+            laenge = 2;
+            break;
+        case 't':
+            if (bis_tab) { ende = true; break; }
+            if (d == 'a' || d == 'l' || d == 'r' || d == 'z') {
+                if (!vorhanden(p, 7)) { ende = true; break; }
+                const int n = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
+                if (d == 'a' || d == 'l') {
+                    breite = n;
+                } else {
+                    const int alt = font->fixed_pitch;
+                    font->fixed_pitch = pitch;
+                    const int w = messen(font, p + 7, true);
+                    font->fixed_pitch = alt;
+                    breite = d == 'r' ? n - w : n - w / 2;
+                }
+                laenge = 7;
+            } else {
+                laenge = 2;
+            }
+            break;
+        case 'u':
+            laenge = 3;
+            break;
+        case 'x': {
+            laenge = 12;
+            if (!vorhanden(p, 12)) { ende = true; break; }
+            FONT* neu = Font_Handle_Font(Font_Hex_Lesen(reinterpret_cast<const char*>(p + 4), 8));
+            if (neu && neu->glyphs) {
+                font = neu;
+                pitch = neu->fixed_pitch;
+            }
+            break;
+        }
+        case 'y':
+            laenge = 6;
+            break;
+        case 'z':
+            // "^z" ends the measure (and is a tab stop for the other one); the lines
+            // above it still count.
+            ende = true;
+            break;
+        default:
+            laenge = 1;
+            break;
+        }
+        if (ende || !vorhanden(p, laenge)) break;
+        p += laenge;
+    }
+    return breite > breiteste ? breite : breiteste;
+}
+
+} // namespace
+
+int Font_Text_Breite(FONT* font, const char* text)
+{
+    if (!font || !text || !*text) return 0;
+    return messen(font, reinterpret_cast<const uchar*>(text), false);
+}
+
+int Font_Text_Breite_Bis_Tab(FONT* font, const char* text)
+{
+    if (!font || !text || !*text) return 0;
+    // Bold is only read here: measuring up to a stop leaves the font as it was.
+    const int fett = font->bold;
+    const int w = messen(font, reinterpret_cast<const uchar*>(text), true);
+    font->bold = fett;
+    return w;
+}

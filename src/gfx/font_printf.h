@@ -1,0 +1,48 @@
+// Markup text: printf-formatted texts with "^" codes for colour, pitch, weight, tab
+// stops, new lines, font switches and inline crests and pictures, and the two
+// measures that screens use to align them.
+//
+// Codes take fixed-width arguments: N4 and N5 are four or five decimal digits, H8
+// eight lowercase hexadecimal digits. A code cut off by the end of the text ends
+// the text there.
+#pragma once
+#include <cstdint>
+
+struct FONT;
+struct Rastport;
+
+constexpr int FONT_PRINTF_PUFFER = 1024;
+
+// Formats into the print buffer (cut at 1,023 characters) and draws it with the
+// font's current colour; y is the baseline of the first line. 1 when drawn, 0 when
+// refused (missing or empty arguments, no glyph strip, a strip of another depth
+// than the target in a font that is not a coverage font).
+int Font_Printf(Rastport* target, FONT* font, const char* format, int x, int y, ...)
+    __attribute__((format(printf, 3, 6)));
+// The same checks and formatting without drawing.
+int Font_Printf_Ohne_Ausgabe(Rastport* target, FONT* font, const char* format, int x, int y, ...)
+    __attribute__((format(printf, 3, 6)));
+
+// Draws a markup text as it stands (never formats it). colour is the base colour that
+// "^y" and the font switch return to; the drawing starts in the font's current colour.
+void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const char* text, int x, int y);
+
+// Width in pixels of the widest line of a markup text; 0 for a missing or empty text.
+int Font_Text_Breite(FONT* font, const char* text);
+// Width from the start to the next "^t" or "^z" code or the end.
+int Font_Text_Breite_Bis_Tab(FONT* font, const char* text);
+
+uint32_t Font_Hex_Lesen(const char* text, int n);
+int Font_Zahl4_Lesen(const char* text);
+int Font_Zahl5_Lesen(const char* text);
+
+// Handles for "^x" (font switch) and "^g" (picture inline). A text names a font or a
+// picture only through a handle given out here; any other value is refused, so no
+// text can make the drawer read or free memory it does not own. Handles are small
+// numbers, never addresses; 0 is never given out. A picture drawn with keep flag "l"
+// is freed after drawing and its handle is dropped.
+uint32_t Font_Handle_Font_Anmelden(FONT* font);
+uint32_t Font_Handle_Bild_Anmelden(Rastport* bild);
+void Font_Handle_Abmelden(uint32_t handle);
+FONT* Font_Handle_Font(uint32_t handle);
+Rastport* Font_Handle_Bild(uint32_t handle);

@@ -1,6 +1,7 @@
 #include "platform/util.h"
 
 #include "gfx/font.h"
+#include "gfx/font_printf.h"
 #include "net/netzwerk.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
@@ -131,6 +132,25 @@ char* IO_Copy_String(char* destination, const char* source, size_t n)
         for (; i < n && source[i]; ++i) destination[i] = source[i];
     destination[i] = 0;
     return destination + i;
+}
+
+int Util_Cut_Text(char* text, char* copy, size_t capacity, int font, int max_width)
+{
+    if (!text) return 0;
+    char* t = text;
+    if (copy) {
+        if (capacity == 0) return 0;
+        IO_Copy_String(copy, text, capacity - 1);
+        t = copy;
+    }
+    FONT* f = Util_Get_Font(font);
+    size_t n = std::strlen(t);
+    int w = Font_Text_Breite(f, t);
+    while (n > 0 && w > max_width) {
+        t[--n] = 0;
+        w = Font_Text_Breite(f, t);
+    }
+    return w;
 }
 
 char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode)

@@ -36,6 +36,10 @@ uint32_t Util_Stopwatch_Stop(int n, int log);
 
 // Copies at most n characters and always terminates; returns the terminating zero.
 char* IO_Copy_String(char* destination, const char* source, size_t n);
+// Shortens a text from its end until its markup width in font n is at most max_width;
+// returns the final width. With a copy buffer (capacity bytes) the text is copied into
+// it, cut to the capacity, and the copy is shortened; without one the text itself is.
+int Util_Cut_Text(char* text, char* copy, size_t capacity, int font, int max_width);
 // Appends one variant ("#first#second") of the option text to the text.
 char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode);
 // Reads a comma-separated list ("3, 5,#ALIAS,JA") through the config reader into

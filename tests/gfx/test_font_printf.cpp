@@ -3,6 +3,7 @@
 #include "gfx/font_printf.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
+#include "platform/util.h"
 
 #include <gtest/gtest.h>
 
@@ -261,4 +262,32 @@ TEST(FontPrintf, InlineCrestMovesThePenByItsBoxAndASpace)
     Font_Markup_Ausgabe(t.rp, font.f, START, "A^gll0012B", 10, 10);
     // Ink of "A" over 6 rows: a box of 11, then the space of 2.
     EXPECT_EQ(std::get<0>(runs(t.rp, ROW).back()), 14 + 11 + 2);
+}
+
+TEST(FontPrintf, CutTextShortensFromTheEndToTheWidth)
+{
+    Font_Tabelle_Guard fonts(3);
+    ASSERT_TRUE(fonts.ok);
+    Util_Get_Font(2)->colour = START;
+    // Letters advance 4: "ABCDE" is 20 wide.
+    char text[16] = "ABCDE";
+    EXPECT_EQ(Util_Cut_Text(text, nullptr, 0, 2, 13), 12);
+    EXPECT_STREQ(text, "ABC");
+    EXPECT_EQ(Util_Cut_Text(text, nullptr, 0, 2, 12), 12);
+    EXPECT_STREQ(text, "ABC");
+
+    char kurz[4];
+    char name[] = "^c00099ABCDEFG";
+    EXPECT_EQ(Util_Cut_Text(name, kurz, sizeof kurz, 2, 100), 0); // "^c0" is all that fits: no glyph
+    EXPECT_STREQ(kurz, "^c0");
+    EXPECT_STREQ(name, "^c00099ABCDEFG");
+    char lang[32];
+    EXPECT_EQ(Util_Cut_Text(name, lang, sizeof lang, 2, 9), 8);
+    EXPECT_STREQ(lang, "^c00099AB");
+
+    char leer[8] = "ABC";
+    EXPECT_EQ(Util_Cut_Text(leer, nullptr, 0, 2, -5), 0);
+    EXPECT_STREQ(leer, "");
+    char ohne_font[8] = "ABC";
+    EXPECT_EQ(Util_Cut_Text(ohne_font, nullptr, 0, 7, 1), 0); // font 7 not loaded
 }

@@ -110,3 +110,33 @@ struct Rp_Guard {
     explicit Rp_Guard(Rastport* r) : rp(r) {}
     ~Rp_Guard() { Rastport_Befreien(rp); }
 };
+
+// Loads n copies of the standard font into the font table (fonts 0 .. n-1) through a
+// resource file, as start-up does; frees them again on destruction.
+#include "gfx/resf.h"
+#include <filesystem>
+#include <unistd.h>
+struct Font_Tabelle_Guard {
+    bool ok = false;
+    explicit Font_Tabelle_Guard(int n = FONT_ANZAHL, int h = 8)
+    {
+        Font_Alle_Befreien();
+        Resf_Schreiber w;
+        for (int i = 0; i < n; ++i) {
+            FONT* f = standard_font(h);
+            Resf_Schreiber_Font(&w, f);
+            Font_Befreien(f);
+        }
+        const std::string name = (std::filesystem::temp_directory_path() /
+                                  ("tessarol_text_fonts_" + std::to_string(::getpid()) + ".res"))
+                                     .string();
+        if (!Resf_Schreiber_Speichern(&w, name.c_str())) return;
+        const int slot = Resf_Oeffnen(name.c_str(), 0);
+        if (slot >= 0) {
+            ok = Font_Alle_Laden(slot, 0, n) == 1;
+            Resf_Schliessen(slot);
+        }
+        std::filesystem::remove(name);
+    }
+    ~Font_Tabelle_Guard() { Font_Alle_Befreien(); }
+};

@@ -165,7 +165,8 @@ TEST(FontPrintf, RefusesWhatItCannotDraw)
     EXPECT_EQ(Font_Printf(nullptr, font.f, "A", 0, 10), 0);
     EXPECT_EQ(Font_Printf(t.rp, nullptr, "A", 0, 10), 0);
     EXPECT_EQ(Font_Printf(t.rp, font.f, nullptr, 0, 10), 0);
-    EXPECT_EQ(Font_Printf(t.rp, font.f, "", 0, 10), 0);
+    const char* leer = "";
+    EXPECT_EQ(Font_Printf(t.rp, font.f, leer, 0, 10), 0);
     EXPECT_EQ(Font_Printf_Ohne_Ausgabe(t.rp, font.f, "A", 0, 10), 1);
     EXPECT_TRUE(ink_rows(t.rp).empty());
 

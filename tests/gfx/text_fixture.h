@@ -48,6 +48,14 @@ inline FONT* text_font(const std::vector<std::pair<unsigned char, int>>& widths,
             else
                 static_cast<uint16_t*>(font->glyphs->bitmap->pixels)[y * sw + i] = v;
         }
+    // The space has no ink.
+    for (int y = 0; y < h; ++y)
+        for (int i = font->x_offset[0]; i < font->x_offset[0] + font->width[0]; ++i) {
+            if (depth == 8)
+                static_cast<uint8_t*>(font->glyphs->bitmap->pixels)[y * sw + i] = 0;
+            else
+                static_cast<uint16_t*>(font->glyphs->bitmap->pixels)[y * sw + i] = 0;
+        }
     return font;
 }
 

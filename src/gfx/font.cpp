@@ -265,6 +265,3 @@ FONT* Font_Tabelle_Holen(int n)
 }
 
 int Font_Anzahl_Geladen() { return anzahl_geladen; }
-
-int Font_Text_Breite(FONT*, const char*) { return 0; }
-int Font_Markup_Ausgabe(Rastport*, FONT*, int, const char*, int, int) { return 0; }

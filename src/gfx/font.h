@@ -80,8 +80,3 @@ void Font_Alle_Befreien();
 // Font n of the table, NULL when not loaded or out of range.
 FONT* Font_Tabelle_Holen(int n);
 int Font_Anzahl_Geladen();
-
-// The markup text renderer's measure and drawer. Until the renderer exists they
-// measure 0 and draw nothing.
-int Font_Text_Breite(FONT* font, const char* text);
-int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* text, int x, int y);

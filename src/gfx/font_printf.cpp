@@ -181,14 +181,14 @@ uint32_t Font_Hex_Lesen(const char* text, int n)
 int Font_Zahl4_Lesen(const char* text) { return text ? zahl_lesen(reinterpret_cast<const uchar*>(text), 4) : 0; }
 int Font_Zahl5_Lesen(const char* text) { return text ? zahl_lesen(reinterpret_cast<const uchar*>(text), 5) : 0; }
 
-void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const char* text, int x, int y)
+int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* text, int x, int y)
 {
-    if (!target || !font || !text) return;
+    if (!target || !font || !text) return 0;
     const uchar* p = reinterpret_cast<const uchar*>(text);
     int pen = x;
     const int start = x;
     int zeile = y - font->ascent;
-    uint32_t basis = colour;
+    uint32_t basis = static_cast<uint16_t>(colour);
     uint32_t gemerkt = 1;
     bool farbe_fest = false;
     bool unterstrichen = false, hervorgehoben = false; // kept for the codes, not drawn
@@ -215,7 +215,7 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
             }
             break;
         case 'c': {
-            if (!vorhanden(p, 7)) return;
+            if (!vorhanden(p, 7)) return 1;
             const uint32_t n = static_cast<uint32_t>(Font_Zahl5_Lesen(reinterpret_cast<const char*>(p + 2)));
             basis = n;
             if (n == 0) {
@@ -229,7 +229,7 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
         }
         case 'f':
             if (d == 'b') {
-                if (!vorhanden(p, 7)) return;
+                if (!vorhanden(p, 7)) return 1;
                 font->fixed_pitch = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
                 laenge = 7;
             } else if (d == 'e') {
@@ -241,7 +241,7 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
             break;
         case 'g':
             if (d == 'l') {
-                if (!vorhanden(p, 8)) return;
+                if (!vorhanden(p, 8)) return 1;
                 int oben = 0;
                 const int s = Font_Zeichen_Ausdehnung(font, 'A', &oben);
                 Schatten_Parameter schatten{1, 1, 3, 0};
@@ -250,7 +250,7 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
                 pen += s + leerzeichen_breite(font);
                 laenge = 8;
             } else {
-                if (!vorhanden(p, 14)) return;
+                if (!vorhanden(p, 14)) return 1;
                 bild_inline(target, font, p, &pen, zeile);
                 laenge = 14;
             }
@@ -265,7 +265,7 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
             break;
         case 'i':
             if (d == 'c') {
-                if (!vorhanden(p, 8)) return;
+                if (!vorhanden(p, 8)) return 1;
                 const uint32_t n = static_cast<uint32_t>(Font_Zahl5_Lesen(reinterpret_cast<const char*>(p + 3)));
                 basis = n;
                 if (n != 0) {
@@ -283,7 +283,7 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
             laenge = 2;
             break;
         case 'p':
-            if (!vorhanden(p, 6)) return;
+            if (!vorhanden(p, 6)) return 1;
             laenge = 6;
             break;
         case 's':
@@ -291,7 +291,7 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
             break;
         case 't':
             if (d == 'a' || d == 'l' || d == 'r' || d == 'z') {
-                if (!vorhanden(p, 7)) return;
+                if (!vorhanden(p, 7)) return 1;
                 const int n = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
                 if (d == 'a')
                     pen += n;
@@ -307,12 +307,12 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
             }
             break;
         case 'u':
-            if (!vorhanden(p, 3)) return;
+            if (!vorhanden(p, 3)) return 1;
             if (d == 'b' || d == 'e') unterstrichen = d == 'b';
             laenge = 3;
             break;
         case 'x': {
-            if (!vorhanden(p, 12)) return;
+            if (!vorhanden(p, 12)) return 1;
             const uint32_t handle = Font_Hex_Lesen(reinterpret_cast<const char*>(p + 4), 8);
             FONT* neu = Font_Handle_Font(handle);
             if (neu && font_passt(target, neu)) {
@@ -326,12 +326,12 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
             break;
         }
         case 'y':
-            if (!vorhanden(p, 6)) return;
+            if (!vorhanden(p, 6)) return 1;
             font->colour = basis;
             laenge = 6;
             break;
         case 'z':
-            if (!vorhanden(p, 6)) return;
+            if (!vorhanden(p, 6)) return 1;
             pen = start;
             zeile += Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 2));
             laenge = 6;
@@ -342,6 +342,7 @@ void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const ch
         }
         p += laenge;
     }
+    return 1;
 }
 
 namespace {

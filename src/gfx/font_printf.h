@@ -23,9 +23,10 @@ int Font_Printf(Rastport* target, FONT* font, const char* format, int x, int y, 
 int Font_Printf_Ohne_Ausgabe(Rastport* target, FONT* font, const char* format, int x, int y, ...)
     __attribute__((format(printf, 3, 6)));
 
-// Draws a markup text as it stands (never formats it). colour is the base colour that
-// "^y" and the font switch return to; the drawing starts in the font's current colour.
-void Font_Markup_Ausgabe(Rastport* target, FONT* font, uint16_t colour, const char* text, int x, int y);
+// Draws a markup text as it stands (never formats it). colour (a pixel in the low 16
+// bits) is the base colour that "^y" and the font switch return to; the drawing starts
+// in the font's current colour. 1 when drawn, 0 for a missing target, font or text.
+int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* text, int x, int y);
 
 // Width in pixels of the widest line of a markup text; 0 for a missing or empty text.
 int Font_Text_Breite(FONT* font, const char* text);

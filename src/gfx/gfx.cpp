@@ -1,15 +1,190 @@
 #include "gfx/gfx.h"
 
+#include "gfx/bildcache.h"
 #include "gfx/blit.h"
 #include "gfx/farbe.h"
+#include "gfx/font.h"
+#include "gfx/font_printf.h"
 #include "gfx/rastport.h"
+#include "os/os_clock.h"
+#include "platform/msg.h"
+#include "platform/w32_file.h"
 #include "platform/w32_memory.h"
+#include "platform/w32_registry.h"
 #include "platform/w32_win.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
+#include <vector>
 
 namespace {
+
+// ---- pulsing ---------------------------------------------------------------------
+
+struct Puls_Slot {
+    bool belegt = false;
+    int schluessel = 0;
+    uint32_t zeit = 0;
+    int8_t stufe = 0;
+    int8_t schritt = 0;
+};
+Puls_Slot puls[GFX_PULS_SLOTS];
+
+// ---- the cache of finished areas -------------------------------------------------
+
+struct Cache_Slot {
+    Rastport* rp = nullptr;
+    int groesse = -1, quelle = -1, ziel = -1;
+};
+Cache_Slot cache[GFX_TEXTCACHE_SLOTS];
+
+int schluessel(int a, int b) { return a + 2000 * b; }
+
+// ---- shadow kernels in percent ---------------------------------------------------
+
+constexpr int KERN_GROESSE[3] = {2, 3, 5};
+constexpr uint8_t KERN_BILD[3][25] = {
+    {75, 88, 88, 97},
+    {75, 80, 90, 80, 85, 95, 90, 95, 98},
+    {45, 70, 80, 92, 98, 50, 58, 78, 92, 95, 67, 73, 76, 82, 95, 78, 78, 86, 93, 99, 90, 95, 95, 99, 99},
+};
+constexpr uint8_t KERN_HALO[3][25] = {
+    {75, 88, 88, 97},
+    {75, 80, 90, 80, 85, 95, 90, 95, 98},
+    {50, 75, 85, 95, 98, 55, 63, 83, 95, 95, 72, 78, 78, 85, 95, 83, 88, 88, 96, 99, 90, 95, 95, 99, 99},
+};
+
+int kern_index(int k) { return k < 0 ? 0 : k > 2 ? 2 : k; }
+
+bool pixel16(const Rastport* rp)
+{
+    return rp && rp->bitmap && rp->bitmap->pixels && (rp->bitmap->depth == 15 || rp->bitmap->depth == 16);
+}
+
+uint16_t* pixel(Rastport* rp, int x, int y)
+{
+    return static_cast<uint16_t*>(rp->bitmap->pixels) + static_cast<size_t>(y) * rp->bitmap->width + x;
+}
+
+// Each channel of the pixel, in its own width, times f / 100.
+uint16_t abdunkeln(uint16_t p, int depth, int f)
+{
+    int r, g, b;
+    if (depth == 16) {
+        r = (p >> 11) & 31;
+        g = (p >> 5) & 63;
+        b = p & 31;
+    } else {
+        r = (p >> 10) & 31;
+        g = (p >> 5) & 31;
+        b = p & 31;
+    }
+    r = r * f / 100;
+    g = g * f / 100;
+    b = b * f / 100;
+    const uint16_t q = depth == 16 ? static_cast<uint16_t>((r << 11) | (g << 5) | b)
+                                   : static_cast<uint16_t>((r << 10) | (g << 5) | b);
+    return q ? q : 1; // a visible pixel never turns into the transparent key
+}
+
+// The factor plane of (w + e) x (h + e) cells: every set pixel of the source lays the
+// kernel one cell down and right of itself, each cell keeping the darkest factor.
+std::vector<uint8_t> faktor_ebene(Rastport* quelle, int sx, int sy, int w, int h, const uint8_t* kern, int r)
+{
+    const int e = r + 1;
+    const int bw = w + e;
+    std::vector<uint8_t> f(static_cast<size_t>(bw) * (h + e), 100);
+    for (int i = 0; i < h; ++i)
+        for (int c = 0; c < w; ++c) {
+            if (*pixel(quelle, sx + c, sy + i) == 0) continue;
+            for (int ky = 0; ky < r; ++ky)
+                for (int kx = 0; kx < r; ++kx) {
+                    uint8_t& zelle = f[static_cast<size_t>(i + 1 + ky) * bw + c + 1 + kx];
+                    zelle = std::min(zelle, kern[ky * r + kx]);
+                }
+        }
+    return f;
+}
+
+// Limits a source rectangle to the source's size.
+void quelle_begrenzen(const Rastport* q, int sx, int sy, int* w, int* h)
+{
+    if (sx < 0 || sy < 0) {
+        *w = *h = -1;
+        return;
+    }
+    *w = std::min(*w, q->bitmap->width - sx);
+    *h = std::min(*h, q->bitmap->height - sy);
+}
+
+} // namespace
+
+// ---- pulsing ---------------------------------------------------------------------
+
+int Gfx_Pulswert(int x, int y)
+{
+    const int k = x + 1000 * y + 1;
+    Puls_Slot* s = nullptr;
+    for (auto& p : puls)
+        if (p.belegt && p.schluessel == k) {
+            s = &p;
+            break;
+        }
+    if (!s) {
+        for (int i = 0; i + 1 < GFX_PULS_SLOTS; ++i) puls[i] = puls[i + 1];
+        puls[GFX_PULS_SLOTS - 1] = Puls_Slot{true, k, 0, 5, 5};
+        return 5;
+    }
+    const uint32_t jetzt = Os_Millis();
+    if (jetzt - s->zeit <= 50) return s->stufe;
+    s->zeit = jetzt;
+    int stufe = s->stufe + s->schritt;
+    int schritt = s->schritt;
+    if (stufe >= 100) {
+        stufe = 100;
+        schritt = -schritt;
+    }
+    if (stufe <= 5) {
+        stufe = 5;
+        schritt = -schritt;
+    }
+    if (stufe == 50 && schritt > 0) schritt = 10;
+    if (stufe == 70 && schritt > 0) schritt = 5;
+    if (stufe == 50 && schritt < 0) schritt = -5;
+    if (stufe == 70 && schritt < 0) schritt = -10;
+    s->stufe = static_cast<int8_t>(stufe);
+    s->schritt = static_cast<int8_t>(schritt);
+    return stufe;
+}
+
+int Gfx_Blit_Alpha_Pulsierend(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y)
+{
+    return Gfx_Blit_Alpha(src, sx, sy, w, h, target, x, y, Gfx_Pulswert(x, y));
+}
+
+int Gfx_Blit_Transparent_Pulsierend(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y)
+{
+    return Gfx_Blit_Transparent(src, sx, sy, w, h, target, x, y, Gfx_Pulswert(x, y));
+}
+
+// ---- translucency ----------------------------------------------------------------
+
+namespace {
+
+// A temporary alpha plane of the source's size at the level, lent to the source for
+// one call.
+struct Leih_Alpha {
+    Rastport* rp;
+    std::vector<uint8_t> ebene;
+    Leih_Alpha(Rastport* src, int level) : rp(src)
+    {
+        const int a = std::clamp(level * 255 / 100, 0, 255);
+        ebene.assign(static_cast<size_t>(src->width) * src->height, static_cast<uint8_t>(a));
+        rp->alpha = ebene.data();
+    }
+    ~Leih_Alpha() { rp->alpha = nullptr; }
+};
 
 bool pixels16(const Rastport* rp)
 {
@@ -19,7 +194,31 @@ bool pixels16(const Rastport* rp)
            bm->raw_size >= static_cast<unsigned long long>(rp->width) * static_cast<unsigned long long>(rp->height) * 2;
 }
 
+bool blit_quelle(const Rastport* src) { return src && src->width > 0 && src->height > 0; }
+
 } // namespace
+
+int Gfx_Blit_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y, int level)
+{
+    if (!src || !target) return 0;
+    if (src->alpha) return Blit_Draw(src, sx, sy, w, h, target, x, y, Blit_Preset[7]);
+    const size_t n = static_cast<size_t>(std::max(src->width, 0)) * static_cast<size_t>(std::max(src->height, 0));
+    if (n == 0) return 0;
+    const uint8_t value = static_cast<uint8_t>(std::clamp(level * 255 / 100, 0, 255));
+    src->alpha = static_cast<uint8_t*>(W32_Memory_H_Alloc_Fill(n, reinterpret_cast<const void*>(&Gfx_Blit_Transparent), value));
+    if (!src->alpha) return 0;
+    const int result = Gfx_Blend_Transparent(src, sx, sy, w, h, target, x, y);
+    src->alpha = static_cast<uint8_t*>(W32_Memory_H_Free(src->alpha));
+    return result;
+}
+
+int Gfx_Blit_Alpha(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y, int level)
+{
+    if (!blit_quelle(src) || !target) return 0;
+    if (src->alpha) return Blit_Draw(src, sx, sy, w, h, target, x, y, Blit_Preset[8]);
+    Leih_Alpha alpha(src, level);
+    return Blit_Draw(src, sx, sy, w, h, target, x, y, Blit_Preset[8]);
+}
 
 int Gfx_Blend_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y)
 {
@@ -49,16 +248,227 @@ int Gfx_Blend_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport*
     return 1;
 }
 
-int Gfx_Blit_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y, int level)
+// ---- halos and shadows -----------------------------------------------------------
+
+void Gfx_Schatten_Und_Bild_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y,
+                                    int kern, Rastport* maske)
 {
-    if (!src || !target) return 0;
-    if (src->alpha) return Blit_Draw(src, sx, sy, w, h, target, x, y, Blit_Preset[7]);
-    const size_t n = static_cast<size_t>(std::max(src->width, 0)) * static_cast<size_t>(std::max(src->height, 0));
-    if (n == 0) return 0;
-    const uint8_t value = static_cast<uint8_t>(std::clamp(level * 255 / 100, 0, 255));
-    src->alpha = static_cast<uint8_t*>(W32_Memory_H_Alloc_Fill(n, reinterpret_cast<const void*>(&Gfx_Blit_Transparent), value));
-    if (!src->alpha) return 0;
-    const int result = Gfx_Blend_Transparent(src, sx, sy, w, h, target, x, y);
-    src->alpha = static_cast<uint8_t*>(W32_Memory_H_Free(src->alpha));
-    return result;
+    if (!Rastport_Bitmap_Entpacken(bild) || !Rastport_Bitmap_Entpacken(maske) || !Rastport_Bitmap_Entpacken(target))
+        return;
+    if (!pixel16(bild) || !pixel16(maske) || !pixel16(target)) return;
+    const int ki = kern_index(kern);
+    const int r = KERN_GROESSE[ki];
+    const int e = r + 1;
+    const int tw = target->bitmap->width, th = target->bitmap->height;
+    if (x < 0) {
+        sx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        sy -= y;
+        h += y;
+        y = 0;
+    }
+    if (x + w + e >= tw) w = tw - e - x - 1;
+    if (y + h + e >= th) h = th - e - y - 1;
+    quelle_begrenzen(bild, sx, sy, &w, &h);
+    quelle_begrenzen(maske, sx, sy, &w, &h);
+    if (w < 0 || h < 0) return;
+
+    const std::vector<uint8_t> f = faktor_ebene(maske, sx, sy, w, h, KERN_HALO[ki], r);
+    const int tiefe = target->bitmap->depth;
+    for (int i = 0; i < h + e; ++i)
+        for (int c = 0; c < w + e; ++c) {
+            uint16_t* d = pixel(target, x + c, y + i);
+            if (c < w && i < h && *pixel(maske, sx + c, sy + i)) {
+                *d = *pixel(bild, sx + c, sy + i);
+                continue;
+            }
+            const int fk = f[static_cast<size_t>(i) * (w + e) + c];
+            if (fk == 0)
+                *d = 0;
+            else if (fk != 100 && *d)
+                *d = abdunkeln(*d, tiefe, fk);
+        }
+}
+
+void Gfx_Schatten_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y, int kern)
+{
+    if (!Rastport_Bitmap_Entpacken(bild) || !Rastport_Bitmap_Entpacken(target)) return;
+    if (!pixel16(bild) || !pixel16(target)) return;
+    const int ki = kern_index(kern);
+    const int r = KERN_GROESSE[ki];
+    const int e = r + 1;
+    const int tw = target->bitmap->width, th = target->bitmap->height;
+    // A place left of or above the target moves the region's edge, as for halos.
+    if (x < 0) {
+        sx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        sy -= y;
+        h += y;
+        y = 0;
+    }
+    if (x + w + e + 1 >= tw) w = tw - e - x - 1;
+    if (y + h + e + 1 >= th) h = th - e - y - 1;
+    quelle_begrenzen(bild, sx, sy, &w, &h);
+    if (w < 1 || h < 1) return;
+
+    if (Rastport* treffer = Gfx_Textcache_Suchen(sx, sy, w + e, h + e, x, y)) {
+        Blit_Draw(treffer, 0, 0, w + e, h + e, target, x, y, Blit_Preset[0]);
+        return;
+    }
+    const std::vector<uint8_t> f = faktor_ebene(bild, sx, sy, w, h, KERN_BILD[ki], r);
+    const int tiefe = target->bitmap->depth;
+    for (int i = 0; i < h + e; ++i)
+        for (int c = 0; c < w + e; ++c) {
+            uint16_t* d = pixel(target, x + c, y + i);
+            const int fk = f[static_cast<size_t>(i) * (w + e) + c];
+            if (fk == 0)
+                *d = 0;
+            else if (fk != 100 && *d)
+                *d = abdunkeln(*d, tiefe, fk);
+        }
+    Gfx_Textcache_Einfuegen(target, sx, sy, w + e, h + e, x, y);
+}
+
+// ---- shadow text -----------------------------------------------------------------
+
+int Gfx_Text_Schatten_Printf(Rastport* target, FONT* font, const char* format, int x, int y, ...)
+{
+    if (!target || !font || !format || !*format || !font->glyphs || !font->glyphs->bitmap || !target->bitmap)
+        return 0;
+    if (!font->coverage && font->glyphs->bitmap->depth != target->bitmap->depth) return 0;
+
+    va_list args;
+    va_start(args, y);
+    const char* text = Msg_VFormat(format, args);
+    va_end(args);
+    const uint16_t farbe = static_cast<uint16_t>(font->colour);
+    const int oben = y - font->ascent;
+    bool ohne_cache = false;
+    if (*text == '#') {
+        Gfx_Textcache_Position_Loeschen(x, oben);
+        ++text;
+        ohne_cache = true;
+    }
+    const int sh = font->glyphs->height;
+    const int w = Font_Text_Breite(font, text) + 10;
+    const int h = sh + 5;
+
+    if (!ohne_cache) {
+        if (Rastport* treffer = Gfx_Textcache_Suchen(0, 0, w, h, x, oben)) {
+            Blit_Draw(treffer, 0, 0, w, h, target, x, oben, Blit_Preset[0]);
+            return 1;
+        }
+    }
+    const int tiefe = target->bitmap->depth;
+    Rastport* schrift = Rastport_Erzeugen(w, h, tiefe, 0, 0);
+    Rastport* hinten = schrift ? Rastport_Erzeugen(w, h, tiefe, 0, 0) : nullptr;
+    if (!schrift || !hinten || !schrift->bitmap || !hinten->bitmap) {
+        Rastport_Befreien(schrift);
+        Rastport_Befreien(hinten);
+        font->colour = farbe;
+        Font_Markup_Ausgabe(target, font, farbe, text, x, y);
+        return 1;
+    }
+    std::memset(schrift->bitmap->pixels, 0, schrift->bitmap->raw_size);
+    std::memset(hinten->bitmap->pixels, 0, hinten->bitmap->raw_size);
+    Blit_Draw(target, x, oben, w, h, hinten, 0, 0, Blit_Preset[0]);
+    font->colour = farbe;
+    Font_Markup_Ausgabe(hinten, font, farbe, text, 0, font->ascent);
+    font->colour = farbe;
+    Font_Markup_Ausgabe(schrift, font, farbe, text, 0, font->ascent);
+
+    if (font->ascent > 22)
+        Gfx_Schatten_Und_Bild_Zeichnen(hinten, 0, 0, w, sh, target, x, oben, 2, schrift);
+    else if (font->ascent >= 17)
+        Gfx_Schatten_Und_Bild_Zeichnen(schrift, 0, 0, w, sh, target, x, oben, 1, schrift);
+    else
+        Gfx_Schatten_Und_Bild_Zeichnen(hinten, 0, 0, w, sh, target, x, oben, 0, schrift);
+
+    Rastport_Befreien(hinten);
+    Rastport_Befreien(schrift);
+    Gfx_Textcache_Einfuegen(target, 0, 0, w, h, x, oben);
+    return 1;
+}
+
+// ---- the cache -------------------------------------------------------------------
+
+Rastport* Gfx_Textcache_Suchen(int sx, int sy, int w, int h, int tx, int ty)
+{
+    const int g = schluessel(w, h), q = schluessel(sx, sy), z = schluessel(tx, ty);
+    for (const auto& s : cache)
+        if (s.rp && s.groesse == g && s.quelle == q && s.ziel == z) return s.rp;
+    return nullptr;
+}
+
+void Gfx_Textcache_Einfuegen(Rastport* target, int sx, int sy, int w, int h, int tx, int ty)
+{
+    if (!target || !target->bitmap || w <= 0 || h <= 0) return;
+    Rastport* rp = Rastport_Erzeugen(w, h, target->bitmap->depth, 0, 0);
+    if (!rp || !rp->bitmap) {
+        Rastport_Befreien(rp);
+        return;
+    }
+    std::memset(rp->bitmap->pixels, 0, rp->bitmap->raw_size);
+    Blit_Draw(target, tx, ty, w, h, rp, 0, 0, Blit_Preset[0]);
+    Cache_Slot neu{rp, schluessel(w, h), schluessel(sx, sy), schluessel(tx, ty)};
+    for (auto& s : cache)
+        if (!s.rp) {
+            s = neu;
+            return;
+        }
+    // Full: the last area goes, every other moves one place on, the new one comes first.
+    Rastport_Befreien(cache[GFX_TEXTCACHE_SLOTS - 1].rp);
+    for (int i = GFX_TEXTCACHE_SLOTS - 1; i > 0; --i) cache[i] = cache[i - 1];
+    cache[0] = neu;
+}
+
+void Gfx_Textcache_Position_Loeschen(int x, int y)
+{
+    const int z = schluessel(x, y);
+    for (auto& s : cache)
+        if (s.rp && s.ziel == z) {
+            Rastport_Befreien(s.rp);
+            s = Cache_Slot{};
+        }
+}
+
+void Gfx_Textcache_Leeren()
+{
+    for (auto& s : cache) {
+        Rastport_Befreien(s.rp);
+        s = Cache_Slot{};
+    }
+    Bildcache_Leeren();
+}
+
+// ---- placeholder pictures --------------------------------------------------------
+
+int Gfx_Tga_Kopf_Lesen(const char* datei, int* breite, int* hoehe, int* tiefe)
+{
+    if (!datei) return 0;
+    const int f = W32_File_Open_Read(datei);
+    if (f < 0) return 0;
+    uint8_t kopf[18] = {};
+    const bool ganz = W32_File_Read(kopf, 1, sizeof kopf, f) == sizeof kopf;
+    W32_File_Close(f);
+    if (breite) *breite = ganz ? kopf[12] | (kopf[13] << 8) : 0;
+    if (hoehe) *hoehe = ganz ? kopf[14] | (kopf[15] << 8) : 0;
+    if (tiefe) *tiefe = 16;
+    return 1;
+}
+
+Rastport* Gfx_Dummy_Bild(const char* name)
+{
+    if (!name) return nullptr;
+    const char* verzeichnis = W32_Path_Join(W32_Dir_Tabelle[W32_DIR_RESFILE], "dummy");
+    const char* datei = W32_Path_Join(verzeichnis, Msg_Format("%s.tga", name));
+    int w = 0, h = 0, d = 0;
+    Gfx_Tga_Kopf_Lesen(datei, &w, &h, &d);
+    return nullptr;
 }

@@ -1,11 +1,52 @@
-// Drawing helpers shared by the screens: translucent blits at a level in percent.
+// Drawing helpers the screens share: translucent and pulsing blits, texts with a soft
+// dark halo, soft drop shadows of pictures, the cache that keeps finished halos and
+// shadows as screen areas, and the colour rule of club rows in lists.
 #pragma once
+#include <cstdint>
 
+struct FONT;
 struct Rastport;
 
-// Source pixels 0 stay transparent, the others are mixed with the target: through the
-// source's own alpha plane when it has one (the level unused), else at the level.
+constexpr int GFX_PULS_SLOTS = 10;
+constexpr int GFX_TEXTCACHE_SLOTS = 90;
+
+// List colours (565).
+constexpr uint16_t GFX_FARBE_EIGENER_VEREIN = 0xEF4D;
+constexpr uint16_t GFX_FARBE_OHNE_WETTBEWERB = 0xFFFA;
+constexpr uint16_t GFX_FARBE_HERVORGEHOBEN = 0xFFFF;
+constexpr uint16_t GFX_FARBE_ANDERE = 0xCE99;
+
+
+// Level 5..100 in percent for the position: runs up and down in steps every 50 ms.
+int Gfx_Pulswert(int x, int y);
+int Gfx_Blit_Alpha_Pulsierend(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y);
+int Gfx_Blit_Transparent_Pulsierend(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y);
+// Source pixels of colour 0 stay transparent, the others are mixed at the level.
 int Gfx_Blit_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y, int level);
-// Mixes every non-zero source pixel by the source's alpha byte a, per channel of the
-// display's format widened to 8 bits: d*(256-a)/256 + s*a/256.
+// The whole rectangle mixed at the level (or through the source's own alpha plane).
+int Gfx_Blit_Alpha(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y, int level);
+// Mixes the non-zero source pixels through the source's alpha plane.
 int Gfx_Blend_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y);
+
+// A printf-formatted markup text with a dark halo; y is the baseline. The finished area
+// is cached by its size and place, not by its text: a text that changes in place
+// starts with "#". 1 when drawn, 0 when refused.
+int Gfx_Text_Schatten_Printf(Rastport* target, FONT* font, const char* format, int x, int y, ...)
+    __attribute__((format(printf, 3, 6)));
+
+Rastport* Gfx_Textcache_Suchen(int sx, int sy, int w, int h, int tx, int ty);
+void Gfx_Textcache_Einfuegen(Rastport* target, int sx, int sy, int w, int h, int tx, int ty);
+void Gfx_Textcache_Position_Loeschen(int x, int y);
+void Gfx_Textcache_Leeren();
+
+// A soft drop shadow of the picture's non-zero pixels (the picture is not drawn); cached.
+void Gfx_Schatten_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y, int kern);
+// The halo of the mask's non-zero pixels, with the picture's pixels where the mask is set.
+void Gfx_Schatten_Und_Bild_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y,
+                                    int kern, Rastport* maske);
+
+// Named placeholder pictures: reads the size of "<resource dir>/dummy/<name>.tga" and
+// gives no picture.
+Rastport* Gfx_Dummy_Bild(const char* name);
+// Width and height from an 18-byte TGA header; depth is always 16. 1 when the file opens.
+int Gfx_Tga_Kopf_Lesen(const char* datei, int* breite, int* hoehe, int* tiefe);

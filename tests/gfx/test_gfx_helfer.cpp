@@ -1,0 +1,202 @@
+#include "text_fixture.h"
+
+#include "gfx/font_printf.h"
+#include "gfx/gfx.h"
+#include "gfx/rastport.h"
+#include "os/os_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+uint32_t uhr = 0;
+uint32_t test_uhr() { return uhr; }
+
+struct Uhr_Guard {
+    Uhr_Guard() { Os_Clock_Set_Hook(test_uhr); }
+    ~Uhr_Guard() { Os_Clock_Set_Hook(nullptr); }
+};
+
+void fuellen(Rastport* rp, uint16_t v)
+{
+    for (int y = 0; y < rp->height; ++y)
+        for (int x = 0; x < rp->width; ++x) static_cast<uint16_t*>(rp->bitmap->pixels)[y * rp->width + x] = v;
+}
+
+std::vector<uint16_t> bereich(const Rastport* rp, int x, int y, int w, int h)
+{
+    std::vector<uint16_t> v;
+    for (int i = 0; i < h; ++i)
+        for (int c = 0; c < w; ++c) v.push_back(text_px(rp, x + c, y + i));
+    return v;
+}
+
+struct Cache_Guard {
+    Cache_Guard() { Gfx_Textcache_Leeren(); }
+    ~Cache_Guard() { Gfx_Textcache_Leeren(); }
+};
+
+} // namespace
+
+TEST(GfxHelfer, PulseRunsSlowAtTheEndsAndFastBetween)
+{
+    Uhr_Guard u;
+    uhr = 100000;
+    EXPECT_EQ(Gfx_Pulswert(3, 4), 5);
+    std::vector<int> folge;
+    for (int i = 0; i < 40; ++i) {
+        uhr += 60;
+        folge.push_back(Gfx_Pulswert(3, 4));
+    }
+    const std::vector<int> erwartet = {10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 75, 80, 85, 90, 95, 100,
+                                       95, 90, 85, 80, 75, 70, 60, 50, 45, 40, 35, 30, 25, 20, 15, 10, 5,
+                                       10, 15, 20, 25, 30, 35};
+    EXPECT_EQ(folge, erwartet);
+    uhr += 50; // not more than 50 ms: the same level
+    EXPECT_EQ(Gfx_Pulswert(3, 4), 35);
+    uhr += 1;
+    EXPECT_EQ(Gfx_Pulswert(3, 4), 40);
+
+    // Ten more places push the first one out: it starts again at 5.
+    for (int i = 0; i < 10; ++i) Gfx_Pulswert(100 + i, 0);
+    EXPECT_EQ(Gfx_Pulswert(3, 4), 5);
+}
+
+TEST(GfxHelfer, TransparentBlitMixesAtTheLevelAndKeepsColourZero)
+{
+    Rp_Guard src(text_target(2, 1));
+    Rp_Guard ziel(text_target(3, 1));
+    static_cast<uint16_t*>(src.rp->bitmap->pixels)[0] = 0xF800;
+    static_cast<uint16_t*>(src.rp->bitmap->pixels)[1] = 0;
+    fuellen(ziel.rp, 0x001F);
+    // Level 50: alpha 127; red 248*127/256 = 123, blue 248*129/256 = 124, both >> 3 = 15.
+    EXPECT_EQ(Gfx_Blit_Transparent(src.rp, 0, 0, 2, 1, ziel.rp, 1, 0, 50), 1);
+    EXPECT_EQ(bereich(ziel.rp, 0, 0, 3, 1), (std::vector<uint16_t>{0x001F, 0x780F, 0x001F}));
+    EXPECT_EQ(src.rp->alpha, nullptr); // the borrowed plane is gone again
+
+    fuellen(ziel.rp, 0x001F);
+    Gfx_Blit_Transparent(src.rp, 0, 0, 2, 1, ziel.rp, 0, 0, 100);
+    EXPECT_EQ(text_px(ziel.rp, 0, 0), 0xF000);
+
+    // The alpha blit mixes the key colour too: the target darkens where the source is 0.
+    fuellen(ziel.rp, 0x001F);
+    Gfx_Blit_Alpha(src.rp, 0, 0, 2, 1, ziel.rp, 0, 0, 50);
+    EXPECT_LT(text_px(ziel.rp, 1, 0) & 0x1F, 0x1F);
+    EXPECT_EQ(src.rp->alpha, nullptr);
+}
+
+TEST(GfxHelfer, HaloDarkensByTheKernelAndDrawsThePictureOverTheMask)
+{
+    Rp_Guard ziel(text_target(20, 20));
+    fuellen(ziel.rp, 0xFFFF);
+    static_cast<uint16_t*>(ziel.rp->bitmap->pixels)[8 * 20 + 8] = 0; // an empty pixel stays empty
+    Rp_Guard maske(text_target(4, 4));
+    Rp_Guard bild(text_target(4, 4));
+    fuellen(bild.rp, 0x1234);
+    static_cast<uint16_t*>(maske.rp->bitmap->pixels)[1 * 4 + 1] = 1;
+
+    // Kernel 2 (5 x 5) starts at 50 one cell down and right of the mask pixel.
+    Gfx_Schatten_Und_Bild_Zeichnen(bild.rp, 0, 0, 4, 4, ziel.rp, 5, 5, 2, maske.rp);
+    EXPECT_EQ(text_px(ziel.rp, 6, 6), 0x1234);
+    EXPECT_EQ(text_px(ziel.rp, 7, 7), 0x7BEF);
+    EXPECT_EQ(text_px(ziel.rp, 8, 8), 0);
+    EXPECT_EQ(text_px(ziel.rp, 6, 7), 0xFFFF); // left of the kernel
+    EXPECT_EQ(text_px(ziel.rp, 5, 5), 0xFFFF);
+
+    // Kernel 0 (2 x 2): 75 88 / 88 97.
+    fuellen(ziel.rp, 0xFFFF);
+    Gfx_Schatten_Und_Bild_Zeichnen(bild.rp, 0, 0, 4, 4, ziel.rp, 0, 0, 0, maske.rp);
+    auto mal = [](int f) {
+        return static_cast<uint16_t>(((31 * f / 100) << 11) | ((63 * f / 100) << 5) | (31 * f / 100));
+    };
+    EXPECT_EQ(bereich(ziel.rp, 2, 2, 2, 2), (std::vector<uint16_t>{mal(75), mal(88), mal(88), mal(97)}));
+    EXPECT_EQ(text_px(ziel.rp, 4, 4), 0xFFFF);
+
+    // Right at the target's edge the region is cut: nothing is written outside.
+    Gfx_Schatten_Und_Bild_Zeichnen(bild.rp, 0, 0, 4, 4, ziel.rp, 17, 17, 2, maske.rp);
+    Gfx_Schatten_Und_Bild_Zeichnen(bild.rp, 0, 0, 4, 4, ziel.rp, -3, -3, 2, maske.rp);
+}
+
+TEST(GfxHelfer, CacheEvictsTheLastSlotWhenFull)
+{
+    Cache_Guard c;
+    Rp_Guard ziel(text_target(100, 100));
+    for (int i = 0; i < GFX_TEXTCACHE_SLOTS; ++i) {
+        fuellen(ziel.rp, static_cast<uint16_t>(i + 1));
+        Gfx_Textcache_Einfuegen(ziel.rp, 0, 0, 4, 2, i, 0);
+    }
+    for (int i = 0; i < GFX_TEXTCACHE_SLOTS; ++i) ASSERT_NE(Gfx_Textcache_Suchen(0, 0, 4, 2, i, 0), nullptr) << i;
+    EXPECT_EQ(Gfx_Textcache_Suchen(0, 0, 4, 3, 0, 0), nullptr); // another size
+    EXPECT_EQ(Gfx_Textcache_Suchen(1, 0, 4, 2, 0, 0), nullptr); // another source
+
+    fuellen(ziel.rp, 0x5555);
+    Gfx_Textcache_Einfuegen(ziel.rp, 0, 0, 4, 2, 50, 50);
+    Rastport* neu = Gfx_Textcache_Suchen(0, 0, 4, 2, 50, 50);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(text_px(neu, 3, 1), 0x5555);
+    EXPECT_EQ(Gfx_Textcache_Suchen(0, 0, 4, 2, GFX_TEXTCACHE_SLOTS - 1, 0), nullptr); // the last slot went
+    Rastport* erster = Gfx_Textcache_Suchen(0, 0, 4, 2, 0, 0);
+    ASSERT_NE(erster, nullptr);
+    EXPECT_EQ(text_px(erster, 0, 0), 1);
+
+    Gfx_Textcache_Position_Loeschen(50, 50);
+    EXPECT_EQ(Gfx_Textcache_Suchen(0, 0, 4, 2, 50, 50), nullptr);
+    Gfx_Textcache_Leeren();
+    EXPECT_EQ(Gfx_Textcache_Suchen(0, 0, 4, 2, 0, 0), nullptr);
+}
+
+TEST(GfxHelfer, ShadowTextIsComputedOnceAndHashBypassesTheCache)
+{
+    Cache_Guard c;
+    Font_Guard font(standard_font());
+    font.f->colour = 0xFFFF;
+    Rp_Guard ziel(text_target(80, 40));
+    fuellen(ziel.rp, 0x8410);
+    // Area: width of "AB" (8) + 10, strip 8 + 5, at (10, 20 - 6).
+    ASSERT_EQ(Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "AB"), 1);
+    const auto ab = bereich(ziel.rp, 10, 14, 18, 13);
+    EXPECT_EQ(text_px(ziel.rp, 10, 15), 0xFFFF);              // the text
+    EXPECT_NE(text_px(ziel.rp, 13, 16), 0x8410);              // the halo right of the "A"
+    EXPECT_EQ(text_px(ziel.rp, 9, 15), 0x8410);               // nothing left of the area
+    ASSERT_NE(Gfx_Textcache_Suchen(0, 0, 18, 13, 10, 14), nullptr);
+
+    // Same place, same width: the cached area comes back, whatever lies there now and
+    // whatever the text says.
+    fuellen(ziel.rp, 0x0001);
+    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "CD");
+    EXPECT_EQ(bereich(ziel.rp, 10, 14, 18, 13), ab);
+
+    // "#": drawn anew over what lies there; the slot now holds the new area.
+    fuellen(ziel.rp, 0x0001);
+    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "#%s", 10, 20, "CD");
+    const auto cd = bereich(ziel.rp, 10, 14, 18, 13);
+    EXPECT_NE(cd, ab);
+    EXPECT_EQ(text_px(ziel.rp, 10, 15), 0xFFFF);
+    Rastport* slot = Gfx_Textcache_Suchen(0, 0, 18, 13, 10, 14);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(bereich(slot, 0, 0, 18, 13), cd);
+    EXPECT_EQ(Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "100%"), 1);
+
+    const char* leer = "";
+    EXPECT_EQ(Gfx_Text_Schatten_Printf(ziel.rp, font.f, leer, 10, 20), 0);
+    EXPECT_EQ(Gfx_Text_Schatten_Printf(nullptr, font.f, "A", 10, 20), 0);
+}
+
+TEST(GfxHelfer, PictureShadowIsCachedByItsSource)
+{
+    Cache_Guard c;
+    Rp_Guard ziel(text_target(30, 30));
+    fuellen(ziel.rp, 0xFFFF);
+    Rp_Guard bild(text_target(3, 3));
+    static_cast<uint16_t*>(bild.rp->bitmap->pixels)[0] = 0x1234;
+    Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
+    // Only the shadow: the picture's own pixel stays as the target was; 75 at (6, 6).
+    EXPECT_EQ(text_px(ziel.rp, 5, 5), 0xFFFF);
+    EXPECT_EQ(text_px(ziel.rp, 6, 6), static_cast<uint16_t>((23 << 11) | (47 << 5) | 23));
+    ASSERT_NE(Gfx_Textcache_Suchen(0, 0, 3 + 3, 3 + 3, 5, 5), nullptr);
+    fuellen(ziel.rp, 0x0F0F);
+    Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
+    EXPECT_EQ(text_px(ziel.rp, 6, 6), static_cast<uint16_t>((23 << 11) | (47 << 5) | 23)); // copied back
+}

@@ -2,7 +2,6 @@
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
-#include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "platform/msg.h"

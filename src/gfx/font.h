@@ -80,3 +80,6 @@ void Font_Alle_Befreien();
 // Font n of the table, NULL when not loaded or out of range.
 FONT* Font_Tabelle_Holen(int n);
 int Font_Anzahl_Geladen();
+
+// The markup renderer and its measures draw whole texts over the glyph runs above.
+#include "gfx/font_printf.h"

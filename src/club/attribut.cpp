@@ -29,9 +29,9 @@ bool freischaltbar(int p, int a, int tiefe)
     if (zustand(p, a) == -1) return false;
     if (unter_untergrenze(p, a)) return false;
     int v[3];
-    int n = Attribute_Get_Voraussetzungen(a, v);
-    for (int i = 0; i < n; ++i) {
-        if (hat(p, v[i])) continue;
+    Attribute_Get_Voraussetzungen(a, v);
+    for (int i = 0; i < 3; ++i) {
+        if (v[i] == -1 || hat(p, v[i])) continue;
         if (unter_untergrenze(p, v[i])) return false;
         if (!freischaltbar(p, v[i], tiefe + 1)) return false;
     }
@@ -44,11 +44,11 @@ int sammeln(int p, int* feld, int groesse, int filter, int max_aktiv_tor, int ma
     int anzahl = 0;
     bool zu_wenig = false;
     auto rein = [&](int a, int max) {
-        if (anzahl >= max) return;
         if (anzahl >= groesse) {
             zu_wenig = true;
             return;
         }
+        if (anzahl >= max) return;
         feld[anzahl++] = a;
     };
     if (filter == 0) {
@@ -138,14 +138,6 @@ int Attribute_Get_Voraussetzungen(int attribut, int* aus)
         if (aus) aus[i] = ok ? v : -1;
         if (ok) ++anzahl;
     }
-    // Callers walk the first `anzahl` entries: move the valid ones to the front.
-    if (aus) {
-        int k = 0;
-        int kopie[3] = {aus[0], aus[1], aus[2]};
-        for (int i = 0; i < 3; ++i)
-            if (kopie[i] != -1) aus[k++] = kopie[i];
-        while (k < 3) aus[k++] = -1;
-    }
     return anzahl;
 }
 
@@ -153,9 +145,9 @@ int Attribute_Voraussetzungen_Erfuellt(int spieler, int attribut, int mit_fenste
 {
     if (!gueltig(attribut)) return 0;
     int v[3];
-    int n = Attribute_Get_Voraussetzungen(attribut, v);
-    for (int i = 0; i < n; ++i)
-        if (!hat(spieler, v[i])) return 0;
+    Attribute_Get_Voraussetzungen(attribut, v);
+    for (int i = 0; i < 3; ++i)
+        if (v[i] != -1 && !hat(spieler, v[i])) return 0;
     if (mit_fenster) {
         int rest = Spieler_Wert('7', spieler, 0, READ);
         if (obergrenze(attribut) != -1 && rest > obergrenze(attribut)) return 0;
@@ -338,9 +330,10 @@ int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus)
         if (Attribute_Konflikt(spieler, attribut)) return 0;
         if (unter_untergrenze(spieler, attribut)) return 0;
         int v[3];
-        int n = Attribute_Get_Voraussetzungen(attribut, v);
-        for (int i = 0; i < n; ++i)
-            if (unter_untergrenze(spieler, v[i]) || !Attribute_Ist_Freischaltbar(spieler, v[i])) return 0;
+        Attribute_Get_Voraussetzungen(attribut, v);
+        for (int i = 0; i < 3; ++i)
+            if (v[i] != -1 && (unter_untergrenze(spieler, v[i]) || !Attribute_Ist_Freischaltbar(spieler, v[i])))
+                return 0;
         setze(spieler, attribut, 0);
         return 1;
     }

@@ -176,6 +176,17 @@ TEST_F(Attribut_Test, LockUnlockAndPrerequisites)
     EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 41), 0);  // traits are never trained
     EXPECT_EQ(Attribute_Ist_Trainierbar(torwart, 3), 0); // not his kind
 
+    // Invalid numbers among the prerequisites read as -1 in their place.
+    Attribut_Definition[26].voraussetzung[0] = 60;
+    Attribut_Definition[26].voraussetzung[1] = 7;
+    int v[3];
+    EXPECT_EQ(Attribute_Get_Voraussetzungen(26, v), 1);
+    EXPECT_EQ(v[0], -1);
+    EXPECT_EQ(v[1], 7);
+    EXPECT_EQ(Attribute_Voraussetzungen_Erfuellt(feld, 26, 0), 0);
+    setze(feld, 7, T);
+    EXPECT_EQ(Attribute_Voraussetzungen_Erfuellt(feld, 26, 0), 1);
+
     // A cycle of prerequisites does not hang the unlock test.
     Attribut_Definition[11].voraussetzung[0] = 12;
     Attribut_Definition[12].voraussetzung[0] = 11;
@@ -202,7 +213,9 @@ TEST_F(Attribut_Test, RecheckRestoresTheRules)
     setze(feld, 25, 120); // learning, prerequisite 2 missing
     setze(feld, 53, 77);
     for (int a : {1, 3, 6, 9}) setze(feld, a, T + 1); // four active
+    Box_Capture cap;
     Attribute_Alle_Neu_Pruefen(feld);
+    EXPECT_TRUE(cap.logged("Attribute_Get_Attribute : Anzahl zu wenig!"));
     EXPECT_EQ(z(feld, 25), 0);
     EXPECT_EQ(z(feld, 53), 0);
     for (int a = 47; a <= 52; ++a) EXPECT_EQ(z(feld, a), -1);

@@ -272,3 +272,34 @@ TEST_F(Team_Test, TeamCountStaysBelowTheLimit)
 }
 
 } // namespace
+
+#include "config_home.h"
+
+namespace {
+
+struct Wappen_Test : Club_Welt {
+    Config_Home home;
+};
+
+TEST_F(Wappen_Test, CrestFlagsFollowThePictureFiles)
+{
+    const std::string verzeichnis = W32_Dir_Tabelle[W32_DIR_WAPPENBILDER];
+    std::filesystem::create_directories(verzeichnis);
+    std::ofstream(verzeichnis + "/00002.jpg") << "x";
+    std::ofstream(verzeichnis + "/3.tga") << "x";
+    Team_Struktur_Array[1].flags = TEAM_FLAG_WAPPEN | 0x40 | 0x80 | TEAM_FLAG_NATIONALTEAM;
+    Team_Struktur_Array[2].flags = 0x80;
+
+    Netzwerk_Modus = 2; // a server keeps the flags it has
+    Team_Wappen_Flags_Setzen();
+    EXPECT_EQ(Team_Struktur_Array[1].flags, TEAM_FLAG_WAPPEN | 0x40 | 0x80 | TEAM_FLAG_NATIONALTEAM);
+
+    Netzwerk_Modus = 0;
+    Team_Wappen_Flags_Setzen();
+    EXPECT_EQ(Team_Struktur_Array[1].flags, TEAM_FLAG_NATIONALTEAM);
+    EXPECT_EQ(Team_Struktur_Array[2].flags, TEAM_FLAG_WAPPEN);
+    EXPECT_EQ(Team_Struktur_Array[3].flags, TEAM_FLAG_WAPPEN);
+    EXPECT_EQ(Team_Struktur_Array[0].flags, 0);
+}
+
+} // namespace

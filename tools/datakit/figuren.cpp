@@ -318,9 +318,8 @@ Leinwand wappen(int n)
         break;
     }
     case 1: // ball
-        l.kreis(cx, zy, 10, rgb(16, 18, 24));
-        l.kreis(cx, zy, 8.5f, rgb(248, 248, 248));
-        l.polygon({cx, zy - 3.5f, cx + 3.3f, zy - 1, cx + 2, zy + 3, cx - 2, zy + 3, cx - 3.3f, zy - 1}, rgb(24, 24, 28));
+        l.kreis(cx, zy, 12.5f, rgb(16, 18, 24));
+        ball(l, cx, zy, 11.5f);
         break;
     case 2: // ring
         l.ring(cx, zy, 11, 5, rgb(16, 18, 24));

@@ -124,8 +124,6 @@ Leinwand abdunkler()
     return l;
 }
 
-namespace {
-
 // A stylised ball: white with a pentagon pattern.
 void ball(Leinwand& l, float cx, float cy, float r)
 {
@@ -157,8 +155,6 @@ void ball(Leinwand& l, float cx, float cy, float r)
                 cy - r * 0.62f * std::cos(a), 1.0f, mit_alpha(schwarz, 0.7f));
     }
 }
-
-} // namespace
 
 Leinwand status_plakette(bool heimat)
 {
@@ -380,7 +376,5 @@ Leinwand ankuendigung_knopf()
     l.matte(navy);
     return l;
 }
-
-Leinwand platzhalter() { return Leinwand(1, 1); }
 
 } // namespace datakit

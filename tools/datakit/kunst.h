@@ -49,7 +49,7 @@ Leinwand manager_portrait(int n);
 Leinwand pokal(int n);
 Leinwand wappen(int n);
 
-// A small transparent placeholder for entries that no screen shows yet.
-Leinwand platzhalter();
+// A stylised ball (white with black pentagons) centred at (cx, cy).
+void ball(Leinwand& l, float cx, float cy, float r);
 
 } // namespace datakit

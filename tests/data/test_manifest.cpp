@@ -138,12 +138,7 @@ TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
     std::vector<std::string> dateien;
     for (const auto& z : m)
         if (z.art == "datei") dateien.push_back(z.datei);
-    ASSERT_EQ(dateien.size(), 22u);
-    EXPECT_EQ(dateien[0], "menue_res.res");
-    EXPECT_EQ(dateien[8], "wappen.res");
-    EXPECT_EQ(dateien[10], "fontres.res");
-    EXPECT_EQ(dateien[18], "spieler_gesicht.res");
-    EXPECT_EQ(dateien[21], "menue_sound.res");
+    ASSERT_EQ(dateien.size(), 22u); // their order against the game's table: test_start
     // Every entry line names one of these files (or the music).
     std::set<std::string> bekannt(dateien.begin(), dateien.end());
     for (const auto& z : m)

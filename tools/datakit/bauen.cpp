@@ -5,6 +5,7 @@
 #include "datakit/klang.h"
 #include "datakit/schrift.h"
 #include "gfx/font.h"
+#include "gfx/resdateien.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
 #include "platform/w32_memory.h"
@@ -19,12 +20,6 @@
 
 namespace datakit {
 
-const char* const resdatei_namen[RESDATEIEN] = {
-    "menue_res.res",   "global_res.res",       "vosk_res.res",     "quille_res.res",      "lumo_res.res",
-    "brann_res.res",   "pavo_res.res",         "rilve_res.res",    "wappen.res",          "mausres.res",
-    "fontres.res",     "grafikres.res",        "stadion_gfx.res",  "rasen_hg.res",        "rasen_hg_sprite.res",
-    "rasen_tribuenen.res", "stadion_bitmaps.res", "stadion_sprites.res", "spieler_gesicht.res",
-    "stadion_menue.res", "stadion_sound.res",  "menue_sound.res"};
 
 std::string schriftordner()
 {
@@ -258,7 +253,7 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
     std::string resdir = arbeit + "/resfile";
     ::mkdir(resdir.c_str(), 0755);
     int rc = 0;
-    for (int n = 0; n < RESDATEIEN; ++n) {
+    for (int n = 0; n < RESDATEIEN_ANZAHL; ++n) {
         Bau b;
         switch (n) {
         case 0: menue_res(b); break;
@@ -276,7 +271,7 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         }
         // A file the game opens but no screen reads yet still needs one entry.
         b.luecke_bis(1);
-        std::string pfad = resdir + "/" + resdatei_namen[n];
+        std::string pfad = resdir + "/" + Resdateien_Standardnamen[n];
         if (!b.ok || !Resf_Schreiber_Speichern(&b.w, pfad.c_str())) {
             std::fprintf(stderr, "datakit: %s kann nicht geschrieben werden\n", pfad.c_str());
             rc = 1;

@@ -5,10 +5,6 @@
 
 namespace datakit {
 
-constexpr int RESDATEIEN = 22;
-// The default names of the resource-file table, entry by entry.
-extern const char* const resdatei_namen[RESDATEIEN];
-
 // Where the DejaVu faces are looked for (TESSAROL_FONTS overrides it).
 std::string schriftordner();
 

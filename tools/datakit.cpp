@@ -4,6 +4,7 @@
 //   datakit <data dir> <work dir>        builds <work>/resfile/*.res and <work>/background.wav
 //   datakit --vorschau <dir>             writes PNG previews of the drawn pictures
 #include "datakit/bauen.h"
+#include "datakit/gesicht.h"
 #include "datakit/kunst.h"
 
 #include <sys/stat.h>
@@ -30,6 +31,27 @@ void vorschau_bogen(const std::string& dir, const char* name, int anzahl, int sp
     Leinwand bogen(spalten * (zw + 4) + 4, zeilen * (zh + 4) + 4, rgb(50, 60, 72));
     for (int i = 0; i < anzahl; ++i) bogen.einsetzen(bild(i), 4 + (i % spalten) * (zw + 4), 4 + (i / spalten) * (zh + 4));
     vorschau_bild(dir, name, bogen);
+}
+
+// Nearest-neighbour enlargement, to judge small pictures pixel by pixel.
+Leinwand vergroessert(const Leinwand& l, int k)
+{
+    Leinwand g(l.breite() * k, l.hoehe() * k);
+    for (int y = 0; y < g.hoehe(); ++y)
+        for (int x = 0; x < g.breite(); ++x) g.at(x, y) = l.at(x / k, y / k);
+    return g;
+}
+
+// A face from the parts' families, in the game's drawing order (part 1, 4, 2, 5, 3).
+Leinwand gesicht_probe(int i)
+{
+    Leinwand f = gesicht_basis(i % 4 == 3);
+    f.einsetzen(gesicht_kopf(i * 5 % 12), 0, 0);
+    f.einsetzen(gesicht_augen(i * 7 % 31), 0, 0);
+    f.einsetzen(gesicht_nase_mund(i * 11 % 31), 0, 0);
+    f.einsetzen(gesicht_bart(i * 13 % 32), 0, 0);
+    f.einsetzen(gesicht_haare(i * 17 % 62), 0, 0);
+    return f;
 }
 
 int vorschau(const std::string& dir)
@@ -76,6 +98,13 @@ int vorschau(const std::string& dir)
     vorschau_bogen(dir, "wappen", 120, 12, 66, 66, wappen);
     vorschau_bogen(dir, "portraits", 64, 8, 96, 104, manager_portrait);
     vorschau_bogen(dir, "pokale", 24, 8, 66, 66, pokal);
+    vorschau_bogen(dir, "gesichter", 40, 10, 85, 100, gesicht_probe);
+    Leinwand zoom(4 * 85 * 3 + 12, 100 * 3, rgb(50, 60, 72));
+    for (int i = 0; i < 4; ++i) zoom.einsetzen(vergroessert(gesicht_probe(i + 4), 3), i * (85 * 3 + 4), 0);
+    vorschau_bild(dir, "gesichter_gross", zoom);
+    Leinwand wz(4 * 66 * 3 + 12, 66 * 3, rgb(50, 60, 72));
+    for (int i = 0; i < 4; ++i) wz.einsetzen(vergroessert(wappen(i * 7 + 1), 3), i * (66 * 3 + 4), 0);
+    vorschau_bild(dir, "wappen_gross", wz);
     Leinwand kn(300, 140, farbe::navy);
     for (int z = 0; z < 3; ++z) {
         kn.einsetzen(knopf(80, 34, static_cast<Knopfzustand>(z), rgb(44, 112, 118), 6), 10 + z * 95, 10);

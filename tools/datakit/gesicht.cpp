@@ -268,11 +268,18 @@ Leinwand gesicht_bart(int n)
 {
     Leinwand l(GESICHT_B, GESICHT_H);
     const float my = KY + 16;
+    // A shade over the jaw that fades in from the cheeks down, without an edge.
+    auto kieferschatten = [&](Farbe c, float a, float ab) {
+        l.form([](float x, float y) { return sd_kopf(1, x, y) + 0.5f; },
+               [=](float, float y) {
+                   float t = std::clamp((y - ab) / 12.0f, 0.0f, 1.0f);
+                   return mit_alpha(c, a * t * t * (3 - 2 * t));
+               },
+               0, 40, GESICHT_B, 75);
+    };
     if (n < 12) {
-        // Clean-shaven: only the soft shade of the jaw line, stronger or weaker.
-        float a = 0.04f + 0.012f * n;
-        l.form([](float x, float y) { return std::max(sd_kopf(1, x, y) + 0.5f, (KY + 12) - y); }, mit_alpha(rgb(80, 50, 40), a), 0,
-               50, GESICHT_B, 75);
+        // Clean-shaven: only the soft shade of the jaw, stronger or weaker.
+        kieferschatten(rgb(80, 50, 40), 0.05f + 0.012f * n, KY + 8);
         return l;
     }
     static const Farbe bart[4] = {rgb(30, 24, 20), rgb(80, 54, 32), rgb(150, 90, 44), rgb(150, 150, 150)};
@@ -280,8 +287,8 @@ Leinwand gesicht_bart(int n)
     const int art = (n - 12) / 4; // 0 stubble, 1 moustache, 2 goatee, 3 full beard, 4 chin strap
     auto kinn = [](float x, float y) { return sd_kopf(1, x, y) + 0.4f; };
     switch (art) {
-    case 0:
-        l.form([=](float x, float y) { return std::max(kinn(x, y), (KY + 9) - y); }, mit_alpha(b, 0.35f), 0, 50, GESICHT_B, 75);
+    case 0: // stubble: always darker than the skin under it
+        kieferschatten(dunkler(b, 0.45f), 0.4f, KY + 6);
         break;
     case 1:
         l.form([=](float x, float y) { return sd_polygon(x, y, {KX - 6.5f, my - 0.5f, KX - 4, my - 3.2f, KX + 4, my - 3.2f, KX + 6.5f, my - 0.5f, KX, my - 1.6f}); },

@@ -1,5 +1,7 @@
 #include "gfx/gfx.h"
 
+#include "club/spieler.h"
+#include "club/team.h"
 #include "gfx/bildcache.h"
 #include "gfx/blit.h"
 #include "gfx/farbe.h"
@@ -12,6 +14,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
+#include "season/wettbewerb.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -119,6 +122,18 @@ void quelle_begrenzen(const Rastport* q, int sx, int sy, int* w, int* h)
 }
 
 } // namespace
+
+// ---- list colours ----------------------------------------------------------------
+
+int Gfx_Team_Listenfarbe(int team, int wettbewerb)
+{
+    const int aktiv = Team_Globale.aktives_team;
+    if (team == aktiv) return GFX_FARBE_EIGENER_VEREIN;
+    if (wettbewerb == -1) return GFX_FARBE_OHNE_WETTBEWERB;
+    if (aktiv >= 0 && Team_Wert(6, team, 0, READ) == Team_Wert(6, aktiv, 0, READ)) return GFX_FARBE_HERVORGEHOBEN;
+    if (wettbewerb != -2 && !Wettbewerb_Ist_International(wettbewerb)) return GFX_FARBE_HERVORGEHOBEN;
+    return GFX_FARBE_ANDERE;
+}
 
 // ---- pulsing ---------------------------------------------------------------------
 

@@ -17,6 +17,11 @@ constexpr uint16_t GFX_FARBE_HERVORGEHOBEN = 0xFFFF;
 constexpr uint16_t GFX_FARBE_ANDERE = 0xCE99;
 
 
+// The colour of a club's row in a list: the active human club, a list without a
+// competition (-1), a club of the active club's nation or of a national competition
+// (not -2), any other.
+int Gfx_Team_Listenfarbe(int team, int wettbewerb);
+
 // Level 5..100 in percent for the position: runs up and down in steps every 50 ms.
 int Gfx_Pulswert(int x, int y);
 int Gfx_Blit_Alpha_Pulsierend(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y);

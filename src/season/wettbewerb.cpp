@@ -16,3 +16,11 @@ int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* wert)
 }
 
 void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn) { grafik_hook = fn; }
+
+namespace {
+Wettbewerb_International_Fn international_hook = nullptr;
+}
+
+int Wettbewerb_Ist_International(int wettbewerb) { return international_hook ? international_hook(wettbewerb) : 0; }
+
+void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn) { international_hook = fn; }

@@ -15,3 +15,8 @@ int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);
 int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* wert);
 using Wettbewerb_Grafik_Fn = int (*)(int wettbewerb, int* wert);
 void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn);
+// Non-zero when the competition is international; 0 when it is not, is unknown or the
+// competitions are not set up. No competitions are set up yet: 0 unless a test hook answers.
+int Wettbewerb_Ist_International(int wettbewerb);
+using Wettbewerb_International_Fn = int (*)(int wettbewerb);
+void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn);

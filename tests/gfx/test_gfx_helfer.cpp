@@ -1,5 +1,9 @@
 #include "text_fixture.h"
 
+#include "club/spieler.h"
+#include "club/team.h"
+#include "season/wettbewerb.h"
+
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
@@ -199,4 +203,31 @@ TEST(GfxHelfer, PictureShadowIsCachedByItsSource)
     fuellen(ziel.rp, 0x0F0F);
     Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
     EXPECT_EQ(text_px(ziel.rp, 6, 6), static_cast<uint16_t>((23 << 11) | (47 << 5) | 23)); // copied back
+}
+
+TEST(GfxHelfer, ListColoursByClubNationAndCompetition)
+{
+    ASSERT_EQ(Team_Arrays_Anlegen(6, 6, 0), 1);
+    Team_Wert(6, 1, 3, WRITE); // the active club's nation
+    Team_Wert(6, 2, 3, WRITE);
+    Team_Wert(6, 4, 7, WRITE);
+    Team_Globale.aktives_team = 1;
+    Wettbewerb_International_Hook_Setzen([](int w) { return w == 40 ? 1 : 0; });
+    struct Fall {
+        int team, wettbewerb;
+        uint16_t farbe;
+    };
+    const Fall faelle[] = {
+        {1, -1, 0xEF4D}, {1, 40, 0xEF4D}, // the own club, whatever the competition
+        {4, -1, 0xFFFA},                  // no competition
+        {2, 40, 0xFFFF},                  // same nation, in an international competition
+        {4, 5, 0xFFFF},                   // a national competition
+        {4, 40, 0xCE99},                  // a foreign club in an international competition
+        {4, -2, 0xCE99},                  // a foreign club, no competition to go by
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Gfx_Team_Listenfarbe(f.team, f.wettbewerb), f.farbe) << f.team << " " << f.wettbewerb;
+    Wettbewerb_International_Hook_Setzen(nullptr);
+    Team_Globale.aktives_team = -1;
+    Team_Freigeben(1);
 }

@@ -8,6 +8,9 @@
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
 #include "gfx/rastport.h"
+#include "gfx/resdateien.h"
+#include "gfx/resf.h"
+#include "gfx/wappen.h"
 #include "os/os_clock.h"
 #include "platform/msg.h"
 #include "platform/w32_file.h"
@@ -460,6 +463,88 @@ void Gfx_Textcache_Leeren()
         s = Cache_Slot{};
     }
     Bildcache_Leeren();
+}
+
+// ---- crests with shadow ----------------------------------------------------------
+
+namespace {
+
+Rastport* wappen_bild(int resdatei, int tiefe, int team, int pokal, int wettbewerb)
+{
+    if (pokal) {
+        if (wettbewerb == -1) wettbewerb = Team_Wert(11, team, 0, READ);
+        const int grafik = Wettbewerb_Get_Grafik_Nummer(wettbewerb, nullptr);
+        // Menu picture 12135 + n is entry 135 + n of the trophy file.
+        return grafik < 0 ? nullptr : Resdateien_Bild_Laden(RESDATEI_VOSK, POKAL_ERSTER_EINTRAG + grafik);
+    }
+    if (team >= 0 && (Team_Wert(7, team, 0, READ) & TEAM_FLAG_WAPPEN))
+        if (Rastport* eigenes = Bilder_Laden(team, 2)) return eigenes;
+    int nummer = team == -1 ? 1000 : Team_Wert(9, team, 0, READ);
+    if (nummer > 1000) nummer = 1000;
+    if (nummer < 0) return nullptr;
+    int typ = -1;
+    if (Resf_Eintrag_Suchen(resdatei, nummer, &typ) < 0 || typ != RESF_TYP_RASTPORT) return nullptr;
+    return static_cast<Rastport*>(Resf_Laden(resdatei, nummer, tiefe, nullptr));
+}
+
+Rastport* leeres_bild(int w, int h, int tiefe)
+{
+    Rastport* rp = Rastport_Erzeugen(w, h, tiefe, 0, 0);
+    if (rp && (!rp->bitmap || !rp->bitmap->pixels)) rp = Rastport_Befreien(rp);
+    if (rp) std::memset(rp->bitmap->pixels, 0, rp->bitmap->raw_size);
+    return rp;
+}
+
+} // namespace
+
+int Gfx_Wappen_Mit_Schatten(int resdatei, Rastport* target, int tiefe, int team, int x, int y, int mit_key,
+                            int breite, int hoehe, int pokal, int wettbewerb)
+{
+    if (breite == 0) breite = WAPPEN_BOX;
+    if (hoehe == 0) hoehe = WAPPEN_BOX;
+    if (!target || !target->bitmap) return 0;
+    if (Rastport* treffer = Gfx_Textcache_Suchen(0, 0, breite + 5, hoehe + 5, x, y)) {
+        Blit_Draw(treffer, 0, 0, breite + 5, hoehe + 5, target, x, y, Blit_Preset[0]);
+        return 1;
+    }
+    if (resdatei <= 0) resdatei = Resdateien_Tabelle.handle[RESDATEI_WAPPEN];
+    if (tiefe == 0) tiefe = target->bitmap->depth;
+    Rastport* bild = wappen_bild(resdatei, tiefe, team, pokal, wettbewerb);
+    if (!bild || !bild->bitmap) {
+        Rastport_Befreien(bild);
+        return 0;
+    }
+
+    if (breite < 0) breite = hoehe;
+    if (hoehe < 0) hoehe = breite;
+    Rastport* maske = nullptr;
+    if (breite + hoehe > 0) {
+        maske = leeres_bild(breite, hoehe, tiefe);
+        Rastport* klein = leeres_bild(breite, hoehe, tiefe);
+        if (!maske || !klein) {
+            Rastport_Befreien(maske);
+            Rastport_Befreien(klein);
+            Rastport_Befreien(bild);
+            return 0;
+        }
+        Bilder_Verkleinern_Ueber_Hintergrund(bild, maske);
+        Blit_Draw(target, x, y, breite, hoehe, klein, 0, 0, Blit_Preset[0]);
+        Bilder_Verkleinern_Ueber_Hintergrund(bild, klein);
+        Rastport_Befreien(bild);
+        bild = klein;
+    }
+
+    const int kern = bild->width < 16 ? 0 : bild->width <= 32 ? 1 : 2;
+    if (maske) {
+        Gfx_Schatten_Und_Bild_Zeichnen(bild, 0, 0, bild->width, bild->height, target, x, y, kern, maske);
+    } else {
+        Gfx_Schatten_Zeichnen(bild, 0, 0, bild->width, bild->height, target, x, y, kern);
+        Blit_Draw(bild, 0, 0, bild->width, bild->height, target, x, y, Blit_Preset[mit_key ? 1 : 0]);
+    }
+    Gfx_Textcache_Einfuegen(target, 0, 0, bild->width + 5, bild->height + 5, x, y);
+    Rastport_Befreien(maske);
+    Rastport_Befreien(bild);
+    return 1;
 }
 
 // ---- placeholder pictures --------------------------------------------------------

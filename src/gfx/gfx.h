@@ -50,6 +50,13 @@ void Gfx_Schatten_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastpor
 void Gfx_Schatten_Und_Bild_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y,
                                     int kern, Rastport* maske);
 
+// A crest (or, with the trophy flag, the competition's trophy) shrunk into a box of
+// width x height (0 means 66) with a soft shadow, at (x, y) on the target. resdatei is
+// the RESF slot to take crests from, 0 or less for the crest file of the table; depth
+// 0 takes the target's. The drawn area is cached. 1 when drawn.
+int Gfx_Wappen_Mit_Schatten(int resdatei, Rastport* target, int tiefe, int team, int x, int y, int mit_key,
+                            int breite, int hoehe, int pokal, int wettbewerb);
+
 // Named placeholder pictures: reads the size of "<resource dir>/dummy/<name>.tga" and
 // gives no picture.
 Rastport* Gfx_Dummy_Bild(const char* name);

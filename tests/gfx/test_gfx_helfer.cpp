@@ -3,6 +3,10 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "season/wettbewerb.h"
+#include "gfx/resdateien.h"
+#include "gfx/resf.h"
+#include <filesystem>
+#include <unistd.h>
 
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
@@ -230,4 +234,52 @@ TEST(GfxHelfer, ListColoursByClubNationAndCompetition)
     Wettbewerb_International_Hook_Setzen(nullptr);
     Team_Globale.aktives_team = -1;
     Team_Freigeben(1);
+}
+
+TEST(GfxHelfer, CrestWithShadowIsShrunkIntoItsBoxAndCached)
+{
+    Cache_Guard c;
+    // A crest file whose entry 5 is an 80 x 80 red square.
+    Resf_Schreiber w;
+    for (int i = 0; i < 5; ++i) Resf_Schreiber_Leer(&w);
+    Rastport* rot = text_target(80, 80);
+    fuellen(rot, 0xF800);
+    Resf_Schreiber_Rastport(&w, rot);
+    Rastport_Befreien(rot);
+    const std::string name =
+        (std::filesystem::temp_directory_path() / ("tessarol_crests_" + std::to_string(::getpid()) + ".res")).string();
+    ASSERT_EQ(Resf_Schreiber_Speichern(&w, name.c_str()), 1);
+    const int slot = Resf_Oeffnen(name.c_str(), 0);
+    ASSERT_GE(slot, 0);
+    const int alt = Resdateien_Tabelle.handle[RESDATEI_WAPPEN];
+    Resdateien_Tabelle.handle[RESDATEI_WAPPEN] = slot;
+    ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
+    Team_Wert(9, 1, 5, WRITE);
+
+    Rp_Guard ziel(text_target(200, 200));
+    fuellen(ziel.rp, 0x8410);
+    EXPECT_EQ(Gfx_Wappen_Mit_Schatten(0, ziel.rp, 0, 1, 10, 10, 1, 0, 0, 0, -1), 1);
+    // The default box of 66: red inside, the 5 x 5 halo kernel right of and below it.
+    EXPECT_EQ(text_px(ziel.rp, 10, 10), 0xF800);
+    EXPECT_EQ(text_px(ziel.rp, 75, 75), 0xF800);
+    EXPECT_EQ(text_px(ziel.rp, 76, 40), 0x4208); // factor 50 of the kernel's first column
+    EXPECT_EQ(text_px(ziel.rp, 77, 40), 0x528A); // factor 63 of its second
+    EXPECT_EQ(text_px(ziel.rp, 9, 40), 0x8410);
+    const auto erst = bereich(ziel.rp, 10, 10, 71, 71);
+    ASSERT_NE(Gfx_Textcache_Suchen(0, 0, 71, 71, 10, 10), nullptr);
+
+    // The next frame copies the area back over whatever lies there.
+    fuellen(ziel.rp, 0x0001);
+    EXPECT_EQ(Gfx_Wappen_Mit_Schatten(0, ziel.rp, 0, 1, 10, 10, 1, 0, 0, 0, -1), 1);
+    EXPECT_EQ(bereich(ziel.rp, 10, 10, 71, 71), erst);
+
+    // A team without a crest picture draws nothing.
+    fuellen(ziel.rp, 0x8410);
+    EXPECT_EQ(Gfx_Wappen_Mit_Schatten(0, ziel.rp, 0, 2, 100, 100, 1, 20, 20, 0, -1), 0);
+    EXPECT_EQ(text_px(ziel.rp, 105, 105), 0x8410);
+
+    Team_Freigeben(1);
+    Resdateien_Tabelle.handle[RESDATEI_WAPPEN] = alt;
+    Resf_Schliessen(slot);
+    std::filesystem::remove(name);
 }

@@ -228,9 +228,9 @@ Leinwand dialog_tafel()
     const int w = 668, h = 296;
     Leinwand l(w, h);
     tafel(l, 0, 0, w, h, 10, rgb(40, 56, 80), rgb(18, 26, 40));
-    // Head: portrait frame at (65, 14) relative, name lines, crest plate.
+    // Head: portrait frame, name lines, crest plate.
     l.rundrechteck(8, 8, w - 8, 116, 7, mit_alpha(weiss, 0.04f));
-    l.rahmen(61, 10, 171, 124, 4, 2, mit_alpha(akzent, 0.9f));
+    l.rahmen(62, 11, 164, 121, 3, 2, mit_alpha(akzent, 0.9f)); // around the portrait at (65, 14), 96 x 104
     l.rundrechteck(475, 47, 557, 129, 8, mit_alpha(rgb(0, 0, 0), 0.25f));
     l.linie(184, 80, 440, 80, 1, mit_alpha(akzent_hell, 0.35f));
     // The text area.

@@ -197,3 +197,15 @@ TEST(Textblock, BuffersHoldWhateverTheTextIs)
     // A box narrower than any letter still ends.
     EXPECT_GT(Textblock_Ausgabe(t.rp, font.f, "ABC DEF", 0, 3, 0, 0, FARBE, 12, -1), 6);
 }
+
+TEST(Textblock, LinesFlowAroundTheObstacleBesideThem)
+{
+    // The right side (40 wide from x 60) is wider than the left (30) while the
+    // baseline lies within 0..10; the next line has the whole box again.
+    Block b;
+    Textblock_Hindernis_Setzen(30, 0, 60, 10);
+    b.ausgabe("AB CD EF GH IJ KL", 102, 0);
+    Textblock_Hindernis_Loeschen();
+    EXPECT_EQ(b.starts(3), (std::vector<int>{60, 64, 71, 75, 82, 86}));
+    EXPECT_EQ(b.starts(10), (std::vector<int>{0, 4, 11, 15, 22, 26}));
+}

@@ -572,3 +572,28 @@ Rastport* Gfx_Dummy_Bild(const char* name)
     Gfx_Tga_Kopf_Lesen(datei, &w, &h, &d);
     return nullptr;
 }
+
+int Gfx_Tga16_Laden(const char* datei, int tiefe, uint16_t* pixels, size_t kapazitaet)
+{
+    if (!datei || !pixels) return 0;
+    const int f = W32_File_Open_Read(datei);
+    if (f < 0) return 0;
+    uint8_t kopf[18] = {};
+    int ok = 0;
+    if (W32_File_Read(kopf, 1, sizeof kopf, f) == sizeof kopf && kopf[2] == 2 && kopf[16] == 16) {
+        const size_t w = kopf[12] | (kopf[13] << 8);
+        const size_t h = kopf[14] | (kopf[15] << 8);
+        if (w * h <= kapazitaet && W32_File_Seek(f, 18 + kopf[0], W32_FILE_BEGIN) == 18 + kopf[0]) {
+            ok = 1;
+            for (size_t zeile = 0; zeile < h && ok; ++zeile) {
+                uint16_t* ziel = pixels + (h - 1 - zeile) * w;
+                ok = W32_File_Read(ziel, 1, 2 * w, f) == 2 * w;
+                if (ok && tiefe == 16)
+                    for (size_t i = 0; i < w; ++i)
+                        ziel[i] = static_cast<uint16_t>(((ziel[i] & 0x7FE0) << 1) | (ziel[i] & 0x1F));
+            }
+        }
+    }
+    W32_File_Close(f);
+    return ok;
+}

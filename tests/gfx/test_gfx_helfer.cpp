@@ -283,3 +283,34 @@ TEST(GfxHelfer, CrestWithShadowIsShrunkIntoItsBoxAndCached)
     Resf_Schliessen(slot);
     std::filesystem::remove(name);
 }
+
+TEST(GfxHelfer, TgaHeaderAndSixteenBitPixelsBottomUp)
+{
+    // 2 x 2, type 2, 16 bits, an ID field of one byte; rows stored bottom row first.
+    const uint8_t datei[] = {1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 16, 0, 0xAA,
+                             0x21, 0x7C, 0x1F, 0x00, 0xE0, 0x03, 0xFF, 0x7F};
+    const std::string name =
+        (std::filesystem::temp_directory_path() / ("tessarol_tga_" + std::to_string(::getpid()) + ".tga")).string();
+    {
+        FILE* f = std::fopen(name.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(datei, 1, sizeof datei, f);
+        std::fclose(f);
+    }
+    int w = 0, h = 0, d = 0;
+    EXPECT_EQ(Gfx_Tga_Kopf_Lesen(name.c_str(), &w, &h, &d), 1);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(d, 16);
+    uint16_t px[4] = {};
+    ASSERT_EQ(Gfx_Tga16_Laden(name.c_str(), 15, px, 4), 1);
+    EXPECT_EQ(std::vector<uint16_t>(px, px + 4), (std::vector<uint16_t>{0x03E0, 0x7FFF, 0x7C21, 0x001F}));
+    ASSERT_EQ(Gfx_Tga16_Laden(name.c_str(), 16, px, 4), 1);
+    EXPECT_EQ(std::vector<uint16_t>(px, px + 4), (std::vector<uint16_t>{0x07C0, 0xFFDF, 0xF841, 0x001F}));
+    uint16_t klein[3] = {7, 7, 7};
+    EXPECT_EQ(Gfx_Tga16_Laden(name.c_str(), 16, klein, 3), 0); // does not fit: nothing written
+    EXPECT_EQ(klein[0], 7);
+    std::filesystem::remove(name);
+    EXPECT_EQ(Gfx_Tga_Kopf_Lesen(name.c_str(), &w, &h, &d), 0);
+    EXPECT_EQ(Gfx_Dummy_Bild("gibt_es_nicht"), nullptr);
+}

@@ -162,6 +162,16 @@ Rastport* Font_Handle_Bild(uint32_t handle)
     return e ? e->bild : nullptr;
 }
 
+char* Font_Codes_Entfernen(char* text)
+{
+    if (!text) return nullptr;
+    char* ziel = text;
+    for (const char* p = text; *p; ++p)
+        if (*p != '^') *ziel++ = *p;
+    *ziel = 0;
+    return text;
+}
+
 uint32_t Font_Hex_Lesen(const char* text, int n)
 {
     uint32_t v = 0;

@@ -33,6 +33,10 @@ int Font_Text_Breite(FONT* font, const char* text);
 // Width from the start to the next "^t" or "^z" code or the end.
 int Font_Text_Breite_Bis_Tab(FONT* font, const char* text);
 
+// Removes every "^" from a text in place, so that a name from a file or a peer draws
+// as the letters it holds and starts no code. Returns the text.
+char* Font_Codes_Entfernen(char* text);
+
 uint32_t Font_Hex_Lesen(const char* text, int n);
 int Font_Zahl4_Lesen(const char* text);
 int Font_Zahl5_Lesen(const char* text);

@@ -197,6 +197,20 @@ TEST(FontPrintf, OutsideTextIsNeverAFormatAndLongTextsAreCut)
     EXPECT_EQ(font.f->colour, START); // the colour code lies past the cut
 }
 
+TEST(FontPrintf, NamesFromOutsideLoseTheirCodes)
+{
+    char name[] = "^c31000Kai^^tl0100^x";
+    EXPECT_STREQ(Font_Codes_Entfernen(name), "c31000Kaitl0100x");
+    EXPECT_EQ(Font_Codes_Entfernen(nullptr), nullptr);
+    Font_Guard font(standard_font());
+    font.f->colour = START;
+    Rp_Guard t(text_target(120, 20));
+    Font_Printf(t.rp, font.f, "%s", 10, 10, name);
+    const auto r = runs(t.rp, ROW);
+    ASSERT_EQ(r.size(), 16u); // every letter and digit drawn as text, in the font's colour
+    for (const auto& l : r) EXPECT_EQ(std::get<2>(l), START);
+}
+
 TEST(FontPrintf, FontSwitchOnlyThroughAHandle)
 {
     Font_Guard klein(standard_font(8));

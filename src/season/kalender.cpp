@@ -53,3 +53,11 @@ int heute = 0;
 
 int Kalender_Get_Tag() { return heute; }
 void Kalender_Set_Tag(int tag) { heute = tag; }
+
+namespace {
+int spielbetrieb = 0;
+}
+
+// The season's run state is not driven yet: it is whatever was set.
+int Kalender_Ist_Spielbetrieb() { return spielbetrieb; }
+void Kalender_Set_Spielbetrieb(int an) { spielbetrieb = an ? 1 : 0; }

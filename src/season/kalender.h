@@ -11,3 +11,8 @@ int Kalender_Debug_Pause_Aktiv();
 int Kalender_Get_Tag();
 // Tests set the day; the calendar keeps it once it runs.
 void Kalender_Set_Tag(int tag);
+
+// True while the game-state loop runs the season (its run state is 1 or 10).
+int Kalender_Ist_Spielbetrieb();
+// Tests set the run state; the game-state loop keeps it once it runs.
+void Kalender_Set_Spielbetrieb(int an);

@@ -13,3 +13,18 @@ using Spiele_Get_Statistik_Fn = void (*)(const int* wettbewerbe, int wettbewerb_
                                          int masken_anzahl, int spiel_von, int spiel_bis, int ereignis_von,
                                          int ereignis_bis, int* tabelle);
 void Spiele_Get_Statistik_Set_Hook(Spiele_Get_Statistik_Fn fn);
+
+#include <cstdint>
+
+// What the club modules read of a stored match: attendance, teams, competition,
+// goals and the two values the stadium history keeps as match info.
+struct Spiele_Datensatz {
+    int32_t zuschauer = 0;
+    int16_t heim = -1;
+    int16_t gast = -1;
+    uint8_t wettbewerb = 0;
+    uint8_t heimtore = 0;
+    uint8_t gasttore = 0;
+    uint8_t info_byte = 0;
+    uint16_t info_wert = 0;
+};

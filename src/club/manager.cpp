@@ -2,6 +2,9 @@
 
 #include "platform/msg.h"
 
+#include <array>
+#include <map>
+
 int Spiel_Schwierigkeit = 2;
 
 namespace {
@@ -32,3 +35,89 @@ void* Manager_Zeiger(int, Manager_Struktur* m, void*, int)
 }
 
 void Manager_Neuer_Mitspieler(int team, const char*, int) { Msg_Debug("Manager_Neuer_Mitspieler: Team %d", team); }
+
+#include <array>
+#include <map>
+
+namespace {
+
+constexpr int ANZAHL_ICONS = 4202;
+
+// Until the manager records exist, each team that was written to keeps its icon
+// state here, as its manager record will.
+struct Icon_Status {
+    std::array<int, ANZAHL_ICONS> button{};
+    std::array<int, ANZAHL_ICONS> word_data{};
+};
+std::map<int, Icon_Status> icon_status;
+
+Icon_Status* status_fuer(int team, bool anlegen)
+{
+    if (team < 0) return nullptr;
+    auto it = icon_status.find(team);
+    if (it != icon_status.end()) return &it->second;
+    if (!anlegen) return nullptr;
+    return &icon_status[team];
+}
+
+bool icon_gueltig(int icon) { return icon >= 0 && icon < ANZAHL_ICONS; }
+
+} // namespace
+
+void Manager_Icon_Button_An_Aus(int team, int icon, int status)
+{
+    if (!icon_gueltig(icon)) {
+        Msg_Debug("Manager_Icon_Button_An_Aus: iconnr falsch !");
+        return;
+    }
+    Icon_Status* s = status_fuer(team, true);
+    if (!s) {
+        Msg_Debug("Manager_Icon_Button_An_Aus: teamnr falsch !");
+        return;
+    }
+    s->button[icon] = status;
+}
+
+int Manager_Icon_Button_Lesen(int team, int icon)
+{
+    if (!icon_gueltig(icon)) {
+        Msg_Debug("Manager_Icon_Button_Lesen: iconnr falsch !");
+        return 0;
+    }
+    if (team < 0) {
+        Msg_Debug("Manager_Icon_Button_Lesen: teamnr falsch !");
+        return 0;
+    }
+    const Icon_Status* s = status_fuer(team, false);
+    return s ? s->button[icon] : 0;
+}
+
+void Manager_Icon_Word_Data_Schreiben(int team, int icon, int wert)
+{
+    if (!icon_gueltig(icon)) {
+        Msg_Debug("Manager_Icon_Word_Data_Schreiben: iconnr falsch !");
+        return;
+    }
+    Icon_Status* s = status_fuer(team, true);
+    if (!s) {
+        Msg_Debug("Manager_Icon_Word_Data_Schreiben: m=NULL !");
+        return;
+    }
+    s->word_data[icon] = wert;
+}
+
+int Manager_Icon_Word_Data_Lesen(int team, int icon)
+{
+    if (!icon_gueltig(icon)) {
+        Msg_Debug("Manager_Icon_Data_Lesen: iconnr falsch !");
+        return 0;
+    }
+    if (team < 0) {
+        Msg_Debug("Manager_Icon_Word_Data_Lesen: m=NULL !");
+        return 0;
+    }
+    const Icon_Status* s = status_fuer(team, false);
+    return s ? s->word_data[icon] : 0;
+}
+
+void Manager_Icon_Status_Loeschen() { icon_status.clear(); }

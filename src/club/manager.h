@@ -11,3 +11,12 @@ char* Manager_String(int code, Manager_Struktur* m, const char* text, int modus)
 void* Manager_Zeiger(int code, Manager_Struktur* m, void* puffer, int modus);
 // Gives a team its human manager.
 void Manager_Neuer_Mitspieler(int team, const char* name, int kopf);
+
+// The state a manager leaves on a screen, per team and icon number 0..4201: the
+// button state (toggles, scrollbar positions) and the word data.
+void Manager_Icon_Button_An_Aus(int team, int icon, int status);
+int Manager_Icon_Button_Lesen(int team, int icon);
+void Manager_Icon_Word_Data_Schreiben(int team, int icon, int wert);
+int Manager_Icon_Word_Data_Lesen(int team, int icon);
+// Forgets every team's icon state.
+void Manager_Icon_Status_Loeschen();

@@ -1,0 +1,32 @@
+// The picture cache: every picture a screen shows is named by its picture number,
+// 4000 x (resource-file table entry + 1) + entry of that RESF file, loaded on first
+// use and kept until the framework is reset.
+#pragma once
+#include <cstdint>
+
+struct Rastport;
+struct Screen_Icon;
+
+constexpr int SLAVE_RASTPORT_ANZAHL = 1000;
+constexpr int BILDNUMMER_BASIS = 4000;
+
+// One cache entry; free when its number is -1 and it has no name.
+struct Slave_Rastport {
+    int32_t nummer = -1;
+    uint32_t reserve = 0;
+    Rastport* bild = nullptr;
+    const char* name = nullptr;  // referenced, not copied: the icon's name outlives it
+};
+extern Slave_Rastport Menue_Slave_Rastports[SLAVE_RASTPORT_ANZAHL];
+
+// The picture, loaded on first use; NULL for a bad number, a full cache or a picture
+// that could not be loaded (remembered, so it is not tried again). The icon matters
+// only with flag 0x2000: then its name names the picture.
+Rastport* Menue_Get_Slave_Rastport(int nummer, Screen_Icon* icon);
+void Menue_Slave_Rastport_Befreien(int nummer, Screen_Icon* icon);
+// The base-nation variant of a picture number.
+int Menue_Bildnummer_Anpassen(int nummer);
+// Frees every cached picture; the entries keep their numbers (and give NULL).
+void Menue_Slave_Rastports_Bilder_Befreien();
+// Every entry free: number -1, no name, no picture.
+void Menue_Slave_Rastports_Init();

@@ -1,0 +1,351 @@
+#include "menu/menue_refresh.h"
+
+#include "club/manager.h"
+#include "club/team.h"
+#include "gfx/blit.h"
+#include "gfx/farbe.h"
+#include "gfx/font.h"
+#include "gfx/rastport.h"
+#include "menu/menue_bildcache.h"
+#include "menu/menue_icon.h"
+#include "menu/menue_input.h"
+#include "menu/menue_pending.h"
+#include "menu/menue_scroll.h"
+#include "platform/msg.h"
+#include "platform/util.h"
+#include "platform/w32_win.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int MAX_SCROLLBUTTONS = 199;
+constexpr int FEHLER_FARBE = 50055;
+
+// The picture that dims the screen copy behind a dialog.
+constexpr int BILD_ABDUNKELN = 8331;
+
+bool ganz_im_clip(const Screen_Icon* icon)
+{
+    return icon->x >= icon->clip_links && icon->y >= icon->clip_oben &&
+           icon->x + icon->breite - 1 <= icon->clip_rechts && icon->y + icon->hoehe - 1 <= icon->clip_unten;
+}
+
+bool beruehrt_scrollscreen(const Screen_Icon* icon)
+{
+    const Scrollscreen* ss = Menue_Get_Scrollscreen(icon->scroll_screen);
+    if (!ss) return false;
+    return icon->x <= ss->fenster_x + ss->fenster_breite && icon->x + icon->breite >= ss->fenster_x &&
+           icon->y <= ss->fenster_y + ss->fenster_hoehe && icon->y + icon->hoehe >= ss->fenster_y;
+}
+
+bool ist_auf_screen(const Screen_Icon* icon)
+{
+    const int n = icon->nummer;
+    return n >= 0 && n < ANZ_SCREEN_ICONS && Menue_Registry.auf_screen[n] && Menue_Registry.nach_nummer[n] == icon;
+}
+
+// The active manager's button state of the icon; without an active club nothing is on.
+bool button_an(const Screen_Icon* icon)
+{
+    if (Team_Globale.aktives_team < 0) return false;
+    return Manager_Icon_Button_Lesen(Team_Globale.aktives_team, icon->nummer) != 0;
+}
+
+// The text a number item prints, as a printf field of the item's digits would.
+void zahl_text(const Icon_Text_Eintrag* e, char* puffer, size_t groesse)
+{
+    if (e->stellen < 0)
+        std::snprintf(puffer, groesse, "%-*d", -e->stellen, e->zahl);
+    else
+        std::snprintf(puffer, groesse, "%*d", e->stellen, e->zahl);
+}
+
+void text_items_zeichnen(Screen_Icon* icon)
+{
+    Rastport* ziel = Screen_Rastport;
+    const bool deaktiviert = icon->status & ICON_DEAKTIVIERT;
+    const uint16_t umriss = deaktiviert ? Farbe_Pixel_Aus_RGB(W32_Win_Display.depth, 150, 150, 150)
+                                        : Farbe_Pixel_Aus_RGB(W32_Win_Display.depth, 185, 185, 60);
+    for (auto* e = static_cast<Icon_Text_Eintrag*>(icon->extra); e; e = e->naechster) {
+        if (e->callback) e->callback(icon, e);
+        const bool an = button_an(icon);
+        const bool scharf = an || Menue_Get_Scharf_Icon() == icon;
+        int fl = e->flags;
+        const int farbe = (scharf ? e->farbe_an : e->farbe_aus) & 0xFFFF;
+        if (scharf && (fl & ICON_TEXT_UMRANDET_WENN_AN)) fl |= ICON_TEXT_UMRANDET;
+        FONT* font = Util_Get_Font(e->font);
+
+        char zahl[32] = "";
+        if (!e->text) zahl_text(e, zahl, sizeof zahl);
+        const char* gedruckt = e->text ? e->text : zahl;
+        const bool absolut = fl & ICON_TEXT_ABSOLUT;
+        const int ix = absolut ? 0 : icon->x;
+        const int iy = absolut ? 0 : icon->y;
+
+        int x;
+        if (fl & ICON_TEXT_ZENTRIERT_X) {
+            const int w = Font_Text_Breite(font, gedruckt);
+            x = absolut ? e->x - w / 2 : icon->x + icon->breite / 2 - w / 2 + e->x;
+        } else if (fl & ICON_TEXT_LINKS) {
+            x = e->x + ix;
+        } else if (fl & ICON_TEXT_RECHTS) {
+            const int w = Font_Text_Breite(font, gedruckt);
+            x = e->x - w + (absolut ? 0 : icon->x + icon->breite);
+        } else {
+            x = e->x + ix;
+        }
+        int y;
+        const int ascent = font ? font->ascent : 0;
+        if (!(fl & ICON_TEXT_ZENTRIERT_Y))
+            y = e->y + iy;
+        else
+            y = absolut ? e->y - ascent / 2 : icon->y + icon->hoehe / 2 - 1 + ascent / 2 + e->y;
+
+        const bool gedrueckt_scharf = Menue_Get_Scharf_Icon() == icon && (icon->status & ICON_GEDRUECKT_BILD);
+        const bool gedrueckt_toggle = (icon->status & ICON_TOGGLE) && (icon->status & ICON_GEDRUECKT_BILD) && an;
+        if (gedrueckt_scharf || gedrueckt_toggle) {
+            ++x;
+            ++y;
+        }
+
+        if (e->text) {
+            if (fl & ICON_TEXT_UMRANDET) {
+                Font_Printf(ziel, font, "^c%05d%s", x - 1, y - 1, umriss, e->text);
+                Font_Printf(ziel, font, "^c%05d%s", x - 1, y + 1, umriss, e->text);
+                Font_Printf(ziel, font, "^c%05d%s", x + 1, y - 1, umriss, e->text);
+                Font_Printf(ziel, font, "^c%05d%s", x + 1, y + 1, umriss, e->text);
+            } else if (fl & ICON_TEXT_SCHATTEN) {
+                Gfx_Text_Schatten_Printf(ziel, font, "^c%05d%s", x, y - 1, farbe, e->text);
+                ++x;
+            } else if (fl & ICON_TEXT_FETT) {
+                Font_Printf(ziel, font, "^c%05d%s", x, y, farbe, e->text);
+                ++x;
+            }
+            if (!(fl & ICON_TEXT_SCHATTEN)) Font_Printf(ziel, font, "^c%05d%s", x, y, farbe, e->text);
+        } else {
+            if (fl & ICON_TEXT_SCHATTEN) {
+                Font_Printf(ziel, font, "^c%05d%s", x, y, 1, zahl);
+                ++x;
+            }
+            if (fl & ICON_TEXT_FETT) {
+                Font_Printf(ziel, font, "^c%05d%s", x, y, farbe, zahl);
+                ++x;
+            }
+            Font_Printf(ziel, font, "^c%05d%s", x, y, farbe, zahl);
+        }
+    }
+}
+
+} // namespace
+
+void Menue_Screen_Refresh()
+{
+    Menue_Registry_Struct& r = Menue_Registry;
+    if (r.hintergrund != -1) {
+        Rastport* bg = Menue_Get_Slave_Rastport(r.hintergrund, nullptr);
+        if (bg) Blit_Draw(bg, 0, 0, bg->width, bg->height, Screen_Rastport, 0, 0, Blit_Preset[0]);
+    }
+    r.modal = 0;
+    for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0 && !r.modal; --p)
+        for (int s = r.top[p]; s >= 0; --s)
+            if (r.slot[p][s] && (r.slot[p][s]->flags & ICON_FLAG_MODAL)) {
+                r.modal = 1;
+                break;
+            }
+    for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0; --p)
+        for (int s = r.top[p]; s >= 0; --s)
+            if (Menue_Icon_Beachtet(r.slot[p][s])) Menue_Scrollbar_Sichtbarkeit(r.slot[p][s]);
+
+    Screen_Icon* buttons[MAX_SCROLLBUTTONS];
+    int anz_buttons = 0;
+    bool scrollscreen_gezeigt = false;
+    for (int p = 0; p <= MAX_SCREEN_ICON_PRIORITY; ++p)
+        for (int s = r.top[p]; s >= 0; --s) {
+            Screen_Icon* icon = r.slot[p][s];
+            if (!Menue_Icon_Beachtet(icon)) continue;
+            if (!Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr)) {
+                Msg_Debug("Menue_Screen_Refresh: Kein Base-Icon fuer Screen-Icon Nr. %d !\n", icon->nummer);
+                continue;
+            }
+            const bool versteckt = icon->status & ICON_VERSTECKT;
+            const bool sichtbar = icon->scroll_screen != -1 ? !versteckt && beruehrt_scrollscreen(icon)
+                                                            : !versteckt && ganz_im_clip(icon);
+            if (sichtbar) {
+                if (icon->scroll_screen == 0) scrollscreen_gezeigt = true;
+                if (icon->flags & ICON_FLAG_SCROLLBUTTON) {
+                    if (anz_buttons < MAX_SCROLLBUTTONS)
+                        buttons[anz_buttons++] = icon;
+                    else
+                        Msg_Debug("Menue_Screen_Refresh: anz_scrollbuttons zu klein!");
+                }
+            }
+            Menue_Icon_Blit(icon);
+        }
+    if (scrollscreen_gezeigt) {
+        Scrollscreen* ss = Menue_Get_Scrollscreen(0);
+        if (ss && ss->callback) ss->callback(0);
+    }
+    // A callback may take buttons off the screen; only those still there are told.
+    for (int p = 0; p <= MAX_SCREEN_ICON_PRIORITY; ++p)
+        for (int i = 0; i < anz_buttons; ++i) {
+            Screen_Icon* b = buttons[i];
+            if (b->prioritaet == p || (p == MAX_SCREEN_ICON_PRIORITY && b->prioritaet > p))
+                if (ist_auf_screen(b)) Menue_Scrollbar_Melden(b, SCROLL_EVENT_REFRESH);
+        }
+}
+
+void Menue_Icon_Blit(Screen_Icon* icon)
+{
+    if (!icon) {
+        Msg_Debug("Menue_Icon_Blit: icon=NULL!");
+        return;
+    }
+    if (!ist_auf_screen(icon)) return;
+    int breite = 0, hoehe = 0;
+    Menue_Screen_Icon_Bitmap(icon, &breite, &hoehe);
+    const bool versteckt = icon->status & ICON_VERSTECKT;
+    const bool auf_ss = icon->scroll_screen != -1;
+    const bool sichtbar = auf_ss || ((icon->status & ICON_UEBER_CLIP) && !versteckt) || (!versteckt && ganz_im_clip(icon));
+    if (!versteckt) {
+        if (!auf_ss && sichtbar) {
+            Menue_Icon_Bild_Blit(icon, icon->status, 0, 0, breite, hoehe, Screen_Rastport, icon->x, icon->y);
+        } else if (auf_ss && (icon->status & ICON_AUF_SCROLLSCREEN)) {
+            int bx = 0, by = 0;
+            Rastport* ziel = Menue_Blit_Rastport(icon, &bx, &by);
+            if (ziel) Menue_Icon_Bild_Blit(icon, icon->status, 0, 0, breite, hoehe, ziel, bx, by);
+        }
+    }
+    const bool handler_rufen = icon->draw_handler && (sichtbar || auf_ss);
+    if ((icon->flags & ICON_FLAG_ZEICHNEN_VOR_TEXT) && handler_rufen) icon->draw_handler(icon, icon->x, icon->y, 0);
+    if ((icon->flags & ICON_FLAG_TEXTE) && !versteckt) text_items_zeichnen(icon);
+    if (!(icon->flags & ICON_FLAG_ZEICHNEN_VOR_TEXT) && handler_rufen && ist_auf_screen(icon))
+        icon->draw_handler(icon, icon->x, icon->y, 0);
+}
+
+void Menue_Icon_Bild_Blit(Screen_Icon* icon, uint32_t status, int sx, int sy, int breite, int hoehe, Rastport* ziel,
+                          int x, int y)
+{
+    if (!icon) return;
+    const bool deaktiviert = status & ICON_DEAKTIVIERT;
+    const bool transparent = status & ICON_TRANSPARENT;
+    if (Menue_Get_Scharf_Icon() == icon && (status & ICON_GEDRUECKT_BILD) && !deaktiviert) {
+        // Held down: the pressed picture over the icon's own; without one nothing shows.
+        if (icon->bild_gedrueckt == -1) return;
+        const Blit_Parameter* preset = Blit_Preset[transparent ? 1 : 0];
+        Rastport* eigen = Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr);
+        if (eigen) Blit_Draw(eigen, sx, sy, breite, hoehe, ziel, x, y, preset);
+        Rastport* gedrueckt = Menue_Get_Slave_Rastport(icon->bild_gedrueckt, nullptr);
+        if (gedrueckt) Blit_Draw(gedrueckt, 0, 0, gedrueckt->width, gedrueckt->height, ziel, x, y, preset);
+        return;
+    }
+    Rastport* rp = Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr);
+    if ((status & ICON_TOGGLE) && icon->bild_an != -1 && button_an(icon)) {
+        Rastport* an = Menue_Get_Slave_Rastport(icon->bild_an, nullptr);
+        if (an)
+            rp = an;
+        else
+            Msg_Debug("Menue_Icon_Blit: AN-RP==NULL!");
+    }
+    if (!rp) return;
+    if (deaktiviert) {
+        if (transparent)
+            Gfx_Blit_Transparent(rp, sx, sy, breite, hoehe, ziel, x, y, 50);
+        else
+            Gfx_Blit_Alpha(rp, sx, sy, breite, hoehe, ziel, x, y, 50);
+        return;
+    }
+    if (!transparent) {
+        if (status & ICON_PULSIEREN)
+            Gfx_Blit_Alpha_Pulsierend(rp, sx, sy, breite, hoehe, ziel, x, y);
+        else if (status & ICON_HALBDURCHSICHTIG)
+            Gfx_Blit_Alpha(rp, sx, sy, breite, hoehe, ziel, x, y, 50);
+        else
+            Blit_Draw(rp, sx, sy, breite, hoehe, ziel, x, y, Blit_Preset[0]);
+        return;
+    }
+    if (status & ICON_SCHATTEN) Gfx_Schatten_Zeichnen(rp, sx, sy, breite, hoehe, ziel, x, y, 2);
+    uint8_t* maske = rp->mask;
+    if (status & ICON_OHNE_MASKE) rp->mask = nullptr;
+    if (status & ICON_PULSIEREN)
+        Gfx_Blit_Transparent_Pulsierend(rp, sx, sy, breite, hoehe, ziel, x, y);
+    else if (status & ICON_HALBDURCHSICHTIG)
+        Gfx_Blit_Transparent(rp, sx, sy, breite, hoehe, ziel, x, y, 50);
+    else
+        Blit_Draw(rp, sx, sy, breite, hoehe, ziel, x, y, Blit_Preset[1]);
+    rp->mask = maske;
+}
+
+Rastport* Menue_Screen_Icon_Bitmap(Screen_Icon* icon, int* breite, int* hoehe)
+{
+    if (!icon) {
+        Msg_Debug("Menue_Screen_Icon_Bitmap: s_icon=NULL!");
+        return nullptr;
+    }
+    if (icon->flags & ICON_FLAG_ABGEDUNKELT) {
+        icon->x = 0;
+        icon->y = 0;
+        icon->breite = 800;
+        icon->hoehe = 600;
+        icon->bild = -1;
+    }
+    Rastport* rp = nullptr;
+    if (icon->bild == -1 && !(icon->flags & ICON_FLAG_BILDNAME)) {
+        int farbe = static_cast<int>(icon->farbe & 0xFFFF);
+        bool fehler = false;
+        if (icon->breite < 0 || icon->hoehe < 0 || icon->breite > 800 || icon->hoehe > 600) {
+            Msg_Debug("SCHWERER ICON-INIT-FEHLER!");
+            farbe = FEHLER_FARBE;
+            icon->breite = 25;
+            icon->hoehe = 25;
+            fehler = true;
+        }
+        if (!icon->bitmap_oder_name.bitmap) {
+            Rastport* neu = Rastport_Erzeugen(icon->breite, icon->hoehe, W32_Win_Display.depth, 0, 0);
+            if (neu) {
+                if (icon->flags & ICON_FLAG_ABGEDUNKELT) {
+                    if (Screen_Rastport) Blit_Draw(Screen_Rastport, 0, 0, 800, 600, neu, 0, 0, Blit_Preset[0]);
+                    Rastport* dunkel = Menue_Get_Slave_Rastport(BILD_ABDUNKELN, nullptr);
+                    if (dunkel) Gfx_Blit_Transparent(dunkel, 0, 0, dunkel->width, dunkel->height, neu, 0, 0, 90);
+                } else if (icon->status & ICON_TRANSPARENT) {
+                    Blit_Fill(neu, 0, 0, icon->breite, icon->hoehe, fehler ? FEHLER_FARBE : 0, nullptr);
+                } else {
+                    Blit_Fill(neu, 0, 0, icon->breite, icon->hoehe, farbe, nullptr);
+                }
+            }
+            icon->bitmap_oder_name.bitmap = neu;
+        }
+        rp = icon->bitmap_oder_name.bitmap;
+    } else {
+        rp = Menue_Get_Slave_Rastport(icon->bild, icon);
+        if (!rp) {
+            Msg_Debug("Menue_Screen_Icon_Rastport: rp=NULL!");
+        } else {
+            icon->breite = static_cast<int16_t>(rp->width);
+            icon->hoehe = static_cast<int16_t>(rp->height);
+        }
+    }
+    if (breite) *breite = icon->breite;
+    if (hoehe) *hoehe = icon->hoehe;
+    return rp;
+}
+
+Rastport* Menue_Blit_Rastport(Screen_Icon* icon, int* x, int* y)
+{
+    if (!icon || !x || !y) {
+        Msg_Debug("Menue_Blit_Rastport: x||y||s_icon==NULL!");
+        return nullptr;
+    }
+    if (icon->scroll_screen != -1) {
+        Scrollscreen* ss = Menue_Get_Scrollscreen(icon->scroll_screen);
+        if (ss && ss->bitmap) {
+            const bool waagerecht = ss->flags & 0x1;
+            *x = icon->x - ss->fenster_x + (waagerecht ? ss->position : 0);
+            *y = icon->y - ss->fenster_y + (waagerecht ? 0 : ss->position);
+            return ss->bitmap;
+        }
+    }
+    *x = icon->x;
+    *y = icon->y;
+    return Screen_Rastport;
+}

@@ -242,14 +242,18 @@ void ablegen(int px, int py)
 }
 
 // The lowest icon that will be examined; the drag image is drawn when the pass gets
-// there, after every other icon.
+// there, after every other icon. An icon that takes no input is passed over before
+// that point, so it cannot be the one: a screen whose lowest icon is a plain panel
+// would never move its drag image.
 Screen_Icon* unterstes_icon()
 {
     Menue_Registry_Struct& r = Menue_Registry;
     for (int p = 0; p < SCREEN_ICON_PRIORITAETEN; ++p)
         for (int s = 0; s <= r.top[p]; ++s) {
             Screen_Icon* icon = r.slot[p][s];
-            if (Menue_Icon_Beachtet(icon) && !(icon->status & ICON_VERSTECKT)) return icon;
+            if (Menue_Icon_Beachtet(icon) && !(icon->status & ICON_VERSTECKT) &&
+                !(icon->flags & ICON_FLAG_KEINE_EINGABE))
+                return icon;
         }
     return nullptr;
 }
@@ -436,7 +440,10 @@ void Menue_Icons_Check()
                 unter = false;
                 buttons = 0;
             }
-            if (!z.gezogen && h && !unter_zeiger(h, px, py)) {
+            // A pressed draggable that the pointer has already left is being dragged,
+            // not left: forgetting it would leave its pending drag to fire at whatever
+            // icon is chosen next.
+            if (!z.gezogen && h && h != z.pend && !unter_zeiger(h, px, py)) {
                 hover_verlassen(MENUE_EVENT_MAUS_RAUS);
                 return;
             }

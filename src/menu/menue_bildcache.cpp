@@ -1,6 +1,8 @@
 #include "menu/menue_bildcache.h"
 
+#include "club/spieler.h"
 #include "club/team.h"
+#include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
@@ -26,13 +28,13 @@ const char* bild_name(const Screen_Icon* icon)
     return nullptr;
 }
 
-// The named pictures of the icons come from placeholder files that give no picture.
-Rastport* benanntes_bild(const char*) { return nullptr; }
-
 // True when a base nation is set and it is not Germany.
 bool basis_nation_fremd()
 {
-    return false;  // PENDING-RECORDS
+    const int team = Team_Globale.basis_nation;
+    if (team == -1) return false;
+    const char* name = Team_String(TEAM_NAME, team, nullptr, READ);
+    return name && std::strcmp(name, "Deutschland") != 0;
 }
 
 Rastport* bild_laden(int nummer)
@@ -88,7 +90,7 @@ Rastport* Menue_Get_Slave_Rastport(int nummer, Screen_Icon* icon)
     }
     Slave_Rastport& e = Menue_Slave_Rastports[frei];
     if (name) {
-        e.bild = benanntes_bild(name);
+        e.bild = Gfx_Dummy_Bild(name);
         e.nummer = -1;
         e.name = name;
     } else {

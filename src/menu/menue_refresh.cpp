@@ -9,6 +9,8 @@
 #include "menu/menue_bildcache.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_input.h"
+#include "gfx/font_printf.h"
+#include "gfx/gfx.h"
 #include "menu/menue_pending.h"
 #include "menu/menue_scroll.h"
 #include "platform/msg.h"

@@ -6,6 +6,8 @@
 #include "gfx/rastport.h"
 #include "menu/menue_bildcache.h"
 #include "menu/menue_icon.h"
+#include "gfx/font_printf.h"
+#include "gfx/gfx.h"
 #include "menu/menue_pending.h"
 #include "menu/menue_refresh.h"
 #include "os/os_text.h"

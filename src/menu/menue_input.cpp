@@ -143,9 +143,9 @@ void drag_aktualisieren(int* px, int* py, int* buttons)
     if (Scrollbar_Typ* sb = scrollbar_von(g)) {
         int cx = *px - z.grab_x, cy = *py - z.grab_y;
         if (sb->min_x != -1)
-            cx = Util_Clamp(cx, sb->min_x, sb->max_x, cx);
+            cx = Util_Clamp(cx, sb->min_x, sb->max_x, -1);
         else if (sb->min_y != -1)
-            cy = Util_Clamp(cy, sb->min_y, sb->max_y, cy);
+            cy = Util_Clamp(cy, sb->min_y, sb->max_y, -1);
         if (sb->fest_x == -1 && sb->fest_y != -1) {
             cy = sb->fest_y;
             if (cx < sb->min_x || cx > sb->max_x) Msg_Debug("Moven: Scrollbutton-Pos falsch!");

@@ -73,10 +73,10 @@ int wippe_y(const Wippe_Wert* w, int k) { return w->y_offset[k] == -1 ? wippe_y_
 void button_auf(Screen_Icon* button, Scrollbar_Typ* sb, int pos)
 {
     if (senkrecht(sb)) {
-        pos = Util_Clamp(pos, sb->min_y, sb->max_y, pos);
+        pos = Util_Clamp(pos, sb->min_y, sb->max_y, -1);
         button->y = static_cast<int16_t>(pos);
     } else {
-        pos = Util_Clamp(pos, sb->min_x, sb->max_x, pos);
+        pos = Util_Clamp(pos, sb->min_x, sb->max_x, -1);
         button->x = static_cast<int16_t>(pos);
     }
     button_setzen(aktives_team(), button, pos);
@@ -350,7 +350,7 @@ Kontextmenue* Menue_Kontext_Eingabefeld(Screen_Icon* icon)
     for (int i = 0; i < 5 && k->anzahl < KONTEXT_EINTRAEGE; ++i) {
         const int v = ((spanne * i + w->minimum) / einheit) * einheit;
         if (v == vorher) continue;
-        const int geklemmt = Util_Clamp(v, w->minimum, w->maximum, v);
+        const int geklemmt = Util_Clamp(v, w->minimum, w->maximum, -1);
         const int n = k->anzahl++;
         std::snprintf(eingabefeld_texte[n], sizeof eingabefeld_texte[n], "Setzen auf %d", geklemmt);
         k->text[n] = eingabefeld_texte[n];

@@ -204,12 +204,13 @@ struct Menu_Fixture : ::testing::Test {
         Os_Video_Post(ev);
     }
 
-    // The pointer rests on (x, y) for a frame, is pressed for a frame and released
-    // (at rx, ry) in the next.
+    // The pointer rests on (x, y) (a frame to leave the previous icon, one to choose
+    // this one), is pressed for a frame and released (at rx, ry) in the next.
     static void klick(int x, int y, int knopf = 1) { klick_nach(x, y, x, y, knopf); }
     static void klick_nach(int x, int y, int rx, int ry, int knopf = 1)
     {
         bewegen(x, y);
+        frame();
         frame();
         druecken(knopf, x, y);
         frame();

@@ -8,7 +8,7 @@
 #include "menu/menue_icon.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
-#include "menu/menue_pending.h"
+#include "gfx/hilfe.h"
 #include "menu/menue_refresh.h"
 #include "menu/menue_scroll.h"
 #include "os/os_clock.h"

@@ -11,7 +11,6 @@
 #include "menu/menue_input.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
-#include "menu/menue_pending.h"
 #include "menu/menue_scroll.h"
 #include "platform/msg.h"
 #include "platform/util.h"

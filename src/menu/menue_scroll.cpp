@@ -8,7 +8,6 @@
 #include "menu/menue_icon.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
-#include "menu/menue_pending.h"
 #include "menu/menue_refresh.h"
 #include "os/os_text.h"
 #include "platform/msg.h"

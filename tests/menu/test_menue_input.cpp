@@ -442,3 +442,27 @@ TEST_F(Input_Test, ModalIconBlocksEveryOtherIcon)
     klick(110, 110);
     EXPECT_EQ(anzahl(100, MENUE_EVENT_KLICK), 1);
 }
+
+TEST_F(Input_Test, RasterExaminesAtMost300Cells)
+{
+    // 15 x 20 cells fill the limit: the second block, right under the pointer, is never examined.
+    static Icon_Raster zweiter{1, 1, 700, 500, 10, 10, 0, 0, nullptr};
+    static Icon_Raster erster{15, 20, 0, 0, 10, 10, 0, 0, &zweiter};
+    bewegen(705, 505);
+    frame();
+    int x = -1, y = -1;
+    Menue_Check_Icon_Raster(&erster, &x, &y);
+    EXPECT_EQ(x, 140);  // the nearest cell of the first block
+    EXPECT_EQ(y, 190);
+    EXPECT_EQ(Menue_Letzter_Raster_Block(), &erster);
+    EXPECT_TRUE(capture.logged("Menue_Check_Icon_Raster: MAX-RASTERSIZE erreicht!"));
+    erster.zeilen = 19;
+    Menue_Check_Icon_Raster(&erster, &x, &y);
+    EXPECT_EQ(x, 700);
+    EXPECT_EQ(Menue_Letzter_Raster_Block(), &zweiter);
+    // No cell at all leaves the outputs as they are.
+    static Icon_Raster leer{0, 0, 0, 0, 10, 10, 0, 0, nullptr};
+    Menue_Check_Icon_Raster(&leer, &x, &y);
+    EXPECT_EQ(x, 700);
+    EXPECT_TRUE(capture.logged("Menue_Check_Icon_Raster: Raster-Fehler!"));
+}

@@ -252,3 +252,28 @@ TEST_F(Scroll_Test, RightClickOnARockerRunsItsContextMenu)
     EXPECT_EQ(anzahl(952, MENUE_EVENT_RECHTSKLICK), 0);  // the menu instead of the handler
     EXPECT_EQ(wert, 5);
 }
+
+TEST_F(Scroll_Test, ScrollScreenKeepsItsBitmapUntilKilledWithItsIcons)
+{
+    EXPECT_EQ(Menue_Get_Scrollscreen(1), nullptr);
+    EXPECT_TRUE(capture.logged("Menue_Get_Scrollscreen: nr falsch!"));
+    Scrollscreen* ss = Menue_Get_Scrollscreen(0);
+    ASSERT_NE(ss, nullptr);
+    EXPECT_EQ(ss->bitmap, nullptr);
+    Rastport* rp = Menue_Screen_Icon_Scroll_Bitmap(0);
+    ASSERT_NE(rp, nullptr);
+    EXPECT_EQ(rp->width, 155);
+    EXPECT_EQ(rp->height, 200);
+    EXPECT_EQ(Menue_Screen_Icon_Scroll_Bitmap(0), rp);
+
+    Screen_Icon vorlage = knopf(960, 500, 500, 40, 20);  // outside the cleared area
+    vorlage.scroll_screen = 0;
+    dazu(vorlage);
+    dazu(knopf(961, 300, 300));
+    // Clearing an area that touches the scroll screen's window kills it with its icons.
+    Menue_Screen_Bereich_Loeschen(4, 0, 100, 200, 140);
+    EXPECT_EQ(ss->bitmap, nullptr);
+    EXPECT_EQ(ss->letzte_position, -1);
+    EXPECT_EQ(Menue_Screen_Icon_Ist_Vorhanden(960), 0);
+    EXPECT_EQ(Menue_Screen_Icon_Ist_Vorhanden(961), 1);
+}

@@ -159,6 +159,7 @@ void Menue_Screen_Refresh()
             if (Menue_Icon_Beachtet(r.slot[p][s])) Menue_Scrollbar_Sichtbarkeit(r.slot[p][s]);
 
     Screen_Icon* buttons[MAX_SCROLLBUTTONS];
+    int button_prioritaet[MAX_SCROLLBUTTONS];
     int anz_buttons = 0;
     bool scrollscreen_gezeigt = false;
     for (int p = 0; p <= MAX_SCREEN_ICON_PRIORITY; ++p)
@@ -175,10 +176,12 @@ void Menue_Screen_Refresh()
             if (sichtbar) {
                 if (icon->scroll_screen == 0) scrollscreen_gezeigt = true;
                 if (icon->flags & ICON_FLAG_SCROLLBUTTON) {
-                    if (anz_buttons < MAX_SCROLLBUTTONS)
-                        buttons[anz_buttons++] = icon;
-                    else
+                    if (anz_buttons < MAX_SCROLLBUTTONS) {
+                        buttons[anz_buttons] = icon;
+                        button_prioritaet[anz_buttons++] = p;
+                    } else {
                         Msg_Debug("Menue_Screen_Refresh: anz_scrollbuttons zu klein!");
+                    }
                 }
             }
             Menue_Icon_Blit(icon);
@@ -189,11 +192,9 @@ void Menue_Screen_Refresh()
     }
     // A callback may take buttons off the screen; only those still there are told.
     for (int p = 0; p <= MAX_SCREEN_ICON_PRIORITY; ++p)
-        for (int i = 0; i < anz_buttons; ++i) {
-            Screen_Icon* b = buttons[i];
-            if (b->prioritaet == p || (p == MAX_SCREEN_ICON_PRIORITY && b->prioritaet > p))
-                if (ist_auf_screen(b)) Menue_Scrollbar_Melden(b, SCROLL_EVENT_REFRESH);
-        }
+        for (int i = 0; i < anz_buttons; ++i)
+            if (button_prioritaet[i] == p && ist_auf_screen(buttons[i]))
+                Menue_Scrollbar_Melden(buttons[i], SCROLL_EVENT_REFRESH);
 }
 
 void Menue_Icon_Blit(Screen_Icon* icon)

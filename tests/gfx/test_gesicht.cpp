@@ -137,7 +137,7 @@ TEST(Gesicht, TypeOneUsesItsOwnVectorsAndBase)
     EXPECT_EQ(pixel16(t, 1, 0), part_value(9, 3));
     EXPECT_EQ(pixel16(t, 2, 0), part_value(7, 1));
     EXPECT_EQ(pixel16(t, 4, 0), part_value(8, 2));
-    // Part 1 above its range is the vector's last picture; its column is tinted, so
+    // Face part 1 above its range is the vector's last picture; its column is tinted, so
     // only the untinted columns are compared exactly.
     int r, g, b;
     channels(pixel16(t, 5, 0), &r, &g, &b);

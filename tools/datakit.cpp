@@ -1,9 +1,11 @@
 // The data kit: turns the recipes in data/ into the work directory's resource
 // files, fonts and sounds.
 //
-//   datakit <data dir> <work dir>        builds <work>/resfile/*.res and <work>/background.wav
+//   datakit <data dir> <work dir>        builds <work>/resfile/*.res (the animation container
+//                                        too) and <work>/background.wav
 //   datakit --vorschau <dir>             writes PNG previews of the drawn pictures
 #include "datakit/bauen.h"
+#include "datakit/filme.h"
 #include "datakit/gesicht.h"
 #include "datakit/kunst.h"
 
@@ -112,6 +114,17 @@ int vorschau(const std::string& dir)
     }
     kn.einsetzen(status_plakette(false), 10, 100 - 20);
     vorschau_bild(dir, "knoepfe", kn);
+    // The office film: every sixth frame of one competition, and frame 1 of twelve.
+    Leinwand fb(6 * 74 + 4, 74 + 4, rgb(50, 60, 72));
+    for (int i = 0; i < 6; ++i) fb.einsetzen(buero_bild(5, 1 + i * BUERO_BILDER / 6), 4 + i * 74, 4);
+    vorschau_bild(dir, "buero_film", vergroessert(fb, 3));
+    vorschau_bogen(dir, "buero_wettbewerbe", 12, 6, BUERO_BREITE, BUERO_HOEHE, [](int p) { return buero_bild(p, 1); });
+    Leinwand sb = hintergrund(0);
+    sb.einsetzen(buero_bild(0, 1), 0, 0);
+    sb.einsetzen(wappen(17), 279, 5);
+    sb.einsetzen(wappen(523), 558, 5);
+    sb.einsetzen(status_plakette(true), 643, 4);
+    vorschau_bild(dir, "buero_shell", sb);
     return 0;
 }
 

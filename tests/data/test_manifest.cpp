@@ -1,10 +1,12 @@
 // The work directory the build made holds every resource the code names, of the
 // kind and size the manifest says, and the data kit makes the same bytes again.
+#include "data/film.h"
 #include "data/manifest.h"
 
 #include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
+#include "platform/res.h"
 #include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,27 @@ std::string pruefe_klang(int slot, int e)
     return f;
 }
 
+// A film: the video layer opens the container entry the way the shell does, it has
+// the manifest's size and frames, and its first frame fills exactly its box on the
+// screen with a picture (not one flat colour), leaving the rest of the screen alone.
+std::string pruefe_film(int e, int w, int h)
+{
+    Film_Umgebung u;
+    Bink_Slot* s = u.oeffnen(e);
+    if (!s) return "oeffnet nicht";
+    if (s->breite != w || s->hoehe != h) return std::to_string(s->breite) + "x" + std::to_string(s->hoehe);
+    if (Os_Movie_Frames(s->handle) < 12) return std::to_string(Os_Movie_Frames(s->handle)) + " Bilder";
+    u.tick(s);
+    auto k = u.kasten(w, h);
+    std::set<uint16_t> farben(k.begin(), k.end());
+    if (farben.count(FILM_MARKE)) return "fuellt seinen Kasten nicht";
+    if (farben.size() < 40) return "nur " + std::to_string(farben.size()) + " Farben";
+    size_t aussen = 0;
+    for (uint16_t p : u.schirm) aussen += p != FILM_MARKE;
+    if (aussen != k.size()) return "zeichnet ausserhalb seines Kastens";
+    return "";
+}
+
 } // namespace
 
 TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
@@ -142,6 +165,8 @@ TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
     // Every entry line names one of these files (or the music).
     std::set<std::string> bekannt(dateien.begin(), dateien.end());
     for (const auto& z : m)
+        if (z.art == "container") bekannt.insert(z.datei);
+    for (const auto& z : m)
         if (z.art != "wav") {
             EXPECT_TRUE(bekannt.count(z.datei)) << "Zeile " << z.zeile << ": " << z.datei;
         }
@@ -154,6 +179,7 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
     ASSERT_FALSE(m.empty()) << fehler;
     const fs::path res = arbeitsverzeichnis() / "resfile";
     std::map<std::string, std::unique_ptr<Offene_Datei>> offen;
+    std::set<std::string> behaelter;
     int geprueft = 0;
     for (const auto& z : m) {
         SCOPED_TRACE("Zeile " + std::to_string(z.zeile) + ": " + z.datei);
@@ -161,6 +187,21 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
             auto d = datei_bytes(arbeitsverzeichnis() / z.datei);
             EXPECT_EQ(wav_fehler(d.data(), d.size()), "");
             ++geprueft;
+            continue;
+        }
+        if (z.art == "container" || z.art == "leer" || z.art == "film") {
+            behaelter.insert(z.datei);
+            Res_Datei* c = Res_Open_Path((res / z.datei).c_str());
+            ASSERT_NE(c, nullptr) << "laesst sich nicht oeffnen";
+            EXPECT_TRUE(Res_Check_Magic(c));
+            for (int e = z.von; e <= z.bis && z.von >= 0; ++e) {
+                uint32_t groesse = 0;
+                EXPECT_TRUE(Res_Seek_Entry(c, e, &groesse)) << "Eintrag " << e;
+                if (z.art == "leer") EXPECT_EQ(groesse, 0u) << "Eintrag " << e;
+                if (z.art == "film") EXPECT_EQ(pruefe_film(e, z.breite, z.hoehe), "") << "Eintrag " << e;
+                ++geprueft;
+            }
+            Res_Close(c);
             continue;
         }
         auto& o = offen[z.datei];
@@ -192,7 +233,8 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
     // Nothing in the resource directory that the manifest does not know.
     for (const auto& e : fs::directory_iterator(res))
         if (e.path().extension() == ".res") {
-            EXPECT_TRUE(offen.count(e.path().filename().string())) << e.path();
+            EXPECT_TRUE(offen.count(e.path().filename().string()) || behaelter.count(e.path().filename().string()))
+                << e.path();
         }
 }
 
@@ -273,7 +315,7 @@ TEST(Manifest, TheDataKitMakesTheSameBytesAgain)
         EXPECT_TRUE(datei_bytes(e.path()) == datei_bytes(arbeitsverzeichnis() / rel)) << rel;
         ++verglichen;
     }
-    EXPECT_EQ(verglichen, 23);
+    EXPECT_EQ(verglichen, 24);
     fs::remove_all(tmp);
 }
 

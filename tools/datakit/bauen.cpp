@@ -1,5 +1,6 @@
 #include "datakit/bauen.h"
 
+#include "datakit/filme.h"
 #include "datakit/gesicht.h"
 #include "datakit/kunst.h"
 #include "datakit/klang.h"
@@ -276,6 +277,11 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
             std::fprintf(stderr, "datakit: %s kann nicht geschrieben werden\n", pfad.c_str());
             rc = 1;
         }
+    }
+    // The animation container under the name the game looks for by default.
+    if (!animationen_bauen(resdir + "/animationen.res")) {
+        std::fprintf(stderr, "datakit: %s/animationen.res kann nicht geschrieben werden\n", resdir.c_str());
+        rc = 1;
     }
     if (!datei_schreiben(arbeit + "/background.wav", wav_datei(hintergrundmusik()))) {
         std::fprintf(stderr, "datakit: %s/background.wav kann nicht geschrieben werden\n", arbeit.c_str());

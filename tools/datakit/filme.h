@@ -1,0 +1,28 @@
+// The films of the animation container: the office corner of the game shell, one
+// looping film per competition picture, drawn here and encoded as video.
+#pragma once
+#include "datakit/leinwand.h"
+
+#include <string>
+
+namespace datakit {
+
+// The office corner: it plays over the announcement badge at the top left of the
+// shell (70 x 70 at 0, 0), a short loop that ends where it began.
+constexpr int BUERO_BREITE = 70;
+constexpr int BUERO_HOEHE = 70;
+constexpr int BUERO_RATE = 12;
+constexpr int BUERO_BILDER = 36;
+// The shell opens entry 59 + picture number; 40 competition pictures.
+constexpr int FILM_BUERO_ERSTER = 59;
+constexpr int FILM_BUERO_ANZAHL = 40;
+constexpr int FILM_EINTRAEGE = FILM_BUERO_ERSTER + FILM_BUERO_ANZAHL;
+
+// Frame 1..BUERO_BILDER of the office film for competition picture p.
+Leinwand buero_bild(int p, int bild);
+
+// Writes the animation container (entries 0..58 empty until their films exist).
+// The scratch file for the encoder goes beside it. false on any failure.
+bool animationen_bauen(const std::string& pfad);
+
+} // namespace datakit

@@ -1,6 +1,8 @@
 #include "club/manager.h"
 
+#include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/w32_memory.h"
 
 #include <array>
 #include <map>
@@ -121,3 +123,24 @@ int Manager_Icon_Word_Data_Lesen(int team, int icon)
 }
 
 void Manager_Icon_Status_Loeschen() { icon_status.clear(); }
+
+// Records are written and read whole, whatever their fields hold.
+void Manager_Team_Write_Bin_Block(FILE* stream, const Manager_Struktur* m)
+{
+    if (!m) {
+        Msg_Debug("Manager_Team_Write_Bin_Block: m=NULL !");
+        return;
+    }
+    IO_Write(stream, m, MANAGER_STRUKTUR_GROESSE);
+}
+
+Manager_Struktur* Manager_Team_Read_Bin_Block(FILE* stream)
+{
+    void* m = W32_Memory_H_Alloc_Fill(MANAGER_STRUKTUR_GROESSE, reinterpret_cast<const void*>(&Manager_Team_Read_Bin_Block), 0);
+    if (!m) {
+        Msg_Debug("Manager_Team_Read_Bin_Block: m=NULL !");
+        return nullptr;
+    }
+    if (!IO_Read(stream, m, MANAGER_STRUKTUR_GROESSE)) return static_cast<Manager_Struktur*>(W32_Memory_H_Free(m));
+    return static_cast<Manager_Struktur*>(m);
+}

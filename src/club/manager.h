@@ -1,5 +1,6 @@
 // Manager records: the human managers of the clubs.
 #pragma once
+#include <cstdio>
 
 struct Manager_Struktur;
 
@@ -20,3 +21,9 @@ void Manager_Icon_Word_Data_Schreiben(int team, int icon, int wert);
 int Manager_Icon_Word_Data_Lesen(int team, int icon);
 // Forgets every team's icon state.
 void Manager_Icon_Status_Loeschen();
+
+// A manager record travels raw inside the team block of the save game.
+constexpr int MANAGER_STRUKTUR_GROESSE = 33848;
+void Manager_Team_Write_Bin_Block(FILE* stream, const Manager_Struktur* m);
+// A new record read raw, NULL when it cannot be allocated or read.
+Manager_Struktur* Manager_Team_Read_Bin_Block(FILE* stream);

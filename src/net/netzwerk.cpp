@@ -13,7 +13,8 @@ uint32_t Verbindung_Lokale_Adresse = 0;
 
 namespace {
 bool gestartet = false;
-}
+Internet_Client_Read_Fn client_read_hook = nullptr;
+} // namespace
 
 // Network play is not wired in yet: the layer starts, knows no peers and stays idle.
 int Verbindung_Init()
@@ -41,4 +42,15 @@ void* Verbindung_Client_Empfangen(Verbindung*, int* length)
 Verbindung* Verbindung_Schliessen(Verbindung*) { return nullptr; }
 
 void Internet_Server_Antwort(int, void*, int) {}
-int Internet_Client_Read(int, const char*, void*, void*, ...) { return 0; }
+// Without a connection every request fails; a test hook may answer it.
+int Internet_Client_Read(int request, const char* types, void*, void* letzter, ...)
+{
+    if (!client_read_hook) return 0;
+    va_list values;
+    va_start(values, letzter);
+    int result = client_read_hook(request, types, values);
+    va_end(values);
+    return result;
+}
+
+void Internet_Client_Read_Set_Hook(Internet_Client_Read_Fn fn) { client_read_hook = fn; }

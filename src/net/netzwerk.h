@@ -1,5 +1,6 @@
 // Network play: the mode, the peer slots of a server and the connection layer.
 #pragma once
+#include <cstdarg>
 #include <cstdint>
 
 // 0 single computer, 1 client, 2 server.
@@ -11,6 +12,9 @@ extern int Netzwerk_Modus;
 struct Internet_Sitzung_Struct {
     int aktuelles_team = -1;
     int server_team = -1;
+    // The peer slot whose request is being served (-1 outside a request). Server
+    // routines that bind a connection trust this, never a key the client sends.
+    int anfragender_peer = -1;
 };
 extern Internet_Sitzung_Struct Internet_Sitzung;
 
@@ -45,3 +49,7 @@ Verbindung* Verbindung_Schliessen(Verbindung* connection);
 
 void Internet_Server_Antwort(int peer, void* block, int length);
 int Internet_Client_Read(int request, const char* types, void*, void*, ...);
+// Tests stand in for the server: the hook gets the request and its values in the
+// order of the type string; nullptr restores the idle connection.
+using Internet_Client_Read_Fn = int (*)(int request, const char* types, va_list values);
+void Internet_Client_Read_Set_Hook(Internet_Client_Read_Fn fn);

@@ -1,0 +1,366 @@
+#include "club/spielerdaten.h"
+
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "gfx/resdateien.h"
+#include "net/netzwerk.h"
+#include "platform/io.h"
+#include "platform/msg.h"
+#include "platform/w32_memory.h"
+#include "season/wettbewerb.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A count beyond this cannot come from any players file; such a block is damaged.
+constexpr int32_t MAX_GESPEICHERTE_SPIELER = 1000000;
+constexpr uint32_t BILD_MARKE = 0x80000000u;
+constexpr int SPIELER_BILDER = 1;
+
+const void* owner() { return reinterpret_cast<const void*>(&Spieler_Write_Bin_Block); }
+
+bool arrays_da() { return Spieler_Struktur_Array && Spieler_Fix_Array && Spieler_Client_Egal_Array && Spieler_Anzahl > 0; }
+
+int schreibe_32(FILE* f, int32_t v)
+{
+    uint32_t u = static_cast<uint32_t>(v);
+    unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+                          static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+    return IO_Write(f, b, 4);
+}
+
+int lese_32(FILE* f, int32_t* v)
+{
+    unsigned char b[4];
+    if (!IO_Read(f, b, 4)) return 0;
+    *v = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                              static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+    return 1;
+}
+
+// Bit 31 of a face code says that the player has a picture of his own; the pictures
+// present now decide it, not the ones present when the block was written.
+void gesichter_markieren()
+{
+    if (!arrays_da()) return;
+    for (int p = 0; p < Spieler_Anzahl; ++p)
+        Spieler_Fix_Array[p].gesicht = static_cast<int32_t>(static_cast<uint32_t>(Spieler_Fix_Array[p].gesicht) & ~BILD_MARKE);
+    int anzahl = Bilder_Anzahl(SPIELER_BILDER);
+    if (anzahl <= 0) return;
+    std::vector<int> nummern(static_cast<size_t>(anzahl));
+    int gelesen = Bilder_Nummern_Lesen(anzahl, nummern.data(), SPIELER_BILDER);
+    if (gelesen > anzahl) gelesen = anzahl;
+    for (int i = 0; i < gelesen; ++i) {
+        int p = nummern[static_cast<size_t>(i)];
+        if (p >= 0 && p < Spieler_Anzahl)
+            Spieler_Fix_Array[p].gesicht = static_cast<int32_t>(static_cast<uint32_t>(Spieler_Fix_Array[p].gesicht) | BILD_MARKE);
+    }
+}
+
+int block_schreiben(FILE* stream)
+{
+    int32_t anzahl = arrays_da() ? Spieler_Anzahl : -1;
+    int ok = schreibe_32(stream, anzahl);
+    ok &= schreibe_32(stream, Spieler_Get_Gewerkschafts_Praesi());
+    if (anzahl <= 0) return ok;
+    size_t n = static_cast<size_t>(anzahl);
+    ok &= IO_Write_Packed(stream, Spieler_Struktur_Array, n * sizeof(Spieler_Struktur));
+    ok &= IO_Write_Packed(stream, Spieler_Client_Egal_Array, n * sizeof(Spieler_Client_Egal));
+    ok &= IO_Write_Packed(stream, Spieler_Fix_Array, n * sizeof(Spieler_Fix));
+    return ok;
+}
+
+int block_lesen(FILE* stream)
+{
+    if (Spieler_Struktur_Array || Spieler_Fix_Array || Spieler_Client_Egal_Array) Spieler_Free();
+    int32_t anzahl = 0, praesi = -1;
+    if (!lese_32(stream, &anzahl) || !lese_32(stream, &praesi)) return 0;
+    Spieler_Set_Gewerkschafts_Praesi(praesi);
+    if (anzahl <= 0) return 1; // saved without players
+    if (anzahl > MAX_GESPEICHERTE_SPIELER || praesi < -MAX_GESPEICHERTE_SPIELER || praesi >= anzahl) {
+        Msg_Debug("Spieler_Read_Bin_Block: falsche Spielerzahl %d!", anzahl);
+        Spieler_Set_Gewerkschafts_Praesi(-1);
+        return 0;
+    }
+    if (!Spieler_Arrays_Anlegen(anzahl)) return 0;
+    size_t n = static_cast<size_t>(anzahl);
+    int ok = IO_Read_Packed(stream, Spieler_Struktur_Array, n * sizeof(Spieler_Struktur));
+    if (ok) ok = IO_Read_Packed(stream, Spieler_Client_Egal_Array, n * sizeof(Spieler_Client_Egal));
+    if (ok) ok = IO_Read_Packed(stream, Spieler_Fix_Array, n * sizeof(Spieler_Fix));
+    if (!ok) {
+        Spieler_Free();
+        return 0;
+    }
+    gesichter_markieren();
+    return 1;
+}
+
+// The players whose records request 0 sends, by the first argument that is not -1.
+std::vector<int> auswahl(int wettbewerb, int team, int spieler)
+{
+    std::vector<int> liste;
+    if (spieler != -1) {
+        if (spieler >= 0 && spieler < Spieler_Anzahl) liste.push_back(spieler);
+        return liste;
+    }
+    if (team != -1) {
+        std::vector<int> feld(MAX_TRANSFERMARKTSPIELER);
+        int n = Teamspieler_Ins_Array(team, feld.data(), MAX_TRANSFERMARKTSPIELER, 0);
+        if (n > MAX_TRANSFERMARKTSPIELER) n = MAX_TRANSFERMARKTSPIELER;
+        liste.assign(feld.begin(), feld.begin() + n);
+        return liste;
+    }
+    if (wettbewerb == -1) {
+        for (int p = 0; p < Spieler_Anzahl; ++p) liste.push_back(p);
+        return liste;
+    }
+    int teams[128];
+    int t_anzahl = Wettbewerb_Get_Teams(wettbewerb, teams);
+    if (t_anzahl > 128) t_anzahl = 128;
+    std::vector<int> feld(MAX_TRANSFERMARKTSPIELER);
+    for (int i = 0; i < t_anzahl; ++i) {
+        int n = Teamspieler_Ins_Array(teams[i], feld.data(), MAX_TRANSFERMARKTSPIELER, 0);
+        if (n > MAX_TRANSFERMARKTSPIELER) n = MAX_TRANSFERMARKTSPIELER;
+        liste.insert(liste.end(), feld.begin(), feld.begin() + n);
+    }
+    return liste;
+}
+
+int eigenes_team() { return Internet_Sitzung.aktuelles_team; }
+
+} // namespace
+
+int Spieler_Write_Bin_Block(FILE* stream) { return block_schreiben(stream); }
+int Spieler_Read_Bin_Block(FILE* stream) { return block_lesen(stream); }
+int Spieler_Write_Config_Bin(FILE* stream) { return block_schreiben(stream); }
+
+int Spieler_Read_Config_Bin(FILE* stream)
+{
+    int ok = block_lesen(stream);
+    if (ok) gesichter_markieren();
+    return ok;
+}
+
+int Spieler_Internet_Server_Send(void** block, int modus, int wettbewerb, int team, int spieler)
+{
+    if (!block) {
+        Msg_Debug("Spieler_Internet_Server_Send: NULL-Pointer!");
+        return 0;
+    }
+    *block = nullptr;
+    if (!arrays_da()) return 0;
+    std::vector<int> liste = auswahl(wettbewerb, team, spieler);
+    bool struktur = (modus & SPIELER_NETZ_STRUKTUR) != 0;
+    size_t satz = struktur ? sizeof(Spieler_Struktur) : sizeof(Spieler_Fix);
+    size_t laenge = liste.size() * (2 + satz);
+    if (laenge == 0) return 0;
+    auto* out = static_cast<unsigned char*>(W32_Memory_H_Alloc(laenge, owner()));
+    if (!out) {
+        Msg_Debug("Spieler_Internet_Server_Send: Mem-Error!");
+        return 0;
+    }
+    unsigned char* w = out;
+    for (int p : liste) {
+        int16_t nr = static_cast<int16_t>(p);
+        std::memcpy(w, &nr, 2);
+        if (struktur) std::memcpy(w + 2, &Spieler_Struktur_Array[p], satz);
+        else std::memcpy(w + 2, &Spieler_Fix_Array[p], satz);
+        w += 2 + satz;
+    }
+    *block = out;
+    return static_cast<int>(laenge);
+}
+
+// The client may send back only its own club's players; a number outside the
+// arrays or a player of another club is ignored, so a forged block cannot touch
+// anyone else's records.
+void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
+{
+    if (!block) {
+        Msg_Debug("Spieler_Internet_Server_Get_Data_Back: NULL-Pointer!");
+        return;
+    }
+    if (laenge != SPIELER_RUECK_GROESSE || !arrays_da()) {
+        Msg_Debug("Spieler_Internet_Server_Get_Data_Back: falsche Blocklaenge %d!", laenge);
+        return;
+    }
+    const auto* b = static_cast<const unsigned char*>(block);
+    int team = eigenes_team();
+    for (int i = 0; i < SPIELER_RUECK_PLAETZE; ++i) {
+        int32_t p;
+        std::memcpy(&p, b + 4 * i, 4);
+        if (p == -1) continue;
+        if (p < 0 || p >= Spieler_Anzahl || team < 0 || Spieler_Get_Team(p) != team) {
+            Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Spieler %d gehoert nicht zu Team %d!", p, team);
+            continue;
+        }
+        std::memcpy(&Spieler_Struktur_Array[p], b + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Spieler_Struktur),
+                    sizeof(Spieler_Struktur));
+    }
+}
+
+void Spieler_Internet_Server_Send_Startinfo(int* anzahl)
+{
+    if (!anzahl) {
+        Msg_Debug("Spieler_Internet_Server_Send_Startinfo: NULL-Pointer!");
+        return;
+    }
+    *anzahl = arrays_da() ? Spieler_Anzahl : 0;
+}
+
+// A block that cannot be allocated is reported as no block (length 0), never as a
+// length without data.
+int Spieler_Internet_Server_Send_New_Client_Data(void** block)
+{
+    if (!block) return 0;
+    *block = nullptr;
+    std::vector<int16_t> liste;
+    if (arrays_da())
+        for (int p = 0; p < Spieler_Anzahl; ++p)
+            if (Spieler_Struktur_Array[p].status & SP_STATUS_NEUER_CLIENT) liste.push_back(static_cast<int16_t>(p));
+    size_t laenge = 2 + 2 * liste.size();
+    auto* out = static_cast<unsigned char*>(W32_Memory_H_Alloc(laenge, owner()));
+    if (!out) {
+        Msg_Debug("Spieler_Internet_Server_Send_New_Client_Data: Mem-Error!");
+        return 0;
+    }
+    int16_t n = static_cast<int16_t>(liste.size());
+    std::memcpy(out, &n, 2);
+    if (!liste.empty()) std::memcpy(out + 2, liste.data(), 2 * liste.size());
+    *block = out;
+    return static_cast<int>(laenge);
+}
+
+void Spieler_Client_Mischen(int spieler, const void* empfangen)
+{
+    if (!empfangen || !arrays_da() || spieler < 0 || spieler >= Spieler_Anzahl) return;
+    Spieler_Struktur neu;
+    std::memcpy(&neu, empfangen, sizeof neu);
+    Spieler_Struktur kopie = Spieler_Struktur_Array[spieler];
+    std::memcpy(kopie.attribute, neu.attribute, sizeof kopie.attribute);
+    kopie.rest_einsaetze = neu.rest_einsaetze;
+    kopie.staerke = neu.staerke;
+    kopie.max_staerke = neu.max_staerke;
+    kopie.moral = neu.moral;
+    kopie.eigenwert = neu.eigenwert;
+    kopie.einsatzserie = neu.einsatzserie;
+    kopie.form = neu.form;
+    kopie.wert_b = neu.wert_b;
+    kopie.verletzung = neu.verletzung;
+    kopie.verletzt_wochen = neu.verletzt_wochen;
+    Spieler_Struktur_Array[spieler] = kopie;
+}
+
+// The server's answer is outside input: entries are taken only while they are whole
+// and name a player the client has.
+int Spieler_Client_Block_Uebernehmen(const void* block, int laenge, int modus)
+{
+    if (!block || laenge <= 0 || !arrays_da()) return 0;
+    bool struktur = (modus & SPIELER_NETZ_STRUKTUR) != 0;
+    size_t satz = struktur ? sizeof(Spieler_Struktur) : sizeof(Spieler_Fix);
+    const auto* b = static_cast<const unsigned char*>(block);
+    size_t rest = static_cast<size_t>(laenge);
+    int genommen = 0;
+    while (rest >= 2 + satz) {
+        int16_t p;
+        std::memcpy(&p, b, 2);
+        if (p >= 0 && p < Spieler_Anzahl) {
+            if (!struktur) {
+                std::memcpy(&Spieler_Fix_Array[p], b + 2, satz);
+                if (Spieler_Client_Marken) Spieler_Client_Marken[p] |= 2;
+            } else {
+                if (modus == SPIELER_NETZ_MISCHEN) Spieler_Client_Mischen(p, b + 2);
+                else std::memcpy(&Spieler_Struktur_Array[p], b + 2, satz);
+                if (Spieler_Client_Marken) Spieler_Client_Marken[p] |= 1;
+            }
+            ++genommen;
+        }
+        b += 2 + satz;
+        rest -= 2 + satz;
+    }
+    return genommen;
+}
+
+void Spieler_Internet_Client_Get_Startinfo()
+{
+    int anzahl = 0;
+    Internet_Client_Read(SPIELER_REQ_STARTINFO, "vI4", nullptr, nullptr, &anzahl);
+    Spieler_Anzahl = anzahl;
+}
+
+void Spieler_Internet_Client_Init()
+{
+    if (Spieler_Struktur_Array || Spieler_Fix_Array) {
+        Msg_Debug("Spieler_Internet_Client_Init: Memfehler!");
+    } else if (!Spieler_Arrays_Anlegen(Spieler_Anzahl)) {
+        return;
+    }
+    Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, -1);
+    Spieler_Internet_Client_Get_Data(SPIELER_NETZ_FIX, -1, -1, -1);
+    Msg_Debug("Spieler-Struktur: %d Bytes / Spieler_Fix: %d Bytes / Spieler_Client_Egal: %d Bytes.\n",
+              static_cast<int>(sizeof(Spieler_Struktur)), static_cast<int>(sizeof(Spieler_Fix)),
+              static_cast<int>(sizeof(Spieler_Client_Egal)));
+}
+
+int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int spieler)
+{
+    // The server's face codes carry the server's picture marks; the client's own
+    // pictures decide its marks.
+    unsigned char* marken = nullptr;
+    int marken_anzahl = 0;
+    if ((modus & SPIELER_NETZ_FIX) && arrays_da()) {
+        marken = static_cast<unsigned char*>(W32_Memory_H_Alloc(static_cast<size_t>(Spieler_Anzahl), owner()));
+        if (!marken) Msg_Debug("Spieler_Internet_Client_Get_Data: Mem-Error!");
+        else {
+            marken_anzahl = Spieler_Anzahl;
+            for (int p = 0; p < marken_anzahl; ++p)
+                marken[p] = (static_cast<uint32_t>(Spieler_Fix_Array[p].gesicht) & BILD_MARKE) ? 1 : 0;
+        }
+    }
+    void* block = nullptr;
+    int laenge = Internet_Client_Read(SPIELER_REQ_SENDEN, "iV<=0iiii", nullptr, nullptr, &block, modus, wettbewerb,
+                                      team, spieler);
+    if (block) {
+        Spieler_Client_Block_Uebernehmen(block, laenge, modus);
+        W32_Memory_H_Free(block);
+    }
+    if (marken) {
+        for (int p = 0; p < marken_anzahl && p < Spieler_Anzahl && arrays_da(); ++p) {
+            uint32_t g = static_cast<uint32_t>(Spieler_Fix_Array[p].gesicht) & ~BILD_MARKE;
+            if (marken[p]) g |= BILD_MARKE;
+            Spieler_Fix_Array[p].gesicht = static_cast<int32_t>(g);
+        }
+        W32_Memory_H_Free(marken);
+    }
+    return laenge;
+}
+
+void Spieler_Internet_Client_Refresh() { Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, -1); }
+
+void Spieler_Internet_Client_Send_Data_Back()
+{
+    if (!arrays_da()) return;
+    int feld[MAX_SPIELER_PRO_TEAM];
+    int n = Teamspieler_Ins_Array(eigenes_team(), feld, MAX_SPIELER_PRO_TEAM, 0);
+    if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
+    std::vector<unsigned char> block(SPIELER_RUECK_GROESSE, 0);
+    for (int i = 0; i < SPIELER_RUECK_PLAETZE; ++i) {
+        int32_t p = i < n ? feld[i] : -1;
+        std::memcpy(block.data() + 4 * i, &p, 4);
+        if (p >= 0 && p < Spieler_Anzahl)
+            std::memcpy(block.data() + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Spieler_Struktur), &Spieler_Struktur_Array[p],
+                        sizeof(Spieler_Struktur));
+    }
+    Internet_Client_Read(SPIELER_REQ_CLIENT_SEND, "vV>3520", nullptr, nullptr, block.data());
+}
+
+void Spieler_Internet_Client_Hole_Spieler(int spieler)
+{
+    if (!arrays_da() || !Spieler_Client_Marken || spieler < 0 || spieler >= Spieler_Anzahl) return;
+    unsigned char marke = Spieler_Client_Marken[spieler];
+    if (!(marke & 1)) Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, spieler);
+    if (!(marke & 2)) Spieler_Internet_Client_Get_Data(SPIELER_NETZ_FIX, -1, -1, spieler);
+}

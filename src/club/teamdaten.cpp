@@ -1,0 +1,673 @@
+#include "club/teamdaten.h"
+
+#include "club/manager.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "net/netzwerk.h"
+#include "net/spielstart.h"
+#include "platform/io.h"
+#include "platform/msg.h"
+#include "platform/util.h"
+#include "platform/w32_memory.h"
+#include "season/wettbewerb.h"
+
+#include <cstring>
+#include <strings.h>
+#include <vector>
+
+Mitspieler_Zeile Mitspieler_Tabelle[MITSPIELER_ZEILEN];
+
+namespace {
+
+const void* owner() { return reinterpret_cast<const void*>(&Team_Write_Bin_Block); }
+
+bool arrays_da() { return Team_Struktur_Array && Team_Fix_Array && Team_Own_Array && Team_Globale.anzahl_teams > 0; }
+bool team_ok(int team) { return arrays_da() && team >= 0 && team < Team_Globale.anzahl_teams; }
+int vereinsteams()
+{
+    int n = Team_Globale.anzahl_vereinsteams;
+    if (n > Team_Globale.anzahl_teams) n = Team_Globale.anzahl_teams;
+    return n < 0 ? 0 : n;
+}
+int aufrufer_team(int team) { return team == -1 ? Internet_Sitzung.aktuelles_team : team; }
+
+template <typename T> int schreibe(FILE* f, T v)
+{
+    unsigned char b[sizeof(T)];
+    auto u = static_cast<std::make_unsigned_t<T>>(v);
+    for (size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<unsigned char>(u >> (8 * i));
+    return IO_Write(f, b, sizeof(T));
+}
+
+template <typename T> int lese(FILE* f, T* v)
+{
+    unsigned char b[sizeof(T)];
+    if (!IO_Read(f, b, sizeof(T))) return 0;
+    std::make_unsigned_t<T> u = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) u = static_cast<std::make_unsigned_t<T>>(u | static_cast<std::make_unsigned_t<T>>(b[i]) << (8 * i));
+    *v = static_cast<T>(u);
+    return 1;
+}
+
+// Writer and reader decide on one thing whether a list follows: the list mark of
+// the stored record, which says the team has a list of its list size.
+bool hat_liste(int t)
+{
+    return Team_Spielerlisten && Team_Spielerlisten[t] && Team_Fix_Array[t].listengroesse > 0;
+}
+
+bool listengroesse_ok(int groesse) { return groesse > 0 && groesse <= MAX_TRANSFERMARKTSPIELER; }
+
+void listen_freigeben()
+{
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
+        if (Team_Spielerlisten[t]) Team_Spielerlisten[t] = static_cast<int32_t*>(W32_Memory_H_Free(Team_Spielerlisten[t]));
+        Team_Struktur_Array[t].spielerliste = 0;
+    }
+}
+
+int32_t* liste_anlegen(int t, int groesse)
+{
+    if (Team_Spielerlisten[t]) W32_Memory_H_Free(Team_Spielerlisten[t]);
+    Team_Spielerlisten[t] = W32_Memory_H_New<int32_t>(static_cast<size_t>(groesse), owner());
+    Team_Struktur_Array[t].spielerliste = Team_Spielerlisten[t] ? 1 : 0;
+    return Team_Spielerlisten[t];
+}
+
+// The last team named like the transfer market becomes it; its number may differ
+// from the saved one when the clubs file changed.
+int transfermarkt_suchen()
+{
+    int gefunden = -1;
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
+        char name[sizeof Team_Fix_Array[t].name + 1];
+        std::memcpy(name, Team_Fix_Array[t].name, sizeof Team_Fix_Array[t].name);
+        name[sizeof name - 1] = 0;
+        if (strcasecmp(name, "Transfermarkt") == 0 || strcasecmp(name, "Free Transfer") == 0) gefunden = t;
+    }
+    return gefunden;
+}
+
+bool peer_gebunden(int team, int* in_use)
+{
+    for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
+        if (p.in_use && p.team == team) {
+            if (in_use) *in_use = p.in_use;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void Team_Init_Ein_Team()
+{
+    Team_Freigeben(1);
+    Team_Arrays_Anlegen(1, 1, 0);
+    Team_Globale.aktives_team = 0;
+}
+
+int Team_Write_Bin_Block(FILE* stream)
+{
+    if (!arrays_da()) {
+        Msg_Debug("Team_Write_Bin_Block: NULL-Pointer!");
+        return 0;
+    }
+    const Team_Globale_Struct& g = Team_Globale;
+    int ok = schreibe<int32_t>(stream, g.anzahl_teams);
+    ok &= schreibe<int16_t>(stream, g.basis_nation);
+    ok &= schreibe<int32_t>(stream, g.transfermarkt_team);
+    ok &= schreibe<int32_t>(stream, g.aktives_team);
+    ok &= schreibe<int32_t>(stream, g.gegner);
+    ok &= schreibe<int32_t>(stream, g.seite);
+    ok &= schreibe<int32_t>(stream, g.wichtigkeit);
+    ok &= schreibe<int32_t>(stream, g.wettbewerb);
+    ok &= schreibe<int32_t>(stream, g.wochenlauf_team);
+    ok &= schreibe<int32_t>(stream, g.wochenlauf_countdown);
+    ok &= schreibe<uint8_t>(stream, static_cast<uint8_t>(Spielstart_Ist_Spiel_Gestartet() ? 1 : 0));
+    ok &= schreibe<int32_t>(stream, g.anzahl_vereinsteams);
+    ok &= schreibe<int16_t>(stream, g.saison_zaehler);
+    for (int t = 0; t < g.anzahl_teams && ok; ++t) {
+        Team_Fix fix = Team_Fix_Array[t];
+        Manager_Struktur* m = Team_Manager ? Team_Manager[t] : nullptr;
+        fix.manager = m ? 1 : 0;
+        ok &= IO_Write(stream, &fix, sizeof fix);
+        if (m) Manager_Team_Write_Bin_Block(stream, m);
+        ok &= IO_Write(stream, &Team_Own_Array[t], sizeof(Team_Own));
+        Team_Struktur s = Team_Struktur_Array[t];
+        s.spielerliste = hat_liste(t) ? 1 : 0;
+        ok &= IO_Write(stream, &s, sizeof s);
+        if (s.spielerliste)
+            ok &= IO_Write(stream, Team_Spielerlisten[t], static_cast<size_t>(fix.listengroesse) * sizeof(int32_t));
+    }
+    return ok ? 1 : 0;
+}
+
+namespace {
+int bin_block_lesen(FILE* stream);
+}
+
+// A block that breaks off leaves no half-read teams behind.
+int Team_Read_Bin_Block(FILE* stream)
+{
+    int ergebnis = bin_block_lesen(stream);
+    if (ergebnis == 0) Team_Freigeben(1);
+    return ergebnis;
+}
+
+namespace {
+int bin_block_lesen(FILE* stream)
+{
+    Team_Freigeben(1);
+    int32_t anzahl = 0, tm = -1, aktiv = -1, gegner = -1, seite = -1, wichtig = -1, wettbewerb = -1, wl_team = -1,
+            wl_count = 0, vereine = 0;
+    int16_t basis = -1, saison = 0;
+    uint8_t gestartet = 0;
+    int ok = lese(stream, &anzahl) && lese(stream, &basis) && lese(stream, &tm) && lese(stream, &aktiv) &&
+             lese(stream, &gegner) && lese(stream, &seite) && lese(stream, &wichtig) && lese(stream, &wettbewerb) &&
+             lese(stream, &wl_team) && lese(stream, &wl_count) && lese(stream, &gestartet) &&
+             lese(stream, &vereine) && lese(stream, &saison);
+    if (!ok) return 0;
+    if (anzahl <= 0 || anzahl > TEAM_MAX_ANZAHL) {
+        Msg_Debug("Team_Read_Bin_Block: falsche Teamzahl %d!", anzahl);
+        return 0;
+    }
+    if (!Team_Arrays_Anlegen(anzahl, anzahl, -1)) return 0;
+    listen_freigeben();
+    Team_Globale_Struct& g = Team_Globale;
+    g.basis_nation = basis;
+    g.aktives_team = aktiv;
+    g.gegner = gegner;
+    g.seite = seite;
+    g.wichtigkeit = wichtig;
+    g.wettbewerb = wettbewerb;
+    g.wochenlauf_team = wl_team;
+    g.wochenlauf_countdown = wl_count;
+    g.saison_zaehler = saison;
+    Spielstart_Set_Spiel_Gestartet(gestartet);
+    for (int t = 0; t < anzahl; ++t) {
+        Team_Fix& f = Team_Fix_Array[t];
+        if (!IO_Read(stream, &f, sizeof f)) return 0;
+        if (f.manager) {
+            Team_Manager[t] = Manager_Team_Read_Bin_Block(stream);
+            if (!Team_Manager[t]) {
+                f.manager = 0;
+                return 0;
+            }
+        }
+        if (!IO_Read(stream, &Team_Own_Array[t], sizeof(Team_Own))) return 0;
+        Team_Struktur& s = Team_Struktur_Array[t];
+        if (!IO_Read(stream, &s, sizeof s)) return 0;
+        bool liste = s.spielerliste != 0;
+        s.spielerliste = 0;
+        if (liste) {
+            if (!listengroesse_ok(f.listengroesse)) {
+                Msg_Debug("Team_Read_Bin_Block: falsche Listengroesse %d bei Team %d!", f.listengroesse, t);
+                return 0;
+            }
+            int32_t* l = liste_anlegen(t, f.listengroesse);
+            if (!l || !IO_Read(stream, l, static_cast<size_t>(f.listengroesse) * sizeof(int32_t))) return 0;
+        }
+    }
+    g.transfermarkt_team = transfermarkt_suchen();
+    int ergebnis = 1;
+    if (g.transfermarkt_team < 0) {
+        Msg_Debug("Team_Read_Bin_Block: TRANSFERMARKT nicht gefunden!\n");
+        ergebnis = -1;
+    }
+    Team_Wappen_Flags_Setzen();
+    return ergebnis;
+}
+} // namespace
+
+int Team_Write_Config_Bin(FILE* stream)
+{
+    if (!arrays_da()) {
+        Msg_Debug("Team_Write_Config_Bin: NULL-Pointer!");
+        return 0;
+    }
+    int anzahl = Team_Globale.anzahl_teams;
+    int ok = schreibe<int32_t>(stream, anzahl);
+    ok &= schreibe<int16_t>(stream, Team_Globale.basis_nation);
+    ok &= schreibe<int32_t>(stream, Team_Globale.transfermarkt_team);
+    std::vector<Team_Struktur> s(Team_Struktur_Array, Team_Struktur_Array + anzahl);
+    for (int t = 0; t < anzahl; ++t) s[static_cast<size_t>(t)].spielerliste = hat_liste(t) ? 1 : 0;
+    ok &= IO_Write(stream, s.data(), s.size() * sizeof(Team_Struktur));
+    ok &= IO_Write(stream, Team_Own_Array, static_cast<size_t>(anzahl) * sizeof(Team_Own));
+    // The cache holds no managers.
+    std::vector<Team_Fix> f(Team_Fix_Array, Team_Fix_Array + anzahl);
+    for (Team_Fix& x : f) x.manager = 0;
+    ok &= IO_Write(stream, f.data(), f.size() * sizeof(Team_Fix));
+    for (int t = 0; t < anzahl && ok; ++t)
+        if (s[static_cast<size_t>(t)].spielerliste)
+            ok &= IO_Write_Packed(stream, Team_Spielerlisten[t],
+                                  static_cast<size_t>(Team_Fix_Array[t].listengroesse) * sizeof(int32_t));
+    return ok ? 1 : 0;
+}
+
+int Team_Read_Config_Bin(FILE* stream)
+{
+    Team_Freigeben(1);
+    int32_t anzahl = 0, tm = -1;
+    int16_t basis = -1;
+    if (!lese(stream, &anzahl) || !lese(stream, &basis) || !lese(stream, &tm)) return 0;
+    if (anzahl <= 0 || anzahl > TEAM_MAX_ANZAHL || tm < -1 || tm >= anzahl) {
+        Msg_Debug("Team_Read_Config_Bin: falsche Teamzahl %d!", anzahl);
+        return 0;
+    }
+    if (!Team_Arrays_Anlegen(anzahl, anzahl, tm)) return 0;
+    listen_freigeben();
+    Team_Globale.basis_nation = basis;
+    size_t n = static_cast<size_t>(anzahl);
+    if (!IO_Read(stream, Team_Struktur_Array, n * sizeof(Team_Struktur)) ||
+        !IO_Read(stream, Team_Own_Array, n * sizeof(Team_Own)) || !IO_Read(stream, Team_Fix_Array, n * sizeof(Team_Fix))) {
+        Team_Freigeben(1);
+        return 0;
+    }
+    for (int t = 0; t < anzahl; ++t) {
+        Team_Fix_Array[t].manager = 0;
+        Team_Struktur& s = Team_Struktur_Array[t];
+        bool liste = s.spielerliste != 0;
+        s.spielerliste = 0;
+        if (!liste) continue;
+        int groesse = Team_Fix_Array[t].listengroesse;
+        int32_t* l = listengroesse_ok(groesse) ? liste_anlegen(t, groesse) : nullptr;
+        if (!l || !IO_Read_Packed(stream, l, static_cast<size_t>(groesse) * sizeof(int32_t))) {
+            Msg_Debug("Team_Read_Config_Bin: Liste von Team %d defekt!", t);
+            Team_Freigeben(1);
+            return 0;
+        }
+    }
+    Team_Wappen_Flags_Setzen();
+    return 1;
+}
+
+void Team_Alle_User_Inaktiv()
+{
+    if (!arrays_da()) return;
+    for (int t = 0; t < vereinsteams(); ++t) Team_Struktur_Array[t].flags &= ~TEAM_FLAG_NETZ_AKTIV;
+}
+
+void Team_Andere_User_Inaktiv()
+{
+    if (!arrays_da()) return;
+    for (int t = 0; t < vereinsteams(); ++t)
+        if (t != Internet_Sitzung.aktuelles_team) Team_Struktur_Array[t].flags &= ~TEAM_FLAG_NETZ_AKTIV;
+}
+
+// ---- server side ----
+
+void Team_Internet_Server_Send_T(void* block, int team)
+{
+    if (!block) {
+        Msg_Debug("Team_Internet_Server_Send_T: NULL-Pointer!");
+        return;
+    }
+    team = aufrufer_team(team);
+    if (team_ok(team)) std::memcpy(block, &Team_Struktur_Array[team], sizeof(Team_Struktur));
+}
+
+void Team_Internet_Server_Send_T_Fix(void* block, int team)
+{
+    if (!block) {
+        Msg_Debug("Team_Internet_Server_Send_T_Fix: NULL-Pointer!");
+        return;
+    }
+    team = aufrufer_team(team);
+    if (team_ok(team)) std::memcpy(block, &Team_Fix_Array[team], sizeof(Team_Fix));
+}
+
+void Team_Internet_Server_Send_T_Own(int* saison, void* block, int team)
+{
+    if (!saison || !block) {
+        Msg_Debug("Team_Internet_Server_Send_T_Own: NULL-Pointer!");
+        return;
+    }
+    team = aufrufer_team(team);
+    *saison = Team_Globale.saison_zaehler;
+    if (team_ok(team)) std::memcpy(block, &Team_Own_Array[team], sizeof(Team_Own));
+}
+
+void Team_Internet_Server_Send_T_Block(void* block, int kapazitaet)
+{
+    if (!block) {
+        Msg_Debug("Team_Internet_Server_Send_T_Block: NULL-Pointer!");
+        return;
+    }
+    if (!arrays_da()) return;
+    size_t n = static_cast<size_t>(vereinsteams()) * sizeof(Team_Struktur);
+    if (kapazitaet < 0) return;
+    if (n > static_cast<size_t>(kapazitaet)) n = static_cast<size_t>(kapazitaet) / sizeof(Team_Struktur) * sizeof(Team_Struktur);
+    std::memcpy(block, Team_Struktur_Array, n);
+}
+
+void Team_Internet_Server_Send_T_Fix_Block(void* block, int kapazitaet)
+{
+    if (!block) {
+        Msg_Debug("Team_Internet_Server_Send_T_Fix_Block: NULL-Pointer!");
+        return;
+    }
+    if (!arrays_da() || kapazitaet < 0) return;
+    size_t n = static_cast<size_t>(Team_Globale.anzahl_teams) * sizeof(Team_Fix);
+    if (n > static_cast<size_t>(kapazitaet)) n = static_cast<size_t>(kapazitaet) / sizeof(Team_Fix) * sizeof(Team_Fix);
+    std::memcpy(block, Team_Fix_Array, n);
+}
+
+// A client sends back what its manager changed on his screens: the formations, the
+// active formation with its automatic bit, the tactics and the negotiation the
+// transfer screen keeps. The rating, the free swaps, the swap countdown and the
+// transfer window stay the server's.
+void Team_Internet_Server_Get_Data_Back(const void* block, int laenge)
+{
+    if (!block) {
+        Msg_Debug("Team_Internet_Server_Get_Data_Back: NULL-Pointer!");
+        return;
+    }
+    int team = Internet_Sitzung.aktuelles_team;
+    if (laenge != static_cast<int>(sizeof(Team_Own)) || !team_ok(team)) {
+        Msg_Debug("Team_Internet_Server_Get_Data_Back: falscher Block fuer Team %d!", team);
+        return;
+    }
+    Team_Own neu;
+    std::memcpy(&neu, block, sizeof neu);
+    Team_Own& o = Team_Own_Array[team];
+    o.aktive_formation = neu.aktive_formation;
+    std::memcpy(o.formationen, neu.formationen, sizeof o.formationen);
+    std::memcpy(o.taktik, neu.taktik, sizeof o.taktik);
+    bool verhandlung_ok = neu.verhandlung >= -1 && neu.verhandlung <= 3 && neu.verhandlungs_spieler >= -1 &&
+                          neu.verhandlungs_spieler < (Spieler_Anzahl > 0 ? Spieler_Anzahl : 0);
+    if (verhandlung_ok) {
+        o.verhandlung = neu.verhandlung;
+        o.verhandlungs_spieler = neu.verhandlungs_spieler;
+    } else {
+        Msg_Debug("Team_Internet_Server_Get_Data_Back: Verhandlung von Team %d verworfen!", team);
+    }
+}
+
+void Team_Internet_Server_Send_Startinfo(int* teams, int* vereine, int* transfermarkt, int* basis_nation, int* saison)
+{
+    if (!teams || !vereine || !transfermarkt || !basis_nation || !saison) {
+        Msg_Debug("Team_Internet_Server_Send_Startinfo: NULL-Pointer!");
+        return;
+    }
+    *teams = Team_Globale.anzahl_teams;
+    *vereine = Team_Globale.anzahl_vereinsteams;
+    *transfermarkt = Team_Globale.transfermarkt_team;
+    *basis_nation = Team_Globale.basis_nation;
+    *saison = Team_Globale.saison_zaehler;
+}
+
+void Team_Internet_Server_Send_Startteams(Mitspieler_Zeile* tabelle, int* zeilen)
+{
+    if (!tabelle || !zeilen) {
+        Msg_Debug("Team_Internet_Server_Send_Startteams: NULL-Pointer!");
+        return;
+    }
+    std::memset(tabelle, 0, sizeof(Mitspieler_Zeile) * MITSPIELER_ZEILEN);
+    int n = arrays_da() ? vereinsteams() : 0;
+    if (n > MITSPIELER_ZEILEN) n = MITSPIELER_ZEILEN;
+    for (int t = 0; t < n; ++t) {
+        Mitspieler_Zeile& z = tabelle[t];
+        if (!Team_Ist_Normal(t, 0) || !Team_Hat_Manager(t)) {
+            z.team = -1;
+            continue;
+        }
+        int in_use = 0;
+        bool eigenes = t == Internet_Sitzung.server_team;
+        if (!eigenes) {
+            Team_Struktur_Array[t].flags &= ~TEAM_FLAG_NETZ_AKTIV;
+            if (peer_gebunden(t, &in_use)) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_AKTIV;
+        } else {
+            peer_gebunden(t, &in_use);
+        }
+        z.team = static_cast<int16_t>(t);
+        IO_Copy_String(z.name, Team_Fix_Array[t].name, sizeof z.name);
+        const char* manager = Team_String(TEAM_MANAGER_NAME, t, nullptr, READ);
+        IO_Copy_String(z.manager, manager ? manager : "", sizeof z.manager);
+        z.flags = Team_Struktur_Array[t].flags & 0x830;
+        if (eigenes) z.flags |= 0x430;
+        z.verbindung = Internet_Sitzung.anfragender_peer;
+        z.peer_belegt = in_use;
+    }
+    *zeilen = n;
+}
+
+int Team_Internet_Server_Send_Spielerblock(void** block, int wettbewerb, int team)
+{
+    if (!block) {
+        Msg_Debug("Team_Internet_Server_Send_Spielerblock: NULL-Pointer!");
+        return 0;
+    }
+    *block = nullptr;
+    if (!arrays_da()) return 0;
+    std::vector<int> teams;
+    if (team != -1) {
+        if (team_ok(team)) teams.push_back(team);
+    } else if (wettbewerb == -1) {
+        for (int t = 0; t < vereinsteams(); ++t) teams.push_back(t);
+    } else {
+        int liste[128];
+        int n = Wettbewerb_Get_Teams(wettbewerb, liste);
+        if (n > 128) n = 128;
+        for (int i = 0; i < n; ++i)
+            if (team_ok(liste[i])) teams.push_back(liste[i]);
+    }
+    std::vector<int32_t> daten;
+    daten.push_back(static_cast<int32_t>(teams.size()));
+    for (int t : teams) {
+        int c = 0;
+        int32_t* liste = Team_Spielerliste(t, &c);
+        daten.push_back(t);
+        daten.push_back(liste ? c : 0);
+        for (int i = 0; liste && i < c; ++i) daten.push_back(liste[i]);
+    }
+    size_t laenge = daten.size() * sizeof(int32_t);
+    void* out = W32_Memory_H_Alloc(laenge, owner());
+    if (!out) {
+        Msg_Debug("Team_Internet_Server_Send_Spielerblock: Mem-Error!");
+        return 0;
+    }
+    std::memcpy(out, daten.data(), laenge);
+    *block = out;
+    return static_cast<int>(laenge);
+}
+
+// The connection is the one the request came in on; the key the client sends must
+// name that same connection, and the club must be a human-managed club that no other
+// connection plays and that is not the server's own.
+void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait)
+{
+    int peer = Internet_Sitzung.anfragender_peer;
+    bool ok = peer >= 0 && peer < VERBINDUNG_PEER_ANZAHL && Verbindung_Peer[peer].in_use && verbindung == peer &&
+              team_ok(team) && team < vereinsteams() && team != Internet_Sitzung.server_team &&
+              Team_Ist_Normal(team, 0) && Team_Hat_Manager(team);
+    if (ok)
+        for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
+            if (i != peer && Verbindung_Peer[i].in_use && Verbindung_Peer[i].team == team) ok = false;
+    if (!ok) {
+        Msg_Debug("Team_Internet_Server_Set_User_Active():ERROR!");
+        return;
+    }
+    Verbindung_Peer[peer].team = team;
+    if (manager_name) {
+        char name[37];
+        IO_Copy_String(name, manager_name, sizeof name);
+        if (name[0]) Team_String(TEAM_MANAGER_NAME, team, name, WRITE);
+    }
+    if (portrait != -1) Team_Wert(304, team, portrait, WRITE);
+    Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
+}
+
+// ---- client side ----
+
+void Team_Internet_Client_Get_Startinfo()
+{
+    static bool geholt = false;
+    if (geholt || Netzwerk_Modus != 1) return;
+    geholt = true;
+    int teams = 0, vereine = 0, tm = -1, basis = -1, saison = 0;
+    Internet_Client_Read(TEAM_REQ_STARTINFO, "vI4I4I4W4W4", nullptr, nullptr, &teams, &vereine, &tm, &basis, &saison);
+    Team_Globale.anzahl_teams = teams;
+    Team_Globale.anzahl_vereinsteams = vereine;
+    Team_Globale.transfermarkt_team = tm;
+    Team_Globale.basis_nation = static_cast<int16_t>(basis);
+    Team_Globale.saison_zaehler = static_cast<int16_t>(saison);
+}
+
+void Team_Internet_Client_Init()
+{
+    int anzahl = Team_Globale.anzahl_teams, vereine = Team_Globale.anzahl_vereinsteams,
+        tm = Team_Globale.transfermarkt_team;
+    if (Team_Fix_Array) {
+        Msg_Debug("Team_Internet_Client_Init: Memfehler!");
+    } else if (!Team_Arrays_Anlegen(anzahl, vereine < 0 || vereine > anzahl ? anzahl : vereine, tm)) {
+        return;
+    }
+    anzahl = Team_Globale.anzahl_teams;
+    char typ[32];
+    std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(anzahl * sizeof(Team_Fix)));
+    Internet_Client_Read(TEAM_REQ_T_FIX_BLOCK, typ, nullptr, nullptr, Team_Fix_Array);
+    for (int t = 0; t < anzahl; ++t) Team_Fix_Array[t].manager = 0;
+    std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(vereinsteams() * sizeof(Team_Struktur)));
+    Internet_Client_Read(TEAM_REQ_T_BLOCK, typ, nullptr, nullptr, Team_Struktur_Array);
+    listen_freigeben();
+    Team_Internet_Client_Get_Spielerblock(-1, -1);
+    char zeile[128];
+    std::snprintf(zeile, sizeof zeile, "Team-Struktur: %d Bytes, Team_Fix: %d Bytes, Team_Own=%d Bytes.\n",
+                  static_cast<int>(sizeof(Team_Struktur)), static_cast<int>(sizeof(Team_Fix)),
+                  static_cast<int>(sizeof(Team_Own)));
+    Msg_Log(0, zeile);
+}
+
+namespace {
+int hole_t_own(int team, Team_Own* own)
+{
+    int saison = Team_Globale.saison_zaehler;
+    Internet_Client_Read(TEAM_REQ_T_OWN, "vW2V<768i", nullptr, nullptr, &saison, own, team);
+    return saison;
+}
+} // namespace
+
+void Team_Internet_Client_Refresh()
+{
+    if (!arrays_da()) return;
+    int eigenes = Internet_Sitzung.aktuelles_team;
+    int saison = Team_Globale.saison_zaehler;
+    if (team_ok(eigenes)) saison = hole_t_own(eigenes, &Team_Own_Array[eigenes]);
+    Team_Internet_Client_Get_Gegner_T_Own();
+    listen_freigeben();
+    // The crest flag comes from the client's own crest files, not from the server's.
+    std::vector<unsigned char> wappen(TEAM_MAX_ANZAHL, 0);
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
+        if (t >= TEAM_MAX_ANZAHL) {
+            Msg_Debug("Team_Internet_Client_Refresh: Wappen-Fehler!");
+            break;
+        }
+        wappen[static_cast<size_t>(t)] = (Team_Struktur_Array[t].flags & TEAM_FLAG_WAPPEN) ? 1 : 0;
+    }
+    char typ[32];
+    std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(vereinsteams() * sizeof(Team_Struktur)));
+    Internet_Client_Read(TEAM_REQ_T_BLOCK, typ, nullptr, nullptr, Team_Struktur_Array);
+    listen_freigeben();
+    Team_Internet_Client_Get_Spielerblock(-1, -1);
+    for (int t = 0; t < Team_Globale.anzahl_teams && t < TEAM_MAX_ANZAHL; ++t) {
+        Team_Struktur_Array[t].flags &= ~TEAM_FLAG_WAPPEN;
+        if (wappen[static_cast<size_t>(t)]) Team_Struktur_Array[t].flags |= TEAM_FLAG_WAPPEN;
+    }
+    if (saison != Team_Globale.saison_zaehler) {
+        Team_Globale.saison_zaehler = static_cast<int16_t>(saison);
+        Team_Internet_Client_Fix_Neu_Holen();
+    }
+    Team_Wappen_Flags_Setzen();
+}
+
+void Team_Internet_Client_Get_Gegner_T_Own()
+{
+    int gegner = Team_Globale.gegner;
+    if (!team_ok(gegner)) return;
+    Team_Own own{};
+    hole_t_own(gegner, &own);
+    Team_Own& o = Team_Own_Array[gegner];
+    o.aktive_formation = own.aktive_formation;
+    std::memcpy(o.formationen, own.formationen, sizeof o.formationen);
+}
+
+void Team_Internet_Client_Fix_Neu_Holen()
+{
+    if (!arrays_da()) return;
+    int aktiv = Team_Globale.aktives_team;
+    uint32_t behalten = team_ok(aktiv) ? Team_Fix_Array[aktiv].manager : 0;
+    char typ[32];
+    std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(Team_Globale.anzahl_teams * sizeof(Team_Fix)));
+    Internet_Client_Read(TEAM_REQ_T_FIX_BLOCK, typ, nullptr, nullptr, Team_Fix_Array);
+    if (team_ok(aktiv)) Team_Fix_Array[aktiv].manager = behalten;
+}
+
+// The server's answer is outside input: every entry must be whole, name a team the
+// client has, and fit that team's list size.
+int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge)
+{
+    if (!block || laenge < 4 || !arrays_da()) return 0;
+    const auto* b = static_cast<const unsigned char*>(block);
+    size_t woerter = static_cast<size_t>(laenge) / 4, pos = 0;
+    auto wort = [&](int32_t* v) {
+        if (pos >= woerter) return false;
+        std::memcpy(v, b + 4 * pos++, 4);
+        return true;
+    };
+    int32_t n = 0, genommen = 0;
+    if (!wort(&n)) return 0;
+    for (int32_t e = 0; e < n; ++e) {
+        int32_t t = 0, c = 0;
+        if (!wort(&t) || !wort(&c)) break;
+        if (c < 0 || static_cast<size_t>(c) > woerter - pos) break;
+        if (!team_ok(t) || c > Team_Fix_Array[t].listengroesse) {
+            pos += static_cast<size_t>(c);
+            continue;
+        }
+        int32_t* l = liste_anlegen(t, c > 0 ? c : 1);
+        if (!l) break;
+        std::memcpy(l, b + 4 * pos, static_cast<size_t>(c) * 4);
+        if (c == 0) l[0] = -1;
+        pos += static_cast<size_t>(c);
+        Team_Struktur_Array[t].spieleranzahl = static_cast<int16_t>(c);
+        ++genommen;
+    }
+    return genommen;
+}
+
+int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team)
+{
+    void* block = nullptr;
+    int laenge = Internet_Client_Read(TEAM_REQ_SPIELERBLOCK, "iV<=0ii", nullptr, nullptr, &block, wettbewerb, team);
+    if (block) {
+        Team_Client_Spielerblock_Uebernehmen(block, laenge);
+        W32_Memory_H_Free(block);
+    }
+    return laenge;
+}
+
+void Team_Internet_Client_Send_T_Own()
+{
+    int team = Team_Globale.aktives_team;
+    if (!team_ok(team)) return;
+    const Team_Own& o = Team_Own_Array[team];
+    Internet_Client_Read(TEAM_REQ_CLIENT_SEND, "vV>768cc", nullptr, nullptr, &o, static_cast<int>(o.freie_tausche),
+                         static_cast<int>(o.tausch_countdown));
+}
+
+void Team_Internet_Client_Get_Startteams()
+{
+    if (Netzwerk_Modus != 1) return;
+    int zeilen = 0;
+    Internet_Client_Read(TEAM_REQ_STARTTEAMS, "vC<80000I<4", nullptr, nullptr, Mitspieler_Tabelle, &zeilen);
+}
+
+void Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait)
+{
+    char name[36] = {};
+    IO_Copy_String(name, manager_name ? manager_name : "", sizeof name);
+    Internet_Client_Read(TEAM_REQ_SET_USER_ACTIVE, "viiC>36i", nullptr, nullptr, verbindung, team, name, portrait);
+    for (Mitspieler_Zeile& z : Mitspieler_Tabelle)
+        if (z.team == team && team >= 0) z.flags = 0x30;
+}

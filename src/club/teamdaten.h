@@ -1,0 +1,81 @@
+// Team records saved, cached and sent: the team block of the save game and of the
+// settings cache, the start table of human-managed clubs, the player-list block, and
+// both halves of the team requests 10 to 19.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr int TEAM_REQ_T = 10;
+constexpr int TEAM_REQ_T_FIX = 11;
+constexpr int TEAM_REQ_T_OWN = 12;
+constexpr int TEAM_REQ_T_BLOCK = 13;
+constexpr int TEAM_REQ_T_FIX_BLOCK = 14;
+constexpr int TEAM_REQ_CLIENT_SEND = 15;
+constexpr int TEAM_REQ_STARTINFO = 16;
+constexpr int TEAM_REQ_STARTTEAMS = 17;
+constexpr int TEAM_REQ_SPIELERBLOCK = 18;
+constexpr int TEAM_REQ_SET_USER_ACTIVE = 19;
+
+constexpr int MITSPIELER_ZEILEN = 1000;
+
+#pragma pack(push, 1)
+// One row of the start table a client sees before it joins.
+struct Mitspieler_Zeile {
+    int16_t team;          // -1 when not an ordinary human-managed club
+    char name[25];
+    char manager[36];
+    uint8_t null_63;
+    int32_t flags;         // team flags & 0x830; the server's own team also 0x430
+    int32_t verbindung;    // the asking connection's identifier
+    int32_t peer_belegt;   // 1 when a peer slot in use is bound to the team
+    int32_t null_76;
+};
+#pragma pack(pop)
+static_assert(sizeof(Mitspieler_Zeile) == 80);
+static_assert(offsetof(Mitspieler_Zeile, name) == 2);
+static_assert(offsetof(Mitspieler_Zeile, manager) == 27);
+static_assert(offsetof(Mitspieler_Zeile, flags) == 64);
+static_assert(offsetof(Mitspieler_Zeile, verbindung) == 68);
+static_assert(offsetof(Mitspieler_Zeile, peer_belegt) == 72);
+
+// The client's copy of the start table.
+extern Mitspieler_Zeile Mitspieler_Tabelle[MITSPIELER_ZEILEN];
+
+void Team_Init_Ein_Team();
+
+// 1 when the block was written or read; reading gives -1 when no team carries the
+// transfer market's name.
+int Team_Write_Bin_Block(FILE* stream);
+int Team_Read_Bin_Block(FILE* stream);
+int Team_Write_Config_Bin(FILE* stream);
+int Team_Read_Config_Bin(FILE* stream);
+
+void Team_Alle_User_Inaktiv();
+void Team_Andere_User_Inaktiv();
+
+// Server side. A team of -1 is the caller's. Blocks are filled up to their capacity.
+void Team_Internet_Server_Send_T(void* block, int team);
+void Team_Internet_Server_Send_T_Fix(void* block, int team);
+void Team_Internet_Server_Send_T_Own(int* saison, void* block, int team);
+void Team_Internet_Server_Send_T_Block(void* block, int kapazitaet);
+void Team_Internet_Server_Send_T_Fix_Block(void* block, int kapazitaet);
+void Team_Internet_Server_Get_Data_Back(const void* block, int laenge);
+void Team_Internet_Server_Send_Startinfo(int* teams, int* vereinsteams, int* transfermarkt, int* basis_nation,
+                                         int* saison);
+void Team_Internet_Server_Send_Startteams(Mitspieler_Zeile* tabelle, int* zeilen);
+int Team_Internet_Server_Send_Spielerblock(void** block, int wettbewerb, int team);
+void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait);
+
+// Client side.
+void Team_Internet_Client_Get_Startinfo();
+void Team_Internet_Client_Init();
+void Team_Internet_Client_Refresh();
+void Team_Internet_Client_Get_Gegner_T_Own();
+void Team_Internet_Client_Fix_Neu_Holen();
+int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team);
+// Stores the lists of a player-list block; the number of teams taken.
+int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge);
+void Team_Internet_Client_Send_T_Own();
+void Team_Internet_Client_Get_Startteams();
+void Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait);

@@ -1,3 +1,191 @@
 #include "menu/meldung.h"
 
-int Menue_Meldung_Anzeigen(int, int, const char*, const char*, const char*) { return 0; }
+#include "club/spieler.h"
+#include "club/team.h"
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/gfx.h"
+#include "gfx/rastport.h"
+#include "gfx/textblock.h"
+#include "gfx/wappen.h"
+#include "menu/menue_bildcache.h"
+#include "menu/menue_icon.h"
+#include "menu/menue_refresh.h"
+#include "menu/texte.h"
+#include "platform/msg.h"
+#include "platform/sound.h"
+#include "platform/util.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int FARBE_WEISS = 65535;
+constexpr int FARBE_GEDRUECKT = 65196;
+constexpr int BILD_PORTRAIT = 12070;
+constexpr int BILD_KEIN_MANAGER = 4015;
+constexpr int SOUND_MELDUNG = 14;
+
+char titel1[MELDUNG_TITEL_LAENGE + 1];
+char titel2[MELDUNG_TITEL_LAENGE + 1];
+char text[MELDUNG_TEXT_LAENGE + 1];
+Menue_Meldung_Fn callback1 = nullptr;
+Menue_Meldung_Fn callback2 = nullptr;
+int werte1[MELDUNG_WERTE];
+int werte2[MELDUNG_WERTE];
+
+Icon_Text_Eintrag label1 = {9, ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y, FARBE_GEDRUECKT, FARBE_WEISS, 0,
+                            titel1, 0, -1, 0, -2, 0, nullptr, nullptr};
+Icon_Text_Eintrag label2 = {9, ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y, FARBE_GEDRUECKT, FARBE_WEISS, 0,
+                            titel2, 0, -1, 0, -2, 0, nullptr, nullptr};
+
+Screen_Icon icon_mit(int nummer, int bild, int gedrueckt, uint32_t flags, uint32_t status, int x, int y, int prio)
+{
+    Screen_Icon i;
+    i.nummer = static_cast<int16_t>(nummer);
+    i.bild = bild;
+    i.bild_gedrueckt = gedrueckt;
+    i.flags = flags;
+    i.status = status;
+    i.x = static_cast<int16_t>(x);
+    i.y = static_cast<int16_t>(y);
+    i.prioritaet = static_cast<int8_t>(prio);
+    return i;
+}
+
+Screen_Icon* tabelle()
+{
+    static Screen_Icon icons[5];
+    static bool fertig = false;
+    if (!fertig) {
+        fertig = true;
+        icons[0] = icon_mit(715, -1, -1, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_ABGEDUNKELT,
+                            ICON_TRANSPARENT, 0, 0, 23);
+        icons[0].breite = 800;
+        icons[0].hoehe = 600;
+        icons[1] = icon_mit(712, 4014, -1, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 66, 158, 24);
+        icons[1].draw_handler = Menue_Meldung_Zeichnen;
+        icons[2] = icon_mit(713, 4017, 4016, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_TEXTE,
+                            ICON_GEDRUECKT_BILD, 71, 409, 25);
+        icons[2].extra = &label1;
+        icons[2].event_handler = Menue_Meldung_Klick;
+        icons[3] = icon_mit(714, 4019, 4018, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_TEXTE,
+                            ICON_GEDRUECKT_BILD, 649, 406, 25);
+        icons[3].extra = &label2;
+        icons[3].event_handler = Menue_Meldung_Klick;
+        icons[4] = Screen_Icon{};
+        icons[4].nummer = -1;
+    }
+    return icons;
+}
+
+void kopieren(char* ziel, const char* quelle, int laenge)
+{
+    std::snprintf(ziel, static_cast<size_t>(laenge) + 1, "%s", quelle ? quelle : "");
+}
+
+const char* eintrag(int section, int n)
+{
+    const char* t = Screen_Texte[section][n];
+    if (!t) {
+        Msg_Debug("Menue_Meldung: Text %d von %s fehlt", n, Text_cfg_Section_Name(section));
+        return "";
+    }
+    return t;
+}
+
+// A name from the clubs file, a save game or a peer: its "^" would be read as codes.
+const char* ohne_codes(const char* name)
+{
+    static char puffer[4][128];
+    static int n = 0;
+    char* p = puffer[n++ & 3];
+    size_t o = 0;
+    for (const char* s = name ? name : ""; *s && o + 1 < sizeof puffer[0]; ++s)
+        if (*s != '^') p[o++] = *s;
+    p[o] = 0;
+    return p;
+}
+
+}  // namespace
+
+void Menue_Meldung_Anzeigen(int modus, int team, const char* neu_text, const char* t1, const char* t2,
+                            Menue_Meldung_Fn cb1, Menue_Meldung_Fn cb2, int anzahl1, const int* w1, int anzahl2,
+                            const int* w2)
+{
+    Screen_Icon* icons = tabelle();
+    Screen_Icon& panel = icons[1];
+    Screen_Icon& knopf1 = icons[2];
+    panel.wert1 = team;
+    if (modus == 2) {
+        if (!t1 || !t2) {
+            t1 = eintrag(TEXT_MENUE_SCREEN, 25);
+            t2 = eintrag(TEXT_MENUE_SCREEN, 26);
+        }
+    } else if (!t1) {
+        t2 = eintrag(TEXT_MENUE_SCREEN, 27);
+    }
+    if (t1) kopieren(titel1, t1, MELDUNG_TITEL_LAENGE);
+    kopieren(titel2, t2, MELDUNG_TITEL_LAENGE);
+    kopieren(text, neu_text, MELDUNG_TEXT_LAENGE);
+
+    callback1 = cb1;
+    callback2 = cb2;
+    std::memset(werte1, 0, sizeof werte1);
+    std::memset(werte2, 0, sizeof werte2);
+    if (w1 && anzahl1 > 0) std::memcpy(werte1, w1, sizeof(int) * static_cast<size_t>(std::min(anzahl1, MELDUNG_WERTE)));
+    if (w2 && anzahl2 > 0) std::memcpy(werte2, w2, sizeof(int) * static_cast<size_t>(std::min(anzahl2, MELDUNG_WERTE)));
+
+    if (modus == 2) {
+        knopf1.status &= ~ICON_VERSTECKT;
+    } else {
+        knopf1.status |= ICON_VERSTECKT;
+        if (!callback2) callback2 = callback1;
+    }
+    Menue_Screen_Icon_Liste_Hinzufuegen(icons);
+    // A right click anywhere answers the one-button dialog through the hidden button.
+    if (modus != 2) Menue_Rechtsklick_Icon_Setzen(713);
+    Sound_Effekt_Allein(SOUND_MELDUNG, 0);
+}
+
+void Menue_Meldung_Klick(Screen_Icon* button, int)
+{
+    if (!button) return;
+    // The callback may open the next dialog; it gets its own table state.
+    const Menue_Meldung_Fn cb = button->nummer == 713 ? callback1 : callback2;
+    Menue_Screen_Icon_Liste_Loeschen(tabelle());
+    if (cb) cb(werte1, werte2);
+    Sound_Effekte_Stop();
+}
+
+void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int)
+{
+    Rastport* ziel = Screen_Rastport;
+    if (!panel || !ziel) return;
+    const int team = panel->wert1;
+    const int aktiv = Team_Globale.aktives_team;
+    const char* manager = team >= 0 && team < Team_Globale.anzahl_teams ? Team_String(TEAM_MANAGER_NAME, team, nullptr, READ)
+                                                                         : nullptr;
+    const bool mensch = aktiv >= 0 && Team_Ist_Normal(aktiv, 0) && manager &&
+                        std::strcmp(manager, eintrag(TEXT_VOSK_ZUSATZ, 104)) != 0;
+    if (mensch) {
+        Wappen_Zeichnen(aktiv, ziel, 549, 213, 0, 0, nullptr);
+        Rastport* portrait = Menue_Get_Slave_Rastport(BILD_PORTRAIT + Team_Wert(304, aktiv, 0, READ), nullptr);
+        if (portrait) Blit_Draw(portrait, 0, 0, portrait->width, portrait->height, ziel, 131, 172, Blit_Preset[0]);
+    } else {
+        Wappen_Zeichnen(Team_Globale.transfermarkt_team, ziel, 549, 213, 0, 0, nullptr);
+        Rastport* bild = Menue_Get_Slave_Rastport(BILD_KEIN_MANAGER, nullptr);
+        if (bild) Blit_Draw(bild, 0, 0, bild->width, bild->height, ziel, 105, 168, Blit_Preset[1]);
+    }
+    FONT* gross = Util_Get_Font(14);
+    if (manager) Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 190, FARBE_WEISS, ohne_codes(manager));
+    if (mensch)
+        Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 215, FARBE_WEISS,
+                                 ohne_codes(Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ)));
+    if (text[0]) Textblock_Ausgabe(ziel, Util_Get_Font(11), text, x + 18, x + 645, y + 127, y + 286, FARBE_WEISS, 4, 33);
+}
+
+const char* Menue_Meldung_Text() { return text; }
+const char* Menue_Meldung_Titel(int button) { return button == 713 ? titel1 : titel2; }

@@ -1,4 +1,26 @@
-// The game's modal message dialog.
+// The game's modal message dialog: every question and notice put to a human manager.
+// A panel over the dimmed screen with the manager's portrait and crest, his name, a
+// text block and one or two buttons; each button hands the caller's integers back to
+// its callback.
 #pragma once
 
-int Menue_Meldung_Anzeigen(int modus, int team, const char* text, const char* titel, const char* titel2);
+struct Screen_Icon;
+
+constexpr int MELDUNG_TITEL_LAENGE = 99;
+constexpr int MELDUNG_TEXT_LAENGE = 499;
+constexpr int MELDUNG_WERTE = 50;
+
+// Called with the dialog's own copies of the two integer arrays.
+using Menue_Meldung_Fn = void (*)(int* werte1, int* werte2);
+
+// Mode 2 shows two buttons, any other mode one (the second). NULL texts and callbacks
+// are allowed; counts above 50 copy 50 integers.
+void Menue_Meldung_Anzeigen(int modus, int team, const char* text, const char* titel1, const char* titel2,
+                            Menue_Meldung_Fn callback1, Menue_Meldung_Fn callback2, int anzahl1, const int* werte1,
+                            int anzahl2, const int* werte2);
+void Menue_Meldung_Klick(Screen_Icon* button, int event);
+void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int flag);
+
+// What the dialog shows now, for the screens' tests and the scripted runs.
+const char* Menue_Meldung_Text();
+const char* Menue_Meldung_Titel(int button);

@@ -110,7 +110,7 @@ static int msg_to_manager_text(int modus, int team, const char* text)
     int result = 0;
     if (Screen_Rastport) {
         const char* titel = Gfx_Text_Referenz("*147", Screen_Texte[TEXT_WERBUNG_SCREEN]);
-        Menue_Meldung_Anzeigen(modus, ziel, text, titel, titel);
+        Menue_Meldung_Anzeigen(modus, ziel, text, titel, titel, nullptr, nullptr, 0, nullptr, 0, nullptr);
         result = 1;
     }
     Team_Globale.aktives_team = gemerkt;

@@ -1,0 +1,147 @@
+// The message dialog on the screen: its buttons pressed through the input dispatch,
+// the right click of the one-button form, the callbacks with their arrays.
+#include "menu/meldung.h"
+#include "menu/shell_fixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace menu_test;
+using namespace shell_test;
+
+namespace {
+
+struct Aufruf {
+    int callback;
+    std::vector<int> werte1, werte2;
+};
+std::vector<Aufruf> aufrufe;
+void cb_eins(int* a, int* b) { aufrufe.push_back({1, {a, a + 50}, {b, b + 50}}); }
+void cb_zwei(int* a, int* b) { aufrufe.push_back({2, {a, a + 50}, {b, b + 50}}); }
+
+struct Meldung : Shell_Fixture {
+    void SetUp() override
+    {
+        Shell_Fixture::SetUp();
+        aufrufe.clear();
+    }
+    static bool offen() { return Menue_Screen_Icon_Ist_Vorhanden(712) != 0; }
+    static Screen_Icon* icon(int n) { return Menue_Screen_Icon_Aus_Nummer(n); }
+    // The centre of a button on the screen.
+    static void knopf_druecken(int n)
+    {
+        Screen_Icon* i = icon(n);
+        klick(i->x + i->breite / 2, i->y + i->hoehe / 2);
+    }
+};
+
+TEST_F(Meldung, TwoButtonsCallTheirOwnCallbackWithCopiesOfTheArrays)
+{
+    {
+        // The caller's arrays live only as long as this block.
+        int a[3] = {7, 8, 9}, b[2] = {-1, 42};
+        Menue_Meldung_Anzeigen(2, 1, "Frage?", nullptr, "Nein", cb_eins, cb_zwei, 3, a, 2, b);
+    }
+    frame();
+    ASSERT_TRUE(offen());
+    EXPECT_TRUE(Menue_Ist_Modal());
+    // One caption missing: the default pair.
+    EXPECT_EQ(std::string(Menue_Meldung_Titel(713)), Texte_Guard::name(TEXT_MENUE_SCREEN, 25));
+    EXPECT_EQ(std::string(Menue_Meldung_Titel(714)), Texte_Guard::name(TEXT_MENUE_SCREEN, 26));
+    EXPECT_FALSE(icon(713)->status & ICON_VERSTECKT);
+    EXPECT_GT(icon(713)->breite, 0);
+
+    knopf_druecken(713);
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].callback, 1);
+    EXPECT_EQ(std::vector<int>(aufrufe[0].werte1.begin(), aufrufe[0].werte1.begin() + 4), (std::vector<int>{7, 8, 9, 0}));
+    EXPECT_EQ(std::vector<int>(aufrufe[0].werte2.begin(), aufrufe[0].werte2.begin() + 3), (std::vector<int>{-1, 42, 0}));
+    EXPECT_FALSE(offen());
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(715));
+
+    // The second button, with captions given.
+    Menue_Meldung_Anzeigen(2, 1, "Frage?", "Ja", "Nein", cb_eins, cb_zwei, 0, nullptr, 0, nullptr);
+    frame();
+    EXPECT_EQ(std::string(Menue_Meldung_Titel(713)), "Ja");
+    knopf_druecken(714);
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[1].callback, 2);
+    EXPECT_FALSE(offen());
+}
+
+TEST_F(Meldung, OneButtonFormAndTheRightClickAnywhere)
+{
+    Menue_Meldung_Anzeigen(0, 1, "Hinweis", nullptr, nullptr, cb_eins, nullptr, 0, nullptr, 0, nullptr);
+    frame();
+    ASSERT_TRUE(offen());
+    EXPECT_TRUE(icon(713)->status & ICON_VERSTECKT);
+    EXPECT_EQ(std::string(Menue_Meldung_Titel(714)), Texte_Guard::name(TEXT_MENUE_SCREEN, 27));
+    // A right click far from the dialog answers it once, with the first callback.
+    bewegen(5, 5);
+    frame();
+    druecken(2, 5, 5);
+    frame();
+    loslassen(2, 5, 5);
+    frame();
+    frame();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].callback, 1);
+    EXPECT_FALSE(offen());
+    EXPECT_EQ(Menue_Registry.rechtsklick_icon, -1);
+
+    // Its one button runs the second callback, or the first when there is none.
+    const struct {
+        Menue_Meldung_Fn zweiter;
+        int erwartet;
+    } faelle[] = {{cb_zwei, 2}, {nullptr, 1}};
+    for (const auto& f : faelle) {
+        aufrufe.clear();
+        Menue_Meldung_Anzeigen(1, 1, "Hinweis", "Ok", nullptr, cb_eins, f.zweiter, 0, nullptr, 0, nullptr);
+        frame();
+        knopf_druecken(714);
+        ASSERT_EQ(aufrufe.size(), 1u);
+        EXPECT_EQ(aufrufe[0].callback, f.erwartet);
+        EXPECT_FALSE(offen());
+    }
+}
+
+TEST_F(Meldung, LongTextsAndCountsAreCutAndReopeningReplaces)
+{
+    const std::string lang(600, 'x');
+    std::vector<int> viele(80);
+    for (int i = 0; i < 80; ++i) viele[i] = i + 1;
+    const std::string titel(150, 'T');
+    Menue_Meldung_Anzeigen(2, 1, lang.c_str(), titel.c_str(), "B", cb_eins, cb_zwei, 80, viele.data(), -5, viele.data());
+    EXPECT_EQ(std::string(Menue_Meldung_Text()).size(), 499u);
+    EXPECT_EQ(std::string(Menue_Meldung_Titel(713)).size(), 99u);
+    frame();
+    // Opened again while open: new texts, one table on the screen.
+    Menue_Meldung_Anzeigen(2, 1, "Neu", "A", "B", cb_eins, cb_zwei, 80, viele.data(), 0, nullptr);
+    EXPECT_STREQ(Menue_Meldung_Text(), "Neu");
+    frame();
+    knopf_druecken(713);
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].werte1[49], 50);
+    EXPECT_EQ(aufrufe[0].werte2[0], 0);
+    EXPECT_FALSE(offen());
+}
+
+TEST_F(Meldung, TheDialogDimsTheScreenAndHidesWhatLiesBehind)
+{
+    Screen_Icon* dahinter = dazu(knopf(300, 10, 10));
+    Menue_Meldung_Anzeigen(2, 1, "Text", "A", "B", cb_eins, cb_zwei, 0, nullptr, 0, nullptr);
+    frame();
+    klick(20, 20);
+    EXPECT_EQ(anzahl(300, MENUE_EVENT_KLICK), 0);
+    EXPECT_TRUE(aufrufe.empty());
+    // Clearing the area takes the dialog away without a callback.
+    Menue_Screen_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
+    frame();
+    EXPECT_FALSE(offen());
+    EXPECT_TRUE(aufrufe.empty());
+    Menue_Screen_Icon_Hinzufuegen(dahinter);
+    klick(20, 20);
+    EXPECT_EQ(anzahl(300, MENUE_EVENT_KLICK), 1);
+}
+
+} // namespace

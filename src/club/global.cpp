@@ -5,6 +5,7 @@
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamwertung.h"
 #include "platform/msg.h"
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"

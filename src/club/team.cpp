@@ -706,26 +706,6 @@ int Team_Get_Manager_Teams(int* liste)
     return anzahl;
 }
 
-int Team_Get_Staerke(int team, int filter)
-{
-    if (!team_ok(team) || Spieler_Anzahl < 0) return -1;
-    int liste[MAX_SPIELER_PRO_TEAM];
-    int n = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, filter & 0xF);
-    if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
-    int summe = 0;
-    for (int i = 0; i < n; ++i) {
-        int sp = liste[i];
-        if (filter & 0x10) {
-            if (static_cast<uint32_t>(Spieler_Wert('K', sp, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR) continue;
-            summe += Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, sp, 0, READ);
-        } else {
-            summe += Spieler_Wert('\\', sp, 0, READ);
-        }
-    }
-    return summe;
-}
-
-int Team_Get_Staerke_Summe(int team) { return Team_Get_Staerke(team, 0); }
 
 int Team_Get_Durchschnitts_Marktwert(int team, int spieler, int filter)
 {

@@ -183,8 +183,5 @@ int Team_Get_Nationalteams(int* liste, int nur_national);
 int Team_Ist_Reines_Landteam(int team);
 int Team_Get_Manager_Teams(int* liste);
 
-// Strength sums over the players that pass a filter of the player lists.
-int Team_Get_Staerke(int team, int filter);
-int Team_Get_Staerke_Summe(int team);
 // A player's value (player not -1) or the team's average, in units of 100000.
 int Team_Get_Durchschnitts_Marktwert(int team, int spieler, int filter);

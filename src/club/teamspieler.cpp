@@ -4,6 +4,7 @@
 #include "club/global.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamwertung.h"
 #include "match/spielfeld.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"

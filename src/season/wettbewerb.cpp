@@ -24,3 +24,34 @@ Wettbewerb_International_Fn international_hook = nullptr;
 int Wettbewerb_Ist_International(int wettbewerb) { return international_hook ? international_hook(wettbewerb) : 0; }
 
 void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn) { international_hook = fn; }
+
+namespace {
+Wettbewerb_Tabellen_Hooks tabellen_hooks;
+}
+
+int Wettbewerb_Ligastufe_Prozent(int team)
+{
+    return tabellen_hooks.ligastufe_prozent ? tabellen_hooks.ligastufe_prozent(team) : 0;
+}
+
+float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz)
+{
+    if (tabellen_hooks.tabellen_prozent) return tabellen_hooks.tabellen_prozent(team, platz);
+    if (platz) *platz = 0;
+    return 80.0f;
+}
+
+int Wettbewerb_Team_Wichtigkeit(int team, int, int, int)
+{
+    return tabellen_hooks.wichtigkeit ? tabellen_hooks.wichtigkeit(team) : 0;
+}
+
+int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int)
+{
+    return tabellen_hooks.wert_nach_teamzahl ? tabellen_hooks.wert_nach_teamzahl(team, wert) : wert;
+}
+
+void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks)
+{
+    tabellen_hooks = hooks ? *hooks : Wettbewerb_Tabellen_Hooks{};
+}

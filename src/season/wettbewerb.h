@@ -20,3 +20,18 @@ void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn);
 int Wettbewerb_Ist_International(int wettbewerb);
 using Wettbewerb_International_Fn = int (*)(int wettbewerb);
 void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn);
+
+// What the team rating reads of the league tables. Without competitions: level 0,
+// table percentage 80 at place 0, importance 0, and values unscaled by the league size.
+int Wettbewerb_Ligastufe_Prozent(int team);
+float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz);
+int Wettbewerb_Team_Wichtigkeit(int team, int wichtige, int, int);
+int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int modus);
+// Tests stand in for the league tables; nullptr restores them.
+struct Wettbewerb_Tabellen_Hooks {
+    int (*ligastufe_prozent)(int team) = nullptr;
+    float (*tabellen_prozent)(int team, int* platz) = nullptr;
+    int (*wichtigkeit)(int team) = nullptr;
+    int (*wert_nach_teamzahl)(int team, int wert) = nullptr;
+};
+void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks);

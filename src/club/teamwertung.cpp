@@ -5,6 +5,9 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
+#include "gfx/blit.h"
+#include "gfx/rastport.h"
+#include "menu/menue_bildcache.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"
 #include "os/os_text.h"
@@ -169,6 +172,19 @@ int Team_Vergleiche_Abw_Mit_Stu(int team_a, int team_b, int* gesamt, int* abwehr
 }
 
 char* Team_Halbsterne_Text(int n) { return Msg_Format("%d.%d", n / 2, n % 2 ? 5 : 0); }
+
+void Team_Zeichne_Sterne(int wert, Rastport* ziel, int x, int y)
+{
+    if (Rastport* stern = Menue_Get_Slave_Rastport(8324, nullptr)) {
+        for (int i = 0; i < wert / 40; ++i) {
+            Blit_Draw(stern, 0, 0, stern->width, stern->height, ziel, x, y, Blit_Preset[1]);
+            x += stern->width + 2;
+        }
+    }
+    if ((wert / 20) % 2 != 0)
+        if (Rastport* halb = Menue_Get_Slave_Rastport(8325, nullptr))
+            Blit_Draw(halb, 0, 0, halb->width, halb->height, ziel, x, y, Blit_Preset[1]);
+}
 
 void Team_Get_Aktuelle_Taktik(int team, int8_t* bytes)
 {

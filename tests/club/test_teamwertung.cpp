@@ -4,6 +4,8 @@
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
 #include "club_welt.h"
+#include "gfx/rastport.h"
+#include "menu/menue_bildcache.h"
 #include "menu/texte.h"
 #include "platform/w32_memory.h"
 #include "season/news.h"
@@ -149,6 +151,52 @@ TEST(Wertung, HalfStarTexts)
         const char* text;
     } faelle[] = {{12, "6.0"}, {7, "3.5"}, {0, "0.0"}, {1, "0.5"}, {24, "12.0"}};
     for (const auto& f : faelle) EXPECT_STREQ(Team_Halbsterne_Text(f.n), f.text);
+}
+
+TEST(Wertung, StarsAreDrawnFullThenHalf)
+{
+    Menue_Slave_Rastports_Init();
+    Rastport* voll = Rastport_Erzeugen_Einfach(10, 4, 16);
+    Rastport* halb = Rastport_Erzeugen_Einfach(5, 4, 16);
+    Rastport* ziel = Rastport_Erzeugen_Einfach(60, 10, 16);
+    ASSERT_TRUE(voll && halb && ziel);
+    auto pixel = [](Rastport* rp, int x, int y) -> uint16_t& {
+        return static_cast<uint16_t*>(rp->bitmap->pixels)[y * rp->bitmap->width + x];
+    };
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 10; ++x) pixel(voll, x, y) = x == 9 ? 0 : 0x1111; // the key column stays clear
+        for (int x = 0; x < 5; ++x) pixel(halb, x, y) = 0x2222;
+    }
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 60; ++x) pixel(ziel, x, y) = 0;
+    Menue_Slave_Rastports[0] = {8324, 0, voll, nullptr};
+    Menue_Slave_Rastports[1] = {8325, 0, halb, nullptr};
+
+    // 100: two full stars (each 10 wide plus 2) and a half star.
+    Team_Zeichne_Sterne(100, ziel, 3, 2);
+    std::string zeile;
+    for (int x = 0; x < 40; ++x)
+        zeile += pixel(ziel, x, 3) == 0x1111 ? 'V' : pixel(ziel, x, 3) == 0x2222 ? 'H' : '.';
+    EXPECT_EQ(zeile, "...VVVVVVVVV...VVVVVVVVV...HHHHH........");
+    EXPECT_EQ(pixel(ziel, 5, 1), 0);
+
+    // 60: one full star and a half; 40: one full star only.
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 60; ++x) pixel(ziel, x, y) = 0;
+    Team_Zeichne_Sterne(40, ziel, 0, 0);
+    EXPECT_EQ(pixel(ziel, 0, 0), 0x1111);
+    EXPECT_EQ(pixel(ziel, 12, 0), 0);
+    Team_Zeichne_Sterne(60, ziel, 0, 5);
+    EXPECT_EQ(pixel(ziel, 12, 5), 0x2222);
+
+    // Without pictures nothing is drawn, and nothing breaks.
+    Menue_Slave_Rastports[0] = {8324, 0, nullptr, nullptr};
+    Menue_Slave_Rastports[1] = {8325, 0, nullptr, nullptr};
+    Team_Zeichne_Sterne(100, ziel, 0, 0);
+    Menue_Slave_Rastports_Init();
+    Rastport_Befreien_Einfach(voll);
+    Rastport_Befreien_Einfach(halb);
+    Rastport_Befreien_Einfach(ziel);
 }
 
 // ------------------------------------------------------------------ season budget

@@ -1,5 +1,56 @@
-// Line-ups and formations.
+// Line-ups and formations: the 16 built-in formations, the first line-ups of human
+// and computer clubs, swaps, moves on the formation grid, the check before matches,
+// the deduction for playing out of position and the random face of a new player.
+// A club's line-up lives in its players' records (slot 'W', flags 'K', grid cell
+// 'R'/'S'); its formations live in the team record (Team_Zeiger 705, Team_Wert 8).
 #pragma once
+#include <cstdint>
+
+constexpr int AUFSTELLUNG_ELF = 11;
+constexpr int AUFSTELLUNG_BANK_ENDE = 17; // slots 11..16 are the substitutes
+constexpr int AUFSTELLUNG_FORMATIONEN = 16;
+constexpr int AUFSTELLUNG_AUTOMATIK = 0x80; // the automatic bit of Team_Wert 8
+constexpr uint32_t AUFSTELLUNG_FLAGS = 0xFFF0;
+
+// The built-in formations: per formation 11 columns, then 11 rows; cell 10 the goalkeeper.
+extern const int16_t Standard_Formationen[AUFSTELLUNG_FORMATIONEN][22];
+
+// Row class of a grid row: 0 goalkeeper, 1 defence, 2 midfield, 3 attack.
+int Aufstellung_Zeilen_Klasse(int zeile);
+// The active formation number of a team (automatic bit removed), 0 for a bad team.
+int Aufstellung_Aktive_Formation(int team);
+
+void Manager_Init_Aufstellung(int team);
+void Team_Init_Computerteam(int team);
+void Manager_Setze_Aa_Formationen(int team);
+void Manager_Waehle_Formation(int team);
+void Manager_Setze_Formation_Buttons(int team);
+void Manager_Aufstellung_Nach_Formation(int team);
+void Team_Setze_Startformationen(int team);
+void Brann_Team_Setze_Startaufstellung(int team);
+void Brann_Team_Setze_Startpositionen(int team);
+void Brann_Spieler_Formation_Zuruecksetzen(int team);
+void Team_Automatik_Aus(int team);
+void Aufstellung_Positionen_Setzen(int team);
+void Manager_Setze_Startpositionen(int team);
+void Aufstellung_Mischen(int team);
+
+// 1 when the two players changed places, 0 when refused.
+int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2);
+// Drops a starter of the active human club on a grid cell; 1 when done.
+int Team_Spieler_Auf_Rasterfeld(int spieler, int spalte, int zeile);
+void Check_Und_Set_Aa(int team);
 
 // The deduction in half stars for a player away from his type's rows.
 int Spieler_Get_Positionsabzug(int spieler, int modus);
+void Spieler_Zufallsgesicht(int spieler);
+
+// What a line-up screen is dragging, so that the stars it shows are those the drop
+// would give. The screens resolve the pointer to a grid row themselves (pitch
+// preview or formation grid); -1 marks what is not there.
+struct Aufstellung_Ziehen_Struct {
+    int gezogener_spieler = -1;   // the player whose icon is dragged
+    int zeile_unter_zeiger = -1;  // the grid row under the pointer
+    int spieler_unter_zeiger = -1; // the player whose icon is under the pointer
+};
+extern Aufstellung_Ziehen_Struct Aufstellung_Ziehen;

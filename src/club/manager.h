@@ -1,17 +1,79 @@
-// Manager records: the human managers of the clubs.
+// Manager records: the human managers of the clubs, their names and portraits, the
+// state they leave on every screen icon, their sponsor contracts and options; the
+// manager count and the difficulty level; the network calls 30 to 34.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
-struct Manager_Struktur;
+constexpr int MANAGER_ICONS = 4202;
+constexpr int MANAGER_PORTRAITS = 45;
+constexpr int MANAGER_WERBUNG_BYTES = 176;
+constexpr int MANAGER_ICON_BLOCK_BYTES = 2 * 4 * MANAGER_ICONS;
+
+// Codes of the manager accessors (reached through the team accessors too).
+constexpr int MANAGER_NAME = 300;
+constexpr int MANAGER_ICON_BLOCK = 302;
+constexpr int MANAGER_WERBUNG = 303;
+constexpr int MANAGER_KOPF = 304;
+constexpr int MANAGER_OPTIONEN = 306;
+constexpr int MANAGER_LETZTES_MENUE = 307;
+constexpr int MANAGER_FORMATION = 308;
+
+#pragma pack(push, 1)
+// Saved raw and copied whole, so the layout is a storage format.
+struct Manager_Struktur {
+    char name[36];
+    uint8_t kopf;
+    uint8_t frei_37[3];
+    int32_t button[MANAGER_ICONS];
+    int32_t word_data[MANAGER_ICONS];
+    uint8_t werbung[MANAGER_WERBUNG_BYTES];
+    uint8_t optionen[3];
+    uint8_t frei_33835;
+    int32_t letztes_menue[2];
+    uint8_t formation;
+    uint8_t frei_33845[3];
+};
+#pragma pack(pop)
+constexpr int MANAGER_STRUKTUR_GROESSE = 33848;
+static_assert(sizeof(Manager_Struktur) == MANAGER_STRUKTUR_GROESSE);
+static_assert(offsetof(Manager_Struktur, kopf) == 36);
+static_assert(offsetof(Manager_Struktur, button) == 40);
+static_assert(offsetof(Manager_Struktur, word_data) == 16848);
+static_assert(offsetof(Manager_Struktur, werbung) == 33656);
+static_assert(offsetof(Manager_Struktur, optionen) == 33832);
+static_assert(offsetof(Manager_Struktur, letztes_menue) == 33836);
+static_assert(offsetof(Manager_Struktur, formation) == 33844);
+
+// The manager save block: count, difficulty, 12 reserved bytes.
+#pragma pack(push, 1)
+struct Manager_Block {
+    int32_t anzahl;
+    int32_t schwierigkeit;
+    uint8_t frei[12];
+};
+#pragma pack(pop)
+static_assert(sizeof(Manager_Block) == 20);
 
 // The difficulty level 0..4 (2 normal).
 extern int Spiel_Schwierigkeit;
+// The number of existing manager records.
+extern int Manager_Anzahl;
 
 int Manager_Wert(int code, Manager_Struktur* m, int wert, int modus);
 char* Manager_String(int code, Manager_Struktur* m, const char* text, int modus);
 void* Manager_Zeiger(int code, Manager_Struktur* m, void* puffer, int modus);
-// Gives a team its human manager.
+
+// Gives a team its human manager (name NULL: none; portrait -1: the lowest free one).
 void Manager_Neuer_Mitspieler(int team, const char* name, int kopf);
+void Manager_Entferne_Mitspieler(int team);
+// A heap copy of the team's record (W32_Memory_H_Free releases it), NULL without one.
+Manager_Struktur* Manager_Kopieren(int team);
+void Manager_Set_Formation(int team, int wert);
+void Manager_Alle_Formationen_Zuruecksetzen();
+// The teams whose managers take turns, in team order (shuffled when asked); -1 on error.
+int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal);
 
 // The state a manager leaves on a screen, per team and icon number 0..4201: the
 // button state (toggles, scrollbar positions) and the word data.
@@ -19,11 +81,29 @@ void Manager_Icon_Button_An_Aus(int team, int icon, int status);
 int Manager_Icon_Button_Lesen(int team, int icon);
 void Manager_Icon_Word_Data_Schreiben(int team, int icon, int wert);
 int Manager_Icon_Word_Data_Lesen(int team, int icon);
-// Forgets every team's icon state.
+// Each of the n icons gets state 1 when it is icon_an, else 0; returns n.
+int Manager_Icon_Togglebutton_An_Aus(int team, int n, int icon_an, const int* icons);
+int Manager_Icon_Welcher_Togglebutton_Ist_An(int team, int n, const int* icons);
+int Manager_Icon_Buttons_In_Bitfeld(int team, int verteilen, int n, const int* icons);
+void Global_Manager_Icon_Startwerte(int team);
+// Forgets every manager's icon state.
 void Manager_Icon_Status_Loeschen();
 
-// A manager record travels raw inside the team block of the save game.
-constexpr int MANAGER_STRUKTUR_GROESSE = 33848;
-void Manager_Team_Write_Bin_Block(FILE* stream, const Manager_Struktur* m);
-// A new record read raw, NULL when it cannot be allocated or read.
+int Manager_Write_Bin_Block(FILE* stream);
+int Manager_Read_Bin_Block(FILE* stream);
+int Manager_Team_Write_Bin_Block(FILE* stream, const Manager_Struktur* m);
 Manager_Struktur* Manager_Team_Read_Bin_Block(FILE* stream);
+
+// Network calls 30..34. The server routines act for Internet_Sitzung's current team
+// (call 32 for the team named); 1 when answered.
+int Manager_Internet_Server_Send_Managerdaten(void* werbung, void* letztes_menue, void* optionen);
+int Manager_Internet_Server_Send_Startinfo_1(int* anzahl, int* schwierigkeit);
+int Manager_Internet_Server_Send_Startinfo_2(int team, uint8_t* kopf, char* name);
+int Manager_Internet_Server_Get_Data_Back(const void* werbung, const void* letztes_menue, const void* optionen);
+int Manager_Internet_Server_Read_And_Write_Icon_Status(int senden, void* block);
+int Manager_Internet_Client_Get_Managerdaten();
+int Manager_Internet_Client_Get_Startinfo_1();
+int Manager_Internet_Client_Get_Startinfo_2(int team);
+int Manager_Internet_Client_Send_Data_Back();
+int Manager_Internet_Client_Read_And_Write_Icon_Status(int senden);
+int Manager_Internet_Client_Init_Daten();

@@ -56,8 +56,14 @@ void Kalender_Set_Tag(int tag) { heute = tag; }
 
 namespace {
 int spielbetrieb = 0;
+int saison = 0;
 }
 
 // The season's run state is not driven yet: it is whatever was set.
 int Kalender_Ist_Spielbetrieb() { return spielbetrieb; }
 void Kalender_Set_Spielbetrieb(int an) { spielbetrieb = an ? 1 : 0; }
+
+// Nothing happens in the calendar when a human manager joins.
+void Kalender_Team_Neuer_Manager(int) {}
+int Kalender_Get_Saison() { return saison; }
+void Kalender_Set_Saison(int s) { saison = s; }

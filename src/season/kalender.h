@@ -16,3 +16,8 @@ void Kalender_Set_Tag(int tag);
 int Kalender_Ist_Spielbetrieb();
 // Tests set the run state; the game-state loop keeps it once it runs.
 void Kalender_Set_Spielbetrieb(int an);
+// Hook for a newly created human manager; nothing to do in the calendar.
+void Kalender_Team_Neuer_Manager(int team);
+// The season counter, 0 in the first season; tests set it.
+int Kalender_Get_Saison();
+void Kalender_Set_Saison(int saison);

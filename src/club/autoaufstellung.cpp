@@ -1,0 +1,422 @@
+#include "club/autoaufstellung.h"
+
+#include "club/attribut.h"
+#include "club/aufstellung.h"
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "net/netzwerk.h"
+#include "platform/msg.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int FREI = -1;
+// An entry without a player sorts behind everything, even an unavailable player (-1).
+constexpr int LEER_BEWERTUNG = INT_MIN / 2;
+
+// List index -> player type: forwards, midfielders, defenders, goalkeepers.
+constexpr int LISTEN_TYP[4] = {3, 2, 1, 0};
+constexpr int LISTEN_FILTER[4] = {TS_FILTER_STURM, TS_FILTER_MITTELFELD, TS_FILTER_ABWEHR, TS_FILTER_TORWART};
+
+// The shapes after the three computed ones: forwards, midfielders, defenders, goalkeepers.
+constexpr int FESTE_FORMEN[24][4] = {
+    {4, 1, 5, 1}, {5, 1, 4, 1}, {1, 5, 4, 1}, {4, 5, 1, 1}, {1, 4, 5, 1}, {5, 4, 1, 1},
+    {2, 3, 5, 1}, {5, 3, 2, 1}, {3, 5, 2, 1}, {2, 5, 3, 1}, {5, 2, 3, 1}, {3, 2, 5, 1},
+    {6, 3, 1, 1}, {1, 3, 6, 1}, {3, 6, 1, 1}, {1, 6, 3, 1}, {3, 1, 6, 1}, {6, 1, 3, 1},
+    {2, 4, 4, 1}, {4, 2, 4, 1}, {4, 4, 2, 1}, {3, 3, 4, 1}, {3, 4, 3, 1}, {4, 3, 3, 1},
+};
+
+constexpr int ROLLE_GUT[] = {0, 9, 10, 15, 16, 20, 21, 33, 39};
+constexpr int ROLLE_SCHLECHT[] = {40, 41, 43};
+constexpr int SONDER[3] = {26, 27, 28};
+// Having the first makes the second worthless for activation.
+constexpr int AUSSCHLUSS[8][2] = {{38, 23}, {37, 5}, {36, 25}, {35, 31}, {34, 17}, {33, 15}, {30, 11}, {32, 14}};
+
+Autoaufstellung_Variante letzte[AUTO_VARIANTEN];
+
+Autoaufstellung_Eintrag leer()
+{
+    Autoaufstellung_Eintrag e{};
+    e.spieler = -1;
+    e.bewertung = LEER_BEWERTUNG;
+    for (int& a : e.hat) a = -1;
+    for (int& a : e.negativ) a = -1;
+    return e;
+}
+
+bool verfuegbar(int p)
+{
+    return p >= 0 && !(static_cast<uint32_t>(Spieler_Wert('K', p, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR);
+}
+
+int typ_von(const Autoaufstellung_Eintrag& e) { return e.spieler < 0 ? -1 : Spieler_Wert('C', e.spieler, 0, READ); }
+
+int schluessel_von(const Autoaufstellung_Eintrag& e, int schluessel)
+{
+    switch (schluessel) {
+    case 0: return e.spieler;
+    case 1: return typ_von(e);
+    case 2: return e.bewertung;
+    case 3: return e.extra;
+    case 4: return e.negativ_anzahl;
+    default: return 0;
+    }
+}
+
+// Sets the deduction of the first f entries of a list in its current order.
+void abzug_setzen(Autoaufstellung_Listen* l, int liste, int f, int typ, int klasse)
+{
+    f = std::min(f, l->anzahl[liste]);
+    for (int i = 0; i < f; ++i) Autoaufstellung_Positionsabzug(&l->liste[liste][i], typ, klasse);
+}
+
+// The deductions a shape earns where it differs from the active formation.
+void klassenwechsel(Autoaufstellung_Listen* l, const int* form, const int* aktiv)
+{
+    int d = form[0] - aktiv[0];
+    if (d > 0) abzug_setzen(l, 0, d, 3, 2);
+    else if (d < 0) abzug_setzen(l, 1, -d, 2, 3);
+    d = form[2] - aktiv[2];
+    if (d > 0) abzug_setzen(l, 2, d, 1, 2);
+    else if (d < 0) abzug_setzen(l, 1, -d, 2, 1);
+    d = form[3] - aktiv[3];
+    if (d > 0) abzug_setzen(l, 3, d, 0, 1);
+    else if (d < 0) abzug_setzen(l, 2, -d, 1, 0);
+}
+
+} // namespace
+
+int Autoaufstellung_Spieler_Bewertung(int spieler)
+{
+    const int h = Spieler_Wert('\\', spieler, 0, READ);
+    const int x = Spieler_Get_Halbe_Erschoepfung(spieler);
+    if (x <= 2) return h;
+    if (x == 3) return h / 2 - 1;
+    if (x == 4) return h / 4 - 1;
+    // Beyond the rated range the fall goes on: an eighth, minus one.
+    return h / 8 - 1;
+}
+
+int Autoaufstellung_Sammle_Spieler(int team, Autoaufstellung_Eintrag* liste, int max, int typ)
+{
+    if (!liste || typ < 1 || typ > 4) return 0;
+    max = std::clamp(max, 0, AUTO_LISTE);
+    for (int i = 0; i < max; ++i) liste[i] = leer();
+    int spieler[MAX_SPIELER_PRO_TEAM];
+    int n = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, LISTEN_FILTER[typ - 1]);
+    n = std::clamp(n, 0, std::min(max, MAX_SPIELER_PRO_TEAM));
+    for (int i = 0; i < n; ++i) {
+        Autoaufstellung_Eintrag& e = liste[i];
+        e.spieler = spieler[i];
+        e.bewertung = Autoaufstellung_Spieler_Bewertung(spieler[i]);
+        e.abzug = 0;
+        e.hat_anzahl = std::max(0, Attribute_Get_Attribute(spieler[i], e.hat, 18, 1));
+        e.negativ_anzahl = std::max(0, Attribute_Get_Attribute(spieler[i], e.negativ, 3, 2));
+        e.extra = 0;
+    }
+    return n;
+}
+
+void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n, int schluessel, int richtung)
+{
+    if (!eintraege || n < 1) return;
+    for (int runde = 0; runde < n; ++runde) {
+        bool getauscht = false;
+        for (int i = 0; i < n - runde; ++i) {
+            int a = schluessel_von(eintraege[i], schluessel), b = schluessel_von(eintraege[i + 1], schluessel);
+            if (richtung == 0 ? a < b : a > b) {
+                std::swap(eintraege[i], eintraege[i + 1]);
+                getauscht = true;
+            }
+        }
+        if (!getauscht) break;
+    }
+}
+
+void Autoaufstellung_Positionsabzug(Autoaufstellung_Eintrag* eintrag, int typ, int klasse)
+{
+    if (!eintrag) return;
+    if (typ == klasse) eintrag->abzug = 0;
+    else if (typ == 0) eintrag->abzug = eintrag->bewertung * 80 / 100;
+    else eintrag->abzug = 2 * std::abs(klasse - typ);
+}
+
+void Autoaufstellung_Zaehle_Formation(int team, int* anzahl)
+{
+    if (!anzahl) return;
+    anzahl[0] = anzahl[1] = anzahl[2] = anzahl[3] = 0;
+    const int16_t(*t)[22] = static_cast<const int16_t(*)[22]>(Team_Zeiger(TEAM_FORMATIONSTABELLE, team, nullptr, READ));
+    if (!t) return;
+    const int f = Aufstellung_Aktive_Formation(team);
+    for (int z = 0; z < 11; ++z) {
+        int zeile = t[f][11 + z];
+        if (zeile >= 8 && zeile <= 10) ++anzahl[0];
+        else if (zeile >= 1 && zeile <= 3) ++anzahl[2];
+        else if (zeile == 0) ++anzahl[3];
+        else ++anzahl[1];
+    }
+}
+
+void Autoaufstellung_Ausgewogene_Formation(Autoaufstellung_Listen* listen, int* form)
+{
+    if (!listen || !form) return;
+    int frei[4] = {};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < listen->anzahl[k]; ++i) {
+            Autoaufstellung_Eintrag& e = listen->liste[k][i];
+            if (!verfuegbar(e.spieler)) e.bewertung = -1;
+            else ++frei[k];
+        }
+    frei[3] = std::min(frei[3], 1);
+    if (frei[0] + frei[1] + frei[2] + frei[3] < AUFSTELLUNG_ELF) {
+        form[0] = form[1] = form[2] = form[3] = FREI;
+        return;
+    }
+    form[0] = form[1] = form[2] = form[3] = 0;
+    // Turns over goalkeeper, defence, midfield, attack.
+    constexpr int REIHE[4] = {3, 2, 1, 0};
+    int plaetze = AUFSTELLUNG_ELF;
+    while (plaetze > 0)
+        for (int k : REIHE)
+            if (plaetze > 0 && form[k] < frei[k]) {
+                ++form[k];
+                --plaetze;
+            }
+}
+
+void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen)
+{
+    if (!variante) {
+        Msg_Debug("B_F_L(): pFormation = NULL");
+        return;
+    }
+    if (!listen || !aktiv) return;
+    for (auto& e : variante->eintrag) e = leer();
+    variante->wertung = 0;
+
+    if (variante->form[0] == FREI) {
+        int n = 0;
+        for (int k = 3; k >= 0; --k)
+            for (int i = 0; i < listen->anzahl[k] && n < AUTO_LISTE; ++i) {
+                Autoaufstellung_Eintrag e = listen->liste[k][i];
+                if (!verfuegbar(e.spieler)) e.bewertung = -1;
+                variante->eintrag[n++] = e;
+            }
+        Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUTO_LISTE - 1, 2, 0);
+        Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUFSTELLUNG_ELF - 1, 2, 1);
+        Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUFSTELLUNG_ELF - 1, 1, 0);
+        variante->wertung = 1;
+        return;
+    }
+
+    Autoaufstellung_Eintrag reserve[AUTO_LISTE];
+    int nr = 0, elf = 0, bank = 0;
+    int wertung = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int n = variante->form[k];
+        Autoaufstellung_Eintrag* l = listen->liste[k];
+        const int anzahl = listen->anzahl[k];
+        int frei = 0;
+        for (int i = 0; i < anzahl; ++i) {
+            l[i].abzug = 0;
+            if (!verfuegbar(l[i].spieler)) {
+                l[i].bewertung = -1;
+                if (nr < AUTO_LISTE) reserve[nr++] = l[i];
+            } else {
+                ++frei;
+            }
+        }
+        Autoaufstellung_Sortiere_Spieler(l, anzahl - 1, 2, 0);
+        if (frei < n) {
+            variante->wertung = 0;
+            return;
+        }
+        klassenwechsel(listen, variante->form, aktiv);
+        int genommen = 0;
+        bool auf_bank = false;
+        for (int i = 0; i < anzahl; ++i) {
+            if (!verfuegbar(l[i].spieler)) continue;
+            if (genommen < n && elf < AUFSTELLUNG_ELF) {
+                variante->eintrag[elf++] = l[i];
+                wertung += l[i].bewertung - l[i].abzug + l[i].extra;
+                ++genommen;
+            } else if (!auf_bank && bank < AUFSTELLUNG_BANK_ENDE - AUFSTELLUNG_ELF) {
+                variante->eintrag[AUFSTELLUNG_ELF + bank++] = l[i];
+                auf_bank = true;
+            } else if (nr < AUTO_LISTE) {
+                reserve[nr++] = l[i];
+            }
+        }
+    }
+    Autoaufstellung_Sortiere_Spieler(reserve, nr - 1, 2, 0);
+    for (int i = 0; i < nr && AUFSTELLUNG_ELF + bank + i < AUTO_LISTE; ++i)
+        variante->eintrag[AUFSTELLUNG_ELF + bank + i] = reserve[i];
+    // A manager wants his forwards first on the bench, the computer its goalkeepers.
+    const int richtung = Team_Hat_Manager(team) ? 0 : 1;
+    Autoaufstellung_Sortiere_Spieler(variante->eintrag + AUFSTELLUNG_ELF, 5, 1, richtung);
+    Autoaufstellung_Sortiere_Spieler(variante->eintrag + AUFSTELLUNG_BANK_ENDE, 2, 1, richtung);
+    variante->wertung = wertung;
+}
+
+void Autoaufstellung_Sortiere_Formationen(Autoaufstellung_Variante* varianten, int n)
+{
+    if (!varianten || n < 1) return;
+    std::stable_sort(varianten, varianten + n + 1,
+                     [](const Autoaufstellung_Variante& a, const Autoaufstellung_Variante& b) {
+                         return a.wertung > b.wertung;
+                     });
+}
+
+void Autoaufstellung_Setze_Platz(int team, int spieler, int platz)
+{
+    int alle[MAX_SPIELER_PRO_TEAM];
+    int n = std::clamp(Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+    const int alt = Spieler_Wert('W', spieler, 0, READ);
+    for (int i = 0; i < n; ++i)
+        if (alle[i] != spieler && Spieler_Wert('W', alle[i], 0, READ) == platz) {
+            Spieler_Wert('W', alle[i], alt, WRITE);
+            break;
+        }
+    Spieler_Wert('W', spieler, platz, WRITE);
+}
+
+int Autoaufstellung_Hat_Attribut(int attribut, const Autoaufstellung_Eintrag* eintrag)
+{
+    if (!eintrag) return 0;
+    for (int i = 0; i < eintrag->hat_anzahl && i < 18; ++i)
+        if (eintrag->hat[i] == attribut) return 1;
+    return 0;
+}
+
+void Autoaufstellung_Zaehle_Sonderattribute(const Autoaufstellung_Eintrag* eintrag, int* zaehler)
+{
+    if (!eintrag || !zaehler) return;
+    for (int i = 0; i < 3; ++i)
+        if (Autoaufstellung_Hat_Attribut(SONDER[i], eintrag)) ++zaehler[i];
+}
+
+void Autoaufstellung_Attribute_Ordnen(Autoaufstellung_Eintrag* eintrag, int modus, int f26, int f27, int f28)
+{
+    if (!eintrag || eintrag->spieler < 0) return;
+    int* feld = modus == 1 ? eintrag->hat : eintrag->negativ;
+    const int n = std::min(modus == 1 ? eintrag->hat_anzahl : eintrag->negativ_anzahl, modus == 1 ? 18 : 3);
+    int gewicht[18] = {};
+    const int flag[3] = {f26, f27, f28};
+    for (int i = 0; i < n; ++i) {
+        const int a = feld[i];
+        const int pos = Attribute_Get_Positionswert(eintrag->spieler, a);
+        const int klasse = Attribute_Get_Klasse(a);
+        if (modus != 1) {
+            gewicht[i] = klasse * pos;
+            continue;
+        }
+        gewicht[i] = (klasse + 1) * pos;
+        for (int s = 0; s < 3; ++s)
+            if (a == SONDER[s] && flag[s]) gewicht[i] = 0;
+        for (const auto& paar : AUSSCHLUSS)
+            if (a == paar[1] && Autoaufstellung_Hat_Attribut(paar[0], eintrag)) gewicht[i] = 0;
+    }
+    for (int runde = 0; runde + 1 < n; ++runde)
+        for (int i = 0; i + 1 < n - runde; ++i)
+            if (gewicht[i] < gewicht[i + 1]) {
+                std::swap(gewicht[i], gewicht[i + 1]);
+                std::swap(feld[i], feld[i + 1]);
+            }
+}
+
+void Autoaufstellung_Aktiviere_Attribute(const Autoaufstellung_Eintrag* eintrag)
+{
+    if (!eintrag || eintrag->spieler < 0) return;
+    if (eintrag->hat_anzahl <= 0 && eintrag->negativ_anzahl <= 0) return;
+    const int n = std::min(eintrag->hat_anzahl, 18);
+    for (int i = 0; i < n; ++i) {
+        const int a = eintrag->hat[i];
+        if (a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) continue;
+        Spieler_Wert(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte, WRITE);
+    }
+    const int aktiv = std::min(n, ATTRIBUT_MAX_AKTIV - eintrag->negativ_anzahl);
+    for (int i = 0; i < aktiv; ++i) {
+        const int a = eintrag->hat[i];
+        if (a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) continue;
+        Spieler_Wert(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte + 1, WRITE);
+    }
+}
+
+void Autoaufstellung_Bester_Nach_Attributen(Autoaufstellung_Eintrag* eintraege, int n)
+{
+    if (!eintraege || n <= 0) return;
+    // The eleven keep their order (it is the order of the formation's cells); only the
+    // best of them is looked for.
+    int bester = -1, bester_wert = 0;
+    for (int i = 0; i < n; ++i) {
+        const int p = eintraege[i].spieler;
+        if (p < 0) continue;
+        int w = eintraege[i].bewertung;
+        for (int a : ROLLE_GUT)
+            if (Attribute_Hat_Attribut(p, a)) w += 2 * Attribute_Get_Klasse(a) + 1;
+        for (int a : ROLLE_SCHLECHT)
+            if (Attribute_Hat_Attribut(p, a)) w -= 2 * Attribute_Get_Klasse(a) + 1;
+        if (bester == -1 || w > bester_wert) {
+            bester = i;
+            bester_wert = w;
+        }
+    }
+    if (bester >= 0) Spieler_Wert('K', eintraege[bester].spieler, static_cast<int>(SP_STATUS_SONDERROLLE), OR_FLAG);
+}
+
+int Autoaufstellung_Bauen(int team)
+{
+    if (Netzwerk_Modus == 1 && team != Internet_Sitzung.aktuelles_team) {
+        Msg_Debug("Autoaufstellung_Bauen: CLIENT-WRITE!");
+        return 0;
+    }
+    static Autoaufstellung_Listen listen;
+    for (int k = 0; k < 4; ++k) {
+        listen.anzahl[k] = Autoaufstellung_Sammle_Spieler(team, listen.liste[k], AUTO_LISTE, k + 1);
+        Autoaufstellung_Sortiere_Spieler(listen.liste[k], listen.anzahl[k] - 1, 2, 0);
+    }
+    int zaehler[3] = {}, flag[3] = {};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < listen.anzahl[k]; ++i) {
+            Autoaufstellung_Eintrag& e = listen.liste[k][i];
+            Autoaufstellung_Zaehle_Sonderattribute(&e, zaehler);
+            for (int s = 0; s < 3; ++s)
+                if (zaehler[s] > 2) flag[s] = 1;
+            Autoaufstellung_Attribute_Ordnen(&e, 1, flag[0], flag[1], flag[2]);
+            Spieler_Wert('K', e.spieler, static_cast<int>(SP_STATUS_STARTELF | SP_STATUS_BANK | SP_STATUS_SONDERROLLE),
+                         CLR_FLAG);
+        }
+
+    static Autoaufstellung_Variante varianten[AUTO_VARIANTEN];
+    int aktiv[4];
+    Autoaufstellung_Zaehle_Formation(team, aktiv);
+    for (int& f : varianten[0].form) f = FREI;
+    std::memcpy(varianten[1].form, aktiv, sizeof aktiv);
+    Autoaufstellung_Ausgewogene_Formation(&listen, varianten[2].form);
+    for (int v = 3; v < AUTO_VARIANTEN; ++v) std::memcpy(varianten[v].form, FESTE_FORMEN[v - 3], sizeof aktiv);
+    for (auto& v : varianten) B_F_L(team, &v, aktiv, &listen);
+    std::memcpy(letzte, varianten, sizeof letzte);
+
+    Autoaufstellung_Sortiere_Formationen(varianten, AUTO_VARIANTEN - 1);
+    Autoaufstellung_Variante& beste = varianten[0];
+    Autoaufstellung_Bester_Nach_Attributen(beste.eintrag, AUFSTELLUNG_ELF);
+    for (int pos = 0; pos < AUTO_LISTE; ++pos) {
+        const int p = beste.eintrag[pos].spieler;
+        if (p < 0) continue; // the lists hold only the club's own players
+        Autoaufstellung_Setze_Platz(team, p, pos);
+        Autoaufstellung_Aktiviere_Attribute(&beste.eintrag[pos]);
+        if (!verfuegbar(p)) continue;
+        if (pos < AUFSTELLUNG_ELF) Spieler_Wert('K', p, static_cast<int>(SP_STATUS_STARTELF), OR_FLAG);
+        else if (pos < AUFSTELLUNG_BANK_ENDE) Spieler_Wert('K', p, static_cast<int>(SP_STATUS_BANK), OR_FLAG);
+    }
+    Aufstellung_Positionen_Setzen(team);
+    return 1;
+}
+
+const Autoaufstellung_Variante* Autoaufstellung_Letzte_Varianten() { return letzte; }

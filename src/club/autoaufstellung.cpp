@@ -360,8 +360,10 @@ void Autoaufstellung_Bester_Nach_Attributen(Autoaufstellung_Eintrag* eintraege, 
         int w = eintraege[i].bewertung;
         for (int a : ROLLE_GUT)
             if (Attribute_Hat_Attribut(p, a)) w += 2 * Attribute_Get_Klasse(a) + 1;
+        // The unfavourable traits have no cost class (-1); taken as it stands, 2 x class + 1
+        // would raise the value. They count against the player by its size.
         for (int a : ROLLE_SCHLECHT)
-            if (Attribute_Hat_Attribut(p, a)) w -= 2 * Attribute_Get_Klasse(a) + 1;
+            if (Attribute_Hat_Attribut(p, a)) w -= std::abs(2 * Attribute_Get_Klasse(a) + 1);
         if (bester == -1 || w > bester_wert) {
             bester = i;
             bester_wert = w;

@@ -1,0 +1,270 @@
+#include "aufstellung_welt.h"
+#include "box_capture.h"
+#include "club/autoaufstellung.h"
+
+#include <set>
+
+namespace {
+
+struct Auto_Test : Aufstellung_Welt {
+    static constexpr int R = 6; // every player's half stars unless said
+
+    std::vector<int> p;
+    // The squad 2 goalkeepers, 6 defenders, 6 midfielders, 6 forwards (players 0-1, 2-7,
+    // 8-13, 14-19 of the list) in the club's 4-4-2.
+    void volle_mannschaft()
+    {
+        p = squad(1, arten(2, 6, 6, 6), R);
+        standard_tabelle(1, 1);
+    }
+    int wertung(int v) { return Autoaufstellung_Letzte_Varianten()[v].wertung; }
+    int starter_von_art(int a)
+    {
+        int n = 0;
+        for (int s : p) n += (status(s) & SP_STATUS_STARTELF) && art(s) == a;
+        return n;
+    }
+    int starter()
+    {
+        int n = 0;
+        for (int s : p) n += (status(s) & SP_STATUS_STARTELF) != 0;
+        return n;
+    }
+    void hat(int s, int a, bool aktiv = false)
+    {
+        Spieler_Struktur_Array[s].attribute[a] = static_cast<int16_t>(SCHWELLE + (aktiv ? 1 : 0));
+    }
+};
+
+TEST_F(Auto_Test, RatingFallsWithExhaustion)
+{
+    const int s = erster(1);
+    spieler(s, 2, 8000);
+    const int halbe[] = {0, 1, 2, 3, 4, 5, 9};
+    const int bewertung[] = {8, 8, 8, 3, 1, 0, 0};
+    for (int i = 0; i < 7; ++i) {
+        Spieler_Struktur_Array[s].einsatzserie = static_cast<int16_t>(2 * halbe[i]);
+        EXPECT_EQ(Autoaufstellung_Spieler_Bewertung(s), bewertung[i]) << halbe[i];
+    }
+}
+
+TEST_F(Auto_Test, EqualRatingsKeepTheActiveFormation)
+{
+    volle_mannschaft();
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    EXPECT_EQ(wertung(0), 1);
+    EXPECT_EQ(wertung(1), 11 * R);
+    EXPECT_EQ(wertung(21), 11 * R); // the same 4-4-2 among the fixed shapes: the lower number wins
+    for (int v = 2; v < AUTO_VARIANTEN; ++v)
+        if (v != 21) EXPECT_LT(wertung(v), 11 * R) << v;
+    // 3-4-3 plays a forward too many and a defender too few against 4-4-2: the best forward
+    // plays in midfield rows and the best midfielder in defence rows.
+    EXPECT_EQ(wertung(25), 11 * R - 4);
+    EXPECT_EQ(starter_von_art(3), 2);
+    EXPECT_EQ(starter_von_art(2), 4);
+    EXPECT_EQ(starter_von_art(1), 4);
+    EXPECT_EQ(starter_von_art(0), 1);
+
+    // Slots 0..19 once each; the eleven stand in the formation's cells, the goalkeeper in cell 10.
+    std::set<int> plaetze;
+    for (int s : p) {
+        plaetze.insert(platz(s));
+        if (platz(s) < 11) {
+            EXPECT_EQ(art(s), Aufstellung_Zeilen_Klasse(Standard_Formationen[1][11 + platz(s)])) << platz(s);
+            EXPECT_EQ(zeile(s), Standard_Formationen[1][11 + platz(s)]);
+        }
+        const bool bank = status(s) & SP_STATUS_BANK;
+        EXPECT_EQ(bank, platz(s) >= 11 && platz(s) <= 16);
+    }
+    EXPECT_EQ(plaetze.size(), 20u);
+}
+
+TEST_F(Auto_Test, SquadsAndTheShapeTheBuilderTakes)
+{
+    struct Fall {
+        const char* name;
+        std::vector<int> verletzt; // list indices
+        int variante_mit_null;     // a variant that must score 0 (-1: none)
+        int stuermer, mittel, abwehr, torwart;
+    };
+    const Fall faelle[] = {
+        // The best forward is injured: five forwards left, shapes with six score nothing.
+        {"injured forward", {14}, 15, 2, 4, 4, 1},
+        // No goalkeeper: only the balanced shape (4 defenders, 4 midfielders, 3 forwards) scores.
+        {"only goalkeeper injured", {0, 1}, 1, 3, 4, 4, 0},
+        // Nine available: the free variant alone remains.
+        {"fewer than eleven", {0, 2, 3, 4, 5, 8, 9, 10, 14, 15, 16}, 1, -1, -1, -1, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        volle_mannschaft();
+        Spieler_Struktur_Array[p[14]].staerke = 9000;
+        for (int i : f.verletzt) Spieler_Struktur_Array[p[static_cast<size_t>(i)]].status = SP_STATUS_VERLETZT;
+        ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+        if (f.variante_mit_null >= 0) EXPECT_EQ(wertung(f.variante_mit_null), 0);
+        for (int i : f.verletzt) {
+            const int s = p[static_cast<size_t>(i)];
+            EXPECT_EQ(status(s) & (SP_STATUS_STARTELF | SP_STATUS_BANK), 0u);
+        }
+        if (f.stuermer < 0) {
+            EXPECT_EQ(wertung(0), 1);
+            // The balanced shape is free too when fewer than eleven can play.
+            for (int v = 1; v < AUTO_VARIANTEN; ++v) EXPECT_EQ(wertung(v), v == 2 ? 1 : 0) << v;
+            EXPECT_EQ(starter(), 9);
+            continue;
+        }
+        EXPECT_EQ(starter_von_art(3), f.stuermer);
+        EXPECT_EQ(starter_von_art(2), f.mittel);
+        EXPECT_EQ(starter_von_art(1), f.abwehr);
+        EXPECT_EQ(starter_von_art(0), f.torwart);
+    }
+}
+
+TEST_F(Auto_Test, WithoutAGoalkeeperTheBalancedShapePaysForTheDefenderInGoal)
+{
+    volle_mannschaft();
+    Spieler_Struktur_Array[p[0]].status = SP_STATUS_VERLETZT;
+    Spieler_Struktur_Array[p[1]].status = SP_STATUS_VERLETZT;
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    const Autoaufstellung_Variante& v = Autoaufstellung_Letzte_Varianten()[2];
+    EXPECT_EQ(v.form[0], 3);
+    EXPECT_EQ(v.form[1], 4);
+    EXPECT_EQ(v.form[2], 4);
+    EXPECT_EQ(v.form[3], 0);
+    // A forward in midfield rows (2) and a defender in goal (2).
+    EXPECT_EQ(v.wertung, 11 * R - 4);
+    for (int i = 3; i < AUTO_VARIANTEN; ++i) EXPECT_EQ(wertung(i), 0) << i;
+    // The injured goalkeepers are reserves, the reserves follow the bench.
+    EXPECT_GE(platz(p[0]), 11);
+    EXPECT_GE(platz(p[1]), 11);
+}
+
+TEST_F(Auto_Test, TheSpecialRoleGoesToTheBestRatingWithAttributes)
+{
+    volle_mannschaft();
+    hat(p[14], 0);  // favourable, class 0: +1
+    hat(p[15], 0);  // the same value, later in the eleven
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    EXPECT_TRUE(status(p[14]) & SP_STATUS_SONDERROLLE);
+    EXPECT_FALSE(status(p[15]) & SP_STATUS_SONDERROLLE);
+
+    hat(p[8], 20); // favourable, class 1: +3
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    EXPECT_TRUE(status(p[8]) & SP_STATUS_SONDERROLLE);
+    EXPECT_FALSE(status(p[14]) & SP_STATUS_SONDERROLLE);
+
+    // An unfavourable trait lowers the value: with it the first forward falls behind the second.
+    Spieler_Struktur_Array[p[8]].attribute[20] = 0;
+    hat(p[14], 40, true);
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    EXPECT_TRUE(status(p[15]) & SP_STATUS_SONDERROLLE);
+    int rollen = 0;
+    for (int s : p) rollen += (status(s) & SP_STATUS_SONDERROLLE) != 0;
+    EXPECT_EQ(rollen, 1);
+}
+
+TEST_F(Auto_Test, TwoNegativeTraitsLeaveOneActiveSkill)
+{
+    volle_mannschaft();
+    const int s = p[9];
+    hat(s, 3, true);
+    hat(s, 4, true);
+    hat(s, 5);
+    hat(s, 40, true);
+    hat(s, 42, true);
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    int aktiv = 0, gelernt = 0;
+    for (int a : {3, 4, 5}) {
+        const int z = Spieler_Struktur_Array[s].attribute[a];
+        aktiv += z == SCHWELLE + 1;
+        gelernt += z == SCHWELLE;
+    }
+    EXPECT_EQ(aktiv, 1);
+    EXPECT_EQ(gelernt, 2);
+    // Without negatives three skills are active.
+    const int t = p[10];
+    for (int a : {3, 4, 5, 6}) hat(t, a);
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    aktiv = 0;
+    for (int a : {3, 4, 5, 6}) aktiv += Spieler_Struktur_Array[t].attribute[a] == SCHWELLE + 1;
+    EXPECT_EQ(aktiv, 3);
+}
+
+TEST_F(Auto_Test, AttributeOrderWeighsClassAndPositionAndDropsExcludedOnes)
+{
+    const int s = erster(1);
+    spieler(s, 2, 6000);
+    Attribut_Definition[15].positions_bezogenheit[2] = 9; // class 0: weight 9 on its own
+    Attribut_Definition[10].positions_bezogenheit[2] = 1; // class 0: 1
+    Attribut_Definition[33].positions_bezogenheit[2] = 1; // class 1: 2, and it makes 15 worthless
+    Attribut_Definition[26].positions_bezogenheit[2] = 5; // class 1: 10 unless counted out
+    Autoaufstellung_Eintrag e{};
+    e.spieler = s;
+    e.hat_anzahl = 3;
+    e.hat[0] = 15;
+    e.hat[1] = 10;
+    e.hat[2] = 33;
+    Autoaufstellung_Attribute_Ordnen(&e, 1, 0, 0, 0);
+    EXPECT_EQ(e.hat[0], 33);
+    EXPECT_EQ(e.hat[1], 10);
+    EXPECT_EQ(e.hat[2], 15);
+
+    e.hat_anzahl = 2;
+    e.hat[0] = 10;
+    e.hat[1] = 26;
+    Autoaufstellung_Attribute_Ordnen(&e, 1, 0, 0, 0);
+    EXPECT_EQ(e.hat[0], 26);
+    Autoaufstellung_Attribute_Ordnen(&e, 1, 1, 0, 0);
+    EXPECT_EQ(e.hat[0], 10);
+}
+
+TEST_F(Auto_Test, ShapesOfTheActiveFormationAndTheBalancedOne)
+{
+    volle_mannschaft();
+    int n[4];
+    Autoaufstellung_Zaehle_Formation(1, n);
+    EXPECT_EQ(n[0], 2);
+    EXPECT_EQ(n[1], 4);
+    EXPECT_EQ(n[2], 4);
+    EXPECT_EQ(n[3], 1);
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    const Autoaufstellung_Variante& v = Autoaufstellung_Letzte_Varianten()[2];
+    EXPECT_EQ(v.form[0], 3);
+    EXPECT_EQ(v.form[1], 3);
+    EXPECT_EQ(v.form[2], 4);
+    EXPECT_EQ(v.form[3], 1);
+
+    Box_Capture cap;
+    B_F_L(1, nullptr, n, nullptr);
+    EXPECT_TRUE(cap.logged("B_F_L(): pFormation = NULL"));
+}
+
+TEST_F(Auto_Test, BenchOrderDependsOnWhoRunsTheClub)
+{
+    volle_mannschaft();
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    // A computer club: goalkeepers first on the bench.
+    int erster_bank = -1, letzter_bank = -1;
+    for (int s : p) {
+        if (platz(s) == 11) erster_bank = s;
+        if (platz(s) == 16) letzter_bank = s;
+    }
+    ASSERT_GE(erster_bank, 0);
+    ASSERT_GE(letzter_bank, 0);
+    EXPECT_LE(art(erster_bank), art(letzter_bank));
+    EXPECT_EQ(art(erster_bank), 0);
+}
+
+TEST_F(Auto_Test, ClientBuildsOnlyForItsOwnClub)
+{
+    volle_mannschaft();
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = 2;
+    EXPECT_EQ(Autoaufstellung_Bauen(1), 0);
+    EXPECT_EQ(starter(), 0);
+    Internet_Sitzung.aktuelles_team = 1;
+    EXPECT_EQ(Autoaufstellung_Bauen(1), 1);
+    EXPECT_EQ(starter(), 11);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+// Shirts and colours: the 80 shirt designs, the colour set a design writes into a
+// team's TEAM_FARBEN, the colour comparison, the choice of non-clashing shirts before
+// a match and the drawing of a design's pictures.
+#pragma once
+#include <cstdint>
+
+struct Rastport;
+
+constexpr int TRIKOT_ANZAHL = 80;
+constexpr int TRIKOT_TOLERANZ = 120;
+// The resource-file table entry that holds the shirt pictures: 13 per design from
+// entry 16 + 13 x design; the picture six further on is its alpha companion.
+constexpr int TRIKOT_RESDATEI = 8;
+constexpr int TRIKOT_BILDER_PRO_DESIGN = 13;
+
+// Shirt kinds: 0 shirt, 1 alternative, 2 goalkeeper, 3 alternative goalkeeper.
+enum Trikot_Art { TRIKOT_SPIELER = 0, TRIKOT_ALTERNATIV = 1, TRIKOT_TORWART = 2, TRIKOT_ALTERNATIV_TORWART = 3 };
+
+// One design: colour 1, colour 2, 0, colour 3, 0, first picture, design number; a colour
+// is R + G x 256 + B x 65536.
+struct Trikot_Struktur {
+    int32_t farbe_1;
+    int32_t farbe_2;
+    int32_t frei_1;
+    int32_t farbe_3;
+    int32_t frei_2;
+    int32_t bild;
+    int32_t nummer;
+};
+static_assert(sizeof(Trikot_Struktur) == 28);
+extern const Trikot_Struktur TrikotStructure[TRIKOT_ANZAHL];
+
+const Trikot_Struktur* Trikot_Get_TrikotStructure(int design);
+int Trikot_Get_Team_TrikotNr(int team, int art);
+bool Trikot_Set_TrikotNr(int team, int design, int art);
+int Berechne_TrikotArt(int team, int art, int grenze);
+bool Trikot_Farbe_Aehnlich(int32_t a, int32_t b, int toleranz);
+int Trikot_Is_Trikot_Equal(int design_1, int design_2, int toleranz, bool streng);
+// modus 0 the field players' shirts, 2 the goalkeepers'.
+bool Trikot_Team_VS_Team(int heim, int auswaerts, int* heim_aus, int* auswaerts_aus, int modus);
+// wert_1/wert_2: mode 2 the level; modes 4 and 5 the shadow size; mode 6 level and shadow size.
+bool Trikot_Blt_Trikot(Rastport* ziel, int design, int x, int y, int offset, int modus, int wert_1 = -1,
+                       int wert_2 = -1);
+bool Trikot_Zeichne_Team_Trikot(Rastport* ziel, int team, int x, int y, int offset, int art, int modus,
+                                int wert_1 = -1, int wert_2 = -1);
+// The shirt resource file's table entry and the design's first picture; false for a bad design.
+bool Trikot_Get_TrikotResource(int design, int* datei, int* bild);
+// The loaded picture (Rastport_Befreien releases it), NULL for a bad design or no picture.
+Rastport* Trikot_Get_RP_Bitmap(int design, int offset);

@@ -1,6 +1,7 @@
 #include "club/manager.h"
 
 #include "club/aufstellung.h"
+#include "club/bank.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "net/netzwerk.h"
@@ -176,6 +177,7 @@ void Manager_Entferne_Mitspieler(int team)
     }
     Team_Manager_Entfernen(team, 0);
     --Manager_Anzahl;
+    Bank_Konto_Schliessen(team);
 }
 
 Manager_Struktur* Manager_Kopieren(int team)

@@ -4,6 +4,7 @@
 #pragma once
 #include "box_capture.h"
 #include "club/manager.h"
+#include "club/spieler.h"
 #include "club/team.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
@@ -16,6 +17,7 @@
 #include "os/os_clock.h"
 #include "os/os_video.h"
 #include "platform/app.h"
+#include "platform/w32_memory.h"
 #include "platform/w32_win.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,9 @@ struct Menu_Fixture : ::testing::Test {
         Resdateien_Tabelle.handle[0] = slot;
 
         Team_Globale = Team_Globale_Struct{};
+        // Team 1 is the active human club: the icon states live in its manager record.
+        ASSERT_EQ(Team_Arrays_Anlegen(2, 2, 0), 1);
+        Team_Zeiger(TEAM_MANAGER, 1, W32_Memory_H_New<Manager_Struktur>(1, this), WRITE);
         Team_Globale.aktives_team = 1;
         Manager_Icon_Status_Loeschen();
         for (Hook_Procedure& h : Menue_Hooks) h = Hook_Procedure{};
@@ -146,6 +151,7 @@ struct Menu_Fixture : ::testing::Test {
         if (slot >= 0) Resf_Schliessen(slot);
         W32_Win_Release_Display(&W32_Win_Display);
         Os_Clock_Set_Hook(nullptr);
+        Team_Freigeben(1);
         Team_Globale = Team_Globale_Struct{};
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

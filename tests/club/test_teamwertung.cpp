@@ -25,7 +25,11 @@ struct Wertung_Test : Club_Welt {
             std::vector<int> k;
             for (int i = 0; i < 20; ++i) {
                 int p = erster(t) + i;
-                spieler(p, i < 2 ? 0 : i < 8 ? 1 : i < 14 ? 2 : 3, 6000);
+                const int art = i < 2 ? 0 : i < 8 ? 1 : i < 14 ? 2 : 3;
+                spieler(p, art, 6000);
+                // Each in a row of his own type's part, so that no one plays out of position.
+                const int16_t zeile[4] = {0, 2, 5, 9};
+                Spieler_Struktur_Array[p].raster_y = zeile[art];
                 k.push_back(p);
             }
             for (size_t i = 0; i < k.size(); ++i) Team_Spielerlisten[t][i] = k[i];

@@ -55,3 +55,7 @@ void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks)
 {
     tabellen_hooks = hooks ? *hooks : Wettbewerb_Tabellen_Hooks{};
 }
+
+int Wettbewerb_Get_Land(int) { return -1; }
+void Wettbewerb_Set_Team_Mittel(int, int) {}
+int Wettbewerb_Get_Team_Mittel(int) { return -1; }

@@ -35,3 +35,9 @@ struct Wettbewerb_Tabellen_Hooks {
     int (*wert_nach_teamzahl)(int team, int wert) = nullptr;
 };
 void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks);
+
+// The competition's country number (the players' home country), -1 when unknown.
+int Wettbewerb_Get_Land(int wettbewerb);
+// The competition's average team strength sum, stored at the team set-up; -1 when unknown.
+void Wettbewerb_Set_Team_Mittel(int wettbewerb, int wert);
+int Wettbewerb_Get_Team_Mittel(int wettbewerb);

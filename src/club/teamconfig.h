@@ -1,0 +1,22 @@
+// The clubs file ("n_team.cfg"): every team of the game world read in two passes into
+// the team records, and written back for the data editor with the alias list that
+// the competitions file names its teams by.
+#pragma once
+#include <cstdio>
+
+// Reads the clubs file of the configuration set and builds the team arrays.
+bool Team(int satz);
+// The team count the clubs file of the set declares (LETZTES_TEAM + 1), 0 when none.
+int Team_Get_Letztes_Team(int satz);
+// Writes the clubs file of the set from the records, then the alias list.
+void Convert_Team_Config_Speichern(int satz, const char* infotext);
+// The same into the named files (the data generator writes into the source tree);
+// alias_pfad may be NULL.
+int Convert_Team_Config_Speichern_Nach(const char* pfad, const char* alias_pfad, const char* infotext);
+// One alias line per team except the transfer market into an open stream.
+void Team_Alias_Liste_Schreiben(FILE* strom);
+
+// Names are measured in font 8 as the lists draw them; tests and tools give their own
+// measure. nullptr restores the font's.
+using Team_Namensbreite_Fn = int (*)(const char* text);
+void Team_Namensbreite_Setzen(Team_Namensbreite_Fn fn);

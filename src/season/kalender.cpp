@@ -1,7 +1,15 @@
 #include "season/kalender.h"
 
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/spielerconfig.h"
+#include "club/stadion.h"
+#include "club/team.h"
+#include "club/teamaufbau.h"
+#include "club/teamconfig.h"
 #include "menu/texte.h"
 #include "os/os_clock.h"
+#include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
 #include "platform/sound.h"
@@ -10,6 +18,23 @@
 
 namespace {
 bool initialisiert = false;
+
+// A new game's world: the modules, the global parameters, the clubs, their players,
+// then every club set up from its players.
+void spielwelt_laden()
+{
+    Stadion_Init();
+    Global_Config_Lesen();
+    if (W32_Win_Quit_Status != 0) return;
+    if (!Team(0)) {
+        Msg_Debug("Kalender: Vereine nicht geladen!");
+        return;
+    }
+    bool anzahl_ok = true;
+    if (!Spieler(0, -1, false, &anzahl_ok)) Msg_Debug("%s", "Kalender: Spieler nicht vollständig geladen!"_cp);
+    if (Spieler_Anzahl > 0) Team_Nach_Spieler(0);
+}
+Kalender_Laden_Fn spielwelt = spielwelt_laden;
 bool beendet = false;
 uint32_t letzter_musik_schritt = 0;
 }
@@ -21,6 +46,7 @@ int Kalender_Hauptschleife()
         // The screens need their texts before anything else is set up.
         initialisiert = true;
         Text_cfg_Init();
+        if (spielwelt) spielwelt();
     }
     if (W32_Win_Quit_Status != 0) {
         W32_Win_Quit_Status = 2;
@@ -28,6 +54,9 @@ int Kalender_Hauptschleife()
             // End state: every module frees its data, then the platform closes down.
             beendet = true;
             Text_cfg_Befreien();
+            Spieler_Free();
+            Team_Freigeben(1);
+            Stadion_DeInit();
             Msg_Close_Log();
             App_Shutdown();
             Util_End_Program("Ende");
@@ -46,6 +75,9 @@ int Kalender_Hauptschleife()
 }
 
 int Kalender_Debug_Pause_Aktiv() { return 0; }
+
+void Kalender_Laden_Setzen(Kalender_Laden_Fn fn) { spielwelt = fn; }
+void Kalender_Laden_Zuruecksetzen() { spielwelt = spielwelt_laden; }
 
 namespace {
 int heute = 0;

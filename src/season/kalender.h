@@ -21,3 +21,10 @@ void Kalender_Team_Neuer_Manager(int team);
 // The season counter, 0 in the first season; tests set it.
 int Kalender_Get_Saison();
 void Kalender_Set_Saison(int saison);
+
+// What the first pass loads besides the screen texts: by default the new game's world
+// (global parameters, clubs, players, team set-up). Tests of the loop put their own
+// (nullptr: nothing) and restore the default.
+using Kalender_Laden_Fn = void (*)();
+void Kalender_Laden_Setzen(Kalender_Laden_Fn fn);
+void Kalender_Laden_Zuruecksetzen();

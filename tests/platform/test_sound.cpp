@@ -141,6 +141,7 @@ struct Sound_Fixture : ::testing::Test {
             return value;
         });
         Sound_Effekt_Lader_Setzen(effect_loader);
+        Kalender_Laden_Setzen(nullptr); // the loop only, no game world
         Os_Audio_Set_Backend(&rec_backend);
         work = fs::temp_directory_path() / ("tessarol_sound_" + std::to_string(::getpid()));
         fs::create_directories(work);
@@ -153,6 +154,7 @@ struct Sound_Fixture : ::testing::Test {
         W32_Sound_Close();
         Os_Audio_Set_Backend(nullptr);
         Sound_Effekt_Lader_Setzen(nullptr);
+        Kalender_Laden_Zuruecksetzen();
         News_Optionen_Set_Hook(nullptr);
         Os_Clock_Set_Hook(nullptr);
         W32_Dir_Tabelle[0][0] = 0;

@@ -1,0 +1,114 @@
+// Fixtures for the clubs and players files: a registry with a config directory, the
+// warnings the readers give (debug-log lines and boxes, not the trace lines), and a
+// clean team and player state before and after each test.
+#pragma once
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/stadion.h"
+#include "club/team.h"
+#include "club/teamconfig.h"
+#include "config_home.h"
+#include "net/netzwerk.h"
+#include "os/os_msgbox.h"
+#include "platform/msg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct Meldungen {
+    static std::vector<std::string>& warnungen()
+    {
+        static std::vector<std::string> w;
+        return w;
+    }
+    static std::vector<std::string>& spuren()
+    {
+        static std::vector<std::string> s;
+        return s;
+    }
+    static std::vector<std::string>& boxen()
+    {
+        static std::vector<std::string> b;
+        return b;
+    }
+    Meldungen()
+    {
+        warnungen().clear();
+        spuren().clear();
+        boxen().clear();
+        Msg_Log_Set_Hook([](int level, const char* t) { (level > 0 ? warnungen() : spuren()).push_back(t); });
+        Os_Message_Box_Set_Hook([](const char*, const char* t) { boxen().push_back(t); });
+    }
+    ~Meldungen()
+    {
+        Msg_Log_Set_Hook(nullptr);
+        Os_Message_Box_Set_Hook(nullptr);
+    }
+    static int gezaehlt(const std::string& teil)
+    {
+        int n = 0;
+        for (const std::string& w : warnungen()) n += w.find(teil) != std::string::npos;
+        return n;
+    }
+    static bool box(const std::string& teil)
+    {
+        for (const std::string& b : boxen())
+            if (b.find(teil) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// Lines joined with CR LF, as the game writes its config files.
+inline std::string crlf(std::initializer_list<std::string> zeilen)
+{
+    std::string s;
+    for (const std::string& z : zeilen) s += z + "\r\n";
+    return s;
+}
+
+inline std::string datei_lesen(const std::string& pfad)
+{
+    std::ifstream in(pfad, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Cfg_Welt : ::testing::Test {
+    Config_Home home;
+    void SetUp() override
+    {
+        Netzwerk_Modus = 0;
+        Team_Globale.daten_version = 1;
+        Team_Globale.aktives_team = -1;
+        Global_Tabellen_Leeren();
+        Stadion_Init();
+    }
+    void TearDown() override
+    {
+        Team_Namensbreite_Setzen(nullptr);
+        Spieler_Free();
+        Team_Freigeben(1);
+        Stadion_DeInit();
+        Global_Tabellen_Leeren();
+        Team_Globale.daten_version = 1;
+        Netzwerk_Modus = 0;
+    }
+    static void kontinente(std::initializer_list<const char*> namen)
+    {
+        int i = 0;
+        for (const char* n : namen) {
+            Global_Kontinent[i].id = i;
+            std::strncpy(Global_Kontinent[i].name, n, sizeof Global_Kontinent[i].name - 1);
+            Global_Kontinent[i].echter_kontinent = 1;
+            ++i;
+        }
+        Global_Kontinent_Anzahl = i;
+    }
+};

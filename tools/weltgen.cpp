@@ -1,0 +1,439 @@
+// Builds the game world of configuration set 0: the clubs file, the players file and
+// the alias list of the competitions file, from name parts written for this game.
+// Every club and player name is made up here; the countries are real ones. The same
+// program always writes the same bytes (its own random generator, a fixed seed).
+//
+//   weltgen <config directory>
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/spielerconfig.h"
+#include "club/stadion.h"
+#include "club/team.h"
+#include "club/teamconfig.h"
+#include "os/os_text.h"
+#include "platform/util.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// xorshift32: the data must not depend on the game's random table.
+uint32_t zustand = 0x7E55A201u;
+uint32_t zufall()
+{
+    zustand ^= zustand << 13;
+    zustand ^= zustand >> 17;
+    zustand ^= zustand << 5;
+    return zustand;
+}
+int zahl(int von, int bis) { return von + static_cast<int>(zufall() % static_cast<uint32_t>(bis - von + 1)); }
+template <typename T> const T& wahl(const std::vector<T>& v) { return v[static_cast<size_t>(zahl(0, static_cast<int>(v.size()) - 1))]; }
+
+// UTF-8 source text into the game's code page, byte by byte (only the few letters used here).
+std::string cp(const std::string& s)
+{
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC3 && i + 1 < s.size()) {
+            r += static_cast<char>(static_cast<unsigned char>(s[i + 1]) + 0x40);
+            ++i;
+        } else {
+            r += static_cast<char>(c);
+        }
+    }
+    return r;
+}
+
+struct Sprache {
+    std::vector<std::string> ort_anfang, ort_ende, vereins_vor, vereins_nach, name_anfang, name_ende;
+    std::string initialen;
+};
+
+// Name parts per language family; combined they make towns, clubs and surnames.
+const Sprache deutsch{{"Kessel", "Varn", "Orm", "Drach", "Quell", "Wern", "Brisk", "Hald", "Merl", "Zinn", "Rabb",
+                       "Tress", "Gond", "Lorm", "Fenn", "Stur", "Blaus", "Krumm", "Wiel", "Pless", "Ruhm", "Tolk"},
+                      {"ingen", "bach", "heim", "rode", "stedt", "au", "hagen", "wald", "furt", "born", "see", "kamp",
+                       "loh", "mar", "wede"},
+                      {"FC", "SV", "TSV", "VfL", "SC", "FSV", "SpVgg", "TuS", "1. FC", "SG", "VfR"},
+                      {"", "", "", "", "", " 04", " 09", " 1911", " 1896", " 07"},
+                      {"Brenn", "Kessel", "Hall", "Mohr", "Stein", "Wend", "Lauf", "Kraus", "Feld", "Bau", "Rott",
+                       "Tann", "Eck", "Holz", "Schmied", "Gern", "Lutt", "Pfahl", "Ried", "Sieb", "Wolk", "Zapf"},
+                      {"er", "mann", "inger", "hofer", "ke", "berg", "ler", "rich", "bach", "hardt", "necker", "ow"},
+                      "ABCDEFGHJKLMNOPRSTUVWZ"};
+const Sprache englisch{{"Ash", "Brock", "Cold", "Dun", "Elm", "Fen", "Grey", "Holt", "Kings", "Marl", "Stan", "Thorn",
+                        "Wey", "Bram", "Lynd", "Ock"},
+                       {"ford", "bury", "ton", "ham", "wick", "field", "mouth", "dale", "port", "ley", "stow"},
+                       {"", "", "", "Real "},
+                       {" United", " Town", " City", " Rovers", " Athletic", " Wanderers", " Albion", " FC"},
+                       {"Ash", "Brad", "Cart", "Dunn", "Fair", "Hamp", "Kell", "Mor", "Pens", "Rad", "Stan", "Whit"},
+                       {"ley", "son", "ford", "well", "ton", "by", "more", "ham", "wick"},
+                       "ABCDEGHJKLMNPRSTW"};
+const Sprache franzoesisch{{"Mont", "Belle", "Val", "Roche", "Clair", "Font", "Beau", "Aur", "Sain", "Ver"},
+                           {"ville", "mont", "court", "lac", "bourg", "fort", "ris", "lieu", "vaux"},
+                           {"AS ", "FC ", "Olympique ", "Stade ", "RC ", "US "},
+                           {""},
+                           {"Dub", "Lam", "Mor", "Ren", "Gir", "Bon", "Fav", "Lec", "Mar", "Roc"},
+                           {"ois", "ert", "and", "ier", "eau", "on", "el", "at"},
+                           "ABCDEFGHJLMNOPRSTVY"};
+const Sprache italienisch{{"Monte", "Castel", "Borgo", "Villa", "Porto", "Val", "Rocca", "Ponte", "Campo", "Serra"},
+                          {"fiore", "verde", "nuovo", "alto", "mare", "lungo", "bianco", "chiaro", "sole"},
+                          {"AC ", "US ", "Sporting ", "Atletico ", "Virtus ", "SS "},
+                          {""},
+                          {"Ross", "Bian", "Fer", "Gal", "Mar", "Ric", "Sal", "Ton", "Vit", "Lom"},
+                          {"ini", "etti", "ucci", "oni", "elli", "ari", "ato", "esi"},
+                          "ABCDEFGLMNPRSTV"};
+const Sprache iberisch{{"Villa", "Puerto", "Monte", "Torre", "Campo", "Vega", "Sierra", "Alto", "Ribera", "Lago"},
+                       {"alta", "verde", "nueva", "mar", "sol", "dorada", "blanca", "rosa"},
+                       {"CD ", "CF ", "UD ", "SD ", "Atletico ", "Sporting "},
+                       {""},
+                       {"Gar", "Rod", "Fern", "Mor", "San", "Alv", "Cas", "Dom", "Per", "Ort"},
+                       {"ez", "eiro", "ado", "illa", "ano", "ega", "oso", "ueira"},
+                       "ABCDEFGHJLMNOPRSTV"};
+const Sprache niederlaendisch{{"Dor", "Zand", "Oost", "Wes", "Hol", "Groen", "Berg", "Veld", "Maas", "Lek"},
+                              {"dam", "hoven", "wijk", "veen", "burg", "dijk", "horst", "sloot"},
+                              {"SV ", "VV ", "FC ", "SC ", "RKC "},
+                              {""},
+                              {"Van Dijk", "Bak", "Jans", "Meul", "Smit", "Vos", "Kuip", "Mol", "Dek", "Wout"},
+                              {"er", "ens", "man", "stra", "sma", "link", "hof"},
+                              "ABCDEFGHJKLMNPRSTW"};
+const Sprache skandinavisch{{"Norr", "Sjö", "Berg", "Ek", "Lind", "Fors", "Ström", "Tall", "Ask", "Vall"},
+                            {"köping", "by", "vik", "holm", "sund", "ås", "berga", "fors"},
+                            {"IF ", "IK ", "BK ", "FF ", "GIF "},
+                            {""},
+                            {"Lund", "Berg", "Sand", "Holm", "Dahl", "Ek", "Ny", "Sjö", "Lind", "Åker"},
+                            {"gren", "ström", "qvist", "berg", "lund", "man", "dal"},
+                            "ABCDEFGHIJKLMNOPRSTU"};
+
+struct Land {
+    const char* name;
+    int kontinent;
+    const Sprache* sprache;
+    int vereine;      // clubs in its league (0: no league)
+    bool nationalteam;
+    int staerke;      // general level of its football, 0..100
+};
+
+// The 15 scouting regions and their countries. Deutschland is the base nation.
+const char* const kontinente[GLOBAL_MAX_KONTINENTE] = {
+    "Mitteleuropa", "Westeuropa", "Britische Inseln", "Nordeuropa", "Südeuropa", "Osteuropa", "Balkan", "Nordafrika",
+    "Westafrika", "Südliches Afrika", "Nordamerika", "Mittelamerika", "Südamerika", "Asien", "Ozeanien"};
+
+const std::vector<Land> laender = {
+    {"Deutschland", 0, &deutsch, 56, true, 85},      {"Österreich", 0, &deutsch, 16, true, 60},
+    {"Schweiz", 0, &deutsch, 0, true, 62},           {"Frankreich", 1, &franzoesisch, 18, true, 82},
+    {"Belgien", 1, &niederlaendisch, 0, true, 66},   {"Niederlande", 1, &niederlaendisch, 16, true, 74},
+    {"England", 2, &englisch, 18, true, 86},         {"Schottland", 2, &englisch, 0, true, 55},
+    {"Irland", 2, &englisch, 0, false, 48},          {"Schweden", 3, &skandinavisch, 16, true, 60},
+    {"Norwegen", 3, &skandinavisch, 0, true, 54},    {"Dänemark", 3, &skandinavisch, 0, true, 60},
+    {"Italien", 4, &italienisch, 18, true, 84},      {"Spanien", 4, &iberisch, 18, true, 86},
+    {"Portugal", 4, &iberisch, 16, true, 72},        {"Polen", 5, &deutsch, 0, true, 56},
+    {"Tschechien", 5, &deutsch, 0, true, 58},        {"Ungarn", 5, &deutsch, 0, false, 46},
+    {"Kroatien", 6, &italienisch, 0, true, 66},      {"Serbien", 6, &italienisch, 0, true, 58},
+    {"Griechenland", 6, &italienisch, 0, false, 50}, {"Marokko", 7, &franzoesisch, 0, true, 56},
+    {"Ägypten", 7, &franzoesisch, 0, false, 46},     {"Nigeria", 8, &englisch, 0, true, 60},
+    {"Ghana", 8, &englisch, 0, false, 52},           {"Senegal", 8, &franzoesisch, 0, true, 58},
+    {"Südafrika", 9, &englisch, 0, false, 44},       {"Kamerun", 9, &franzoesisch, 0, false, 50},
+    {"USA", 10, &englisch, 0, true, 58},             {"Kanada", 10, &englisch, 0, false, 46},
+    {"Mexiko", 11, &iberisch, 0, true, 60},          {"Costa Rica", 11, &iberisch, 0, false, 44},
+    {"Brasilien", 12, &iberisch, 0, true, 88},       {"Argentinien", 12, &iberisch, 0, true, 84},
+    {"Uruguay", 12, &iberisch, 0, true, 64},         {"Japan", 13, &englisch, 0, true, 58},
+    {"Südkorea", 13, &englisch, 0, false, 54},       {"Australien", 14, &englisch, 0, true, 52},
+    {"Neuseeland", 14, &englisch, 0, false, 40},
+};
+
+// Climate per region: temperature, rain in percent, altitude in metres.
+const int klima[GLOBAL_MAX_KONTINENTE][3] = {{12, 55, 300}, {13, 60, 200},  {10, 75, 100}, {6, 60, 200},
+                                             {19, 35, 400}, {10, 50, 300},  {16, 40, 500}, {24, 15, 600},
+                                             {28, 55, 200}, {21, 30, 1300}, {14, 45, 400}, {25, 50, 1500},
+                                             {22, 55, 700}, {15, 60, 200},  {18, 50, 100}};
+
+// The colours of the 80 shirt designs (colours 1 to 3, red, green, blue), as the shirt
+// pictures paint them.
+const int trikot_farben[80][9] = {
+#include "weltgen_trikots.inc"
+};
+
+std::string nachname(const Sprache& s)
+{
+    std::string n = wahl(s.name_anfang) + wahl(s.name_ende);
+    return cp(n);
+}
+
+char initiale(const Sprache& s) { return s.initialen[static_cast<size_t>(zahl(0, static_cast<int>(s.initialen.size()) - 1))]; }
+
+std::set<std::string> benutzte_orte;
+std::string ort(const Sprache& s)
+{
+    for (int versuch = 0;; ++versuch) {
+        std::string o = cp(wahl(s.ort_anfang) + wahl(s.ort_ende));
+        if (o.size() <= 18 && benutzte_orte.insert(o).second) return o;
+        if (versuch > 200) {
+            o = o.substr(0, 14) + std::to_string(benutzte_orte.size());
+            benutzte_orte.insert(o);
+            return o;
+        }
+    }
+}
+
+// Skin and hair: class, and the 16-bit colours the face code paints with.
+constexpr int haut_farbe[9] = {58465, 65269, 65139, 62695, 58465, 50017, 39585, 31360, 22945};
+constexpr int haar_farbe[6] = {0, 63215, 33280, 33280, 0, 43041};
+
+int gesicht(int haut, int haar)
+{
+    const bool dunkel = haut >= 7;
+    static const std::vector<int> h1 = {0, 2, 5, 7, 8, 15, 19, 21, 23, 32, 33, 35, 43, 44, 45, 46, 47, 48, 51};
+    static const std::vector<int> h2 = {3, 6, 10, 12, 14, 16, 17, 25, 28, 36, 37, 38, 39, 42, 52, 53, 54, 55, 56, 57, 59, 61};
+    static const std::vector<int> h4 = {1, 4, 9, 13, 18, 22, 24, 26, 27, 29, 30, 34, 40, 41, 49, 50};
+    static const std::vector<int> h5 = {11, 20, 31, 58, 60};
+    uint32_t code = 0;
+    code |= static_cast<uint32_t>(zahl(0, dunkel ? 9 : 31)) << 26;
+    code |= static_cast<uint32_t>(zahl(0, dunkel ? 9 : 31)) << 20;
+    int teil3 = dunkel ? zahl(0, 9)
+                : (haar == 1 || haar >= 6) ? wahl(h1)
+                : (haar == 2 || haar == 3) ? wahl(h2)
+                : haar == 4                ? wahl(h4)
+                                           : wahl(h5);
+    code |= static_cast<uint32_t>(teil3) << 13;
+    code |= static_cast<uint32_t>(zahl(0, dunkel ? 9 : 30)) << 7;
+    code |= static_cast<uint32_t>(dunkel ? 0 : zahl(0, 11)) << 2;
+    code |= dunkel ? 1u : 0u;
+    code &= 0x7FFFFFFFu;
+    return code == 0 ? 1 << 7 : static_cast<int>(code);
+}
+
+int naechster_spieler = 0;
+std::set<std::string> benutzte_spielernamen;
+
+// The skills 0..19 a player of the type is likely to learn.
+const std::vector<int> typisch[4] = {{}, {3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18}, {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19}, {2, 3, 4, 6, 7, 15, 16, 17, 19}};
+
+// One player; staerke is the level in strength units (0..12000).
+void spieler_anlegen(int p, int nation_team, const Sprache& s, int art, int zeile, int spalte, int staerke, int nummer,
+                     bool scout)
+{
+    std::string name;
+    for (int v = 0; v < 50; ++v) {
+        name = nachname(s);
+        if (benutzte_spielernamen.insert(name + initiale(s)).second) break;
+    }
+    if (name.size() > 24) name.resize(24);
+    Spieler_String(SP_NACHNAME, p, name.c_str(), WRITE);
+    char vorname[3] = {initiale(s), '.', 0};
+    Spieler_String(SP_VORNAME, p, vorname, WRITE);
+    if (staerke < 500) staerke = 500;
+    if (staerke > 12000) staerke = 12000;
+    Spieler_Wert(':', p, staerke / 1000 * 1000, WRITE);
+    int max = (staerke + zahl(0, 4000) + 1999) / 2000 * 2000;
+    Spieler_Wert('_', p, max > 12000 ? 12000 : max, WRITE);
+    Spieler_Wert('D', p, nation_team, WRITE);
+    const int groesse = art == 0 ? zahl(184, 199) : art == 1 ? zahl(176, 194) : art == 2 ? zahl(166, 188) : zahl(170, 193);
+    Spieler_Wert('6', p, groesse, WRITE);
+    Spieler_Wert('C', p, art, WRITE);
+    Spieler_Wert('7', p, zahl(30, 150), WRITE);
+    Spieler_Wert('P', p, spalte, WRITE);
+    Spieler_Wert('Q', p, zeile, WRITE);
+    Spieler_Wert('J', p, nummer, WRITE);
+    const int haut = zahl(1, 8), haar = zahl(1, 5);
+    Spieler_Wert('I', p, haut_farbe[haut], WRITE);
+    Spieler_Wert('H', p, haar_farbe[haar], WRITE);
+    Spieler_Wert('A', p, gesicht(haut, haar), WRITE);
+    // Attributes: learned skills for the better players, a locked one now and then, a rare negative trait.
+    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) Spieler_Wert(a, p, 0, WRITE);
+    int gelernt = staerke >= 9000 ? zahl(1, 2) : staerke >= 6000 ? zahl(0, 1) : (zahl(0, 3) == 0 ? 1 : 0);
+    int aktiv = 0;
+    if (art == 0) {
+        for (int k = 0; k < gelernt; ++k) Spieler_Wert(zahl(47, 52), p, 1000, WRITE);
+    } else {
+        for (int k = 0; k < gelernt; ++k) Spieler_Wert(wahl(typisch[art]), p, 1000, WRITE);
+        if (zahl(0, 4) == 0) Spieler_Wert(zahl(0, 19), p, -1, WRITE);
+    }
+    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) aktiv += Spieler_Wert(a, p, 0, READ) > 0 ? 1 : 0;
+    if (aktiv < 3 && zahl(0, 19) == 0) Spieler_Wert(zahl(40, 46), p, 1000, WRITE);
+    if (scout) Spieler_Wert('K', p, static_cast<int>(SP_STATUS_SCOUT), OR_FLAG);
+}
+
+// A squad of 20: 2 goalkeepers, 6 defenders, 7 midfielders, 5 forwards with their numbers.
+void kader_anlegen(int team, int nation_team, const Sprache& s, int niveau_von, int niveau_bis)
+{
+    struct Platz {
+        int art, zeile_von, zeile_bis, nummer;
+    };
+    static const Platz plaetze[MAX_SPIELER_PRO_TEAM] = {
+        {0, 0, 0, 1},   {0, 0, 0, 22},  {1, 1, 3, 2},   {1, 1, 3, 3},   {1, 1, 3, 4},  {1, 1, 3, 5},   {1, 1, 3, 13},
+        {1, 1, 3, 15},  {2, 4, 7, 6},   {2, 4, 7, 7},   {2, 4, 7, 8},   {2, 4, 7, 10}, {2, 4, 7, 14},  {2, 4, 7, 16},
+        {2, 4, 7, 18},  {3, 8, 10, 9},  {3, 8, 10, 11}, {3, 8, 10, 17}, {3, 8, 10, 19}, {3, 8, 10, 20}};
+    int32_t* liste = Team_Spielerlisten[team];
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) {
+        const Platz& pl = plaetze[i];
+        int p = naechster_spieler++;
+        int zeile = pl.art == 0 ? 0 : zahl(pl.zeile_von, pl.zeile_bis);
+        int spalte = pl.art == 0 ? 3 : zahl(0, 6);
+        spieler_anlegen(p, nation_team, s, pl.art, zeile, spalte, zahl(niveau_von, niveau_bis), pl.nummer, false);
+        liste[i] = p;
+    }
+    Team_Struktur_Array[team].spieleranzahl = MAX_SPIELER_PRO_TEAM;
+}
+
+void farben(int team, int trikot, int ausweich, int torwart)
+{
+    Team_Fix& f = Team_Fix_Array[team];
+    f.trikot = static_cast<int8_t>(trikot);
+    f.trikot_alternativ = static_cast<int8_t>(ausweich);
+    f.trikot_torwart = static_cast<int8_t>(torwart);
+    f.trikot_alternativ_torwart = static_cast<int8_t>(torwart == 10 ? 40 : 10);
+    const int designs[3] = {trikot, ausweich, torwart};
+    std::memset(f.farben, 0, sizeof f.farben);
+    for (int g = 0; g < 3; ++g)
+        for (int k = 0; k < 9; ++k) f.farben[12 * g + k] = static_cast<uint8_t>(trikot_farben[designs[g]][k]);
+}
+
+void stadion(int team, const std::string& name, int sitze, int steh)
+{
+    Stadion_Daten d{};
+    IO_Copy_String(d.name, name.c_str(), 29);
+    d.sitze = sitze / 500 * 500;
+    d.stehplaetze = steh / 500 * 500;
+    d.kapazitaet = d.sitze + d.stehplaetze;
+    Stadion_Neu(team, &d);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: weltgen <config-verzeichnis>\n");
+        return 2;
+    }
+    const std::string ziel = argv[1];
+
+    Global_Tabellen_Leeren();
+    for (int k = 0; k < GLOBAL_MAX_KONTINENTE; ++k) {
+        Global_Kontinent[k].id = k;
+        IO_Copy_String(Global_Kontinent[k].name, cp(kontinente[k]).c_str(), 49);
+        Global_Kontinent[k].echter_kontinent = 1;
+    }
+    Global_Kontinent_Anzahl = GLOBAL_MAX_KONTINENTE;
+
+    const int laender_anzahl = static_cast<int>(laender.size());
+    int vereine = 0;
+    for (const Land& l : laender) vereine += l.vereine;
+    const int teams = 1 + laender_anzahl + vereine;
+    if (!Team_Arrays_Anlegen(teams, teams, 0) ||
+        !Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (teams - 1))) {
+        std::fprintf(stderr, "weltgen: kein Speicher\n");
+        return 1;
+    }
+    Stadion_Init();
+    Team_Globale.daten_version = 0;
+    Team_Globale.basis_nation = 1;
+
+    // Team 0: the transfer market, players 0..1699.
+    Team_String(TEAM_NAME, 0, "Transfermarkt", WRITE);
+    naechster_spieler = MAX_TRANSFERMARKTSPIELER;
+
+    // Country teams 1..39: national teams field a squad of their best, the others one of their own.
+    for (int i = 0; i < laender_anzahl; ++i) {
+        const Land& l = laender[static_cast<size_t>(i)];
+        const int t = 1 + i;
+        Team_String(TEAM_NAME, t, cp(l.name).c_str(), WRITE);
+        Team_Fix_Array[t].wappen = static_cast<int16_t>(t);
+        Team_Fix_Array[t].nation = static_cast<int16_t>(t);
+        Team_Fix_Array[t].kontinent = static_cast<int8_t>(l.kontinent);
+        const int* k = klima[l.kontinent];
+        Team_Fix_Array[t].klima[0] = static_cast<uint8_t>(k[0]);
+        Team_Fix_Array[t].klima[1] = static_cast<uint8_t>(k[1]);
+        Team_Fix_Array[t].klima[2] = static_cast<uint8_t>(k[2] / 100);
+        Team_Struktur_Array[t].flags = TEAM_FLAG_LANDNAME | (l.nationalteam ? TEAM_FLAG_NATIONALTEAM : 0);
+        Team_Land_Map[t] = static_cast<int16_t>(t);
+        std::string kurz = cp(l.name).substr(0, 10);
+        Team_String(TEAM_KURZNAME, t, kurz.c_str(), WRITE);
+        Team_String(TEAM_STADT, t, cp(l.name).substr(0, 18).c_str(), WRITE);
+        farben(t, zahl(0, 79), zahl(0, 79), zahl(0, 1) ? 10 : 40);
+        const int hoch = 3000 + l.staerke * 95;
+        if (l.nationalteam) {
+            Team_Fix_Array[t].startplatz = 1;
+            stadion(t, cp("Nationalstadion ") + cp(l.name).substr(0, 12), zahl(30, 70) * 1000, zahl(0, 10) * 1000);
+            kader_anlegen(t, t, *l.sprache, hoch - 2000, hoch + 1000);
+        } else {
+            kader_anlegen(t, t, *l.sprache, hoch - 5000, hoch - 2000);
+        }
+    }
+
+    // The clubs, country by country; Deutschland's three divisions of 18, 18 and 20.
+    int t = 1 + laender_anzahl;
+    std::set<std::string> vereinsnamen;
+    for (int i = 0; i < laender_anzahl; ++i) {
+        const Land& l = laender[static_cast<size_t>(i)];
+        for (int v = 0; v < l.vereine; ++v, ++t) {
+            const int liga = i == 0 ? (v < 18 ? 0 : (v < 36 ? 1 : 2)) : 0;
+            const Sprache& s = *l.sprache;
+            std::string stadt, name;
+            do {
+                stadt = ort(s);
+                std::string vor = wahl(s.vereins_vor), nach = wahl(s.vereins_nach);
+                // German clubs put their prefix before the town with a blank; the others carry it in the part.
+                name = &s == &deutsch ? vor + " " + stadt + nach : vor + stadt + nach;
+                if (name.size() > 23) name = stadt + nach;
+                if (name.size() > 23) name = stadt;
+            } while (!vereinsnamen.insert(name).second);
+            Team_String(TEAM_NAME, t, name.c_str(), WRITE);
+            Team_String(TEAM_KURZNAME, t, stadt.substr(0, 10).c_str(), WRITE);
+            Team_String(TEAM_STADT, t, stadt.c_str(), WRITE);
+            Team_Fix_Array[t].wappen = static_cast<int16_t>(t);
+            Team_Fix_Array[t].nation = static_cast<int16_t>(1 + i);
+            Team_Fix_Array[t].startplatz = static_cast<int8_t>(1 + (i == 0 ? (v < 36 ? v % 18 : v - 36) : v));
+            farben(t, zahl(0, 79), zahl(0, 79), zahl(0, 1) ? 10 : 40);
+            // Strength by division and by the country's football.
+            int hoch = 2000 + l.staerke * 90 - liga * 2200 - (v % 18) * 80;
+            int basis_sitze = (liga == 0 ? 25 : liga == 1 ? 12 : 4) * 1000 * l.staerke / 80;
+            const std::vector<std::string> arena = {"Stadion ", "Arena ", "Sportpark ", "Waldstadion ", "Kampfbahn "};
+            stadion(t, cp(wahl(arena)) + stadt, basis_sitze + zahl(0, basis_sitze), zahl(basis_sitze / 4, basis_sitze));
+            kader_anlegen(t, 1 + i, s, hoch - 2500, hoch + 1500);
+        }
+    }
+
+    // The transfer market: 500 natives of the base nation, then 80 players per scouting region.
+    int32_t* markt = Team_Spielerlisten[0];
+    for (int i = 0; i < MAX_TRANSFERMARKTSPIELER; ++i) {
+        int nation = 1;
+        bool scout = false;
+        if (i >= 500) {
+            const int k = (i - 500) / 80;
+            std::vector<int> kandidaten;
+            for (int j = 0; j < laender_anzahl; ++j)
+                if (laender[static_cast<size_t>(j)].kontinent == k) kandidaten.push_back(1 + j);
+            nation = wahl(kandidaten);
+            scout = true;
+        }
+        const Land& l = laender[static_cast<size_t>(nation - 1)];
+        const int art = wahl(std::vector<int>{0, 1, 1, 1, 2, 2, 2, 2, 3, 3});
+        const int zeile = art == 0 ? 0 : art == 1 ? zahl(1, 3) : art == 2 ? zahl(4, 7) : zahl(8, 10);
+        const int niveau = scout ? zahl(3000, 10000) : zahl(1000, 7000);
+        spieler_anlegen(i, nation, *l.sprache, art, zeile, art == 0 ? 3 : zahl(0, 6), niveau, 0, scout);
+        markt[i] = i;
+    }
+    Team_Struktur_Array[0].spieleranzahl = MAX_TRANSFERMARKTSPIELER;
+
+    const std::string team_pfad = ziel + "/1_team.cfg";
+    const std::string spieler_pfad = ziel + "/1_spieler.cfg";
+    const std::string alias_pfad = ziel + "/1_wettbewerb_alias.cfg";
+    int ok = Convert_Team_Config_Speichern_Nach(team_pfad.c_str(), alias_pfad.c_str(), "Vereine der Spielwelt");
+    ok = ok && Convert_Spieler_Config_Speichern_Nach(spieler_pfad.c_str(), "Spieler der Spielwelt");
+    if (!ok) {
+        std::fprintf(stderr, "weltgen: %s kann nicht geschrieben werden\n", ziel.c_str());
+        return 1;
+    }
+    std::printf("weltgen: %d Teams, %d Spieler\n", teams, Spieler_Anzahl);
+    Spieler_Free();
+    Team_Freigeben(1);
+    Stadion_DeInit();
+    return 0;
+}

@@ -9,7 +9,6 @@
 #include "club/teamspieler.h"
 #include "club/teamspieltag.h"
 #include "net/netzwerk.h"
-#include "platform/app.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "screens/tabelle.h"
@@ -31,12 +30,14 @@ bool client(const char* routine)
 
 bool team_ok(int team) { return Team_Ist_Initialisiert() && team >= 0 && team < Team_Globale.anzahl_teams; }
 
-// Keeps the screen alive during the long loops of the set-up.
+// Progress of the long loops of the set-up. No frame is shown for it: every shown
+// frame counts toward the frame limit and the input script of a run, and the set-up
+// is over in well under a second.
 void fortschritt(const char* text)
 {
-    Msg_Log(0, text);
+    // One line each, so that the next line of the log starts a line of its own.
+    Msg_Log(0, Msg_Format("%s\n", text));
     Msg_Draw_Console();
-    W32_Win_Show_Frame();
 }
 
 int markt() { return Team_Globale.transfermarkt_team; }

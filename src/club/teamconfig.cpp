@@ -235,6 +235,8 @@ bool erster_durchgang(int satz)
         }
     }
     Read_Config_Close();
+    // The name traces share one line; the next line of the log starts a line of its own.
+    Msg_Log(0, "\n");
     return true;
 }
 

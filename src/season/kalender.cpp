@@ -1,5 +1,6 @@
 #include "season/kalender.h"
 
+#include "club/bank.h"
 #include "club/global.h"
 #include "club/spieler.h"
 #include "club/spielerconfig.h"
@@ -19,10 +20,11 @@
 namespace {
 bool initialisiert = false;
 
-// A new game's world: the modules, the global parameters, the clubs, their players,
+// A new game's world: the bank and stadium modules, the global parameters, the clubs, their players,
 // then every club set up from its players.
 void spielwelt_laden()
 {
+    Bank_Init();
     Stadion_Init();
     Global_Config_Lesen();
     if (W32_Win_Quit_Status != 0) return;
@@ -57,6 +59,7 @@ int Kalender_Hauptschleife()
             Spieler_Free();
             Team_Freigeben(1);
             Stadion_DeInit();
+            Bank_DeInit();
             Msg_Close_Log();
             App_Shutdown();
             Util_End_Program("Ende");

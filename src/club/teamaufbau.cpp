@@ -8,6 +8,7 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "club/teamspieltag.h"
+#include "club/teamwertung.h"
 #include "net/netzwerk.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"

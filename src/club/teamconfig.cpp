@@ -5,6 +5,7 @@
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
+#include "club/teamwertung.h"
 #include "gfx/font.h"
 #include "net/netzwerk.h"
 #include "os/os_text.h"
@@ -405,8 +406,8 @@ bool vervollstaendigen()
         o.verhandlungs_spieler = -1;
         o.freie_tausche = 2;
         o.tausch_countdown = 3;
-        constexpr uint8_t taktik[TEAM_TAKTIK_BYTES] = {0, 0, 4, 1, 2, 3, 2};
-        std::memcpy(o.taktik, taktik, sizeof taktik);
+        static_assert(sizeof TEAM_TAKTIK_STANDARD == sizeof o.taktik);
+        std::memcpy(o.taktik, TEAM_TAKTIK_STANDARD, sizeof o.taktik);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamconfig.h"
+#include "club/trikot.h"
 #include "os/os_text.h"
 #include "platform/util.h"
 
@@ -153,12 +154,6 @@ const int klima[GLOBAL_MAX_KONTINENTE][3] = {{12, 55, 300}, {13, 60, 200},  {10,
                                              {28, 55, 200}, {21, 30, 1300}, {14, 45, 400}, {25, 50, 1500},
                                              {22, 55, 700}, {15, 60, 200},  {18, 50, 100}};
 
-// The colours of the 80 shirt designs (colours 1 to 3, red, green, blue), as the shirt
-// pictures paint them.
-const int trikot_farben[80][9] = {
-#include "weltgen_trikots.inc"
-};
-
 std::string nachname(const Sprache& s)
 {
     std::string n = wahl(s.name_anfang) + wahl(s.name_ende);
@@ -281,17 +276,14 @@ void kader_anlegen(int team, int nation_team, const Sprache& s, int niveau_von, 
     Team_Struktur_Array[team].spieleranzahl = MAX_SPIELER_PRO_TEAM;
 }
 
+// The designs write their colours into the team's colour set, as the shirt pictures paint them.
 void farben(int team, int trikot, int ausweich, int torwart)
 {
-    Team_Fix& f = Team_Fix_Array[team];
-    f.trikot = static_cast<int8_t>(trikot);
-    f.trikot_alternativ = static_cast<int8_t>(ausweich);
-    f.trikot_torwart = static_cast<int8_t>(torwart);
-    f.trikot_alternativ_torwart = static_cast<int8_t>(torwart == 10 ? 40 : 10);
-    const int designs[3] = {trikot, ausweich, torwart};
-    std::memset(f.farben, 0, sizeof f.farben);
-    for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 9; ++k) f.farben[12 * g + k] = static_cast<uint8_t>(trikot_farben[designs[g]][k]);
+    std::memset(Team_Fix_Array[team].farben, 0, sizeof Team_Fix_Array[team].farben);
+    Trikot_Set_TrikotNr(team, trikot, TRIKOT_SPIELER);
+    Trikot_Set_TrikotNr(team, ausweich, TRIKOT_ALTERNATIV);
+    Trikot_Set_TrikotNr(team, torwart, TRIKOT_TORWART);
+    Trikot_Set_TrikotNr(team, torwart == 10 ? 40 : 10, TRIKOT_ALTERNATIV_TORWART);
 }
 
 void stadion(int team, const std::string& name, int sitze, int steh)

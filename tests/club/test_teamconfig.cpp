@@ -186,6 +186,7 @@ TEST_F(Teamconfig_Test, BrokenFilesFail)
          "Das Team mit der Nummer \"2\" aus der Konfigurationsdatei \"1_team.cfg\" liegt au"},
         {"team number before the count", crlf({"NUMMER 0", "NAME Markt", "LETZTES_TEAM 1"}), false, "[0,-1]"},
         {"a team without name", crlf({"LETZTES_TEAM 2", "NUMMER 0", "NAME Markt", "NUMMER 2", "NAME X"}), false, nullptr},
+        {"a thousand teams and more", crlf({"LETZTES_TEAM 1000", "NUMMER 0", "NAME Markt"}), false, nullptr},
         {"a country team named twice", crlf({"LETZTES_TEAM 1", "NUMMER 0", "NAME Markt", "NUMMER 1", "NAME Land", "LANDNAME", "LANDNAME"}),
          true, "Nationalteam 1 2x definiert!"},
     };

@@ -143,3 +143,19 @@ void Spieler_Auferstehung(int team, int spieler, int nur_zuruecksetzen, int)
     // The club's replacement from the transfer market comes with the computer clubs' transfers.
     Msg_Debug("Spieler_Auferstehung: Ersatz vom Transfermarkt fehlt noch (Team %d)", team);
 }
+
+int Spieler_Set_Maxstaerke(int spieler)
+{
+    if (Netzwerk_Modus == 1) {
+        Msg_Debug("Client-Zugriff: Spieler_Set_Maxstaerke()");
+        return 0;
+    }
+    if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
+    const int staerke = Spieler_Wert(':', spieler, 0, READ);
+    const int a = SortMisch_Zufall(0, 2);
+    const int b = SortMisch_Zufall(0, Spieler_Wert('7', spieler, 0, READ) / 30);
+    int max = (staerke + 1000 * a + 1000 * b + 1000) / 2000 * 2000;
+    if (max > 12000) max = 12000;
+    Spieler_Wert('_', spieler, max, WRITE);
+    return max;
+}

@@ -10,3 +10,5 @@ void Spieler_Startwerte_Setzen(int spieler);
 int Spieler_Get_Und_Init_Leeren_Spieler(int nation, int staerke);
 // Draws the personal values again and clears the counters; with reset_only that is all.
 void Spieler_Auferstehung(int team, int spieler, int nur_zuruecksetzen, int ziel);
+// A new maximum strength from the strength and the remaining appearances; stored and returned.
+int Spieler_Set_Maxstaerke(int spieler);

@@ -400,3 +400,23 @@ int Team_Basisnation_Heisst_Deutschland()
     int basis = Team_Globale.basis_nation;
     return basis >= 0 && Team_Heisst_Deutschland(basis) ? 1 : 0;
 }
+
+void Team_Set_Ligaspanne()
+{
+    if (client("Team_Set_Ligaspanne") || !Team_Ist_Initialisiert()) return;
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
+        if (t == markt() || Team_Fix_Array[t].liga == -1) continue;
+        int anzahl = 0;
+        const int32_t* liste = Team_Spielerliste(t, &anzahl);
+        for (int i = 0; liste && i < anzahl; ++i) {
+            const int p = liste[i];
+            if (!spieler_ok(p)) continue;
+            int d = SortMisch_Zufall(0, 149 - Spieler_Wert('7', p, 0, READ)) / 50 - 1;
+            if (SortMisch_Zufall(0, 100) > 85) ++d;
+            int staerke = Spieler_Wert(':', p, 0, READ) + SortMisch_Zufall(0, 100) / 10 * d * 500;
+            Spieler_Wert(':', p, staerke < 0 ? 0 : (staerke > 12000 ? 12000 : staerke), WRITE);
+            Spieler_Set_Maxstaerke(p);
+            Spieler_Wert('`', p, Spieler_Wert('_', p, 0, READ), WRITE);
+        }
+    }
+}

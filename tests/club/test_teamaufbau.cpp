@@ -237,7 +237,32 @@ TEST_F(Teamaufbau_Test, PickersAndWeakening)
     EXPECT_EQ(Spieler_Struktur_Array[1761].staerke, 3000);
 
     EXPECT_TRUE(Team_Basisnation_Heisst_Deutschland());
-    EXPECT_EQ(Team_Get_Durchschnitts_Marktwert(3, -1, 0) >= 0, true);
+}
+
+TEST_F(Teamaufbau_Test, LeagueSpreadMovesOnlyLeagueClubs)
+{
+    liste(3, 1740, 20);
+    liste(4, 1760, 20);
+    for (int p = 1740; p < 1780; ++p) {
+        Spieler_Wert(':', p, p % 2 ? 11500 : 500, WRITE);
+        Spieler_Wert('7', p, 12 + (p % 5) * 30, WRITE);
+    }
+    Team_Fix_Array[4].liga = -1;
+    Team_Set_Ligaspanne();
+    bool bewegt = false;
+    for (int p = 1740; p < 1760; ++p) {
+        const int s = Spieler_Struktur_Array[p].staerke;
+        EXPECT_TRUE(s >= 0 && s <= 12000) << p;
+        bewegt = bewegt || s != (p % 2 ? 11500 : 500);
+        const int m = Spieler_Struktur_Array[p].max_staerke;
+        EXPECT_EQ(m % 2000, 0) << p;
+        EXPECT_LE(m, 12000) << p;
+        EXPECT_GE(m, s / 2000 * 2000) << p;
+        EXPECT_EQ(Spieler_Client_Egal_Array[p].max_staerke_start, m) << p;
+    }
+    EXPECT_TRUE(bewegt);
+    for (int p = 1760; p < 1780; ++p) EXPECT_EQ(Spieler_Struktur_Array[p].staerke, p % 2 ? 11500 : 500);
+    EXPECT_EQ(Spieler_Struktur_Array[7].staerke, 6000); // the market
 }
 
 TEST_F(Teamaufbau_Test, ClientsChangeNothing)

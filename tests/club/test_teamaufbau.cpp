@@ -265,6 +265,26 @@ TEST_F(Teamaufbau_Test, LeagueSpreadMovesOnlyLeagueClubs)
     EXPECT_EQ(Spieler_Struktur_Array[7].staerke, 6000); // the market
 }
 
+TEST_F(Teamaufbau_Test, AverageMarketValue)
+{
+    home.config("1_global.cfg", datei_lesen(TESSAROL_SOURCE_DIR "/data/config/1_global.cfg"));
+    Global_Config_Lesen();
+    liste(3, 1740, 3);
+    const int staerken[3] = {2000, 6000, 10000};
+    int werte[3];
+    for (int i = 0; i < 3; ++i) {
+        Spieler_Wert(':', 1740 + i, staerken[i], WRITE);
+        Spieler_Wert('7', 1740 + i, 90, WRITE);
+        werte[i] = Team_Get_Durchschnitts_Marktwert(3, 1740 + i, 0);
+    }
+    EXPECT_LT(werte[0], werte[1]);
+    EXPECT_LT(werte[1], werte[2]);
+    EXPECT_EQ(Team_Get_Durchschnitts_Marktwert(3, -1, 0), (werte[0] + werte[1] + werte[2]) / 3);
+    // Only the goalkeepers (type 0: player 1740) by the filter; no players, no value.
+    EXPECT_EQ(Team_Get_Durchschnitts_Marktwert(3, -1, 1), werte[0]);
+    EXPECT_EQ(Team_Get_Durchschnitts_Marktwert(2, -1, 0), 0);
+}
+
 TEST_F(Teamaufbau_Test, ClientsChangeNothing)
 {
     Netzwerk_Modus = 1;

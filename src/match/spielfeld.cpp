@@ -26,3 +26,17 @@ void Spielfeld_Spieler_Zone_Berechnen(int, int16_t* zone, int spalte, int zeile)
     zone[6] = clamp((spalte + 1) * zb, BREITE);
     zone[7] = clamp((zeile + 1) * zl, LAENGE);
 }
+
+namespace {
+int pause = 0;
+int schnell = 0;
+} // namespace
+
+// The flags are kept for the match view; no match records frames yet, so there is no
+// replay to start.
+void Spielfeld_Set_Pause(int an) { pause = an ? 1 : 0; }
+int Spielfeld_Get_Pause() { return pause; }
+void Spielfeld_Set_Fast(int an) { schnell = an ? 1 : 0; }
+int Spielfeld_Get_Fast() { return schnell; }
+int Spielfeld_Wiederholung_Start(void*) { return 0; }
+void Spielfeld_Wiederholung_Stopp(void*) {}

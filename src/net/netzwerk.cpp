@@ -54,3 +54,15 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
 }
 
 void Internet_Client_Read_Set_Hook(Internet_Client_Read_Fn fn) { client_read_hook = fn; }
+
+#include "club/manager.h"
+#include "club/spielerdaten.h"
+#include "club/teamdaten.h"
+
+void Internet_Client_Send_Data_Back()
+{
+    if (Netzwerk_Modus != 1) return;
+    Spieler_Internet_Client_Send_Data_Back();
+    Team_Internet_Client_Send_T_Own();
+    Manager_Internet_Client_Send_Data_Back();
+}

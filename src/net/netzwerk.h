@@ -53,3 +53,7 @@ int Internet_Client_Read(int request, const char* types, void*, void*, ...);
 // order of the type string; nullptr restores the idle connection.
 using Internet_Client_Read_Fn = int (*)(int request, const char* types, va_list values);
 void Internet_Client_Read_Set_Hook(Internet_Client_Read_Fn fn);
+
+// On a client, at the end of its turn: its own players, its team record and its
+// manager's blocks go back to the server.
+void Internet_Client_Send_Data_Back();

@@ -2,3 +2,12 @@
 
 // The training screen does not exist yet, so there is nothing to refresh.
 void Spieler_Training_Screen_Aktualisieren() {}
+
+#include "menu/leerscreen.h"
+
+namespace {
+// Until the screen is built it shows its title over the empty work area.
+Leerscreen screen_3466 = {3466, 5, {}, {}, false};
+} // namespace
+
+void Training_Screen_Oeffnen() { Leerscreen_Oeffnen(screen_3466); }

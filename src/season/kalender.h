@@ -28,3 +28,13 @@ void Kalender_Set_Saison(int saison);
 using Kalender_Laden_Fn = void (*)();
 void Kalender_Laden_Setzen(Kalender_Laden_Fn fn);
 void Kalender_Laden_Zuruecksetzen();
+
+// Calendar actions; 6 ends the active manager's turn (the next turn or the day's matches).
+void Kalender_Aktion(int aktion, int wert);
+// The short date "d.m.yyyy" of a day (-1 today), with the weekday in front when asked.
+const char* Kalender_Datum_Text_Kurz(int tag, int wochentag);
+// The debug autopilot: off.
+int Kalender_Ist_Autopilot();
+// Fast play while a match is shown (the match bar's hold button).
+void Kalender_Set_Spiel_Fast(int an);
+int Kalender_Get_Spiel_Fast();

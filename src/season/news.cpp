@@ -53,3 +53,16 @@ bool News_Global_Cfg_Befehl(const char* key)
         if (strcasecmp(k, key) == 0) return true;
     return false;
 }
+
+#include "club/spieler.h"
+#include "club/team.h"
+#include "net/netzwerk.h"
+
+// The turn's end as a news item from the active manager to every manager.
+void News_Zug_Beendet()
+{
+    const int team = Team_Globale.aktives_team;
+    if (Netzwerk_Modus == 0 || team < 0) return;
+    News_Neu(team, -1, -1, 4, nullptr, "%s (%s) %s", Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ),
+             Team_String(TEAM_MANAGER_NAME, team, nullptr, READ), "hat seinen Zug beendet.");
+}

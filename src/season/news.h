@@ -22,3 +22,6 @@ void News_Neu_Set_Hook(News_Neu_Fn fn);
 // The stadium-model, sponsor and game keys of the global parameters file; true
 // when the key was one of them.
 bool News_Global_Cfg_Befehl(const char* key);
+
+// In a network game: tells every other human club that the active manager ended his turn.
+void News_Zug_Beendet();

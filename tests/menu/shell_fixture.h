@@ -41,6 +41,7 @@ struct Shell_Fixture : menu_test::Menu_Fixture {
     Font_Tabelle_Guard fonts{FONT_ANZAHL, 12};
     Texte_Guard texte;
     int echter_slot = -1;
+    int weitere[2] = {-1, -1};  // global_res (dimming) and vosk_res (match bar, portraits)
 
     void SetUp() override
     {
@@ -49,13 +50,23 @@ struct Shell_Fixture : menu_test::Menu_Fixture {
         echter_slot = Resf_Oeffnen(resfile("menue_res.res").c_str(), 0);
         ASSERT_GE(echter_slot, 0);
         Resdateien_Tabelle.handle[0] = echter_slot;
+        weitere[0] = Resf_Oeffnen(resfile("global_res.res").c_str(), 0);
+        weitere[1] = Resf_Oeffnen(resfile("vosk_res.res").c_str(), 0);
+        ASSERT_GE(weitere[0], 0);
+        ASSERT_GE(weitere[1], 0);
+        Resdateien_Tabelle.handle[1] = weitere[0];
+        Resdateien_Tabelle.handle[2] = weitere[1];
         Menue_Slave_Rastports_Init();
     }
     void TearDown() override
     {
         Menue_Alles_Loeschen();
         Resdateien_Tabelle.handle[0] = -1;
+        Resdateien_Tabelle.handle[1] = -1;
+        Resdateien_Tabelle.handle[2] = -1;
         Resf_Schliessen(echter_slot);
+        for (int s : weitere)
+            if (s >= 0) Resf_Schliessen(s);
         menu_test::Menu_Fixture::TearDown();
     }
 };

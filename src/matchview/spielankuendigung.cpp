@@ -1,0 +1,8 @@
+#include "matchview/spielankuendigung.h"
+
+// No announcements are authored yet and no match is shown, so nothing starts and no
+// live window opens; the before-menu announcement has nothing to remember.
+void Spielankuendigung_Vor_Menue_Zuruecksetzen() {}
+int Spielankuendigung_Starten(int, int, int) { return 0; }
+int Spielankuendigung_Livefenster_Oeffnen(int) { return 0; }
+void Spielankuendigung_Livefenster_Schliessen(int) {}

@@ -1,0 +1,721 @@
+#include "menu/menue.h"
+
+#include "club/bank.h"
+#include "club/manager.h"
+#include "club/spieler.h"
+#include "club/spielerdaten.h"
+#include "club/teamdaten.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "club/teamwertung.h"
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/gfx.h"
+#include "gfx/rastport.h"
+#include "gfx/wappen.h"
+#include "match/spielfeld.h"
+#include "match/spieltag.h"
+#include "matchview/einsetzen_im_spiel.h"
+#include "matchview/finanz.h"
+#include "matchview/spielankuendigung.h"
+#include "matchview/taktik_im_spiel.h"
+#include "menu/meldung.h"
+#include "menu/menue_bildcache.h"
+#include "menu/menue_icon.h"
+#include "menu/menue_input.h"
+#include "menu/menue_refresh.h"
+#include "menu/texte.h"
+#include "net/netzwerk.h"
+#include "platform/app.h"
+#include "platform/bink.h"
+#include "platform/msg.h"
+#include "platform/sound.h"
+#include "platform/util.h"
+#include "platform/w32_win.h"
+#include "screens/bank_screen.h"
+#include "screens/disk.h"
+#include "screens/einsetzen_1.h"
+#include "screens/einsetzen_2.h"
+#include "screens/optionen.h"
+#include "screens/rangliste.h"
+#include "screens/stadion_screen.h"
+#include "screens/statistik_screen.h"
+#include "screens/taktik.h"
+#include "screens/training.h"
+#include "screens/trainingslager.h"
+#include "screens/transfer.h"
+#include "screens/werbung_screen.h"
+#include "screens/wettbewerb_screen.h"
+#include "season/kalender.h"
+#include "season/news.h"
+#include "season/wettbewerb.h"
+
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <utility>
+
+namespace {
+
+constexpr int FARBE_WEISS = 65535;
+constexpr int FARBE_GEWAEHLT = 52743;
+constexpr int FARBE_GELD_FAELLT = 60688;
+constexpr int FARBE_GELD_STEIGT = 42897;
+constexpr int ANZ_MENUES = 4;
+constexpr int EINTRAG_Y0 = 39;
+constexpr int EINTRAG_ABSTAND = 22;
+
+// ---- the main-menu bar -------------------------------------------------------------
+
+// The screen table; an empty cell does nothing.
+const Menue_Screen_Fn screen_tabelle[ANZ_MENUES][MENUE_EINTRAEGE] = {
+    {E1_Screen_Oeffnen, E2_Screen_Oeffnen, Taktik_Screen_Oeffnen, Transfer_Screen_Oeffnen, Training_Screen_Oeffnen,
+     Trainingslager_Screen_Oeffnen},
+    {Wettbewerb_Screen_1_Oeffnen, Wettbewerb_Screen_2_Oeffnen, Wettbewerb_Screen_3_Oeffnen, Rangliste_Screen_Oeffnen,
+     nullptr, Statistik_Screen_Oeffnen},
+    {Bank_Screen_Oeffnen, Werbung_Screen_Oeffnen, Stadion_Screen_Oeffnen, Finanz_Screen_Oeffnen, nullptr, nullptr},
+    {Disk_Screen_Laden_Oeffnen, Disk_Screen_Speichern_Oeffnen, Optionen_Screen_Oeffnen, Menue_Beenden_Fragen, nullptr,
+     nullptr},
+};
+
+// The "*N" texts of the drop-downs: title, then the entries ("" for none).
+const char* const menue_texte[ANZ_MENUES][1 + MENUE_EINTRAEGE] = {
+    {"*0", "*1", "*2", "*3", "*4", "*5", "*6"},
+    {"*7", "*8", "*9", "*10", "*11", "", "*29"},
+    {"*12", "*13", "*14", "*15", "*16", nullptr, nullptr},
+    {"*17", "*18", "*19", "*20", "*21", nullptr, nullptr},
+};
+
+Icon_Text_Eintrag menue_items[ANZ_MENUES][1 + MENUE_EINTRAEGE];
+char weiter_label[64];
+Icon_Text_Eintrag weiter_item;
+
+Screen_Icon hauptmenue[8];
+Screen_Icon status_icons[5];
+Screen_Icon spielleiste[12];
+
+Screen_Icon icon(int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio)
+{
+    Screen_Icon i;
+    i.nummer = static_cast<int16_t>(nummer);
+    i.bild = bild;
+    i.flags = flags;
+    i.status = status;
+    i.x = static_cast<int16_t>(x);
+    i.y = static_cast<int16_t>(y);
+    i.prioritaet = static_cast<int8_t>(prio);
+    return i;
+}
+
+void tabellen_bauen()
+{
+    static bool fertig = false;
+    if (fertig) return;
+    fertig = true;
+    const int xs[ANZ_MENUES] = {274, 374, 474, 574};
+    for (int m = 0; m < ANZ_MENUES; ++m) {
+        Icon_Text_Eintrag* vorher = nullptr;
+        for (int k = 0; k <= MENUE_EINTRAEGE; ++k) {
+            if (!menue_texte[m][k]) break;
+            Icon_Text_Eintrag& e = menue_items[m][k];
+            e = Icon_Text_Eintrag{};
+            e.font = 10;
+            e.flags = ICON_TEXT_ZENTRIERT_X;
+            e.text = menue_texte[m][k];
+            e.y = static_cast<int16_t>(k == 0 ? 14 : EINTRAG_Y0 + EINTRAG_ABSTAND * (k - 1));
+            if (vorher) vorher->naechster = &e;
+            vorher = &e;
+        }
+        // The six-entry menus need the taller button picture.
+        Screen_Icon& b = hauptmenue[m];
+        b = icon(702 + m, m <= 1 ? 4005 : 4004, 0x8243, 0x1820, xs[m], MENUE_LEISTE_Y, 10);
+        b.event_handler = Menue_Hauptmenue_Ereignis;
+        b.draw_handler = Menue_Hauptmenue_Zeichnen;
+        b.extra = &menue_items[m][0];
+    }
+    weiter_item = Icon_Text_Eintrag{};
+    weiter_item.font = 10;
+    weiter_item.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
+    weiter_item.text = weiter_label;
+    Screen_Icon& w = hauptmenue[4];
+    w = icon(707, 4013, 0x8043, ICON_TOGGLE | ICON_GEDRUECKT_BILD, 707, 566, 2);
+    w.bild_gedrueckt = 4008;
+    w.extra = &weiter_item;
+    w.event_handler = Menue_Weiter_Klick;
+    w.draw_handler = Menue_Statuszeile_Zeichnen;
+    hauptmenue[5] = icon(701, 4003, 0x41, 0, 268, 592, 11);
+    hauptmenue[6] = Screen_Icon{};
+    hauptmenue[6].nummer = -1;
+
+    status_icons[0] = icon(708, 12134, 0x41, ICON_TRANSPARENT, 0, 0, 1);
+    status_icons[0].event_handler = Menue_Ankuendigung_Klick;
+    status_icons[1] = icon(709, -1, 0x41, ICON_TRANSPARENT, 0, 0, 1);
+    status_icons[1].breite = status_icons[1].hoehe = 1;
+    status_icons[1].draw_handler = Menue_Kopfzeile_Zeichnen;
+    status_icons[2] = icon(710, 4001, 0x41, ICON_TRANSPARENT, 643, 4, 1);
+    status_icons[3] = icon(711, -1, 0x41, ICON_TRANSPARENT, 0, 0, 1);
+    status_icons[3].breite = status_icons[3].hoehe = 1;
+    status_icons[3].draw_handler = Menue_Geld_Zeichnen;
+    status_icons[4] = Screen_Icon{};
+    status_icons[4].nummer = -1;
+
+    const int leiste_x[9] = {111, 169, 224, 282, 342, 435, 501, 573, 639};
+    for (int i = 0; i < 9; ++i) {
+        Screen_Icon& s = spielleiste[i];
+        s = icon(716 + i, 12010 + i, 0x1, ICON_TOGGLE, leiste_x[i], 565, 12);
+        s.bild_an = 12001 + i;
+        s.bild_gedrueckt = 12010 + i;
+        s.event_handler = Menue_Spielleiste_Klick;
+    }
+    spielleiste[9] = icon(725, 12019, 0x200000 | 0x200 | 0x1, 0, 752, 565, 12);
+    spielleiste[9].event_handler = Menue_Spielleiste_Klick;
+    spielleiste[10] = icon(726, 12000, 0x1 | ICON_FLAG_KEINE_EINGABE, 0, 0, 565, 11);
+    spielleiste[11] = Screen_Icon{};
+    spielleiste[11].nummer = -1;
+}
+
+// ---- shell state ---------------------------------------------------------------------
+
+Bink_Slot* hintergrund_video = nullptr;
+int video_bild = -1;
+int video_an = 0;
+int spiel_angehalten = 0;
+int letzter_eintrag = -1;
+int letzte_staerke[2] = {-1, -1};
+
+int aktiv() { return Team_Globale.aktives_team; }
+
+const char* eintrag(int section, int n)
+{
+    const char* t = (n >= 0 && n < SCREEN_TEXTE_ENTRIES) ? Screen_Texte[section][n] : nullptr;
+    if (!t) {
+        Msg_Debug("Menue: Text %d von %s fehlt", n, Text_cfg_Section_Name(section));
+        return "";
+    }
+    return t;
+}
+
+// Names come from the clubs file, save games and peers: "^" would be read as codes.
+const char* ohne_codes(const char* name)
+{
+    static char puffer[4][128];
+    static int n = 0;
+    char* p = puffer[n++ & 3];
+    size_t o = 0;
+    for (const char* s = name ? name : ""; *s && o + 1 < sizeof puffer[0]; ++s)
+        if (*s != '^') p[o++] = *s;
+    p[o] = 0;
+    return p;
+}
+
+void wahl_lesen(int team, int* menue, int* eintrag_nr)
+{
+    int wahl[2] = {0, 0};
+    if (team >= 0 && Team_Hat_Manager(team)) Team_Zeiger(MANAGER_LETZTES_MENUE, team, wahl, COPY_OUT);
+    *menue = (wahl[0] >= 0 && wahl[0] < ANZ_MENUES) ? wahl[0] : 0;
+    *eintrag_nr = (wahl[1] >= 0 && wahl[1] < MENUE_EINTRAEGE) ? wahl[1] : 0;
+}
+
+void wahl_schreiben(int team, int menue, int eintrag_nr)
+{
+    int wahl[2] = {menue, eintrag_nr};
+    if (team >= 0 && Team_Hat_Manager(team)) Team_Zeiger(MANAGER_LETZTES_MENUE, team, wahl, WRITE);
+}
+
+int button_an(int nummer)
+{
+    return aktiv() >= 0 ? Manager_Icon_Button_Lesen(aktiv(), nummer) : 0;
+}
+void button_setzen(int nummer, int wert)
+{
+    if (aktiv() >= 0) Manager_Icon_Button_An_Aus(aktiv(), nummer, wert);
+}
+
+void hooks_der_menues_entfernen()
+{
+    for (Screen_Icon& b : std::span(hauptmenue, ANZ_MENUES))
+        if (Menue_Hook_Vorhanden(Menue_Hauptmenue_Ereignis, &b)) Menue_Hook_Setzen(Menue_Hauptmenue_Ereignis, &b, 1, 0);
+}
+
+// On a client the screens show what the server holds.
+void client_daten_holen()
+{
+    if (Netzwerk_Modus != 1) return;
+    Spieler_Internet_Client_Refresh();
+    Team_Internet_Client_Refresh();
+}
+
+void shell_hinzufuegen()
+{
+    Menue_Screen_Icon_Liste_Hinzufuegen(hauptmenue);
+    Menue_Screen_Icon_Liste_Hinzufuegen(status_icons);
+}
+
+void wahl_oeffnen()
+{
+    int m = 0, e = 0;
+    wahl_lesen(aktiv(), &m, &e);
+    Menue_Screen_Funktion_Aufrufen(screen_tabelle[m][e]);
+}
+
+} // namespace
+
+// ---- tables ------------------------------------------------------------------------
+
+int Menue_Hauptmenue_Hoch_Y(int button)
+{
+    // 703 has six entries like 702: at 480 its last two would lie below the screen.
+    return (button == 702 || button == 703) ? 436 : 480;
+}
+
+Menue_Screen_Fn Menue_Screen_Tabelle(int button, int e)
+{
+    if (button < 702 || button > 705 || e < 0 || e >= MENUE_EINTRAEGE) return nullptr;
+    return screen_tabelle[button - 702][e];
+}
+
+int Menue_Zug_Beendet() { return Menue_Registry.zug_beendet; }
+
+// ---- turns -------------------------------------------------------------------------
+
+void Menue_Aktiven_Manager_Setzen(int team)
+{
+    Team_Globale.aktives_team = team;
+    int seite = -1, wichtigkeit = 0, slot = 0, wettbewerb = -1;
+    Team_Globale.gegner = Spieltag_Get_Gegner(team, &seite, &wichtigkeit, &slot, &wettbewerb);
+    Team_Globale.seite = seite < 0 ? 0 : seite;
+    Team_Globale.wichtigkeit = wichtigkeit;
+    Team_Globale.wettbewerb = wettbewerb;
+    Gfx_Textcache_Leeren();
+}
+
+void Menue_Manager_Zug_Starten(int team, int)
+{
+    tabellen_bauen();
+    for (Hook_Procedure& h : Menue_Hooks) h = Hook_Procedure{};
+    if (team == Team_Globale.transfermarkt_team) return;
+    // Resolved from the "*N" references each time, so that texts read anew are taken
+    // and no item keeps a pointer into texts that were freed.
+    for (int m = 0; m < ANZ_MENUES; ++m)
+        for (int k = 0; k <= MENUE_EINTRAEGE && menue_texte[m][k]; ++k)
+            menue_items[m][k].text = Gfx_Text_Referenz(menue_texte[m][k], Screen_Texte[TEXT_MENUE_SCREEN]);
+    Menue_Aktiven_Manager_Setzen(team);
+    if (!Menue_Registry.zug_beendet) {
+        client_daten_holen();
+        Menue_Screen_Bereich_Loeschen(5, 0, 0, 800, 600);
+        Menue_Hintergrund_Setzen(4000);
+        shell_hinzufuegen();
+        wahl_oeffnen();
+    }
+}
+
+void Menue_Manager_Screen_Oeffnen()
+{
+    tabellen_bauen();
+    client_daten_holen();
+    Menue_Hintergrund_Setzen(4000);
+    Menue_Screen_Bereich_Loeschen(5, 0, 0, 800, 600);
+    shell_hinzufuegen();
+    wahl_oeffnen();
+}
+
+void Menue_Screen_Funktion_Aufrufen(Menue_Screen_Fn funktion)
+{
+    Sound_Effekte_Stop();
+    Menue_Registry.zug_beendet = 0;
+    if (funktion) funktion();
+}
+
+void Menue_Zugende_Aufraeumen()
+{
+    for (int n = 716; n <= 725; ++n) button_setzen(n, 0);
+    Menue_Screen_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
+    Menue_Bitmaps_Befreien(1);
+}
+
+void Menue_Manager_Zug_Beenden()
+{
+    Menue_Zugende_Aufraeumen();
+    Sound_Effekte_Stop();
+    Menue_Hintergrund_Video_Stoppen();
+    Menue_Screen_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
+    Menue_Registry.zug_beendet = 1;
+    if (Netzwerk_Modus == 1) {
+        Internet_Client_Send_Data_Back();
+        Spieltag_Client_Bereit_Melden();
+    }
+    if (Netzwerk_Modus != 0) News_Zug_Beendet();
+    Kalender_Aktion(6, 0);
+}
+
+namespace {
+void zug_trotzdem_beenden(int*, int*) { Menue_Manager_Zug_Beenden(); }
+void nichts(int*, int*) {}
+}
+
+void Menue_Weiter_Klick(Screen_Icon*, int)
+{
+    int spieler[20];
+    if (Teamspieler_Ins_Array(aktiv(), spieler, 20, 0x10) > 10) {
+        Menue_Manager_Zug_Beenden();
+        return;
+    }
+    int werte[2] = {0, 0};
+    Menue_Meldung_Anzeigen(2, aktiv(), eintrag(TEXT_OPTIONEN_SCREEN, 32), eintrag(TEXT_WERBUNG_SCREEN, 60),
+                           eintrag(TEXT_WERBUNG_SCREEN, 61), zug_trotzdem_beenden, nichts, 1, werte, 1, werte + 1);
+}
+
+void Menue_Statuszeile_Umschalten(int an)
+{
+    tabellen_bauen();
+    if (an)
+        hauptmenue[4].status |= ICON_DEAKTIVIERT;
+    else
+        hauptmenue[4].status &= ~ICON_DEAKTIVIERT;
+}
+
+void Menue_Client_Daten_Aktualisieren() { client_daten_holen(); }
+
+// ---- main menu -----------------------------------------------------------------------
+
+int Menue_Hauptmenue_Eintrag(Screen_Icon*, int hoch_y)
+{
+    const int y = App_Mouse_Y();
+    if (y < hoch_y + 23) return -1;
+    return (y - hoch_y - 23) / EINTRAG_ABSTAND;
+}
+
+void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
+{
+    if (!button || button->nummer < 702 || button->nummer > 705) return;
+    const int m = button->nummer - 702;
+    const int hoch = Menue_Hauptmenue_Hoch_Y(button->nummer);
+    if (event & MENUE_EVENT_KLICK) {
+        int e;
+        if (event & 0x200)
+            e = Menue_Screen_Icon_Ist_Vorhanden(2401) ? 1 : Menue_Screen_Icon_Ist_Vorhanden(2438) ? 0 : -1;
+        else
+            e = Menue_Hauptmenue_Eintrag(button, hoch);
+        // Past the last row, or a cell without a screen: nothing happens.
+        if (e < 0 || e >= MENUE_EINTRAEGE || !screen_tabelle[m][e]) return;
+        if (button->nummer == 705 && e == 2) {
+            Optionen_Screen_Oeffnen();
+            return;
+        }
+        if (button->nummer == 705 && e == 3) {
+            Menue_Beenden_Fragen();
+            return;
+        }
+        hooks_der_menues_entfernen();
+        for (int k = 0; k < ANZ_MENUES; ++k) hauptmenue[k].y = MENUE_LEISTE_Y;
+        if (!(button->nummer == 705 && e <= 1)) wahl_schreiben(aktiv(), m, e);
+        Menue_Screen_Funktion_Aufrufen(screen_tabelle[m][e]);
+        return;
+    }
+    if (event == MENUE_EVENT_HOOK_NICHT_FAELLIG) return;
+    if (event == MENUE_EVENT_HOOK_FAELLIG) {
+        const bool gleiten = News_Optionen(24, 0, 0) != 0;
+        if (!button_an(button->nummer)) {
+            button->y = static_cast<int16_t>(gleiten ? button->y + 24 : MENUE_LEISTE_Y);
+            if (button->y > 570) {
+                button->y = MENUE_LEISTE_Y;
+                Menue_Hook_Setzen(Menue_Hauptmenue_Ereignis, button, 1, 0);
+            }
+        } else {
+            button->y = static_cast<int16_t>(gleiten ? button->y - 20 : hoch);
+            if (button->y <= hoch) {
+                button->y = static_cast<int16_t>(hoch);
+                Menue_Hook_Setzen(Menue_Hauptmenue_Ereignis, button, 1, 0);
+            }
+        }
+        return;
+    }
+    // Entered, left, right click: the drop-down follows the pointer.
+    button_setzen(button->nummer, !button_an(button->nummer));
+    hooks_der_menues_entfernen();
+    for (int k = 0; k < ANZ_MENUES; ++k)
+        if (&hauptmenue[k] != button) hauptmenue[k].y = MENUE_LEISTE_Y;
+    Menue_Hook_Setzen(Menue_Hauptmenue_Ereignis, button, 0, MENUE_SLIDE_MS);
+}
+
+void Menue_Hauptmenue_Zeichnen(Screen_Icon* button, int x, int y, int)
+{
+    if (!button || button->nummer < 702 || button->nummer > 705) return;
+    const int m = button->nummer - 702;
+    int wahl_m = 0, wahl_e = 0;
+    wahl_lesen(aktiv(), &wahl_m, &wahl_e);
+    const bool optionen_offen = Menue_Screen_Icon_Ist_Vorhanden(1746) != 0;
+    for (int k = 0; k <= MENUE_EINTRAEGE; ++k) {
+        Icon_Text_Eintrag& e = menue_items[m][k];
+        if (!menue_texte[m][k]) break;
+        int farbe = FARBE_WEISS;
+        if (k == 0 && wahl_m == m) farbe = FARBE_GEWAEHLT;
+        if (k > 0 && wahl_m == m && wahl_e == k - 1 && !optionen_offen) farbe = FARBE_GEWAEHLT;
+        e.farbe_an = e.farbe_aus = farbe;
+    }
+    const int hoch = Menue_Hauptmenue_Hoch_Y(button->nummer);
+    if (button->y != hoch) return;
+    const int k = Menue_Hauptmenue_Eintrag(button, hoch);
+    if (k < 0 || k >= MENUE_EINTRAEGE || !screen_tabelle[m][k]) return;
+    const int letzter = (m <= 1) ? 5 : 3;
+    Rastport* markierung = Menue_Get_Slave_Rastport(k == letzter ? 4007 : 4006, nullptr);
+    if (markierung && Screen_Rastport)
+        Blit_Draw(markierung, 0, 0, markierung->width, markierung->height, Screen_Rastport, x + 2,
+                  y + 26 + EINTRAG_ABSTAND * k, Blit_Preset[1]);
+    if (!Menue_Ist_Modal() && k != letzter_eintrag) {
+        letzter_eintrag = k;
+        Sound_Effekt_Allein_Laut(8, 0, 100);
+    }
+}
+
+// ---- status and header -------------------------------------------------------------
+
+void Menue_Statuszeile_Zeichnen(Screen_Icon* button, int, int, int)
+{
+    if (!button) return;
+    if (button->status & ICON_DEAKTIVIERT) {
+        // "3.7.2026" shows as "3.7.26".
+        std::snprintf(weiter_label, sizeof weiter_label, "%s", Kalender_Datum_Text_Kurz(-1, 0));
+        const size_t n = std::strlen(weiter_label);
+        if (n >= 4) std::memmove(weiter_label + n - 4, weiter_label + n - 2, 3);
+    } else {
+        const char* t = eintrag(TEXT_MENUE_SCREEN, aktiv() >= 0 && Spieltag_Spielt_Heute(aktiv()) ? 28 : 22);
+        std::snprintf(weiter_label, sizeof weiter_label, "%s", t);
+    }
+}
+
+void Menue_Kopfzeile_Zeichnen(Screen_Icon*, int, int, int)
+{
+    Rastport* ziel = Screen_Rastport;
+    if (!ziel || aktiv() < 0) return;
+    int links = aktiv(), rechts = Team_Globale.gegner;
+    if (rechts >= 0 && Team_Globale.seite == 1) std::swap(links, rechts);
+    FONT* gross = Util_Get_Font(14);
+    FONT* mittel = Util_Get_Font(11);
+    FONT* klein = Util_Get_Font(9);
+    const char* tab[2] = {"^tz0182", "^tz0458"};
+    const int teams[2] = {links, rechts};
+    const int wappen_x[2] = {279, 558};
+    for (int seite = 0; seite < 2; ++seite) {
+        const int t = teams[seite];
+        char format[32];
+        if (t < 0) {
+            std::snprintf(format, sizeof format, "^c%%05d%s%%s", tab[seite]);
+            Gfx_Text_Schatten_Printf(ziel, gross, format, 0, 25, FARBE_WEISS, eintrag(TEXT_MENUE_SCREEN, 24));
+            continue;
+        }
+        std::snprintf(format, sizeof format, "^c%%05d%s%%s", tab[seite]);
+        Gfx_Text_Schatten_Printf(ziel, gross, format, 0, 25, FARBE_WEISS,
+                                 ohne_codes(Team_String(TEAM_NAME_ZEIGER, t, nullptr, READ)));
+        const int staerke = Team_Get_Staerke(t, 16);
+        if (staerke != letzte_staerke[seite]) {
+            Gfx_Textcache_Leeren();
+            letzte_staerke[seite] = staerke;
+        }
+        std::snprintf(format, sizeof format, "^c%%05d%s%%s: %%s", tab[seite]);
+        Gfx_Text_Schatten_Printf(ziel, mittel, format, 0, 45, FARBE_WEISS, eintrag(TEXT_MENUE_SCREEN, 23),
+                                 Team_Halbsterne_Text(staerke));
+        std::snprintf(format, sizeof format, "^c%%05d%s%%s: %%d", tab[seite]);
+        Gfx_Text_Schatten_Printf(ziel, klein, format, 0, 56, FARBE_WEISS, eintrag(TEXT_EINSETZEN_1_SCREEN, 8),
+                                 Team_Get_Attribut_Anzahl(t, 16));
+        Wappen_Zeichnen(t, ziel, wappen_x[seite], 5, 0, 0, nullptr);
+    }
+}
+
+void Menue_Geld_Zeichnen(Screen_Icon*, int, int, int)
+{
+    Rastport* ziel = Screen_Rastport;
+    if (!ziel || aktiv() < 0) return;
+    const int a = Bank_Get_Kontostand(aktiv(), 0, -1);
+    const int b = Bank_Get_Kontostand_Anzeige(aktiv(), 0, -1);
+    const char* text = Bank_Geld_Zu_Text(static_cast<float>(b), aktiv(), -1);
+    FONT* font = Util_Get_Font(11);
+    if (a == b)
+        Gfx_Text_Schatten_Printf(ziel, font, "^c%05d%s%s", 50, 588, FARBE_WEISS, text ? text : "", "");
+    else
+        Gfx_Text_Schatten_Printf(ziel, font, "#^c%05d%s%s", 50, 588, a < b ? FARBE_GELD_FAELLT : FARBE_GELD_STEIGT,
+                                 text ? text : "", "");
+}
+
+void Menue_Ankuendigung_Klick(Screen_Icon*, int)
+{
+    Spielankuendigung_Vor_Menue_Zuruecksetzen();
+    Spielankuendigung_Starten(0, 5000, 1);
+}
+
+// ---- background video --------------------------------------------------------------
+
+void Menue_Hintergrund_Video(int an, int pausiert)
+{
+    if (an == -1 || an == 255)
+        an = video_an;
+    else
+        video_an = an;
+    if (!an) {
+        if (hintergrund_video) Menue_Video_Spaeter_Befreien(hintergrund_video);
+        hintergrund_video = nullptr;
+        video_bild = -1;
+        return;
+    }
+    int gegner_wettbewerb = Team_Globale.wettbewerb;
+    const int p = Wettbewerb_Get_Grafik_Nummer(gegner_wettbewerb, nullptr);
+    if (hintergrund_video && video_bild == p) {
+        Bnk_PlayV(hintergrund_video, pausiert);
+        return;
+    }
+    if (hintergrund_video) Bink_ReleaseVideo(hintergrund_video);
+    hintergrund_video = nullptr;
+    video_bild = -1;
+    // Without a competition picture there is no video of its own to show.
+    if (p < 0) return;
+    hintergrund_video =
+        Bnk_InitV(Bink_Eintrag(59 + p), "animationen.res", 0, 0, 0, 0, BINK_CONTAINER, "TestVideo", 0);
+    if (hintergrund_video) {
+        video_bild = p;
+        Bnk_PlayV(hintergrund_video, pausiert);
+    }
+}
+
+void Menue_Hintergrund_Video_Stoppen()
+{
+    hintergrund_video = nullptr;
+    video_bild = -1;
+    Bink_ReleaseAll();
+}
+
+// ---- match bar -----------------------------------------------------------------------
+
+void Menue_Spiel_Anhalten(int halten)
+{
+    spiel_angehalten = halten ? 1 : 0;
+    if (halten)
+        Spielfeld_Set_Pause(1);
+    else
+        Spielfeld_Set_Pause(button_an(717) ? 1 : 0);
+}
+
+int Menue_Spiel_Angehalten() { return spiel_angehalten; }
+
+void Menue_Spielleiste_Oeffnen()
+{
+    tabellen_bauen();
+    if (Menue_Screen_Icon_Ist_Vorhanden(716) || spiel_angehalten) return;
+    Menue_Screen_Bereich_Loeschen(4, 0, 0, 800, 600);
+    Menue_Screen_Icon_Liste_Hinzufuegen(spielleiste);
+    Menue_Hintergrund_Setzen(-1);
+    Menue_Spiel_Anhalten(0);
+    const auto schalten = [](int nummer, bool aus) {
+        Screen_Icon& s = spielleiste[nummer - 716];
+        if (aus)
+            s.status |= ICON_DEAKTIVIERT;
+        else
+            s.status &= ~ICON_DEAKTIVIERT;
+    };
+    schalten(716, Netzwerk_Modus != 0);
+    schalten(717, Netzwerk_Modus != 0);
+    schalten(723, Netzwerk_Modus == 1);
+    schalten(724, Netzwerk_Modus == 1);
+    if (button_an(716))
+        Spielfeld_Wiederholung_Start(nullptr);
+    else
+        Spielfeld_Wiederholung_Stopp(nullptr);
+    Spielfeld_Set_Pause(button_an(717) ? 1 : 0);
+    Spielfeld_Set_Fast(button_an(718) ? 1 : 0);
+    if (button_an(719)) Spielankuendigung_Livefenster_Oeffnen(0);
+    if (button_an(720)) Spielankuendigung_Livefenster_Oeffnen(1);
+    if (button_an(721)) Einsetzen_Im_Spiel_Oeffnen();
+    if (button_an(722)) Taktik_Im_Spiel_Oeffnen();
+}
+
+void Menue_Spielleiste_Klick(Screen_Icon* s, int event)
+{
+    if (!s) return;
+    Msg_Debug("KLICK!");
+    int neu = 0;
+    switch (s->nummer) {
+    case 716:
+        neu = !button_an(716);
+        if (neu)
+            Spielfeld_Wiederholung_Start(nullptr);
+        else
+            Spielfeld_Wiederholung_Stopp(nullptr);
+        break;
+    case 717:
+        neu = !Spielfeld_Get_Pause();
+        Spielfeld_Set_Pause(neu);
+        break;
+    case 718:
+        neu = !Spielfeld_Get_Fast();
+        Spielfeld_Set_Fast(neu);
+        if (neu) Spielfeld_Set_Pause(0);
+        button_setzen(717, 0);
+        break;
+    case 719:
+    case 720: {
+        const int ergebnisse = s->nummer == 720;
+        if (button_an(s->nummer)) {
+            Spielankuendigung_Livefenster_Schliessen(ergebnisse);
+            neu = 0;
+        } else {
+            neu = Spielankuendigung_Livefenster_Oeffnen(ergebnisse) ? 1 : 0;
+        }
+        break;
+    }
+    case 721:
+        neu = !button_an(721);
+        if (!neu)
+            Einsetzen_Im_Spiel_Schliessen();
+        else
+            Einsetzen_Im_Spiel_Oeffnen();
+        break;
+    case 722:
+        neu = !button_an(722);
+        if (!neu)
+            Taktik_Im_Spiel_Schliessen();
+        else
+            Taktik_Im_Spiel_Oeffnen();
+        break;
+    case 723:
+    case 724:
+        neu = 0;
+        Menue_Spiel_Anhalten(1);
+        if (s->nummer == 723)
+            Disk_Screen_Laden_Oeffnen();
+        else
+            Disk_Screen_Speichern_Oeffnen();
+        break;
+    case 725:
+        if ((!Kalender_Ist_Autopilot() && App_Mouse_Buttons() != 1) || event == MENUE_EVENT_MAUS_RAUS)
+            Kalender_Set_Spiel_Fast(0);
+        else
+            Kalender_Set_Spiel_Fast(1);
+        return;
+    default:
+        return;
+    }
+    button_setzen(s->nummer, neu);
+}
+
+void Menue_Spiel_Auswechseln_Oeffnen()
+{
+    Menue_Spiel_Anhalten(1);
+    if (!button_an(717)) button_setzen(717, 1);
+    if (!button_an(721)) {
+        button_setzen(721, 1);
+        Einsetzen_Im_Spiel_Oeffnen();
+    }
+}
+
+void Menue_Auswechsel_Team_Waehlen(int, int team) { Einsetzen_Im_Spiel_Team_Waehlen(team); }
+
+// ---- quit ----------------------------------------------------------------------------
+
+void Menue_Beenden_Ja(int*, int*) { W32_Win_Quit_Status = 1; }
+void Menue_Beenden_Nein(int*, int*) {}
+
+void Menue_Beenden_Fragen()
+{
+    Menue_Meldung_Anzeigen(2, aktiv(), eintrag(TEXT_REST_QUILLE, 162), eintrag(TEXT_REST_QUILLE, 163),
+                           eintrag(TEXT_REST_QUILLE, 164), Menue_Beenden_Ja, Menue_Beenden_Nein, 0, nullptr, 0,
+                           nullptr);
+}

@@ -1,0 +1,62 @@
+// The game shell: the frame around the management screens while a day runs. The bar at
+// the bottom with its four drop-down menus and the continue button, the header with
+// both clubs of the next match and the money, the manager's turn start and end, the
+// office screens' background video, the control bar of a shown match and the question
+// whether to quit.
+#pragma once
+
+struct Screen_Icon;
+
+using Menue_Screen_Fn = void (*)();
+
+constexpr int MENUE_LEISTE_Y = 571;   // where the drop-down buttons rest
+constexpr int MENUE_EINTRAEGE = 6;    // entries per drop-down
+constexpr int MENUE_SLIDE_MS = 10;
+
+// The y a drop-down button rises to: high enough for all its entries to lie on the
+// screen (the two six-entry menus rise further than the four-entry ones).
+int Menue_Hauptmenue_Hoch_Y(int button);
+// The screen-table cell of menu button 702..705 and entry 0..5, NULL when empty.
+Menue_Screen_Fn Menue_Screen_Tabelle(int button, int eintrag);
+
+// Turns.
+void Menue_Aktiven_Manager_Setzen(int team);
+void Menue_Manager_Zug_Starten(int team, int unbenutzt);
+void Menue_Manager_Screen_Oeffnen();
+void Menue_Screen_Funktion_Aufrufen(Menue_Screen_Fn funktion);
+void Menue_Manager_Zug_Beenden();
+void Menue_Zugende_Aufraeumen();
+void Menue_Weiter_Klick(Screen_Icon* icon, int event);
+void Menue_Statuszeile_Umschalten(int an);
+void Menue_Client_Daten_Aktualisieren();
+
+// Main menu.
+void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event);
+void Menue_Hauptmenue_Zeichnen(Screen_Icon* button, int x, int y, int flag);
+int Menue_Hauptmenue_Eintrag(Screen_Icon* button, int hoch_y);
+
+// Status and header.
+void Menue_Statuszeile_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+void Menue_Kopfzeile_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+void Menue_Geld_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+void Menue_Ankuendigung_Klick(Screen_Icon* icon, int event);
+
+// Background video: on -1 keeps the last on/off value.
+void Menue_Hintergrund_Video(int an, int pausiert);
+void Menue_Hintergrund_Video_Stoppen();
+
+// Match bar.
+void Menue_Spielleiste_Oeffnen();
+void Menue_Spielleiste_Klick(Screen_Icon* icon, int event);
+void Menue_Spiel_Anhalten(int halten);
+int Menue_Spiel_Angehalten();
+void Menue_Spiel_Auswechseln_Oeffnen();
+void Menue_Auswechsel_Team_Waehlen(int unbenutzt, int team);
+
+// Quit.
+void Menue_Beenden_Fragen();
+void Menue_Beenden_Ja(int* werte1, int* werte2);
+void Menue_Beenden_Nein(int* werte1, int* werte2);
+
+// Whether the active manager has ended his turn (cleared when a screen opens).
+int Menue_Zug_Beendet();

@@ -1,0 +1,5 @@
+// The line-up screen.
+#pragma once
+
+// Opens the screen (main icon 2401) unless it is on the screen already.
+void E1_Screen_Oeffnen();

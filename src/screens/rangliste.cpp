@@ -1,0 +1,10 @@
+#include "screens/rangliste.h"
+
+#include "menu/leerscreen.h"
+
+// Until the screen is built it shows its title over the empty work area.
+namespace {
+Leerscreen screen_1742 = {1742, 11, {}, {}, false};
+} // namespace
+
+void Rangliste_Screen_Oeffnen() { Leerscreen_Oeffnen(screen_1742); }

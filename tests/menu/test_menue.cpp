@@ -1,0 +1,273 @@
+// The game shell on the screen: a human manager's turn at club 1 of a small world,
+// the drop-downs driven by the pointer through the input dispatch.
+#include "club/bank.h"
+#include "club/manager.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "match/spielfeld.h"
+#include "menu/meldung.h"
+#include "menu/menue.h"
+#include "menu/shell_fixture.h"
+#include "net/netzwerk.h"
+#include "platform/app.h"
+#include "season/news.h"
+
+#include <vector>
+
+using namespace menu_test;
+using namespace shell_test;
+
+namespace {
+
+int option_24 = 1;
+int optionen(int code, int, int wert) { return code == 24 ? option_24 : wert; }
+
+constexpr int TEAMS = 4;
+constexpr int CLUB = 1;
+
+struct Shell : Shell_Fixture {
+    void SetUp() override
+    {
+        Shell_Fixture::SetUp();
+        option_24 = 1;
+        News_Optionen_Set_Hook(optionen);
+        Netzwerk_Modus = 0;
+        ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
+        ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
+        for (int t = 1; t < TEAMS; ++t) Team_Fix_Array[t].nation = 1;
+        Manager_Neuer_Mitspieler(CLUB, "Erika Test", -1);
+        Bank_Init();
+        Bank_Konto_Eroeffnen(CLUB, 1000000, 0);
+        starter(11);
+        Menue_Registry.zug_beendet = 0;
+        Menue_Manager_Zug_Starten(CLUB, 0);
+        frame();
+    }
+    void TearDown() override
+    {
+        Menue_Alles_Loeschen();
+        Bank_DeInit();
+        Spieler_Free();
+        Team_Freigeben(1);
+        News_Optionen_Set_Hook(nullptr);
+        W32_Win_Quit_Status = 0;
+        Shell_Fixture::TearDown();
+    }
+
+    // The club's squad of 16, the first n of them in the starting eleven.
+    static void starter(int n)
+    {
+        const int erster = MAX_TRANSFERMARKTSPIELER;
+        for (int i = 0; i < 16; ++i) {
+            Team_Spielerlisten[CLUB][i] = erster + i;
+            Spieler_Fix_Array[erster + i].art = static_cast<int8_t>(i == 0 ? 0 : 1 + i % 3);
+            Spieler_Struktur_Array[erster + i].status = i < n ? 0x10 : 0;
+        }
+        Team_Struktur_Array[CLUB].spieleranzahl = 16;
+    }
+    static Screen_Icon* knopf(int n) { return Menue_Screen_Icon_Aus_Nummer(n); }
+    static int mitte_x(int button) { return knopf(button)->x + knopf(button)->breite / 2; }
+    // The pointer rests on the button until its drop-down stands at its raised y.
+    static void aufklappen(int button)
+    {
+        bewegen(mitte_x(button), 585);
+        for (int i = 0; i < 12; ++i) frame();
+        ASSERT_EQ(knopf(button)->y, Menue_Hauptmenue_Hoch_Y(button)) << button;
+    }
+    static int zeile_y(int button, int eintrag) { return Menue_Hauptmenue_Hoch_Y(button) + 23 + 22 * eintrag + 11; }
+    static std::vector<int> wahl()
+    {
+        int w[2] = {-1, -1};
+        Team_Zeiger(MANAGER_LETZTES_MENUE, CLUB, w, COPY_OUT);
+        return {w[0], w[1]};
+    }
+};
+
+TEST_F(Shell, TheTurnOpensTheBarTheStatusIconsAndTheStoredScreen)
+{
+    for (int n : {702, 703, 704, 705, 707, 701, 708, 709, 710, 711}) EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(n)) << n;
+    // No choice stored yet: the line-up screen.
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(2401));
+    EXPECT_EQ(Team_Globale.aktives_team, CLUB);
+    EXPECT_EQ(Team_Globale.gegner, 2);
+    EXPECT_EQ(Team_Globale.seite, 0);
+    for (int n = 702; n <= 705; ++n) EXPECT_EQ(knopf(n)->y, MENUE_LEISTE_Y);
+}
+
+TEST_F(Shell, DropDownsSlideUpBy20AndDownBy24OrJumpWithTheOptionOff)
+{
+    bewegen(mitte_x(703), 585);
+    std::vector<int> hoch;
+    for (int i = 0; i < 9; ++i) {
+        frame();
+        hoch.push_back(knopf(703)->y);
+    }
+    // The first frame finds the button under the pointer, the next ones slide.
+    EXPECT_EQ(hoch, (std::vector<int>{571, 551, 531, 511, 491, 471, 451, 436, 436}));
+    bewegen(100, 300);
+    std::vector<int> runter;
+    for (int i = 0; i < 7; ++i) {
+        frame();
+        runter.push_back(knopf(703)->y);
+    }
+    EXPECT_EQ(runter, (std::vector<int>{436, 460, 484, 508, 532, 556, 571}));
+
+    option_24 = 0;
+    bewegen(mitte_x(704), 585);
+    frame();
+    frame();
+    EXPECT_EQ(knopf(704)->y, 480);
+    bewegen(mitte_x(705), 585);
+    for (int i = 0; i < 3; ++i) frame();
+    // Entering another button sends the open one back at once.
+    EXPECT_EQ(knopf(704)->y, MENUE_LEISTE_Y);
+    EXPECT_EQ(knopf(705)->y, 480);
+}
+
+TEST_F(Shell, EveryEntryLiesOnTheScreenAndOpensItsScreen)
+{
+    struct Fall {
+        int button, eintrag, icon;
+        bool gemerkt;
+    };
+    const Fall faelle[] = {
+        {702, 0, 2401, true}, {702, 1, 2438, true}, {702, 2, 2505, true}, {702, 3, 3310, true},
+        {702, 4, 3466, true}, {702, 5, 3537, true}, {703, 0, 815, true},  {703, 1, 837, true},
+        {703, 2, 849, true},  {703, 3, 1742, true}, {703, 5, 1760, true}, {704, 0, 2499, true},
+        {704, 1, 1734, true}, {704, 2, 1720, true}, {704, 3, 1731, true}, {705, 0, 1701, false},
+        {705, 1, 1715, false}, {705, 2, 1746, false},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<int> vorher = wahl();
+        aufklappen(f.button);
+        const int y = zeile_y(f.button, f.eintrag);
+        ASSERT_LT(y, 600) << f.button << "/" << f.eintrag;
+        klick(mitte_x(f.button), y);
+        EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(f.icon)) << f.button << "/" << f.eintrag;
+        if (f.gemerkt)
+            EXPECT_EQ(wahl(), (std::vector<int>{f.button - 702, f.eintrag}));
+        else
+            EXPECT_EQ(wahl(), vorher);
+        bewegen(100, 300);
+        for (int i = 0; i < 8; ++i) frame();
+    }
+}
+
+TEST_F(Shell, TheEmptyEntryAndTheRowsBelowTheLastChangeNothing)
+{
+    aufklappen(703);
+    klick(mitte_x(703), zeile_y(703, 3));  // rankings: stored
+    ASSERT_EQ(wahl(), (std::vector<int>{1, 3}));
+    bewegen(100, 300);
+    frame();
+    aufklappen(703);
+    klick(mitte_x(703), zeile_y(703, 4));
+    EXPECT_EQ(wahl(), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(1742));
+    // The drop-down stays where it stands.
+    EXPECT_EQ(knopf(703)->y, 436);
+    aufklappen(704);
+    klick(mitte_x(704), 596);  // below the finance menu's fourth entry
+    EXPECT_EQ(wahl(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(knopf(704)->y, 480);
+}
+
+TEST_F(Shell, TheNextTurnReopensTheStoredScreen)
+{
+    aufklappen(704);
+    klick(mitte_x(704), zeile_y(704, 2));
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(1720));
+    Menue_Manager_Zug_Beenden();
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(702));
+    EXPECT_EQ(Menue_Zug_Beendet(), 1);
+    // A turn start while the turn is over opens nothing; the calendar's new day does.
+    Menue_Manager_Zug_Starten(CLUB, 0);
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(1720));
+    Menue_Registry.zug_beendet = 0;
+    Menue_Manager_Zug_Starten(CLUB, 0);
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(1720));
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(702));
+}
+
+TEST_F(Shell, ContinueNeedsElevenStartersOrTheManagersConsent)
+{
+    starter(10);
+    Screen_Icon* weiter = knopf(707);
+    klick(weiter->x + 20, weiter->y + 10);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    EXPECT_EQ(Menue_Zug_Beendet(), 0);
+    // Back out: nothing happens.
+    Screen_Icon* zurueck = knopf(714);
+    klick(zurueck->x + 20, zurueck->y + 10);
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(702));
+    EXPECT_EQ(Menue_Zug_Beendet(), 0);
+    // The first button ends the turn anyway.
+    klick(weiter->x + 20, weiter->y + 10);
+    Screen_Icon* trotzdem = knopf(713);
+    klick(trotzdem->x + 20, trotzdem->y + 10);
+    EXPECT_EQ(Menue_Zug_Beendet(), 1);
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(702));
+
+    // With eleven starters the turn ends at once.
+    Menue_Registry.zug_beendet = 0;
+    Menue_Manager_Zug_Starten(CLUB, 0);
+    starter(11);
+    frame();
+    klick(weiter->x + 20, weiter->y + 10);
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    EXPECT_EQ(Menue_Zug_Beendet(), 1);
+}
+
+TEST_F(Shell, TheQuitQuestion)
+{
+    aufklappen(705);
+    klick(mitte_x(705), zeile_y(705, 3));
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    EXPECT_EQ(std::string(Menue_Meldung_Text()), Texte_Guard::name(TEXT_REST_QUILLE, 162));
+    Screen_Icon* nein = knopf(714);
+    klick(nein->x + 20, nein->y + 10);
+    EXPECT_EQ(W32_Win_Quit_Status, 0);
+    Menue_Beenden_Fragen();
+    frame();
+    Screen_Icon* ja = knopf(713);
+    klick(ja->x + 20, ja->y + 10);
+    EXPECT_EQ(W32_Win_Quit_Status, 1);
+}
+
+TEST_F(Shell, MatchBarFollowsTheManagersButtons)
+{
+    Manager_Icon_Button_An_Aus(CLUB, 718, 1);
+    Menue_Spielleiste_Oeffnen();
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(726));
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(702));  // the bar's protected icons stay
+    EXPECT_EQ(Spielfeld_Get_Fast(), 1);
+    EXPECT_FALSE(knopf(716)->status & ICON_DEAKTIVIERT);
+    // Pause by its button, then fast play clears it.
+    frame();
+    klick(knopf(717)->x + 10, knopf(717)->y + 10);
+    EXPECT_EQ(Spielfeld_Get_Pause(), 1);
+    EXPECT_EQ(Manager_Icon_Button_Lesen(CLUB, 717), 1);
+    klick(knopf(718)->x + 10, knopf(718)->y + 10);
+    EXPECT_EQ(Spielfeld_Get_Fast(), 0);
+    klick(knopf(718)->x + 10, knopf(718)->y + 10);
+    EXPECT_EQ(Spielfeld_Get_Fast(), 1);
+    EXPECT_EQ(Spielfeld_Get_Pause(), 0);
+    EXPECT_EQ(Manager_Icon_Button_Lesen(CLUB, 717), 0);
+    // Holding the match keeps the pause until it is let go.
+    Menue_Spiel_Anhalten(1);
+    EXPECT_EQ(Spielfeld_Get_Pause(), 1);
+    Menue_Spiel_Anhalten(0);
+    EXPECT_EQ(Spielfeld_Get_Pause(), 0);
+    Menue_Zugende_Aufraeumen();
+    EXPECT_EQ(Manager_Icon_Button_Lesen(CLUB, 718), 0);
+
+    // In a network game replay and pause are disabled, on a client load and save too.
+    Netzwerk_Modus = 1;
+    Menue_Spielleiste_Oeffnen();
+    EXPECT_TRUE(knopf(716)->status & ICON_DEAKTIVIERT);
+    EXPECT_TRUE(knopf(724)->status & ICON_DEAKTIVIERT);
+    Netzwerk_Modus = 0;
+}
+
+} // namespace

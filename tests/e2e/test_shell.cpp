@@ -1,0 +1,79 @@
+// The play command's game, driven by an input script through the null display: the
+// shell comes up over the loaded world, a drop-down opens, its last entry (the
+// statistics, low on the screen) is clicked, and the quit question ends the game.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const besuch = "# the competitions menu, its statistics entry, then quit through the question\n"
+                           "5 capture shell\n"
+                           "6 move 420 585\n"
+                           "40 capture dropdown\n"
+                           "41 move 420 580\n"
+                           "45 click left\n"
+                           "55 capture statistik\n"
+                           "56 move 630 585\n"
+                           "90 move 630 581\n"
+                           "91 click left\n"
+                           "100 capture frage\n"
+                           "101 move 110 425\n"
+                           "105 click left\n"
+                           "400 capture nie\n";
+
+std::string inhalt(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Shell_E2E, TheGameComesUpInTheShellAndTheQuitQuestionEndsIt)
+{
+    const fs::path dir = fs::temp_directory_path() / ("tessarol_shell_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "capture");
+    fs::create_directories(dir / "home");
+    std::ofstream(dir / "script.txt") << besuch;
+    const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
+    const std::string prepare = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
+                                (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
+                                build + "' >/dev/null";
+    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_FRAMES=3000 TESSAROL_HOME='" + (dir / "home").string() +
+                            "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +
+                            (dir / "capture").string() + "' TESSAROL_LOG='" + (dir / "log.txt").string() +
+                            "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // Each step changed the picture; the game ended at the answer, long before frame 400.
+    std::vector<std::string> bilder;
+    for (const char* name : {"shell", "dropdown", "statistik", "frage"}) {
+        const fs::path p = dir / "capture" / (std::string(name) + ".png");
+        ASSERT_TRUE(fs::exists(p)) << name;
+        bilder.push_back(inhalt(p));
+        EXPECT_GT(bilder.back().size(), 1000u) << name;
+    }
+    for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
+    EXPECT_FALSE(fs::exists(dir / "capture" / "nie.png"));
+
+    const std::string log = inhalt(dir / "log.txt");
+    EXPECT_NE(log.find("Eingabe 105: Knopf 1 110 425"), std::string::npos);
+    EXPECT_EQ(log.find("kein Verein"), std::string::npos);
+    EXPECT_EQ(log.find("fehlt"), std::string::npos);  // every screen text the shell names is there
+    fs::remove_all(dir);
+}
+
+} // namespace

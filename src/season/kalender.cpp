@@ -115,6 +115,8 @@ int Kalender_Hauptschleife()
         }
         if (mensch >= 0) {
             if (naechster_zug) neuer_tag();
+            // The office corner plays while the manager works, paused under a dialog.
+            Menue_Hintergrund_Video(1, Menue_Ist_Modal());
             Menue_Screen_Frame();
         }
     }

@@ -10,6 +10,7 @@
 #include "menu/shell_fixture.h"
 #include "net/netzwerk.h"
 #include "platform/app.h"
+#include "season/kalender.h"
 #include "season/news.h"
 
 #include <vector>
@@ -268,6 +269,46 @@ TEST_F(Shell, MatchBarFollowsTheManagersButtons)
     EXPECT_TRUE(knopf(716)->status & ICON_DEAKTIVIERT);
     EXPECT_TRUE(knopf(724)->status & ICON_DEAKTIVIERT);
     Netzwerk_Modus = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Shell, TheLineUpScreensSwitchThroughTheTeamMenu)
+{
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(2401));
+    Menue_Hauptmenue_Ereignis(knopf(702), 516);
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(2438));
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(2401));
+    EXPECT_EQ(wahl(), (std::vector<int>{0, 1}));
+    Menue_Hauptmenue_Ereignis(knopf(702), 516);
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(2401));
+    EXPECT_EQ(wahl(), (std::vector<int>{0, 0}));
+}
+
+TEST_F(Shell, TheContinueLabelShowsTheDateWithATwoDigitYearWhileDisabled)
+{
+    const auto label = [] {
+        frame();
+        return std::string(static_cast<Icon_Text_Eintrag*>(knopf(707)->extra)->text);
+    };
+    EXPECT_EQ(label(), Texte_Guard::name(TEXT_MENUE_SCREEN, 22));
+    Menue_Statuszeile_Umschalten(1);
+    const struct {
+        int tag;
+        const char* text;
+    } faelle[] = {{0, "3.7.26"}, {29, "1.8.26"}, {200, "19.1.27"}, {607, "1.3.28"}};
+    for (const auto& f : faelle) {
+        Kalender_Set_Tag(f.tag);
+        EXPECT_EQ(label(), f.text) << f.tag;
+    }
+    // Disabled, the button takes no clicks.
+    klick(knopf(707)->x + 20, knopf(707)->y + 10);
+    EXPECT_EQ(Menue_Zug_Beendet(), 0);
+    Menue_Statuszeile_Umschalten(0);
+    Kalender_Set_Tag(0);
+    EXPECT_EQ(label(), Texte_Guard::name(TEXT_MENUE_SCREEN, 22));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // The message dialog on the screen: its buttons pressed through the input dispatch,
 // the right click of the one-button form, the callbacks with their arrays.
+#include "club/manager.h"
+#include "club/spieler.h"
+#include "club/team.h"
 #include "menu/meldung.h"
 #include "menu/shell_fixture.h"
 
@@ -142,6 +145,53 @@ TEST_F(Meldung, TheDialogDimsTheScreenAndHidesWhatLiesBehind)
     Menue_Screen_Icon_Hinzufuegen(dahinter);
     klick(20, 20);
     EXPECT_EQ(anzahl(300, MENUE_EVENT_KLICK), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The panel of a club with a human manager shows his portrait; a club whose manager
+// carries the default name counts as without one and shows the stand-in picture.
+TEST_F(Meldung, ThePanelShowsThePortraitOnlyForAHumanManager)
+{
+    ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
+    Team_Fix_Array[1].liga = 0;
+    Manager_Neuer_Mitspieler(1, "Erika Test", -1);
+    Team_Globale.aktives_team = 1;
+    const int kopf = Team_Wert(304, 1, 0, READ);
+    Rastport* portrait = Menue_Get_Slave_Rastport(12070 + kopf, nullptr);
+    Rastport* ersatz = Menue_Get_Slave_Rastport(4015, nullptr);
+    ASSERT_TRUE(portrait && ersatz);
+    ASSERT_EQ(Rastport_Bitmap_Entpacken(portrait), 1);
+    ASSERT_EQ(Rastport_Bitmap_Entpacken(ersatz), 1);
+    const auto bild_px = [](Rastport* rp, int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= rp->width || y >= rp->height) return -1;
+        return static_cast<const uint16_t*>(rp->bitmap->pixels)[y * rp->width + x];
+    };
+    // A screen point covered by both pictures where they differ (the stand-in is drawn
+    // with colour key, so one of its opaque pixels).
+    int sx = -1, sy = -1;
+    for (int y = 172; y < 260 && sx < 0; ++y)
+        for (int x = 131; x < 220; ++x) {
+            const int p = bild_px(portrait, x - 131, y - 172), e = bild_px(ersatz, x - 105, y - 168);
+            if (p >= 0 && e > 0 && p != e) {
+                sx = x;
+                sy = y;
+                break;
+            }
+        }
+    ASSERT_GE(sx, 0);
+
+    Menue_Meldung_Anzeigen(1, 1, "Text", "OK", nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr);
+    frame();
+    EXPECT_EQ(screen_pixel(sx, sy), bild_px(portrait, sx - 131, sy - 172));
+
+    Team_String(TEAM_MANAGER_NAME, 1, Texte_Guard::name(TEXT_VOSK_ZUSATZ, 104).c_str(), WRITE);
+    frame();
+    EXPECT_EQ(screen_pixel(sx, sy), bild_px(ersatz, sx - 105, sy - 168));
+    Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
+    Team_Freigeben(1);
 }
 
 } // namespace

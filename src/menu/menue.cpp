@@ -268,12 +268,6 @@ int Menue_Hauptmenue_Hoch_Y(int button)
     return (button == 702 || button == 703) ? 436 : 480;
 }
 
-Menue_Screen_Fn Menue_Screen_Tabelle(int button, int e)
-{
-    if (button < 702 || button > 705 || e < 0 || e >= MENUE_EINTRAEGE) return nullptr;
-    return screen_tabelle[button - 702][e];
-}
-
 int Menue_Zug_Beendet() { return Menue_Registry.zug_beendet; }
 
 // ---- turns -------------------------------------------------------------------------

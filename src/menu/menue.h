@@ -16,8 +16,6 @@ constexpr int MENUE_SLIDE_MS = 10;
 // The y a drop-down button rises to: high enough for all its entries to lie on the
 // screen (the two six-entry menus rise further than the four-entry ones).
 int Menue_Hauptmenue_Hoch_Y(int button);
-// The screen-table cell of menu button 702..705 and entry 0..5, NULL when empty.
-Menue_Screen_Fn Menue_Screen_Tabelle(int button, int eintrag);
 
 // Turns.
 void Menue_Aktiven_Manager_Setzen(int team);

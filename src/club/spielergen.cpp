@@ -3,6 +3,7 @@
 #include "club/attribut.h"
 #include "club/global.h"
 #include "club/spieler.h"
+#include "club/spielervertrag.h"
 #include "club/team.h"
 #include "net/netzwerk.h"
 #include "platform/msg.h"
@@ -109,7 +110,7 @@ int Spieler_Get_Und_Init_Leeren_Spieler(int nation, int staerke)
     return -1;
 }
 
-void Spieler_Auferstehung(int team, int spieler, int nur_zuruecksetzen, int)
+void Spieler_Auferstehung(int team, int spieler, int nur_zuruecksetzen, int ziel)
 {
     if (Netzwerk_Modus == 1) {
         Msg_Debug("Client-Zugriff: Spieler_Auferstehung()");
@@ -140,8 +141,7 @@ void Spieler_Auferstehung(int team, int spieler, int nur_zuruecksetzen, int)
     Spieler_Wert(':', spieler, staerke < max ? staerke : max, WRITE);
     Spieler_Wert('7', spieler, Rnd(120, 150), WRITE);
     if (team == Team_Globale.transfermarkt_team) return;
-    // The club's replacement from the transfer market comes with the computer clubs' transfers.
-    Msg_Debug("Spieler_Auferstehung: Ersatz vom Transfermarkt fehlt noch (Team %d)", team);
+    Spieler_Ersatz_Vom_Transfermarkt(team, spieler, ziel);
 }
 
 int Spieler_Set_Maxstaerke(int spieler)

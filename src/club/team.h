@@ -131,7 +131,7 @@ struct Team_Globale_Struct {
     uint8_t daten_version = 1;
     int16_t saison_zaehler = 0;
     int32_t wochenlauf_team = -1;
-    int32_t wochenlauf_countdown = -1;
+    int32_t wochenlauf_countdown = 0; // 0: the next team routine picks the weekly-run team
     int32_t min_spieler_pro_art[4] = {2, 4, 5, 4};
 };
 extern Team_Globale_Struct Team_Globale;

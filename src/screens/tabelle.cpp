@@ -1,4 +1,13 @@
 #include "screens/tabelle.h"
 
-// No competitions are set up yet, so the list stays empty.
-int Tabelle_Screen_Wettbewerbe_Sammeln(int*, int) { return 0; }
+namespace {
+Tabelle_Sammeln_Fn sammeln_hook = nullptr;
+}
+
+// No competitions are set up yet, so the list is empty unless a test fills it.
+int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int modus)
+{
+    return sammeln_hook ? sammeln_hook(liste, modus) : 0;
+}
+
+void Tabelle_Screen_Sammeln_Set_Hook(Tabelle_Sammeln_Fn fn) { sammeln_hook = fn; }

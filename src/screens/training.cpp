@@ -11,3 +11,14 @@ Leerscreen screen_3466 = {3466, 5, {}, {}, false};
 } // namespace
 
 void Training_Screen_Oeffnen() { Leerscreen_Oeffnen(screen_3466); }
+namespace {
+Compi_Training_Fn compi_hook = nullptr;
+}
+
+// The training screens are not built yet: the computer trains nobody.
+void Compi_Training_Team(int team)
+{
+    if (compi_hook) compi_hook(team);
+}
+
+void Compi_Training_Set_Hook(Compi_Training_Fn fn) { compi_hook = fn; }

@@ -189,3 +189,4 @@ const char* Kalender_Datum_Text_Kurz(int tag, int wochentag)
 int Kalender_Ist_Autopilot() { return autopilot ? 1 : 0; }
 void Kalender_Set_Spiel_Fast(int an) { spiel_schnell = an ? 1 : 0; }
 int Kalender_Get_Spiel_Fast() { return spiel_schnell; }
+void Kalender_Set_Autopilot(int an) { autopilot = an != 0; }

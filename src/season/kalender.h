@@ -33,8 +33,10 @@ void Kalender_Laden_Zuruecksetzen();
 void Kalender_Aktion(int aktion, int wert);
 // The short date "d.m.yyyy" of a day (-1 today), with the weekday in front when asked.
 const char* Kalender_Datum_Text_Kurz(int tag, int wochentag);
-// The debug autopilot: off.
+// The debug autopilot, off unless a developer switches it on; computer transfers then
+// treat human clubs like computer clubs.
 int Kalender_Ist_Autopilot();
+void Kalender_Set_Autopilot(int an);
 // Fast play while a match is shown (the match bar's hold button).
 void Kalender_Set_Spiel_Fast(int an);
 int Kalender_Get_Spiel_Fast();

@@ -66,3 +66,14 @@ void News_Zug_Beendet()
     News_Neu(team, -1, -1, 4, nullptr, "%s (%s) %s", Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ),
              Team_String(TEAM_MANAGER_NAME, team, nullptr, READ), "hat seinen Zug beendet.");
 }
+namespace {
+News_Loesche_Fn loesche_hook = nullptr;
+}
+
+// The news list is not kept yet, so there is nothing to delete but what a test watches.
+void News_Loesche_Nach_Daten(int schluessel, int feld, int wert)
+{
+    if (loesche_hook) loesche_hook(schluessel, feld, wert);
+}
+
+void News_Loesche_Set_Hook(News_Loesche_Fn fn) { loesche_hook = fn; }

@@ -25,3 +25,9 @@ bool News_Global_Cfg_Befehl(const char* key);
 
 // In a network game: tells every other human club that the active manager ended his turn.
 void News_Zug_Beendet();
+// Deletes, for every recipient, the news whose data block holds the key in its first
+// field and the value in the given field (12, 4, player: pending contract offers).
+void News_Loesche_Nach_Daten(int schluessel, int feld, int wert);
+// Tests watch the deletions; nullptr removes the hook.
+using News_Loesche_Fn = void (*)(int schluessel, int feld, int wert);
+void News_Loesche_Set_Hook(News_Loesche_Fn fn);

@@ -1,8 +1,14 @@
 #include "season/wettbewerb.h"
 
+#include <map>
+
 // No competitions are set up yet: no team plays in one, and no country has a league.
 int Wettbewerb_Von_Team(int, int) { return -1; }
-int Wettbewerb_Get_Teams(int, int*) { return -1; }
+namespace {
+Wettbewerb_Teams_Fn teams_hook = nullptr;
+}
+int Wettbewerb_Get_Teams(int wettbewerb, int* liste) { return teams_hook ? teams_hook(wettbewerb, liste) : -1; }
+void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn) { teams_hook = fn; }
 int Wettbewerb_Wettbewerbe_Von_Land(int, int*, int) { return 0; }
 
 namespace {
@@ -56,6 +62,31 @@ void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks)
     tabellen_hooks = hooks ? *hooks : Wettbewerb_Tabellen_Hooks{};
 }
 
-int Wettbewerb_Get_Land(int) { return -1; }
-void Wettbewerb_Set_Team_Mittel(int, int) {}
-int Wettbewerb_Get_Team_Mittel(int) { return -1; }
+namespace {
+struct Mittel {
+    int team = -1, prozent = -1, spieler = -1;
+};
+std::map<int, Mittel> mittel;
+Wettbewerb_Team_Fn land_hook = nullptr;
+Wettbewerb_Team_Fn liga_wert_hook = nullptr;
+int lesen(int w, int Mittel::*feld)
+{
+    auto it = mittel.find(w);
+    return it == mittel.end() ? -1 : it->second.*feld;
+}
+} // namespace
+
+// The competitions keep these values with their records once they exist; until then
+// they are kept per competition number.
+void Wettbewerb_Set_Team_Mittel(int wettbewerb, int wert) { mittel[wettbewerb].team = wert; }
+int Wettbewerb_Get_Team_Mittel(int wettbewerb) { return lesen(wettbewerb, &Mittel::team); }
+void Wettbewerb_Set_Mittel_Prozent(int wettbewerb, int prozent) { mittel[wettbewerb].prozent = prozent; }
+int Wettbewerb_Get_Mittel_Prozent(int wettbewerb) { return lesen(wettbewerb, &Mittel::prozent); }
+void Wettbewerb_Set_Spieler_Mittel(int wettbewerb, int wert) { mittel[wettbewerb].spieler = wert; }
+int Wettbewerb_Get_Spieler_Mittel(int wettbewerb) { return lesen(wettbewerb, &Mittel::spieler); }
+void Wettbewerb_Mittel_Loeschen() { mittel.clear(); }
+
+int Wettbewerb_Get_Land(int wettbewerb) { return land_hook ? land_hook(wettbewerb) : -1; }
+int Wettbewerb_Team_Liga_Wert(int team) { return liga_wert_hook ? liga_wert_hook(team) : 0; }
+void Wettbewerb_Land_Hook_Setzen(Wettbewerb_Team_Fn fn) { land_hook = fn; }
+void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn) { liga_wert_hook = fn; }

@@ -36,8 +36,25 @@ struct Wettbewerb_Tabellen_Hooks {
 };
 void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks);
 
-// The competition's country number (the players' home country), -1 when unknown.
-int Wettbewerb_Get_Land(int wettbewerb);
-// The competition's average team strength sum, stored at the team set-up; -1 when unknown.
+// The league averages the computer transfers keep up to date: the average team
+// strength sum stored at the set-up, the percentage of that average to today's, and
+// the average maximum strength in half stars of the league's players. -1 when unknown.
 void Wettbewerb_Set_Team_Mittel(int wettbewerb, int wert);
 int Wettbewerb_Get_Team_Mittel(int wettbewerb);
+void Wettbewerb_Set_Mittel_Prozent(int wettbewerb, int prozent);
+int Wettbewerb_Get_Mittel_Prozent(int wettbewerb);
+void Wettbewerb_Set_Spieler_Mittel(int wettbewerb, int wert);
+int Wettbewerb_Get_Spieler_Mittel(int wettbewerb);
+// Forgets the stored averages.
+void Wettbewerb_Mittel_Loeschen();
+// The competition's country number, -1 when unknown.
+int Wettbewerb_Get_Land(int wettbewerb);
+// 0..100: the level of the team's league and the importance of its competitions.
+int Wettbewerb_Team_Liga_Wert(int team);
+// Tests stand in for the competitions' country and league value; nullptr restores them.
+using Wettbewerb_Team_Fn = int (*)(int);
+void Wettbewerb_Land_Hook_Setzen(Wettbewerb_Team_Fn fn);
+void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn);
+// Tests stand in for the competitions' team lists; nullptr restores them.
+using Wettbewerb_Teams_Fn = int (*)(int wettbewerb, int* liste);
+void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn);

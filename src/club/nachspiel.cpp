@@ -1,0 +1,364 @@
+#include "club/nachspiel.h"
+
+#include "club/aufstellung.h"
+#include "club/autoaufstellung.h"
+#include "club/bank.h"
+#include "club/global.h"
+#include "club/manager.h"
+#include "club/spieler.h"
+#include "club/spielergen.h"
+#include "club/spielervertrag.h"
+#include "club/team.h"
+#include "club/teamaufbau.h"
+#include "club/teamspieler.h"
+#include "club/teamwertung.h"
+#include "net/netzwerk.h"
+#include "os/os_text.h"
+#include "platform/msg.h"
+#include "platform/sortmisch.h"
+#include "screens/tabelle.h"
+#include "screens/training.h"
+#include "season/kalender.h"
+#include "season/news.h"
+#include "season/richter.h"
+#include "season/statistik.h"
+#include "season/wettbewerb.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool client(const char* name)
+{
+    if (Netzwerk_Modus != 1) return false;
+    Msg_Debug("%s: CLIENT-WRITE!", name);
+    return true;
+}
+
+bool team_ok(int t) { return Team_Struktur_Array && t >= 0 && t < Team_Globale.anzahl_teams; }
+int markt() { return Team_Globale.transfermarkt_team; }
+int liga(int team) { return Team_Wert(11, team, 0, READ); }
+
+std::vector<int> spieler_von(int team, int limit)
+{
+    std::vector<int> l(static_cast<size_t>(limit));
+    int n = Teamspieler_Ins_Array(team, l.data(), limit, 0);
+    if (n > limit) n = limit;
+    if (n < 0) n = 0;
+    l.resize(static_cast<size_t>(n));
+    return l;
+}
+
+// The last type whose count is below the minimum squad, else -1.
+int fehlende_art(int team)
+{
+    int anzahl[4] = {0, 0, 0, 0};
+    Team_Get_Spieler_Art_Array(team, anzahl, -1, nullptr);
+    int art = -1;
+    for (int a = 0; a < 4; ++a)
+        if (anzahl[a] < Team_Globale.min_spieler_pro_art[a]) art = a;
+    return art;
+}
+
+// A player who leaves is regenerated; his club gets a replacement near the league's
+// average player.
+void spieler_geht(int team, int spieler)
+{
+    int mittel = Wettbewerb_Get_Spieler_Mittel(liga(team));
+    int ziel = mittel < 0 ? -1 : Spieler_Halbsterne_Umrechnen(mittel, 1);
+    Spieler_Auferstehung(team, spieler, 0, ziel);
+}
+
+void verlaengerung_anbieten(int team, int spieler)
+{
+    int betrag = Team_Verlaengerung_Betrag(spieler);
+    Richter_Anfrage angebot{RICHTER_VERTRAGSVERLAENGERUNG, team, team, Kalender_Get_Tag() + NACHSPIEL_ANGEBOT_TAGE,
+                            spieler, betrag, 0};
+    // The news keeps a 40-byte data block; the offer fills its front.
+    unsigned char daten[40] = {};
+    std::memcpy(daten, &angebot, sizeof angebot);
+    char name[32];
+    std::snprintf(name, sizeof name, "%s", Spieler_String(SP_NACHNAME, spieler, nullptr, READ));
+    News_Neu(team, team, -1, 0x101, daten,
+             "Der Vertrag von %s läuft aus. Wollen Sie %s für %s einen neuen Vertrag geben?"_cp, name, name,
+             Bank_Geld_Zu_Text(static_cast<float>(betrag), team, -1));
+}
+
+} // namespace
+
+int Team_Entwicklungschance(int prozent)
+{
+    int d = 100 - prozent;
+    double p = std::pow(std::abs(static_cast<double>(d)), 3.5);
+    int64_t e = p > 1e9 ? 1000000000 : static_cast<int64_t>(p);
+    if (d < 0) e = -e;
+    int64_t k = e + 100;
+    if (k < 0) k = 0;
+    if (k > 500) k = 500;
+    return static_cast<int>(210 * k / 100);
+}
+
+int Team_Verlaengerung_Betrag(int spieler)
+{
+    double c = Spieler_Wert('c', spieler, 0, READ);
+    double gehalt = Spieler_Get_Gehalt(spieler);
+    double betrag = (3 * c + 10) * gehalt * Faktor_0_100.verlaengerung_kosten * 1.4 / 10;
+    if (betrag > 2e9) betrag = 2e9;
+    return static_cast<int>(betrag);
+}
+
+void Team_Nach_Spieltag(int team)
+{
+    if (Netzwerk_Modus == 1 || !team_ok(team) || !Spieler_Struktur_Array) return;
+    Team_Globale_Struct& g = Team_Globale;
+
+    if (g.wochenlauf_countdown == 0) {
+        g.wochenlauf_team = team;
+        g.wochenlauf_countdown = Rnd(4, 10);
+    }
+    if (team == g.wochenlauf_team) {
+        Team_Simuliere_Agieren();
+        --g.wochenlauf_countdown;
+    }
+
+    const bool mensch = Team_Hat_Manager(team) != 0;
+    if (mensch) {
+        int countdown = Team_Wert(21, team, 0, READ) - 1;
+        if (countdown <= 0) {
+            countdown = 3;
+            int frei = Team_Wert(20, team, 0, READ);
+            if (frei < 5) Team_Wert(20, team, frei + 1, WRITE);
+        }
+        Team_Wert(21, team, countdown, WRITE);
+    }
+
+    Assi_Mannschaftsaufstellung(-1, team, 0);
+
+    const int chance = Team_Entwicklungschance(Wettbewerb_Get_Mittel_Prozent(liga(team)));
+
+    if (team == g.wochenlauf_team && team_ok(markt())) {
+        for (int p : spieler_von(markt(), MAX_TRANSFERMARKTSPIELER)) {
+            Team_Variiere_Staerken_Und_Attribute(markt(), p, chance);
+            int rest = Spieler_Wert('7', p, 0, READ) - 1;
+            if (rest <= 0) Spieler_Auferstehung(markt(), p, 0, -1);
+            else Spieler_Wert('7', p, rest, WRITE);
+        }
+    }
+
+    // The list as it was before the match: a replacement who joins now starts next time.
+    for (int p : spieler_von(team, MAX_SPIELER_PRO_TEAM)) {
+        Bank_Ueberweisung(team, -1, static_cast<float>(Spieler_Get_Gehalt(p)), BANK_KAT_GEHALT, 1, -1);
+        int n = Spieler_Wert('7', p, 0, READ) - 1;
+        if (n >= 0) Spieler_Wert('7', p, n, WRITE);
+        Spieler_Wert('b', p, 0, WRITE);
+        if (static_cast<uint32_t>(Spieler_Wert('K', p, 0, READ)) & SP_STATUS_VERLETZT) {
+            int wochen = Spieler_Wert('G', p, 0, READ) - 1;
+            if (wochen <= 0) {
+                Spieler_Wert('G', p, 0, WRITE);
+                Spieler_Wert('K', p, static_cast<int>(SP_STATUS_VERLETZT), CLR_FLAG);
+            } else {
+                Spieler_Wert('G', p, wochen, WRITE);
+            }
+        }
+        if (n > 0) {
+            Team_Variiere_Staerken_Und_Attribute(team, p, chance);
+            continue;
+        }
+        const int verlaengerungen = Spieler_Wert('c', p, 0, READ);
+        if ((n == 0 || mensch) && verlaengerungen < 100) {
+            if (mensch) {
+                verlaengerung_anbieten(team, p);
+            } else {
+                int r = SortMisch_Zufall(0, 100);
+                if (r < 90) spieler_geht(team, p);
+                else Spieler_Verlaengerung(p);
+            }
+        } else {
+            spieler_geht(team, p);
+            if (mensch) News_Loesche_Nach_Daten(RICHTER_VERTRAGSVERLAENGERUNG, 4, p);
+        }
+    }
+
+    if (mensch) {
+        // The first window slot is renewed after every match.
+        Team_Own_Array[team].transferfenster[0] = -1;
+        Team_Transferfenster_Refresh(team, -1, -1);
+        if (Team_Own_Array[team].aktive_formation & AUFSTELLUNG_AUTOMATIK) Autoaufstellung_Bauen(team);
+        if (Manager_Icon_Button_Lesen(team, NACHSPIEL_ICON_AUTO_TRAINING)) Compi_Training_Team(team);
+    } else {
+        Team_Setze_Startformationen(team);
+        Check_Und_Set_Aa(team);
+        Compi_Training_Team(team);
+        Compi_Training_Team(team);
+    }
+}
+
+void Team_Variiere_Staerken_Und_Attribute(int team, int spieler, int chance)
+{
+    if (client("Team_Variiere_Staerken_Und_Attribute")) return;
+    if (!team_ok(team) || Team_Hat_Manager(team)) return;
+    int r = Rnd(0, chance * 1000);
+    if (r > 1000) return;
+    int s = Spieler_Wert('\\', spieler, 0, READ);
+    if (s < Spieler_Wert('a', spieler, 0, READ)) Spieler_Wert('\\', spieler, s + 1, WRITE);
+}
+
+int Team_Suche_Team_Aehnlicher_Staerke(int team, int toleranz, int art, int menschen_erlaubt, int ausland_selten)
+{
+    if (client("Team_Suche_Team_Aehnlicher_Staerke")) return markt();
+    if (!team_ok(team)) return markt();
+    const int m = Team_Get_Maxstaerke_Summe(team);
+    const int land = Wettbewerb_Get_Land(liga(team));
+    std::vector<int> passend;
+    for (int j = 0; j < Team_Globale.anzahl_teams; ++j) {
+        if (j == markt() || liga(j) == -1 || j == team) continue;
+        if (Team_Hat_Manager(j) && !menschen_erlaubt) continue;
+        if (ausland_selten && Wettbewerb_Get_Land(liga(j)) != land) {
+            int r = SortMisch_Zufall(0, 100);
+            if (r < 96) continue;
+        }
+        if (std::abs(m - Team_Get_Maxstaerke_Summe(j)) > toleranz) continue;
+        if (art != -1) {
+            int anzahl[4] = {0, 0, 0, 0};
+            Team_Get_Spieler_Art_Array(j, anzahl, -1, nullptr);
+            if (anzahl[art] <= Team_Globale.min_spieler_pro_art[art]) continue;
+        }
+        passend.push_back(j);
+    }
+    if (passend.size() < 2) return markt();
+    int i = SortMisch_Zufall(0, static_cast<int>(passend.size()) - 1);
+    return passend[static_cast<size_t>(i)];
+}
+
+void Team_Simuliere_Agieren()
+{
+    if (client("Team_Simuliere_Agieren")) return;
+    if (!Team_Struktur_Array || !Spieler_Struktur_Array) return;
+    const Faktor_0_100_Struct& f = Faktor_0_100;
+    const bool autopilot = Kalender_Ist_Autopilot() != 0;
+    for (int team = 0; team < Team_Globale.anzahl_teams; ++team) {
+        if (!Team_Ist_Normal(team, 0)) continue;
+        if (Team_Hat_Manager(team) && !autopilot) continue;
+        if (SortMisch_Zufall(0, f.compi_transfer_haeufigkeit_abs) != 0) continue;
+
+        int gesucht = fehlende_art(team);
+        std::vector<int> kader = spieler_von(team, MAX_SPIELER_PRO_TEAM);
+        const int n = static_cast<int>(kader.size());
+        if (n == 0) continue;
+        int p = -1;
+        for (int versuch = 0; versuch < 500 && p < 0; ++versuch) {
+            int i = SortMisch_Zufall(0, n - 1);
+            int kandidat = kader[static_cast<size_t>(i)];
+            if (Spieler_Wert('C', kandidat, 0, READ) == gesucht) p = kandidat;
+        }
+        if (p < 0) {
+            int i = SortMisch_Zufall(0, n - 1);
+            p = kader[static_cast<size_t>(i)];
+        }
+        const int x = Spieler_Wert('_', p, 0, READ);
+
+        int partner;
+        int r = SortMisch_Zufall(0, 100);
+        if (r < f.compi_transfer_mit_tm) partner = markt();
+        else partner = Team_Suche_Team_Aehnlicher_Staerke(team, f.compi_transfer_delta_teams_abs, gesucht, 0, 1);
+        if (!team_ok(partner)) continue;
+        gesucht = partner == markt() ? -1 : fehlende_art(partner);
+
+        std::vector<int> passend;
+        for (int q : spieler_von(partner, MAX_TRANSFERMARKTSPIELER))
+            if (std::abs(Spieler_Wert('_', q, 0, READ) - x) <= f.compi_transfer_delta_spieler_abs * 1000 &&
+                Spieler_Wert('C', q, 0, READ) != gesucht)
+                passend.push_back(q);
+        if (passend.empty()) continue;
+        int i = SortMisch_Zufall(0, static_cast<int>(passend.size()) - 1);
+        Spieler_Tausche_Alles_Easy(p, passend[static_cast<size_t>(i)], team, partner, 0);
+    }
+
+    std::vector<int> wettbewerbe(1200);
+    int w_anzahl = Tabelle_Screen_Wettbewerbe_Sammeln(wettbewerbe.data(), 0);
+    if (w_anzahl > static_cast<int>(wettbewerbe.size())) w_anzahl = static_cast<int>(wettbewerbe.size());
+    for (int i = 0; i < w_anzahl; ++i) {
+        const int w = wettbewerbe[static_cast<size_t>(i)];
+        int teams[128];
+        int n = Wettbewerb_Get_Teams(w, teams);
+        if (n > 128) n = 128;
+        if (n <= 0) continue;
+        int64_t s = 0, a = 0;
+        for (int k = 0; k < n; ++k) {
+            s += Team_Get_Staerke_Summe(teams[k]);
+            // An empty squad adds no players and no average.
+            int spieler = static_cast<int>(spieler_von(teams[k], MAX_SPIELER_PRO_TEAM).size());
+            if (spieler > 0) a += Team_Get_Maxstaerke_Summe(teams[k]) / spieler;
+        }
+        int64_t mittel = s / n;
+        if (mittel == 0) continue;
+        Wettbewerb_Set_Mittel_Prozent(w, static_cast<int>(Wettbewerb_Get_Team_Mittel(w) * 100 / mittel));
+        Wettbewerb_Set_Spieler_Mittel(w, static_cast<int>(a / n));
+    }
+}
+
+int Team_Saisonzaehler_Erhoehen() { return ++Team_Globale.saison_zaehler; }
+
+void Team_Saison_Staerken_Variieren(int team, int hoch)
+{
+    if (Netzwerk_Modus == 1 || !team_ok(team)) return;
+    const double f = Wettbewerb_Team_Liga_Wert(team) / 100.0;
+    for (int p : spieler_von(team, MAX_SPIELER_PRO_TEAM)) {
+        int s = Spieler_Wert('\\', p, 0, READ);
+        int m = Spieler_Wert('a', p, 0, READ);
+        if (hoch) {
+            int r = s <= 8 ? Rnd(1, 2) : Rnd(0, 1);
+            s = static_cast<int>(s + f * r);
+            if (m < 12) {
+                int r2 = Rnd(1, 2);
+                m = static_cast<int>(m + f * r2);
+                if (m % 2) ++m;
+            }
+        } else {
+            int r = s > 9 ? Rnd(1, 2) : Rnd(0, 1);
+            s = static_cast<int>(s - f * r);
+        }
+        if (s < 0) s = 0;
+        if (s > 12) s = 12;
+        if (m < s) m = s;
+        Spieler_Wert('a', p, m, WRITE);
+        Spieler_Wert('\\', p, s, WRITE);
+    }
+}
+
+void Team_Spieler_Saisonstatistik_Sichern(const int* teams, int anzahl)
+{
+    if (Netzwerk_Modus == 1) {
+        Msg_Debug("Team_String: CLIENT-WRITE!");
+        return;
+    }
+    if (!teams || anzahl <= 0 || Spieler_Anzahl <= 0) return;
+    std::vector<int> tabelle(static_cast<size_t>(Spieler_Anzahl) * 10 + 1);
+    int vorige_liga = -2;
+    for (int i = 0; i < anzahl; ++i) {
+        const int team = teams[i];
+        if (!team_ok(team)) continue;
+        int l = liga(team);
+        int neu = l != vorige_liga ? 1 : 0;
+        vorige_liga = l;
+        for (int p : spieler_von(team, MAX_TRANSFERMARKTSPIELER)) {
+            Spieler_Wert('L', p, 0, WRITE);
+            Spieler_Wert('M', p, 0, WRITE);
+            Spieler_Wert('N', p, 0, WRITE);
+            int masken = 0, aus = 0, werte[10] = {};
+            int wert = Spieler_Get_Spieler_Statistik(0, &l, 1, team, p, -1, -1, -1, -1, tabelle.data(), &masken, werte,
+                                                     neu, &aus);
+            neu = 0;
+            // The change record: every field -1 (unchanged) but the season value and the strength.
+            unsigned char aenderung[68];
+            std::memset(aenderung, 0xFF, sizeof aenderung);
+            aenderung[0] = static_cast<unsigned char>(wert);
+            int16_t staerke = static_cast<int16_t>(Spieler_Wert(':', p, 0, READ));
+            std::memcpy(aenderung + 4, &staerke, 2);
+            Statistik_Spieler_Eintragen(p, aenderung, 1);
+        }
+    }
+}

@@ -1,0 +1,222 @@
+#include "club/spielervertrag.h"
+
+#include "club/aufstellung.h"
+#include "club/bank.h"
+#include "club/spieler.h"
+#include "club/spielerdaten.h"
+#include "club/spielergen.h"
+#include "club/team.h"
+#include "club/teamaufbau.h"
+#include "club/teamdaten.h"
+#include "club/teamwertung.h"
+#include "club/teamspieler.h"
+#include "net/netzwerk.h"
+#include "os/os_text.h"
+#include "platform/msg.h"
+#include "platform/sortmisch.h"
+#include "screens/transfer.h"
+#include "season/news.h"
+#include "season/richter.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int ZIEL_KADER[4] = {2, 4, 5, 4};
+constexpr int TEAM_WERT_FREIE_TAUSCHE = 20;
+constexpr int TEAM_WERT_VERHANDLUNG = 16;
+constexpr int TEAM_WERT_VERHANDLUNGS_SPIELER = 17;
+
+bool client(const char* name)
+{
+    if (Netzwerk_Modus != 1) return false;
+    Msg_Debug("Client-Zugriff: %s()", name);
+    return true;
+}
+
+bool spieler_ok(int p) { return Spieler_Struktur_Array && p >= 0 && p < Spieler_Anzahl; }
+bool team_ok(int t) { return Team_Struktur_Array && t >= 0 && t < Team_Globale.anzahl_teams; }
+
+const char* nachname(int p) { return Spieler_String(SP_NACHNAME, p, nullptr, READ); }
+
+} // namespace
+
+int Spieler_Anzahl_Leere()
+{
+    int n = 0;
+    for (int p = 0; spieler_ok(p); ++p)
+        if (std::strcmp(Spieler_Fix_Array[p].nachname, "WEG!") == 0) ++n;
+    return n;
+}
+
+int Spieler_Verlaengerung(int spieler)
+{
+    if (client("Spieler_Verlaengerung")) return 0;
+    if (!spieler_ok(spieler)) return 0;
+    Spieler_Wert('c', spieler, Spieler_Wert('c', spieler, 0, READ) + 2, WRITE);
+    Spieler_Wert('7', spieler, SPIELER_VERLAENGERUNG_EINSAETZE, WRITE);
+    return SPIELER_VERLAENGERUNG_EINSAETZE;
+}
+
+void Spieler_Tausche_Alles_Easy(int spieler_1, int spieler_2, int team_1, int team_2, int zuruecksetzen)
+{
+    if (client("Spieler_Tausche_Alles_Easy")) return;
+    Spieler_Tauschen_Intern(spieler_1, spieler_2, team_1, team_2);
+    Team_Spieler_Tauschen(team_2, team_1, spieler_2, spieler_1, zuruecksetzen);
+}
+
+void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel)
+{
+    const int markt = Team_Globale.transfermarkt_team;
+    if (!team_ok(team) || !team_ok(markt) || team == markt || !spieler_ok(spieler)) return;
+    int anzahl[4] = {0, 0, 0, 0};
+    Team_Get_Spieler_Art_Array(team, anzahl, -1, nullptr);
+    int gesucht = 0, fehlt = ZIEL_KADER[0] - anzahl[0];
+    for (int art = 1; art < 4; ++art)
+        if (ZIEL_KADER[art] - anzahl[art] > fehlt) {
+            fehlt = ZIEL_KADER[art] - anzahl[art];
+            gesucht = art;
+        }
+    if (gesucht == 0) fehlt *= 3;
+
+    std::vector<int> pool(MAX_TRANSFERMARKTSPIELER);
+    int n = Teamspieler_Ins_Array(markt, pool.data(), MAX_TRANSFERMARKTSPIELER, TS_FILTER_OHNE_SCOUTS);
+    if (n > MAX_TRANSFERMARKTSPIELER) n = MAX_TRANSFERMARKTSPIELER;
+    if (n <= 0) {
+        // Nobody to take: the regenerated player stays with his club.
+        Msg_Debug("Spieler_Auferstehung: Transfermarkt leer!");
+        return;
+    }
+    std::vector<int> schluessel(static_cast<size_t>(n));
+    const int nation = Team_Wert(6, team, 0, READ);
+    for (int i = 0; i < n; ++i) {
+        int p = pool[static_cast<size_t>(i)];
+        int k;
+        if (ziel == -1) {
+            k = Spieler_Wert(':', p, 0, READ);
+        } else {
+            k = Spieler_Wert('_', p, 0, READ) - ziel;
+            if (k < 0) k = -k;
+            if (Spieler_Wert('d', p, 0, READ) == nation) {
+                int r = Rnd(1, 3);
+                k -= 500 * r;
+            }
+            if (Spieler_Wert('C', p, 0, READ) == gesucht) k -= 1500 * fehlt;
+        }
+        schluessel[static_cast<size_t>(i)] = k;
+    }
+    SortMisch_Sortiere(pool.data(), schluessel.data(), n, 0);
+    int genommen = pool[0];
+    if (n >= 26) {
+        int i = SortMisch_Zufall(0, n - 1);
+        genommen = pool[static_cast<size_t>(i)];
+    }
+    int staerke = Rnd(0, 6);
+    Spieler_Wert(':', genommen, 1000 * staerke, WRITE);
+    Spieler_Tausche_Alles_Easy(spieler, genommen, team, markt, 0);
+}
+
+// The offer was made when the player was the club's; a player who has left since is
+// no longer the club's to extend or to let go.
+void Spieler_Richter_Vertragsverlaengerung(const Richter_Anfrage* anfrage)
+{
+    if (!anfrage) return;
+    const int team = anfrage->team, spieler = anfrage->spieler;
+    if (!team_ok(team) || !spieler_ok(spieler) || Spieler_Get_Team(spieler) != team) {
+        Msg_Debug("Spieler_Richter_Vertragsverlaengerung: Spieler %d nicht bei Team %d!", spieler, team);
+        return;
+    }
+    const bool mensch = Team_Hat_Manager(team) != 0;
+    if (anfrage->antwort == 1) {
+        int einsaetze = Spieler_Verlaengerung(spieler);
+        if (mensch) {
+            Bank_Ueberweisung(team, -1, static_cast<float>(anfrage->betrag), BANK_KAT_GEHALT, 1, -1);
+            News_Neu(team, team, -1, 0x104, nullptr, "%s"_cp " hat seinen Vertrag um %d Einsätze verlängert."_cp,
+                     nachname(spieler), einsaetze);
+        }
+        return;
+    }
+    // Keep the name: regeneration gives the record to a new player.
+    char name[32];
+    std::snprintf(name, sizeof name, "%s", nachname(spieler));
+    Spieler_Auferstehung(team, spieler, 0, -1);
+    if (mensch) News_Neu(team, team, -1, 0x104, nullptr, "%s verlässt den Verein."_cp, name);
+}
+
+void Spieler_Richter_Manager_Angebot(const Richter_Anfrage* anfrage)
+{
+    if (!anfrage) return;
+    const int team = anfrage->team;
+    if (!team_ok(team)) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "%s", Team_Fix_Array[team].name);
+    if (anfrage->antwort == 1) {
+        if (!Team_Hat_Manager(team) || !team_ok(anfrage->anbieter)) return;
+        Team_Manager_Kopieren(team, anfrage->anbieter);
+        News_Neu(-1, team, -1, 4, nullptr, "Sie verlassen %s und übernehmen Ihren neuen Verein."_cp, name);
+    } else {
+        News_Neu(-1, team, -1, 4, nullptr, "Sie bleiben Manager von %s."_cp, name);
+    }
+}
+
+// An exchange is carried out for the club of the request only: it must be one of
+// the two parties, the price may not be negative, and a free swap needs a free swap
+// left. A failed check reports no success and changes nothing.
+void Spieler_Internet_Server_Tausch_Okay(int team_1, int team_2, int spieler_1, int spieler_2, int preis, int* erfolg)
+{
+    if (!erfolg) return;
+    *erfolg = 0;
+    const int t = Internet_Sitzung.aktuelles_team;
+    const int markt = Team_Globale.transfermarkt_team;
+    if (!team_ok(t) || (t != team_1 && t != team_2) || team_1 == team_2 || preis < 0 || !team_ok(team_1) ||
+        !team_ok(team_2)) {
+        Msg_Debug("Spieler_Internet_Server_Tausch_Okay: Anfrage von Team %d abgelehnt!", t);
+        return;
+    }
+    if (preis == 0 && Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, 0, READ) <= 0) return;
+    if (team_1 == markt && spieler_1 == -1) spieler_1 = Team_Suche_Billigen_Tausch_Transferspieler(t);
+    if (team_2 == markt && spieler_2 == -1) spieler_2 = Team_Suche_Billigen_Tausch_Transferspieler(t);
+    if (!spieler_ok(spieler_1) || !spieler_ok(spieler_2) || Spieler_Get_Team(spieler_1) != team_1 ||
+        Spieler_Get_Team(spieler_2) != team_2)
+        return;
+    const int verhandelt = Team_Wert(TEAM_WERT_VERHANDLUNGS_SPIELER, t, 0, READ);
+    const int eigener = t == team_1 ? spieler_1 : spieler_2;
+    const int d = Transfer_Screen_Verkaufserloes(eigener);
+    if (preis > 0 && Bank_Get_Kontostand(t, 0, -1) < static_cast<int64_t>(preis) - d) return;
+    if (verhandelt == spieler_1 || verhandelt == spieler_2) {
+        Team_Wert(TEAM_WERT_VERHANDLUNGS_SPIELER, t, -1, WRITE);
+        Team_Wert(TEAM_WERT_VERHANDLUNG, t, -1, WRITE);
+    }
+    if (preis == 0) {
+        Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, 0, READ) - 1, WRITE);
+    } else {
+        Bank_Ueberweisung(t, -1, static_cast<float>(preis), BANK_KAT_TRANSFER_KAUF, 1, -1);
+    }
+    Bank_Ueberweisung(-1, t, static_cast<float>(d), BANK_KAT_TRANSFER_VERKAUF, 1, -1);
+    *erfolg = 1;
+    Team_Spieler_Tauschen(team_1, team_2, spieler_1, spieler_2, 0);
+    Spieler_Tauschen_Intern(spieler_1, spieler_2, team_1, team_2);
+}
+
+int Spieler_Tausch_Anfrage(int team_1, int team_2, int spieler_1, int spieler_2, int preis)
+{
+    int erfolg = 0;
+    if (Netzwerk_Modus == 1) {
+        Internet_Client_Read(SPIELER_REQ_TAUSCH_OKAY, "viiiiiI4", nullptr, nullptr, team_1, team_2, spieler_1,
+                             spieler_2, preis, &erfolg);
+        Spieler_Internet_Client_Refresh();
+        Team_Internet_Client_Refresh();
+        return erfolg;
+    }
+    Internet_Sitzung.aktuelles_team = Team_Globale.aktives_team;
+    Spieler_Internet_Server_Tausch_Okay(team_1, team_2, spieler_1, spieler_2, preis, &erfolg);
+    return erfolg;
+}
+
+void Global_Tauschbonus()
+{
+    int t = Team_Globale.aktives_team;
+    if (!team_ok(t)) return;
+    Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, 0, READ) + 2, WRITE);
+}

@@ -1,0 +1,26 @@
+// Contracts and exchanges: contract extensions, the judge's
+// decisions on extensions and on clubs' offers to a human manager, the replacement
+// of a regenerated player from the transfer market, and the exchange of two players
+// between clubs (locally or as request 4 of a network client).
+#pragma once
+
+struct Richter_Anfrage;
+
+constexpr int SPIELER_REQ_TAUSCH_OKAY = 4; // "CS_SPIELER_TAUSCH_OKAY"
+constexpr int SPIELER_VERLAENGERUNG_EINSAETZE = 60;
+
+// The number of free records ("WEG!").
+int Spieler_Anzahl_Leere();
+int Spieler_Verlaengerung(int spieler);
+void Spieler_Tausche_Alles_Easy(int spieler_1, int spieler_2, int team_1, int team_2, int zuruecksetzen);
+// The club of a regenerated player gets one from the transfer market in his place;
+// the regenerated one goes to the market. Aim -1 takes the weakest, else the nearest
+// maximum strength.
+void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel);
+
+void Spieler_Richter_Vertragsverlaengerung(const Richter_Anfrage* anfrage);
+void Spieler_Richter_Manager_Angebot(const Richter_Anfrage* anfrage);
+
+void Spieler_Internet_Server_Tausch_Okay(int team_1, int team_2, int spieler_1, int spieler_2, int preis, int* erfolg);
+int Spieler_Tausch_Anfrage(int team_1, int team_2, int spieler_1, int spieler_2, int preis);
+void Global_Tauschbonus();

@@ -1,0 +1,357 @@
+#include "box_capture.h"
+#include "club/bank.h"
+#include "club/global.h"
+#include "club/nachspiel.h"
+#include "club/teamspieler.h"
+#include "club_welt.h"
+#include "platform/sortmisch.h"
+#include "platform/w32_memory.h"
+#include "screens/tabelle.h"
+#include "screens/training.h"
+#include "season/kalender.h"
+#include "season/news.h"
+#include "season/richter.h"
+#include "season/wettbewerb.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct Angebot {
+    int flags;
+    Richter_Anfrage daten;
+};
+std::vector<Angebot>& angebote()
+{
+    static std::vector<Angebot> a;
+    return a;
+}
+std::vector<int>& geloescht()
+{
+    static std::vector<int> g;
+    return g;
+}
+int& trainings()
+{
+    static int n = 0;
+    return n;
+}
+
+// Club 1 human-run, clubs 2 and 3 computer-run, all in league 1; full squads of
+// 2, 6, 6, 6 players by type; the market 100 players.
+struct Nachspiel_Test : Club_Welt {
+    void SetUp() override
+    {
+        Club_Welt::SetUp();
+        SortMisch_Init();
+        Bank_Init();
+        Wettbewerb_Mittel_Loeschen();
+        for (int t = 1; t < TEAMS; ++t) {
+            for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) {
+                int p = erster(t) + i;
+                spieler(p, i < 2 ? 0 : i < 8 ? 1 : i < 14 ? 2 : 3, 4000);
+                Spieler_Struktur_Array[p].max_staerke = 8000;
+                Spieler_Struktur_Array[p].rest_einsaetze = 50;
+                Team_Spielerlisten[t][i] = p;
+            }
+            Team_Struktur_Array[t].spieleranzahl = MAX_SPIELER_PRO_TEAM;
+            Team_Fix_Array[t].liga = 1;
+        }
+        for (int p = 0; p < 100; ++p) {
+            spieler(p, p % 4, 1000 * (p % 8));
+            Spieler_Struktur_Array[p].max_staerke = static_cast<int16_t>(2000 * (p % 6));
+            Spieler_Struktur_Array[p].rest_einsaetze = 100;
+            Team_Spielerlisten[0][p] = p;
+        }
+        Team_Struktur_Array[0].spieleranzahl = 100;
+        Team_Manager[1] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
+        Team_Fix_Array[1].manager = 1;
+        ASSERT_EQ(Bank_Konto_Eroeffnen(1, 10000000, 0), 1);
+        // No weekly run unless a test asks for it.
+        Team_Globale.wochenlauf_team = 0;
+        Team_Globale.wochenlauf_countdown = 5;
+        Faktor_0_100.verlaengerung_kosten = 50;
+        Faktor_0_100.gehalt = 10;
+        Faktor_0_100.marktwert_abs = 1000;
+        Faktor_0_100.progression = 100;
+        Faktor_0_100.progression_grenze = 50;
+        for (int* l : {Faktor_0_100.staerke_spiele_art_transfer, Faktor_0_100.staerke_spiele_art_gehalt}) {
+            l[0] = 100;
+            l[1] = 50;
+            l[2] = 20;
+        }
+        angebote().clear();
+        geloescht().clear();
+        trainings() = 0;
+        News_Neu_Set_Hook([](int, int, int, int f, const void* d, const char*) {
+            Angebot a{f, {}};
+            if (d) std::memcpy(&a.daten, d, sizeof a.daten);
+            angebote().push_back(a);
+        });
+        News_Loesche_Set_Hook([](int k, int feld, int wert) {
+            if (k == 12 && feld == 4) geloescht().push_back(wert);
+        });
+        Compi_Training_Set_Hook([](int) { ++trainings(); });
+    }
+    void TearDown() override
+    {
+        News_Neu_Set_Hook(nullptr);
+        News_Loesche_Set_Hook(nullptr);
+        Compi_Training_Set_Hook(nullptr);
+        Tabelle_Screen_Sammeln_Set_Hook(nullptr);
+        Wettbewerb_Teams_Hook_Setzen(nullptr);
+        Wettbewerb_Liga_Wert_Hook_Setzen(nullptr);
+        Wettbewerb_Mittel_Loeschen();
+        Bank_DeInit();
+        Global_Tabellen_Leeren();
+        Club_Welt::TearDown();
+    }
+    static std::multiset<int> alle_spieler()
+    {
+        std::multiset<int> m;
+        for (int t = 0; t < TEAMS; ++t) {
+            int n = 0;
+            int32_t* l = Team_Spielerliste(t, &n);
+            for (int i = 0; i < n; ++i) m.insert(l[i]);
+        }
+        return m;
+    }
+};
+
+TEST(Nachspiel_Chance, DevelopmentChanceFollowsTheLeaguesStrengthPercentage)
+{
+    struct Fall {
+        int prozent, chance;
+    };
+    for (Fall f : {Fall{100, 210}, Fall{104, 0}, Fall{150, 0}, Fall{103, 113}, Fall{99, 212}, Fall{94, 1050},
+                   Fall{-1, 1050}}) {
+        EXPECT_EQ(Team_Entwicklungschance(f.prozent), f.chance) << f.prozent;
+    }
+}
+
+TEST_F(Nachspiel_Test, HumanClubGetsAnOfferEveryMatchUntilItAnswersAndPaysSalaries)
+{
+    const int p = erster(1) + 5;
+    Spieler_Struktur_Array[p].rest_einsaetze = 1;
+    Spieler_Struktur_Array[p].verlaengerungen = 4;
+    const int verletzt = erster(1) + 9;
+    Spieler_Struktur_Array[verletzt].status = SP_STATUS_VERLETZT;
+    Spieler_Struktur_Array[verletzt].verletzt_wochen = 2;
+    Team_Own_Array[1].tausch_countdown = 1;
+    Team_Own_Array[1].freie_tausche = 5;
+    Kalender_Set_Tag(30);
+    int gehaelter = 0;
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) gehaelter += Spieler_Get_Gehalt(erster(1) + i);
+    const int betrag = static_cast<int>((3.0 * 4 + 10) * Spieler_Get_Gehalt(p) * 50 * 1.4 / 10);
+    const int konto = Bank_Get_Kontostand(1, 0, -1);
+    ASSERT_GT(gehaelter, 0);
+    ASSERT_GT(betrag, 0);
+
+    Team_Nach_Spieltag(1);
+    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 0);
+    ASSERT_EQ(angebote().size(), 1u);
+    const Angebot& a = angebote()[0];
+    EXPECT_EQ(a.flags, 0x101);
+    EXPECT_EQ(a.daten.typ, 12);
+    EXPECT_EQ(a.daten.anbieter, 1);
+    EXPECT_EQ(a.daten.team, 1);
+    EXPECT_EQ(a.daten.letzter_tag, 70);
+    EXPECT_EQ(a.daten.spieler, p);
+    EXPECT_EQ(a.daten.betrag, betrag);
+    EXPECT_EQ(a.daten.antwort, 0);
+    EXPECT_NEAR(Bank_Get_Kontostand(1, 0, -1), konto - gehaelter, 2);
+    EXPECT_EQ(Team_Own_Array[1].tausch_countdown, 3);
+    EXPECT_EQ(Team_Own_Array[1].freie_tausche, 5);
+    EXPECT_EQ(Spieler_Wert('G', verletzt, 0, READ), 1);
+    EXPECT_TRUE(Spieler_Struktur_Array[verletzt].status & SP_STATUS_VERLETZT);
+    // The human club's players do not develop by themselves.
+    EXPECT_EQ(Spieler_Wert(':', erster(1) + 2, 0, READ), 4000);
+
+    Team_Nach_Spieltag(1);
+    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 0);
+    EXPECT_EQ(angebote().size(), 2u);
+    EXPECT_FALSE(Spieler_Struktur_Array[verletzt].status & SP_STATUS_VERLETZT);
+    EXPECT_EQ(Team_Own_Array[1].tausch_countdown, 2);
+    EXPECT_EQ(trainings(), 0); // the automatic training switch is off
+}
+
+TEST_F(Nachspiel_Test, AHumanClubsPlayerWithAHundredExtensionsLeavesAndHisOffersGo)
+{
+    const int p = erster(1) + 12;
+    Spieler_Struktur_Array[p].rest_einsaetze = 1;
+    Spieler_Struktur_Array[p].verlaengerungen = 100;
+    Team_Nach_Spieltag(1);
+    EXPECT_EQ(Spieler_Get_Team(p), 0);
+    EXPECT_EQ(geloescht(), std::vector<int>{p});
+    EXPECT_TRUE(angebote().empty());
+    int n = 0;
+    Team_Spielerliste(1, &n);
+    EXPECT_EQ(n, MAX_SPIELER_PRO_TEAM);
+}
+
+TEST_F(Nachspiel_Test, ComputerClubSettlesContractsDevelopsAndTrains)
+{
+    Wettbewerb_Set_Mittel_Prozent(1, 104); // chance 0: every player below his maximum improves
+    std::vector<int> auslaufend, abgelaufen;
+    for (int i = 0; i < 10; ++i) {
+        int p = erster(2) + i;
+        Spieler_Struktur_Array[p].rest_einsaetze = 1;
+        auslaufend.push_back(p);
+    }
+    for (int i = 10; i < 12; ++i) {
+        int p = erster(2) + i;
+        Spieler_Struktur_Array[p].rest_einsaetze = 0;
+        abgelaufen.push_back(p);
+    }
+    Team_Nach_Spieltag(2);
+    // A player who leaves is regenerated (120..150 appearances) and goes to the market,
+    // from where a later replacement may bring him straight back.
+    int gegangen = 0;
+    for (int p : auslaufend) {
+        if (Spieler_Wert('7', p, 0, READ) >= 120) {
+            ++gegangen;
+        } else {
+            EXPECT_EQ(Spieler_Get_Team(p), 2);
+            EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 60);
+            EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 2);
+        }
+    }
+    EXPECT_GT(gegangen, 5); // nine in ten leave
+    for (int p : abgelaufen) EXPECT_GE(Spieler_Wert('7', p, 0, READ), 120);
+    for (int i = 12; i < MAX_SPIELER_PRO_TEAM; ++i) EXPECT_EQ(Spieler_Wert('\\', erster(2) + i, 0, READ), 5);
+    EXPECT_EQ(trainings(), 2);
+    EXPECT_TRUE(angebote().empty());
+    int n = 0;
+    Team_Spielerliste(2, &n);
+    EXPECT_EQ(n, MAX_SPIELER_PRO_TEAM);
+}
+
+TEST_F(Nachspiel_Test, TheWeeklyRunMovesTheMarketOnAndTradesBetweenComputerClubs)
+{
+    Faktor_0_100.compi_transfer_haeufigkeit_abs = 0; // every computer club trades
+    Faktor_0_100.compi_transfer_mit_tm = 0;          // with a club of similar strength
+    Faktor_0_100.compi_transfer_delta_teams_abs = 1000;
+    Faktor_0_100.compi_transfer_delta_spieler_abs = 12;
+    Spieler_Struktur_Array[3].rest_einsaetze = 1; // a market player at the end of his career
+    Team_Globale.wochenlauf_countdown = 0;
+    std::vector<int32_t> vorher1(Team_Spielerlisten[1], Team_Spielerlisten[1] + 20);
+    std::vector<int32_t> vorher2(Team_Spielerlisten[2], Team_Spielerlisten[2] + 20);
+    std::vector<int32_t> vorher3(Team_Spielerlisten[3], Team_Spielerlisten[3] + 20);
+    const auto bestand = alle_spieler();
+
+    Team_Nach_Spieltag(3);
+    EXPECT_EQ(Team_Globale.wochenlauf_team, 3);
+    EXPECT_GE(Team_Globale.wochenlauf_countdown, 3);
+    EXPECT_LE(Team_Globale.wochenlauf_countdown, 9);
+    EXPECT_EQ(Spieler_Wert('7', 5, 0, READ), 99);
+    EXPECT_GE(Spieler_Wert('7', 3, 0, READ), 120); // regenerated
+    EXPECT_EQ(std::vector<int32_t>(Team_Spielerlisten[1], Team_Spielerlisten[1] + 20), vorher1);
+    EXPECT_NE(std::vector<int32_t>(Team_Spielerlisten[2], Team_Spielerlisten[2] + 20), vorher2);
+    EXPECT_NE(std::vector<int32_t>(Team_Spielerlisten[3], Team_Spielerlisten[3] + 20), vorher3);
+    EXPECT_EQ(alle_spieler(), bestand); // players move, none is lost or doubled
+}
+
+TEST_F(Nachspiel_Test, ATradeWithTheMarketHappensWhenTheDrawSaysSo)
+{
+    Faktor_0_100.compi_transfer_haeufigkeit_abs = 0;
+    Faktor_0_100.compi_transfer_mit_tm = 100;
+    Faktor_0_100.compi_transfer_delta_spieler_abs = 12;
+    const auto bestand = alle_spieler();
+    std::vector<int32_t> markt_vorher(Team_Spielerlisten[0], Team_Spielerlisten[0] + 100);
+    Team_Simuliere_Agieren();
+    EXPECT_NE(std::vector<int32_t>(Team_Spielerlisten[0], Team_Spielerlisten[0] + 100), markt_vorher);
+    EXPECT_EQ(alle_spieler(), bestand);
+}
+
+TEST_F(Nachspiel_Test, LeagueAveragesAreUpdatedFromTheClubsOfEachCompetition)
+{
+    Tabelle_Screen_Sammeln_Set_Hook([](int* l, int) {
+        l[0] = 1;
+        l[1] = 2; // a competition without teams
+        return 2;
+    });
+    Wettbewerb_Teams_Hook_Setzen([](int w, int* l) {
+        if (w != 1) return 0;
+        l[0] = 2;
+        l[1] = 3;
+        return 2;
+    });
+    Faktor_0_100.compi_transfer_haeufigkeit_abs = 100000; // practically no trades
+    Wettbewerb_Set_Team_Mittel(1, 100);
+    Team_Simuliere_Agieren();
+    // Each club: 20 players of 4 half stars (sum 80), maximum 8 half stars each.
+    EXPECT_EQ(Wettbewerb_Get_Mittel_Prozent(1), 100 * 100 / 80);
+    EXPECT_EQ(Wettbewerb_Get_Spieler_Mittel(1), 8);
+    EXPECT_EQ(Wettbewerb_Get_Mittel_Prozent(2), -1);
+}
+
+TEST_F(Nachspiel_Test, SeasonStrengthVariationForPromotedAndRelegatedClubs)
+{
+    Wettbewerb_Liga_Wert_Hook_Setzen([](int) { return 50; });
+    const int a = erster(3), b = erster(3) + 1;
+    Team_Spielerlisten[3][0] = a;
+    Team_Spielerlisten[3][1] = b;
+    Team_Struktur_Array[3].spieleranzahl = 2;
+    Spieler_Struktur_Array[a].staerke = 6000;
+    Spieler_Struktur_Array[a].max_staerke = 8000;
+    Spieler_Struktur_Array[b].staerke = 12000;
+    Spieler_Struktur_Array[b].max_staerke = 12000;
+    for (int runde = 0; runde < 6; ++runde) {
+        Spieler_Struktur_Array[a].staerke = 6000;
+        Spieler_Struktur_Array[a].max_staerke = 8000;
+        int cursor = SortMisch_Get_Index();
+        int r_s = Rnd(1, 2);
+        int r_m = Rnd(1, 2);
+        SortMisch_Set_Index(cursor, 0);
+        Team_Saison_Staerken_Variieren(3, 1);
+        EXPECT_EQ(Spieler_Wert('\\', a, 0, READ), r_s == 2 ? 7 : 6);
+        int m = r_m == 2 ? 9 : 8;
+        EXPECT_EQ(Spieler_Wert('a', a, 0, READ), m % 2 ? m + 1 : m);
+        EXPECT_EQ(Spieler_Wert('\\', b, 0, READ), 12);
+        EXPECT_EQ(Spieler_Wert('a', b, 0, READ), 12);
+    }
+    Wettbewerb_Liga_Wert_Hook_Setzen([](int) { return 100; });
+    Spieler_Struktur_Array[b].staerke = 12000;
+    int cursor = SortMisch_Get_Index();
+    Rnd(0, 1);
+    int r_b = Rnd(1, 2);
+    SortMisch_Set_Index(cursor, 0);
+    Team_Saison_Staerken_Variieren(3, 0);
+    EXPECT_EQ(Spieler_Wert('\\', b, 0, READ), 12 - r_b);
+    EXPECT_EQ(Spieler_Wert('a', b, 0, READ), 12); // the maximum stays
+}
+
+TEST_F(Nachspiel_Test, ClientRunsNothingAndTheSeasonCounterCounts)
+{
+    Netzwerk_Modus = 1;
+    Spieler_Struktur_Array[erster(2)].rest_einsaetze = 0;
+    Box_Capture cap;
+    Team_Nach_Spieltag(2);
+    Team_Simuliere_Agieren();
+    Team_Variiere_Staerken_Und_Attribute(2, erster(2), 0);
+    EXPECT_EQ(Spieler_Get_Team(erster(2)), 2);
+    EXPECT_EQ(Spieler_Wert(':', erster(2), 0, READ), 4000);
+    EXPECT_TRUE(cap.logged("Team_Simuliere_Agieren: CLIENT-WRITE!"));
+    EXPECT_TRUE(cap.logged("Team_Variiere_Staerken_Und_Attribute: CLIENT-WRITE!"));
+    Netzwerk_Modus = 0;
+    const int s = Team_Globale.saison_zaehler;
+    EXPECT_EQ(Team_Saisonzaehler_Erhoehen(), s + 1);
+}
+
+TEST_F(Nachspiel_Test, SeasonStatisticsClearTheSeasonCounters)
+{
+    const int p = erster(2) + 3;
+    Spieler_Struktur_Array[p].zaehler_l = 5;
+    Spieler_Struktur_Array[p].zaehler_m = 6;
+    Spieler_Struktur_Array[p].zaehler_n = 7;
+    int teams[] = {2, 3};
+    Team_Spieler_Saisonstatistik_Sichern(teams, 2);
+    EXPECT_EQ(Spieler_Wert('L', p, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert('M', p, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert('N', p, 0, READ), 0);
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+#include "box_capture.h"
+#include "club/bank.h"
+#include "club/global.h"
+#include "club/spielergen.h"
+#include "club/spielervertrag.h"
+#include "club/teamspieler.h"
+#include "club_welt.h"
+#include "platform/sortmisch.h"
+#include "platform/w32_memory.h"
+#include "season/kalender.h"
+#include "season/news.h"
+#include "season/richter.h"
+#include "screens/transfer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>& nachrichten()
+{
+    static std::vector<std::string> n;
+    return n;
+}
+
+// Club 1 is human-run with an account, clubs 2 and 3 are computer-run; every club has
+// a full squad of its own block of players, the market 100 players.
+struct Vertrag_Test : Club_Welt {
+    void SetUp() override
+    {
+        Club_Welt::SetUp();
+        SortMisch_Init();
+        Bank_Init();
+        for (int t = 1; t < TEAMS; ++t) {
+            std::vector<int> k;
+            for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) {
+                int p = erster(t) + i;
+                spieler(p, i < 2 ? 0 : i < 8 ? 1 : i < 14 ? 2 : 3, 6000);
+                Spieler_Struktur_Array[p].max_staerke = 8000;
+                Spieler_Struktur_Array[p].rest_einsaetze = 50;
+                k.push_back(p);
+            }
+            kader_aus(t, k);
+            Team_Fix_Array[t].liga = 1;
+            Team_Fix_Array[t].nation = static_cast<int16_t>(t);
+        }
+        std::vector<int> markt;
+        for (int p = 0; p < 100; ++p) {
+            spieler(p, p % 4, 1000 * (p % 10));
+            Spieler_Struktur_Array[p].max_staerke = static_cast<int16_t>(2000 * (p % 7));
+            Spieler_Struktur_Array[p].rest_einsaetze = 100;
+            markt.push_back(p);
+        }
+        kader_aus(0, markt);
+        Team_Manager[1] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
+        Team_Fix_Array[1].manager = 1;
+        ASSERT_EQ(Bank_Konto_Eroeffnen(1, 1000000, 0), 1);
+        Team_Own_Array[1].freie_tausche = 2;
+        Faktor_0_100.gehalt = 10;
+        Faktor_0_100.marktwert_abs = 100000;
+        Faktor_0_100.progression = 100;
+        Faktor_0_100.progression_grenze = 50;
+        for (int* l : {Faktor_0_100.staerke_spiele_art_transfer, Faktor_0_100.staerke_spiele_art_gehalt}) {
+            l[0] = 100;
+            l[1] = 50;
+            l[2] = 20;
+        }
+        nachrichten().clear();
+        News_Neu_Set_Hook([](int, int, int, int, const void*, const char* t) { nachrichten().push_back(t); });
+    }
+    void TearDown() override
+    {
+        News_Neu_Set_Hook(nullptr);
+        Bank_DeInit();
+        Global_Tabellen_Leeren();
+        Club_Welt::TearDown();
+    }
+    static void kader_aus(int team, const std::vector<int>& l)
+    {
+        for (size_t i = 0; i < l.size(); ++i) Team_Spielerlisten[team][i] = l[i];
+        Team_Struktur_Array[team].spieleranzahl = static_cast<int16_t>(l.size());
+    }
+    static bool in_liste(int team, int p) { return Spieler_Get_Team(p) == team; }
+};
+
+TEST_F(Vertrag_Test, ExtensionAddsTwoExtensionsAndSixtyAppearancesButNotOnAClient)
+{
+    const int p = erster(2);
+    Spieler_Struktur_Array[p].verlaengerungen = 3;
+    EXPECT_EQ(Spieler_Verlaengerung(p), 60);
+    EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 5);
+    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 60);
+    Netzwerk_Modus = 1;
+    Box_Capture cap;
+    EXPECT_EQ(Spieler_Verlaengerung(p), 0);
+    EXPECT_EQ(Spieler_Set_Maxstaerke(p), 0);
+    EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 5);
+    EXPECT_TRUE(cap.logged("Client-Zugriff: Spieler_Verlaengerung()"));
+}
+
+TEST_F(Vertrag_Test, MaximumStrengthIsAMultipleOf2000FromTheStrengthAndTwoDraws)
+{
+    const int p = erster(2);
+    for (int staerke : {0, 3000, 7999, 12999}) {
+        Spieler_Struktur_Array[p].staerke = static_cast<int16_t>(staerke);
+        Spieler_Struktur_Array[p].rest_einsaetze = 150;
+        int cursor = SortMisch_Get_Index();
+        int a = SortMisch_Zufall(0, 2);
+        int b = SortMisch_Zufall(0, 5);
+        SortMisch_Set_Index(cursor, 0);
+        int erwartet = (staerke + 1000 * a + 1000 * b + 1000) / 2000 * 2000;
+        if (erwartet > 12000) erwartet = 12000;
+        EXPECT_EQ(Spieler_Set_Maxstaerke(p), erwartet) << staerke;
+        EXPECT_EQ(Spieler_Wert('_', p, 0, READ), erwartet);
+    }
+}
+
+TEST_F(Vertrag_Test, RegenerationReplacesTheClubsPlayerFromTheMarketByNeedAndKey)
+{
+    // Club 2 lacks a goalkeeper: 1, 4, 5, 4 after the regenerated goalkeeper leaves.
+    const int torwart = erster(2);
+    kader_aus(2, {torwart, erster(2) + 2, erster(2) + 3, erster(2) + 4, erster(2) + 5, erster(2) + 8,
+                  erster(2) + 9, erster(2) + 10, erster(2) + 11, erster(2) + 12, erster(2) + 14, erster(2) + 15,
+                  erster(2) + 16, erster(2) + 17});
+    Spieler_Client_Egal_Array[torwart].max_staerke_start = 6000;
+    // A small market (fewer than 26 in the pool): the smallest key wins every time.
+    std::vector<int> markt = {10, 11, 12, 13, 14};
+    kader_aus(0, markt);
+    for (int p : markt) {
+        Spieler_Fix_Array[p].art = 2;
+        Spieler_Struktur_Array[p].max_staerke = 6000;
+        Spieler_Fix_Array[p].heimatland = 99;
+    }
+    Spieler_Fix_Array[13].art = 0; // the needed type: key 0 - 1500 * 3
+    Spieler_Struktur_Array[12].status = SP_STATUS_SCOUT; // not in the pool
+    Spieler_Fix_Array[12].art = 0;
+    Spieler_Auferstehung(2, torwart, 0, 6000);
+    EXPECT_TRUE(in_liste(2, 13));
+    EXPECT_TRUE(in_liste(0, torwart));
+    EXPECT_LE(Spieler_Wert(':', 13, 0, READ), 6000);
+    EXPECT_GE(Spieler_Wert('7', torwart, 0, READ), 120);
+
+    // Aim -1: the weakest by strength.
+    Spieler_Struktur_Array[11].staerke = 0;
+    for (int p : {10, 14, torwart}) Spieler_Struktur_Array[p].staerke = 5000;
+    const int geht = erster(2) + 2;
+    Spieler_Auferstehung(2, geht, 0, -1);
+    EXPECT_TRUE(in_liste(2, 11));
+}
+
+TEST_F(Vertrag_Test, WithALargePoolTheReplacementIsDrawnFromAllOfIt)
+{
+    std::vector<int> markt;
+    for (int p = 0; p < 300; ++p) {
+        markt.push_back(p);
+        Spieler_Fix_Array[p].art = 2;
+        Spieler_Struktur_Array[p].status = 0;
+    }
+    kader_aus(0, markt);
+    std::vector<int> genommen;
+    for (int runde = 0; runde < 12; ++runde) {
+        int p = Team_Spielerlisten[3][5];
+        Spieler_Auferstehung(3, p, 0, -1);
+        genommen.push_back(Team_Spielerlisten[3][5]);
+    }
+    // Aim -1 keys are strengths 0..9000 in steps; drawing from the whole pool gives more
+    // than the one or two weakest players.
+    std::sort(genommen.begin(), genommen.end());
+    genommen.erase(std::unique(genommen.begin(), genommen.end()), genommen.end());
+    EXPECT_GT(genommen.size(), 6u);
+}
+
+TEST_F(Vertrag_Test, EmptyMarketLeavesTheRegeneratedPlayerWithHisClub)
+{
+    kader_aus(0, {});
+    const int p = erster(3);
+    Box_Capture cap;
+    Spieler_Auferstehung(3, p, 0, -1);
+    EXPECT_TRUE(in_liste(3, p));
+    EXPECT_TRUE(cap.logged("Transfermarkt leer"));
+}
+
+TEST_F(Vertrag_Test, JudgeCarriesOutExtensionsAndRefusals)
+{
+    const int p = erster(1) + 3;
+    Spieler_Struktur_Array[p].verlaengerungen = 0;
+    Spieler_Struktur_Array[p].rest_einsaetze = 0;
+    const float vorher = static_cast<float>(Bank_Get_Kontostand(1, 0, -1));
+    Richter_Anfrage ja{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, p, 154000, 1};
+    Spieler_Richter_Vertragsverlaengerung(&ja);
+    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 60);
+    EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), vorher - 154000);
+    ASSERT_EQ(nachrichten().size(), 1u);
+
+    Richter_Anfrage nein = ja;
+    nein.antwort = 0;
+    Spieler_Richter_Vertragsverlaengerung(&nein);
+    EXPECT_TRUE(in_liste(0, p));
+    EXPECT_EQ(nachrichten().size(), 2u);
+
+    // The player has left the club since the offer: nothing happens to him.
+    const int fremd = erster(2);
+    Richter_Anfrage veraltet{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, fremd, 1000, 0};
+    Box_Capture cap;
+    Spieler_Richter_Vertragsverlaengerung(&veraltet);
+    EXPECT_TRUE(in_liste(2, fremd));
+    EXPECT_TRUE(cap.logged("nicht bei Team 1"));
+}
+
+struct Tausch_Fall {
+    const char* name;
+    int sitzung, team_1, team_2, spieler_1, spieler_2, preis, freie_tausche;
+    int erfolg;
+};
+
+TEST_F(Vertrag_Test, ExchangeChecksTheRequesterThePriceAndTheSwapsBeforeMovingAnyone)
+{
+    const int eigen = erster(1) + 4, fremd = erster(2) + 4, markt_spieler = 7;
+    Spieler_Struktur_Array[eigen].staerke = 6000;
+    Spieler_Struktur_Array[markt_spieler].staerke = 4000;
+    const int d = Transfer_Screen_Verkaufserloes(eigen);
+    ASSERT_GT(d, 0);
+    const Tausch_Fall faelle[] = {
+        {"not a party", 1, 2, 3, fremd, erster(3), 0, 2, 0},
+        {"negative price", 1, 1, 0, eigen, markt_spieler, -5000000, 2, 0},
+        {"no free swap left", 1, 1, 0, eigen, markt_spieler, 0, 0, 0},
+        {"player not in the named club", 1, 1, 0, fremd, markt_spieler, 0, 2, 0},
+        {"both sides the same club", 1, 1, 1, eigen, eigen + 1, 0, 2, 0},
+        {"price above balance and proceeds", 1, 1, 0, eigen, markt_spieler, 1000000 + d + 10000, 2, 0},
+        {"free swap", 1, 1, 0, eigen, markt_spieler, 0, 2, 1},
+    };
+    for (const Tausch_Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Internet_Sitzung.aktuelles_team = f.sitzung;
+        Team_Own_Array[1].freie_tausche = static_cast<int8_t>(f.freie_tausche);
+        const float konto = static_cast<float>(Bank_Get_Kontostand(1, 0, -1));
+        int erfolg = -1;
+        Spieler_Internet_Server_Tausch_Okay(f.team_1, f.team_2, f.spieler_1, f.spieler_2, f.preis, &erfolg);
+        EXPECT_EQ(erfolg, f.erfolg);
+        if (!f.erfolg) {
+            EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), konto);
+            EXPECT_EQ(Team_Own_Array[1].freie_tausche, f.freie_tausche);
+            EXPECT_TRUE(in_liste(1, eigen));
+            EXPECT_TRUE(in_liste(2, fremd));
+        } else {
+            EXPECT_EQ(Team_Own_Array[1].freie_tausche, f.freie_tausche - 1);
+            EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), konto + static_cast<float>(d));
+            EXPECT_TRUE(in_liste(1, markt_spieler));
+            EXPECT_TRUE(in_liste(0, eigen));
+        }
+    }
+}
+
+TEST_F(Vertrag_Test, PaidExchangeEndsTheNegotiationAndBooksPriceAndProceeds)
+{
+    const int eigen = erster(1) + 6, markt_spieler = 9;
+    Team_Own_Array[1].verhandlungs_spieler = markt_spieler;
+    Team_Own_Array[1].verhandlung = 2;
+    Team_Globale.aktives_team = 1;
+    const float konto = static_cast<float>(Bank_Get_Kontostand(1, 0, -1));
+    const int d = Transfer_Screen_Verkaufserloes(eigen);
+    EXPECT_EQ(Spieler_Tausch_Anfrage(1, 0, eigen, markt_spieler, 300000), 1);
+    EXPECT_EQ(Team_Own_Array[1].verhandlungs_spieler, -1);
+    EXPECT_EQ(Team_Own_Array[1].verhandlung, -1);
+    EXPECT_EQ(Team_Own_Array[1].freie_tausche, 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), konto - 300000 + static_cast<float>(d));
+    EXPECT_TRUE(in_liste(1, markt_spieler));
+}
+
+TEST_F(Vertrag_Test, FreeRecordBecomesANumberedPlayerOfADrawnType)
+{
+    const int frei = erster(3) + 19;
+    std::strcpy(Spieler_Fix_Array[frei].nachname, "WEG!");
+    EXPECT_EQ(Spieler_Anzahl_Leere(), 1);
+    EXPECT_EQ(Spieler_Get_Und_Init_Leeren_Spieler(2, 3000), frei);
+    EXPECT_EQ(std::string(Spieler_Fix_Array[frei].nachname), std::to_string(frei + 20000));
+    EXPECT_STREQ(Spieler_Fix_Array[frei].vorname, "L.");
+    EXPECT_EQ(Spieler_Anzahl_Leere(), 0);
+}
+
+} // namespace

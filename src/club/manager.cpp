@@ -4,6 +4,8 @@
 #include "club/bank.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamdaten.h"
+#include "club/werbung.h"
 #include "net/netzwerk.h"
 #include "os/os_text.h"
 #include "platform/io.h"
@@ -162,6 +164,7 @@ void Manager_Neuer_Mitspieler(int team, const char* name, int kopf)
     if (team == Team_Globale.transfermarkt_team) return;
     m->button[803] = 0;
     m->button[813] = 141;
+    if (Netzwerk_Modus != 1) Werbung_Neues_Angebot(team, 0);
     m->word_data[802] = -1;
     m->word_data[834] = 0;
     Kalender_Team_Neuer_Manager(team);
@@ -216,7 +219,11 @@ int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal)
     }
     int n = 0;
     for (int t = 0; Team_Ist_Initialisiert() && t < Team_Globale.anzahl_teams; ++t) {
-        if (!manager_von(t)) continue;
+        if (Netzwerk_Modus == 1 && !nur_lokal) {
+            if (t >= MITSPIELER_ZEILEN || Mitspieler_Tabelle[t].team < 0) continue;
+        } else if (!manager_von(t)) {
+            continue;
+        }
         if (nur_lokal && Netzwerk_Modus != 1 && t != Internet_Sitzung.server_team &&
             (Team_Wert(7, t, 0, READ) & TEAM_FLAG_NETZ_AKTIV))
             continue;

@@ -90,3 +90,7 @@ int Wettbewerb_Get_Land(int wettbewerb) { return land_hook ? land_hook(wettbewer
 int Wettbewerb_Team_Liga_Wert(int team) { return liga_wert_hook ? liga_wert_hook(team) : 0; }
 void Wettbewerb_Land_Hook_Setzen(Wettbewerb_Team_Fn fn) { land_hook = fn; }
 void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn) { liga_wert_hook = fn; }
+
+// No competitions are set up yet: no info record and no table place.
+Wettbewerb_Info* Wettbewerb_Get_Info(int) { return nullptr; }
+int Wettbewerb_Get_Tabellenplatz_Bereich(int, int, int, int, int, int) { return 255; }

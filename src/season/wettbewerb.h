@@ -1,5 +1,6 @@
 // Competitions: what the club records ask of them.
 #pragma once
+#include <cstdint>
 
 // The competition the team plays in this season (base leagues only when asked), -1 when none.
 int Wettbewerb_Von_Team(int team, int nur_basisligen);
@@ -58,3 +59,15 @@ void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn);
 // Tests stand in for the competitions' team lists; nullptr restores them.
 using Wettbewerb_Teams_Fn = int (*)(int wettbewerb, int* liste);
 void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn);
+
+// A competition's shared info record (one static record, overwritten by the next call).
+struct Wettbewerb_Info {
+    int32_t flags = 0;        // 4: the league is played in two halves
+    int32_t anzahl_teams = 0;
+    int32_t land = -1;
+    int32_t basisliga = 0;
+};
+// NULL while no competitions are set up.
+Wettbewerb_Info* Wettbewerb_Get_Info(int wettbewerb);
+// The team's 0-based place over the league table, 255 when it has none.
+int Wettbewerb_Get_Tabellenplatz_Bereich(int liga, int team, int, int, int, int);

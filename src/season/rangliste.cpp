@@ -1,0 +1,22 @@
+#include "season/rangliste.h"
+
+namespace {
+Rangliste_Get_Team_Fn hook = nullptr;
+int hook_anzahl = 0;
+}
+
+int Rangliste_Get_Team(int team, Rangliste_Daten* daten)
+{
+    if (hook) return hook(team, daten);
+    return 0;
+}
+
+int Rangliste_Anzahl() { return hook ? hook_anzahl : 0; }
+
+void Rangliste_Init_Falls_Noetig() {}
+
+void Rangliste_Set_Hook(Rangliste_Get_Team_Fn fn, int anzahl)
+{
+    hook = fn;
+    hook_anzahl = fn ? anzahl : 0;
+}

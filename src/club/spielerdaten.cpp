@@ -1,9 +1,9 @@
 #include "club/spielerdaten.h"
 
 #include "club/spieler.h"
+#include "club/spielerconfig.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "gfx/resdateien.h"
 #include "net/netzwerk.h"
 #include "platform/io.h"
 #include "platform/msg.h"
@@ -18,7 +18,6 @@ namespace {
 // A count beyond this cannot come from any players file; such a block is damaged.
 constexpr int32_t MAX_GESPEICHERTE_SPIELER = 1000000;
 constexpr uint32_t BILD_MARKE = 0x80000000u;
-constexpr int SPIELER_BILDER = 1;
 
 const void* owner() { return reinterpret_cast<const void*>(&Spieler_Write_Bin_Block); }
 
@@ -39,25 +38,6 @@ int lese_32(FILE* f, int32_t* v)
     *v = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
                               static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
     return 1;
-}
-
-// Bit 31 of a face code says that the player has a picture of his own; the pictures
-// present now decide it, not the ones present when the block was written.
-void gesichter_markieren()
-{
-    if (!arrays_da()) return;
-    for (int p = 0; p < Spieler_Anzahl; ++p)
-        Spieler_Fix_Array[p].gesicht = static_cast<int32_t>(static_cast<uint32_t>(Spieler_Fix_Array[p].gesicht) & ~BILD_MARKE);
-    int anzahl = Bilder_Anzahl(SPIELER_BILDER);
-    if (anzahl <= 0) return;
-    std::vector<int> nummern(static_cast<size_t>(anzahl));
-    int gelesen = Bilder_Nummern_Lesen(anzahl, nummern.data(), SPIELER_BILDER);
-    if (gelesen > anzahl) gelesen = anzahl;
-    for (int i = 0; i < gelesen; ++i) {
-        int p = nummern[static_cast<size_t>(i)];
-        if (p >= 0 && p < Spieler_Anzahl)
-            Spieler_Fix_Array[p].gesicht = static_cast<int32_t>(static_cast<uint32_t>(Spieler_Fix_Array[p].gesicht) | BILD_MARKE);
-    }
 }
 
 int block_schreiben(FILE* stream)
@@ -94,7 +74,7 @@ int block_lesen(FILE* stream)
         Spieler_Free();
         return 0;
     }
-    gesichter_markieren();
+    Spieler_Markiere_Gesichter();
     return 1;
 }
 
@@ -140,7 +120,7 @@ int Spieler_Write_Config_Bin(FILE* stream) { return block_schreiben(stream); }
 int Spieler_Read_Config_Bin(FILE* stream)
 {
     int ok = block_lesen(stream);
-    if (ok) gesichter_markieren();
+    if (ok) Spieler_Markiere_Gesichter();
     return ok;
 }
 

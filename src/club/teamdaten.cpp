@@ -1,5 +1,6 @@
 #include "club/teamdaten.h"
 
+#include "club/autoaufstellung.h"
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
@@ -99,6 +100,13 @@ bool peer_gebunden(int team, int* in_use)
 }
 
 } // namespace
+
+void Team_Alle_Aufstellungen_Bauen()
+{
+    if (Netzwerk_Modus == 1 || !arrays_da()) return;
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
+        if (t != Team_Globale.transfermarkt_team) Autoaufstellung_Bauen(t);
+}
 
 void Team_Init_Ein_Team()
 {

@@ -42,6 +42,9 @@ static_assert(offsetof(Mitspieler_Zeile, peer_belegt) == 72);
 // The client's copy of the start table.
 extern Mitspieler_Zeile Mitspieler_Tabelle[MITSPIELER_ZEILEN];
 
+// Runs the automatic line-up builder for every team but the transfer market.
+void Team_Alle_Aufstellungen_Bauen();
+// Frees the arrays and leaves one empty team (team and club-team count 1).
 void Team_Init_Ein_Team();
 
 // 1 when the block was written or read; reading gives -1 when no team carries the

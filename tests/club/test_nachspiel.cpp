@@ -2,6 +2,7 @@
 #include "club/bank.h"
 #include "club/global.h"
 #include "club/nachspiel.h"
+#include "club/spielervertrag.h"
 #include "club/teamspieler.h"
 #include "club_welt.h"
 #include "platform/sortmisch.h"
@@ -176,6 +177,16 @@ TEST_F(Nachspiel_Test, HumanClubGetsAnOfferEveryMatchUntilItAnswersAndPaysSalari
     EXPECT_FALSE(Spieler_Struktur_Array[verletzt].status & SP_STATUS_VERLETZT);
     EXPECT_EQ(Team_Own_Array[1].tausch_countdown, 2);
     EXPECT_EQ(trainings(), 0); // the automatic training switch is off
+
+    // The manager says yes: the contract runs 60 more matches and no offer follows.
+    Richter_Anfrage antwort = angebote().back().daten;
+    antwort.antwort = 1;
+    Spieler_Richter_Vertragsverlaengerung(&antwort);
+    EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 6);
+    angebote().clear();
+    Team_Nach_Spieltag(1);
+    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 59);
+    EXPECT_TRUE(angebote().empty());
 }
 
 TEST_F(Nachspiel_Test, AHumanClubsPlayerWithAHundredExtensionsLeavesAndHisOffersGo)

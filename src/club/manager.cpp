@@ -6,6 +6,7 @@
 #include "club/team.h"
 #include "club/teamdaten.h"
 #include "club/werbung.h"
+#include "menu/menue_icon.h"
 #include "net/netzwerk.h"
 #include "os/os_text.h"
 #include "platform/io.h"
@@ -332,6 +333,18 @@ int Manager_Icon_Buttons_In_Bitfeld(int team, int verteilen, int n, const int* i
     for (int i = 0; icons && i < n && i < 31; ++i)
         if (icon_ok(icons[i])) summe += m->button[icons[i]] * (verteilen ? (1 << i) : 1);
     return summe;
+}
+
+int Global_Icon_Gruppe_Zuruecksetzen(Screen_Icon* const* icons, int n, int bild, int loeschen)
+{
+    for (int i = 0; icons && i < n; ++i) {
+        Screen_Icon* icon = icons[i];
+        if (!icon) continue;
+        Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, icon->nummer, 0);
+        if (loeschen) icon->wert2 = 0;
+        if (bild != -1) icon->bild = bild;
+    }
+    return n;
 }
 
 void Global_Manager_Icon_Startwerte(int team)

@@ -86,6 +86,10 @@ int Manager_Icon_Togglebutton_An_Aus(int team, int n, int icon_an, const int* ic
 int Manager_Icon_Welcher_Togglebutton_Ist_An(int team, int n, const int* icons);
 int Manager_Icon_Buttons_In_Bitfeld(int team, int verteilen, int n, const int* icons);
 void Global_Manager_Icon_Startwerte(int team);
+// For each screen icon: the active club's button state of its number becomes 0; with
+// loeschen its second user value becomes 0; a picture other than -1 becomes its first.
+struct Screen_Icon;
+int Global_Icon_Gruppe_Zuruecksetzen(Screen_Icon* const* icons, int n, int bild, int loeschen);
 // Forgets every manager's icon state.
 void Manager_Icon_Status_Loeschen();
 

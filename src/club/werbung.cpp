@@ -10,6 +10,7 @@
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
 #include "season/news.h"
@@ -102,6 +103,16 @@ bool Werbung_Konfig_Setzen(const char* schluessel, int wert)
             return true;
         }
     return false;
+}
+
+bool Werbung_Cfg_Befehl(const char* schluessel)
+{
+    if (!schluessel || strncasecmp(schluessel, "WERBUNG_", 8) != 0) return false;
+    // Only a known key takes the value that follows it.
+    Werbung_Konfig_Struct probe = Werbung_Konfig;
+    if (!Werbung_Konfig_Setzen(schluessel, 0)) return false;
+    Werbung_Konfig = probe;
+    return Werbung_Konfig_Setzen(schluessel, Read_Config_Get_Int());
 }
 
 void Werbung_DeInit() { initialisiert = false; }

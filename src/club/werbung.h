@@ -72,6 +72,8 @@ struct Werbung_Konfig_Struct {
 extern Werbung_Konfig_Struct Werbung_Konfig;
 // Stores an advertising key's value clamped to its range; false for another key.
 bool Werbung_Konfig_Setzen(const char* schluessel, int wert);
+// The global parameters file's handler: an advertising key takes the value after it.
+bool Werbung_Cfg_Befehl(const char* schluessel);
 
 void Werbung_Init();
 void Werbung_DeInit();

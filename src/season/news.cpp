@@ -1,5 +1,7 @@
 #include "season/news.h"
 
+#include "club/werbung.h"
+
 namespace {
 News_Optionen_Fn optionen_hook = nullptr;
 }
@@ -49,6 +51,7 @@ void News_Neu_Set_Hook(News_Neu_Fn fn) { neu_hook = fn; }
 bool News_Global_Cfg_Befehl(const char* key)
 {
     if (!key) return false;
+    if (Werbung_Cfg_Befehl(key)) return true;
     for (const char* k : global_cfg_keys)
         if (strcasecmp(k, key) == 0) return true;
     return false;

@@ -2,6 +2,7 @@
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/werbung.h"
+#include "menu/menue_icon.h"
 #include "club_welt.h"
 #include "platform/io.h"
 #include "platform/sortmisch.h"
@@ -149,6 +150,19 @@ TEST_F(Manager_Test, IconStateIsKeptPerManager)
     EXPECT_TRUE(cap.logged("Manager_Icon_Word_Data_Lesen: m=NULL !"));
     EXPECT_EQ(Manager_Icon_Word_Data_Lesen(1, -1), 0);
     EXPECT_TRUE(cap.logged("Manager_Icon_Data_Lesen: iconnr falsch !"));
+
+    // A screen resets a group of its icons for the active club.
+    Screen_Icon a, b;
+    a.nummer = 700;
+    b.nummer = 701;
+    a.wert2 = b.wert2 = 9;
+    Screen_Icon* gruppe_icons[2] = {&a, &b};
+    Team_Globale.aktives_team = 2;
+    EXPECT_EQ(Global_Icon_Gruppe_Zuruecksetzen(gruppe_icons, 2, 1234, 1), 2);
+    EXPECT_EQ(Manager_Icon_Button_Lesen(2, 701), 0);
+    EXPECT_EQ(a.wert2, 0);
+    EXPECT_EQ(b.bild, 1234);
+    Team_Globale.aktives_team = -1;
 
     Manager_Icon_Status_Loeschen();
     EXPECT_EQ(Manager_Icon_Button_Lesen(1, 900), 0);

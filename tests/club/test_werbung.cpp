@@ -3,6 +3,8 @@
 #include "club/manager.h"
 #include "club/werbung.h"
 #include "club_welt.h"
+#include "config_home.h"
+#include "club/global.h"
 #include "menu/texte.h"
 #include "os/os_text.h"
 #include "platform/io.h"
@@ -366,6 +368,28 @@ TEST_F(Werbung_Test, SponsorTableAndRecordsRoundTrip)
     Box_Capture cap;
     EXPECT_EQ(Werbung_Get_Vertraege(1), nullptr);
     EXPECT_TRUE(cap.logged("Werbung muß initialisiert werden"_cp));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Werbung_Test, AdvertisingKeysOfTheGlobalParametersFile)
+{
+    Config_Home home;
+    home.config("1_global.cfg", "WERBUNG_GRUNDPREIS 50\r\nWERBUNG_BANDE_AUFPREIS 900\r\n"
+                                "WERBUNG_VERTRAGSDAUER 2\r\nWERBUNG_SUCHPREIS_ADD 5000\r\n"
+                                "FAKTOR_0_100_GEHALT 100\r\n");
+    Werbung_Konfig = Werbung_Konfig_Struct{};
+    Box_Capture cap;
+    Global_Config_Lesen();
+    EXPECT_EQ(Werbung_Konfig.grundpreis, 50);
+    EXPECT_EQ(Werbung_Konfig.aufpreis[2], 500); // clamped to 0..500
+    EXPECT_EQ(Werbung_Konfig.vertragsdauer, 5); // clamped to 5..50
+    EXPECT_EQ(Werbung_Konfig.suchpreis_add, 5000);
+    EXPECT_EQ(Werbung_Konfig.suchpreis, 25000); // built in
+    EXPECT_TRUE(Box_Capture::boxes().empty());
+    EXPECT_FALSE(Werbung_Cfg_Befehl("WERBUNG_UNBEKANNT"));
 }
 
 } // namespace

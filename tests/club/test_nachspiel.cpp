@@ -352,6 +352,23 @@ TEST_F(Nachspiel_Test, ClientRunsNothingAndTheSeasonCounterCounts)
     EXPECT_EQ(Team_Saisonzaehler_Erhoehen(), s + 1);
 }
 
+TEST_F(Nachspiel_Test, PartnerSearchKeepsToTheToleranceHumanClubsAndSpareTypes)
+{
+    // Clubs 1..3 have equal maximum sums; club 1 is human-run.
+    EXPECT_EQ(Team_Suche_Team_Aehnlicher_Staerke(2, 0, -1, 0, 0), 0); // only club 3 fits: the market
+    for (int runde = 0; runde < 20; ++runde) {
+        int t = Team_Suche_Team_Aehnlicher_Staerke(2, 0, -1, 1, 0);
+        EXPECT_TRUE(t == 1 || t == 3) << t;
+    }
+    // Club 3 one goalkeeper short of a spare one: asking for a goalkeeper excludes it.
+    Spieler_Fix_Array[erster(3) + 2].art = 0;
+    for (int runde = 0; runde < 20; ++runde) EXPECT_NE(Team_Suche_Team_Aehnlicher_Staerke(2, 0, 0, 1, 0), 1);
+    // A stronger club 3 falls outside a small tolerance.
+    Spieler_Struktur_Array[erster(3)].max_staerke = 12000;
+    EXPECT_EQ(Team_Suche_Team_Aehnlicher_Staerke(2, 1, -1, 1, 0), 0);
+    EXPECT_EQ(Team_Suche_Team_Aehnlicher_Staerke(2, 4, -1, 0, 0), 0);
+}
+
 TEST_F(Nachspiel_Test, SeasonStatisticsClearTheSeasonCounters)
 {
     const int p = erster(2) + 3;

@@ -13,6 +13,7 @@
 #include "screens/transfer.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -268,6 +269,35 @@ TEST_F(Vertrag_Test, PaidExchangeEndsTheNegotiationAndBooksPriceAndProceeds)
     EXPECT_EQ(Team_Own_Array[1].freie_tausche, 2);
     EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), konto - 300000 + static_cast<float>(d));
     EXPECT_TRUE(in_liste(1, markt_spieler));
+}
+
+std::vector<int>& anfragen()
+{
+    static std::vector<int> a;
+    return a;
+}
+
+TEST_F(Vertrag_Test, AClientAsksTheServerWithRequest4AndRefreshesItsRecords)
+{
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = 1;
+    anfragen().clear();
+    Internet_Client_Read_Set_Hook([](int request, const char*, va_list werte) {
+        anfragen().push_back(request);
+        if (request == SPIELER_REQ_TAUSCH_OKAY) {
+            int w[5];
+            for (int& x : w) x = va_arg(werte, int);
+            int* erfolg = va_arg(werte, int*);
+            *erfolg = w[0] == 1 && w[1] == 0 && w[2] == erster(1) && w[3] == 7 && w[4] == 20000;
+        }
+        return 0;
+    });
+    EXPECT_EQ(Spieler_Tausch_Anfrage(1, 0, erster(1), 7, 20000), 1);
+    Internet_Client_Read_Set_Hook(nullptr);
+    ASSERT_FALSE(anfragen().empty());
+    EXPECT_EQ(anfragen().front(), SPIELER_REQ_TAUSCH_OKAY);
+    EXPECT_NE(std::find(anfragen().begin(), anfragen().end(), 0), anfragen().end());  // players
+    EXPECT_NE(std::find(anfragen().begin(), anfragen().end(), 13), anfragen().end()); // teams
 }
 
 TEST_F(Vertrag_Test, FreeRecordBecomesANumberedPlayerOfADrawnType)

@@ -87,7 +87,41 @@ void verlaengerung_anbieten(int team, int spieler)
              Bank_Geld_Zu_Text(static_cast<float>(betrag), team, -1));
 }
 
+// A contract that has run out: offered to a human manager, settled by the computer,
+// or ended. The tool variant keeps the player in the last case and only withdraws
+// the offers.
+void vertrag_ende(int team, int p, int n, bool mensch, bool behalten)
+{
+    const int verlaengerungen = Spieler_Wert('c', p, 0, READ);
+    if ((n == 0 || mensch) && verlaengerungen < 100) {
+        if (mensch) {
+            verlaengerung_anbieten(team, p);
+        } else {
+            int r = SortMisch_Zufall(0, 100);
+            if (r < 90) spieler_geht(team, p);
+            else Spieler_Verlaengerung(p);
+        }
+        return;
+    }
+    if (!behalten) spieler_geht(team, p);
+    if (mensch) News_Loesche_Nach_Daten(RICHTER_VERTRAGSVERLAENGERUNG, 4, p);
+}
+
 } // namespace
+
+void Team_Vertraege_Abzaehlen()
+{
+    if (Netzwerk_Modus == 1 || !Team_Struktur_Array || !Spieler_Struktur_Array) return;
+    for (int team = 0; team < Team_Globale.anzahl_teams; ++team) {
+        if (team == markt()) continue;
+        const bool mensch = Team_Hat_Manager(team) != 0;
+        for (int p : spieler_von(team, MAX_SPIELER_PRO_TEAM)) {
+            int n = Spieler_Wert('7', p, 0, READ) - 1;
+            if (n >= 0) Spieler_Wert('7', p, n, WRITE);
+            if (n <= 0) vertrag_ende(team, p, n, mensch, true);
+        }
+    }
+}
 
 int Team_Entwicklungschance(int prozent)
 {
@@ -167,19 +201,7 @@ void Team_Nach_Spieltag(int team)
             Team_Variiere_Staerken_Und_Attribute(team, p, chance);
             continue;
         }
-        const int verlaengerungen = Spieler_Wert('c', p, 0, READ);
-        if ((n == 0 || mensch) && verlaengerungen < 100) {
-            if (mensch) {
-                verlaengerung_anbieten(team, p);
-            } else {
-                int r = SortMisch_Zufall(0, 100);
-                if (r < 90) spieler_geht(team, p);
-                else Spieler_Verlaengerung(p);
-            }
-        } else {
-            spieler_geht(team, p);
-            if (mensch) News_Loesche_Nach_Daten(RICHTER_VERTRAGSVERLAENGERUNG, 4, p);
-        }
+        vertrag_ende(team, p, n, mensch, false);
     }
 
     if (mensch) {

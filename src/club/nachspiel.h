@@ -14,6 +14,9 @@ void Team_Simuliere_Agieren();
 int Team_Saisonzaehler_Erhoehen();
 void Team_Saison_Staerken_Variieren(int team, int hoch);
 void Team_Spieler_Saisonstatistik_Sichern(const int* teams, int anzahl);
+// A tool the game does not call: the contract countdown of the routine for every club
+// but the market; a contract that cannot be offered again keeps its player.
+void Team_Vertraege_Abzaehlen();
 // The development chance of a league of this strength percentage (-1 unknown).
 int Team_Entwicklungschance(int prozent);
 // The fee a human manager pays for extending this player's contract.

@@ -220,3 +220,28 @@ void Global_Tauschbonus()
     if (!team_ok(t)) return;
     Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, 0, READ) + 2, WRITE);
 }
+
+// The first letter of the name that has a partner is the one that changes.
+void Spieler_Namen_Abwandeln()
+{
+    static bool abgewandelt = false;
+    if (abgewandelt || !Spieler_Fix_Array) return;
+    abgewandelt = true;
+    static const unsigned char paare[][2] = {{'o', 'u'}, {'e', 'a'}, {0xF6, 0xFC}, {'i', 'y'},
+                                             {'g', 'k'}, {'b', 'd'}, {'f', 'v'}};
+    for (int p = 0; spieler_ok(p); ++p) {
+        if (Spieler_Struktur_Array[p].status & SP_STATUS_SCOUT) continue;
+        char* name = Spieler_Fix_Array[p].nachname;
+        bool fertig = false;
+        for (size_t i = 0; i < sizeof Spieler_Fix_Array[p].nachname && name[i] && !fertig; ++i) {
+            auto c = static_cast<unsigned char>(name[i]);
+            for (const auto& paar : paare) {
+                if (c == paar[0] || c == paar[1]) {
+                    name[i] = static_cast<char>(c == paar[0] ? paar[1] : paar[0]);
+                    fertig = true;
+                    break;
+                }
+            }
+        }
+    }
+}

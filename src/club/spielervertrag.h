@@ -23,4 +23,8 @@ void Spieler_Richter_Manager_Angebot(const Richter_Anfrage* anfrage);
 
 void Spieler_Internet_Server_Tausch_Okay(int team_1, int team_2, int spieler_1, int spieler_2, int preis, int* erfolg);
 int Spieler_Tausch_Anfrage(int team_1, int team_2, int spieler_1, int spieler_2, int preis);
+// Gives the active human club two more free swaps (a tool the game does not call).
 void Global_Tauschbonus();
+// Once per program run, one letter of every surname but the scouted players' turns
+// into its partner (o/u, e/a, ö/ü, i/y, g/k, b/d, f/v); a tool the game does not call.
+void Spieler_Namen_Abwandeln();

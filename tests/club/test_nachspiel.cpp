@@ -369,6 +369,23 @@ TEST_F(Nachspiel_Test, PartnerSearchKeepsToTheToleranceHumanClubsAndSpareTypes)
     EXPECT_EQ(Team_Suche_Team_Aehnlicher_Staerke(2, 4, -1, 0, 0), 0);
 }
 
+TEST_F(Nachspiel_Test, TheContractToolCountsDownEveryClubAndKeepsPlayersItCannotOfferAgain)
+{
+    const int alt = erster(1) + 3, offen = erster(1) + 4, computer = erster(2) + 5;
+    Spieler_Struktur_Array[alt].rest_einsaetze = 1;
+    Spieler_Struktur_Array[alt].verlaengerungen = 100;
+    Spieler_Struktur_Array[offen].rest_einsaetze = 1;
+    Spieler_Struktur_Array[computer].rest_einsaetze = 0;
+    Team_Vertraege_Abzaehlen();
+    EXPECT_EQ(Spieler_Get_Team(alt), 1);
+    EXPECT_EQ(geloescht(), std::vector<int>{alt});
+    ASSERT_EQ(angebote().size(), 1u);
+    EXPECT_EQ(angebote()[0].daten.spieler, offen);
+    EXPECT_EQ(Spieler_Get_Team(computer), 2);
+    EXPECT_EQ(Spieler_Wert('7', erster(3), 0, READ), 49);
+    EXPECT_EQ(Spieler_Wert('7', 5, 0, READ), 100); // the market keeps its own countdown
+}
+
 TEST_F(Nachspiel_Test, SeasonStatisticsClearTheSeasonCounters)
 {
     const int p = erster(2) + 3;

@@ -4,6 +4,7 @@
 #include "club/spielergen.h"
 #include "club/spielervertrag.h"
 #include "club/teamspieler.h"
+#include "os/os_text.h"
 #include "club_welt.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
@@ -298,6 +299,24 @@ TEST_F(Vertrag_Test, AClientAsksTheServerWithRequest4AndRefreshesItsRecords)
     EXPECT_EQ(anfragen().front(), SPIELER_REQ_TAUSCH_OKAY);
     EXPECT_NE(std::find(anfragen().begin(), anfragen().end(), 0), anfragen().end());  // players
     EXPECT_NE(std::find(anfragen().begin(), anfragen().end(), 13), anfragen().end()); // teams
+}
+
+TEST_F(Vertrag_Test, NamesChangeOneLetterOncePerRun)
+{
+    struct Fall {
+        const char* vorher;
+        const char* nachher;
+    };
+    const Fall faelle[] = {{"Müller", "Möller"}, {"Schmidt", "Schmydt"}, {"Brandt", "Brendt"}, {"XZ", "XZ"}};
+    int p = erster(3);
+    for (const Fall& f : faelle) std::strcpy(Spieler_Fix_Array[p++].nachname, Os_Utf8_To_Cp1252(f.vorher).c_str());
+    std::strcpy(Spieler_Fix_Array[p].nachname, "Otto");
+    Spieler_Struktur_Array[p].status = SP_STATUS_SCOUT;
+    Spieler_Namen_Abwandeln();
+    Spieler_Namen_Abwandeln(); // the second call changes nothing
+    p = erster(3);
+    for (const Fall& f : faelle) EXPECT_EQ(std::string(Spieler_Fix_Array[p++].nachname), Os_Utf8_To_Cp1252(f.nachher)) << f.vorher;
+    EXPECT_STREQ(Spieler_Fix_Array[p].nachname, "Otto");
 }
 
 TEST_F(Vertrag_Test, FreeRecordBecomesANumberedPlayerOfADrawnType)

@@ -399,7 +399,9 @@ int Bank_Get_Kontostand(int team, uint8_t mit_kreditlinie, int waehrung)
     // The lower cap keeps the rounding inside an int as well.
     if (wert > 1.2e9f) wert = 1.2e9f;
     if (wert < -1.2e9f || std::isnan(wert)) wert = std::isnan(wert) ? 0.0f : -1.2e9f;
-    return Util_Round(wert);
+    // Half away from zero like Util_Round, but in double: adding 0.5f to a float of
+    // eight digits would round odd balances up to the next even one.
+    return static_cast<int>(std::round(static_cast<double>(wert)));
 }
 
 float Bank_Get_Kreditlinie(int team, int waehrung)
@@ -549,7 +551,7 @@ int Bank_Get_Vermoegen(int team, int waehrung)
     if (waehrung != -1) wert = umrechnen(wert, konto_waehrung(Bank_Get_Konto(team)), waehrung);
     if (wert > 1.2e9f) wert = 1.2e9f;
     if (wert < -1.2e9f) wert = -1.2e9f;
-    return Util_Round(wert);
+    return static_cast<int>(std::round(static_cast<double>(wert)));
 }
 
 float Bank_Abgabe(float betrag) { return betrag > 500000.0f ? (betrag - 500000.0f) / 100.0f * 40.0f : 0.0f; }

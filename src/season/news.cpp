@@ -1,5 +1,6 @@
 #include "season/news.h"
 
+#include "club/stadion.h"
 #include "club/werbung.h"
 
 namespace {
@@ -52,6 +53,7 @@ bool News_Global_Cfg_Befehl(const char* key)
 {
     if (!key) return false;
     if (Werbung_Cfg_Befehl(key)) return true;
+    if (Stadion_Cfg_Befehl(key)) return true;
     for (const char* k : global_cfg_keys)
         if (strcasecmp(k, key) == 0) return true;
     return false;

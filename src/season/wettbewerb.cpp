@@ -3,7 +3,6 @@
 #include <map>
 
 // No competitions are set up yet: no team plays in one, and no country has a league.
-int Wettbewerb_Von_Team(int, int) { return -1; }
 namespace {
 Wettbewerb_Teams_Fn teams_hook = nullptr;
 }
@@ -94,3 +93,13 @@ void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn) { liga_wert_hook = 
 // No competitions are set up yet: no info record and no table place.
 Wettbewerb_Info* Wettbewerb_Get_Info(int) { return nullptr; }
 int Wettbewerb_Get_Tabellenplatz_Bereich(int, int, int, int, int, int) { return 255; }
+
+int Wettbewerb_Von_Team(int team, int nur_basisligen)
+{
+    return tabellen_hooks.von_team ? tabellen_hooks.von_team(team, nur_basisligen) : -1;
+}
+
+int Wettbewerb_Get_Wurzel(int wettbewerb)
+{
+    return tabellen_hooks.wurzel ? tabellen_hooks.wurzel(wettbewerb) : -1;
+}

@@ -34,7 +34,11 @@ struct Wettbewerb_Tabellen_Hooks {
     float (*tabellen_prozent)(int team, int* platz) = nullptr;
     int (*wichtigkeit)(int team) = nullptr;
     int (*wert_nach_teamzahl)(int team, int wert) = nullptr;
+    int (*von_team)(int team, int nur_basisligen) = nullptr;
+    int (*wurzel)(int wettbewerb) = nullptr;
 };
+// The root competition of the competition's chain, -1 when it does not exist.
+int Wettbewerb_Get_Wurzel(int wettbewerb);
 void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks);
 
 // The league averages the computer transfers keep up to date: the average team

@@ -1,6 +1,8 @@
 #include "box_capture.h"
 #include "club/bank.h"
 #include "club/manager.h"
+#include "club/stadion.h"
+#include "club/teamwertung.h"
 #include "club_welt.h"
 #include "config_home.h"
 #include "menu/texte.h"
@@ -247,6 +249,8 @@ TEST_F(Bank_Test, BalanceInAnotherCurrencyAndTheShownGlide)
 {
     Bank_Block.kontostand[1] = 1000;
     EXPECT_EQ(Bank_Get_Kontostand(1, 0, 1), 549); // 1000 * 100 / 182 = 549.45
+    Bank_Block.kontostand[1] = 10300267.0f; // odd and above 2^23
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 10300267);
     Bank_Block.kontostand[1] = 2e9f;
     EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 1200000000);
 
@@ -577,6 +581,18 @@ TEST(Bank_Texte, TheShippedTextsFormatMoneyAndTakeTheirArguments)
         EXPECT_STREQ(Gfx_Text_Format(bank[f.nummer], f.konversionen), bank[f.nummer]) << f.nummer;
     }
     EXPECT_STREQ(Bank_Geld_Zu_Text(-1234567, -1, 0), "-1.234.567 T");
+
+    // The season-budget news and the stadium models' names.
+    const char* const* finanz = Screen_Texte[TEXT_FINANZ_SCREEN];
+    Fall budget[] = {{TEAM_TEXT_ABSTIEG, ""}, {TEAM_TEXT_MEISTER, "s"}, {TEAM_TEXT_AUFSTIEG, "ss"}, {TEAM_TEXT_SAISON, "ds"}};
+    for (const auto& f : budget) {
+        ASSERT_NE(finanz[f.nummer], nullptr) << f.nummer;
+        EXPECT_STREQ(Gfx_Text_Format(finanz[f.nummer], f.konversionen), finanz[f.nummer]) << f.nummer;
+    }
+    Stadion_Init();
+    EXPECT_STREQ(Stadion_Modelle[0].name, "Sportplatz");
+    EXPECT_STREQ(Stadion_Modelle[5].name, "Gro\xDF" "arena");
+    Stadion_DeInit();
     Text_cfg_Befreien();
 }
 

@@ -160,7 +160,8 @@ void Bank_Init()
     zufall_zustand = 1;
     Bank_Zinsen_Schwanken();
     Bank_Name = "*27";
-    Gfx_Text_Referenz_Aufloesen(&Bank_Name, Screen_Texte[TEXT_BANK_SCREEN]);
+    if (Screen_Texte[TEXT_BANK_SCREEN][BANK_TEXT_NAME])
+        Gfx_Text_Referenz_Aufloesen(&Bank_Name, Screen_Texte[TEXT_BANK_SCREEN]);
     Bank_Block.name = Bank_Name ? 1 : 0;
     daten_geholt = false;
     ring_aktuell = false;

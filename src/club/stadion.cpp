@@ -128,8 +128,10 @@ void Stadion_Init()
     if (initialisiert) Stadion_DeInit();
     for (int m = 0; m < STADION_MODELLE; ++m) {
         static const char* const referenzen[STADION_MODELLE] = {"*0", "*1", "*2", "*3", "*4", "*5"};
+        // Without the screen texts (a world loaded for a tool or a test) the name stays the reference.
         Stadion_Modelle[m].name = referenzen[m];
-        Gfx_Text_Referenz_Aufloesen(&Stadion_Modelle[m].name, Screen_Texte[TEXT_STADION_SCREEN]);
+        if (Screen_Texte[TEXT_STADION_SCREEN][m])
+            Gfx_Text_Referenz_Aufloesen(&Stadion_Modelle[m].name, Screen_Texte[TEXT_STADION_SCREEN]);
     }
     Liste_Init(&stadionliste);
     initialisiert = true;

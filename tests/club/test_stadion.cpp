@@ -33,7 +33,11 @@ struct Stadion_Test : Club_Welt {
         std::memcpy(Stadion_Modelle, Stadion_Modelle_Standard, sizeof gemerkt);
         for (int t : {1, 2}) {
             for (int i = 0; i < 20; ++i) {
-                spieler(erster(t) + i, i < 2 ? 0 : 1 + (i - 2) / 6, 6000);
+                const int art = i < 2 ? 0 : 1 + (i - 2) / 6;
+                spieler(erster(t) + i, art, 6000);
+                // Each in a row of his own type's part, so that no one plays out of position.
+                const int16_t zeile[4] = {0, 2, 5, 9};
+                Spieler_Struktur_Array[erster(t) + i].raster_y = zeile[art];
                 Team_Spielerlisten[t][i] = erster(t) + i;
             }
             Team_Struktur_Array[t].spieleranzahl = 20;

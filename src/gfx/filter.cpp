@@ -27,14 +27,6 @@ constexpr uint8_t KERN9[9][9] = {
     {0, 1, 2, 2, 3, 2, 2, 1, 0}, {0, 0, 1, 2, 2, 2, 1, 0, 0}, {0, 0, 1, 1, 2, 1, 1, 0, 0},
 };
 
-bool pixels16(const Rastport* rp)
-{
-    const Bitmap* bm = rp->bitmap;
-    return bm && bm->pixels && (bm->depth == 15 || bm->depth == 16) && bm->width == rp->width &&
-           bm->height == rp->height &&
-           bm->raw_size >= static_cast<unsigned long long>(rp->width) * static_cast<unsigned long long>(rp->height) * 2;
-}
-
 // Applies the shade table plane[r*w + c] times to each pixel of the w x h region at
 // (x, y) of a buffer with the given stride.
 void darken(uint16_t* pixels, int stride, const uint8_t* plane, int x, int y, int w, int h)
@@ -77,7 +69,7 @@ int Rastport_Abdunkeln(Rastport* target, const uint8_t* plane, int x, int y, int
         Msg_Debug("Rastport_Abdunkeln: Schattentabelle fehlt");
         return 0;
     }
-    if (w <= 0 || h <= 0 || !pixels16(target)) return 1;
+    if (w <= 0 || h <= 0 || !Rastport_Pixel16(target)) return 1;
     if (x >= 0 && y >= 0 && static_cast<long long>(x) + w < target->width &&
         static_cast<long long>(y) + h < target->height) {
         darken(static_cast<uint16_t*>(target->bitmap->pixels), target->width, plane, x, y, w, h);
@@ -85,12 +77,11 @@ int Rastport_Abdunkeln(Rastport* target, const uint8_t* plane, int x, int y, int
     }
     // Partly outside: darken a copy and let the blitter's clipping put back only
     // what lies inside the target.
-    Rastport* scratch = Rastport_Erzeugen(w, h, W32_Win_Display.depth, 0, 0);
-    if (!scratch || !pixels16(scratch)) {
+    Rastport* scratch = Rastport_Erzeugen_Leer(w, h, W32_Win_Display.depth);
+    if (!Rastport_Pixel16(scratch)) {
         Rastport_Befreien(scratch);
         return 0;
     }
-    std::memset(scratch->bitmap->pixels, 0, scratch->bitmap->raw_size);
     Blit_Draw(target, x, y, w, h, scratch, 0, 0, Blit_Preset[0]);
     darken(static_cast<uint16_t*>(scratch->bitmap->pixels), w, plane, 0, 0, w, h);
     Blit_Draw(scratch, 0, 0, w, h, target, x, y, Blit_Preset[0]);
@@ -116,12 +107,8 @@ int Rastport_Schatten_Zeichnen(Rastport* src, int sx, int sy, int w, int h, Rast
     if (w < 0) w = src->width;
     if (h < 0) h = src->height;
     const int depth = src->bitmap->depth;
-    Rastport* scratch = Rastport_Erzeugen(w, h, depth, 0, 0);
-    if (!scratch || !scratch->bitmap) {
-        Rastport_Befreien(scratch);
-        return 0;
-    }
-    std::memset(scratch->bitmap->pixels, 0, scratch->bitmap->raw_size);
+    Rastport* scratch = Rastport_Erzeugen_Leer(w, h, depth);
+    if (!scratch) return 0;
     Blit_Draw(src, sx, sy, w, h, scratch, 0, 0, Blit_Preset[0]);
 
     uint8_t kern[81];
@@ -172,12 +159,11 @@ int Blt_Text_Transparent(Rastport* target, FONT* font, const char* text, int x, 
     const int w = Font_Text_Breite(font, text);
     const int h = 2 * font->ascent;
     if (w <= 0 || h <= 0) return 0;
-    Rastport* scratch = Rastport_Erzeugen(w, h, W32_Win_Display.depth, 0, 0);
-    if (!scratch || !pixels16(scratch)) {
+    Rastport* scratch = Rastport_Erzeugen_Leer(w, h, W32_Win_Display.depth);
+    if (!Rastport_Pixel16(scratch)) {
         Rastport_Befreien(scratch);
         return 0;
     }
-    std::memset(scratch->bitmap->pixels, 0, scratch->bitmap->raw_size);
     Font_Markup_Ausgabe(scratch, font, static_cast<int>(font->colour & 0xFFFF), text, 0, font->ascent - 1);
     const int result = Gfx_Blit_Transparent(scratch, 0, 0, w, h, target, x, y - font->ascent, level);
     Rastport_Befreien(scratch);

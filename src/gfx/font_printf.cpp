@@ -119,9 +119,8 @@ void bild_inline(Rastport* target, FONT* font, const uchar* p, int* pen, int zei
         *pen += raum + bild->width;
     } else if (modus != 'l') {
         const int tiefe = target->bitmap ? target->bitmap->depth : 16;
-        Rastport* feld = Rastport_Erzeugen(s, s, tiefe, 0, 0);
-        if (feld && feld->bitmap && feld->bitmap->pixels) {
-            std::memset(feld->bitmap->pixels, 0, feld->bitmap->raw_size);
+        Rastport* feld = Rastport_Erzeugen_Leer(s, s, tiefe);
+        if (feld) {
             Blit_Draw(feld, 0, 0, s, s, target, *pen + s + raum, zeile + oben, Blit_Preset[modus == 's' ? 0 : 1]);
         }
         Rastport_Befreien(feld);

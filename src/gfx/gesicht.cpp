@@ -59,9 +59,8 @@ Rastport* gesicht_bauen(int spieler, int team)
     Rastport* basis = teil(0, g.typ);
     if (!basis || !basis->bitmap) return nullptr;
     const int depth = W32_Win_Display.depth;
-    Rastport* rp = Rastport_Erzeugen(basis->width, basis->height, depth, 0, 0);
-    if (!rp || !rp->bitmap) return Rastport_Befreien(rp);
-    std::memset(rp->bitmap->pixels, 0, rp->bitmap->raw_size);
+    Rastport* rp = Rastport_Erzeugen_Leer(basis->width, basis->height, depth);
+    if (!rp) return nullptr;
     Blit_Draw(basis, 0, 0, -1, -1, rp, 0, 0, Blit_Preset[0]);
     for (int k : ZEICHEN_FOLGE) {
         Rastport* t = teil(TEIL_VEKTOR[g.typ][k], g.teil[k]);
@@ -142,13 +141,11 @@ void Gesicht_Zeichnen(int spieler, int team, Rastport* target, int x, int y, int
     }
     Rastport* fertig = bild;
     if (bild->width != width || bild->height != height) {
-        fertig = Rastport_Erzeugen(width, height, bild->bitmap->depth, 0, 0);
-        if (!fertig || !fertig->bitmap) {
-            Rastport_Befreien(fertig);
+        fertig = Rastport_Erzeugen_Leer(width, height, bild->bitmap->depth);
+        if (!fertig) {
             Rastport_Befreien(bild);
             return;
         }
-        std::memset(fertig->bitmap->pixels, 0, fertig->bitmap->raw_size);
         if (width > bild->width || height > bild->height)
             Bilder_Strecken(bild, fertig, width, height);
         else

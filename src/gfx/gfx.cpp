@@ -204,14 +204,6 @@ struct Leih_Alpha {
     ~Leih_Alpha() { rp->alpha = nullptr; }
 };
 
-bool pixels16(const Rastport* rp)
-{
-    const Bitmap* bm = rp->bitmap;
-    return bm && bm->pixels && (bm->depth == 15 || bm->depth == 16) && bm->width == rp->width &&
-           bm->height == rp->height &&
-           bm->raw_size >= static_cast<unsigned long long>(rp->width) * static_cast<unsigned long long>(rp->height) * 2;
-}
-
 bool blit_quelle(const Rastport* src) { return src && src->width > 0 && src->height > 0; }
 
 } // namespace
@@ -245,7 +237,7 @@ int Gfx_Blend_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport*
     if (h == -1) h = src->height;
     if (!Blit_Clip(&sx, &sy, &w, &h, src->width, src->height, &x, &y, target->width, target->height)) return 0;
     if (!Rastport_Bitmap_Entpacken(src) || !Rastport_Bitmap_Entpacken(target)) return 0;
-    if (!pixels16(src) || !pixels16(target)) return 0;
+    if (!Rastport_Pixel16(src) || !Rastport_Pixel16(target)) return 0;
     const int depth = W32_Win_Display.depth == 15 ? 15 : 16;
     const uint16_t* s = static_cast<const uint16_t*>(src->bitmap->pixels);
     uint16_t* d = static_cast<uint16_t*>(target->bitmap->pixels);
@@ -384,17 +376,15 @@ int Gfx_Text_Schatten_Printf(Rastport* target, FONT* font, const char* format, i
         }
     }
     const int tiefe = target->bitmap->depth;
-    Rastport* schrift = Rastport_Erzeugen(w, h, tiefe, 0, 0);
-    Rastport* hinten = schrift ? Rastport_Erzeugen(w, h, tiefe, 0, 0) : nullptr;
-    if (!schrift || !hinten || !schrift->bitmap || !hinten->bitmap) {
+    Rastport* schrift = Rastport_Erzeugen_Leer(w, h, tiefe);
+    Rastport* hinten = schrift ? Rastport_Erzeugen_Leer(w, h, tiefe) : nullptr;
+    if (!schrift || !hinten) {
         Rastport_Befreien(schrift);
         Rastport_Befreien(hinten);
         font->colour = farbe;
         Font_Markup_Ausgabe(target, font, farbe, text, x, y);
         return 1;
     }
-    std::memset(schrift->bitmap->pixels, 0, schrift->bitmap->raw_size);
-    std::memset(hinten->bitmap->pixels, 0, hinten->bitmap->raw_size);
     Blit_Draw(target, x, oben, w, h, hinten, 0, 0, Blit_Preset[0]);
     font->colour = farbe;
     Font_Markup_Ausgabe(hinten, font, farbe, text, 0, font->ascent);
@@ -427,12 +417,8 @@ Rastport* Gfx_Textcache_Suchen(int sx, int sy, int w, int h, int tx, int ty)
 void Gfx_Textcache_Einfuegen(Rastport* target, int sx, int sy, int w, int h, int tx, int ty)
 {
     if (!target || !target->bitmap || w <= 0 || h <= 0) return;
-    Rastport* rp = Rastport_Erzeugen(w, h, target->bitmap->depth, 0, 0);
-    if (!rp || !rp->bitmap) {
-        Rastport_Befreien(rp);
-        return;
-    }
-    std::memset(rp->bitmap->pixels, 0, rp->bitmap->raw_size);
+    Rastport* rp = Rastport_Erzeugen_Leer(w, h, target->bitmap->depth);
+    if (!rp) return;
     Blit_Draw(target, tx, ty, w, h, rp, 0, 0, Blit_Preset[0]);
     Cache_Slot neu{rp, schluessel(w, h), schluessel(sx, sy), schluessel(tx, ty)};
     for (auto& s : cache)
@@ -487,14 +473,6 @@ Rastport* wappen_bild(int resdatei, int tiefe, int team, int pokal, int wettbewe
     return static_cast<Rastport*>(Resf_Laden(resdatei, nummer, tiefe, nullptr));
 }
 
-Rastport* leeres_bild(int w, int h, int tiefe)
-{
-    Rastport* rp = Rastport_Erzeugen(w, h, tiefe, 0, 0);
-    if (rp && (!rp->bitmap || !rp->bitmap->pixels)) rp = Rastport_Befreien(rp);
-    if (rp) std::memset(rp->bitmap->pixels, 0, rp->bitmap->raw_size);
-    return rp;
-}
-
 } // namespace
 
 int Gfx_Wappen_Mit_Schatten(int resdatei, Rastport* target, int tiefe, int team, int x, int y, int mit_key,
@@ -519,8 +497,8 @@ int Gfx_Wappen_Mit_Schatten(int resdatei, Rastport* target, int tiefe, int team,
     if (hoehe < 0) hoehe = breite;
     Rastport* maske = nullptr;
     if (breite + hoehe > 0) {
-        maske = leeres_bild(breite, hoehe, tiefe);
-        Rastport* klein = leeres_bild(breite, hoehe, tiefe);
+        maske = Rastport_Erzeugen_Leer(breite, hoehe, tiefe);
+        Rastport* klein = Rastport_Erzeugen_Leer(breite, hoehe, tiefe);
         if (!maske || !klein) {
             Rastport_Befreien(maske);
             Rastport_Befreien(klein);

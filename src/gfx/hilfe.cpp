@@ -53,9 +53,8 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y)
 
     if (!gezeigt) {
         box = Rastport_Befreien(box);
-        box = Rastport_Erzeugen(w + 13, d + 19, bildschirm_tiefe(), 0, 0);
-        if (!box || !box->bitmap) {
-            box = Rastport_Befreien(box);
+        box = Rastport_Erzeugen_Leer(w + 13, d + 19, bildschirm_tiefe());
+        if (!box) {
             Msg_Debug("Hilfe_Text_Ausgabe: Kein Speicher!");
             return;
         }
@@ -64,7 +63,6 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y)
             if (box_x < 0) Msg_Debug("Hilfe_Text: zu lang!!");
         }
         if (box_y + d + 19 > 600) box_y = 581 - d;
-        std::memset(box->bitmap->pixels, 0, box->bitmap->raw_size);
         text_schreiben(box, font, text, 4, 9);
         gezeigt = 1;
         return;

@@ -396,6 +396,22 @@ Rastport* Rastport_Befreien(Rastport* rp)
 Rastport* Rastport_Erzeugen_Einfach(int width, int height, int depth) { return Rastport_Erzeugen(width, height, depth, 0, 0); }
 Rastport* Rastport_Befreien_Einfach(Rastport* rp) { return Rastport_Befreien(rp); }
 
+Rastport* Rastport_Erzeugen_Leer(int width, int height, int depth)
+{
+    Rastport* rp = Rastport_Erzeugen(width, height, depth, 0, 0);
+    if (!rp || !rp->bitmap || !rp->bitmap->pixels) return Rastport_Befreien(rp);
+    std::memset(rp->bitmap->pixels, 0, rp->bitmap->raw_size);
+    return rp;
+}
+
+bool Rastport_Pixel16(const Rastport* rp)
+{
+    const Bitmap* bm = rp ? rp->bitmap : nullptr;
+    return bm && bm->pixels && (bm->depth == 15 || bm->depth == 16) && bm->width == rp->width &&
+           bm->height == rp->height &&
+           bm->raw_size >= static_cast<unsigned long long>(rp->width) * static_cast<unsigned long long>(rp->height) * 2;
+}
+
 int Rastport_Screen_Init()
 {
     const W32_Win_Display_Struct& d = W32_Win_Display;

@@ -123,6 +123,12 @@ Rastport* Rastport_Erzeugen(int width, int height, int depth, int no_bitmap, int
 Rastport* Rastport_Befreien(Rastport* rp);
 Rastport* Rastport_Erzeugen_Einfach(int width, int height, int depth);
 Rastport* Rastport_Befreien_Einfach(Rastport* rp);
+// A scratch rastport of width x height at the depth whose pixels are all 0; NULL when
+// the rastport or its bitmap cannot be had.
+Rastport* Rastport_Erzeugen_Leer(int width, int height, int depth);
+// True when the colour bitmap holds the rastport's width x height pixels at depth 15 or
+// 16, so that the 16-bit loops may address them.
+bool Rastport_Pixel16(const Rastport* rp);
 int Rastport_Maskengroesse(int width, int height);
 Bitmap* Bitmap_Erzeugen(int width, int height, int depth, int tag);
 Bitmap* Bitmap_Befreien(Bitmap* bm);

@@ -37,14 +37,6 @@ void key_bauen(int* key, int kopf, int team, int bw, int bh, int x, int y, const
     std::memcpy(key, werte, sizeof werte);
 }
 
-Rastport* leerer_rastport(int w, int h, int depth)
-{
-    Rastport* rp = Rastport_Erzeugen(w, h, depth, 0, 0);
-    if (!rp || !rp->bitmap) return Rastport_Befreien(rp);
-    std::memset(rp->bitmap->pixels, 0, rp->bitmap->raw_size);
-    return rp;
-}
-
 // Draws the picture at (x, y) with the shadow or the colour key, then keeps a copy of
 // the drawn area of the target in the cache. Frees the picture.
 int zeichnen_und_merken(Rastport* bild, Rastport* target, int x, int y, int bw, int bh,
@@ -62,7 +54,7 @@ int zeichnen_und_merken(Rastport* bild, Rastport* target, int x, int y, int bw, 
     }
     Rastport_Befreien(bild);
     if (w <= 0 || h <= 0 || !target->bitmap) return 1;
-    Rastport* kopie = leerer_rastport(w, h, target->bitmap->depth);
+    Rastport* kopie = Rastport_Erzeugen_Leer(w, h, target->bitmap->depth);
     if (!kopie) return 1;
     Blit_Draw(target, x, y, w, h, kopie, 0, 0, Blit_Preset[0]);
     if (!Bildcache_Einfuegen(kopie, key, KEY_LAENGE, art)) Rastport_Befreien(kopie);
@@ -73,7 +65,7 @@ int zeichnen_und_merken(Rastport* bild, Rastport* target, int x, int y, int bw, 
 // scratch rastport; NULL when it cannot be made.
 Rastport* verkleinert(Rastport* bild, Rastport* target, int x, int y, int bw, int bh)
 {
-    Rastport* scratch = leerer_rastport(bw, bh, target->bitmap->depth);
+    Rastport* scratch = Rastport_Erzeugen_Leer(bw, bh, target->bitmap->depth);
     if (!scratch) return nullptr;
     Blit_Draw(target, x, y, bw, bh, scratch, 0, 0, Blit_Preset[0]);
     Bilder_Verkleinern_Ueber_Hintergrund(bild, scratch);

@@ -64,22 +64,11 @@ int zahl_lesen(const uchar* p, int n)
     return v;
 }
 
-int glyph_breite(const FONT* font, int i)
-{
-    int w = font->width[i];
-    if (font->extra_table) w += font->extra_table[i];
-    return w;
-}
-
 // Advance of one plain character the way the glyph drawer moves the pen.
 int zeichen_vorschub(const FONT* font, uchar c, int pitch, bool fett)
 {
     if (c < 32) return 0;
-    int w;
-    if (pitch && c != '.' && c != ',')
-        w = pitch;
-    else
-        w = font->spacing + glyph_breite(font, c - 32);
+    const int w = pitch && c != '.' && c != ',' ? pitch : Font_Zeichen_Breite(font, c);
     return w + (fett ? 1 : 0);
 }
 

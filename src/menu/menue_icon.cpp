@@ -19,12 +19,6 @@ namespace {
 
 bool nummer_gueltig(int nummer) { return nummer >= 0 && nummer < ANZ_SCREEN_ICONS; }
 
-int prioritaet_von(const Screen_Icon* icon)
-{
-    if (icon->prioritaet > MAX_SCREEN_ICON_PRIORITY) return MAX_SCREEN_ICON_PRIORITY;
-    return icon->prioritaet < 0 ? 0 : icon->prioritaet;
-}
-
 const char* ersteller(int nummer)
 {
     if (nummer <= 800) return "Ersteller: System\n";
@@ -60,6 +54,18 @@ bool im_bereich(int modus, int x, int y, int b, int h, int links, int oben, int 
 bool Menue_Icon_Beachtet(const Screen_Icon* icon)
 {
     return icon && (!Menue_Registry.modal || (icon->flags & ICON_FLAG_MODAL));
+}
+
+int Menue_Icon_Prioritaet(const Screen_Icon* icon)
+{
+    if (icon->prioritaet > MAX_SCREEN_ICON_PRIORITY) return MAX_SCREEN_ICON_PRIORITY;
+    return icon->prioritaet < 0 ? 0 : icon->prioritaet;
+}
+
+bool Menue_Button_An(const Screen_Icon* icon)
+{
+    const int team = Team_Globale.aktives_team;
+    return team >= 0 && Manager_Icon_Button_Lesen(team, icon->nummer) != 0;
 }
 
 void Menue_Init()
@@ -101,7 +107,7 @@ void Menue_Screen_Icon_Hinzufuegen(Screen_Icon* icon)
     }
     if (icon->prioritaet > MAX_SCREEN_ICON_PRIORITY)
         Msg_Debug("Menue_Screen_Icon_Hinzufuegen: pri>MAX_SCREEN_ICON_PRIORITY!");
-    const int p = prioritaet_von(icon);
+    const int p = Menue_Icon_Prioritaet(icon);
     const int s = r.frei[p];
     // A full priority keeps its icons: overwriting the slot would lose an icon that
     // stays marked as on the screen and could never be removed.
@@ -164,7 +170,7 @@ void Menue_Screen_Icon_Liste_Loeschen(Screen_Icon* liste)
     if (!liste) return;
     for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0; --p)
         for (Screen_Icon* i = liste; i->nummer != -1; ++i)
-            if (prioritaet_von(i) == p) Menue_Screen_Icon_Loeschen(-1, i);
+            if (Menue_Icon_Prioritaet(i) == p) Menue_Screen_Icon_Loeschen(-1, i);
 }
 
 void Menue_Screen_Bereich_Loeschen(int modus, int links, int oben, int rechts, int unten)

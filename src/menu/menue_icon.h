@@ -175,3 +175,7 @@ void Menue_Wert2_Setzen(Screen_Icon* icon, int wert);
 
 // True while the icon is in a slot and counts under the modal rule of the last refresh.
 bool Menue_Icon_Beachtet(const Screen_Icon* icon);
+// The priority the icon stands at: its own, limited to 0..MAX_SCREEN_ICON_PRIORITY.
+int Menue_Icon_Prioritaet(const Screen_Icon* icon);
+// The active manager's button state of the icon; without an active club nothing is on.
+bool Menue_Button_An(const Screen_Icon* icon);

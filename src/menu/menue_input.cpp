@@ -61,11 +61,6 @@ void button_setzen(Screen_Icon* icon, int wert)
     if (aktives_team() >= 0) Manager_Icon_Button_An_Aus(aktives_team(), icon->nummer, wert);
 }
 
-bool button_an(const Screen_Icon* icon)
-{
-    return aktives_team() >= 0 && Manager_Icon_Button_Lesen(aktives_team(), icon->nummer) != 0;
-}
-
 // The tooltip switch is the active manager's first option byte; the manager records
 // do not keep option bytes yet, so tooltips are on.
 bool tooltips_an() { return true; }
@@ -95,12 +90,6 @@ void drag_beenden()
     z.drag_bild = nullptr;
 }
 
-Scrollbar_Typ* scrollbar_von(const Screen_Icon* icon)
-{
-    if (!icon || !(icon->flags & ICON_FLAG_SCROLLBUTTON)) return nullptr;
-    return static_cast<Scrollbar_Typ*>(icon->extra);
-}
-
 void drag_starten(Screen_Icon* h, int px, int py)
 {
     z.gezogen = h;
@@ -114,7 +103,7 @@ void drag_starten(Screen_Icon* h, int px, int py)
             z.drag_bild = Menue_Get_Slave_Rastport(m->bild, nullptr);
         if (!(m->move_flags & MOVE_SICHTBAR)) h->status |= ICON_VERSTECKT;
     }
-    if (Scrollbar_Typ* sb = scrollbar_von(h)) {
+    if (Scrollbar_Typ* sb = Menue_Scrollbar_Von(h)) {
         h->status |= ICON_VERSTECKT;
         if (sb->fest_y == -1) {
             z.grab_x = 0;
@@ -140,7 +129,7 @@ void drag_starten(Screen_Icon* h, int px, int py)
 void drag_aktualisieren(int* px, int* py, int* buttons)
 {
     Screen_Icon* g = z.gezogen;
-    if (Scrollbar_Typ* sb = scrollbar_von(g)) {
+    if (Scrollbar_Typ* sb = Menue_Scrollbar_Von(g)) {
         int cx = *px - z.grab_x, cy = *py - z.grab_y;
         if (sb->min_x != -1)
             cx = Util_Clamp(cx, sb->min_x, sb->max_x, -1);
@@ -188,7 +177,7 @@ void drag_aktualisieren(int* px, int* py, int* buttons)
         z.grab_x = 0;
         z.grab_y = 0;
     }
-    if (button_an(g) && (g->status & ICON_ZIEHEN_MIT_AN_BILD) && g->bild_an != -1) {
+    if (Menue_Button_An(g) && (g->status & ICON_ZIEHEN_MIT_AN_BILD) && g->bild_an != -1) {
         if (Rastport* an = Menue_Get_Slave_Rastport(g->bild_an, nullptr))
             Blit_Draw(an, 0, 0, an->width, an->height, Screen_Rastport, cx, cy, Blit_Preset[1]);
     }
@@ -208,7 +197,7 @@ void drag_aktualisieren(int* px, int* py, int* buttons)
 void ablegen(int px, int py)
 {
     Screen_Icon* g = z.gezogen;
-    if (scrollbar_von(g)) {
+    if (Menue_Scrollbar_Von(g)) {
         g->status &= ~ICON_VERSTECKT;
         Menue_Scrollbar_Melden(g, SCROLL_EVENT_GESETZT);
         Menue_Tooltip_Verbergen();
@@ -258,12 +247,6 @@ Screen_Icon* unterstes_icon()
                 return icon;
         }
     return nullptr;
-}
-
-int prioritaet_von(const Screen_Icon* icon)
-{
-    if (icon->prioritaet > MAX_SCREEN_ICON_PRIORITY) return MAX_SCREEN_ICON_PRIORITY;
-    return icon->prioritaet < 0 ? 0 : icon->prioritaet;
 }
 
 } // namespace
@@ -397,7 +380,7 @@ void Menue_Icons_Check()
                     Msg_Debug("Menue_Icons_Check: neue_gefunden zu klein!\n");
                     break;
                 }
-                kandidaten[anzahl++] = {icon, prioritaet_von(icon)};
+                kandidaten[anzahl++] = {icon, Menue_Icon_Prioritaet(icon)};
                 z.rad_pause = true;
                 z.rad_pause_zeit = jetzt;
                 gefunden = true;

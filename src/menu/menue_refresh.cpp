@@ -46,13 +46,6 @@ bool ist_auf_screen(const Screen_Icon* icon)
     return n >= 0 && n < ANZ_SCREEN_ICONS && Menue_Registry.auf_screen[n] && Menue_Registry.nach_nummer[n] == icon;
 }
 
-// The active manager's button state of the icon; without an active club nothing is on.
-bool button_an(const Screen_Icon* icon)
-{
-    if (Team_Globale.aktives_team < 0) return false;
-    return Manager_Icon_Button_Lesen(Team_Globale.aktives_team, icon->nummer) != 0;
-}
-
 // The text a number item prints, as a printf field of the item's digits would.
 void zahl_text(const Icon_Text_Eintrag* e, char* puffer, size_t groesse)
 {
@@ -70,7 +63,7 @@ void text_items_zeichnen(Screen_Icon* icon)
                                         : Farbe_Pixel_Aus_RGB(W32_Win_Display.depth, 185, 185, 60);
     for (auto* e = static_cast<Icon_Text_Eintrag*>(icon->extra); e; e = e->naechster) {
         if (e->callback) e->callback(icon, e);
-        const bool an = button_an(icon);
+        const bool an = Menue_Button_An(icon);
         const bool scharf = an || Menue_Get_Scharf_Icon() == icon;
         int fl = e->flags;
         const int farbe = (scharf ? e->farbe_an : e->farbe_aus) & 0xFFFF;
@@ -242,7 +235,7 @@ void Menue_Icon_Bild_Blit(Screen_Icon* icon, uint32_t status, int sx, int sy, in
         return;
     }
     Rastport* rp = Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr);
-    if ((status & ICON_TOGGLE) && icon->bild_an != -1 && button_an(icon)) {
+    if ((status & ICON_TOGGLE) && icon->bild_an != -1 && Menue_Button_An(icon)) {
         Rastport* an = Menue_Get_Slave_Rastport(icon->bild_an, nullptr);
         if (an)
             rp = an;

@@ -46,11 +46,6 @@ int button_lesen(int team, const Screen_Icon* icon)
     return team >= 0 ? Manager_Icon_Button_Lesen(team, icon->nummer) : 0;
 }
 
-Scrollbar_Typ* scrollbar_von(const Screen_Icon* icon)
-{
-    return icon && (icon->flags & ICON_FLAG_SCROLLBUTTON) ? static_cast<Scrollbar_Typ*>(icon->extra) : nullptr;
-}
-
 bool senkrecht(const Scrollbar_Typ* sb) { return sb->fest_y == -1; }
 
 Screen_Icon* partner_von(const Screen_Icon* icon)
@@ -96,10 +91,15 @@ void wert_schreiben(Wippe_Wert* w, double wert)
 
 // ---- scrollbars ------------------------------------------------------------------
 
+Scrollbar_Typ* Menue_Scrollbar_Von(const Screen_Icon* icon)
+{
+    return icon && (icon->flags & ICON_FLAG_SCROLLBUTTON) ? static_cast<Scrollbar_Typ*>(icon->extra) : nullptr;
+}
+
 int Menue_Raster_Balkenpos(Screen_Icon* button)
 {
     if (!button) return -1;
-    Scrollbar_Typ* sb = scrollbar_von(button);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
     if (!sb) {
         Msg_Debug("Menue_Abs_Balkenpos: sc=NULL!\n");
         return -1;
@@ -115,7 +115,7 @@ int Menue_Raster_Balkenpos(Screen_Icon* button)
 
 void Menue_Scrollbar_Melden(Screen_Icon* button, uint32_t event)
 {
-    Scrollbar_Typ* sb = scrollbar_von(button);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
     if (!sb) return;
     const int schritt = Menue_Raster_Balkenpos(button);
     if (sb->callback == letzter_callback && schritt == letzter_schritt) return;
@@ -133,7 +133,7 @@ void Menue_Scrollbar_Gedaechtnis_Loeschen()
 void Menue_Scrollbar_Sichtbarkeit(Screen_Icon* icon)
 {
     if (!icon || !(icon->flags & ICON_FLAG_SCROLLBUTTON)) return;
-    Scrollbar_Typ* sb = scrollbar_von(icon);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(icon);
     if (!sb) return;
     Screen_Icon* partner = partner_von(icon);
     if (sb->schritte < 2) {
@@ -151,7 +151,7 @@ void Menue_Scrollbuttonpos_Zuweisen(Screen_Icon* button)
         Msg_Debug("Menue_Scrollbuttonpos_Zuweisen: icon==NULL!");
         return;
     }
-    Scrollbar_Typ* sb = scrollbar_von(button);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
     if (!sb) return;
     const int pos = button_lesen(aktives_team(), button);
     if (senkrecht(sb))
@@ -167,7 +167,7 @@ void Menue_Scrollbar_Klick(Screen_Icon* track, int)
         Msg_Debug("Menue_Scrollbar_Klick: icon=NULL!");
         return;
     }
-    Scrollbar_Typ* sb = scrollbar_von(button);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
     if (!sb) {
         Msg_Debug("Menue_Scrollbar_Klick: Kein Scr_Icon!\n");
         return;
@@ -184,7 +184,7 @@ void Menue_Scrollbar_Rad(Screen_Icon* button)
         Msg_Debug("Menue_Scrollbar_Klick: icon=NULL!");
         return;
     }
-    Scrollbar_Typ* sb = scrollbar_von(button);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
     if (!sb) {
         Msg_Debug("Menue_Scrollbar_Klick: Kein Scr_Icon!\n");
         return;
@@ -498,7 +498,7 @@ void Menue_Universale_Scroll_Prozedur(Screen_Icon* button, int, uint32_t)
         Msg_Debug("Menue_Universale_Scroll_Prozedur: s_icon==NULL!\n");
         return;
     }
-    Scrollbar_Typ* sb = scrollbar_von(button);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
     if (!sb) {
         Msg_Debug("Menue_Universale_Scroll_Prozedur: s_icon ohne scrollbar_type!\n");
         return;
@@ -514,7 +514,7 @@ void Menue_Scrollscreen_Rasterbreite_Festlegen(int nummer, Screen_Icon* button)
         Msg_Debug("Menue_Scrollscreen_sc->Rasterbreite_Festlegen: ss=NULL\n");
         return;
     }
-    Scrollbar_Typ* sb = scrollbar_von(button);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
     if (!button || !sb) {
         Msg_Debug("Menue_Scrollscreen_Rasterbreite_Festlegen: scrollbutton_icon=NULL\n");
         return;
@@ -535,7 +535,7 @@ void Menue_Scrollscreen_Rasterbreite_Festlegen(int nummer, Screen_Icon* button)
 
 int Menue_Abs_Balkenpos(Screen_Icon* button)
 {
-    Scrollbar_Typ* sb = scrollbar_von(button);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
     if (!sb) return -1;
     Scrollscreen* ss = Menue_Get_Scrollscreen(sb->scroll_screen);
     if (!ss) return -1;
@@ -568,7 +568,7 @@ void Menue_Wert_In_Scrollpos_Umrechnen(int team, int nummer, Screen_Icon* icon, 
         Msg_Debug("Menue_Scrollpos_In_Wert_Umrechnen: scroll_icon==NULL!\n");
         return;
     }
-    Scrollbar_Typ* sb = scrollbar_von(icon);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(icon);
     if (!sb) {
         Msg_Debug("Menue_Wert_In_Scrollpos_Umrechnen: scr==NULL!\n");
         return;
@@ -585,7 +585,7 @@ float Menue_Scrollpos_In_Wert_Umrechnen(int, int nummer, Screen_Icon* icon, int 
                                         float wert_max, int pixel_min, int pixel_max)
 {
     if (nummer != -1) icon = Menue_Screen_Icon_Aus_Nummer(nummer);
-    Scrollbar_Typ* sb = scrollbar_von(icon);
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(icon);
     if (!sb) {
         Msg_Debug("Menue_Scrollpos_In_Wert_Umrechnen: scr==NULL!\n");
         return wert_min;

@@ -86,6 +86,8 @@ struct Scrollscreen {
 };
 
 // Scrollbars.
+// The scrollbar record of a scrollbar button (flag 0x8), NULL for any other icon.
+Scrollbar_Typ* Menue_Scrollbar_Von(const Screen_Icon* icon);
 int Menue_Raster_Balkenpos(Screen_Icon* button);
 void Menue_Scrollbar_Sichtbarkeit(Screen_Icon* icon);
 void Menue_Scrollbuttonpos_Zuweisen(Screen_Icon* button);

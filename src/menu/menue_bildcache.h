@@ -26,7 +26,8 @@ Rastport* Menue_Get_Slave_Rastport(int nummer, Screen_Icon* icon);
 void Menue_Slave_Rastport_Befreien(int nummer, Screen_Icon* icon);
 // The base-nation variant of a picture number.
 int Menue_Bildnummer_Anpassen(int nummer);
-// Frees every cached picture; the entries keep their numbers (and give NULL).
+// Frees every cached picture together with its entry, so that the next request
+// loads the picture afresh instead of getting a freed one.
 void Menue_Slave_Rastports_Bilder_Befreien();
 // Every entry free: number -1, no name, no picture.
 void Menue_Slave_Rastports_Init();

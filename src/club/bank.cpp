@@ -14,6 +14,7 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/spiele.h"
+#include "season/wettbewerb.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -46,6 +47,14 @@ int geld_cursor = 0;
 char zahl_puffer[64];
 
 unsigned int zufall_zustand = 1;
+Bank_Uhr_Fn uhr = nullptr;
+
+int uhr_index()
+{
+    long long sekunden = uhr ? uhr() : static_cast<long long>(std::time(nullptr));
+    long long i = sekunden % SORTMISCH_ANZAHL;
+    return static_cast<int>(i < 0 ? -i : i);
+}
 
 size_t block_laenge(const void* block)
 {
@@ -567,6 +576,24 @@ float Bank_Zinseszins(float betrag, int monate, float zins)
 
 int Bank_Get_Reserviert() { return Bank_Block.reserviert_24; }
 
+void Bank_Kreditlinien_Setzen()
+{
+    if (Netzwerk_Modus != 2 || !Bank_Ist_Initialisiert()) return;
+    for (Liste_Element* e = Bank_Kontenliste.next; e; e = e->next) {
+        auto* k = static_cast<Bank_Konto*>(e->data);
+        k->kreditlinie = static_cast<float>(
+            (Wettbewerb_Team_Wichtigkeit(e->key, 1, 0, 0) + Wettbewerb_Team_Liga_Wert(e->key)) * 50000);
+    }
+}
+
+float Bank_Get_Kreditzins(int index, int satz)
+{
+    if (satz != 0 || index < 0 || index >= BANK_ZINSSTUFEN) return 0.0f;
+    return Bank_Block.kredit_zinsen[index];
+}
+
+void Bank_Uhr_Setzen(Bank_Uhr_Fn fn) { uhr = fn; }
+
 // ---------------------------------------------------------------------------------
 // Contracts
 
@@ -753,10 +780,10 @@ void Bank_Zinsen_Schwanken()
     // The clock only picks where in the table the drift reads; the game's own cursor
     // is put back afterwards so that starting a game does not move its sequence.
     int gemerkt = SortMisch_Get_Index();
-    SortMisch_Set_Index(static_cast<int>(std::time(nullptr) % SORTMISCH_ANZAHL), 0);
+    SortMisch_Set_Index(uhr_index(), 0);
     int wurf = Rnd(0, 9);
     if (wurf < 1) {
-        SortMisch_Set_Index(static_cast<int>(std::time(nullptr) % SORTMISCH_ANZAHL), 0);
+        SortMisch_Set_Index(uhr_index(), 0);
         float schritt = static_cast<float>(SortMisch_Zufall(1, 9)) / 10.0f;
         if (schritt < 0.5f) schritt = -schritt;
         for (float& z : Bank_Block.kredit_zinsen) {

@@ -174,6 +174,14 @@ float Bank_Abgabe(float betrag);
 float Bank_Waehrung_Umrechnen(float betrag, int von, int nach);
 float Bank_Zinseszins(float betrag, int monate, float zins);
 int Bank_Get_Reserviert();
+// On a server, every account's credit line from its club's importance and league value.
+void Bank_Kreditlinien_Setzen();
+// The credit rate of a term index in rate record 0, the only one there is (0 otherwise).
+float Bank_Get_Kreditzins(int index, int satz);
+// The clock in seconds that picks where the rate drift reads the random table; tests
+// fix it, nullptr restores the wall clock.
+using Bank_Uhr_Fn = long long (*)();
+void Bank_Uhr_Setzen(Bank_Uhr_Fn fn);
 
 // Contracts and the bank run.
 int Bank_Laufzeit_Index(int laufzeit);

@@ -622,6 +622,12 @@ void Stadion_Wetter_Anpassen(int team, const Spiele_Datensatz* spiel)
     if (spiel) Stadion_Get_Stadion(spiel->gast, 1);
 }
 
+int Stadion_Liga_Faktor(int team)
+{
+    if (Wettbewerb_Von_Team(team, 1) == -1) return 24;
+    return 5 + 19 * Wettbewerb_Ligastufe_Prozent(team) / 100;
+}
+
 // ---------------------------------------------------------------------------------
 // Network
 

@@ -125,6 +125,8 @@ void Stadion_Ergebnis_Eintragen(const Spiele_Datensatz* spiel);
 int Stadion_Fan_Spieler_Anzahl(int team);
 int Stadion_Set_Preisniveau(int wert);
 void Stadion_Wetter_Anpassen(int team, const Spiele_Datensatz* spiel);
+// 24 without a league, else 5 plus 19 percent of the league level (not used by the game at present).
+int Stadion_Liga_Faktor(int team);
 
 // Network: requests 1015 to 1019. The server halves take the values a client sent.
 int Stadion_Internet_Server_Send_Stadion(int team, void** block, int* laenge);

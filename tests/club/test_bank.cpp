@@ -307,6 +307,9 @@ TEST_F(Bank_Test, ACreditLivesOverTheBorrowersMatches)
 
 TEST_F(Bank_Test, TermIndexAndInterest)
 {
+    EXPECT_EQ(Bank_Get_Kreditzins(3, 0), Bank_Block.kredit_zinsen[3]);
+    EXPECT_EQ(Bank_Get_Kreditzins(3, 1), 0.0f);
+    EXPECT_EQ(Bank_Get_Kreditzins(7, 0), 0.0f);
     struct Fall {
         int laufzeit, index;
     } faelle[] = {{0, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {24, 4}, {36, 5}, {47, 5}, {48, 6}, {99, 6}};
@@ -401,6 +404,26 @@ TEST_F(Bank_Test, TheBankRunCapsGrantsAndChargesOverdraft)
 
 TEST_F(Bank_Test, RateDriftKeepsTheGamesRandomCursor)
 {
+    // With the clock fixed at a second whose first draw is a drift, the step is the
+    // second draw from the same place, negated below 0.5.
+    static long long sekunde = -1;
+    int merken = SortMisch_Get_Index();
+    for (int v = 0; v < SORTMISCH_ANZAHL && sekunde < 0; ++v) {
+        SortMisch_Set_Index(v, 0);
+        if (Rnd(0, 9) == 0) sekunde = v + 6000LL * 1000;
+    }
+    ASSERT_GE(sekunde, 0);
+    SortMisch_Set_Index(static_cast<int>(sekunde % SORTMISCH_ANZAHL), 0);
+    float schritt = static_cast<float>(SortMisch_Zufall(1, 9)) / 10.0f;
+    if (schritt < 0.5f) schritt = -schritt;
+    SortMisch_Set_Index(merken, 0);
+    Bank_Uhr_Setzen([]() { return sekunde; });
+    Bank_Init();
+    const float start[BANK_ZINSSTUFEN] = {8.5f, 8.3f, 8.1f, 8.0f, 7.8f, 7.5f, 7.2f};
+    for (int i = 0; i < BANK_ZINSSTUFEN; ++i) EXPECT_FLOAT_EQ(Bank_Block.kredit_zinsen[i], start[i] + schritt) << i;
+    EXPECT_EQ(SortMisch_Get_Index(), merken);
+    Bank_Uhr_Setzen(nullptr);
+
     SortMisch_Set_Index(1234, 0);
     for (int i = 0; i < 20; ++i) {
         Bank_Init();

@@ -8,6 +8,7 @@
 #include "datakit/filme.h"
 #include "datakit/gesicht.h"
 #include "datakit/kunst.h"
+#include "datakit/sterne.h"
 
 #include <sys/stat.h>
 
@@ -125,6 +126,12 @@ int vorschau(const std::string& dir)
     sb.einsetzen(wappen(523), 558, 5);
     sb.einsetzen(status_plakette(true), 643, 4);
     vorschau_bild(dir, "buero_shell", sb);
+    // Every star kind in the four sizes, on a panel, enlarged.
+    const int groessen[] = {46, 14, 8, 7};
+    Leinwand st(7 * 52 + 6, 4 * 52 + 6, farbe::schiefer);
+    for (int a = 0; a < 7; ++a)
+        for (int g = 0; g < 4; ++g) st.einsetzen(stern(static_cast<Sternart>(a), groessen[g]), 6 + a * 52, 6 + g * 52);
+    vorschau_bild(dir, "sterne", vergroessert(st, 3));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "datakit/kunst.h"
 #include "datakit/klang.h"
 #include "datakit/schrift.h"
+#include "datakit/sterne.h"
 #include "gfx/font.h"
 #include "gfx/resdateien.h"
 #include "gfx/rastport.h"
@@ -164,9 +165,24 @@ void menue_res(Bau& b)
     b.bild(dialog_knopf(false, true));               // 4019
 }
 
+// Strength stars of the small rows (15 pixels a step).
+constexpr int STERN_15 = 14;
+// The large rows (50 pixels a step).
+constexpr int STERN_50 = 46;
+// The compact rows: 9 pixels a step below four stars, 7 from four stars on.
+constexpr int STERN_9 = 8;
+constexpr int STERN_7 = 7;
+
 void global_res(Bau& b)
 {
-    b.luecke_bis(331);
+    b.luecke_bis(324);
+    b.bild(stern(Sternart::voll, STERN_15));          // 8324
+    b.bild(stern(Sternart::halb, STERN_15));          // 8325
+    b.bild(stern(Sternart::hintergrund_1, STERN_15)); // 8326
+    b.bild(stern(Sternart::hintergrund, STERN_15));   // 8327
+    b.bild(stern(Sternart::halb_abzug, STERN_15));    // 8328
+    b.bild(stern(Sternart::abzug, STERN_15));         // 8329
+    b.bild(stern(Sternart::grenze, STERN_15));        // 8330
     b.bild(abdunkler()); // 8331
 }
 
@@ -187,8 +203,30 @@ void vosk_res(Bau& b)
     for (int i = 0; i < POKALE; ++i) b.bild(pokal(i));         // 12135..
 }
 
+void brann_res(Bau& b)
+{
+    b.luecke_bis(88);
+    b.bild(stern(Sternart::voll, STERN_9));        // 24088
+    b.bild(stern(Sternart::halb, STERN_9));        // 24089
+    b.bild(stern(Sternart::halb, STERN_7));        // 24090
+    b.bild(stern(Sternart::voll, STERN_7));        // 24091
+    b.bild(stern(Sternart::grenze, STERN_7));      // 24092
+    b.bild(stern(Sternart::grenze, STERN_9));      // 24093
+    b.bild(stern(Sternart::abzug, STERN_7));       // 24094
+    b.bild(stern(Sternart::abzug, STERN_9));       // 24095
+    b.bild(stern(Sternart::halb_abzug, STERN_7));  // 24096
+    b.bild(stern(Sternart::halb_abzug, STERN_9));  // 24097
+}
+
 void pavo_res(Bau& b)
 {
+    b.luecke_bis(12);
+    b.bild(stern(Sternart::voll, STERN_50));        // 28012
+    b.bild(stern(Sternart::halb, STERN_50));        // 28013
+    b.bild(stern(Sternart::hintergrund, STERN_50)); // 28014
+    b.bild(stern(Sternart::halb_abzug, STERN_50));  // 28015
+    b.bild(stern(Sternart::abzug, STERN_50));       // 28016
+    b.bild(stern(Sternart::grenze, STERN_50));      // 28017
     b.luecke_bis(346);
     b.bild(hintergrund(3)); // 28346
     b.bild(hintergrund(4)); // 28347
@@ -260,6 +298,7 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         case 0: menue_res(b); break;
         case 1: global_res(b); break;
         case 2: vosk_res(b); break;
+        case 5: brann_res(b); break;
         case 6: pavo_res(b); break;
         case 8: wappen_res(b); break;
         case 18: spieler_gesicht(b); break;

@@ -6,6 +6,9 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamwertung.h"
+#include "gfx/blit.h"
+#include "gfx/rastport.h"
+#include "menu/menue_bildcache.h"
 #include "platform/msg.h"
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
@@ -47,9 +50,17 @@ int64_t runden(double x) { return static_cast<int64_t>(x > 0 ? x + 0.5 : x - 0.5
 
 int64_t runde_preis64(int64_t betrag) { return betrag / 10000 * 10000; }
 
+// One star picture from the picture cache onto the screen, keyed on colour 0 so
+// that a half star leaves the background star beside it visible.
 void stern(int bild, int x, int y)
 {
-    if (stern_hook) stern_hook(bild, x, y);
+    if (stern_hook) {
+        stern_hook(bild, x, y);
+        return;
+    }
+    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
+    if (!rp) return;
+    Blit_Draw(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y, Blit_Preset[1]);
 }
 
 } // namespace

@@ -699,6 +699,8 @@ int Bank_Vertrag_Abschliessen(int geber, int nehmer, float betrag, int laufzeit,
         return 0;
     }
     if (Netzwerk_Modus == 1) return 0;
+    // The deposit leaves the account now; it comes back with interest when due.
+    if (!Bank_Ueberweisung(anleger, -1, betrag, BANK_KAT_VERLIEHEN, 1, Bank_Block.waehrung)) return 0;
     if (zins == -1.0f) zins = Bank_Block.anlage_zinsen[Bank_Laufzeit_Index(laufzeit)];
     Bank_Vertrag v{};
     v.partner = partner;
@@ -851,6 +853,12 @@ int Bank_Internet_Server_Ueberweisung(int zahler, int empfaenger, int betrag, in
     case BANK_KAT_TRANSFER_KAUF: break;
     default: return 0;
     }
+    // The bank lets amounts of 2e8 and more pass without a cover test; a client's
+    // payment must be covered whatever its size.
+    Bank_Konto* k = Bank_Get_Konto(zahler);
+    float im_konto = waehrung == -1 ? static_cast<float>(betrag)
+                                    : umrechnen(static_cast<float>(betrag), waehrung, konto_waehrung(k));
+    if (im_konto > Bank_Block.kontostand[zahler] + (k ? k->kreditlinie : 0.0f)) return 0;
     return Bank_Ueberweisung(zahler, empfaenger, static_cast<float>(betrag), static_cast<uint8_t>(kategorie), 0,
                              waehrung);
 }

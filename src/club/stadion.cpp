@@ -371,7 +371,8 @@ int Stadion_Baukosten(const Stadion_Daten* stadion, int modell, int komfort, int
     int64_t kosten = 0;
     if (modell != stadion->modell) kosten += m.baupreis;
     if (kapazitaet > stadion->kapazitaet)
-        kosten += static_cast<int64_t>(kapazitaet - stadion->kapazitaet) / 1000 * m.platz_baupreis;
+        // Per place: the configuration's range for this price (up to 5000) is a price per place.
+        kosten += static_cast<int64_t>(kapazitaet - stadion->kapazitaet) * m.platz_baupreis;
     if (komfort > stadion->komfort) kosten += static_cast<int64_t>(komfort - stadion->komfort) * m.komfort_baupreis;
     return kosten > 2000000000 ? 2000000000 : static_cast<int>(kosten);
 }
@@ -387,6 +388,9 @@ int Stadion_Bauen(int team, int modell, int komfort, int kapazitaet, int preis)
     if (komfort < 0 || komfort > 100) return 0;
     if (preis < 1 || preis > STADION_MAX_PREIS) return 0;
     int kosten = Stadion_Baukosten(s, neues_modell, komfort, kapazitaet);
+    // The bank waves amounts of 2e8 and more through without a cover test: the club
+    // must be able to pay for its building whatever it costs.
+    if (kosten > 0 && static_cast<int64_t>(kosten) > Bank_Get_Kontostand(team, 1, -1)) return 0;
     if (kosten > 0 && !Bank_Ueberweisung(team, -1, static_cast<float>(kosten), BANK_KAT_STADIONBAU, 0, -1)) return 0;
     // The payment may have fetched records on a client; look the stadium up again.
     s = Stadion_Get_Stadion(team, 1);

@@ -67,7 +67,7 @@ struct Stadion_Modell {
     int32_t min_kapazitaet;
     int32_t max_kapazitaet;
     int32_t baupreis;
-    int32_t platz_baupreis;       // per 1000 places built
+    int32_t platz_baupreis;       // per place built
     int32_t platzkosten;          // running costs per 1000 places and match
     int32_t grundpreis_pro_spiel;
     int32_t komfort_baupreis;     // per percent of comfort built

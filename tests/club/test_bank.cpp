@@ -39,7 +39,7 @@ struct Bank_Test : Club_Welt {
         Club_Welt::SetUp();
         auto& s = Screen_Texte[TEXT_BANK_SCREEN];
         s[19] = "Schon vier Vertr\xE4ge";
-        s[21] = "Anlage %s zurück, mit Zinsen %s";
+        s[21] = "Anlage %s zur\xFC" "ck, mit Zinsen %s";
         s[22] = "Kredit %s getilgt, mit Zinsen %s";
         s[23] = "Mehr als %s nimmt die Bank nicht";
         s[24] = "Zuschuss %s";
@@ -371,6 +371,25 @@ TEST_F(Bank_Test, ACreditBetweenTwoClubsIsMirrored)
     EXPECT_EQ(Bank_Get_Periodensumme(2, -2, 44), 5e5f);
 }
 
+TEST_F(Bank_Test, ADepositLeavesTheAccountAndComesBackWithInterest)
+{
+    Bank_Block.kontostand[1] = 123456;
+    EXPECT_FALSE(Bank_Vertrag_Abschliessen(1, -1, 5e5f, 6, 1, -1.0f, 0));
+    EXPECT_EQ(Bank_Block.kredit_betrag, 120000.0f);
+    Bank_Block.kontostand[1] = 1e6f;
+    ASSERT_TRUE(Bank_Vertrag_Abschliessen(1, -1, 5e5f, 6, 1, -1.0f, 0));
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 500000);
+    Liste_Element* c = nullptr;
+    Bank_Vertrag* v = Bank_Get_Naechster_Vertrag(1, &c);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FLOAT_EQ(v->gesamt, 513500.0f); // 6 months at 4.5
+    for (int i = 0; i < 6; ++i) Bank_Nachspiel_Abrechnung(1, nullptr);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 1013500);
+    EXPECT_EQ(Bank_Get_Periodensumme(1, -1, 2 | 0x80), 513500.0f);
+    ASSERT_EQ(nachrichten().size(), 1u);
+    EXPECT_EQ(nachrichten()[0].text, "Anlage 500.000 T zur\xFC" "ck, mit Zinsen 513.500 T");
+}
+
 TEST_F(Bank_Test, TheBankRunCapsGrantsAndChargesOverdraft)
 {
     Bank_Block.kontostand[1] = 7e8f;
@@ -545,6 +564,7 @@ TEST_F(Bank_Server_Test, TransferRequestsAreValidated)
         {1, 2, 1000, 0, 0, -1, false},
         {1, 2, 1000, 31, 0, 7, false},     // no such currency
         {1, 2, 5000000, 31, 1, -1, false}, // not covered: the client's force flag is not taken
+        {1, 2, 300000000, 31, 0, -1, false}, // too large for the bank's own cover test, still not covered
         {1, 2, 1000, 31, 0, -1, true},
         {1, -1, 2000, 14, 1, -1, true},
     };

@@ -432,22 +432,24 @@ TEST_F(Stadion_Test, BuildingIsPaidAndKeptInsideTheModel)
         static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, reinterpret_cast<const void*>(&bauen), 0));
     Bank_Konto_Eroeffnen(1, 30000000, 0);
     bauen(1, 20000, 33); // model 2, comfort 50
-    // 4000 more places at 20000 per thousand and 10 percent comfort at 50000.
-    EXPECT_EQ(Stadion_Baukosten(Stadion_Get_Stadion(1, 0), 2, 60, 24000), 80000 + 500000);
+    Stadion_Modelle[2].platz_baupreis = 800;
+    Stadion_Modelle[3].platz_baupreis = 1500;
+    // 4000 more places at 800 each and 10 percent comfort at 50000.
+    EXPECT_EQ(Stadion_Baukosten(Stadion_Get_Stadion(1, 0), 2, 60, 24000), 3200000 + 500000);
     EXPECT_TRUE(Stadion_Bauen(1, 2, 60, 24000, 40));
     Stadion_Daten* s = Stadion_Get_Stadion(1, 0);
     EXPECT_EQ(s->kapazitaet, 24000);
     EXPECT_EQ(s->sitze, 24000);
     EXPECT_EQ(s->komfort, 60);
     EXPECT_EQ(s->preis, 40);
-    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 580000);
-    EXPECT_EQ(Bank_Get_Periodensumme(1, 0, BANK_KAT_STADIONBAU), 580000.0f);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000);
+    EXPECT_EQ(Bank_Get_Periodensumme(1, 0, BANK_KAT_STADIONBAU), 3700000.0f);
     // The next model with its building price; a smaller stadium costs nothing.
     EXPECT_TRUE(Stadion_Bauen(1, 3, 60, 25000, 40));
     EXPECT_EQ(Stadion_Get_Stadion(1, 0)->modell, 3);
-    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 580000 - 12000000 - 50000);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000 - 13500000);
     EXPECT_TRUE(Stadion_Bauen(1, 3, 10, 25000, 5));
-    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 580000 - 12000000 - 50000);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000 - 13500000);
 }
 
 struct Stadion_Server_Test : Stadion_Test {
@@ -460,6 +462,7 @@ struct Stadion_Server_Test : Stadion_Test {
             Bank_Konto_Eroeffnen(t, 2000000, 0);
             bauen(t, 20000, 33);
         }
+        Stadion_Modelle[2].platz_baupreis = 20;
         Netzwerk_Modus = 2;
         Internet_Sitzung.aktuelles_team = 1;
     }
@@ -479,7 +482,8 @@ TEST_F(Stadion_Server_Test, WriteRequestsAreCheckedAndPaid)
         {"negativer Komfort", 1, 2, -5, 20000, 33},
         {"Preis 0", 1, 2, 50, 20000, 0},
         {"negativer Preis", 1, 2, 50, 20000, -20},
-        {"nicht bezahlbar", 1, 3, 50, 30000, 33},
+        {"nicht bezahlbar", 1, 2, 100, 20000, 33}, // 50 percent comfort at 50000
+        {"teurer als die Bank prueft", 1, 3, 60, 35000, 33}, // 15000 places at 50000: 7.6e8
     };
     Stadion_Daten vorher = *Stadion_Get_Stadion(1, 0);
     for (const auto& f : verboten) {

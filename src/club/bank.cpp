@@ -899,10 +899,14 @@ int Bank_Internet_Client_Get_Daten_1(int team)
     void* block = nullptr;
     float zinsen_3[3] = {Bank_Block.zins_4156, Bank_Block.zins_4160, Bank_Block.dispo_zins};
     unsigned char frei[52];
-    int ok = Internet_Client_Read(1024, "iC<=0C<%dC<%dC<%dF<%dF<%dF<%dF<%dC<%di", nullptr, nullptr, &block,
-                                  Bank_Kurse, Bank_Block.anlage_zinsen, Bank_Block.kredit_zinsen, &zinsen_3[0],
-                                  &zinsen_3[1], &zinsen_3[2], &Bank_Block.kontostand[team], frei, team);
+    float kurse[BANK_WAEHRUNGEN];
+    std::memcpy(kurse, Bank_Kurse, sizeof kurse);
+    int ok = Internet_Client_Read(1024, "iC<=0C<%dC<%dC<%dF<%dF<%dF<%dF<%dC<%di", nullptr, nullptr, &block, kurse,
+                                  Bank_Block.anlage_zinsen, Bank_Block.kredit_zinsen, &zinsen_3[0], &zinsen_3[1],
+                                  &zinsen_3[2], &Bank_Block.kontostand[team], frei, team);
     if (ok) {
+        // Every conversion divides by a rate: only positive ones are taken.
+        if (kurse[0] > 0.0f && kurse[1] > 0.0f && kurse[2] > 0.0f) std::memcpy(Bank_Kurse, kurse, sizeof kurse);
         Bank_Block.zins_4156 = zinsen_3[0];
         Bank_Block.zins_4160 = zinsen_3[1];
         Bank_Block.dispo_zins = zinsen_3[2];

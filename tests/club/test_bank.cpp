@@ -14,6 +14,7 @@
 #include "season/news.h"
 #include "season/spiele.h"
 
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -637,6 +638,64 @@ TEST(Bank_Texte, TheShippedTextsFormatMoneyAndTakeTheirArguments)
     EXPECT_STREQ(Stadion_Modelle[5].name, "Gro\xDF" "arena");
     Stadion_DeInit();
     Text_cfg_Befreien();
+}
+
+struct Anfrage {
+    int id;
+    std::vector<double> werte;
+};
+std::vector<Anfrage>& anfragen()
+{
+    static std::vector<Anfrage> a;
+    return a;
+}
+
+// A server that says yes to everything and records what the client sent.
+int server_sagt_ja(int id, const char*, va_list werte)
+{
+    Anfrage a{id, {}};
+    if (id == 1026)
+        for (int i = 0; i < 6; ++i) a.werte.push_back(va_arg(werte, int));
+    if (id == 1028) {
+        a.werte.push_back(va_arg(werte, double));
+        a.werte.push_back(va_arg(werte, double));
+        for (int i = 0; i < 4; ++i) a.werte.push_back(va_arg(werte, int));
+    }
+    anfragen().push_back(a);
+    return 1;
+}
+
+TEST_F(Bank_Test, AClientAsksTheServerAndRefreshes)
+{
+    anfragen().clear();
+    Internet_Client_Read_Set_Hook(server_sagt_ja);
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = 1;
+    Team_Globale.aktives_team = 1;
+
+    EXPECT_TRUE(Bank_Ueberweisung(1, 2, 1234.7f, 31, 0, -1));
+    ASSERT_EQ(anfragen().size(), 2u);
+    EXPECT_EQ(anfragen()[0].id, 1026);
+    EXPECT_EQ(anfragen()[0].werte, (std::vector<double>{1, 2, 1234, 31, 0, -1}));
+    EXPECT_EQ(anfragen()[1].id, 1024);
+    // The money moves on the server only.
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 1000000);
+
+    // A bank credit goes to the server at the table rate; the client then fetches its contracts.
+    anfragen().clear();
+    EXPECT_TRUE(Bank_Vertrag_Abschliessen(-1, 1, 1e6f, 12, 0, 8.0f, 0));
+    ASSERT_EQ(anfragen().size(), 3u);
+    EXPECT_EQ(anfragen()[0].id, 1028);
+    EXPECT_EQ(anfragen()[0].werte, (std::vector<double>{1e6, -1.0, -1, 1, 12, 0}));
+    EXPECT_EQ(anfragen()[1].id, 1025);
+    EXPECT_EQ(anfragen()[2].id, 1024);
+    EXPECT_EQ(Bank_Anzahl_Vertraege(1), 0);
+    // A credit between two clubs is not asked on a client.
+    anfragen().clear();
+    EXPECT_FALSE(Bank_Vertrag_Abschliessen(2, 1, 1e5f, 12, 0, -1.0f, 0));
+    EXPECT_TRUE(anfragen().empty());
+
+    Internet_Client_Read_Set_Hook(nullptr);
 }
 
 TEST(Bank_Client, TransfersOnlyFromTheOwnClub)

@@ -15,6 +15,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 
+#include <cstdarg>
 #include <cstring>
 #include <string>
 
@@ -507,6 +508,62 @@ TEST_F(Stadion_Server_Test, WriteRequestsAreCheckedAndPaid)
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(laenge, 4 + 24 + 64 + 4);
     W32_Memory_H_Free(block);
+}
+
+} // namespace
+
+namespace {
+
+void*& server_block()
+{
+    static void* b = nullptr;
+    return b;
+}
+int& anfragen_1015()
+{
+    static int n = 0;
+    return n;
+}
+
+TEST_F(Stadion_Test, AClientFetchesStadiumsAndCachesItsOwn)
+{
+    bauen(2, 9000, 12);
+    void* block = nullptr;
+    int laenge = 0;
+    ASSERT_TRUE(Stadion_Internet_Server_Send_Stadion(2, &block, &laenge));
+    server_block() = block;
+    Stadion_Client_Init();
+    anfragen_1015() = 0;
+    Internet_Client_Read_Set_Hook([](int id, const char*, va_list werte) {
+        if (id != 1015) return 0;
+        ++anfragen_1015();
+        void** ziel = va_arg(werte, void**);
+        W32_Memory_Block kopf;
+        W32_Memory_H_Info(server_block(), &kopf);
+        *ziel = W32_Memory_H_Alloc(kopf.user_size, reinterpret_cast<const void*>(&server_block));
+        std::memcpy(*ziel, server_block(), kopf.user_size);
+        return 1;
+    });
+    Netzwerk_Modus = 1;
+    Team_Globale.aktives_team = 2;
+    Stadion_Daten* s = Stadion_Get_Stadion(2, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kapazitaet, 9000);
+    EXPECT_EQ(s->preis, 12);
+    // The own stadium stays cached until it is marked stale.
+    Stadion_Get_Stadion(2, 1);
+    EXPECT_EQ(anfragen_1015(), 1);
+    Stadion_Set_Cache_Ungueltig();
+    Stadion_Get_Stadion(2, 1);
+    EXPECT_EQ(anfragen_1015(), 2);
+    // Another club's stadium is fetched every time.
+    Team_Globale.aktives_team = 1;
+    Stadion_Get_Stadion(2, 1);
+    Stadion_Get_Stadion(2, 1);
+    EXPECT_EQ(anfragen_1015(), 4);
+    Internet_Client_Read_Set_Hook(nullptr);
+    Netzwerk_Modus = 0;
+    W32_Memory_H_Free(server_block());
 }
 
 } // namespace

@@ -156,8 +156,10 @@ const int klima[GLOBAL_MAX_KONTINENTE][3] = {{12, 55, 300}, {13, 60, 200},  {10,
 
 std::string nachname(const Sprache& s)
 {
-    std::string n = wahl(s.name_anfang) + wahl(s.name_ende);
-    return cp(n);
+    // One draw per statement: the operands of + have no fixed order of evaluation.
+    const std::string& ende = wahl(s.name_ende);
+    const std::string& anfang = wahl(s.name_anfang);
+    return cp(anfang + ende);
 }
 
 char initiale(const Sprache& s) { return s.initialen[static_cast<size_t>(zahl(0, static_cast<int>(s.initialen.size()) - 1))]; }
@@ -166,7 +168,9 @@ std::set<std::string> benutzte_orte;
 std::string ort(const Sprache& s)
 {
     for (int versuch = 0;; ++versuch) {
-        std::string o = cp(wahl(s.ort_anfang) + wahl(s.ort_ende));
+        const std::string& ende = wahl(s.ort_ende);
+        const std::string& anfang = wahl(s.ort_anfang);
+        std::string o = cp(anfang + ende);
         if (o.size() <= 18 && benutzte_orte.insert(o).second) return o;
         if (versuch > 200) {
             o = o.substr(0, 14) + std::to_string(benutzte_orte.size());
@@ -286,6 +290,17 @@ void farben(int team, int trikot, int ausweich, int torwart)
     Trikot_Set_TrikotNr(team, torwart == 10 ? 40 : 10, TRIKOT_ALTERNATIV_TORWART);
 }
 
+// One draw per statement, last argument first as the shipped data was made: the order
+// of function arguments is not fixed, and the data must come out the same whatever
+// compiler builds the generator.
+void farben_ziehen(int team)
+{
+    const int torwart = zahl(0, 1) ? 10 : 40;
+    const int ausweich = zahl(0, 79);
+    const int trikot = zahl(0, 79);
+    farben(team, trikot, ausweich, torwart);
+}
+
 void stadion(int team, const std::string& name, int sitze, int steh)
 {
     Stadion_Daten d{};
@@ -348,11 +363,13 @@ int main(int argc, char** argv)
         std::string kurz = cp(l.name).substr(0, 10);
         Team_String(TEAM_KURZNAME, t, kurz.c_str(), WRITE);
         Team_String(TEAM_STADT, t, cp(l.name).substr(0, 18).c_str(), WRITE);
-        farben(t, zahl(0, 79), zahl(0, 79), zahl(0, 1) ? 10 : 40);
+        farben_ziehen(t);
         const int hoch = 3000 + l.staerke * 95;
         if (l.nationalteam) {
             Team_Fix_Array[t].startplatz = 1;
-            stadion(t, cp("Nationalstadion ") + cp(l.name).substr(0, 12), zahl(30, 70) * 1000, zahl(0, 10) * 1000);
+            const int steh = zahl(0, 10) * 1000;
+            const int sitze = zahl(30, 70) * 1000;
+            stadion(t, cp("Nationalstadion ") + cp(l.name).substr(0, 12), sitze, steh);
             kader_anlegen(t, t, *l.sprache, hoch - 2000, hoch + 1000);
         } else {
             kader_anlegen(t, t, *l.sprache, hoch - 5000, hoch - 2000);
@@ -382,12 +399,15 @@ int main(int argc, char** argv)
             Team_Fix_Array[t].wappen = static_cast<int16_t>(t);
             Team_Fix_Array[t].nation = static_cast<int16_t>(1 + i);
             Team_Fix_Array[t].startplatz = static_cast<int8_t>(1 + (i == 0 ? (v < 36 ? v % 18 : v - 36) : v));
-            farben(t, zahl(0, 79), zahl(0, 79), zahl(0, 1) ? 10 : 40);
+            farben_ziehen(t);
             // Strength by division and by the country's football.
             int hoch = 2000 + l.staerke * 90 - liga * 2200 - (v % 18) * 80;
             int basis_sitze = (liga == 0 ? 25 : liga == 1 ? 12 : 4) * 1000 * l.staerke / 80;
             const std::vector<std::string> arena = {"Stadion ", "Arena ", "Sportpark ", "Waldstadion ", "Kampfbahn "};
-            stadion(t, cp(wahl(arena)) + stadt, basis_sitze + zahl(0, basis_sitze), zahl(basis_sitze / 4, basis_sitze));
+            const int steh = zahl(basis_sitze / 4, basis_sitze);
+            const int sitze = basis_sitze + zahl(0, basis_sitze);
+            const std::string stadion_name = cp(wahl(arena)) + stadt;
+            stadion(t, stadion_name, sitze, steh);
             kader_anlegen(t, 1 + i, s, hoch - 2500, hoch + 1500);
         }
     }

@@ -53,6 +53,14 @@ int block_schreiben(FILE* stream)
     return ok;
 }
 
+// Names are handed out as texts (printed with %s, compared); bytes from a file or
+// a peer must not leave one without its end inside its field.
+void namen_abschliessen(Spieler_Fix& f)
+{
+    f.nachname[sizeof f.nachname - 1] = 0;
+    f.vorname[sizeof f.vorname - 1] = 0;
+}
+
 int block_lesen(FILE* stream)
 {
     if (Spieler_Struktur_Array || Spieler_Fix_Array || Spieler_Client_Egal_Array) Spieler_Free();
@@ -74,6 +82,7 @@ int block_lesen(FILE* stream)
         Spieler_Free();
         return 0;
     }
+    for (size_t p = 0; p < n; ++p) namen_abschliessen(Spieler_Fix_Array[p]);
     Spieler_Markiere_Gesichter();
     return 1;
 }
@@ -250,6 +259,7 @@ int Spieler_Client_Block_Uebernehmen(const void* block, int laenge, int modus)
         if (p >= 0 && p < Spieler_Anzahl) {
             if (!struktur) {
                 std::memcpy(&Spieler_Fix_Array[p], b + 2, satz);
+                namen_abschliessen(Spieler_Fix_Array[p]);
                 if (Spieler_Client_Marken) Spieler_Client_Marken[p] |= 2;
             } else {
                 if (modus == SPIELER_NETZ_MISCHEN) Spieler_Client_Mischen(p, b + 2);

@@ -89,6 +89,20 @@ int transfermarkt_suchen()
     return gefunden;
 }
 
+// Names are handed out as texts (printed with %s, compared); bytes from a file or
+// a peer must not leave one without its end inside its field.
+void namen_abschliessen(Team_Fix& f)
+{
+    f.name[sizeof f.name - 1] = 0;
+    f.kurzname[sizeof f.kurzname - 1] = 0;
+    f.stadt[sizeof f.stadt - 1] = 0;
+}
+
+void alle_namen_abschliessen()
+{
+    for (int t = 0; arrays_da() && t < Team_Globale.anzahl_teams; ++t) namen_abschliessen(Team_Fix_Array[t]);
+}
+
 bool peer_gebunden(int team, int* in_use)
 {
     for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
@@ -196,6 +210,7 @@ int bin_block_lesen(FILE* stream)
     for (int t = 0; t < anzahl; ++t) {
         Team_Fix& f = Team_Fix_Array[t];
         if (!IO_Read(stream, &f, sizeof f)) return 0;
+        namen_abschliessen(f);
         if (f.manager) {
             Team_Manager[t] = Manager_Team_Read_Bin_Block(stream);
             if (!Team_Manager[t]) {
@@ -274,6 +289,7 @@ int Team_Read_Config_Bin(FILE* stream)
     }
     for (int t = 0; t < anzahl; ++t) {
         Team_Fix_Array[t].manager = 0;
+        namen_abschliessen(Team_Fix_Array[t]);
         Team_Struktur& s = Team_Struktur_Array[t];
         bool liste = s.spielerliste != 0;
         s.spielerliste = 0;
@@ -536,6 +552,7 @@ void Team_Internet_Client_Init()
     std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(anzahl * sizeof(Team_Fix)));
     Internet_Client_Read(TEAM_REQ_T_FIX_BLOCK, typ, nullptr, nullptr, Team_Fix_Array);
     for (int t = 0; t < anzahl; ++t) Team_Fix_Array[t].manager = 0;
+    alle_namen_abschliessen();
     std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(vereinsteams() * sizeof(Team_Struktur)));
     Internet_Client_Read(TEAM_REQ_T_BLOCK, typ, nullptr, nullptr, Team_Struktur_Array);
     listen_freigeben();
@@ -609,6 +626,7 @@ void Team_Internet_Client_Fix_Neu_Holen()
     std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(Team_Globale.anzahl_teams * sizeof(Team_Fix)));
     Internet_Client_Read(TEAM_REQ_T_FIX_BLOCK, typ, nullptr, nullptr, Team_Fix_Array);
     if (team_ok(aktiv)) Team_Fix_Array[aktiv].manager = behalten;
+    alle_namen_abschliessen();
 }
 
 // The server's answer is outside input: every entry must be whole, name a team the
@@ -669,6 +687,10 @@ void Team_Internet_Client_Get_Startteams()
     if (Netzwerk_Modus != 1) return;
     int zeilen = 0;
     Internet_Client_Read(TEAM_REQ_STARTTEAMS, "vC<80000I<4", nullptr, nullptr, Mitspieler_Tabelle, &zeilen);
+    for (Mitspieler_Zeile& z : Mitspieler_Tabelle) {
+        z.name[sizeof z.name - 1] = 0;
+        z.manager[sizeof z.manager - 1] = 0;
+    }
 }
 
 void Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait)

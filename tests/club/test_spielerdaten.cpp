@@ -58,6 +58,9 @@ TEST_F(Spielerdaten_Test, SaveAndCacheBlocksKeepEveryRecordByteAndSetThePictureM
             ASSERT_EQ(std::memcmp(&Spieler_Client_Egal_Array[p], &c[static_cast<size_t>(p)], sizeof(Spieler_Client_Egal)), 0) << p;
             Spieler_Fix erwartet = f[static_cast<size_t>(p)];
             erwartet.gesicht = static_cast<int32_t>(static_cast<uint32_t>(erwartet.gesicht) & 0x7FFFFFFFu);
+            // Names always end inside their fields, whatever the block held.
+            erwartet.nachname[sizeof erwartet.nachname - 1] = 0;
+            erwartet.vorname[sizeof erwartet.vorname - 1] = 0;
             ASSERT_EQ(std::memcmp(&Spieler_Fix_Array[p], &erwartet, sizeof(Spieler_Fix)), 0) << p;
             ASSERT_EQ(Spieler_Client_Marken[p], 0);
         }

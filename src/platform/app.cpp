@@ -187,7 +187,10 @@ int W32_Win_Frame_Tick()
     W32_Win_Frame_Clock_Struct& c = W32_Win_Frame_Clock;
     c.now = Os_Millis();
     c.delta = c.now - c.last_tick;
-    if (c.delta == 0) return 0;
+    if (c.delta == 0) {
+        Os_Clock_Idle();
+        return 0;
+    }
     c.last_tick = c.now;
     c.mouse_x = W32_Win_Mouse_X_Now();
     c.mouse_y = W32_Win_Mouse_Y_Now();
@@ -251,8 +254,7 @@ int WinMain(void* instance, void*, const char* command_line, int show_command)
             W32_Win_Quit_Status = 2;
             // This last frame lets the game-state loop run its end state, so it must
             // not fall into the millisecond of the previous one and be skipped.
-            while (Os_Millis() == W32_Win_Frame_Clock.last_tick) {
-            }
+            while (Os_Millis() == W32_Win_Frame_Clock.last_tick) Os_Clock_Idle();
             W32_Win_Frame_Tick();
         }
         if (W32_Win_Quit_Status == 2) break;

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 
 static_assert(std::endian::native == std::endian::little, "the save block is stored in host order");
@@ -80,7 +81,10 @@ template <typename K> void quicksort(int* items, K* keys, int n, bool descending
 void SortMisch_Init()
 {
     state.filled = 1;
-    fill_seed = static_cast<uint32_t>(std::time(nullptr));
+    // TESSAROL_SEED fixes the table, so that a headless run can be replayed.
+    const char* seed = std::getenv("TESSAROL_SEED");
+    fill_seed = seed && *seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10))
+                              : static_cast<uint32_t>(std::time(nullptr));
     fill_next();
     for (int i = 0; i < SORTMISCH_ANZAHL; ++i) state.table[i] = fill_next();
     state.saved_cursor = state.cursor;

@@ -5,6 +5,7 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "platform/msg.h"
+#include "screens/attribut_popup.h"
 #include "season/news.h"
 
 namespace {
@@ -478,5 +479,6 @@ void Attribute_Test_Teams()
             for (int a = von; a <= bis; ++a) setze(p, a, schwelle(a));
         }
     }
+    Attribut_Popup_Schliessen();
     Global_Testflag = 1;
 }

@@ -4,6 +4,7 @@
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamwertung.h"
 #include "net/netzwerk.h"
 #include "net/spielstart.h"
 #include "platform/io.h"
@@ -395,9 +396,16 @@ void Team_Internet_Server_Get_Data_Back(const void* block, int laenge)
     Team_Own neu;
     std::memcpy(&neu, block, sizeof neu);
     Team_Own& o = Team_Own_Array[team];
-    o.aktive_formation = neu.aktive_formation;
+    // A human manager plays formations 0..2: any other byte would make every value of
+    // his club unreadable on the server.
+    const int hoechste = Team_Hat_Manager(team) ? 2 : 15;
+    if ((neu.aktive_formation & 0x7F) <= hoechste) o.aktive_formation = neu.aktive_formation;
+    else Msg_Debug("Team_Internet_Server_Get_Data_Back: Formation %d von Team %d verworfen!", neu.aktive_formation, team);
     std::memcpy(o.formationen, neu.formationen, sizeof o.formationen);
-    std::memcpy(o.taktik, neu.taktik, sizeof o.taktik);
+    // The tactics go through their setter, which keeps each byte within its choices.
+    int8_t taktik[TEAM_TAKTIK_BYTES];
+    std::memcpy(taktik, neu.taktik, sizeof taktik);
+    Team_Set_Aktuelle_Taktik(team, taktik);
     bool verhandlung_ok = neu.verhandlung >= -1 && neu.verhandlung <= 3 && neu.verhandlungs_spieler >= -1 &&
                           neu.verhandlungs_spieler < (Spieler_Anzahl > 0 ? Spieler_Anzahl : 0);
     if (verhandlung_ok) {

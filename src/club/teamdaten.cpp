@@ -59,6 +59,9 @@ bool hat_liste(int t)
 }
 
 bool listengroesse_ok(int groesse) { return groesse > 0 && groesse <= MAX_TRANSFERMARKTSPIELER; }
+// The list walks trust the player count up to the list's end: a count beyond the list
+// size would read and write past it.
+bool spielerzahl_ok(const Team_Struktur& s, const Team_Fix& f) { return s.spieleranzahl >= 0 && s.spieleranzahl <= f.listengroesse; }
 
 void listen_freigeben()
 {
@@ -225,7 +228,7 @@ int bin_block_lesen(FILE* stream)
         bool liste = s.spielerliste != 0;
         s.spielerliste = 0;
         if (liste) {
-            if (!listengroesse_ok(f.listengroesse)) {
+            if (!listengroesse_ok(f.listengroesse) || !spielerzahl_ok(s, f)) {
                 Msg_Debug("Team_Read_Bin_Block: falsche Listengroesse %d bei Team %d!", f.listengroesse, t);
                 return 0;
             }
@@ -296,7 +299,7 @@ int Team_Read_Config_Bin(FILE* stream)
         s.spielerliste = 0;
         if (!liste) continue;
         int groesse = Team_Fix_Array[t].listengroesse;
-        int32_t* l = listengroesse_ok(groesse) ? liste_anlegen(t, groesse) : nullptr;
+        int32_t* l = listengroesse_ok(groesse) && spielerzahl_ok(s, Team_Fix_Array[t]) ? liste_anlegen(t, groesse) : nullptr;
         if (!l || !IO_Read_Packed(stream, l, static_cast<size_t>(groesse) * sizeof(int32_t))) {
             Msg_Debug("Team_Read_Config_Bin: Liste von Team %d defekt!", t);
             Team_Freigeben(1);

@@ -221,7 +221,11 @@ int Werbung_Get_Attraktivitaet(int team)
     const int h = (60 * staerke + 20 * rang + 20 * tabelle) / 100;
     const int teil = h * Werbung_Konfig.ranglisten_progression_grenze / 100;
     const double exponent = Werbung_Konfig.ranglisten_progression / 100.0;
-    return (h - teil) + static_cast<int>(std::pow(static_cast<double>(teil), exponent));
+    // The configured exponent goes up to 9.99: the power can leave the int range long
+    // before the offers do anything sensible with it, so it stops at the largest int.
+    const double potenz = std::pow(static_cast<double>(teil), exponent);
+    const int64_t a = (h - teil) + (potenz < 2147483647.0 ? static_cast<int64_t>(potenz) : int64_t{2147483647});
+    return static_cast<int>(std::min<int64_t>(a, 2147483647));
 }
 
 int Werbung_Get_Angebotskosten(int team)
@@ -275,7 +279,7 @@ int Werbung_Neues_Angebot(int team, uint8_t kosten)
         const int prozent = SortMisch_Zufall(aufpreis[art] - 15, aufpreis[art] + 15);
         int64_t betrag = static_cast<int64_t>(pf) * prozent * 10;
         betrag = Werbung_Get_Attraktivitaet(team) * betrag / 100 / 1000 * 1000;
-        v->angebot_betrag = static_cast<int32_t>(betrag);
+        v->angebot_betrag = static_cast<int32_t>(std::min<int64_t>(betrag, 2147483647 / 1000 * 1000));
         v->angebot_annahme = prozent + 100 - aufpreis[art];
     } else {
         int r = 0;

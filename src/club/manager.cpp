@@ -376,6 +376,11 @@ int Manager_Read_Bin_Block(FILE* stream)
 {
     Manager_Block b{};
     if (!IO_Read(stream, &b, sizeof b)) return 0;
+    // The training fees multiply by the level unchecked; a damaged block keeps the game's values.
+    if (b.schwierigkeit < 0 || b.schwierigkeit > 4 || b.anzahl < 0 || b.anzahl > TEAM_MAX_ANZAHL) {
+        Msg_Debug("Manager_Read_Bin_Block: Block defekt (%d Manager, Stufe %d)!", b.anzahl, b.schwierigkeit);
+        return 0;
+    }
     Manager_Anzahl = b.anzahl;
     Spiel_Schwierigkeit = b.schwierigkeit;
     return 1;

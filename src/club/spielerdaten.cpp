@@ -68,7 +68,8 @@ int block_lesen(FILE* stream)
     if (!lese_32(stream, &anzahl) || !lese_32(stream, &praesi)) return 0;
     Spieler_Set_Gewerkschafts_Praesi(praesi);
     if (anzahl <= 0) return 1; // saved without players
-    if (anzahl > MAX_GESPEICHERTE_SPIELER || praesi < -MAX_GESPEICHERTE_SPIELER || praesi >= anzahl) {
+    // The president is a player number, stored negated when he was chosen weakest first.
+    if (anzahl > MAX_GESPEICHERTE_SPIELER || praesi <= -anzahl || praesi >= anzahl) {
         Msg_Debug("Spieler_Read_Bin_Block: falsche Spielerzahl %d!", anzahl);
         Spieler_Set_Gewerkschafts_Praesi(-1);
         return 0;

@@ -529,7 +529,9 @@ void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* 
         IO_Copy_String(name, manager_name, sizeof name);
         if (name[0]) Team_String(TEAM_MANAGER_NAME, team, name, WRITE);
     }
-    if (portrait != -1) Team_Wert(304, team, portrait, WRITE);
+    // Only the portraits that exist: the team record's bounds would let any byte through.
+    if (portrait >= 0 && portrait < MANAGER_PORTRAITS) Team_Wert(304, team, portrait, WRITE);
+    else if (portrait != -1) Msg_Debug("Team_Internet_Server_Set_User_Active: Portrait %d verworfen!", portrait);
     Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
 }
 

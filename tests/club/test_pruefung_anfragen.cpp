@@ -60,4 +60,25 @@ TEST_F(Anfragen_Test, Request15KeepsAHumanClubsFormationReadable)
     }
 }
 
+TEST_F(Anfragen_Test, Request19TakesOnlyAPortraitThatExists)
+{
+    Team_Zeiger(TEAM_MANAGER, 2, W32_Memory_H_Alloc_Fill(MANAGER_STRUKTUR_GROESSE, nullptr, 0), WRITE);
+    for (auto& p : Verbindung_Peer) p = {};
+    Internet_Sitzung.server_team = 1;
+    Internet_Sitzung.anfragender_peer = 2;
+    Verbindung_Peer[2].in_use = 1;
+    Team_Wert(304, 2, 5, WRITE);
+    Box_Capture cap;
+    for (int portrait : {MANAGER_PORTRAITS, 200, 300, -7}) {
+        SCOPED_TRACE(portrait);
+        Team_Internet_Server_Set_User_Active(2, 2, "Chef", portrait);
+        EXPECT_EQ(Team_Wert(304, 2, 0, READ), 5);
+    }
+    Team_Internet_Server_Set_User_Active(2, 2, "Chef", MANAGER_PORTRAITS - 1);
+    EXPECT_EQ(Team_Wert(304, 2, 0, READ), MANAGER_PORTRAITS - 1);
+    Team_Internet_Server_Set_User_Active(2, 2, "Chef", -1); // -1 keeps the portrait
+    EXPECT_EQ(Team_Wert(304, 2, 0, READ), MANAGER_PORTRAITS - 1);
+    for (auto& p : Verbindung_Peer) p = {};
+}
+
 } // namespace

@@ -370,6 +370,12 @@ std::string datensatz(int p)
 
 } // namespace
 
+void Spieler_Config_Zuruecksetzen()
+{
+    Spieler_Free();
+    initialisiert = false;
+}
+
 bool Spieler(int satz, int cache_slot, bool aus_cache, bool* anzahl_ok)
 {
     if (Netzwerk_Modus == 1) {

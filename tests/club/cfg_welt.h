@@ -4,6 +4,7 @@
 #pragma once
 #include "club/global.h"
 #include "club/spieler.h"
+#include "club/spielerconfig.h"
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamconfig.h"
@@ -93,7 +94,8 @@ struct Cfg_Welt : ::testing::Test {
     void TearDown() override
     {
         Team_Namensbreite_Setzen(nullptr);
-        Spieler_Free();
+        // Also forgets a read players file, so that the next test's first read is a first one.
+        Spieler_Config_Zuruecksetzen();
         Team_Freigeben(1);
         Stadion_DeInit();
         Global_Tabellen_Leeren();

@@ -330,4 +330,27 @@ TEST_F(Spielerconfig_Test, ClientsReadNoPlayersFile)
     EXPECT_EQ(Spieler_Anzahl, -1);
 }
 
+// The first read of a process is quiet; a second one frees the records first and
+// says so. Putting the module back makes the next read a first one again.
+TEST_F(Spielerconfig_Test, ASecondReadIsADoubleInitUntilTheModuleIsReset)
+{
+    vereine();
+    spieler(kopf());
+    {
+        Meldungen m;
+        ASSERT_TRUE(Spieler(0, -1, false, nullptr));
+        EXPECT_EQ(m.gezaehlt("Doppeltes Init: Spieler() !"), 0);
+        ASSERT_TRUE(Spieler(0, -1, false, nullptr));
+        EXPECT_EQ(m.gezaehlt("Doppeltes Init: Spieler() !"), 1);
+        EXPECT_EQ(Spieler_Anzahl, 1720);
+    }
+    Spieler_Config_Zuruecksetzen();
+    EXPECT_EQ(Spieler_Anzahl, -1);
+    EXPECT_EQ(Spieler_Struktur_Array, nullptr);
+    Meldungen m;
+    ASSERT_TRUE(Spieler(0, -1, false, nullptr));
+    EXPECT_EQ(m.gezaehlt("Doppeltes Init: Spieler() !"), 0);
+    EXPECT_EQ(Spieler_Anzahl, 1720);
+}
+
 } // namespace

@@ -40,6 +40,8 @@ struct Sterne_Test : Club_Welt {
     int slots[3] = {-1, -1, -1};
     static constexpr int DATEIEN[3] = {1, 5, 6}; // global_res, brann_res, pavo_res
     const int p = erster(1);
+    Rastport* bildschirm_vorher = Screen_Rastport;
+    Rastport* spiel_vorher = Screen_Rastport_Spiel;
 
     void SetUp() override
     {
@@ -67,6 +69,10 @@ struct Sterne_Test : Club_Welt {
             Resdateien_Tabelle.handle[DATEIEN[i]] = -1;
             if (slots[i] >= 0) Resf_Schliessen(slots[i]);
         }
+        // The screen rastport draws into the display's frame buffer: it must not outlive it,
+        // or the next test's messages would be drawn into freed memory.
+        Screen_Rastport = bildschirm_vorher;
+        Screen_Rastport_Spiel = spiel_vorher;
         W32_Win_Release_Display(&W32_Win_Display);
         Club_Welt::TearDown();
     }

@@ -96,16 +96,44 @@ TEST_F(Teamaufbau_Test, SetUpFindsDuplicatesAndOrphansAndFillsTheSquads)
     for (int p : nordland) EXPECT_EQ(Spieler_Fix_Array[p].nation, 2);
     EXPECT_EQ(m.gezaehlt("Team_Spielercheck: ERROR!"), 0);
 
-    // The market: base nation up to position 499, then 80 positions per scouting region.
+    // The set-up ends with the computer clubs' trades. With every factor 0 club 4 trades
+    // each time, with the market (the only other club is human), one of its players of
+    // maximum 8000 for a market player of exactly that maximum. Which one depends on the
+    // draws; he takes the market player's place in the list.
     const std::vector<int> markt = kader(0);
     ASSERT_EQ(markt.size(), 1700u);
-    EXPECT_EQ(Spieler_Fix_Array[markt[499]].nation, 1);
-    EXPECT_FALSE(Spieler_Struktur_Array[markt[499]].status & SP_STATUS_SCOUT);
-    EXPECT_EQ(Spieler_Fix_Array[markt[650]].nation, 2);
-    EXPECT_TRUE(Spieler_Struktur_Array[markt[650]].status & SP_STATUS_SCOUT);
-    EXPECT_TRUE(Spieler_Struktur_Array[markt[1699]].status & SP_STATUS_SCOUT);
+    std::vector<int> zugang;
+    for (int p : markt)
+        if (p >= MAX_TRANSFERMARKTSPIELER) zugang.push_back(p);
+    std::vector<int> abgang;
+    for (int p : kader(4))
+        if (p < MAX_TRANSFERMARKTSPIELER) abgang.push_back(p);
+    ASSERT_LE(zugang.size(), 1u);
+    ASSERT_EQ(abgang.size(), zugang.size());
+    std::vector<int> vor_dem_handel = markt;
+    if (zugang.empty()) {
+        // No trade only when the market had no partner for him.
+        for (int p : markt) EXPECT_NE(Spieler_Wert('_', p, 0, READ), 8000) << p;
+    } else {
+        const int t = zugang[0], q = abgang[0];
+        EXPECT_GE(t, 1760);
+        EXPECT_LT(t, SPIELER);
+        EXPECT_EQ(Spieler_Wert('_', t, 0, READ), 8000);
+        EXPECT_EQ(Spieler_Wert('_', q, 0, READ), 8000);
+        EXPECT_EQ(Spieler_Get_Team(t), 0);
+        EXPECT_EQ(Spieler_Get_Team(q), 4);
+        *std::find(vor_dem_handel.begin(), vor_dem_handel.end(), t) = q;
+    }
+
+    // The market before the trade: base nation up to position 499, then 80 positions per
+    // scouting region; every player of the base nation got start values.
+    EXPECT_EQ(Spieler_Fix_Array[vor_dem_handel[499]].nation, 1);
+    EXPECT_FALSE(Spieler_Struktur_Array[vor_dem_handel[499]].status & SP_STATUS_SCOUT);
+    EXPECT_EQ(Spieler_Fix_Array[vor_dem_handel[650]].nation, 2);
+    EXPECT_TRUE(Spieler_Struktur_Array[vor_dem_handel[650]].status & SP_STATUS_SCOUT);
+    EXPECT_TRUE(Spieler_Struktur_Array[vor_dem_handel[1699]].status & SP_STATUS_SCOUT);
     for (int i = 0; i < 500; ++i) {
-        const int p = markt[static_cast<size_t>(i)];
+        const int p = vor_dem_handel[static_cast<size_t>(i)];
         const int max = Spieler_Wert('a', p, 0, READ);
         ASSERT_TRUE(max >= 4 && max <= 12 && max % 2 == 0) << p;
         ASSERT_EQ(Spieler_Client_Egal_Array[p].max_staerke_start, max * 1000) << p;

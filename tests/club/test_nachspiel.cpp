@@ -240,12 +240,16 @@ TEST_F(Nachspiel_Test, ComputerClubSettlesContractsDevelopsAndTrains)
     EXPECT_EQ(n, MAX_SPIELER_PRO_TEAM);
 }
 
-TEST_F(Nachspiel_Test, TheWeeklyRunMovesTheMarketOnAndTradesBetweenComputerClubs)
+// Each computer club finds one other club it may trade with (the third is human); with
+// fewer than two candidates the partner is the market. So both trade with the market,
+// and only for market players of their own players' maximum 8000: market players 3 and
+// 5 (maximum 6000 and 10000) stay on the market whatever the draws.
+TEST_F(Nachspiel_Test, TheWeeklyRunMovesTheMarketOnAndTheComputerClubsTrade)
 {
     Faktor_0_100.compi_transfer_haeufigkeit_abs = 0; // every computer club trades
-    Faktor_0_100.compi_transfer_mit_tm = 0;          // with a club of similar strength
+    Faktor_0_100.compi_transfer_mit_tm = 0;          // and looks for a club of similar strength first
     Faktor_0_100.compi_transfer_delta_teams_abs = 1000;
-    Faktor_0_100.compi_transfer_delta_spieler_abs = 12;
+    Faktor_0_100.compi_transfer_delta_spieler_abs = 0;
     Spieler_Struktur_Array[3].rest_einsaetze = 1; // a market player at the end of his career
     Team_Globale.wochenlauf_countdown = 0;
     std::vector<int32_t> vorher1(Team_Spielerlisten[1], Team_Spielerlisten[1] + 20);
@@ -260,8 +264,23 @@ TEST_F(Nachspiel_Test, TheWeeklyRunMovesTheMarketOnAndTradesBetweenComputerClubs
     EXPECT_EQ(Spieler_Wert('7', 5, 0, READ), 99);
     EXPECT_GE(Spieler_Wert('7', 3, 0, READ), 120); // regenerated
     EXPECT_EQ(std::vector<int32_t>(Team_Spielerlisten[1], Team_Spielerlisten[1] + 20), vorher1);
-    EXPECT_NE(std::vector<int32_t>(Team_Spielerlisten[2], Team_Spielerlisten[2] + 20), vorher2);
-    EXPECT_NE(std::vector<int32_t>(Team_Spielerlisten[3], Team_Spielerlisten[3] + 20), vorher3);
+    // One trade each, club 2 first: it gets a market player and gives one of its own to the
+    // market, where club 3 may pick him up.
+    auto wechsel = [](const int32_t* liste, const std::vector<int32_t>& aus) {
+        std::vector<int32_t> r;
+        for (int i = 0; i < 20; ++i)
+            if (std::find(aus.begin(), aus.end(), liste[i]) == aus.end()) r.push_back(liste[i]);
+        return r;
+    };
+    const std::vector<int32_t> zu2 = wechsel(Team_Spielerlisten[2], vorher2);
+    const std::vector<int32_t> weg2 = wechsel(vorher2.data(), std::vector<int32_t>(Team_Spielerlisten[2], Team_Spielerlisten[2] + 20));
+    const std::vector<int32_t> zu3 = wechsel(Team_Spielerlisten[3], vorher3);
+    ASSERT_EQ(zu2.size(), 1u);
+    ASSERT_EQ(weg2.size(), 1u);
+    ASSERT_EQ(zu3.size(), 1u);
+    EXPECT_LT(zu2[0], 100);
+    EXPECT_TRUE(zu3[0] < 100 || zu3[0] == weg2[0]) << zu3[0];
+    for (int32_t p : {zu2[0], zu3[0]}) EXPECT_EQ(Spieler_Struktur_Array[p].max_staerke, 8000) << p;
     EXPECT_EQ(alle_spieler(), bestand); // players move, none is lost or doubled
 }
 

@@ -309,7 +309,9 @@ TEST_F(Nachspiel_Test, LeagueAveragesAreUpdatedFromTheClubsOfEachCompetition)
         l[1] = 3;
         return 2;
     });
-    Faktor_0_100.compi_transfer_haeufigkeit_abs = 100000; // practically no trades
+    // The clubs look for a trade but no player is ever close enough to one of theirs:
+    // no trade changes the strengths, whatever the draws.
+    Faktor_0_100.compi_transfer_delta_spieler_abs = -1;
     Wettbewerb_Set_Team_Mittel(1, 100);
     Team_Simuliere_Agieren();
     // Each club: 20 players of 4 half stars (sum 80), maximum 8 half stars each.

@@ -124,6 +124,15 @@ int Kalender_Hauptschleife()
     return 0;
 }
 
+void Kalender_Schleife_Zuruecksetzen()
+{
+    initialisiert = false;
+    beendet = false;
+    letzter_musik_schritt = 0;
+    mensch = -1;
+    naechster_zug = false;
+}
+
 int Kalender_Debug_Pause_Aktiv() { return 0; }
 
 void Kalender_Laden_Setzen(Kalender_Laden_Fn fn) { spielwelt = fn; }

@@ -28,6 +28,9 @@ void Kalender_Set_Saison(int saison);
 using Kalender_Laden_Fn = void (*)();
 void Kalender_Laden_Setzen(Kalender_Laden_Fn fn);
 void Kalender_Laden_Zuruecksetzen();
+// Puts the loop back as at program start: the next pass is a first one again, also after
+// the end state. The game never calls it; tests of the loop that run in one process do.
+void Kalender_Schleife_Zuruecksetzen();
 
 // Calendar actions; 6 ends the active manager's turn (the next turn or the day's matches).
 void Kalender_Aktion(int aktion, int wert);

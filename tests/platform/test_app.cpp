@@ -34,6 +34,8 @@ struct Frame_Fixture : ::testing::Test {
         W32_Win_Release_Display(&W32_Win_Display);
         Os_Clock_Set_Hook(nullptr);
         Kalender_Laden_Zuruecksetzen();
+        // A test that reached the end state must not leave the loop ended for the next one.
+        Kalender_Schleife_Zuruecksetzen();
         W32_Win_Quit_Status = 0;
         Netzwerk_Modus = 0;
     }

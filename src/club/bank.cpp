@@ -70,21 +70,6 @@ const char* bank_text(int n)
     return t ? t : "";
 }
 
-// A screen text printed with arguments: its conversions are checked against what we pass.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-const char* text_formatieren(int n, const char* konversionen, ...)
-{
-    const char* format = Gfx_Text_Format(bank_text(n), konversionen);
-    char* out = Msg_Get_Buffer();
-    va_list ap;
-    va_start(ap, konversionen);
-    std::vsnprintf(out, MSG_TEXTPUFFER_GROESSE, format, ap);
-    va_end(ap);
-    return out;
-}
-#pragma GCC diagnostic pop
 
 float umrechnen(float betrag, int von, int nach)
 {
@@ -360,7 +345,7 @@ int Bank_Auszahlung(int team, float betrag, uint8_t kategorie, uint8_t zwang, in
     if (k->kreditlinie + Bank_Block.kontostand[team] < betrag && !zwang) {
         if (team == Team_Globale.aktives_team)
             Msg_To_Manager(0, team, "%s",
-                           text_formatieren(BANK_TEXT_NICHT_GEDECKT, "s", Bank_Geld_Zu_Text(betrag, team, -1)));
+                           Gfx_Text_Drucken(Screen_Texte[TEXT_BANK_SCREEN], BANK_TEXT_NICHT_GEDECKT, "s", Bank_Geld_Zu_Text(betrag, team, -1)));
         return 0;
     }
     Bank_Block.kontostand[team] -= betrag;
@@ -728,13 +713,13 @@ void Bank_Vertraege_Pruefen(int team)
                     Bank_Ueberweisung(-1, team, v->gesamt, BANK_KAT_RUECKZAHLUNG_EIN, 1, Bank_Block.waehrung);
                     const char* b = Bank_Geld_Zu_Text(v->betrag, team, -1);
                     const char* g = Bank_Geld_Zu_Text(v->gesamt, team, -1);
-                    News_Neu(-1, team, -1, 4, nullptr, "%s", text_formatieren(BANK_TEXT_ANLAGE_ZURUECK, "ss", b, g));
+                    News_Neu(-1, team, -1, 4, nullptr, "%s", Gfx_Text_Drucken(Screen_Texte[TEXT_BANK_SCREEN], BANK_TEXT_ANLAGE_ZURUECK, "ss", b, g));
                 } else {
                     Bank_Ueberweisung(team, -1, -v->gesamt, BANK_KAT_KREDIT_RUECKZAHLUNG, 1, Bank_Block.waehrung);
                     const char* b = Bank_Geld_Zu_Text(-v->betrag, team, -1);
                     const char* g = Bank_Geld_Zu_Text(-v->gesamt, team, -1);
                     News_Neu(-1, team, -1, 0x1004, nullptr, "%s",
-                             text_formatieren(BANK_TEXT_KREDIT_ZURUECK, "ss", b, g));
+                             Gfx_Text_Drucken(Screen_Texte[TEXT_BANK_SCREEN], BANK_TEXT_KREDIT_ZURUECK, "ss", b, g));
                 }
                 Liste_Delete_Element(&Bank_Vertragsliste, e);
             }
@@ -744,13 +729,13 @@ void Bank_Vertraege_Pruefen(int team)
     float b = Bank_Block.kontostand[team];
     if (b > BANK_KONTOSTAND_DECKEL) {
         News_Neu(-1, team, -1, 0x1004, nullptr, "%s",
-                 text_formatieren(BANK_TEXT_DECKEL, "s", Bank_Geld_Zu_Text(BANK_KONTOSTAND_DECKEL, team, -1)));
+                 Gfx_Text_Drucken(Screen_Texte[TEXT_BANK_SCREEN], BANK_TEXT_DECKEL, "s", Bank_Geld_Zu_Text(BANK_KONTOSTAND_DECKEL, team, -1)));
         Bank_Ueberweisung(team, -1, b - BANK_KONTOSTAND_DECKEL, BANK_KAT_SONSTIGES, 1, -1);
     }
     if (Bank_Get_Konto(team)) {
         if (Spiel_Schwierigkeit == 0 && b < BANK_ZUSCHUSS) {
             News_Neu(-1, team, -1, 0x1004, nullptr, "%s",
-                     text_formatieren(BANK_TEXT_ZUSCHUSS, "s", Bank_Geld_Zu_Text(BANK_ZUSCHUSS, team, -1)));
+                     Gfx_Text_Drucken(Screen_Texte[TEXT_BANK_SCREEN], BANK_TEXT_ZUSCHUSS, "s", Bank_Geld_Zu_Text(BANK_ZUSCHUSS, team, -1)));
             Bank_Ueberweisung(-1, team, BANK_ZUSCHUSS, BANK_KAT_PRAEMIE, 1, -1);
         }
         if (b < 0.0f)

@@ -34,21 +34,6 @@ const char* finanz_text(int n)
     return t ? t : "";
 }
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-// A screen text printed with arguments: its conversions are checked against what we pass.
-const char* text_formatieren(int n, const char* konversionen, ...)
-{
-    const char* format = Gfx_Text_Format(finanz_text(n), konversionen);
-    char* out = Msg_Get_Buffer();
-    va_list ap;
-    va_start(ap, konversionen);
-    std::vsnprintf(out, MSG_TEXTPUFFER_GROESSE, format, ap);
-    va_end(ap);
-    return out;
-}
-#pragma GCC diagnostic pop
 
 // The team's players that pass the type bits of the filter.
 int spieler_liste(int team, int filter, int* liste)
@@ -259,14 +244,14 @@ void Team_Set_Finanzdaten(int team, int ergebnis)
             geld = 0;
         } else if (platz == 0) {
             geld += (basis / 3 * 2) / 100000 * 100000;
-            text = text_formatieren(TEAM_TEXT_MEISTER, "s", Bank_Geld_Zu_Text(static_cast<float>(geld), t, -1));
+            text = Gfx_Text_Drucken(Screen_Texte[TEXT_FINANZ_SCREEN], TEAM_TEXT_MEISTER, "s", Bank_Geld_Zu_Text(static_cast<float>(geld), t, -1));
         } else if (ergebnis == 1) {
             int bonus = (basis / 4 * 2) / 100000 * 100000;
-            text = text_formatieren(TEAM_TEXT_AUFSTIEG, "ss", Bank_Geld_Zu_Text(static_cast<float>(geld), t, -1),
+            text = Gfx_Text_Drucken(Screen_Texte[TEXT_FINANZ_SCREEN], TEAM_TEXT_AUFSTIEG, "ss", Bank_Geld_Zu_Text(static_cast<float>(geld), t, -1),
                                     Bank_Geld_Zu_Text(static_cast<float>(bonus), t, -1));
             geld += bonus;
         } else {
-            text = text_formatieren(TEAM_TEXT_SAISON, "ds", platz + 1,
+            text = Gfx_Text_Drucken(Screen_Texte[TEXT_FINANZ_SCREEN], TEAM_TEXT_SAISON, "ds", platz + 1,
                                     Bank_Geld_Zu_Text(static_cast<float>(geld), t, -1));
         }
         News_Neu(-1, t, -1, 0x1004, nullptr, "%s", text);

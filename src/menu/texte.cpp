@@ -5,6 +5,7 @@
 #include "platform/read_config.h"
 #include "platform/w32_memory.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -207,3 +208,19 @@ const char* Gfx_Text_Format(const char* text, const char* conversions)
     }
     return text;
 }
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+const char* Gfx_Text_Drucken(const char* const* section, int entry, const char* conversions, ...)
+{
+    const char* roh = section && entry >= 0 && entry < SCREEN_TEXTE_ENTRIES && section[entry] ? section[entry] : "";
+    const char* format = Gfx_Text_Format(roh, conversions);
+    char* out = Msg_Get_Buffer();
+    va_list ap;
+    va_start(ap, conversions);
+    std::vsnprintf(out, MSG_TEXTPUFFER_GROESSE, format, ap);
+    va_end(ap);
+    return out;
+}
+#pragma GCC diagnostic pop

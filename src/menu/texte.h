@@ -68,3 +68,7 @@ const char* Gfx_Text_Referenz(const char* text, const char* const* section);
 // and a debug line. '*' widths, length modifiers, %n and unknown conversions
 // are refused.
 const char* Gfx_Text_Format(const char* text, const char* conversions);
+
+// Entry N of a section printed with arguments into the scratch ring, after its
+// conversions passed Gfx_Text_Format (a text that does not fit prints as "").
+const char* Gfx_Text_Drucken(const char* const* section, int entry, const char* conversions, ...);

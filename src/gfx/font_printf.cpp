@@ -160,6 +160,15 @@ char* Font_Codes_Entfernen(char* text)
     return text;
 }
 
+const char* Font_Name_Ohne_Codes(const char* name)
+{
+    static char puffer[4][128];
+    static int n = 0;
+    char* p = puffer[n++ & 3];
+    std::snprintf(p, sizeof puffer[0], "%s", name ? name : "");
+    return Font_Codes_Entfernen(p);
+}
+
 uint32_t Font_Hex_Lesen(const char* text, int n)
 {
     uint32_t v = 0;

@@ -36,6 +36,9 @@ int Font_Text_Breite_Bis_Tab(FONT* font, const char* text);
 // Removes every "^" from a text in place, so that a name from a file or a peer draws
 // as the letters it holds and starts no code. Returns the text.
 char* Font_Codes_Entfernen(char* text);
+// The same for a name that must stay as it is: a copy (at most 127 characters) without
+// its "^", valid for the next three calls.
+const char* Font_Name_Ohne_Codes(const char* name);
 
 uint32_t Font_Hex_Lesen(const char* text, int n);
 int Font_Zahl4_Lesen(const char* text);

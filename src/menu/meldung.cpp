@@ -4,6 +4,7 @@
 #include "club/team.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
+#include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "gfx/textblock.h"
@@ -96,18 +97,6 @@ const char* eintrag(int section, int n)
     return t;
 }
 
-// A name from the clubs file, a save game or a peer: its "^" would be read as codes.
-const char* ohne_codes(const char* name)
-{
-    static char puffer[4][128];
-    static int n = 0;
-    char* p = puffer[n++ & 3];
-    size_t o = 0;
-    for (const char* s = name ? name : ""; *s && o + 1 < sizeof puffer[0]; ++s)
-        if (*s != '^') p[o++] = *s;
-    p[o] = 0;
-    return p;
-}
 
 }  // namespace
 
@@ -180,10 +169,10 @@ void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int)
         if (bild) Blit_Draw(bild, 0, 0, bild->width, bild->height, ziel, 105, 168, Blit_Preset[1]);
     }
     FONT* gross = Util_Get_Font(14);
-    if (manager) Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 190, FARBE_WEISS, ohne_codes(manager));
+    if (manager) Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 190, FARBE_WEISS, Font_Name_Ohne_Codes(manager));
     if (mensch)
         Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 215, FARBE_WEISS,
-                                 ohne_codes(Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ)));
+                                 Font_Name_Ohne_Codes(Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ)));
     if (text[0]) Textblock_Ausgabe(ziel, Util_Get_Font(11), text, x + 18, x + 645, y + 127, y + 286, FARBE_WEISS, 4, 33);
 }
 

@@ -10,6 +10,7 @@
 #include "club/teamwertung.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
+#include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "gfx/wappen.h"
@@ -195,18 +196,6 @@ const char* eintrag(int section, int n)
     return t;
 }
 
-// Names come from the clubs file, save games and peers: "^" would be read as codes.
-const char* ohne_codes(const char* name)
-{
-    static char puffer[4][128];
-    static int n = 0;
-    char* p = puffer[n++ & 3];
-    size_t o = 0;
-    for (const char* s = name ? name : ""; *s && o + 1 < sizeof puffer[0]; ++s)
-        if (*s != '^') p[o++] = *s;
-    p[o] = 0;
-    return p;
-}
 
 void wahl_lesen(int team, int* menue, int* eintrag_nr)
 {
@@ -500,7 +489,7 @@ void Menue_Kopfzeile_Zeichnen(Screen_Icon*, int, int, int)
         }
         std::snprintf(format, sizeof format, "^c%%05d%s%%s", tab[seite]);
         Gfx_Text_Schatten_Printf(ziel, gross, format, 0, 25, FARBE_WEISS,
-                                 ohne_codes(Team_String(TEAM_NAME_ZEIGER, t, nullptr, READ)));
+                                 Font_Name_Ohne_Codes(Team_String(TEAM_NAME_ZEIGER, t, nullptr, READ)));
         const int staerke = Team_Get_Staerke(t, 16);
         if (staerke != letzte_staerke[seite]) {
             Gfx_Textcache_Leeren();

@@ -228,21 +228,21 @@ void spieler_anlegen(int p, int nation_team, const Sprache& s, int art, int zeil
     Spieler_String(SP_VORNAME, p, vorname, WRITE);
     if (staerke < 500) staerke = 500;
     if (staerke > 12000) staerke = 12000;
-    Spieler_Wert(':', p, staerke / 1000 * 1000, WRITE);
+    Spieler_Wert(SP_STAERKE, p, staerke / 1000 * 1000, WRITE);
     int max = (staerke + zahl(0, 4000) + 1999) / 2000 * 2000;
-    Spieler_Wert('_', p, max > 12000 ? 12000 : max, WRITE);
-    Spieler_Wert('D', p, nation_team, WRITE);
+    Spieler_Wert(SP_MAX_STAERKE, p, max > 12000 ? 12000 : max, WRITE);
+    Spieler_Wert(SP_NATION, p, nation_team, WRITE);
     const int groesse = art == 0 ? zahl(184, 199) : art == 1 ? zahl(176, 194) : art == 2 ? zahl(166, 188) : zahl(170, 193);
-    Spieler_Wert('6', p, groesse, WRITE);
-    Spieler_Wert('C', p, art, WRITE);
-    Spieler_Wert('7', p, zahl(30, 150), WRITE);
-    Spieler_Wert('P', p, spalte, WRITE);
-    Spieler_Wert('Q', p, zeile, WRITE);
-    Spieler_Wert('J', p, nummer, WRITE);
+    Spieler_Wert(SP_GROESSE, p, groesse, WRITE);
+    Spieler_Wert(SP_ART, p, art, WRITE);
+    Spieler_Wert(SP_REST_EINSAETZE, p, zahl(30, 150), WRITE);
+    Spieler_Wert(SP_LIEBLINGS_SPALTE, p, spalte, WRITE);
+    Spieler_Wert(SP_LIEBLINGS_ZEILE, p, zeile, WRITE);
+    Spieler_Wert(SP_RUECKENNUMMER_DATEI, p, nummer, WRITE);
     const int haut = zahl(1, 8), haar = zahl(1, 5);
-    Spieler_Wert('I', p, haut_farbe[haut], WRITE);
-    Spieler_Wert('H', p, haar_farbe[haar], WRITE);
-    Spieler_Wert('A', p, gesicht(haut, haar), WRITE);
+    Spieler_Wert(SP_HAUTFARBE, p, haut_farbe[haut], WRITE);
+    Spieler_Wert(SP_HAARFARBE, p, haar_farbe[haar], WRITE);
+    Spieler_Wert(SP_GESICHT, p, gesicht(haut, haar), WRITE);
     // Attributes: learned skills for the better players, a locked one now and then, a rare negative trait.
     for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) Spieler_Wert(a, p, 0, WRITE);
     int gelernt = staerke >= 9000 ? zahl(1, 2) : staerke >= 6000 ? zahl(0, 1) : (zahl(0, 3) == 0 ? 1 : 0);
@@ -255,7 +255,7 @@ void spieler_anlegen(int p, int nation_team, const Sprache& s, int art, int zeil
     }
     for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) aktiv += Spieler_Wert(a, p, 0, READ) > 0 ? 1 : 0;
     if (aktiv < 3 && zahl(0, 19) == 0) Spieler_Wert(zahl(40, 46), p, 1000, WRITE);
-    if (scout) Spieler_Wert('K', p, static_cast<int>(SP_STATUS_SCOUT), OR_FLAG);
+    if (scout) Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_SCOUT), OR_FLAG);
 }
 
 // A squad of 20: 2 goalkeepers, 6 defenders, 7 midfielders, 5 forwards with their numbers.

@@ -13,14 +13,17 @@ namespace {
 int schwelle(int a) { return Attribut_Definition[a].noetige_punkte; }
 int zustand(int p, int a) { return Spieler_Wert(a, p, 0, READ); }
 void setze(int p, int a, int wert) { Spieler_Wert(a, p, wert, WRITE); }
-bool ist_torwart(int p) { return Spieler_Wert('C', p, 0, READ) == 0; }
+bool ist_torwart(int p) { return Spieler_Wert(SP_ART, p, 0, READ) == 0; }
 bool negativ(int a) { return a >= 40 && a <= 46; }
 bool gueltig(int a) { return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE; }
 bool hat(int p, int a) { return gueltig(a) && zustand(p, a) >= schwelle(a); }
 bool aktiv(int p, int a) { return gueltig(a) && zustand(p, a) > schwelle(a); }
 int obergrenze(int a) { return Attribut_Definition[a].moeglich_wann[0]; }
 int untergrenze(int a) { return Attribut_Definition[a].moeglich_wann[1]; }
-bool unter_untergrenze(int p, int a) { return untergrenze(a) != -1 && Spieler_Wert('7', p, 0, READ) < untergrenze(a); }
+bool unter_untergrenze(int p, int a)
+{
+    return untergrenze(a) != -1 && Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) < untergrenze(a);
+}
 
 // Prerequisites can only chain through the 53 real attributes; a deeper walk means a
 // cycle in the definitions, which must not hang the game.
@@ -125,7 +128,7 @@ int Attribute_Get_Klasse(int attribut)
 
 int Attribute_Get_Positionswert(int spieler, int attribut)
 {
-    int art = Spieler_Wert('C', spieler, 0, READ);
+    int art = Spieler_Wert(SP_ART, spieler, 0, READ);
     if (!gueltig(attribut) || art < 0 || art > 3) return -1;
     return Attribut_Definition[attribut].positions_bezogenheit[art];
 }
@@ -150,7 +153,7 @@ int Attribute_Voraussetzungen_Erfuellt(int spieler, int attribut, int mit_fenste
     for (int i = 0; i < 3; ++i)
         if (v[i] != -1 && !hat(spieler, v[i])) return 0;
     if (mit_fenster) {
-        int rest = Spieler_Wert('7', spieler, 0, READ);
+        int rest = Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ);
         if (obergrenze(attribut) != -1 && rest > obergrenze(attribut)) return 0;
         if (untergrenze(attribut) != -1 && rest < untergrenze(attribut)) return 0;
     }
@@ -251,7 +254,8 @@ int Attribute_Ist_Trainierbar(int spieler, int attribut)
     bool passt = attribut == ATTRIBUT_STERN || (torwart ? attribut >= 47 && attribut <= 52 : attribut >= 0 && attribut <= 39);
     if (!passt) return 0;
     if (attribut == ATTRIBUT_STERN) {
-        bool trainierbar = Spieler_Wert('\\', spieler, 0, READ) < Spieler_Wert('a', spieler, 0, READ);
+        bool trainierbar = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ) <
+                           Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, spieler, 0, READ);
         if (trainierbar && Attribute_Get_Lernattribut(spieler) != ATTRIBUT_STERN) {
             int z = zustand(spieler, ATTRIBUT_STERN);
             // A completed star starts again.

@@ -58,10 +58,10 @@ bool client_fremd(int team, const char* name)
 }
 
 int wert(int code, int p) { return Spieler_Wert(code, p, 0, READ); }
-uint32_t status(int p) { return static_cast<uint32_t>(Spieler_Wert('K', p, 0, READ)); }
+uint32_t status(int p) { return static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)); }
 bool verfuegbar(int p) { return (status(p) & SP_STATUS_NICHT_VERFUEGBAR) == 0; }
-void flags_loeschen(int p, uint32_t flags) { Spieler_Wert('K', p, static_cast<int>(flags), CLR_FLAG); }
-void flags_setzen(int p, uint32_t flags) { Spieler_Wert('K', p, static_cast<int>(flags), OR_FLAG); }
+void flags_loeschen(int p, uint32_t flags) { Spieler_Wert(SP_STATUS, p, static_cast<int>(flags), CLR_FLAG); }
+void flags_setzen(int p, uint32_t flags) { Spieler_Wert(SP_STATUS, p, static_cast<int>(flags), OR_FLAG); }
 void setze(int code, int p, int w) { Spieler_Wert(code, p, w, WRITE); }
 
 // The club's players by filter; a club lists at most 20.
@@ -86,15 +86,15 @@ void flags_nach_platz(int p)
 {
     flags_loeschen(p, SP_STATUS_STARTELF | SP_STATUS_BANK);
     if (!verfuegbar(p)) return;
-    int platz = wert('W', p);
+    int platz = wert(SP_AUFSTELLUNGSPLATZ, p);
     if (platz < AUFSTELLUNG_ELF) flags_setzen(p, SP_STATUS_STARTELF);
     else if (platz < AUFSTELLUNG_BANK_ENDE) flags_setzen(p, SP_STATUS_BANK);
 }
 
 void zelle_geben(int p, const Tabelle& t, int formation, int zelle)
 {
-    setze('R', p, t[formation][zelle]);
-    setze('S', p, t[formation][11 + zelle]);
+    setze(SP_RASTER_SPALTE, p, t[formation][zelle]);
+    setze(SP_RASTER_ZEILE, p, t[formation][11 + zelle]);
 }
 
 // Walks attack -> midfield -> defence -> goalkeeper -> midfield -> ...
@@ -125,7 +125,7 @@ int Aufstellung_Zeilen_Klasse(int zeile)
 int Aufstellung_Aktive_Formation(int team)
 {
     if (!Team_Own_Array || team < 0 || team >= Team_Globale.anzahl_teams) return 0;
-    int v = Team_Wert(8, team, 0, READ);
+    int v = Team_Wert(TEAM_AKTIVE_FORMATION, team, 0, READ);
     if (v == -1) return 0; // refused read; 0xFF is outside the stored range
     if (v < 0) v += 128;
     return v & 0x0F;
@@ -146,7 +146,7 @@ void Team_Init_Computerteam(int team)
     Brann_Team_Setze_Startaufstellung(team);
     Brann_Team_Setze_Startpositionen(team);
     if (client_fremd(team, "Team_Init_Computerteam")) return;
-    Team_Wert(8, team, Aufstellung_Aktive_Formation(team) | AUFSTELLUNG_AUTOMATIK, WRITE);
+    Team_Wert(TEAM_AKTIVE_FORMATION, team, Aufstellung_Aktive_Formation(team) | AUFSTELLUNG_AUTOMATIK, WRITE);
 }
 
 void Manager_Setze_Aa_Formationen(int team)
@@ -191,7 +191,7 @@ void Manager_Waehle_Formation(int team)
     if (eine) {
         for (int i = 1; i < 1001 && !passt[wahl]; ++i) wahl = SortMisch_Zufall(0, 2);
     }
-    Team_Wert(8, team, wahl, WRITE);
+    Team_Wert(TEAM_AKTIVE_FORMATION, team, wahl, WRITE);
 }
 
 void Manager_Setze_Formation_Buttons(int team)
@@ -221,7 +221,7 @@ void Manager_Aufstellung_Nach_Formation(int team)
         // leaves it empty instead of walking the classes for ever.
         for (int versuch = 0; versuch < 4 && gewaehlt[z] == -1; ++versuch) {
             for (int i = 0; i < n; ++i) {
-                if (vergeben[i] || wert('C', alle[i]) != klasse) continue;
+                if (vergeben[i] || wert(SP_ART, alle[i]) != klasse) continue;
                 vergeben[i] = true;
                 gewaehlt[z] = alle[i];
                 flags_setzen(alle[i], SP_STATUS_STARTELF);
@@ -230,9 +230,9 @@ void Manager_Aufstellung_Nach_Formation(int team)
             klasse = naechste_klasse(klasse);
         }
     }
-    if (gewaehlt[10] != -1 && wert('C', gewaehlt[10]) != 0) {
+    if (gewaehlt[10] != -1 && wert(SP_ART, gewaehlt[10]) != 0) {
         for (int z = 0; z < 10; ++z)
-            if (gewaehlt[z] != -1 && wert('C', gewaehlt[z]) == 0) {
+            if (gewaehlt[z] != -1 && wert(SP_ART, gewaehlt[z]) == 0) {
                 std::swap(gewaehlt[z], gewaehlt[10]);
                 break;
             }
@@ -241,14 +241,14 @@ void Manager_Aufstellung_Nach_Formation(int team)
     for (int z = 0; z < AUFSTELLUNG_ELF; ++z) {
         if (gewaehlt[z] == -1) continue;
         flags_setzen(gewaehlt[z], SP_STATUS_STARTELF);
-        setze('W', gewaehlt[z], z);
+        setze(SP_AUFSTELLUNGSPLATZ, gewaehlt[z], z);
     }
 
     // Status word + type, highest first: the eleven lead; the rest from the lowest value.
     int sortiert[MAX_SPIELER_PRO_TEAM];
     const int m = liste(team, 0, sortiert);
     std::stable_sort(sortiert, sortiert + m, [](int a, int b) {
-        return static_cast<int64_t>(status(a)) + wert('C', a) > static_cast<int64_t>(status(b)) + wert('C', b);
+        return static_cast<int64_t>(status(a)) + wert(SP_ART, a) > static_cast<int64_t>(status(b)) + wert(SP_ART, b);
     });
     int bank = 16;
     int rest = m - 1;
@@ -257,9 +257,9 @@ void Manager_Aufstellung_Nach_Formation(int team)
         if (status(p) & SP_STATUS_STARTELF) continue;
         if (bank >= AUFSTELLUNG_ELF) {
             flags_setzen(p, SP_STATUS_BANK);
-            setze('W', p, bank--);
+            setze(SP_AUFSTELLUNGSPLATZ, p, bank--);
         } else {
-            setze('W', p, rest--);
+            setze(SP_AUFSTELLUNGSPLATZ, p, rest--);
         }
     }
     for (int z = 0; z < AUFSTELLUNG_ELF; ++z)
@@ -272,7 +272,7 @@ void Team_Setze_Startformationen(int team)
     Tabelle t;
     std::memcpy(t, Standard_Formationen, sizeof t);
     const int f = SortMisch_Zufall(0, 15);
-    Team_Wert(8, team, f, WRITE);
+    Team_Wert(TEAM_AKTIVE_FORMATION, team, f, WRITE);
     int c;
     if (Kalender_Get_Tag() == 0) c = SortMisch_Zufall(0, 1);
     else c = SortMisch_Zufall(0, 10);
@@ -322,9 +322,9 @@ void Brann_Team_Setze_Startaufstellung(int team)
     for (int i = 0; i < n; ++i) index[i] = i;
     std::stable_sort(index, index + n, [&](int a, int b) {
         if (gruppe(a) != gruppe(b)) return gruppe(a) < gruppe(b);
-        return wert('C', ordnung[a]) > wert('C', ordnung[b]);
+        return wert(SP_ART, ordnung[a]) > wert(SP_ART, ordnung[b]);
     });
-    for (int i = 0; i < n; ++i) setze('W', ordnung[index[i]], i);
+    for (int i = 0; i < n; ++i) setze(SP_AUFSTELLUNGSPLATZ, ordnung[index[i]], i);
 }
 
 void Brann_Team_Setze_Startpositionen(int team)
@@ -332,7 +332,8 @@ void Brann_Team_Setze_Startpositionen(int team)
     if (client_fremd(team, "Brann_Team_Setze_Startpositionen")) return;
     int elf[MAX_SPIELER_PRO_TEAM];
     int n = liste(team, static_cast<int>(SP_STATUS_STARTELF), elf);
-    std::stable_sort(elf, elf + n, [](int a, int b) { return wert('W', a) < wert('W', b); });
+    std::stable_sort(elf, elf + n,
+                     [](int a, int b) { return wert(SP_AUFSTELLUNGSPLATZ, a) < wert(SP_AUFSTELLUNGSPLATZ, b); });
     Tabelle t;
     if (!tabelle_lesen(team, t)) return;
     const int f = Aufstellung_Aktive_Formation(team);
@@ -344,7 +345,8 @@ void Manager_Setze_Startpositionen(int team)
     if (client_fremd(team, "Manager_Setze_Startpositionen")) return;
     int elf[MAX_SPIELER_PRO_TEAM];
     int n = liste(team, static_cast<int>(SP_STATUS_STARTELF), elf);
-    std::stable_sort(elf, elf + n, [](int a, int b) { return wert('W', a) < wert('W', b); });
+    std::stable_sort(elf, elf + n,
+                     [](int a, int b) { return wert(SP_AUFSTELLUNGSPLATZ, a) < wert(SP_AUFSTELLUNGSPLATZ, b); });
     Tabelle t;
     if (!tabelle_lesen(team, t)) return;
     const int f = Aufstellung_Aktive_Formation(team);
@@ -358,7 +360,7 @@ void Aufstellung_Mischen(int team)
     int alle[MAX_SPIELER_PRO_TEAM];
     const int n = liste(team, 0, alle);
     for (int i = 0; i < n; ++i)
-        if (wert('W', alle[i]) >= AUFSTELLUNG_BANK_ENDE) flags_setzen(alle[i], SP_STATUS_VERLETZT);
+        if (wert(SP_AUFSTELLUNGSPLATZ, alle[i]) >= AUFSTELLUNG_BANK_ENDE) flags_setzen(alle[i], SP_STATUS_VERLETZT);
 }
 
 void Brann_Spieler_Formation_Zuruecksetzen(int team)
@@ -371,13 +373,14 @@ void Brann_Spieler_Formation_Zuruecksetzen(int team)
     tabelle_schreiben(team, t);
 }
 
-void Team_Automatik_Aus(int team) { Team_Wert(8, team, Aufstellung_Aktive_Formation(team), WRITE); }
+void Team_Automatik_Aus(int team) { Team_Wert(TEAM_AKTIVE_FORMATION, team, Aufstellung_Aktive_Formation(team), WRITE); }
 
 void Aufstellung_Positionen_Setzen(int team)
 {
     int alle[MAX_SPIELER_PRO_TEAM];
     const int n = liste(team, 0, alle);
-    std::stable_sort(alle, alle + n, [](int a, int b) { return wert('W', a) < wert('W', b); });
+    std::stable_sort(alle, alle + n,
+                     [](int a, int b) { return wert(SP_AUFSTELLUNGSPLATZ, a) < wert(SP_AUFSTELLUNGSPLATZ, b); });
     Tabelle t;
     if (!tabelle_lesen(team, t)) return;
     const int f = Aufstellung_Aktive_Formation(team);
@@ -397,7 +400,7 @@ int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2
     tabelle_lesen(aktiv, t);
     const int f = Aufstellung_Aktive_Formation(team_1);
     auto zelle = [&](int p) {
-        int platz = wert('W', p);
+        int platz = wert(SP_AUFSTELLUNGSPLATZ, p);
         if (platz >= 0 && platz < AUFSTELLUNG_ELF) zelle_geben(p, t, f, platz);
     };
     const int markt = Team_Globale.transfermarkt_team;
@@ -410,9 +413,9 @@ int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2
             Msg_To_Manager(0, team_1, "%s", sektion_text(TEXT_NICHT_VERFUEGBAR));
             return 0;
         }
-        const int p1 = wert('W', spieler_1), p2 = wert('W', spieler_2);
-        setze('W', spieler_1, p2);
-        setze('W', spieler_2, p1);
+        const int p1 = wert(SP_AUFSTELLUNGSPLATZ, spieler_1), p2 = wert(SP_AUFSTELLUNGSPLATZ, spieler_2);
+        setze(SP_AUFSTELLUNGSPLATZ, spieler_1, p2);
+        setze(SP_AUFSTELLUNGSPLATZ, spieler_2, p1);
         flags_nach_platz(spieler_1);
         flags_nach_platz(spieler_2);
         const bool s1 = p2 < AUFSTELLUNG_ELF, s2 = p1 < AUFSTELLUNG_ELF;
@@ -429,10 +432,10 @@ int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2
         // The club's player gives his place to the one who comes from the market.
         const int neu = team_2 == markt ? spieler_2 : spieler_1;
         const int alt = team_2 == markt ? spieler_1 : spieler_2;
-        setze('W', neu, wert('W', alt));
+        setze(SP_AUFSTELLUNGSPLATZ, neu, wert(SP_AUFSTELLUNGSPLATZ, alt));
         flags_nach_platz(neu);
-        setze('R', neu, wert('R', alt));
-        setze('S', neu, wert('S', alt));
+        setze(SP_RASTER_SPALTE, neu, wert(SP_RASTER_SPALTE, alt));
+        setze(SP_RASTER_ZEILE, neu, wert(SP_RASTER_ZEILE, alt));
         // The office is kept negated when it went to the weakest; players 0 and 1 never hold it.
         int praesi = Spieler_Get_Gewerkschafts_Praesi();
         if (praesi < -1) praesi = -praesi;
@@ -446,7 +449,7 @@ int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2
 
     flags_loeschen(spieler_1, SP_STATUS_STARTELF | SP_STATUS_BANK);
     flags_loeschen(spieler_2, SP_STATUS_STARTELF | SP_STATUS_BANK);
-    for (int code : {'W', 'R', 'S'}) {
+    for (int code : {SP_AUFSTELLUNGSPLATZ, SP_RASTER_SPALTE, SP_RASTER_ZEILE}) {
         const int a = wert(code, spieler_1), b = wert(code, spieler_2);
         setze(code, spieler_1, b);
         setze(code, spieler_2, a);
@@ -465,21 +468,24 @@ int Team_Spieler_Auf_Rasterfeld(int spieler, int spalte, int zeile)
     int elf[AUFSTELLUNG_ELF];
     int k = 0;
     for (int i = 0; i < n && k < AUFSTELLUNG_ELF; ++i)
-        if (wert('W', alle[i]) < AUFSTELLUNG_ELF) elf[k++] = alle[i];
+        if (wert(SP_AUFSTELLUNGSPLATZ, alle[i]) < AUFSTELLUNG_ELF) elf[k++] = alle[i];
     if (std::find(elf, elf + k, spieler) == elf + k) return 0;
     Tabelle t;
     if (!tabelle_lesen(team, t)) return 0;
     const int f = Aufstellung_Aktive_Formation(team);
-    const int platz = wert('W', spieler);
+    const int platz = wert(SP_AUFSTELLUNGSPLATZ, spieler);
     t[f][platz] = static_cast<int16_t>(spalte);
     t[f][11 + platz] = static_cast<int16_t>(zeile);
-    setze('R', spieler, spalte);
-    setze('S', spieler, zeile);
-    std::stable_sort(elf, elf + k, [](int a, int b) { return wert('S', a) * 10 + wert('R', a) > wert('S', b) * 10 + wert('R', b); });
+    setze(SP_RASTER_SPALTE, spieler, spalte);
+    setze(SP_RASTER_ZEILE, spieler, zeile);
+    std::stable_sort(elf, elf + k, [](int a, int b) {
+        return wert(SP_RASTER_ZEILE, a) * 10 + wert(SP_RASTER_SPALTE, a) >
+               wert(SP_RASTER_ZEILE, b) * 10 + wert(SP_RASTER_SPALTE, b);
+    });
     for (int i = 0; i < k; ++i) {
-        t[f][i] = static_cast<int16_t>(wert('R', elf[i]));
-        t[f][11 + i] = static_cast<int16_t>(wert('S', elf[i]));
-        setze('W', elf[i], i);
+        t[f][i] = static_cast<int16_t>(wert(SP_RASTER_SPALTE, elf[i]));
+        t[f][11 + i] = static_cast<int16_t>(wert(SP_RASTER_ZEILE, elf[i]));
+        setze(SP_AUFSTELLUNGSPLATZ, elf[i], i);
     }
     tabelle_schreiben(team, t);
     return 1;
@@ -491,13 +497,13 @@ void Check_Und_Set_Aa(int team)
     if (!Team_Ist_Normal(team, 64)) return;
     int alle[MAX_SPIELER_PRO_TEAM];
     if (Team_Hat_Manager(team)) {
-        if (Team_Wert(8, team, 0, READ) & AUFSTELLUNG_AUTOMATIK) {
+        if (Team_Wert(TEAM_AKTIVE_FORMATION, team, 0, READ) & AUFSTELLUNG_AUTOMATIK) {
             Autoaufstellung_Bauen(team);
             return;
         }
         const int n = liste(team, 0, alle);
         for (int i = 0; i < n; ++i)
-            if (wert('W', alle[i]) < AUFSTELLUNG_BANK_ENDE) flags_nach_platz(alle[i]);
+            if (wert(SP_AUFSTELLUNGSPLATZ, alle[i]) < AUFSTELLUNG_BANK_ENDE) flags_nach_platz(alle[i]);
         return;
     }
     if (liste(team, static_cast<int>(SP_STATUS_STARTELF), alle) != AUFSTELLUNG_ELF) Autoaufstellung_Bauen(team);
@@ -508,10 +514,10 @@ void Check_Und_Set_Aa(int team)
 int Spieler_Get_Positionsabzug(int spieler, int modus)
 {
     if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
-    const int t = wert('C', spieler);
-    int r = wert('S', spieler);
-    int s = wert('W', spieler);
-    const int h = wert('\\', spieler);
+    const int t = wert(SP_ART, spieler);
+    int r = wert(SP_RASTER_ZEILE, spieler);
+    int s = wert(SP_AUFSTELLUNGSPLATZ, spieler);
+    const int h = wert(SP_HALBSTERN_STAERKE, spieler);
 
     const Aufstellung_Ziehen_Struct& z = Aufstellung_Ziehen;
     if (z.gezogener_spieler >= 0 && z.gezogener_spieler < Spieler_Anzahl) {
@@ -519,10 +525,10 @@ int Spieler_Get_Positionsabzug(int spieler, int modus)
         if (spieler == g) {
             if (z.zeile_unter_zeiger >= 0) r = z.zeile_unter_zeiger;
             else if (z.spieler_unter_zeiger >= 0 && z.spieler_unter_zeiger < Spieler_Anzahl)
-                r = wert('S', z.spieler_unter_zeiger);
+                r = wert(SP_RASTER_ZEILE, z.spieler_unter_zeiger);
         } else if (spieler == z.spieler_unter_zeiger || modus == 2) {
-            r = wert('S', g);
-            s = wert('W', g);
+            r = wert(SP_RASTER_ZEILE, g);
+            s = wert(SP_AUFSTELLUNGSPLATZ, g);
         }
     }
 
@@ -538,8 +544,8 @@ void Spieler_Zufallsgesicht(int spieler)
     static constexpr int haar_2[] = {3, 6, 10, 12, 14, 16, 17, 25, 28, 36, 37, 38, 39, 42, 52, 53, 54, 55, 56, 57, 59, 61};
     static constexpr int haar_4[] = {1, 4, 9, 13, 18, 22, 24, 26, 27, 29, 30, 34, 40, 41, 49, 50};
     static constexpr int haar_5[] = {11, 20, 31, 58, 60};
-    const int haut = wert('I', spieler);
-    const int haar = wert('H', spieler);
+    const int haut = wert(SP_HAUTFARBE, spieler);
+    const int haar = wert(SP_HAARFARBE, spieler);
     const bool dunkel = haut >= 7;
     uint32_t code = 0;
     int a = Rnd(0, dunkel ? 9 : 31);
@@ -560,7 +566,7 @@ void Spieler_Zufallsgesicht(int spieler)
     if (!dunkel) e = Rnd(0, 11);
     code |= static_cast<uint32_t>(e) << 2;
     if (dunkel) code |= 1;
-    setze('A', spieler, static_cast<int>(code));
+    setze(SP_GESICHT, spieler, static_cast<int>(code));
 
     int hautfarbe;
     switch (haut) {
@@ -581,6 +587,6 @@ void Spieler_Zufallsgesicht(int spieler)
     case 5: haarfarbe = 43041; break;
     default: haarfarbe = 0; break;
     }
-    setze('I', spieler, hautfarbe);
-    setze('H', spieler, haarfarbe);
+    setze(SP_HAUTFARBE, spieler, hautfarbe);
+    setze(SP_HAARFARBE, spieler, haarfarbe);
 }

@@ -52,10 +52,10 @@ Autoaufstellung_Eintrag leer()
 
 bool verfuegbar(int p)
 {
-    return p >= 0 && !(static_cast<uint32_t>(Spieler_Wert('K', p, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR);
+    return p >= 0 && !(static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR);
 }
 
-int typ_von(const Autoaufstellung_Eintrag& e) { return e.spieler < 0 ? -1 : Spieler_Wert('C', e.spieler, 0, READ); }
+int typ_von(const Autoaufstellung_Eintrag& e) { return e.spieler < 0 ? -1 : Spieler_Wert(SP_ART, e.spieler, 0, READ); }
 
 int schluessel_von(const Autoaufstellung_Eintrag& e, int schluessel)
 {
@@ -94,7 +94,7 @@ void klassenwechsel(Autoaufstellung_Listen* l, const int* form, const int* aktiv
 
 int Autoaufstellung_Spieler_Bewertung(int spieler)
 {
-    const int h = Spieler_Wert('\\', spieler, 0, READ);
+    const int h = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
     const int x = Spieler_Get_Halbe_Erschoepfung(spieler);
     if (x <= 2) return h;
     if (x == 3) return h / 2 - 1;
@@ -277,13 +277,13 @@ void Autoaufstellung_Setze_Platz(int team, int spieler, int platz)
 {
     int alle[MAX_SPIELER_PRO_TEAM];
     int n = std::clamp(Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
-    const int alt = Spieler_Wert('W', spieler, 0, READ);
+    const int alt = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, 0, READ);
     for (int i = 0; i < n; ++i)
-        if (alle[i] != spieler && Spieler_Wert('W', alle[i], 0, READ) == platz) {
-            Spieler_Wert('W', alle[i], alt, WRITE);
+        if (alle[i] != spieler && Spieler_Wert(SP_AUFSTELLUNGSPLATZ, alle[i], 0, READ) == platz) {
+            Spieler_Wert(SP_AUFSTELLUNGSPLATZ, alle[i], alt, WRITE);
             break;
         }
-    Spieler_Wert('W', spieler, platz, WRITE);
+    Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, platz, WRITE);
 }
 
 int Autoaufstellung_Hat_Attribut(int attribut, const Autoaufstellung_Eintrag* eintrag)
@@ -369,7 +369,8 @@ void Autoaufstellung_Bester_Nach_Attributen(Autoaufstellung_Eintrag* eintraege, 
             bester_wert = w;
         }
     }
-    if (bester >= 0) Spieler_Wert('K', eintraege[bester].spieler, static_cast<int>(SP_STATUS_SONDERROLLE), OR_FLAG);
+    if (bester >= 0)
+        Spieler_Wert(SP_STATUS, eintraege[bester].spieler, static_cast<int>(SP_STATUS_SONDERROLLE), OR_FLAG);
 }
 
 int Autoaufstellung_Bauen(int team)
@@ -391,8 +392,8 @@ int Autoaufstellung_Bauen(int team)
             for (int s = 0; s < 3; ++s)
                 if (zaehler[s] > 2) flag[s] = 1;
             Autoaufstellung_Attribute_Ordnen(&e, 1, flag[0], flag[1], flag[2]);
-            Spieler_Wert('K', e.spieler, static_cast<int>(SP_STATUS_STARTELF | SP_STATUS_BANK | SP_STATUS_SONDERROLLE),
-                         CLR_FLAG);
+            Spieler_Wert(SP_STATUS, e.spieler,
+                         static_cast<int>(SP_STATUS_STARTELF | SP_STATUS_BANK | SP_STATUS_SONDERROLLE), CLR_FLAG);
         }
 
     static Autoaufstellung_Variante varianten[AUTO_VARIANTEN];
@@ -414,8 +415,8 @@ int Autoaufstellung_Bauen(int team)
         Autoaufstellung_Setze_Platz(team, p, pos);
         Autoaufstellung_Aktiviere_Attribute(&beste.eintrag[pos]);
         if (!verfuegbar(p)) continue;
-        if (pos < AUFSTELLUNG_ELF) Spieler_Wert('K', p, static_cast<int>(SP_STATUS_STARTELF), OR_FLAG);
-        else if (pos < AUFSTELLUNG_BANK_ENDE) Spieler_Wert('K', p, static_cast<int>(SP_STATUS_BANK), OR_FLAG);
+        if (pos < AUFSTELLUNG_ELF) Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_STARTELF), OR_FLAG);
+        else if (pos < AUFSTELLUNG_BANK_ENDE) Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_BANK), OR_FLAG);
     }
     Aufstellung_Positionen_Setzen(team);
     return 1;

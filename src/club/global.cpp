@@ -312,13 +312,13 @@ int Global_Runde_Preis(int betrag) { return betrag / 10000 * 10000; }
 int Spieler_Grundwert(int spieler, int staerke, int markt)
 {
     int64_t a = static_cast<int64_t>(staerke) / 1000 * 1000 / 120;
-    int art = Spieler_Wert('C', spieler, 0, READ);
+    int art = Spieler_Wert(SP_ART, spieler, 0, READ);
     int64_t w = art >= 0 && art < 4 ? typ_gewicht[art] : 0;
-    int64_t d = static_cast<int64_t>(Spieler_Wert('7', spieler, 0, READ)) * 100 / 150;
+    int64_t d = static_cast<int64_t>(Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ)) * 100 / 150;
     int64_t f;
     if (markt) {
         if (d < 30) {
-            d = 30 - 5 * static_cast<int64_t>(Spieler_Wert('c', spieler, 0, READ));
+            d = 30 - 5 * static_cast<int64_t>(Spieler_Wert(SP_VERLAENGERUNGEN, spieler, 0, READ));
             if (d < 15) d = 15;
         }
         const int* t = Faktor_0_100.staerke_spiele_art_transfer;
@@ -340,7 +340,7 @@ int Spieler_Grundwert(int spieler, int staerke, int markt)
 
 int Spieler_Get_Gehalt(int spieler)
 {
-    int64_t basis = Spieler_Grundwert(spieler, Spieler_Wert('_', spieler, 0, READ), 0);
+    int64_t basis = Spieler_Grundwert(spieler, Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ), 0);
     int64_t summe = 0;
     for (int a = 0; a <= 52; ++a) {
         const Attribut_Definition_Struct& def = Attribut_Definition[a];
@@ -348,7 +348,7 @@ int Spieler_Get_Gehalt(int spieler)
         int64_t gebuehr = Global_Get_Attribut_Trainingskosten(a, spieler);
         summe += gebuehr * (def.noetige_punkte / def.punkte_training) * 20 / 100;
     }
-    int64_t m = Spieler_Wert('_', spieler, 0, READ);
+    int64_t m = Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ);
     int64_t faktor = m * 50 / 12000 + 50;
     summe = summe <= 1000000 ? faktor * summe : (summe / 100) * faktor * 100;
     summe /= 1000;
@@ -363,7 +363,7 @@ int Spieler_Get_Gehalt(int spieler)
 
 int Spieler_Get_Marktwert(int spieler)
 {
-    int64_t basis = Spieler_Grundwert(spieler, Spieler_Wert(':', spieler, 0, READ), 1);
+    int64_t basis = Spieler_Grundwert(spieler, Spieler_Wert(SP_STAERKE, spieler, 0, READ), 1);
     int64_t summe = 0;
     for (int a = 0; a <= 52; ++a) {
         const Attribut_Definition_Struct& def = Attribut_Definition[a];
@@ -371,11 +371,11 @@ int Spieler_Get_Marktwert(int spieler)
         int64_t gebuehr = Global_Get_Attribut_Trainingskosten(a, spieler);
         summe += gebuehr * (def.noetige_punkte / def.punkte_training) * 1200 / 100;
     }
-    int64_t s = Spieler_Wert(':', spieler, 0, READ);
+    int64_t s = Spieler_Wert(SP_STAERKE, spieler, 0, READ);
     int64_t faktor = s * 50 / 12000 + 50;
     summe = summe <= 1000000 ? faktor * summe / 1000 : faktor * (summe / 100) / 10;
     int64_t v = ((basis * 50 / 1000000) * 10000 + summe) / 2;
-    int wochen = Spieler_Wert('G', spieler, 0, READ);
+    int wochen = Spieler_Wert(SP_VERLETZT_WOCHEN, spieler, 0, READ);
     if (wochen > 0) {
         int64_t k = klemmen64(3 * static_cast<int64_t>(wochen) + 10, 0, 70);
         v = (v / 100) * (100 - k);
@@ -385,7 +385,7 @@ int Spieler_Get_Marktwert(int spieler)
 
 int Global_Get_Spieler_Forderung(int spieler)
 {
-    bool scout = (static_cast<uint32_t>(Spieler_Wert('K', spieler, 0, READ)) & SP_STATUS_SCOUT) != 0;
+    bool scout = (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, spieler, 0, READ)) & SP_STATUS_SCOUT) != 0;
     int von = scout ? 0 : 20;
     int bis = scout ? Global_Parameter.faktor_scoutspieler_max_forderung
                     : Global_Parameter.faktor_transfermarktspieler_max_forderung;
@@ -413,7 +413,7 @@ int Global_Get_Trainingslager_Kosten(int lager)
 int Global_Get_Attribut_Trainingskosten(int attribut, int spieler)
 {
     if (attribut == 53) {
-        int h = Spieler_Wert('\\', spieler, 0, READ);
+        int h = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
         if (h < 0) h = 0;
         if (h > 14) h = 14;
         int64_t v = Team_Get_Durchschnitts_Marktwert(-1, spieler, 0);
@@ -453,8 +453,8 @@ int Global_Get_Scout_Gebietspreis(int scout, int kontinent)
 
 void Global_Zeichne_Spieler_Sterne(int spieler, int hintergrund_art, int x, int y, int stil, int rasterzeile)
 {
-    int h = Spieler_Wert('\\', spieler, 0, READ);
-    int m = Spieler_Wert('a', spieler, 0, READ);
+    int h = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
+    int m = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, spieler, 0, READ);
     struct Bilder {
         int schritt, hg, hg_1, voll, halb, voll_abzug, halb_abzug, grenze;
     };
@@ -469,7 +469,7 @@ void Global_Zeichne_Spieler_Sterne(int spieler, int hintergrund_art, int x, int 
         for (int i = 0; i < m / 2; ++i) stern(hg, x + i * b.schritt, y);
 
     int t;
-    if (static_cast<uint32_t>(Spieler_Wert('K', spieler, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR) t = h;
+    if (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, spieler, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR) t = h;
     else if (rasterzeile == 1) t = 0;
     else t = Spieler_Get_Positionsabzug(spieler, rasterzeile);
 
@@ -488,8 +488,8 @@ void Global_Zeichne_Spieler_Sterne(int spieler, int hintergrund_art, int x, int 
 
 void Global_Zeichne_Spieler_Sterne_Klein(int spieler, int x, int y, int voll)
 {
-    int h = Spieler_Wert('\\', spieler, 0, READ);
-    int m = Spieler_Wert('a', spieler, 0, READ);
+    int h = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
+    int m = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, spieler, 0, READ);
     if (!voll) {
         for (int i = 0; i < m / 2; ++i) stern(8327, x + i * 15, y);
         return;

@@ -226,7 +226,7 @@ int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal)
             continue;
         }
         if (nur_lokal && Netzwerk_Modus != 1 && t != Internet_Sitzung.server_team &&
-            (Team_Wert(7, t, 0, READ) & TEAM_FLAG_NETZ_AKTIV))
+            (Team_Wert(TEAM_FLAGS, t, 0, READ) & TEAM_FLAG_NETZ_AKTIV))
             continue;
         if (n >= TEAM_MAX_ANZAHL) {
             Msg_Debug("Manager_Ist_Dran: array-index zu groß!"_cp);

@@ -40,7 +40,7 @@ bool client(const char* name)
 
 bool team_ok(int t) { return Team_Struktur_Array && t >= 0 && t < Team_Globale.anzahl_teams; }
 int markt() { return Team_Globale.transfermarkt_team; }
-int liga(int team) { return Team_Wert(11, team, 0, READ); }
+int liga(int team) { return Team_Wert(TEAM_LIGA, team, 0, READ); }
 
 std::vector<int> spieler_von(int team, int limit)
 {
@@ -92,7 +92,7 @@ void verlaengerung_anbieten(int team, int spieler)
 // the offers.
 void vertrag_ende(int team, int p, int n, bool mensch, bool behalten)
 {
-    const int verlaengerungen = Spieler_Wert('c', p, 0, READ);
+    const int verlaengerungen = Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ);
     if ((n == 0 || mensch) && verlaengerungen < 100) {
         if (mensch) {
             verlaengerung_anbieten(team, p);
@@ -116,8 +116,8 @@ void Team_Vertraege_Abzaehlen()
         if (team == markt()) continue;
         const bool mensch = Team_Hat_Manager(team) != 0;
         for (int p : spieler_von(team, MAX_SPIELER_PRO_TEAM)) {
-            int n = Spieler_Wert('7', p, 0, READ) - 1;
-            if (n >= 0) Spieler_Wert('7', p, n, WRITE);
+            int n = Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) - 1;
+            if (n >= 0) Spieler_Wert(SP_REST_EINSAETZE, p, n, WRITE);
             if (n <= 0) vertrag_ende(team, p, n, mensch, true);
         }
     }
@@ -137,7 +137,7 @@ int Team_Entwicklungschance(int prozent)
 
 int Team_Verlaengerung_Betrag(int spieler)
 {
-    double c = Spieler_Wert('c', spieler, 0, READ);
+    double c = Spieler_Wert(SP_VERLAENGERUNGEN, spieler, 0, READ);
     double gehalt = Spieler_Get_Gehalt(spieler);
     double betrag = (3 * c + 10) * gehalt * Faktor_0_100.verlaengerung_kosten * 1.4 / 10;
     if (betrag > 2e9) betrag = 2e9;
@@ -160,13 +160,13 @@ void Team_Nach_Spieltag(int team)
 
     const bool mensch = Team_Hat_Manager(team) != 0;
     if (mensch) {
-        int countdown = Team_Wert(21, team, 0, READ) - 1;
+        int countdown = Team_Wert(TEAM_TAUSCH_COUNTDOWN, team, 0, READ) - 1;
         if (countdown <= 0) {
             countdown = 3;
-            int frei = Team_Wert(20, team, 0, READ);
-            if (frei < 5) Team_Wert(20, team, frei + 1, WRITE);
+            int frei = Team_Wert(TEAM_FREIE_TAUSCHE, team, 0, READ);
+            if (frei < 5) Team_Wert(TEAM_FREIE_TAUSCHE, team, frei + 1, WRITE);
         }
-        Team_Wert(21, team, countdown, WRITE);
+        Team_Wert(TEAM_TAUSCH_COUNTDOWN, team, countdown, WRITE);
     }
 
     Assi_Mannschaftsaufstellung(-1, team, 0);
@@ -176,25 +176,25 @@ void Team_Nach_Spieltag(int team)
     if (team == g.wochenlauf_team && team_ok(markt())) {
         for (int p : spieler_von(markt(), MAX_TRANSFERMARKTSPIELER)) {
             Team_Variiere_Staerken_Und_Attribute(markt(), p, chance);
-            int rest = Spieler_Wert('7', p, 0, READ) - 1;
+            int rest = Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) - 1;
             if (rest <= 0) Spieler_Auferstehung(markt(), p, 0, -1);
-            else Spieler_Wert('7', p, rest, WRITE);
+            else Spieler_Wert(SP_REST_EINSAETZE, p, rest, WRITE);
         }
     }
 
     // The list as it was before the match: a replacement who joins now starts next time.
     for (int p : spieler_von(team, MAX_SPIELER_PRO_TEAM)) {
         Bank_Ueberweisung(team, -1, static_cast<float>(Spieler_Get_Gehalt(p)), BANK_KAT_GEHALT, 1, -1);
-        int n = Spieler_Wert('7', p, 0, READ) - 1;
-        if (n >= 0) Spieler_Wert('7', p, n, WRITE);
-        Spieler_Wert('b', p, 0, WRITE);
-        if (static_cast<uint32_t>(Spieler_Wert('K', p, 0, READ)) & SP_STATUS_VERLETZT) {
-            int wochen = Spieler_Wert('G', p, 0, READ) - 1;
+        int n = Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) - 1;
+        if (n >= 0) Spieler_Wert(SP_REST_EINSAETZE, p, n, WRITE);
+        Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, WRITE);
+        if (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)) & SP_STATUS_VERLETZT) {
+            int wochen = Spieler_Wert(SP_VERLETZT_WOCHEN, p, 0, READ) - 1;
             if (wochen <= 0) {
-                Spieler_Wert('G', p, 0, WRITE);
-                Spieler_Wert('K', p, static_cast<int>(SP_STATUS_VERLETZT), CLR_FLAG);
+                Spieler_Wert(SP_VERLETZT_WOCHEN, p, 0, WRITE);
+                Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_VERLETZT), CLR_FLAG);
             } else {
-                Spieler_Wert('G', p, wochen, WRITE);
+                Spieler_Wert(SP_VERLETZT_WOCHEN, p, wochen, WRITE);
             }
         }
         if (n > 0) {
@@ -224,8 +224,9 @@ void Team_Variiere_Staerken_Und_Attribute(int team, int spieler, int chance)
     if (!team_ok(team) || Team_Hat_Manager(team)) return;
     int r = Rnd(0, chance * 1000);
     if (r > 1000) return;
-    int s = Spieler_Wert('\\', spieler, 0, READ);
-    if (s < Spieler_Wert('a', spieler, 0, READ)) Spieler_Wert('\\', spieler, s + 1, WRITE);
+    int s = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
+    if (s < Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, spieler, 0, READ))
+        Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, s + 1, WRITE);
 }
 
 int Team_Suche_Team_Aehnlicher_Staerke(int team, int toleranz, int art, int menschen_erlaubt, int ausland_selten)
@@ -274,13 +275,13 @@ void Team_Simuliere_Agieren()
         for (int versuch = 0; versuch < 500 && p < 0; ++versuch) {
             int i = SortMisch_Zufall(0, n - 1);
             int kandidat = kader[static_cast<size_t>(i)];
-            if (Spieler_Wert('C', kandidat, 0, READ) == gesucht) p = kandidat;
+            if (Spieler_Wert(SP_ART, kandidat, 0, READ) == gesucht) p = kandidat;
         }
         if (p < 0) {
             int i = SortMisch_Zufall(0, n - 1);
             p = kader[static_cast<size_t>(i)];
         }
-        const int x = Spieler_Wert('_', p, 0, READ);
+        const int x = Spieler_Wert(SP_MAX_STAERKE, p, 0, READ);
 
         int partner;
         int r = SortMisch_Zufall(0, 100);
@@ -291,8 +292,8 @@ void Team_Simuliere_Agieren()
 
         std::vector<int> passend;
         for (int q : spieler_von(partner, MAX_TRANSFERMARKTSPIELER))
-            if (std::abs(Spieler_Wert('_', q, 0, READ) - x) <= f.compi_transfer_delta_spieler_abs * 1000 &&
-                Spieler_Wert('C', q, 0, READ) != gesucht)
+            if (std::abs(Spieler_Wert(SP_MAX_STAERKE, q, 0, READ) - x) <= f.compi_transfer_delta_spieler_abs * 1000 &&
+                Spieler_Wert(SP_ART, q, 0, READ) != gesucht)
                 passend.push_back(q);
         if (passend.empty()) continue;
         int i = SortMisch_Zufall(0, static_cast<int>(passend.size()) - 1);
@@ -329,8 +330,8 @@ void Team_Saison_Staerken_Variieren(int team, int hoch)
     if (Netzwerk_Modus == 1 || !team_ok(team)) return;
     const double f = Wettbewerb_Team_Liga_Wert(team) / 100.0;
     for (int p : spieler_von(team, MAX_SPIELER_PRO_TEAM)) {
-        int s = Spieler_Wert('\\', p, 0, READ);
-        int m = Spieler_Wert('a', p, 0, READ);
+        int s = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
+        int m = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ);
         if (hoch) {
             int r = s <= 8 ? Rnd(1, 2) : Rnd(0, 1);
             s = static_cast<int>(s + f * r);
@@ -346,8 +347,8 @@ void Team_Saison_Staerken_Variieren(int team, int hoch)
         if (s < 0) s = 0;
         if (s > 12) s = 12;
         if (m < s) m = s;
-        Spieler_Wert('a', p, m, WRITE);
-        Spieler_Wert('\\', p, s, WRITE);
+        Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, m, WRITE);
+        Spieler_Wert(SP_HALBSTERN_STAERKE, p, s, WRITE);
     }
 }
 
@@ -367,9 +368,9 @@ void Team_Spieler_Saisonstatistik_Sichern(const int* teams, int anzahl)
         int neu = l != vorige_liga ? 1 : 0;
         vorige_liga = l;
         for (int p : spieler_von(team, MAX_TRANSFERMARKTSPIELER)) {
-            Spieler_Wert('L', p, 0, WRITE);
-            Spieler_Wert('M', p, 0, WRITE);
-            Spieler_Wert('N', p, 0, WRITE);
+            Spieler_Wert(SP_ZWEIKAEMPFE, p, 0, WRITE);
+            Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, 0, WRITE);
+            Spieler_Wert(SP_ZAEHLER_N, p, 0, WRITE);
             int masken = 0, aus = 0, werte[10] = {};
             int wert = Spieler_Get_Spieler_Statistik(0, &l, 1, team, p, -1, -1, -1, -1, tabelle.data(), &masken, werte,
                                                      neu, &aus);
@@ -378,7 +379,7 @@ void Team_Spieler_Saisonstatistik_Sichern(const int* teams, int anzahl)
             unsigned char aenderung[68];
             std::memset(aenderung, 0xFF, sizeof aenderung);
             aenderung[0] = static_cast<unsigned char>(wert);
-            int16_t staerke = static_cast<int16_t>(Spieler_Wert(':', p, 0, READ));
+            int16_t staerke = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, p, 0, READ));
             std::memcpy(aenderung + 4, &staerke, 2);
             Statistik_Spieler_Eintragen(p, aenderung, 1);
         }

@@ -30,45 +30,45 @@ struct Grenzen_Tabelle {
     constexpr Grenzen_Tabelle() : g{}
     {
         for (int i = 0; i < 54; ++i) g[i] = {-1, 10000};
-        g['6'] = {140, 250};
-        g['7'] = {0, 150};
-        g['8'] = {0, 100};
-        g['9'] = {0, 10000};
-        g[':'] = {0, 12999};
+        g[SP_GROESSE] = {140, 250};
+        g[SP_REST_EINSAETZE] = {0, 150};
+        g[SP_EINSATZSERIE] = {0, 100};
+        g[SP_FORM] = {0, 10000};
+        g[SP_STAERKE] = {0, 12999};
         for (int i = 59; i <= 62; ++i) g[i] = {-1, -1};
         g[63] = {0, 24};
         g[64] = {0, 2};
-        g['A'] = {0, -1};
-        g['B'] = {0, 10000};
-        g['C'] = {0, 3};
-        g['D'] = {0, 100000};
-        g['E'] = {0, 10000};
-        g['F'] = {0, 41};
-        g['G'] = {0, 10000};
-        g['H'] = {0, -1};
-        g['I'] = {0, -1};
-        g['J'] = {0, 99};
-        g['K'] = {0, -1};
-        g['L'] = g['M'] = g['N'] = g['O'] = {0, 10000};
-        g['P'] = {0, 6};
-        g['Q'] = {0, 10};
-        g['R'] = {0, 6};
-        g['S'] = {0, 10};
-        g['T'] = {0, 99};
-        g['U'] = {0, 268435455};
-        g['V'] = {0, 10000};
-        g['W'] = {0, 19};
-        g['X'] = g['Y'] = {0, 10000};
-        g['Z'] = {0, 6};
-        g['['] = {0, 7};
-        g['\\'] = {0, 12};
-        g[']'] = {0, 9000000};
-        g['^'] = {0, 12};
-        g['_'] = g['`'] = {0, 12999};
-        g['a'] = {0, 12};
-        g['b'] = g['c'] = {0, 100};
-        g['d'] = {-1, 999};
-        g['e'] = {-1, 9999999};
+        g[SP_GESICHT] = {0, -1};
+        g[SP_WERT_B] = {0, 10000};
+        g[SP_ART] = {0, 3};
+        g[SP_NATION] = {0, 100000};
+        g[SP_WERT_E] = {0, 10000};
+        g[SP_VERLETZUNG] = {0, 41};
+        g[SP_VERLETZT_WOCHEN] = {0, 10000};
+        g[SP_HAARFARBE] = {0, -1};
+        g[SP_HAUTFARBE] = {0, -1};
+        g[SP_RUECKENNUMMER_DATEI] = {0, 99};
+        g[SP_STATUS] = {0, -1};
+        g[SP_ZWEIKAEMPFE] = g[SP_ZWEIKAEMPFE_GEWONNEN] = g[SP_ZAEHLER_N] = g[SP_ENERGIE] = {0, 10000};
+        g[SP_LIEBLINGS_SPALTE] = {0, 6};
+        g[SP_LIEBLINGS_ZEILE] = {0, 10};
+        g[SP_RASTER_SPALTE] = {0, 6};
+        g[SP_RASTER_ZEILE] = {0, 10};
+        g[SP_RUECKENNUMMER] = {0, 99};
+        g[SP_GEHALT] = {0, 268435455};
+        g[SP_TEAM_MERKER] = {0, 10000};
+        g[SP_AUFSTELLUNGSPLATZ] = {0, 19};
+        g[SP_HEIMSYSTEM] = g[SP_WETTBEWERB_2] = {0, 10000};
+        g[SP_MORAL] = {0, 6};
+        g[SP_EIGENWERT] = {0, 7};
+        g[SP_HALBSTERN_STAERKE] = {0, 12};
+        g[SP_TRAININGSGELD] = {0, 9000000};
+        g[SP_HALBSTERN_STAERKE_MIT_ABZUG] = {0, 12};
+        g[SP_MAX_STAERKE] = g[SP_MAX_STAERKE_START] = {0, 12999};
+        g[SP_HALBSTERN_MAX_STAERKE] = {0, 12};
+        g[SP_ATTRIBUT_TRAININGS] = g[SP_VERLAENGERUNGEN] = {0, 100};
+        g[SP_HEIMATLAND] = {-1, 999};
+        g[SP_MANNDECKER] = {-1, 9999999};
     }
 };
 constexpr Grenzen_Tabelle grenzen;
@@ -168,7 +168,7 @@ int Spieler_Wert(int code, int spieler, int wert, int modus)
         Msg_Debug("Spieler_Wert: CLIENT-WRITE!");
         return 0;
     }
-    if (modus != READ && modus != READ_PROZENT && code != 'A' && code >= 0 && code <= 101) {
+    if (modus != READ && modus != READ_PROZENT && code != SP_GESICHT && code >= 0 && code <= 101) {
         const Grenze& g = grenzen.g[code];
         int neu = wert < g.min ? g.min : (g.max != -1 && wert > g.max ? g.max : wert);
         if (neu != wert) {
@@ -211,22 +211,22 @@ int Spieler_Wert(int code, int spieler, int wert, int modus)
     };
 
     switch (code) {
-    case '6': return feld(f.groesse);
-    case '7': return feld(s.rest_einsaetze);
-    case '8': return feld(s.einsatzserie);
-    case '9': return feld(s.form);
-    case ':': return feld(s.staerke);
-    case 'A': return feld(f.gesicht);
-    case 'B': return feld(s.wert_b);
-    case 'C': return feld(f.art);
-    case 'D': return feld(f.nation);
-    case 'E': return feld(c.wert_e);
-    case 'F': return feld(s.verletzung);
-    case 'G': return feld(s.verletzt_wochen);
-    case 'H': return feld(f.haarfarbe);
-    case 'I': return feld(f.hautfarbe);
-    case 'J': return feld(c.rueckennummer_datei);
-    case 'K': {
+    case SP_GROESSE: return feld(f.groesse);
+    case SP_REST_EINSAETZE: return feld(s.rest_einsaetze);
+    case SP_EINSATZSERIE: return feld(s.einsatzserie);
+    case SP_FORM: return feld(s.form);
+    case SP_STAERKE: return feld(s.staerke);
+    case SP_GESICHT: return feld(f.gesicht);
+    case SP_WERT_B: return feld(s.wert_b);
+    case SP_ART: return feld(f.art);
+    case SP_NATION: return feld(f.nation);
+    case SP_WERT_E: return feld(c.wert_e);
+    case SP_VERLETZUNG: return feld(s.verletzung);
+    case SP_VERLETZT_WOCHEN: return feld(s.verletzt_wochen);
+    case SP_HAARFARBE: return feld(f.haarfarbe);
+    case SP_HAUTFARBE: return feld(f.hautfarbe);
+    case SP_RUECKENNUMMER_DATEI: return feld(c.rueckennummer_datei);
+    case SP_STATUS: {
         if (modus == READ) return static_cast<int>(s.status);
         if (modus == XOR_FLAG || modus == CLR_FLAG || modus == OR_FLAG || modus == SET_FLAG) {
             if (static_cast<uint32_t>(wert) & SP_STATUS_NUR_LESBAR) {
@@ -236,58 +236,59 @@ int Spieler_Wert(int code, int spieler, int wert, int modus)
             uint32_t v = static_cast<uint32_t>(wert);
             if (modus == OR_FLAG) s.status |= v;
             else if (modus == XOR_FLAG) s.status ^= v;
-            else if (modus == CLR_FLAG) s.status &= static_cast<uint32_t>(grenzen.g['K'].max - wert); // max -1: ~v
+            else if (modus == CLR_FLAG)
+                s.status &= static_cast<uint32_t>(grenzen.g[SP_STATUS].max - wert); // max -1: ~v
             else s.status = v;
             return wert;
         }
         Msg_Debug("Spieler_Wert: WRITE bei Status!\n");
         return static_cast<int>(s.status);
     }
-    case 'L':
+    case SP_ZWEIKAEMPFE:
         if (modus == ZAEHLE_HOCH) {
             ++s.zaehler_l;
             return wert;
         }
         return feld(s.zaehler_l);
-    case 'M':
+    case SP_ZWEIKAEMPFE_GEWONNEN:
         if (modus == ZAEHLE_HOCH) {
             ++s.zaehler_m;
             return wert;
         }
         return feld(s.zaehler_m);
-    case 'N':
+    case SP_ZAEHLER_N:
         if (modus == ZAEHLE_HOCH) {
             ++s.zaehler_n;
             return wert;
         }
         return feld(s.zaehler_n);
-    case 'O':
-        return nur_lesen(grenzen.g['O'].max - s.einsatzserie, "Spieler_Wert: ENERGIE nicht beschreibbar!\n");
-    case 'P': return feld(f.lieblings_x);
-    case 'Q': return feld(f.lieblings_y);
-    case 'R': return feld(s.raster_x);
-    case 'S': return feld(s.raster_y);
-    case 'T': return feld(s.rueckennummer);
-    case 'U':
+    case SP_ENERGIE:
+        return nur_lesen(grenzen.g[SP_ENERGIE].max - s.einsatzserie, "Spieler_Wert: ENERGIE nicht beschreibbar!\n");
+    case SP_LIEBLINGS_SPALTE: return feld(f.lieblings_x);
+    case SP_LIEBLINGS_ZEILE: return feld(f.lieblings_y);
+    case SP_RASTER_SPALTE: return feld(s.raster_x);
+    case SP_RASTER_ZEILE: return feld(s.raster_y);
+    case SP_RUECKENNUMMER: return feld(s.rueckennummer);
+    case SP_GEHALT:
         if (schreiben) {
             Msg_Debug("Gehalt nicht beschreibbar!");
             return wert;
         }
         return nur_lesen(Spieler_Get_Gehalt(spieler), "");
-    case 'V': return feld(s.team_merker);
-    case 'W': return feld(s.aufstellungsplatz);
-    case 'X': return feld(c.heimsystem);
-    case 'Y': return feld(c.wettbewerb_2);
-    case 'Z': return feld(s.moral);
-    case '[': return feld(s.eigenwert);
-    case '\\':
+    case SP_TEAM_MERKER: return feld(s.team_merker);
+    case SP_AUFSTELLUNGSPLATZ: return feld(s.aufstellungsplatz);
+    case SP_HEIMSYSTEM: return feld(c.heimsystem);
+    case SP_WETTBEWERB_2: return feld(c.wettbewerb_2);
+    case SP_MORAL: return feld(s.moral);
+    case SP_EIGENWERT: return feld(s.eigenwert);
+    case SP_HALBSTERN_STAERKE:
         if (schreiben) {
             s.staerke = static_cast<int16_t>(wert * 1000);
             return wert;
         }
         return modus == READ_PROZENT ? prozent(s.staerke / 1000, code) : s.staerke / 1000;
-    case ']': return feld(s.trainingsgeld);
-    case '^': {
+    case SP_TRAININGSGELD: return feld(s.trainingsgeld);
+    case SP_HALBSTERN_STAERKE_MIT_ABZUG: {
         if (schreiben) {
             Msg_Debug("Spieler_Wert: SP_HALBSTERN_STAERKE_MIT_ABZUG nicht beschreibbar!\n");
             return wert;
@@ -296,23 +297,23 @@ int Spieler_Wert(int code, int spieler, int wert, int modus)
         if (h < 0) h = 0;
         return modus == READ_PROZENT ? prozent(h, code) : h;
     }
-    case '_':
+    case SP_MAX_STAERKE:
         if (schreiben) {
             s.max_staerke = static_cast<int16_t>(wert / 2000 * 2000);
             return wert;
         }
         return modus == READ_PROZENT ? prozent(s.max_staerke / 2000 * 2000, code) : s.max_staerke / 2000 * 2000;
-    case '`': return feld(c.max_staerke_start);
-    case 'a':
+    case SP_MAX_STAERKE_START: return feld(c.max_staerke_start);
+    case SP_HALBSTERN_MAX_STAERKE:
         if (schreiben) {
             s.max_staerke = static_cast<int16_t>(wert * 1000);
             return wert;
         }
         return modus == READ_PROZENT ? prozent(s.max_staerke / 1000, code) : s.max_staerke / 1000;
-    case 'b': return feld(s.attribut_trainings);
-    case 'c': return feld(s.verlaengerungen);
-    case 'd': return feld(f.heimatland);
-    case 'e': return feld(s.manndecker);
+    case SP_ATTRIBUT_TRAININGS: return feld(s.attribut_trainings);
+    case SP_VERLAENGERUNGEN: return feld(s.verlaengerungen);
+    case SP_HEIMATLAND: return feld(f.heimatland);
+    case SP_MANNDECKER: return feld(s.manndecker);
     default:
         Msg_Debug("SPIELER_Wert: Falscher Parameter!\n");
         return wert;
@@ -476,19 +477,19 @@ void Spieler_Attribute(int spieler, int* werte, int modus)
     s.staerke = static_cast<int16_t>(werte[58]);
 }
 
-int Spieler_Get_Art(int spieler) { return Spieler_Wert('C', spieler, 0, READ); }
-int Spieler_Get_Halbe_Erschoepfung(int spieler) { return Spieler_Wert('8', spieler, 0, READ) / 2; }
+int Spieler_Get_Art(int spieler) { return Spieler_Wert(SP_ART, spieler, 0, READ); }
+int Spieler_Get_Halbe_Erschoepfung(int spieler) { return Spieler_Wert(SP_EINSATZSERIE, spieler, 0, READ) / 2; }
 
 void Spieler_Get_Lieblingsposition(int spieler, int* spalte, int* zeile)
 {
-    if (spalte) *spalte = Spieler_Wert('P', spieler, 0, READ);
-    if (zeile) *zeile = Spieler_Wert('Q', spieler, 0, READ);
+    if (spalte) *spalte = Spieler_Wert(SP_LIEBLINGS_SPALTE, spieler, 0, READ);
+    if (zeile) *zeile = Spieler_Wert(SP_LIEBLINGS_ZEILE, spieler, 0, READ);
 }
 
 void Spieler_Get_Position(int spieler, int* spalte, int* zeile)
 {
-    if (spalte) *spalte = Spieler_Wert('R', spieler, 0, READ);
-    if (zeile) *zeile = Spieler_Wert('S', spieler, 0, READ);
+    if (spalte) *spalte = Spieler_Wert(SP_RASTER_SPALTE, spieler, 0, READ);
+    if (zeile) *zeile = Spieler_Wert(SP_RASTER_ZEILE, spieler, 0, READ);
 }
 
 int Spieler_Halbsterne_Umrechnen(int wert, int zu_staerke) { return zu_staerke ? wert * 1000 : wert / 1000; }

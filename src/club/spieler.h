@@ -45,9 +45,51 @@ constexpr int SP_STAERKE_STRING = 510;
 constexpr int SP_ATTRIBUTE_BLOCK = 509;
 constexpr int SP_ZONEN = 511;
 constexpr int SP_START_ATTRIBUTE = 512;
-// Spieler_Wert codes that have a name of their own.
-constexpr int SP_HALBSTERN_STAERKE_MIT_ABZUG = '^';
-constexpr int SP_GESICHT = 'A';
+// Spieler_Wert codes. Codes 0..53 are the attribute states (attribute n = code n);
+// the others reach the fields of the records below. New code uses these names only.
+constexpr int SP_VEREINSTREUE = 10;              // attribute 10 holds the club loyalty
+constexpr int SP_GROESSE = '6';                  // height in centimetres
+constexpr int SP_REST_EINSAETZE = '7';           // remaining contract appearances
+constexpr int SP_EINSATZSERIE = '8';             // consecutive matches, also read as exhaustion
+constexpr int SP_FORM = '9';
+constexpr int SP_STAERKE = ':';                  // 1000 per half star
+constexpr int SP_GESICHT = 'A';                  // face code, never clamped (bit 31: picture mark)
+constexpr int SP_WERT_B = 'B';                   // personal value drawn 300..700
+constexpr int SP_ART = 'C';                      // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+constexpr int SP_NATION = 'D';                   // team number of the national team
+constexpr int SP_WERT_E = 'E';                   // the value an injury clears
+constexpr int SP_VERLETZUNG = 'F';               // injury number
+constexpr int SP_VERLETZT_WOCHEN = 'G';          // weeks of injury left
+constexpr int SP_HAARFARBE = 'H';
+constexpr int SP_HAUTFARBE = 'I';
+constexpr int SP_RUECKENNUMMER_DATEI = 'J';      // shirt number from the players file
+constexpr int SP_STATUS = 'K';                   // status flags (flag modes)
+constexpr int SP_ZWEIKAEMPFE = 'L';              // season counter: duels
+constexpr int SP_ZWEIKAEMPFE_GEWONNEN = 'M';     // season counter: duels won
+constexpr int SP_ZAEHLER_N = 'N';                // third season counter
+constexpr int SP_ENERGIE = 'O';                  // read-only: maximum less the appearance series
+constexpr int SP_LIEBLINGS_SPALTE = 'P';         // favourite formation-grid column
+constexpr int SP_LIEBLINGS_ZEILE = 'Q';          // favourite formation-grid row
+constexpr int SP_RASTER_SPALTE = 'R';            // current formation-grid column
+constexpr int SP_RASTER_ZEILE = 'S';             // current formation-grid row
+constexpr int SP_RUECKENNUMMER = 'T';            // current shirt number
+constexpr int SP_GEHALT = 'U';                   // read-only: salary
+constexpr int SP_TEAM_MERKER = 'V';              // a team number kept with the player
+constexpr int SP_AUFSTELLUNGSPLATZ = 'W';        // line-up slot
+constexpr int SP_HEIMSYSTEM = 'X';               // competition the player's club plays in
+constexpr int SP_WETTBEWERB_2 = 'Y';             // second competition value
+constexpr int SP_MORAL = 'Z';
+constexpr int SP_EIGENWERT = '[';                // personal value 0..7
+constexpr int SP_HALBSTERN_STAERKE = '\\';       // strength in half stars
+constexpr int SP_TRAININGSGELD = ']';
+constexpr int SP_HALBSTERN_STAERKE_MIT_ABZUG = '^'; // read-only: less the grid row's deduction
+constexpr int SP_MAX_STAERKE = '_';              // a multiple of 2000
+constexpr int SP_MAX_STAERKE_START = '`';        // maximum strength at the start of the game
+constexpr int SP_HALBSTERN_MAX_STAERKE = 'a';    // maximum strength in half stars
+constexpr int SP_ATTRIBUT_TRAININGS = 'b';
+constexpr int SP_VERLAENGERUNGEN = 'c';          // contract extensions
+constexpr int SP_HEIMATLAND = 'd';               // country number, -1 unknown
+constexpr int SP_MANNDECKER = 'e';               // number of the marking opponent, -1 none
 
 #pragma pack(push, 1)
 struct Spieler_Struktur {

@@ -148,27 +148,27 @@ void vervollstaendigen()
         if (Spieler_Fix_Array[p].lieblings_x == -1) {
             int spalte = Rnd(0, 6);
             int zeile = Rnd(1, 10);
-            Spieler_Wert('P', p, spalte, WRITE);
-            Spieler_Wert('Q', p, zeile, WRITE);
+            Spieler_Wert(SP_LIEBLINGS_SPALTE, p, spalte, WRITE);
+            Spieler_Wert(SP_LIEBLINGS_ZEILE, p, zeile, WRITE);
         }
-        if (Spieler_Fix_Array[p].groesse == 0) Spieler_Wert('6', p, Rnd(150, 214), WRITE);
-        if (Spieler_Fix_Array[p].gesicht == -1) Spieler_Wert('A', p, 0, WRITE);
-        Spieler_Wert('7', p, Rnd(12, 150), WRITE);
-        Spieler_Wert('b', p, 0, WRITE);
-        Spieler_Wert('c', p, 0, WRITE);
-        Spieler_Wert('e', p, -1, WRITE);
+        if (Spieler_Fix_Array[p].groesse == 0) Spieler_Wert(SP_GROESSE, p, Rnd(150, 214), WRITE);
+        if (Spieler_Fix_Array[p].gesicht == -1) Spieler_Wert(SP_GESICHT, p, 0, WRITE);
+        Spieler_Wert(SP_REST_EINSAETZE, p, Rnd(12, 150), WRITE);
+        Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, WRITE);
+        Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, WRITE);
+        Spieler_Wert(SP_MANNDECKER, p, -1, WRITE);
         Spieler_Auferstehung(-1, p, 1, -1);
-        Spieler_Wert('7', p, Rnd(12, 150), WRITE);
+        Spieler_Wert(SP_REST_EINSAETZE, p, Rnd(12, 150), WRITE);
         if (alte_daten) Spieler_Init_Start_Dummies(p, 100);
         else Attribute_Alle_Neu_Pruefen(p);
         if (alte_daten) {
             int r = Rnd(0, 5);
-            int max = (Spieler_Wert(':', p, 0, READ) + 1000 * r + 1000) / 2000 * 2000;
-            Spieler_Wert('_', p, max > 12000 ? 12000 : max, WRITE);
+            int max = (Spieler_Wert(SP_STAERKE, p, 0, READ) + 1000 * r + 1000) / 2000 * 2000;
+            Spieler_Wert(SP_MAX_STAERKE, p, max > 12000 ? 12000 : max, WRITE);
         }
         std::memcpy(Spieler_Client_Egal_Array[p].start_attribute, Spieler_Struktur_Array[p].attribute,
                     sizeof Spieler_Client_Egal_Array[p].start_attribute);
-        Spieler_Wert('`', p, Spieler_Wert('_', p, 0, READ), WRITE);
+        Spieler_Wert(SP_MAX_STAERKE_START, p, Spieler_Wert(SP_MAX_STAERKE, p, 0, READ), WRITE);
     }
 }
 
@@ -239,62 +239,62 @@ Lesen datei_lesen(int satz, bool* anzahl_ok)
             Spieler_String(SP_VORNAME, p, t, WRITE);
             break;
         }
-        case S_NATION: Spieler_Wert('D', p, nation_suchen(wert_text(key, 49).c_str()), WRITE); break;
-        case S_GROESSE: Spieler_Wert('6', p, Read_Config_Get_Int(), WRITE); break;
+        case S_NATION: Spieler_Wert(SP_NATION, p, nation_suchen(wert_text(key, 49).c_str()), WRITE); break;
+        case S_GROESSE: Spieler_Wert(SP_GROESSE, p, Read_Config_Get_Int(), WRITE); break;
         case S_SPIELE:
             Msg_Debug("Spiele geladen: %s zu lang, wird zu ", Read_Config_Get_Value());
-            Spieler_Wert('7', p, Read_Config_Get_Int(), WRITE);
+            Spieler_Wert(SP_REST_EINSAETZE, p, Read_Config_Get_Int(), WRITE);
             break;
-        case S_REST_EINSAETZE: Spieler_Wert('7', p, Read_Config_Get_Int(), WRITE); break;
+        case S_REST_EINSAETZE: Spieler_Wert(SP_REST_EINSAETZE, p, Read_Config_Get_Int(), WRITE); break;
         case S_LIEBLINGSPOS: {
             std::vector<int> w = zahlen(wert_text(key, 49));
             int a = w.size() > 0 ? w[0] : 0, b = w.size() > 1 ? w[1] : 0;
             if (a + b == 198 || a + b == 19998) {
-                Spieler_Wert('P', p, 3, WRITE);
-                Spieler_Wert('Q', p, 0, WRITE);
-                Spieler_Wert('C', p, 0, WRITE);
+                Spieler_Wert(SP_LIEBLINGS_SPALTE, p, 3, WRITE);
+                Spieler_Wert(SP_LIEBLINGS_ZEILE, p, 0, WRITE);
+                Spieler_Wert(SP_ART, p, 0, WRITE);
             } else {
                 int zeile = a * 11 / 27;
-                Spieler_Wert('Q', p, zeile, WRITE);
-                Spieler_Wert('P', p, b * 7 / 17, WRITE);
-                Spieler_Wert('C', p, zeile < 4 ? 1 : (zeile < 8 ? 2 : 3), WRITE);
+                Spieler_Wert(SP_LIEBLINGS_ZEILE, p, zeile, WRITE);
+                Spieler_Wert(SP_LIEBLINGS_SPALTE, p, b * 7 / 17, WRITE);
+                Spieler_Wert(SP_ART, p, zeile < 4 ? 1 : (zeile < 8 ? 2 : 3), WRITE);
             }
             break;
         }
         case S_GESICHT: {
             int v = Read_Config_Get_Int();
-            if (v > 0) Spieler_Wert('A', p, v, WRITE);
+            if (v > 0) Spieler_Wert(SP_GESICHT, p, v, WRITE);
             break;
         }
         case S_STAERKE: {
             int v = Read_Config_Get_Int();
             if (alte_daten) {
                 int r = Rnd(9, 12);
-                Spieler_Wert(':', p, v * r / 500 * 500, WRITE);
+                Spieler_Wert(SP_STAERKE, p, v * r / 500 * 500, WRITE);
             } else {
-                Spieler_Wert(':', p, v / 1000 * 1000, WRITE);
+                Spieler_Wert(SP_STAERKE, p, v / 1000 * 1000, WRITE);
             }
             break;
         }
         case S_GOALK_STRENGTH:
-            if (alte_daten) Spieler_Wert(':', p, Read_Config_Get_Int() * 12 / 500 * 500, WRITE);
+            if (alte_daten) Spieler_Wert(SP_STAERKE, p, Read_Config_Get_Int() * 12 / 500 * 500, WRITE);
             break;
-        case S_VEREINSTREUE: Spieler_Wert(10, p, Read_Config_Get_Int(), WRITE); break;
-        case S_ART: Spieler_Wert('C', p, Read_Config_Get_Int(), WRITE); break;
-        case S_HAARFARBE: Spieler_Wert('H', p, Read_Config_Get_Int(), WRITE); break;
-        case S_HAUTFARBE: Spieler_Wert('I', p, Read_Config_Get_Int(), WRITE); break;
+        case S_VEREINSTREUE: Spieler_Wert(SP_VEREINSTREUE, p, Read_Config_Get_Int(), WRITE); break;
+        case S_ART: Spieler_Wert(SP_ART, p, Read_Config_Get_Int(), WRITE); break;
+        case S_HAARFARBE: Spieler_Wert(SP_HAARFARBE, p, Read_Config_Get_Int(), WRITE); break;
+        case S_HAUTFARBE: Spieler_Wert(SP_HAUTFARBE, p, Read_Config_Get_Int(), WRITE); break;
         case S_RUECKENNUMMER: {
             int v = Read_Config_Get_Int();
-            Spieler_Wert('J', p, v, WRITE);
-            Spieler_Wert('T', p, v, WRITE);
+            Spieler_Wert(SP_RUECKENNUMMER_DATEI, p, v, WRITE);
+            Spieler_Wert(SP_RUECKENNUMMER, p, v, WRITE);
             break;
         }
         case S_MAX_STAERKE:
-            Spieler_Wert('_', p, Read_Config_Get_Int(), WRITE);
-            Spieler_Wert('`', p, Spieler_Wert('_', p, 0, READ), WRITE);
+            Spieler_Wert(SP_MAX_STAERKE, p, Read_Config_Get_Int(), WRITE);
+            Spieler_Wert(SP_MAX_STAERKE_START, p, Spieler_Wert(SP_MAX_STAERKE, p, 0, READ), WRITE);
             break;
-        case S_LIEBLINGSPOS_X: Spieler_Wert('P', p, Read_Config_Get_Int(), WRITE); break;
-        case S_LIEBLINGSPOS_Y: Spieler_Wert('Q', p, Read_Config_Get_Int(), WRITE); break;
+        case S_LIEBLINGSPOS_X: Spieler_Wert(SP_LIEBLINGS_SPALTE, p, Read_Config_Get_Int(), WRITE); break;
+        case S_LIEBLINGSPOS_Y: Spieler_Wert(SP_LIEBLINGS_ZEILE, p, Read_Config_Get_Int(), WRITE); break;
         case S_ERLERNT:
         case S_GESPERRT:
             // A list key without a value names no attribute (the writer leaves empty lists so).
@@ -304,7 +304,7 @@ Lesen datei_lesen(int satz, bool* anzahl_ok)
                 Spieler_Wert(a, p, index == S_ERLERNT ? Attribut_Definition[a].noetige_punkte + 1 : -1, WRITE);
             }
             break;
-        case S_SCOUT_SPIELER: Spieler_Wert('K', p, static_cast<int>(SP_STATUS_SCOUT), OR_FLAG); break;
+        case S_SCOUT_SPIELER: Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_SCOUT), OR_FLAG); break;
         default: break; // accepted and ignored
         }
     }

@@ -50,7 +50,7 @@ void Spieler_Init_Start_Dummies(int spieler, int prozent)
         int r = Rnd(0, 100);
         Spieler_Wert(a, spieler, r < 50 ? 0 : (r < 98 ? -1 : aktiv_wert(a)), WRITE);
     }
-    const int art = Spieler_Wert('C', spieler, 0, READ);
+    const int art = Spieler_Wert(SP_ART, spieler, 0, READ);
     if (art == 0) {
         for (int a = 47; a <= 52; ++a) {
             int r = Rnd(0, 100);
@@ -65,7 +65,7 @@ void Spieler_Init_Start_Dummies(int spieler, int prozent)
         int index = SortMisch_Zufall(0, prozent * 19 / 100);
         if (index < 0) index = 0;
         if (index > 19) index = 19;
-        int n = (150 - Spieler_Wert('7', spieler, 0, READ)) / 35 * faehigkeiten_anzahl[index] / 3;
+        int n = (150 - Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ)) / 35 * faehigkeiten_anzahl[index] / 3;
         if (n < 0) n = 0;
         if (n > 3) n = 3;
         int gegeben = 0;
@@ -100,10 +100,11 @@ int Spieler_Get_Und_Init_Leeren_Spieler(int nation, int staerke)
         std::snprintf(name, sizeof name, "%d", p + 20000);
         Spieler_String(SP_NACHNAME, p, name, WRITE);
         Spieler_String(SP_VORNAME, p, "L.", WRITE);
-        Spieler_Wert(':', p, staerke, WRITE);
-        Spieler_Wert('D', p, nation == 0 && Team_Globale.basis_nation >= 0 ? Team_Globale.basis_nation : nation, WRITE);
+        Spieler_Wert(SP_STAERKE, p, staerke, WRITE);
+        Spieler_Wert(SP_NATION, p, nation == 0 && Team_Globale.basis_nation >= 0 ? Team_Globale.basis_nation : nation,
+                     WRITE);
         int typ = SortMisch_Zufall(0, 19);
-        Spieler_Wert('C', p, typ_verteilung[typ], WRITE);
+        Spieler_Wert(SP_ART, p, typ_verteilung[typ], WRITE);
         Spieler_Startwerte_Setzen(p);
         return p;
     }
@@ -117,29 +118,32 @@ void Spieler_Auferstehung(int team, int spieler, int nur_zuruecksetzen, int ziel
         return;
     }
     if (spieler < 0 || spieler >= Spieler_Anzahl) return;
-    Spieler_Wert('9', spieler, Rnd(400, 600), WRITE);
-    Spieler_Wert('B', spieler, Rnd(300, 700), WRITE);
+    Spieler_Wert(SP_FORM, spieler, Rnd(400, 600), WRITE);
+    Spieler_Wert(SP_WERT_B, spieler, Rnd(300, 700), WRITE);
     int r = Rnd(0, 3);
     int serie = r == 0 ? Rnd(0, 9) : Rnd(0, 5);
-    Spieler_Wert('8', spieler, serie, WRITE);
+    Spieler_Wert(SP_EINSATZSERIE, spieler, serie, WRITE);
     Spieler_Struktur_Array[spieler].wert_132 = static_cast<int16_t>(Rnd(100, 350));
     int m = Rnd(0, 100);
-    Spieler_Wert('Z', spieler, m < 60 ? 3 : (m > 75 ? 5 : 2), WRITE);
-    Spieler_Wert('[', spieler, Rnd(1, 7), WRITE);
-    for (int code : {']', 'L', 'M', 'N', '7', 'F', 'G', 'b', 'c'}) Spieler_Wert(code, spieler, 0, WRITE);
-    Spieler_Wert('e', spieler, -1, WRITE);
-    Spieler_Wert('K', spieler, 0x780 | 0x40, CLR_FLAG);
+    Spieler_Wert(SP_MORAL, spieler, m < 60 ? 3 : (m > 75 ? 5 : 2), WRITE);
+    Spieler_Wert(SP_EIGENWERT, spieler, Rnd(1, 7), WRITE);
+    for (int code : {SP_TRAININGSGELD, SP_ZWEIKAEMPFE, SP_ZWEIKAEMPFE_GEWONNEN, SP_ZAEHLER_N, SP_REST_EINSAETZE,
+                     SP_VERLETZUNG, SP_VERLETZT_WOCHEN, SP_ATTRIBUT_TRAININGS, SP_VERLAENGERUNGEN})
+        Spieler_Wert(code, spieler, 0, WRITE);
+    Spieler_Wert(SP_MANNDECKER, spieler, -1, WRITE);
+    Spieler_Wert(SP_STATUS, spieler, 0x780 | 0x40, CLR_FLAG);
     if (nur_zuruecksetzen) {
-        Spieler_Wert('K', spieler, static_cast<int>(Spieler_Struktur_Array[spieler].status & SP_STATUS_SCOUT), SET_FLAG);
+        Spieler_Wert(SP_STATUS, spieler, static_cast<int>(Spieler_Struktur_Array[spieler].status & SP_STATUS_SCOUT),
+                     SET_FLAG);
         return;
     }
     Spieler_Struktur& s = Spieler_Struktur_Array[spieler];
     std::memcpy(s.attribute, Spieler_Client_Egal_Array[spieler].start_attribute, sizeof s.attribute);
-    Spieler_Wert('_', spieler, Spieler_Client_Egal_Array[spieler].max_staerke_start, WRITE);
+    Spieler_Wert(SP_MAX_STAERKE, spieler, Spieler_Client_Egal_Array[spieler].max_staerke_start, WRITE);
     int staerke = 1000 * SortMisch_Zufall(0, 4);
-    int max = Spieler_Wert('_', spieler, 0, READ);
-    Spieler_Wert(':', spieler, staerke < max ? staerke : max, WRITE);
-    Spieler_Wert('7', spieler, Rnd(120, 150), WRITE);
+    int max = Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ);
+    Spieler_Wert(SP_STAERKE, spieler, staerke < max ? staerke : max, WRITE);
+    Spieler_Wert(SP_REST_EINSAETZE, spieler, Rnd(120, 150), WRITE);
     if (team == Team_Globale.transfermarkt_team) return;
     Spieler_Ersatz_Vom_Transfermarkt(team, spieler, ziel);
 }
@@ -151,11 +155,11 @@ int Spieler_Set_Maxstaerke(int spieler)
         return 0;
     }
     if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
-    const int staerke = Spieler_Wert(':', spieler, 0, READ);
+    const int staerke = Spieler_Wert(SP_STAERKE, spieler, 0, READ);
     const int a = SortMisch_Zufall(0, 2);
-    const int b = SortMisch_Zufall(0, Spieler_Wert('7', spieler, 0, READ) / 30);
+    const int b = SortMisch_Zufall(0, Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ) / 30);
     int max = (staerke + 1000 * a + 1000 * b + 1000) / 2000 * 2000;
     if (max > 12000) max = 12000;
-    Spieler_Wert('_', spieler, max, WRITE);
+    Spieler_Wert(SP_MAX_STAERKE, spieler, max, WRITE);
     return max;
 }

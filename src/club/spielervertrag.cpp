@@ -24,9 +24,6 @@
 namespace {
 
 constexpr int ZIEL_KADER[4] = {2, 4, 5, 4};
-constexpr int TEAM_WERT_FREIE_TAUSCHE = 20;
-constexpr int TEAM_WERT_VERHANDLUNG = 16;
-constexpr int TEAM_WERT_VERHANDLUNGS_SPIELER = 17;
 
 bool client(const char* name)
 {
@@ -54,8 +51,8 @@ int Spieler_Verlaengerung(int spieler)
 {
     if (client("Spieler_Verlaengerung")) return 0;
     if (!spieler_ok(spieler)) return 0;
-    Spieler_Wert('c', spieler, Spieler_Wert('c', spieler, 0, READ) + 2, WRITE);
-    Spieler_Wert('7', spieler, SPIELER_VERLAENGERUNG_EINSAETZE, WRITE);
+    Spieler_Wert(SP_VERLAENGERUNGEN, spieler, Spieler_Wert(SP_VERLAENGERUNGEN, spieler, 0, READ) + 2, WRITE);
+    Spieler_Wert(SP_REST_EINSAETZE, spieler, SPIELER_VERLAENGERUNG_EINSAETZE, WRITE);
     return SPIELER_VERLAENGERUNG_EINSAETZE;
 }
 
@@ -89,20 +86,20 @@ void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel)
         return;
     }
     std::vector<int> schluessel(static_cast<size_t>(n));
-    const int nation = Team_Wert(6, team, 0, READ);
+    const int nation = Team_Wert(TEAM_NATION, team, 0, READ);
     for (int i = 0; i < n; ++i) {
         int p = pool[static_cast<size_t>(i)];
         int k;
         if (ziel == -1) {
-            k = Spieler_Wert(':', p, 0, READ);
+            k = Spieler_Wert(SP_STAERKE, p, 0, READ);
         } else {
-            k = Spieler_Wert('_', p, 0, READ) - ziel;
+            k = Spieler_Wert(SP_MAX_STAERKE, p, 0, READ) - ziel;
             if (k < 0) k = -k;
-            if (Spieler_Wert('d', p, 0, READ) == nation) {
+            if (Spieler_Wert(SP_HEIMATLAND, p, 0, READ) == nation) {
                 int r = Rnd(1, 3);
                 k -= 500 * r;
             }
-            if (Spieler_Wert('C', p, 0, READ) == gesucht) k -= 1500 * fehlt;
+            if (Spieler_Wert(SP_ART, p, 0, READ) == gesucht) k -= 1500 * fehlt;
         }
         schluessel[static_cast<size_t>(i)] = k;
     }
@@ -113,7 +110,7 @@ void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel)
         genommen = pool[static_cast<size_t>(i)];
     }
     int staerke = Rnd(0, 6);
-    Spieler_Wert(':', genommen, 1000 * staerke, WRITE);
+    Spieler_Wert(SP_STAERKE, genommen, 1000 * staerke, WRITE);
     Spieler_Tausche_Alles_Easy(spieler, genommen, team, markt, 0);
 }
 
@@ -174,22 +171,22 @@ void Spieler_Internet_Server_Tausch_Okay(int team_1, int team_2, int spieler_1, 
         Msg_Debug("Spieler_Internet_Server_Tausch_Okay: Anfrage von Team %d abgelehnt!", t);
         return;
     }
-    if (preis == 0 && Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, 0, READ) <= 0) return;
+    if (preis == 0 && Team_Wert(TEAM_FREIE_TAUSCHE, t, 0, READ) <= 0) return;
     if (team_1 == markt && spieler_1 == -1) spieler_1 = Team_Suche_Billigen_Tausch_Transferspieler(t);
     if (team_2 == markt && spieler_2 == -1) spieler_2 = Team_Suche_Billigen_Tausch_Transferspieler(t);
     if (!spieler_ok(spieler_1) || !spieler_ok(spieler_2) || Spieler_Get_Team(spieler_1) != team_1 ||
         Spieler_Get_Team(spieler_2) != team_2)
         return;
-    const int verhandelt = Team_Wert(TEAM_WERT_VERHANDLUNGS_SPIELER, t, 0, READ);
+    const int verhandelt = Team_Wert(TEAM_VERHANDLUNGS_SPIELER, t, 0, READ);
     const int eigener = t == team_1 ? spieler_1 : spieler_2;
     const int d = Transfer_Screen_Verkaufserloes(eigener);
     if (preis > 0 && Bank_Get_Kontostand(t, 0, -1) < static_cast<int64_t>(preis) - d) return;
     if (verhandelt == spieler_1 || verhandelt == spieler_2) {
-        Team_Wert(TEAM_WERT_VERHANDLUNGS_SPIELER, t, -1, WRITE);
-        Team_Wert(TEAM_WERT_VERHANDLUNG, t, -1, WRITE);
+        Team_Wert(TEAM_VERHANDLUNGS_SPIELER, t, -1, WRITE);
+        Team_Wert(TEAM_VERHANDLUNG, t, -1, WRITE);
     }
     if (preis == 0) {
-        Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, 0, READ) - 1, WRITE);
+        Team_Wert(TEAM_FREIE_TAUSCHE, t, Team_Wert(TEAM_FREIE_TAUSCHE, t, 0, READ) - 1, WRITE);
     } else {
         Bank_Ueberweisung(t, -1, static_cast<float>(preis), BANK_KAT_TRANSFER_KAUF, 1, -1);
     }
@@ -218,7 +215,7 @@ void Global_Tauschbonus()
 {
     int t = Team_Globale.aktives_team;
     if (!team_ok(t)) return;
-    Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, Team_Wert(TEAM_WERT_FREIE_TAUSCHE, t, 0, READ) + 2, WRITE);
+    Team_Wert(TEAM_FREIE_TAUSCHE, t, Team_Wert(TEAM_FREIE_TAUSCHE, t, 0, READ) + 2, WRITE);
 }
 
 // The first letter of the name that has a partner is the one that changes.

@@ -94,7 +94,7 @@ void eintraege_pruefen()
 // The league value of the team's league: the calendar position of its competition, 100 without league.
 int liga_wert(int team)
 {
-    int liga = Team_Wert(11, team, 0, READ);
+    int liga = Team_Wert(TEAM_LIGA, team, 0, READ);
     if (liga == -1) return 100;
     int f = 100;
     Wettbewerb_Get_Grafik_Nummer(liga, &f);

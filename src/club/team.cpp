@@ -172,7 +172,9 @@ int32_t* Team_Spielerliste(int team, int* anzahl)
 
 int Team_Wert(int code, int team, int wert, int modus)
 {
-    if (modus == WRITE && client_fremd(team) && code != 19 && code != 22 && code != 23 && code != 24) {
+    const bool trikot = code == TEAM_TRIKOT || code == TEAM_TRIKOT_TORWART || code == TEAM_TRIKOT_ALTERNATIV ||
+                        code == TEAM_TRIKOT_ALTERNATIV_TORWART;
+    if (modus == WRITE && client_fremd(team) && !trikot) {
         Msg_Debug("Team_Wert: CLIENT-WRITE!");
         return 0;
     }
@@ -193,11 +195,12 @@ int Team_Wert(int code, int team, int wert, int modus)
         return -1;
     }
     if (team == Team_Globale.transfermarkt_team) {
-        if (code != 3 && code != 7 && code != 9 && code != 15) {
+        if (code != TEAM_SPIELERANZAHL && code != TEAM_FLAGS && code != TEAM_WAPPEN && code != TEAM_LISTENGROESSE) {
             Msg_Debug("Warning: Team_Wert-Aufruf mit Transfermarkt-/Jugend-Team, modus=%d\n", code);
             return -1;
         }
-    } else if (modus != READ && code != 7 && code != 304 && code >= 0 && code <= 24 && bekannter_code(code)) {
+    } else if (modus != READ && code != TEAM_FLAGS && code != TEAM_MANAGER_KOPF && code >= 0 && code <= 24 &&
+               bekannter_code(code)) {
         const Grenze& g = grenzen[code];
         if (g.max == -1) {
             Msg_Debug("Team_Wert: WRITE verboten!");
@@ -211,26 +214,26 @@ int Team_Wert(int code, int team, int wert, int modus)
 
     const bool schreiben = modus == WRITE;
     switch (code) {
-    case 1:
+    case TEAM_LIGA_WETTBEWERB:
         if (schreiben) {
             Msg_Debug("Team_Wert: Liga nicht beschreibbar!\n");
             return -1;
         }
         return Wettbewerb_Von_Team(team, 1);
-    case 2:
+    case TEAM_MORAL:
         if (schreiben) {
             s.moral = static_cast<int8_t>(wert);
             return -1;
         }
         return s.moral;
-    case 3:
-    case 15:
+    case TEAM_SPIELERANZAHL:
+    case TEAM_LISTENGROESSE:
         if (modus != READ) {
             Msg_Debug("Team_Wert: WRITE verboten!");
             return -1;
         }
-        return code == 3 ? s.spieleranzahl : f.listengroesse;
-    case 4: {
+        return code == TEAM_SPIELERANZAHL ? s.spieleranzahl : f.listengroesse;
+    case TEAM_STADION_STEHPLAETZE: {
         if (schreiben) {
             Msg_Debug("TEAM_STADION_STEHPLAETZE: Write nicht erlaubt!");
             return -1;
@@ -239,7 +242,7 @@ int Team_Wert(int code, int team, int wert, int modus)
         Stadion_Get_Platzarten(team, nullptr, &steh);
         return steh;
     }
-    case 5: {
+    case TEAM_STADION_SITZPLAETZE: {
         if (schreiben) {
             Stadion_Setze_Sitzplaetze(team, wert);
             return -1;
@@ -248,13 +251,13 @@ int Team_Wert(int code, int team, int wert, int modus)
         Stadion_Get_Platzarten(team, &sitze, nullptr);
         return sitze;
     }
-    case 6:
+    case TEAM_NATION:
         if (schreiben) {
             f.nation = static_cast<int16_t>(wert);
             return -1;
         }
         return f.nation;
-    case 7:
+    case TEAM_FLAGS:
         switch (modus) {
         case READ: return s.flags;
         case OR_FLAG: s.flags |= wert; return -1;
@@ -263,61 +266,61 @@ int Team_Wert(int code, int team, int wert, int modus)
         case SET_FLAG: s.flags = wert; return -1;
         default: Msg_Debug("Team_Wert: WRITE bei Status!\n"); return -1;
         }
-    case 8:
+    case TEAM_AKTIVE_FORMATION:
         if (schreiben) {
             o.aktive_formation = static_cast<uint8_t>(wert);
             return -1;
         }
         return static_cast<int8_t>(o.aktive_formation);
-    case 9:
+    case TEAM_WAPPEN:
         if (schreiben) {
             f.wappen = static_cast<int16_t>(wert);
             return -1;
         }
         return f.wappen;
-    case 10:
+    case TEAM_KONTINENT:
         if (schreiben) {
             f.kontinent = static_cast<int8_t>(wert);
             return -1;
         }
         return f.kontinent;
-    case 11:
+    case TEAM_LIGA:
         if (schreiben) {
             f.liga = static_cast<int8_t>(wert);
             return 1;
         }
         return f.liga;
-    case 13:
+    case TEAM_BEWERTUNG:
         if (schreiben) {
             o.bewertung = static_cast<uint8_t>(wert);
             return -1;
         }
         return o.bewertung;
-    case 16:
+    case TEAM_VERHANDLUNG:
         if (schreiben) {
             o.verhandlung = static_cast<int8_t>(wert);
             return -1;
         }
         return o.verhandlung;
-    case 17:
+    case TEAM_VERHANDLUNGS_SPIELER:
         if (schreiben) {
             o.verhandlungs_spieler = wert;
             return -1;
         }
         return o.verhandlungs_spieler;
-    case 18:
+    case TEAM_STARTPLATZ:
         if (schreiben) {
             f.startplatz = static_cast<int8_t>(wert);
             return -1;
         }
         return f.startplatz;
-    case 19:
-    case 22:
-    case 23:
-    case 24: {
-        int8_t& feld = code == 19 ? f.trikot
-                       : code == 22 ? f.trikot_torwart
-                       : code == 23 ? f.trikot_alternativ
+    case TEAM_TRIKOT:
+    case TEAM_TRIKOT_TORWART:
+    case TEAM_TRIKOT_ALTERNATIV:
+    case TEAM_TRIKOT_ALTERNATIV_TORWART: {
+        int8_t& feld = code == TEAM_TRIKOT ? f.trikot
+                       : code == TEAM_TRIKOT_TORWART ? f.trikot_torwart
+                       : code == TEAM_TRIKOT_ALTERNATIV ? f.trikot_alternativ
                                     : f.trikot_alternativ_torwart;
         if (schreiben) {
             feld = static_cast<int8_t>(wert);
@@ -325,16 +328,16 @@ int Team_Wert(int code, int team, int wert, int modus)
         }
         return feld;
     }
-    case 20:
-    case 21: {
-        int8_t& feld = code == 20 ? o.freie_tausche : o.tausch_countdown;
+    case TEAM_FREIE_TAUSCHE:
+    case TEAM_TAUSCH_COUNTDOWN: {
+        int8_t& feld = code == TEAM_FREIE_TAUSCHE ? o.freie_tausche : o.tausch_countdown;
         if (schreiben) {
             feld = static_cast<int8_t>(hat_manager_roh(team) ? wert : 0);
             return -1;
         }
         return feld;
     }
-    case 304: return Manager_Wert(304, Team_Manager[team], wert, modus);
+    case TEAM_MANAGER_KOPF: return Manager_Wert(MANAGER_KOPF, Team_Manager[team], wert, modus);
     default:
         Msg_Debug("Team_Wert: Falscher Parameter!\n");
         return -1;
@@ -709,7 +712,9 @@ int Team_Get_Manager_Teams(int* liste)
 
 int Team_Get_Durchschnitts_Marktwert(int team, int spieler, int filter)
 {
-    auto wert = [](int sp) { return Spieler_Grundwert(sp, Spieler_Wert('\\', sp, 0, READ) * 1000, 1) / 100000; };
+    auto wert = [](int sp) {
+        return Spieler_Grundwert(sp, Spieler_Wert(SP_HALBSTERN_STAERKE, sp, 0, READ) * 1000, 1) / 100000;
+    };
     if (spieler != -1) return wert(spieler);
     if (!team_ok(team)) return 0;
     int groesse = Team_Fix_Array[team].listengroesse;

@@ -39,8 +39,30 @@ constexpr int TEAM_NAME_KAMERA_LAND = 712;
 constexpr int TEAM_NAME_WAPPEN_KAMERA_LAND = 713;
 constexpr int TEAM_NAME_ZEIGER = 721;
 constexpr int TEAM_KURZNAME_ZEIGER = 722;
-// Team_Wert codes with names of their own.
-constexpr int TEAM_STADION_STEHPLAETZE = 4;
+// Team_Wert codes. New code uses these names only.
+constexpr int TEAM_LIGA_WETTBEWERB = 1;          // read-only: the base league played this season
+constexpr int TEAM_MORAL = 2;                    // 0..99
+constexpr int TEAM_SPIELERANZAHL = 3;            // read-only
+constexpr int TEAM_STADION_STEHPLAETZE = 4;      // read-only
+constexpr int TEAM_STADION_SITZPLAETZE = 5;      // a write rebuilds the stadium with seats only
+constexpr int TEAM_NATION = 6;                   // team number of the country team
+constexpr int TEAM_FLAGS = 7;                    // flag modes, see TEAM_FLAG_*
+constexpr int TEAM_AKTIVE_FORMATION = 8;         // bits 0-3 formation, 0x80 automatic line-up
+constexpr int TEAM_WAPPEN = 9;                   // crest picture number
+constexpr int TEAM_KONTINENT = 10;
+constexpr int TEAM_LIGA = 11;                    // the stored league byte, -1 none
+constexpr int TEAM_BEWERTUNG = 13;               // rating
+constexpr int TEAM_LISTENGROESSE = 15;           // read-only
+constexpr int TEAM_VERHANDLUNG = 16;             // negotiation state of the transfer market, -1 none
+constexpr int TEAM_VERHANDLUNGS_SPIELER = 17;    // player under negotiation, -1 none
+constexpr int TEAM_STARTPLATZ = 18;
+constexpr int TEAM_TRIKOT = 19;                  // shirt designs: a client may set them for any team
+constexpr int TEAM_FREIE_TAUSCHE = 20;
+constexpr int TEAM_TAUSCH_COUNTDOWN = 21;
+constexpr int TEAM_TRIKOT_TORWART = 22;
+constexpr int TEAM_TRIKOT_ALTERNATIV = 23;
+constexpr int TEAM_TRIKOT_ALTERNATIV_TORWART = 24;
+constexpr int TEAM_MANAGER_KOPF = 304;           // the manager's portrait, forwarded to Manager_Wert
 // Team_Zeiger codes.
 constexpr int TEAM_KLIMA = 14;
 constexpr int TEAM_ZWEITE_MANNSCHAFT = 25;

@@ -63,16 +63,16 @@ void Team_Nach_Spieler(int ohne_korrekturen)
 
     for (int p : markt_spieler(TS_FILTER_OHNE_SCOUTS)) {
         int m = Rnd(2, 6);
-        Spieler_Wert('a', p, 2 * m, WRITE);
-        Spieler_Wert('`', p, Spieler_Wert('_', p, 0, READ), WRITE);
+        Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 2 * m, WRITE);
+        Spieler_Wert(SP_MAX_STAERKE_START, p, Spieler_Wert(SP_MAX_STAERKE, p, 0, READ), WRITE);
         int einsaetze = SortMisch_Zufall(12, 150);
-        Spieler_Wert('7', p, einsaetze, WRITE);
-        int s = Rnd(1, 2) * (Spieler_Wert('7', p, 0, READ) / 50);
+        Spieler_Wert(SP_REST_EINSAETZE, p, einsaetze, WRITE);
+        int s = Rnd(1, 2) * (Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) / 50);
         if (s < 2 * m) {
             int z = SortMisch_Zufall(s, 2 * m);
             s = z < s ? s : (z > 2 * m ? 2 * m : z);
         }
-        Spieler_Wert('\\', p, s, WRITE);
+        Spieler_Wert(SP_HALBSTERN_STAERKE, p, s, WRITE);
     }
 
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t) Team_Spielercheck(t);
@@ -80,11 +80,11 @@ void Team_Nach_Spieler(int ohne_korrekturen)
         if (!Team_Ist_Normal(t, 0)) continue;
         int anzahl = 0;
         int32_t* liste = Team_Spielerliste(t, &anzahl);
-        const int land = Wettbewerb_Get_Land(Team_Wert(11, t, 0, READ));
+        const int land = Wettbewerb_Get_Land(Team_Wert(TEAM_LIGA, t, 0, READ));
         for (int i = 0; liste && i < anzahl; ++i) {
             if (!spieler_ok(liste[i])) continue;
             Team_Vergib_Rueckennummer(t, liste[i]);
-            Spieler_Wert('d', liste[i], land, WRITE);
+            Spieler_Wert(SP_HEIMATLAND, liste[i], land, WRITE);
         }
         if (const Stadion_Daten* s = Stadion_Get_Stadion(t, 0)) {
             Stadion_Daten kopie = *s;
@@ -165,13 +165,13 @@ int Team_Spielercheck(int team)
             int p = liste[i];
             if (!spieler_ok(p)) continue;
             if (i < 500) {
-                Spieler_Wert('D', p, basis, WRITE);
+                Spieler_Wert(SP_NATION, p, basis, WRITE);
                 continue;
             }
             int nation = Team_Suche_Zufaelligen_Spieler_Von_Kontinent((i - 500) / 80);
             // A continent without a country keeps the player at home rather than nowhere.
-            Spieler_Wert('D', p, nation >= 0 ? nation : basis, WRITE);
-            Spieler_Wert('K', p, static_cast<int>(SP_STATUS_SCOUT), OR_FLAG);
+            Spieler_Wert(SP_NATION, p, nation >= 0 ? nation : basis, WRITE);
+            Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_SCOUT), OR_FLAG);
         }
     }
     if (s.spieleranzahl != groesse) Msg_Debug("Team_Spielercheck: ERROR!");
@@ -209,7 +209,7 @@ void Team_Set_Basisdaten(int team, int wettbewerb)
     if (!Team_Ist_Initialisiert()) return;
     auto setzen = [&](int t) {
         int w = wettbewerb == -1 ? Wettbewerb_Von_Team(t, 1) : wettbewerb;
-        Team_Wert(11, t, w, WRITE);
+        Team_Wert(TEAM_LIGA, t, w, WRITE);
     };
     if (team != -1) {
         setzen(team);
@@ -228,19 +228,19 @@ void Team_Vergib_Rueckennummer(int team, int spieler)
     for (int i = 0; liste && i < anzahl && i < MAX_SPIELER_PRO_TEAM; ++i) {
         int p = liste[i];
         if (p == spieler || !spieler_ok(p)) continue;
-        int nr = Spieler_Wert('T', p, 0, READ);
+        int nr = Spieler_Wert(SP_RUECKENNUMMER, p, 0, READ);
         if (nr >= 0 && nr < 100) belegt[nr] = true;
     }
-    int nr = Spieler_Wert('J', spieler, 0, READ);
+    int nr = Spieler_Wert(SP_RUECKENNUMMER_DATEI, spieler, 0, READ);
     if (nr < 0 || nr > 99 || belegt[nr]) {
-        nr = Spieler_Wert('T', spieler, 0, READ);
-        for (int k = Spieler_Wert('C', spieler, 0, READ) == 0 ? 1 : 2; k <= 99; ++k)
+        nr = Spieler_Wert(SP_RUECKENNUMMER, spieler, 0, READ);
+        for (int k = Spieler_Wert(SP_ART, spieler, 0, READ) == 0 ? 1 : 2; k <= 99; ++k)
             if (!belegt[k]) {
                 nr = k;
                 break;
             }
     }
-    Spieler_Wert('T', spieler, nr, WRITE);
+    Spieler_Wert(SP_RUECKENNUMMER, spieler, nr, WRITE);
 }
 
 void Team_Spieler_Tauschen(int team1, int team2, int spieler1, int spieler2, int zuruecksetzen)
@@ -270,20 +270,20 @@ void Team_Spieler_Tauschen(int team1, int team2, int spieler1, int spieler2, int
     l1[i1] = spieler2;
     l2[i2] = spieler1;
 
-    const int nr1 = Spieler_Wert('T', spieler1, 0, READ);
-    const int nr2 = Spieler_Wert('T', spieler2, 0, READ);
-    if (team2 == markt() && Spieler_Wert('J', spieler2, 0, READ) == 0 && nr1 != 1)
-        Spieler_Wert('T', spieler2, nr1, WRITE);
+    const int nr1 = Spieler_Wert(SP_RUECKENNUMMER, spieler1, 0, READ);
+    const int nr2 = Spieler_Wert(SP_RUECKENNUMMER, spieler2, 0, READ);
+    if (team2 == markt() && Spieler_Wert(SP_RUECKENNUMMER_DATEI, spieler2, 0, READ) == 0 && nr1 != 1)
+        Spieler_Wert(SP_RUECKENNUMMER, spieler2, nr1, WRITE);
     else
         Team_Vergib_Rueckennummer(team1, spieler2);
-    if (team1 == markt() && Spieler_Wert('J', spieler1, 0, READ) == 0 && nr2 != 1)
-        Spieler_Wert('T', spieler1, nr2, WRITE);
+    if (team1 == markt() && Spieler_Wert(SP_RUECKENNUMMER_DATEI, spieler1, 0, READ) == 0 && nr2 != 1)
+        Spieler_Wert(SP_RUECKENNUMMER, spieler1, nr2, WRITE);
     else
         Team_Vergib_Rueckennummer(team2, spieler1);
 
     if (zuruecksetzen) {
-        Spieler_Wert(':', spieler2, 0, WRITE);
-        Spieler_Wert('7', spieler2, 150, WRITE);
+        Spieler_Wert(SP_STAERKE, spieler2, 0, WRITE);
+        Spieler_Wert(SP_REST_EINSAETZE, spieler2, 150, WRITE);
         for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
             if (Spieler_Wert(a, spieler2, 0, READ) > 0) Spieler_Wert(a, spieler2, 0, WRITE);
     }
@@ -313,10 +313,10 @@ int Team_Suche_Passenden_Transferfenster_Spieler(int team, int ausgenommen)
     if (Team_Hat_Manager(team)) ziel += 2;
     std::vector<int> spieler, schluessel;
     for (int p : markt_spieler(0)) {
-        if (Spieler_Wert('K', p, 0, READ) & static_cast<int>(SP_STATUS_SCOUT)) continue;
+        if (Spieler_Wert(SP_STATUS, p, 0, READ) & static_cast<int>(SP_STATUS_SCOUT)) continue;
         if (p == ausgenommen || Team_Ist_In_Transferfenster(team, p)) continue;
         spieler.push_back(p);
-        schluessel.push_back(std::abs(ziel - Spieler_Wert('\\', p, 0, READ)));
+        schluessel.push_back(std::abs(ziel - Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ)));
     }
     const int n = static_cast<int>(spieler.size());
     if (n == 0) return -1;
@@ -350,7 +350,7 @@ int Team_Suche_Billigen_Tausch_Transferspieler(int)
     const int n = static_cast<int>(spieler.size());
     if (n == 0) return -1;
     std::vector<int> schluessel;
-    for (int p : spieler) schluessel.push_back(Spieler_Wert('\\', p, 0, READ));
+    for (int p : spieler) schluessel.push_back(Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ));
     SortMisch_Sortiere(spieler.data(), schluessel.data(), n, 0);
     int i = SortMisch_Zufall(0, 15);
     // A market of fewer than 16 players gives its weakest rather than a slot past its end.
@@ -368,9 +368,9 @@ int Team_Set_Moral(int prozent)
         for (int i = 0; liste && i < anzahl; ++i) {
             int p = liste[i];
             if (!spieler_ok(p)) continue;
-            int z = Spieler_Wert('Z', p, 0, READ);
+            int z = Spieler_Wert(SP_MORAL, p, 0, READ);
             z += prozent * z / 100;
-            Spieler_Wert('Z', p, z < 0 ? 0 : (z > 6 ? 6 : z), WRITE);
+            Spieler_Wert(SP_MORAL, p, z < 0 ? 0 : (z > 6 ? 6 : z), WRITE);
         }
     }
     return 1;
@@ -391,7 +391,7 @@ void Team_Schwaeche_Vier_Spieler(int team)
         gewaehlt[static_cast<size_t>(i)] = true;
         ++k;
         int p = liste[i];
-        if (spieler_ok(p)) Spieler_Wert(':', p, Spieler_Wert(':', p, 0, READ) / 2, WRITE);
+        if (spieler_ok(p)) Spieler_Wert(SP_STAERKE, p, Spieler_Wert(SP_STAERKE, p, 0, READ) / 2, WRITE);
     }
 }
 
@@ -411,12 +411,12 @@ void Team_Set_Ligaspanne()
         for (int i = 0; liste && i < anzahl; ++i) {
             const int p = liste[i];
             if (!spieler_ok(p)) continue;
-            int d = SortMisch_Zufall(0, 149 - Spieler_Wert('7', p, 0, READ)) / 50 - 1;
+            int d = SortMisch_Zufall(0, 149 - Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ)) / 50 - 1;
             if (SortMisch_Zufall(0, 100) > 85) ++d;
-            int staerke = Spieler_Wert(':', p, 0, READ) + SortMisch_Zufall(0, 100) / 10 * d * 500;
-            Spieler_Wert(':', p, staerke < 0 ? 0 : (staerke > 12000 ? 12000 : staerke), WRITE);
+            int staerke = Spieler_Wert(SP_STAERKE, p, 0, READ) + SortMisch_Zufall(0, 100) / 10 * d * 500;
+            Spieler_Wert(SP_STAERKE, p, staerke < 0 ? 0 : (staerke > 12000 ? 12000 : staerke), WRITE);
             Spieler_Set_Maxstaerke(p);
-            Spieler_Wert('`', p, Spieler_Wert('_', p, 0, READ), WRITE);
+            Spieler_Wert(SP_MAX_STAERKE_START, p, Spieler_Wert(SP_MAX_STAERKE, p, 0, READ), WRITE);
         }
     }
 }

@@ -331,7 +331,7 @@ void zweiter_durchgang(int satz)
                 Msg_Debug("Team Nr. %d: Nation unbekannt!", t);
                 nation = Team_Globale.basis_nation >= 0 ? Team_Globale.basis_nation : t;
             }
-            Team_Wert(6, t, nation, WRITE);
+            Team_Wert(TEAM_NATION, t, nation, WRITE);
             break;
         }
         case K_NATIONALTEAM: Team_Struktur_Array[t].flags |= TEAM_FLAG_NATIONALTEAM; break;
@@ -353,7 +353,7 @@ void zweiter_durchgang(int satz)
                 Msg_Debug("Kontinent nicht gefunden!");
                 k = 0;
             }
-            Team_Wert(10, t, k, WRITE);
+            Team_Wert(TEAM_KONTINENT, t, k, WRITE);
             break;
         }
         case K_KLIMA: {

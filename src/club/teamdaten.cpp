@@ -530,7 +530,7 @@ void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* 
         if (name[0]) Team_String(TEAM_MANAGER_NAME, team, name, WRITE);
     }
     // Only the portraits that exist: the team record's bounds would let any byte through.
-    if (portrait >= 0 && portrait < MANAGER_PORTRAITS) Team_Wert(304, team, portrait, WRITE);
+    if (portrait >= 0 && portrait < MANAGER_PORTRAITS) Team_Wert(TEAM_MANAGER_KOPF, team, portrait, WRITE);
     else if (portrait != -1) Msg_Debug("Team_Internet_Server_Set_User_Active: Portrait %d verworfen!", portrait);
     Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
 }

@@ -61,7 +61,7 @@ const char* text_roh(int nummer)
 
 bool ist_client() { return Netzwerk_Modus == 1; }
 
-int status(int p) { return Spieler_Wert('K', p, 0, READ); }
+int status(int p) { return Spieler_Wert(SP_STATUS, p, 0, READ); }
 
 // Draws one of the texts by weight: a text drawn uniformly stands when its weight is
 // at least a random 0..100.
@@ -111,13 +111,13 @@ int wert_modus(int modus, int p)
     static constexpr int attribut_von_modus[8] = {11, 12, 1, 0, 9, 3, 23, 6};
     switch (modus) {
     case 14: {
-        int g = Spieler_Wert('U', p, 0, READ);
+        int g = Spieler_Wert(SP_GEHALT, p, 0, READ);
         return g < 0 ? 0 : g;
     }
-    case 15: return Spieler_Wert('7', p, 0, READ);
-    case 16: return Spieler_Wert('8', p, 0, READ);
-    case 31: return Spieler_Wert(':', p, 0, READ);
-    case 44: return Spieler_Wert('O', p, 0, READ);
+    case 15: return Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ);
+    case 16: return Spieler_Wert(SP_EINSATZSERIE, p, 0, READ);
+    case 31: return Spieler_Wert(SP_STAERKE, p, 0, READ);
+    case 44: return Spieler_Wert(SP_ENERGIE, p, 0, READ);
     default:
         if (modus >= 36 && modus <= 43) return Spieler_Wert(attribut_von_modus[modus - 36], p, 0, READ);
         return 0;
@@ -184,7 +184,7 @@ int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
             continue;
         }
         if (typen) {
-            int art = Spieler_Wert('C', p, 0, READ);
+            int art = Spieler_Wert(SP_ART, p, 0, READ);
             if (art < 0 || art > 3 || !(typen & (1 << art))) continue;
         }
         uint32_t k = static_cast<uint32_t>(status(p));
@@ -205,8 +205,8 @@ void Spieler_Setze_Zonen(int team, int)
     if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
     for (int i = 0; i < n; ++i) {
         int16_t zone[8] = {};
-        Spielfeld_Spieler_Zone_Berechnen(team, zone, Spieler_Wert('R', liste[i], 0, READ),
-                                         Spieler_Wert('S', liste[i], 0, READ));
+        Spielfeld_Spieler_Zone_Berechnen(team, zone, Spieler_Wert(SP_RASTER_SPALTE, liste[i], 0, READ),
+                                         Spieler_Wert(SP_RASTER_ZEILE, liste[i], 0, READ));
         Spieler_Zeiger(SP_ZONEN, liste[i], zone, WRITE);
     }
 }
@@ -248,7 +248,7 @@ int Spieler_Get_Spieler_Statistik(int modus, const int* wettbewerbe, int wettbew
         return 0;
     }
     bool spieler_ok = spieler >= 0 && spieler < anzahl;
-    if (spieler_ok && modus >= 32 && modus <= 43 && Spieler_Wert('C', spieler, 0, READ) == 0) modus = 31;
+    if (spieler_ok && modus >= 32 && modus <= 43 && Spieler_Wert(SP_ART, spieler, 0, READ) == 0) modus = 31;
     Statistik_Modus m = masken_von(modus);
     if (m.anzahl > 0) {
         *masken_anzahl = m.anzahl;
@@ -286,7 +286,7 @@ int Spieler_Verletzen(int team, int spieler, int flags)
         return 0;
     }
     if (!news_texte_geloest) Spieler_Init_Texte();
-    if (Spieler_Wert('G', spieler, 0, READ) >= 1) return Spieler_Wert('F', spieler, 0, READ);
+    if (Spieler_Wert(SP_VERLETZT_WOCHEN, spieler, 0, READ) >= 1) return Spieler_Wert(SP_VERLETZUNG, spieler, 0, READ);
 
     auto* pool = static_cast<unsigned char*>(
         W32_Memory_H_Alloc(POOL_GROESSE, reinterpret_cast<const void*>(&Spieler_Verletzen)));
@@ -321,11 +321,11 @@ int Spieler_Verletzen(int team, int spieler, int flags)
     }
 
     const Verletzung_Struct& v = Verletzung[nr];
-    Spieler_Wert('K', spieler, SP_STATUS_VERLETZT, OR_FLAG);
+    Spieler_Wert(SP_STATUS, spieler, SP_STATUS_VERLETZT, OR_FLAG);
     int wochen = Rnd(v.min_tage / 7 + 1, v.max_tage / 7);
-    Spieler_Wert('G', spieler, 1 + wochen, WRITE);
-    Spieler_Wert('E', spieler, 0, WRITE);
-    Spieler_Wert('F', spieler, nr, WRITE);
+    Spieler_Wert(SP_VERLETZT_WOCHEN, spieler, 1 + wochen, WRITE);
+    Spieler_Wert(SP_WERT_E, spieler, 0, WRITE);
+    Spieler_Wert(SP_VERLETZUNG, spieler, nr, WRITE);
 
     if (flags & 1) return nr;
     const char* nachname = Spieler_String(SP_NACHNAME, spieler, nullptr, READ);
@@ -360,14 +360,14 @@ void Assi_Mannschaftsaufstellung(int anderes_team, int team, int prozent)
     if (n <= 0) return;
     int schwelle = (Team_Get_Staerke(team, 0x10) / n) * 200 / 100;
 
-    for (int i = 0; i < n; ++i) Spieler_Wert('e', liste[i], -1, WRITE);
+    for (int i = 0; i < n; ++i) Spieler_Wert(SP_MANNDECKER, liste[i], -1, WRITE);
     if (prozent <= 0) return;
     int gewaehlt[5];
     int anzahl = 0;
     for (int i = 0; i < n && anzahl < 5; ++i) {
         int p = liste[i];
-        int art = Spieler_Wert('C', p, 0, READ);
-        int h = Spieler_Wert('\\', p, 0, READ);
+        int art = Spieler_Wert(SP_ART, p, 0, READ);
+        int h = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
         if (art == 0) h = 0;
         else if (art == 1) h /= 2;
         if (h <= schwelle) continue;
@@ -381,14 +381,15 @@ void Assi_Mannschaftsaufstellung(int anderes_team, int team, int prozent)
     if (g > MAX_SPIELER_PRO_TEAM) g = MAX_SPIELER_PRO_TEAM;
     for (int k = 0; k < anzahl; ++k) {
         int p = gewaehlt[k];
-        int spalte = 7 - Spieler_Wert('R', p, 0, READ);
-        int zeile = 11 - Spieler_Wert('S', p, 0, READ);
+        int spalte = 7 - Spieler_Wert(SP_RASTER_SPALTE, p, 0, READ);
+        int zeile = 11 - Spieler_Wert(SP_RASTER_ZEILE, p, 0, READ);
         int bester = -1, beste_distanz = INT_MAX;
         for (int j = 0; j < g; ++j) {
             int q = gegner[j];
-            int art = Spieler_Wert('C', q, 0, READ);
+            int art = Spieler_Wert(SP_ART, q, 0, READ);
             if (art == 0 || art == 3) continue;
-            int d = Util_Length_Int(Spieler_Wert('R', q, 0, READ) - spalte, Spieler_Wert('S', q, 0, READ) - zeile);
+            int d = Util_Length_Int(Spieler_Wert(SP_RASTER_SPALTE, q, 0, READ) - spalte,
+                                    Spieler_Wert(SP_RASTER_ZEILE, q, 0, READ) - zeile);
             if (d < beste_distanz) {
                 beste_distanz = d;
                 bester = q;
@@ -398,7 +399,7 @@ void Assi_Mannschaftsaufstellung(int anderes_team, int team, int prozent)
             Msg_Debug("Assi_Mannschaftsaufstellung: keinen Manndecker gefunden!\r\n");
             continue;
         }
-        Spieler_Wert('e', p, bester, WRITE);
+        Spieler_Wert(SP_MANNDECKER, p, bester, WRITE);
     }
 }
 
@@ -419,7 +420,8 @@ int Spieler_Setze_Gewerkschafts_Praesi(int schwaechster_zuerst)
     if (n > MAX_TRANSFERMARKTSPIELER) n = MAX_TRANSFERMARKTSPIELER;
     if (n <= 0) return 0;
     std::vector<int> staerke(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) staerke[static_cast<size_t>(i)] = Spieler_Wert(':', liste[static_cast<size_t>(i)], 0, READ);
+    for (int i = 0; i < n; ++i)
+        staerke[static_cast<size_t>(i)] = Spieler_Wert(SP_STAERKE, liste[static_cast<size_t>(i)], 0, READ);
     SortMisch_Sortiere(liste.data(), staerke.data(), n, schwaechster_zuerst ? 0 : 1);
     int start = 0;
     if (n >= 51) start = Rnd(1000, 50000) / 1000;
@@ -442,14 +444,14 @@ void Spieler_Statistik_Neu_Aufbauen()
     const int maske = 4;
     Spiele_Get_Statistik(1, 0, 0, 0, wettbewerbe.data(), w, &maske, 1, -1, -1, -1, -1, tabelle.data(), 0);
     for (int p = 0; p < Spieler_Anzahl; ++p) {
-        Spieler_Wert('L', p, 0, WRITE);
-        Spieler_Wert('M', p, 0, WRITE);
-        Spieler_Wert('N', p, 0, WRITE);
+        Spieler_Wert(SP_ZWEIKAEMPFE, p, 0, WRITE);
+        Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, 0, WRITE);
+        Spieler_Wert(SP_ZAEHLER_N, p, 0, WRITE);
         // The change record: every field -1 (unchanged) but the match count and the strength.
         unsigned char aenderung[68];
         std::memset(aenderung, 0xFF, sizeof aenderung);
         int32_t spiele = tabelle[static_cast<size_t>(p)];
-        int16_t staerke = static_cast<int16_t>(Spieler_Wert(':', p, 0, READ));
+        int16_t staerke = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, p, 0, READ));
         std::memcpy(aenderung, &spiele, 4);
         std::memcpy(aenderung + 4, &staerke, 2);
         Statistik_Spieler_Eintragen(p, aenderung, 1);
@@ -462,7 +464,7 @@ int Spieler_Get_Aktive_Anzahl(int spieler, int negative)
     if (negative) {
         von = 40;
         bis = 46;
-    } else if (Spieler_Wert('C', spieler, 0, READ) == 0) {
+    } else if (Spieler_Wert(SP_ART, spieler, 0, READ) == 0) {
         von = 47;
         bis = 52;
     } else {

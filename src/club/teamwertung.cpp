@@ -61,10 +61,10 @@ int Team_Get_Staerke(int team, int filter)
     for (int i = 0; i < n; ++i) {
         int sp = liste[i];
         if (filter & TEAM_STAERKE_VERFUEGBAR) {
-            if (static_cast<uint32_t>(Spieler_Wert('K', sp, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR) continue;
+            if (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, sp, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR) continue;
             summe += Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, sp, 0, READ);
         } else {
-            summe += Spieler_Wert('\\', sp, 0, READ);
+            summe += Spieler_Wert(SP_HALBSTERN_STAERKE, sp, 0, READ);
         }
     }
     return summe;
@@ -80,9 +80,9 @@ int Team_Get_Maxstaerke(int team, int filter)
     int summe = 0;
     for (int i = 0; i < n; ++i) {
         if ((filter & TEAM_STAERKE_VERFUEGBAR) &&
-            (static_cast<uint32_t>(Spieler_Wert('K', liste[i], 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR))
+            (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, liste[i], 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR))
             continue;
-        summe += Spieler_Wert('a', liste[i], 0, READ);
+        summe += Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, liste[i], 0, READ);
     }
     return summe;
 }
@@ -120,7 +120,7 @@ int Team_Get_Spieler_Art_Array(int team, int* anzahl, int n, const int* liste)
         liste = eigene.data();
     }
     for (int i = 0; i < n; ++i) {
-        int art = Spieler_Wert('C', liste[i], 0, READ);
+        int art = Spieler_Wert(SP_ART, liste[i], 0, READ);
         if (art < 0 || art > 3) {
             Msg_Debug("Team_Get_Spieler_Art_Array: ART!");
             continue;

@@ -107,7 +107,9 @@ const Trikot_Struktur TrikotStructure[TRIKOT_ANZAHL] = {
 
 namespace {
 
-constexpr int CODE[4] = {19, 23, 22, 24};
+// The Team_Wert code of each shirt kind: shirt, alternative, goalkeeper, alternative goalkeeper.
+constexpr int CODE[4] = {TEAM_TRIKOT, TEAM_TRIKOT_ALTERNATIV, TEAM_TRIKOT_TORWART,
+                         TEAM_TRIKOT_ALTERNATIV_TORWART};
 
 bool design_ok(int d) { return d >= 0 && d < TRIKOT_ANZAHL; }
 
@@ -255,19 +257,19 @@ bool Trikot_Team_VS_Team(int heim, int auswaerts, int* heim_aus, int* auswaerts_
         Msg_Debug("Trikot_Team_VS_Team() nModus == ???");
         return false;
     }
-    const int h = Team_Wert(19, heim, 0, READ);
+    const int h = Team_Wert(TEAM_TRIKOT, heim, 0, READ);
     if (!design_ok(h)) {
         Msg_Debug("Trikot_Team_VS_Team() nHeimTrk == NULL");
         return false;
     }
-    int a = Team_Wert(19, auswaerts, 0, READ);
+    int a = Team_Wert(TEAM_TRIKOT, auswaerts, 0, READ);
     if (!design_ok(a)) {
         Msg_Debug("Trikot_Team_VS_Team() nAuswTrk == NULL");
         return false;
     }
     if (modus == 0) {
         if (gleich(a, h)) {
-            a = Team_Wert(23, auswaerts, 0, READ);
+            a = Team_Wert(TEAM_TRIKOT_ALTERNATIV, auswaerts, 0, READ);
             // An alternative shirt without a design is as good as a clashing one.
             if (!design_ok(a) || gleich(a, h)) {
                 a = zufalls_design_ungleich(h);
@@ -279,19 +281,19 @@ bool Trikot_Team_VS_Team(int heim, int auswaerts, int* heim_aus, int* auswaerts_
         if (auswaerts_aus) *auswaerts_aus = a;
         return true;
     }
-    const int k = Team_Wert(22, heim, 0, READ);
+    const int k = Team_Wert(TEAM_TRIKOT_TORWART, heim, 0, READ);
     if (!design_ok(k)) {
         Msg_Debug("Trikot_Team_VS_Team() nHeimTrkTrw == NULL");
         return false;
     }
-    int g = Team_Wert(22, auswaerts, 0, READ);
+    int g = Team_Wert(TEAM_TRIKOT_TORWART, auswaerts, 0, READ);
     if (!design_ok(g)) {
         Msg_Debug("Trikot_Team_VS_Team() nAuswTrkTrw == NULL");
         return false;
     }
     auto kollision = [&](int d) { return gleich(d, a) || gleich(d, h) || gleich(d, k); };
     if (kollision(g)) {
-        g = Team_Wert(24, auswaerts, 0, READ);
+        g = Team_Wert(TEAM_TRIKOT_ALTERNATIV_TORWART, auswaerts, 0, READ);
         if (!design_ok(g) || kollision(g)) {
             g = zufalls_design_ungleich(a);
             Trikot_Set_TrikotNr(auswaerts, g, TRIKOT_ALTERNATIV_TORWART);

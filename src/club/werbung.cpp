@@ -209,7 +209,7 @@ int Werbung_Get_Attraktivitaet(int team)
     staerke = static_cast<int>(std::pow(static_cast<double>(staerke), 1.13));
 
     int tabelle = 50;
-    const int liga = Team_Wert(1, team, 0, READ);
+    const int liga = Team_Wert(TEAM_LIGA_WETTBEWERB, team, 0, READ);
     if (liga >= 0) {
         const Wettbewerb_Info* info = Wettbewerb_Get_Info(liga);
         int groesse = 18;

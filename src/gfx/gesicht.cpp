@@ -45,7 +45,7 @@ void farben(int spieler, int team, int depth, uint16_t out[2])
         out[1] = Farbe_RGB_Zu_Pixel(depth, 240, 240, 240);
         return;
     }
-    const int basis = Spieler_Wert('C', spieler, 0, READ) != 0 ? 0 : 24;
+    const int basis = Spieler_Wert(SP_ART, spieler, 0, READ) != 0 ? 0 : 24;
     out[0] = Farbe_RGB_Zu_Pixel(depth, f[basis], f[basis + 1], f[basis + 2]);
     out[1] = Farbe_RGB_Zu_Pixel(depth, f[basis + 3], f[basis + 4], f[basis + 5]);
 }

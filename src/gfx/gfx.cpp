@@ -133,7 +133,8 @@ int Gfx_Team_Listenfarbe(int team, int wettbewerb)
     const int aktiv = Team_Globale.aktives_team;
     if (team == aktiv) return GFX_FARBE_EIGENER_VEREIN;
     if (wettbewerb == -1) return GFX_FARBE_OHNE_WETTBEWERB;
-    if (aktiv >= 0 && Team_Wert(6, team, 0, READ) == Team_Wert(6, aktiv, 0, READ)) return GFX_FARBE_HERVORGEHOBEN;
+    if (aktiv >= 0 && Team_Wert(TEAM_NATION, team, 0, READ) == Team_Wert(TEAM_NATION, aktiv, 0, READ))
+        return GFX_FARBE_HERVORGEHOBEN;
     if (wettbewerb != -2 && !Wettbewerb_Ist_International(wettbewerb)) return GFX_FARBE_HERVORGEHOBEN;
     return GFX_FARBE_ANDERE;
 }
@@ -458,14 +459,14 @@ namespace {
 Rastport* wappen_bild(int resdatei, int tiefe, int team, int pokal, int wettbewerb)
 {
     if (pokal) {
-        if (wettbewerb == -1) wettbewerb = Team_Wert(11, team, 0, READ);
+        if (wettbewerb == -1) wettbewerb = Team_Wert(TEAM_LIGA, team, 0, READ);
         const int grafik = Wettbewerb_Get_Grafik_Nummer(wettbewerb, nullptr);
         // Menu picture 12135 + n is entry 135 + n of the trophy file.
         return grafik < 0 ? nullptr : Resdateien_Bild_Laden(RESDATEI_VOSK, POKAL_ERSTER_EINTRAG + grafik);
     }
-    if (team >= 0 && (Team_Wert(7, team, 0, READ) & TEAM_FLAG_WAPPEN))
+    if (team >= 0 && (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_WAPPEN))
         if (Rastport* eigenes = Bilder_Laden(team, 2)) return eigenes;
-    int nummer = team == -1 ? 1000 : Team_Wert(9, team, 0, READ);
+    int nummer = team == -1 ? 1000 : Team_Wert(TEAM_WAPPEN, team, 0, READ);
     if (nummer > 1000) nummer = 1000;
     if (nummer < 0) return nullptr;
     int typ = -1;

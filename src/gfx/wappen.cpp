@@ -92,7 +92,7 @@ int Wappen_Zeichnen(int team, Rastport* target, int x, int y, int box_w, int box
     if (box_w <= 0) box_w = WAPPEN_BOX;
     if (box_h <= 0) box_h = WAPPEN_BOX;
     if (!target || !target->bitmap) return 0;
-    const int nummer = Team_Wert(9, team, 0, READ);
+    const int nummer = Team_Wert(TEAM_WAPPEN, team, 0, READ);
     int key[KEY_LAENGE];
     key_bauen(key, 0, team, box_w, box_h, x, y, schatten, target);
     if (Rastport* rp = Bildcache_Suchen(key, KEY_LAENGE, BILDCACHE_WAPPEN)) {
@@ -102,7 +102,7 @@ int Wappen_Zeichnen(int team, Rastport* target, int x, int y, int box_w, int box
     }
     ++wappen_zaehler.misses;
     Rastport* bild = nullptr;
-    if (Team_Wert(7, team, 0, READ) & TEAM_FLAG_WAPPEN) bild = Bilder_Laden(team, 2);
+    if (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_WAPPEN) bild = Bilder_Laden(team, 2);
     if (!bild) bild = Resdateien_Bild_Laden(RESDATEI_WAPPEN, nummer > WAPPEN_MAX_NUMMER ? WAPPEN_MAX_NUMMER : nummer);
     if (!bild) return 0;
     if (bild->width < box_w || bild->height < box_h) {
@@ -124,7 +124,7 @@ int Pokal_Zeichnen(int wettbewerb, int team, Rastport* target, int x, int y, int
     if (box_w <= 0) box_w = WAPPEN_BOX;
     if (box_h <= 0) box_h = WAPPEN_BOX;
     if (!target || !target->bitmap) return 0;
-    if (wettbewerb == -1) wettbewerb = Team_Wert(11, team, 0, READ);
+    if (wettbewerb == -1) wettbewerb = Team_Wert(TEAM_LIGA, team, 0, READ);
     if (wettbewerb == -1) return 0;
     if (box_w > WAPPEN_BOX || box_h > WAPPEN_BOX) return 0;
     int key[KEY_LAENGE];

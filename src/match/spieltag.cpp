@@ -3,7 +3,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 
-void Spieltag_Server_Team_Bereit(int team) { Team_Wert(7, team, TEAM_FLAG_BEREIT, OR_FLAG); }
+void Spieltag_Server_Team_Bereit(int team) { Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, OR_FLAG); }
 
 // Until the season draws up its fixtures, a club's next match is at home against the
 // next ordinary club of its country in the clubs file.

@@ -161,7 +161,8 @@ void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int)
                         std::strcmp(manager, eintrag(TEXT_VOSK_ZUSATZ, 104)) != 0;
     if (mensch) {
         Wappen_Zeichnen(aktiv, ziel, 549, 213, 0, 0, nullptr);
-        Rastport* portrait = Menue_Get_Slave_Rastport(BILD_PORTRAIT + Team_Wert(304, aktiv, 0, READ), nullptr);
+        Rastport* portrait =
+            Menue_Get_Slave_Rastport(BILD_PORTRAIT + Team_Wert(TEAM_MANAGER_KOPF, aktiv, 0, READ), nullptr);
         if (portrait) Blit_Draw(portrait, 0, 0, portrait->width, portrait->height, ziel, 131, 172, Blit_Preset[0]);
     } else {
         Wappen_Zeichnen(Team_Globale.transfermarkt_team, ziel, 549, 213, 0, 0, nullptr);

@@ -18,7 +18,7 @@ void Transfer_Screen_Oeffnen() { Leerscreen_Oeffnen(screen_3310); }
 int Transfer_Screen_Verkaufserloes(int spieler)
 {
     if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
-    if (Spieler_Wert('\\', spieler, 0, READ) == 0) return 0;
+    if (Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ) == 0) return 0;
     // The reference sequence keeps the proceeds for the day without moving the game's own draws.
     SortMisch_Referenz_An();
     SortMisch_Set_Index(spieler * Kalender_Get_Tag(), 0);

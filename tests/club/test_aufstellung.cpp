@@ -36,7 +36,7 @@ TEST_F(Aufstellung_Test, PositionDeductionByRowSlotAndType)
         Spieler_Struktur_Array[p].raster_y = static_cast<int16_t>(f.zeile);
         Spieler_Struktur_Array[p].aufstellungsplatz = static_cast<int8_t>(f.platz);
         EXPECT_EQ(Spieler_Get_Positionsabzug(p, 0), f.abzug) << f.art << " row " << f.zeile << " slot " << f.platz;
-        EXPECT_EQ(Spieler_Wert('^', p, 0, READ), std::max(0, f.halbsterne - f.abzug));
+        EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, p, 0, READ), std::max(0, f.halbsterne - f.abzug));
     }
 }
 

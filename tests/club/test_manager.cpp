@@ -87,7 +87,7 @@ TEST_F(Manager_Test, AccessorsKeepTheirBounds)
     EXPECT_EQ(m(1)->formation, 2);
     EXPECT_TRUE(cap.logged("Manager_Wert: Wert nicht innerhalb der Grenzen, wert=5,modus=308"));
     EXPECT_EQ(Manager_Wert(MANAGER_KOPF, m(1), 7, WRITE), -1);
-    EXPECT_EQ(Team_Wert(304, 1, 0, READ), 7);
+    EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 1, 0, READ), 7);
     EXPECT_EQ(Manager_Wert(MANAGER_FORMATION, m(1), 0, READ), 2);
     EXPECT_EQ(Manager_Wert(301, m(1), 0, READ), -1);
     EXPECT_TRUE(cap.logged("Manager_Wert: Falscher Parameter!"));

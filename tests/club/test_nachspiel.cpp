@@ -152,7 +152,7 @@ TEST_F(Nachspiel_Test, HumanClubGetsAnOfferEveryMatchUntilItAnswersAndPaysSalari
     ASSERT_GT(betrag, 0);
 
     Team_Nach_Spieltag(1);
-    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 0);
     ASSERT_EQ(angebote().size(), 1u);
     const Angebot& a = angebote()[0];
     EXPECT_EQ(a.flags, 0x101);
@@ -166,13 +166,13 @@ TEST_F(Nachspiel_Test, HumanClubGetsAnOfferEveryMatchUntilItAnswersAndPaysSalari
     EXPECT_NEAR(Bank_Get_Kontostand(1, 0, -1), konto - gehaelter, 2);
     EXPECT_EQ(Team_Own_Array[1].tausch_countdown, 3);
     EXPECT_EQ(Team_Own_Array[1].freie_tausche, 5);
-    EXPECT_EQ(Spieler_Wert('G', verletzt, 0, READ), 1);
+    EXPECT_EQ(Spieler_Wert(SP_VERLETZT_WOCHEN, verletzt, 0, READ), 1);
     EXPECT_TRUE(Spieler_Struktur_Array[verletzt].status & SP_STATUS_VERLETZT);
     // The human club's players do not develop by themselves.
-    EXPECT_EQ(Spieler_Wert(':', erster(1) + 2, 0, READ), 4000);
+    EXPECT_EQ(Spieler_Wert(SP_STAERKE, erster(1) + 2, 0, READ), 4000);
 
     Team_Nach_Spieltag(1);
-    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 0);
     EXPECT_EQ(angebote().size(), 2u);
     EXPECT_FALSE(Spieler_Struktur_Array[verletzt].status & SP_STATUS_VERLETZT);
     EXPECT_EQ(Team_Own_Array[1].tausch_countdown, 2);
@@ -182,10 +182,10 @@ TEST_F(Nachspiel_Test, HumanClubGetsAnOfferEveryMatchUntilItAnswersAndPaysSalari
     Richter_Anfrage antwort = angebote().back().daten;
     antwort.antwort = 1;
     Spieler_Richter_Vertragsverlaengerung(&antwort);
-    EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 6);
+    EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ), 6);
     angebote().clear();
     Team_Nach_Spieltag(1);
-    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 59);
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 59);
     EXPECT_TRUE(angebote().empty());
 }
 
@@ -222,17 +222,18 @@ TEST_F(Nachspiel_Test, ComputerClubSettlesContractsDevelopsAndTrains)
     // from where a later replacement may bring him straight back.
     int gegangen = 0;
     for (int p : auslaufend) {
-        if (Spieler_Wert('7', p, 0, READ) >= 120) {
+        if (Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) >= 120) {
             ++gegangen;
         } else {
             EXPECT_EQ(Spieler_Get_Team(p), 2);
-            EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 60);
-            EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 2);
+            EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 60);
+            EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ), 2);
         }
     }
     EXPECT_GT(gegangen, 5); // nine in ten leave
-    for (int p : abgelaufen) EXPECT_GE(Spieler_Wert('7', p, 0, READ), 120);
-    for (int i = 12; i < MAX_SPIELER_PRO_TEAM; ++i) EXPECT_EQ(Spieler_Wert('\\', erster(2) + i, 0, READ), 5);
+    for (int p : abgelaufen) EXPECT_GE(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 120);
+    for (int i = 12; i < MAX_SPIELER_PRO_TEAM; ++i)
+        EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, erster(2) + i, 0, READ), 5);
     EXPECT_EQ(trainings(), 2);
     EXPECT_TRUE(angebote().empty());
     int n = 0;
@@ -261,8 +262,8 @@ TEST_F(Nachspiel_Test, TheWeeklyRunMovesTheMarketOnAndTheComputerClubsTrade)
     EXPECT_EQ(Team_Globale.wochenlauf_team, 3);
     EXPECT_GE(Team_Globale.wochenlauf_countdown, 3);
     EXPECT_LE(Team_Globale.wochenlauf_countdown, 9);
-    EXPECT_EQ(Spieler_Wert('7', 5, 0, READ), 99);
-    EXPECT_GE(Spieler_Wert('7', 3, 0, READ), 120); // regenerated
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, 5, 0, READ), 99);
+    EXPECT_GE(Spieler_Wert(SP_REST_EINSAETZE, 3, 0, READ), 120); // regenerated
     EXPECT_EQ(std::vector<int32_t>(Team_Spielerlisten[1], Team_Spielerlisten[1] + 20), vorher1);
     // One trade each, club 2 first: it gets a market player and gives one of its own to the
     // market, where club 3 may pick him up.
@@ -339,11 +340,11 @@ TEST_F(Nachspiel_Test, SeasonStrengthVariationForPromotedAndRelegatedClubs)
         int r_m = Rnd(1, 2);
         SortMisch_Set_Index(cursor, 0);
         Team_Saison_Staerken_Variieren(3, 1);
-        EXPECT_EQ(Spieler_Wert('\\', a, 0, READ), r_s == 2 ? 7 : 6);
+        EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, a, 0, READ), r_s == 2 ? 7 : 6);
         int m = r_m == 2 ? 9 : 8;
-        EXPECT_EQ(Spieler_Wert('a', a, 0, READ), m % 2 ? m + 1 : m);
-        EXPECT_EQ(Spieler_Wert('\\', b, 0, READ), 12);
-        EXPECT_EQ(Spieler_Wert('a', b, 0, READ), 12);
+        EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, a, 0, READ), m % 2 ? m + 1 : m);
+        EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, b, 0, READ), 12);
+        EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, b, 0, READ), 12);
     }
     Wettbewerb_Liga_Wert_Hook_Setzen([](int) { return 100; });
     Spieler_Struktur_Array[b].staerke = 12000;
@@ -352,8 +353,8 @@ TEST_F(Nachspiel_Test, SeasonStrengthVariationForPromotedAndRelegatedClubs)
     int r_b = Rnd(1, 2);
     SortMisch_Set_Index(cursor, 0);
     Team_Saison_Staerken_Variieren(3, 0);
-    EXPECT_EQ(Spieler_Wert('\\', b, 0, READ), 12 - r_b);
-    EXPECT_EQ(Spieler_Wert('a', b, 0, READ), 12); // the maximum stays
+    EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, b, 0, READ), 12 - r_b);
+    EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, b, 0, READ), 12); // the maximum stays
 }
 
 TEST_F(Nachspiel_Test, ClientRunsNothingAndTheSeasonCounterCounts)
@@ -365,7 +366,7 @@ TEST_F(Nachspiel_Test, ClientRunsNothingAndTheSeasonCounterCounts)
     Team_Simuliere_Agieren();
     Team_Variiere_Staerken_Und_Attribute(2, erster(2), 0);
     EXPECT_EQ(Spieler_Get_Team(erster(2)), 2);
-    EXPECT_EQ(Spieler_Wert(':', erster(2), 0, READ), 4000);
+    EXPECT_EQ(Spieler_Wert(SP_STAERKE, erster(2), 0, READ), 4000);
     EXPECT_TRUE(cap.logged("Team_Simuliere_Agieren: CLIENT-WRITE!"));
     EXPECT_TRUE(cap.logged("Team_Variiere_Staerken_Und_Attribute: CLIENT-WRITE!"));
     Netzwerk_Modus = 0;
@@ -403,8 +404,8 @@ TEST_F(Nachspiel_Test, TheContractToolCountsDownEveryClubAndKeepsPlayersItCannot
     ASSERT_EQ(angebote().size(), 1u);
     EXPECT_EQ(angebote()[0].daten.spieler, offen);
     EXPECT_EQ(Spieler_Get_Team(computer), 2);
-    EXPECT_EQ(Spieler_Wert('7', erster(3), 0, READ), 49);
-    EXPECT_EQ(Spieler_Wert('7', 5, 0, READ), 100); // the market keeps its own countdown
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, erster(3), 0, READ), 49);
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, 5, 0, READ), 100); // the market keeps its own countdown
 }
 
 TEST_F(Nachspiel_Test, SeasonStatisticsClearTheSeasonCounters)
@@ -415,9 +416,9 @@ TEST_F(Nachspiel_Test, SeasonStatisticsClearTheSeasonCounters)
     Spieler_Struktur_Array[p].zaehler_n = 7;
     int teams[] = {2, 3};
     Team_Spieler_Saisonstatistik_Sichern(teams, 2);
-    EXPECT_EQ(Spieler_Wert('L', p, 0, READ), 0);
-    EXPECT_EQ(Spieler_Wert('M', p, 0, READ), 0);
-    EXPECT_EQ(Spieler_Wert('N', p, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert(SP_ZWEIKAEMPFE, p, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert(SP_ZAEHLER_N, p, 0, READ), 0);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(Anfragen_Test, Request15KeepsAHumanClubsFormationReadable)
         neu.aktive_formation = formation;
         Team_Internet_Server_Get_Data_Back(&neu, sizeof neu);
         EXPECT_EQ(Team_Own_Array[1].aktive_formation, 1);
-        EXPECT_EQ(Team_Wert(20, 1, 0, READ), 2); // the club's values stay readable
+        EXPECT_EQ(Team_Wert(TEAM_FREIE_TAUSCHE, 1, 0, READ), 2); // the club's values stay readable
     }
     EXPECT_FALSE(cap.logged("Manager-Formation>2!"));
     // What the formation screens can set is taken: formations 0..2, with or without the automatic bit.
@@ -67,17 +67,17 @@ TEST_F(Anfragen_Test, Request19TakesOnlyAPortraitThatExists)
     Internet_Sitzung.server_team = 1;
     Internet_Sitzung.anfragender_peer = 2;
     Verbindung_Peer[2].in_use = 1;
-    Team_Wert(304, 2, 5, WRITE);
+    Team_Wert(TEAM_MANAGER_KOPF, 2, 5, WRITE);
     Box_Capture cap;
     for (int portrait : {MANAGER_PORTRAITS, 200, 300, -7}) {
         SCOPED_TRACE(portrait);
         Team_Internet_Server_Set_User_Active(2, 2, "Chef", portrait);
-        EXPECT_EQ(Team_Wert(304, 2, 0, READ), 5);
+        EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 2, 0, READ), 5);
     }
     Team_Internet_Server_Set_User_Active(2, 2, "Chef", MANAGER_PORTRAITS - 1);
-    EXPECT_EQ(Team_Wert(304, 2, 0, READ), MANAGER_PORTRAITS - 1);
+    EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 2, 0, READ), MANAGER_PORTRAITS - 1);
     Team_Internet_Server_Set_User_Active(2, 2, "Chef", -1); // -1 keeps the portrait
-    EXPECT_EQ(Team_Wert(304, 2, 0, READ), MANAGER_PORTRAITS - 1);
+    EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 2, 0, READ), MANAGER_PORTRAITS - 1);
     for (auto& p : Verbindung_Peer) p = {};
 }
 

@@ -18,19 +18,19 @@ TEST_F(Spieler_Test, AccessorModesClampAndKeepFieldWidths)
         const char* log; // a fragment the debug log must show, or nullptr for none
     };
     const Fall faelle[] = {
-        {'7', 0, 300, WRITE, 150, 150, "Grenzen [0,150], wert=300,modus=55"},
-        {'7', 0, 80, WRITE, 80, 80, nullptr},
-        {'6', 0, 100, WRITE, 140, 140, "Grenzen [140,250], wert=100,modus=54"},
-        {'d', 0, -5, WRITE, -1, -1, "wert=-5,modus=100"},
-        {'G', 0, 300, WRITE, 300, 300 & 0xFF, nullptr}, // bound 10000, stored in one byte
-        {'_', 0, 7999, WRITE, 7999, 6000, nullptr},
-        {'\\', 5999, 0, READ, 5, 5, nullptr},
-        {':', 6500, 0, READ_PROZENT, 50, 6500, nullptr},
+        {SP_REST_EINSAETZE, 0, 300, WRITE, 150, 150, "Grenzen [0,150], wert=300,modus=55"},
+        {SP_REST_EINSAETZE, 0, 80, WRITE, 80, 80, nullptr},
+        {SP_GROESSE, 0, 100, WRITE, 140, 140, "Grenzen [140,250], wert=100,modus=54"},
+        {SP_HEIMATLAND, 0, -5, WRITE, -1, -1, "wert=-5,modus=100"},
+        {SP_VERLETZT_WOCHEN, 0, 300, WRITE, 300, 300 & 0xFF, nullptr}, // bound 10000, stored in one byte
+        {SP_MAX_STAERKE, 0, 7999, WRITE, 7999, 6000, nullptr},
+        {SP_HALBSTERN_STAERKE, 5999, 0, READ, 5, 5, nullptr},
+        {SP_STAERKE, 6500, 0, READ_PROZENT, 50, 6500, nullptr},
         {3, 120, 0, READ_PROZENT, 120, 120, nullptr},     // attribute states have no percentage
-        {'L', 7, 0, ZAEHLE_HOCH, 0, 8, nullptr},           // counting up returns the value argument
-        {'7', 40, 0, ZAEHLE_HOCH, 40, 40, nullptr},        // only L, M and N count
-        {'O', 30, 5, WRITE, 5, 9970, "ENERGIE nicht beschreibbar"},
-        {'^', 0, 3, WRITE, 3, 0, "SP_HALBSTERN_STAERKE_MIT_ABZUG nicht beschreibbar"},
+        {SP_ZWEIKAEMPFE, 7, 0, ZAEHLE_HOCH, 0, 8, nullptr},           // counting up returns the value argument
+        {SP_REST_EINSAETZE, 40, 0, ZAEHLE_HOCH, 40, 40, nullptr},        // only L, M and N count
+        {SP_ENERGIE, 30, 5, WRITE, 5, 9970, "ENERGIE nicht beschreibbar"},
+        {SP_HALBSTERN_STAERKE_MIT_ABZUG, 0, 3, WRITE, 3, 0, "SP_HALBSTERN_STAERKE_MIT_ABZUG nicht beschreibbar"},
         {60, 0, 77, READ, 77, 77, "SPIELER_Wert: Falscher Parameter!"},
         {102, 0, 12, WRITE, 12, 12, "SPIELER_Wert: Falscher Parameter!"},
     };
@@ -40,18 +40,19 @@ TEST_F(Spieler_Test, AccessorModesClampAndKeepFieldWidths)
         Spieler_Fix_Array[p] = {};
         // Preset through the raw field the code reaches.
         switch (f.code) {
-        case '\\': case ':': Spieler_Struktur_Array[p].staerke = static_cast<int16_t>(f.vorher); break;
+        case SP_HALBSTERN_STAERKE:
+        case SP_STAERKE: Spieler_Struktur_Array[p].staerke = static_cast<int16_t>(f.vorher); break;
         case 3: Spieler_Struktur_Array[p].attribute[3] = static_cast<int16_t>(f.vorher); break;
-        case 'L': Spieler_Struktur_Array[p].zaehler_l = static_cast<uint16_t>(f.vorher); break;
-        case '7': Spieler_Struktur_Array[p].rest_einsaetze = static_cast<int16_t>(f.vorher); break;
-        case 'O': Spieler_Struktur_Array[p].einsatzserie = static_cast<int16_t>(f.vorher); break;
+        case SP_ZWEIKAEMPFE: Spieler_Struktur_Array[p].zaehler_l = static_cast<uint16_t>(f.vorher); break;
+        case SP_REST_EINSAETZE: Spieler_Struktur_Array[p].rest_einsaetze = static_cast<int16_t>(f.vorher); break;
+        case SP_ENERGIE: Spieler_Struktur_Array[p].einsatzserie = static_cast<int16_t>(f.vorher); break;
         default: break;
         }
         Box_Capture cap;
         EXPECT_EQ(Spieler_Wert(f.code, p, f.wert, f.modus), f.ergebnis);
         if (f.code < 59 || f.code > 64) {
             if (f.code <= 101) {
-                int gelesen = f.code == 'O' ? lesen('O', p) : lesen(f.code, p);
+                int gelesen = f.code == SP_ENERGIE ? lesen(SP_ENERGIE, p) : lesen(f.code, p);
                 EXPECT_EQ(gelesen, f.danach);
             }
         }
@@ -59,48 +60,48 @@ TEST_F(Spieler_Test, AccessorModesClampAndKeepFieldWidths)
         else EXPECT_TRUE(Box_Capture::log().empty()) << Box_Capture::log().front();
     }
     // Strength in half stars writes the whole strength.
-    Spieler_Wert('\\', p, 7, WRITE);
-    EXPECT_EQ(lesen(':', p), 7000);
+    Spieler_Wert(SP_HALBSTERN_STAERKE, p, 7, WRITE);
+    EXPECT_EQ(lesen(SP_STAERKE, p), 7000);
     // The face code is never clamped, so the picture mark in bit 31 survives.
-    EXPECT_EQ(Spieler_Wert('A', p, static_cast<int>(0x80001234u), WRITE), static_cast<int>(0x80001234u));
-    EXPECT_LT(lesen('A', p), 0);
-    EXPECT_EQ(static_cast<uint32_t>(lesen('A', p)), 0x80001234u);
+    EXPECT_EQ(Spieler_Wert(SP_GESICHT, p, static_cast<int>(0x80001234u), WRITE), static_cast<int>(0x80001234u));
+    EXPECT_LT(lesen(SP_GESICHT, p), 0);
+    EXPECT_EQ(static_cast<uint32_t>(lesen(SP_GESICHT, p)), 0x80001234u);
 }
 
 TEST_F(Spieler_Test, StatusFlagModes)
 {
     const int p = 9;
     Spieler_Struktur_Array[p].status = 0x30 | 0x800 | 0x20000;
-    Spieler_Wert('K', p, 0x30, CLR_FLAG);
-    EXPECT_EQ(static_cast<uint32_t>(lesen('K', p)), 0x800u | 0x20000u);
+    Spieler_Wert(SP_STATUS, p, 0x30, CLR_FLAG);
+    EXPECT_EQ(static_cast<uint32_t>(lesen(SP_STATUS, p)), 0x800u | 0x20000u);
 
     Box_Capture cap;
-    Spieler_Wert('K', p, -5, OR_FLAG); // clamped to 0: nothing set
-    EXPECT_EQ(static_cast<uint32_t>(lesen('K', p)), 0x800u | 0x20000u);
+    Spieler_Wert(SP_STATUS, p, -5, OR_FLAG); // clamped to 0: nothing set
+    EXPECT_EQ(static_cast<uint32_t>(lesen(SP_STATUS, p)), 0x800u | 0x20000u);
     EXPECT_TRUE(cap.logged("Grenzen [0,-1], wert=-5,modus=75"));
 
-    Spieler_Wert('K', p, 0x10000 | 0x40, OR_FLAG);
+    Spieler_Wert(SP_STATUS, p, 0x10000 | 0x40, OR_FLAG);
     EXPECT_TRUE(cap.logged("Flag nur lesbar!"));
-    EXPECT_EQ(static_cast<uint32_t>(lesen('K', p)), 0x800u | 0x20000u);
+    EXPECT_EQ(static_cast<uint32_t>(lesen(SP_STATUS, p)), 0x800u | 0x20000u);
 
-    Spieler_Wert('K', p, 0x1000, XOR_FLAG);
-    EXPECT_TRUE(lesen('K', p) & 0x1000);
-    Spieler_Wert('K', p, 0x1000, XOR_FLAG);
-    EXPECT_FALSE(lesen('K', p) & 0x1000);
+    Spieler_Wert(SP_STATUS, p, 0x1000, XOR_FLAG);
+    EXPECT_TRUE(lesen(SP_STATUS, p) & 0x1000);
+    Spieler_Wert(SP_STATUS, p, 0x1000, XOR_FLAG);
+    EXPECT_FALSE(lesen(SP_STATUS, p) & 0x1000);
 
-    Spieler_Wert('K', p, 0x44, SET_FLAG);
-    EXPECT_EQ(lesen('K', p), 0x44);
+    Spieler_Wert(SP_STATUS, p, 0x44, SET_FLAG);
+    EXPECT_EQ(lesen(SP_STATUS, p), 0x44);
 
-    Spieler_Wert('K', p, 0x80, WRITE);
+    Spieler_Wert(SP_STATUS, p, 0x80, WRITE);
     EXPECT_TRUE(cap.logged("Spieler_Wert: WRITE bei Status!"));
-    EXPECT_EQ(lesen('K', p), 0x44);
+    EXPECT_EQ(lesen(SP_STATUS, p), 0x44);
 }
 
 TEST_F(Spieler_Test, BadPlayerNumbersGiveNeutralResults)
 {
     for (int p : {-1, SPIELER}) {
         Box_Capture cap;
-        EXPECT_EQ(Spieler_Wert(':', p, 5, WRITE), 0);
+        EXPECT_EQ(Spieler_Wert(SP_STAERKE, p, 5, WRITE), 0);
         EXPECT_TRUE(cap.logged("Fehler: Aufruf von Spieler_Wert mit spnr = " + std::to_string(p)));
         EXPECT_STREQ(Spieler_String(SP_NACHNAME, p, nullptr, READ), "Spieler_String_Error");
         EXPECT_EQ(Spieler_Zeiger(SP_ZONEN, p, nullptr, READ), nullptr);
@@ -108,7 +109,7 @@ TEST_F(Spieler_Test, BadPlayerNumbersGiveNeutralResults)
     }
     Spieler_Free();
     Box_Capture cap;
-    EXPECT_EQ(Spieler_Wert(':', 0, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert(SP_STAERKE, 0, 0, READ), 0);
     EXPECT_TRUE(cap.logged("Fehler: Aufruf von Spieler_Wert mit spnr = 0"));
 }
 
@@ -121,7 +122,7 @@ TEST_F(Spieler_Test, ClientWritesToOtherClubsAreRefused)
     Internet_Sitzung.aktuelles_team = 1;
 
     Box_Capture cap;
-    EXPECT_EQ(Spieler_Wert(':', fremder, 9000, WRITE), 0);
+    EXPECT_EQ(Spieler_Wert(SP_STAERKE, fremder, 9000, WRITE), 0);
     EXPECT_TRUE(cap.logged("Spieler_Wert: CLIENT-WRITE!"));
     EXPECT_EQ(Spieler_String(SP_NACHNAME, fremder, "Neu", WRITE), nullptr);
     EXPECT_TRUE(cap.logged("Spieler_String: CLIENT-WRITE!"));
@@ -137,10 +138,10 @@ TEST_F(Spieler_Test, ClientWritesToOtherClubsAreRefused)
     EXPECT_STREQ(Spieler_Fix_Array[fremder].nachname, "");
 
     // Flag operations are not guarded, and the own club's players are writable.
-    Spieler_Wert('K', fremder, 0x40, OR_FLAG);
-    EXPECT_EQ(lesen('K', fremder), 0x40);
-    EXPECT_EQ(Spieler_Wert(':', eigener, 9000, WRITE), 9000);
-    EXPECT_EQ(lesen(':', eigener), 9000);
+    Spieler_Wert(SP_STATUS, fremder, 0x40, OR_FLAG);
+    EXPECT_EQ(lesen(SP_STATUS, fremder), 0x40);
+    EXPECT_EQ(Spieler_Wert(SP_STAERKE, eigener, 9000, WRITE), 9000);
+    EXPECT_EQ(lesen(SP_STAERKE, eigener), 9000);
 }
 
 TEST_F(Spieler_Test, TextsAndBlocks)
@@ -198,7 +199,7 @@ TEST_F(Spieler_Test, AttributeArrayExchange)
     Spieler_Attribute(p, werte, WRITE);
     EXPECT_TRUE(cap.logged("Spieler_Attribute: wert falsch!"));
     EXPECT_EQ(Spieler_Struktur_Array[p].attribute[53], 53);
-    EXPECT_EQ(lesen('6', p), 140);
+    EXPECT_EQ(lesen(SP_GROESSE, p), 140);
 
     int gelesen[SPIELER_ATTRIBUTE_FELD] = {};
     Spieler_Attribute(p, gelesen, READ);

@@ -80,8 +80,8 @@ TEST_F(Spielerconfig_Test, KeywordsInBothLanguages)
     EXPECT_EQ(tw.art, 0);
     EXPECT_EQ(tw.gesicht, 0);
     EXPECT_EQ(tw.nation, 1); // the base nation by default
-    EXPECT_EQ(Spieler_Wert('J', 1700, 0, READ), 7);
-    EXPECT_EQ(Spieler_Wert('T', 1700, 0, READ), 7);
+    EXPECT_EQ(Spieler_Wert(SP_RUECKENNUMMER_DATEI, 1700, 0, READ), 7);
+    EXPECT_EQ(Spieler_Wert(SP_RUECKENNUMMER, 1700, 0, READ), 7);
     EXPECT_TRUE(Spieler_Struktur_Array[1700].status & SP_STATUS_SCOUT);
 
     const Spieler_Fix& st = Spieler_Fix_Array[1701];
@@ -107,7 +107,7 @@ TEST_F(Spielerconfig_Test, KeywordsInBothLanguages)
     EXPECT_EQ(Spieler_Wert(5, ab, 0, READ), -1);
     // GESPERRT without a value names no attribute: attribute 0 is not locked.
     EXPECT_EQ(Spieler_Wert(0, ab, 0, READ), 0);
-    EXPECT_EQ(Spieler_Wert(10, ab, 0, READ), 150);
+    EXPECT_EQ(Spieler_Wert(SP_VEREINSTREUE, ab, 0, READ), 150);
     // The start values are copies of what the player has.
     EXPECT_EQ(Spieler_Client_Egal_Array[ab].start_attribute[4], 201);
 

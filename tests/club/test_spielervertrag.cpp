@@ -92,13 +92,13 @@ TEST_F(Vertrag_Test, ExtensionAddsTwoExtensionsAndSixtyAppearancesButNotOnAClien
     const int p = erster(2);
     Spieler_Struktur_Array[p].verlaengerungen = 3;
     EXPECT_EQ(Spieler_Verlaengerung(p), 60);
-    EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 5);
-    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 60);
+    EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ), 5);
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 60);
     Netzwerk_Modus = 1;
     Box_Capture cap;
     EXPECT_EQ(Spieler_Verlaengerung(p), 0);
     EXPECT_EQ(Spieler_Set_Maxstaerke(p), 0);
-    EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 5);
+    EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ), 5);
     EXPECT_TRUE(cap.logged("Client-Zugriff: Spieler_Verlaengerung()"));
 }
 
@@ -115,7 +115,7 @@ TEST_F(Vertrag_Test, MaximumStrengthIsAMultipleOf2000FromTheStrengthAndTwoDraws)
         int erwartet = (staerke + 1000 * a + 1000 * b + 1000) / 2000 * 2000;
         if (erwartet > 12000) erwartet = 12000;
         EXPECT_EQ(Spieler_Set_Maxstaerke(p), erwartet) << staerke;
-        EXPECT_EQ(Spieler_Wert('_', p, 0, READ), erwartet);
+        EXPECT_EQ(Spieler_Wert(SP_MAX_STAERKE, p, 0, READ), erwartet);
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(Vertrag_Test, RegenerationReplacesTheClubsPlayerFromTheMarketByNeedAndKey
     Spieler_Auferstehung(2, torwart, 0, 6000);
     EXPECT_TRUE(in_liste(2, 13));
     EXPECT_TRUE(in_liste(0, torwart));
-    EXPECT_LE(Spieler_Wert(':', 13, 0, READ), 6000);
-    EXPECT_GE(Spieler_Wert('7', torwart, 0, READ), 120);
+    EXPECT_LE(Spieler_Wert(SP_STAERKE, 13, 0, READ), 6000);
+    EXPECT_GE(Spieler_Wert(SP_REST_EINSAETZE, torwart, 0, READ), 120);
 
     // Aim -1: the weakest by strength.
     Spieler_Struktur_Array[11].staerke = 0;
@@ -192,8 +192,8 @@ TEST_F(Vertrag_Test, JudgeCarriesOutExtensionsAndRefusals)
     const float vorher = static_cast<float>(Bank_Get_Kontostand(1, 0, -1));
     Richter_Anfrage ja{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, p, 154000, 1};
     Spieler_Richter_Vertragsverlaengerung(&ja);
-    EXPECT_EQ(Spieler_Wert('7', p, 0, READ), 60);
-    EXPECT_EQ(Spieler_Wert('c', p, 0, READ), 2);
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 60);
+    EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ), 2);
     EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), vorher - 154000);
     ASSERT_EQ(nachrichten().size(), 1u);
 

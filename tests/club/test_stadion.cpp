@@ -130,9 +130,9 @@ TEST_F(Stadion_Test, NewStadiumsTakeModelComfortAndPrice)
     Team_Fix_Array[1].liga = -1;
 
     // Seats written through the team record: all seats, capacity with them.
-    Team_Wert(5, 1, 31000, WRITE);
+    Team_Wert(TEAM_STADION_SITZPLAETZE, 1, 31000, WRITE);
     EXPECT_EQ(Stadion_Get_Kapazitaet(1), 31000);
-    EXPECT_EQ(Team_Wert(4, 1, 0, READ), 0);
+    EXPECT_EQ(Team_Wert(TEAM_STADION_STEHPLAETZE, 1, 0, READ), 0);
     Team_String(TEAM_STADION_NAME, 1, "Neues Feld", WRITE);
     EXPECT_STREQ(Stadion_Get_Name(1), "Neues Feld");
 

@@ -18,35 +18,35 @@ Manager_Struktur* neuer_manager()
 TEST_F(Team_Test, ValueCodesClampReadAndRefuse)
 {
     Box_Capture cap;
-    EXPECT_EQ(Team_Wert(2, 1, 120, WRITE), -1);
-    EXPECT_EQ(Team_Wert(2, 1, 0, READ), 99);
+    EXPECT_EQ(Team_Wert(TEAM_MORAL, 1, 120, WRITE), -1);
+    EXPECT_EQ(Team_Wert(TEAM_MORAL, 1, 0, READ), 99);
     EXPECT_TRUE(cap.logged("Team_Wert: Wert nicht innerhalb der Grenzen, wert=120,modus=2"));
 
     Team_Struktur_Array[1].spieleranzahl = 17;
-    EXPECT_EQ(Team_Wert(3, 1, 0, READ), 17);
-    EXPECT_EQ(Team_Wert(3, 1, 0, COPY_OUT), -1);
+    EXPECT_EQ(Team_Wert(TEAM_SPIELERANZAHL, 1, 0, READ), 17);
+    EXPECT_EQ(Team_Wert(TEAM_SPIELERANZAHL, 1, 0, COPY_OUT), -1);
     EXPECT_TRUE(cap.logged("Team_Wert: WRITE verboten!"));
-    EXPECT_EQ(Team_Wert(15, 1, 0, READ), 20);
-    EXPECT_EQ(Team_Wert(15, 0, 0, READ), 1700);
+    EXPECT_EQ(Team_Wert(TEAM_LISTENGROESSE, 1, 0, READ), 20);
+    EXPECT_EQ(Team_Wert(TEAM_LISTENGROESSE, 0, 0, READ), 1700);
 
-    EXPECT_EQ(Team_Wert(11, 2, 7, WRITE), 1);
-    EXPECT_EQ(Team_Wert(11, 2, 0, READ), 7);
-    EXPECT_EQ(Team_Wert(1, 2, 3, WRITE), -1);
+    EXPECT_EQ(Team_Wert(TEAM_LIGA, 2, 7, WRITE), 1);
+    EXPECT_EQ(Team_Wert(TEAM_LIGA, 2, 0, READ), 7);
+    EXPECT_EQ(Team_Wert(TEAM_LIGA_WETTBEWERB, 2, 3, WRITE), -1);
     EXPECT_TRUE(cap.logged("Team_Wert: Liga nicht beschreibbar!"));
-    EXPECT_EQ(Team_Wert(4, 2, 3, WRITE), -1);
+    EXPECT_EQ(Team_Wert(TEAM_STADION_STEHPLAETZE, 2, 3, WRITE), -1);
     EXPECT_TRUE(cap.logged("TEAM_STADION_STEHPLAETZE: Write nicht erlaubt!"));
 
     // A computer team keeps no swaps.
-    EXPECT_EQ(Team_Wert(20, 3, 4, WRITE), -1);
-    EXPECT_EQ(Team_Wert(20, 3, 0, READ), 0);
+    EXPECT_EQ(Team_Wert(TEAM_FREIE_TAUSCHE, 3, 4, WRITE), -1);
+    EXPECT_EQ(Team_Wert(TEAM_FREIE_TAUSCHE, 3, 0, READ), 0);
     Team_Zeiger(TEAM_MANAGER, 3, neuer_manager(), WRITE);
-    Team_Wert(20, 3, 4, WRITE);
-    EXPECT_EQ(Team_Wert(20, 3, 0, READ), 4);
+    Team_Wert(TEAM_FREIE_TAUSCHE, 3, 4, WRITE);
+    EXPECT_EQ(Team_Wert(TEAM_FREIE_TAUSCHE, 3, 0, READ), 4);
 
     // The automatic bit makes the formation byte negative.
-    Team_Wert(8, 1, 0x80 | 5, WRITE);
-    EXPECT_LT(Team_Wert(8, 1, 0, READ), 0);
-    EXPECT_EQ(Team_Wert(8, 1, 0, READ) & 0xF, 5);
+    Team_Wert(TEAM_AKTIVE_FORMATION, 1, 0x80 | 5, WRITE);
+    EXPECT_LT(Team_Wert(TEAM_AKTIVE_FORMATION, 1, 0, READ), 0);
+    EXPECT_EQ(Team_Wert(TEAM_AKTIVE_FORMATION, 1, 0, READ) & 0xF, 5);
 
     for (int code : {12, 14, 25, 305}) {
         Box_Capture c;
@@ -57,17 +57,17 @@ TEST_F(Team_Test, ValueCodesClampReadAndRefuse)
 
 TEST_F(Team_Test, FlagModes)
 {
-    Team_Wert(7, 1, 0x1 | 0x8, SET_FLAG);
-    Team_Wert(7, 1, 0x1000, XOR_FLAG);
-    Team_Wert(7, 1, 0x1000, XOR_FLAG);
-    EXPECT_EQ(Team_Wert(7, 1, 0, READ), 0x9);
-    Team_Wert(7, 1, 0x20 | 0x10, OR_FLAG);
-    Team_Wert(7, 1, 0x8 | 0x10, CLR_FLAG);
-    EXPECT_EQ(Team_Wert(7, 1, 0, READ), 0x21);
+    Team_Wert(TEAM_FLAGS, 1, 0x1 | 0x8, SET_FLAG);
+    Team_Wert(TEAM_FLAGS, 1, 0x1000, XOR_FLAG);
+    Team_Wert(TEAM_FLAGS, 1, 0x1000, XOR_FLAG);
+    EXPECT_EQ(Team_Wert(TEAM_FLAGS, 1, 0, READ), 0x9);
+    Team_Wert(TEAM_FLAGS, 1, 0x20 | 0x10, OR_FLAG);
+    Team_Wert(TEAM_FLAGS, 1, 0x8 | 0x10, CLR_FLAG);
+    EXPECT_EQ(Team_Wert(TEAM_FLAGS, 1, 0, READ), 0x21);
     Box_Capture cap;
-    Team_Wert(7, 1, 0, WRITE);
+    Team_Wert(TEAM_FLAGS, 1, 0, WRITE);
     EXPECT_TRUE(cap.logged("Team_Wert: WRITE bei Status!"));
-    EXPECT_EQ(Team_Wert(7, 1, 0, READ), 0x21);
+    EXPECT_EQ(Team_Wert(TEAM_FLAGS, 1, 0, READ), 0x21);
 }
 
 TEST_F(Team_Test, ChecksComeInTheirOrder)
@@ -80,15 +80,15 @@ TEST_F(Team_Test, ChecksComeInTheirOrder)
         const char* log;
     };
     const Fall faelle[] = {
-        {1, 20, 3, WRITE, 0, "Team_Wert: CLIENT-WRITE!"},
-        {1, 6, 0, WRITE, 0, "Team_Wert: CLIENT-WRITE!"},
-        {0, 2, 4, READ_PROZENT, -1, "Fehler: Aufruf von Team_Wert mit teamnr = 4"},
-        {0, 2, 2, READ_PROZENT, -1, "Warning: Team_Wert-Aufruf READ_PROZENT nicht erlaubt!n"},
-        {0, 3, 2, READ, -1, "Warning: Manager-Formation>2!"},
-        {0, 8, 2, READ, -1, "Warning: Manager-Formation>2!"},
-        {0, 6, 0, READ, -1, "Warning: Team_Wert-Aufruf mit Transfermarkt-/Jugend-Team, modus=6"},
-        {0, 2, 0, WRITE, -1, "Transfermarkt-/Jugend-Team, modus=2"},
-        {0, 15, 1, WRITE, -1, "Team_Wert: WRITE verboten!"},
+        {1, TEAM_FREIE_TAUSCHE, 3, WRITE, 0, "Team_Wert: CLIENT-WRITE!"},
+        {1, TEAM_NATION, 0, WRITE, 0, "Team_Wert: CLIENT-WRITE!"},
+        {0, TEAM_MORAL, 4, READ_PROZENT, -1, "Fehler: Aufruf von Team_Wert mit teamnr = 4"},
+        {0, TEAM_MORAL, 2, READ_PROZENT, -1, "Warning: Team_Wert-Aufruf READ_PROZENT nicht erlaubt!n"},
+        {0, TEAM_SPIELERANZAHL, 2, READ, -1, "Warning: Manager-Formation>2!"},
+        {0, TEAM_AKTIVE_FORMATION, 2, READ, -1, "Warning: Manager-Formation>2!"},
+        {0, TEAM_NATION, 0, READ, -1, "Warning: Team_Wert-Aufruf mit Transfermarkt-/Jugend-Team, modus=6"},
+        {0, TEAM_MORAL, 0, WRITE, -1, "Transfermarkt-/Jugend-Team, modus=2"},
+        {0, TEAM_LISTENGROESSE, 1, WRITE, -1, "Team_Wert: WRITE verboten!"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.log);
@@ -103,8 +103,8 @@ TEST_F(Team_Test, ChecksComeInTheirOrder)
     Netzwerk_Modus = 0;
     // The transfer market reads its crest, flags and counts without clamping.
     Team_Fix_Array[0].wappen = 12;
-    EXPECT_EQ(Team_Wert(9, 0, 0, READ), 12);
-    EXPECT_EQ(Team_Wert(9, 0, 20000, WRITE), -1);
+    EXPECT_EQ(Team_Wert(TEAM_WAPPEN, 0, 0, READ), 12);
+    EXPECT_EQ(Team_Wert(TEAM_WAPPEN, 0, 20000, WRITE), -1);
     EXPECT_EQ(Team_Fix_Array[0].wappen, 20000);
 }
 
@@ -112,10 +112,10 @@ TEST_F(Team_Test, ClientMayOnlySetShirtsAndColoursOfOtherTeams)
 {
     Netzwerk_Modus = 1;
     Internet_Sitzung.aktuelles_team = 1;
-    EXPECT_EQ(Team_Wert(23, 2, 5, WRITE), -1);
+    EXPECT_EQ(Team_Wert(TEAM_TRIKOT_ALTERNATIV, 2, 5, WRITE), -1);
     EXPECT_EQ(Team_Fix_Array[2].trikot_alternativ, 5);
     Box_Capture cap;
-    EXPECT_EQ(Team_Wert(20, 2, 1, WRITE), 0);
+    EXPECT_EQ(Team_Wert(TEAM_FREIE_TAUSCHE, 2, 1, WRITE), 0);
     EXPECT_TRUE(cap.logged("Team_Wert: CLIENT-WRITE!"));
     uint8_t farben[36];
     for (int i = 0; i < 36; ++i) farben[i] = static_cast<uint8_t>(i + 1);
@@ -138,7 +138,7 @@ TEST_F(Team_Test, NameFormsAndMarking)
     EXPECT_EQ(std::strlen(Team_Fix_Array[1].name), 23u);
     Team_String(TEAM_NAME, 2, "Rotweiler SV", WRITE);
     Team_String(TEAM_KURZNAME, 2, "Rotweiler", WRITE);
-    Team_Wert(6, 2, 3, WRITE);
+    Team_Wert(TEAM_NATION, 2, 3, WRITE);
     Team_Globale.aktives_team = 2;
     EXPECT_STREQ(Team_String(TEAM_NAME, 2, nullptr, READ), "^ubRotweiler SV^ue");
     EXPECT_EQ(Team_String(TEAM_NAME_ZEIGER, 2, nullptr, READ), Team_Fix_Array[2].name);
@@ -175,7 +175,7 @@ TEST_F(Team_Test, BlocksThroughTheirCodes)
     EXPECT_EQ(Team_Zeiger(TEAM_FORMATIONSTABELLE, 1, nullptr, COPY_OUT), nullptr);
     EXPECT_TRUE(cap.logged("Team_Zeiger: Write && Zeiger=NULL!!!"));
     EXPECT_EQ(Team_Zeiger(TEAM_ZWEITE_MANNSCHAFT, 1, nullptr, READ), nullptr);
-    Team_Wert(7, 1, TEAM_FLAG_ZWEITE_MANNSCHAFT, OR_FLAG);
+    Team_Wert(TEAM_FLAGS, 1, TEAM_FLAG_ZWEITE_MANNSCHAFT, OR_FLAG);
     EXPECT_NE(Team_Zeiger(TEAM_ZWEITE_MANNSCHAFT, 1, nullptr, READ), nullptr);
 
     // A manager pointer may be cleared with NULL; the stored marker follows it.
@@ -242,7 +242,7 @@ TEST_F(Team_Test, ManagersOnAClientAndFreeing)
     Netzwerk_Modus = 1;
     EXPECT_EQ(Team_Hat_Manager(3), 0);
     EXPECT_EQ(Team_Hat_Aktiven_Manager(2), 0); // not active in the session
-    Team_Wert(7, 2, TEAM_FLAG_NETZ_AKTIV, OR_FLAG);
+    Team_Wert(TEAM_FLAGS, 2, TEAM_FLAG_NETZ_AKTIV, OR_FLAG);
     EXPECT_EQ(Team_Hat_Aktiven_Manager(2), 1);
     Netzwerk_Modus = 2;
     Internet_Sitzung.server_team = 1;
@@ -257,7 +257,7 @@ TEST_F(Team_Test, ManagersOnAClientAndFreeing)
     Box_Capture cap;
     EXPECT_EQ(Team_Hat_Manager(1), 0);
     EXPECT_TRUE(cap.logged("Team_Hat_Manager: NULL-Pointer!"));
-    EXPECT_EQ(Team_Wert(2, 1, 0, READ), -1);
+    EXPECT_EQ(Team_Wert(TEAM_MORAL, 1, 0, READ), -1);
     EXPECT_TRUE(W32_Memory_H_Check_All());
 }
 
@@ -267,8 +267,8 @@ TEST_F(Team_Test, TeamCountStaysBelowTheLimit)
     EXPECT_EQ(Team_Arrays_Anlegen(TEAM_MAX_ANZAHL + 1, 10, 0), 0);
     EXPECT_EQ(Team_Ist_Initialisiert(), 0);
     EXPECT_EQ(Team_Arrays_Anlegen(TEAM_MAX_ANZAHL, TEAM_MAX_ANZAHL, 0), 1);
-    EXPECT_EQ(Team_Wert(15, TEAM_MAX_ANZAHL - 1, 0, READ), 20);
-    EXPECT_EQ(Team_Wert(15, TEAM_MAX_ANZAHL, 0, READ), -1);
+    EXPECT_EQ(Team_Wert(TEAM_LISTENGROESSE, TEAM_MAX_ANZAHL - 1, 0, READ), 20);
+    EXPECT_EQ(Team_Wert(TEAM_LISTENGROESSE, TEAM_MAX_ANZAHL, 0, READ), -1);
 }
 
 } // namespace

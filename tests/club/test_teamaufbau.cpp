@@ -113,13 +113,13 @@ TEST_F(Teamaufbau_Test, SetUpFindsDuplicatesAndOrphansAndFillsTheSquads)
     std::vector<int> vor_dem_handel = markt;
     if (zugang.empty()) {
         // No trade only when the market had no partner for him.
-        for (int p : markt) EXPECT_NE(Spieler_Wert('_', p, 0, READ), 8000) << p;
+        for (int p : markt) EXPECT_NE(Spieler_Wert(SP_MAX_STAERKE, p, 0, READ), 8000) << p;
     } else {
         const int t = zugang[0], q = abgang[0];
         EXPECT_GE(t, 1760);
         EXPECT_LT(t, SPIELER);
-        EXPECT_EQ(Spieler_Wert('_', t, 0, READ), 8000);
-        EXPECT_EQ(Spieler_Wert('_', q, 0, READ), 8000);
+        EXPECT_EQ(Spieler_Wert(SP_MAX_STAERKE, t, 0, READ), 8000);
+        EXPECT_EQ(Spieler_Wert(SP_MAX_STAERKE, q, 0, READ), 8000);
         EXPECT_EQ(Spieler_Get_Team(t), 0);
         EXPECT_EQ(Spieler_Get_Team(q), 4);
         *std::find(vor_dem_handel.begin(), vor_dem_handel.end(), t) = q;
@@ -134,20 +134,20 @@ TEST_F(Teamaufbau_Test, SetUpFindsDuplicatesAndOrphansAndFillsTheSquads)
     EXPECT_TRUE(Spieler_Struktur_Array[vor_dem_handel[1699]].status & SP_STATUS_SCOUT);
     for (int i = 0; i < 500; ++i) {
         const int p = vor_dem_handel[static_cast<size_t>(i)];
-        const int max = Spieler_Wert('a', p, 0, READ);
+        const int max = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ);
         ASSERT_TRUE(max >= 4 && max <= 12 && max % 2 == 0) << p;
         ASSERT_EQ(Spieler_Client_Egal_Array[p].max_staerke_start, max * 1000) << p;
-        const int s = Spieler_Wert('\\', p, 0, READ);
-        ASSERT_LE(s, std::max(max, Spieler_Wert('7', p, 0, READ) / 50 * 2)) << p;
+        const int s = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
+        ASSERT_LE(s, std::max(max, Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) / 50 * 2)) << p;
     }
 
     // Clubs in a league: shirt numbers, stadiums, the human club's window.
     // Distinct numbers; the duplicate 1760 took its number again with club 4, which lists it too.
     std::set<int> nummern;
     for (int p : club)
-        if (p != 1760) nummern.insert(Spieler_Wert('T', p, 0, READ));
+        if (p != 1760) nummern.insert(Spieler_Wert(SP_RUECKENNUMMER, p, 0, READ));
     EXPECT_EQ(nummern.size(), 19u);
-    for (int p : club) EXPECT_EQ(Spieler_Wert('d', p, 0, READ), -1); // no competitions yet: no home country
+    for (int p : club) EXPECT_EQ(Spieler_Wert(SP_HEIMATLAND, p, 0, READ), -1); // no competitions yet: no home country
     EXPECT_EQ(Stadion_Get_Stadion(3, 0)->sitze, 10000);
     std::set<int> fenster;
     for (int32_t p : Team_Own_Array[3].transferfenster) {
@@ -164,19 +164,19 @@ TEST_F(Teamaufbau_Test, ShirtNumbers)
 {
     liste(3, 1740, 20);
     const int neu = 1759;
-    for (int i = 0; i < 19; ++i) Spieler_Wert('T', 1740 + i, 2 + i, WRITE); // 2..20
+    for (int i = 0; i < 19; ++i) Spieler_Wert(SP_RUECKENNUMMER, 1740 + i, 2 + i, WRITE); // 2..20
     struct Fall {
         int art, eigene, erwartet;
     };
     for (const Fall& f : {Fall{2, 7, 21}, Fall{2, 33, 33}, Fall{0, 7, 1}}) {
-        Spieler_Wert('C', neu, f.art, WRITE);
-        Spieler_Wert('J', neu, f.eigene, WRITE);
+        Spieler_Wert(SP_ART, neu, f.art, WRITE);
+        Spieler_Wert(SP_RUECKENNUMMER_DATEI, neu, f.eigene, WRITE);
         Team_Vergib_Rueckennummer(3, neu);
-        EXPECT_EQ(Spieler_Wert('T', neu, 0, READ), f.erwartet) << f.eigene;
+        EXPECT_EQ(Spieler_Wert(SP_RUECKENNUMMER, neu, 0, READ), f.erwartet) << f.eigene;
     }
-    Spieler_Wert('T', 5, 44, WRITE);
+    Spieler_Wert(SP_RUECKENNUMMER, 5, 44, WRITE);
     Team_Vergib_Rueckennummer(0, 5); // nothing on the market
-    EXPECT_EQ(Spieler_Wert('T', 5, 0, READ), 44);
+    EXPECT_EQ(Spieler_Wert(SP_RUECKENNUMMER, 5, 0, READ), 44);
 }
 
 TEST_F(Teamaufbau_Test, ExchangeKeepsNumbersAndWindows)
@@ -184,19 +184,19 @@ TEST_F(Teamaufbau_Test, ExchangeKeepsNumbersAndWindows)
     liste(3, 1740, 20);
     liste(4, 1760, 20);
     for (int i = 0; i < 20; ++i) {
-        Spieler_Wert('T', 1740 + i, i + 1, WRITE);
-        Spieler_Wert('T', 1760 + i, i + 1, WRITE);
+        Spieler_Wert(SP_RUECKENNUMMER, 1740 + i, i + 1, WRITE);
+        Spieler_Wert(SP_RUECKENNUMMER, 1760 + i, i + 1, WRITE);
     }
     Team_Transferfenster_Refresh(3, -1, -1);
     const int gekauft = Team_Own_Array[3].transferfenster[4];
     ASSERT_GE(gekauft, 0);
-    Spieler_Wert('J', gekauft, 0, WRITE);
+    Spieler_Wert(SP_RUECKENNUMMER_DATEI, gekauft, 0, WRITE);
     const int verkauft = 1745; // wears 6
     Meldungen m;
     Team_Spieler_Tauschen(3, 0, verkauft, gekauft, 0);
     EXPECT_EQ(Spieler_Get_Team(gekauft), 3);
     EXPECT_EQ(Spieler_Get_Team(verkauft), 0);
-    EXPECT_EQ(Spieler_Wert('T', gekauft, 0, READ), 6);
+    EXPECT_EQ(Spieler_Wert(SP_RUECKENNUMMER, gekauft, 0, READ), 6);
     EXPECT_FALSE(Team_Ist_In_Transferfenster(3, gekauft));
     EXPECT_FALSE(Team_Ist_In_Transferfenster(3, verkauft));
     for (int32_t p : Team_Own_Array[3].transferfenster) EXPECT_EQ(Spieler_Get_Team(p), 0);
@@ -205,7 +205,7 @@ TEST_F(Teamaufbau_Test, ExchangeKeepsNumbersAndWindows)
     const int weg = Team_Own_Array[3].transferfenster[0];
     Team_Spieler_Tauschen(4, 0, 1761, weg, 0);
     EXPECT_FALSE(Team_Ist_In_Transferfenster(3, weg));
-    EXPECT_EQ(Spieler_Wert('T', weg, 0, READ), 2); // took over 1761's number
+    EXPECT_EQ(Spieler_Wert(SP_RUECKENNUMMER, weg, 0, READ), 2); // took over 1761's number
 
     // Two clubs: the numbers follow the clubs' free numbers.
     Team_Spieler_Tauschen(3, 4, 1740, 1762, 0);
@@ -232,12 +232,13 @@ TEST_F(Teamaufbau_Test, Morale)
         int nachher[4];
     };
     for (const Fall& f : {Fall{50, {6, 1, 1, 4}}, Fall{-50, {2, 1, 1, 2}}}) {
-        for (int i = 0; i < 4; ++i) Spieler_Wert('Z', 1740 + i, vorher[i], WRITE);
+        for (int i = 0; i < 4; ++i) Spieler_Wert(SP_MORAL, 1740 + i, vorher[i], WRITE);
         EXPECT_TRUE(Team_Set_Moral(f.prozent));
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(Spieler_Wert('Z', 1740 + i, 0, READ), f.nachher[i]) << f.prozent << " " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Spieler_Wert(SP_MORAL, 1740 + i, 0, READ), f.nachher[i]) << f.prozent << " " << i;
     }
     EXPECT_FALSE(Team_Set_Moral(101));
-    EXPECT_EQ(Spieler_Wert('Z', 1740, 0, READ), 2);
+    EXPECT_EQ(Spieler_Wert(SP_MORAL, 1740, 0, READ), 2);
 }
 
 TEST_F(Teamaufbau_Test, PickersAndWeakening)
@@ -272,8 +273,8 @@ TEST_F(Teamaufbau_Test, LeagueSpreadMovesOnlyLeagueClubs)
     liste(3, 1740, 20);
     liste(4, 1760, 20);
     for (int p = 1740; p < 1780; ++p) {
-        Spieler_Wert(':', p, p % 2 ? 11500 : 500, WRITE);
-        Spieler_Wert('7', p, 12 + (p % 5) * 30, WRITE);
+        Spieler_Wert(SP_STAERKE, p, p % 2 ? 11500 : 500, WRITE);
+        Spieler_Wert(SP_REST_EINSAETZE, p, 12 + (p % 5) * 30, WRITE);
     }
     Team_Fix_Array[4].liga = -1;
     Team_Set_Ligaspanne();
@@ -301,8 +302,8 @@ TEST_F(Teamaufbau_Test, AverageMarketValue)
     const int staerken[3] = {2000, 6000, 10000};
     int werte[3];
     for (int i = 0; i < 3; ++i) {
-        Spieler_Wert(':', 1740 + i, staerken[i], WRITE);
-        Spieler_Wert('7', 1740 + i, 90, WRITE);
+        Spieler_Wert(SP_STAERKE, 1740 + i, staerken[i], WRITE);
+        Spieler_Wert(SP_REST_EINSAETZE, 1740 + i, 90, WRITE);
         werte[i] = Team_Get_Durchschnitts_Marktwert(3, 1740 + i, 0);
     }
     EXPECT_LT(werte[0], werte[1]);

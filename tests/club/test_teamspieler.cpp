@@ -69,7 +69,7 @@ TEST_F(Liste_Test, FiltersOfTheTeamList)
     int n = Teamspieler_Ins_Array(1, feld, 20, TS_FILTER_ABWEHR | TS_FILTER_MITTELFELD);
     EXPECT_EQ(n, 12);
     for (int i = 0; i < n; ++i) {
-        int art = Spieler_Wert('C', feld[i], 0, READ);
+        int art = Spieler_Wert(SP_ART, feld[i], 0, READ);
         EXPECT_TRUE(art == 1 || art == 2);
     }
     EXPECT_EQ(Teamspieler_Ins_Array(1, feld, 20, TS_FILTER_OHNE_KADER), 4);
@@ -181,9 +181,9 @@ TEST_F(Liste_Test, InjuriesOnTheRandomTable)
             ASSERT_GE(nr, 0);
             ASSERT_LT(nr, VERLETZUNG_ANZAHL);
             EXPECT_TRUE(Verletzung[nr].kategorie & flags) << nr;
-            EXPECT_EQ(Spieler_Wert('F', p, 0, READ), nr);
-            EXPECT_TRUE(Spieler_Wert('K', p, 0, READ) & SP_STATUS_VERLETZT);
-            int wochen = Spieler_Wert('G', p, 0, READ);
+            EXPECT_EQ(Spieler_Wert(SP_VERLETZUNG, p, 0, READ), nr);
+            EXPECT_TRUE(Spieler_Wert(SP_STATUS, p, 0, READ) & SP_STATUS_VERLETZT);
+            int wochen = Spieler_Wert(SP_VERLETZT_WOCHEN, p, 0, READ);
             int lo = Verletzung[nr].min_tage / 7 + 1, hi = Verletzung[nr].max_tage / 7;
             if (lo <= hi) {
                 EXPECT_GE(wochen, 1 + lo);

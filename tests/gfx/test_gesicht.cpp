@@ -94,9 +94,9 @@ TEST(Gesicht, PartsAreDrawnInOrderAndTintedByTheMasks)
 {
     Face_World w;
     Spieler_Wert(SP_GESICHT, 2, static_cast<int>(code(0, 3, 4, 5, 6, 7)), WRITE);
-    Spieler_Wert('C', 2, 2, WRITE); // a midfielder
+    Spieler_Wert(SP_ART, 2, 2, WRITE); // a midfielder
     Spieler_Wert(SP_GESICHT, 3, static_cast<int>(code(0, 3, 4, 5, 6, 7)), WRITE);
-    Spieler_Wert('C', 3, 0, WRITE); // a goalkeeper
+    Spieler_Wert(SP_ART, 3, 0, WRITE); // a goalkeeper
     Bild_Welt::farben(1, {200, 0, 0, /**/ 0, 0, 200, /* .. */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                           /* keeper */ 0, 200, 0, /**/ 200, 200, 0});
     Rastport* t = solid(20, 4, 0x1111);
@@ -215,7 +215,7 @@ TEST(Gesicht, TheBuiltFacePartsAndCrestsCompose)
         ASSERT_GE(Resdateien_Tabelle.handle[datei], 0) << name;
     }
     Spieler_Wert(SP_GESICHT, 1, static_cast<int>(code(0, 5, 7, 20, 9, 11)), WRITE);
-    Spieler_Wert('C', 1, 1, WRITE);
+    Spieler_Wert(SP_ART, 1, 1, WRITE);
     Spieler_Wert(SP_GESICHT, 2, static_cast<int>(code(1, 4, 1, 6, 2, 8)), WRITE);
     Bild_Welt::farben(1, {200, 20, 20, 240, 240, 240});
     for (int spieler : {1, 2}) {
@@ -228,7 +228,7 @@ TEST(Gesicht, TheBuiltFacePartsAndCrestsCompose)
         Rastport_Befreien(t);
     }
     EXPECT_EQ(Bildcache_Belegt(), 2); // both at the head bases' own size, kept as they are
-    Team_Wert(9, 1, 3, WRITE);
+    Team_Wert(TEAM_WAPPEN, 1, 3, WRITE);
     Rastport* t = solid(100, 100, 0);
     EXPECT_EQ(Wappen_Zeichnen(1, t, 0, 0, 0, 0, nullptr), 1);
     EXPECT_NE(pixel16(t, 33, 33), 0);

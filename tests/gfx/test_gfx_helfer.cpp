@@ -212,9 +212,9 @@ TEST(GfxHelfer, PictureShadowIsCachedByItsSource)
 TEST(GfxHelfer, ListColoursByClubNationAndCompetition)
 {
     ASSERT_EQ(Team_Arrays_Anlegen(6, 6, 0), 1);
-    Team_Wert(6, 1, 3, WRITE); // the active club's nation
-    Team_Wert(6, 2, 3, WRITE);
-    Team_Wert(6, 4, 7, WRITE);
+    Team_Wert(TEAM_NATION, 1, 3, WRITE); // the active club's nation
+    Team_Wert(TEAM_NATION, 2, 3, WRITE);
+    Team_Wert(TEAM_NATION, 4, 7, WRITE);
     Team_Globale.aktives_team = 1;
     Wettbewerb_International_Hook_Setzen([](int w) { return w == 40 ? 1 : 0; });
     struct Fall {
@@ -254,7 +254,7 @@ TEST(GfxHelfer, CrestWithShadowIsShrunkIntoItsBoxAndCached)
     const int alt = Resdateien_Tabelle.handle[RESDATEI_WAPPEN];
     Resdateien_Tabelle.handle[RESDATEI_WAPPEN] = slot;
     ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
-    Team_Wert(9, 1, 5, WRITE);
+    Team_Wert(TEAM_WAPPEN, 1, 5, WRITE);
 
     Rp_Guard ziel(text_target(200, 200));
     fuellen(ziel.rp, 0x8410);

@@ -22,9 +22,9 @@ struct Crest_World : Bild_Welt {
     Crest_World()
     {
         datei(RESDATEI_WAPPEN, 1001, crest);
-        Team_Wert(9, 1, 17, WRITE);
-        Team_Wert(9, 2, 1500, WRITE);
-        Team_Wert(9, 3, 5, WRITE);
+        Team_Wert(TEAM_WAPPEN, 1, 17, WRITE);
+        Team_Wert(TEAM_WAPPEN, 2, 1500, WRITE);
+        Team_Wert(TEAM_WAPPEN, 3, 5, WRITE);
         Wappen_Cache_Statistik();
     }
 };
@@ -52,15 +52,15 @@ TEST(Wappen, TheTeamFlagsPickTheCrest)
     const std::vector<uint16_t> own(80 * 80, 0x07E0);
     const std::string name = std::string(W32_Dir_Tabelle[W32_DIR_WAPPENBILDER]) + "/1.tga";
     ASSERT_EQ(Tga_Datei_Schreiben(name.c_str(), own.data(), 16, 80, 80, nullptr, 0), 1);
-    Team_Wert(7, 1, TEAM_FLAG_WAPPEN, OR_FLAG);
+    Team_Wert(TEAM_FLAGS, 1, TEAM_FLAG_WAPPEN, OR_FLAG);
     EXPECT_EQ(Wappen_Zeichnen(1, t, 0, 10, 80, 80, nullptr), 1);
     EXPECT_EQ(pixel16(t, 40, 50), 0x07E0);
     // With the flag but no picture file the crest file stands in.
-    Team_Wert(7, 2, TEAM_FLAG_WAPPEN, OR_FLAG);
+    Team_Wert(TEAM_FLAGS, 2, TEAM_FLAG_WAPPEN, OR_FLAG);
     EXPECT_EQ(Wappen_Zeichnen(2, t, 100, 10, 80, 80, nullptr), 1);
     EXPECT_EQ(pixel16(t, 150, 50), 1000);
     // Without the flag the club picture is ignored.
-    Team_Wert(7, 1, TEAM_FLAG_WAPPEN, CLR_FLAG);
+    Team_Wert(TEAM_FLAGS, 1, TEAM_FLAG_WAPPEN, CLR_FLAG);
     EXPECT_EQ(Wappen_Zeichnen(1, t, 0, 12, 80, 80, nullptr), 1);
     EXPECT_EQ(pixel16(t, 40, 50), 18);
     Rastport_Befreien(t);
@@ -139,9 +139,9 @@ TEST(Pokal, TrophiesOfTheCompetitionOrTheTeams)
     EXPECT_EQ(Pokal_Zeichnen(4, 0, t, 0, 0, 67, 66, nullptr), 0);
     // Competition -1 takes the team's; a team without one, or a competition without a
     // picture, draws nothing.
-    Team_Wert(11, 1, 4, WRITE);
+    Team_Wert(TEAM_LIGA, 1, 4, WRITE);
     EXPECT_EQ(Pokal_Zeichnen(-1, 1, t, 0, 70, 10, 10, nullptr), 1);
-    Team_Wert(11, 2, -1, WRITE);
+    Team_Wert(TEAM_LIGA, 2, -1, WRITE);
     EXPECT_EQ(Pokal_Zeichnen(-1, 2, t, 0, 0, 10, 10, nullptr), 0);
     EXPECT_EQ(Pokal_Zeichnen(3, 0, t, 0, 0, 10, 10, nullptr), 0);
     int hits = -1, misses = -1;

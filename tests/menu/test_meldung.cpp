@@ -159,7 +159,7 @@ TEST_F(Meldung, ThePanelShowsThePortraitOnlyForAHumanManager)
     Team_Fix_Array[1].liga = 0;
     Manager_Neuer_Mitspieler(1, "Erika Test", -1);
     Team_Globale.aktives_team = 1;
-    const int kopf = Team_Wert(304, 1, 0, READ);
+    const int kopf = Team_Wert(TEAM_MANAGER_KOPF, 1, 0, READ);
     Rastport* portrait = Menue_Get_Slave_Rastport(12070 + kopf, nullptr);
     Rastport* ersatz = Menue_Get_Slave_Rastport(4015, nullptr);
     ASSERT_TRUE(portrait && ersatz);

@@ -1,8 +1,11 @@
 // Blitter throughput on the full 800 x 600 565 screen, in pixels per second
-// ("pixels/s", M = mega, G = giga): our copy, colour-key, alpha-plane and tint blits and a field of
-// run-length sprites, beside SDL's own SDL_BlitSurface on the same 565 surfaces
-// (copy, colour key, surface alpha) and beside memcpy of the same bytes.
+// ("pixels/s", M = mega, G = giga): our copy, colour-key, alpha-plane, translucent and
+// tint blits and a field of run-length sprites, each beside SDL_BlitSurface doing the
+// same operation where SDL has one (copy; colour key; a constant alpha; a colour key
+// with a constant alpha; a per-pixel alpha, which SDL reads from an ARGB source), and
+// beside memcpy of the same bytes.
 #include "gfx/blit.h"
+#include "gfx/gfx.h"
 #include "gfx/rastport.h"
 
 #include <SDL.h>
@@ -77,6 +80,34 @@ void Tessarol_Tint(benchmark::State& state)
 {
     static Blit_Parameter tint{.tint = 1, .level = 64, .colour = 0x1234};
     run(state, &tint);
+}
+
+// The menus' translucent drawing at level 50 (alpha 127): key 0 stays, the rest mixes.
+void Tessarol_Translucent(benchmark::State& state)
+{
+    Screens s;
+    uint8_t* plane = s.src->alpha;
+    s.src->alpha = nullptr; // the menus' pictures carry no plane: the level decides
+    for (auto _ : state) {
+        Gfx_Blit_Transparent(s.src, 0, 0, -1, -1, s.dst, 0, 0, 50);
+        benchmark::ClobberMemory();
+    }
+    s.src->alpha = plane;
+    rate(state, PIXELS);
+}
+
+// The whole picture mixed at level 50 (alpha 127), key colour included.
+void Tessarol_ConstantAlpha(benchmark::State& state)
+{
+    Screens s;
+    uint8_t* plane = s.src->alpha;
+    s.src->alpha = nullptr;
+    for (auto _ : state) {
+        Gfx_Blit_Alpha(s.src, 0, 0, -1, -1, s.dst, 0, 0, 50);
+        benchmark::ClobberMemory();
+    }
+    s.src->alpha = plane;
+    rate(state, PIXELS);
 }
 
 void Memcpy_Screen(benchmark::State& state)
@@ -158,13 +189,46 @@ void SDL_ColourKey(benchmark::State& state)
     SDL_SetColorKey(s.src, SDL_TRUE, 0);
     sdl_run(state, s);
 }
-// 565 carries no alpha channel: SDL's alpha blit on it is the surface's constant alpha.
-void SDL_SurfaceAlpha(benchmark::State& state)
+// 565 carries no alpha channel: SDL's alpha blit on it is the surface's constant alpha,
+// the operation of Tessarol_ConstantAlpha.
+void SDL_ConstantAlpha(benchmark::State& state)
 {
     SdlScreens s;
     SDL_SetSurfaceBlendMode(s.src, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceAlphaMod(s.src, 128);
+    SDL_SetSurfaceAlphaMod(s.src, 127);
     sdl_run(state, s);
+}
+// Colour key 0 and a constant alpha: the operation of Tessarol_Translucent.
+void SDL_Translucent(benchmark::State& state)
+{
+    SdlScreens s;
+    SDL_SetSurfaceBlendMode(s.src, SDL_BLENDMODE_BLEND);
+    SDL_SetColorKey(s.src, SDL_TRUE, 0);
+    SDL_SetSurfaceAlphaMod(s.src, 127);
+    sdl_run(state, s);
+}
+// A per-pixel alpha blended onto 565: SDL takes it from an ARGB8888 source, the
+// operation of Tessarol_AlphaPlane (with the same mix of 0, 255 and other alphas).
+void SDL_PixelAlpha(benchmark::State& state)
+{
+    SdlScreens s;
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::mt19937 rng(5);
+    for (int y = 0; y < H; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < W; ++x) {
+            const unsigned v = rng() % 4;
+            const uint32_t a = v == 0 ? 0 : v == 1 ? 255 : rng() & 255;
+            row[x] = (a << 24) | (rng() & 0xFFFFFF);
+        }
+    }
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) {
+        SDL_BlitSurface(argb, nullptr, s.dst, nullptr);
+        benchmark::ClobberMemory();
+    }
+    rate(state, PIXELS);
+    SDL_FreeSurface(argb);
 }
 
 } // namespace
@@ -176,6 +240,10 @@ BENCHMARK(Tessarol_ColourKey);
 BENCHMARK(SDL_ColourKey);
 BENCHMARK(Tessarol_AlphaPlane);
 BENCHMARK(Tessarol_KeyAlphaPlane);
-BENCHMARK(SDL_SurfaceAlpha);
+BENCHMARK(SDL_PixelAlpha);
+BENCHMARK(Tessarol_ConstantAlpha);
+BENCHMARK(SDL_ConstantAlpha);
+BENCHMARK(Tessarol_Translucent);
+BENCHMARK(SDL_Translucent);
 BENCHMARK(Tessarol_Tint);
 BENCHMARK(Tessarol_SpriteField);

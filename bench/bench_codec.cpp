@@ -1,6 +1,8 @@
-// LZW and backward LZ throughput beside zlib (default level, as the zlib method
-// packs) on the same bytes: German match-report text, save-like records and noise.
-// "ratio" is the packed size over the raw size.
+// LZW and backward LZ throughput beside zlib at its default level (as the zlib method
+// packs) and at level 1 (its fastest), on the same bytes: German match-report text,
+// save-like records, noise and the real players file of data/config. "ratio" is the
+// packed size over the raw size.
+#include "bench_daten.h"
 #include "platform/backlz.h"
 #include "platform/lzw.h"
 
@@ -58,11 +60,14 @@ Bytes noise()
 
 const Bytes& input(int kind)
 {
-    static const Bytes t = report_text(), r = records(), n = noise();
-    return kind == 0 ? t : kind == 1 ? r : n;
+    static const Bytes t = report_text(), r = records(), n = noise(), p = Bench_Spielerdatei();
+    return kind == 0 ? t : kind == 1 ? r : kind == 2 ? n : p;
 }
 
-const char* label(int kind) { return kind == 0 ? "text" : kind == 1 ? "records" : "noise"; }
+const char* label(int kind)
+{
+    return kind == 0 ? "text" : kind == 1 ? "records" : kind == 2 ? "noise" : "players file";
+}
 
 void finish(benchmark::State& state, size_t raw, size_t packed)
 {
@@ -125,25 +130,25 @@ void BM_BackLzUnpack(benchmark::State& state)
     finish(state, in.size(), size);
 }
 
-void BM_ZlibDefaultPack(benchmark::State& state)
+void zlib_pack(benchmark::State& state, int level)
 {
     const Bytes& in = input(static_cast<int>(state.range(0)));
     Bytes out(compressBound(in.size()));
     uLongf n = 0;
     for (auto _ : state) {
         n = out.size();
-        compress(out.data(), &n, in.data(), in.size());
+        compress2(out.data(), &n, in.data(), in.size(), level);
         benchmark::DoNotOptimize(n);
     }
     finish(state, in.size(), n);
 }
 
-void BM_ZlibDefaultUnpack(benchmark::State& state)
+void zlib_unpack(benchmark::State& state, int level)
 {
     const Bytes& in = input(static_cast<int>(state.range(0)));
     Bytes packed(compressBound(in.size()));
     uLongf size = packed.size();
-    compress(packed.data(), &size, in.data(), in.size());
+    compress2(packed.data(), &size, in.data(), in.size(), level);
     Bytes out(in.size());
     for (auto _ : state) {
         uLongf n = out.size();
@@ -153,11 +158,19 @@ void BM_ZlibDefaultUnpack(benchmark::State& state)
     finish(state, in.size(), size);
 }
 
+void BM_ZlibDefaultPack(benchmark::State& state) { zlib_pack(state, Z_DEFAULT_COMPRESSION); }
+void BM_ZlibDefaultUnpack(benchmark::State& state) { zlib_unpack(state, Z_DEFAULT_COMPRESSION); }
+void BM_Zlib1Pack(benchmark::State& state) { zlib_pack(state, 1); }
+void BM_Zlib1Unpack(benchmark::State& state) { zlib_unpack(state, 1); }
+
 } // namespace
 
-BENCHMARK(BM_LzwPack)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LzwUnpack)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BackLzPack)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BackLzUnpack)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZlibDefaultPack)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZlibDefaultUnpack)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// Argument 0: text, 1: records, 2: noise, 3: the players file.
+BENCHMARK(BM_LzwPack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LzwUnpack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackLzPack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackLzUnpack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibDefaultPack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibDefaultUnpack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zlib1Pack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zlib1Unpack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,10 @@
 // Run-length codec throughput beside zlib level 1 and a plain copy of the same bytes,
-// on a block shaped like the save game's records and on noise. "ratio" is the packed
-// size over the raw size.
+// on a block shaped like the save game's records, on noise and on the real players
+// file of data/config. "ratio" is the packed size over the raw size, "run" the mean
+// number of bytes a run of the packed block unpacks to.
 #include "platform/rle.h"
+
+#include "bench_daten.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -42,8 +45,20 @@ std::vector<unsigned char> noise()
 
 const std::vector<unsigned char>& data(int kind)
 {
-    static const std::vector<unsigned char> s = save_like(), n = noise();
-    return kind == 0 ? s : n;
+    static const std::vector<unsigned char> s = save_like(), n = noise(), p = Bench_Spielerdatei();
+    return kind == 0 ? s : kind == 1 ? n : p;
+}
+
+const char* label(int kind) { return kind == 0 ? "records" : kind == 1 ? "noise" : "players file"; }
+
+// Bytes per run: the raw length over the number of runs in the block.
+double mean_run(const unsigned char* block, uint32_t packed)
+{
+    size_t runs = 0;
+    for (uint32_t pos = RLE_HEADER; pos < packed && (block[pos] & 0x7F); ++runs)
+        pos += (block[pos] & 0x80) ? 1 + (block[pos] & 0x7F) : 2;
+    const int64_t raw = Util_RLE_Raw_Length(block, packed);
+    return runs ? static_cast<double>(raw) / static_cast<double>(runs) : 0.0;
 }
 
 void BM_RlePack(benchmark::State& state)
@@ -57,6 +72,8 @@ void BM_RlePack(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
     state.counters["ratio"] = static_cast<double>(packed) / static_cast<double>(in.size());
+    state.counters["run"] = mean_run(out.data(), packed);
+    state.SetLabel(label(static_cast<int>(state.range(0))));
 }
 
 void BM_RleUnpack(benchmark::State& state)
@@ -72,6 +89,8 @@ void BM_RleUnpack(benchmark::State& state)
     if (out != in) state.SkipWithError("round trip differs");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
     state.counters["ratio"] = static_cast<double>(packed) / static_cast<double>(in.size());
+    state.counters["run"] = mean_run(block.data(), packed);
+    state.SetLabel(label(static_cast<int>(state.range(0))));
 }
 
 void BM_ZlibPack(benchmark::State& state)
@@ -86,6 +105,7 @@ void BM_ZlibPack(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
     state.counters["ratio"] = static_cast<double>(packed) / static_cast<double>(in.size());
+    state.SetLabel(label(static_cast<int>(state.range(0))));
 }
 
 void BM_ZlibUnpack(benchmark::State& state)
@@ -103,6 +123,7 @@ void BM_ZlibUnpack(benchmark::State& state)
     if (out != in) state.SkipWithError("round trip differs");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
     state.counters["ratio"] = static_cast<double>(packed) / static_cast<double>(in.size());
+    state.SetLabel(label(static_cast<int>(state.range(0))));
 }
 
 void BM_Memcpy(benchmark::State& state)
@@ -116,13 +137,14 @@ void BM_Memcpy(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
     state.counters["ratio"] = 1.0;
+    state.SetLabel(label(static_cast<int>(state.range(0))));
 }
 
-// Argument 0: the save-game-like block, 1: noise.
-BENCHMARK(BM_RlePack)->Arg(0)->Arg(1);
-BENCHMARK(BM_RleUnpack)->Arg(0)->Arg(1);
-BENCHMARK(BM_ZlibPack)->Arg(0)->Arg(1);
-BENCHMARK(BM_ZlibUnpack)->Arg(0)->Arg(1);
-BENCHMARK(BM_Memcpy)->Arg(0)->Arg(1);
+// Argument 0: the save-game-like block, 1: noise, 2: the players file.
+BENCHMARK(BM_RlePack)->DenseRange(0, 2);
+BENCHMARK(BM_RleUnpack)->DenseRange(0, 2);
+BENCHMARK(BM_ZlibPack)->DenseRange(0, 2);
+BENCHMARK(BM_ZlibUnpack)->DenseRange(0, 2);
+BENCHMARK(BM_Memcpy)->DenseRange(0, 2);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "os/os_png.h"
 
+#include "os/os_file.h"
+
 #include <zlib.h>
 
 #include <unistd.h>
@@ -79,12 +81,5 @@ bool Os_Png_Write(const std::string& path, const uint16_t* pixels, int width, in
 {
     std::vector<unsigned char> png = Os_Png_Encode(pixels, width, height, format_555);
     if (png.empty()) return false;
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return Os_File_Write_Safely(path, png.data(), png.size());
 }

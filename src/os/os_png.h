@@ -8,5 +8,5 @@
 // image in memory; empty on failure.
 std::vector<unsigned char> Os_Png_Encode(const uint16_t* pixels, int width, int height, bool format_555);
 
-// Writes the PNG to a temporary file beside path and renames it into place.
+// Writes the PNG safely (a temporary file beside path, renamed into place when complete).
 bool Os_Png_Write(const std::string& path, const uint16_t* pixels, int width, int height, bool format_555);

@@ -1,5 +1,7 @@
 #include "os/os_registry.h"
 
+#include "os/os_file.h"
+
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -112,26 +114,12 @@ bool ensure_home(const std::string& dir)
 // Replaces the file through a temporary file, so a reader never sees half a registry.
 bool write_lines(const std::string& path, const std::vector<std::string>& lines)
 {
-    std::string tmp = path + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
     std::string text;
     for (auto& l : lines) {
         text += l;
         text += '\n';
     }
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == text.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    return Os_File_Write_Safely(path, text.data(), text.size(), 0644);
 }
 
 // Serialises read-modify-write between running copies of the game.

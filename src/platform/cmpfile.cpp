@@ -1,5 +1,6 @@
 #include "platform/cmpfile.h"
 
+#include "os/os_file.h"
 #include "platform/compress.h"
 #include "platform/lzw.h"
 #include "platform/msg.h"
@@ -39,41 +40,6 @@ struct File_Closer {
     }
 };
 
-// The target is written beside its final place and renamed over it when complete,
-// so that a failed run never leaves a half-written file under the target's name.
-struct Temp_Target {
-    std::string final_path;
-    std::string temp_path;
-    std::FILE* f = nullptr;
-
-    explicit Temp_Target(const char* path) : final_path(path), temp_path(std::string(path) + ".XXXXXX")
-    {
-        int fd = mkstemp(temp_path.data());
-        if (fd < 0) return;
-        f = fdopen(fd, "wb");
-        if (!f) {
-            close(fd);
-            unlink(temp_path.c_str());
-        }
-    }
-    bool write(const void* data, size_t size) { return size == 0 || std::fwrite(data, 1, size, f) == size; }
-    bool commit()
-    {
-        const bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-        const bool closed = std::fclose(f) == 0;
-        f = nullptr;
-        if (flushed && closed && std::rename(temp_path.c_str(), final_path.c_str()) == 0) return true;
-        unlink(temp_path.c_str());
-        return false;
-    }
-    ~Temp_Target()
-    {
-        if (!f) return;
-        std::fclose(f);
-        unlink(temp_path.c_str());
-    }
-};
-
 long long file_size(std::FILE* f)
 {
     struct stat st;
@@ -103,8 +69,10 @@ bool Compress_File_Pack(const char* source_path, const char* target_path, Compre
     if (!source_path || !target_path) return false;
     File_Closer in{std::fopen(source_path, "rb")};
     if (!in.f) return false;
-    Temp_Target out(target_path);
-    if (!out.f) return false;
+    // A failed run never leaves a half-written file under the target's name; the
+    // written file stays private to the user, as it always was.
+    Os_Safe_File out(target_path, 0600);
+    if (!out.ok()) return false;
     const void* owner = reinterpret_cast<const void*>(&Compress_File_Pack);
     V_Block piece(COMPRESS_FILE_PIECE, owner);
     if (!piece.p || !out.write("CMPF", 4)) return false;
@@ -139,8 +107,8 @@ bool Compress_File_Unpack(const char* source_path, const char* target_path, Comp
     char magic[4];
     if (total < 4 || std::fread(magic, 1, 4, in.f) != 4 || strncasecmp(magic, "CMPF", 4) != 0) return false;
 
-    Temp_Target out(target_path);
-    if (!out.f) return false;
+    Os_Safe_File out(target_path, 0600);
+    if (!out.ok()) return false;
     const void* owner = reinterpret_cast<const void*>(&Compress_File_Unpack);
     V_Block packed(MAX_PACKED_PIECE, owner);
     V_Block raw(COMPRESS_FILE_PIECE, owner);

@@ -1,5 +1,6 @@
 #include "platform/io.h"
 
+#include "os/os_file.h"
 #include "platform/msg.h"
 #include "platform/rle.h"
 #include "platform/sortmisch.h"
@@ -8,9 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,12 +25,7 @@ struct Strom {
 Strom strom;
 
 // A file being written lives under a temporary name until it is closed complete.
-struct Write_File {
-    FILE* file;
-    std::string temp_name;
-    std::string final_name;
-};
-std::vector<Write_File> write_files;
+std::vector<std::unique_ptr<Os_Safe_File>> write_files;
 
 // The file the stream closed itself on finding damage; the caller still holds it and
 // closes it once more, which must not reach the C library a second time.
@@ -38,20 +33,16 @@ FILE* closed_by_stream = nullptr;
 
 IO_Exit_Fn exit_hook = nullptr;
 
-Write_File* find_write(FILE* file)
-{
-    for (auto& w : write_files)
-        if (w.file == file) return &w;
-    return nullptr;
-}
-
-void forget_write(FILE* file)
+// Takes the file being written out of the list; nullptr for a file opened for reading.
+std::unique_ptr<Os_Safe_File> take_write(FILE* file)
 {
     for (size_t i = 0; i < write_files.size(); ++i)
-        if (write_files[i].file == file) {
+        if (write_files[i]->file() == file) {
+            std::unique_ptr<Os_Safe_File> w = std::move(write_files[i]);
             write_files.erase(write_files.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
+            return w;
         }
+    return nullptr;
 }
 
 void reset_for_open()
@@ -106,22 +97,10 @@ FILE* IO_Open_Read(const char* name)
 FILE* IO_Open_Write(const char* name)
 {
     if (!name || !*name) return nullptr;
-    std::string temp = std::string(name) + ".XXXXXX";
-    std::vector<char> pattern(temp.begin(), temp.end());
-    pattern.push_back(0);
-    int fd = mkstemp(pattern.data());
-    if (fd < 0) return nullptr;
-    // mkstemp makes the file private; a save game gets the ordinary permissions.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* f = fdopen(fd, "w+b");
-    if (!f) {
-        close(fd);
-        unlink(pattern.data());
-        return nullptr;
-    }
-    write_files.push_back({f, pattern.data(), name});
+    auto w = std::make_unique<Os_Safe_File>(name);
+    if (!w->ok()) return nullptr;
+    FILE* f = w->file();
+    write_files.push_back(std::move(w));
     reset_for_open();
     return f;
 }
@@ -133,26 +112,17 @@ FILE* IO_Close(FILE* file)
         closed_by_stream = nullptr;
         return nullptr;
     }
-    Write_File* w = find_write(file);
+    std::unique_ptr<Os_Safe_File> w = take_write(file);
     if (!w) {
         std::fclose(file);
         return nullptr;
     }
-    Write_File done = *w;
-    forget_write(file);
-    bool ok = std::fflush(file) == 0;
-    ok = fsync(fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
     // An incomplete file never replaces the old one.
     if (strom.error) {
-        unlink(done.temp_name.c_str());
+        w->discard();
         return nullptr;
     }
-    if (ok) ok = std::rename(done.temp_name.c_str(), done.final_name.c_str()) == 0;
-    if (!ok) {
-        unlink(done.temp_name.c_str());
-        IO_Transfer_Error();
-    }
+    if (!w->commit()) IO_Transfer_Error();
     return nullptr;
 }
 
@@ -332,7 +302,7 @@ void IO_Transfer_Error()
     if (strom.error) return;
     W32_Win_Error_Box("%s", IO_TEXT_TRANSFER);
     // The half-written files must not be left behind; the old saves stay as they were.
-    for (auto& w : write_files) unlink(w.temp_name.c_str());
+    for (auto& w : write_files) w->remove_temp();
     if (exit_hook) {
         exit_hook(1);
         strom.error = 1;

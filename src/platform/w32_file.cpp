@@ -1,5 +1,6 @@
 #include "platform/w32_file.h"
 
+#include "os/os_file.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
 
@@ -8,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <string>
 
@@ -34,20 +34,6 @@ int open_locked(const char* name, int flags, bool truncate, int lock)
     }
     return fd;
 }
-
-bool full_write(int fd, const unsigned char* p, size_t n)
-{
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
-
-std::atomic<unsigned> temp_counter{0};
 
 } // namespace
 
@@ -199,15 +185,7 @@ void* IO_Load_File(const char* name, size_t* size)
 int IO_Save_File(const char* name, const void* block, size_t size)
 {
     if (!name || !*name || (!block && size > 0)) return 0;
-    std::string tmp = std::string(name) + ".tmp" + std::to_string(::getpid()) + "_" +
-                      std::to_string(temp_counter.fetch_add(1));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return 0;
-    bool ok = full_write(fd, static_cast<const unsigned char*>(block), size) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(tmp.c_str(), name) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok ? 1 : 0;
+    return Os_File_Write_Safely(name, block, size) ? 1 : 0;
 }
 
 long Sys_File_Size(const char* name)

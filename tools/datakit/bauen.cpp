@@ -10,6 +10,7 @@
 #include "gfx/resdateien.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
+#include "os/os_file.h"
 #include "platform/w32_memory.h"
 
 #include <sys/stat.h>
@@ -136,12 +137,7 @@ struct Bau {
 
 bool datei_schreiben(const std::string& pfad, const std::vector<uint8_t>& d)
 {
-    std::string tmp = pfad + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(d.data(), 1, d.size(), f) == d.size();
-    ok = std::fclose(f) == 0 && ok;
-    return ok && std::rename(tmp.c_str(), pfad.c_str()) == 0;
+    return Os_File_Write_Safely(pfad, d.data(), d.size());
 }
 
 void menue_res(Bau& b)

@@ -40,3 +40,11 @@ void Spielfeld_Set_Fast(int an) { schnell = an ? 1 : 0; }
 int Spielfeld_Get_Fast() { return schnell; }
 int Spielfeld_Wiederholung_Start(void*) { return 0; }
 void Spielfeld_Wiederholung_Stopp(void*) {}
+
+// No match is ever shown yet: nothing to list, draw or free, and the view stays off.
+void Spielfeld_Anzeige_Liste_Leeren() {}
+void Spielfeld_Anzeige_Zeichnen() {}
+int Spielfeld_Ansicht_Ist_An() { return 0; }
+void Spielfeld_Beenden() {}
+// Players learn attributes only in matches of the engine; no counter runs yet.
+void Spielfeld_Team_Trainingszaehler_Loeschen(int) {}

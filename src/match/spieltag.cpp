@@ -3,26 +3,18 @@
 #include "club/spieler.h"
 #include "club/team.h"
 
+#include <algorithm>
+#include <vector>
+
 void Spieltag_Server_Team_Bereit(int team) { Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, OR_FLAG); }
 
-// Until the season draws up its fixtures, a club's next match is at home against the
-// next ordinary club of its country in the clubs file.
-int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* slot, int* wettbewerb)
+// No fixtures are drawn up yet: no club has an opponent.
+int Spieltag_Get_Gegner(int, int* seite, int* wichtigkeit, int* slot, int* wettbewerb)
 {
     if (seite) *seite = -1;
     if (wichtigkeit) *wichtigkeit = 0;
     if (slot) *slot = -1;
     if (wettbewerb) *wettbewerb = -1;
-    const int n = Team_Globale.anzahl_vereinsteams;
-    if (!Team_Fix_Array || team < 0 || team >= n) return -1;
-    const int nation = Team_Fix_Array[team].nation;
-    for (int k = 1; k < n; ++k) {
-        const int t = (team + k) % n;
-        if (t == Team_Globale.transfermarkt_team || Team_Fix_Array[t].nation != nation || !Team_Ist_Normal(t, 0x40))
-            continue;
-        if (seite) *seite = 0;
-        return t;
-    }
     return -1;
 }
 
@@ -31,3 +23,34 @@ int Spieltag_Spielt_Heute(int) { return 0; }
 
 // A client has nothing to announce until the network game exists.
 void Spieltag_Client_Bereit_Melden() {}
+
+// Until the fixtures exist, the day's table holds one stand-in entry for every human
+// club: its day's business, which the calendar waits for until the managers' round is
+// over and which is processed as soon as the day's matches start. So every day gives
+// the human managers one turn, as a match day will.
+namespace {
+std::vector<int> offen;
+}
+
+void Spieltag_Init() { offen.clear(); }
+void Spieltag_Beenden() { offen.clear(); }
+
+void Spieltag_Neuer_Tag()
+{
+    offen.clear();
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
+        if (Team_Hat_Manager(t)) offen.push_back(t);
+}
+
+int Spieltag_Run() { return 0; }
+int Spieltag_Spiele_Offen() { return offen.empty() ? 0 : 1; }
+void Spieltag_Spiele_Starten() { offen.clear(); }
+int Spieltag_Team_Spielbereit(int) { return 0; }
+
+int Spieltag_Team_Hat_Offenes_Spiel(int team)
+{
+    return std::find(offen.begin(), offen.end(), team) != offen.end() ? 1 : 0;
+}
+
+void Spieltag_Ankuendigung_Setzen(int) {}
+int Spieltag_Client_Kein_Spiel() { return 1; }

@@ -1,201 +1,1275 @@
 #include "season/kalender.h"
 
+#include "club/attribut.h"
 #include "club/bank.h"
 #include "club/global.h"
 #include "club/manager.h"
+#include "club/nachspiel.h"
 #include "club/spieler.h"
-#include "club/spielerconfig.h"
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamaufbau.h"
-#include "club/teamconfig.h"
+#include "club/teamdaten.h"
+#include "club/teamspieler.h"
+#include "club/werbung.h"
+#include "gfx/gesicht.h"
+#include "gfx/blit.h"
+#include "gfx/gfx.h"
+#include "gfx/rastport.h"
+#include "gfx/resf.h"
+#include "match/spielfeld.h"
+#include "match/spieltag.h"
+#include "matchview/spielankuendigung.h"
 #include "menu/eingabefeld.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
-#include "os/os_clock.h"
-#include "os/os_text.h"
+#include "net/netzwerk.h"
+#include "net/spielstart.h"
 #include "platform/app.h"
-#include "platform/msg.h"
+#include "platform/bink.h"
+#include "platform/sortmisch.h"
 #include "platform/sound.h"
 #include "platform/util.h"
+#include "platform/w32_registry.h"
 #include "platform/w32_win.h"
+#include "screens/einsetzen_1.h"
+#include "season/ereignis.h"
+#include "season/news.h"
+#include "season/rangliste.h"
+#include "season/richter.h"
+#include "season/spielstand.h"
+#include "season/statistik.h"
+#include "season/wettbewerb.h"
+#include "os/os_clock.h"
+#include "os/os_text.h"
+#include "platform/io.h"
+#include "platform/msg.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
+
+// ---- dates -----------------------------------------------------------------------------
+//
+// Day 0 is 3 July of the start year; every date shown anywhere comes from a day number.
+// The conversion runs over a count of days since 1 March of year 0 of the proleptic
+// Gregorian calendar, so it costs the same for every day, back or forth, and the weekday
+// is the real one of the date whatever the start year.
 
 namespace {
+
+constexpr std::array<uint8_t, 12> MONATSLAENGEN = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 bool initialisiert = false;
+int startjahr = KALENDER_STARTJAHR_VORGABE;
+Kalender_Daten daten;
+// February follows the year the last conversion dealt with; saved with the calendar.
+std::array<uint8_t, 12> monatslaengen = MONATSLAENGEN;
+Datum ergebnisse[2];
+int ergebnis_nr = 0;
+Datum heute_kopie;
+int kalender_liste[200];
+int kalender_liste_anzahl = 0;
 
-// A new game's world: the bank and stadium modules, the global parameters, the clubs, their players,
-// then every club set up from its players.
-void spielwelt_laden()
+bool schaltjahr(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
+
+int64_t boden_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Days from 1 January 1970 to the date (negative before it).
+int64_t tage_seit_1970(int64_t j, int m, int t)
 {
+    j -= m <= 2;
+    const int64_t era = boden_div(j, 400);
+    const int64_t jde = j - era * 400;
+    const int64_t tdj = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t - 1;
+    const int64_t tde = jde * 365 + jde / 4 - jde / 100 + tdj;
+    return era * 146097 + tde - 719468;
+}
+
+void datum_aus_tagen(int64_t z, int* j, int* m, int* t)
+{
+    z += 719468;
+    const int64_t era = boden_div(z, 146097);
+    const int64_t tde = z - era * 146097;
+    const int64_t jde = (tde - tde / 1460 + tde / 36524 - tde / 146096) / 365;
+    const int64_t tdj = tde - (365 * jde + jde / 4 - jde / 100);
+    const int64_t mp = (5 * tdj + 2) / 153;
+    *t = static_cast<int>(tdj - (153 * mp + 2) / 5 + 1);
+    *m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    *j = static_cast<int>(jde + era * 400 + (*m <= 2));
+}
+
+int64_t tag_null() { return tage_seit_1970(startjahr, 7, 3); }
+
+// 1 January 1970 was a Thursday (index 4, Sunday being 0).
+int wochentag_von(int64_t tage) { return static_cast<int>(((tage + 4) % 7 + 7) % 7); }
+
+const char* kalender_text(int n)
+{
+    const char* t = Screen_Texte[TEXT_KALENDER_SCREEN][n];
+    return t ? t : "";
+}
+
+void kopiere(char* ziel, size_t groesse, const char* quelle, size_t hoechstens)
+{
+    const size_t n = std::min({std::strlen(quelle), hoechstens, groesse - 1});
+    std::memcpy(ziel, quelle, n);
+    ziel[n] = 0;
+}
+
+// A template after its "#": d day, m month name, n month number, w weekday, y year.
+void nach_vorlage(char* ziel, size_t groesse, const char* vorlage, const Datum& d)
+{
+    size_t pos = 0;
+    auto anhaengen = [&](const char* s) {
+        for (; *s && pos + 1 < groesse; ++s) ziel[pos++] = *s;
+    };
+    char zahl[16];
+    for (const char* c = vorlage; *c; ++c) {
+        switch (*c) {
+        case 'd': std::snprintf(zahl, sizeof zahl, "%d", d.tag); anhaengen(zahl); break;
+        case 'n': std::snprintf(zahl, sizeof zahl, "%d", d.monat); anhaengen(zahl); break;
+        case 'y': std::snprintf(zahl, sizeof zahl, "%d", d.jahr); anhaengen(zahl); break;
+        case 'm': anhaengen(d.monat_name); break;
+        case 'w': anhaengen(d.wochentag_name); break;
+        default:
+            if (pos + 1 < groesse) ziel[pos++] = *c;
+        }
+    }
+    ziel[pos] = 0;
+}
+
+void texte_machen(Datum& d, int mit_wochentag)
+{
+    kopiere(d.wochentag_name, sizeof d.wochentag_name, kalender_text(d.wochentag), 14);
+    kopiere(d.monat_name, sizeof d.monat_name, kalender_text(6 + d.monat), 14);
+    const char* vorlage = kalender_text(21);
+    if (vorlage[0] == '#') {
+        const int n = mit_wochentag ? 21 : 23;
+        const char* lang = kalender_text(n);
+        const char* kurz = kalender_text(n + 1);
+        nach_vorlage(d.text_lang, sizeof d.text_lang, lang[0] == '#' ? lang + 1 : lang, d);
+        nach_vorlage(d.text_kurz, sizeof d.text_kurz, kurz[0] == '#' ? kurz + 1 : kurz, d);
+    } else if (mit_wochentag) {
+        std::snprintf(d.text_lang, sizeof d.text_lang, "%s, %d.%s %d", d.wochentag_name, d.tag, d.monat_name, d.jahr);
+        std::snprintf(d.text_kurz, sizeof d.text_kurz, "%s, %d.%d.%d", d.wochentag_name, d.tag, d.monat, d.jahr);
+    } else {
+        std::snprintf(d.text_lang, sizeof d.text_lang, "%d.%s %d", d.tag, d.monat_name, d.jahr);
+        std::snprintf(d.text_kurz, sizeof d.text_kurz, "%d.%d.%d", d.tag, d.monat, d.jahr);
+    }
+}
+
+void datum_berechnen(Datum& d, int tag)
+{
+    std::memset(&d, 0, sizeof d);
+    const int64_t z = tag_null() + tag;
+    int j = 0, m = 0, t = 0;
+    datum_aus_tagen(z, &j, &m, &t);
+    d.tag_nummer = tag;
+    d.tag = t;
+    d.monat = m;
+    d.jahr = j;
+    d.wochentag = wochentag_von(z);
+    d.schalt = (m >= 7 && schaltjahr(j + 1)) ? 1 : 0;
+    monatslaengen[1] = schaltjahr(j) ? 29 : 28;
+}
+
+void bloecke_leeren()
+{
+    std::memset(daten.spieltage, 0, sizeof daten.spieltage);
+    std::fill(std::begin(daten.tag_besitzer), std::end(daten.tag_besitzer), -1);
+    daten.slot_zaehler = 0;
+}
+
+int saisontag_von(int tag) { return tag > KALENDER_SAISONTAGE - 1 ? tag - daten.saisonstart : tag; }
+
+} // namespace
+
+int Kalender_Set_Startjahr(int jahr)
+{
+    startjahr = (jahr < 2000 || jahr > 2050) ? KALENDER_STARTJAHR_VORGABE : jahr;
+    return startjahr;
+}
+
+int Kalender_Get_Startjahr() { return startjahr; }
+
+Datum* Kalender_Tag_Zu_Datum(int tag, int mit_wochentag)
+{
+    Datum& d = ergebnisse[ergebnis_nr];
+    ergebnis_nr ^= 1;
+    if (tag == -1) tag = daten.datum.tag_nummer;
+    if (initialisiert && tag == daten.datum.tag_nummer)
+        d = daten.datum;
+    else
+        datum_berechnen(d, tag);
+    texte_machen(d, mit_wochentag);
+    return &d;
+}
+
+int Kalender_Datum_Zu_Tag(int tag, int monat, int jahr)
+{
+    if (monat < 1 || monat > 12 || tag < 1) return -1;
+    const int laenge = MONATSLAENGEN[monat - 1] + (monat == 2 && schaltjahr(jahr) ? 1 : 0);
+    if (tag > laenge) return -1;
+    const int64_t n = tage_seit_1970(jahr, monat, tag) - tag_null();
+    if (n < 0) return 0;
+    return n > 0x7fffffff ? -1 : static_cast<int>(n);
+}
+
+const char* Kalender_Datum_Text(int tag, int mit_wochentag)
+{
+    return Msg_Format("%s", Kalender_Tag_Zu_Datum(tag, mit_wochentag)->text_lang);
+}
+
+const char* Kalender_Datum_Text_Kurz(int tag, int mit_wochentag)
+{
+    return Msg_Format("%s", Kalender_Tag_Zu_Datum(tag, mit_wochentag)->text_kurz);
+}
+
+const char* Kalender_Wochentag_Text(int index) { return kalender_text(((index % 7) + 7) % 7); }
+
+void Kalender_Wochentag_Verschieben(Datum* datum, int tage)
+{
+    if (!datum) return;
+    datum->wochentag = ((datum->wochentag + tage) % 7 + 7) % 7;
+}
+
+void Kalender_Init(const Datum* datum)
+{
+    bloecke_leeren();
+    if (datum) {
+        daten.datum = *datum;
+    } else {
+        // A new game: the first season starts on day 0.
+        daten.datum.tag_nummer = -1;
+        datum_berechnen(daten.datum, 0);
+        texte_machen(daten.datum, 1);
+        daten.saisonstart = 0;
+        daten.saisonstart_wochentag = daten.datum.wochentag;
+        daten.saison = 0;
+    }
+    initialisiert = true;
+}
+
+namespace {
+Rastport* ziffern = nullptr;
+}
+
+void Kalender_Free()
+{
+    ziffern = Rastport_Befreien(ziffern);
+    initialisiert = false;
+}
+int Kalender_Ist_Init() { return initialisiert ? 1 : 0; }
+
+int Kalender_Get_Tag() { return initialisiert ? daten.datum.tag_nummer : 0; }
+int Kalender_Get_Saisonstart() { return initialisiert ? daten.saisonstart : 0; }
+int Kalender_Get_Saison() { return initialisiert ? daten.saison : 0; }
+
+Datum* Kalender_Get_Datum()
+{
+    heute_kopie = daten.datum;
+    return &heute_kopie;
+}
+
+Kalender_Daten* Kalender_Get_Daten() { return initialisiert ? &daten : nullptr; }
+
+void Kalender_Set_Tag(int tag)
+{
+    if (!initialisiert) Kalender_Init(nullptr);
+    datum_berechnen(daten.datum, tag);
+    texte_machen(daten.datum, 1);
+}
+
+void Kalender_Set_Saison(int saison)
+{
+    if (!initialisiert) Kalender_Init(nullptr);
+    daten.saison = saison;
+}
+
+// ---- calendar slots ----------------------------------------------------------------------
+
+int Kalender_Neue_Id()
+{
+    if (!initialisiert) return -1;
+    // Past slot 223 a bit would land beyond the day table.
+    if (daten.slot_zaehler < 0 || daten.slot_zaehler >= KALENDER_SLOTS) {
+        Msg_Debug("Kalender_Neue_Id: Kalender voll (%d Slots)!", daten.slot_zaehler);
+        return -1;
+    }
+    return daten.slot_zaehler++;
+}
+
+int Kalender_Setze_Spieltag(int tag, int slot, int besitzer)
+{
+    if (!initialisiert) return 0;
+    tag = saisontag_von(tag);
+    if (tag < 0 || tag >= KALENDER_SAISONTAGE || slot < 0 || slot >= KALENDER_SLOTS) {
+        Msg_Debug("Kalender_Setze_Spieltag: Tag %d oder Slot %d ungueltig!", tag, slot);
+        return 0;
+    }
+    int32_t& wort = daten.spieltage[slot / 32][tag];
+    if (wort != 0 && besitzer != -1 && besitzer != daten.tag_besitzer[tag]) return 0;
+    wort = static_cast<int32_t>(static_cast<uint32_t>(wort) | (1u << (slot % 32)));
+    if (besitzer != -1) daten.tag_besitzer[tag] = besitzer;
+    return 1;
+}
+
+int Kalender_Spieltag_Eintragen(int tag, int slot, int besitzer) { return Kalender_Setze_Spieltag(tag, slot, besitzer); }
+
+int Kalender_Get_Tag_Besitzer(int saisontag)
+{
+    if (!initialisiert || saisontag <= 0 || saisontag >= KALENDER_SAISONTAGE) return -1;
+    return daten.tag_besitzer[saisontag];
+}
+
+int Kalender_Slot_Am_Tag(int saisontag, int slot)
+{
+    if (!initialisiert || saisontag < 0 || saisontag >= KALENDER_SAISONTAGE || slot < 0 || slot >= KALENDER_SLOTS)
+        return 0;
+    return (static_cast<uint32_t>(daten.spieltage[slot / 32][saisontag]) >> (slot % 32)) & 1u;
+}
+
+// ---- save block ------------------------------------------------------------------------------
+
+namespace {
+
+// What the loop, the turns and the actions keep in the save block beside the calendar.
+struct Kalender_Lauf {
+    uint8_t steuer[7] = {0, 0, 0, 0, 0, 0, 0};
+    int32_t runmodus = 20;
+    int32_t runde_offen = 1;
+    int32_t zug_index = 0;
+    int32_t zug_anzahl = 0;
+    uint32_t zug_start = 0;
+    std::array<int32_t, KALENDER_ZUG_MAX> reihenfolge{};
+};
+Kalender_Lauf lauf;
+
+constexpr int STEUER_LADEN = 0;
+constexpr int STEUER_SPEICHERN = 1;
+constexpr int STEUER_MARKE = 2;
+constexpr int STEUER_VERWERFEN = 3;
+constexpr int STEUER_MARKE_4 = 4;
+constexpr int STEUER_TASTE = 5;
+constexpr int STEUER_TAGESLAUF = 6;
+
+bool runmodus_bekannt(int m) { return m == 0 || m == 1 || m == 17 || m == 18 || (m >= 20 && m <= 24); }
+
+uint32_t jetzt_ms() { return Os_Millis(); }
+
+// A block from a save game or a peer holds together: today's date is the one its day
+// number gives, the season frame lies before it, the counters stay in their ranges.
+bool block_gueltig(const Kalender_Daten& k, const Kalender_Lauf& l, const std::array<uint8_t, 12>& ml)
+{
+    const Datum& d = k.datum;
+    if (d.tag_nummer < 0 || k.saisonstart < 0 || k.saisonstart > d.tag_nummer ||
+        d.tag_nummer - k.saisonstart >= KALENDER_SAISONTAGE || k.saison < 0)
+        return false;
+    Datum soll;
+    datum_berechnen(soll, d.tag_nummer);
+    if (soll.tag != d.tag || soll.monat != d.monat || soll.jahr != d.jahr || soll.wochentag != d.wochentag)
+        return false;
+    Datum start;
+    datum_berechnen(start, k.saisonstart);
+    if (start.wochentag != k.saisonstart_wochentag) return false;
+    if (k.slot_zaehler < 0 || k.slot_zaehler > KALENDER_SLOTS) return false;
+    for (int32_t b : k.tag_besitzer)
+        if (b < -1) return false;
+    if (l.steuer[STEUER_LADEN] > 10 || l.steuer[STEUER_SPEICHERN] > 10) return false;
+    if (!runmodus_bekannt(l.runmodus) || l.runmodus == 20 || l.runmodus == 21) return false;
+    if (l.runde_offen != 0 && l.runde_offen != 1) return false;
+    if (l.zug_anzahl < 0 || l.zug_anzahl > KALENDER_ZUG_MAX || l.zug_index < 0 || l.zug_index > l.zug_anzahl)
+        return false;
+    for (int i = 0; i < l.zug_anzahl; ++i)
+        if (l.reihenfolge[i] < 0 || l.reihenfolge[i] >= TEAM_MAX_ANZAHL) return false;
+    for (int m = 0; m < 12; ++m)
+        if (ml[m] != MONATSLAENGEN[m] && !(m == 1 && ml[m] == 29)) return false;
+    return true;
+}
+
+} // namespace
+
+int Kalender_Speichern(FILE* stream)
+{
+    if (!initialisiert || !stream) return 0;
+    const int32_t werte[2] = {lauf.runmodus, lauf.runde_offen};
+    const int32_t zug[3] = {lauf.zug_index, lauf.zug_anzahl, static_cast<int32_t>(jetzt_ms() - lauf.zug_start)};
+    return IO_Write(stream, &daten, sizeof daten) && IO_Write(stream, lauf.steuer, sizeof lauf.steuer) &&
+           IO_Write(stream, werte, sizeof werte) && IO_Write(stream, monatslaengen.data(), 12) &&
+           IO_Write(stream, zug, sizeof zug) &&
+           IO_Write_Packed(stream, lauf.reihenfolge.data(), sizeof(int32_t) * KALENDER_ZUG_MAX);
+}
+
+int Kalender_Laden(FILE* stream)
+{
+    if (!initialisiert || !stream) return 0;
+    Kalender_Daten k;
+    Kalender_Lauf l;
+    std::array<uint8_t, 12> ml{};
+    int32_t werte[2] = {0, 0};
+    int32_t zug[3] = {0, 0, 0};
+    if (!IO_Read(stream, &k, sizeof k) || !IO_Read(stream, l.steuer, sizeof l.steuer) ||
+        !IO_Read(stream, werte, sizeof werte) || !IO_Read(stream, ml.data(), 12) || !IO_Read(stream, zug, sizeof zug) ||
+        !IO_Read_Packed(stream, l.reihenfolge.data(), sizeof(int32_t) * KALENDER_ZUG_MAX))
+        return 0;
+    l.runmodus = werte[0];
+    l.runde_offen = werte[1];
+    l.zug_index = zug[0];
+    l.zug_anzahl = zug[1];
+    if (!block_gueltig(k, l, ml)) {
+        Msg_Debug("Kalender_Laden: Kalenderblock defekt (Tag %d, Saisonstart %d, Runmodus %d)!", k.datum.tag_nummer,
+                  k.saisonstart, l.runmodus);
+        return 0;
+    }
+    // Texts are made anew: a file may hold anything in them.
+    datum_berechnen(k.datum, k.datum.tag_nummer);
+    texte_machen(k.datum, 1);
+    daten = k;
+    monatslaengen = ml;
+    l.zug_start = jetzt_ms() - static_cast<uint32_t>(zug[2]);
+    lauf = l;
+    return 1;
+}
+
+int Kalender_Get_Wettbewerbe(int saisontag, int in_aufrufer, int* liste)
+{
+    if (!initialisiert) return 0;
+    if (saisontag == -1) saisontag = daten.datum.tag_nummer - daten.saisonstart;
+    if (saisontag < 0 || saisontag >= KALENDER_SAISONTAGE) return 0;
+    if (!in_aufrufer) kalender_liste_anzahl = 0;
+    int n = 0;
+    for (int slot = 0; slot < KALENDER_SLOTS; ++slot) {
+        if (!Kalender_Slot_Am_Tag(saisontag, slot)) continue;
+        const int w = Wettbewerb_Nach_Kalender_Id(slot);
+        if (w < 0) continue;
+        for (int g = Wettbewerb_Erste_Gruppe(w); g >= 0 && n < 200; g = Wettbewerb_Naechste_Gruppe(g)) {
+            if (!in_aufrufer)
+                kalender_liste[kalender_liste_anzahl++] = g;
+            else if (liste)
+                liste[n] = g;
+            ++n;
+        }
+    }
+    return n;
+}
+
+// ---- the game-state loop -------------------------------------------------------------------
+
+namespace {
+
+constexpr int RM_NEUER_TAG = 0;
+constexpr int RM_TAG = 1;
+constexpr int RM_ERGEBNISSE = 17;
+constexpr int RM_TABELLE = 18;
+constexpr int RM_NEUES_SPIEL = 20;
+constexpr int RM_ENDE = 21;
+constexpr int RM_ANKUENDIGUNG = 22;
+constexpr int RM_STARTSCREEN = 23;
+constexpr int RM_SIEGER = 24;
+
+constexpr int ICON_STATUSZEILE = 707;
+constexpr int ICON_ANKUENDIGUNG = 708;
+constexpr int ICON_VIDEO_PAUSE = 715;
+
+int schnelllauf = 0;
+int spiel_fast = 1;
+int autopilot = 0;
+int ohne_spielgrafik = 0;
+int zugzeit_eingefroren = 0;
+int fast_kopie = 0;
+uint32_t jetzt = 0;
+uint32_t letzte_musik = 0;
+uint32_t letzter_richter = 0;
+uint32_t letzte_mausbewegung = 0;
+int maus_x = -1;
+int maus_y = -1;
+int news_pruefen = 1;
+int vor_spiel = 1;
+int menues_gezeigt = 0;
+int ohne_spiel = 0;
+
+uint8_t& tageslauf() { return lauf.steuer[STEUER_TAGESLAUF]; }
+
+void flags_setzen()
+{
+    news_pruefen = 1;
+    vor_spiel = 1;
+}
+
+int team_anzahl() { return Team_Globale.anzahl_teams; }
+
+bool vom_client_gesteuert(int team) { return (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0; }
+
+void aktives_team_setzen(int team)
+{
+    Team_Globale.aktives_team = team;
+    if (Netzwerk_Modus == 2) Internet_Sitzung.server_team = team;
+}
+
+// A day stops the automatic day advance when competitions play on it. While no
+// competition holds a calendar slot this season (the competitions are not set up), every
+// day counts as one, so that the human managers get their turn each day.
+bool heute_spieltag()
+{
+    if (Kalender_Get_Wettbewerbe(-1, 0, nullptr) > 0) return true;
+    return daten.slot_zaehler == 0;
+}
+
+void spieltag_ticks(int pfad_menues)
+{
+    schnelllauf = 1;
+    Spielfeld_Anzeige_Liste_Leeren();
+    const int gelaufen = Spieltag_Run();
+    if (gelaufen && (spiel_fast || schnelllauf == 1)) {
+        if (pfad_menues) {
+            Spieltag_Run();
+            const int mx = App_Mouse_X(), my = App_Mouse_Y();
+            if (mx == maus_x && my == maus_y) {
+                int idle = static_cast<int>((jetzt - letzte_mausbewegung) / 100);
+                if (idle < 3) idle = 0;
+                if (idle > 30) idle = 30;
+                if (idle != 0)
+                    for (int i = 0; i < idle + 20 * schnelllauf + 20; ++i) Spieltag_Run();
+            } else {
+                maus_x = mx;
+                maus_y = my;
+                letzte_mausbewegung = jetzt;
+            }
+        } else {
+            for (int i = 0; i < 20 * spiel_fast + 20 * schnelllauf + 20; ++i) Spieltag_Run();
+        }
+    }
+    if (gelaufen)
+        Spielfeld_Anzeige_Zeichnen();
+    else
+        Sound_Musik_Sperren(0);
+    Util_Debug_Mouse_Overlay(-1);
+}
+
+void zustand_neuer_tag()
+{
+    Kalender_Tag_Starten();
+    Kalender_Starte_Zugzeit();
+}
+
+void menues_laufen()
+{
+    Menue_Hintergrund_Video(1, 0);
+    menues_gezeigt = 1;
+    if (lauf.zug_index >= lauf.zug_anzahl) {
+        Kalender_Neue_Runde();
+        Menue_Aktiven_Manager_Setzen(Team_Globale.aktives_team);
+        Menue_Manager_Screen_Oeffnen();
+        Kalender_Starte_Zugzeit();
+        lauf.runde_offen = 1;
+    }
+    Menue_Screen_Frame();
+    Bink_PauseAll(Menue_Screen_Icon_Ist_Vorhanden(ICON_VIDEO_PAUSE) ? 1 : 0);
+    if (Menue_Ist_Modal()) {
+        menues_gezeigt = 0;
+        Menue_Hintergrund_Video(-1, 1);
+    }
+    if (!Menue_Screen_Icon_Ist_Vorhanden(ICON_ANKUENDIGUNG)) Menue_Hintergrund_Video(-1, 1);
+    Kalender_Zeichne_Zugzeit();
+    Kalender_Pruefe_Zugzeit();
+    if (jetzt - letzter_richter > 5000) {
+        Richter_Pruefe_Anfragen();
+        letzter_richter = jetzt;
+        flags_setzen();
+    }
+    if (news_pruefen) {
+        const int team = Team_Globale.aktives_team;
+        if (vor_spiel && !Menue_Ist_Modal()) {
+            if (!(team >= 0 && Spieltag_Spielt_Heute(team) && Spielankuendigung_Starten(0, 5000, 1))) vor_spiel = 0;
+        }
+        if (!vor_spiel && !News_Zeige_Neue(team)) {
+            news_pruefen = 0;
+            letzter_richter = jetzt;
+        }
+    }
+}
+
+void zustand_tag()
+{
+    SortMisch_Zufall(0, 1);
+    if (Netzwerk_Modus == 2) {
+        int zeilen = 0;
+        Team_Internet_Server_Send_Startteams(Mitspieler_Tabelle, &zeilen);
+    }
+    int pfad_menues = 0;
+    if (tageslauf() == 1 || Kalender_Pruefe_Spieltag()) {
+        Kalender_Starte_Zugzeit();
+    } else if (Spielankuendigung_Ablauf(jetzt) != 0 || (!Spielankuendigung_Buffer_Leer() && !Menue_Ist_Modal())) {
+        Kalender_Starte_Zugzeit();
+        vor_spiel = 0;
+        lauf.runmodus = RM_ANKUENDIGUNG;
+        Bink_PauseAll(1);
+    } else {
+        pfad_menues = 1;
+        menues_laufen();
+    }
+    spieltag_ticks(pfad_menues);
+}
+
+void zustand_ergebnisse()
+{
+    if (Spielankuendigung_Ergebnisfenster_Offen()) {
+        Menue_Screen_Frame();
+        menues_gezeigt = 1;
+    } else {
+        flags_setzen();
+        lauf.runmodus = RM_TAG;
+    }
+}
+
+void module_anlegen()
+{
+    Ereignis_Init();
+    News_Init();
+    Wettbewerb_Anlegen();
     Bank_Init();
-    Stadion_Init();
-    Global_Config_Lesen();
-    if (W32_Win_Quit_Status != 0) return;
-    if (!Team(0)) {
-        Msg_Debug("Kalender: Vereine nicht geladen!");
-        return;
-    }
-    bool anzahl_ok = true;
-    if (!Spieler(0, -1, false, &anzahl_ok)) Msg_Debug("%s", "Kalender: Spieler nicht vollständig geladen!"_cp);
-    if (Spieler_Anzahl > 0) Team_Nach_Spieler(0);
-}
-Kalender_Laden_Fn spielwelt = spielwelt_laden;
-bool beendet = false;
-uint32_t letzter_musik_schritt = 0;
-
-// Until the start screen and the new-game wizard exist, a loaded world becomes a game
-// for one human manager at the first ordinary club of the clubs file.
-constexpr const char* MANAGER_NAME_VORGABE = "Heiner Brandt";
-constexpr int STARTKAPITAL = 5000000;
-int mensch = -1;
-bool naechster_zug = false;
-
-void spiel_starten()
-{
-    if (!Team_Ist_Initialisiert()) return;
-    for (int t = 0; t < Team_Globale.anzahl_vereinsteams && mensch < 0; ++t)
-        if (t != Team_Globale.transfermarkt_team && Team_Ist_Normal(t, 0x40)) mensch = t;
-    if (mensch < 0) {
-        Msg_Debug("Kalender: kein Verein fuer den Manager!");
-        return;
-    }
-    Manager_Neuer_Mitspieler(mensch, MANAGER_NAME_VORGABE, -1);
-    Bank_Konto_Eroeffnen(mensch, STARTKAPITAL, 0);
     Menue_Init();
-    Menue_Registry.zug_beendet = 0;
-    Menue_Manager_Zug_Starten(mensch, 0);
+    Spieltag_Init();
+    Stadion_Init();
+    Werbung_Init();
+    Statistik_Init();
+    flags_setzen();
+    Global_Config_Lesen();
+    Global_Loesche_Testflag();
+    Team_Init_Ein_Team();
+}
+Kalender_Neues_Spiel_Fn neues_spiel = module_anlegen;
+
+void zustand_neues_spiel()
+{
+    if (neues_spiel) neues_spiel();
+    Spielstart_Run(nullptr);
+    lauf.runmodus = RM_STARTSCREEN;
+    Sound_Musik_Start();
 }
 
-// A new day: with no fixtures to play yet, the next round of turns begins at once.
-void neuer_tag()
+void zustand_startscreen()
 {
-    naechster_zug = false;
-    Kalender_Set_Tag(Kalender_Get_Tag() + 1);
-    Menue_Registry.zug_beendet = 0;
-    Menue_Manager_Zug_Starten(mensch, 0);
+    int aus_cache = 0;
+    if (Spielstart_Run(&aus_cache)) {
+        lauf.runmodus = RM_NEUER_TAG;
+        if (Netzwerk_Modus == 0) Werbung_Neue_Angebote_Alle();
+        Kalender_Jedes_Jahr();
+        Team_Zusatzspeicher_Freigeben();
+        if (Netzwerk_Modus != 1) {
+            Team_Nach_Spieler(aus_cache);
+            Team_Alle_Aufstellungen_Bauen();
+        }
+        Rangliste_Init();
+        Kalender_Neue_Runde();
+        if (Netzwerk_Modus == 1) Kalender_Client_Team_Holen(Team_Globale.aktives_team);
+        Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
+        if (Netzwerk_Modus == 1) Team_Andere_User_Inaktiv();
+        lauf.zug_start = jetzt;
+    }
+    Menue_Screen_Frame();
+    Util_Debug_Mouse_Overlay(-1);
 }
+
+bool beendet = false;
+
+void zustand_ende()
+{
+    if (beendet) return;
+    beendet = true;
+    if (Netzwerk_Modus == 1) Internet_Client_Read(1029, "vi", nullptr, nullptr, -1);
+    Sound_Musik_Stop();
+    Statistik_Free();
+    Stadion_DeInit();
+    Spielfeld_Beenden();
+    Spieltag_Beenden();
+    Menue_Alles_Loeschen();
+    Bank_DeInit();
+    Wettbewerb_Free();
+    News_Free();
+    Spieler_Free();
+    Team_Freigeben(1);
+    Text_cfg_Befreien();
+    Ereignis_Free();
+    Rangliste_Free();
+    Msg_Close_Log();
+    Gfx_Textcache_Leeren();
+    Gesicht_Teile_Befreien();
+    Kalender_Free();
+    Eingabefeld_Beenden();
+    Sound_Effekte_Stop();
+    Sound_Musik_Stop();
+    App_Shutdown();
+    Util_End_Program("Ende");
 }
+
+void zustand_ankuendigung()
+{
+    Sound_Musik_Sperren(0);
+    const int ablauf = Spielankuendigung_Ablauf(jetzt);
+    if (ablauf == 0 && lauf.runmodus == RM_ANKUENDIGUNG && Spielankuendigung_Buffer_Leer()) {
+        lauf.runmodus = RM_TAG;
+        flags_setzen();
+        Sound_Effekte_Stop();
+        Kalender_Pruefe_Spieltag();
+    } else if (ablauf == 2) {
+        for (int i = 0; i < 40; ++i) Spieltag_Run();
+    }
+    Menue_Hintergrund_Video(-1, 1);
+    Kalender_Starte_Zugzeit();
+    Util_Debug_Mouse_Overlay(-1);
+}
+
+} // namespace
 
 int Kalender_Hauptschleife()
 {
-    App_Mouse_Poll();
-    if (!initialisiert) {
-        // The screens need their texts before anything else is set up.
-        initialisiert = true;
+    if (!initialisiert && !beendet) {
         Text_cfg_Init();
-        if (spielwelt) spielwelt();
-        spiel_starten();
+        Spieler_Init_Texte();
+        Kalender_Init(nullptr);
+    }
+    App_Mouse_Poll();
+    if (!initialisiert && !beendet) {
+        Msg_Debug("Kalender_Init misslungen!");
+        return -1;
     }
     if (W32_Win_Quit_Status != 0) {
         W32_Win_Quit_Status = 2;
-        if (!beendet) {
-            // End state: every module frees its data, then the platform closes down.
-            beendet = true;
-            Eingabefeld_Beenden();
-            if (mensch >= 0) Menue_Alles_Loeschen();
-            Text_cfg_Befreien();
-            Spieler_Free();
-            Team_Freigeben(1);
-            Stadion_DeInit();
-            Bank_DeInit();
-            Msg_Close_Log();
-            App_Shutdown();
-            Util_End_Program("Ende");
-        }
+        lauf.runmodus = RM_ENDE;
     }
-    if (!beendet) {
-        // The music's fades and ducking run on the wall clock, not on frames.
-        uint32_t jetzt = Os_Millis();
-        if (jetzt - letzter_musik_schritt > 500) {
+    if (lauf.runmodus != RM_ENDE) {
+        if (tageslauf() == 1) {
+            if (Spieltag_Spiele_Offen())
+                Spieltag_Spiele_Starten();
+            else if (!Spielankuendigung_Ergebnisfenster_Offen())
+                Kalender_Neuer_Tag();
+            if (heute_spieltag()) tageslauf() = 255;
+        }
+        if (IO_Input_Waiting(1) || lauf.steuer[STEUER_TASTE]) {
+            lauf.steuer[STEUER_TASTE] = 0;
+            const int z = IO_Get_Char();
+            if (lauf.runmodus != RM_NEUES_SPIEL) Kalender_Tastatur(z);
+        } else if (tageslauf() != 1) {
+            tageslauf() = 0;
+        }
+        App_Mouse_Buttons();
+        jetzt = Os_Millis();
+        if (jetzt - letzte_musik > 500) {
             Sound_Musik_Frame();
-            letzter_musik_schritt = jetzt;
+            letzte_musik = jetzt;
         }
-        if (mensch >= 0) {
-            if (naechster_zug) neuer_tag();
-            // The office corner plays while the manager works, paused under a dialog.
-            Menue_Hintergrund_Video(1, Menue_Ist_Modal());
-            Menue_Screen_Frame();
+        if (autopilot) {
+            if (App_Mouse_X() < 10) {
+                autopilot = 0;
+            } else if (Screen_Icon* s = Menue_Screen_Icon_Aus_Nummer(ICON_STATUSZEILE);
+                       s && Menue_Screen_Icon_Ist_Vorhanden(ICON_STATUSZEILE) && !(s->status & ICON_DEAKTIVIERT)) {
+                tageslauf() = 1;
+            }
         }
+        Menue_Hintergrund_Video(-1, 1);
+        menues_gezeigt = 0;
+    }
+    switch (lauf.runmodus) {
+    case RM_NEUER_TAG: zustand_neuer_tag(); break;
+    case RM_TAG: zustand_tag(); break;
+    case RM_ERGEBNISSE:
+    case RM_TABELLE:
+    case RM_SIEGER: zustand_ergebnisse(); break;
+    case RM_NEUES_SPIEL: zustand_neues_spiel(); break;
+    case RM_ENDE: zustand_ende(); break;
+    case RM_ANKUENDIGUNG: zustand_ankuendigung(); break;
+    case RM_STARTSCREEN: zustand_startscreen(); break;
+    default: break;
     }
     IO_Clear_Keys();
-    return 0;
+    return -1;
 }
+
+int Kalender_Get_Runmodus() { return lauf.runmodus; }
+void Kalender_Neues_Spiel_Setzen(Kalender_Neues_Spiel_Fn fn) { neues_spiel = fn; }
+void Kalender_Neues_Spiel_Zuruecksetzen() { neues_spiel = module_anlegen; }
+
+int Kalender_Set_Runmodus(int modus)
+{
+    if (!initialisiert) return 0;
+    if (modus != RM_ERGEBNISSE && modus != RM_TABELLE && modus != RM_SIEGER) {
+        Msg_Debug("%s", "Falscher Wert für Kalender_Set_Runmodus"_cp);
+        return 0;
+    }
+    lauf.runmodus = modus;
+    return 1;
+}
+
+int Kalender_Ist_Spielbetrieb() { return lauf.runmodus == RM_TAG ? 1 : 0; }
+int Kalender_Get_Spiel_Fast() { return spiel_fast; }
+void Kalender_Set_Spiel_Fast(int an) { spiel_fast = an ? 1 : 0; }
+int Kalender_Ist_Autopilot() { return autopilot; }
+void Kalender_Schnelllauf_Aus() { schnelllauf = 0; }
+int Kalender_Debug_Pause_Aktiv() { return 0; }
 
 void Kalender_Schleife_Zuruecksetzen()
 {
     initialisiert = false;
     beendet = false;
-    letzter_musik_schritt = 0;
-    mensch = -1;
-    naechster_zug = false;
+    lauf = Kalender_Lauf{};
+    daten = Kalender_Daten{};
+    monatslaengen = MONATSLAENGEN;
+    startjahr = KALENDER_STARTJAHR_VORGABE;
+    schnelllauf = 0;
+    spiel_fast = 1;
+    autopilot = 0;
+    ohne_spielgrafik = 0;
+    zugzeit_eingefroren = 0;
+    fast_kopie = 0;
+    letzte_musik = letzter_richter = letzte_mausbewegung = 0;
+    maus_x = maus_y = -1;
+    news_pruefen = vor_spiel = 1;
+    menues_gezeigt = 0;
+    ohne_spiel = 0;
+    Spielstart_Zuruecksetzen();
+    Spieltag_Init();
 }
 
-int Kalender_Debug_Pause_Aktiv() { return 0; }
+// ---- new day and season change ---------------------------------------------------------------
 
-void Kalender_Laden_Setzen(Kalender_Laden_Fn fn) { spielwelt = fn; }
-void Kalender_Laden_Zuruecksetzen() { spielwelt = spielwelt_laden; }
-
-namespace {
-int heute = 0;
-}
-
-int Kalender_Get_Tag() { return heute; }
-void Kalender_Set_Tag(int tag) { heute = tag; }
-
-namespace {
-int spielbetrieb = 0;
-int saison = 0;
-}
-
-// The season's run state is not driven yet: it is whatever was set.
-int Kalender_Ist_Spielbetrieb() { return spielbetrieb; }
-void Kalender_Set_Spielbetrieb(int an) { spielbetrieb = an ? 1 : 0; }
-
-// Nothing happens in the calendar when a human manager joins.
-void Kalender_Team_Neuer_Manager(int) {}
-int Kalender_Get_Saison() { return saison; }
-void Kalender_Set_Saison(int s) { saison = s; }
-
-// Action 6 ends the active manager's turn; the one manager's next turn starts on the
-// next pass, outside the click that ended this one.
-void Kalender_Aktion(int aktion, int)
+int Kalender_Tag_Starten()
 {
-    if (aktion == 6) naechster_zug = true;
+    const int ergebnis = Kalender_Neuer_Tag();
+    if (ergebnis || Kalender_Get_Tag() == 0) lauf.runmodus = RM_TAG;
+    return ergebnis;
+}
+
+int Kalender_Neuer_Tag()
+{
+    if (!initialisiert) return 0;
+    if (Netzwerk_Modus == 1) {
+        tageslauf() = 0;
+        return 1;
+    }
+    flags_setzen();
+    const int heute = daten.datum.tag_nummer;
+    Datum neu = *Kalender_Tag_Zu_Datum(heute + 1, 1);
+    const bool monatswechsel = neu.monat != daten.datum.monat;
+    const bool neue_saison = neu.monat == 7 && neu.tag == 3;
+    if (neue_saison) {
+        ++daten.saison;
+        Manager_Alle_Formationen_Zuruecksetzen();
+    }
+    int ergebnis = heute == 0 ? 1 : 0;
+    // The autosave holds the end of the sixth day, before the date moves on.
+    if ((heute + 1) % 7 == 0 && News_Optionen(19, 0, 0)) {
+        char pfad[W32_DIR_LAENGE + 32];
+        std::snprintf(pfad, sizeof pfad, "%s/game_%d.tsl", W32_Dir_Tabelle[W32_DIR_SPIELSTAND], 9);
+        Spielstand_Speichern(pfad, 1);
+    }
+    daten.datum = neu;
+    // Three draws a day whose values nobody reads: the random sequence moves on with the days.
+    SortMisch_Zufall(0, 8);
+    SortMisch_Zufall(0, 8);
+    SortMisch_Zufall(0, 8);
+    const bool gestartet = Spielstart_Ist_Spiel_Gestartet() != 0;
+    if (gestartet) {
+        Msg_Debug("JEDEN TAG %s \n", neu.text_kurz);
+        Kalender_Jeden_Tag_Leer(neu.tag, neu.monat, neu.jahr);
+        Rangliste_Berechnen();
+        Spieltag_Neuer_Tag();
+        Richter_Pruefe_Anfragen();
+        const int aktiv = Team_Globale.aktives_team;
+        int teams[KALENDER_ZUG_MAX];
+        const int n = Manager_Ist_Dran(teams, 0, 0);
+        for (int i = 0; i < n; ++i)
+            if (teams[i] == aktiv) {
+                Menue_Aktiven_Manager_Setzen(aktiv);
+                break;
+            }
+        Msg_Debug("Stopuhr...Richter");
+        Jeden_Tag();
+    }
+    if (monatswechsel) {
+        Msg_Debug("JEDEN MONAT\n");
+        for (int i = 0; i < 20; ++i) App_Mouse_Buttons();
+    }
+    if (neue_saison) {
+        Msg_Debug("JEDES JAHR\n");
+        const Datum* d = Kalender_Tag_Zu_Datum(-1, 1);
+        daten.saisonstart = d->tag_nummer;
+        daten.saisonstart_wochentag = d->wochentag;
+        Kalender_Jedes_Jahr();
+        Team_Saisonzaehler_Erhoehen();
+        ergebnis = 1;
+    }
+    if (gestartet) Ereignis_Jeden_Tag();
+    Gfx_Textcache_Leeren();
+    flags_setzen();
+    return ergebnis;
+}
+
+void Kalender_Jedes_Jahr()
+{
+    if (Netzwerk_Modus == 1 || !initialisiert) return;
+    Msg_Debug("Kalender_Jedes_Jahr\n");
+    bloecke_leeren();
+    Jedes_Jahr();
+}
+
+void Kalender_Re_Init()
+{
+    if (!initialisiert) return;
+    Msg_Debug("Kalender_Re_Init\n");
+    bloecke_leeren();
+}
+
+void Kalender_Jeden_Tag_Leer(int, int, int) {}
+
+void Kalender_Spiel_Abrechnen(int team, void* spiel)
+{
+    Stadion_Betriebskosten_Buchen(team);
+    Werbung_Einnahmen_Buchen(team);
+    Rangliste_Spiel_Eintragen(team, spiel);
+    Bank_Nachspiel_Abrechnung(team, spiel);
+}
+
+void Kalender_Client_Team_Holen(int team)
+{
+    Stadion_Client_Init();
+    Werbung_Set_Cache_Gueltig();
+    Bank_Internet_Client_Refresh_Team(team);
+}
+
+// ---- manager turns ----------------------------------------------------------------------------
+
+namespace {
+
+// The human managers' teams of this computer, in team order.
+int lokale_teams(int* teams)
+{
+    const int n = Manager_Ist_Dran(teams, 0, 1);
+    return n < 0 ? 0 : std::min(n, KALENDER_ZUG_MAX);
+}
+
+} // namespace
+
+void Kalender_Neue_Runde()
+{
+    int teams[KALENDER_ZUG_MAX];
+    const int n = Manager_Ist_Dran(teams, 0, 1);
+    lauf.zug_anzahl = n < 0 ? 0 : std::min(n, KALENDER_ZUG_MAX);
+    std::copy(teams, teams + lauf.zug_anzahl, lauf.reihenfolge.begin());
+    SortMisch_Mische_Int(lauf.reihenfolge.data(), lauf.zug_anzahl);
+    lauf.zug_index = 0;
+    Menue_Hintergrund_Video(1, 1);
+    if (lauf.zug_anzahl > 0) aktives_team_setzen(lauf.reihenfolge[0]);
+    lauf.zug_start = Os_Millis();
+}
+
+void Kalender_Starte_Zugzeit() { lauf.zug_start = jetzt = Os_Millis(); }
+
+int Kalender_Weiterer_Manager()
+{
+    for (int i = lauf.zug_index + 1; i < lauf.zug_anzahl; ++i) {
+        const int t = lauf.reihenfolge[i];
+        if ((Netzwerk_Modus == 2 && t == Internet_Sitzung.server_team) || !vom_client_gesteuert(t)) return 1;
+    }
+    return 0;
+}
+
+int K_Setze_Manager_Im_Menue()
+{
+    int team = -1;
+    for (;;) {
+        if (++lauf.zug_index >= lauf.zug_anzahl) return 0;
+        team = lauf.reihenfolge[lauf.zug_index];
+        if (!vom_client_gesteuert(team) && !Spieltag_Team_Spielbereit(team)) break;
+    }
+    aktives_team_setzen(team);
+    Menue_Hintergrund_Video(1, 1);
+    Menue_Aktiven_Manager_Setzen(team);
+    Menue_Manager_Screen_Oeffnen();
+    flags_setzen();
+    lauf.zug_start = Os_Millis();
+    return 1;
+}
+
+int Kalender_Ist_Zug_Ohne_Spiel() { return ohne_spiel; }
+
+int Kalender_Get_Zugreihenfolge(int* teams)
+{
+    if (teams) std::copy(lauf.reihenfolge.begin(), lauf.reihenfolge.begin() + lauf.zug_anzahl, teams);
+    return lauf.zug_anzahl;
 }
 
 namespace {
-constexpr int START_JAHR = 2026;
-constexpr int MONATSTAGE[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-const char* const WOCHENTAGE[7] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-bool schaltjahr(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
-bool autopilot = false;
-int spiel_schnell = 0;
+
+// The end of a manager's turn: the next manager, or the day's matches after the round.
+void zug_beendet()
+{
+    if (K_Setze_Manager_Im_Menue()) return;
+    int teams[KALENDER_ZUG_MAX];
+    const int n = lokale_teams(teams);
+    for (int i = 0; i < n; ++i) {
+        const int t = teams[i];
+        if (!Spieltag_Team_Hat_Offenes_Spiel(t)) continue;
+        lauf.runde_offen = 0;
+        Spieltag_Ankuendigung_Setzen(t);
+        if (Team_Hat_Aktiven_Manager(t)) Spielankuendigung_In_Buffer(1, t + 8 * team_anzahl());
+    }
+    tageslauf() = 1;
+    lauf.runmodus = RM_ANKUENDIGUNG;
 }
 
-const char* Kalender_Datum_Text_Kurz(int tag, int wochentag)
+} // namespace
+
+int Kalender_Pruefe_Spieltag()
 {
-    if (tag < 0) tag = heute;
-    // Day 0 is 3 July of the start year.
-    int t = 2, m = 6, j = START_JAHR;
-    for (int rest = tag; rest > 0; --rest) {
-        const int laenge = MONATSTAGE[m] + (m == 1 && schaltjahr(j) ? 1 : 0);
-        if (++t >= laenge) {
-            t = 0;
-            if (++m == 12) {
-                m = 0;
-                ++j;
+    int teams[KALENDER_ZUG_MAX];
+    const int n = lokale_teams(teams);
+    const int aktiv = Team_Globale.aktives_team;
+    bool wartet = false;
+    for (int i = 0; i < n && !wartet; ++i) {
+        const int t = teams[i];
+        if (Netzwerk_Modus == 1 || !lauf.runde_offen || aktiv < 0 || t == aktiv) {
+            if (Spieltag_Team_Spielbereit(t)) {
+                lauf.runde_offen = 0;
+                wartet = true;
             }
         }
     }
-    // 3 July 2026 is a Friday.
-    const char* wt = WOCHENTAGE[(4 + tag) % 7];
-    return wochentag ? Msg_Format("%s %d.%d.%d", wt, t + 1, m + 1, j) : Msg_Format("%d.%d.%d", t + 1, m + 1, j);
+    if (wartet) return 1;
+    const bool frei = !lauf.runde_offen && !Spielfeld_Ansicht_Ist_An() && tageslauf() != 1;
+    if (frei && !Spielankuendigung_Ergebnisfenster_Offen() && Spielankuendigung_Buffer_Leer()) {
+        Kalender_Neue_Runde();
+        Menue_Aktiven_Manager_Setzen(Team_Globale.aktives_team);
+        Menue_Manager_Screen_Oeffnen();
+        Kalender_Starte_Zugzeit();
+        lauf.runde_offen = 1;
+    }
+    if (frei && lauf.zug_index >= lauf.zug_anzahl) Kalender_Neue_Runde();
+    if (Netzwerk_Modus == 1 && !Spieltag_Spiele_Offen()) Spieltag_Beenden();
+    const int aktiv_jetzt = Team_Globale.aktives_team;
+    auto hat_nachricht = [&] { return aktiv_jetzt >= 0 && News_Finde(aktiv_jetzt, 0, 0x8006005, 0x20000002) >= 0; };
+    Menue_Statuszeile_Umschalten(Kalender_Weiterer_Manager() && !hat_nachricht() ? 0 : 1);
+    ohne_spiel = 1;
+    for (int i = 0; i < n; ++i)
+        if (Spieltag_Team_Hat_Offenes_Spiel(teams[i])) {
+            ohne_spiel = 0;
+            Menue_Statuszeile_Umschalten(hat_nachricht() ? 1 : 0);
+            break;
+        }
+    if (ohne_spiel) Kalender_Aktion(7, 0);
+    if (Netzwerk_Modus == 2 && !ohne_spiel && aktiv_jetzt >= 0 && vom_client_gesteuert(aktiv_jetzt))
+        Menue_Manager_Zug_Beenden();
+    return 0;
 }
 
-int Kalender_Ist_Autopilot() { return autopilot ? 1 : 0; }
-void Kalender_Set_Spiel_Fast(int an) { spiel_schnell = an ? 1 : 0; }
-int Kalender_Get_Spiel_Fast() { return spiel_schnell; }
-void Kalender_Set_Autopilot(int an) { autopilot = an != 0; }
+namespace {
+
+int rest_zugzeit()
+{
+    const int t = News_Optionen(0, 0, 0);
+    return static_cast<int>(lauf.zug_start + static_cast<uint32_t>(t) - jetzt);
+}
+
+} // namespace
+
+void Kalender_Pruefe_Zugzeit()
+{
+    if (zugzeit_eingefroren) lauf.zug_start = jetzt;
+    const int t = News_Optionen(0, 0, 0);
+    if (t <= 0) {
+        lauf.zug_start = jetzt;
+        return;
+    }
+    const int r = rest_zugzeit();
+    if (r < -1000 || ohne_spiel)
+        lauf.zug_start = jetzt;
+    else if (r < 0)
+        Menue_Manager_Zug_Beenden();
+}
+
+void Kalender_Zeichne_Zugzeit()
+{
+    const int t = News_Optionen(0, 0, 0);
+    const int r = rest_zugzeit();
+    if (t <= 0 || r <= 0 || r == t || !Screen_Rastport) return;
+    if (!ziffern) ziffern = static_cast<Rastport*>(Resf_Laden(4, 164, 0, nullptr));
+    if (!ziffern) return;
+    static constexpr int spalte_x[5] = {0, 14, 22, 32, 40};
+    static constexpr int spalte_breite[5] = {14, 8, 10, 8, 11};
+    const int rest = r;
+    const int werte[5] = {rest / 60000, (rest % 60000) / 10000, (rest % 10000) / 1000, (rest % 1000) / 100,
+                          (rest % 100) / 10};
+    for (int i = 0; i < 5; ++i) {
+        const int ziffer = std::min(werte[i], 9);
+        // Under the autopilot the warning colour would only alarm the onlooker.
+        const int zeile = ziffer + ((r < 20000 && !autopilot) ? 10 : 0);
+        Blit_Draw(ziffern, spalte_x[i], zeile * 20, spalte_breite[i], 20, Screen_Rastport, 215 + spalte_x[i], 574,
+                  Blit_Preset[0]);
+    }
+}
+
+// ---- actions and keys -----------------------------------------------------------------------
+
+int Kalender_Aktion(int aktion, int slot)
+{
+    if (!initialisiert) return 0;
+    uint8_t* b = lauf.steuer;
+    switch (aktion) {
+    case 1: b[STEUER_LADEN] = static_cast<uint8_t>(slot + 1); break;
+    case 2:
+        b[STEUER_SPEICHERN] = static_cast<uint8_t>(slot + 1);
+        b[STEUER_VERWERFEN] = b[STEUER_MARKE_4] = 0;
+        break;
+    case 3:
+        b[STEUER_SPEICHERN] = b[STEUER_VERWERFEN] = 1;
+        b[STEUER_MARKE_4] = 0;
+        break;
+    case 4: b[STEUER_SPEICHERN] = b[STEUER_VERWERFEN] = b[STEUER_MARKE_4] = 1; break;
+    case 5: b[STEUER_MARKE] = 1; break;
+    case 6: zug_beendet(); return 0;
+    case 7: tageslauf() = 1; return 0;
+    default: return 0;
+    }
+    if ((aktion == 1 || aktion == 2) && (slot < 0 || slot > 9)) {
+        Msg_Debug("Kalender_Aktion: Slot %d ungueltig!", slot);
+        b[aktion == 1 ? STEUER_LADEN : STEUER_SPEICHERN] = 0;
+        return 0;
+    }
+    b[STEUER_TASTE] = 1;
+    return 1;
+}
+
+void Kalender_Stop_Tageslauf() { tageslauf() = 0; }
+void Kalender_Team_Neuer_Manager(int) {}
+void Kalender_Team_Init(int) {}
+int Kalender_Ist_Ohne_Spielgrafik() { return ohne_spielgrafik; }
+void Kalender_Set_Ohne_Spielgrafik(int an) { ohne_spielgrafik = an ? 1 : 0; }
+
+namespace {
+
+void spielstand_pfad(char* pfad, size_t groesse, int slot)
+{
+    std::snprintf(pfad, groesse, "%s/game_%d.tsl", W32_Dir_Tabelle[W32_DIR_SPIELSTAND], slot);
+}
+
+#ifndef NDEBUG
+// The developer's key sequences, typed while Shift is held and the pointer stands on the
+// top-left pixel; the index of an entry is its action. Only developer builds have them:
+// they hand out money and take the clubs out of the managers' hands.
+constexpr const char* const ENTWICKLER_FOLGEN[16] = {"",   "g", "mg", "r", "f", "s", "t", "m",
+                                                     "x",  "z", "d", "quarbel", "a", "kvk", "", "n"};
+constexpr int ENTWICKLER_X = 0;
+constexpr int ENTWICKLER_Y = 0;
+int folge = -1;
+int folge_pos = 0;
+
+// True when the character went to the developer's recogniser.
+bool entwickler_taste(int z)
+{
+    if (!IO_Shift_Held() || App_Mouse_X() != ENTWICKLER_X || App_Mouse_Y() != ENTWICKLER_Y) return false;
+    if (z == 0) return true;
+    if (z == 16 || (folge >= 0 && ENTWICKLER_FOLGEN[folge][folge_pos] != z)) {
+        folge = -1;
+        folge_pos = 0;
+        return true;
+    }
+    if (folge < 0)
+        for (int i = 15; i >= 1; --i)
+            if (ENTWICKLER_FOLGEN[i][0] == z) {
+                folge = i;
+                folge_pos = 0;
+                break;
+            }
+    if (folge < 0) return true;
+    if (ENTWICKLER_FOLGEN[folge][folge_pos + 1] != 0) {
+        ++folge_pos;
+    } else {
+        const int aktion = folge;
+        folge = -1;
+        folge_pos = 0;
+        Kalender_Debug_Aktion(aktion);
+    }
+    return true;
+}
+#endif
+
+} // namespace
+
+int Kalender_Tastatur(int z)
+{
+    if (!initialisiert) return 0;
+    if (Eingabefeld_Ist_Aktiv()) z = 0;
+#ifndef NDEBUG
+    if (entwickler_taste(z)) z = 0;
+#endif
+    uint8_t* b = lauf.steuer;
+    b[STEUER_MARKE] = 0;
+    char pfad[W32_DIR_LAENGE + 32];
+    if (b[STEUER_LADEN] != 0) {
+        const int slot = z == 'l' ? 0 : b[STEUER_LADEN] - 1;
+        spielstand_pfad(pfad, sizeof pfad, slot);
+        if (Spielstand_Laden(pfad)) {
+            Spielstart_Set_Spiel_Gestartet(1);
+            Gfx_Textcache_Leeren();
+            Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
+            Spielstand_Set_Letzter_Slot(slot);
+        }
+        b[STEUER_LADEN] = b[STEUER_SPEICHERN] = 0;
+    }
+    if (z == 'k' || b[STEUER_SPEICHERN] != 0) {
+        if (z != 'k' && b[STEUER_VERWERFEN]) {
+            b[STEUER_VERWERFEN] = 0;
+        } else {
+            if (z == 'k') b[STEUER_SPEICHERN] = 1;
+            const int slot = b[STEUER_SPEICHERN] - 1;
+            spielstand_pfad(pfad, sizeof pfad, slot);
+            if (Spielstand_Speichern(pfad, 0) && slot != 9)
+                Msg_To_Manager(0, Team_Globale.aktives_team, "%s", kalender_text(19));
+            Spielstand_Set_Letzter_Slot(slot);
+        }
+        b[STEUER_SPEICHERN] = 0;
+    }
+    if (z == 'q') Msg_Debug("%s", "WÜRFELN..."_cp);
+    return 1;
+}
+
+void Kalender_Debug_Aktion(int aktion)
+{
+#ifdef NDEBUG
+    (void)aktion;
+#else
+    const int team = Team_Globale.aktives_team;
+    switch (aktion) {
+    case 1:
+    case 2: {
+        if (team < 0) break;
+        const int betrag = aktion == 1 ? 1000000 : 10000000;
+        Bank_Ueberweisung(-1, team, static_cast<float>(betrag), 40, 1, -1);
+        Spielfeld_Team_Trainingszaehler_Loeschen(team);
+        break;
+    }
+    case 3: Global_Config_Lesen(); break;
+    case 4:
+        fast_kopie = !fast_kopie;
+        Spielfeld_Set_Fast(fast_kopie);
+        break;
+    case 5: spiel_fast = !spiel_fast; break;
+    case 6: Attribute_Test_Teams(); break;
+    case 7: ohne_spielgrafik = !ohne_spielgrafik; break;
+    case 9: zugzeit_eingefroren = !zugzeit_eingefroren; break;
+    case 12:
+        autopilot = !autopilot;
+        if (autopilot)
+            for (int t = 0; t < team_anzahl(); ++t) {
+                if (!Team_Hat_Manager(t)) continue;
+                if (Werbung_Vertraege* w = Werbung_Get_Vertraege(t)) w->automatik = 1;
+                E1_Screen_Team_Automatisch_Aufstellen(t);
+            }
+        break;
+    default: break;
+    }
+#endif
+}

@@ -1,45 +1,181 @@
-// The calendar and the game-state loop that drives the whole game.
+// The calendar and the game-state loop that drives the whole game: the run states from
+// a new game to the exit, the day numbers with their dates, the new day with the season
+// change on 3 July, the human managers' turns with the turn timer, and the calendar
+// actions the screens ask for.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 
-// One pass of the game-state loop, once per frame.
+// ---- dates -----------------------------------------------------------------------------
+
+constexpr int KALENDER_STARTJAHR_VORGABE = 2009;
+constexpr int KALENDER_SAISONTAGE = 366;
+constexpr int KALENDER_SLOT_WORTE = 7;
+constexpr int KALENDER_SLOTS = KALENDER_SLOT_WORTE * 32; // calendar slots 0..223
+constexpr int KALENDER_ZUG_MAX = 1000;                   // entries of the turn order
+
+// A date made from a day number; stored inside the calendar block, so its bytes are
+// part of the save game. The weekday index runs from 0 Sunday to 6 Saturday.
+#pragma pack(push, 1)
+struct Datum {
+    int32_t tag_nummer;
+    int32_t tag;       // day of the month 1..31
+    int32_t wochentag; // 0..6
+    int32_t monat;     // 1..12
+    int32_t jahr;
+    uint8_t schalt; // 1 from July to December of a year before a leap year (kept, not read)
+    char text_lang[50];
+    char text_kurz[30];
+    char wochentag_name[15];
+    char monat_name[16];
+};
+#pragma pack(pop)
+static_assert(sizeof(Datum) == 132);
+static_assert(offsetof(Datum, tag) == 4);
+static_assert(offsetof(Datum, wochentag) == 8);
+static_assert(offsetof(Datum, monat) == 12);
+static_assert(offsetof(Datum, jahr) == 16);
+static_assert(offsetof(Datum, schalt) == 20);
+static_assert(offsetof(Datum, text_lang) == 21);
+static_assert(offsetof(Datum, text_kurz) == 71);
+static_assert(offsetof(Datum, wochentag_name) == 101);
+static_assert(offsetof(Datum, monat_name) == 116);
+
+// The calendar block: the season's frame, today's date and which calendar slots play on
+// which season day. Saved raw and sent whole to network clients.
+#pragma pack(push, 1)
+struct Kalender_Daten {
+    int32_t saisonstart;           // day number of the season's first day (a 3 July)
+    int32_t saisonstart_wochentag; // its weekday index
+    int32_t saison;                // season counter, 0 in the first season
+    Datum datum;                   // today
+    int32_t slot_zaehler;          // the next free calendar slot
+    int32_t spieltage[KALENDER_SLOT_WORTE][KALENDER_SAISONTAGE]; // bit k of word j: slot 32j+k plays
+    int32_t tag_besitzer[KALENDER_SAISONTAGE];                   // the family owning a day, -1 free
+};
+#pragma pack(pop)
+static_assert(sizeof(Kalender_Daten) == 11860);
+static_assert(offsetof(Kalender_Daten, datum) == 12);
+static_assert(offsetof(Kalender_Daten, slot_zaehler) == 144);
+static_assert(offsetof(Kalender_Daten, spieltage) == 148);
+static_assert(offsetof(Kalender_Daten, tag_besitzer) == 10396);
+
+// Clears the slots and day owners, sets today to the given date (NULL: day 0) and marks
+// the calendar initialised.
+void Kalender_Init(const Datum* datum);
+void Kalender_Free();
+int Kalender_Ist_Init();
+
+int Kalender_Get_Tag();
+int Kalender_Get_Saisonstart();
+int Kalender_Get_Saison();
+// A copy of today's date in a static record.
+Datum* Kalender_Get_Datum();
+// The whole block (network clients receive it; the competitions read their days).
+Kalender_Daten* Kalender_Get_Daten();
+
+// 2000..2050; any other year is taken as 2009. Not part of the calendar block.
+int Kalender_Set_Startjahr(int jahr);
+int Kalender_Get_Startjahr();
+
+// The date of a day number (-1 today), its texts with or without the weekday. The
+// record stays valid until the call after the next.
+Datum* Kalender_Tag_Zu_Datum(int tag, int mit_wochentag);
+// The day number of a date; 0 for dates before 3 July of the start year, -1 for a date
+// that does not exist.
+int Kalender_Datum_Zu_Tag(int tag, int monat, int jahr);
+const char* Kalender_Datum_Text(int tag, int mit_wochentag);
+const char* Kalender_Datum_Text_Kurz(int tag, int mit_wochentag);
+// The weekday name of index mod 7.
+const char* Kalender_Wochentag_Text(int index);
+void Kalender_Wochentag_Verschieben(Datum* datum, int tage);
+
+// The calendar's block of the save game; reading refuses a damaged block and keeps the
+// running calendar then.
+int Kalender_Speichern(FILE* stream);
+int Kalender_Laden(FILE* stream);
+
+// Calendar slots: a new slot number, -1 (with a debug line) when all 224 are taken.
+int Kalender_Neue_Id();
+// Marks the slot on a season day (a day above 365 is taken as a day number); refused
+// when the slot's word already carries a bit there and the owner is another family's.
+int Kalender_Setze_Spieltag(int tag, int slot, int besitzer);
+int Kalender_Spieltag_Eintragen(int tag, int slot, int besitzer);
+// The owner of a season day, -1 for day 0 and outside the season.
+int Kalender_Get_Tag_Besitzer(int saisontag);
+// Whether the slot plays on the season day.
+int Kalender_Slot_Am_Tag(int saisontag, int slot);
+// The competitions playing on a season day (-1 today): the count, the numbers into the
+// calendar list or the caller's array.
+int Kalender_Get_Wettbewerbe(int saisontag, int in_aufrufer, int* liste);
+
+// ---- the game-state loop ---------------------------------------------------------------
+
+// One frame of the game; always -1.
 int Kalender_Hauptschleife();
-
-// The debug pause switch of IO_Debug_Pause; always off.
+int Kalender_Get_Runmodus();
+// Only the announcement sequence's result screens 17, 18 and 24 are accepted.
+int Kalender_Set_Runmodus(int modus);
+// True while a day runs (run state 1).
+int Kalender_Ist_Spielbetrieb();
+int Kalender_Get_Spiel_Fast();
+void Kalender_Set_Spiel_Fast(int an);
+int Kalender_Ist_Autopilot();
+// Clears the fast-forward flag: a frame in which a watched match stepped.
+void Kalender_Schnelllauf_Aus();
+// The developer pauses of the platform stay off.
 int Kalender_Debug_Pause_Aktiv();
 
-// The current day number (day 0 = 3 July of the start year).
-int Kalender_Get_Tag();
-// Tests set the day; the calendar keeps it once it runs.
-void Kalender_Set_Tag(int tag);
+// ---- new day and season change ---------------------------------------------------------
 
-// True while the game-state loop runs the season (its run state is 1 or 10).
-int Kalender_Ist_Spielbetrieb();
-// Tests set the run state; the game-state loop keeps it once it runs.
-void Kalender_Set_Spielbetrieb(int an);
-// Hook for a newly created human manager; nothing to do in the calendar.
+int Kalender_Tag_Starten();
+int Kalender_Neuer_Tag();
+void Kalender_Jedes_Jahr();
+void Kalender_Re_Init();
+void Kalender_Jeden_Tag_Leer(int tag, int monat, int jahr);
+void Kalender_Spiel_Abrechnen(int team, void* spiel);
+void Kalender_Client_Team_Holen(int team);
+
+// ---- manager turns ---------------------------------------------------------------------
+
+void Kalender_Neue_Runde();
+void Kalender_Starte_Zugzeit();
+int Kalender_Weiterer_Manager();
+int K_Setze_Manager_Im_Menue();
+int Kalender_Ist_Zug_Ohne_Spiel();
+int Kalender_Pruefe_Spieltag();
+void Kalender_Pruefe_Zugzeit();
+void Kalender_Zeichne_Zugzeit();
+// The turn order of the current round (count; the teams into the array when given).
+int Kalender_Get_Zugreihenfolge(int* teams);
+
+// ---- actions and keys ------------------------------------------------------------------
+
+// 1 load, 2 save (slot), 3/4 drop-save marks, 5 mark, 6 end of a manager's turn, 7 the
+// day advances without turns.
+int Kalender_Aktion(int aktion, int slot);
+int Kalender_Tastatur(int zeichen);
+void Kalender_Stop_Tageslauf();
+// Hooks when a manager is created and a team set up; nothing to do.
 void Kalender_Team_Neuer_Manager(int team);
-// The season counter, 0 in the first season; tests set it.
-int Kalender_Get_Saison();
+void Kalender_Team_Init(int team);
+// The developer actions and switches; the actions exist only in developer builds.
+void Kalender_Debug_Aktion(int aktion);
+int Kalender_Ist_Ohne_Spielgrafik();
+void Kalender_Set_Ohne_Spielgrafik(int an);
+
+// ---- for tests of the loop ---------------------------------------------------------------
+
+// Tests set today and the season counter in the running block.
+void Kalender_Set_Tag(int tag);
 void Kalender_Set_Saison(int saison);
-
-// What the first pass loads besides the screen texts: by default the new game's world
-// (global parameters, clubs, players, team set-up). Tests of the loop put their own
-// (nullptr: nothing) and restore the default.
-using Kalender_Laden_Fn = void (*)();
-void Kalender_Laden_Setzen(Kalender_Laden_Fn fn);
-void Kalender_Laden_Zuruecksetzen();
-// Puts the loop back as at program start: the next pass is a first one again, also after
-// the end state. The game never calls it; tests of the loop that run in one process do.
+// What a new game sets up before its start screen: by default every module, the global
+// parameters and one empty team slot. Tests of the loop put their own (nullptr: nothing)
+// and restore the default.
+using Kalender_Neues_Spiel_Fn = void (*)();
+void Kalender_Neues_Spiel_Setzen(Kalender_Neues_Spiel_Fn fn);
+void Kalender_Neues_Spiel_Zuruecksetzen();
+// Puts the loop back as at program start (run state 20, calendar not initialised); the
+// game never calls it, tests of the loop that run in one process do.
 void Kalender_Schleife_Zuruecksetzen();
-
-// Calendar actions; 6 ends the active manager's turn (the next turn or the day's matches).
-void Kalender_Aktion(int aktion, int wert);
-// The short date "d.m.yyyy" of a day (-1 today), with the weekday in front when asked.
-const char* Kalender_Datum_Text_Kurz(int tag, int wochentag);
-// The debug autopilot, off unless a developer switches it on; computer transfers then
-// treat human clubs like computer clubs.
-int Kalender_Ist_Autopilot();
-void Kalender_Set_Autopilot(int an);
-// Fast play while a match is shown (the match bar's hold button).
-void Kalender_Set_Spiel_Fast(int an);
-int Kalender_Get_Spiel_Fast();

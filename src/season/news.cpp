@@ -82,3 +82,9 @@ void News_Loesche_Nach_Daten(int schluessel, int feld, int wert)
 }
 
 void News_Loesche_Set_Hook(News_Loesche_Fn fn) { loesche_hook = fn; }
+
+// No news are kept yet: nothing to set up, free, show or find.
+void News_Init() {}
+void News_Free() {}
+int News_Zeige_Neue(int) { return 0; }
+int News_Finde(int, int, int, int) { return -1; }

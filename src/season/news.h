@@ -31,3 +31,12 @@ void News_Loesche_Nach_Daten(int schluessel, int feld, int wert);
 // Tests watch the deletions; nullptr removes the hook.
 using News_Loesche_Fn = void (*)(int schluessel, int feld, int wert);
 void News_Loesche_Set_Hook(News_Loesche_Fn fn);
+
+// The news store: set up for a new game, freed at the exit.
+void News_Init();
+void News_Free();
+// Shows the club's next unread news; true when the frame was spent on one.
+int News_Zeige_Neue(int team);
+// The first news of the club whose flags have a bit of the wanted ones and none of the
+// excluded ones (0: no condition); -1 when none.
+int News_Finde(int team, int maske, int gewollt, int ausgeschlossen);

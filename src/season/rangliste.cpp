@@ -20,3 +20,9 @@ void Rangliste_Set_Hook(Rangliste_Get_Team_Fn fn, int anzahl)
     hook = fn;
     hook_anzahl = fn ? anzahl : 0;
 }
+
+// No rankings are kept yet.
+void Rangliste_Init() {}
+void Rangliste_Free() {}
+int Rangliste_Berechnen() { return 0; }
+void Rangliste_Spiel_Eintragen(int, void*) {}

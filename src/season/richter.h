@@ -20,3 +20,6 @@ struct Richter_Anfrage {
 #pragma pack(pop)
 static_assert(sizeof(Richter_Anfrage) == 28);
 static_assert(offsetof(Richter_Anfrage, spieler) == 16);
+
+// One run of the judge: expired questions are dropped, answered ones carried out.
+void Richter_Pruefe_Anfragen();

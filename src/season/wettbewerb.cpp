@@ -103,3 +103,13 @@ int Wettbewerb_Get_Wurzel(int wettbewerb)
 {
     return tabellen_hooks.wurzel ? tabellen_hooks.wurzel(wettbewerb) : -1;
 }
+
+// No competition records exist yet: nothing to set up or free, no daily or yearly step,
+// no calendar slot held, and every competition is its only group.
+void Wettbewerb_Anlegen() {}
+void Wettbewerb_Free() {}
+void Jeden_Tag() {}
+void Jedes_Jahr() {}
+int Wettbewerb_Nach_Kalender_Id(int) { return -1; }
+int Wettbewerb_Erste_Gruppe(int wettbewerb) { return wettbewerb; }
+int Wettbewerb_Naechste_Gruppe(int) { return -1; }

@@ -75,3 +75,15 @@ struct Wettbewerb_Info {
 Wettbewerb_Info* Wettbewerb_Get_Info(int wettbewerb);
 // The team's 0-based place over the league table, 255 when it has none.
 int Wettbewerb_Get_Tabellenplatz_Bereich(int liga, int team, int, int, int, int);
+
+// The competition records: set up for a new game, freed at the exit.
+void Wettbewerb_Anlegen();
+void Wettbewerb_Free();
+// The competitions' daily step and their set-up for a new season.
+void Jeden_Tag();
+void Jedes_Jahr();
+// The competition holding a calendar slot, -1 when none; the parallel groups of a
+// competition from the first on, -1 after the last.
+int Wettbewerb_Nach_Kalender_Id(int slot);
+int Wettbewerb_Erste_Gruppe(int wettbewerb);
+int Wettbewerb_Naechste_Gruppe(int wettbewerb);

@@ -67,7 +67,6 @@ struct Bank_Test : Club_Welt {
         Bank_DeInit();
         for (int i = 19; i <= 30; ++i) Screen_Texte[TEXT_BANK_SCREEN][i] = nullptr;
         Spiel_Schwierigkeit = 2;
-        Kalender_Set_Spielbetrieb(0);
         Club_Welt::TearDown();
     }
     static int eintraege(int team)

@@ -90,7 +90,8 @@ TEST_F(Shell, TheTurnOpensTheBarTheStatusIconsAndTheStoredScreen)
     // No choice stored yet: the line-up screen.
     EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(2401));
     EXPECT_EQ(Team_Globale.aktives_team, CLUB);
-    EXPECT_EQ(Team_Globale.gegner, 2);
+    // No fixtures yet: no opponent, and the side counts as home.
+    EXPECT_EQ(Team_Globale.gegner, -1);
     EXPECT_EQ(Team_Globale.seite, 0);
     for (int n = 702; n <= 705; ++n) EXPECT_EQ(knopf(n)->y, MENUE_LEISTE_Y);
 }
@@ -298,7 +299,7 @@ TEST_F(Shell, TheContinueLabelShowsTheDateWithATwoDigitYearWhileDisabled)
     const struct {
         int tag;
         const char* text;
-    } faelle[] = {{0, "3.7.26"}, {29, "1.8.26"}, {200, "19.1.27"}, {607, "1.3.28"}};
+    } faelle[] = {{0, "3.7.09"}, {29, "1.8.09"}, {200, "19.1.10"}, {971, "29.2.12"}};
     for (const auto& f : faelle) {
         Kalender_Set_Tag(f.tag);
         EXPECT_EQ(label(), f.text) << f.tag;
@@ -307,7 +308,7 @@ TEST_F(Shell, TheContinueLabelShowsTheDateWithATwoDigitYearWhileDisabled)
     klick(knopf(707)->x + 20, knopf(707)->y + 10);
     EXPECT_EQ(Menue_Zug_Beendet(), 0);
     Menue_Statuszeile_Umschalten(0);
-    Kalender_Set_Tag(0);
+    Kalender_Schleife_Zuruecksetzen();
     EXPECT_EQ(label(), Texte_Guard::name(TEXT_MENUE_SCREEN, 22));
 }
 

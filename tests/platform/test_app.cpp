@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
+#include "net/spielstart.h"
 #include "season/kalender.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ struct Frame_Fixture : ::testing::Test {
     void SetUp() override
     {
         Os_Clock_Set_Hook(fake_clock);
-        Kalender_Laden_Setzen(nullptr); // the loop only, no game world
+        Spielstart_Welt_Setzen(nullptr); // the loop only, no game world
+        Kalender_Neues_Spiel_Setzen(nullptr);
         ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
         ASSERT_TRUE(Os_Video_Is_Null());
         ASSERT_EQ(W32_Win_Init_Display(&W32_Win_Display), 1);
@@ -33,7 +35,8 @@ struct Frame_Fixture : ::testing::Test {
     {
         W32_Win_Release_Display(&W32_Win_Display);
         Os_Clock_Set_Hook(nullptr);
-        Kalender_Laden_Zuruecksetzen();
+        Spielstart_Welt_Zuruecksetzen();
+        Kalender_Neues_Spiel_Zuruecksetzen();
         // A test that reached the end state must not leave the loop ended for the next one.
         Kalender_Schleife_Zuruecksetzen();
         W32_Win_Quit_Status = 0;

@@ -12,6 +12,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
+#include "net/spielstart.h"
 #include "season/kalender.h"
 #include "season/news.h"
 
@@ -141,7 +142,8 @@ struct Sound_Fixture : ::testing::Test {
             return value;
         });
         Sound_Effekt_Lader_Setzen(effect_loader);
-        Kalender_Laden_Setzen(nullptr); // the loop only, no game world
+        Spielstart_Welt_Setzen(nullptr); // the loop only, no game world
+        Kalender_Neues_Spiel_Setzen(nullptr);
         Os_Audio_Set_Backend(&rec_backend);
         work = fs::temp_directory_path() / ("tessarol_sound_" + std::to_string(::getpid()));
         fs::create_directories(work);
@@ -154,7 +156,8 @@ struct Sound_Fixture : ::testing::Test {
         W32_Sound_Close();
         Os_Audio_Set_Backend(nullptr);
         Sound_Effekt_Lader_Setzen(nullptr);
-        Kalender_Laden_Zuruecksetzen();
+        Spielstart_Welt_Zuruecksetzen();
+        Kalender_Neues_Spiel_Zuruecksetzen();
         News_Optionen_Set_Hook(nullptr);
         Os_Clock_Set_Hook(nullptr);
         W32_Dir_Tabelle[0][0] = 0;

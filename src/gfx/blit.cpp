@@ -156,6 +156,44 @@ int dispatch(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx,
 #undef KERN
 }
 
+// One alpha for every pixel: the alpha mode's kernel by the source's format.
+int konst_alpha(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx, int ty, uint8_t alpha)
+{
+    if (!drawable(dst) || !drawable(src)) return 0;
+    const int sd = src->bitmap->depth, td = dst->bitmap->depth;
+    if (td != 15 && td != 16) return 0;
+    const uint16_t* s = static_cast<const uint16_t*>(src->bitmap->pixels);
+    uint16_t* t = static_cast<uint16_t*>(dst->bitmap->pixels);
+    if (sd == 15) {
+        ran("Blit_Konst_Alpha555");
+        return Blit_Konst_Alpha555(s, sx, sy, w, h, src->width, t, tx, ty, dst->width, alpha);
+    }
+    if (sd == 16) {
+        ran("Blit_Konst_Alpha565");
+        return Blit_Konst_Alpha565(s, sx, sy, w, h, src->width, t, tx, ty, dst->width, alpha);
+    }
+    return 0;
+}
+
+// Clips, unpacks both bitmaps for the drawing and packs them again after it.
+template <class Fn>
+int gerahmt(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx, int ty, Fn zeichnen)
+{
+    if (!src || !dst) return 0;
+    if (w == -1) w = src->width;
+    if (h == -1) h = src->height;
+    if (!Blit_Clip(&sx, &sy, &w, &h, src->width, src->height, &tx, &ty, dst->width, dst->height)) return 0;
+    if (!Rastport_Bitmap_Entpacken(src)) return 0;
+    if (!Rastport_Bitmap_Entpacken(dst)) {
+        Rastport_Bitmap_Nach_Blit(src);
+        return 0;
+    }
+    const int result = zeichnen(sx, sy, w, h, tx, ty);
+    Rastport_Bitmap_Nach_Blit(dst);
+    Rastport_Bitmap_Nach_Blit(src);
+    return result;
+}
+
 } // namespace
 
 void Blit_Kernel_Hook_Setzen(Blit_Kernel_Hook fn) { kernel_hook = fn; }
@@ -244,21 +282,19 @@ int Blit_Clip_Rect(int width, int height, int* x, int* y, int* w, int* h)
 int Blit_Draw(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx, int ty,
               const Blit_Parameter* options)
 {
-    if (!src || !dst) return 0;
-    if (w == -1) w = src->width;
-    if (h == -1) h = src->height;
-    if (!Blit_Clip(&sx, &sy, &w, &h, src->width, src->height, &tx, &ty, dst->width, dst->height)) return 0;
+    if (!src) return 0;
     Blit_Parameter o = options ? *options : Blit_Parameter_Satz[0];
     Blit_Optionen_Pruefen(src, &o);
-    if (!Rastport_Bitmap_Entpacken(src)) return 0;
-    if (!Rastport_Bitmap_Entpacken(dst)) {
-        Rastport_Bitmap_Nach_Blit(src);
-        return 0;
-    }
-    const int result = dispatch(src, sx, sy, w, h, dst, tx, ty, o);
-    Rastport_Bitmap_Nach_Blit(dst);
-    Rastport_Bitmap_Nach_Blit(src);
-    return result;
+    return gerahmt(src, sx, sy, w, h, dst, tx, ty, [&](int x, int y, int cw, int ch, int px, int py) {
+        return dispatch(src, x, y, cw, ch, dst, px, py, o);
+    });
+}
+
+int Blit_Draw_Alpha(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx, int ty, uint8_t alpha)
+{
+    return gerahmt(src, sx, sy, w, h, dst, tx, ty, [&](int x, int y, int cw, int ch, int px, int py) {
+        return konst_alpha(src, x, y, cw, ch, dst, px, py, alpha);
+    });
 }
 
 int Blit_Fill(Rastport* dst, int x, int y, int w, int h, int colour, const Blit_Parameter*)

@@ -29,6 +29,9 @@ extern Blit_Parameter* const Blit_Preset[BLIT_PRESET_ANZAHL];
 
 int Blit_Draw(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx, int ty,
               const Blit_Parameter* options);
+// The alpha mode with one alpha for every pixel in place of the source's plane: the
+// same pixels as Blit_Draw with preset 8 and a plane filled with it, without the plane.
+int Blit_Draw_Alpha(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx, int ty, uint8_t alpha);
 int Blit_Optionen_Pruefen(const Rastport* src, Blit_Parameter* options);
 int Blit_Clip(int* sx, int* sy, int* w, int* h, int src_w, int src_h, int* tx, int* ty, int dst_w, int dst_h);
 int Blit_Clip_Rect(int width, int height, int* x, int* y, int* w, int* h);

@@ -134,48 +134,68 @@ template <class F> int key_grau(BLIT_KERN_ARGS(uint16_t), uint16_t key)
 // where the processor has it). Every product of the alpha formula fits a lane
 // (252 * 256 at most), and a channel's sum never exceeds 252*W/256 <= 252, so the
 // narrowed channels need no clamp: the lanes give exactly the scalar results.
+// The alpha comes from a plane, or is one value for every pixel (KONST: the level
+// of a translucent blit, no plane needed); KEY0 leaves source pixels 0 out.
 typedef uint16_t v16u __attribute__((vector_size(32)));
 typedef uint8_t v8u __attribute__((vector_size(16)));
 
-template <class F, unsigned W>
-__attribute__((always_inline)) inline int alpha_row_vec(const uint16_t* s, uint16_t* d, const uint8_t* a, int w)
+template <class F, unsigned W, bool KEY0, bool KONST>
+__attribute__((always_inline)) inline int alpha_row_vec(const uint16_t* s, uint16_t* d, const uint8_t* a, uint8_t a0,
+                                                        int w)
 {
     int x = 0;
     for (; x + 16 <= w; x += 16) {
-        v16u sv, dv;
-        v8u a8;
+        v16u sv, dv, av;
         std::memcpy(&sv, s + x, sizeof sv);
         std::memcpy(&dv, d + x, sizeof dv);
-        std::memcpy(&a8, a + x, sizeof a8);
-        const v16u av = __builtin_convertvector(a8, v16u);
+        if constexpr (KONST) {
+            av = v16u{} + static_cast<uint16_t>(a0);
+        } else {
+            v8u a8;
+            std::memcpy(&a8, a + x, sizeof a8);
+            av = __builtin_convertvector(a8, v16u);
+        }
         const v16u wa = static_cast<uint16_t>(W) - av;
         const v16u r8 = (((sv >> (F::RS - 3)) & 0xF8) * av >> 8) + (((dv >> (F::RS - 3)) & 0xF8) * wa >> 8);
         const v16u g8 = (((sv >> (5 - F::GW)) & (F::GW == 2 ? 0xFC : 0xF8)) * av >> 8) +
                         (((dv >> (5 - F::GW)) & (F::GW == 2 ? 0xFC : 0xF8)) * wa >> 8);
         const v16u b8 = (((sv << 3) & 0xF8) * av >> 8) + (((dv << 3) & 0xF8) * wa >> 8);
         const v16u out = ((r8 >> 3) << F::RS) | ((g8 >> F::GW) << 5) | (b8 >> 3);
-        const v16u keep = av == 0; // all ones where alpha is 0: the target stays
+        v16u keep = av == 0; // all ones where alpha is 0: the target stays
+        if constexpr (KEY0) keep |= (v16u)(sv == 0);
         const v16u res = (dv & keep) | (out & ~keep);
         std::memcpy(d + x, &res, sizeof res);
     }
     return x;
 }
 
-template <class F, unsigned W>
+// a is the plane at the rectangle's first pixel (KONST: unused, may be null).
+template <class F, unsigned W, bool KEY0, bool KONST>
 __attribute__((target_clones("avx2", "default"))) void alpha_rows(const uint16_t* s, uint16_t* d, const uint8_t* a,
-                                                                   int w, int h, int sstride, int dstride)
+                                                                   uint8_t a0, int w, int h, int sstride, int dstride)
 {
-    for (int y = 0; y < h; ++y, s += sstride, d += dstride, a += sstride) {
-        int x = alpha_row_vec<F, W>(s, d, a, w);
-        for (; x < w; ++x)
-            if (a[x]) d[x] = blend<F, W>(s[x], d[x], a[x]);
+    for (int y = 0; y < h; ++y, s += sstride, d += dstride) {
+        int x = alpha_row_vec<F, W, KEY0, KONST>(s, d, a, a0, w);
+        for (; x < w; ++x) {
+            const unsigned ax = KONST ? a0 : a[x];
+            if (ax && (!KEY0 || s[x])) d[x] = blend<F, W>(s[x], d[x], ax);
+        }
+        if constexpr (!KONST) a += sstride;
     }
 }
 
-template <class F, unsigned W> int alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* alpha)
+template <class F, unsigned W, bool KEY0 = false> int alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* alpha)
 {
-    alpha_rows<F, W>(src + static_cast<ptrdiff_t>(sy) * sstride + sx, dst + static_cast<ptrdiff_t>(ty) * dstride + tx,
-                     alpha + static_cast<ptrdiff_t>(sy) * sstride + sx, w, h, sstride, dstride);
+    alpha_rows<F, W, KEY0, false>(src + static_cast<ptrdiff_t>(sy) * sstride + sx,
+                                  dst + static_cast<ptrdiff_t>(ty) * dstride + tx,
+                                  alpha + static_cast<ptrdiff_t>(sy) * sstride + sx, 0, w, h, sstride, dstride);
+    return 1;
+}
+template <class F, unsigned W, bool KEY0> int konst_alpha(BLIT_KERN_ARGS(uint16_t), uint8_t a)
+{
+    if (a == 0) return 1; // nothing mixes in
+    alpha_rows<F, W, KEY0, true>(src + static_cast<ptrdiff_t>(sy) * sstride + sx,
+                                 dst + static_cast<ptrdiff_t>(ty) * dstride + tx, nullptr, a, w, h, sstride, dstride);
     return 1;
 }
 template <class F> int mask_alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask, const uint8_t* alpha)
@@ -340,6 +360,12 @@ int Blit_Mask_Alpha565(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask, const uint
 // The key is handed over but never tested: the alpha plane alone decides.
 int Blit_Key_Alpha555(BLIT_KERN_ARGS(uint16_t), uint16_t, const uint8_t* a) { return alpha<F555, 256>(KERN_PASS, a); }
 int Blit_Key_Alpha565(BLIT_KERN_ARGS(uint16_t), uint16_t, const uint8_t* a) { return alpha<F565, 256>(KERN_PASS, a); }
+int Blit_Konst_Alpha555(BLIT_KERN_ARGS(uint16_t), uint8_t a) { return konst_alpha<F555, 255, false>(KERN_PASS, a); }
+int Blit_Konst_Alpha565(BLIT_KERN_ARGS(uint16_t), uint8_t a) { return konst_alpha<F565, 255, false>(KERN_PASS, a); }
+int Blit_Key0_Alpha555(BLIT_KERN_ARGS(uint16_t), const uint8_t* a) { return alpha<F555, 256, true>(KERN_PASS, a); }
+int Blit_Key0_Alpha565(BLIT_KERN_ARGS(uint16_t), const uint8_t* a) { return alpha<F565, 256, true>(KERN_PASS, a); }
+int Blit_Key0_Konst_Alpha555(BLIT_KERN_ARGS(uint16_t), uint8_t a) { return konst_alpha<F555, 256, true>(KERN_PASS, a); }
+int Blit_Key0_Konst_Alpha565(BLIT_KERN_ARGS(uint16_t), uint8_t a) { return konst_alpha<F565, 256, true>(KERN_PASS, a); }
 int Blit_Glyph555(BLIT_KERN_ARGS(uint8_t), uint16_t colour) { return glyph<F555>(KERN_PASS, colour); }
 int Blit_Glyph565(BLIT_KERN_ARGS(uint8_t), uint16_t colour) { return glyph<F565>(KERN_PASS, colour); }
 int Blit_Dunkel555(BLIT_KERN_ARGS(uint16_t), int level) { return dunkel<F555>(KERN_PASS, level); }

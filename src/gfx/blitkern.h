@@ -40,6 +40,16 @@ int Blit_Mask_Alpha555(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask, const uint
 int Blit_Mask_Alpha565(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask, const uint8_t* alpha);
 int Blit_Key_Alpha555(BLIT_KERN_ARGS(uint16_t), uint16_t key, const uint8_t* alpha);
 int Blit_Key_Alpha565(BLIT_KERN_ARGS(uint16_t), uint16_t key, const uint8_t* alpha);
+// One alpha for every pixel in place of a plane (the same results as a plane filled
+// with it).
+int Blit_Konst_Alpha555(BLIT_KERN_ARGS(uint16_t), uint8_t alpha);
+int Blit_Konst_Alpha565(BLIT_KERN_ARGS(uint16_t), uint8_t alpha);
+// Translucent: source pixels 0 stay out, the others mix with the weight 256:
+// out8 = D8*(256-a)/256 + S8*a/256, through a plane or with one alpha.
+int Blit_Key0_Alpha555(BLIT_KERN_ARGS(uint16_t), const uint8_t* alpha);
+int Blit_Key0_Alpha565(BLIT_KERN_ARGS(uint16_t), const uint8_t* alpha);
+int Blit_Key0_Konst_Alpha555(BLIT_KERN_ARGS(uint16_t), uint8_t alpha);
+int Blit_Key0_Konst_Alpha565(BLIT_KERN_ARGS(uint16_t), uint8_t alpha);
 // The source is the coverage map, one byte per pixel.
 int Blit_Glyph555(BLIT_KERN_ARGS(uint8_t), uint16_t colour);
 int Blit_Glyph565(BLIT_KERN_ARGS(uint8_t), uint16_t colour);

@@ -4,6 +4,7 @@
 #include "club/team.h"
 #include "gfx/bildcache.h"
 #include "gfx/blit.h"
+#include "gfx/blitkern.h"
 #include "gfx/farbe.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
@@ -191,21 +192,30 @@ int Gfx_Blit_Transparent_Pulsierend(Rastport* src, int sx, int sy, int w, int h,
 
 namespace {
 
-// A temporary alpha plane of the source's size at the level, lent to the source for
-// one call.
-struct Leih_Alpha {
-    Rastport* rp;
-    std::vector<uint8_t> ebene;
-    Leih_Alpha(Rastport* src, int level) : rp(src)
-    {
-        const int a = std::clamp(level * 255 / 100, 0, 255);
-        ebene.assign(static_cast<size_t>(src->width) * src->height, static_cast<uint8_t>(a));
-        rp->alpha = ebene.data();
-    }
-    ~Leih_Alpha() { rp->alpha = nullptr; }
-};
-
 bool blit_quelle(const Rastport* src) { return src && src->width > 0 && src->height > 0; }
+
+// The level in percent as an alpha of 0..255.
+uint8_t level_alpha(int level) { return static_cast<uint8_t>(std::clamp(level * 255 / 100, 0, 255)); }
+
+// Source pixels 0 stay out, the others mix in through the plane (or with one alpha
+// when there is none) in the display's format.
+int transparent_mischen(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y,
+                        const uint8_t* ebene, uint8_t alpha)
+{
+    if (w == -1) w = src->width;
+    if (h == -1) h = src->height;
+    if (!Blit_Clip(&sx, &sy, &w, &h, src->width, src->height, &x, &y, target->width, target->height)) return 0;
+    if (!Rastport_Bitmap_Entpacken(src) || !Rastport_Bitmap_Entpacken(target)) return 0;
+    if (!Rastport_Pixel16(src) || !Rastport_Pixel16(target)) return 0;
+    const uint16_t* s = static_cast<const uint16_t*>(src->bitmap->pixels);
+    uint16_t* d = static_cast<uint16_t*>(target->bitmap->pixels);
+    const int ss = src->width, ds = target->width;
+    if (W32_Win_Display.depth == 15)
+        return ebene ? Blit_Key0_Alpha555(s, sx, sy, w, h, ss, d, x, y, ds, ebene)
+                     : Blit_Key0_Konst_Alpha555(s, sx, sy, w, h, ss, d, x, y, ds, alpha);
+    return ebene ? Blit_Key0_Alpha565(s, sx, sy, w, h, ss, d, x, y, ds, ebene)
+                 : Blit_Key0_Konst_Alpha565(s, sx, sy, w, h, ss, d, x, y, ds, alpha);
+}
 
 } // namespace
 
@@ -213,50 +223,21 @@ int Gfx_Blit_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport* 
 {
     if (!src || !target) return 0;
     if (src->alpha) return Blit_Draw(src, sx, sy, w, h, target, x, y, Blit_Preset[7]);
-    const size_t n = static_cast<size_t>(std::max(src->width, 0)) * static_cast<size_t>(std::max(src->height, 0));
-    if (n == 0) return 0;
-    const uint8_t value = static_cast<uint8_t>(std::clamp(level * 255 / 100, 0, 255));
-    src->alpha = static_cast<uint8_t*>(W32_Memory_H_Alloc_Fill(n, reinterpret_cast<const void*>(&Gfx_Blit_Transparent), value));
-    if (!src->alpha) return 0;
-    const int result = Gfx_Blend_Transparent(src, sx, sy, w, h, target, x, y);
-    src->alpha = static_cast<uint8_t*>(W32_Memory_H_Free(src->alpha));
-    return result;
+    if (!blit_quelle(src)) return 0;
+    return transparent_mischen(src, sx, sy, w, h, target, x, y, nullptr, level_alpha(level));
 }
 
 int Gfx_Blit_Alpha(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y, int level)
 {
     if (!blit_quelle(src) || !target) return 0;
     if (src->alpha) return Blit_Draw(src, sx, sy, w, h, target, x, y, Blit_Preset[8]);
-    Leih_Alpha alpha(src, level);
-    return Blit_Draw(src, sx, sy, w, h, target, x, y, Blit_Preset[8]);
+    return Blit_Draw_Alpha(src, sx, sy, w, h, target, x, y, level_alpha(level));
 }
 
 int Gfx_Blend_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y)
 {
     if (!src || !target || !src->alpha) return 0;
-    if (w == -1) w = src->width;
-    if (h == -1) h = src->height;
-    if (!Blit_Clip(&sx, &sy, &w, &h, src->width, src->height, &x, &y, target->width, target->height)) return 0;
-    if (!Rastport_Bitmap_Entpacken(src) || !Rastport_Bitmap_Entpacken(target)) return 0;
-    if (!Rastport_Pixel16(src) || !Rastport_Pixel16(target)) return 0;
-    const int depth = W32_Win_Display.depth == 15 ? 15 : 16;
-    const uint16_t* s = static_cast<const uint16_t*>(src->bitmap->pixels);
-    uint16_t* d = static_cast<uint16_t*>(target->bitmap->pixels);
-    for (int r = 0; r < h; ++r) {
-        const size_t si = static_cast<size_t>(sy + r) * static_cast<size_t>(src->width) + static_cast<size_t>(sx);
-        uint16_t* row = d + static_cast<size_t>(y + r) * static_cast<size_t>(target->width) + x;
-        for (int c = 0; c < w; ++c) {
-            const uint16_t sp = s[si + c];
-            if (!sp) continue;
-            const int a = src->alpha[si + c];
-            int sr, sg, sb, dr, dg, db;
-            Farbe_Pixel_Zu_RGB(sp, depth, &sr, &sg, &sb);
-            Farbe_Pixel_Zu_RGB(row[c], depth, &dr, &dg, &db);
-            row[c] = Farbe_Pixel_Aus_RGB(depth, dr * (256 - a) / 256 + sr * a / 256, dg * (256 - a) / 256 + sg * a / 256,
-                                         db * (256 - a) / 256 + sb * a / 256);
-        }
-    }
-    return 1;
+    return transparent_mischen(src, sx, sy, w, h, target, x, y, src->alpha, 0);
 }
 
 // ---- halos and shadows -----------------------------------------------------------

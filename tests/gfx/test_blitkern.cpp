@@ -155,6 +155,22 @@ TEST(BlitKern, AlphaAndCoverageFormulas)
         check(f,
               [&](auto s, auto d, auto, auto a) { (is565 ? Blit_Key_Alpha565 : Blit_Key_Alpha555)(s, RECT, d, TGT, 0x4208, a); },
               [&](uint16_t s, uint16_t d, bool, int a) { return a ? ref_alpha(f, s, d, a, 256) : d; }, "Key_Alpha");
+        // Translucent: colour 0 of the source stays out, the rest mixes at weight 256.
+        check(f, [&](auto s, auto d, auto, auto a) { (is565 ? Blit_Key0_Alpha565 : Blit_Key0_Alpha555)(s, RECT, d, TGT, a); },
+              [&](uint16_t s, uint16_t d, bool, int a) { return a && s ? ref_alpha(f, s, d, a, 256) : d; }, "Key0_Alpha");
+        // One alpha for all pixels: what a plane filled with it gives.
+        for (const int k : {0, 1, 127, 128, 254, 255}) {
+            const std::string name = "Konst_Alpha " + std::to_string(k);
+            const uint8_t a = static_cast<uint8_t>(k);
+            check(f, [&](auto s, auto d, auto, auto) { (is565 ? Blit_Konst_Alpha565 : Blit_Konst_Alpha555)(s, RECT, d, TGT, a); },
+                  [&](uint16_t s, uint16_t d, bool, int) { return k ? ref_alpha(f, s, d, k, 255) : d; }, name.c_str());
+            check(f,
+                  [&](auto s, auto d, auto, auto) {
+                      (is565 ? Blit_Key0_Konst_Alpha565 : Blit_Key0_Konst_Alpha555)(s, RECT, d, TGT, a);
+                  },
+                  [&](uint16_t s, uint16_t d, bool, int) { return k && s ? ref_alpha(f, s, d, k, 256) : d; },
+                  ("Key0_" + name).c_str());
+        }
         // Coverage: the alpha bytes serve as the coverage map.
         const uint16_t k = static_cast<uint16_t>(0xC3A5 & f.mask());
         check(f,

@@ -95,6 +95,54 @@ TEST(GfxHelfer, TransparentBlitMixesAtTheLevelAndKeepsColourZero)
     EXPECT_EQ(src.rp->alpha, nullptr);
 }
 
+TEST(GfxHelfer, TranslucentAndAlphaBlitsFollowTheFormulaOnEveryPixel)
+{
+    // Wide enough for the sixteen-pixel steps and a tail, placed off the origin and
+    // partly outside the target on the right.
+    constexpr int SW = 45, SH = 5, TW = 60, TH = 9, X = 20, Y = 2;
+    Rp_Guard src(text_target(SW, SH));
+    uint16_t* s = static_cast<uint16_t*>(src.rp->bitmap->pixels);
+    uint32_t z = 99;
+    auto zufall = [&z] { return z = z * 1664525u + 1013904223u, static_cast<uint16_t>(z >> 9); };
+    for (int i = 0; i < SW * SH; ++i) s[i] = i % 6 == 0 ? 0 : zufall();
+    std::vector<uint16_t> vorher(TW * TH);
+    for (auto& p : vorher) p = zufall();
+    auto kanal = [](int d8, int s8, int a, int w) { return d8 * (w - a) / 256 + s8 * a / 256; };
+    auto misch = [&](uint16_t sp, uint16_t dp, int a, int w) {
+        const int r = kanal((dp >> 11) << 3, (sp >> 11) << 3, a, w) >> 3;
+        const int g = kanal(((dp >> 5) & 63) << 2, ((sp >> 5) & 63) << 2, a, w) >> 2;
+        const int b = kanal((dp & 31) << 3, (sp & 31) << 3, a, w) >> 3;
+        return static_cast<uint16_t>((r << 11) | (g << 5) | b);
+    };
+    for (const int level : {0, 1, 50, 99, 100}) {
+        SCOPED_TRACE(level);
+        const int a = level * 255 / 100;
+        for (const bool transparent : {true, false}) {
+            Rp_Guard ziel(text_target(TW, TH));
+            uint16_t* d = static_cast<uint16_t*>(ziel.rp->bitmap->pixels);
+            std::copy(vorher.begin(), vorher.end(), d);
+            if (transparent)
+                EXPECT_EQ(Gfx_Blit_Transparent(src.rp, 0, 0, -1, -1, ziel.rp, X, Y, level), 1);
+            else
+                EXPECT_EQ(Gfx_Blit_Alpha(src.rp, 0, 0, -1, -1, ziel.rp, X, Y, level), 1);
+            for (int y = 0; y < TH; ++y)
+                for (int x = 0; x < TW; ++x) {
+                    const uint16_t alt = vorher[y * TW + x];
+                    uint16_t soll = alt;
+                    if (x >= X && y >= Y && y < Y + SH) {
+                        const uint16_t sp = s[(y - Y) * SW + x - X];
+                        if (transparent && sp)
+                            soll = misch(sp, alt, a, 256);
+                        else if (!transparent && a)
+                            soll = misch(sp, alt, a, 255);
+                    }
+                    ASSERT_EQ(d[y * TW + x], soll) << (transparent ? "translucent" : "alpha") << " at " << x << "," << y;
+                }
+        }
+    }
+    EXPECT_EQ(src.rp->alpha, nullptr);
+}
+
 TEST(GfxHelfer, HaloDarkensByTheKernelAndDrawsThePictureOverTheMask)
 {
     Rp_Guard ziel(text_target(20, 20));

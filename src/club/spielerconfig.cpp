@@ -76,14 +76,18 @@ enum {
 bool initialisiert = false;
 
 // The upper-cased key, compared byte for byte beyond a-z as the reader upper-cases.
+// A players file has tens of thousands of entries: the names are hashed once.
 int schluessel_index(const char* key)
 {
-    if (!key || !key[0]) return -1;
-    for (int i = 0; i < SCHLUESSEL_ANZAHL; ++i)
-        if ((schluessel_de[i][0] && strcasecmp(schluessel_de[i], key) == 0) ||
-            (schluessel_en[i][0] && strcasecmp(schluessel_en[i], key) == 0))
-            return i;
-    return -1;
+    static const Read_Config_Schluessel tabelle = [] {
+        Read_Config_Schluessel t;
+        for (int i = 0; i < SCHLUESSEL_ANZAHL; ++i) {
+            t.add(schluessel_de[i], i);
+            t.add(schluessel_en[i], i);
+        }
+        return t;
+    }();
+    return tabelle.find(key);
 }
 
 bool hat_wert(const char* key) { return Read_Config_Get_Value() != key; }

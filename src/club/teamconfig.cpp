@@ -111,13 +111,16 @@ enum {
 constexpr const char* DATEINAME = "team.cfg";
 constexpr int MAX_NAMENSBREITE = 250;
 
+// Without regard to case; the names are hashed once.
 int schluessel_index(const char* key)
 {
-    if (!key || !key[0]) return -1;
-    for (int i = 0; i < SCHLUESSEL_ANZAHL; ++i)
-        for (const char* s : schluessel[i])
-            if (s[0] && strcasecmp(s, key) == 0) return i;
-    return -1;
+    static const Read_Config_Schluessel tabelle = [] {
+        Read_Config_Schluessel t;
+        for (int i = 0; i < SCHLUESSEL_ANZAHL; ++i)
+            for (const char* s : schluessel[i]) t.add(s, i);
+        return t;
+    }();
+    return tabelle.find(key);
 }
 
 int font_breite(const char* text)

@@ -846,3 +846,37 @@ void Read_Config_Free_Global_Aliases()
 }
 
 const char* Read_Config_Get_Alias_Name(int value) { return alias_name_of(global_aliases, value); }
+
+namespace {
+
+inline unsigned char ascii_klein(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+} // namespace
+
+size_t Read_Config_Schluessel::Hash::operator()(std::string_view s) const
+{
+    // FNV-1a over the lower-cased bytes.
+    size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ ascii_klein(static_cast<unsigned char>(c))) * 1099511628211ull;
+    return h;
+}
+
+bool Read_Config_Schluessel::Gleich::operator()(std::string_view a, std::string_view b) const
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ascii_klein(static_cast<unsigned char>(a[i])) != ascii_klein(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+void Read_Config_Schluessel::add(const char* name, int index)
+{
+    if (name && name[0]) namen_.emplace(std::string_view(name), index);
+}
+
+int Read_Config_Schluessel::find(const char* key) const
+{
+    if (!key || !key[0]) return -1;
+    const auto it = namen_.find(std::string_view(key));
+    return it == namen_.end() ? -1 : it->second;
+}

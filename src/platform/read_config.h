@@ -4,7 +4,10 @@
 // token by token. Up to three texts are open at once as nested levels; every
 // reading call works on the innermost one.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 // Kinds of configuration file (the table in read_config.cpp has the names).
 enum Read_Config_Art {
@@ -70,3 +73,24 @@ uint32_t Read_Config_Checksum_Of_Text(const char* text, int size);
 // The default registry text of a "conf_%d" value (one default per value, shared
 // by the file lookup and the config.res look-up); NULL for an unknown number.
 const char* Read_Config_Registry_Default(int conf_number);
+
+// A reader's table of keywords, looked up without regard to case as strcasecmp does
+// (letters A-Z only; other bytes must be equal), built once and searched by hash
+// rather than name after name. The names must outlive the table (string literals).
+class Read_Config_Schluessel {
+public:
+    // Adds a name for the index; an empty name, or one already there, is left out, so
+    // the first index given for a name is the one found.
+    void add(const char* name, int index);
+    // The index of the key, or -1.
+    int find(const char* key) const;
+
+private:
+    struct Hash {
+        size_t operator()(std::string_view s) const;
+    };
+    struct Gleich {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string_view, int, Hash, Gleich> namen_;
+};

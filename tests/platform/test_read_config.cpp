@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <strings.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -445,4 +447,36 @@ TEST(ReadConfigFiles, InfotextAndPositions)
     EXPECT_EQ(Read_Config_Get_Entry_Start(), 4);
     EXPECT_EQ(Read_Config_Get_Size(), static_cast<int>(text.size()));
     Read_Config_Close();
+}
+
+TEST(ReadConfig, KeywordTableFindsNamesAsStrcasecmpDoes)
+{
+    Read_Config_Schluessel t;
+    t.add("NEUER_SPIELER", 0);
+    t.add("NEW_PLAYER", 0);
+    t.add("", 1);     // an empty slot never matches
+    t.add("NAME", 2);
+    t.add("NAME", 3); // the first index given for a name stays
+    t.add("STÄRKE"_cp, 4);
+    t.add("ÜBERSICHT"_cp, 5);
+    t.add("NAME_X", 6);
+    struct Fall {
+        const char* key;
+        int index;
+    };
+    const Fall faelle[] = {
+        {"NEUER_SPIELER", 0}, {"neuer_spieler", 0}, {"New_Player", 0}, {"NAME", 2}, {"name", 2},
+        {"NAM", -1},          {"NAMEN", -1},        {"NAME_x", 6},     {"", -1},    {"STÄRKE"_cp, 4},
+        {"stÄrke"_cp, 4},     {"STäRKE"_cp, -1}, // beyond A-Z only equal bytes match
+        {"übersicht"_cp, -1},  {"ÜBERSICHT"_cp, 5},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(t.find(f.key), f.index) << f.key;
+        // The same answer strcasecmp gives, name by name.
+        int erwartet = -1;
+        for (const char* n : {"NEUER_SPIELER", "NEW_PLAYER", "NAME", "STÄRKE"_cp, "ÜBERSICHT"_cp, "NAME_X"})
+            if (erwartet < 0 && strcasecmp(n, f.key) == 0) erwartet = t.find(n);
+        EXPECT_EQ(t.find(f.key), erwartet) << f.key;
+    }
+    EXPECT_EQ(t.find(nullptr), -1);
 }

@@ -24,6 +24,11 @@ void Leerscreen_Oeffnen(Leerscreen& s)
         i.y = 80;
         i.breite = 799;
         i.hoehe = 480;
+        // The icon holds the work area, but its picture is blank (key colour only):
+        // a clip rectangle it does not fit keeps the picture out of every frame,
+        // which would be a keyed blit of 799 x 480 pixels for nothing. Its title, a
+        // text item, is drawn all the same; the icon takes no input anyway.
+        i.clip_links = i.clip_oben = i.clip_rechts = i.clip_unten = 0;
         i.extra = &s.titel;
         s.tabelle[1] = Screen_Icon{};
         s.tabelle[1].nummer = -1;

@@ -19,17 +19,21 @@ std::deque<Os_Event> posted;
 unsigned frames_shown = 0;
 long frame_limit = -1;
 
-// The display as set up, and a copy of the last frame shown (for captures and tests).
+// The display as set up, and a copy of the last frame shown, kept only while the
+// input script still has a capture to take (a window's surface is gone after the
+// unlock; copying every frame for nobody would cost a frame's bytes each time).
 bool display_open = false;
 int display_w = 0, display_h = 0;
 bool display_555 = false;
 void* locked_pixels = nullptr;
 int locked_pitch = 0;
 std::vector<uint16_t> last_frame;
+bool shown_since_open = false;
 
-// The input script and where its captures go.
+// The input script and where its captures go; the captures lie before captures_end.
 std::vector<Os_Script_Item> script;
 size_t script_next = 0;
+size_t captures_end = 0;
 std::string capture_dir;
 bool exhausted_noted = false;
 
@@ -57,6 +61,9 @@ void load_script()
         if (!Os_Script_Load_File(path, &script, &errors)) std::fprintf(stderr, "Tessarol: TESSAROL_SCRIPT %s nicht lesbar\n", path);
         if (!errors.empty()) std::fputs(errors.c_str(), stderr);
     }
+    captures_end = 0;
+    for (size_t i = 0; i < script.size(); ++i)
+        if (script[i].capture) captures_end = i + 1;
     const char* dir = std::getenv("TESSAROL_CAPTURE");
     capture_dir = (dir && *dir) ? dir : "";
 }
@@ -74,6 +81,21 @@ void take_capture(const Os_Script_Item& item)
     std::string path = capture_dir + "/" + item.name + ".png";
     if (!Os_Png_Write(path, last_frame.data(), display_w, display_h, display_555))
         std::fprintf(stderr, "Tessarol: Aufnahme %s nicht geschrieben\n", path.c_str());
+}
+
+bool capture_pending() { return script_next < captures_end; }
+
+// Rows of pitch bytes (0: packed) into rows of the display's width.
+void copy_rows(uint16_t* to, const void* from, int pitch)
+{
+    const size_t row_bytes = static_cast<size_t>(display_w) * 2;
+    if (pitch <= 0) {
+        std::memcpy(to, from, row_bytes * display_h);
+        return;
+    }
+    auto* src = static_cast<const unsigned char*>(from);
+    for (int y = 0; y < display_h; ++y)
+        std::memcpy(to + static_cast<size_t>(y) * display_w, src + static_cast<size_t>(y) * pitch, row_bytes);
 }
 
 void release_item(const Os_Script_Item& item)
@@ -149,6 +171,7 @@ Os_Video_Display_Result Os_Video_Display_Open(int width, int height)
     display_h = height;
     display_555 = r.format_555;
     last_frame.clear();
+    shown_since_open = false;
     return r;
 }
 
@@ -176,15 +199,13 @@ int Os_Video_Lock(void** pixels, int* pitch_bytes)
 int Os_Video_Unlock()
 {
     if (!display_open || !locked_pixels) return -1;
-    // Keep what the surface shows; the backend may take the memory back at unlock.
-    last_frame.resize(static_cast<size_t>(display_w) * display_h);
-    const size_t row_bytes = static_cast<size_t>(display_w) * 2;
-    if (locked_pitch <= 0) {
-        std::memcpy(last_frame.data(), locked_pixels, row_bytes * display_h);
-    } else {
-        auto* src = static_cast<const unsigned char*>(locked_pixels);
-        for (int y = 0; y < display_h; ++y) std::memcpy(&last_frame[static_cast<size_t>(y) * display_w], src + static_cast<size_t>(y) * locked_pitch, row_bytes);
+    // A capture to come needs what the surface shows; the backend may take the memory
+    // back at unlock.
+    if (capture_pending()) {
+        last_frame.resize(static_cast<size_t>(display_w) * display_h);
+        copy_rows(last_frame.data(), locked_pixels, locked_pitch);
     }
+    shown_since_open = true;
     locked_pixels = nullptr;
     int rc = backend->unlock();
     ++frames_shown;
@@ -257,5 +278,14 @@ void Os_Video_Post(const Os_Event& ev) { posted.push_back(ev); }
 
 bool Os_Video_Script_Active() { return !script.empty(); }
 
-const uint16_t* Os_Video_Last_Frame() { return last_frame.empty() ? nullptr : last_frame.data(); }
+const uint16_t* Os_Video_Last_Frame()
+{
+    static std::vector<uint16_t> view;
+    int pitch = 0;
+    const uint16_t* surface = Os_Video_Is_Null() ? os_video_null_surface(&pitch) : nullptr;
+    if (!display_open || !shown_since_open || !surface || locked_pixels) return nullptr;
+    view.resize(static_cast<size_t>(display_w) * display_h);
+    copy_rows(view.data(), surface, pitch);
+    return view.data();
+}
 unsigned Os_Video_Frames_Shown() { return frames_shown; }

@@ -112,7 +112,9 @@ bool Os_Video_Input_Advance();
 // True while an input script is loaded (its trace goes to the debug log).
 bool Os_Video_Script_Active();
 
-// The surface of the null display as last shown (nullptr before the first frame).
+// The surface of the null display as last shown, in rows of the display's width
+// (nullptr before the first frame, on a window, and while the surface is locked).
+// Valid until the next call.
 const uint16_t* Os_Video_Last_Frame();
 unsigned Os_Video_Frames_Shown();
 

@@ -18,5 +18,8 @@ struct Os_Video_Backend {
 };
 
 extern const Os_Video_Backend os_video_null_backend;
+// The null display's surface as last written (its memory outlives the unlock), and
+// its row pitch in bytes (0: rows of the display's width); nullptr while closed.
+const uint16_t* os_video_null_surface(int* pitch_bytes);
 extern const Os_Video_Backend os_video_sdl_backend;
 

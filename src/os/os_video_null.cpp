@@ -70,5 +70,12 @@ void Os_Video_Null_Set_Faults(const Os_Video_Null_Faults* f)
     faults = f ? *f : Os_Video_Null_Faults{};
 }
 
+const uint16_t* os_video_null_surface(int* pitch_bytes)
+{
+    if (!display_open || surface.empty()) return nullptr;
+    *pitch_bytes = surface_pitch;
+    return surface.data();
+}
+
 const Os_Video_Backend os_video_null_backend = {"null",     null_open,   null_close,  null_display_open,
                                                 null_display_close, null_lock, null_unlock, null_poll, null_wait};

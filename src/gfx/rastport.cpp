@@ -26,16 +26,20 @@ const void* owner(const void* fn) { return fn; }
 
 constexpr char MAGIC[4] = {'N', 'A', 'L', 'P'};
 
-// Bytes of w x h pixels of a depth; -1 when that does not fit the 32-bit size fields.
+bool known_depth(int depth) { return depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32; }
+
+// Bytes of w x h pixels of a depth; -1 for a depth no bitmap has, or when the size
+// does not fit the 32-bit size fields. Width and height come straight from files, so
+// the product is taken in checked steps.
 long long pixel_bytes(long long w, long long h, int depth)
 {
-    if (w < 0 || h < 0) return -1;
+    if (w < 0 || h < 0 || !known_depth(depth)) return -1;
+    long long n = 0;
+    if (__builtin_mul_overflow(w, h, &n) || __builtin_mul_overflow(n, static_cast<long long>(Bitmap_Pixelbytes(depth)), &n))
+        return -1;
     // Beyond 2 GB no picture of this game is meant; the limit keeps all sizes in int.
-    const long long n = w * h * Bitmap_Pixelbytes(depth);
     return n > 0x7FFFFFFFLL ? -1 : n;
 }
-
-bool known_depth(int depth) { return depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32; }
 
 void* h_alloc(size_t n, const void* who) { return n ? W32_Memory_H_Alloc(n, who) : nullptr; }
 
@@ -136,8 +140,9 @@ Bitmap* read_bitmap(Quelle& q, int want_w, int want_h)
         Msg_Debug("Bitmap_Lesen: Datei zu kurz");
         return nullptr;
     }
-    const long long raw = pixel_bytes(s.width, s.height, s.depth);
-    bool valid = known_depth(s.depth) && raw >= 0 && (want_w < 0 || (s.width == want_w && s.height == want_h));
+    // The depth decides the pixel size: it is weighed before any size is computed from it.
+    const long long raw = known_depth(s.depth) ? pixel_bytes(s.width, s.height, s.depth) : -1;
+    bool valid = raw >= 0 && (want_w < 0 || (s.width == want_w && s.height == want_h));
     // The pixels the blits address are exactly w x h of the depth; a packed bitmap
     // may still carry a raw size of 0, which the unpacking fills in.
     if (valid && s.pixels) valid = s.raw_size == static_cast<unsigned long long>(raw);

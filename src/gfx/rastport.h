@@ -117,7 +117,8 @@ static_assert(offsetof(RLE_Kopf, palette_ref) == 32);
 extern Rastport* Screen_Rastport;
 extern Rastport* Screen_Rastport_Spiel;
 
-inline int Bitmap_Pixelbytes(int depth) { return (depth + 1) / 8; }
+// Bytes of one pixel; 0 for a depth beyond 32 bits or below 1, which no bitmap has.
+inline int Bitmap_Pixelbytes(int depth) { return depth > 0 && depth <= 32 ? (depth + 1) / 8 : 0; }
 
 Rastport* Rastport_Erzeugen(int width, int height, int depth, int no_bitmap, int flags);
 Rastport* Rastport_Befreien(Rastport* rp);

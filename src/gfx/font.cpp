@@ -21,24 +21,27 @@ int anzahl_geladen = 0;
 
 const void* owner_font() { return reinterpret_cast<const void*>(&Font_Erzeugen); }
 
-// A stored font whose glyphs leave the strip, or whose spacing and cell are beyond any
-// line of text, is damaged: drawing and advancing through it would run wild.
+// A stored font whose glyphs leave the strip, or whose metrics are beyond any line of
+// text, is damaged: drawing, measuring and placing lines through it would run wild
+// (line tops and text widths are computed in int from these numbers).
 constexpr int FONT_MAX_MASS = 4096;
 
-bool glyphen_passen(const FONT* font)
+bool im_mass(long long v, long long lo) { return v >= lo && v <= FONT_MAX_MASS; }
+
+bool masse_passen(const FONT* font)
 {
     const Rastport* strip = font->glyphs;
-    if (!strip || strip->width < 0) return false;
-    if (font->spacing < -FONT_MAX_MASS || font->spacing > FONT_MAX_MASS || font->fixed_pitch < 0 ||
-        font->fixed_pitch > FONT_MAX_MASS)
-        return false;
+    bool ok = strip && strip->width >= 0 && im_mass(strip->height, 1);
+    // The ascent puts the baseline inside the strip, whose height is the line height.
+    ok = ok && font->ascent >= 0 && font->ascent <= strip->height;
+    ok = ok && im_mass(font->spacing, -FONT_MAX_MASS) && im_mass(font->fixed_pitch, 0);
     // Only characters 32..255 have glyphs.
-    for (int i = 0; i < 256 - 32; ++i) {
+    for (int i = 0; ok && i < 256 - 32; ++i) {
         const long long x = font->x_offset[i], w = font->width[i];
-        if (w == 0) continue;
-        if (x < 0 || w < 0 || x + w > strip->width) return false;
+        ok = im_mass(w, 0) && (w == 0 || (x >= 0 && x + w <= strip->width));
     }
-    return true;
+    if (!ok) Msg_Debug("Font_Lesen: Font-Masse ungueltig, Font abgelehnt");
+    return ok;
 }
 
 // Width of glyph i including its extra advance.
@@ -88,7 +91,7 @@ FONT* Font_Lesen_Speicher(const void* data, size_t size, size_t* used)
     }
     size_t strip_bytes = 0;
     font->glyphs = Rastport_Lesen_Speicher(p + pos, size - pos, &strip_bytes);
-    if (!font->glyphs || !glyphen_passen(font)) return Font_Befreien(font);
+    if (!font->glyphs || !masse_passen(font)) return Font_Befreien(font);
     if (used) *used = pos + strip_bytes;
     return font;
 }
@@ -107,7 +110,7 @@ FONT* Font_Lesen(int file)
             return Font_Befreien(font);
     }
     font->glyphs = Rastport_Lesen(file);
-    if (!font->glyphs || !glyphen_passen(font)) return Font_Befreien(font);
+    if (!font->glyphs || !masse_passen(font)) return Font_Befreien(font);
     return font;
 }
 

@@ -63,6 +63,17 @@ bool listengroesse_ok(int groesse) { return groesse > 0 && groesse <= MAX_TRANSF
 // size would read and write past it.
 bool spielerzahl_ok(const Team_Struktur& s, const Team_Fix& f) { return s.spieleranzahl >= 0 && s.spieleranzahl <= f.listengroesse; }
 
+// Every entry of a list is a player number or the empty mark -1. The players' block
+// comes before the teams' in the save game and the cache, and a client learns the
+// player count before it fetches the lists, so the count is known here. A number
+// beyond it would send and change memory past the player arrays.
+bool spieler_nummern_ok(const int32_t* liste, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (liste[i] != -1 && (liste[i] < 0 || liste[i] >= Spieler_Anzahl)) return false;
+    return true;
+}
+
 void listen_freigeben()
 {
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
@@ -234,6 +245,10 @@ int bin_block_lesen(FILE* stream)
             }
             int32_t* l = liste_anlegen(t, f.listengroesse);
             if (!l || !IO_Read(stream, l, static_cast<size_t>(f.listengroesse) * sizeof(int32_t))) return 0;
+            if (!spieler_nummern_ok(l, f.listengroesse)) {
+                Msg_Debug("Team_Read_Bin_Block: falsche Spielernummer in der Liste von Team %d!", t);
+                return 0;
+            }
         }
     }
     g.transfermarkt_team = transfermarkt_suchen();
@@ -300,7 +315,8 @@ int Team_Read_Config_Bin(FILE* stream)
         if (!liste) continue;
         int groesse = Team_Fix_Array[t].listengroesse;
         int32_t* l = listengroesse_ok(groesse) && spielerzahl_ok(s, Team_Fix_Array[t]) ? liste_anlegen(t, groesse) : nullptr;
-        if (!l || !IO_Read_Packed(stream, l, static_cast<size_t>(groesse) * sizeof(int32_t))) {
+        if (!l || !IO_Read_Packed(stream, l, static_cast<size_t>(groesse) * sizeof(int32_t)) ||
+            !spieler_nummern_ok(l, groesse)) {
             Msg_Debug("Team_Read_Config_Bin: Liste von Team %d defekt!", t);
             Team_Freigeben(1);
             return 0;
@@ -456,9 +472,9 @@ void Team_Internet_Server_Send_Startteams(Mitspieler_Zeile* tabelle, int* zeilen
             peer_gebunden(t, &in_use);
         }
         z.team = static_cast<int16_t>(t);
-        IO_Copy_String(z.name, Team_Fix_Array[t].name, sizeof z.name);
+        IO_Copy_String(z.name, Team_Fix_Array[t].name, sizeof z.name - 1);
         const char* manager = Team_String(TEAM_MANAGER_NAME, t, nullptr, READ);
-        IO_Copy_String(z.manager, manager ? manager : "", sizeof z.manager);
+        IO_Copy_String(z.manager, manager ? manager : "", sizeof z.manager - 1);
         z.flags = Team_Struktur_Array[t].flags & 0x830;
         if (eigenes) z.flags |= 0x430;
         z.verbindung = Internet_Sitzung.anfragender_peer;
@@ -525,8 +541,9 @@ void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* 
     }
     Verbindung_Peer[peer].team = team;
     if (manager_name) {
-        char name[37];
-        IO_Copy_String(name, manager_name, sizeof name);
+        // The name field on the wire is 36 bytes and need not end inside them.
+        char name[36 + 1];
+        IO_Copy_String(name, manager_name, sizeof name - 1);
         if (name[0]) Team_String(TEAM_MANAGER_NAME, team, name, WRITE);
     }
     // Only the portraits that exist: the team record's bounds would let any byte through.
@@ -656,6 +673,22 @@ int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge)
     };
     int32_t n = 0, genommen = 0;
     if (!wort(&n)) return 0;
+    // A player number beyond the client's players refuses the whole block before any
+    // list is taken: the server's lists are damaged, or the peer is not the server.
+    for (int32_t e = 0; e < n; ++e) {
+        int32_t t = 0, c = 0;
+        if (!wort(&t) || !wort(&c)) break;
+        if (c < 0 || static_cast<size_t>(c) > woerter - pos) break;
+        for (int32_t i = 0; i < c; ++i) {
+            int32_t p = 0;
+            wort(&p);
+            if (!spieler_nummern_ok(&p, 1)) {
+                Msg_Debug("Team_Client_Spielerblock_Uebernehmen: falsche Spielernummer bei Team %d!", t);
+                return 0;
+            }
+        }
+    }
+    pos = 1;
     for (int32_t e = 0; e < n; ++e) {
         int32_t t = 0, c = 0;
         if (!wort(&t) || !wort(&c)) break;
@@ -709,7 +742,7 @@ void Team_Internet_Client_Get_Startteams()
 void Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait)
 {
     char name[36] = {};
-    IO_Copy_String(name, manager_name ? manager_name : "", sizeof name);
+    IO_Copy_String(name, manager_name ? manager_name : "", sizeof name - 1);
     Internet_Client_Read(TEAM_REQ_SET_USER_ACTIVE, "viiC>36i", nullptr, nullptr, verbindung, team, name, portrait);
     for (Mitspieler_Zeile& z : Mitspieler_Tabelle)
         if (z.team == team && team >= 0) z.flags = 0x30;

@@ -35,6 +35,7 @@ uint32_t Util_Stopwatch_Elapsed(int n);
 uint32_t Util_Stopwatch_Stop(int n, int log);
 
 // Copies at most n characters and always terminates; returns the terminating zero.
+// The destination must hold n + 1 bytes: for a buffer, n is its size minus one.
 char* IO_Copy_String(char* destination, const char* source, size_t n);
 // Shortens a text from its end until its markup width in font n is at most max_width;
 // returns the final width. With a copy buffer (capacity bytes) the text is copied into

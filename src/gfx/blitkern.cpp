@@ -169,10 +169,18 @@ __attribute__((always_inline)) inline int alpha_row_vec(const uint16_t* s, uint1
     return x;
 }
 
+// gcc builds an AVX2 and a plain version and picks one at start-up; clang cannot clone
+// templates and builds the plain one.
+#if defined(__clang__)
+#define KERN_KLONE
+#else
+#define KERN_KLONE __attribute__((target_clones("avx2", "default")))
+#endif
+
 // a is the plane at the rectangle's first pixel (KONST: unused, may be null).
 template <class F, unsigned W, bool KEY0, bool KONST>
-__attribute__((target_clones("avx2", "default"))) void alpha_rows(const uint16_t* s, uint16_t* d, const uint8_t* a,
-                                                                   uint8_t a0, int w, int h, int sstride, int dstride)
+KERN_KLONE void alpha_rows(const uint16_t* s, uint16_t* d, const uint8_t* a, uint8_t a0, int w, int h, int sstride,
+                           int dstride)
 {
     for (int y = 0; y < h; ++y, s += sstride, d += dstride) {
         int x = alpha_row_vec<F, W, KEY0, KONST>(s, d, a, a0, w);

@@ -1,0 +1,181 @@
+// The clubs' and players' remote calls as a server answers them: a peer chooses the
+// request, the connection it comes on and every value it sends. The client's side
+// takes the server's answers (player records, squad lists) the same way.
+#include "ziel.h"
+#include "welt.h"
+
+#include "club/spielerdaten.h"
+#include "club/spielervertrag.h"
+#include "club/teamdaten.h"
+
+#include <memory>
+
+namespace {
+
+// A block of exactly n bytes, filled from the input as far as it reaches.
+std::vector<uint8_t> block(Fuzz_Eingabe& e, size_t n)
+{
+    std::vector<uint8_t> b = e.bytes(n);
+    b.resize(n, 0);
+    return b;
+}
+
+void frei(void* p)
+{
+    if (p) W32_Memory_H_Free(p);
+}
+
+void server_anfrage(Fuzz_Eingabe& e)
+{
+    Netzwerk_Modus = 2;
+    Internet_Sitzung.aktuelles_team = e.wert();
+    Internet_Sitzung.anfragender_peer = e.wert();
+    void* antwort = nullptr;
+    switch (e.wahl(17)) {
+    case 0: {
+        const int modus = e.wert(), wettbewerb = e.wert(), team = e.wert(), spieler = e.wert();
+        Spieler_Internet_Server_Send(&antwort, modus, wettbewerb, team, spieler);
+        frei(antwort);
+        break;
+    }
+    case 1: {
+        std::vector<uint8_t> b = e.bytes(static_cast<size_t>(e.byte()) * 32);
+        Spieler_Internet_Server_Get_Data_Back(b.data(), static_cast<int>(b.size()));
+        break;
+    }
+    case 2:
+        Spieler_Internet_Server_Send_New_Client_Data(&antwort);
+        frei(antwort);
+        break;
+    case 3: {
+        const int t1 = e.wert(), t2 = e.wert(), s1 = e.wert(), s2 = e.wert(), preis = e.wert();
+        int erfolg = 0;
+        Spieler_Internet_Server_Tausch_Okay(t1, t2, s1, s2, preis, &erfolg);
+        break;
+    }
+    case 4: {
+        std::vector<uint8_t> b(sizeof(Team_Fix) + sizeof(Team_Own));
+        const int team = e.wert();
+        Team_Internet_Server_Send_T(b.data(), team);
+        Team_Internet_Server_Send_T_Fix(b.data(), team);
+        int saison = 0;
+        Team_Internet_Server_Send_T_Own(&saison, b.data(), team);
+        break;
+    }
+    case 5: {
+        const int kapazitaet = e.wert();
+        std::vector<uint8_t> b(FUZZ_TEAMS * sizeof(Team_Fix));
+        Team_Internet_Server_Send_T_Block(b.data(), kapazitaet < static_cast<int>(b.size()) ? kapazitaet : 0);
+        Team_Internet_Server_Send_T_Fix_Block(b.data(), kapazitaet < static_cast<int>(b.size()) ? kapazitaet : 0);
+        break;
+    }
+    case 6: {
+        std::vector<uint8_t> b = e.bytes(sizeof(Team_Own) + 4);
+        Team_Internet_Server_Get_Data_Back(b.data(), static_cast<int>(b.size()));
+        break;
+    }
+    case 7: {
+        auto tabelle = std::make_unique<Mitspieler_Zeile[]>(MITSPIELER_ZEILEN);
+        int zeilen = 0;
+        Team_Internet_Server_Send_Startteams(tabelle.get(), &zeilen);
+        break;
+    }
+    case 8: {
+        const int wettbewerb = e.wert(), team = e.wert();
+        Team_Internet_Server_Send_Spielerblock(&antwort, wettbewerb, team);
+        frei(antwort);
+        break;
+    }
+    case 9: {
+        // The name arrives as the bytes the peer sent; the framing ends it behind them.
+        const int verbindung = e.wert(), team = e.wert(), portrait = e.wert();
+        std::vector<uint8_t> name = e.bytes(e.byte() % 80);
+        name.push_back(0);
+        Team_Internet_Server_Set_User_Active(verbindung, team, reinterpret_cast<const char*>(name.data()), portrait);
+        break;
+    }
+    case 10: {
+        std::vector<uint8_t> werbung(MANAGER_WERBUNG_BYTES), menue(8), optionen(3);
+        Manager_Internet_Server_Send_Managerdaten(werbung.data(), menue.data(), optionen.data());
+        werbung = block(e, MANAGER_WERBUNG_BYTES);
+        menue = block(e, 8);
+        optionen = block(e, 3);
+        Manager_Internet_Server_Get_Data_Back(werbung.data(), menue.data(), optionen.data());
+        break;
+    }
+    case 11: {
+        const int senden = e.byte() & 1;
+        std::vector<uint8_t> b = block(e, MANAGER_ICON_BLOCK_BYTES);
+        Manager_Internet_Server_Read_And_Write_Icon_Status(senden, b.data());
+        break;
+    }
+    case 12: {
+        int anzahl = 0, schwierigkeit = 0;
+        Manager_Internet_Server_Send_Startinfo_1(&anzahl, &schwierigkeit);
+        uint8_t kopf = 0;
+        char name[36];
+        Manager_Internet_Server_Send_Startinfo_2(e.wert(), &kopf, name);
+        break;
+    }
+    default: {
+        // The client's side: answers of the server taken into the client's records.
+        Netzwerk_Modus = 1;
+        std::vector<uint8_t> b = e.bytes(static_cast<size_t>(e.byte()) * 16);
+        const int modus = e.wert();
+        Spieler_Client_Block_Uebernehmen(b.data(), static_cast<int>(b.size()), modus);
+        Team_Client_Spielerblock_Uebernehmen(b.data(), static_cast<int>(b.size()));
+        std::vector<uint8_t> name = e.bytes(e.byte() % 80);
+        name.push_back(0);
+        const int verbindung = e.wert(), team = e.wert(), portrait = e.wert();
+        Internet_Client_Read_Set_Hook([](int, const char*, va_list) { return 1; });
+        Team_Internet_Client_Set_User_Active(verbindung, team, reinterpret_cast<const char*>(name.data()), portrait);
+        Internet_Client_Read_Set_Hook(nullptr);
+        break;
+    }
+    }
+}
+
+int lauf(const uint8_t* daten, size_t groesse)
+{
+    if (!Fuzz_Welt_Bauen()) return 0;
+    Internet_Sitzung.server_team = 1;
+    Verbindung_Peer[2].in_use = 1;
+    Verbindung_Peer[3].in_use = 1;
+    Verbindung_Peer[3].team = 3;
+    Fuzz_Eingabe e(daten, groesse);
+    for (int schritt = 0; schritt < 32 && !e.leer(); ++schritt) server_anfrage(e);
+    Fuzz_Welt_Abbauen();
+    return 1;
+}
+
+// A peer's everyday requests: its club's records, the squad lists, request 19 with
+// its manager's name, and a player record sent back.
+std::vector<Fuzz_Bytes> saat()
+{
+    auto wert = [](Fuzz_Bytes& b, int v) {
+        b.push_back(static_cast<uint8_t>(v + 8));
+    };
+    Fuzz_Bytes b;
+    for (int op = 0; op < 17; ++op) {
+        wert(b, 2); // the asking club
+        wert(b, 2); // the asking connection
+        b.push_back(static_cast<uint8_t>(op));
+        switch (op) {
+        case 0: for (int v : {1, -1, 2, -1}) wert(b, v); break;
+        case 3: for (int v : {2, 0, 12, 3, 100}) wert(b, v); break;
+        case 4: case 12: wert(b, 2); break;
+        case 8: wert(b, -1); wert(b, 2); break;
+        case 9:
+            for (int v : {2, 2, 7}) wert(b, v);
+            b.push_back(11);
+            for (char c : std::string("Neuer Chef!")) b.push_back(static_cast<uint8_t>(c));
+            break;
+        default: break;
+        }
+    }
+    return {b};
+}
+
+} // namespace
+
+FUZZ_ZIEL(club_anfragen, lauf, saat)

@@ -1,0 +1,262 @@
+// The fuzz targets of fuzz/ in the normal suite: every target takes the valid inputs its
+// seed step makes, and every input the fuzzer ever found (tests/fuzz/funde/<target>/)
+// is replayed under the sanitizers. The findings that were faults are checked for the
+// reader's answer as well.
+#include "ziel.h"
+#include "welt.h"
+
+#include "box_capture.h"
+#include "club/spielerdaten.h"
+#include "club/teamdaten.h"
+#include "gfx/font.h"
+#include "gfx/rastport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdarg>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path FUNDE = fs::path(TESSAROL_SOURCE_DIR) / "tests" / "fuzz" / "funde";
+
+const Fuzz_Ziel* ziel(const std::string& name)
+{
+    for (const Fuzz_Ziel& z : Fuzz_Ziele())
+        if (name == z.name) return &z;
+    return nullptr;
+}
+
+std::vector<std::string> ziel_namen()
+{
+    std::vector<std::string> n;
+    for (const Fuzz_Ziel& z : Fuzz_Ziele()) n.push_back(z.name);
+    return n;
+}
+
+Fuzz_Bytes fund(const std::string& ziel_name, const std::string& datei)
+{
+    Fuzz_Bytes b = Fuzz_Datei_Lesen((FUNDE / ziel_name / datei).string());
+    EXPECT_FALSE(b.empty()) << ziel_name << "/" << datei;
+    return b;
+}
+
+struct Umgebung : ::testing::Test {
+    void SetUp() override { Fuzz_Umgebung_Auf(); }
+    void TearDown() override { Fuzz_Umgebung_Ab(); }
+    Box_Capture cap; // the readers' debug lines stay out of the log
+};
+
+struct Ziel_Test : Umgebung, ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Ziel_Test, TakesTheSeedsItsWritersMake)
+{
+    const Fuzz_Ziel* z = ziel(GetParam());
+    ASSERT_NE(z, nullptr);
+    const std::vector<Fuzz_Bytes> saat = z->saat();
+    ASSERT_FALSE(saat.empty());
+    for (size_t i = 0; i < saat.size(); ++i) {
+        EXPECT_EQ(z->lauf(saat[i].data(), saat[i].size()), 1) << "seed " << i;
+        EXPECT_TRUE(Fuzz_Speicher_Heil()) << "seed " << i;
+    }
+}
+
+TEST_P(Ziel_Test, ReplaysEveryFinding)
+{
+    const Fuzz_Ziel* z = ziel(GetParam());
+    ASSERT_NE(z, nullptr);
+    const fs::path ordner = FUNDE / GetParam();
+    if (!fs::exists(ordner)) {
+        GTEST_SKIP() << "no findings for " << GetParam();
+    }
+    int n = 0;
+    for (const fs::directory_entry& d : fs::directory_iterator(ordner)) {
+        const Fuzz_Bytes b = Fuzz_Datei_Lesen(d.path().string());
+        z->lauf(b.data(), b.size()); // the sanitizers and the guard words judge the run
+        EXPECT_TRUE(Fuzz_Speicher_Heil()) << d.path();
+        ++n;
+    }
+    EXPECT_GT(n, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Ziel_Test, ::testing::ValuesIn(ziel_namen()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// A folder of findings that names no target would never be replayed.
+TEST(Funde, EveryFolderNamesATarget)
+{
+    for (const fs::directory_entry& d : fs::directory_iterator(FUNDE)) {
+        if (!d.is_directory()) continue;
+        EXPECT_NE(ziel(d.path().filename().string()), nullptr) << d.path();
+    }
+}
+
+using Fund = Umgebung;
+
+// A stored bitmap of 0x7fffffff x 0x7fffffff pixels at depth 0x10000000: the depth is
+// refused before any size is computed from it.
+TEST_F(Fund, BitmapDepthIsCheckedBeforeItsSizes)
+{
+    const Fuzz_Bytes b = fund("rastport", "bitmap_tiefe_riesig");
+    EXPECT_EQ(Bitmap_Lesen_Speicher(b.data(), b.size(), nullptr), nullptr);
+    EXPECT_EQ(Bitmap_Pixelbytes(INT_MAX), 0);
+    EXPECT_EQ(Bitmap_Pixelbytes(16), 2);
+    // A bitmap of a known depth but a size beyond the 32-bit fields is refused too.
+    Fuzz_Bytes gross = b;
+    const int32_t tiefe = 16;
+    std::memcpy(gross.data() + 4 + 12, &tiefe, 4);
+    EXPECT_EQ(Bitmap_Lesen_Speicher(gross.data(), gross.size(), nullptr), nullptr);
+}
+
+// A font whose ascent puts the baseline outside its strip is refused at load; the same
+// font with a sound ascent loads.
+TEST_F(Fund, FontMetricsAreBoundedAtLoad)
+{
+    for (const char* datei : {"ascent_80000000", "ascent_10000000"}) {
+        SCOPED_TRACE(datei);
+        Fuzz_Bytes b = fund("font", datei);
+        ASSERT_GT(b.size(), 4 + sizeof(FONT_Satz));
+        EXPECT_EQ(Font_Lesen_Speicher(b.data(), b.size(), nullptr), nullptr);
+        EXPECT_TRUE(cap.logged("Font-Masse ungueltig"));
+        const int32_t ascent = 7;
+        std::memcpy(b.data() + 4 + offsetof(FONT_Satz, ascent), &ascent, 4);
+        FONT* font = Font_Lesen_Speicher(b.data(), b.size(), nullptr);
+        EXPECT_NE(font, nullptr);
+        Font_Befreien(font);
+    }
+    // Every other metric a font file carries is bounded the same way.
+    const Fuzz_Bytes gut = fund("font", "ascent_10000000");
+    struct Fall {
+        size_t offset;
+        int32_t wert;
+    } faelle[] = {
+        {offsetof(FONT_Satz, ascent), -1},
+        {offsetof(FONT_Satz, spacing), INT_MIN},
+        {offsetof(FONT_Satz, spacing), 0x10000000},
+        {offsetof(FONT_Satz, fixed_pitch), -5},
+        {offsetof(FONT_Satz, fixed_pitch), 0x7FFFFFFF},
+        {offsetof(FONT_Satz, width) + 4 * ('A' - 32), 0x40000000},
+        {offsetof(FONT_Satz, width) + 4 * ('A' - 32), -3},
+        {offsetof(FONT_Satz, x_offset) + 4 * ('A' - 32), -1},
+        {offsetof(FONT_Satz, x_offset) + 4 * ('A' - 32), 0x7FFFFFFF},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.offset);
+        Fuzz_Bytes b = gut;
+        const int32_t ascent = 7;
+        std::memcpy(b.data() + 4 + offsetof(FONT_Satz, ascent), &ascent, 4);
+        std::memcpy(b.data() + 4 + f.offset, &f.wert, 4);
+        EXPECT_EQ(Font_Lesen_Speicher(b.data(), b.size(), nullptr), nullptr);
+    }
+}
+
+struct Netz_Fund : Umgebung {
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        ASSERT_TRUE(Fuzz_Welt_Bauen());
+    }
+    void TearDown() override
+    {
+        Internet_Client_Read_Set_Hook(nullptr);
+        Fuzz_Welt_Abbauen();
+        Umgebung::TearDown();
+    }
+    static inline std::string gesendet;
+};
+
+// Request 19 with a manager name of 37 and more characters: the server's copy ends
+// inside its buffer, the club's manager keeps the first 35 characters.
+TEST_F(Netz_Fund, Request19TakesALongNameWithoutOverrunningItsBuffer)
+{
+    const Fuzz_Bytes b = fund("club_anfragen", "anfrage19_langer_name");
+    const Fuzz_Ziel* z = ziel("club_anfragen");
+    ASSERT_NE(z, nullptr);
+    Fuzz_Welt_Abbauen();
+    EXPECT_EQ(z->lauf(b.data(), b.size()), 1);
+    ASSERT_TRUE(Fuzz_Welt_Bauen());
+
+    const std::string lang(60, 'x');
+    Netzwerk_Modus = 2;
+    Internet_Sitzung.server_team = 1;
+    Internet_Sitzung.anfragender_peer = 2;
+    Verbindung_Peer[2].in_use = 1;
+    Team_Internet_Server_Set_User_Active(2, 2, lang.c_str(), -1);
+    EXPECT_EQ(Verbindung_Peer[2].team, 2);
+    EXPECT_EQ(std::string(Team_String(TEAM_MANAGER_NAME, 2, nullptr, READ)), lang.substr(0, 35));
+
+    // The client sends 36 bytes: at most 35 characters and their end.
+    Netzwerk_Modus = 1;
+    Internet_Client_Read_Set_Hook([](int request, const char*, va_list werte) {
+        EXPECT_EQ(request, TEAM_REQ_SET_USER_ACTIVE);
+        va_arg(werte, int);
+        va_arg(werte, int);
+        const char* name = va_arg(werte, const char*);
+        gesendet.assign(name, strnlen(name, 36));
+        return 1;
+    });
+    Team_Internet_Client_Set_User_Active(2, 2, lang.c_str(), 3);
+    EXPECT_EQ(gesendet, lang.substr(0, 35));
+
+    // The start table's names end inside their fields.
+    Netzwerk_Modus = 2;
+    std::memset(Team_Fix_Array[2].name, 'n', sizeof Team_Fix_Array[2].name - 1);
+    std::vector<Mitspieler_Zeile> tabelle(MITSPIELER_ZEILEN);
+    int zeilen = 0;
+    Team_Internet_Server_Send_Startteams(tabelle.data(), &zeilen);
+    EXPECT_EQ(std::string(tabelle[2].name), std::string(sizeof tabelle[2].name - 1, 'n'));
+    EXPECT_EQ(std::string(tabelle[2].manager), lang.substr(0, 35));
+}
+
+// A save game whose squad list names player 0x40000000 is refused, and so is one naming
+// the first number past the players; the cache and the client's copy check the same.
+TEST_F(Netz_Fund, SquadListsNameOnlyPlayersThatExist)
+{
+    const Fuzz_Ziel* z = ziel("club_spielstand");
+    ASSERT_NE(z, nullptr);
+    const Fuzz_Bytes b = fund("club_spielstand", "kaderliste_40000000");
+    Fuzz_Welt_Abbauen();
+    EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
+    EXPECT_TRUE(cap.logged("falsche Spielernummer in der Liste von Team"));
+    EXPECT_EQ(Team_Struktur_Array, nullptr);
+
+    for (const int art : {0, 1}) {
+        SCOPED_TRACE(art);
+        ASSERT_TRUE(Fuzz_Welt_Bauen());
+        Team_Spielerlisten[1][3] = FUZZ_SPIELER; // one past the last player
+        auto schreiben = art ? +[](FILE* f) -> int { return Spieler_Write_Config_Bin(f) && Team_Write_Config_Bin(f); }
+                             : +[](FILE* f) -> int { return Spieler_Write_Bin_Block(f) && Team_Write_Bin_Block(f); };
+        Fuzz_Bytes strom{static_cast<uint8_t>(art)};
+        const Fuzz_Bytes s = Fuzz_Strom_Schreiben(schreiben, false);
+        strom.insert(strom.end(), s.begin(), s.end());
+        Fuzz_Welt_Abbauen();
+        EXPECT_EQ(z->lauf(strom.data(), strom.size()), 0);
+        // The empty mark -1 is a list entry like any other.
+        ASSERT_TRUE(Fuzz_Welt_Bauen());
+        Team_Spielerlisten[1][3] = -1;
+        const Fuzz_Bytes t = Fuzz_Strom_Schreiben(schreiben, false);
+        strom.resize(1);
+        strom.insert(strom.end(), t.begin(), t.end());
+        Fuzz_Welt_Abbauen();
+        EXPECT_EQ(z->lauf(strom.data(), strom.size()), 1);
+    }
+
+    // The client refuses a squad-list answer naming a player it does not have, whole.
+    ASSERT_TRUE(Fuzz_Welt_Bauen());
+    const int32_t antwort[] = {2, 1, 2, 4, 5, 3, 2, 7, FUZZ_SPIELER};
+    Team_Struktur_Array[1].spieleranzahl = 0;
+    EXPECT_EQ(Team_Client_Spielerblock_Uebernehmen(antwort, sizeof antwort), 0);
+    EXPECT_EQ(Team_Struktur_Array[1].spieleranzahl, 0);
+    int32_t gut[9];
+    std::copy(std::begin(antwort), std::end(antwort), gut);
+    gut[8] = 8;
+    EXPECT_EQ(Team_Client_Spielerblock_Uebernehmen(gut, sizeof gut), 2);
+    EXPECT_EQ(Team_Struktur_Array[1].spieleranzahl, 2);
+}
+
+} // namespace

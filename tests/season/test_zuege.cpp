@@ -101,8 +101,12 @@ TEST_F(Zuege, EveryRoundShufflesTheManagersAndTheirTurnsFollowTheOrder)
             Kalender_Schleife_Zuruecksetzen();
             Kalender_Init(nullptr);
         }
-        if (n >= 3) EXPECT_GE(gesehen.size(), 3u);
-        if (n == 1) EXPECT_EQ(gesehen.size(), 1u);
+        if (n >= 3) {
+            EXPECT_GE(gesehen.size(), 3u);
+        }
+        if (n == 1) {
+            EXPECT_EQ(gesehen.size(), 1u);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
-// Network play: the mode, the peer slots of a server and the connection layer.
+// Network play: the mode, the session and the remote calls.
 #pragma once
+#include "net/verbindung.h"
+
 #include <cstdarg>
 #include <cstdint>
 
@@ -18,34 +20,14 @@ struct Internet_Sitzung_Struct {
 };
 extern Internet_Sitzung_Struct Internet_Sitzung;
 
-constexpr int VERBINDUNG_PEER_ANZAHL = 6;
-constexpr int VERBINDUNG_GAME_PORT = 3040;
-
-struct Verbindung;
-
-struct Verbindung_Peer_Struct {
-    int in_use = 0;
-    int new_peer = 0;
-    void* block = nullptr; // a complete received request (guarded block) or NULL
-    int length = 0;
-    int team = -1;
-};
-extern Verbindung_Peer_Struct Verbindung_Peer[VERBINDUNG_PEER_ANZAHL];
-
 // The client's connection to its server, and a server's listening connection.
-extern Verbindung* Verbindung_Server;
-extern Verbindung* Verbindung_Listen;
+extern Verbindung_Daten* Verbindung_Server;
+extern Verbindung_Daten* Verbindung_Listen;
 
+// This computer's name, the game port and its address on the local network.
 extern char Verbindung_Lokaler_Name[256];
 extern int Verbindung_Lokaler_Port;
-extern uint32_t Verbindung_Lokale_Adresse;
-
-int Verbindung_Init();
-int Verbindung_Get_Lokale_Adresse(char* host_name, int* port, uint32_t* address);
-void Verbindung_Alle_Bearbeiten();
-void Verbindung_Server_Bearbeiten();
-void* Verbindung_Client_Empfangen(Verbindung* server, int* length);
-Verbindung* Verbindung_Schliessen(Verbindung* connection);
+extern uint8_t Verbindung_Lokale_Adresse[4];
 
 void Internet_Server_Antwort(int peer, void* block, int length);
 int Internet_Client_Read(int request, const char* types, void*, void*, ...);

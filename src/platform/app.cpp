@@ -8,6 +8,7 @@
 #include "gfx/wappen.h"
 #include "match/netzspiel.h"
 #include "net/netzwerk.h"
+#include "net/socket.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
 #include "os/os_video.h"
@@ -59,14 +60,14 @@ void dispatch_message(const Os_Event& ev)
     W32_Win_Window_Proc(ev);
 }
 
-// Takes every pending window event.
-// Socket notifications join here once the socket layer exists: it polls its
-// sockets at this point and calls Socket_Event for each, as the window
+// Takes every pending window event, then the sockets' notifications: the socket layer
+// looks at its sockets and runs Socket_Event for each that has news, as the window
 // procedure did for the socket message.
 void drain_messages()
 {
     Os_Event ev;
     while (Os_Video_Poll(&ev)) dispatch_message(ev);
+    Socket_Poll();
 }
 
 } // namespace
@@ -102,7 +103,8 @@ int App_Init()
         result = 0;
     }
     Verbindung_Init();
-    Verbindung_Get_Lokale_Adresse(Verbindung_Lokaler_Name, &Verbindung_Lokaler_Port, &Verbindung_Lokale_Adresse);
+    Verbindung_Get_Lokale_Adresse(Verbindung_Lokaler_Name, sizeof Verbindung_Lokaler_Name, &Verbindung_Lokaler_Port,
+                                  Verbindung_Lokale_Adresse);
     return result;
 }
 

@@ -807,6 +807,9 @@ int Kalender_Set_Runmodus(int modus)
 int Kalender_Ist_Spielbetrieb() { return lauf.runmodus == RM_TAG ? 1 : 0; }
 int Kalender_Get_Spiel_Fast() { return spiel_fast; }
 void Kalender_Set_Spiel_Fast(int an) { spiel_fast = an ? 1 : 0; }
+// The indicator's pictures come with the calendar's drawing; a waiting client only needs
+// the call to be there.
+void Kalender_Zeichne_Netzwerk_Anzeige(int) {}
 int Kalender_Ist_Autopilot() { return autopilot; }
 void Kalender_Schnelllauf_Aus() { schnelllauf = 0; }
 int Kalender_Debug_Pause_Aktiv() { return 0; }

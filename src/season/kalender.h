@@ -147,6 +147,8 @@ int Kalender_Ist_Zug_Ohne_Spiel();
 int Kalender_Pruefe_Spieltag();
 void Kalender_Pruefe_Zugzeit();
 void Kalender_Zeichne_Zugzeit();
+// The network indicator of a client; while a request waits (1) it blinks. Not drawn yet.
+void Kalender_Zeichne_Netzwerk_Anzeige(int warten);
 // The turn order of the current round (count; the teams into the array when given).
 int Kalender_Get_Zugreihenfolge(int* teams);
 

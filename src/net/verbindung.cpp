@@ -1,0 +1,559 @@
+#include "net/verbindung.h"
+
+#include "match/netzspiel.h"
+#include "menu/texte.h"
+#include "net/socket.h"
+#include "os/os_clock.h"
+#include "os/os_text.h"
+#include "platform/app.h"
+#include "platform/compress.h"
+#include "platform/msg.h"
+#include "platform/w32_memory.h"
+#include "season/kalender.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+Verbindung_Daten* Verbindung_Tabelle[VERBINDUNG_ANZAHL] = {};
+Verbindung_Peer_Struct Verbindung_Peer[VERBINDUNG_PEER_ANZAHL];
+
+namespace {
+
+bool gestartet = false;
+void (*neuer_peer)(Verbindung_Daten*) = nullptr;
+uint32_t warten_ms = VERBINDUNG_WARTEN_MS;
+
+// The lost-connection text of the options screen's section.
+constexpr int TEXT_VERBINDUNG_VERLOREN = 31;
+
+uint32_t le32(const void* p)
+{
+    const auto* b = static_cast<const unsigned char*>(p);
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+void le32_schreiben(unsigned char* b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+void zu(Verbindung_Daten* v)
+{
+    v->transfer.zustand = VERBINDUNG_ZU;
+    v->status = VERBINDUNG_STATUS_GESCHLOSSEN;
+}
+
+int freier_eintrag()
+{
+    for (int i = 0; i < VERBINDUNG_ANZAHL; ++i)
+        if (!Verbindung_Tabelle[i]) return i;
+    return -1;
+}
+
+bool in_tabelle(const Verbindung_Daten* v)
+{
+    return v && std::find(std::begin(Verbindung_Tabelle), std::end(Verbindung_Tabelle), v) != std::end(Verbindung_Tabelle);
+}
+
+Verbindung_Daten* neue_verbindung()
+{
+    void* block = W32_Memory_H_Alloc(sizeof(Verbindung_Daten), "Verbindung_Oeffnen");
+    return block ? new (block) Verbindung_Daten{} : nullptr;
+}
+
+void verbindung_freigeben(Verbindung_Daten* v)
+{
+    v->~Verbindung_Daten();
+    W32_Memory_H_Free(v);
+}
+
+void sendepuffer_freigeben(Verbindung_Transfer& t)
+{
+    if (t.sendepuffer) t.sendepuffer = static_cast<unsigned char*>(W32_Memory_H_Free(t.sendepuffer));
+    t.rest = 0;
+    t.gesendet = 0;
+}
+
+// Part of a frame has been read: a frame queued now would tear it apart.
+bool liest_gerade(const Verbindung_Daten* v)
+{
+    const Verbindung_Transfer& t = v->transfer;
+    return t.zustand == VERBINDUNG_LESEN_RAHMEN || (t.zustand == VERBINDUNG_LESEN_LAENGE && t.gelesen > 0);
+}
+
+// Takes the received payload; the connection is idle afterwards.
+void* nutzlast_nehmen(Verbindung_Daten* v, int* length)
+{
+    Verbindung_Transfer& t = v->transfer;
+    if (v->status != VERBINDUNG_STATUS_EMPFANGEN || t.zustand != VERBINDUNG_LESEN_FERTIG) return nullptr;
+    void* p = t.empfangspuffer;
+    if (length) *length = t.erwartet;
+    t.empfangspuffer = nullptr;
+    t.erwartet = 0;
+    t.gelesen = 0;
+    t.zustand = 0;
+    v->status = VERBINDUNG_STATUS_FREI;
+    return p;
+}
+
+bool ist_signal(const void* p, int length) { return p && length >= 4 && le32(p) == VERBINDUNG_SIGNAL_MARKE; }
+
+// The complete frame (packed flag, payload length, code, data) becomes the payload.
+// The sender's lengths are checked against the frame, never trusted.
+void rahmen_fertig(Verbindung_Daten* v)
+{
+    Verbindung_Transfer& t = v->transfer;
+    const unsigned char* rahmen = t.empfangspuffer;
+    const uint32_t gepackt = le32(rahmen);
+    const uint32_t nutzlaenge = le32(rahmen + 4);
+    const size_t daten = static_cast<size_t>(t.erwartet) - 12;
+    bool ok = nutzlaenge > 0 && nutzlaenge <= VERBINDUNG_MAX_NUTZLAST && (gepackt || nutzlaenge <= daten);
+    void* nutzlast = ok ? W32_Memory_H_Alloc_Fill(nutzlaenge, "Verbindung_Alle_Bearbeiten", 0) : nullptr;
+    if (nutzlast) {
+        if (gepackt)
+            ok = Compress_Unpack(rahmen + 12, daten, nutzlast, nutzlaenge, COMPRESS_LZW);
+        else
+            std::memcpy(nutzlast, rahmen + 12, nutzlaenge);
+    }
+    t.empfangspuffer = static_cast<unsigned char*>(W32_Memory_H_Free(t.empfangspuffer));
+    if (!nutzlast || !ok) {
+        if (!ok) Msg_Debug("Verbindung: Rahmen mit Nutzlaenge %u abgewiesen", nutzlaenge);
+        if (nutzlast) W32_Memory_H_Free(nutzlast);
+        zu(v);
+        return;
+    }
+    t.empfangspuffer = static_cast<unsigned char*>(nutzlast);
+    t.erwartet = static_cast<int>(nutzlaenge);
+    t.gelesen = 0;
+    t.zustand = VERBINDUNG_LESEN_FERTIG;
+    v->status = VERBINDUNG_STATUS_EMPFANGEN;
+}
+
+// One non-blocking step of one connection.
+void schritt(Verbindung_Daten* v)
+{
+    Verbindung_Transfer& t = v->transfer;
+    switch (t.zustand) {
+    case VERBINDUNG_SENDEN_BEREIT:
+    case VERBINDUNG_SENDEN_LAEUFT: {
+        t.zustand = VERBINDUNG_SENDEN_LAEUFT;
+        int n = 0;
+        // A send the connection refuses for good is never tried again: the peer is gone.
+        if (!v->socket || !Socket_Write(v->socket, t.sendepuffer + t.gesendet, t.rest, &n)) {
+            zu(v);
+            return;
+        }
+        t.gesendet += n;
+        t.rest -= n;
+        if (t.rest <= 0) {
+            t.zustand = VERBINDUNG_SENDEN_FERTIG;
+            v->status = VERBINDUNG_STATUS_GESENDET;
+        }
+        return;
+    }
+    case VERBINDUNG_LESEN_LAENGE: {
+        int n = 0;
+        auto* wort = reinterpret_cast<unsigned char*>(&t.laengenwort);
+        // The end of the stream or a broken connection closes it; "nothing yet" waits.
+        if (!v->socket || !Socket_Read(v->socket, wort + t.gelesen, t.erwartet - t.gelesen, &n)) {
+            zu(v);
+            return;
+        }
+        t.gelesen += n;
+        if (t.gelesen < t.erwartet) return;
+        t.laengenwort = le32(wort);
+        if (t.laengenwort < sizeof(Verbindung_Kopf) || t.laengenwort > VERBINDUNG_MAX_RAHMEN) {
+            Msg_Debug("Verbindung: Rahmenlaenge %u abgewiesen", t.laengenwort);
+            zu(v);
+            return;
+        }
+        t.zustand = VERBINDUNG_LESEN_RAHMEN;
+        t.gelesen = 0;
+        t.erwartet = static_cast<int>(t.laengenwort - 4);
+        t.empfangspuffer =
+            static_cast<unsigned char*>(W32_Memory_H_Alloc(static_cast<size_t>(t.erwartet), "Verbindung_Alle_Bearbeiten"));
+        if (!t.empfangspuffer) {
+            zu(v);
+            return;
+        }
+        [[fallthrough]];
+    }
+    case VERBINDUNG_LESEN_RAHMEN: {
+        int n = 0;
+        if (!v->socket || !Socket_Read(v->socket, t.empfangspuffer + t.gelesen, t.erwartet - t.gelesen, &n)) {
+            zu(v);
+            return;
+        }
+        t.gelesen += n;
+        if (t.gelesen == t.erwartet) rahmen_fertig(v);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// The slot's peer is gone: its close notification, its pending block, the slot itself.
+void slot_leeren(int slot)
+{
+    Verbindung_Peer_Struct& p = Verbindung_Peer[slot];
+    if (p.schliessen) p.schliessen(&p.team);
+    if (p.block) W32_Memory_H_Free(p.block);
+    p = Verbindung_Peer_Struct{};
+}
+
+bool zeit_um(uint32_t start) { return Os_Millis() - start >= warten_ms; }
+
+// A client without its server cannot go on: say so and end, as a failure.
+[[noreturn]] void verbindung_verloren(Verbindung_Daten* v)
+{
+    if (v) {
+        Verbindung_Puffer_Freigeben(&v->transfer);
+        Verbindung_Schliessen(v);
+    }
+    const char* text = Screen_Texte[TEXT_OPTIONEN_SCREEN][TEXT_VERBINDUNG_VERLOREN];
+    if (!text || !*text) text = "Die Verbindung zum Server ist abgebrochen.\nDas Programm wird beendet."_cp;
+    W32_Win_Error_Box("%s", text);
+    std::exit(VERBINDUNG_EXIT_VERLOREN);
+}
+
+void annehmen(Socket_Info* socket) { Verbindung_Annehmen(socket); }
+
+} // namespace
+
+int Verbindung_Init(const char*, int)
+{
+    if (gestartet) return 1;
+    Socket_Set_Event_Funktion(SOCKET_EVENT_ACCEPT, annehmen);
+    Socket_Set_Event_Funktion(SOCKET_EVENT_READ, nullptr);
+    Socket_Set_Event_Funktion(SOCKET_EVENT_WRITE, nullptr);
+    Socket_Set_Event_Funktion(SOCKET_EVENT_CLOSE, Verbindung_Socket_Geschlossen);
+    neuer_peer = Verbindung_Server_Neuer_Client;
+    int max = 0;
+    if (Socket_Start(&max)) gestartet = Socket_Init(std::min(max, SOCKET_POOL_MAX)) != 0;
+    return gestartet ? 1 : 0;
+}
+
+void Verbindung_DeInit()
+{
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
+        if (Verbindung_Peer[i].in_use || Verbindung_Peer[i].verbindung) slot_leeren(i);
+    for (Verbindung_Daten*& v : Verbindung_Tabelle)
+        if (v) Verbindung_Schliessen(v);
+    gestartet = false;
+    Socket_DeInit();
+    Socket_End();
+}
+
+int Verbindung_Get_Lokale_Adresse(char* name, int size, int* port, uint8_t address[4])
+{
+    if (!gestartet) return 0;
+    if (!Socket_Host_Get_Local_Host(name, size, address)) return 0;
+    if (port) *port = VERBINDUNG_GAME_PORT;
+    return 1;
+}
+
+Verbindung_Daten* Verbindung_Oeffnen(int rolle, int port, const uint8_t address[4])
+{
+    if (rolle != VERBINDUNG_SERVER && rolle != VERBINDUNG_CLIENT) {
+        Msg_Debug("Verbindung_Oeffnen: Rolle %#x?", rolle);
+        return nullptr;
+    }
+    int eintrag = freier_eintrag();
+    if (eintrag < 0 || !address) return nullptr;
+    Socket_Info* s = Socket_Init_Get_Socket_Info();
+    if (!s) return nullptr;
+    Verbindung_Daten* v = neue_verbindung();
+    if (!v) {
+        Socket_Init_Clear_Socket_Info(s);
+        return nullptr;
+    }
+    bool ok = Socket_Create(s);
+    if (rolle == VERBINDUNG_SERVER)
+        ok = ok && Socket_Bind(s, port, address) && Socket_Option(s, SOCKET_OPT_DONTLINGER, 1) &&
+             Socket_Option(s, SOCKET_OPT_KEEPALIVE, 1) && Socket_Listen(s) &&
+             Socket_Async_Select_Event(s, SOCKET_FD_ACCEPT);
+    else
+        ok = ok && Socket_Option(s, SOCKET_OPT_DONTLINGER, 1) && Socket_Option(s, SOCKET_OPT_KEEPALIVE, 1) &&
+             Socket_Connect(s, port, address) &&
+             Socket_Async_Select_Event(s, SOCKET_FD_READ | SOCKET_FD_WRITE | SOCKET_FD_CLOSE);
+    if (!ok) {
+        if (s->sock != SOCKET_UNGUELTIG)
+            Socket_Destroy(s);
+        else
+            Socket_Init_Clear_Socket_Info(s);
+        verbindung_freigeben(v);
+        return nullptr;
+    }
+    v->socket = s;
+    std::memcpy(v->adresse, address, 4);
+    v->port = port;
+    v->rolle = rolle;
+    v->gerahmt = 1;
+    Verbindung_Tabelle[eintrag] = v;
+    return v;
+}
+
+Verbindung_Daten* Verbindung_Annehmen(Socket_Info* socket)
+{
+    if (!socket) return nullptr;
+    int eintrag = freier_eintrag();
+    Verbindung_Daten* v = eintrag >= 0 ? neue_verbindung() : nullptr;
+    if (!v) {
+        Msg_Debug("Verbindung_Annehmen: keine Verbindung mehr frei");
+        Socket_Destroy(socket);
+        return nullptr;
+    }
+    v->rolle = VERBINDUNG_PARTNER;
+    v->gerahmt = 1;
+    v->socket = socket;
+    Socket_Async_Select_Event(socket, SOCKET_FD_READ | SOCKET_FD_WRITE | SOCKET_FD_CLOSE);
+    Socket_Get_Adresse(socket, v->adresse, &v->port);
+    Verbindung_Empfang_Starten(v);
+    Verbindung_Tabelle[eintrag] = v;
+    if (neuer_peer) neuer_peer(v);
+    return in_tabelle(v) ? v : nullptr;
+}
+
+void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
+{
+    if (!verbindung) return;
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
+        Verbindung_Peer_Struct& p = Verbindung_Peer[i];
+        if (p.in_use || p.verbindung) continue;
+        p = Verbindung_Peer_Struct{};
+        p.index = i;
+        p.in_use = 1;
+        p.new_peer = 1;
+        p.verbindung = verbindung;
+        return;
+    }
+    Msg_Debug("Verbindung_Server_Neuer_Client: alle Plaetze belegt, Verbindung abgewiesen");
+    Verbindung_Schliessen(verbindung);
+}
+
+void Verbindung_Socket_Geschlossen(Socket_Info* socket)
+{
+    if (!socket) return;
+    Verbindung_Daten* v = nullptr;
+    for (Verbindung_Daten* c : Verbindung_Tabelle)
+        if (c && c->socket == socket) v = c;
+    Socket_Destroy(socket);
+    if (!v) return;
+    v->socket = nullptr;
+    zu(v);
+}
+
+Verbindung_Daten* Verbindung_Schliessen(Verbindung_Daten* verbindung)
+{
+    if (!verbindung) return nullptr;
+    if (verbindung->socket) Socket_Destroy(verbindung->socket);
+    verbindung->socket = nullptr;
+    // A peer slot must not keep a connection that no longer exists.
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
+        if (Verbindung_Peer[i].verbindung == verbindung) slot_leeren(i);
+    for (Verbindung_Daten*& v : Verbindung_Tabelle)
+        if (v == verbindung) v = nullptr;
+    Verbindung_Puffer_Freigeben(&verbindung->transfer);
+    verbindung_freigeben(verbindung);
+    return nullptr;
+}
+
+int Verbindung_Senden(Verbindung_Daten* verbindung, const void* payload, int length, uint32_t code)
+{
+    if (!verbindung) return 0;
+    Verbindung_Transfer& t = verbindung->transfer;
+    if (verbindung->status == VERBINDUNG_STATUS_GESENDET) {
+        Verbindung_Puffer_Freigeben(&t);
+        verbindung->status = VERBINDUNG_STATUS_FREI;
+    }
+    if (!payload || length <= 0) return 0;
+    if (static_cast<uint32_t>(length) > VERBINDUNG_MAX_NUTZLAST) {
+        Msg_Debug("Verbindung_Senden: Block von %d Bytes zu gross", length);
+        return 0;
+    }
+    if (verbindung->status != VERBINDUNG_STATUS_FREI || liest_gerade(verbindung)) return 0;
+    Verbindung_Puffer_Freigeben(&t);
+    const size_t gesamt = static_cast<size_t>(length) + sizeof(Verbindung_Kopf);
+    t.sendepuffer = static_cast<unsigned char*>(W32_Memory_H_Alloc(gesamt, "Verbindung_Senden"));
+    if (!t.sendepuffer) return 0;
+    le32_schreiben(t.sendepuffer, static_cast<uint32_t>(gesamt));
+    le32_schreiben(t.sendepuffer + 4, 0);
+    le32_schreiben(t.sendepuffer + 8, static_cast<uint32_t>(length));
+    le32_schreiben(t.sendepuffer + 12, code);
+    std::memcpy(t.sendepuffer + sizeof(Verbindung_Kopf), payload, static_cast<size_t>(length));
+    t.rest = static_cast<int>(gesamt);
+    t.gesendet = 0;
+    t.zustand = VERBINDUNG_SENDEN_BEREIT;
+    verbindung->status = VERBINDUNG_STATUS_SENDET;
+    return 1;
+}
+
+int Verbindung_Empfang_Starten(Verbindung_Daten* verbindung)
+{
+    if (!verbindung || verbindung->status == VERBINDUNG_STATUS_GESCHLOSSEN) return 0;
+    Verbindung_Puffer_Freigeben(&verbindung->transfer);
+    verbindung->transfer.zustand = VERBINDUNG_LESEN_LAENGE;
+    verbindung->transfer.erwartet = 4;
+    return 1;
+}
+
+void Verbindung_Puffer_Freigeben(Verbindung_Transfer* transfer)
+{
+    if (!transfer) return;
+    if (transfer->sendepuffer) W32_Memory_H_Free(transfer->sendepuffer);
+    if (transfer->empfangspuffer) W32_Memory_H_Free(transfer->empfangspuffer);
+    *transfer = Verbindung_Transfer{};
+}
+
+int Verbindung_Alle_Bearbeiten()
+{
+    for (Verbindung_Daten* v : Verbindung_Tabelle)
+        if (v) schritt(v);
+    return VERBINDUNG_ANZAHL;
+}
+
+void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block, int length, int* answer_length)
+{
+    if (answer_length) *answer_length = 0;
+    if (!verbindung || !block || length <= 0 || static_cast<uint32_t>(length) > VERBINDUNG_MAX_NUTZLAST) {
+        Msg_Debug("Verbindung_Client_Anfrage: NULL-Pointer!");
+        return nullptr;
+    }
+    Verbindung_Daten* v = verbindung;
+    const uint32_t start = Os_Millis();
+    // Queue the request. A frame the server pushed first (the answer to a minute signal)
+    // goes to the match; a frame still arriving is read to its end first.
+    while (!Verbindung_Senden(v, block, length, VERBINDUNG_CODE_ZUM_SERVER)) {
+        if (v->status == VERBINDUNG_STATUS_GESCHLOSSEN || zeit_um(start)) verbindung_verloren(v);
+        if (v->status == VERBINDUNG_STATUS_EMPFANGEN) {
+            int n = 0;
+            void* p = nutzlast_nehmen(v, &n);
+            Netzspiel_Client_Signal_Empfangen(p, n);
+            W32_Memory_H_Free(p);
+        }
+        if (v->status == VERBINDUNG_STATUS_FREI && liest_gerade(v)) {
+            W32_Win_Pump_Messages();
+        } else if (v->status == VERBINDUNG_STATUS_FREI) {
+            Msg_Log(0xF0000, "MIN-VON-SERVER fertig->send");
+        } else {
+            Msg_Log(0xF0000, "MIN-VON-SERVER ???");
+            verbindung_verloren(v);
+        }
+    }
+    while (v->status == VERBINDUNG_STATUS_SENDET && !zeit_um(start)) W32_Win_Pump_Messages();
+    sendepuffer_freigeben(v->transfer);
+
+    void* antwort = nullptr;
+    int laenge = 0;
+    if (v->status == VERBINDUNG_STATUS_GESENDET) {
+        v->status = VERBINDUNG_STATUS_FREI;
+        Verbindung_Empfang_Starten(v);
+        while (!antwort) {
+            if (v->status == VERBINDUNG_STATUS_EMPFANGEN) {
+                int n = 0;
+                void* p = nutzlast_nehmen(v, &n);
+                if (ist_signal(p, n)) {
+                    Netzspiel_Client_Signal_Empfangen(p, n);
+                    W32_Memory_H_Free(p);
+                    Verbindung_Empfang_Starten(v);
+                    continue;
+                }
+                antwort = p;
+                laenge = n;
+                break;
+            }
+            if (v->status == VERBINDUNG_STATUS_GESCHLOSSEN || zeit_um(start)) break;
+            Kalender_Zeichne_Netzwerk_Anzeige(1);
+            W32_Win_Pump_Messages();
+        }
+    }
+    if (!antwort) verbindung_verloren(v);
+    if (answer_length) *answer_length = laenge;
+    return antwort;
+}
+
+void* Verbindung_Client_Empfangen(Verbindung_Daten* verbindung, int* length)
+{
+    if (length) *length = 0;
+    if (W32_Win_Quit_Status != 0 || !verbindung) return nullptr;
+    Verbindung_Daten* v = verbindung;
+    if (v->status == VERBINDUNG_STATUS_GESENDET) {
+        v->status = VERBINDUNG_STATUS_FREI;
+        Verbindung_Empfang_Starten(v);
+    }
+    const int z = v->transfer.zustand;
+    const bool liest = z == VERBINDUNG_LESEN_LAENGE || z == VERBINDUNG_LESEN_RAHMEN;
+    if (v->status != VERBINDUNG_STATUS_FREI && !liest && z != VERBINDUNG_LESEN_FERTIG) return nullptr;
+    if (v->status == VERBINDUNG_STATUS_FREI && !liest && !Verbindung_Empfang_Starten(v)) return nullptr;
+    void* p = nullptr;
+    if (v->status == VERBINDUNG_STATUS_EMPFANGEN) p = nutzlast_nehmen(v, length);
+    if (v->status != VERBINDUNG_STATUS_GESCHLOSSEN) {
+        Verbindung_Alle_Bearbeiten();
+        if (v->transfer.zustand == VERBINDUNG_LESEN_RAHMEN) W32_Win_Pump_Messages();
+    }
+    return p;
+}
+
+int Verbindung_Client_Signal_Senden(Verbindung_Daten* verbindung, const void* block, int length)
+{
+    if (!verbindung) return 0;
+    Verbindung_Daten* v = verbindung;
+    const int ok = Verbindung_Senden(v, block, length, VERBINDUNG_CODE_ZUM_SERVER);
+    if (ok) {
+        const uint32_t start = Os_Millis();
+        while (v->status == VERBINDUNG_STATUS_SENDET && !zeit_um(start)) W32_Win_Pump_Messages();
+        // The status stays "sent": the next poll arms the receive for the server's answer.
+        sendepuffer_freigeben(v->transfer);
+    } else {
+        Msg_Log(0xF0000, "CLIENT_SIGNAL NICHT GESENDET!!!");
+    }
+    if (v->status == VERBINDUNG_STATUS_GESCHLOSSEN || v->status == VERBINDUNG_STATUS_SENDET) verbindung_verloren(v);
+    return ok;
+}
+
+void Verbindung_Warten_Setzen(uint32_t ms) { warten_ms = std::max<uint32_t>(ms, 1); }
+
+int Verbindung_Server_Bearbeiten()
+{
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
+        Verbindung_Peer_Struct& p = Verbindung_Peer[i];
+        if (!p.in_use) continue;
+        Verbindung_Daten* v = p.verbindung;
+        if (!v || v->rolle != VERBINDUNG_PARTNER) continue;
+        switch (v->transfer.zustand) {
+        case VERBINDUNG_SENDEN_FERTIG:
+            // The answer is out: the peer may ask again.
+            v->status = VERBINDUNG_STATUS_FREI;
+            Verbindung_Empfang_Starten(v);
+            break;
+        case VERBINDUNG_LESEN_FERTIG:
+            // One request per peer at a time; a second one waits in its connection.
+            if (!p.block) p.block = nutzlast_nehmen(v, &p.length);
+            break;
+        case VERBINDUNG_ZU:
+            slot_leeren(i);
+            Verbindung_Schliessen(v);
+            break;
+        default:
+            break;
+        }
+    }
+    return VERBINDUNG_PEER_ANZAHL;
+}
+
+int Verbindung_Server_Antwort_Senden(int slot, const void* block, int length)
+{
+    if (slot < 0 || slot >= VERBINDUNG_PEER_ANZAHL || !Verbindung_Peer[slot].in_use) return 0;
+    return Verbindung_Senden(Verbindung_Peer[slot].verbindung, block, length, VERBINDUNG_CODE_ZUM_CLIENT);
+}
+
+void Verbindung_Server_Client_Entfernen(int slot)
+{
+    if (slot < 0 || slot >= VERBINDUNG_PEER_ANZAHL) return;
+    Verbindung_Daten* v = Verbindung_Peer[slot].verbindung;
+    slot_leeren(slot);
+    if (v) Verbindung_Schliessen(v);
+}

@@ -1,0 +1,389 @@
+// Connections and frames over the loopback: what goes on the wire, reassembly, the six
+// peers of a server, peers that go away or send nonsense, and the client's request.
+#include "box_capture.h"
+#include "menu/texte.h"
+#include "netz_welt.h"
+#include "platform/compress.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
+
+TEST_F(Netz_Fixture, FramesOnTheWireCarryHeaderAndPayloadAsGiven)
+{
+    // Client to server: a signal block leaves as one frame with code 250.
+    Roh_Server gegenueber;
+    Netzwerk_Modus = 1;
+    Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+    ASSERT_NE(client, nullptr);
+    Roh server_seite = gegenueber.annehmen();
+    ASSERT_GE(server_seite.fd, 0);
+    const unsigned char text[] = {'A', 'B', 'C', 'D', 'E'};
+    EXPECT_NE(Verbindung_Client_Signal_Senden(client, text, 5), 0);
+    std::vector<unsigned char> gesehen;
+    ASSERT_TRUE(server_seite.rahmen_lesen(gesehen, [] { W32_Win_Pump_Messages(); }));
+    const unsigned char erwartet[] = {21, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 250, 0, 0, 0, 'A', 'B', 'C', 'D', 'E'};
+    EXPECT_THAT(gesehen, ElementsAreArray(erwartet));
+    EXPECT_EQ(client->status, VERBINDUNG_STATUS_GESENDET);
+
+    // Server to client: the answer to a peer's request carries code 251. The game port
+    // goes into the address as it stands in memory: 3040 listens on TCP port 57355.
+    EXPECT_EQ(Os_Socket_Wire_Port(VERBINDUNG_GAME_PORT), 57355);
+    int port = 0;
+    Verbindung_Daten* listen = server_oeffnen(&port);
+    ASSERT_NE(listen, nullptr);
+    sockaddr_in a{};
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::getsockname(listen->socket->sock, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    EXPECT_EQ(ntohs(a.sin_port), ((port & 0xFF) << 8) | (port >> 8));
+    EXPECT_EQ(listen->socket->adresse.port, port);
+    Roh peer;
+    ASSERT_TRUE(peer_dazu(peer, port));
+    ASSERT_TRUE(peer.senden(rahmen({1, 2, 3}, VERBINDUNG_CODE_ZUM_SERVER)));
+    ASSERT_TRUE(peer.rahmen_lesen(gesehen, server));
+    const unsigned char antwort[] = {19, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 251, 0, 0, 0, 0xFE, 2, 3};
+    EXPECT_THAT(gesehen, ElementsAreArray(antwort));
+}
+
+TEST_F(Netz_Fixture, MessageInManySmallPiecesArrivesAsOneBlock)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    Roh peer;
+    ASSERT_TRUE(peer_dazu(peer, port));
+    const int slot = 0;
+    ASSERT_EQ(Verbindung_Peer[slot].in_use, 1);
+
+    // A minute signal's size, cut into pieces of 1 to 7 bytes; the header is torn too.
+    std::vector<unsigned char> payload = muster(6284);
+    std::vector<unsigned char> r = rahmen(payload, VERBINDUNG_CODE_ZUM_SERVER);
+    size_t pos = 0;
+    int stueck = 1;
+    while (pos < r.size()) {
+        size_t n = std::min<size_t>(static_cast<size_t>(stueck), r.size() - pos);
+        ASSERT_TRUE(peer.senden(r.data() + pos, n));
+        pos += n;
+        stueck = stueck % 7 + 1;
+        for (int i = 0; i < 2; ++i) W32_Win_Pump_Messages();
+        if (pos < r.size()) {
+            ASSERT_EQ(Verbindung_Peer[slot].block, nullptr) << "complete too early at " << pos;
+        }
+    }
+    ASSERT_TRUE(bis([&] { return Verbindung_Peer[slot].block != nullptr; }, [] { W32_Win_Pump_Messages(); }));
+    ASSERT_EQ(Verbindung_Peer[slot].length, 6284);
+    const auto* b = static_cast<const unsigned char*>(Verbindung_Peer[slot].block);
+    EXPECT_TRUE(std::equal(payload.begin(), payload.end(), b));
+}
+
+TEST_F(Netz_Fixture, PackedFrameIsUnpacked)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    Roh peer;
+    ASSERT_TRUE(peer_dazu(peer, port));
+    std::vector<unsigned char> payload(3000, 'x');
+    std::vector<unsigned char> gepackt(4096);
+    size_t n = 0;
+    ASSERT_TRUE(Compress_Pack(payload.data(), payload.size(), gepackt.data(), gepackt.size(), &n, COMPRESS_LZW));
+    gepackt.resize(n);
+    ASSERT_TRUE(peer.senden(rahmen(gepackt, VERBINDUNG_CODE_ZUM_SERVER, 1, 3000)));
+    ASSERT_TRUE(bis([] { return Verbindung_Peer[0].block != nullptr; }, [] { W32_Win_Pump_Messages(); }));
+    ASSERT_EQ(Verbindung_Peer[0].length, 3000);
+    EXPECT_EQ(std::memcmp(Verbindung_Peer[0].block, payload.data(), 3000), 0);
+}
+
+TEST_F(Netz_Fixture, SeventhPeerIsTurnedAwayAndTheSixStayServed)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    Roh peers[6];
+    for (Roh& p : peers) ASSERT_TRUE(peer_dazu(p, port));
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
+        EXPECT_EQ(Verbindung_Peer[i].index, i);
+        EXPECT_EQ(Verbindung_Peer[i].new_peer, 1);
+        EXPECT_EQ(Verbindung_Peer[i].team, -1);
+    }
+
+    Roh siebter;
+    ASSERT_TRUE(siebter.verbinden(port));
+    EXPECT_TRUE(siebter.geschlossen(server));
+    EXPECT_EQ(peers_in_use(), 6);
+    int offen = 0;
+    for (Verbindung_Daten* v : Verbindung_Tabelle) offen += v != nullptr;
+    EXPECT_EQ(offen, 7); // the listening connection and the six peers
+
+    for (int i = 0; i < 6; ++i) {
+        std::vector<unsigned char> a;
+        ASSERT_TRUE(peers[i].senden(rahmen({static_cast<unsigned char>(i), 9}, VERBINDUNG_CODE_ZUM_SERVER)));
+        ASSERT_TRUE(peers[i].rahmen_lesen(a, server));
+        EXPECT_EQ(a[16], static_cast<unsigned char>(i ^ 0xFF));
+    }
+}
+
+// A peer that leaves, orderly or with a reset, halfway through a frame or between frames:
+// its slot and connection go, whatever it had sent is freed, and the others stay.
+TEST_F(Netz_Fixture, PeerCloseAndResetFreeTheSlot)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    struct Fall {
+        bool reset;
+        size_t halb; // bytes of a frame sent before leaving
+    };
+    for (Fall f : {Fall{false, 0}, Fall{true, 0}, Fall{false, 30}, Fall{true, 30}}) {
+        SCOPED_TRACE(std::string(f.reset ? "reset" : "close") + " after " + std::to_string(f.halb));
+        int bloecke_vorher = 0;
+        W32_Memory_H_Statistik(&bloecke_vorher, nullptr);
+        Roh bleibt, geht;
+        ASSERT_TRUE(peer_dazu(bleibt, port));
+        ASSERT_TRUE(peer_dazu(geht, port));
+        if (f.halb) {
+            std::vector<unsigned char> r = rahmen(muster(100), VERBINDUNG_CODE_ZUM_SERVER);
+            ASSERT_TRUE(geht.senden(r.data(), f.halb));
+            for (int i = 0; i < 10; ++i) W32_Win_Pump_Messages();
+        }
+        if (f.reset)
+            geht.abbrechen();
+        else
+            geht.zu();
+        EXPECT_TRUE(bis([&] { return peers_in_use() == 1; }, server));
+        std::vector<unsigned char> a;
+        ASSERT_TRUE(bleibt.senden(rahmen({7}, VERBINDUNG_CODE_ZUM_SERVER)));
+        ASSERT_TRUE(bleibt.rahmen_lesen(a, server));
+        bleibt.zu();
+        EXPECT_TRUE(bis([&] { return peers_in_use() == 0; }, server));
+        int bloecke = 0;
+        W32_Memory_H_Statistik(&bloecke, nullptr);
+        EXPECT_EQ(bloecke, bloecke_vorher);
+    }
+}
+
+TEST_F(Netz_Fixture, ClientSeesItsServerGo)
+{
+    for (bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "close");
+        Roh_Server gegenueber;
+        Netzwerk_Modus = 1;
+        Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+        ASSERT_NE(client, nullptr);
+        Roh server_seite = gegenueber.annehmen();
+        // What the server sent before it went still arrives.
+        ASSERT_TRUE(server_seite.senden(rahmen({4, 5, 6}, VERBINDUNG_CODE_ZUM_CLIENT)));
+        void* p = nullptr;
+        int n = 0;
+        ASSERT_TRUE(bis([&] { return (p = Verbindung_Client_Empfangen(client, &n)) != nullptr; },
+                        [] { W32_Win_Pump_Messages(); }));
+        EXPECT_EQ(n, 3);
+        W32_Memory_H_Free(p);
+        if (reset)
+            server_seite.abbrechen();
+        else
+            server_seite.zu();
+        EXPECT_TRUE(bis([&] { return client->status == VERBINDUNG_STATUS_GESCHLOSSEN; },
+                        [&] { EXPECT_EQ(Verbindung_Client_Empfangen(client, &n), nullptr); }));
+        EXPECT_EQ(client->transfer.zustand, VERBINDUNG_ZU);
+        Verbindung_Schliessen(client);
+    }
+}
+
+// Headers no game sends: each closes the peer that sent it, and only that one.
+TEST_F(Netz_Fixture, BadFrameClosesOnlyItsPeer)
+{
+    int port = 0;
+    Verbindung_Daten* listen = server_oeffnen(&port);
+    ASSERT_NE(listen, nullptr);
+    struct Fall {
+        const char* name;
+        uint32_t total, gepackt, nutzlaenge;
+    };
+    const Fall faelle[] = {
+        {"total 0", 0, 0, 0},
+        {"total 4", 4, 0, 0},
+        {"total 15", 15, 0, 0},
+        {"total over the limit", VERBINDUNG_MAX_RAHMEN + 1, 0, 10},
+        {"total 0xFFFFFFFF", 0xFFFFFFFFu, 0, 10},
+        {"payload longer than the frame", 16 + 8, 0, 9},
+        {"empty payload", 16 + 8, 0, 0},
+        {"unpacked payload over the limit", 16 + 8, 1, VERBINDUNG_MAX_NUTZLAST + 1},
+        {"packed payload that does not unpack", 16 + 8, 1, 100},
+    };
+    Roh gut;
+    ASSERT_TRUE(peer_dazu(gut, port));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Roh boese;
+        ASSERT_TRUE(peer_dazu(boese, port));
+        std::vector<unsigned char> kopf(16 + 8, 0xA5);
+        for (int i = 0; i < 4; ++i) {
+            kopf[i] = static_cast<unsigned char>(f.total >> (8 * i));
+            kopf[4 + i] = static_cast<unsigned char>(f.gepackt >> (8 * i));
+            kopf[8 + i] = static_cast<unsigned char>(f.nutzlaenge >> (8 * i));
+        }
+        ASSERT_TRUE(boese.senden(kopf));
+        EXPECT_TRUE(boese.geschlossen(server));
+        EXPECT_TRUE(bis([&] { return peers_in_use() == 1; }, server));
+        std::vector<unsigned char> a;
+        ASSERT_TRUE(gut.senden(rahmen({1, 2}, VERBINDUNG_CODE_ZUM_SERVER)));
+        ASSERT_TRUE(gut.rahmen_lesen(a, server));
+        EXPECT_EQ(a.size(), 18u);
+    }
+    EXPECT_EQ(listen->rolle, VERBINDUNG_SERVER);
+    EXPECT_EQ(Verbindung_Tabelle[0], listen);
+}
+
+// One peer sends frames as fast as the system takes them and never reads an answer;
+// the server still answers another peer every few passes.
+TEST_F(Netz_Fixture, FloodFromOnePeerDoesNotStopTheOthers)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    Roh flut, ruhig;
+    ASSERT_TRUE(peer_dazu(flut, port));
+    ASSERT_TRUE(peer_dazu(ruhig, port));
+    const int flut_slot = 0; // the first to come takes the first slot
+    int flut_anfragen = 0;
+    antworten = [&](int slot, const std::vector<unsigned char>& anfrage) {
+        if (slot == flut_slot) ++flut_anfragen;
+        std::vector<unsigned char> a = anfrage;
+        a[0] ^= 0xFF;
+        return a;
+    };
+    std::vector<unsigned char> r = rahmen(muster(200, 3), VERBINDUNG_CODE_ZUM_SERVER);
+    size_t flut_gesendet = 0;
+    auto fluten = [&] {
+        for (int i = 0; i < 50; ++i) {
+            ssize_t n = ::send(flut.fd, r.data(), r.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n <= 0) break;
+            flut_gesendet += static_cast<size_t>(n);
+        }
+    };
+    for (int runde = 0; runde < 20; ++runde) {
+        SCOPED_TRACE(runde);
+        fluten();
+        std::vector<unsigned char> payload = {static_cast<unsigned char>(runde), 1, 2, 3};
+        ASSERT_TRUE(ruhig.senden(rahmen(payload, VERBINDUNG_CODE_ZUM_SERVER)));
+        std::vector<unsigned char> a;
+        int passes = 0;
+        ASSERT_TRUE(ruhig.rahmen_lesen(a, [&] {
+            fluten();
+            server_runde();
+            ++passes;
+        }));
+        EXPECT_EQ(a[16], static_cast<unsigned char>(runde ^ 0xFF));
+        EXPECT_LT(passes, 50);
+    }
+    EXPECT_GT(flut_gesendet, 20 * r.size());
+    EXPECT_GT(flut_anfragen, 0);
+    EXPECT_EQ(peers_in_use(), 2);
+}
+
+TEST_F(Netz_Fixture, SecondRequestWaitsInItsConnectionUntilTheSlotIsFree)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    Roh peer;
+    ASSERT_TRUE(peer_dazu(peer, port));
+    std::vector<unsigned char> zwei = rahmen({1}, VERBINDUNG_CODE_ZUM_SERVER);
+    std::vector<unsigned char> r2 = rahmen({2}, VERBINDUNG_CODE_ZUM_SERVER);
+    zwei.insert(zwei.end(), r2.begin(), r2.end());
+    ASSERT_TRUE(peer.senden(zwei));
+    ASSERT_TRUE(bis([] { return Verbindung_Peer[0].block != nullptr; }, [] { W32_Win_Pump_Messages(); }));
+    for (int i = 0; i < 20; ++i) W32_Win_Pump_Messages();
+    EXPECT_EQ(static_cast<unsigned char*>(Verbindung_Peer[0].block)[0], 1);
+    // Answering the first lets the second in.
+    std::vector<unsigned char> a;
+    ASSERT_TRUE(peer.rahmen_lesen(a, server));
+    EXPECT_EQ(a[16], 0xFE);
+    ASSERT_TRUE(peer.rahmen_lesen(a, server));
+    EXPECT_EQ(a[16], 0xFD);
+}
+
+namespace {
+std::vector<unsigned char> signal_block(size_t n)
+{
+    std::vector<unsigned char> s = muster(n, 9);
+    const uint32_t marke = VERBINDUNG_SIGNAL_MARKE;
+    for (int i = 0; i < 4; ++i) s[i] = static_cast<unsigned char>(marke >> (8 * i));
+    return s;
+}
+} // namespace
+
+// The client's request: the signal answers that come first go to the match, the request
+// returns the real answer. In the second case the client had already read part of a
+// pushed frame when the request came: it is finished first, and the stream stays whole.
+TEST_F(Netz_Fixture, ClientRequestPassesSignalsAndReturnsTheAnswer)
+{
+    for (size_t schon_gelesen : {size_t{0}, size_t{10}}) {
+        SCOPED_TRACE(schon_gelesen);
+        Box_Capture cap;
+        Roh_Server gegenueber;
+        Netzwerk_Modus = 1;
+        Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+        ASSERT_NE(client, nullptr);
+        Roh server_seite = gegenueber.annehmen();
+        std::vector<unsigned char> vorne = rahmen(signal_block(6284), VERBINDUNG_CODE_ZUM_CLIENT);
+        std::vector<unsigned char> antwort = rahmen(muster(300, 5), VERBINDUNG_CODE_ZUM_CLIENT);
+        if (schon_gelesen) {
+            ASSERT_TRUE(server_seite.senden(vorne.data(), schon_gelesen));
+            ASSERT_TRUE(bis([&] { return client->transfer.zustand == VERBINDUNG_LESEN_RAHMEN; },
+                            [&] { EXPECT_EQ(Verbindung_Client_Empfangen(client, nullptr), nullptr); }));
+        }
+        ASSERT_TRUE(server_seite.senden(vorne.data() + schon_gelesen, vorne.size() - schon_gelesen));
+        ASSERT_TRUE(server_seite.senden(rahmen(signal_block(40), VERBINDUNG_CODE_ZUM_CLIENT)));
+        ASSERT_TRUE(server_seite.senden(antwort));
+
+        const std::vector<unsigned char> anfrage = muster(77, 2);
+        int n = 0;
+        void* p = Verbindung_Client_Anfrage(client, anfrage.data(), 77, &n);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(n, 300);
+        EXPECT_EQ(std::memcmp(p, antwort.data() + 16, 300), 0);
+        W32_Memory_H_Free(p);
+
+        std::vector<unsigned char> gesehen;
+        ASSERT_TRUE(server_seite.rahmen_lesen(gesehen, [] {}));
+        EXPECT_EQ(gesehen, rahmen(anfrage, VERBINDUNG_CODE_ZUM_SERVER));
+        EXPECT_EQ(client->status, VERBINDUNG_STATUS_FREI);
+        EXPECT_EQ(cap.logged("MIN-VON-SERVER fertig->send"), schon_gelesen > 0);
+        Verbindung_Schliessen(client);
+    }
+}
+
+// A client whose server is gone, or does not answer within the waiting time, ends with
+// the lost-connection text and an exit code that says it failed.
+TEST_F(Netz_Fixture, LostServerEndsTheClientAsAFailure)
+{
+    enum class Art { Geschlossen, Abgebrochen, Stumm };
+    for (Art art : {Art::Geschlossen, Art::Abgebrochen, Art::Stumm}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        auto anfrage = [art] {
+            Roh_Server gegenueber;
+            Netzwerk_Modus = 1;
+            Verbindung_Warten_Setzen(300);
+            Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+            if (!client) std::exit(0);
+            Roh server_seite = gegenueber.annehmen();
+            if (art == Art::Geschlossen) server_seite.zu();
+            if (art == Art::Abgebrochen) server_seite.abbrechen();
+            const unsigned char frage[] = {1, 2, 3, 4};
+            int n = 0;
+            Verbindung_Client_Anfrage(client, frage, 4, &n);
+            std::exit(0);
+        };
+        EXPECT_EXIT(anfrage(), ::testing::ExitedWithCode(VERBINDUNG_EXIT_VERLOREN),
+                    "ERROR: Die Verbindung zum Server ist abgebrochen");
+    }
+    // The text is the options screen's entry when the screen texts are loaded.
+    auto signal_senden = [] {
+        Screen_Texte[TEXT_OPTIONEN_SCREEN][31] = "Server weg.";
+        Roh_Server gegenueber;
+        Netzwerk_Modus = 1;
+        Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+        Roh server_seite = gegenueber.annehmen();
+        server_seite.zu();
+        const unsigned char signal[] = {0xCC, 0xCD, 0xCE, 0xCF, 1, 0, 0, 0};
+        for (int i = 0; i < 1000; ++i) Verbindung_Client_Signal_Senden(client, signal, 8);
+        std::exit(0);
+    };
+    EXPECT_EXIT(signal_senden(), ::testing::ExitedWithCode(VERBINDUNG_EXIT_VERLOREN), "ERROR: Server weg.");
+}

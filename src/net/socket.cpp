@@ -65,6 +65,21 @@ bool pruefen(const Socket_Info* info)
     return true;
 }
 
+// Bind and connect need a socket, an address and a port; without them the system is not asked.
+bool ziel_pruefen(const Socket_Info* info, int port, const uint8_t address[4])
+{
+    if (!pruefen(info)) return false;
+    if (!address) {
+        Socket_Log_Message(0, "no IP Address specified.");
+        return false;
+    }
+    if ((port & 0xFFFF) == 0) {
+        Socket_Log_Message(0, "no Port Address specified.");
+        return false;
+    }
+    return true;
+}
+
 void adresse_setzen(Socket_Info* info, int port, const uint8_t address[4])
 {
     info->adresse = Socket_Adresse{};
@@ -266,15 +281,7 @@ int Socket_Destroy(Socket_Info* info)
 int Socket_Bind(Socket_Info* info, int port, const uint8_t address[4])
 {
     Spur spur("Socket_Bind");
-    if (!pruefen(info)) return 0;
-    if (!address) {
-        Socket_Log_Message(0, "no IP Address specified.");
-        return 0;
-    }
-    if ((port & 0xFFFF) == 0) {
-        Socket_Log_Message(0, "no Port Address specified.");
-        return 0;
-    }
+    if (!ziel_pruefen(info, port, address)) return 0;
     int error = 0;
     if (!Os_Socket_Bind(info->sock, static_cast<uint16_t>(port), address, &error)) {
         fehler_melden("returns ", error, "returns a undefined error");
@@ -327,15 +334,7 @@ Socket_Info* Socket_Accept(Socket_Info* listening)
 int Socket_Connect(Socket_Info* info, int port, const uint8_t address[4])
 {
     Spur spur("Socket_Connect");
-    if (!pruefen(info)) return 0;
-    if (!address) {
-        Socket_Log_Message(0, "no IP Address specified.");
-        return 0;
-    }
-    if ((port & 0xFFFF) == 0) {
-        Socket_Log_Message(0, "no Port Address specified.");
-        return 0;
-    }
+    if (!ziel_pruefen(info, port, address)) return 0;
     int error = 0;
     if (!Os_Socket_Connect(info->sock, static_cast<uint16_t>(port), address, SOCKET_CONNECT_WARTEN_MS, &error)) {
         fehler_melden("connect returns ", error, "connect returns unknown error");

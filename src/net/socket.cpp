@@ -489,25 +489,25 @@ Socket_Info* Socket_Event(int sock, int events)
     Spur spur("Socket_Event");
     // An operation may close the socket; what follows is then no longer its business.
     auto noch_da = [&] { return info->in_use && info->sock == sock; };
-    if (events & SOCKET_FD_READ) {
+    if (events & OS_SOCKET_FD_READ) {
         Socket_Log_Message(1, "FD_READ");
         if (Socket_Event_Fn fn = funktion(SOCKET_EVENT_READ)) fn(info);
         if (!noch_da()) return info;
     }
-    if (events & SOCKET_FD_WRITE) {
+    if (events & OS_SOCKET_FD_WRITE) {
         Socket_Log_Message(1, "FD_WRITE");
         if (Socket_Event_Fn fn = funktion(SOCKET_EVENT_WRITE)) fn(info);
         if (!noch_da()) return info;
     }
-    if (events & SOCKET_FD_OOB) Socket_Log_Message(1, "FD_OOB");
-    if (events & SOCKET_FD_ACCEPT) {
+    if (events & OS_SOCKET_FD_OOB) Socket_Log_Message(1, "FD_OOB");
+    if (events & OS_SOCKET_FD_ACCEPT) {
         Socket_Log_Message(1, "FD_ACCEPT");
         if (Socket_Info* neu = Socket_Accept(info))
             if (Socket_Event_Fn fn = funktion(SOCKET_EVENT_ACCEPT)) fn(neu);
         if (!noch_da()) return info;
     }
-    if (events & SOCKET_FD_CONNECT) Socket_Log_Message(1, "FD_CONNECT");
-    if (events & SOCKET_FD_CLOSE) {
+    if (events & OS_SOCKET_FD_CONNECT) Socket_Log_Message(1, "FD_CONNECT");
+    if (events & OS_SOCKET_FD_CLOSE) {
         Socket_Log_Message(1, "FD_CLOSE");
         if (Socket_Event_Fn fn = funktion(SOCKET_EVENT_CLOSE)) fn(info);
     }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "os/os_socket.h"
+
 constexpr int SOCKET_UNGUELTIG = -1;
 // The pool never holds more records than this, whatever the system allows.
 constexpr int SOCKET_POOL_MAX = 1024;
@@ -12,14 +14,6 @@ constexpr int SOCKET_POOL_MAX = 1024;
 constexpr int SOCKET_MINDESTENS = 8;
 // How long a connect waits for the other side to accept or refuse.
 constexpr int SOCKET_CONNECT_WARTEN_MS = 10000;
-
-// Notification bits (as the message pump reports them).
-constexpr int SOCKET_FD_READ = 1;
-constexpr int SOCKET_FD_WRITE = 2;
-constexpr int SOCKET_FD_OOB = 4;
-constexpr int SOCKET_FD_ACCEPT = 8;
-constexpr int SOCKET_FD_CONNECT = 16;
-constexpr int SOCKET_FD_CLOSE = 32;
 
 // Ids of the notification operations the connection layer installs.
 constexpr int SOCKET_EVENT_ACCEPT = 1001;
@@ -78,7 +72,7 @@ Socket_Info* Socket_Accept(Socket_Info* listening);
 // Connects and waits for the other side's answer (at most SOCKET_CONNECT_WARTEN_MS).
 int Socket_Connect(Socket_Info* info, int port, const uint8_t address[4]);
 int Socket_Option(Socket_Info* info, int code, int value);
-// Asks for notifications (SOCKET_FD_* bits); the message pump delivers them to Socket_Event.
+// Asks for notifications (OS_SOCKET_FD_* bits); the message pump delivers them to Socket_Event.
 int Socket_Async_Select_Event(Socket_Info* info, int events);
 int Socket_Async_Select_Stop_Events(Socket_Info* info);
 

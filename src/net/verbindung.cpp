@@ -274,11 +274,11 @@ Verbindung_Daten* Verbindung_Oeffnen(int rolle, int port, const uint8_t address[
     if (rolle == VERBINDUNG_SERVER)
         ok = ok && Socket_Bind(s, port, address) && Socket_Option(s, SOCKET_OPT_DONTLINGER, 1) &&
              Socket_Option(s, SOCKET_OPT_KEEPALIVE, 1) && Socket_Listen(s) &&
-             Socket_Async_Select_Event(s, SOCKET_FD_ACCEPT);
+             Socket_Async_Select_Event(s, OS_SOCKET_FD_ACCEPT);
     else
         ok = ok && Socket_Option(s, SOCKET_OPT_DONTLINGER, 1) && Socket_Option(s, SOCKET_OPT_KEEPALIVE, 1) &&
              Socket_Connect(s, port, address) &&
-             Socket_Async_Select_Event(s, SOCKET_FD_READ | SOCKET_FD_WRITE | SOCKET_FD_CLOSE);
+             Socket_Async_Select_Event(s, OS_SOCKET_FD_READ | OS_SOCKET_FD_WRITE | OS_SOCKET_FD_CLOSE);
     if (!ok) {
         if (s->sock != SOCKET_UNGUELTIG)
             Socket_Destroy(s);
@@ -309,7 +309,7 @@ Verbindung_Daten* Verbindung_Annehmen(Socket_Info* socket)
     v->rolle = VERBINDUNG_PARTNER;
     v->gerahmt = 1;
     v->socket = socket;
-    Socket_Async_Select_Event(socket, SOCKET_FD_READ | SOCKET_FD_WRITE | SOCKET_FD_CLOSE);
+    Socket_Async_Select_Event(socket, OS_SOCKET_FD_READ | OS_SOCKET_FD_WRITE | OS_SOCKET_FD_CLOSE);
     Socket_Get_Adresse(socket, v->adresse, &v->port);
     Verbindung_Empfang_Starten(v);
     Verbindung_Tabelle[eintrag] = v;

@@ -64,7 +64,7 @@ TEST_F(Netz_Fixture, RefusalsNeedNoSystemCall)
     static int* zaehler;
     zaehler = &aufrufe;
     Socket_Set_Event_Funktion(SOCKET_EVENT_READ, [](Socket_Info*) { ++*zaehler; });
-    EXPECT_EQ(Socket_Event(987654, SOCKET_FD_READ | SOCKET_FD_CLOSE), nullptr);
+    EXPECT_EQ(Socket_Event(987654, OS_SOCKET_FD_READ | OS_SOCKET_FD_CLOSE), nullptr);
     Socket_Set_Event_Funktion(SOCKET_EVENT_READ, nullptr);
     EXPECT_EQ(aufrufe, 0);
 }

@@ -2,10 +2,10 @@
 // operations the connection layer builds on, the dispatch of socket notifications to
 // the operations it installs, and a trace of every operation.
 #pragma once
+#include "os/os_socket.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "os/os_socket.h"
 
 constexpr int SOCKET_UNGUELTIG = -1;
 // The pool never holds more records than this, whatever the system allows.

@@ -18,6 +18,50 @@ uint32_t get_u32(const unsigned char* p)
            static_cast<uint32_t>(p[3]) << 24;
 }
 
+// Runs are short (the players file averages 16 bytes a run): a library call per
+// run would cost more than the bytes. These move at most 125 bytes in fixed-size
+// pieces the compiler keeps in registers, the last piece overlapping the one before,
+// so exactly the n bytes are read and written.
+inline void kurz_kopieren(unsigned char* d, const unsigned char* s, unsigned n)
+{
+    if (n >= 16) {
+        for (unsigned i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
+        std::memcpy(d + n - 16, s + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else {
+        d[0] = s[0];
+        d[n / 2] = s[n / 2];
+        d[n - 1] = s[n - 1];
+    }
+}
+
+inline void kurz_fuellen(unsigned char* d, unsigned char b, unsigned n)
+{
+    if (n >= 16) {
+        unsigned char v[16];
+        std::memset(v, b, sizeof v);
+        for (unsigned i = 0; i + 16 < n; i += 16) std::memcpy(d + i, v, 16);
+        std::memcpy(d + n - 16, v, 16);
+    } else if (n >= 8) {
+        const uint64_t v = 0x0101010101010101ull * b;
+        std::memcpy(d, &v, 8);
+        std::memcpy(d + n - 8, &v, 8);
+    } else if (n >= 4) {
+        const uint32_t v = 0x01010101u * b;
+        std::memcpy(d, &v, 4);
+        std::memcpy(d + n - 4, &v, 4);
+    } else {
+        d[0] = b;
+        d[n / 2] = b;
+        d[n - 1] = b;
+    }
+}
+
 } // namespace
 
 uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
@@ -77,11 +121,11 @@ int64_t Util_RLE_Unpack(const void* block, size_t block_length, void* destinatio
         if (count == 0) break;
         if (c & 0x80) {
             if (pos + 1 + count > packed || total + count > capacity) return -1;
-            std::memcpy(dst + total, in + pos + 1, count);
+            kurz_kopieren(dst + total, in + pos + 1, count);
             pos += 1 + count;
         } else {
             if (pos + 2 > packed || total + count > capacity) return -1;
-            std::memset(dst + total, in[pos + 1], count);
+            kurz_fuellen(dst + total, in[pos + 1], count);
             pos += 2;
         }
         total += count;

@@ -152,6 +152,32 @@ TEST(Rle, UnpackerAcceptsRunsUpTo127AndStopsAtThePackedLength)
     EXPECT_EQ(out[253], 126);
 }
 
+TEST(Rle, EveryRunLengthWritesExactlyItsBytes)
+{
+    // A fill run and a literal run of each length 1..127 behind a 3-byte literal, into a
+    // buffer with room to spare: the bytes before and after the runs stay untouched.
+    for (unsigned n = 1; n <= 127; ++n) {
+        Bytes block = {0, 0, 0, 0, 0, 0, 0, 0, 0x83, 'a', 'b', 'c', static_cast<unsigned char>(n), 0xF1,
+                       static_cast<unsigned char>(0x80 + n)};
+        Bytes raw = {'a', 'b', 'c'};
+        raw.insert(raw.end(), n, 0xF1);
+        for (unsigned i = 0; i < n; ++i) {
+            block.push_back(static_cast<unsigned char>(i * 7 + n));
+            raw.push_back(static_cast<unsigned char>(i * 7 + n));
+        }
+        block.push_back(0);
+        const uint32_t packed = static_cast<uint32_t>(block.size());
+        std::memcpy(block.data() + 4, &packed, 4);
+        Bytes out(raw.size() + 200, 0xEE);
+        ASSERT_EQ(Util_RLE_Unpack(block.data(), block.size(), out.data() + 50, out.size() - 50),
+                  static_cast<int64_t>(raw.size()))
+            << n;
+        EXPECT_EQ(Bytes(out.begin() + 50, out.begin() + 50 + static_cast<std::ptrdiff_t>(raw.size())), raw) << n;
+        for (size_t i = 0; i < out.size(); ++i)
+            if (i < 50 || i >= 50 + raw.size()) ASSERT_EQ(out[i], 0xEE) << n << " at " << i;
+    }
+}
+
 TEST(Rle, DamagedBlocksAreRefused)
 {
     Bytes good = pack(cat({no_triples(40), repeat(100, 9), no_triples(10)}));

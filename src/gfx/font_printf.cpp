@@ -64,6 +64,88 @@ int zahl_lesen(const uchar* p, int n)
     return v;
 }
 
+// One "^" code read where it starts, for the drawer and the measures alike: its
+// letter, the letter after it, how many characters the code takes, whether the text
+// holds them all (a code cut off by the end of the text ends the text there), and its
+// number or handle read from their fixed places.
+struct Markup_Code {
+    uchar art = 0;       // the letter after '^'; letters without a code take only the '^'
+    uchar zusatz = 0;    // the character after it
+    uchar behalten = 0;  // ^g with a picture: 'l' frees the picture after drawing it
+    int laenge = 1;
+    bool ganz = true;
+    int zahl = 0;        // ^c ^fb ^gl ^ic ^p ^ta/l/r/z ^z
+    uint32_t handle = 0; // ^g with a picture, ^x
+};
+
+Markup_Code markup_code(const uchar* p)
+{
+    Markup_Code k;
+    k.art = p[1];
+    k.zusatz = p[1] ? p[2] : 0;
+    const uchar d = k.zusatz;
+    int zahl_bei = 0, zahl_stellen = 0, handle_bei = 0;
+    switch (k.art) {
+    case 'b':
+    case 'h':
+        k.laenge = d == 'b' || d == 'e' ? 3 : 2;
+        break;
+    case 'c':
+        k.laenge = 7, zahl_bei = 2, zahl_stellen = 5;
+        break;
+    case 'f':
+        if (d == 'b')
+            k.laenge = 7, zahl_bei = 3, zahl_stellen = 4;
+        else
+            k.laenge = d == 'e' ? 3 : 2;
+        break;
+    case 'g':
+        if (d == 'l')
+            k.laenge = 8, zahl_bei = 4, zahl_stellen = 4;
+        else
+            k.laenge = 14, handle_bei = 6;
+        break;
+    case 'i':
+        if (d == 'c')
+            k.laenge = 8, zahl_bei = 3, zahl_stellen = 5;
+        else
+            k.laenge = 2;
+        break;
+    case 'l':
+    case 's':
+        k.laenge = 2;
+        break;
+    case 'p':
+    case 'z':
+        k.laenge = 6, zahl_bei = 2, zahl_stellen = 4;
+        break;
+    case 't':
+        if (d == 'a' || d == 'l' || d == 'r' || d == 'z')
+            k.laenge = 7, zahl_bei = 3, zahl_stellen = 4;
+        else
+            k.laenge = 2;
+        break;
+    case 'u':
+        k.laenge = 3;
+        break;
+    case 'x':
+        k.laenge = 12, handle_bei = 4;
+        break;
+    case 'y':
+        k.laenge = 6;
+        break;
+    default:
+        k.laenge = 1;
+        break;
+    }
+    k.ganz = vorhanden(p, k.laenge);
+    if (!k.ganz) return k;
+    if (k.art == 'g' && d != 'l') k.behalten = p[3];
+    if (zahl_stellen) k.zahl = zahl_lesen(p + zahl_bei, zahl_stellen);
+    if (handle_bei) k.handle = Font_Hex_Lesen(reinterpret_cast<const char*>(p + handle_bei), 8);
+    return k;
+}
+
 // Advance of one plain character the way the glyph drawer moves the pen.
 int zeichen_vorschub(const FONT* font, uchar c, int pitch, bool fett)
 {
@@ -88,10 +170,10 @@ bool printf_pruefen(const Rastport* target, const FONT* font, const char* format
 
 // Inline picture by handle: modes "n" and "u" draw it keyed at its own size; any
 // other mode draws a blank square of the crest size beside it, opaque for "s".
-void bild_inline(Rastport* target, FONT* font, const uchar* p, int* pen, int zeile)
+void bild_inline(Rastport* target, FONT* font, const Markup_Code& k, int* pen, int zeile)
 {
-    const uchar modus = p[2], behalten = p[3];
-    const uint32_t handle = Font_Hex_Lesen(reinterpret_cast<const char*>(p + 6), 8);
+    const uchar modus = k.zusatz, behalten = k.behalten;
+    const uint32_t handle = k.handle;
     if (handle == 0) return;
     Handle_Eintrag* e = handle_suchen(handle);
     if (!e || !e->bild) {
@@ -122,9 +204,9 @@ void bild_inline(Rastport* target, FONT* font, const uchar* p, int* pen, int zei
     }
 }
 
-int bild_breite(const uchar* p)
+int bild_breite(uint32_t handle)
 {
-    const Handle_Eintrag* e = handle_suchen(Font_Hex_Lesen(reinterpret_cast<const char*>(p + 6), 8));
+    const Handle_Eintrag* e = handle_suchen(handle);
     return e && e->bild ? e->bild->width : -1;
 }
 
@@ -209,145 +291,89 @@ int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* te
             p += n;
             continue;
         }
-        const uchar c = p[1], d = p[1] ? p[2] : 0;
-        int laenge = 1;
-        switch (c) {
+        const Markup_Code k = markup_code(p);
+        if (!k.ganz) return 1;
+        const uchar d = k.zusatz;
+        switch (k.art) {
         case 'b':
-            if (d == 'b' || d == 'e') {
-                if (d == 'b' && !font->coverage) font->bold = 1;
-                if (d == 'e') font->bold = 0;
-                laenge = 3;
-            } else {
-                laenge = 2;
-            }
+            if (d == 'b' && !font->coverage) font->bold = 1;
+            if (d == 'e') font->bold = 0;
             break;
-        case 'c': {
-            if (!vorhanden(p, 7)) return 1;
-            const uint32_t n = static_cast<uint32_t>(Font_Zahl5_Lesen(reinterpret_cast<const char*>(p + 2)));
-            basis = n;
-            if (n == 0) {
+        case 'c':
+            basis = static_cast<uint32_t>(k.zahl);
+            if (k.zahl == 0) {
                 font->colour = gemerkt;
             } else if (!farbe_fest) {
                 gemerkt = font->colour;
-                font->colour = n;
+                font->colour = static_cast<uint32_t>(k.zahl);
             }
-            laenge = 7;
             break;
-        }
         case 'f':
-            if (d == 'b') {
-                if (!vorhanden(p, 7)) return 1;
-                font->fixed_pitch = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
-                laenge = 7;
-            } else if (d == 'e') {
-                font->fixed_pitch = 0;
-                laenge = 3;
-            } else {
-                laenge = 2;
-            }
+            if (d == 'b') font->fixed_pitch = k.zahl;
+            if (d == 'e') font->fixed_pitch = 0;
             break;
         case 'g':
             if (d == 'l') {
-                if (!vorhanden(p, 8)) return 1;
                 int oben = 0;
                 const int s = Font_Zeichen_Ausdehnung(font, 'A', &oben);
                 Schatten_Parameter schatten{1, 1, 3, 0};
-                Wappen_Zeichnen(Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 4)), target, pen, zeile + oben, s,
-                                s, &schatten);
+                Wappen_Zeichnen(k.zahl, target, pen, zeile + oben, s, s, &schatten);
                 pen += s + leerzeichen_breite(font);
-                laenge = 8;
             } else {
-                if (!vorhanden(p, 14)) return 1;
-                bild_inline(target, font, p, &pen, zeile);
-                laenge = 14;
+                bild_inline(target, font, k, &pen, zeile);
             }
             break;
         case 'h':
-            if (d == 'b' || d == 'e') {
-                hervorgehoben = d == 'b';
-                laenge = 3;
-            } else {
-                laenge = 2;
-            }
+            if (d == 'b' || d == 'e') hervorgehoben = d == 'b';
             break;
         case 'i':
             if (d == 'c') {
-                if (!vorhanden(p, 8)) return 1;
-                const uint32_t n = static_cast<uint32_t>(Font_Zahl5_Lesen(reinterpret_cast<const char*>(p + 3)));
-                basis = n;
-                if (n != 0) {
-                    font->colour = n;
+                basis = static_cast<uint32_t>(k.zahl);
+                if (k.zahl != 0) {
+                    font->colour = static_cast<uint32_t>(k.zahl);
                     farbe_fest = true;
                 }
-                laenge = 8;
-            } else {
-                laenge = 2;
             }
             break;
         case 'l':
             pen = start;
             zeile += 10;
-            laenge = 2;
-            break;
-        case 'p':
-            if (!vorhanden(p, 6)) return 1;
-            laenge = 6;
-            break;
-        case 's':
-            laenge = 2;
             break;
         case 't':
-            if (d == 'a' || d == 'l' || d == 'r' || d == 'z') {
-                if (!vorhanden(p, 7)) return 1;
-                const int n = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
-                if (d == 'a')
-                    pen += n;
-                else if (d == 'l')
-                    pen = start + n;
-                else {
-                    const int w = Font_Text_Breite_Bis_Tab(font, reinterpret_cast<const char*>(p + 7));
-                    pen = d == 'r' ? start + n - w : start + n - w / 2;
-                }
-                laenge = 7;
-            } else {
-                laenge = 2;
+            if (d == 'a')
+                pen += k.zahl;
+            else if (d == 'l')
+                pen = start + k.zahl;
+            else if (d == 'r' || d == 'z') {
+                const int w = Font_Text_Breite_Bis_Tab(font, reinterpret_cast<const char*>(p + 7));
+                pen = d == 'r' ? start + k.zahl - w : start + k.zahl - w / 2;
             }
             break;
         case 'u':
-            if (!vorhanden(p, 3)) return 1;
             if (d == 'b' || d == 'e') unterstrichen = d == 'b';
-            laenge = 3;
             break;
         case 'x': {
-            if (!vorhanden(p, 12)) return 1;
-            const uint32_t handle = Font_Hex_Lesen(reinterpret_cast<const char*>(p + 4), 8);
-            FONT* neu = Font_Handle_Font(handle);
+            FONT* neu = Font_Handle_Font(k.handle);
             if (neu && font_passt(target, neu)) {
                 zeile += font->ascent - neu->ascent;
                 neu->colour = basis;
                 font = neu;
             } else {
-                Msg_Debug("Font_Markup_Ausgabe: unbekannter Font %08x", handle);
+                Msg_Debug("Font_Markup_Ausgabe: unbekannter Font %08x", k.handle);
             }
-            laenge = 12;
             break;
         }
         case 'y':
-            if (!vorhanden(p, 6)) return 1;
             font->colour = basis;
-            laenge = 6;
             break;
         case 'z':
-            if (!vorhanden(p, 6)) return 1;
             pen = start;
-            zeile += Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 2));
-            laenge = 6;
+            zeile += k.zahl;
             break;
-        default:
-            laenge = 1;
+        default: // ^p and ^s take their characters and draw nothing
             break;
         }
-        p += laenge;
+        p += k.laenge;
     }
     return 1;
 }
@@ -405,120 +431,69 @@ int messen(FONT* font, const uchar* p, bool bis_tab)
             ++p;
             continue;
         }
-        const uchar c = p[1], d = p[1] ? p[2] : 0;
-        int laenge = 1;
-        bool ende = false;
-        switch (c) {
+        const Markup_Code k = markup_code(p);
+        // "^z" ends the measure (and is a tab stop for the other one); the lines above
+        // it still count. Measured up to a stop, a new line or a tab ends it too.
+        if (k.art == 'z' || (bis_tab && (k.art == 'l' || k.art == 't')) || !k.ganz) break;
+        const uchar d = k.zusatz;
+        switch (k.art) {
         case 'b':
-            if (d == 'b' || d == 'e') {
-                if (d == 'b' && !font->coverage) font->bold = 1;
-                if (d == 'e') font->bold = 0;
-                laenge = 3;
-            } else {
-                laenge = 2;
-            }
-            break;
-        case 'c':
-            laenge = 7;
+            if (d == 'b' && !font->coverage) font->bold = 1;
+            if (d == 'e') font->bold = 0;
             break;
         case 'f':
-            if (d == 'b') {
-                if (!vorhanden(p, 7)) { ende = true; break; }
-                pitch = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
-                laenge = 7;
-            } else if (d == 'e') {
-                pitch = 0;
-                laenge = 3;
-            } else {
-                laenge = 2;
-            }
+            if (d == 'b') pitch = k.zahl;
+            if (d == 'e') pitch = 0;
             break;
         case 'g': {
             const bool wappen = d == 'l';
-            laenge = wappen ? 8 : 14;
-            if (!vorhanden(p, laenge)) { ende = true; break; }
             int oben = 0;
             const int s = Font_Zeichen_Ausdehnung(font, 'A', &oben);
             const int raum = leerzeichen_breite(font);
+            const int bild = wappen ? -1 : bild_breite(k.handle);
             if (!bis_tab) {
                 // The whole-text measure leaves room for the crest's or picture's shadow.
                 if (wappen)
                     breite += s + raum + 4;
-                else if (bild_breite(p) >= 0)
-                    breite += bild_breite(p) + raum + 2;
+                else if (bild >= 0)
+                    breite += bild + raum + 2;
             } else if (wappen) {
                 breite += s + raum;
-            } else if (bild_breite(p) >= 0) {
-                breite += p[2] == 'n' || p[2] == 'u' ? bild_breite(p) + raum : 2 * (s + raum);
+            } else if (bild >= 0) {
+                breite += d == 'n' || d == 'u' ? bild + raum : 2 * (s + raum);
             }
             break;
         }
-        case 'h':
-            laenge = d == 'b' || d == 'e' ? 3 : 2;
-            break;
-        case 'i':
-            laenge = d == 'c' ? 8 : 2;
-            break;
         case 'l':
-            if (bis_tab) { ende = true; break; }
             if (breite > breiteste) breiteste = breite;
             breite = 0;
-            laenge = 2;
             break;
         case 'p':
-            laenge = 6;
-            if (!vorhanden(p, 6)) { ende = true; break; }
-            if (!bis_tab) breite -= Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 2));
-            break;
-        case 's':
-            laenge = 2;
+            if (!bis_tab) breite -= k.zahl;
             break;
         case 't':
-            if (bis_tab) { ende = true; break; }
-            if (d == 'a' || d == 'l' || d == 'r' || d == 'z') {
-                if (!vorhanden(p, 7)) { ende = true; break; }
-                const int n = Font_Zahl4_Lesen(reinterpret_cast<const char*>(p + 3));
-                if (d == 'a' || d == 'l') {
-                    breite = n;
-                } else {
-                    const int alt = font->fixed_pitch;
-                    font->fixed_pitch = pitch;
-                    const int w = messen(font, p + 7, true);
-                    font->fixed_pitch = alt;
-                    breite = d == 'r' ? n - w : n - w / 2;
-                }
-                laenge = 7;
-            } else {
-                laenge = 2;
+            if (d == 'a' || d == 'l') {
+                breite = k.zahl;
+            } else if (d == 'r' || d == 'z') {
+                const int alt = font->fixed_pitch;
+                font->fixed_pitch = pitch;
+                const int w = messen(font, p + 7, true);
+                font->fixed_pitch = alt;
+                breite = d == 'r' ? k.zahl - w : k.zahl - w / 2;
             }
             break;
-        case 'u':
-            laenge = 3;
-            break;
         case 'x': {
-            laenge = 12;
-            if (!vorhanden(p, 12)) { ende = true; break; }
-            FONT* neu = Font_Handle_Font(Font_Hex_Lesen(reinterpret_cast<const char*>(p + 4), 8));
+            FONT* neu = Font_Handle_Font(k.handle);
             if (neu && neu->glyphs) {
                 font = neu;
                 pitch = neu->fixed_pitch;
             }
             break;
         }
-        case 'y':
-            laenge = 6;
-            break;
-        case 'z':
-            // "^z" ends the measure (and is a tab stop for the other one); the lines
-            // above it still count.
-            ende = true;
-            break;
-        default:
-            laenge = 1;
+        default: // the colour, highlight, underline and spacing codes take no room
             break;
         }
-        if (ende || !vorhanden(p, laenge)) break;
-        p += laenge;
+        p += k.laenge;
     }
     return breite > breiteste ? breite : breiteste;
 }

@@ -213,7 +213,7 @@ int Werbung_Get_Attraktivitaet(int team)
     if (liga >= 0) {
         const Wettbewerb_Info* info = Wettbewerb_Get_Info(liga);
         int groesse = 18;
-        if (info) groesse = (info->flags & 4) ? info->anzahl_teams / 2 : info->anzahl_teams;
+        if (info) groesse = (info->flags & 4) ? info->teams / 2 : info->teams;
         const int platz = Wettbewerb_Get_Tabellenplatz_Bereich(liga, team, -1, -1, -1, 0);
         // A league without teams has no table to stand in.
         if (groesse > 0) tabelle = (groesse - platz) * 100 / groesse;

@@ -21,3 +21,7 @@ void Spiele_Get_Statistik(int, int, int, int, const int* wettbewerbe, int wettbe
 }
 
 void Spiele_Get_Statistik_Set_Hook(Spiele_Get_Statistik_Fn fn) { statistik_hook = fn; }
+
+// The match store keeps no schedules yet: nothing to set up or free.
+void Spiele_Init() {}
+void Spiele_Free() {}

@@ -28,3 +28,7 @@ struct Spiele_Datensatz {
     uint8_t info_byte = 0;
     uint16_t info_wert = 0;
 };
+
+// Sets the match store up for a new game (an earlier one is freed first), and frees it.
+void Spiele_Init();
+void Spiele_Free();

@@ -21,3 +21,6 @@ int Spielstand_Laden(const char* pfad)
 
 void Spielstand_Set_Letzter_Slot(int slot) { letzter_slot = slot; }
 int Spielstand_Get_Letzter_Slot() { return letzter_slot; }
+
+// The settings cache is not written yet: every new game reads the text files.
+void Spielstand_Config_Bin_Speichern(int, const char*) {}

@@ -1,34 +1,434 @@
-// Competitions: what the club records ask of them.
+// Competitions: every league, cup round, group stage and qualification round of the
+// game is one record of a block of 200 that lives for the whole game. The rest of the
+// program names a competition by its id (50 upwards in the order of the competitions
+// file, 251 upwards for placeholders, -1 none); only this module turns an id into a
+// record index. The block is filled from wettbewerb.cfg (wettbewerbconfig.h), stored in
+// the save game and the settings cache as raw record images, and sent to network
+// clients in a packed form.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
-// The competition the team plays in this season (base leagues only when asked), -1 when none.
-int Wettbewerb_Von_Team(int team, int nur_basisligen);
-// The number of teams of a competition, their numbers stored in the list when one is given;
-// -1 when the competitions are not set up or the competition is unknown.
-int Wettbewerb_Get_Teams(int wettbewerb, int* liste);
-// The number of the country's competitions played this season (all countries for -1).
+constexpr int WETTBEWERB_ANZAHL = 200;
+constexpr int WETTBEWERB_MAX_TEAMS = 128;      // slot teams, entrants and final places
+constexpr int WETTBEWERB_QUALI_LISTEN = 5;     // QUALI_FUER lines
+constexpr int WETTBEWERB_WEITERKOMMEN = 5;     // WEITERKOMM_ANZ lines
+constexpr int WETTBEWERB_RUNDENTEXTE = 46;     // named matchdays
+constexpr int WETTBEWERB_AUFFUELLEN = 255;     // fill-up lines
+constexpr int WETTBEWERB_QUALI_LAENDER = 255;  // country-quota lines
+constexpr int WETTBEWERB_KO_PLAETZE = 510;
+// The pairing bytes run up to the pattern reference that follows them: 1026 bytes.
+constexpr int WETTBEWERB_PAARUNGEN = 1026;
+constexpr int WETTBEWERB_ERSTE_ID = 50;
+constexpr int WETTBEWERB_ERSTE_DUMMY_ID = 251;
+constexpr int WETTBEWERB_KEINE_FAMILIE = 999999;
+constexpr int WETTBEWERB_PAARUNGSPUFFER = 128;
+constexpr int WETTBEWERB_RUNDENARTEN = 16;
+
+// Requests of a network client.
+constexpr int WETTBEWERB_REQ_INIT = 1004;
+constexpr int WETTBEWERB_REQ_VOR_MENUE = 1005;
+
+// Mode flags (MODUS), bit i = entry i of the mode table of the competitions file.
+constexpr uint32_t WETTBEWERB_RUECKSPIELE = 1u << 0;
+constexpr uint32_t WETTBEWERB_HEIMRECHT = 1u << 1;
+constexpr uint32_t WETTBEWERB_KO_SYSTEM = 1u << 2;
+constexpr uint32_t WETTBEWERB_VERLAENGERUNG = 1u << 3;
+constexpr uint32_t WETTBEWERB_AUSWTORE_DOPPELT = 1u << 4;
+constexpr uint32_t WETTBEWERB_LOSEN = 1u << 5;
+constexpr uint32_t WETTBEWERB_ENGLISCHE_TABELLE = 1u << 6;
+constexpr uint32_t WETTBEWERB_OHNE_SCHIRI = 1u << 7;
+constexpr uint32_t WETTBEWERB_RUECKSPIEL_SOFORT = 1u << 8;
+constexpr uint32_t WETTBEWERB_AMATEUR_HEIMRECHT = 1u << 9;
+constexpr uint32_t WETTBEWERB_SUDDEN_DEATH = 1u << 10;
+constexpr uint32_t WETTBEWERB_ELFMETERSCHIESSEN = 1u << 11;
+constexpr uint32_t WETTBEWERB_AUSRICHTER_DABEI = 1u << 12;
+constexpr uint32_t WETTBEWERB_EINNAHMEN_TEILEN = 1u << 13;
+constexpr uint32_t WETTBEWERB_SPIELE_VARIABEL = 1u << 14;
+constexpr uint32_t WETTBEWERB_SCHIRI_NICHT_AUS_TEAMLAND = 1u << 15;
+constexpr uint32_t WETTBEWERB_QUALI_AUS_LIGABAUM = 1u << 16;
+constexpr uint32_t WETTBEWERB_GELBSPERRE_ZUSAMMEN = 1u << 17;
+constexpr uint32_t WETTBEWERB_WIEDERHOLUNGSSPIEL = 1u << 18;
+constexpr uint32_t WETTBEWERB_ENGLISCHE_GELBSPERRE = 1u << 19;
+constexpr uint32_t WETTBEWERB_NUR_ERSTE_RUNDE_LOSEN = 1u << 21;
+
+#pragma pack(push, 1)
+// One competition. The save game and the settings cache store it as a raw image, so
+// the layout is a file format. Links between records are record indexes (-1 none).
+struct Wettbewerb_Struktur {
+    char name[25];                 // empty: the record is free
+    char gruppen_name[20];
+    char alias[11];                // the first 10 characters of IDENTIFIKATION
+    uint8_t ko_plaetze[WETTBEWERB_KO_PLAETZE];
+    uint8_t paarungen[WETTBEWERB_PAARUNGEN];
+    uint32_t muster;               // the fixed fixture pattern; set again after every load
+    int32_t spielplan_id;          // the match list in the match store, -1 none
+    int32_t frei_1600;
+    uint32_t modus;
+    int32_t vorige_runde;
+    int32_t naechste_runde;
+    int32_t vorige_gruppe;
+    int32_t naechste_gruppe;
+    int32_t visuell_nachfolger;
+    int32_t visuell_vorgaenger;
+    int32_t visuell_parallel;
+    int32_t kalender_id;           // slot in the calendar's match-day bitmaps, -1 none
+    int32_t familie;               // shared by all records with the same SUPER_ART
+    int32_t wochentag;
+    int32_t quote_wochentag;
+    uint8_t startwoche;
+    uint8_t quali_aus_ligabaum;
+    uint8_t frei_1654[2];
+    uint8_t endwoche;
+    uint8_t frei_1657[2];
+    uint8_t qualiwoche;
+    int32_t spielfrei_start;
+    int32_t spielfrei_ende;
+    int32_t teams;
+    int32_t sieg_praemie;
+    int32_t unentschieden_praemie;
+    int32_t frei_1680;
+    int32_t anzahl_teams;          // entries of slot_teams
+    int32_t spieltage;             // -1: derived from teams when the file is read
+    int32_t spieltag;
+    int32_t durchgang;
+    int32_t parallelgruppen;
+    int32_t frei_1704;
+    int32_t weiterkommen[WETTBEWERB_WEITERKOMMEN];
+    int32_t quali_ziele[WETTBEWERB_QUALI_LISTEN][WETTBEWERB_MAX_TEAMS];
+    int32_t frei_4288[3];
+    int32_t rundentext[WETTBEWERB_RUNDENTEXTE];
+    int32_t best_of;
+    int32_t sieger;
+    int32_t zweiter;
+    int32_t anzahl_teilnehmer;
+    int32_t halbzeit_laenge;
+    int32_t halbzeit_laenge_verl;
+    int32_t halbzeiten;
+    int32_t halbzeiten_verl;
+    int32_t alle_x_jahre;
+    int32_t startjahr;
+    int32_t land;
+    int32_t anzahl_auffuellen;
+    int32_t anzahl_quali_land;
+    int32_t ausrichter;
+    int32_t ausrichter_saison;
+    int32_t ausrichter_stadion;
+    int32_t anzahl_quali_listen;
+    int32_t anzahl_paarungen;
+    int32_t grafik;
+    int32_t audio;
+    int32_t wichtig;
+    int32_t id;
+    int16_t auffuellen[WETTBEWERB_AUFFUELLEN][3];
+    int16_t quali_land[WETTBEWERB_QUALI_LAENDER][2];
+    uint8_t frei_7122[2];
+    int32_t kette_spieltage;
+    int32_t kette_vorher;
+    int32_t wurzel;
+    int32_t platz_slot[WETTBEWERB_MAX_TEAMS];
+    int16_t slot_teams[WETTBEWERB_MAX_TEAMS];
+    int16_t teilnehmer[WETTBEWERB_MAX_TEAMS];
+    int16_t reihenfolge[WETTBEWERB_MAX_TEAMS];
+    int32_t platz_wert[WETTBEWERB_MAX_TEAMS];
+    int32_t kalender_position;
+    uint8_t erste_gelbsperre;
+    uint8_t intervall_gelbsperre;
+    uint8_t abschluss;
+    uint8_t runde_laeuft;
+    uint8_t golden_goal;
+    uint8_t rueckspiel_zwei_wochen;
+    uint8_t mehrmals_pro_jahr;
+    uint8_t quali_mischen;
+    uint8_t basisliga;
+    uint8_t amateur_liga;
+    uint8_t pokal_praemie;
+    uint8_t quali_zu_saisonstart;
+    uint8_t anzeige[3];
+    uint8_t anzeige_45;
+    uint8_t dummy;
+    uint8_t frei_8949[3];
+    int32_t herkunft[WETTBEWERB_MAX_TEAMS];
+    int32_t antritts_praemie;
+    uint8_t kontinent;
+    uint8_t frei_9469[3];
+    int32_t team_mittel;
+    int32_t mittel_prozent;
+    int32_t spieler_mittel;
+    uint8_t frei_9484[24];
+};
+#pragma pack(pop)
+static_assert(sizeof(Wettbewerb_Struktur) == 9508);
+static_assert(offsetof(Wettbewerb_Struktur, gruppen_name) == 25);
+static_assert(offsetof(Wettbewerb_Struktur, alias) == 45);
+static_assert(offsetof(Wettbewerb_Struktur, ko_plaetze) == 56);
+static_assert(offsetof(Wettbewerb_Struktur, paarungen) == 566);
+static_assert(offsetof(Wettbewerb_Struktur, muster) == 1592);
+static_assert(offsetof(Wettbewerb_Struktur, spielplan_id) == 1596);
+static_assert(offsetof(Wettbewerb_Struktur, modus) == 1604);
+static_assert(offsetof(Wettbewerb_Struktur, vorige_runde) == 1608);
+static_assert(offsetof(Wettbewerb_Struktur, visuell_parallel) == 1632);
+static_assert(offsetof(Wettbewerb_Struktur, kalender_id) == 1636);
+static_assert(offsetof(Wettbewerb_Struktur, familie) == 1640);
+static_assert(offsetof(Wettbewerb_Struktur, startwoche) == 1652);
+static_assert(offsetof(Wettbewerb_Struktur, quali_aus_ligabaum) == 1653);
+static_assert(offsetof(Wettbewerb_Struktur, endwoche) == 1656);
+static_assert(offsetof(Wettbewerb_Struktur, qualiwoche) == 1659);
+static_assert(offsetof(Wettbewerb_Struktur, spielfrei_start) == 1660);
+static_assert(offsetof(Wettbewerb_Struktur, teams) == 1668);
+static_assert(offsetof(Wettbewerb_Struktur, frei_1680) == 1680);
+static_assert(offsetof(Wettbewerb_Struktur, anzahl_teams) == 1684);
+static_assert(offsetof(Wettbewerb_Struktur, spieltage) == 1688);
+static_assert(offsetof(Wettbewerb_Struktur, parallelgruppen) == 1700);
+static_assert(offsetof(Wettbewerb_Struktur, weiterkommen) == 1708);
+static_assert(offsetof(Wettbewerb_Struktur, quali_ziele) == 1728);
+static_assert(offsetof(Wettbewerb_Struktur, frei_4288) == 4288);
+static_assert(offsetof(Wettbewerb_Struktur, rundentext) == 4300);
+static_assert(offsetof(Wettbewerb_Struktur, best_of) == 4484);
+static_assert(offsetof(Wettbewerb_Struktur, anzahl_teilnehmer) == 4496);
+static_assert(offsetof(Wettbewerb_Struktur, alle_x_jahre) == 4516);
+static_assert(offsetof(Wettbewerb_Struktur, land) == 4524);
+static_assert(offsetof(Wettbewerb_Struktur, ausrichter) == 4536);
+static_assert(offsetof(Wettbewerb_Struktur, anzahl_quali_listen) == 4548);
+static_assert(offsetof(Wettbewerb_Struktur, anzahl_paarungen) == 4552);
+static_assert(offsetof(Wettbewerb_Struktur, grafik) == 4556);
+static_assert(offsetof(Wettbewerb_Struktur, wichtig) == 4564);
+static_assert(offsetof(Wettbewerb_Struktur, id) == 4568);
+static_assert(offsetof(Wettbewerb_Struktur, auffuellen) == 4572);
+static_assert(offsetof(Wettbewerb_Struktur, quali_land) == 6102);
+static_assert(offsetof(Wettbewerb_Struktur, kette_spieltage) == 7124);
+static_assert(offsetof(Wettbewerb_Struktur, wurzel) == 7132);
+static_assert(offsetof(Wettbewerb_Struktur, platz_slot) == 7136);
+static_assert(offsetof(Wettbewerb_Struktur, slot_teams) == 7648);
+static_assert(offsetof(Wettbewerb_Struktur, teilnehmer) == 7904);
+static_assert(offsetof(Wettbewerb_Struktur, reihenfolge) == 8160);
+static_assert(offsetof(Wettbewerb_Struktur, platz_wert) == 8416);
+static_assert(offsetof(Wettbewerb_Struktur, kalender_position) == 8928);
+static_assert(offsetof(Wettbewerb_Struktur, erste_gelbsperre) == 8932);
+static_assert(offsetof(Wettbewerb_Struktur, runde_laeuft) == 8935);
+static_assert(offsetof(Wettbewerb_Struktur, basisliga) == 8940);
+static_assert(offsetof(Wettbewerb_Struktur, quali_zu_saisonstart) == 8943);
+static_assert(offsetof(Wettbewerb_Struktur, anzeige) == 8944);
+static_assert(offsetof(Wettbewerb_Struktur, anzeige_45) == 8947);
+static_assert(offsetof(Wettbewerb_Struktur, dummy) == 8948);
+static_assert(offsetof(Wettbewerb_Struktur, herkunft) == 8952);
+static_assert(offsetof(Wettbewerb_Struktur, antritts_praemie) == 9464);
+static_assert(offsetof(Wettbewerb_Struktur, kontinent) == 9468);
+static_assert(offsetof(Wettbewerb_Struktur, team_mittel) == 9472);
+static_assert(offsetof(Wettbewerb_Struktur, spieler_mittel) == 9480);
+
+// The block of 200 records while the module is set up, nullptr otherwise. The
+// competition module's own files work on it; everyone else asks through the queries.
+extern Wettbewerb_Struktur* Wettbewerb_Array;
+
+// The record image every new, reset or unpacked record starts from.
+const Wettbewerb_Struktur& Wettbewerb_Vorlage();
+
+// The round names (RUNDENTEXT), by the value stored in rundentext: the screen text
+// shown ("*N" of the options screen's section) and the keywords of the file in German
+// and English.
+struct Wettbewerb_Rundenart {
+    const char* referenz;
+    const char* deutsch;
+    const char* englisch;
+};
+extern const Wettbewerb_Rundenart Wettbewerb_Rundenarten[WETTBEWERB_RUNDENARTEN];
+
+// ---------------------------------------------------------------- the record block
+
+// Frees an earlier block, allocates the 200 empty records and the pairing buffer and
+// sets up the match store. NULL when the memory is not there.
+Wettbewerb_Struktur* Wettbewerb_Anlegen();
+void Wettbewerb_Free();
+int Wettbewerb_Ist_Init();
+// Copies the template over record index (0..199), or over all records for -1 (which
+// also forgets the friendly-match competition).
+void Wettbewerb_Vorlage_Setzen(int index);
+// A new game's competitions: reads the competitions file of the set and fixes the
+// fixture patterns. Nothing on a network client.
+void Wettbewerb_Spielstart_Laden(int satz, int option);
+// The record index of a used record, -1 for an id that names none.
+int Wettbewerb_Index(int wettbewerb);
+// The record of a used competition id, nullptr when there is none.
+Wettbewerb_Struktur* Wettbewerb_Rec(int wettbewerb);
+// The friendly-match competition's id and the number of placeholder records; the
+// season set-up keeps them.
+int Wettbewerb_Get_Freundschaftsspiele();
+void Wettbewerb_Set_Freundschaftsspiele(int wettbewerb);
+int Wettbewerb_Get_Dummy_Anzahl();
+void Wettbewerb_Set_Dummy_Anzahl(int anzahl);
+// The 128-byte pairing buffer the pairing queries fill, nullptr before the set-up.
+uint8_t* Wettbewerb_Paarungspuffer();
+// Ends the names inside their fields and checks that a used record's counts, links
+// and slot numbers stay inside the record: 1 when it does. Every record that comes
+// from a file or a peer passes here.
+int Wettbewerb_Rec_Pruefen(Wettbewerb_Struktur* rec);
+// The iterator cursors back to their start (after a load).
+void Wettbewerb_Cursor_Zuruecksetzen();
+
+// ---------------------------------------------------------------- simple values
+// Each takes a competition id; an unknown id or no competitions give 0 or -1.
+
+// The league averages the computer transfers keep up to date: the average team
+// strength sum of the entrants, its percentage of a reference value, and the
+// average player value. The setters refuse negative values.
+int Wettbewerb_Set_Team_Mittel(int wettbewerb, int wert);
+int Wettbewerb_Get_Team_Mittel(int wettbewerb);
+int Wettbewerb_Set_Mittel_Prozent(int wettbewerb, int prozent);
+int Wettbewerb_Get_Mittel_Prozent(int wettbewerb);
+int Wettbewerb_Set_Spieler_Mittel(int wettbewerb, int wert);
+int Wettbewerb_Get_Spieler_Mittel(int wettbewerb);
+// The team number of the competition's country team, -1 for an unknown id.
+int Wettbewerb_Get_Land(int wettbewerb);
+// Whether a human manager's club takes part.
+int Wettbewerb_Hat_Manager_Team(int wettbewerb);
+// Placeholder qualification targets (-3) back to none.
+void Wettbewerb_Qualiziele_Bereinigen();
+
+// ---------------------------------------------------------------- stored forms
+
+// The save-game block. A block whose records do not hold together is refused and
+// leaves the competitions as they were.
+int Wettbewerb_Speichern(FILE* strom);
+int Wettbewerb_Laden(FILE* strom);
+// The block of the binary settings cache.
+int Wettbewerb_Binaer_Speichern(FILE* strom);
+int Wettbewerb_Binaer_Laden(FILE* strom);
+
+// The packed form of one record for a network client, appended at position of a
+// buffer of kapazitaet bytes: the new position, 0 for a bad index, no buffer, no
+// room or no competitions.
+int Wettbewerb_Packe_Eintrag(int index, uint8_t* puffer, int kapazitaet, int position);
+// Unpacks a record written by Wettbewerb_Packe_Eintrag into rec: the new position,
+// -1 when the bytes run past laenge or carry a count no record can hold.
+int Wettbewerb_Entpacke_Eintrag(Wettbewerb_Struktur* rec, const uint8_t* puffer, int laenge, int position);
+// The same for the running state of a used record.
+int Wettbewerb_Packe_Zustand(int index, uint8_t* puffer, int kapazitaet, int position);
+int Wettbewerb_Entpacke_Zustand(Wettbewerb_Struktur* rec, const uint8_t* puffer, int laenge, int position);
+// The most bytes the packed forms of all records take.
+int Wettbewerb_Packgroesse_Alle();
+int Wettbewerb_Zustandsgroesse_Alle();
+
+// Request 1004: the server packs every record (a new block in *block, the size as
+// result, 0 when it cannot); the client fetches them and rebuilds its records.
+int Wettbewerb_Internet_Server_Init(void** block, int* freundschaftsspiele, int* dummy_anzahl);
+int Wettbewerb_Internet_Client_Init();
+// Request 1005: the running state of the used records.
+int Wettbewerb_Internet_Server_Vor_Menue(void** block);
+int Wettbewerb_Internet_Client_Vor_Menue();
+
+// ---------------------------------------------------------------- queries
+
+// A competition's summary: one static record that each call overwrites.
+struct Wettbewerb_Info {
+    int32_t flags;           // MODUS; the friendly matches add KO_SYSTEM
+    int32_t teams;
+    int32_t spieltage;
+    int32_t spieltag;        // 0-based
+    int32_t kette_spieltage; // matchdays of all rounds of the chain
+    int32_t kette_vorher;    // matchdays of the rounds before this one
+    int32_t wurzel_id;       // id of the chain's root once it is known
+    int32_t durchgang;       // 0-based leg
+    int32_t halbzeit_laenge;
+    int32_t halbzeit_laenge_verl;
+    int32_t halbzeiten;
+    int32_t halbzeiten_verl;
+    int32_t best_of;
+    int32_t spielplan_id;
+    int32_t land;
+    int32_t ausrichter;
+    int32_t ausrichter_stadion;
+    int32_t grafik;
+    int32_t audio;
+    int32_t sieger;
+    int32_t team_mittel;
+    uint8_t basisliga;
+    uint8_t pokal_praemie;
+};
+// NULL while no competitions are set up or for an id that names no record.
+Wettbewerb_Info* Wettbewerb_Get_Info(int wettbewerb);
+
+// Lookups by calendar slot and record.
+int Wettbewerb_Index_Nach_Kalender_Id(int kalender_id);
+int Wettbewerb_Nach_Kalender_Id(int kalender_id);
+int Wettbewerb_Get_Kalender_Id(int wettbewerb);
+int Wettbewerb_Index_Von_Rec(const Wettbewerb_Struktur* rec);
+int Wettbewerb_Team_Slot(const Wettbewerb_Struktur* rec, int team);
+
+// Names, in the scratch text ring ("" for an unknown id).
+const char* Wettbewerb_Get_Name(int wettbewerb, int mit_gruppe);
+const char* Wettbewerb_Get_Alias(int wettbewerb);
+const char* Wettbewerb_Get_Gruppen_Name(int wettbewerb);
+// The round name of a matchday (-1: the current one); one static buffer.
+const char* Wettbewerb_Spieltag_Name(int wettbewerb, int spieltag, int durchgang);
+// GRAFIK_NUMMER (the trophy is entry 135 + number of resource file 2, the office
+// film entry 59 + number of the animations); *position (may be NULL) receives the
+// calendar position. -1 for an unknown id.
+int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* position);
+
+// Lists of ids; an output array holds 200 entries, the result is the count.
+// Distinct root ids of the active competitions shown as competitions; basis_aus
+// (-1 none) drops records whose BASISLIGA equals it, international (-1 any) keeps
+// records whose international test equals it.
+int Wettbewerb_Aktive_Wettbewerbe(int* liste, int basis_aus, int international);
+// The same for one country (-1: every country), base leagues only when asked.
 int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);
-// The picture number of the active competition with this key (the trophy is entry
-// 135 + number of resource file 2), -1 when none; *wert (may be NULL) receives its
-// calendar position. No competitions are set up yet, so it is -1 unless a test hook
-// answers.
-int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* wert);
-using Wettbewerb_Grafik_Fn = int (*)(int wettbewerb, int* wert);
-void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn);
-// Non-zero when the competition is international; 0 when it is not, is unknown or the
-// competitions are not set up. No competitions are set up yet: 0 unless a test hook answers.
-int Wettbewerb_Ist_International(int wettbewerb);
-using Wettbewerb_International_Fn = int (*)(int wettbewerb);
-void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn);
+// The active competitions in record order; -1 at the end.
+int Wettbewerb_Erste_Aktive();
+int Wettbewerb_Naechste_Aktive(int wettbewerb);
+// The teams of the slot list up to its first -1, or the entered teams while the
+// competition has not started; at most 128. -1 for an unknown id.
+int Wettbewerb_Get_Teams(int wettbewerb, int* liste);
+// The teams of every round and group of the chain, each once.
+int Wettbewerb_Get_System_Teams(int wettbewerb, int* liste);
+// The first competition whose slots (else entries) hold the team; base leagues only
+// when asked; -1 when none.
+int Wettbewerb_Von_Team(int team, int nur_basisligen);
 
-// What the team rating reads of the league tables. Without competitions: level 0,
-// table percentage 80 at place 0, importance 0, and values unscaled by the league size.
+// Properties.
+int Wettbewerb_Ist_Basisliga(int wettbewerb);
+int Wettbewerb_Ist_Englische_Tabelle(int wettbewerb);
+int Wettbewerb_Ist_Freundschaftsspiele(int wettbewerb);
+int Wettbewerb_Get_Best_Of(int wettbewerb);
+// The id of the chain's root, skipping rounds without matchdays; the record's own id
+// when it has none; -1 for an unknown id.
+int Wettbewerb_Get_Wurzel(int wettbewerb);
+// Whether clubs of more than one country (or country quotas) play in it.
+int Wettbewerb_Ist_International(int wettbewerb);
+int Wettbewerb_Ist_Gelbsperre(int wettbewerb, int gelbe_karten);
+// The editor inserted (+1) or removed (-1) a record at the index: every link moves.
+void Wettbewerb_Indizes_Verschieben(int ab_index, int richtung);
+// Whether the season counter's season plays the record (STARTJAHR, ALLE_X_JAHRE).
+int Wettbewerb_Saison_Aktiv(const Wettbewerb_Struktur* rec);
+
+// League systems: the top of the id's system (sets the down cursor), then the leagues
+// below it; the first scheduled record of the id's visual row (sets the row cursor),
+// then the next ones. -1 at the ends.
+int Wettbewerb_Hierarchie_Spitze(int wettbewerb);
+int Wettbewerb_Hierarchie_Naechste();
+int Visuell_Horizontal(int wettbewerb);
+int Hierarchien();
+
+// What the club records read of the league tables and systems. Without the tables:
+// level 0, table percentage 80 at place 0, importance 0, values unscaled by the
+// league size, no table place (255).
 int Wettbewerb_Ligastufe_Prozent(int team);
 float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz);
 int Wettbewerb_Team_Wichtigkeit(int team, int wichtige, int, int);
 int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int modus);
-// Tests stand in for the league tables; nullptr restores them.
+int Wettbewerb_Team_Liga_Wert(int team);
+int Wettbewerb_Get_Tabellenplatz_Bereich(int liga, int team, int, int, int, int);
+// Whether the team plays in the current pairings of the competition.
+int Wettbewerb_Team_In_Paarungen(int wettbewerb, int team, int ganze_kette, int* anteil);
+// The fixture patterns of every league-type competition and the match lists.
+void Wettbewerb_Spielplan_Muster();
+
+// Tests stand in for parts of the competitions; nullptr restores them.
+using Wettbewerb_Grafik_Fn = int (*)(int wettbewerb, int* wert);
+void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn);
+using Wettbewerb_International_Fn = int (*)(int wettbewerb);
+void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn);
 struct Wettbewerb_Tabellen_Hooks {
     int (*ligastufe_prozent)(int team) = nullptr;
     float (*tabellen_prozent)(int team, int* platz) = nullptr;
@@ -37,53 +437,16 @@ struct Wettbewerb_Tabellen_Hooks {
     int (*von_team)(int team, int nur_basisligen) = nullptr;
     int (*wurzel)(int wettbewerb) = nullptr;
 };
-// The root competition of the competition's chain, -1 when it does not exist.
-int Wettbewerb_Get_Wurzel(int wettbewerb);
 void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks);
-
-// The league averages the computer transfers keep up to date: the average team
-// strength sum stored at the set-up, the percentage of that average to today's, and
-// the average maximum strength in half stars of the league's players. -1 when unknown.
-void Wettbewerb_Set_Team_Mittel(int wettbewerb, int wert);
-int Wettbewerb_Get_Team_Mittel(int wettbewerb);
-void Wettbewerb_Set_Mittel_Prozent(int wettbewerb, int prozent);
-int Wettbewerb_Get_Mittel_Prozent(int wettbewerb);
-void Wettbewerb_Set_Spieler_Mittel(int wettbewerb, int wert);
-int Wettbewerb_Get_Spieler_Mittel(int wettbewerb);
-// Forgets the stored averages.
-void Wettbewerb_Mittel_Loeschen();
-// The competition's country number, -1 when unknown.
-int Wettbewerb_Get_Land(int wettbewerb);
-// 0..100: the level of the team's league and the importance of its competitions.
-int Wettbewerb_Team_Liga_Wert(int team);
-// Tests stand in for the competitions' country and league value; nullptr restores them.
 using Wettbewerb_Team_Fn = int (*)(int);
 void Wettbewerb_Land_Hook_Setzen(Wettbewerb_Team_Fn fn);
 void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn);
-// Tests stand in for the competitions' team lists; nullptr restores them.
 using Wettbewerb_Teams_Fn = int (*)(int wettbewerb, int* liste);
 void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn);
 
-// A competition's shared info record (one static record, overwritten by the next call).
-struct Wettbewerb_Info {
-    int32_t flags = 0;        // 4: the league is played in two halves
-    int32_t anzahl_teams = 0;
-    int32_t land = -1;
-    int32_t basisliga = 0;
-};
-// NULL while no competitions are set up.
-Wettbewerb_Info* Wettbewerb_Get_Info(int wettbewerb);
-// The team's 0-based place over the league table, 255 when it has none.
-int Wettbewerb_Get_Tabellenplatz_Bereich(int liga, int team, int, int, int, int);
-
-// The competition records: set up for a new game, freed at the exit.
-void Wettbewerb_Anlegen();
-void Wettbewerb_Free();
 // The competitions' daily step and their set-up for a new season.
 void Jeden_Tag();
 void Jedes_Jahr();
-// The competition holding a calendar slot, -1 when none; the parallel groups of a
-// competition from the first on, -1 after the last.
-int Wettbewerb_Nach_Kalender_Id(int slot);
+// The parallel groups of a competition from the first on, -1 after the last.
 int Wettbewerb_Erste_Gruppe(int wettbewerb);
 int Wettbewerb_Naechste_Gruppe(int wettbewerb);

@@ -49,7 +49,10 @@ struct Nachspiel_Test : Club_Welt {
         Club_Welt::SetUp();
         SortMisch_Init();
         Bank_Init();
-        Wettbewerb_Mittel_Loeschen();
+        // League 1, the clubs' league, keeps the league averages.
+        ASSERT_TRUE(Wettbewerb_Anlegen());
+        std::strcpy(Wettbewerb_Array[0].name, "Liga");
+        Wettbewerb_Array[0].id = 1;
         for (int t = 1; t < TEAMS; ++t) {
             for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) {
                 int p = erster(t) + i;
@@ -105,7 +108,7 @@ struct Nachspiel_Test : Club_Welt {
         Tabelle_Screen_Sammeln_Set_Hook(nullptr);
         Wettbewerb_Teams_Hook_Setzen(nullptr);
         Wettbewerb_Liga_Wert_Hook_Setzen(nullptr);
-        Wettbewerb_Mittel_Loeschen();
+        Wettbewerb_Free();
         Bank_DeInit();
         Global_Tabellen_Leeren();
         Club_Welt::TearDown();

@@ -1,0 +1,849 @@
+// The competitions file: keyword lines fill the records one competition after the
+// other; names of other competitions, team lists and pairing lists are collected in
+// alias lists and resolved after the last line.
+#include "season/wettbewerbconfig.h"
+
+#include "club/global.h"
+#include "club/team.h"
+#include "net/netzwerk.h"
+#include "os/os_text.h"
+#include "platform/msg.h"
+#include "platform/read_config.h"
+#include "platform/util.h"
+#include "season/kalender.h"
+#include "season/spielstand.h"
+#include "season/wettbewerb.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// ---------------------------------------------------------------- keyword tables
+
+enum Schluessel {
+    K_IDENTIFIKATION,
+    K_SUPER_ART,
+    K_WOCHENTAG,
+    K_QUOTE_WOCHENTAG,
+    K_STARTWOCHE,
+    K_ENDWOCHE,
+    K_SPIELFREI_START,
+    K_SPIELFREI_ENDE,
+    K_TEAMS,
+    K_SPIELTAGE,
+    K_ANZ_PARALLEL_GRUPPEN,
+    K_WEITERKOMM_ANZ,
+    K_QUALI_FUER,
+    K_WECHSEL_IN,
+    K_SIEGER,
+    K_MODUS,
+    K_VISUELL_NACHFOLGER,
+    K_NAME,
+    K_NEUER_WETTBEWERB,
+    K_NACHFOLGERUNDE,
+    K_BEST_OF_X,
+    K_PARALLELGRUPPE,
+    K_STARTTEILNEHMER,
+    K_HALBZEIT_LAENGE,
+    K_HALBZEIT_LAENGE_VERL,
+    K_ANZ_HALBZEITEN,
+    K_ANZ_HALBZEITEN_VERL,
+    K_GOLDEN_GOAL,
+    K_ALLE_X_JAHRE,
+    K_STARTJAHR,
+    K_AUFFUELL_MIT_TEAMS,
+    K_LAND,
+    K_BASISLIGA,
+    K_MEHRMALS_PRO_JAHR,
+    K_QUALIFIKANTEN_MISCHEN,
+    K_WER_GEGEN_WEN,
+    K_GRAFIK_NUMMER,
+    K_AUDIO_NUMMER,
+    K_AMATEUR_LIGA,
+    K_VISUELL_PARALLEL,
+    K_QUALI_ZU_SAISONSTART,
+    K_AUSRICHTER,
+    K_AUSRICHTER_STADION,
+    K_WICHTIG,
+    K_RUECKSPIEL_NACH_ZWEI_WOCHEN,
+    K_RUNDENTEXT,
+    K_ERSTE_GELBSPERRE,
+    K_INTERVALL_GELBSPERRE,
+    K_GRUPPEN_NAME,
+    K_KALENDER_POSITION,
+    K_QUALI_LAND,
+    K_SIEG_PRAEMIE,
+    K_UNENTSCHIEDEN_PRAEMIE,
+    K_POKAL_PRAEMIE,
+    K_QUALIWOCHE,
+    K_VERSION,
+    K_ANZ_QUALI_AUS_LIGABAUM,
+    K_ANTRITTS_PRAEMIE,
+    K_KONTINENT,
+    K_ANZAHL
+};
+
+struct Wort {
+    const char* deutsch;
+    const char* englisch;
+};
+
+constexpr Wort schluessel[K_ANZAHL] = {
+    {"IDENTIFIKATION", "IDENTIFICATION"},
+    {"SUPER_ART", "SUPER_ART"},
+    {"WOCHENTAG", "WEEKDAY"},
+    {"QUOTE_WOCHENTAG", "QUOTE_WEEKDAY"},
+    {"STARTWOCHE", "START_WEEK"},
+    {"ENDWOCHE", "END_WEEK"},
+    {"SPIELFREI_START", "FIXTUREFREE_START"},
+    {"SPIELFREI_ENDE", "FIXTUREFREE_END"},
+    {"TEAMS", "TEAMS"},
+    {"SPIELTAGE", "FIXTURE_DAYS"},
+    {"ANZ_PARALLEL_GRUPPEN", "NO_PARALLEL_GROUPS"},
+    {"WEITERKOMM_ANZ", "CONTENDERS"},
+    {"QUALI_FUER", "QUALI_FOR"},
+    {"WECHSEL_IN", "SUBSTITUTE_IN"},
+    {"SIEGER", "WINNER"},
+    {"MODUS", "MODE"},
+    {"VISUELL_NACHFOLGER", "VISUAL_SUCCESSOR"},
+    {"NAME", "NAME"},
+    {"NEUER_WETTBEWERB", "NEW_COMPETITION"},
+    {"NACHFOLGERUNDE", "NEXT_ROUND"},
+    {"BEST_OF_X", "BEST_OF_X"},
+    {"PARALLELGRUPPE", "PARALLEL_GROUPS"},
+    {"STARTTEILNEHMER", "START"},
+    {"HALBZEIT_LAENGE", "HALFTIME_PERIOD"},
+    {"HALBZEIT_LAENGE_VERL", "HALFTIME_PERIOD_EXT."},
+    {"ANZ_HALBZEITEN", "ANZ_HALFTIMES"},
+    {"ANZ_HALBZEITEN_VERL", "ANZ_HALFTIMES_EXT."},
+    {"GOLDEN_GOAL", "GOLDEN_GOAL"},
+    {"ALLE_X_JAHRE", "EVERY_X_YEARS"},
+    {"STARTJAHR", "STARTYEAR"},
+    {"AUFFUELL_MIT_TEAMS", "FILLUP_WITH_TEAMS"},
+    {"LAND", "LAND"},
+    {"BASISLIGA", "BASE_LEAGUE"},
+    {"MEHRMALS_PRO_JAHR", "REPEATS_PER_YEAR"},
+    {"QUALIFIKANTEN_MISCHEN", "SHUFFLE_QUALIFIERS"},
+    {"WER_GEGEN_WEN", "WHO_VERSUS_WHOM"},
+    {"GRAFIK_NUMMER", "GRAPHIC_NUMBER"},
+    {"AUDIO_NUMMER", "AUDIO_NUMBER"},
+    {"AMATEUR_LIGA", "AMATEUR_LEAGUE"},
+    {"VISUELL_PARALLEL", "VISUAL_PARALLEL"},
+    {"QUALI_ZU_SAISONSTART", "QUALI_AT_SEASONSTART"},
+    {"AUSRICHTER", "HOST"},
+    {"AUSRICHTER_STADION", "HOST_GROUND"},
+    {"WICHTIG", "IMPORTANT"},
+    {"RUECKSPIEL_NACH_ZWEI_WOCHEN", "REPLAY_IN_TWO_WEEKS"},
+    {"RUNDENTEXT", "ROUNDTEXT"},
+    {"ERSTE_GELBSPERRE", "FIRST_YELLOW_BAN"},
+    {"INTERVALL_GELBSPERRE", "INTER_YELLOW_BAN"},
+    {"GRUPPEN_NAME", "GROUP_NAME"},
+    {"KALENDER_POSITION", "CALENDAR_POSITION"},
+    {"QUALI_LAND", "QUALI_COUNTRY"},
+    {"SIEG_PRAEMIE", "WIN_BONUS"},
+    {"UNENTSCHIEDEN_PRAEMIE", "DRAW_BONUS"},
+    {"POKAL_PRAEMIE", "CUP_BONUS"},
+    {"QUALIWOCHE", "QUALI_WEEK"},
+    {"VERSION", "VERSION"},
+    {"ANZ_QUALI_AUS_LIGABAUM", "ANZ_QUALI_EX_LEAGUETREE"},
+    {"ANTRITTS_PRAEMIE", "START_BONUS"},
+    {"KONTINENT", "CONTINENT"},
+};
+
+constexpr int MODI = 22;
+constexpr int MODUS_DUMMY = 20;
+constexpr Wort modi[MODI] = {
+    {"RUECKSPIELE", "RETURN_GAMES"},
+    {"HEIMRECHT", "HOME_PRIVILEGE"},
+    {"KO_SYSTEM", "KO_SYSTEM"},
+    {"VERLAENGERUNG", "EXTRATIME"},
+    {"AUSWTORE_DOPPELT", "AWAY_GOALS_DOUBLED"},
+    {"LOSEN", "TOSS"},
+    {"ENGLISCHE_TABELLE", "ENGLISH_TABLE"},
+    {"OHNE_SCHIRI", "WITHOUT_REF"},
+    {"RUECKSPIEL_SOFORT", "PROMPT_REPLAY"},
+    {"AMATEUR_HEIMRECHT", "AMATEUR_HOME_PRIVILEGE"},
+    {"SUDDEN_DEATH", "SUDDEN_DEATH"},
+    {"ELFMETERSCHIESSEN", "PENALTY_SHOOTOUT"},
+    {"AUSRICHTER_DABEI", "HOST_QUALIFYING"},
+    {"EINNAHMEN_TEILEN", "SHARE_INCOME"},
+    {"SPIELE_PRO_SPIELTAG_VARIABEL", "GAMES_PER_MATCHDAY_VARIABLE"},
+    {"SCHIRI_NICHT_AUS_TEAMLAND", "REF_NOT_TEAM_NATIONAL"},
+    {"QUALIFIKANTEN_AUS_LIGABAUM", "QUALIFIERS_EX_LEAGUETREE"},
+    {"GELBSPERRE_ZUSAMMENZAEHLEN", "TOTAL_YELLOW_BANS"},
+    {"WIEDERHOLUNGSSPIEL", "MATCH_REPLAY"},
+    {"ENGLISCHE_GELBSPERRE", "ENGLISH_YELLOW_BAN"},
+    {"dummy", "REPLAY_IF_DRAW"},
+    {"NUR_ERSTE_RUNDE_LOSEN", "TOSS_ONLY_FIRST_ROUND"},
+};
+
+// ---------------------------------------------------------------- messages
+
+constexpr const char* MELDUNG_100 = "[%d] Syntax-Error in wettbewerb.cfg:\n - (100) Unbekannter Modus (%s)\n\n";
+constexpr const char* MELDUNG_101 = "[%d] Syntax-Error in wettbewerb.cfg:\n - (101) Unbekannter Befehl (%s)\n\n";
+constexpr const char* MELDUNG_102 =
+    "[%d] Syntax-Error in wettbewerb.cfg:\n - (102) Identifikation fue Wettbewerb fehlt \n\n";
+constexpr const char* MELDUNG_200 = "- (200) unbekannt (%s)\n\n";
+constexpr const char* MELDUNG_201 = "\nWarning in wettbewerb.cfg:\n - (201) Zuviele Spieltage angegeben (%s)\n\n";
+constexpr const char* MELDUNG_202 = "[%d] Warning in wettbewerb.cfg:\n - (202) Zu viele Quali_Laender (max.%d)";
+constexpr const char* MELDUNG_204 =
+    "Warning in wettbewerb.cfg:\n - (204) Wettbewerb-Konfiguration neuer als Programmversion (%d)\n\n";
+// Lists and values beyond what a record holds, and teams that cannot take part: the
+// surplus is left out and the file's author is told.
+constexpr const char* MELDUNG_205 =
+    "Warning in wettbewerb.cfg:\n - (205) %s in %s: mehr als %d %s, der Rest wird ignoriert\n\n";
+constexpr const char* MELDUNG_205_ZEILE =
+    "[%d] Warning in wettbewerb.cfg:\n - (205) %s in %s: mehr als %d %s, der Rest wird ignoriert\n\n";
+constexpr const char* MELDUNG_206 =
+    "Warning in wettbewerb.cfg:\n - (206) Team %d ist kein Verein und spielt nicht mit (%s in %s)\n\n";
+constexpr const char* MELDUNG_206_ZEILE =
+    "[%d] Warning in wettbewerb.cfg:\n - (206) Team %d ist kein Verein und spielt nicht mit (%s in %s)\n\n";
+
+const char* meldung_203() { return "Warning in wettbewerb.cfg:\n\r - (203) Im Wettbewerb %s ist die Variable Qualiwoche(%d) größer als die Startwoche(%d)."_cp; }
+const char* meldung_pruefsumme()
+{
+    return "Die Wettbewerb-Konfigurationsdatei entspricht nicht dem Urzustand. Dies kann einen fehlerhaften "
+           "Programmablauf verursachen.^lUm diese Warnung abzuschalten, tragen Sie bitte die Checksumme '%u' ein."_cp;
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool gleich(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y) return false;
+        if (!x) return true;
+    }
+}
+
+int in_tabelle(const char* text, const Wort* tabelle, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (gleich(text, tabelle[i].deutsch)) return i;
+    for (int i = 0; i < n; ++i)
+        if (gleich(text, tabelle[i].englisch)) return i;
+    return -1;
+}
+
+template <size_t N> void kopieren(char (&ziel)[N], const char* text, size_t max)
+{
+    size_t n = std::min(std::strlen(text), std::min(max, N - 1));
+    std::memcpy(ziel, text, n);
+    ziel[n] = 0;
+}
+
+bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
+Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
+const char* name_von(int i) { return index_ok(i) ? rec(i).name : ""; }
+
+// A team number that can take part: a team of the world (once the teams are loaded),
+// never the transfer market.
+bool teilnehmer_ok(int team)
+{
+    if (team <= 0) return false;
+    return Team_Globale.anzahl_teams <= 0 || team < Team_Globale.anzahl_teams;
+}
+
+// ---------------------------------------------------------------- alias lists
+
+Liste_Element koepfe[WETTBEWERB_ALIAS_LISTEN];
+Liste_Element* letzte[WETTBEWERB_ALIAS_LISTEN];
+
+const char* text_von(Liste_Element* e) { return e && e->data ? static_cast<const char*>(e->data) : ""; }
+void leeren(Liste_Element* e)
+{
+    if (e && e->data) static_cast<char*>(e->data)[0] = 0;
+}
+
+// The values of a comma list, read by the configuration reader so that numbers may be
+// written as "#name" of the alias file. f(e, value text) for value e = 0, 1, ...
+template <typename F> int werte(const char* text, F f)
+{
+    const int n = static_cast<int>(std::strlen(text));
+    if (n == 0 || !Read_Config_Open_MemBlock(text, n, READ_CONFIG_WETTBEWERB, -1, -1)) return 0;
+    int e = 0;
+    for (;; ++e) {
+        const char* wert = Read_Config_Next_Entry(",", false);
+        if (!*wert) break;
+        f(e, wert);
+    }
+    Read_Config_Close();
+    return e;
+}
+
+void familien()
+{
+    Liste_Element* kopf = &koepfe[WETTBEWERB_ALIAS_SUPER_ART];
+    for (int j = 0;; ++j) {
+        Liste_Element* erstes = Liste_First_Element(kopf);
+        if (!erstes) break;
+        char text[WETTBEWERB_ALIAS_KURZ + 1];
+        kopieren(text, text_von(erstes), WETTBEWERB_ALIAS_KURZ);
+        if (index_ok(erstes->key)) rec(erstes->key).familie = j;
+        for (Liste_Element* e = erstes->next; e;) {
+            Liste_Element* weiter = e->next;
+            if (gleich(text_von(e), text)) {
+                if (index_ok(e->key)) rec(e->key).familie = j;
+                Liste_Delete_Element(kopf, e);
+            }
+            e = weiter;
+        }
+        Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_FAMILIEN, j);
+        Liste_Delete_Element(kopf, erstes);
+    }
+    letzte[WETTBEWERB_ALIAS_SUPER_ART] = nullptr;
+}
+
+void zu_viele(const char* wort, int r, int max, const char* einheit)
+{
+    Util_Message(MELDUNG_205, wort, name_von(r), max, einheit);
+}
+
+void kein_verein(int team, const char* wort, int r) { Util_Message(MELDUNG_206, team, wort, name_von(r)); }
+
+// The number lists are taken over once, in the pass of the first identification.
+void quali_fuer(Liste_Element* e, const char* a, int f, bool erster)
+{
+    const int r = e->key;
+    Wettbewerb_Struktur& w = rec(r);
+    const int k = w.anzahl_quali_listen;
+    const int n = werte(text_von(e), [&](int p, const char* wert) {
+        if (k < WETTBEWERB_QUALI_LISTEN && p < WETTBEWERB_MAX_TEAMS && gleich(wert, a)) w.quali_ziele[k][p] = f;
+    });
+    if (k < WETTBEWERB_QUALI_LISTEN) {
+        ++w.anzahl_quali_listen;
+        if (erster && n > WETTBEWERB_MAX_TEAMS) zu_viele("QUALI_FUER", r, WETTBEWERB_MAX_TEAMS, "Werte");
+    } else if (erster) {
+        zu_viele("QUALI_FUER", r, WETTBEWERB_QUALI_LISTEN, "Zeilen");
+    }
+}
+
+void auffuellen(Liste_Element* e)
+{
+    const int r = e->key;
+    Wettbewerb_Struktur& w = rec(r);
+    const int zeile = w.anzahl_auffuellen;
+    if (zeile >= WETTBEWERB_AUFFUELLEN) {
+        zu_viele("AUFFUELL_MIT_TEAMS", r, WETTBEWERB_AUFFUELLEN, "Zeilen");
+    } else {
+        bool zuviel = false;
+        werte(text_von(e), [&](int i, const char*) {
+            if (i == 0) w.auffuellen[zeile][0] = w.auffuellen[zeile][1] = w.auffuellen[zeile][2] = 0;
+            if (i < 3) w.auffuellen[zeile][i] = static_cast<int16_t>(Read_Config_Get_Int());
+            else zuviel = true;
+        });
+        if (zuviel) zu_viele("AUFFUELL_MIT_TEAMS", r, 3, "Werte");
+        ++w.anzahl_auffuellen;
+    }
+    leeren(e);
+}
+
+void startteilnehmer(Liste_Element* e)
+{
+    const int r = e->key;
+    Wettbewerb_Struktur& w = rec(r);
+    int p = 0;
+    bool zuviel = false;
+    werte(text_von(e), [&](int, const char*) {
+        const int team = Read_Config_Get_Int();
+        if (!teilnehmer_ok(team)) {
+            kein_verein(team, "STARTTEILNEHMER", r);
+            return;
+        }
+        if (w.anzahl_teilnehmer >= w.teams || p >= WETTBEWERB_MAX_TEAMS) {
+            zuviel = true;
+            return;
+        }
+        w.anzahl_teilnehmer = p + 1;
+        w.teilnehmer[p] = w.reihenfolge[p] = static_cast<int16_t>(team);
+        w.herkunft[p] = -1;
+        ++p;
+    });
+    if (zuviel) zu_viele("STARTTEILNEHMER", r, w.teams, "Teams");
+    leeren(e);
+}
+
+void wer_gegen_wen(Liste_Element* e)
+{
+    const int r = e->key;
+    Wettbewerb_Struktur& w = rec(r);
+    bool zuviel = false;
+    werte(text_von(e), [&](int, const char*) {
+        const int wert = Read_Config_Get_Int();
+        if (w.anzahl_paarungen < WETTBEWERB_PAARUNGEN) w.paarungen[w.anzahl_paarungen++] = static_cast<uint8_t>(wert);
+        else zuviel = true;
+    });
+    if (zuviel) zu_viele("WER_GEGEN_WEN", r, WETTBEWERB_PAARUNGEN, "Werte");
+    leeren(e);
+}
+
+void quali_land(Liste_Element* e)
+{
+    const int r = e->key;
+    Wettbewerb_Struktur& w = rec(r);
+    const int zeile = w.anzahl_quali_land;
+    bool zuviel = false;
+    werte(text_von(e), [&](int i, const char*) {
+        if (zeile >= WETTBEWERB_QUALI_LAENDER) {
+            Util_Message(MELDUNG_202, Read_Config_Get_Line(), WETTBEWERB_QUALI_LAENDER);
+            return;
+        }
+        if (i == 0) w.quali_land[zeile][0] = w.quali_land[zeile][1] = 0;
+        if (i < 2) w.quali_land[zeile][i] = static_cast<int16_t>(Read_Config_Get_Int());
+        else zuviel = true;
+    });
+    if (zuviel) zu_viele("QUALI_LAND", r, 2, "Werte");
+    if (zeile < WETTBEWERB_QUALI_LAENDER) ++w.anzahl_quali_land;
+    leeren(e);
+}
+
+void verweis(int liste, Liste_Element* e, const char* a, int f)
+{
+    if (!gleich(text_von(e), a)) return;
+    Wettbewerb_Struktur& w = rec(e->key);
+    switch (liste) {
+    case WETTBEWERB_ALIAS_VISUELL_NACHFOLGER: w.visuell_nachfolger = f; break;
+    case WETTBEWERB_ALIAS_NACHFOLGERUNDE: w.naechste_runde = f; break;
+    case WETTBEWERB_ALIAS_PARALLELGRUPPE:
+        w.naechste_gruppe = f;
+        if (w.visuell_parallel == -1) w.visuell_parallel = rec(f).visuell_parallel = f;
+        break;
+    case WETTBEWERB_ALIAS_VISUELL_PARALLEL:
+        if (w.visuell_parallel == -1) w.visuell_parallel = rec(f).visuell_parallel = f;
+        else rec(f).visuell_parallel = w.visuell_parallel;
+        break;
+    default: break;
+    }
+    leeren(e);
+}
+
+void referenzen()
+{
+    Liste_Element* erste = Liste_First_Element(&koepfe[WETTBEWERB_ALIAS_IDENTIFIKATION]);
+    for (Liste_Element* id = erste; id; id = id->next) {
+        const int f = id->key;
+        if (!index_ok(f)) continue;
+        char a[WETTBEWERB_ALIAS_KURZ + 1];
+        kopieren(a, text_von(id), WETTBEWERB_ALIAS_KURZ);
+        const bool erster = id == erste;
+        for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) rec(i).anzahl_quali_listen = 0;
+        for (int liste = WETTBEWERB_ALIAS_QUALI_FUER; liste <= 11; ++liste) {
+            for (Liste_Element* e = koepfe[liste].next; e; e = e->next) {
+                if (!index_ok(e->key)) continue;
+                switch (liste) {
+                case WETTBEWERB_ALIAS_QUALI_FUER: quali_fuer(e, a, f, erster); break;
+                case WETTBEWERB_ALIAS_AUFFUELLEN:
+                    if (erster) auffuellen(e);
+                    break;
+                case WETTBEWERB_ALIAS_STARTTEILNEHMER:
+                    if (erster) startteilnehmer(e);
+                    break;
+                case WETTBEWERB_ALIAS_WER_GEGEN_WEN:
+                    if (erster) wer_gegen_wen(e);
+                    break;
+                case WETTBEWERB_ALIAS_QUALI_LAND:
+                    if (erster) quali_land(e);
+                    break;
+                case WETTBEWERB_ALIAS_VISUELL_NACHFOLGER:
+                case WETTBEWERB_ALIAS_NACHFOLGERUNDE:
+                case WETTBEWERB_ALIAS_PARALLELGRUPPE:
+                case WETTBEWERB_ALIAS_VISUELL_PARALLEL: verweis(liste, e, a, f); break;
+                default: break;
+                }
+            }
+        }
+    }
+}
+
+void reste()
+{
+    for (int liste = WETTBEWERB_ALIAS_AUFFUELLEN; liste <= 11; ++liste)
+        for (Liste_Element* e = koepfe[liste].next; e; e = e->next)
+            if (*text_von(e)) Msg_Debug(MELDUNG_200, text_von(e));
+}
+
+bool benutzt(int i) { return rec(i).name[0] != 0; }
+
+void ableiten()
+{
+    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
+        if (!benutzt(i)) continue;
+        Wettbewerb_Struktur& w = rec(i);
+        const bool ko = (w.modus & WETTBEWERB_KO_SYSTEM) != 0;
+        if (ko && (w.modus & WETTBEWERB_RUECKSPIELE) && w.best_of < 2) w.best_of = 2;
+        int m = 0;
+        if (!ko) {
+            m = (w.teams + (w.teams % 2)) * 2 - 2;
+        } else {
+            for (int t = w.teams; t > 1; t /= 2) ++m;
+        }
+        if (w.spieltage == -1) w.spieltage = m;
+        if (ko && m < w.spieltage) {
+            Util_Message(MELDUNG_201, w.name);
+            w.spieltage = m;
+        }
+        if (index_ok(w.visuell_nachfolger) && rec(w.visuell_nachfolger).visuell_vorgaenger == -1)
+            rec(w.visuell_nachfolger).visuell_vorgaenger = i;
+        if (w.visuell_parallel != -1)
+            for (int j = 0; j < WETTBEWERB_ANZAHL; ++j)
+                if (rec(j).visuell_parallel == w.visuell_parallel) rec(j).visuell_vorgaenger = w.visuell_vorgaenger;
+        if (index_ok(w.naechste_runde) && rec(w.naechste_runde).vorige_runde == -1) rec(w.naechste_runde).vorige_runde = i;
+    }
+}
+
+void gruppenketten()
+{
+    for (int j = 0; j < WETTBEWERB_ANZAHL; ++j) {
+        if (!benutzt(j)) continue;
+        const int vorige = rec(j).vorige_runde;
+        // A chain that runs back into itself ends after every record was visited once.
+        for (int a = j, schritte = 0; schritte < WETTBEWERB_ANZAHL; ++schritte) {
+            const int b = rec(a).naechste_gruppe;
+            if (!index_ok(b)) break;
+            rec(b).vorige_runde = vorige;
+            rec(b).vorige_gruppe = a;
+            a = b;
+        }
+    }
+}
+
+void doppelte()
+{
+    for (int p = 0; p < WETTBEWERB_ANZAHL; ++p) {
+        if (!benutzt(p)) continue;
+        for (int q = 0; q < rec(p).anzahl_teilnehmer && q < WETTBEWERB_MAX_TEAMS; ++q) {
+            const int team = rec(p).teilnehmer[q];
+            bool gefunden = false;
+            int ebene = Wettbewerb_Hierarchie_Spitze(rec(p).id);
+            for (int n = 0; ebene != -1 && !gefunden && n < WETTBEWERB_ANZAHL; ++n) {
+                for (int c = Visuell_Horizontal(ebene), m = 0; c != -1 && !gefunden && m < WETTBEWERB_ANZAHL;
+                     c = Hierarchien(), ++m) {
+                    const int ci = Wettbewerb_Index(c);
+                    if (ci < 0) continue;
+                    for (int k = 0; k < rec(ci).anzahl_teilnehmer && k < WETTBEWERB_MAX_TEAMS; ++k)
+                        if (rec(ci).teilnehmer[k] == team && (ci != p || k != q)) gefunden = true;
+                }
+                ebene = Wettbewerb_Hierarchie_Naechste();
+            }
+            if (gefunden) Util_Message("Team %d doppelt in Wettbewerb %s", team, rec(p).name);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the reader
+
+int letzter_satz = -1;
+bool modify_offen = false;
+
+struct Leser_Zustand {
+    int aktuell = 0;
+    bool erster = true;
+    bool ohne_id = true;
+    int id_zaehler = WETTBEWERB_ERSTE_ID;
+    int runde = 0;
+};
+
+int wert(int von, int bis, int ersatz = -1) { return Util_Clamp(Read_Config_Get_Int(), von, bis, ersatz); }
+
+void liste_eintragen(int liste, int index, const char* wort)
+{
+    const char* text = Read_Config_Get_Value();
+    if (std::strlen(text) > static_cast<size_t>(WETTBEWERB_ALIAS_LANG))
+        Util_Message(MELDUNG_205_ZEILE, Read_Config_Get_Line(), wort, name_von(index), WETTBEWERB_ALIAS_LANG,
+                     "Zeichen");
+    Wettbewerb_Alias_Eintragen(text, liste, index);
+}
+
+void zeile(Leser_Zustand& z, int k)
+{
+    Wettbewerb_Struktur& w = rec(z.aktuell);
+    const char* text = Read_Config_Get_Value();
+    const int zeile_nr = Read_Config_Get_Line();
+    switch (k) {
+    case K_IDENTIFIKATION:
+        if (!z.ohne_id) break;
+        Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_IDENTIFIKATION, z.aktuell);
+        w.id = z.id_zaehler++;
+        kopieren(w.alias, text, 10);
+        z.ohne_id = false;
+        break;
+    case K_SUPER_ART: Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_SUPER_ART, z.aktuell); break;
+    case K_WOCHENTAG:
+        for (int i = 0; i < 7; ++i) {
+            const char* tag = Kalender_Wochentag_Text(i);
+            if (tag && *tag && gleich(text, tag)) {
+                w.wochentag = i;
+                break;
+            }
+        }
+        break;
+    case K_QUOTE_WOCHENTAG: w.quote_wochentag = wert(10, 100, 100); break;
+    case K_STARTWOCHE: w.startwoche = static_cast<uint8_t>(wert(0, 51)); break;
+    case K_ENDWOCHE: w.endwoche = static_cast<uint8_t>(wert(0, 51)); break;
+    case K_SPIELFREI_START: w.spielfrei_start = wert(0, 51); break;
+    case K_SPIELFREI_ENDE: w.spielfrei_ende = wert(0, 51); break;
+    case K_TEAMS: {
+        int n = wert(2, 255);
+        // The entry lists of a record hold 128 teams.
+        if (n > WETTBEWERB_MAX_TEAMS) {
+            Util_Message(MELDUNG_205_ZEILE, zeile_nr, "TEAMS", w.name, WETTBEWERB_MAX_TEAMS, "Teams");
+            n = WETTBEWERB_MAX_TEAMS;
+        }
+        w.teams = w.anzahl_teams = n;
+        break;
+    }
+    case K_SPIELTAGE: w.spieltage = wert(0, WETTBEWERB_RUNDENTEXTE); break;
+    case K_ANZ_PARALLEL_GRUPPEN: w.parallelgruppen = wert(1, 20); break;
+    case K_WEITERKOMM_ANZ: {
+        const int n = wert(0, 255);
+        int32_t* frei = std::find(std::begin(w.weiterkommen), std::end(w.weiterkommen), -1);
+        if (frei != std::end(w.weiterkommen)) *frei = n;
+        else Util_Message(MELDUNG_205_ZEILE, zeile_nr, "WEITERKOMM_ANZ", w.name, WETTBEWERB_WEITERKOMMEN, "Zeilen");
+        break;
+    }
+    case K_QUALI_FUER: liste_eintragen(WETTBEWERB_ALIAS_QUALI_FUER, z.aktuell, "QUALI_FUER"); break;
+    case K_WECHSEL_IN: break;
+    case K_SIEGER: {
+        const int team = wert(0, 65535);
+        w.sieger = team;
+        if (!teilnehmer_ok(team)) Util_Message(MELDUNG_206_ZEILE, zeile_nr, team, "SIEGER", w.name);
+        else if (w.anzahl_teilnehmer < WETTBEWERB_MAX_TEAMS)
+            w.reihenfolge[w.anzahl_teilnehmer++] = static_cast<int16_t>(team);
+        break;
+    }
+    case K_MODUS: {
+        const int m = in_tabelle(text, modi, MODI);
+        if (m < 0) {
+            Util_Message(MELDUNG_100, zeile_nr, text);
+        } else if (m != MODUS_DUMMY) {
+            w.modus |= 1u << m;
+            if (w.modus & (WETTBEWERB_KO_SYSTEM | WETTBEWERB_QUALI_AUS_LIGABAUM)) w.modus |= WETTBEWERB_ELFMETERSCHIESSEN;
+        }
+        break;
+    }
+    case K_VISUELL_NACHFOLGER:
+        Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_VISUELL_NACHFOLGER, z.aktuell);
+        break;
+    case K_NAME: kopieren(w.name, text, 24); break;
+    case K_NACHFOLGERUNDE: Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_NACHFOLGERUNDE, z.aktuell); break;
+    case K_BEST_OF_X: w.best_of = wert(w.best_of, 20); break;
+    case K_PARALLELGRUPPE: Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_PARALLELGRUPPE, z.aktuell); break;
+    case K_STARTTEILNEHMER: liste_eintragen(WETTBEWERB_ALIAS_STARTTEILNEHMER, z.aktuell, "STARTTEILNEHMER"); break;
+    case K_HALBZEIT_LAENGE: w.halbzeit_laenge = wert(1, 255); break;
+    case K_HALBZEIT_LAENGE_VERL: w.halbzeit_laenge_verl = wert(1, 255); break;
+    case K_ANZ_HALBZEITEN: w.halbzeiten = wert(1, 255); break;
+    case K_ANZ_HALBZEITEN_VERL: w.halbzeiten_verl = wert(1, 255); break;
+    case K_GOLDEN_GOAL: w.golden_goal = static_cast<uint8_t>(wert(0, 1)); break;
+    case K_ALLE_X_JAHRE: w.alle_x_jahre = wert(1, 255); break;
+    case K_STARTJAHR: w.startjahr = wert(0, 255); break;
+    case K_AUFFUELL_MIT_TEAMS: liste_eintragen(WETTBEWERB_ALIAS_AUFFUELLEN, z.aktuell, "AUFFUELL_MIT_TEAMS"); break;
+    case K_LAND: w.land = wert(0, 65535); break;
+    case K_BASISLIGA: w.basisliga = static_cast<uint8_t>(wert(0, 1)); break;
+    case K_MEHRMALS_PRO_JAHR: w.mehrmals_pro_jahr = static_cast<uint8_t>(wert(0, 1)); break;
+    case K_QUALIFIKANTEN_MISCHEN: w.quali_mischen = static_cast<uint8_t>(wert(0, 1)); break;
+    case K_WER_GEGEN_WEN: liste_eintragen(WETTBEWERB_ALIAS_WER_GEGEN_WEN, z.aktuell, "WER_GEGEN_WEN"); break;
+    case K_GRAFIK_NUMMER: w.grafik = wert(0, 268435455); break;
+    case K_AUDIO_NUMMER: w.audio = wert(0, 268435455); break;
+    case K_AMATEUR_LIGA: w.amateur_liga = static_cast<uint8_t>(wert(0, 1)); break;
+    case K_VISUELL_PARALLEL: Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_VISUELL_PARALLEL, z.aktuell); break;
+    case K_QUALI_ZU_SAISONSTART: w.quali_zu_saisonstart = static_cast<uint8_t>(wert(0, 1)); break;
+    case K_AUSRICHTER: {
+        // A host that takes part must be a club or a national team, never the market.
+        const int team = wert(-1, 999);
+        if (team == 0) Util_Message(MELDUNG_206_ZEILE, zeile_nr, team, "AUSRICHTER", w.name);
+        else w.ausrichter = team;
+        break;
+    }
+    case K_AUSRICHTER_STADION: w.ausrichter_stadion = wert(-1, 100000); break;
+    case K_WICHTIG: w.wichtig = wert(0, 100); break;
+    case K_RUECKSPIEL_NACH_ZWEI_WOCHEN: w.rueckspiel_zwei_wochen = static_cast<uint8_t>(wert(0, 1)); break;
+    case K_RUNDENTEXT: {
+        int art = -1;
+        for (int i = 0; i < WETTBEWERB_RUNDENARTEN && art < 0; ++i)
+            if (gleich(text, Wettbewerb_Rundenarten[i].deutsch)) art = i;
+        for (int i = 0; i < WETTBEWERB_RUNDENARTEN && art < 0; ++i)
+            if (gleich(text, Wettbewerb_Rundenarten[i].englisch)) art = i;
+        if (art < 0) Util_Message(MELDUNG_100, zeile_nr, text);
+        else if (z.runde < WETTBEWERB_RUNDENTEXTE) w.rundentext[z.runde++] = art;
+        else Util_Message(MELDUNG_205_ZEILE, zeile_nr, "RUNDENTEXT", w.name, WETTBEWERB_RUNDENTEXTE, "Spieltage");
+        break;
+    }
+    case K_ERSTE_GELBSPERRE: w.erste_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
+    case K_INTERVALL_GELBSPERRE: w.intervall_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
+    case K_GRUPPEN_NAME: kopieren(w.gruppen_name, text, 19); break;
+    case K_KALENDER_POSITION: w.kalender_position = wert(50, 500); break;
+    case K_QUALI_LAND: liste_eintragen(WETTBEWERB_ALIAS_QUALI_LAND, z.aktuell, "QUALI_LAND"); break;
+    case K_SIEG_PRAEMIE: w.sieg_praemie = wert(0, 5000000); break;
+    case K_UNENTSCHIEDEN_PRAEMIE: w.unentschieden_praemie = wert(0, 5000000); break;
+    case K_POKAL_PRAEMIE:
+        if (Read_Config_Get_Int()) w.pokal_praemie = 1;
+        break;
+    case K_QUALIWOCHE: w.qualiwoche = static_cast<uint8_t>(wert(0, 51)); break;
+    case K_VERSION:
+        if (Read_Config_Get_Int() > WETTBEWERB_CONFIG_VERSION) Util_Message(MELDUNG_204, zeile_nr);
+        break;
+    case K_ANZ_QUALI_AUS_LIGABAUM: {
+        const int n = wert(0, 255);
+        if (n != 0) w.quali_aus_ligabaum = static_cast<uint8_t>(n);
+        break;
+    }
+    case K_ANTRITTS_PRAEMIE: w.antritts_praemie = wert(0, 5000000); break;
+    case K_KONTINENT:
+        w.kontinent = 0;
+        for (int i = 0; i < GLOBAL_MAX_KONTINENTE && i < Global_Kontinent_Anzahl; ++i)
+            if (Global_Kontinent[i].name[0] && gleich(text, Global_Kontinent[i].name)) {
+                w.kontinent = static_cast<uint8_t>(i);
+                break;
+            }
+        break;
+    default: break;
+    }
+}
+
+int schluessel_finden(const char* wort)
+{
+    for (int i = 0; i < K_ANZAHL; ++i)
+        if (gleich(wort, schluessel[i].deutsch)) return i;
+    for (int i = 0; i < K_ANZAHL; ++i)
+        if (gleich(wort, schluessel[i].englisch)) return i;
+    return -1;
+}
+
+// After the links: a round takes its entrants in its QUALIWOCHE, which must not come
+// after the week of its first matches.
+void qualiwochen_pruefen()
+{
+    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
+        Wettbewerb_Struktur& w = rec(i);
+        if (!benutzt(i) || w.qualiwoche <= w.startwoche) continue;
+        Util_Message(meldung_203(), w.name, w.qualiwoche, w.startwoche);
+        w.qualiwoche = w.startwoche;
+    }
+}
+
+} // namespace
+
+int Wettbewerb_Config_Lesen(int satz, int option)
+{
+    if (Netzwerk_Modus == 1 || !Wettbewerb_Ist_Init()) return 0;
+    if (!Read_Config_Open(READ_CONFIG_WETTBEWERB, satz, option)) {
+        Util_Message("WCONFIG!\n");
+        Util_End_Program("WCONFIG");
+        return 0;
+    }
+    Wettbewerb_Set_Dummy_Anzahl(0);
+    Wettbewerb_Vorlage_Setzen(-1);
+    Leser_Zustand z;
+    for (;;) {
+        const char* wort = Read_Config_Next_Entry(nullptr, true);
+        if (!*wort) break;
+        const int k = schluessel_finden(wort);
+        if (k < 0) {
+            if (std::strcmp(wort, "INFOTEXT") != 0) Util_Message(MELDUNG_101, Read_Config_Get_Line(), wort);
+            continue;
+        }
+        if (k != K_NEUER_WETTBEWERB) {
+            zeile(z, k);
+            continue;
+        }
+        if (z.erster) {
+            z.erster = false;
+            continue;
+        }
+        if (z.ohne_id) {
+            Util_Message(MELDUNG_102, Read_Config_Get_Line());
+            Read_Config_Close();
+            if (letzter_satz >= 0) {
+                const int frueher = letzter_satz;
+                letzter_satz = -1;
+                Wettbewerb_Alias_Listen_Init();
+                return Wettbewerb_Config_Lesen(frueher, option);
+            }
+            Util_Message("Schwerer Syntaxfehler in wettbewerb.cfg !!!\n");
+            Util_End_Program("WCONFIG");
+            return 0;
+        }
+        if (z.aktuell + 1 == WETTBEWERB_ANZAHL - 1) {
+            Util_Message("Zu viele Wettbewerbe...\rWettbewerbe werden teilweise ignoriert.\n");
+            break;
+        }
+        ++z.aktuell;
+        Wettbewerb_Vorlage_Setzen(z.aktuell);
+        std::memcpy(rec(z.aktuell).name, rec(z.aktuell - 1).name, sizeof rec(z.aktuell).name);
+        z.ohne_id = true;
+        z.runde = 0;
+    }
+    Kalender_Set_Startjahr(Kalender_Get_Startjahr());
+    Wettbewerb_Alias_Aufloesen();
+    qualiwochen_pruefen();
+    uint32_t summe = 0;
+    if (!Read_Config_Check_Checksum(&summe)) Msg_To_Manager(0, -1, meldung_pruefsumme(), summe);
+    Read_Config_Close();
+    letzter_satz = satz;
+    Spielstand_Config_Bin_Speichern(1, "test");
+    return 1;
+}
+
+void Wettbewerb_Config_Zuruecksetzen() { letzter_satz = -1; }
+
+int Config_Modify_Offen() { return modify_offen ? 1 : 0; }
+
+// ---------------------------------------------------------------- alias lists
+
+void Wettbewerb_Alias_Listen_Init()
+{
+    for (int i = 0; i < WETTBEWERB_ALIAS_LISTEN; ++i) {
+        if (Liste_Lookup(&koepfe[i]) >= 0) Liste_Delete_All(&koepfe[i]);
+        Liste_Init(&koepfe[i]);
+        letzte[i] = nullptr;
+    }
+}
+
+void Wettbewerb_Alias_Listen_Free()
+{
+    for (int i = 0; i < WETTBEWERB_ALIAS_LISTEN; ++i) {
+        if (Liste_Lookup(&koepfe[i]) >= 0) Liste_Delete_All(&koepfe[i]);
+        letzte[i] = nullptr;
+    }
+}
+
+Liste_Element* Wettbewerb_Alias_Liste(int liste)
+{
+    if (liste < 0 || liste >= WETTBEWERB_ALIAS_LISTEN) return nullptr;
+    return &koepfe[liste];
+}
+
+void Wettbewerb_Alias_Eintragen(const char* text, int liste, int index)
+{
+    if (!text || liste < 0 || liste >= WETTBEWERB_ALIAS_LISTEN || Liste_Lookup(&koepfe[liste]) < 0) return;
+    std::string t(text);
+    const size_t max = liste <= WETTBEWERB_ALIAS_SUPER_ART || liste == WETTBEWERB_ALIAS_FAMILIEN
+                           ? static_cast<size_t>(WETTBEWERB_ALIAS_KURZ)
+                           : static_cast<size_t>(WETTBEWERB_ALIAS_LANG);
+    if (t.size() > max) {
+        t.resize(max);
+        // A list is cut after its last whole value, so that no value comes out half.
+        if (max == static_cast<size_t>(WETTBEWERB_ALIAS_LANG) && text[max] != ',') {
+            const size_t komma = t.rfind(',');
+            t.resize(komma == std::string::npos ? 0 : komma);
+        }
+    }
+    Liste_Element* e = Liste_Insert(&koepfe[liste], letzte[liste], t.c_str(), static_cast<int>(t.size()) + 1, index);
+    if (e) letzte[liste] = e;
+}
+
+void Wettbewerb_Alias_Aufloesen()
+{
+    if (!Wettbewerb_Ist_Init()) return;
+    familien();
+    referenzen();
+    reste();
+    ableiten();
+    gruppenketten();
+    doppelte();
+}

@@ -4,9 +4,12 @@
 #include "ziel.h"
 #include "welt.h"
 
+#include "club/bank.h"
 #include "club/spielerdaten.h"
 #include "club/spielervertrag.h"
+#include "club/stadion.h"
 #include "club/teamdaten.h"
+#include "club/werbung.h"
 
 #include <memory>
 
@@ -31,7 +34,7 @@ void server_anfrage(Fuzz_Eingabe& e)
     Internet_Sitzung.aktuelles_team = e.wert();
     Internet_Sitzung.anfragender_peer = e.wert();
     void* antwort = nullptr;
-    switch (e.wahl(17)) {
+    switch (e.wahl(23)) {
     case 0: {
         const int modus = e.wert(), wettbewerb = e.wert(), team = e.wert(), spieler = e.wert();
         Spieler_Internet_Server_Send(&antwort, modus, wettbewerb, team, spieler);
@@ -117,6 +120,59 @@ void server_anfrage(Fuzz_Eingabe& e)
         Manager_Internet_Server_Send_Startinfo_2(e.wert(), &kopf, name);
         break;
     }
+    case 13: {
+        // The bank: a transfer and a contract with the peer's numbers, and the answers.
+        const int zahler = e.wert(), empfaenger = e.wert(), betrag = e.wert(), kategorie = e.wert();
+        const int zwang = e.wert(), waehrung = e.wert();
+        Bank_Internet_Server_Ueberweisung(zahler, empfaenger, betrag, kategorie, zwang, waehrung);
+        const int geber = e.wert(), nehmer = e.wert(), laufzeit = e.wert(), art = e.wert();
+        const float summe = static_cast<float>(e.wert()) * 1000.0f, zins = static_cast<float>(e.wert()) / 4.0f;
+        Bank_Internet_Server_Vertrag(summe, zins, geber, nehmer, laufzeit, art);
+        break;
+    }
+    case 14: {
+        const int team = e.wert();
+        float kurse[BANK_WAEHRUNGEN], anlage[BANK_ZINSSTUFEN], kredit[BANK_ZINSSTUFEN], zinsen[3], stand = 0;
+        uint8_t rest[52];
+        int laenge = 0;
+        Bank_Internet_Server_Send_Daten_1(team, &antwort, &laenge, kurse, anlage, kredit, zinsen, &stand, rest);
+        frei(antwort);
+        antwort = nullptr;
+        int32_t zusammenfassung[5];
+        Bank_Internet_Server_Send_Daten_2(team, &antwort, &laenge, zusammenfassung);
+        frei(antwort);
+        auto ring = std::make_unique<Bank_Buchung[]>(BANK_BUCHUNGEN);
+        int32_t index = 0, periode = 0;
+        Bank_Internet_Server_Send_Buchungen(team, ring.get(), &index, &periode);
+        break;
+    }
+    case 15: {
+        const int team = e.wert();
+        int laenge = 0;
+        Stadion_Internet_Server_Send_Stadion(team, &antwort, &laenge);
+        frei(antwort);
+        const int modell = e.wert(), komfort = e.wert(), kapazitaet = e.wert(), preis = e.wert();
+        Stadion_Internet_Server_Schreibe_Werte(team, modell, komfort, kapazitaet, preis);
+        break;
+    }
+    case 16:
+        Stadion_Internet_Server_Schreibe_Werte_Ohne(e.wert());
+        Stadion_Internet_Server_Neubau();
+        Stadion_Internet_Server_Renovierung();
+        break;
+    case 17: {
+        const int team = e.wert(), automatik = e.wert(), neu = e.wert(), annehmen = e.wert();
+        Werbung_Internet_Server_Vertrag_Abschliessen(team, automatik, neu, annehmen);
+        break;
+    }
+    case 18: {
+        std::vector<uint8_t> tabelle(sizeof(Werbepartner_Satz) * WERBUNG_SPONSOREN);
+        Werbung_Internet_Server_Send_Werbefirmen(tabelle.data());
+        const int team = e.wert();
+        std::vector<uint8_t> vertraege = block(e, sizeof(Werbung_Vertraege));
+        Werbung_Internet_Server_Angebot_Annehmen(team, vertraege.data());
+        break;
+    }
     default: {
         // The client's side: answers of the server taken into the client's records.
         Netzwerk_Modus = 1;
@@ -138,12 +194,28 @@ void server_anfrage(Fuzz_Eingabe& e)
 int lauf(const uint8_t* daten, size_t groesse)
 {
     if (!Fuzz_Welt_Bauen()) return 0;
+    Bank_Init();
+    Stadion_Init();
+    Werbung_Init();
+    for (int t = 1; t < FUZZ_TEAMS; ++t) {
+        Bank_Konto_Eroeffnen(t, 1000000, 0);
+        Stadion_Daten v{};
+        v.sitze = 8000;
+        v.stehplaetze = 2000;
+        v.kapazitaet = 10000;
+        v.komfort = 40;
+        v.preis = 12;
+        Stadion_Neu(t, &v);
+    }
     Internet_Sitzung.server_team = 1;
     Verbindung_Peer[2].in_use = 1;
     Verbindung_Peer[3].in_use = 1;
     Verbindung_Peer[3].team = 3;
     Fuzz_Eingabe e(daten, groesse);
     for (int schritt = 0; schritt < 32 && !e.leer(); ++schritt) server_anfrage(e);
+    Werbung_DeInit();
+    Stadion_DeInit();
+    Bank_DeInit();
     Fuzz_Welt_Abbauen();
     return 1;
 }
@@ -152,18 +224,28 @@ int lauf(const uint8_t* daten, size_t groesse)
 // its manager's name, and a player record sent back.
 std::vector<Fuzz_Bytes> saat()
 {
+    // As Fuzz_Eingabe::wert reads them: small numbers in one byte, others behind 0x80.
     auto wert = [](Fuzz_Bytes& b, int v) {
-        b.push_back(static_cast<uint8_t>(v + 8));
+        if (v >= -8 && v < 120) {
+            b.push_back(static_cast<uint8_t>(v + 8));
+            return;
+        }
+        b.push_back(0x80);
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
     };
     Fuzz_Bytes b;
-    for (int op = 0; op < 17; ++op) {
+    for (int op = 0; op < 23; ++op) {
         wert(b, 2); // the asking club
         wert(b, 2); // the asking connection
         b.push_back(static_cast<uint8_t>(op));
         switch (op) {
         case 0: for (int v : {1, -1, 2, -1}) wert(b, v); break;
         case 3: for (int v : {2, 0, 12, 3, 100}) wert(b, v); break;
-        case 4: case 12: wert(b, 2); break;
+        case 4: case 12: case 14: case 16: wert(b, 2); break;
+        case 13: for (int v : {2, 1, 50000, 4, 0, 0, -1, 2, 12, 0, 100, 30}) wert(b, v); break;
+        case 15: for (int v : {2, 2, 60, 12000, 15}) wert(b, v); break;
+        case 17: for (int v : {2, 0, 1, 0}) wert(b, v); break;
+        case 18: wert(b, 2); break;
         case 8: wert(b, -1); wert(b, 2); break;
         case 9:
             for (int v : {2, 2, 7}) wert(b, v);

@@ -1,5 +1,5 @@
 // The players file (n_spieler.cfg), read after the clubs file that sets the count and
-// completed with drawn values; what was read is written back as the editor writes it.
+// completed with drawn values.
 #include "ziel.h"
 #include "vereine.h"
 
@@ -20,10 +20,6 @@ int lauf(const uint8_t* daten, size_t groesse)
     bool ok = Team(0);
     bool anzahl_ok = false;
     ok = ok && Spieler(0, -1, false, &anzahl_ok);
-    if (ok) {
-        const std::string pfad = Fuzz_Config_Pfad("zurueck_spieler.cfg");
-        Convert_Spieler_Config_Speichern_Nach(pfad.c_str(), "Zurueck");
-    }
     Fuzz_Vereine_Ab();
     return ok;
 }

@@ -13,7 +13,9 @@
 # Everything lands in build-fuzz/: the programs fuzz_<target>, seeds/<target> (made
 # anew by every run), corpus/<target> (grows from run to run), logs/<target>.log and,
 # when a target finds something, findings/<target>/crash-* (or leak-*, timeout-*).
-# Replay one with build-fuzz/fuzz_<target> <file>; a fixed finding's file goes to
+# Besides crashes, sanitizer reports and leaks, a run of more than 20 s and a single
+# allocation above 512 MB count as findings: no reader may take memory for a size its
+# input only claims. Replay one with build-fuzz/fuzz_<target> <file>; a fixed finding's file goes to
 # tests/fuzz/funde/<target>/, where the normal test suite replays it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -73,7 +75,7 @@ run_target() {
   rm -rf "$build/seeds/$name"
   mkdir -p "$build/corpus/$name" "$build/findings/$name"
   TESSAROL_FUZZ_SAAT="$build/seeds/$name" "$prog" >/dev/null
-  "$prog" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 -rss_limit_mb=2560 \
+  "$prog" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 -rss_limit_mb=2560 -malloc_limit_mb=512 \
     -artifact_prefix="$build/findings/$name/" "$build/corpus/$name" "$build/seeds/$name" \
     >"$build/logs/$name.log" 2>&1 || true
 }

@@ -209,36 +209,74 @@ int IO_Write_Packed(FILE* file, const void* data, size_t n)
     return result;
 }
 
+namespace {
+
+// Reads a packed block's length and bytes; false (the file counted damaged) when the
+// block could not belong to a record of at most max_raw bytes. The bytes come in
+// pieces: a length that the file does not hold takes no memory before it fails.
+bool packed_lesen(FILE* file, size_t max_raw, std::vector<unsigned char>* work)
+{
+    unsigned char length[4];
+    if (!IO_Read(file, length, 4)) return false;
+    uint32_t packed = static_cast<uint32_t>(length[0]) | static_cast<uint32_t>(length[1]) << 8 |
+                      static_cast<uint32_t>(length[2]) << 16 | static_cast<uint32_t>(length[3]) << 24;
+    // No packing of max_raw bytes is longer than the bound, so a longer block cannot
+    // belong to this record.
+    if (packed < RLE_HEADER || packed > Util_RLE_Max_Packed(max_raw)) {
+        damaged(file);
+        return false;
+    }
+    constexpr size_t STUECK = 1 << 16;
+    work->clear();
+    for (size_t pos = 0; pos < packed;) {
+        const size_t n = packed - pos < STUECK ? packed - pos : STUECK;
+        work->resize(pos + n);
+        if (!IO_Read(file, work->data() + pos, n)) return false;
+        pos += n;
+    }
+    const unsigned char* h = work->data();
+    uint32_t own_length = static_cast<uint32_t>(h[4]) | static_cast<uint32_t>(h[5]) << 8 |
+                          static_cast<uint32_t>(h[6]) << 16 | static_cast<uint32_t>(h[7]) << 24;
+    int64_t raw = Util_RLE_Raw_Length(h, packed);
+    if (own_length != packed || raw < 0 || static_cast<uint64_t>(raw) > max_raw ||
+        static_cast<uint64_t>(raw) > Util_RLE_Max_Raw(packed)) {
+        damaged(file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int IO_Read_Packed(FILE* file, void* destination, size_t expected_size)
 {
     if (!file) return 0;
-    unsigned char length[4];
-    if (!IO_Read(file, length, 4)) return 0;
-    uint32_t packed = static_cast<uint32_t>(length[0]) | static_cast<uint32_t>(length[1]) << 8 |
-                      static_cast<uint32_t>(length[2]) << 16 | static_cast<uint32_t>(length[3]) << 24;
-    // No packing of expected_size bytes is longer than the bound, so a longer block
-    // cannot belong to this record.
-    if (packed < RLE_HEADER || packed > Util_RLE_Max_Packed(expected_size)) {
+    std::vector<unsigned char> work;
+    if (!packed_lesen(file, expected_size, &work)) return 0;
+    const int64_t raw = Util_RLE_Raw_Length(work.data(), work.size());
+    if (Util_RLE_Unpack(work.data(), work.size(), destination, static_cast<size_t>(raw)) != raw) {
         damaged(file);
         return 0;
     }
-    void* work = W32_Memory_H_Alloc(packed, reinterpret_cast<const void*>(&IO_Read_Packed));
-    if (!work) return 0;
-    int result = IO_Read(file, work, packed);
-    if (result) {
-        const unsigned char* h = static_cast<const unsigned char*>(work);
-        uint32_t own_length = static_cast<uint32_t>(h[4]) | static_cast<uint32_t>(h[5]) << 8 |
-                              static_cast<uint32_t>(h[6]) << 16 | static_cast<uint32_t>(h[7]) << 24;
-        int64_t raw = Util_RLE_Raw_Length(work, packed);
-        bool fits = own_length == packed && raw >= 0 && static_cast<uint64_t>(raw) <= expected_size;
-        if (fits) fits = Util_RLE_Unpack(work, packed, destination, static_cast<size_t>(raw)) == raw;
-        if (!fits) {
-            damaged(file);
-            result = 0;
-        }
+    return 1;
+}
+
+void* IO_Read_Packed_Block(FILE* file, size_t max_size, size_t* raw_size)
+{
+    if (raw_size) *raw_size = 0;
+    if (!file) return nullptr;
+    std::vector<unsigned char> work;
+    if (!packed_lesen(file, max_size, &work)) return nullptr;
+    const int64_t raw = Util_RLE_Raw_Length(work.data(), work.size());
+    void* block = W32_Memory_H_Alloc(raw > 0 ? static_cast<size_t>(raw) : 1, reinterpret_cast<const void*>(&IO_Read_Packed_Block));
+    if (!block) return nullptr;
+    if (Util_RLE_Unpack(work.data(), work.size(), block, static_cast<size_t>(raw)) != raw) {
+        W32_Memory_H_Free(block);
+        damaged(file);
+        return nullptr;
     }
-    W32_Memory_H_Free(work);
-    return result;
+    if (raw_size) *raw_size = static_cast<size_t>(raw);
+    return block;
 }
 
 void IO_Begin_Write_Scrambled(FILE* file)

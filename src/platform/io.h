@@ -33,6 +33,10 @@ int IO_Write_Packed(FILE* file, const void* data, size_t n);
 // Reads one packed block into a destination of expected_size bytes. A block that
 // would not fit or does not hold together counts as a damaged file.
 int IO_Read_Packed(FILE* file, void* destination, size_t expected_size);
+// Reads one packed block of at most max_size raw bytes into a new H block and gives its
+// raw size; NULL (a damaged file) otherwise. Memory is taken only for bytes the file
+// holds and for what they can unpack to.
+void* IO_Read_Packed_Block(FILE* file, size_t max_size, size_t* raw_size);
 
 void IO_Begin_Write_Scrambled(FILE* file);
 void IO_End_Write_Scrambled(FILE* file);

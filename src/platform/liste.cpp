@@ -371,9 +371,12 @@ int Liste_Load_File(FILE* stream, Liste_Element* head)
                 return 0;
             }
             data_len = s.total_size - LISTE_KNOTEN_GROESSE;
-            data = W32_Memory_H_Alloc(static_cast<size_t>(data_len), reinterpret_cast<const void*>(&Liste_Load_File));
+            // The size is the file's word: memory follows the bytes actually there.
+            size_t n = 0;
+            data = IO_Read_Packed_Block(stream, static_cast<size_t>(data_len), &n);
             if (!data) return 0;
-            if (!IO_Read_Packed(stream, data, static_cast<size_t>(data_len))) {
+            if (n != static_cast<size_t>(data_len)) {
+                Msg_Debug("Liste_Load_File: Element mit %zu statt %d Bytes", n, data_len);
                 W32_Memory_H_Free(data);
                 return 0;
             }

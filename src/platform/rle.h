@@ -11,6 +11,9 @@ constexpr int RLE_MAX_RUN = 125;
 // packed block must have room for it.
 constexpr uint64_t Util_RLE_Max_Packed(uint64_t n) { return n + (n + RLE_MAX_RUN - 1) / RLE_MAX_RUN + 10; }
 
+// The most raw bytes a block of n packed bytes can announce truthfully: every two bytes
+// after the header give at most one run of 127 equal bytes.
+constexpr uint64_t Util_RLE_Max_Raw(uint64_t n) { return n < RLE_HEADER ? 0 : (n - RLE_HEADER) / 2 * 127; }
 // Packs n source bytes into a complete block; returns the block's size (its packed
 // length). The destination must hold Util_RLE_Max_Packed(n) bytes.
 uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n);

@@ -155,6 +155,16 @@ TEST_F(Fund, FontMetricsAreBoundedAtLoad)
     }
 }
 
+// A list element in the save stream that claims 2 GB of data, with nothing behind it,
+// is refused before memory for it is taken.
+TEST_F(Fund, AListElementTakesMemoryOnlyForBytesTheFileHolds)
+{
+    const Fuzz_Ziel* z = ziel("liste");
+    ASSERT_NE(z, nullptr);
+    const Fuzz_Bytes b = fund("liste", "element_2gb");
+    EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
+}
+
 struct Netz_Fund : Umgebung {
     void SetUp() override
     {

@@ -2,12 +2,12 @@
 
 #include "club/attribut.h"
 #include "club/global.h"
+#include "club/nachspiel.h"
 #include "club/spieler.h"
 #include "club/spielergen.h"
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "club/teamspieltag.h"
 #include "club/teamwertung.h"
 #include "net/netzwerk.h"
 #include "platform/msg.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-Blit_Parameter Blit_Parameter_Satz[BLIT_PRESET_ANZAHL] = {
+const Blit_Parameter Blit_Parameter_Satz[BLIT_PRESET_ANZAHL] = {
     {},                                                   // 0 plain copy
     {.colour_key = 1},                                    // 1 colour key
     {.mask = 1},                                          // 2 mask
@@ -21,7 +21,7 @@ Blit_Parameter Blit_Parameter_Satz[BLIT_PRESET_ANZAHL] = {
     {.colour_key = 1},                                    // 9 the options of fills
 };
 
-Blit_Parameter* const Blit_Preset[BLIT_PRESET_ANZAHL] = {
+const Blit_Parameter* const Blit_Preset[BLIT_PRESET_ANZAHL] = {
     &Blit_Parameter_Satz[0], &Blit_Parameter_Satz[1], &Blit_Parameter_Satz[2], &Blit_Parameter_Satz[3],
     &Blit_Parameter_Satz[4], &Blit_Parameter_Satz[5], &Blit_Parameter_Satz[6], &Blit_Parameter_Satz[7],
     &Blit_Parameter_Satz[8], &Blit_Parameter_Satz[9],

@@ -22,10 +22,10 @@ struct Blit_Parameter {
 };
 
 constexpr int BLIT_PRESET_ANZAHL = 10;
-// The ten shared, writable option records (the font drawer writes 3 and 4) and the
-// table of references every call site passes from.
-extern Blit_Parameter Blit_Parameter_Satz[BLIT_PRESET_ANZAHL];
-extern Blit_Parameter* const Blit_Preset[BLIT_PRESET_ANZAHL];
+// The ten shared option records and the table of references every call site passes
+// from. They are read-only: a caller that needs another colour or level copies one.
+extern const Blit_Parameter Blit_Parameter_Satz[BLIT_PRESET_ANZAHL];
+extern const Blit_Parameter* const Blit_Preset[BLIT_PRESET_ANZAHL];
 
 int Blit_Draw(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx, int ty,
               const Blit_Parameter* options);

@@ -161,17 +161,20 @@ int Font_Glyphen_Zeichnen(Rastport* target, FONT* font, const char* text, int* x
 {
     if (!target || !font || !text || !x || !*text || !font->glyphs) return 0;
     if (font->coverage) font->bold = 0;
-    Blit_Parameter* preset;
+    // The glyph run's own copy of its preset: the shared presets stay as they are for
+    // every other caller, whatever colour the last text had.
+    Blit_Parameter eigene;
     if (font->coverage) {
-        preset = Blit_Preset[3];
-        preset->colour = static_cast<uint16_t>(font->colour);
+        eigene = *Blit_Preset[3];
+        eigene.colour = static_cast<uint16_t>(font->colour);
     } else if (font->keyed) {
-        preset = Blit_Preset[1];
+        eigene = *Blit_Preset[1];
     } else {
-        preset = Blit_Preset[4];
-        preset->colour = static_cast<uint16_t>(font->colour);
-        preset->level = 0;
+        eigene = *Blit_Preset[4];
+        eigene.colour = static_cast<uint16_t>(font->colour);
+        eigene.level = 0;
     }
+    const Blit_Parameter* preset = &eigene;
     const int hoehe = font->glyphs->height;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     int n = 0;

@@ -276,6 +276,9 @@ void Menue_Manager_Zug_Starten(int team, int)
 {
     tabellen_bauen();
     for (Hook_Procedure& h : Menue_Hooks) h = Hook_Procedure{};
+    // With their timed callbacks gone the drop-downs could no longer slide: every turn
+    // begins with the four menus closed.
+    for (int k = 0; k < ANZ_MENUES; ++k) hauptmenue[k].y = MENUE_LEISTE_Y;
     if (team == Team_Globale.transfermarkt_team) return;
     // Resolved from the "*N" references each time, so that texts read anew are taken
     // and no item keeps a pointer into texts that were freed.
@@ -283,6 +286,7 @@ void Menue_Manager_Zug_Starten(int team, int)
         for (int k = 0; k <= MENUE_EINTRAEGE && menue_texte[m][k]; ++k)
             menue_items[m][k].text = Gfx_Text_Referenz(menue_texte[m][k], Screen_Texte[TEXT_MENUE_SCREEN]);
     Menue_Aktiven_Manager_Setzen(team);
+    for (int k = 0; k < ANZ_MENUES; ++k) button_setzen(hauptmenue[k].nummer, 0);
     if (!Menue_Registry.zug_beendet) {
         client_daten_holen();
         Menue_Screen_Bereich_Loeschen(5, 0, 0, 800, 600);

@@ -677,6 +677,12 @@ bool Read_Config_Open_MemBlock(const char* text, int size, int, int, int alias_s
         alias_free(list);
         return false;
     }
+    // A text opened on its own counts its warnings afresh, like an opened file; one
+    // opened inside a file shares the file's.
+    if (current_level < 0) {
+        missing_list_reported = false;
+        undefined_warnings = 0;
+    }
     Level& L = push_level(copy, size);
     L.aliases = list;
     return true;

@@ -266,15 +266,15 @@ TEST(Blit, GlyphFromAlphaPlaneOrEightBitPixels)
 {
     Rastport* dst = make_rp(4, 1, 16);
     fill(dst, 0x0001);
-    Blit_Preset[3]->colour = 0xF800;
+    Blit_Parameter glyphe = *Blit_Preset[3];
+    glyphe.colour = 0xF800;
     Rastport* cov = make_rp(4, 1, 8);
     const uint8_t c[4] = {0, 2, 240, 255};
     std::memcpy(cov->bitmap->pixels, c, 4);
-    EXPECT_EQ(Blit_Draw(cov, 0, 0, -1, -1, dst, 0, 0, Blit_Preset[3]), 1);
+    EXPECT_EQ(Blit_Draw(cov, 0, 0, -1, -1, dst, 0, 0, &glyphe), 1);
     EXPECT_EQ(std::vector<uint16_t>(px(dst), px(dst) + 4), std::vector<uint16_t>({1, 1, 0xF800, 0xF800}));
     // An 8-bit target takes no glyphs.
     Rastport* t8 = make_rp(4, 1, 8);
-    EXPECT_EQ(Blit_Draw(cov, 0, 0, -1, -1, t8, 0, 0, Blit_Preset[3]), 0);
-    Blit_Preset[3]->colour = 0;
+    EXPECT_EQ(Blit_Draw(cov, 0, 0, -1, -1, t8, 0, 0, &glyphe), 0);
     for (Rastport* r : {dst, cov, t8}) Rastport_Befreien(r);
 }

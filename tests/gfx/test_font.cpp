@@ -1,5 +1,6 @@
 #include "res_fixture.h"
 
+#include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 namespace {
@@ -106,6 +108,28 @@ TEST(Font, CoverageFontsBlendTheColourAndAreNeverBold)
     EXPECT_EQ(font->bold, 0);
     EXPECT_EQ(x, 8);
     EXPECT_EQ(t.columns(2, RED), join({span(0, 2), span(4, 6)}));
+}
+
+TEST(Font, GlyphRunsLeaveTheSharedPresetsAsTheyWere)
+{
+    // Every other caller draws with presets 3 and 4 as the table defines them, whatever
+    // colour the last text was drawn in.
+    const Blit_Parameter drei = *Blit_Preset[3], vier = *Blit_Preset[4];
+    FONT* coverage = make_font({{'A', 3}}, 6, 8, 255);
+    Font_Holder c(coverage);
+    coverage->coverage = 1;
+    coverage->colour = RED;
+    Font_Holder p(make_font({{'A', 3}}));
+    p.f->colour = 0x07E0;
+    Target t;
+    int x = 0;
+    ASSERT_EQ(Font_Glyphen_Zeichnen(t.rp, coverage, "A", &x, 0), 1);
+    ASSERT_EQ(Font_Glyphen_Zeichnen(t.rp, p.f, "A", &x, 0), 1);
+    EXPECT_EQ(t.columns(2, RED), span(0, 2));
+    EXPECT_FALSE(t.columns(2, 0x07E0).empty());
+    EXPECT_EQ(std::memcmp(Blit_Preset[3], &drei, sizeof drei), 0);
+    EXPECT_EQ(std::memcmp(Blit_Preset[4], &vier, sizeof vier), 0);
+    EXPECT_EQ(Blit_Preset[4]->colour, 1);
 }
 
 TEST(Font, KeyedGlyphsKeepTheirColours)

@@ -5,8 +5,8 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "platform/msg.h"
-#include "screens/attribut_popup.h"
-#include "season/news.h"
+#include "screens/screens.h"
+#include "season/season.h"
 
 namespace {
 

@@ -6,11 +6,10 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "menu/texte.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
-#include "season/kalender.h"
-#include "season/news.h"
+#include "season/season.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "platform/msg.h"
 
 #include <algorithm>

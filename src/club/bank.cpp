@@ -3,7 +3,7 @@
 #include "club/manager.h"
 #include "club/team.h"
 #include "menu/texte.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/liste.h"
@@ -11,10 +11,7 @@
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
-#include "season/kalender.h"
-#include "season/news.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -5,6 +5,7 @@
 // The bank block, the accounts and the contracts go into the save game byte for
 // byte, so their layouts are a storage format.
 #pragma once
+#include "club/club.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -154,16 +155,13 @@ int Bank_Einzahlung(int team, float betrag, uint8_t kategorie, int waehrung);
 int Bank_Auszahlung(int team, float betrag, uint8_t kategorie, uint8_t zwang, int waehrung);
 int Bank_Kategorie_Zaehlt(uint8_t kategorie);
 
-// Queries.
-int Bank_Get_Kontostand(int team, uint8_t mit_kreditlinie, int waehrung);
+// Queries (the balances are in club.h).
 float Bank_Get_Kreditlinie(int team, int waehrung);
-int Bank_Get_Kontostand_Anzeige(int team, uint8_t mit_kreditlinie, int waehrung);
 float Bank_Get_Periodensumme(int team, int offset, int schluessel);
 int Bank_Periode_Vorhanden(int team, int offset);
 
 // Texts.
 char* Bank_Zahl_Zu_Text(char* out, int wert, int flags);
-char* Bank_Geld_Zu_Text(float betrag, int team, int waehrung);
 
 // Seldom-used helpers.
 int Bank_Zufallszahl(int a, int b);

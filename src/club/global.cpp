@@ -13,8 +13,7 @@
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
-#include "season/kalender.h"
-#include "season/news.h"
+#include "season/season.h"
 
 #include <climits>
 #include <cmath>

@@ -7,14 +7,14 @@
 #include "club/teamdaten.h"
 #include "club/werbung.h"
 #include "menu/menue_icon.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
-#include "season/kalender.h"
+#include "season/season.h"
 
 #include <cstring>
 

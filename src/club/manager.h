@@ -2,6 +2,7 @@
 // state they leave on every screen icon, their sponsor contracts and options; the
 // manager count and the difficulty level; the network calls 30 to 34.
 #pragma once
+#include "club/club.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +18,6 @@ constexpr int MANAGER_ICON_BLOCK = 302;
 constexpr int MANAGER_WERBUNG = 303;
 constexpr int MANAGER_KOPF = 304;
 constexpr int MANAGER_OPTIONEN = 306;
-constexpr int MANAGER_LETZTES_MENUE = 307;
 constexpr int MANAGER_FORMATION = 308;
 
 #pragma pack(push, 1)
@@ -75,10 +75,7 @@ void Manager_Alle_Formationen_Zuruecksetzen();
 // The teams whose managers take turns, in team order (shuffled when asked); -1 on error.
 int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal);
 
-// The state a manager leaves on a screen, per team and icon number 0..4201: the
-// button state (toggles, scrollbar positions) and the word data.
-void Manager_Icon_Button_An_Aus(int team, int icon, int status);
-int Manager_Icon_Button_Lesen(int team, int icon);
+// The word data a manager leaves on a screen icon, beside the button state (club.h).
 void Manager_Icon_Word_Data_Schreiben(int team, int icon, int wert);
 int Manager_Icon_Word_Data_Lesen(int team, int icon);
 // Each of the n icons gets state 1 when it is icon_an, else 0; returns n.

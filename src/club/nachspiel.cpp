@@ -12,17 +12,12 @@
 #include "club/teamaufbau.h"
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
-#include "screens/tabelle.h"
-#include "screens/training.h"
-#include "season/kalender.h"
-#include "season/news.h"
-#include "season/richter.h"
-#include "season/statistik.h"
-#include "season/wettbewerb.h"
+#include "screens/screens.h"
+#include "season/season.h"
 
 #include <cmath>
 #include <cstdlib>

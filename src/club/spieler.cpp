@@ -3,7 +3,7 @@
 #include "club/aufstellung.h"
 #include "club/global.h"
 #include "club/team.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"

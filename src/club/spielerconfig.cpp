@@ -7,7 +7,7 @@
 #include "club/team.h"
 #include "club/teamconfig.h"
 #include "gfx/resdateien.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"

@@ -4,11 +4,11 @@
 #include "club/spielerconfig.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "platform/io.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <cstring>
 #include <vector>

@@ -2,6 +2,7 @@
 // the settings cache, and both halves of the player requests 0 to 3 (the server
 // holds every record, a client keeps copies it fetches and partly sends back).
 #pragma once
+#include "club/club.h"
 #include <cstdint>
 #include <cstdio>
 
@@ -38,7 +39,6 @@ int Spieler_Internet_Server_Send_New_Client_Data(void** block);
 void Spieler_Internet_Client_Get_Startinfo();
 void Spieler_Internet_Client_Init();
 int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int spieler);
-void Spieler_Internet_Client_Refresh();
 void Spieler_Internet_Client_Send_Data_Back();
 void Spieler_Internet_Client_Hole_Spieler(int spieler);
 // Takes the values the server owns from a received record into the client's one

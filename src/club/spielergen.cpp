@@ -5,7 +5,7 @@
 #include "club/spieler.h"
 #include "club/spielervertrag.h"
 #include "club/team.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 

@@ -8,15 +8,14 @@
 #include "club/team.h"
 #include "club/teamaufbau.h"
 #include "club/teamdaten.h"
-#include "club/teamwertung.h"
 #include "club/teamspieler.h"
-#include "net/netzwerk.h"
+#include "club/teamwertung.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
-#include "screens/transfer.h"
-#include "season/news.h"
-#include "season/richter.h"
+#include "screens/screens.h"
+#include "season/season.h"
 
 #include <cstring>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
 #include "menu/texte.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/liste.h"
@@ -17,10 +17,7 @@
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
-#include "season/kalender.h"
-#include "season/rangliste.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <cstdlib>
 #include <cstring>

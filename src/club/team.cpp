@@ -6,13 +6,13 @@
 #include "club/stadion.h"
 #include "club/teamspieler.h"
 #include "gfx/resdateien.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <cstring>
 #include <strings.h>

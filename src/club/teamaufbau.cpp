@@ -9,12 +9,11 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
-#include "screens/tabelle.h"
-#include "screens/training.h"
-#include "season/wettbewerb.h"
+#include "screens/screens.h"
+#include "season/season.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
 #include "gfx/font.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"

@@ -5,13 +5,12 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamwertung.h"
-#include "net/netzwerk.h"
-#include "net/spielstart.h"
+#include "net/net.h"
 #include "platform/io.h"
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <cstring>
 #include <strings.h>

@@ -2,6 +2,7 @@
 // settings cache, the start table of human-managed clubs, the player-list block, and
 // both halves of the team requests 10 to 19.
 #pragma once
+#include "club/club.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -73,7 +74,6 @@ void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* 
 // Client side.
 void Team_Internet_Client_Get_Startinfo();
 void Team_Internet_Client_Init();
-void Team_Internet_Client_Refresh();
 void Team_Internet_Client_Get_Gegner_T_Own();
 void Team_Internet_Client_Fix_Neu_Holen();
 int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team);

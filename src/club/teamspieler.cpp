@@ -5,17 +5,14 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamwertung.h"
-#include "match/spielfeld.h"
+#include "match/match.h"
 #include "menu/texte.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
-#include "season/news.h"
-#include "season/spiele.h"
-#include "season/statistik.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <climits>
 #include <cstring>

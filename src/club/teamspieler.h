@@ -2,6 +2,7 @@
 // statistics query, injuries, the man-marking assistant, the pitch zones, the union
 // president and the player texts.
 #pragma once
+#include "club/club.h"
 
 // Filter word of Teamspieler_Ins_Array.
 constexpr int TS_FILTER_TORWART = 0x1;
@@ -48,7 +49,6 @@ const char* Spieler_Text(int nummer);
 // The same text when its conversions are exactly the expected ones, else "".
 const char* Spieler_Text_Format(int nummer, const char* konversionen);
 
-int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter);
 void Spieler_Setze_Zonen(int team, int spieler);
 int Spieler_Get_Spieler_Statistik(int modus, const int* wettbewerbe, int wettbewerb_anzahl, int team, int spieler,
                                   int ereignis_von, int ereignis_bis, int spiel_von, int spiel_bis, int* ergebnis,

@@ -9,11 +9,10 @@
 #include "gfx/rastport.h"
 #include "menu/menue_bildcache.h"
 #include "menu/texte.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
-#include "season/news.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -2,6 +2,7 @@
 // comparison of two teams, the seven tactic bytes, the season budget and the rating
 // that the end of a league season sets, and the star texts and drawings.
 #pragma once
+#include "club/club.h"
 #include <cstdint>
 
 struct Rastport;
@@ -14,15 +15,12 @@ inline constexpr int8_t TEAM_TAKTIK_STANDARD[7] = {0, 0, 4, 1, 2, 3, 2};
 // only available players, each with his position-adjusted half stars.
 constexpr int TEAM_STAERKE_VERFUEGBAR = 0x10;
 
-int Team_Get_Staerke(int team, int filter);
 int Team_Get_Staerke_Summe(int team);
 int Team_Get_Maxstaerke(int team, int filter);
 int Team_Get_Maxstaerke_Summe(int team);
-int Team_Get_Attribut_Anzahl(int team, int filter);
 int Team_Get_Spieler_Art_Array(int team, int* anzahl, int n, const int* liste);
 int Team_Vergleiche_Abw_Mit_Stu(int team_a, int team_b, int* gesamt, int* abwehr, int* mittelfeld, int* sturm,
                                 int filter);
-char* Team_Halbsterne_Text(int n);
 void Team_Zeichne_Sterne(int wert, Rastport* ziel, int x, int y);
 void Team_Get_Aktuelle_Taktik(int team, int8_t* bytes);
 void Team_Set_Aktuelle_Taktik(int team, int8_t* bytes);

@@ -6,16 +6,13 @@
 #include "club/team.h"
 #include "club/teamwertung.h"
 #include "menu/texte.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
-#include "season/kalender.h"
-#include "season/news.h"
-#include "season/rangliste.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <algorithm>
 #include <cmath>

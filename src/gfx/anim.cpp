@@ -2,7 +2,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/rastport.h"
-#include "menu/menue_bildcache.h"
+#include "menu/menu.h"
 #include "os/os_clock.h"
 #include "platform/msg.h"
 

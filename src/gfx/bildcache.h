@@ -2,6 +2,7 @@
 // show them, keyed by a kind tag and a vector of integers. An entry not looked up
 // during a whole frame is freed at the end of that frame.
 #pragma once
+#include "gfx/gfx.h"
 #include <cstdint>
 
 struct Rastport;
@@ -16,10 +17,5 @@ Rastport* Bildcache_Suchen(const int* key, int count, uint32_t kind);
 // Stores the rastport (the cache then owns it) under a copy of the key; 1, or 0 when
 // the table is full or the key cannot be copied (the caller keeps the rastport).
 int Bildcache_Einfuegen(Rastport* rp, const int* key, int count, uint32_t kind);
-// The per-frame step: frees the entries not used since the previous step, then clears
-// every used mark.
-void Bildcache_Aufraeumen();
-// Frees every entry.
-void Bildcache_Leeren();
 // Entries holding a picture.
 int Bildcache_Belegt();

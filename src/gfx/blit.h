@@ -1,6 +1,7 @@
 // The blitter: the one drawing call of the game, its options and presets, fills,
 // frames, lines and the fast byte copy.
 #pragma once
+#include "gfx/gfx.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -38,7 +39,6 @@ int Blit_Clip_Rect(int width, int height, int* x, int* y, int* w, int* h);
 int Blit_Fill(Rastport* dst, int x, int y, int w, int h, int colour, const Blit_Parameter* options);
 int Blit_Frame(Rastport* rp, int x, int y, int w, int h, int colour, int f, const Blit_Parameter* options);
 void Blit_Fill16(uint16_t* pixels, int x, int y, int w, int h, int stride, uint16_t colour);
-void Blit_Copy_Bytes(void* target, const void* source, size_t count);
 
 void Blit_Linie_Senkrecht(uint16_t* pixels, int x, int y0, int y1, int stride, uint16_t colour);
 void Blit_Linie_Waagerecht(uint16_t* pixels, int x0, int x1, int y, int stride, uint16_t colour);

@@ -2,6 +2,7 @@
 // bitmaps, conversions to and from R, G, B, palettes and the YIQ recolouring of
 // shirts and faces.
 #pragma once
+#include "gfx/gfx.h"
 #include <cstdint>
 
 struct Bitmap;
@@ -9,7 +10,6 @@ struct Bitmap;
 int Farbe_Kanal_Begrenzen(int v);
 uint16_t Farbe_RGB_Zu_565(int r, int g, int b);
 uint16_t Farbe_RGB_Zu_555(int r, int g, int b);
-uint16_t Farbe_RGB_Zu_Pixel(int depth, int r, int g, int b);
 uint16_t Farbe_Pixel_Aus_RGB(int depth, int r, int g, int b);
 uint16_t Farbe_RGB_Zu_Screen_Pixel(int r, int g, int b);
 void Farbe_Pixel_Zu_RGB(uint16_t pixel, int depth, int* r, int* g, int* b);
@@ -20,7 +20,6 @@ void Blt_RGB_Entpacken(int packed, int* r, int* g, int* b);
 uint16_t Farbe_RGB24_Zu_Pixel(uint32_t rgb);
 
 void Farbe_Zeile_565_Zu_555(const uint16_t* source, uint16_t* target, int count);
-void Blt_Zeile_565_Zu_555(uint16_t* target, const uint16_t* source, int count);
 void Farbe_Zeile_555_Zu_565(const uint16_t* source, uint16_t* target, int count);
 // palette6: 256 entries of R, G, B bytes with channels 0..63.
 void Farbe_Palette8_Zu_555(const uint8_t* pixels, uint16_t* target, int width, int height, const uint8_t* palette6);

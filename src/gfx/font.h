@@ -6,12 +6,12 @@
 // 3,124-byte record below, the 65,536-byte extra-advance table when the record says
 // so, then the glyph strip in NALP form.
 #pragma once
+#include "gfx/gfx.h"
 #include <cstddef>
 #include <cstdint>
 
 struct Rastport;
 
-constexpr int FONT_ANZAHL = 17;
 constexpr int FONT_GLYPHEN = 256;
 constexpr size_t FONT_EXTRA_GROESSE = 65536;
 
@@ -74,11 +74,6 @@ int Font_Zeichen_Breite(const FONT* font, unsigned char c);
 int Font_Glyphen_Zeichnen(Rastport* target, FONT* font, const char* text, int* x, int y);
 int Font_Zeichen_Ausdehnung(const FONT* font, unsigned char c, int* top);
 
-// The font table.
-int Font_Alle_Laden(int resdatei, int first, int count);
-void Font_Alle_Befreien();
-// Font n of the table, NULL when not loaded or out of range.
-FONT* Font_Tabelle_Holen(int n);
 int Font_Anzahl_Geladen();
 
 // The markup renderer and its measures draw whole texts over the glyph runs above.

@@ -6,6 +6,7 @@
 // eight lowercase hexadecimal digits. A code cut off by the end of the text ends
 // the text there.
 #pragma once
+#include "gfx/gfx.h"
 #include <cstdint>
 
 struct FONT;
@@ -28,8 +29,6 @@ int Font_Printf_Ohne_Ausgabe(Rastport* target, FONT* font, const char* format, i
 // in the font's current colour. 1 when drawn, 0 for a missing target, font or text.
 int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* text, int x, int y);
 
-// Width in pixels of the widest line of a markup text; 0 for a missing or empty text.
-int Font_Text_Breite(FONT* font, const char* text);
 // Width from the start to the next "^t" or "^z" code or the end.
 int Font_Text_Breite_Bis_Tab(FONT* font, const char* text);
 

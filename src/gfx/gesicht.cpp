@@ -1,7 +1,6 @@
 #include "gfx/gesicht.h"
 
-#include "club/spieler.h"
-#include "club/team.h"
+#include "club/club.h"
 #include "gfx/bildcache.h"
 #include "gfx/blit.h"
 #include "gfx/farbe.h"

@@ -28,6 +28,7 @@
 // Face code: bits 0-1 type (1..3 all mean type 1), 2-6 part 1, 7-12 part 2, 13-19
 // part 3, 20-25 part 4, 26-31 part 5; bit 31 set: the player's picture file instead.
 #pragma once
+#include "gfx/gfx.h"
 #include <cstdint>
 
 struct Rastport;
@@ -52,7 +53,6 @@ struct Gesicht_Teile {
 Gesicht_Teile Gesicht_Code_Zerlegen(uint32_t code);
 
 int Gesicht_Teile_Laden();
-void Gesicht_Teile_Befreien();
 
 // Draws the player's face at (x, y) in a box (width <= 0: 85, height <= 0: 100).
 void Gesicht_Zeichnen(int spieler, int team, Rastport* target, int x, int y, int width, int height);

@@ -1,7 +1,6 @@
 #include "gfx/gfx.h"
 
-#include "club/spieler.h"
-#include "club/team.h"
+#include "club/club.h"
 #include "gfx/bildcache.h"
 #include "gfx/blit.h"
 #include "gfx/blitkern.h"
@@ -18,7 +17,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <algorithm>
 #include <cstdarg>

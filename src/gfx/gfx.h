@@ -1,12 +1,66 @@
 // Drawing helpers the screens share: translucent and pulsing blits, texts with a soft
 // dark halo, soft drop shadows of pictures, the cache that keeps finished halos and
 // shadows as screen areas, and the colour rule of club rows in lists.
+//
+// The header is also the face of the graphics folder towards platform:
+// Lower folders (the order is os < platform < gfx < menu < club < season < match <
+// matchview < net < screens) include no other header of this folder; what they may
+// call here is declared below, and a new upward call adds its declaration here.
+// The rastport (with its bitmap) and the open resource files are records the
+// display and the start-up use whole, so their headers come with the face.
 #pragma once
+#include "gfx/rastport.h"
+#include "gfx/resdateien.h"
 #include <cstddef>
 #include <cstdint>
 
 struct FONT;
-struct Rastport;
+
+// ---- the face: what platform calls --------------------------------------------------
+
+// ---- bildcache.cpp
+// The per-frame step: frees the entries not used since the previous step, then clears
+// every used mark.
+void Bildcache_Aufraeumen();
+// Frees every entry.
+void Bildcache_Leeren();
+
+// ---- blit.cpp
+void Blit_Copy_Bytes(void* target, const void* source, size_t count);
+
+// ---- farbe.cpp
+void Blt_Zeile_565_Zu_555(uint16_t* target, const uint16_t* source, int count);
+uint16_t Farbe_RGB_Zu_Pixel(int depth, int r, int g, int b);
+
+// ---- font.cpp
+constexpr int FONT_ANZAHL = 17;
+// The font table.
+int Font_Alle_Laden(int resdatei, int first, int count);
+void Font_Alle_Befreien();
+// Font n of the table, NULL when not loaded or out of range.
+FONT* Font_Tabelle_Holen(int n);
+
+// ---- font_printf.cpp
+// Width in pixels of the widest line of a markup text; 0 for a missing or empty text.
+int Font_Text_Breite(FONT* font, const char* text);
+
+// ---- gesicht.cpp
+void Gesicht_Teile_Befreien();
+
+// ---- resf.cpp
+// Loads entry `eintrag` of the open resource file `slot`: type 14 a Rastport, 16 a
+// memory block (`extra`, when not NULL, points at a uint32_t that receives its
+// length), 17 a FONT, 40 a sprite rastport (or the bare block when `extra` is
+// Resf_Nur_Block()). The loaded object belongs to the caller; NULL when nothing could
+// be loaded. The depth does not change what is loaded.
+void* Resf_Laden(int slot, int eintrag, int tiefe, void* extra);
+
+// ---- wappen.cpp
+// Reports the hits and misses since the last call (either may be NULL), writes them into
+// the strip below the screen and resets them.
+void Wappen_Cache_Statistik(int* hits = nullptr, int* misses = nullptr);
+
+// ---- the drawing helpers of the screens ---------------------------------------------
 
 constexpr int GFX_PULS_SLOTS = 10;
 constexpr int GFX_TEXTCACHE_SLOTS = 90;

@@ -6,6 +6,7 @@
 // (up to the next entry, the directory or the end of the file); the loader refuses a
 // file whose directory or offsets say otherwise, and never reads past an entry.
 #pragma once
+#include "gfx/gfx.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -73,13 +74,6 @@ int Resf_Eintrag_Suchen(int slot, int eintrag, int* typ);
 // Bytes the entry may occupy (up to the next entry, the directory or the file's end);
 // -1 for a bad slot or entry number. Readers of type-66 entries bound themselves by it.
 long Resf_Eintrag_Groesse(int slot, int eintrag);
-
-// Loads entry `eintrag` of the open resource file `slot`: type 14 a Rastport, 16 a
-// memory block (`extra`, when not NULL, points at a uint32_t that receives its
-// length), 17 a FONT, 40 a sprite rastport (or the bare block when `extra` is
-// Resf_Nur_Block()). The loaded object belongs to the caller; NULL when nothing could
-// be loaded. The depth does not change what is loaded.
-void* Resf_Laden(int slot, int eintrag, int tiefe, void* extra);
 
 // ---- the writer of the data kit and the tests ---------------------------------------
 

@@ -1,7 +1,6 @@
 #include "gfx/wappen.h"
 
-#include "club/spieler.h"
-#include "club/team.h"
+#include "club/club.h"
 #include "gfx/bildcache.h"
 #include "gfx/blit.h"
 #include "gfx/filter.h"
@@ -10,7 +9,7 @@
 #include "gfx/resdateien.h"
 #include "platform/msg.h"
 #include "platform/util.h"
-#include "season/wettbewerb.h"
+#include "season/season.h"
 
 #include <cstdint>
 #include <cstring>

@@ -2,6 +2,7 @@
 // optional drop shadow, and the drawn area (background included) kept in the image
 // cache so that a later frame repaints it in one copy.
 #pragma once
+#include "gfx/gfx.h"
 
 struct Rastport;
 struct Schatten_Parameter;
@@ -16,7 +17,4 @@ int Wappen_Zeichnen(int team, Rastport* target, int x, int y, int box_w, int box
 int Pokal_Zeichnen(int wettbewerb, int team, Rastport* target, int x, int y, int box_w, int box_h,
                    const Schatten_Parameter* schatten);
 
-// Reports the hits and misses since the last call (either may be NULL), writes them into
-// the strip below the screen and resets them.
-void Wappen_Cache_Statistik(int* hits = nullptr, int* misses = nullptr);
 void Pokal_Cache_Statistik(int* hits = nullptr, int* misses = nullptr);

@@ -1,5 +1,4 @@
 // The match finances screen.
 #pragma once
+#include "matchview/matchview.h"
 
-// Opens the screen (main icon 1731) unless it is on the screen already.
-void Finanz_Screen_Oeffnen();

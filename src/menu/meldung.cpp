@@ -1,7 +1,6 @@
 #include "menu/meldung.h"
 
-#include "club/spieler.h"
-#include "club/team.h"
+#include "club/club.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"

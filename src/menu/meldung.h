@@ -3,6 +3,7 @@
 // text block and one or two buttons; each button hands the caller's integers back to
 // its callback.
 #pragma once
+#include "menu/menu.h"
 
 struct Screen_Icon;
 
@@ -13,11 +14,6 @@ constexpr int MELDUNG_WERTE = 50;
 // Called with the dialog's own copies of the two integer arrays.
 using Menue_Meldung_Fn = void (*)(int* werte1, int* werte2);
 
-// Mode 2 shows two buttons, any other mode one (the second). NULL texts and callbacks
-// are allowed; counts above 50 copy 50 integers.
-void Menue_Meldung_Anzeigen(int modus, int team, const char* text, const char* titel1, const char* titel2,
-                            Menue_Meldung_Fn callback1, Menue_Meldung_Fn callback2, int anzahl1, const int* werte1,
-                            int anzahl2, const int* werte2);
 void Menue_Meldung_Klick(Screen_Icon* button, int event);
 void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int flag);
 

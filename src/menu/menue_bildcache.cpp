@@ -1,7 +1,6 @@
 #include "menu/menue_bildcache.h"
 
-#include "club/spieler.h"
-#include "club/team.h"
+#include "club/club.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"

@@ -2,6 +2,7 @@
 // 4000 x (resource-file table entry + 1) + entry of that RESF file, loaded on first
 // use and kept until the framework is reset.
 #pragma once
+#include "menu/menu.h"
 #include <cstdint>
 
 struct Rastport;
@@ -19,10 +20,6 @@ struct Slave_Rastport {
 };
 extern Slave_Rastport Menue_Slave_Rastports[SLAVE_RASTPORT_ANZAHL];
 
-// The picture, loaded on first use; NULL for a bad number, a full cache or a picture
-// that could not be loaded (remembered, so it is not tried again). The icon matters
-// only with flag 0x2000: then its name names the picture.
-Rastport* Menue_Get_Slave_Rastport(int nummer, Screen_Icon* icon);
 void Menue_Slave_Rastport_Befreien(int nummer, Screen_Icon* icon);
 // The base-nation variant of a picture number.
 int Menue_Bildnummer_Anpassen(int nummer);

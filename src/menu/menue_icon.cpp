@@ -1,7 +1,6 @@
 #include "menu/menue_icon.h"
 
-#include "club/manager.h"
-#include "club/team.h"
+#include "club/club.h"
 #include "gfx/rastport.h"
 #include "menu/menue_bildcache.h"
 #include "menu/menue_input.h"

@@ -2,6 +2,7 @@
 // operations the connection layer builds on, the dispatch of socket notifications to
 // the operations it installs, and a trace of every operation.
 #pragma once
+#include "net/net.h"
 #include "os/os_socket.h"
 
 #include <cstddef>
@@ -95,8 +96,6 @@ Socket_Info* Socket_Event(int sock, int events);
 void Socket_Set_Event_Funktion(int id, Socket_Event_Fn fn);
 // The peer's (or own) address bytes and port of a record.
 void Socket_Get_Adresse(const Socket_Info* info, uint8_t address[4], int* port);
-// The message pump's look at the sockets: delivers every pending notification.
-int Socket_Poll();
 
 // The trace: nested operation names with their elapsed milliseconds, written to a file
 // only once Socket_Log_Open has made one (the game never does).

@@ -1,10 +1,7 @@
 // The start of a game: the start screen with the new-game wizard, and whether the game
 // has started.
 #pragma once
-
-// The game-started flag, saved as one byte with the teams.
-int Spielstart_Ist_Spiel_Gestartet();
-void Spielstart_Set_Spiel_Gestartet(int gestartet);
+#include "net/net.h"
 
 // One pass of the start screen; true once the game has started. The flag (may be NULL)
 // tells whether the binary settings came from the settings cache.

@@ -1,14 +1,8 @@
 #include "platform/app.h"
 
-#include "gfx/bildcache.h"
-#include "gfx/font.h"
-#include "gfx/gesicht.h"
-#include "gfx/rastport.h"
-#include "gfx/resdateien.h"
-#include "gfx/wappen.h"
-#include "match/netzspiel.h"
-#include "net/netzwerk.h"
-#include "net/socket.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "net/net.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
 #include "os/os_video.h"
@@ -20,7 +14,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
-#include "season/kalender.h"
+#include "season/season.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,6 +1,6 @@
 #include "platform/bink.h"
 
-#include "gfx/rastport.h"
+#include "gfx/gfx.h"
 #include "os/os_movie.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"

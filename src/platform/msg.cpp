@@ -1,9 +1,8 @@
 #include "platform/msg.h"
 
-#include "club/team.h"
-#include "gfx/rastport.h"
-#include "menu/meldung.h"
-#include "menu/texte.h"
+#include "club/club.h"
+#include "gfx/gfx.h"
+#include "menu/menu.h"
 #include "os/os_msgbox.h"
 #include "platform/app.h"
 #include "platform/w32_win.h"

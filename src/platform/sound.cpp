@@ -1,13 +1,12 @@
 #include "platform/sound.h"
 
-#include "gfx/resdateien.h"
-#include "gfx/resf.h"
+#include "gfx/gfx.h"
 #include "os/os_audio.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
-#include "season/news.h"
+#include "season/season.h"
 
 #include <algorithm>
 #include <cstring>

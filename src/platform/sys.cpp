@@ -1,6 +1,6 @@
 #include "platform/sys.h"
 
-#include "gfx/farbe.h"
+#include "gfx/gfx.h"
 #include "os/os_msgbox.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"

@@ -1,8 +1,7 @@
 #include "platform/util.h"
 
-#include "gfx/font.h"
-#include "gfx/font_printf.h"
-#include "net/netzwerk.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/compress.h"

@@ -1,8 +1,6 @@
 #include "platform/w32_win.h"
 
-#include "gfx/blit.h"
-#include "gfx/farbe.h"
-#include "gfx/rastport.h"
+#include "gfx/gfx.h"
 #include "os/os_clock.h"
 #include "os/os_msgbox.h"
 #include "os/os_video.h"
@@ -10,7 +8,7 @@
 #include "platform/bink.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
-#include "season/kalender.h"
+#include "season/season.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,4 @@
 // The loans screen.
 #pragma once
+#include "screens/screens.h"
 
-// Opens the screen (main icon 2499) unless it is on the screen already.
-void Bank_Screen_Oeffnen();

@@ -1,5 +1,4 @@
 // The formation screen.
 #pragma once
+#include "screens/screens.h"
 
-// Opens the screen (main icon 2438) unless it is on the screen already.
-void E2_Screen_Oeffnen();

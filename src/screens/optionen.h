@@ -1,5 +1,4 @@
 // The options screen.
 #pragma once
+#include "screens/screens.h"
 
-// Opens the screen (main icon 1746) unless it is on the screen already.
-void Optionen_Screen_Oeffnen();

@@ -1,5 +1,4 @@
 // The rankings screen.
 #pragma once
+#include "screens/screens.h"
 
-// Opens the screen (main icon 1742) unless it is on the screen already.
-void Rangliste_Screen_Oeffnen();

@@ -1,5 +1,4 @@
 // The stadium screen.
 #pragma once
+#include "screens/screens.h"
 
-// Opens the screen (main icon 1720) unless it is on the screen already.
-void Stadion_Screen_Oeffnen();

@@ -1,5 +1,4 @@
 // The tactics screen.
 #pragma once
+#include "screens/screens.h"
 
-// Opens the screen (main icon 2505) unless it is on the screen already.
-void Taktik_Screen_Oeffnen();

@@ -1,5 +1,4 @@
 // The training camp selection.
 #pragma once
+#include "screens/screens.h"
 
-// Opens the screen (main icon 3537) unless it is on the screen already.
-void Trainingslager_Screen_Oeffnen();

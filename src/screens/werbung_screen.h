@@ -1,5 +1,4 @@
 // The sponsors screen.
 #pragma once
+#include "screens/screens.h"
 
-// Opens the screen (main icon 1734) unless it is on the screen already.
-void Werbung_Screen_Oeffnen();

@@ -3,6 +3,7 @@
 // change on 3 July, the human managers' turns with the turn timer, and the calendar
 // actions the screens ask for.
 #pragma once
+#include "season/season.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -67,9 +68,7 @@ void Kalender_Init(const Datum* datum);
 void Kalender_Free();
 int Kalender_Ist_Init();
 
-int Kalender_Get_Tag();
 int Kalender_Get_Saisonstart();
-int Kalender_Get_Saison();
 // A copy of today's date in a static record.
 Datum* Kalender_Get_Datum();
 // The whole block (network clients receive it; the competitions read their days).
@@ -86,7 +85,6 @@ Datum* Kalender_Tag_Zu_Datum(int tag, int mit_wochentag);
 // that does not exist.
 int Kalender_Datum_Zu_Tag(int tag, int monat, int jahr);
 const char* Kalender_Datum_Text(int tag, int mit_wochentag);
-const char* Kalender_Datum_Text_Kurz(int tag, int mit_wochentag);
 // The weekday name of index mod 7.
 const char* Kalender_Wochentag_Text(int index);
 void Kalender_Wochentag_Verschieben(Datum* datum, int tage);
@@ -112,20 +110,12 @@ int Kalender_Get_Wettbewerbe(int saisontag, int in_aufrufer, int* liste);
 
 // ---- the game-state loop ---------------------------------------------------------------
 
-// One frame of the game; always -1.
-int Kalender_Hauptschleife();
 int Kalender_Get_Runmodus();
 // Only the announcement sequence's result screens 17, 18 and 24 are accepted.
 int Kalender_Set_Runmodus(int modus);
-// True while a day runs (run state 1).
-int Kalender_Ist_Spielbetrieb();
 int Kalender_Get_Spiel_Fast();
-void Kalender_Set_Spiel_Fast(int an);
-int Kalender_Ist_Autopilot();
 // Clears the fast-forward flag: a frame in which a watched match stepped.
 void Kalender_Schnelllauf_Aus();
-// The developer pauses of the platform stay off.
-int Kalender_Debug_Pause_Aktiv();
 
 // ---- new day and season change ---------------------------------------------------------
 
@@ -154,13 +144,9 @@ int Kalender_Get_Zugreihenfolge(int* teams);
 
 // ---- actions and keys ------------------------------------------------------------------
 
-// 1 load, 2 save (slot), 3/4 drop-save marks, 5 mark, 6 end of a manager's turn, 7 the
-// day advances without turns.
-int Kalender_Aktion(int aktion, int slot);
 int Kalender_Tastatur(int zeichen);
 void Kalender_Stop_Tageslauf();
-// Hooks when a manager is created and a team set up; nothing to do.
-void Kalender_Team_Neuer_Manager(int team);
+// Hook when a team is set up; nothing to do.
 void Kalender_Team_Init(int team);
 // The developer actions and switches; the actions exist only in developer builds.
 void Kalender_Debug_Aktion(int aktion);

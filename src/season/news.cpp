@@ -61,7 +61,7 @@ bool News_Global_Cfg_Befehl(const char* key)
 
 #include "club/spieler.h"
 #include "club/team.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 
 // The turn's end as a news item from the active manager to every manager.
 void News_Zug_Beendet()

@@ -6,6 +6,7 @@
 // the save game and the settings cache as raw record images, and sent to network
 // clients in a packed form.
 #pragma once
+#include "season/season.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -270,17 +271,6 @@ void Wettbewerb_Cursor_Zuruecksetzen();
 // ---------------------------------------------------------------- simple values
 // Each takes a competition id; an unknown id or no competitions give 0 or -1.
 
-// The league averages the computer transfers keep up to date: the average team
-// strength sum of the entrants, its percentage of a reference value, and the
-// average player value. The setters refuse negative values.
-int Wettbewerb_Set_Team_Mittel(int wettbewerb, int wert);
-int Wettbewerb_Get_Team_Mittel(int wettbewerb);
-int Wettbewerb_Set_Mittel_Prozent(int wettbewerb, int prozent);
-int Wettbewerb_Get_Mittel_Prozent(int wettbewerb);
-int Wettbewerb_Set_Spieler_Mittel(int wettbewerb, int wert);
-int Wettbewerb_Get_Spieler_Mittel(int wettbewerb);
-// The team number of the competition's country team, -1 for an unknown id.
-int Wettbewerb_Get_Land(int wettbewerb);
 // Whether a human manager's club takes part.
 int Wettbewerb_Hat_Manager_Team(int wettbewerb);
 // Placeholder qualification targets (-3) back to none.
@@ -320,35 +310,6 @@ int Wettbewerb_Internet_Client_Vor_Menue();
 
 // ---------------------------------------------------------------- queries
 
-// A competition's summary: one static record that each call overwrites.
-struct Wettbewerb_Info {
-    int32_t flags;           // MODUS; the friendly matches add KO_SYSTEM
-    int32_t teams;
-    int32_t spieltage;
-    int32_t spieltag;        // 0-based
-    int32_t kette_spieltage; // matchdays of all rounds of the chain
-    int32_t kette_vorher;    // matchdays of the rounds before this one
-    int32_t wurzel_id;       // id of the chain's root once it is known
-    int32_t durchgang;       // 0-based leg
-    int32_t halbzeit_laenge;
-    int32_t halbzeit_laenge_verl;
-    int32_t halbzeiten;
-    int32_t halbzeiten_verl;
-    int32_t best_of;
-    int32_t spielplan_id;
-    int32_t land;
-    int32_t ausrichter;
-    int32_t ausrichter_stadion;
-    int32_t grafik;
-    int32_t audio;
-    int32_t sieger;
-    int32_t team_mittel;
-    uint8_t basisliga;
-    uint8_t pokal_praemie;
-};
-// NULL while no competitions are set up or for an id that names no record.
-Wettbewerb_Info* Wettbewerb_Get_Info(int wettbewerb);
-
 // Lookups by calendar slot and record.
 int Wettbewerb_Index_Nach_Kalender_Id(int kalender_id);
 int Wettbewerb_Nach_Kalender_Id(int kalender_id);
@@ -362,40 +323,23 @@ const char* Wettbewerb_Get_Alias(int wettbewerb);
 const char* Wettbewerb_Get_Gruppen_Name(int wettbewerb);
 // The round name of a matchday (-1: the current one); one static buffer.
 const char* Wettbewerb_Spieltag_Name(int wettbewerb, int spieltag, int durchgang);
-// GRAFIK_NUMMER (the trophy is entry 135 + number of resource file 2, the office
-// film entry 59 + number of the animations); *position (may be NULL) receives the
-// calendar position. -1 for an unknown id.
-int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* position);
 
 // Lists of ids; an output array holds 200 entries, the result is the count.
 // Distinct root ids of the active competitions shown as competitions; basis_aus
 // (-1 none) drops records whose BASISLIGA equals it, international (-1 any) keeps
 // records whose international test equals it.
 int Wettbewerb_Aktive_Wettbewerbe(int* liste, int basis_aus, int international);
-// The same for one country (-1: every country), base leagues only when asked.
-int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);
 // The active competitions in record order; -1 at the end.
 int Wettbewerb_Erste_Aktive();
 int Wettbewerb_Naechste_Aktive(int wettbewerb);
-// The teams of the slot list up to its first -1, or the entered teams while the
-// competition has not started; at most 128. -1 for an unknown id.
-int Wettbewerb_Get_Teams(int wettbewerb, int* liste);
 // The teams of every round and group of the chain, each once.
 int Wettbewerb_Get_System_Teams(int wettbewerb, int* liste);
-// The first competition whose slots (else entries) hold the team; base leagues only
-// when asked; -1 when none.
-int Wettbewerb_Von_Team(int team, int nur_basisligen);
 
 // Properties.
 int Wettbewerb_Ist_Basisliga(int wettbewerb);
 int Wettbewerb_Ist_Englische_Tabelle(int wettbewerb);
 int Wettbewerb_Ist_Freundschaftsspiele(int wettbewerb);
 int Wettbewerb_Get_Best_Of(int wettbewerb);
-// The id of the chain's root, skipping rounds without matchdays; the record's own id
-// when it has none; -1 for an unknown id.
-int Wettbewerb_Get_Wurzel(int wettbewerb);
-// Whether clubs of more than one country (or country quotas) play in it.
-int Wettbewerb_Ist_International(int wettbewerb);
 int Wettbewerb_Ist_Gelbsperre(int wettbewerb, int gelbe_karten);
 // The editor inserted (+1) or removed (-1) a record at the index: every link moves.
 void Wettbewerb_Indizes_Verschieben(int ab_index, int richtung);
@@ -410,15 +354,6 @@ int Wettbewerb_Hierarchie_Naechste();
 int Visuell_Horizontal(int wettbewerb);
 int Hierarchien();
 
-// What the club records read of the league tables and systems. Without the tables:
-// level 0, table percentage 80 at place 0, importance 0, values unscaled by the
-// league size, no table place (255).
-int Wettbewerb_Ligastufe_Prozent(int team);
-float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz);
-int Wettbewerb_Team_Wichtigkeit(int team, int wichtige, int, int);
-int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int modus);
-int Wettbewerb_Team_Liga_Wert(int team);
-int Wettbewerb_Get_Tabellenplatz_Bereich(int liga, int team, int, int, int, int);
 // Whether the team plays in the current pairings of the competition.
 int Wettbewerb_Team_In_Paarungen(int wettbewerb, int team, int ganze_kette, int* anteil);
 // The fixture patterns of every league-type competition and the match lists.

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Keeps the layers of src/ visible: a folder may include any header of its own
+# folder and of the folders below it, but of a folder above it only that folder's
+# face, <folder>/<folder>.h. Prints every other upward include and exits 1.
+# Usage: check_layers.sh [source root]   (default: the repository of this script)
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+order=(os platform gfx menu club season match matchview net screens)
+
+declare -A rank
+for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
+
+fehler=0
+muster='include[[:space:]]*"([^"]*)"'
+# A folder that is not in the order would escape the check.
+for dir in "$root"/src/*/; do
+  name="$(basename "$dir")"
+  if [ -z "${rank[$name]+x}" ]; then
+    echo "src/$name/: folder missing from the layer order in scripts/check_layers.sh"
+    fehler=1
+  fi
+done
+
+for folder in "${order[@]}"; do
+  [ -d "$root/src/$folder" ] || continue
+  eigen=${rank[$folder]}
+  # file:line:text of every quoted include, also through "../" (system headers are angled).
+  while IFS= read -r treffer; do
+    datei="${treffer%%:*}"; rest="${treffer#*:}"; zeile="${rest%%:*}"; text="${rest#*:}"
+    [[ "$text" =~ $muster ]] || continue
+    pfad="${BASH_REMATCH[1]}"
+    pfad="${pfad#../}"
+    ziel="${pfad%%/*}"
+    [ "$ziel" != "$pfad" ] || continue
+    [ -n "${rank[$ziel]+x}" ] || continue
+    if [ "${rank[$ziel]}" -gt "$eigen" ] && [ "$pfad" != "$ziel/$ziel.h" ]; then
+      echo "${datei#"$root"/}:$zeile: $folder includes $pfad; a lower folder includes only $ziel/$ziel.h of $ziel"
+      fehler=1
+    fi
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/src/$folder" || true)
+done
+
+if [ "$fehler" -ne 0 ]; then
+  echo "Layer check failed: declare what the lower folder needs in the face of the higher one."
+  exit 1
+fi
+echo "Layer check passed: upward includes go through the faces only."

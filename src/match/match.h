@@ -1,0 +1,34 @@
+// The face of the match towards the lower folders: the lock-step signals of a shown
+// network match, the pitch's zones, pause, fast play and replay, and the match day's
+// opponent queries.
+// Lower folders (the order is os < platform < gfx < menu < club < season < match <
+// matchview < net < screens) include no other header of this folder; what they may
+// call here is declared below, and a new upward call adds its declaration here.
+#pragma once
+#include <cstdint>
+
+// ---- netzspiel.cpp
+void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length);
+void Netzspiel_Client_Signal_Empfangen(void* block, int length);
+
+// ---- spielfeld.cpp
+// A player's zone record for a formation-grid cell: the running box and the action
+// box (left, top, right, bottom each), in pitch units.
+void Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int spalte, int zeile);
+// The shown match: pause (no frames computed) and fast play (no real-time wait).
+void Spielfeld_Set_Pause(int an);
+int Spielfeld_Get_Pause();
+void Spielfeld_Set_Fast(int an);
+int Spielfeld_Get_Fast();
+// The replay of the recorded frames of a match (NULL: the shown one); 1 when it started.
+int Spielfeld_Wiederholung_Start(void* spiel);
+void Spielfeld_Wiederholung_Stopp(void* spiel);
+
+// ---- spieltag.cpp
+// The team's opponent today, else in its next fixture; -1 when it has none. Side 0
+// home, 1 away (-1 without an opponent); any out pointer may be NULL.
+int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* slot, int* wettbewerb);
+// True when the team plays in today's match table.
+int Spieltag_Spielt_Heute(int team);
+// On a network client: announces its own club for today's matches.
+void Spieltag_Client_Bereit_Melden();

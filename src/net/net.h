@@ -1,0 +1,49 @@
+// The face of network play towards the lower folders: the mode, the session's
+// current team, the client's remote calls, the connections and sockets the message
+// pump polls, and the game-started flag.
+// Lower folders (the order is os < platform < gfx < menu < club < season < match <
+// matchview < net < screens) include no other header of this folder; what they may
+// call here is declared below, and a new upward call adds its declaration here.
+// The connection layer's records and calls are used whole by the start-up and the
+// message pump, so its header comes with the face.
+#pragma once
+#include "net/verbindung.h"
+#include <cstdint>
+
+// ---- netzwerk.cpp
+// 0 single computer, 1 client, 2 server.
+extern int Netzwerk_Modus;
+// The session's current team: on a server the team of the client whose request is
+// being served, on a client its own club; the record accessors' write guards compare
+// with it. Beside it the server's own current team.
+struct Internet_Sitzung_Struct {
+    int aktuelles_team = -1;
+    int server_team = -1;
+    // The peer slot whose request is being served (-1 outside a request). Server
+    // routines that bind a connection trust this, never a key the client sends.
+    int anfragender_peer = -1;
+};
+extern Internet_Sitzung_Struct Internet_Sitzung;
+void Internet_Server_Antwort(int peer, void* block, int length);
+int Internet_Client_Read(int request, const char* types, void*, void*, ...);
+// On a client, at the end of its turn: its own players, its team record and its
+// manager's blocks go back to the server.
+void Internet_Client_Send_Data_Back();
+
+// The client's connection to its server, and a server's listening connection.
+extern Verbindung_Daten* Verbindung_Server;
+extern Verbindung_Daten* Verbindung_Listen;
+
+// This computer's name, the game port and its address on the local network.
+extern char Verbindung_Lokaler_Name[256];
+extern int Verbindung_Lokaler_Port;
+extern uint8_t Verbindung_Lokale_Adresse[4];
+
+// ---- socket.cpp
+// The message pump's look at the sockets: delivers every pending notification.
+int Socket_Poll();
+
+// ---- spielstart.cpp
+// The game-started flag, saved as one byte with the teams.
+int Spielstart_Ist_Spiel_Gestartet();
+void Spielstart_Set_Spiel_Gestartet(int gestartet);

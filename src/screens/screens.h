@@ -1,0 +1,88 @@
+// The face of the screens towards the lower folders: the screens the game shell
+// opens, and the few screen services the club modules call.
+// Lower folders (the order is os < platform < gfx < menu < club < season < match <
+// matchview < net < screens) include no other header of this folder; what they may
+// call here is declared below, and a new upward call adds its declaration here.
+#pragma once
+
+// ---- attribut_popup.cpp
+// Closes the pop-up when it is open and clears the line-up screen's selections; true when it was open.
+int Attribut_Popup_Schliessen();
+
+// ---- bank_screen.cpp
+// Opens the screen (main icon 2499) unless it is on the screen already.
+void Bank_Screen_Oeffnen();
+
+// ---- disk.cpp
+// The load panel.
+// Opens the screen (main icon 1701) unless it is on the screen already.
+void Disk_Screen_Laden_Oeffnen();
+// The save panel.
+// Opens the screen (main icon 1715) unless it is on the screen already.
+void Disk_Screen_Speichern_Oeffnen();
+
+// ---- einsetzen_1.cpp
+// Opens the screen (main icon 2401) unless it is on the screen already.
+void E1_Screen_Oeffnen();
+
+// ---- einsetzen_2.cpp
+// Opens the screen (main icon 2438) unless it is on the screen already.
+void E2_Screen_Oeffnen();
+
+// ---- optionen.cpp
+// Opens the screen (main icon 1746) unless it is on the screen already.
+void Optionen_Screen_Oeffnen();
+
+// ---- rangliste.cpp
+// Opens the screen (main icon 1742) unless it is on the screen already.
+void Rangliste_Screen_Oeffnen();
+
+// ---- stadion_screen.cpp
+// Opens the screen (main icon 1720) unless it is on the screen already.
+void Stadion_Screen_Oeffnen();
+
+// ---- statistik_screen.cpp
+// Opens the screen (main icon 1760) unless it is on the screen already.
+void Statistik_Screen_Oeffnen();
+
+// ---- tabelle.cpp
+// Fills the list with the competitions of the competition list; their count.
+int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int modus);
+
+// ---- taktik.cpp
+// Opens the screen (main icon 2505) unless it is on the screen already.
+void Taktik_Screen_Oeffnen();
+
+// ---- training.cpp
+// The training screen (main icon 3466) unless it is on the screen already.
+void Training_Screen_Oeffnen();
+// One round of the computer's attribute training for the team, paid from its account.
+void Compi_Training_Team(int team);
+// Refreshes the training screen when it is open.
+void Spieler_Training_Screen_Aktualisieren();
+
+// ---- trainingslager.cpp
+// Opens the screen (main icon 3537) unless it is on the screen already.
+void Trainingslager_Screen_Oeffnen();
+
+// ---- transfer.cpp
+// Opens the screen (main icon 3310) unless it is on the screen already.
+void Transfer_Screen_Oeffnen();
+// The net proceeds of selling the player today: his market value less the sale
+// deduction, moved by -5..5 percent per player and day; 0 without strength stars.
+int Transfer_Screen_Verkaufserloes(int spieler);
+
+// ---- werbung_screen.cpp
+// Opens the screen (main icon 1734) unless it is on the screen already.
+void Werbung_Screen_Oeffnen();
+
+// ---- wettbewerb_screen.cpp
+// First view.
+// Opens the screen (main icon 815) unless it is on the screen already.
+void Wettbewerb_Screen_1_Oeffnen();
+// Second view.
+// Opens the screen (main icon 837) unless it is on the screen already.
+void Wettbewerb_Screen_2_Oeffnen();
+// Third view.
+// Opens the screen (main icon 849) unless it is on the screen already.
+void Wettbewerb_Screen_3_Oeffnen();

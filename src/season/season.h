@@ -1,0 +1,174 @@
+// The face of the season towards the lower folders: the calendar's day, season and
+// loop, the options store and news, the club rankings, the judge's offer record, the
+// match store, the career statistics and the competitions.
+// Lower folders (the order is os < platform < gfx < menu < club < season < match <
+// matchview < net < screens) include no other header of this folder; what they may
+// call here is declared below, and a new upward call adds its declaration here.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// ---- kalender.cpp
+// One frame of the game; always -1.
+int Kalender_Hauptschleife();
+// The developer pauses of the platform stay off.
+int Kalender_Debug_Pause_Aktiv();
+// Today's day number and the season counter.
+int Kalender_Get_Tag();
+int Kalender_Get_Saison();
+// True while a day runs (run state 1).
+int Kalender_Ist_Spielbetrieb();
+// Hook when a manager is created; nothing to do.
+void Kalender_Team_Neuer_Manager(int team);
+// 1 load, 2 save (slot), 3/4 drop-save marks, 5 mark, 6 end of a manager's turn, 7 the
+// day advances without turns.
+int Kalender_Aktion(int aktion, int slot);
+// The short date "d.m.yyyy" of a day (-1 today), with the weekday in front when asked.
+const char* Kalender_Datum_Text_Kurz(int tag, int mit_wochentag);
+// The developer's autopilot; computer transfers then treat human clubs like computer clubs.
+int Kalender_Ist_Autopilot();
+// Fast play while a match is shown (the match bar's hold button).
+void Kalender_Set_Spiel_Fast(int an);
+
+// ---- news.cpp
+// The options store: mode 0 reads, mode 1 writes. Codes 0..29 are the option
+// words, 40..43 the active human club's manager options (42 music, 43 sound
+// effects). Without an active club the value argument comes back.
+int News_Optionen(int code, int mode, int value);
+// A news item from a printf-style format. Sender -1 is the game; recipients -1 and
+// -1 address every manager; a given data block (40 bytes) is stored with the news.
+void News_Neu(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
+// The stadium-model, sponsor and game keys of the global parameters file; true
+// when the key was one of them.
+bool News_Global_Cfg_Befehl(const char* key);
+// In a network game: tells every other human club that the active manager ended his turn.
+void News_Zug_Beendet();
+// Deletes, for every recipient, the news whose data block holds the key in its first
+// field and the value in the given field (12, 4, player: pending contract offers).
+void News_Loesche_Nach_Daten(int schluessel, int feld, int wert);
+
+// ---- rangliste.cpp
+// What other modules read of a club's ranking record.
+struct Rangliste_Daten {
+    int32_t wert = 0;          // 0: the club has no rank
+    int32_t platz = 0;         // the ranking place, from 0
+    int32_t zehntletzter = 0;  // the value of the oldest of the last ten ranked matches; not 0 once ten are in
+};
+// The club's ranking record; false when it has none. No rankings are kept yet.
+int Rangliste_Get_Team(int team, Rangliste_Daten* daten);
+// The number of ranked clubs.
+int Rangliste_Anzahl();
+void Rangliste_Init_Falls_Noetig();
+
+// ---- richter.cpp
+// What an answered offer carries to the module that carries it out: the data block
+// of the offer's news item.
+constexpr int RICHTER_VERTRAGSVERLAENGERUNG = 12;
+constexpr int RICHTER_MANAGER_ANGEBOT = 13;
+
+#pragma pack(push, 1)
+struct Richter_Anfrage {
+    int32_t typ;         // 12 contract extension, 13 a club's offer to a human manager
+    int32_t anbieter;    // the offering club
+    int32_t team;        // the club the offer goes to
+    int32_t letzter_tag; // the offer expires unanswered after this day
+    int32_t spieler;
+    int32_t betrag;
+    int32_t antwort;     // 1 yes
+};
+#pragma pack(pop)
+static_assert(sizeof(Richter_Anfrage) == 28);
+static_assert(offsetof(Richter_Anfrage, spieler) == 16);
+
+// ---- spiele.cpp
+// What the club modules read of a stored match: attendance, teams, competition,
+// goals and the two values the stadium history keeps as match info.
+struct Spiele_Datensatz {
+    int32_t zuschauer = 0;
+    int16_t heim = -1;
+    int16_t gast = -1;
+    uint8_t wettbewerb = 0;
+    uint8_t heimtore = 0;
+    uint8_t gasttore = 0;
+    uint8_t info_byte = 0;
+    uint16_t info_wert = 0;
+};
+// Counts stored match events per player (kind 1) over the competitions, inside the
+// match and event ranges (-1 open); the count of mask k for player p lands at
+// table[k * player count + p].
+void Spiele_Get_Statistik(int art, int flag, int, int, const int* wettbewerbe, int wettbewerb_anzahl,
+                          const int* masken, int masken_anzahl, int spiel_von, int spiel_bis, int ereignis_von,
+                          int ereignis_bis, int* tabelle, int tabellen_flags);
+
+// ---- statistik.cpp
+// Adds a 68-byte change record to the player's career statistics (a field of -1
+// changes nothing), creating his statistics when asked.
+void Statistik_Spieler_Eintragen(int spieler, const void* aenderung, int anlegen);
+
+// ---- wettbewerb.cpp
+// The first competition whose slots (else entries) hold the team; base leagues only
+// when asked; -1 when none.
+int Wettbewerb_Von_Team(int team, int nur_basisligen);
+// The teams of the slot list up to its first -1, or the entered teams while the
+// competition has not started; at most 128. -1 for an unknown id.
+int Wettbewerb_Get_Teams(int wettbewerb, int* liste);
+// The same for one country (-1: every country), base leagues only when asked.
+int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);
+// GRAFIK_NUMMER (the trophy is entry 135 + number of resource file 2, the office
+// film entry 59 + number of the animations); *position (may be NULL) receives the
+// calendar position. -1 for an unknown id.
+int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* position);
+// Whether clubs of more than one country (or country quotas) play in it.
+int Wettbewerb_Ist_International(int wettbewerb);
+// What the club records read of the league tables and systems. Without the tables:
+// level 0, table percentage 80 at place 0, importance 0, values unscaled by the
+// league size, no table place (255).
+int Wettbewerb_Ligastufe_Prozent(int team);
+float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz);
+int Wettbewerb_Team_Wichtigkeit(int team, int wichtige, int, int);
+int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int modus);
+// The id of the chain's root, skipping rounds without matchdays; the record's own id
+// when it has none; -1 for an unknown id.
+int Wettbewerb_Get_Wurzel(int wettbewerb);
+// The league averages the computer transfers keep up to date: the average team
+// strength sum of the entrants, its percentage of a reference value, and the
+// average player value. The setters refuse negative values.
+int Wettbewerb_Set_Team_Mittel(int wettbewerb, int wert);
+int Wettbewerb_Get_Team_Mittel(int wettbewerb);
+int Wettbewerb_Set_Mittel_Prozent(int wettbewerb, int prozent);
+int Wettbewerb_Get_Mittel_Prozent(int wettbewerb);
+int Wettbewerb_Set_Spieler_Mittel(int wettbewerb, int wert);
+int Wettbewerb_Get_Spieler_Mittel(int wettbewerb);
+// The team number of the competition's country team, -1 for an unknown id.
+int Wettbewerb_Get_Land(int wettbewerb);
+int Wettbewerb_Team_Liga_Wert(int team);
+// A competition's summary: one static record that each call overwrites.
+struct Wettbewerb_Info {
+    int32_t flags;           // MODUS; the friendly matches add KO_SYSTEM
+    int32_t teams;
+    int32_t spieltage;
+    int32_t spieltag;        // 0-based
+    int32_t kette_spieltage; // matchdays of all rounds of the chain
+    int32_t kette_vorher;    // matchdays of the rounds before this one
+    int32_t wurzel_id;       // id of the chain's root once it is known
+    int32_t durchgang;       // 0-based leg
+    int32_t halbzeit_laenge;
+    int32_t halbzeit_laenge_verl;
+    int32_t halbzeiten;
+    int32_t halbzeiten_verl;
+    int32_t best_of;
+    int32_t spielplan_id;
+    int32_t land;
+    int32_t ausrichter;
+    int32_t ausrichter_stadion;
+    int32_t grafik;
+    int32_t audio;
+    int32_t sieger;
+    int32_t team_mittel;
+    uint8_t basisliga;
+    uint8_t pokal_praemie;
+};
+// NULL while no competitions are set up or for an id that names no record.
+Wettbewerb_Info* Wettbewerb_Get_Info(int wettbewerb);
+int Wettbewerb_Get_Tabellenplatz_Bereich(int liga, int team, int, int, int, int);

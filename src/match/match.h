@@ -23,6 +23,14 @@ int Spielfeld_Get_Fast();
 // The replay of the recorded frames of a match (NULL: the shown one); 1 when it started.
 int Spielfeld_Wiederholung_Start(void* spiel);
 void Spielfeld_Wiederholung_Stopp(void* spiel);
+// The match view's list of shown matches and its drawing step; whether the view is on.
+void Spielfeld_Anzeige_Liste_Leeren();
+void Spielfeld_Anzeige_Zeichnen();
+int Spielfeld_Ansicht_Ist_An();
+// Frees every match record (exit).
+void Spielfeld_Beenden();
+// Clears the attribute-training counters of the team's players.
+void Spielfeld_Team_Trainingszaehler_Loeschen(int team);
 
 // ---- spieltag.cpp
 // The team's opponent today, else in its next fixture; -1 when it has none. Side 0
@@ -32,3 +40,19 @@ int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* slot, int* 
 int Spieltag_Spielt_Heute(int team);
 // On a network client: announces its own club for today's matches.
 void Spieltag_Client_Bereit_Melden();
+// The match-day table: emptied at a new game and at the exit, filled each new day.
+void Spieltag_Init();
+void Spieltag_Beenden();
+void Spieltag_Neuer_Tag();
+// One tick of the match day; true when a match with a match record was processed.
+int Spieltag_Run();
+// True while today's table holds a match that is not processed.
+int Spieltag_Spiele_Offen();
+// Starts today's waiting matches.
+void Spieltag_Spiele_Starten();
+// True while the team's match today runs or is ready to start.
+int Spieltag_Team_Spielbereit(int team);
+// True while the team has a match today that is not processed.
+int Spieltag_Team_Hat_Offenes_Spiel(int team);
+// Fills the announcement record with the team's match of today.
+void Spieltag_Ankuendigung_Setzen(int team);

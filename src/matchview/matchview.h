@@ -26,6 +26,15 @@ int Spielankuendigung_Starten(int art, int zeitlimit_ms, int nur_wenn_leer);
 // 1 when it opened.
 int Spielankuendigung_Livefenster_Oeffnen(int ergebnisse);
 void Spielankuendigung_Livefenster_Schliessen(int ergebnisse);
+// One step of the announcement sequence: 0 finished or nothing to show, 1 running, 2 a
+// panel waits for a click.
+int Spielankuendigung_Ablauf(unsigned jetzt_ms);
+// True when no announcement is queued.
+int Spielankuendigung_Buffer_Leer();
+// True while a result page of the sequence is on screen.
+int Spielankuendigung_Ergebnisfenster_Offen();
+// Queues the current announcement with its kind and value; false when it cannot.
+int Spielankuendigung_In_Buffer(int art, int wert);
 
 // ---- taktik_im_spiel.cpp
 // Opens the window (icon 2614); when it is open, switches the match bar's tactics

@@ -47,3 +47,8 @@ int Socket_Poll();
 // The game-started flag, saved as one byte with the teams.
 int Spielstart_Ist_Spiel_Gestartet();
 void Spielstart_Set_Spiel_Gestartet(int gestartet);
+// One pass of the start screen; true once the game has started. The flag (may be NULL)
+// tells whether the binary settings came from the settings cache.
+int Spielstart_Run(int* aus_cache);
+// Forgets a started game (tests of the loop that run in one process).
+void Spielstart_Zuruecksetzen();

@@ -3,14 +3,8 @@
 #pragma once
 #include "net/net.h"
 
-// One pass of the start screen; true once the game has started. The flag (may be NULL)
-// tells whether the binary settings came from the settings cache.
-int Spielstart_Run(int* aus_cache);
-
 // What a new game loads as its world: by default the global parameters' clubs and their
 // players. Tests of the loop put their own (nullptr: nothing) and restore the default.
 using Spielstart_Welt_Fn = void (*)();
 void Spielstart_Welt_Setzen(Spielstart_Welt_Fn fn);
 void Spielstart_Welt_Zuruecksetzen();
-// Forgets a started game (tests of the loop that run in one process).
-void Spielstart_Zuruecksetzen();

@@ -24,6 +24,8 @@ void Disk_Screen_Speichern_Oeffnen();
 // ---- einsetzen_1.cpp
 // Opens the screen (main icon 2401) unless it is on the screen already.
 void E1_Screen_Oeffnen();
+// Switches a club to automatic line-ups (the developer's autopilot).
+void E1_Screen_Team_Automatisch_Aufstellen(int team);
 
 // ---- einsetzen_2.cpp
 // Opens the screen (main icon 2438) unless it is on the screen already.

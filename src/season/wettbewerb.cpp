@@ -4,7 +4,7 @@
 
 #include "club/team.h"
 #include "menu/texte.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"

@@ -5,7 +5,7 @@
 
 #include "club/global.h"
 #include "club/team.h"
-#include "net/netzwerk.h"
+#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/read_config.h"

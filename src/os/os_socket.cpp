@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <ifaddrs.h>
+#include <mutex>
 #include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -29,6 +30,9 @@ struct Wache {
 
 std::vector<Wache> wachen;
 unsigned next_generation = 1;
+// Worker threads may make, connect and close sockets of their own; the list of watched
+// sockets is shared with them through this lock, never held while a notification runs.
+std::mutex wachen_sperre;
 
 Wache* finden(int sock)
 {
@@ -95,7 +99,10 @@ int Os_Socket_Create(int* error)
 
 int Os_Socket_Close(int sock, int* error)
 {
-    vergessen(sock);
+    {
+        std::lock_guard<std::mutex> lock(wachen_sperre);
+        vergessen(sock);
+    }
     if (close(sock) != 0) return fehler(error, errno);
     return 1;
 }
@@ -114,6 +121,7 @@ int Os_Socket_Bind(int sock, uint16_t game_port, const uint8_t address[4], int* 
 int Os_Socket_Listen(int sock, int backlog, int* error)
 {
     if (listen(sock, backlog) != 0) return fehler(error, errno);
+    std::lock_guard<std::mutex> lock(wachen_sperre);
     holen(sock).listening = true;
     return 1;
 }
@@ -197,6 +205,7 @@ Os_Socket_Result Os_Socket_Send(int sock, const void* data, int length)
         r.bytes = static_cast<int>(n);
     } else if (would_block(errno)) {
         r.status = Os_Socket_Status::Would_Block;
+        std::lock_guard<std::mutex> lock(wachen_sperre);
         if (Wache* w = finden(sock)) w->write_wanted = true;
     } else {
         r.error = errno;
@@ -207,6 +216,7 @@ Os_Socket_Result Os_Socket_Send(int sock, const void* data, int length)
 void Os_Socket_Select(int sock, int events)
 {
     if (sock < 0) return;
+    std::lock_guard<std::mutex> lock(wachen_sperre);
     Wache& w = holen(sock);
     w.events = events;
     // A connected socket can be written now; the listening socket is never written.
@@ -217,6 +227,7 @@ int Os_Socket_Poll(Os_Socket_Event_Fn fn)
 {
     std::vector<pollfd> fds;
     std::vector<unsigned> generations;
+    std::unique_lock<std::mutex> lock(wachen_sperre);
     for (const Wache& w : wachen) {
         if (!w.events || w.close_reported) continue;
         short ev = POLLIN;
@@ -264,7 +275,9 @@ int Os_Socket_Poll(Os_Socket_Event_Fn fn)
     for (const Meldung& m : meldungen) {
         Wache* w = finden(m.sock);
         if (!w || w->generation != m.generation) continue; // closed (or replaced) meanwhile
+        lock.unlock();
         if (fn) fn(m.sock, m.events);
+        lock.lock();
         ++calls;
     }
     return calls;

@@ -1,5 +1,6 @@
-// Builds the game world of configuration set 0: the clubs file, the players file and
-// the alias list of the competitions file, from name parts written for this game.
+// Builds the game world of configuration set 0: the clubs file, the players file, the
+// alias list of the competitions file and the competitions file itself, from name
+// parts and league rules written for this game.
 // Every club and player name is made up here; the countries are real ones. The same
 // program always writes the same bytes (its own random generator, a fixed seed).
 //
@@ -12,12 +13,18 @@
 #include "club/teamconfig.h"
 #include "club/trikot.h"
 #include "os/os_text.h"
+#include "platform/read_config.h"
 #include "platform/util.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -311,6 +318,563 @@ void stadion(int team, const std::string& name, int sitze, int steh)
     Stadion_Neu(team, &d);
 }
 
+
+// ---------------------------------------------------------------- the competitions
+
+// The leagues of the countries with clubs: identification prefix, the league's and the
+// cup's name, and how many of its places go to the continental competitions: straight
+// into the champions' groups, into their qualifying round, into the second competition.
+// The place after them stands for last season's cup winner.
+struct Ligaland {
+    const char* land;
+    const char* kuerzel;
+    const char* liga;
+    const char* pokal;
+    int meister, quali, europa;
+};
+const std::vector<Ligaland> ligalaender = {
+    {"Deutschland", "DE", "Erste Liga", "Landespokal", 2, 1, 2},
+    {"Österreich", "AT", "Österreichische Liga", "Österreichischer Pokal", 0, 1, 2},
+    {"Frankreich", "FR", "Französische Liga", "Französischer Pokal", 2, 1, 2},
+    {"Niederlande", "NL", "Niederländische Liga", "Niederländischer Pokal", 1, 1, 2},
+    {"England", "EN", "Englische Liga", "Englischer Pokal", 2, 1, 2},
+    {"Schweden", "SE", "Schwedische Liga", "Schwedischer Pokal", 0, 0, 3},
+    {"Italien", "IT", "Italienische Liga", "Italienischer Pokal", 2, 1, 2},
+    {"Spanien", "ES", "Spanische Liga", "Spanischer Pokal", 2, 1, 2},
+    {"Portugal", "PT", "Portugiesische Liga", "Portugiesischer Pokal", 1, 1, 2},
+};
+
+// Picture numbers: each has its trophy and its office film.
+enum Grafik {
+    G_LIGA1 = 0, G_LIGA2 = 1, G_LIGA3 = 2, G_POKAL = 3, G_SUPERCUP = 4, G_LIGA_AUSLAND = 5,
+    G_POKAL_AUSLAND = 7, G_MEISTERLIGA = 8, G_EUROPAPOKAL = 9, G_WM = 10, G_WM_QUALI = 11, G_EM = 12,
+    G_EM_QUALI = 13, G_AMERIKA = 14, G_AFRIKA_ASIEN = 15
+};
+
+class Wettbewerbsdatei {
+  public:
+    explicit Wettbewerbsdatei(const std::map<int, std::string>& aliase) : aliase_(aliase) {}
+    void zeile(const std::string& z) { text_ += z + "\r\n"; }
+    void neu(const std::string& kommentar)
+    {
+        zeile("");
+        zeile("; " + cp(kommentar));
+        zeile("NEUER_WETTBEWERB");
+    }
+    void wert(const char* schluessel, const std::string& w)
+    {
+        std::string z = std::string("\t") + schluessel;
+        z.append(static_cast<size_t>(std::max<int>(1, 35 - static_cast<int>(std::strlen(schluessel)))), ' ');
+        zeile(z + w);
+    }
+    void wert(const char* schluessel, int w) { wert(schluessel, std::to_string(w)); }
+    void text(const char* schluessel, const std::string& t) { wert(schluessel, "\"" + cp(t) + "\""); }
+    std::string team(int t) const { return "#" + aliase_.at(t); }
+    void teams(const char* schluessel, const std::vector<int>& liste)
+    {
+        std::string w;
+        for (int t : liste) w += (w.empty() ? "" : ",") + team(t);
+        wert(schluessel, w);
+    }
+    // One target per table place; the places after the last target need none.
+    void quali(const std::vector<std::string>& ziele)
+    {
+        size_t n = ziele.size();
+        while (n > 0 && ziele[n - 1] == "NIX") --n;
+        std::string w;
+        for (size_t i = 0; i < n; ++i) w += (i ? "," : "") + ziele[i];
+        wert("QUALI_FUER", w);
+    }
+    void modi(std::initializer_list<const char*> m)
+    {
+        for (const char* x : m) wert("MODUS", x);
+    }
+    void runden(std::initializer_list<const char*> r)
+    {
+        for (const char* x : r) wert("RUNDENTEXT", x);
+    }
+    const std::string& inhalt() const { return text_; }
+
+  private:
+    const std::map<int, std::string>& aliase_;
+    std::string text_;
+};
+
+// The team numbers of the aliases file, as the reader sees them.
+std::map<int, std::string> aliase_lesen(const std::string& pfad)
+{
+    std::map<int, std::string> m;
+    std::ifstream in(pfad, std::ios::binary);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        std::istringstream z(zeile);
+        std::string name;
+        int nummer = -1;
+        if (z >> name >> nummer) m.emplace(nummer, name);
+    }
+    return m;
+}
+
+std::vector<std::string> ziele(size_t n, const std::string& vorgabe = "NIX") { return std::vector<std::string>(n, vorgabe); }
+
+void setze(std::vector<std::string>& z, int von, int bis, const std::string& ziel)
+{
+    for (int p = von; p < bis && p < static_cast<int>(z.size()); ++p) z[static_cast<size_t>(p)] = ziel;
+}
+
+std::vector<int> teil(const std::vector<int>& v, int von, int bis)
+{
+    return std::vector<int>(v.begin() + von, v.begin() + std::min<int>(bis, static_cast<int>(v.size())));
+}
+
+// A competition of groups: group g takes entrant i when i mod groups is g.
+std::vector<std::vector<int>> verteilen(const std::vector<int>& teams, int gruppen)
+{
+    std::vector<std::vector<int>> g(static_cast<size_t>(gruppen));
+    for (size_t i = 0; i < teams.size(); ++i) g[i % static_cast<size_t>(gruppen)].push_back(teams[i]);
+    return g;
+}
+
+// National teams strongest first, dealt into the groups pot by pot.
+std::vector<int> nach_staerke(std::vector<int> teams, const std::vector<int>& staerke)
+{
+    std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) { return staerke[static_cast<size_t>(a)] > staerke[static_cast<size_t>(b)]; });
+    return teams;
+}
+
+struct Gruppenrunde {
+    std::string kennung;   // identification prefix, the groups get _A, _B ... or _1, _2 ...
+    std::string name, familie;
+    bool ziffern;
+    int gruppen, teams_je, spieltage;
+};
+
+std::string gruppen_kennung(const Gruppenrunde& r, int g)
+{
+    return r.kennung + (r.ziffern ? std::to_string(g + 1) : std::string(1, static_cast<char>('A' + g)));
+}
+
+// The groups of a round: linked as parallel groups, all shown beside the first.
+void gruppen_schreiben(Wettbewerbsdatei& d, const Gruppenrunde& r, const std::vector<std::vector<int>>& start,
+                       const std::function<void(int)>& rest)
+{
+    for (int g = 0; g < r.gruppen; ++g) {
+        const std::string gruppe = r.ziffern ? "Gruppe " + std::to_string(g + 1) : std::string("Gruppe ") + static_cast<char>('A' + g);
+        d.neu(r.name + ", " + gruppe);
+        d.wert("IDENTIFIKATION", gruppen_kennung(r, g));
+        d.text("NAME", r.name);
+        d.text("GRUPPEN_NAME", gruppe);
+        d.wert("SUPER_ART", r.familie);
+        d.wert("TEAMS", r.teams_je);
+        if (r.spieltage > 0) d.wert("SPIELTAGE", r.spieltage);
+        d.wert("ANZ_PARALLEL_GRUPPEN", r.gruppen);
+        if (g + 1 < r.gruppen) d.wert("PARALLELGRUPPE", gruppen_kennung(r, g + 1));
+        if (g == 0)
+            for (int h = 2; h < r.gruppen; ++h) d.wert("VISUELL_PARALLEL", gruppen_kennung(r, h));
+        if (!start.empty()) d.teams("STARTTEILNEHMER", start[static_cast<size_t>(g)]);
+        rest(g);
+    }
+}
+
+void termine(Wettbewerbsdatei& d, const char* tag, int start, int ende, int qualiwoche = 0)
+{
+    d.wert("WOCHENTAG", tag);
+    d.wert("STARTWOCHE", start);
+    d.wert("ENDWOCHE", ende);
+    if (qualiwoche) d.wert("QUALIWOCHE", qualiwoche);
+}
+
+// The competitions of the world: leagues and cups of every country with clubs (the
+// base nation's three divisions with promotion and relegation, its cup and super cup),
+// two continental club competitions fed by the leagues and cups, and the national
+// teams' world and continental tournaments. The friendly matches are the placeholder
+// competition every season sets up.
+std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std::vector<std::vector<int>>& vereine,
+                             const std::vector<int>& staerke)
+{
+    Wettbewerbsdatei d(aliase);
+    auto land_nr = [](const char* name) {
+        for (size_t i = 0; i < laender.size(); ++i)
+            if (std::strcmp(laender[i].name, name) == 0) return static_cast<int>(i) + 1;
+        return -1;
+    };
+    auto kontinent_name = [](const char* land) {
+        for (const Land& l : laender)
+            if (std::strcmp(l.name, land) == 0) return std::string(kontinente[l.kontinent]);
+        return std::string();
+    };
+    auto clubs = [&](const Ligaland& l) { return vereine[static_cast<size_t>(land_nr(l.land))]; };
+    auto liga_id = [](const Ligaland& l, int stufe) { return std::string(l.kuerzel) + "_LIGA" + (stufe ? std::to_string(stufe) : ""); };
+    auto pokal_id = [](const Ligaland& l) { return std::string(l.kuerzel) + "_POKAL"; };
+    const Ligaland& de = ligalaender[0];
+    const std::vector<int> de_vereine = clubs(de);
+    const std::vector<std::vector<int>> division = {teil(de_vereine, 0, 18), teil(de_vereine, 18, 36), teil(de_vereine, 36, 56)};
+
+    // Last season's places stand in the order of the clubs file.
+    std::vector<int> meister_gruppe, meister_quali, europa;
+    for (int platz = 0; platz < 2; ++platz)
+        for (const Ligaland& l : ligalaender)
+            if (platz < l.meister) meister_gruppe.push_back(clubs(l)[static_cast<size_t>(platz)]);
+    for (const Ligaland& l : ligalaender) {
+        const std::vector<int> c = clubs(l);
+        for (int p = l.meister; p < l.meister + l.quali; ++p) meister_quali.push_back(c[static_cast<size_t>(p)]);
+        for (int p = l.meister + l.quali; p <= l.meister + l.quali + l.europa; ++p) europa.push_back(c[static_cast<size_t>(p)]);
+    }
+
+    d.zeile(cp("; Die Wettbewerbe der Spielwelt: die drei Ligen, der Pokal und der Supercup der"));
+    d.zeile(cp("; Basisnation, Liga und Pokal jedes anderen Landes mit Vereinen, die Meisterliga und"));
+    d.zeile(cp("; der Europapokal, die Weltmeisterschaft alle vier Jahre mit ihrer Qualifikation und die"));
+    d.zeile(cp("; Turniere der Kontinente. Gemacht von tools/weltgen; Namen nach \"#\" stehen in"));
+    d.zeile(cp("; 1_wettbewerb_alias.cfg. Wochen zählen ab dem 3. Juli."));
+    d.zeile("CHECKSUMME 0");
+    d.wert("INFOTEXT", "\"Wettbewerbe der Spielwelt\"");
+    d.wert("VERSION", 201);
+
+    // The base nation's league system.
+    const char* namen[3] = {"Erste Liga", "Zweite Liga", "Dritte Liga"};
+    const int wichtig[3] = {80, 60, 45};
+    for (int stufe = 0; stufe < 3; ++stufe) {
+        const int n = static_cast<int>(division[static_cast<size_t>(stufe)].size());
+        d.neu(namen[stufe]);
+        d.wert("IDENTIFIKATION", liga_id(de, stufe + 1));
+        d.text("NAME", namen[stufe]);
+        d.wert("SUPER_ART", "LIGA_DE");
+        d.wert("TEAMS", n);
+        d.wert("BASISLIGA", "JA");
+        d.wert("LAND", d.team(land_nr(de.land)));
+        d.text("KONTINENT", kontinent_name(de.land));
+        if (stufe < 2) d.wert("VISUELL_NACHFOLGER", liga_id(de, stufe + 2));
+        d.modi({"ENGLISCHE_TABELLE"});
+        termine(d, "Samstag", stufe == 2 ? 4 : 5, stufe == 2 ? 44 : 43);
+        d.wert("QUOTE_WOCHENTAG", 85);
+        d.wert("QUALI_ZU_SAISONSTART", "JA");
+        d.wert("WICHTIG", wichtig[stufe]);
+        d.wert("GRAFIK_NUMMER", stufe == 0 ? G_LIGA1 : stufe == 1 ? G_LIGA2 : G_LIGA3);
+        d.teams("STARTTEILNEHMER", division[static_cast<size_t>(stufe)]);
+        // Promotion and relegation: three up, three down between neighbouring divisions.
+        auto system = ziele(static_cast<size_t>(n), liga_id(de, stufe + 1));
+        if (stufe > 0) setze(system, 0, 3, liga_id(de, stufe));
+        if (stufe < 2) setze(system, n - 3, n, liga_id(de, stufe + 2));
+        d.quali(system);
+        auto pokal = ziele(static_cast<size_t>(n), "DE_POKAL1");
+        if (stufe == 0) {
+            setze(pokal, 0, 8, "DE_POKAL2");
+            auto kontinent = ziele(static_cast<size_t>(n));
+            setze(kontinent, 0, de.meister, "ML_GR_A");
+            setze(kontinent, de.meister, de.meister + de.quali, "ML_QUALI");
+            setze(kontinent, de.meister + de.quali, de.meister + de.quali + de.europa, "EUROPAPOK");
+            d.quali(kontinent);
+            d.quali(pokal);
+            auto super = ziele(1, "DE_SUPER");
+            d.quali(super);
+        } else {
+            d.quali(pokal);
+        }
+    }
+
+    // The other countries' leagues.
+    for (size_t i = 1; i < ligalaender.size(); ++i) {
+        const Ligaland& l = ligalaender[i];
+        const std::vector<int> c = clubs(l);
+        const int n = static_cast<int>(c.size());
+        d.neu(l.liga);
+        d.wert("IDENTIFIKATION", liga_id(l, 0));
+        d.text("NAME", l.liga);
+        d.wert("SUPER_ART", std::string("LIGA_") + l.kuerzel);
+        d.wert("TEAMS", n);
+        d.wert("BASISLIGA", "JA");
+        d.wert("LAND", d.team(land_nr(l.land)));
+        d.text("KONTINENT", kontinent_name(l.land));
+        d.modi({"ENGLISCHE_TABELLE"});
+        termine(d, "Sonntag", 5, 43);
+        d.wert("QUOTE_WOCHENTAG", 85);
+        d.wert("QUALI_ZU_SAISONSTART", "JA");
+        d.wert("WICHTIG", 65);
+        d.wert("GRAFIK_NUMMER", G_LIGA_AUSLAND);
+        d.teams("STARTTEILNEHMER", c);
+        d.quali(ziele(static_cast<size_t>(n), liga_id(l, 0)));
+        auto kontinent = ziele(static_cast<size_t>(n));
+        setze(kontinent, 0, l.meister, "ML_GR_A");
+        setze(kontinent, l.meister, l.meister + l.quali, "ML_QUALI");
+        setze(kontinent, l.meister + l.quali, l.meister + l.quali + l.europa, "EUROPAPOK");
+        d.quali(kontinent);
+        auto pokal = ziele(static_cast<size_t>(n));
+        setze(pokal, 0, 16, pokal_id(l));
+        d.quali(pokal);
+    }
+
+    // The base nation's cup: all 56 clubs. The first round of 48 leaves 24 winners, who
+    // meet the best eight of the first division in the second.
+    d.neu("Landespokal, 1. Runde");
+    d.wert("IDENTIFIKATION", "DE_POKAL1");
+    d.text("NAME", de.pokal);
+    d.wert("SUPER_ART", "POKAL_DE");
+    d.wert("TEAMS", 48);
+    d.wert("SPIELTAGE", 1);
+    d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
+    d.wert("LAND", d.team(land_nr(de.land)));
+    termine(d, "Mittwoch", 6, 8);
+    d.wert("NACHFOLGERUNDE", "DE_POKAL2");
+    d.wert("WICHTIG", 55);
+    d.wert("GRAFIK_NUMMER", G_POKAL);
+    d.runden({"1.RUNDE"});
+    std::vector<int> erste_runde = teil(division[0], 8, 18);
+    for (int stufe = 1; stufe < 3; ++stufe)
+        for (int t : division[static_cast<size_t>(stufe)]) erste_runde.push_back(t);
+    d.teams("STARTTEILNEHMER", erste_runde);
+    d.quali(ziele(24, "DE_POKAL2"));
+
+    d.neu("Landespokal, ab der 2. Runde");
+    d.wert("IDENTIFIKATION", "DE_POKAL2");
+    d.text("NAME", de.pokal);
+    d.wert("SUPER_ART", "POKAL_DE");
+    d.wert("TEAMS", 32);
+    d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
+    d.wert("LAND", d.team(land_nr(de.land)));
+    termine(d, "Mittwoch", 12, 42);
+    d.wert("POKAL_PRAEMIE", "JA");
+    d.wert("WICHTIG", 70);
+    d.wert("GRAFIK_NUMMER", G_POKAL);
+    d.runden({"2.RUNDE", "ACHTELFINALE", "VIERTELFINALE", "HALBFINALE", "FINALE"});
+    d.teams("STARTTEILNEHMER", teil(division[0], 0, 8));
+    d.quali(ziele(1, "DE_SUPER"));
+    d.quali(ziele(1, "EUROPAPOK"));
+
+    // The champion against the cup winner before the season.
+    d.neu("Supercup");
+    d.wert("IDENTIFIKATION", "DE_SUPER");
+    d.text("NAME", "Supercup");
+    d.wert("SUPER_ART", "SUPER_DE");
+    d.wert("TEAMS", 2);
+    d.modi({"KO_SYSTEM", "ELFMETERSCHIESSEN"});
+    d.wert("LAND", d.team(land_nr(de.land)));
+    termine(d, "Samstag", 3, 4);
+    d.wert("WICHTIG", 40);
+    d.wert("GRAFIK_NUMMER", G_SUPERCUP);
+    d.runden({"FINALE"});
+    d.teams("STARTTEILNEHMER", {division[0][0], de_vereine[static_cast<size_t>(de.meister + de.quali + de.europa)]});
+
+    // The other countries' cups: sixteen clubs, the best of their league.
+    for (size_t i = 1; i < ligalaender.size(); ++i) {
+        const Ligaland& l = ligalaender[i];
+        d.neu(l.pokal);
+        d.wert("IDENTIFIKATION", pokal_id(l));
+        d.text("NAME", l.pokal);
+        d.wert("SUPER_ART", std::string("POKAL_") + l.kuerzel);
+        d.wert("TEAMS", 16);
+        d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
+        d.wert("LAND", d.team(land_nr(l.land)));
+        termine(d, "Mittwoch", 10, 40);
+        d.wert("WICHTIG", 50);
+        d.wert("GRAFIK_NUMMER", G_POKAL_AUSLAND);
+        d.runden({"ACHTELFINALE", "VIERTELFINALE", "HALBFINALE", "FINALE"});
+        d.teams("STARTTEILNEHMER", teil(clubs(l), 0, 16));
+        d.quali(ziele(1, "EUROPAPOK"));
+    }
+
+    // The champions' competition: a qualifying round over two legs, four groups of four,
+    // then the last eight over two legs. Its losers of the qualifying round go on in the
+    // second competition; both are one family, so a club plays in the more important one.
+    d.neu("Meisterliga, Qualifikation");
+    d.wert("IDENTIFIKATION", "ML_QUALI");
+    d.text("NAME", "Meisterliga");
+    d.text("GRUPPEN_NAME", "Qualifikation");
+    d.wert("SUPER_ART", "EUROPA");
+    d.wert("TEAMS", 8);
+    d.wert("SPIELTAGE", 1);
+    d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
+    termine(d, "Dienstag", 2, 4);
+    d.wert("NACHFOLGERUNDE", "ML_GR_A");
+    d.wert("WICHTIG", 85);
+    d.wert("ANTRITTS_PRAEMIE", 500000);
+    d.wert("GRAFIK_NUMMER", G_MEISTERLIGA);
+    d.runden({"QUALIFIKATIONSRUNDE"});
+    d.teams("STARTTEILNEHMER", meister_quali);
+    auto ml_quali = ziele(8);
+    setze(ml_quali, 0, 4, "ML_GR_A");
+    setze(ml_quali, 4, 8, "EUROPAPOK");
+    d.quali(ml_quali);
+
+    const Gruppenrunde ml{"ML_GR_", "Meisterliga", "EUROPA", false, 4, 4, 0};
+    gruppen_schreiben(d, ml, verteilen(meister_gruppe, 4), [&](int) {
+        d.modi({"ENGLISCHE_TABELLE", "LOSEN"});
+        termine(d, "Dienstag", 8, 22);
+        d.wert("NACHFOLGERUNDE", "ML_FINALE");
+        d.wert("WICHTIG", 95);
+        d.wert("ANTRITTS_PRAEMIE", 1000000);
+        d.wert("SIEG_PRAEMIE", 500000);
+        d.wert("UNENTSCHIEDEN_PRAEMIE", 250000);
+        d.wert("GRAFIK_NUMMER", G_MEISTERLIGA);
+        d.quali(ziele(2, "ML_FINALE"));
+    });
+
+    d.neu("Meisterliga, Finalrunde");
+    d.wert("IDENTIFIKATION", "ML_FINALE");
+    d.text("NAME", "Meisterliga");
+    d.text("GRUPPEN_NAME", "Finalrunde");
+    d.wert("SUPER_ART", "EUROPA");
+    d.wert("TEAMS", 8);
+    d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
+    termine(d, "Dienstag", 30, 44);
+    d.wert("WICHTIG", 100);
+    d.wert("SIEG_PRAEMIE", 1000000);
+    d.wert("UNENTSCHIEDEN_PRAEMIE", 500000);
+    d.wert("GRAFIK_NUMMER", G_MEISTERLIGA);
+    d.runden({"VIERTELFINALE", "HALBFINALE", "FINALE"});
+
+    // The second competition: 32 clubs from the leagues, the cup winners and the losers
+    // of the champions' qualifying round, knock-out over two legs.
+    d.neu("Europapokal");
+    d.wert("IDENTIFIKATION", "EUROPAPOK");
+    d.text("NAME", "Europapokal");
+    d.wert("SUPER_ART", "EUROPA");
+    d.wert("TEAMS", 32);
+    d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
+    termine(d, "Donnerstag", 7, 44, 5);
+    d.wert("WICHTIG", 75);
+    d.wert("ANTRITTS_PRAEMIE", 300000);
+    d.wert("SIEG_PRAEMIE", 250000);
+    d.wert("UNENTSCHIEDEN_PRAEMIE", 100000);
+    d.wert("GRAFIK_NUMMER", G_EUROPAPOKAL);
+    d.runden({"1.RUNDE", "ACHTELFINALE", "VIERTELFINALE", "HALBFINALE", "FINALE"});
+    d.teams("STARTTEILNEHMER", europa);
+
+    // The national teams: the world tournament every four years with its qualification
+    // in the same season, and the continental tournaments two years later. After each
+    // tournament every team of a qualification or a fixed field enters it again.
+    std::vector<int> national, europa_national, amerika, afrika_asien;
+    for (size_t i = 0; i < laender.size(); ++i) {
+        const Land& l = laender[i];
+        if (!l.nationalteam) continue;
+        const int t = static_cast<int>(i) + 1;
+        national.push_back(t);
+        if (l.kontinent <= 6) europa_national.push_back(t);
+        else if (l.kontinent >= 10 && l.kontinent <= 12) amerika.push_back(t);
+        else afrika_asien.push_back(t);
+    }
+    national = nach_staerke(national, staerke);
+    europa_national = nach_staerke(europa_national, staerke);
+
+    struct Turnier {
+        std::string kennung, name, quali_name;
+        int grafik, quali_grafik, startjahr;
+        const std::vector<int>* teams;
+        int quali_gruppen, quali_teams, endrunde_gruppen;
+        int direkt, dritte; // first and second of every group, and the best thirds
+    };
+    const Turnier turniere[] = {
+        {"WM", "Weltmeisterschaft", "WM-Qualifikation", G_WM, G_WM_QUALI, 0, &national, 7, 4, 4, 14, 2},
+        {"EM", "Europameisterschaft", "EM-Qualifikation", G_EM, G_EM_QUALI, 2, &europa_national, 3, 6, 2, 6, 2},
+    };
+    for (const Turnier& t : turniere) {
+        const Gruppenrunde quali{t.kennung + "Q_", t.quali_name, t.kennung + "Q", true, t.quali_gruppen, t.quali_teams, 0};
+        // Pot by pot: the strongest team of each pot in the first group.
+        std::vector<std::vector<int>> gruppen(static_cast<size_t>(t.quali_gruppen));
+        for (size_t i = 0; i < t.teams->size(); ++i) gruppen[i % gruppen.size()].push_back((*t.teams)[i]);
+        const std::string endrunde = t.kennung + "_GR_A";
+        gruppen_schreiben(d, quali, gruppen, [&](int g) {
+            d.modi({"ENGLISCHE_TABELLE"});
+            termine(d, "Mittwoch", 6, 42);
+            d.wert("ALLE_X_JAHRE", 4);
+            d.wert("STARTJAHR", t.startjahr);
+            d.wert("WICHTIG", 80);
+            d.wert("GRAFIK_NUMMER", t.quali_grafik);
+            // The first two of every group go through, then the best thirds.
+            d.wert("QUALIFIKANTEN_MISCHEN", "JA");
+            d.wert("WEITERKOMM_ANZ", t.direkt);
+            d.wert("WEITERKOMM_ANZ", t.dritte);
+            d.quali(ziele(2, endrunde));
+            auto dritte = ziele(3);
+            dritte[2] = endrunde;
+            d.quali(dritte);
+            d.quali(ziele(static_cast<size_t>(t.quali_teams), gruppen_kennung(quali, g)));
+        });
+        const Gruppenrunde end{t.kennung + "_GR_", t.name, t.kennung, false, t.endrunde_gruppen, 4, 3};
+        gruppen_schreiben(d, end, {}, [&](int) {
+            d.modi({"ENGLISCHE_TABELLE", "LOSEN"});
+            termine(d, "Samstag", 45, 47, 44);
+            d.wert("ALLE_X_JAHRE", 4);
+            d.wert("STARTJAHR", t.startjahr);
+            d.wert("NACHFOLGERUNDE", t.kennung + "_FINALE");
+            d.wert("WICHTIG", 95);
+            d.wert("GRAFIK_NUMMER", t.grafik);
+            d.quali(ziele(2, t.kennung + "_FINALE"));
+        });
+        d.neu(t.name + ", Finalrunde");
+        d.wert("IDENTIFIKATION", t.kennung + "_FINALE");
+        d.text("NAME", t.name);
+        d.text("GRUPPEN_NAME", "Finalrunde");
+        d.wert("SUPER_ART", t.kennung);
+        d.wert("TEAMS", 2 * t.endrunde_gruppen);
+        d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
+        termine(d, "Samstag", 48, 51);
+        d.wert("ALLE_X_JAHRE", 4);
+        d.wert("STARTJAHR", t.startjahr);
+        d.wert("WICHTIG", 100);
+        d.wert("GRAFIK_NUMMER", t.grafik);
+        if (t.endrunde_gruppen == 4) d.runden({"VIERTELFINALE", "HALBFINALE", "FINALE"});
+        else d.runden({"HALBFINALE", "FINALE"});
+    }
+
+    // The continents without enough national teams for a qualification: a group of all
+    // of them, the first two meet in the final.
+    struct Kontinentalturnier {
+        const char* kennung;
+        const char* name;
+        const char* familie;
+        int grafik;
+        const std::vector<int>* teams;
+    };
+    const Kontinentalturnier kontinental[] = {
+        {"AM", "Amerika-Pokal", "AMERIKA", G_AMERIKA, &amerika},
+        {"AA", "Afrika-Asien-Pokal", "AFRIKAASIEN", G_AFRIKA_ASIEN, &afrika_asien},
+    };
+    for (const Kontinentalturnier& k : kontinental) {
+        const int n = static_cast<int>(k.teams->size());
+        const std::string gruppe = std::string(k.kennung) + "_GRUPPE", finale = std::string(k.kennung) + "_FINALE";
+        d.neu(std::string(k.name) + ", Gruppe");
+        d.wert("IDENTIFIKATION", gruppe);
+        d.text("NAME", k.name);
+        d.text("GRUPPEN_NAME", "Gruppe");
+        d.wert("SUPER_ART", k.familie);
+        d.wert("TEAMS", n);
+        d.wert("SPIELTAGE", n % 2 ? n : n - 1);
+        d.modi({"ENGLISCHE_TABELLE"});
+        termine(d, "Samstag", 45, 49);
+        d.wert("ALLE_X_JAHRE", 4);
+        d.wert("STARTJAHR", 2);
+        d.wert("NACHFOLGERUNDE", finale);
+        d.wert("WICHTIG", 85);
+        d.wert("GRAFIK_NUMMER", k.grafik);
+        d.teams("STARTTEILNEHMER", *k.teams);
+        // Everybody plays the next tournament again. This line comes first: a finalist
+        // standing in the final's entries already would stay there instead.
+        d.quali(ziele(static_cast<size_t>(n), gruppe));
+        d.quali(ziele(2, finale));
+        d.neu(std::string(k.name) + ", Finale");
+        d.wert("IDENTIFIKATION", finale);
+        d.text("NAME", k.name);
+        d.text("GRUPPEN_NAME", "Finale");
+        d.wert("SUPER_ART", k.familie);
+        d.wert("TEAMS", 2);
+        d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN"});
+        termine(d, "Sonntag", 50, 51);
+        d.wert("ALLE_X_JAHRE", 4);
+        d.wert("STARTJAHR", 2);
+        d.wert("WICHTIG", 90);
+        d.wert("GRAFIK_NUMMER", k.grafik);
+        d.runden({"FINALE"});
+    }
+
+    // The checksum of the text as the reader counts it, written into its line.
+    std::string text = d.inhalt();
+    const uint32_t summe = Read_Config_Checksum_Of_Text(text.data(), static_cast<int>(text.size()));
+    const std::string platzhalter = "CHECKSUMME 0\r\n";
+    text.replace(text.find(platzhalter), platzhalter.size(),
+                 "CHECKSUMME " + std::to_string(static_cast<int32_t>(summe)) + "\r\n");
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -378,6 +942,9 @@ int main(int argc, char** argv)
 
     // The clubs, country by country; Deutschland's three divisions of 18, 18 and 20.
     int t = 1 + laender_anzahl;
+    std::vector<std::vector<int>> vereine_von(static_cast<size_t>(teams));
+    std::vector<int> staerke(static_cast<size_t>(teams), 0);
+    for (int i = 0; i < laender_anzahl; ++i) staerke[static_cast<size_t>(1 + i)] = laender[static_cast<size_t>(i)].staerke;
     std::set<std::string> vereinsnamen;
     for (int i = 0; i < laender_anzahl; ++i) {
         const Land& l = laender[static_cast<size_t>(i)];
@@ -394,6 +961,7 @@ int main(int argc, char** argv)
                 if (name.size() > 23) name = stadt;
             } while (!vereinsnamen.insert(name).second);
             Team_String(TEAM_NAME, t, name.c_str(), WRITE);
+            vereine_von[static_cast<size_t>(1 + i)].push_back(t);
             Team_String(TEAM_KURZNAME, t, stadt.substr(0, 10).c_str(), WRITE);
             Team_String(TEAM_STADT, t, stadt.c_str(), WRITE);
             Team_Fix_Array[t].wappen = static_cast<int16_t>(t);
@@ -439,6 +1007,12 @@ int main(int argc, char** argv)
     const std::string alias_pfad = ziel + "/1_wettbewerb_alias.cfg";
     int ok = Convert_Team_Config_Speichern_Nach(team_pfad.c_str(), alias_pfad.c_str(), "Vereine der Spielwelt");
     ok = ok && Convert_Spieler_Config_Speichern_Nach(spieler_pfad.c_str(), "Spieler der Spielwelt");
+    if (ok) {
+        const std::string wettbewerbe = wettbewerbe_text(aliase_lesen(alias_pfad), vereine_von, staerke);
+        std::ofstream aus(ziel + "/1_wettbewerb.cfg", std::ios::binary);
+        aus.write(wettbewerbe.data(), static_cast<std::streamsize>(wettbewerbe.size()));
+        ok = static_cast<bool>(aus);
+    }
     if (!ok) {
         std::fprintf(stderr, "weltgen: %s kann nicht geschrieben werden\n", ziel.c_str());
         return 1;

@@ -121,7 +121,7 @@ TEST_F(Weltgen_Test, TheGeneratorMakesTheSameBytesAgain)
     fs::create_directories(ziel);
     const std::string befehl = "'" + programm.string() + "' '" + ziel.string() + "' > /dev/null";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
-    for (const char* n : {"1_team.cfg", "1_spieler.cfg", "1_wettbewerb_alias.cfg"}) {
+    for (const char* n : {"1_team.cfg", "1_spieler.cfg", "1_wettbewerb_alias.cfg", "1_wettbewerb.cfg"}) {
         SCOPED_TRACE(n);
         const std::string neu = datei_lesen((ziel / n).string());
         EXPECT_FALSE(neu.empty());

@@ -183,6 +183,8 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
     int geprueft = 0;
     for (const auto& z : m) {
         SCOPED_TRACE("Zeile " + std::to_string(z.zeile) + ": " + z.datei);
+        // The competitions file and its picture numbers have a test of their own.
+        if (z.art == "wettbewerbe") continue;
         if (z.art == "wav") {
             auto d = datei_bytes(arbeitsverzeichnis() / z.datei);
             EXPECT_EQ(wav_fehler(d.data(), d.size()), "");

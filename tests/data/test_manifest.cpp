@@ -162,12 +162,13 @@ TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
     for (const auto& z : m)
         if (z.art == "datei") dateien.push_back(z.datei);
     ASSERT_EQ(dateien.size(), 22u); // their order against the game's table: test_start
-    // Every entry line names one of these files (or the music).
+    // Every entry line names one of these files (or the music, or the competitions file
+    // of the config folder).
     std::set<std::string> bekannt(dateien.begin(), dateien.end());
     for (const auto& z : m)
         if (z.art == "container") bekannt.insert(z.datei);
     for (const auto& z : m)
-        if (z.art != "wav") {
+        if (z.art != "wav" && z.art != "wettbewerbe") {
             EXPECT_TRUE(bekannt.count(z.datei)) << "Zeile " << z.zeile << ": " << z.datei;
         }
 }

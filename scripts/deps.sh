@@ -4,10 +4,10 @@
 set -euo pipefail
 
 PKGS=(
-  build-essential cmake pkg-config
+  build-essential clang cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libjpeg62-turbo-dev zlib1g-dev libzip-dev libfreetype-dev fonts-dejavu-core
+  libjpeg-dev zlib1g-dev libzip-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

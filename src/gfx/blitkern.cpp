@@ -169,12 +169,12 @@ __attribute__((always_inline)) inline int alpha_row_vec(const uint16_t* s, uint1
     return x;
 }
 
-// gcc builds an AVX2 and a plain version and picks one at start-up; clang cannot clone
-// templates and builds the plain one.
-#if defined(__clang__)
-#define KERN_KLONE
-#else
+// gcc on x86 builds an AVX2 and a plain version and picks one at start-up; clang cannot
+// clone templates, and other processors have no AVX2, so they build the plain one.
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
 #define KERN_KLONE __attribute__((target_clones("avx2", "default")))
+#else
+#define KERN_KLONE
 #endif
 
 // a is the plane at the rectangle's first pixel (KONST: unused, may be null).

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Meldungen {
@@ -65,11 +66,15 @@ struct Meldungen {
     }
 };
 
-// Lines joined with CR LF, as the game writes its config files.
-inline std::string crlf(std::initializer_list<std::string> zeilen)
+// Lines joined with CR LF, as the game writes its config files. The lines are views:
+// clang 14 crashes on a _cp literal in a braced list of std::string.
+inline std::string crlf(std::initializer_list<std::string_view> zeilen)
 {
     std::string s;
-    for (const std::string& z : zeilen) s += z + "\r\n";
+    for (std::string_view z : zeilen) {
+        s += z;
+        s += "\r\n";
+    }
     return s;
 }
 

@@ -236,7 +236,7 @@ TEST_F(Teamconfig_Test, WriterLayoutByteForByte)
     Spieler_Struktur_Array[1700].staerke = 5000;
     Spieler_Struktur_Array[1701].staerke = 6999;
     Convert_Team_Config_Speichern(0, "Probe");
-    const std::vector<std::string> zeilen = {
+    const std::string erwartet = crlf({
         "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<VEREINE>> IN 'NOLP'.",
         "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!"_cp,
         "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE."_cp,
@@ -299,9 +299,7 @@ TEST_F(Teamconfig_Test, WriterLayoutByteForByte)
         "        F_HOSE_TRAINER                      \"  1,  2,  3\"",
         "        ZWEITE_MANNSCHAFT",
         "",
-    };
-    std::string erwartet;
-    for (const std::string& z : zeilen) erwartet += z + "\r\n";
+    });
     EXPECT_EQ(datei_lesen(home.config_path("1_team.cfg")), erwartet);
 
     // The alias list of the competitions file beside it.

@@ -45,7 +45,9 @@ Rastport* face_part(int e)
     for (int t = 0; t < 2; ++t)
         for (int k = 0; k < 5; ++k)
             if (TYPE_VECTORS[t][k] == v)
-                return make_pattern(W, 1, 16, [&](int x, int) { return x >= PART_START[k] && x <= 4 ? part_value(v, i) : 0; });
+                return make_pattern(W, 1, 16, [&, v = v, i = i](int x, int) {
+                    return x >= PART_START[k] && x <= 4 ? part_value(v, i) : 0;
+                });
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/liste.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
+#include "temp_ordner.h"
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/spiele.h"
@@ -471,7 +472,8 @@ TEST_F(Bank_Test, SaveAndLoadRoundTrip)
     Bank_Daten block = Bank_Block;
     Liste_Insert(&Bank_Zweite_Liste, nullptr, "x", 1, 1);
 
-    std::string pfad = ::testing::TempDir() + "bank_spielstand.bin";
+    Temp_Ordner ordner;
+    std::string pfad = ordner.path("bank_spielstand.bin");
     FILE* f = IO_Open_Write(pfad.c_str());
     ASSERT_NE(f, nullptr);
     IO_Begin_Write_Scrambled(f);

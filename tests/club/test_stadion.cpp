@@ -10,6 +10,7 @@
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 #include "season/kalender.h"
+#include "temp_ordner.h"
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/spiele.h"
@@ -382,7 +383,8 @@ TEST_F(Stadion_Test, SaveAndLoadRoundTrip)
     Stadion_Daten a = *Stadion_Get_Stadion(1, 0);
     Stadion_Daten b = *Stadion_Get_Stadion(2, 0);
 
-    std::string pfad = ::testing::TempDir() + "stadion_spielstand.bin";
+    Temp_Ordner ordner;
+    std::string pfad = ordner.path("stadion_spielstand.bin");
     FILE* f = IO_Open_Write(pfad.c_str());
     ASSERT_NE(f, nullptr);
     IO_Begin_Write_Scrambled(f);

@@ -2,6 +2,8 @@
 #include "platform/lzw.h"
 #include "platform/w32_memory.h"
 
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -60,19 +62,10 @@ void record(int percent) { reports().push_back(percent); }
 
 class CmpFile : public ::testing::Test {
   protected:
-    std::string dir;
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/tessarol_cmpf_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        reports().clear();
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(dir);
-        Compress_LZW_Free();
-    }
+    Temp_Ordner ordner{"tessarol_cmpf"};
+    std::string dir = ordner.str();
+    void SetUp() override { reports().clear(); }
+    void TearDown() override { Compress_LZW_Free(); }
     std::string path(const char* name) const { return dir + "/" + name; }
     // Only the named files: no temporary file is left behind.
     size_t files_in_dir() const

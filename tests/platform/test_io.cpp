@@ -3,6 +3,8 @@
 #include "platform/liste.h"
 #include "platform/sortmisch.h"
 
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,14 +20,12 @@ using Bytes = std::vector<unsigned char>;
 
 class Strom : public ::testing::Test {
 protected:
-    std::string dir;
+    Temp_Ordner ordner{"tessarol_strom"};
+    std::string dir = ordner.str();
     Box_Capture cap;
     static int exits;
     void SetUp() override
     {
-        char pattern[] = "/tmp/strom_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         exits = 0;
         IO_Set_Exit_Hook([](int code) {
             EXPECT_EQ(code, 1);
@@ -35,8 +35,6 @@ protected:
     void TearDown() override
     {
         IO_Set_Exit_Hook(nullptr);
-        for (const std::string& f : files()) std::remove((dir + "/" + f).c_str());
-        rmdir(dir.c_str());
     }
     std::string path(const char* name) const { return dir + "/" + name; }
     std::vector<std::string> files() const

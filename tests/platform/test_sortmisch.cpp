@@ -2,6 +2,8 @@
 #include "platform/io.h"
 #include "platform/sortmisch.h"
 
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,11 +17,6 @@
 
 namespace {
 
-std::string temp_path(const char* name)
-{
-    return ::testing::TempDir() + "sortmisch_" + std::to_string(getpid()) + "_" + name;
-}
-
 // Puts a known table in place the way the game does: by loading a save block.
 struct Table {
     std::unique_ptr<SortMisch_Block> block = std::make_unique<SortMisch_Block>();
@@ -32,7 +29,8 @@ struct Table {
     }
     int load() const
     {
-        std::string path = temp_path("block.bin");
+        Temp_Ordner ordner;
+        std::string path = ordner.path("block.bin");
         FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(block.get(), sizeof *block, 1, f);
         std::fclose(f);
@@ -46,7 +44,8 @@ struct Table {
 
 std::vector<unsigned char> saved_block()
 {
-    std::string path = temp_path("saved.bin");
+    Temp_Ordner ordner;
+    std::string path = ordner.path("saved.bin");
     FILE* f = IO_Open_Write(path.c_str());
     EXPECT_EQ(SortMisch_Speichern(f), 1);
     IO_Close(f);
@@ -268,7 +267,8 @@ TEST(SortMisch, SaveBlockLayoutAndContinuation)
 
     // A loaded save continues with exactly the draws the saving game would have made.
     SortMisch_Zufall(0, 99);
-    std::string path = temp_path("cont.bin");
+    Temp_Ordner ordner;
+    std::string path = ordner.path("cont.bin");
     FILE* f = IO_Open_Write(path.c_str());
     IO_Begin_Write_Scrambled(f);
     SortMisch_Speichern(f);

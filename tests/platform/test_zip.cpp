@@ -3,6 +3,8 @@
 #include "platform/w32_registry.h"
 #include "platform/zip.h"
 
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -41,15 +43,13 @@ Bytes text_bytes(size_t n)
 // its own so that a file escaping it would be seen.
 class Zip : public ::testing::Test {
   protected:
-    fs::path root, temp;
+    Temp_Ordner ordner{"tessarol_zip"};
+    fs::path root = ordner.dir, temp;
     char saved[W32_DIR_LAENGE];
 
     void SetUp() override
     {
         ASSERT_EQ(Os_Zip_Available(), 1) << "libzip without AES";
-        char tmpl[] = "/tmp/tessarol_zip_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
         temp = root / "temp";
         fs::create_directory(temp);
         std::memcpy(saved, W32_Dir_Tabelle[W32_DIR_TEMP], sizeof saved);
@@ -60,7 +60,6 @@ class Zip : public ::testing::Test {
     {
         std::memcpy(W32_Dir_Tabelle[W32_DIR_TEMP], saved, sizeof saved);
         Compress_Zip_Set_Password(nullptr);
-        fs::remove_all(root);
     }
     size_t entries(const fs::path& dir) const
     {

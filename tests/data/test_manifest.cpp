@@ -9,6 +9,8 @@
 #include "platform/res.h"
 #include "platform/w32_memory.h"
 
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -306,8 +308,8 @@ TEST(Manifest, FontsCoverWindows1252AndDrawUmlauts)
 
 TEST(Manifest, TheDataKitMakesTheSameBytesAgain)
 {
-    const fs::path tmp = fs::temp_directory_path() / ("tessarol_datakit_" + std::to_string(::getpid()));
-    fs::remove_all(tmp);
+    Temp_Ordner ordner{"tessarol_datakit"};
+    const fs::path tmp = ordner.dir / "work";
     const std::string kit = (fs::path(TESSAROL_BINARY).parent_path() / "datakit").string();
     std::string cmd = "'" + kit + "' '" TESSAROL_SOURCE_DIR "/data' '" + tmp.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -319,7 +321,6 @@ TEST(Manifest, TheDataKitMakesTheSameBytesAgain)
         ++verglichen;
     }
     EXPECT_EQ(verglichen, 24);
-    fs::remove_all(tmp);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // The calendar through the play command's game: thirty presses of the continue button
 // on a null display with a virtual clock; each press ends the day's only turn, the day
 // advances by one and the next turn starts, so the run ends thirty days later.
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -28,8 +30,8 @@ std::string inhalt(const fs::path& p)
 
 TEST(Kalender_E2E, ThirtyPressesOfContinueAdvanceThirtyDays)
 {
-    const fs::path dir = fs::temp_directory_path() / ("tessarol_kalender_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    Temp_Ordner ordner{"tessarol_kalender"};
+    const fs::path dir = ordner.dir;
     fs::create_directories(dir / "capture");
     fs::create_directories(dir / "home");
     std::ofstream(dir / "script.txt") << skript;
@@ -67,7 +69,6 @@ TEST(Kalender_E2E, ThirtyPressesOfContinueAdvanceThirtyDays)
 
     // The shell stands at both ends, the opponent side reading "Kein Gegner".
     for (const char* name : {"tag1", "tag31"}) EXPECT_GT(inhalt(dir / "capture" / (std::string(name) + ".png")).size(), 1000u) << name;
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // A headless run with a virtual clock and a fixed random table replays bit for bit:
 // the same script gives the same frames, although the money display glides over time.
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -46,8 +48,8 @@ std::vector<std::string> lauf(const fs::path& dir, const std::string& name)
 
 TEST(Replay_E2E, FixedTicksAndSeedGiveTheSameFramesTwice)
 {
-    const fs::path dir = fs::temp_directory_path() / ("tessarol_replay_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    Temp_Ordner ordner{"tessarol_replay"};
+    const fs::path dir = ordner.dir;
     fs::create_directories(dir / "home");
     std::ofstream(dir / "script.txt") << ablauf;
     const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
@@ -67,7 +69,6 @@ TEST(Replay_E2E, FixedTicksAndSeedGiveTheSameFramesTwice)
     // so the equality above is not that of a still screen.
     EXPECT_NE(erster[0], erster[1]);
     EXPECT_NE(erster[1], erster[2]);
-    fs::remove_all(dir);
 }
 
 } // namespace

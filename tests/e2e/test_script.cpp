@@ -1,5 +1,7 @@
 // Drives the built game by an input script and checks what its window procedure
 // received, frame by frame, through the debug log; and that captures are written.
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,7 +54,8 @@ const std::vector<std::string> expected_trace = {
 };
 
 struct Script_Run {
-    fs::path dir;
+    std::unique_ptr<Temp_Ordner> ordner = std::make_unique<Temp_Ordner>("tessarol_script");
+    fs::path dir = ordner->dir;
     int status = -1;
     std::vector<std::string> trace;
 };
@@ -59,8 +63,6 @@ struct Script_Run {
 Script_Run run_script(const std::string& launcher, const std::string& video_env)
 {
     Script_Run r;
-    r.dir = fs::temp_directory_path() / ("tessarol_script_" + std::to_string(::getpid()) + "_" + video_env.substr(0, 4));
-    fs::remove_all(r.dir);
     fs::create_directories(r.dir / "capture");
     fs::create_directories(r.dir / "home");
     std::ofstream(r.dir / "script.txt") << script_text;
@@ -107,7 +109,6 @@ TEST(Script, HeadlessRunReceivesScriptedInputInFrameOrder)
 {
     Script_Run r = run_script("env -u DISPLAY -u WAYLAND_DISPLAY", "TESSAROL_VIDEO=null");
     check(r);
-    fs::remove_all(r.dir);
 }
 
 TEST(Script, SdlWindowUnderXvfbReceivesTheSameInput)
@@ -118,5 +119,4 @@ TEST(Script, SdlWindowUnderXvfbReceivesTheSameInput)
     Script_Run r = run_script("xvfb-run -a -s '-screen 0 1024x768x24'",
                               "-u TESSAROL_VIDEO TESSAROL_WINDOWED=1 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
     check(r);
-    fs::remove_all(r.dir);
 }

@@ -1,6 +1,8 @@
 // The play command's game, driven by an input script through the null display: the
 // shell comes up over the loaded world, a drop-down opens, its last entry (the
 // statistics, low on the screen) is clicked, and the quit question ends the game.
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -40,8 +42,8 @@ std::string inhalt(const fs::path& p)
 
 TEST(Shell_E2E, TheGameComesUpInTheShellAndTheQuitQuestionEndsIt)
 {
-    const fs::path dir = fs::temp_directory_path() / ("tessarol_shell_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    Temp_Ordner ordner{"tessarol_shell"};
+    const fs::path dir = ordner.dir;
     fs::create_directories(dir / "capture");
     fs::create_directories(dir / "home");
     std::ofstream(dir / "script.txt") << besuch;
@@ -73,7 +75,6 @@ TEST(Shell_E2E, TheGameComesUpInTheShellAndTheQuitQuestionEndsIt)
     EXPECT_NE(log.find("Eingabe 105: Knopf 1 110 425"), std::string::npos);
     EXPECT_EQ(log.find("kein Verein"), std::string::npos);
     EXPECT_EQ(log.find("fehlt"), std::string::npos);  // every screen text the shell names is there
-    fs::remove_all(dir);
 }
 
 } // namespace

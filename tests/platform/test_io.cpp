@@ -373,7 +373,10 @@ TEST_F(Strom, AFailedSaveKeepsTheOldFile)
 using StromDeathTest = Strom;
 TEST_F(StromDeathTest, ShortReadEndsTheProcessWithAFailureCode)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Forked at the statement, so the child ends inside this test's directory and the
+    // directory goes with the parent's fixture (a re-run child would make one of its own
+    // and leave it behind when it ends).
+    GTEST_FLAG_SET(death_test_style, "fast");
     write_all(path("kurz.bin"), {1, 2, 3});
     IO_Set_Exit_Hook(nullptr);
     EXPECT_EXIT(

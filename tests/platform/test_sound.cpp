@@ -16,6 +16,8 @@
 #include "season/kalender.h"
 #include "season/news.h"
 
+#include "temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -500,7 +502,8 @@ TEST(Sound_Device, SdlMixerPlaysSamplesAndStreamsOnTheDummyDevice)
     EXPECT_EQ(W32_Sound_Sample_Load(junk, sizeof junk), nullptr);
 
     // Two streams at once, each on its own channel.
-    fs::path file = fs::temp_directory_path() / ("tessarol_wav_" + std::to_string(::getpid()) + ".wav");
+    Temp_Ordner ordner{"tessarol_wav"};
+    fs::path file = ordner.dir / "strom.wav";
     std::FILE* f = std::fopen(file.c_str(), "wb");
     std::fwrite(wav.data(), 1, wav.size(), f);
     std::fclose(f);
@@ -519,7 +522,6 @@ TEST(Sound_Device, SdlMixerPlaysSamplesAndStreamsOnTheDummyDevice)
     W32_Sound_Sample_Stop(s);
     W32_Sound_Sample_Free(s);
     W32_Sound_Close();
-    fs::remove(file);
 }
 
 TEST(Sound_Device, NullMixerRunsHeadlessWithSilentSlots)

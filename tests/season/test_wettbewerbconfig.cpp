@@ -285,3 +285,26 @@ TEST_F(Config_Test, AQualificationWeekAfterTheStartWeekIsMovedToIt)
                         " als die Startwoche(5)."),
               1);
 }
+
+TEST_F(Config_Test, AMissingFileEndsTheProgramAndAClientReadsNothing)
+{
+    Wettbewerb_Alias_Listen_Init();
+    EXPECT_EQ(Wettbewerb_Config_Lesen(5, 5), 0);
+    EXPECT_EQ(boxen_mit("WCONFIG!"), 1);
+    EXPECT_NE(W32_Win_Quit_Status, 0);
+    W32_Win_Quit_Status = 0;
+
+    // A network client takes its competitions from the server.
+    home.config("1_wettbewerb.cfg", KOPF + block("A", {"NAME A"}));
+    Netzwerk_Modus = 1;
+    Wettbewerb_Spielstart_Laden(0, 0);
+    EXPECT_EQ(Wettbewerb_Config_Lesen(0, 0), 0);
+    EXPECT_EQ(w(0).name[0], 0);
+    Netzwerk_Modus = 0;
+    Wettbewerb_Spielstart_Laden(0, 0);
+    EXPECT_STREQ(w(0).name, "A");
+    EXPECT_EQ(w(0).id, 50);
+    // Without the record block nothing is read.
+    Wettbewerb_Free();
+    EXPECT_EQ(Wettbewerb_Config_Lesen(0, 0), 0);
+}

@@ -368,6 +368,17 @@ class Wettbewerbsdatei {
         zeile(z + w);
     }
     void wert(const char* schluessel, int w) { wert(schluessel, std::to_string(w)); }
+    // The head of a competition: a comment, NEUER_WETTBEWERB and its names and size.
+    void anfang(const std::string& kommentar, const std::string& kennung, const std::string& name,
+                const std::string& gruppe, const std::string& familie, int teams)
+    {
+        neu(kommentar);
+        wert("IDENTIFIKATION", kennung);
+        text("NAME", name);
+        if (!gruppe.empty()) text("GRUPPEN_NAME", gruppe);
+        wert("SUPER_ART", familie);
+        wert("TEAMS", teams);
+    }
     void text(const char* schluessel, const std::string& t) { wert(schluessel, "\"" + cp(t) + "\""); }
     std::string team(int t) const { return "#" + aliase_.at(t); }
     void teams(const char* schluessel, const std::vector<int>& liste)
@@ -460,12 +471,7 @@ void gruppen_schreiben(Wettbewerbsdatei& d, const Gruppenrunde& r, const std::ve
 {
     for (int g = 0; g < r.gruppen; ++g) {
         const std::string gruppe = r.ziffern ? "Gruppe " + std::to_string(g + 1) : std::string("Gruppe ") + static_cast<char>('A' + g);
-        d.neu(r.name + ", " + gruppe);
-        d.wert("IDENTIFIKATION", gruppen_kennung(r, g));
-        d.text("NAME", r.name);
-        d.text("GRUPPEN_NAME", gruppe);
-        d.wert("SUPER_ART", r.familie);
-        d.wert("TEAMS", r.teams_je);
+        d.anfang(r.name + ", " + gruppe, gruppen_kennung(r, g), r.name, gruppe, r.familie, r.teams_je);
         if (r.spieltage > 0) d.wert("SPIELTAGE", r.spieltage);
         d.wert("ANZ_PARALLEL_GRUPPEN", r.gruppen);
         if (g + 1 < r.gruppen) d.wert("PARALLELGRUPPE", gruppen_kennung(r, g + 1));
@@ -535,11 +541,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     const int wichtig[3] = {80, 60, 45};
     for (int stufe = 0; stufe < 3; ++stufe) {
         const int n = static_cast<int>(division[static_cast<size_t>(stufe)].size());
-        d.neu(namen[stufe]);
-        d.wert("IDENTIFIKATION", liga_id(de, stufe + 1));
-        d.text("NAME", namen[stufe]);
-        d.wert("SUPER_ART", "LIGA_DE");
-        d.wert("TEAMS", n);
+        d.anfang(namen[stufe], liga_id(de, stufe + 1), namen[stufe], "", "LIGA_DE", n);
         d.wert("BASISLIGA", "JA");
         d.wert("LAND", d.team(land_nr(de.land)));
         d.text("KONTINENT", kontinent_name(de.land));
@@ -577,11 +579,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         const Ligaland& l = ligalaender[i];
         const std::vector<int> c = clubs(l);
         const int n = static_cast<int>(c.size());
-        d.neu(l.liga);
-        d.wert("IDENTIFIKATION", liga_id(l, 0));
-        d.text("NAME", l.liga);
-        d.wert("SUPER_ART", std::string("LIGA_") + l.kuerzel);
-        d.wert("TEAMS", n);
+        d.anfang(l.liga, liga_id(l, 0), l.liga, "", std::string("LIGA_") + l.kuerzel, n);
         d.wert("BASISLIGA", "JA");
         d.wert("LAND", d.team(land_nr(l.land)));
         d.text("KONTINENT", kontinent_name(l.land));
@@ -605,11 +603,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
 
     // The base nation's cup: all 56 clubs. The first round of 48 leaves 24 winners, who
     // meet the best eight of the first division in the second.
-    d.neu("Landespokal, 1. Runde");
-    d.wert("IDENTIFIKATION", "DE_POKAL1");
-    d.text("NAME", de.pokal);
-    d.wert("SUPER_ART", "POKAL_DE");
-    d.wert("TEAMS", 48);
+    d.anfang("Landespokal, 1. Runde", "DE_POKAL1", de.pokal, "", "POKAL_DE", 48);
     d.wert("SPIELTAGE", 1);
     d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
     d.wert("LAND", d.team(land_nr(de.land)));
@@ -624,11 +618,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.teams("STARTTEILNEHMER", erste_runde);
     d.quali(ziele(24, "DE_POKAL2"));
 
-    d.neu("Landespokal, ab der 2. Runde");
-    d.wert("IDENTIFIKATION", "DE_POKAL2");
-    d.text("NAME", de.pokal);
-    d.wert("SUPER_ART", "POKAL_DE");
-    d.wert("TEAMS", 32);
+    d.anfang("Landespokal, ab der 2. Runde", "DE_POKAL2", de.pokal, "", "POKAL_DE", 32);
     d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
     d.wert("LAND", d.team(land_nr(de.land)));
     termine(d, "Mittwoch", 12, 42);
@@ -641,11 +631,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.quali(ziele(1, "EUROPAPOK"));
 
     // The champion against the cup winner before the season.
-    d.neu("Supercup");
-    d.wert("IDENTIFIKATION", "DE_SUPER");
-    d.text("NAME", "Supercup");
-    d.wert("SUPER_ART", "SUPER_DE");
-    d.wert("TEAMS", 2);
+    d.anfang("Supercup", "DE_SUPER", "Supercup", "", "SUPER_DE", 2);
     d.modi({"KO_SYSTEM", "ELFMETERSCHIESSEN"});
     d.wert("LAND", d.team(land_nr(de.land)));
     termine(d, "Samstag", 3, 4);
@@ -657,11 +643,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     // The other countries' cups: sixteen clubs, the best of their league.
     for (size_t i = 1; i < ligalaender.size(); ++i) {
         const Ligaland& l = ligalaender[i];
-        d.neu(l.pokal);
-        d.wert("IDENTIFIKATION", pokal_id(l));
-        d.text("NAME", l.pokal);
-        d.wert("SUPER_ART", std::string("POKAL_") + l.kuerzel);
-        d.wert("TEAMS", 16);
+        d.anfang(l.pokal, pokal_id(l), l.pokal, "", std::string("POKAL_") + l.kuerzel, 16);
         d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
         d.wert("LAND", d.team(land_nr(l.land)));
         termine(d, "Mittwoch", 10, 40);
@@ -675,12 +657,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     // The champions' competition: a qualifying round over two legs, four groups of four,
     // then the last eight over two legs. Its losers of the qualifying round go on in the
     // second competition; both are one family, so a club plays in the more important one.
-    d.neu("Meisterliga, Qualifikation");
-    d.wert("IDENTIFIKATION", "ML_QUALI");
-    d.text("NAME", "Meisterliga");
-    d.text("GRUPPEN_NAME", "Qualifikation");
-    d.wert("SUPER_ART", "EUROPA");
-    d.wert("TEAMS", 8);
+    d.anfang("Meisterliga, Qualifikation", "ML_QUALI", "Meisterliga", "Qualifikation", "EUROPA", 8);
     d.wert("SPIELTAGE", 1);
     d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Dienstag", 2, 4);
@@ -708,12 +685,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         d.quali(ziele(2, "ML_FINALE"));
     });
 
-    d.neu("Meisterliga, Finalrunde");
-    d.wert("IDENTIFIKATION", "ML_FINALE");
-    d.text("NAME", "Meisterliga");
-    d.text("GRUPPEN_NAME", "Finalrunde");
-    d.wert("SUPER_ART", "EUROPA");
-    d.wert("TEAMS", 8);
+    d.anfang("Meisterliga, Finalrunde", "ML_FINALE", "Meisterliga", "Finalrunde", "EUROPA", 8);
     d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Dienstag", 30, 44);
     d.wert("WICHTIG", 100);
@@ -724,11 +696,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
 
     // The second competition: 32 clubs from the leagues, the cup winners and the losers
     // of the champions' qualifying round, knock-out over two legs.
-    d.neu("Europapokal");
-    d.wert("IDENTIFIKATION", "EUROPAPOK");
-    d.text("NAME", "Europapokal");
-    d.wert("SUPER_ART", "EUROPA");
-    d.wert("TEAMS", 32);
+    d.anfang("Europapokal", "EUROPAPOK", "Europapokal", "", "EUROPA", 32);
     d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Donnerstag", 7, 44, 5);
     d.wert("WICHTIG", 75);
@@ -800,12 +768,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
             d.wert("GRAFIK_NUMMER", t.grafik);
             d.quali(ziele(2, t.kennung + "_FINALE"));
         });
-        d.neu(t.name + ", Finalrunde");
-        d.wert("IDENTIFIKATION", t.kennung + "_FINALE");
-        d.text("NAME", t.name);
-        d.text("GRUPPEN_NAME", "Finalrunde");
-        d.wert("SUPER_ART", t.kennung);
-        d.wert("TEAMS", 2 * t.endrunde_gruppen);
+        d.anfang(t.name + ", Finalrunde", t.kennung + "_FINALE", t.name, "Finalrunde", t.kennung, 2 * t.endrunde_gruppen);
         d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
         termine(d, "Samstag", 48, 51);
         d.wert("ALLE_X_JAHRE", 4);
@@ -832,12 +795,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     for (const Kontinentalturnier& k : kontinental) {
         const int n = static_cast<int>(k.teams->size());
         const std::string gruppe = std::string(k.kennung) + "_GRUPPE", finale = std::string(k.kennung) + "_FINALE";
-        d.neu(std::string(k.name) + ", Gruppe");
-        d.wert("IDENTIFIKATION", gruppe);
-        d.text("NAME", k.name);
-        d.text("GRUPPEN_NAME", "Gruppe");
-        d.wert("SUPER_ART", k.familie);
-        d.wert("TEAMS", n);
+        d.anfang(std::string(k.name) + ", Gruppe", gruppe, k.name, "Gruppe", k.familie, n);
         d.wert("SPIELTAGE", n % 2 ? n : n - 1);
         d.modi({"ENGLISCHE_TABELLE"});
         termine(d, "Samstag", 45, 49);
@@ -851,12 +809,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         // standing in the final's entries already would stay there instead.
         d.quali(ziele(static_cast<size_t>(n), gruppe));
         d.quali(ziele(2, finale));
-        d.neu(std::string(k.name) + ", Finale");
-        d.wert("IDENTIFIKATION", finale);
-        d.text("NAME", k.name);
-        d.text("GRUPPEN_NAME", "Finale");
-        d.wert("SUPER_ART", k.familie);
-        d.wert("TEAMS", 2);
+        d.anfang(std::string(k.name) + ", Finale", finale, k.name, "Finale", k.familie, 2);
         d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN"});
         termine(d, "Sonntag", 50, 51);
         d.wert("ALLE_X_JAHRE", 4);

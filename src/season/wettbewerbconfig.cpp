@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 namespace {
 
@@ -210,18 +211,11 @@ const char* meldung_pruefsumme()
 
 // ---------------------------------------------------------------- helpers
 
-bool gleich(const char* a, const char* b)
-{
-    for (;; ++a, ++b) {
-        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
-        if (x != y) return false;
-        if (!x) return true;
-    }
-}
+// Keywords, modes and names compare without regard to the case of ASCII letters.
+bool gleich(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 
-int in_tabelle(const char* text, const Wort* tabelle, int n)
+// The entry of a table of German and English words: the German ones first.
+template <typename T> int in_tabelle(const char* text, const T* tabelle, int n)
 {
     for (int i = 0; i < n; ++i)
         if (gleich(text, tabelle[i].deutsch)) return i;
@@ -663,11 +657,7 @@ void zeile(Leser_Zustand& z, int k)
     case K_WICHTIG: w.wichtig = wert(0, 100); break;
     case K_RUECKSPIEL_NACH_ZWEI_WOCHEN: w.rueckspiel_zwei_wochen = static_cast<uint8_t>(wert(0, 1)); break;
     case K_RUNDENTEXT: {
-        int art = -1;
-        for (int i = 0; i < WETTBEWERB_RUNDENARTEN && art < 0; ++i)
-            if (gleich(text, Wettbewerb_Rundenarten[i].deutsch)) art = i;
-        for (int i = 0; i < WETTBEWERB_RUNDENARTEN && art < 0; ++i)
-            if (gleich(text, Wettbewerb_Rundenarten[i].englisch)) art = i;
+        const int art = in_tabelle(text, Wettbewerb_Rundenarten, WETTBEWERB_RUNDENARTEN);
         if (art < 0) Util_Message(MELDUNG_100, zeile_nr, text);
         else if (z.runde < WETTBEWERB_RUNDENTEXTE) w.rundentext[z.runde++] = art;
         else Util_Message(MELDUNG_205_ZEILE, zeile_nr, "RUNDENTEXT", w.name, WETTBEWERB_RUNDENTEXTE, "Spieltage");
@@ -705,15 +695,6 @@ void zeile(Leser_Zustand& z, int k)
     }
 }
 
-int schluessel_finden(const char* wort)
-{
-    for (int i = 0; i < K_ANZAHL; ++i)
-        if (gleich(wort, schluessel[i].deutsch)) return i;
-    for (int i = 0; i < K_ANZAHL; ++i)
-        if (gleich(wort, schluessel[i].englisch)) return i;
-    return -1;
-}
-
 // After the links: a round takes its entrants in its QUALIWOCHE, which must not come
 // after the week of its first matches.
 void qualiwochen_pruefen()
@@ -742,7 +723,7 @@ int Wettbewerb_Config_Lesen(int satz, int option)
     for (;;) {
         const char* wort = Read_Config_Next_Entry(nullptr, true);
         if (!*wort) break;
-        const int k = schluessel_finden(wort);
+        const int k = in_tabelle(wort, schluessel, K_ANZAHL);
         if (k < 0) {
             if (std::strcmp(wort, "INFOTEXT") != 0) Util_Message(MELDUNG_101, Read_Config_Get_Line(), wort);
             continue;

@@ -449,13 +449,23 @@ int Bitmap_Entpacken(Bitmap* bm)
         if (raw <= 0) return 0;
         if (bm->raw_size == 0) bm->raw_size = static_cast<uint32_t>(raw);
         if (bm->raw_size != static_cast<unsigned long long>(raw) || !bm->packed) return 0;
+        // The packed data must be able to give the pixels before memory is taken for them:
+        // a zlib block's own header must promise exactly them (and its data hold that
+        // much), a JPEG picture cannot be wider or higher than the decoder takes.
+        bool passt = false;
+        if (bm->method == BITMAP_METHODE_ZLIB)
+            passt = Compress_Zlib_Raw_Length(bm->packed, bm->packed_size) == bm->raw_size;
+        else if (bm->method == BITMAP_METHODE_JPEG)
+            passt = bm->width <= BILD_MAX_SEITE && bm->height <= BILD_MAX_SEITE;
+        if (!passt) {
+            Msg_Debug("Bitmap_Entpacken: Methode %d passt nicht zu %d x %d", bm->method, bm->width, bm->height);
+            return 0;
+        }
         void* pixels = W32_Memory_H_Alloc(bm->raw_size, reinterpret_cast<const void*>(&Bitmap_Entpacken));
         if (!pixels) return 0;
         bool ok = false;
         if (bm->method == BITMAP_METHODE_ZLIB) {
-            // The block's own header must promise exactly the bitmap's pixels.
-            ok = Compress_Zlib_Raw_Length(bm->packed, bm->packed_size) == bm->raw_size &&
-                 Compress_Zlib_Unpack(bm->packed, bm->packed_size, pixels, bm->raw_size) == bm->raw_size;
+            ok = Compress_Zlib_Unpack(bm->packed, bm->packed_size, pixels, bm->raw_size) == bm->raw_size;
         } else if (bm->method == BITMAP_METHODE_JPEG) {
             ok = (jpeg_decoder ? jpeg_decoder(bm->packed, bm->packed_size, bm->depth, pixels, bm->raw_size)
                                : Jpeg_Puffer_Laden(bm->packed, bm->packed_size, pixels, bm->raw_size, bm->depth)) == 1;

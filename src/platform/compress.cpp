@@ -109,6 +109,8 @@ size_t Compress_Zlib_Raw_Length(const void* source, size_t source_length)
     if (!source || source_length < COMPRESS_ZLIB_HEADER) return 0;
     Compress_Zlib_Header h;
     std::memcpy(&h, source, sizeof h);
+    if (h.data_length > source_length - COMPRESS_ZLIB_HEADER || h.raw_length > Compress_Zlib_Max_Raw(h.data_length))
+        return 0;
     return h.raw_length;
 }
 

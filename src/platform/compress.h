@@ -36,5 +36,11 @@ size_t Compress_Zlib_Pack(const void* source, void* destination, size_t length, 
 // Returns the raw length, 0 for a damaged or truncated block, one whose raw length
 // exceeds the capacity, or one that does not unpack to exactly its stored length.
 size_t Compress_Zlib_Unpack(const void* source, size_t source_length, void* destination, size_t capacity);
-// Reads the raw length from a block's header without unpacking; 0 when too short.
+// Reads the raw length from a block's header without unpacking; 0 when too short, or
+// when the block's data cannot hold that much (its data length lies beyond the block,
+// or the raw length beyond what deflate's best ratio gives): a reader may take memory
+// for the length it returns.
 size_t Compress_Zlib_Raw_Length(const void* source, size_t source_length);
+// deflate never packs better than about 1:1032: the most raw bytes n bytes of zlib data
+// can give, with room to spare.
+constexpr uint64_t Compress_Zlib_Max_Raw(uint64_t n) { return n * 1040u + 64u; }

@@ -318,7 +318,7 @@ void* App_Unpack_Block(const void* block, size_t block_size, size_t* raw_size)
     // header and must not turn into a huge allocation.
     if (h.raw_size == 0 || h.raw_size != h.raw_size_again) return nullptr;
     if (h.data_length > block_size - sizeof h) return nullptr;
-    if (static_cast<uint64_t>(h.raw_size) > static_cast<uint64_t>(h.data_length) * 1040u + 64u) return nullptr;
+    if (static_cast<uint64_t>(h.raw_size) > Compress_Zlib_Max_Raw(h.data_length)) return nullptr;
     void* out = W32_Memory_H_Alloc(h.raw_size, (const void*)&App_Unpack_Block);
     if (!out) return nullptr;
     const unsigned char* zlib_block = static_cast<const unsigned char*>(block) + 4;

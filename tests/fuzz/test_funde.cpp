@@ -10,6 +10,7 @@
 #include "club/teamdaten.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
+#include "platform/compress.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,29 @@ TEST_F(Fund, BitmapDepthIsCheckedBeforeItsSizes)
     const int32_t tiefe = 16;
     std::memcpy(gross.data() + 4 + 12, &tiefe, 4);
     EXPECT_EQ(Bitmap_Lesen_Speicher(gross.data(), gross.size(), nullptr), nullptr);
+}
+
+// A bitmap of 8 x 83951624 pixels kept packed by an unknown method: unpacking it took
+// 1.3 GB before it found it could not. Memory follows only what the packed data can give.
+TEST_F(Fund, PackedBitmapTakesMemoryOnlyForWhatItsDataCanGive)
+{
+    const Fuzz_Bytes b = fund("rastport", "bitmap_gepackt_1gb");
+    Bitmap* bm = Bitmap_Lesen_Speicher(b.data(), b.size(), nullptr);
+    ASSERT_NE(bm, nullptr);
+    EXPECT_EQ(Bitmap_Entpacken(bm), 0);
+    EXPECT_TRUE(cap.logged("Methode 93 passt nicht"));
+    // A zlib block whose header claims more than its data can hold, and a JPEG bitmap
+    // wider than any picture the decoder takes, are refused the same way.
+    Compress_Zlib_Header kopf{static_cast<uint32_t>(bm->width) * static_cast<uint32_t>(bm->height) * 2, 4};
+    bm->method = BITMAP_METHODE_ZLIB;
+    std::memcpy(bm->packed, &kopf, sizeof kopf);
+    bm->packed_size = sizeof kopf + 4;
+    EXPECT_EQ(Bitmap_Entpacken(bm), 0);
+    EXPECT_TRUE(cap.logged("Methode 11 passt nicht"));
+    bm->method = BITMAP_METHODE_JPEG;
+    EXPECT_EQ(Bitmap_Entpacken(bm), 0);
+    EXPECT_TRUE(cap.logged("Methode 10 passt nicht"));
+    Bitmap_Befreien(bm);
 }
 
 // A font whose ascent puts the baseline outside its strip is refused at load; the same

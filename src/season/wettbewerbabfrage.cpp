@@ -25,6 +25,7 @@ Wettbewerb_Teams_Fn teams_hook = nullptr;
 
 int aktiv_cursor = -1;       // record index of the active competition returned last
 int hierarchie_cursor = -1;  // record index on the way down a league system
+int hierarchie_schritte = 0; // steps taken down from the top; links in a circle end the walk
 int reihe_cursor = -1;       // record index in a visual row
 Wettbewerb_Info info;
 char spieltag_text[64];
@@ -449,6 +450,7 @@ int Wettbewerb_Hierarchie_Spitze(int wettbewerb)
     if (b < 0) return -1;
     for (int n = 0; n < WETTBEWERB_ANZAHL && index_ok(rec(b).visuell_vorgaenger); ++n) b = rec(b).visuell_vorgaenger;
     hierarchie_cursor = b;
+    hierarchie_schritte = 0;
     return rec(b).id;
 }
 
@@ -458,7 +460,8 @@ int Wettbewerb_Hierarchie_Naechste()
         Msg_Debug("Hierarchien: Falscher Aufruf\n");
         return -1;
     }
-    if (!index_ok(hierarchie_cursor) || !index_ok(rec(hierarchie_cursor).visuell_nachfolger)) {
+    if (!index_ok(hierarchie_cursor) || !index_ok(rec(hierarchie_cursor).visuell_nachfolger) ||
+        ++hierarchie_schritte >= WETTBEWERB_ANZAHL) {
         hierarchie_cursor = -1;
         return -1;
     }

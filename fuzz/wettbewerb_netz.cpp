@@ -1,0 +1,75 @@
+// What a network client takes from its server for the competitions: the packed
+// records of every competition (request 1004) and their running state (request 1005).
+// The first byte chooses the request; the rest is the server's answer.
+#include "ziel.h"
+#include "wettbewerbe.h"
+
+#include <cstdarg>
+
+namespace {
+
+const uint8_t* antwort = nullptr;
+size_t antwort_laenge = 0;
+
+int server(int anfrage, const char*, va_list werte)
+{
+    uint8_t* ziel = va_arg(werte, uint8_t*);
+    const size_t platz = anfrage == WETTBEWERB_REQ_INIT
+                             ? static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Packgroesse_Alle())))
+                             : static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Zustandsgroesse_Alle())));
+    // A server's answer fills at most the client's buffer; what it claims is its own.
+    std::memcpy(ziel, antwort, antwort_laenge < platz ? antwort_laenge : platz);
+    if (anfrage == WETTBEWERB_REQ_INIT) {
+        *va_arg(werte, int32_t*) = 251;
+        *va_arg(werte, int32_t*) = 1;
+    }
+    return static_cast<int>(antwort_laenge);
+}
+
+int lauf(const uint8_t* daten, size_t groesse)
+{
+    if (groesse == 0) return 0;
+    Fuzz_Wettbewerbe_Auf();
+    // The running state belongs to the records the client already has.
+    const bool zustand = daten[0] & 1;
+    if (zustand) Fuzz_Wettbewerbe_Lesen();
+    antwort = daten + 1;
+    antwort_laenge = groesse - 1;
+    Internet_Client_Read_Set_Hook(server);
+    Netzwerk_Modus = 1;
+    const int ok = zustand ? Wettbewerb_Internet_Client_Vor_Menue() : Wettbewerb_Internet_Client_Init();
+    Netzwerk_Modus = 0;
+    Internet_Client_Read_Set_Hook(nullptr);
+    if (ok) Fuzz_Wettbewerbe_Befragen();
+    Fuzz_Wettbewerbe_Ab();
+    return ok;
+}
+
+Fuzz_Bytes block(uint8_t wahl, void* b, int n)
+{
+    Fuzz_Bytes s{wahl};
+    if (b) s.insert(s.end(), static_cast<uint8_t*>(b), static_cast<uint8_t*>(b) + n);
+    if (b) W32_Memory_H_Free(b);
+    return s;
+}
+
+std::vector<Fuzz_Bytes> saat()
+{
+    Fuzz_Wettbewerbe_Auf();
+    std::vector<Fuzz_Bytes> s;
+    if (Fuzz_Wettbewerbe_Lesen()) {
+        void* b = nullptr;
+        int n = Wettbewerb_Internet_Server_Init(&b, nullptr, nullptr);
+        s.push_back(block(0, b, n));
+        Wettbewerb_Array[1].spieltag = 3;
+        Wettbewerb_Array[1].runde_laeuft = 1;
+        n = Wettbewerb_Internet_Server_Vor_Menue(&b);
+        s.push_back(block(1, b, n));
+    }
+    Fuzz_Wettbewerbe_Ab();
+    return s;
+}
+
+} // namespace
+
+FUZZ_ZIEL(wettbewerb_netz, lauf, saat)

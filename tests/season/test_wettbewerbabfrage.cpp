@@ -217,6 +217,13 @@ TEST_F(Abfrage_Test, LeagueSystemsAreWalkedDownAndAcrossTheirScheduledRows)
     EXPECT_EQ(Wettbewerb_Hierarchie_Spitze(id(LIGA_B)), id(LIGA));
     EXPECT_EQ(Wettbewerb_Hierarchie_Naechste(), id(LIGA_B));
     EXPECT_EQ(Wettbewerb_Hierarchie_Naechste(), -1);
+    // Links in a circle (a broken file or save) end the walk down.
+    w(LIGA_B).visuell_nachfolger = LIGA;
+    int schritte = 0;
+    for (int e = Wettbewerb_Hierarchie_Spitze(id(LIGA)); e != -1 && schritte < 1000; e = Wettbewerb_Hierarchie_Naechste())
+        ++schritte;
+    EXPECT_LE(schritte, WETTBEWERB_ANZAHL);
+    w(LIGA_B).visuell_nachfolger = -1;
     // A row counts only its scheduled records; unscheduled, a record stands alone.
     EXPECT_EQ(Visuell_Horizontal(id(GRB)), id(GRB));
     EXPECT_EQ(Hierarchien(), -1);

@@ -7,6 +7,7 @@
 #include "datakit/bauen.h"
 #include "datakit/filme.h"
 #include "datakit/gesicht.h"
+#include "datakit/karte.h"
 #include "datakit/kunst.h"
 #include "datakit/sterne.h"
 
@@ -132,6 +133,26 @@ int vorschau(const std::string& dir)
     for (int a = 0; a < 7; ++a)
         for (int g = 0; g < 4; ++g) st.einsetzen(stern(static_cast<Sternart>(a), groessen[g]), 6 + a * 52, 6 + g * 52);
     vorschau_bild(dir, "sterne", vergroessert(st, 3));
+    // The attribute pictures in their large and small sizes, and the card's pieces.
+    vorschau_bogen(dir, "attribute_gross", ATTRIBUTE, 9, 64, 64, [](int a) { return attribut_bild(a, Attributgroesse::gross); });
+    vorschau_bogen(dir, "attribute_klein", ATTRIBUTE, 18, 15, 15,
+                   [](int a) { return vergroessert(attribut_bild(a, Attributgroesse::klein), 3); });
+    Leinwand kt = hintergrund(0);
+    kt.einsetzen(abdunkler(), 0, 0);
+    kt.einsetzen(karte(), 32, 101);
+    kt.einsetzen(typ_plakette(3), 251, 114);
+    kt.einsetzen(fitness(1), 166, 268);
+    for (int i = 0; i < 3; ++i) kt.einsetzen(attribut_bild(i * 7, Attributgroesse::gross), 515 + 80 * i, 264);
+    for (int i = 0; i < 6; ++i) kt.einsetzen(attribut_bild(i * 3, Attributgroesse::mittel), 47 + 46 * i, 318);
+    kt.einsetzen(aktiv_marke(), 40, 311);
+    kt.einsetzen(status_zeichen(3), 172, 386);
+    kt.einsetzen(karten_knopf(Kartenknopf::links, false), 36, 412);
+    kt.einsetzen(karten_knopf(Kartenknopf::talente, false), 70, 412);
+    kt.einsetzen(karten_knopf(Kartenknopf::rechts, false), 86, 412);
+    kt.einsetzen(karten_knopf(Kartenknopf::schliessen, false), 684, 415);
+    kt.einsetzen(popup_kopf(), 520, 60);
+    for (int i = 0; i < 3; ++i) kt.einsetzen(popup_zeile(i == 1, i == 2), 520, 102 + 22 * i);
+    vorschau_bild(dir, "karte", kt);
     return 0;
 }
 

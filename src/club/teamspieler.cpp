@@ -42,11 +42,11 @@ constexpr int kommentar_gewicht[9] = {30, 50, 30, 30, 20, 80, 0, 0, 100};
 int gewerkschafts_praesi = -1;
 bool news_texte_geloest = false;
 
-// Player texts: the screen texts of the player-info screen once they are read.
+// Player texts: the screen texts of section VOSK_ZUSATZ once they are read.
 const char* const* text_quelle = nullptr;
 char text_schluessel[200][8];
 
-const char* const* quelle() { return text_quelle ? text_quelle : Screen_Texte[TEXT_SPIELER_INFO_SCREEN]; }
+const char* const* quelle() { return text_quelle ? text_quelle : Screen_Texte[TEXT_VOSK_ZUSATZ]; }
 
 const char* text_roh(int nummer)
 {

@@ -28,14 +28,16 @@ struct Verletzung_Struct {
 };
 extern Verletzung_Struct Verletzung[VERLETZUNG_ANZAHL];
 
-// Entries of the player texts in the screen texts of the player-info screen.
+// Entries of the player texts in the screen texts of section VOSK_ZUSATZ (the player
+// card has the section of the player-info screen to itself).
 enum Spieler_Text_Nummer {
-    SPIELER_TEXT_TYP_1 = 6,            // *6..*9, *10..*13, *14..*17: four texts per player type
+    SPIELER_TEXT_TYP_KURZ = 6,         // *6..*9 the type's short name by type 0..3, then two longer
+                                       // forms *10..*13 and *14..*17
     SPIELER_TEXT_VERLETZUNG = 18,      // *18..*59: the injury names
     SPIELER_TEXT_ALLGEMEIN = 60,       // *60..*68
-    SPIELER_TEXT_ATTRIBUT_NEU = 69,    // "%s" the player's full name
-    SPIELER_TEXT_ATTRIBUT_MIT = 70,
-    SPIELER_TEXT_ATTRIBUT_GEGEN = 71,
+    SPIELER_TEXT_ATTRIBUT_NEU = 105,   // "%s" the player's full name
+    SPIELER_TEXT_ATTRIBUT_MIT = 106,
+    SPIELER_TEXT_ATTRIBUT_GEGEN = 107,
     SPIELER_TEXT_VERL_EROEFFNUNG = 109, // *109..*111
     SPIELER_TEXT_VERL_KOMMENTAR = 112, // *112..*120
     SPIELER_TEXT_VERL_FORMAT_1 = 121,  // surname, opening text, injury

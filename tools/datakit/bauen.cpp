@@ -2,6 +2,7 @@
 
 #include "datakit/filme.h"
 #include "datakit/gesicht.h"
+#include "datakit/karte.h"
 #include "datakit/kunst.h"
 #include "datakit/klang.h"
 #include "datakit/schrift.h"
@@ -171,6 +172,10 @@ constexpr int STERN_7 = 7;
 
 void global_res(Bau& b)
 {
+    // The attribute pictures, one block of 54 per size.
+    for (Attributgroesse g : {Attributgroesse::gross, Attributgroesse::training, Attributgroesse::klein_an,
+                              Attributgroesse::winzig, Attributgroesse::klein, Attributgroesse::mittel})
+        for (int a = 0; a < ATTRIBUTE; ++a) b.bild(attribut_bild(a, g)); // 8000..8323
     b.luecke_bis(324);
     b.bild(stern(Sternart::voll, STERN_15));          // 8324
     b.bild(stern(Sternart::halb, STERN_15));          // 8325
@@ -180,6 +185,15 @@ void global_res(Bau& b)
     b.bild(stern(Sternart::abzug, STERN_15));         // 8329
     b.bild(stern(Sternart::grenze, STERN_15));        // 8330
     b.bild(abdunkler()); // 8331
+    b.bild(typ_plakette(2)); // 8332 midfielder
+    b.bild(typ_plakette(1)); // 8333 defender
+    b.bild(typ_plakette(3)); // 8334 forward
+    b.bild(typ_plakette(0)); // 8335 keeper
+    b.bild(fitness(3));      // 8336
+    b.bild(fitness(4));      // 8337
+    b.bild(fitness(0));      // 8338
+    b.bild(fitness(1));      // 8339
+    b.bild(fitness(2));      // 8340
 }
 
 constexpr int POKALE = 40;
@@ -201,6 +215,8 @@ void vosk_res(Bau& b)
 
 void brann_res(Bau& b)
 {
+    b.luecke_bis(10);
+    for (int i = 0; i < 4; ++i) b.bild(status_zeichen(i)); // 24010..24013: red, yellow-red, yellow, injured
     b.luecke_bis(88);
     b.bild(stern(Sternart::voll, STERN_9));        // 24088
     b.bild(stern(Sternart::halb, STERN_9));        // 24089
@@ -216,6 +232,17 @@ void brann_res(Bau& b)
 
 void pavo_res(Bau& b)
 {
+    b.bild(karte());                                              // 28000
+    b.bild(karte_attributleiste());                               // 28001
+    b.luecke_bis(4);
+    b.bild(karten_knopf(Kartenknopf::links, false));              // 28004
+    b.bild(karten_knopf(Kartenknopf::rechts, false));             // 28005
+    b.bild(karten_knopf(Kartenknopf::links, true));               // 28006
+    b.bild(karten_knopf(Kartenknopf::rechts, true));              // 28007
+    b.bild(karten_knopf(Kartenknopf::talente, true));             // 28008
+    b.bild(karten_knopf(Kartenknopf::talente, false));            // 28009
+    b.bild(karten_knopf(Kartenknopf::schliessen, false));         // 28010
+    b.bild(karten_knopf(Kartenknopf::schliessen, true));          // 28011
     b.luecke_bis(12);
     b.bild(stern(Sternart::voll, STERN_50));        // 28012
     b.bild(stern(Sternart::halb, STERN_50));        // 28013
@@ -223,6 +250,32 @@ void pavo_res(Bau& b)
     b.bild(stern(Sternart::halb_abzug, STERN_50));  // 28015
     b.bild(stern(Sternart::abzug, STERN_50));       // 28016
     b.bild(stern(Sternart::grenze, STERN_50));      // 28017
+    b.bild(aktiv_marke());                          // 28018
+    b.luecke_bis(62);
+    b.bild(karten_knopf(Kartenknopf::rechts, false, true)); // 28062
+    b.bild(karten_knopf(Kartenknopf::links, false, true));  // 28063
+    b.luecke_bis(300);
+    b.bild(popup_kopf());                           // 28300
+    b.bild(popup_zeile(true, false));               // 28301
+    b.luecke_bis(303);
+    b.bild(popup_zeile(false, false));              // 28303
+    b.bild(popup_zeile(false, true));               // 28304
+    b.bild(popup_zeile(true, true));                // 28305
+    b.bild(popup_leer());                           // 28306
+    b.bild(popup_marke(false));                     // 28307
+    b.bild(popup_marke(true));                      // 28308
+    b.luecke_bis(310);
+    b.bild(popup_decke());                          // 28310
+    b.bild(popup_knopf(Popupknopf::schliessen, false)); // 28311
+    b.bild(popup_knopf(Popupknopf::schliessen, true));  // 28312
+    b.bild(popup_knopf(Popupknopf::zurueck, true));     // 28313
+    b.bild(popup_knopf(Popupknopf::zurueck, false));    // 28314
+    b.bild(popup_knopf(Popupknopf::vor, true));         // 28315
+    b.bild(popup_knopf(Popupknopf::vor, false));        // 28316
+    b.bild(popup_typ(2));                           // 28317 midfielder
+    b.bild(popup_typ(3));                           // 28318 forward
+    b.bild(popup_typ(1));                           // 28319 defender
+    b.bild(popup_typ(0));                           // 28320 keeper
     b.luecke_bis(346);
     b.bild(hintergrund(3)); // 28346
     b.bild(hintergrund(4)); // 28347

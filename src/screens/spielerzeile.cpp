@@ -1,0 +1,289 @@
+#include "screens/spielerzeile.h"
+
+#include "club/attribut.h"
+#include "club/bank.h"
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "gfx/blit.h"
+#include "gfx/font_printf.h"
+#include "gfx/gfx.h"
+#include "gfx/rastport.h"
+#include "match/spieltag.h"
+#include "menu/menue_bildcache.h"
+#include "menu/texte.h"
+#include "platform/msg.h"
+#include "platform/util.h"
+#include "platform/w32_memory.h"
+#include "screens/transfer.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+constexpr int WEISS = 65535;
+constexpr int MAX_WETTBEWERBE = 256;
+
+Spielerzeile_Bild_Fn bild_beobachter = nullptr;
+Spielerzeile_Text_Fn text_beobachter = nullptr;
+
+// Entries of the line-up screen's texts that every player tooltip uses.
+enum {
+    E1_TORE = 29,
+    E1_VORLAGEN = 30,
+    E1_LERNT = 32,
+    E1_ERLOES = 37,
+    E1_MARKTWERT = 38,
+    E1_GESPERRT_FUER = 39,
+    E1_GELBROT = 40,
+    E1_GELB = 41,
+    E1_SPIEL = 42,
+    E1_SPIELE = 43,
+    E1_VERLETZT = 44,
+    E1_VERLETZT_NOCH = 45,
+    E1_ZWEIKAMPF = 46,
+    E1_GEHALT = 47,
+};
+
+const char* e1(int n)
+{
+    const char* t = Screen_Texte[TEXT_EINSETZEN_1_SCREEN][n];
+    return t ? t : "";
+}
+
+bool gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
+
+} // namespace
+
+int Spielerzeile_Typ(int spieler)
+{
+    if (!gueltig(spieler)) return 2;
+    const int art = Spieler_Wert(SP_ART, spieler, 0, READ);
+    return art >= 0 && art < SPIELERZEILE_TYPEN ? art : 2;
+}
+
+int Spielerzeile_Typ_Farbe(int spieler) { return SPIELERZEILE_TYP_FARBE[Spielerzeile_Typ(spieler)]; }
+
+const char* Spielerzeile_Typ_Kurzname(int spieler)
+{
+    return Spieler_Text(SPIELER_TEXT_TYP_KURZ + Spielerzeile_Typ(spieler));
+}
+
+int Spielerzeile_Typ_Bild(int spieler, Spielerzeile_Typbilder familie)
+{
+    static constexpr int BILDER[5][SPIELERZEILE_TYPEN] = {
+        {24039, 24037, 24036, 24038},
+        {24057, 24055, 24054, 24056},
+        {24065, 24063, 24062, 24064},
+        {8335, 8333, 8332, 8334},
+        {28320, 28319, 28317, 28318},
+    };
+    return BILDER[familie][Spielerzeile_Typ(spieler)];
+}
+
+int Spielerzeile_Fitness_Bild(int spieler, Spielerzeile_Fitnessbilder familie)
+{
+    static constexpr int BILDER[2][5] = {{24043, 24044, 24045, 24042, 24046}, {8338, 8339, 8340, 8336, 8337}};
+    const int halb = gueltig(spieler) ? Spieler_Get_Halbe_Erschoepfung(spieler) : 0;
+    return halb >= 0 && halb <= 4 ? BILDER[familie][halb] : -1;
+}
+
+void Spielerzeile_Bild(int bild, int x, int y, bool plain)
+{
+    if (bild_beobachter) bild_beobachter(bild, x, y);
+    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
+    if (!rp || !Screen_Rastport) return;
+    Blit_Draw(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y, Blit_Preset[plain ? 0 : 1]);
+}
+
+void Spielerzeile_Bild_Durchscheinend(int bild, int x, int y, int stufe)
+{
+    if (bild_beobachter) bild_beobachter(bild, x, y);
+    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
+    if (!rp || !Screen_Rastport) return;
+    Gfx_Blit_Transparent(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y, stufe);
+}
+
+void Spielerzeile_Text(int font, int x, int y, const char* format, ...)
+{
+    char text[FONT_PRINTF_PUFFER];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (text_beobachter) text_beobachter(font, x, y, text);
+    if (Screen_Rastport) Font_Markup_Ausgabe(Screen_Rastport, Util_Get_Font(font), WEISS, text, x, y);
+}
+
+void Spielerzeile_Aktive_Attribute(int spieler, int x, int y, int abstand, bool ausgewaehlt)
+{
+    if (!gueltig(spieler)) return;
+    int aktive[3] = {-1, -1, -1};
+    Attribute_Get_Attribute(spieler, aktive, 3, 0);
+    for (int k = 0; k < 3; ++k)
+        if (aktive[k] >= 0)
+            Spielerzeile_Bild((ausgewaehlt ? ATTRIBUTBILD_KLEIN_AN : ATTRIBUTBILD_KLEIN) + aktive[k], x + abstand * k, y);
+}
+
+void Spielerzeile_Sterne(int spieler, int x, int y, int abzug, bool ausgewaehlt)
+{
+    if (!gueltig(spieler)) return;
+    constexpr int SCHRITT = 15;
+    const int umriss = ausgewaehlt ? 8326 : 8327;
+    const int staerke = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
+    const int maximum = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, spieler, 0, READ);
+    for (int k = 0; k < maximum / 2; ++k) Spielerzeile_Bild(umriss, x + SCHRITT * k, y);
+    const int rest = staerke - abzug;
+    for (int k = 0; k < staerke / 2; ++k) {
+        int bild = 8324;
+        if (abzug > 0) {
+            if (k < rest / 2)
+                bild = 8324;
+            else if (k == rest / 2 && rest > 0 && rest % 2 != 0)
+                bild = 8330;
+            else
+                bild = 8329;
+        }
+        Spielerzeile_Bild(bild, x + SCHRITT * k, y);
+    }
+    if (staerke % 2 != 0) {
+        const int px = x + SCHRITT * (staerke / 2);
+        Spielerzeile_Bild(umriss, px, y);
+        Spielerzeile_Bild(abzug > 0 ? 8328 : 8325, px, y);
+    }
+}
+
+int Spielerzeile_Spieler_Auf_Platz(int team, int platz)
+{
+    int anzahl = 0;
+    const int32_t* liste = team >= 0 ? Team_Spielerliste(team, &anzahl) : nullptr;
+    for (int i = 0; liste && i < anzahl && i < MAX_SPIELER_PRO_TEAM; ++i)
+        if (gueltig(liste[i]) && Spieler_Wert(SP_AUFSTELLUNGSPLATZ, liste[i], 0, READ) == platz) return liste[i];
+    return -1;
+}
+
+int Spielerzeile_Platz_Weiter(int platz, int schritt, bool eigener_club)
+{
+    constexpr int N = MAX_SPIELER_PRO_TEAM;
+    if (eigener_club) return ((platz + schritt) % N + N) % N;
+    static constexpr int REIHE[N] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18, 19, 11, 12, 13, 14, 15, 16};
+    int i = 0;
+    while (i < N && REIHE[i] != platz) ++i;
+    if (i == N) return platz;
+    return REIHE[((i + schritt) % N + N) % N];
+}
+
+int Spielerzeile_Zweikampf_Prozent(int spieler)
+{
+    if (!gueltig(spieler)) return 0;
+    const int zweikaempfe = Spieler_Wert(SP_ZWEIKAEMPFE, spieler, 0, READ);
+    if (zweikaempfe <= 0) return 0;
+    // Multiplied before the division: a hundred duels and more would round the rate to nothing.
+    const long long gewonnen = Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, spieler, 0, READ);
+    return static_cast<int>(gewonnen * 100 / zweikaempfe);
+}
+
+int Spielerzeile_Aktueller_Wettbewerb(int team)
+{
+    if (team < 0) return -1;
+    int wettbewerb = -1;
+    Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, &wettbewerb);
+    if (wettbewerb == -1 && team == Team_Globale.aktives_team) wettbewerb = Team_Globale.wettbewerb;
+    return wettbewerb;
+}
+
+Spielerzeile_Sperre Spielerzeile_Sperre_Lesen(int spieler, int wettbewerb)
+{
+    Spielerzeile_Sperre s;
+    if (!gueltig(spieler)) return s;
+    const int zaehler = Spiele_Get_Wettbewerb_Ereignis(wettbewerb, 8, -1, spieler, -1, -1);
+    if (zaehler <= 0) return s;
+    for (int bit : {0x20, 0x40, 0x80})
+        if (zaehler & bit) s.bit = bit;
+    s.spiele = zaehler & ~s.bit;
+    return s;
+}
+
+int Spielerzeile_Saisonwert(int spieler, int art, int* puffer)
+{
+    if (!gueltig(spieler)) return 0;
+    int* tabelle = puffer;
+    if (!tabelle) {
+        tabelle = static_cast<int*>(W32_Memory_H_Alloc_Fill(sizeof(int) * static_cast<size_t>(Spieler_Anzahl),
+                                                            "Spielerzeile_Saisonwert", 0));
+        if (!tabelle) return 0;
+    } else {
+        Util_Fill_Int(tabelle, 0, Spieler_Anzahl);
+    }
+    int wettbewerbe[MAX_WETTBEWERBE];
+    int n = Wettbewerb_Wettbewerbe_Von_Land(-1, wettbewerbe, 0);
+    if (n < 0) n = 0;
+    if (n > MAX_WETTBEWERBE) n = MAX_WETTBEWERBE;
+    Spiele_Get_Statistik(1, 0, 0, 0, wettbewerbe, n, &art, 1, -1, -1, -1, -1, tabelle, 0);
+    const int wert = tabelle[spieler];
+    if (!puffer) W32_Memory_H_Free(tabelle);
+    return wert;
+}
+
+const char* Spielerzeile_Tooltip(int spieler, int team, int tab, int was)
+{
+    if (!gueltig(spieler)) return "";
+    const char* text = Msg_Format("%s", Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME_LAND, spieler, nullptr, READ)));
+    const uint32_t status = static_cast<uint32_t>(Spieler_Wert(SP_STATUS, spieler, 0, READ));
+    if (status & SP_STATUS_VERLETZT) {
+        const int wochen = Spieler_Wert(SP_VERLETZT_WOCHEN, spieler, 0, READ);
+        text = Msg_Format("%s %s %s%s %d %s", text, e1(E1_VERLETZT),
+                          Spieler_Get_Verletzungsname(Spieler_Wert(SP_VERLETZUNG, spieler, 0, READ)), e1(E1_VERLETZT_NOCH),
+                          wochen, e1(wochen == 1 ? E1_SPIEL : E1_SPIELE));
+    } else if (status & (SP_STATUS_NICHT_VERFUEGBAR & ~SP_STATUS_VERLETZT)) {
+        const int z = Spiele_Get_Wettbewerb_Ereignis(Spielerzeile_Aktueller_Wettbewerb(team), 8, -1, spieler, -1, -1);
+        if (z > 0 && (z & 0x80))
+            text = Msg_Format("%s %s %d %s", text, e1(E1_GESPERRT_FUER), z & 0x7F,
+                              e1((z & 0x7F) == 1 ? E1_SPIEL : E1_SPIELE));
+        else if (z > 0 && (z & 0x40))
+            text = Msg_Format("%s %s", text, e1(E1_GELBROT));
+        else if (z > 0 && (z & 0x20))
+            text = Msg_Format("%s %s", text, e1(E1_GELB));
+    }
+
+    // The lines, each with its label and the value at the tab stop.
+    char zahl_format[32], text_format[40];
+    std::snprintf(zahl_format, sizeof zahl_format, "%%s^l%%s^tl%04d%%d", tab);
+    std::snprintf(text_format, sizeof text_format, "%%s^l%%s^tl%04d^fb0009%%s^fe", tab);
+    char prozent_format[40], name_format[32];
+    std::snprintf(prozent_format, sizeof prozent_format, "%%s^l%%s^tl%04d%%d%%%%", tab);
+    std::snprintf(name_format, sizeof name_format, "%%s^l%%s^tl%04d%%s", tab);
+
+    const int tore = Spielerzeile_Saisonwert(spieler, 4, nullptr);
+    const int vorlagen = Spielerzeile_Saisonwert(spieler, static_cast<int>(0x80000004u), nullptr);
+    const int zweikaempfe = Spieler_Wert(SP_ZWEIKAEMPFE, spieler, 0, READ);
+    const int erloes = (was & SPIELERZEILE_TIP_ERLOES) ? Transfer_Screen_Verkaufserloes(spieler) : 0;
+    const int marktwert = (was & SPIELERZEILE_TIP_GELD) ? Spieler_Get_Marktwert(spieler) : 0;
+    const int gehalt = (was & SPIELERZEILE_TIP_GELD) ? Spieler_Get_Gehalt(spieler) : 0;
+    const int lernt = (was & SPIELERZEILE_TIP_LERNEN) ? Attribute_Get_Lernattribut(spieler) : -1;
+    const bool zeilen = tore || vorlagen || zweikaempfe || (was & SPIELERZEILE_TIP_ERLOES) || marktwert || gehalt ||
+                        lernt >= 0;
+    if (zeilen) text = Msg_Format("%s^l", text);
+    // The formats are built here from the tab stop; the screen texts only fill them.
+    if (tore) text = Msg_Format(zahl_format, text, e1(E1_TORE), tore);
+    if (vorlagen) text = Msg_Format(zahl_format, text, e1(E1_VORLAGEN), vorlagen);
+    if (zweikaempfe) text = Msg_Format(prozent_format, text, e1(E1_ZWEIKAMPF), Spielerzeile_Zweikampf_Prozent(spieler));
+    if (was & SPIELERZEILE_TIP_ERLOES)
+        text = Msg_Format(text_format, text, e1(E1_ERLOES), Bank_Geld_Zu_Text(static_cast<float>(erloes), team, -1));
+    if (marktwert)
+        text = Msg_Format(text_format, text, e1(E1_MARKTWERT), Bank_Geld_Zu_Text(static_cast<float>(marktwert), team, -1));
+    if (gehalt) text = Msg_Format(text_format, text, e1(E1_GEHALT), Bank_Geld_Zu_Text(static_cast<float>(gehalt), team, -1));
+    if (lernt >= 0) text = Msg_Format(name_format, text, e1(E1_LERNT), Attribut_Definition[lernt].name);
+    return text;
+}
+
+void Spielerzeile_Beobachter_Setzen(Spielerzeile_Bild_Fn bild, Spielerzeile_Text_Fn text)
+{
+    bild_beobachter = bild;
+    text_beobachter = text;
+}

@@ -1,0 +1,125 @@
+// The pieces every player list shares: the duel rate, the browse orders of the card and
+// the attribute panels, the row stars with a position's deduction and the row tooltip.
+#include "screen_welt.h"
+
+#include "screens/attribut_fenster.h"
+#include "screens/attribut_popup.h"
+
+#include <vector>
+
+using namespace screen_test;
+
+namespace {
+
+using Spielerzeile = Screen_Welt;
+
+TEST_F(Spielerzeile, TheDuelRateMultipliesBeforeItDivides)
+{
+    struct Fall {
+        int zweikaempfe, gewonnen, prozent;
+    };
+    // Dividing first gave 0 % from a hundred duels on and 45 % for 15 of 30.
+    const Fall faelle[] = {{0, 0, 0},      {30, 15, 50},   {15, 7, 46},   {3, 2, 66},     {101, 100, 99},
+                           {150, 120, 80}, {200, 1, 0},    {250, 250, 100}, {10000, 9999, 99}};
+    const int p = spieler(1, 3);
+    for (const Fall& f : faelle) {
+        Spieler_Wert(SP_ZWEIKAEMPFE, p, f.zweikaempfe, WRITE);
+        Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, f.gewonnen, WRITE);
+        EXPECT_EQ(Spielerzeile_Zweikampf_Prozent(p), f.prozent) << f.gewonnen << " of " << f.zweikaempfe;
+    }
+}
+
+TEST_F(Spielerzeile, BrowseOrdersOfTheCardThePopUpAndTheWindow)
+{
+    // Own club: round the slots in both directions.
+    EXPECT_EQ(Spielerzeile_Platz_Weiter(19, 1, true), 0);
+    EXPECT_EQ(Spielerzeile_Platz_Weiter(0, -1, true), 19);
+    EXPECT_EQ(Spielerzeile_Platz_Weiter(7, 1, true), 8);
+    // Another club: the eleven, the reserves, the bench, and round.
+    std::vector<int> weg;
+    for (int s = 0, i = 0; i < 21; ++i, s = Spielerzeile_Platz_Weiter(s, 1, false)) weg.push_back(s);
+    EXPECT_EQ(weg, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18, 19, 11, 12, 13, 14, 15, 16, 0}));
+    for (int s = 0; s < 20; ++s) EXPECT_EQ(Spielerzeile_Platz_Weiter(Spielerzeile_Platz_Weiter(s, 1, false), -1, false), s);
+
+    // The pop-up's forward button goes back through another club's order.
+    struct Schritt {
+        int platz, richtung, erwartet;
+    };
+    for (Schritt s : {Schritt{0, 1, 16}, {11, 1, 19}, {17, 1, 10}, {5, 1, 4}, {10, -1, 17}, {16, -1, 0}, {19, -1, 11},
+                      {5, -1, 6}})
+        EXPECT_EQ(Attribut_Popup_Platz_Weiter(s.platz, s.richtung, false), s.erwartet) << s.platz << " " << s.richtung;
+    EXPECT_EQ(Attribut_Popup_Platz_Weiter(19, 1, true), 0);
+    EXPECT_EQ(Attribut_Popup_Platz_Weiter(0, -1, true), 19);
+
+    // The window does not wrap for the own club, and stops at 17 and 10 for another.
+    struct Fenster_Schritt {
+        int platz, richtung;
+        bool eigener;
+        int erwartet;
+    };
+    for (Fenster_Schritt s : {Fenster_Schritt{19, 1, true, 20}, {20, 1, true, 20}, {0, -1, true, 0}, {4, -1, true, 3},
+                              {0, 1, false, 16}, {11, 1, false, 19}, {17, 1, false, 17}, {19, -1, false, 11},
+                              {16, -1, false, 0}, {10, -1, false, 10}, {3, -1, false, 4}})
+        EXPECT_EQ(Attribut_Fenster_Platz_Weiter(s.platz, s.richtung, s.eigener), s.erwartet) << s.platz << " " << s.richtung;
+}
+
+TEST_F(Spielerzeile, RowStarsShowWhatThePositionCosts)
+{
+    struct Fall {
+        int staerke, maximum, abzug;
+        bool ausgewaehlt;
+        std::vector<int> erwartet;  // the pictures in the order drawn
+    };
+    const Fall faelle[] = {
+        {5, 6, 0, false, {8327, 8327, 8327, 8324, 8324, 8327, 8325}},
+        {7, 10, 3, false, {8327, 8327, 8327, 8327, 8327, 8324, 8324, 8329, 8327, 8328}},
+        {8, 8, 3, true, {8326, 8326, 8326, 8326, 8324, 8324, 8330, 8329}},
+        {4, 4, 4, false, {8327, 8327, 8329, 8329}},
+    };
+    const int p = spieler(1, 0);
+    for (const Fall& f : faelle) {
+        Spieler_Wert(SP_HALBSTERN_STAERKE, p, f.staerke, WRITE);
+        Spieler_Struktur_Array[p].max_staerke = static_cast<int16_t>(f.maximum * 1000);
+        ASSERT_EQ(Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ), f.maximum);
+        bilder.clear();
+        Spielerzeile_Sterne(p, 100, 50, f.abzug, f.ausgewaehlt);
+        std::vector<int> gesehen;
+        for (const Gezeichnet& g : bilder) gesehen.push_back(g.bild);
+        EXPECT_EQ(gesehen, f.erwartet) << f.staerke << "/" << f.abzug;
+        // Stars step by 15 pixels from the row's x.
+        for (const Gezeichnet& g : bilder) EXPECT_EQ((g.x - 100) % 15, 0);
+    }
+}
+
+TEST_F(Spielerzeile, TheTooltipTellsInjurySuspensionAndTheSeason)
+{
+    const int p = spieler(1, 2);
+    const auto e1 = [](int n) { return shell_test::Texte_Guard::name(TEXT_EINSETZEN_1_SCREEN, n); };
+
+    Spieler_Struktur_Array[p].status = SP_STATUS_VERLETZT;
+    Spieler_Struktur_Array[p].verletzung = 3;
+    Spieler_Struktur_Array[p].verletzt_wochen = 1;
+    std::string t = Spielerzeile_Tooltip(p, 1, 116, SPIELERZEILE_TIP_LERNEN);
+    EXPECT_NE(t.find(e1(44)), std::string::npos) << t;
+    EXPECT_NE(t.find(e1(45) + " 1 " + e1(42)), std::string::npos) << t;
+    EXPECT_EQ(t.find("^l"), std::string::npos) << "no lines without anything to tell: " << t;
+
+    // A red-card ban in the club's competition: the matches it still lasts.
+    Spieler_Struktur_Array[p].status = 0x200;
+    sperre = 0x82;
+    t = Spielerzeile_Tooltip(p, 1, 116, 0);
+    EXPECT_NE(t.find(e1(39) + " 2 " + e1(43)), std::string::npos) << t;
+    sperre = 0x41;
+    EXPECT_NE(std::string(Spielerzeile_Tooltip(p, 1, 116, 0)).find(e1(40)), std::string::npos);
+
+    // The duel rate at the tab stop, and the attribute being learned.
+    Spieler_Struktur_Array[p].status = 0;
+    Spieler_Wert(SP_ZWEIKAEMPFE, p, 150, WRITE);
+    Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, 120, WRITE);
+    setze(p, 4, 50);
+    t = Spielerzeile_Tooltip(p, 1, 97, SPIELERZEILE_TIP_LERNEN);
+    EXPECT_NE(t.find("^l^l" + e1(46) + "^tl009780%"), std::string::npos) << t;
+    EXPECT_NE(t.find("^l" + e1(32) + "^tl0097Attr4"), std::string::npos) << t;
+}
+
+} // namespace

@@ -20,19 +20,6 @@ constexpr float PI = 3.14159265358979f;
 constexpr Farbe TYP_FARBE[4] = {rgb(248, 248, 248), rgb(72, 200, 152), rgb(206, 224, 56), rgb(192, 112, 56)};
 constexpr Farbe TYP_PLATTE[4] = {rgb(78, 86, 102), rgb(26, 104, 78), rgb(112, 118, 24), rgb(128, 54, 30)};
 
-void tafel(Leinwand& l, float x0, float y0, float x1, float y1, float r, Farbe oben, Farbe unten)
-{
-    l.rundrechteck(x0, y0, x1, y1, r, rgb(6, 10, 16));
-    l.rundrechteck(x0 + 1, y0 + 1, x1 - 1, y1 - 1, r - 1, senkrecht(oben, unten, y0, y1));
-    l.form(
-        [=](float x, float y) {
-            float a = sd_rundrechteck(x, y, x0 + 1, y0 + 1, x1 - 1, y1 - 1, r - 1);
-            float b = sd_rundrechteck(x, y, x0 + 2, y0 + 2.2f, x1 - 2, y1 - 1, r - 2);
-            return std::max(a, -b);
-        },
-        mit_alpha(kante_hell, 0.55f), x0, y0, x1, y1);
-}
-
 // ---- the attribute symbols: drawn into the square (x0, y0, s) ---------------------
 
 enum class Symbol {

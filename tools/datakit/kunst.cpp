@@ -11,8 +11,8 @@ namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-// The panel look shared by dialogs and drop-downs: a dark body, a light inner
-// edge at the top, a dark outer border.
+} // namespace
+
 void tafel(Leinwand& l, float x0, float y0, float x1, float y1, float r, Farbe oben, Farbe unten)
 {
     l.rundrechteck(x0, y0, x1, y1, r, rgb(6, 10, 16));
@@ -25,8 +25,6 @@ void tafel(Leinwand& l, float x0, float y0, float x1, float y1, float r, Farbe o
         },
         mit_alpha(kante_hell, 0.55f), x0, y0, x1, y1);
 }
-
-} // namespace
 
 Leinwand knopf(int w, int h, Knopfzustand z, Farbe basis, float radius)
 {

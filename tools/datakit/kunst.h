@@ -21,6 +21,10 @@ constexpr Farbe weiss = rgb(240, 243, 246);
 
 enum class Knopfzustand { normal, gedrueckt, gesperrt };
 
+// The panel look shared by dialogs, drop-downs, the card and the pop-up: a dark body
+// in a vertical gradient, a light inner edge at the top, a dark outer border.
+void tafel(Leinwand& l, float x0, float y0, float x1, float y1, float r, Farbe oben, Farbe unten);
+
 // A bevelled button in the base colour; pressed buttons are darker and lit from below.
 Leinwand knopf(int w, int h, Knopfzustand z, Farbe basis, float radius = 5);
 

@@ -44,11 +44,13 @@ Zustand z;
 Screen_Icon icons[POPUP_ZEILEN + 7];
 bool gebaut = false;
 
+void bauen();
+
+// The table is built before the first look-up; every number asked for is in it.
 Screen_Icon& icon(int nummer)
 {
-    for (Screen_Icon& i : icons)
-        if (i.nummer == nummer) return i;
-    return icons[0];
+    bauen();
+    return *Menue_Icon_In_Liste_Suchen(icons, nummer);
 }
 Screen_Icon& zeile(int k) { return icons[1 + k]; }  // k = 0..19
 

@@ -63,11 +63,13 @@ Icon_Text_Eintrag texte[TEXTE];
 Icon_Text_Eintrag schliessen_text;
 bool gebaut = false;
 
+void bauen();
+
+// The table is built before the first look-up; every number asked for is in it.
 Screen_Icon& icon(int nummer)
 {
-    for (Screen_Icon& i : icons)
-        if (i.nummer == nummer) return i;
-    return icons[0];
+    bauen();
+    return *Menue_Icon_In_Liste_Suchen(icons, nummer);
 }
 
 const char* text(int n)

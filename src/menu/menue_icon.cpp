@@ -35,6 +35,9 @@ void slot_leeren(int p, int s)
     r.slot[p][s] = nullptr;
     r.frei[p] = static_cast<int16_t>(s);
     if (icon->bild == -1 && !(icon->flags & ICON_FLAG_BILDNAME)) Menue_Einzel_Icon_Speicher_Befreien(icon);
+    // The record is the screen's: once off the screen it may be gone, so nothing keeps
+    // its address (freeing the bitmaps walks the registrations).
+    if (r.nach_nummer[icon->nummer] == icon) r.nach_nummer[icon->nummer] = nullptr;
     if (Menue_Get_Maus_Icon() == icon) {
         Menue_Mouse_Not_Over_Info(icon, Menue_Get_Drag_Icon(), 1, MENUE_EVENT_MAUS_RAUS);
         Menue_Eingabe_Icon_Vergessen(icon);
@@ -150,6 +153,8 @@ void Menue_Screen_Icon_Loeschen(int nummer, Screen_Icon* icon)
             return;
         }
         icon = r.nach_nummer[nummer];
+        // A number that is not on the screen has nothing to remove.
+        if (!icon && !r.auf_screen[nummer]) return;
     }
     if (!icon) {
         Msg_Debug("Menue_Screen_Icon_Loeschen: s_icon=NULL!");

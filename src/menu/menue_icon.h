@@ -148,6 +148,8 @@ void Menue_Zaehler_Erhoehen();
 void Menue_Bitmaps_Befreien(int bilder_behalten);
 void Menue_Einzel_Icon_Speicher_Befreien(Screen_Icon* icon);
 int Menue_Screen_Icon_Ist_Vorhanden(int nummer);
+// The record on the screen under the number (or registered for it); NULL once its icon
+// has been taken off the screen.
 Screen_Icon* Menue_Screen_Icon_Aus_Nummer(int nummer);
 void Menue_Hintergrund_Setzen(int bild);
 void Menue_Rechtsklick_Icon_Setzen(int nummer);

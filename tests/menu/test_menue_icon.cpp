@@ -4,6 +4,8 @@
 
 #include "platform/io.h"
 
+#include <memory>
+
 using namespace menu_test;
 
 using Icon_Test = Menu_Fixture;
@@ -40,8 +42,8 @@ TEST_F(Icon_Test, TableAddedTwiceAddsNothingAndAnotherRecordOfTheSameNumberIsRep
 
     Menue_Screen_Icon_Liste_Loeschen(tabelle);
     for (int n : {10, 11, 12}) EXPECT_EQ(Menue_Screen_Icon_Ist_Vorhanden(n), 0);
-    // The per-number registration stays after the removal.
-    EXPECT_EQ(Menue_Screen_Icon_Aus_Nummer(12), &tabelle[2]);
+    // Off the screen, the records are forgotten: the table may go now.
+    for (int n : {10, 11, 12}) EXPECT_EQ(Menue_Screen_Icon_Aus_Nummer(n), nullptr);
     // Removing what is not on the screen changes nothing and says nothing.
     capture.log().clear();
     Menue_Screen_Icon_Loeschen(12, nullptr);
@@ -134,6 +136,30 @@ TEST_F(Icon_Test, GeneratedBitmapIsFreedWithItsIcon)
     ASSERT_NE(i->bitmap_oder_name.bitmap, nullptr);
     Menue_Screen_Icon_Loeschen(-1, i);
     EXPECT_EQ(i->bitmap_oder_name.bitmap, nullptr);
+}
+
+TEST_F(Icon_Test, ARecordOffTheScreenMayGoBeforeTheBitmapsAreFreed)
+{
+    // A screen whose icon records live on the heap: they go once their icons are off
+    // the screen, and freeing the bitmaps afterwards must not reach for them.
+    auto satz = std::make_unique<Screen_Icon[]>(3);
+    satz[0] = knopf(42, 10, 10);
+    satz[1] = knopf(43, 40, 10);
+    satz[2] = Screen_Icon{};
+    satz[2].nummer = -1;
+    Menue_Screen_Icon_Liste_Hinzufuegen(satz.get());
+    ASSERT_EQ(Menue_Screen_Icon_Aus_Nummer(42), &satz[0]);
+    Menue_Screen_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
+    EXPECT_EQ(Menue_Screen_Icon_Aus_Nummer(42), nullptr);
+    EXPECT_EQ(Menue_Screen_Icon_Aus_Nummer(43), nullptr);
+    satz.reset();
+    Menue_Bitmaps_Befreien(1);
+    // Another record may take the number; removing a number not on the screen is quiet.
+    Screen_Icon* spaeter = dazu(knopf(42, 70, 10));
+    EXPECT_EQ(Menue_Screen_Icon_Aus_Nummer(42), spaeter);
+    capture.log().clear();
+    Menue_Screen_Icon_Loeschen(43, nullptr);
+    EXPECT_TRUE(capture.log().empty());
 }
 
 namespace {

@@ -42,10 +42,58 @@ Puls_Slot puls[GFX_PULS_SLOTS];
 struct Cache_Slot {
     Rastport* rp = nullptr;
     int groesse = -1, quelle = -1, ziel = -1;
+    uint64_t inhalt = 0;
 };
 Cache_Slot cache[GFX_TEXTCACHE_SLOTS];
 
 int schluessel(int a, int b) { return a + 2000 * b; }
+
+// A fingerprint of everything an effect's pixels depend on: what is drawn (the text
+// with its font and colour, the picture's pixels, the crest) and the pixels it is drawn
+// over. A cached area comes back only for the same thing over the same background, so
+// a number that changes in place, a colour that changes with it, or a neighbour that
+// moved away since the area was kept can never bring back a stale picture.
+struct Abdruck {
+    uint64_t h = 1469598103934665603ull;
+
+    void wort(uint64_t w)
+    {
+        h ^= w;
+        h *= 1099511628211ull;
+        h ^= h >> 29;
+    }
+    void text(const char* t)
+    {
+        for (; *t; ++t) wort(static_cast<unsigned char>(*t));
+        wort(0x100);
+    }
+    // The pixels of the area that lie on the rastport, four at a time.
+    void flaeche(const Rastport* rp, int x, int y, int w, int hoehe)
+    {
+        if (!rp || !rp->bitmap || !rp->bitmap->pixels || (rp->bitmap->depth != 15 && rp->bitmap->depth != 16)) {
+            wort(0xDEAD);
+            return;
+        }
+        const int bw = rp->bitmap->width, bh = rp->bitmap->height;
+        const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+        const int x1 = std::min(x + w, bw), y1 = std::min(y + hoehe, bh);
+        wort(static_cast<uint64_t>(static_cast<uint32_t>(x0)) << 32 | static_cast<uint32_t>(x1));
+        wort(static_cast<uint64_t>(static_cast<uint32_t>(y0)) << 32 | static_cast<uint32_t>(y1));
+        const auto* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
+        for (int yy = y0; yy < y1; ++yy) {
+            const uint16_t* zeile = px + static_cast<size_t>(yy) * bw;
+            int xx = x0;
+            for (; xx + 4 <= x1; xx += 4) {
+                uint64_t vier;
+                std::memcpy(&vier, zeile + xx, sizeof vier);
+                wort(vier);
+            }
+            for (; xx < x1; ++xx) wort(zeile[xx]);
+        }
+    }
+    // Never 0, which is the key of areas stored without one.
+    uint64_t wert() const { return h ? h : 1; }
+};
 
 // ---- shadow kernels in percent ---------------------------------------------------
 
@@ -308,7 +356,12 @@ void Gfx_Schatten_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastpor
     quelle_begrenzen(bild, sx, sy, &w, &h);
     if (w < 1 || h < 1) return;
 
-    if (Rastport* treffer = Gfx_Textcache_Suchen(sx, sy, w + e, h + e, x, y)) {
+    Abdruck abdruck;
+    abdruck.wort(static_cast<uint64_t>(ki));
+    abdruck.flaeche(bild, sx, sy, w, h);
+    abdruck.flaeche(target, x, y, w + e, h + e);
+    const uint64_t inhalt = abdruck.wert();
+    if (Rastport* treffer = Gfx_Textcache_Suchen(sx, sy, w + e, h + e, x, y, inhalt)) {
         Blit_Draw(treffer, 0, 0, w + e, h + e, target, x, y, Blit_Preset[0]);
         return;
     }
@@ -323,7 +376,7 @@ void Gfx_Schatten_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastpor
             else if (fk != 100 && *d)
                 *d = abdunkeln(*d, tiefe, fk);
         }
-    Gfx_Textcache_Einfuegen(target, sx, sy, w + e, h + e, x, y);
+    Gfx_Textcache_Einfuegen(target, sx, sy, w + e, h + e, x, y, inhalt);
 }
 
 // ---- shadow text -----------------------------------------------------------------
@@ -350,8 +403,15 @@ int Gfx_Text_Schatten_Printf(Rastport* target, FONT* font, const char* format, i
     const int w = Font_Text_Breite(font, text) + 10;
     const int h = sh + 5;
 
+    Abdruck abdruck;
+    abdruck.text(text);
+    abdruck.wort(reinterpret_cast<uintptr_t>(font));
+    abdruck.wort(farbe);
+    abdruck.wort(static_cast<uint64_t>(static_cast<uint32_t>(font->ascent)) << 32 | static_cast<uint32_t>(sh));
+    abdruck.flaeche(target, x, oben, w, h);
+    const uint64_t inhalt = abdruck.wert();
     if (!ohne_cache) {
-        if (Rastport* treffer = Gfx_Textcache_Suchen(0, 0, w, h, x, oben)) {
+        if (Rastport* treffer = Gfx_Textcache_Suchen(0, 0, w, h, x, oben, inhalt)) {
             Blit_Draw(treffer, 0, 0, w, h, target, x, oben, Blit_Preset[0]);
             return 1;
         }
@@ -381,27 +441,27 @@ int Gfx_Text_Schatten_Printf(Rastport* target, FONT* font, const char* format, i
 
     Rastport_Befreien(hinten);
     Rastport_Befreien(schrift);
-    Gfx_Textcache_Einfuegen(target, 0, 0, w, h, x, oben);
+    Gfx_Textcache_Einfuegen(target, 0, 0, w, h, x, oben, inhalt);
     return 1;
 }
 
 // ---- the cache -------------------------------------------------------------------
 
-Rastport* Gfx_Textcache_Suchen(int sx, int sy, int w, int h, int tx, int ty)
+Rastport* Gfx_Textcache_Suchen(int sx, int sy, int w, int h, int tx, int ty, uint64_t inhalt)
 {
     const int g = schluessel(w, h), q = schluessel(sx, sy), z = schluessel(tx, ty);
     for (const auto& s : cache)
-        if (s.rp && s.groesse == g && s.quelle == q && s.ziel == z) return s.rp;
+        if (s.rp && s.groesse == g && s.quelle == q && s.ziel == z && s.inhalt == inhalt) return s.rp;
     return nullptr;
 }
 
-void Gfx_Textcache_Einfuegen(Rastport* target, int sx, int sy, int w, int h, int tx, int ty)
+void Gfx_Textcache_Einfuegen(Rastport* target, int sx, int sy, int w, int h, int tx, int ty, uint64_t inhalt)
 {
     if (!target || !target->bitmap || w <= 0 || h <= 0) return;
     Rastport* rp = Rastport_Erzeugen_Leer(w, h, target->bitmap->depth);
     if (!rp) return;
     Blit_Draw(target, tx, ty, w, h, rp, 0, 0, Blit_Preset[0]);
-    Cache_Slot neu{rp, schluessel(w, h), schluessel(sx, sy), schluessel(tx, ty)};
+    Cache_Slot neu{rp, schluessel(w, h), schluessel(sx, sy), schluessel(tx, ty), inhalt};
     for (auto& s : cache)
         if (!s.rp) {
             s = neu;
@@ -421,6 +481,13 @@ void Gfx_Textcache_Position_Loeschen(int x, int y)
             Rastport_Befreien(s.rp);
             s = Cache_Slot{};
         }
+}
+
+int Gfx_Textcache_Belegt()
+{
+    int n = 0;
+    for (const auto& s : cache) n += s.rp ? 1 : 0;
+    return n;
 }
 
 void Gfx_Textcache_Leeren()
@@ -462,7 +529,11 @@ int Gfx_Wappen_Mit_Schatten(int resdatei, Rastport* target, int tiefe, int team,
     if (breite == 0) breite = WAPPEN_BOX;
     if (hoehe == 0) hoehe = WAPPEN_BOX;
     if (!target || !target->bitmap) return 0;
-    if (Rastport* treffer = Gfx_Textcache_Suchen(0, 0, breite + 5, hoehe + 5, x, y)) {
+    Abdruck abdruck;
+    for (int wert : {resdatei, tiefe, team, mit_key, pokal, wettbewerb}) abdruck.wort(static_cast<uint32_t>(wert));
+    abdruck.flaeche(target, x, y, breite + 5, hoehe + 5);
+    const uint64_t inhalt = abdruck.wert();
+    if (Rastport* treffer = Gfx_Textcache_Suchen(0, 0, breite + 5, hoehe + 5, x, y, inhalt)) {
         Blit_Draw(treffer, 0, 0, breite + 5, hoehe + 5, target, x, y, Blit_Preset[0]);
         return 1;
     }
@@ -500,7 +571,7 @@ int Gfx_Wappen_Mit_Schatten(int resdatei, Rastport* target, int tiefe, int team,
         Gfx_Schatten_Zeichnen(bild, 0, 0, bild->width, bild->height, target, x, y, kern);
         Blit_Draw(bild, 0, 0, bild->width, bild->height, target, x, y, Blit_Preset[mit_key ? 1 : 0]);
     }
-    Gfx_Textcache_Einfuegen(target, 0, 0, bild->width + 5, bild->height + 5, x, y);
+    Gfx_Textcache_Einfuegen(target, 0, 0, bild->width + 5, bild->height + 5, x, y, inhalt);
     Rastport_Befreien(maske);
     Rastport_Befreien(bild);
     return 1;

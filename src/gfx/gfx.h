@@ -89,17 +89,23 @@ int Gfx_Blit_Alpha(Rastport* src, int sx, int sy, int w, int h, Rastport* target
 int Gfx_Blend_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport* target, int x, int y);
 
 // A printf-formatted markup text with a dark halo; y is the baseline. The finished area
-// is cached by its size and place, not by its text: a text that changes in place
-// starts with "#". 1 when drawn, 0 when refused.
+// is cached by its size and place, its text, font and colour and the pixels it was
+// drawn over. A text starting with "#" drops what is cached at its place and is drawn
+// anew. 1 when drawn, 0 when refused.
 int Gfx_Text_Schatten_Printf(Rastport* target, FONT* font, const char* format, int x, int y, ...)
     __attribute__((format(printf, 3, 6)));
 
-Rastport* Gfx_Textcache_Suchen(int sx, int sy, int w, int h, int tx, int ty);
-void Gfx_Textcache_Einfuegen(Rastport* target, int sx, int sy, int w, int h, int tx, int ty);
+// The cache of finished areas: keyed by size, source and target place and a fingerprint
+// of the content (0 for areas stored without one).
+Rastport* Gfx_Textcache_Suchen(int sx, int sy, int w, int h, int tx, int ty, uint64_t inhalt = 0);
+void Gfx_Textcache_Einfuegen(Rastport* target, int sx, int sy, int w, int h, int tx, int ty, uint64_t inhalt = 0);
 void Gfx_Textcache_Position_Loeschen(int x, int y);
 void Gfx_Textcache_Leeren();
+// How many areas the cache holds.
+int Gfx_Textcache_Belegt();
 
-// A soft drop shadow of the picture's non-zero pixels (the picture is not drawn); cached.
+// A soft drop shadow of the picture's non-zero pixels (the picture is not drawn); cached
+// by the picture's pixels and those below.
 void Gfx_Schatten_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y, int kern);
 // The halo of the mask's non-zero pixels, with the picture's pixels where the mask is set.
 void Gfx_Schatten_Und_Bild_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y,

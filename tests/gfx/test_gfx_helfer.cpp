@@ -216,23 +216,39 @@ TEST(GfxHelfer, ShadowTextIsComputedOnceAndHashBypassesTheCache)
     EXPECT_EQ(text_px(ziel.rp, 10, 15), 0xFFFF);              // the text
     EXPECT_NE(text_px(ziel.rp, 13, 16), 0x8410);              // the halo right of the "A"
     EXPECT_EQ(text_px(ziel.rp, 9, 15), 0x8410);               // nothing left of the area
-    ASSERT_NE(Gfx_Textcache_Suchen(0, 0, 18, 13, 10, 14), nullptr);
+    ASSERT_EQ(Gfx_Textcache_Belegt(), 1);
 
-    // Same place, same width: the cached area comes back, whatever lies there now and
-    // whatever the text says.
-    fuellen(ziel.rp, 0x0001);
-    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "CD");
+    // The next frame: the same text over the same background comes from the cache.
+    fuellen(ziel.rp, 0x8410);
+    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "AB");
     EXPECT_EQ(bereich(ziel.rp, 10, 14, 18, 13), ab);
+    EXPECT_EQ(Gfx_Textcache_Belegt(), 1);
 
-    // "#": drawn anew over what lies there; the slot now holds the new area.
-    fuellen(ziel.rp, 0x0001);
-    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "#%s", 10, 20, "CD");
+    // Another text of the same width ("7" is as wide as "AB") at the same place is drawn,
+    // not the cached one: a settled amount after the counting ones, an attribute count
+    // that went up by one.
+    fuellen(ziel.rp, 0x8410);
+    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "7");
     const auto cd = bereich(ziel.rp, 10, 14, 18, 13);
     EXPECT_NE(cd, ab);
+    EXPECT_EQ(Gfx_Textcache_Belegt(), 2);
+    // So is the same text in another colour, and the same text over another background.
+    fuellen(ziel.rp, 0x8410);
+    font.f->colour = 0x07E0;
+    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "AB");
+    EXPECT_EQ(text_px(ziel.rp, 10, 15), 0x07E0);
+    font.f->colour = 0xFFFF;
+    fuellen(ziel.rp, 0x0001);
+    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "AB");
+    EXPECT_EQ(text_px(ziel.rp, 9, 15), 0x0001);
+    EXPECT_EQ(text_px(ziel.rp, 11, 14), 0x0001); // above the "A", the background of now
     EXPECT_EQ(text_px(ziel.rp, 10, 15), 0xFFFF);
-    Rastport* slot = Gfx_Textcache_Suchen(0, 0, 18, 13, 10, 14);
-    ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(bereich(slot, 0, 0, 18, 13), cd);
+
+    // "#": drops what is cached at its place and draws anew.
+    fuellen(ziel.rp, 0x8410);
+    Gfx_Text_Schatten_Printf(ziel.rp, font.f, "#%s", 10, 20, "7");
+    EXPECT_EQ(bereich(ziel.rp, 10, 14, 18, 13), cd);
+    EXPECT_EQ(Gfx_Textcache_Belegt(), 1);
     EXPECT_EQ(Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "100%"), 1);
 
     const char* leer = "";
@@ -240,7 +256,7 @@ TEST(GfxHelfer, ShadowTextIsComputedOnceAndHashBypassesTheCache)
     EXPECT_EQ(Gfx_Text_Schatten_Printf(nullptr, font.f, "A", 10, 20), 0);
 }
 
-TEST(GfxHelfer, PictureShadowIsCachedByItsSource)
+TEST(GfxHelfer, PictureShadowIsCachedByItsPictureAndWhatLiesBelow)
 {
     Cache_Guard c;
     Rp_Guard ziel(text_target(30, 30));
@@ -250,11 +266,24 @@ TEST(GfxHelfer, PictureShadowIsCachedByItsSource)
     Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
     // Only the shadow: the picture's own pixel stays as the target was; 75 at (6, 6).
     EXPECT_EQ(text_px(ziel.rp, 5, 5), 0xFFFF);
-    EXPECT_EQ(text_px(ziel.rp, 6, 6), static_cast<uint16_t>((23 << 11) | (47 << 5) | 23));
-    ASSERT_NE(Gfx_Textcache_Suchen(0, 0, 3 + 3, 3 + 3, 5, 5), nullptr);
+    const uint16_t weiss75 = static_cast<uint16_t>((23 << 11) | (47 << 5) | 23);
+    EXPECT_EQ(text_px(ziel.rp, 6, 6), weiss75);
+    ASSERT_EQ(Gfx_Textcache_Belegt(), 1);
+    // Drawn again over the same pixels: one copy from the cache.
+    fuellen(ziel.rp, 0xFFFF);
+    Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
+    EXPECT_EQ(text_px(ziel.rp, 6, 6), weiss75);
+    EXPECT_EQ(Gfx_Textcache_Belegt(), 1);
+    // Over other pixels (a neighbour drawn there now, or gone) the shadow falls on those.
     fuellen(ziel.rp, 0x0F0F);
     Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
-    EXPECT_EQ(text_px(ziel.rp, 6, 6), static_cast<uint16_t>((23 << 11) | (47 << 5) | 23)); // copied back
+    EXPECT_NE(text_px(ziel.rp, 6, 6), weiss75);
+    EXPECT_EQ(text_px(ziel.rp, 5, 5), 0x0F0F);
+    // And another picture at the same place casts its own shadow.
+    fuellen(ziel.rp, 0xFFFF);
+    static_cast<uint16_t*>(bild.rp->bitmap->pixels)[0] = 0;
+    Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
+    EXPECT_EQ(text_px(ziel.rp, 6, 6), 0xFFFF);
 }
 
 TEST(GfxHelfer, ListColoursByClubNationAndCompetition)
@@ -314,12 +343,18 @@ TEST(GfxHelfer, CrestWithShadowIsShrunkIntoItsBoxAndCached)
     EXPECT_EQ(text_px(ziel.rp, 77, 40), 0x528A); // factor 63 of its second
     EXPECT_EQ(text_px(ziel.rp, 9, 40), 0x8410);
     const auto erst = bereich(ziel.rp, 10, 10, 71, 71);
-    ASSERT_NE(Gfx_Textcache_Suchen(0, 0, 71, 71, 10, 10), nullptr);
+    ASSERT_EQ(Gfx_Textcache_Belegt(), 1);
 
-    // The next frame copies the area back over whatever lies there.
-    fuellen(ziel.rp, 0x0001);
+    // The next frame copies the area back.
+    fuellen(ziel.rp, 0x8410);
     EXPECT_EQ(Gfx_Wappen_Mit_Schatten(0, ziel.rp, 0, 1, 10, 10, 1, 0, 0, 0, -1), 1);
     EXPECT_EQ(bereich(ziel.rp, 10, 10, 71, 71), erst);
+    EXPECT_EQ(Gfx_Textcache_Belegt(), 1);
+    // Another club's crest at the same place is its own.
+    Team_Wert(TEAM_WAPPEN, 2, 3, WRITE);
+    fuellen(ziel.rp, 0x8410);
+    EXPECT_EQ(Gfx_Wappen_Mit_Schatten(0, ziel.rp, 0, 2, 10, 10, 1, 0, 0, 0, -1), 0);
+    EXPECT_EQ(text_px(ziel.rp, 40, 40), 0x8410);
 
     // A team without a crest picture draws nothing.
     fuellen(ziel.rp, 0x8410);

@@ -13,6 +13,7 @@
 #include "season/kalender.h"
 #include "season/news.h"
 
+#include <set>
 #include <vector>
 
 using namespace menu_test;
@@ -172,6 +173,38 @@ TEST_F(Shell, TheEmptyEntryAndTheRowsBelowTheLastChangeNothing)
     klick(mitte_x(704), 596);  // below the finance menu's fourth entry
     EXPECT_EQ(wahl(), (std::vector<int>{1, 3}));
     EXPECT_EQ(knopf(704)->y, 480);
+}
+
+TEST_F(Shell, TheMoneyCountsInColourAndSettlesInWhite)
+{
+    // The money text's pixels at (50, 588): which of the three colours show.
+    auto farben = [] {
+        std::set<uint16_t> f;
+        for (int y = 575; y < 598; ++y)
+            for (int x = 50; x < 250; ++x) {
+                const uint16_t p = text_px(Screen_Rastport, x, y);
+                if (p == 0xFFFF || p == 42897 || p == 60688) f.insert(p);
+            }
+        return f;
+    };
+    for (int i = 0; i < 200 && Bank_Get_Kontostand_Anzeige(CLUB, 0, -1) != Bank_Get_Kontostand(CLUB, 0, -1); ++i) frame();
+    frame();
+    ASSERT_EQ(farben(), std::set<uint16_t>{0xFFFF});
+    // A rise of a quarter of the balance: same number of digits all the way up.
+    ASSERT_EQ(Bank_Einzahlung(CLUB, 250000.0f, 1, -1), 1);
+    frame();
+    EXPECT_EQ(farben(), std::set<uint16_t>{42897});
+    int bilder = 0;
+    while (Bank_Get_Kontostand_Anzeige(CLUB, 0, -1) != Bank_Get_Kontostand(CLUB, 0, -1) && bilder < 200) {
+        frame();
+        ++bilder;
+    }
+    ASSERT_LT(bilder, 200);
+    // The frame after the count reached the balance shows it settled, in white.
+    frame();
+    EXPECT_EQ(farben(), std::set<uint16_t>{0xFFFF});
+    frame();
+    EXPECT_EQ(farben(), std::set<uint16_t>{0xFFFF});
 }
 
 TEST_F(Shell, TheNextTurnReopensTheStoredScreen)

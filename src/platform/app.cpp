@@ -9,6 +9,7 @@
 #include "platform/bink.h"
 #include "platform/lzw.h"
 #include "platform/msg.h"
+#include "platform/read_config.h"
 #include "platform/sound.h"
 #include "platform/sys.h"
 #include "platform/w32_memory.h"
@@ -18,6 +19,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <string>
 
 int W32_Win_Quit_Status = 0;
 W32_Win_Frame_Clock_Struct W32_Win_Frame_Clock;
@@ -84,6 +86,16 @@ int App_Start_Checks()
                           "Programm wird beendet.");
         return 0;
     }
+    // Every word on the screens comes from the first screen-text file: without it the
+    // game would run with blank buttons and titles, so it does not start.
+    if (!Read_Config_Open(READ_CONFIG_TEXT, 0, -1)) {
+        const std::string datei = Read_Config_Get_Filenamen(READ_CONFIG_TEXT, 0, 0);
+        W32_Win_Error_Box("Die Bildschirmtexte \"%s\" fehlen oder können nicht gelesen werden (evtl. nochmals "
+                          "installieren).\nDas Programm wird beendet."_cp,
+                          datei.c_str());
+        return 0;
+    }
+    Read_Config_Close();
     return 1;
 }
 

@@ -1,6 +1,6 @@
 // The game starts from the work directory the build made: with the built files it
-// reaches its main loop and ends cleanly; a missing resource file or a font file
-// without fonts stops it at the start-up checks, naming the problem.
+// reaches its main loop and ends cleanly; a missing resource file, a font file without
+// fonts or missing screen texts stop it at the start-up checks, naming the problem.
 #include "data/manifest.h"
 
 #include "gfx/resdateien.h"
@@ -87,4 +87,23 @@ TEST(Start, AMissingOrWrongResourceFileStopsTheStart)
     r = h.starten();
     EXPECT_NE(r.rc, 0);
     EXPECT_NE(r.fehler.find("wappen.res"), std::string::npos) << r.fehler;
+}
+
+TEST(Start, MissingScreenTextsStopTheStartWithABox)
+{
+    Start_Home h("texte");
+    const fs::path texte = h.arbeit / "config" / "1_text.cfg";
+    ASSERT_TRUE(fs::exists(texte));
+    fs::remove(texte);
+    Startlauf r = h.starten();
+    EXPECT_EQ(r.rc, 1);
+    // Without a display the box goes to stderr; it names the file.
+    EXPECT_NE(r.fehler.find("Bildschirmtexte"), std::string::npos) << r.fehler;
+    EXPECT_NE(r.fehler.find(texte.string()), std::string::npos) << r.fehler;
+
+    // A file the game cannot read is no better.
+    fs::create_directory(texte);
+    r = h.starten();
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_NE(r.fehler.find("Bildschirmtexte"), std::string::npos) << r.fehler;
 }

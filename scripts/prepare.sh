@@ -22,19 +22,45 @@ recorded="$(awk '
 if [ -n "$recorded" ] && [ -d "$recorded" ]; then work="$recorded"; fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mkdir -p "$work/config"
+# The game writes config files of its own (the clubs and players files from the
+# editor and the converters), and those are never overwritten. A stamp in the config
+# folder keeps the checksum of each shipped file as it was last copied: a file that is
+# missing is copied; a shipped file that changed since replaces its copy only while
+# that copy is still as shipped; a copy the game changed stays, with a note.
+stamp="$work/config/.ausgeliefert"
+summe() { sha256sum "$1" | cut -d' ' -f1; }
+neu_stamp="$(mktemp "$work/config/.ausgeliefert.XXXXXX")"
+trap 'rm -f "$neu_stamp"' EXIT
 for f in "$root"/data/config/*; do
   [ -f "$f" ] || continue
-  target="$work/config/$(basename "$f")"
-  cmp -s "$f" "$target" || cp "$f" "$target"
+  name="$(basename "$f")"
+  target="$work/config/$name"
+  geliefert="$(summe "$f")"
+  zuletzt="$(awk -v n="$name" '$2 == n { print $1 }' "$stamp" 2>/dev/null || true)"
+  if [ ! -f "$target" ]; then
+    cp "$f" "$target"
+  elif [ "$geliefert" != "$zuletzt" ]; then
+    jetzt="$(summe "$target")"
+    if [ "$jetzt" = "$geliefert" ]; then
+      :
+    elif [ -n "$zuletzt" ] && [ "$jetzt" = "$zuletzt" ]; then
+      cp "$f" "$target"
+    else
+      echo "prepare.sh: $target wurde im Spiel geändert und bleibt; die ausgelieferte Fassung ist $f" >&2
+    fi
+  fi
+  printf '%s  %s\n' "$geliefert" "$name" >> "$neu_stamp"
 done
+mv "$neu_stamp" "$stamp"
+trap - EXIT
 
-# The resource files and the music that the build made in <build dir>/work go into
-# the recorded work directory when that is another one.
+# The resource files, the intro and outro films and the music that the build made in
+# <build dir>/work go into the recorded work directory when that is another one.
 if [ "$work" != "$build/work" ] && [ -d "$build/work/resfile" ]; then
   mkdir -p "$work/resfile"
-  for f in "$build"/work/resfile/*.res "$build"/work/background.wav; do
+  for f in "$build"/work/resfile/*.res "$build"/work/resfile/*.avi "$build"/work/background.wav; do
     [ -f "$f" ] || continue
-    case "$f" in *.res) target="$work/resfile/$(basename "$f")" ;; *) target="$work/$(basename "$f")" ;; esac
+    case "$f" in */resfile/*) target="$work/resfile/$(basename "$f")" ;; *) target="$work/$(basename "$f")" ;; esac
     cmp -s "$f" "$target" || cp "$f" "$target"
   done
 fi

@@ -151,6 +151,12 @@ void* lade_sprite(uint8_t* p, size_t n, void* extra, int display_tiefe)
         Msg_Debug("Resf_Laden: Sprite-Block der Laenge %u passt nicht", k.laenge);
         return nullptr;
     }
+    // The block keeps the negated offsets in 16-bit fields: an offset whose negation
+    // does not fit there has no place in it.
+    if (k.x_offset < -32767 || k.x_offset > 32767 || k.y_offset < -32767 || k.y_offset > 32767) {
+        Msg_Debug("Resf_Laden: Sprite-Versatz %d, %d passt nicht", k.x_offset, k.y_offset);
+        return nullptr;
+    }
     // The decoders do not clip: a block whose runs leave its rows would draw outside
     // the target, so it is refused here.
     if (!RLE_Block_Pruefen(p + sizeof k, k.laenge, 16)) {

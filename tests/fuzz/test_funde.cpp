@@ -10,6 +10,7 @@
 #include "club/teamdaten.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
+#include "gfx/resf.h"
 #include "platform/compress.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,26 @@ TEST_F(Fund, AListElementTakesMemoryOnlyForBytesTheFileHolds)
     ASSERT_NE(z, nullptr);
     const Fuzz_Bytes b = fund("liste", "element_2gb");
     EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
+}
+
+// A sprite entry whose x offset is the smallest int: the loader negated it to store it.
+// An offset that does not fit the block's 16-bit field refuses the entry; the rest of
+// the file still loads.
+TEST_F(Fund, ASpriteOffsetBeyondItsFieldRefusesTheEntry)
+{
+    const Fuzz_Bytes b = fund("resf", "sprite_versatz_intmin");
+    const int slot = Resf_Oeffnen(Fuzz_Datei("probe.res", b.data(), b.size()).c_str(), 0);
+    ASSERT_GE(slot, 0);
+    int typ = -1, sprite = -1;
+    for (int i = 0; i < 8; ++i)
+        if (Resf_Eintrag_Suchen(slot, i, &typ) >= 0 && typ == RESF_TYP_SPRITE) sprite = i;
+    ASSERT_GE(sprite, 0);
+    EXPECT_EQ(Resf_Laden(slot, sprite, 16, nullptr), nullptr);
+    EXPECT_TRUE(cap.logged("Sprite-Versatz -2147483648"));
+    Rastport* bild = static_cast<Rastport*>(Resf_Laden(slot, 0, 16, nullptr));
+    EXPECT_NE(bild, nullptr);
+    Rastport_Befreien(bild);
+    Resf_Schliessen(slot);
 }
 
 struct Netz_Fund : Umgebung {

@@ -588,7 +588,10 @@ int Wettbewerb_Entpacke_Eintrag(Wettbewerb_Struktur* rec, const uint8_t* puffer,
     l.bytes(w.ko_plaetze, w.teams);
     l.bytes(roh(w, offsetof(Wettbewerb_Struktur, spielplan_id)), 112);
     w.anzahl_quali_listen = l.i32();
-    if (!l.ok || !in(w.anzahl_quali_listen, 0, WETTBEWERB_QUALI_LISTEN) || !in(w.spieltage, -1, WETTBEWERB_RUNDENTEXTE))
+    // The 112 bytes carry the team count once more: it is weighed again before the slot
+    // and qualification lists are read by it.
+    if (!l.ok || !in(w.anzahl_quali_listen, 0, WETTBEWERB_QUALI_LISTEN) || !in(w.spieltage, -1, WETTBEWERB_RUNDENTEXTE) ||
+        !in(w.teams, 0, WETTBEWERB_MAX_TEAMS))
         return -1;
     for (int k = 0; k < w.anzahl_quali_listen; ++k) {
         const int m = l.byte();

@@ -210,6 +210,16 @@ TEST_F(Fund, ASpriteOffsetBeyondItsFieldRefusesTheEntry)
     Resf_Schliessen(slot);
 }
 
+// A competition record as a client receives it, whose raw bytes carry a team count of
+// 0x4000004 behind the checked 4: the slot list was read by the unchecked count.
+TEST_F(Fund, ACompetitionRecordIsWeighedAfterItsRawBytes)
+{
+    const Fuzz_Ziel* z = ziel("wettbewerb");
+    ASSERT_NE(z, nullptr);
+    const Fuzz_Bytes b = fund("wettbewerb", "client_teamzahl_doppelt");
+    EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
+}
+
 struct Netz_Fund : Umgebung {
     void SetUp() override
     {

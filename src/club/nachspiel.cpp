@@ -370,13 +370,12 @@ void Team_Spieler_Saisonstatistik_Sichern(const int* teams, int anzahl)
             int wert = Spieler_Get_Spieler_Statistik(0, &l, 1, team, p, -1, -1, -1, -1, tabelle.data(), &masken, werte,
                                                      neu, &aus);
             neu = 0;
-            // The change record: every field -1 (unchanged) but the season value and the strength.
-            unsigned char aenderung[68];
-            std::memset(aenderung, 0xFF, sizeof aenderung);
-            aenderung[0] = static_cast<unsigned char>(wert);
-            int16_t staerke = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, p, 0, READ));
-            std::memcpy(aenderung + 4, &staerke, 2);
-            Statistik_Spieler_Eintragen(p, aenderung, 1);
+            // The season's league goals and the strength go onto the career histories of
+            // players who have a career record.
+            Statistik_Spieler aenderung = Statistik_Keine_Aenderung();
+            aenderung.saisontore[0] = static_cast<uint8_t>(wert);
+            aenderung.staerke[0] = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, p, 0, READ));
+            Statistik_Spieler_Eintragen(p, &aenderung, 0);
         }
     }
 }

@@ -580,7 +580,7 @@ void Stadion_Historie_Eintragen(Stadion_Daten* stadion, const Spiele_Datensatz* 
         hist->ringe[2][i] = stadion->preis;
         hist->ringe[3][i] = 100;
         hist->ringe[4][i] = 0;
-        hist->info[i] = spiel->info_wert | (spiel->info_byte << 16);
+        hist->info[i] = static_cast<uint16_t>(spiel->spieltag) | (spiel->durchgang << 16);
     }
     hist->summe_zuschauer[slot] += zuschauer;
     hist->summe_einnahme[slot] += static_cast<int32_t>(anteil);

@@ -444,14 +444,11 @@ void Spieler_Statistik_Neu_Aufbauen()
         Spieler_Wert(SP_ZWEIKAEMPFE, p, 0, WRITE);
         Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, 0, WRITE);
         Spieler_Wert(SP_ZAEHLER_N, p, 0, WRITE);
-        // The change record: every field -1 (unchanged) but the match count and the strength.
-        unsigned char aenderung[68];
-        std::memset(aenderung, 0xFF, sizeof aenderung);
-        int32_t spiele = tabelle[static_cast<size_t>(p)];
-        int16_t staerke = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, p, 0, READ));
-        std::memcpy(aenderung, &spiele, 4);
-        std::memcpy(aenderung + 4, &staerke, 2);
-        Statistik_Spieler_Eintragen(p, aenderung, 1);
+        // The change record: the goals counted and the strength, nothing else.
+        Statistik_Spieler aenderung = Statistik_Keine_Aenderung();
+        aenderung.tore = static_cast<int16_t>(tabelle[static_cast<size_t>(p)]);
+        aenderung.staerke[0] = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, p, 0, READ));
+        Statistik_Spieler_Eintragen(p, &aenderung, 1);
     }
 }
 

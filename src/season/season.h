@@ -82,18 +82,53 @@ static_assert(sizeof(Richter_Anfrage) == 28);
 static_assert(offsetof(Richter_Anfrage, spieler) == 16);
 
 // ---- spiele.cpp
-// What the club modules read of a stored match: attendance, teams, competition,
-// goals and the two values the stadium history keeps as match info.
+// A stored match of the match store, reached only through a lock handle. The same 32
+// bytes go into the save game and over the network, so the layout is a file format.
+#pragma pack(push, 1)
 struct Spiele_Datensatz {
-    int32_t zuschauer = 0;
-    int16_t heim = -1;
-    int16_t gast = -1;
-    uint8_t wettbewerb = 0;
-    uint8_t heimtore = 0;
-    uint8_t gasttore = 0;
-    uint8_t info_byte = 0;
-    uint16_t info_wert = 0;
+    int32_t zuschauer;       // attendance; -1 in a client's cache: no such match
+    int32_t erstes_ereignis; // the match's first slot in the event array, 0 none reserved
+    int16_t heim;            // home team, -1 not yet drawn
+    int16_t gast;
+    uint8_t wettbewerb;      // competition id
+    uint8_t frei_13;
+    int16_t spieltag;        // round (matchday), from 0
+    uint8_t durchgang;       // leg: 0 first, 1 second of a two-legged tie
+    uint8_t frei_17;
+    int16_t index;           // the pairing within round and leg, from 0
+    uint8_t minute;          // the current match minute
+    uint8_t ereignisse;      // events recorded, at most 160
+    int8_t heimtore;         // -1 not played
+    int8_t gasttore;
+    uint8_t status;          // result state bits (SPIELE_STATUS_*)
+    int8_t temperatur;       // degrees Celsius
+    uint8_t niederschlag;    // 0..100, 255 not yet set
+    uint8_t frei_27[5];
 };
+#pragma pack(pop)
+static_assert(sizeof(Spiele_Datensatz) == 32);
+static_assert(offsetof(Spiele_Datensatz, erstes_ereignis) == 4);
+static_assert(offsetof(Spiele_Datensatz, heim) == 8);
+static_assert(offsetof(Spiele_Datensatz, gast) == 10);
+static_assert(offsetof(Spiele_Datensatz, wettbewerb) == 12);
+static_assert(offsetof(Spiele_Datensatz, spieltag) == 14);
+static_assert(offsetof(Spiele_Datensatz, durchgang) == 16);
+static_assert(offsetof(Spiele_Datensatz, index) == 18);
+static_assert(offsetof(Spiele_Datensatz, minute) == 20);
+static_assert(offsetof(Spiele_Datensatz, ereignisse) == 21);
+static_assert(offsetof(Spiele_Datensatz, heimtore) == 22);
+static_assert(offsetof(Spiele_Datensatz, gasttore) == 23);
+static_assert(offsetof(Spiele_Datensatz, status) == 24);
+static_assert(offsetof(Spiele_Datensatz, temperatur) == 25);
+static_assert(offsetof(Spiele_Datensatz, niederschlag) == 26);
+static_assert(offsetof(Spiele_Datensatz, frei_27) == 27);
+
+// A competition's counter of a player (1 yellow cards, 2 yellow-red, 3 red, 4
+// appearances, 5 grade sum, 6 matches graded, 7 teams of the matchday, 8 suspension),
+// summed over a team's players (status filter as the player lists take it) when the
+// player is -1; -1 for bad arguments.
+int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int spieler, int status_filter,
+                                   int art_filter);
 // Counts stored match events per player (kind 1) over the competitions, inside the
 // match and event ranges (-1 open); the count of mask k for player p lands at
 // table[k * player count + p].
@@ -102,9 +137,55 @@ void Spiele_Get_Statistik(int art, int flag, int, int, const int* wettbewerbe, i
                           int ereignis_bis, int* tabelle, int tabellen_flags);
 
 // ---- statistik.cpp
-// Adds a 68-byte change record to the player's career statistics (a field of -1
-// changes nothing), creating his statistics when asked.
-void Statistik_Spieler_Eintragen(int spieler, const void* aenderung, int anlegen);
+// A player's career record, sorted by player number. Saved as raw images, so the
+// layout is a file format. The histories keep their newest entry first.
+#pragma pack(push, 1)
+struct Statistik_Spieler {
+    int32_t spieler;
+    int16_t tore;
+    int16_t einsaetze;
+    int16_t einsaetze_international;
+    int16_t minuten;              // sum of the minutes played
+    uint8_t saisontore[8];        // league goals per season, 255 empty
+    int16_t staerke[8];           // strength per season, -1 empty
+    uint8_t noten[16];            // per match: bits 0-2 the mark 1..6, 8 came on, 16 went off, 32 complete
+    uint8_t spielminuten[16];     // minutes per match, 0 in the squad without playing
+};
+#pragma pack(pop)
+static_assert(sizeof(Statistik_Spieler) == 68);
+static_assert(offsetof(Statistik_Spieler, tore) == 4);
+static_assert(offsetof(Statistik_Spieler, einsaetze) == 6);
+static_assert(offsetof(Statistik_Spieler, einsaetze_international) == 8);
+static_assert(offsetof(Statistik_Spieler, minuten) == 10);
+static_assert(offsetof(Statistik_Spieler, saisontore) == 12);
+static_assert(offsetof(Statistik_Spieler, staerke) == 20);
+static_assert(offsetof(Statistik_Spieler, noten) == 36);
+static_assert(offsetof(Statistik_Spieler, spielminuten) == 52);
+
+constexpr uint8_t STATISTIK_LEER = 255;
+constexpr uint8_t STATISTIK_NOTE_EINGEWECHSELT = 0x08;
+constexpr uint8_t STATISTIK_NOTE_AUSGEWECHSELT = 0x10;
+constexpr uint8_t STATISTIK_NOTE_FERTIG = 0x20;
+
+// A change record that changes nothing: counters -1, history bytes 255, strength -1.
+// Callers set the fields they mean.
+inline Statistik_Spieler Statistik_Keine_Aenderung()
+{
+    Statistik_Spieler a;
+    a.spieler = -1;
+    a.tore = a.einsaetze = a.einsaetze_international = a.minuten = -1;
+    for (uint8_t& b : a.saisontore) b = STATISTIK_LEER;
+    for (int16_t& s : a.staerke) s = -1;
+    for (uint8_t& b : a.noten) b = STATISTIK_LEER;
+    for (uint8_t& b : a.spielminuten) b = STATISTIK_LEER;
+    return a;
+}
+
+// Applies a change record to the player's career statistics: the counters add what
+// is not -1, the newest season goals, strength and minutes are pushed onto their
+// histories, the mark completes or marks the match in progress. Without a record
+// the player gets one when asked, else the change is dropped.
+void Statistik_Spieler_Eintragen(int spieler, const Statistik_Spieler* aenderung, int anlegen);
 
 // ---- wettbewerb.cpp
 // The first competition whose slots (else entries) hold the team; base leagues only

@@ -1,6 +1,313 @@
-// The match store: results and events of the matches played.
+// The match store: every fixture of the running game, one schedule per competition
+// (a list of 32-byte match records in round, leg, index order), reached only through
+// lock handles 1..500. Beside the fixtures it keeps the events of every match with
+// the players' counters per competition family (cards, appearances, grades, bans),
+// and four long-term records that outlive the yearly reset: the all-time tables,
+// the teams' series, the head-to-head records and the winners of every season.
+// Everything travels as one block of the save game.
 #pragma once
 #include "season/season.h"
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr int SPIELE_LOCKS = 500;
+constexpr int SPIELE_EREIGNISSE_PRO_SPIEL = 160;
+constexpr int SPIELE_SCHEDULE_KOPF = 20;
+
+// Start capacities; each array grows by a fifth when full.
+constexpr int SPIELE_EREIGNIS_START = 60000;
+constexpr int SPIELE_ZAEHLER_START = 7000;
+constexpr int SPIELE_EWIGE_START = 2500;
+constexpr int SPIELE_SERIEN_START = 3000;
+constexpr int SPIELE_GEGEN_START = 2500;
+constexpr int SPIELE_SIEGER_START = 500;
+
+// What a save game or a peer may claim, far above what a game of decades reaches
+// (a season reserves some 10^5 event slots and makes a few 10^4 counter entries).
+// The arrays do not grow past them either, so every saved store loads again.
+constexpr int SPIELE_MAX_SPIELPLAENE = 200;
+constexpr int SPIELE_MAX_SPIELE_PRO_PLAN = 65536;
+constexpr int SPIELE_MAX_EREIGNISSE = 4000000;
+constexpr int SPIELE_MAX_EINTRAEGE = 2000000;
+
+// Result state bits; the highest set bit gives the suffix text.
+constexpr uint8_t SPIELE_STATUS_VERLAENGERUNG = 1;
+constexpr uint8_t SPIELE_STATUS_ELFMETER = 2;
+constexpr uint8_t SPIELE_STATUS_ABBRUCH = 4;
+constexpr uint8_t SPIELE_STATUS_FREI = 8;
+constexpr uint8_t SPIELE_STATUS_PROGNOSE = 16;
+
+// Kind flags of a match event; a card also carries the foul bit.
+constexpr uint32_t SPIEL_EREIGNIS_HEIM = 0x1;
+constexpr uint32_t SPIEL_EREIGNIS_SCHUSS = 0x2;
+constexpr uint32_t SPIEL_EREIGNIS_TOR = 0x4;
+constexpr uint32_t SPIEL_EREIGNIS_GELB = 0x10;
+constexpr uint32_t SPIEL_EREIGNIS_GELBROT = 0x20;
+constexpr uint32_t SPIEL_EREIGNIS_ROT = 0x40;
+constexpr uint32_t SPIEL_EREIGNIS_KARTEN = 0x70;
+constexpr uint32_t SPIEL_EREIGNIS_HOCH = 0x80;
+constexpr uint32_t SPIEL_EREIGNIS_PFOSTEN = 0x100;
+constexpr uint32_t SPIEL_EREIGNIS_EIGENTOR = 0x200;
+constexpr uint32_t SPIEL_EREIGNIS_GEHALTEN = 0x400;
+constexpr uint32_t SPIEL_EREIGNIS_VORBEI = 0x800;
+constexpr uint32_t SPIEL_EREIGNIS_ECKE = 0x2000;
+constexpr uint32_t SPIEL_EREIGNIS_FREISTOSS = 0x4000;
+constexpr uint32_t SPIEL_EREIGNIS_ELFMETER = 0x8000;
+constexpr uint32_t SPIEL_EREIGNIS_FOUL = 0x10000;
+constexpr uint32_t SPIEL_EREIGNIS_VERLETZUNG = 0x20000;
+constexpr uint32_t SPIEL_EREIGNIS_WECHSEL = 0x40000;
+constexpr int SPIEL_EREIGNIS_KEIN_SPIELER = 32767;
+
+// The counters of a player in a competition family.
+constexpr int SPIELE_ZAEHLER_GELB = 1;
+constexpr int SPIELE_ZAEHLER_GELBROT = 2;
+constexpr int SPIELE_ZAEHLER_ROT = 3;
+constexpr int SPIELE_ZAEHLER_EINSAETZE = 4;
+constexpr int SPIELE_ZAEHLER_NOTENSUMME = 5;
+constexpr int SPIELE_ZAEHLER_BENOTET = 6;
+constexpr int SPIELE_ZAEHLER_ELF_DES_TAGES = 7;
+constexpr int SPIELE_ZAEHLER_SPERRE = 8;
+// Counter 1: booked in the player's latest match. Counter 8: matches still to serve
+// and the kind of the ban.
+constexpr uint8_t SPIELE_GELB_IM_LETZTEN_SPIEL = 0x80;
+constexpr uint8_t SPIELE_SPERRE_SPIELE = 0x1f;
+constexpr uint8_t SPIELE_SPERRE_GELB = 0x20;
+constexpr uint8_t SPIELE_SPERRE_GELBROT = 0x40;
+constexpr uint8_t SPIELE_SPERRE_ROT = 0x80;
+
+// Status marks of a player ('K') the cards and bans set.
+constexpr uint32_t SPIELE_MARKE_GELBROT = 0x100;
+constexpr uint32_t SPIELE_MARKE_ROT = 0x200;
+constexpr uint32_t SPIELE_MARKE_GESPERRT_GELB = 0x80;
+constexpr uint32_t SPIELE_MARKE_GESPERRT_GELBROT = 0x100;
+constexpr uint32_t SPIELE_MARKE_GESPERRT_ROT = 0x200;
+constexpr uint32_t SPIELE_MARKE_GESPERRT_ANDERS = 0x400;
+constexpr uint32_t SPIELE_MARKE_EINE_GELBE_VOR_SPERRE = 0x8000;
+
+#pragma pack(push, 1)
+// The head of a schedule, followed by its match records.
+struct Spiele_Spielplan {
+    int32_t liga;        // non-zero: the same number of pairs every round; 0 knock-out
+    int32_t teams;
+    int32_t runden;
+    int32_t durchgaenge; // legs per round
+    int32_t anzahl;      // match records that follow
+};
+// One match event.
+struct Spiel_Ereignis {
+    int16_t spieler;     // -1 or 32767: none
+    int16_t spieler_2;   // the fouling player, the one substituted off, ...
+    uint32_t art;        // kind flags; 0 an empty slot
+    uint8_t minute;
+};
+// The eight counters of a player in a competition family. The key is
+// family * SPIELE_ZAEHLER_SPIELER + player + 1: it does not depend on how many
+// players exist, so the order of the keys survives new players.
+struct Wettbewerb_Ereignis {
+    int32_t schluessel;
+    uint8_t zaehler[8];
+};
+// A team's all-time record in a competition family; [0] home, [1] away.
+struct Ewige_Tabelle {
+    int32_t schluessel;  // family * team count + team + 1
+    uint16_t punkte[2];
+    uint16_t tore[2];
+    uint16_t gegentore[2];
+    uint16_t siege[2];
+    uint16_t unentschieden[2];
+    uint16_t niederlagen[2];
+};
+// A team's current streaks; [k][0] home, [k][1] away, [k][2] all matches.
+struct Spiele_Serie {
+    int32_t schluessel;  // family * team count + team + 1, family 1000 for all competitions
+    uint8_t serie[7][3];
+};
+// The record of one team at home against another in a competition family.
+struct Spiele_Gegen {
+    int32_t schluessel;  // away + team count * (home + family * team count) + 1
+    uint8_t siege;
+    uint8_t unentschieden;
+    uint8_t niederlagen;
+    uint8_t letzte[5];   // newest first: home goals + 16 * away goals (each at most 15), 255 none
+};
+// The winner of a competition family in a season.
+struct Wettbewerb_Sieger {
+    int32_t schluessel;  // season * 1000 + family + 1, the season being the year it ends
+    int16_t sieger;
+    int16_t zweiter;     // -1 for a league
+    uint8_t tore_sieger;
+    uint8_t tore_zweiter;
+};
+#pragma pack(pop)
+static_assert(sizeof(Spiele_Spielplan) == SPIELE_SCHEDULE_KOPF);
+static_assert(offsetof(Spiele_Spielplan, teams) == 4);
+static_assert(offsetof(Spiele_Spielplan, runden) == 8);
+static_assert(offsetof(Spiele_Spielplan, durchgaenge) == 12);
+static_assert(offsetof(Spiele_Spielplan, anzahl) == 16);
+static_assert(sizeof(Spiel_Ereignis) == 9);
+static_assert(offsetof(Spiel_Ereignis, spieler_2) == 2);
+static_assert(offsetof(Spiel_Ereignis, art) == 4);
+static_assert(offsetof(Spiel_Ereignis, minute) == 8);
+static_assert(sizeof(Wettbewerb_Ereignis) == 12);
+static_assert(offsetof(Wettbewerb_Ereignis, zaehler) == 4);
+static_assert(sizeof(Ewige_Tabelle) == 28);
+static_assert(offsetof(Ewige_Tabelle, punkte) == 4);
+static_assert(offsetof(Ewige_Tabelle, tore) == 8);
+static_assert(offsetof(Ewige_Tabelle, gegentore) == 12);
+static_assert(offsetof(Ewige_Tabelle, siege) == 16);
+static_assert(offsetof(Ewige_Tabelle, unentschieden) == 20);
+static_assert(offsetof(Ewige_Tabelle, niederlagen) == 24);
+static_assert(sizeof(Spiele_Serie) == 25);
+static_assert(offsetof(Spiele_Serie, serie) == 4);
+static_assert(sizeof(Spiele_Gegen) == 12);
+static_assert(offsetof(Spiele_Gegen, siege) == 4);
+static_assert(offsetof(Spiele_Gegen, letzte) == 7);
+static_assert(sizeof(Wettbewerb_Sieger) == 10);
+static_assert(offsetof(Wettbewerb_Sieger, sieger) == 4);
+static_assert(offsetof(Wettbewerb_Sieger, zweiter) == 6);
+static_assert(offsetof(Wettbewerb_Sieger, tore_sieger) == 8);
+static_assert(offsetof(Wettbewerb_Sieger, tore_zweiter) == 9);
+
+// The streaks in their stored order.
+enum Spiele_Serien_Art {
+    SERIE_OHNE_TOR = 0,
+    SERIE_OHNE_GEGENTOR = 1,
+    SERIE_NIEDERLAGEN = 2,
+    SERIE_SIEGE = 3,
+    SERIE_UNENTSCHIEDEN = 4,
+    SERIE_OHNE_SIEG = 5,
+    SERIE_OHNE_NIEDERLAGE = 6,
+};
+constexpr int SPIELE_SERIEN_ALLE = 1000;
+
+// The key space of one family in the counter array: player numbers 0..65534.
+constexpr int32_t SPIELE_ZAEHLER_SPIELER = 65536;
+constexpr int SPIELE_MAX_FAMILIE = 32766;
+// The counter key of a player in a family; -1 when either lies outside the key space.
+int32_t Spiele_Zaehler_Schluessel(int familie, int spieler);
+
+// The texts the store resolves at set-up: the seven series names (each "%d ...%s":
+// the length, then the part word), the two part words (home, away) and the five
+// result suffixes.
+extern const char* Spiele_Serien_Namen[7];
+extern const char* Spiele_Serien_Teile[2];
+
+// ---------------------------------------------------------------- lifecycle
+
+// Frees a store that is set up, then sets everything up empty.
+void Spiele_Init();
+void Spiele_Free();
+int Spiele_Ist_Init();
+// The save-game block. Reading checks every count, capacity, schedule and handle
+// against the block before it takes anything; a damaged block is refused (0) and the
+// store stays as it was.
+int Spiele_Speichern(FILE* stream);
+int Spiele_Laden(FILE* stream);
+
+// ---------------------------------------------------------------- schedules
+
+// A new schedule of teams, rounds and legs (pairs per round, -1: (teams + 1) / 2);
+// knock-out pairs halve every round. The schedule id, -1 on failure.
+int Spiele_Spielplan_Anlegen(int8_t liga, int teams, int runden, int durchgaenge, int wettbewerb, int paare);
+// Adds one match to the competition's schedule (made when it has none): after the
+// round's matches, or as index 0 of a new round in front of it. The schedule id; the
+// match's round, leg and index through the pointers that are not NULL.
+int Spiele_Spiel_Einfuegen(int8_t liga, int wettbewerb, int runde, int neue_runde, int heim, int gast, int* runde_aus,
+                           int* durchgang_aus, int* index_aus);
+void Spiele_Wettbewerb_Loeschen(int spielplan);
+int Spiele_Anzahl_Spiele(int spielplan);
+void Spiele_Team_Tausch(int spielplan, int team_a, int team_b);
+// Every match of the competition back to unplayed and undrawn.
+void Spiele_Ergebnisse_Loeschen(int wettbewerb);
+// The head of a schedule (NULL when there is none); the records follow it.
+const Spiele_Spielplan* Spiele_Get_Spielplan(int spielplan);
+
+// ---------------------------------------------------------------- handles
+
+int Spiele_Lock(int wettbewerb, int runde, int durchgang, int index);
+int Spiele_Lock_Index(int spielplan, int n);
+// With direct set the record itself, else a copy in one static record.
+Spiele_Datensatz* Spiele_Get_Spiel(int handle, int direkt);
+// -1 frees every handle.
+void Spiele_Unlock(int handle);
+int Spiele_Freier_Lock();
+
+void Spiele_Set_Teams(int handle, int heim, int gast);
+void Spiele_Set_Anpfiff(int handle);
+void Spiele_Set_Zuschauer(int handle, int zuschauer);
+void Spiele_Set_Ergebnis(int handle, int heimtore, int gasttore, int status);
+// -1 adds one minute.
+void Spiele_Set_Minute(int handle, int minute);
+// The goals (a forecast for an unplayed match: the result is then true) and the suffix
+// text. With null_ungespielt a match with 0 home goals counts as unplayed.
+int Spiele_Get_Ergebnis(int handle, int* heimtore, int* gasttore, const char** text, int flag, int null_ungespielt);
+const char* Spiele_Get_Ergebnis_Text_Kurz(int handle, int ungespielt_markieren);
+// The goals of a played match or the forecast of an unplayed one (then true). The
+// forecast is the same on every call and leaves the game's random sequence alone.
+int Spiele_Get_Ergebnis_Werte(const Spiele_Datensatz* spiel, int* heimtore, int* gasttore, const char** text);
+// "h:a " and the suffix (with score), or the suffix alone; in a static buffer.
+const char* Spiele_Ergebnis_Text(const Spiele_Datensatz* spiel, int, int mit_ergebnis);
+const char* Spiele_Ergebnis_Zusatz_Text(int status);
+
+// ---------------------------------------------------------------- events
+
+void Spiele_Ereignis_Speicher_Anlegen(int handle);
+// One event; minute -1 takes the record's minute. Goals count in the score, cards in
+// the players' counters and status.
+void Spiele_Ereignis_Eintragen(int handle, uint32_t art, int minute, int spieler, int spieler_2);
+int Spiele_Erstes_Ereignis(int handle, Spiel_Ereignis* ereignis);
+int Spiele_Naechstes_Ereignis(Spiel_Ereignis* ereignis);
+// The current event as player, second player, kind flags, minute.
+void Spiele_Ereignis_Lesen(int* werte);
+void Spiele_Ereignis_Speicher_Packen(int handle);
+void Spiele_Ereignisse_Packen_Alle();
+void Spiele_Ereignisse_Reset();
+// The event array's capacity and used part (its first free slot).
+int Spiele_Get_Ereignis_Kapazitaet();
+int Spiele_Get_Ereignis_Benutzt();
+
+// ---------------------------------------------------------------- counters
+
+// Value -1 adds one, any other value is stored as a byte.
+void Spiele_Set_Wettbewerb_Ereignis(int wettbewerb, int spieler, int zaehler, int wert);
+// -1 empties the array, else removes the counters of the family numbered so.
+void Spiele_Loesche_Wettbewerb_Ereignis(int wettbewerb);
+void Spiele_Check_Wettbewerb_Ereignis();
+int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel);
+int Spiele_Anzahl_Wettbewerb_Ereignis();
+
+// ---------------------------------------------------------------- long-term records
+
+void Spiele_Set_Nachspiel_Statistik(int handle);
+void Spiele_Set_Ewige_Tabelle(int wettbewerb, int team, int, int punkte, int tore, int gegentore, int ergebnis,
+                              int seite);
+int Spiele_Get_Ewige_Tabelle(int spielplan, int team, int* punkte, int* tore, int* gegentore, int* siege,
+                             int* unentschieden, int* niederlagen, int teil);
+void Spiele_Set_Serien(int wettbewerb, int team, int ohne_tor, int ohne_gegentor, int gewonnen, int unentschieden,
+                       int verloren, int ohne_sieg, int ohne_niederlage, int seite);
+int Spiele_Get_Serien(int wettbewerb, int team, int* ohne_tor, int* ohne_gegentor, int* gewonnen, int* unentschieden,
+                      int* verloren, int* ohne_sieg, int* ohne_niederlage, int teil);
+void Spiele_Set_Spiele_Gegen(int wettbewerb, int heim, int gast, int heimtore, int gasttore);
+// Each list item is three ints: home goals, away goals, family.
+int Spiele_Get_Spiele_Gegen(int wettbewerb, int heim, int gast, int* siege, int* unentschieden, int* niederlagen,
+                            int* liste, int kapazitaet);
+void Spiele_Set_Wettbewerb_Sieger(int wettbewerb, int sieger, int saison, int zweiter, int tore_sieger,
+                                  int tore_zweiter);
+int Spiele_Get_Wettbewerb_Sieger(int wettbewerb, int saison, int* zweiter, int* tore_sieger, int* tore_zweiter);
+int Spiele_Get_Wettbewerb_Sieger_Liste(int team, const int* wettbewerbe, int* gewonnen, int* saisons, int kapazitaet);
+
+// The marks before a match: appearances in the competition, the career statistics of
+// a match in the full engine, and the bans and card marks (at the preparation, or
+// refreshed after a match).
+void Spiele_Setze_Eingesetzte_Spieler_Vor_Spiel(int wettbewerb, int team);
+void Spiele_Setze_Eingesetzte_Spieler_Gesamtstatistik_Vor_Spiel(int wettbewerb, int team);
+void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorbereitung);
+
+// ---------------------------------------------------------------- the table computation
+
+// The table cache of the table computation, emptied after a load.
+void Spiele_Tabellen_Cache_Leeren();
 
 // Tests stand in for the match store; nullptr restores it.
 using Spiele_Get_Statistik_Fn = void (*)(const int* wettbewerbe, int wettbewerb_anzahl, const int* masken,
@@ -8,19 +315,11 @@ using Spiele_Get_Statistik_Fn = void (*)(const int* wettbewerbe, int wettbewerb_
                                          int ereignis_bis, int* tabelle);
 void Spiele_Get_Statistik_Set_Hook(Spiele_Get_Statistik_Fn fn);
 
-// A competition event counter (1..8) of the player, or the sum over the team's players
-// (player -1; status filter as for Teamspieler_Ins_Array, type mask -1 for every type);
-// -1 for a counter outside 1..8 or neither team nor player. Counter 8 is the suspension
-// state: the matches still to serve, with 0x80 for a red card, 0x40 for yellow-red and
-// 0x20 for yellow cards.
-int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int spieler, int status_filter,
-                                   int typ_filter);
-// Tests stand in for the stored counters of one player; nullptr restores them.
-using Spiele_Wettbewerb_Ereignis_Fn = int (*)(int wettbewerb, int zaehler, int spieler);
-void Spiele_Wettbewerb_Ereignis_Set_Hook(Spiele_Wettbewerb_Ereignis_Fn fn);
+// ---------------------------------------------------------------- network client
 
-#include <cstdint>
-
-// Sets the match store up for a new game (an earlier one is freed first), and frees it.
-void Spiele_Init();
-void Spiele_Free();
+// The client side of a lock and of the counter look-up; a client's store is a copy
+// that the server's answers fill.
+int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index);
+void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel);
+// Fetches the events from the slot on unless the slot holds one already.
+void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index);

@@ -340,6 +340,8 @@ int Wettbewerb_Ist_Basisliga(int wettbewerb);
 int Wettbewerb_Ist_Englische_Tabelle(int wettbewerb);
 int Wettbewerb_Ist_Freundschaftsspiele(int wettbewerb);
 int Wettbewerb_Get_Best_Of(int wettbewerb);
+// The competition's schedule in the match store, -1 when it has none or the id names none.
+int Wettbewerb_Get_Spielplan_Id(int wettbewerb);
 int Wettbewerb_Ist_Gelbsperre(int wettbewerb, int gelbe_karten);
 // The editor inserted (+1) or removed (-1) a record at the index: every link moves.
 void Wettbewerb_Indizes_Verschieben(int ab_index, int richtung);

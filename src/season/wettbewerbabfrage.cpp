@@ -407,6 +407,12 @@ int Wettbewerb_Ist_International(int wettbewerb)
     return i < 0 ? 0 : international(i, 0);
 }
 
+int Wettbewerb_Get_Spielplan_Id(int wettbewerb)
+{
+    const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
+    return w ? w->spielplan_id : -1;
+}
+
 int Wettbewerb_Ist_Gelbsperre(int wettbewerb, int gelbe_karten)
 {
     const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);

@@ -188,7 +188,7 @@ TEST_F(Bank_Test, PeriodSumsByCategoryAndSign)
     Bank_Einzahlung(1, 700, 13, -1);
     Bank_Auszahlung(1, 300, 26, 1, -1);
     Bank_Auszahlung(1, 200, 16, 1, -1);
-    Spiele_Datensatz spiel;
+    Spiele_Datensatz spiel{};
     spiel.heim = 1;
     spiel.gast = 2;
     spiel.heimtore = 3;

@@ -78,7 +78,7 @@ struct Stadion_Test : Club_Welt {
         s->preis = preis;
         return s;
     }
-    Spiele_Datensatz spiel;
+    Spiele_Datensatz spiel{};
 };
 
 TEST(Stadion, NearestModelByMidpoint)
@@ -276,7 +276,8 @@ TEST_F(Stadion_Test, GateMoneySharesAndNeutralVenues)
         EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), f.gast * z * 33 / 100) << f.gast;
     }
     // A match without teams draws nobody.
-    Spiele_Datensatz leer;
+    Spiele_Datensatz leer{};
+    leer.heim = leer.gast = -1;
     EXPECT_EQ(Stadion_Zuschauer_Und_Einnahmen(1, &leer, 100, 0, 0), 0);
     EXPECT_EQ(Stadion_Zuschauer_Und_Einnahmen(1, nullptr, 100, 0, 0), 0);
 }
@@ -312,8 +313,8 @@ TEST_F(Stadion_Test, HistoryOfHomeMatches)
     for (int c = 1; c < STADION_SLOTS; ++c) EXPECT_EQ(hist->wettbewerb[c], -1);
 
     Kalender_Set_Tag(12);
-    spiel.info_wert = 0x1234;
-    spiel.info_byte = 7;
+    spiel.spieltag = 0x1234;
+    spiel.durchgang = 7;
     Stadion_Historie_Eintragen(s, &spiel, 11500, 100);
     EXPECT_EQ(hist->wettbewerb[0], 5);
     EXPECT_EQ(hist->spiele[0], 1);

@@ -1,0 +1,320 @@
+// Match events and the players' counters per competition family.
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "net/net.h"
+#include "os/os_text.h"
+#include "platform/sortmisch.h"
+#include "season/spieleintern.h"
+#include "season/wettbewerb.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool spieler_gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
+
+// Grows the event array by a fifth; false when it may not or cannot.
+bool ereignisse_wachsen()
+{
+    Msg_Debug("Ereignis-Array von %d ist zu klein!\n", Spiele.ereignis_kapazitaet);
+    int64_t neu = static_cast<int64_t>(Spiele.ereignis_kapazitaet) * 120 / 100;
+    if (neu < static_cast<int64_t>(Spiele.ereignis_benutzt) + SPIELE_EREIGNISSE_PRO_SPIEL + 1)
+        neu = static_cast<int64_t>(Spiele.ereignis_benutzt) + SPIELE_EREIGNISSE_PRO_SPIEL + 1;
+    if (neu > SPIELE_MAX_EREIGNISSE) {
+        Msg_Debug("Ereignis-Array: mehr als %d Ereignisse werden nicht gehalten", SPIELE_MAX_EREIGNISSE);
+        return false;
+    }
+    auto* n = W32_Memory_H_New<Spiel_Ereignis>(static_cast<size_t>(neu), "Spiele_Ereignis_Speicher_Anlegen");
+    if (!n) {
+        Msg_To_Manager(0, -1, "Kann %d Bytes nicht bekommen.(%d Elemente)", static_cast<int>(neu * 9),
+                       static_cast<int>(neu));
+        Util_End_Program("Speicher für Ereigniserweiterung nicht vorhanden\n"_cp);
+        return false;
+    }
+    std::memcpy(n, Spiele.ereignisse, static_cast<size_t>(Spiele.ereignis_kapazitaet) * sizeof(Spiel_Ereignis));
+    W32_Memory_H_Free(Spiele.ereignisse);
+    Spiele.ereignisse = n;
+    Spiele.ereignis_kapazitaet = static_cast<int32_t>(neu);
+    return true;
+}
+
+Wettbewerb_Ereignis* eintrag(int wettbewerb, int spieler)
+{
+    const int32_t k = Spiele_Zaehler_Schluessel(Spiele_Familie(wettbewerb), spieler);
+    if (k < 0) return nullptr;
+    const int i = Spiele.zaehler.suchen(k);
+    return i < 0 ? nullptr : &Spiele.zaehler.daten[i];
+}
+
+int zaehler_lesen(int wettbewerb, int spieler, int zaehler)
+{
+    const Wettbewerb_Ereignis* e = eintrag(wettbewerb, spieler);
+    return e ? e->zaehler[zaehler - 1] : 0;
+}
+
+// The ban of a red card: two to six matches, for a human manager's club two to
+// eight less one to three. The middle draw takes its turn without changing anything.
+int rot_sperre(int team)
+{
+    const int n = SortMisch_Zufall(2, 6);
+    if (!Team_Hat_Manager(team)) return n;
+    Rnd(0, 100);
+    const int abzug = SortMisch_Zufall(1, 3);
+    return std::clamp(n - abzug, 2, 8);
+}
+
+void karten(const Spiele_Datensatz* d, uint32_t art, int spieler)
+{
+    const int w = d->wettbewerb;
+    const int team = (art & SPIEL_EREIGNIS_HEIM) ? d->heim : d->gast;
+    switch (art & SPIEL_EREIGNIS_KARTEN) {
+    case SPIEL_EREIGNIS_GELB: {
+        const int y = (zaehler_lesen(w, spieler, SPIELE_ZAEHLER_GELB) & ~SPIELE_GELB_IM_LETZTEN_SPIEL) + 1;
+        Spiele_Set_Wettbewerb_Ereignis(w, spieler, SPIELE_ZAEHLER_SPERRE,
+                                       Wettbewerb_Ist_Gelbsperre(w, y) ? (SPIELE_SPERRE_GELB | 1) : 0);
+        Spiele_Set_Wettbewerb_Ereignis(w, spieler, SPIELE_ZAEHLER_GELB, (y | SPIELE_GELB_IM_LETZTEN_SPIEL) & 0xff);
+        break;
+    }
+    case SPIEL_EREIGNIS_GELBROT:
+        Spieler_Wert(SP_STATUS, spieler, SP_STATUS_STARTELF, CLR_FLAG);
+        Spieler_Wert(SP_STATUS, spieler, SPIELE_MARKE_GELBROT, OR_FLAG);
+        Spiele_Set_Wettbewerb_Ereignis(w, spieler, SPIELE_ZAEHLER_SPERRE, SPIELE_SPERRE_GELBROT | 1);
+        Spiele_Set_Wettbewerb_Ereignis(w, spieler, SPIELE_ZAEHLER_GELBROT, -1);
+        break;
+    case SPIEL_EREIGNIS_ROT: {
+        const int n = rot_sperre(team);
+        Spieler_Wert(SP_STATUS, spieler, SP_STATUS_STARTELF, CLR_FLAG);
+        Spieler_Wert(SP_STATUS, spieler, SPIELE_MARKE_ROT, OR_FLAG);
+        Spiele_Set_Wettbewerb_Ereignis(w, spieler, SPIELE_ZAEHLER_SPERRE, n | SPIELE_SPERRE_ROT);
+        Spiele_Set_Wettbewerb_Ereignis(w, spieler, SPIELE_ZAEHLER_ROT, -1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ereignis_fuellen(Spiel_Ereignis* ziel, int slot)
+{
+    if (!ziel) return;
+    if (Netzwerk_Modus == 1 && Spiele.ereignisse[slot].art == 0) Spiele_Internet_Client_Get_Spielereignisse(&Spiele.ereignisse[slot], slot);
+    *ziel = Spiele.ereignisse[slot];
+}
+
+} // namespace
+
+int32_t Spiele_Zaehler_Schluessel(int familie, int spieler)
+{
+    if (familie < 0 || familie > SPIELE_MAX_FAMILIE || spieler < 0 || spieler >= SPIELE_ZAEHLER_SPIELER - 1) return -1;
+    return familie * SPIELE_ZAEHLER_SPIELER + spieler + 1;
+}
+
+// ---------------------------------------------------------------- events
+
+void Spiele_Ereignis_Speicher_Anlegen(int handle)
+{
+    if (!Spiele_Bereit()) return;
+    Spiele_Datensatz* d = Spiele_Datensatz_Von(handle);
+    if (!d || d->erstes_ereignis != 0) return;
+    if (Spiele.ereignis_benutzt + SPIELE_EREIGNISSE_PRO_SPIEL >= Spiele.ereignis_kapazitaet && !ereignisse_wachsen())
+        return;
+    d->erstes_ereignis = Spiele.ereignis_benutzt;
+    d->ereignisse = 0;
+    Spiele.ereignis_benutzt += SPIELE_EREIGNISSE_PRO_SPIEL;
+}
+
+void Spiele_Ereignis_Eintragen(int handle, uint32_t art, int minute, int spieler, int spieler_2)
+{
+    if (!Spiele_Bereit()) return;
+    Spiele_Datensatz* d = Spiele_Datensatz_Von(handle);
+    if (!d) return;
+    if (d->erstes_ereignis == 0) {
+        Msg_Debug("%s", "Ereignis Speicher für dieses Spiel nicht vorbereitet\n"_cp);
+        return;
+    }
+    // The score counts every goal, also past the last event slot.
+    if (art & SPIEL_EREIGNIS_TOR) {
+        if (art & SPIEL_EREIGNIS_HEIM) ++d->heimtore;
+        else ++d->gasttore;
+    }
+    if (d->ereignisse >= SPIELE_EREIGNISSE_PRO_SPIEL) {
+        Msg_Debug("%s", "Ereignis-Array Überlauf"_cp);
+        return;
+    }
+    Spiel_Ereignis& e = Spiele.ereignisse[d->erstes_ereignis + d->ereignisse];
+    e.minute = static_cast<uint8_t>(minute == -1 ? d->minute : minute);
+    e.art = art;
+    e.spieler = static_cast<int16_t>(spieler);
+    e.spieler_2 = static_cast<int16_t>(spieler_2);
+    karten(d, art, spieler);
+    ++d->ereignisse;
+}
+
+int Spiele_Erstes_Ereignis(int handle, Spiel_Ereignis* ereignis)
+{
+    Spiele.cursor = -1;
+    Spiele.cursor_rest = 0;
+    if (!Spiele_Bereit()) return 0;
+    const Spiele_Datensatz* d = Spiele_Datensatz_Von(handle);
+    if (!d || d->erstes_ereignis == 0 || d->ereignisse == 0) return 0;
+    Spiele.cursor = d->erstes_ereignis;
+    Spiele.cursor_rest = d->ereignisse - 1;
+    ereignis_fuellen(ereignis, Spiele.cursor);
+    return 1;
+}
+
+int Spiele_Naechstes_Ereignis(Spiel_Ereignis* ereignis)
+{
+    if (!Spiele_Bereit() || Spiele.cursor < 0) return 0;
+    if (Spiele.cursor_rest <= 0) {
+        Spiele.cursor = -1;
+        Spiele.cursor_rest = 0;
+        return 0;
+    }
+    ++Spiele.cursor;
+    --Spiele.cursor_rest;
+    ereignis_fuellen(ereignis, Spiele.cursor);
+    return 1;
+}
+
+void Spiele_Ereignis_Lesen(int* werte)
+{
+    if (!werte || !Spiele_Bereit() || Spiele.cursor < 0) return;
+    Spiel_Ereignis e{};
+    ereignis_fuellen(&e, Spiele.cursor);
+    werte[0] = e.spieler;
+    werte[1] = e.spieler_2;
+    werte[2] = static_cast<int>(e.art);
+    werte[3] = e.minute;
+}
+
+void Spiele_Ereignis_Speicher_Packen(int handle)
+{
+    if (!Spiele_Bereit()) return;
+    Spiele_Datensatz* d = Spiele_Datensatz_Von(handle);
+    if (!d) return;
+    if (Netzwerk_Modus == 1) Msg_Debug("Cl: Spiele Ereignis_Speicher_Packen");
+    const int f = d->erstes_ereignis, n = d->ereignisse;
+    if (f <= 0 || n <= 0) return;
+    int g = 1;
+    for (int s = f - 1; s >= 1; --s)
+        if (Spiele.ereignisse[s].art != 0) {
+            g = s + 1;
+            break;
+        }
+    if (g >= f) return;
+    std::memmove(&Spiele.ereignisse[g], &Spiele.ereignisse[f], static_cast<size_t>(n) * sizeof(Spiel_Ereignis));
+    // The slots behind the moved block still hold the old copies.
+    std::memset(&Spiele.ereignisse[g + n], 0, static_cast<size_t>(f - g) * sizeof(Spiel_Ereignis));
+    d->erstes_ereignis = g;
+    if (Spiele.ereignis_benutzt == f + SPIELE_EREIGNISSE_PRO_SPIEL) Spiele.ereignis_benutzt = g + n;
+}
+
+void Spiele_Ereignisse_Packen_Alle()
+{
+    if (!Spiele_Bereit()) return;
+    for (Liste_Element* e = Spiele.plaene.next; e; e = e->next) {
+        Spiele_Datensatz* s = Spiele_Saetze(e);
+        for (int i = 0; i < Spiele_Kopf(e)->anzahl; ++i) {
+            const int slot = Spiele_Freier_Lock();
+            if (slot < 0) {
+                Msg_Debug("%s", "Kein weiterer Lock verfügbar.\n"_cp);
+                continue;
+            }
+            Spiele.lock[slot] = &s[i];
+            Spiele_Ereignis_Speicher_Packen(slot + 1);
+            Spiele.lock[slot] = nullptr;
+        }
+    }
+}
+
+void Spiele_Ereignisse_Reset()
+{
+    if (!Spiele_Bereit()) return;
+    for (int s = 0; s < Spiele.ereignis_benutzt && s < Spiele.ereignis_kapazitaet; ++s) Spiele.ereignisse[s].art = 0;
+    Spiele.ereignis_benutzt = 1;
+}
+
+int Spiele_Get_Ereignis_Kapazitaet() { return Spiele.init ? Spiele.ereignis_kapazitaet : 0; }
+int Spiele_Get_Ereignis_Benutzt() { return Spiele.init ? Spiele.ereignis_benutzt : 0; }
+
+// ---------------------------------------------------------------- counters
+
+int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int spieler, int status_filter,
+                                   int art_filter)
+{
+    if (!Spiele_Bereit()) return -1;
+    if (zaehler < 1 || zaehler > 8 || (team == -1 && spieler == -1)) return -1;
+    int liste[MAX_SPIELER_PRO_TEAM];
+    int n = 0;
+    if (spieler != -1) {
+        liste[n++] = spieler;
+    } else {
+        if (status_filter == -1) {
+            Msg_Debug("Spiele_Get_Wettbewerb_Ereignis: Status&Spieler==NIX");
+            status_filter = 16;
+        }
+        n = std::clamp(Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, status_filter), 0,
+                       MAX_SPIELER_PRO_TEAM);
+    }
+    int summe = 0;
+    for (int i = 0; i < n; ++i) {
+        const int p = liste[i];
+        if (art_filter != -1 && (Spieler_Wert(SP_ART, p, 0, READ) & art_filter) == 0) continue;
+        if (Netzwerk_Modus == 1 && !eintrag(wettbewerb, p)) {
+            const int32_t k = Spiele_Zaehler_Schluessel(Spiele_Familie(wettbewerb), p);
+            if (k > 0) Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(k);
+        }
+        summe += zaehler_lesen(wettbewerb, p, zaehler);
+    }
+    return summe;
+}
+
+void Spiele_Set_Wettbewerb_Ereignis(int wettbewerb, int spieler, int zaehler, int wert)
+{
+    if (!Spiele_Bereit()) return;
+    if (zaehler < 1 || zaehler > 8 || !spieler_gueltig(spieler) || wettbewerb < 0) return;
+    const int32_t k = Spiele_Zaehler_Schluessel(Spiele_Familie(wettbewerb), spieler);
+    if (k < 0) return;
+    Wettbewerb_Ereignis* e = Spiele.zaehler.holen(k);
+    if (!e) return;
+    uint8_t& z = e->zaehler[zaehler - 1];
+    z = static_cast<uint8_t>(wert == -1 ? z + 1 : wert);
+}
+
+void Spiele_Loesche_Wettbewerb_Ereignis(int wettbewerb)
+{
+    if (!Spiele_Bereit()) return;
+    if (wettbewerb == -1) {
+        Spiele.zaehler.entfernen(0, Spiele.zaehler.anzahl);
+        return;
+    }
+    if (wettbewerb < 0 || wettbewerb > SPIELE_MAX_FAMILIE) return;
+    const int32_t basis = wettbewerb * SPIELE_ZAEHLER_SPIELER;
+    Spiele.zaehler.entfernen_bereich(basis + 1, basis + SPIELE_ZAEHLER_SPIELER - 1);
+}
+
+void Spiele_Check_Wettbewerb_Ereignis()
+{
+    if (!Spiele_Bereit()) return;
+    auto& z = Spiele.zaehler;
+    int i = 1;
+    while (i < z.anzahl) {
+        if (z.daten[i - 1].schluessel > z.daten[i].schluessel) {
+            z.entfernen(i - 1);
+            i = std::max(i - 1, 1);
+        } else {
+            ++i;
+        }
+    }
+}
+
+int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel)
+{
+    if (!Spiele_Bereit()) return -1;
+    return Spiele.zaehler.suchen(schluessel);
+}
+
+int Spiele_Anzahl_Wettbewerb_Ereignis() { return Spiele.init ? Spiele.zaehler.anzahl : 0; }

@@ -12,6 +12,7 @@
 #include "season/wettbewerb.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -176,8 +177,11 @@ void Spiele_Set_Spiele_Gegen(int wettbewerb, int heim, int gast, int heimtore, i
     if (!Spiele_Bereit()) return;
     const int32_t k = gegen_schluessel(Spiele_Familie(wettbewerb), heim, gast);
     if (k < 0) return;
+    const bool neu = Spiele.gegen.suchen(k) < 0;
     Spiele_Gegen* g = Spiele.gegen.holen(k);
     if (!g) return;
+    // A new pair has no results yet; 0 would read as a goalless draw.
+    if (neu) std::memset(g->letzte, 255, sizeof g->letzte);
     if (heimtore > gasttore) ++g->siege;
     else if (heimtore == gasttore) ++g->unentschieden;
     else ++g->niederlagen;

@@ -121,6 +121,7 @@ const Statistik_Spieler* Statistik_Get_Spieler(int spieler)
 }
 
 int Statistik_Anzahl() { return init ? anzahl : 0; }
+Liste_Element* Statistik_Get_Tabellenarchiv() { return init ? &tabellenarchiv : nullptr; }
 int Statistik_Kapazitaet() { return init ? kapazitaet : 0; }
 
 void Statistik_Spieler_Eintragen(int spieler, const Statistik_Spieler* a, int anlegen_erlaubt)

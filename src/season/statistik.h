@@ -24,6 +24,10 @@ int Statistik_Spieler_Suchen(int spieler);
 const Statistik_Spieler* Statistik_Get_Spieler(int spieler);
 int Statistik_Anzahl();
 int Statistik_Kapazitaet();
+// The archive of final league tables (a registered list, newest first) while the module
+// is set up, NULL otherwise.
+struct Liste_Element;
+Liste_Element* Statistik_Get_Tabellenarchiv();
 
 // The save-game block: the table archive, then the records. Reading checks the counts,
 // the capacity and the order of the records before it takes anything; a damaged block

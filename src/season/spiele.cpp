@@ -823,12 +823,12 @@ int Spiele_Laden(FILE* stream)
             return 0;
         }
     }
-    Wettbewerb_Ereignis* nz;
-    Ewige_Tabelle* ne;
-    Spiele_Serie* ns;
-    Spiele_Gegen* ng;
-    Wettbewerb_Sieger* nw;
-    int32_t kz, ke, ks, kg, kw;
+    Wettbewerb_Ereignis* nz = nullptr;
+    Ewige_Tabelle* ne = nullptr;
+    Spiele_Serie* ns = nullptr;
+    Spiele_Gegen* ng = nullptr;
+    Wettbewerb_Sieger* nw = nullptr;
+    int32_t kz = 0, ke = 0, ks = 0, kg = 0, kw = 0;
     const bool speicher = zaehler.vorbereiten(Spiele.zaehler, &nz, &kz) && ewige.vorbereiten(Spiele.ewige, &ne, &ke) &&
                           serien.vorbereiten(Spiele.serien, &ns, &ks) && gegen.vorbereiten(Spiele.gegen, &ng, &kg) &&
                           sieger.vorbereiten(Spiele.sieger, &nw, &kw);

@@ -45,38 +45,33 @@ void texte_aufloesen()
 
 const char* owner() { return "Spiele_Init"; }
 
+template <typename T>
+void beschreiben(Spiele_Feld<T>& f, int32_t start, const char* name, const char* zu_klein, const char* kein_speicher,
+                 const char* anlegen_fehler)
+{
+    f.start = start;
+    f.name = name;
+    f.zu_klein = zu_klein;
+    f.kein_speicher = kein_speicher;
+    f.anlegen_fehler = anlegen_fehler;
+}
+
 void felder_beschreiben()
 {
-    auto& z = Spiele.zaehler;
-    z.start = SPIELE_ZAEHLER_START;
-    z.name = "Wettbewerb_Ereignis";
-    z.zu_klein = "Erweitertes Ereignis-Array von %d ist zu klein!\n";
-    z.kein_speicher = "Speicher für Ereigniserweiterung nicht vorhanden\n"_cp;
-    z.anlegen_fehler = "Kein Speicher für erweiterte Spielereignisse!\n"_cp;
-    auto& e = Spiele.ewige;
-    e.start = SPIELE_EWIGE_START;
-    e.name = "Ewige_Tabelle";
-    e.zu_klein = "Ewige_Tabelle-Array von %d ist zu klein!\n";
-    e.kein_speicher = "Speicher für Ewige_Tabelle nicht vorhanden\n"_cp;
-    e.anlegen_fehler = "Kein Speicher für Ewige Tabelle!\n"_cp;
-    auto& s = Spiele.serien;
-    s.start = SPIELE_SERIEN_START;
-    s.name = "Serien";
-    s.zu_klein = "Serien-Array von %d ist zu klein!\n";
-    s.kein_speicher = "Speicher für Serien nicht vorhanden\n"_cp;
-    s.anlegen_fehler = "Kein Speicher für Serien!\n"_cp;
-    auto& g = Spiele.gegen;
-    g.start = SPIELE_GEGEN_START;
-    g.name = "Spiele_Gegen";
-    g.zu_klein = "Spiele_Gegen-Array von %d ist zu klein!\n";
-    g.kein_speicher = "Speicher für Spiele_Gegen nicht vorhanden\n"_cp;
-    g.anlegen_fehler = "Kein Speicher für Spiele-gegen-Statistik!\n"_cp;
-    auto& w = Spiele.sieger;
-    w.start = SPIELE_SIEGER_START;
-    w.name = "Wettbewerb_Sieger";
-    w.zu_klein = "Wettbewerb_Sieger-Array von %d ist zu klein!\n";
-    w.kein_speicher = "Speicher für Wettbewerb_Sieger nicht vorhanden\n"_cp;
-    w.anlegen_fehler = "Kein Speicher für Wettbewerb-Sieger-Statistik!\n"_cp;
+    beschreiben(Spiele.zaehler, SPIELE_ZAEHLER_START, "Wettbewerb_Ereignis",
+                "Erweitertes Ereignis-Array von %d ist zu klein!\n",
+                "Speicher für Ereigniserweiterung nicht vorhanden\n"_cp,
+                "Kein Speicher für erweiterte Spielereignisse!\n"_cp);
+    beschreiben(Spiele.ewige, SPIELE_EWIGE_START, "Ewige_Tabelle", "Ewige_Tabelle-Array von %d ist zu klein!\n",
+                "Speicher für Ewige_Tabelle nicht vorhanden\n"_cp, "Kein Speicher für Ewige Tabelle!\n"_cp);
+    beschreiben(Spiele.serien, SPIELE_SERIEN_START, "Serien", "Serien-Array von %d ist zu klein!\n",
+                "Speicher für Serien nicht vorhanden\n"_cp, "Kein Speicher für Serien!\n"_cp);
+    beschreiben(Spiele.gegen, SPIELE_GEGEN_START, "Spiele_Gegen", "Spiele_Gegen-Array von %d ist zu klein!\n",
+                "Speicher für Spiele_Gegen nicht vorhanden\n"_cp, "Kein Speicher für Spiele-gegen-Statistik!\n"_cp);
+    beschreiben(Spiele.sieger, SPIELE_SIEGER_START, "Wettbewerb_Sieger",
+                "Wettbewerb_Sieger-Array von %d ist zu klein!\n",
+                "Speicher für Wettbewerb_Sieger nicht vorhanden\n"_cp,
+                "Kein Speicher für Wettbewerb-Sieger-Statistik!\n"_cp);
 }
 
 template <typename F> void alle_felder(F&& f)

@@ -1,6 +1,7 @@
 // The match store's state, shared by its files (records and handles, events and
 // counters, long-term records, the network client's side). Nobody else includes it.
 #pragma once
+#include "os/os_text.h"
 #include "platform/liste.h"
 #include "platform/msg.h"
 #include "platform/util.h"
@@ -67,7 +68,7 @@ template <typename T> struct Spiele_Feld {
         int64_t neu = static_cast<int64_t>(kapazitaet) * 120 / 100;
         if (neu <= anzahl + 1) neu = anzahl + 2;
         if (neu > SPIELE_MAX_EINTRAEGE) {
-            Msg_Debug("%s: mehr als %d Einträge werden nicht gehalten", name, SPIELE_MAX_EINTRAEGE);
+            Msg_Debug("%s: %s %d", name, "nicht mehr Einträge als"_cp, SPIELE_MAX_EINTRAEGE);
             return false;
         }
         T* n = W32_Memory_H_New<T>(static_cast<size_t>(neu), name);

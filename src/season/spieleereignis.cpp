@@ -13,6 +13,8 @@
 
 namespace {
 
+Spiele_Wettbewerb_Ereignis_Fn ereignis_hook = nullptr;
+
 bool spieler_gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
 
 // Grows the event array by a fifth; false when it may not or cannot.
@@ -50,6 +52,7 @@ Wettbewerb_Ereignis* eintrag(int wettbewerb, int spieler)
 
 int zaehler_lesen(int wettbewerb, int spieler, int zaehler)
 {
+    if (ereignis_hook) return ereignis_hook(wettbewerb, zaehler, spieler);
     const Wettbewerb_Ereignis* e = eintrag(wettbewerb, spieler);
     return e ? e->zaehler[zaehler - 1] : 0;
 }
@@ -245,7 +248,7 @@ int Spiele_Get_Ereignis_Benutzt() { return Spiele.init ? Spiele.ereignis_benutzt
 int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int spieler, int status_filter,
                                    int art_filter)
 {
-    if (!Spiele_Bereit()) return -1;
+    if (!ereignis_hook && !Spiele_Bereit()) return -1;
     if (zaehler < 1 || zaehler > 8 || (team == -1 && spieler == -1)) return -1;
     int liste[MAX_SPIELER_PRO_TEAM];
     int n = 0;
@@ -263,7 +266,7 @@ int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int sp
     for (int i = 0; i < n; ++i) {
         const int p = liste[i];
         if (art_filter != -1 && (Spieler_Wert(SP_ART, p, 0, READ) & art_filter) == 0) continue;
-        if (Netzwerk_Modus == 1 && !eintrag(wettbewerb, p)) {
+        if (Netzwerk_Modus == 1 && !ereignis_hook && !eintrag(wettbewerb, p)) {
             const int32_t k = Spiele_Zaehler_Schluessel(Spiele_Familie(wettbewerb), p);
             if (k > 0) Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(k);
         }
@@ -318,3 +321,5 @@ int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel)
 }
 
 int Spiele_Anzahl_Wettbewerb_Ereignis() { return Spiele.init ? Spiele.zaehler.anzahl : 0; }
+
+void Spiele_Wettbewerb_Ereignis_Set_Hook(Spiele_Wettbewerb_Ereignis_Fn fn) { ereignis_hook = fn; }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PKGS=(
   build-essential clang cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libjpeg-dev zlib1g-dev libzip-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

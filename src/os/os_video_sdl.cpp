@@ -4,8 +4,10 @@
 #include "os/os_text.h"
 #include "os/os_video_backend.h"
 #include "os/os_video_keys.h"
+#include "os/os_x11.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstdio>
 #include <cstring>
@@ -19,6 +21,8 @@ SDL_Texture* texture = nullptr;
 int frame_w = 0, frame_h = 0;
 bool want_fullscreen = false;
 bool surface_lost = false;
+
+bool fullscreen_moeglich();
 
 // SDL reports failures as text; the game's box names a DirectDraw result, so
 // pick the nearest and leave the SDL text in stderr for whoever reads it.
@@ -97,6 +101,10 @@ Os_Video_Display_Result sdl_display_open(int width, int height)
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return fail(OS_VIDEO_STEP_CREATE, "SDL_CreateRenderer");
+    if (want_fullscreen && !fullscreen_moeglich()) {
+        std::fprintf(stderr, "Tessarol: kein Fenstermanager, das Spiel bleibt im Fenster\n");
+        want_fullscreen = false;
+    }
     if (want_fullscreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         return fail(OS_VIDEO_STEP_COOPERATIVE, "SDL_SetWindowFullscreen");
     if (SDL_RenderSetLogicalSize(renderer, width, height) != 0) return fail(OS_VIDEO_STEP_MODE, "SDL_RenderSetLogicalSize");
@@ -151,15 +159,38 @@ int sdl_unlock()
 
 bool is_fullscreen() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
+bool fullscreen_moeglich()
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info)) return true;
+    // On X11 full screen is the window manager's to grant (_NET_WM_STATE_FULLSCREEN).
+    // With none running nobody does: SDL would take the window for the whole screen and
+    // draw an enlarged picture into the window that stayed as it was, clipped and never
+    // put right again.
+    if (info.subsystem == SDL_SYSWM_X11) return Os_X11_Fenstermanager(info.info.x11.display);
+    return true;
+}
+
+// Goes full screen or back to the window; full screen only where it takes effect.
+bool set_fullscreen(bool to_full)
+{
+    if (to_full && !fullscreen_moeglich()) {
+        std::fprintf(stderr, "Tessarol: kein Fenstermanager, das Spiel bleibt im Fenster\n");
+        return false;
+    }
+    if (SDL_SetWindowFullscreen(window, to_full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "Tessarol: SDL_SetWindowFullscreen: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 void toggle_fullscreen()
 {
     if (!window) return;
     bool to_full = !is_fullscreen();
-    if (SDL_SetWindowFullscreen(window, to_full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        std::fprintf(stderr, "Tessarol: SDL_SetWindowFullscreen: %s\n", SDL_GetError());
-        return;
-    }
-    want_fullscreen = to_full;
+    if (set_fullscreen(to_full)) want_fullscreen = to_full;
 }
 
 int clamp(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -58,6 +59,7 @@ struct Script_Run {
     fs::path dir = ordner->dir;
     int status = -1;
     std::vector<std::string> trace;
+    std::string fehler; // what the game said on stderr
 };
 
 Script_Run run_script(const std::string& launcher, const std::string& video_env)
@@ -74,8 +76,11 @@ Script_Run run_script(const std::string& launcher, const std::string& video_env)
     std::string cmd = launcher + " env " + video_env + " TESSAROL_FRAMES=5000 TESSAROL_HOME='" +
                       (r.dir / "home").string() + "' TESSAROL_SCRIPT='" + (r.dir / "script.txt").string() +
                       "' TESSAROL_CAPTURE='" + (r.dir / "capture").string() + "' TESSAROL_LOG='" +
-                      (r.dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
+                      (r.dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i 2>'" +
+                      (r.dir / "stderr.txt").string() + "'";
     r.status = std::system(cmd.c_str());
+    std::ifstream err(r.dir / "stderr.txt", std::ios::binary);
+    r.fehler.assign(std::istreambuf_iterator<char>(err), {});
     std::ifstream log(r.dir / "log.txt");
     for (std::string line; std::getline(log, line);)
         if (line.rfind("Eingabe ", 0) == 0) r.trace.push_back(line);
@@ -119,4 +124,15 @@ TEST(Script, SdlWindowUnderXvfbReceivesTheSameInput)
     Script_Run r = run_script("xvfb-run -a -s '-screen 0 1024x768x24'",
                               "-u TESSAROL_VIDEO TESSAROL_WINDOWED=1 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
     check(r);
+}
+
+TEST(Script, WithoutAWindowManagerTheGameStaysInItsWindow)
+{
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // A bare X server grants no full screen: asked for it at the start, the game keeps
+    // its window (and says so) instead of drawing into a window it takes for the screen.
+    Script_Run r = run_script("xvfb-run -a -s '-screen 0 1024x768x24'",
+                              "-u TESSAROL_VIDEO -u TESSAROL_WINDOWED ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+    check(r);
+    EXPECT_NE(r.fehler.find("kein Fenstermanager, das Spiel bleibt im Fenster"), std::string::npos) << r.fehler;
 }

@@ -2,7 +2,8 @@
 // files, fonts and sounds.
 //
 //   datakit <data dir> <work dir>        builds <work>/resfile/*.res (the animation container
-//                                        too) and <work>/background.wav
+//                                        too), the intro and outro films <work>/resfile/*.avi
+//                                        and <work>/background.wav
 //   datakit --vorschau <dir>             writes PNG previews of the drawn pictures
 #include "datakit/bauen.h"
 #include "datakit/filme.h"
@@ -10,6 +11,7 @@
 #include "datakit/karte.h"
 #include "datakit/kunst.h"
 #include "datakit/sterne.h"
+#include "datakit/vorspann.h"
 
 #include <sys/stat.h>
 
@@ -153,6 +155,12 @@ int vorschau(const std::string& dir)
     kt.einsetzen(popup_kopf(), 520, 60);
     for (int i = 0; i < 3; ++i) kt.einsetzen(popup_zeile(i == 1, i == 2), 520, 102 + 22 * i);
     vorschau_bild(dir, "karte", kt);
+    // The intro and outro: a frame from the middle and the last of each film.
+    for (int f = 0; f < VORSPANN_FILME; ++f) {
+        const std::string name = "vorspann_" + std::to_string(f + 1);
+        vorschau_bild(dir, (name + "_mitte").c_str(), vorspann_bild(f, vorspann_bilder(f) / 2, schriftordner()));
+        vorschau_bild(dir, (name + "_ende").c_str(), vorspann_bild(f, vorspann_bilder(f) - 4, schriftordner()));
+    }
     return 0;
 }
 

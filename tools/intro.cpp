@@ -7,6 +7,8 @@
 #include "os/os_video.h"
 #include "platform/bink.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,9 +39,14 @@ bool abspielen(const std::string& datei, std::vector<uint16_t>& bild)
 {
     size_t slash = datei.rfind('/');
     std::string name = slash == std::string::npos ? datei : datei.substr(slash + 1);
+    struct stat st;
+    if (::stat(datei.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "intro: Film %s fehlt, wird ausgelassen\n", datei.c_str());
+        return true;
+    }
     Bink_Slot* slot = Bnk_InitV(datei.c_str(), nullptr, 1, 0, 0, 0, 0, name.c_str(), 0);
     if (!slot) {
-        std::fprintf(stderr, "intro: %s kann nicht abgespielt werden\n", datei.c_str());
+        std::fprintf(stderr, "intro: Film %s kann nicht abgespielt werden, wird ausgelassen\n", datei.c_str());
         return true;
     }
     slot->x = (BREITE - slot->breite) / 2;

@@ -101,25 +101,41 @@ const char* Sys_Player_Program()
     return pfad.c_str();
 }
 
+const char* const Sys_Film_Registry[SYS_FILME] = {"res_25", "res_23", "res_24", "res_22"};
+const char* const Sys_Film_Standardnamen[SYS_FILME] = {"vorspann_1.avi", "vorspann_2.avi", "vorspann_3.avi",
+                                                       "abspann.avi"};
+
+namespace {
+
+// The player's arguments for the films `von` to `bis` - 1 of the table: "-FileN:<path>"
+// for each whose registry value names a file. An empty value would hand the player the
+// resource folder itself, so it is left out.
+std::vector<std::string> film_argumente(const char* modus, int von, int bis)
+{
+    std::vector<std::string> args = {modus, std::string("-WndClass:") + W32_Win_Display.class_name};
+    for (int i = von; i < bis; ++i) {
+        const std::string name = registry_wert(Sys_Film_Registry[i]);
+        if (name.empty()) {
+            Msg_Debug("%s: %s nennt keinen Film", modus, Sys_Film_Registry[i]);
+            continue;
+        }
+        args.push_back("-File" + std::to_string(i - von + 1) + ":" + resource_datei(name));
+    }
+    return args;
+}
+
+} // namespace
+
 int Sys_Run_Intro()
 {
-    std::string f1 = registry_wert("res_25"), f3 = registry_wert("res_24"), f2 = registry_wert("res_23");
-    int ok = spieler_starten({"-Intro", std::string("-WndClass:") + W32_Win_Display.class_name,
-                              "-File1:" + resource_datei(f1), "-File2:" + resource_datei(f2),
-                              "-File3:" + resource_datei(f3)});
-    if (!ok) {
+    if (!spieler_starten(film_argumente("-Intro", 0, 3))) {
         Os_Message_Box("Error", "Don't find Intro.exe");
         return 0;
     }
     return 1;
 }
 
-int Sys_Run_Outro()
-{
-    std::string f1 = registry_wert("res_22");
-    return spieler_starten(
-        {"-Ontro", std::string("-WndClass:") + W32_Win_Display.class_name, "-File1:" + resource_datei(f1)});
-}
+int Sys_Run_Outro() { return spieler_starten(film_argumente("-Ontro", 3, 4)); }
 
 namespace {
 

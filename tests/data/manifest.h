@@ -42,7 +42,8 @@ inline std::vector<Manifest_Zeile> manifest_lesen(const std::string& pfad, std::
             if (std::sscanf(eintraege.c_str(), "%d-%d", &m.von, &m.bis) == 1) m.bis = m.von;
             if (m.von < 0 || m.bis < m.von) *fehler += "Zeile " + std::to_string(nr) + ": Eintrag " + eintraege + "\n";
         }
-        if ((m.art == "bild" || m.art == "teil" || m.art == "maske" || m.art == "film") && !(in >> m.breite >> m.hoehe))
+        if ((m.art == "bild" || m.art == "teil" || m.art == "maske" || m.art == "film" || m.art == "video") &&
+            !(in >> m.breite >> m.hoehe))
             *fehler += "Zeile " + std::to_string(nr) + ": Bild ohne Groesse\n";
         out.push_back(m);
     }

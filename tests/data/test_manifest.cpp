@@ -7,6 +7,7 @@
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
 #include "platform/res.h"
+#include "platform/sys.h"
 #include "platform/w32_memory.h"
 
 #include "temp_ordner.h"
@@ -153,6 +154,34 @@ std::string pruefe_film(int e, int w, int h)
     return "";
 }
 
+// A film of the resource directory as the intro player opens it: the manifest's size,
+// a second at least, and frames that show a picture and change.
+std::string pruefe_video(const fs::path& datei, int w, int h)
+{
+    Os_Movie* m = Os_Movie_Open_File(datei.c_str());
+    if (!m) return "oeffnet nicht";
+    std::string f;
+    const int n = Os_Movie_Frames(m);
+    std::vector<uint16_t> erstes, mitte(static_cast<size_t>(w) * h);
+    if (Os_Movie_Width(m) != w || Os_Movie_Height(m) != h)
+        f = std::to_string(Os_Movie_Width(m)) + "x" + std::to_string(Os_Movie_Height(m));
+    else if (n < Os_Movie_Rate(m))
+        f = std::to_string(n) + " Bilder";
+    else {
+        for (int bild : {1, n / 2}) {
+            Os_Movie_Goto(m, bild);
+            Os_Movie_Do_Frame(m);
+            Os_Movie_Copy(m, mitte.data(), w * 2, h, 0, 0, OS_MOVIE_COPY_565);
+            if (bild == 1) erstes = mitte;
+        }
+        const std::set<uint16_t> farben(mitte.begin(), mitte.end());
+        if (farben.size() < 40) f = "nur " + std::to_string(farben.size()) + " Farben";
+        if (erstes == mitte) f = "steht still";
+    }
+    Os_Movie_Close(m);
+    return f;
+}
+
 } // namespace
 
 TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
@@ -170,7 +199,7 @@ TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
     for (const auto& z : m)
         if (z.art == "container") bekannt.insert(z.datei);
     for (const auto& z : m)
-        if (z.art != "wav" && z.art != "wettbewerbe") {
+        if (z.art != "wav" && z.art != "wettbewerbe" && z.art != "video") {
             EXPECT_TRUE(bekannt.count(z.datei)) << "Zeile " << z.zeile << ": " << z.datei;
         }
 }
@@ -194,6 +223,12 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
             ++geprueft;
             continue;
         }
+        if (z.art == "video") {
+            behaelter.insert(z.datei);
+            EXPECT_EQ(pruefe_video(res / z.datei, z.breite, z.hoehe), "");
+            ++geprueft;
+            continue;
+        }
         if (z.art == "container" || z.art == "leer" || z.art == "film") {
             behaelter.insert(z.datei);
             Res_Datei* c = Res_Open_Path((res / z.datei).c_str());
@@ -202,8 +237,12 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
             for (int e = z.von; e <= z.bis && z.von >= 0; ++e) {
                 uint32_t groesse = 0;
                 EXPECT_TRUE(Res_Seek_Entry(c, e, &groesse)) << "Eintrag " << e;
-                if (z.art == "leer") EXPECT_EQ(groesse, 0u) << "Eintrag " << e;
-                if (z.art == "film") EXPECT_EQ(pruefe_film(e, z.breite, z.hoehe), "") << "Eintrag " << e;
+                if (z.art == "leer") {
+                    EXPECT_EQ(groesse, 0u) << "Eintrag " << e;
+                }
+                if (z.art == "film") {
+                    EXPECT_EQ(pruefe_film(e, z.breite, z.hoehe), "") << "Eintrag " << e;
+                }
                 ++geprueft;
             }
             Res_Close(c);
@@ -237,7 +276,7 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
     EXPECT_GT(geprueft, 1100); // the crests alone are 1001
     // Nothing in the resource directory that the manifest does not know.
     for (const auto& e : fs::directory_iterator(res))
-        if (e.path().extension() == ".res") {
+        if (e.path().extension() == ".res" || e.path().extension() == ".avi") {
             EXPECT_TRUE(offen.count(e.path().filename().string()) || behaelter.count(e.path().filename().string()))
                 << e.path();
         }
@@ -320,7 +359,23 @@ TEST(Manifest, TheDataKitMakesTheSameBytesAgain)
         EXPECT_TRUE(datei_bytes(e.path()) == datei_bytes(arbeitsverzeichnis() / rel)) << rel;
         ++verglichen;
     }
-    EXPECT_EQ(verglichen, 24);
+    EXPECT_EQ(verglichen, 28);
+}
+
+TEST(Manifest, TheIntroAndOutroFilmsAreThoseTheInstallerRecords)
+{
+    // The manifest's films, in order, are the names the installer writes into res_25,
+    // res_23, res_24 (the intro, played in this order) and res_22 (the outro).
+    std::string fehler;
+    std::vector<std::string> filme;
+    for (const auto& z : manifest_lesen(MANIFEST, &fehler))
+        if (z.art == "video") filme.push_back(z.datei);
+    ASSERT_EQ(filme.size(), static_cast<size_t>(SYS_FILME));
+    for (int i = 0; i < SYS_FILME; ++i) EXPECT_EQ(filme[static_cast<size_t>(i)], Sys_Film_Standardnamen[i]) << i;
+    EXPECT_STREQ(Sys_Film_Registry[0], "res_25");
+    EXPECT_STREQ(Sys_Film_Registry[1], "res_23");
+    EXPECT_STREQ(Sys_Film_Registry[2], "res_24");
+    EXPECT_STREQ(Sys_Film_Registry[3], "res_22");
 }
 
 namespace {

@@ -1,15 +1,18 @@
-// The game plays its intro and outro through the player beside it, unless started with -i.
+// The game plays its intro and outro through the player beside it, unless started with
+// -i: the films the data kit made, under the names the work directory's preparation
+// records; a film that is missing is left out with a message naming it.
 #include "os/os_movie.h"
+#include "platform/sys.h"
+#include "temp_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,30 +20,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Intro_Home {
-    fs::path dir, work, log;
-    Intro_Home()
-    {
-        dir = fs::temp_directory_path() / ("tessarol_e2e_intro_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        work = dir / "work";
-        log = dir / "log.txt";
-        fs::create_directories(work / "resfile");
-    }
-    ~Intro_Home() { fs::remove_all(dir); }
+std::string inhalt(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
+struct Intro_Home {
+    Temp_Ordner ordner{"tessarol_e2e_intro"};
+    fs::path dir = ordner.dir, work = dir / "work", log = dir / "log.txt", err = dir / "stderr.txt";
+
+    // The play command's preparation; then each film is swapped for a short one of the
+    // same name, so that the runs take a moment, not the films' seconds.
     int prepare() const
     {
         std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
         std::string cmd = "TESSAROL_HOME='" + dir.string() + "' TESSAROL_WORK='" + work.string() + "' bash '" +
                           TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" + build + "' >/dev/null";
         if (std::system(cmd.c_str()) != 0) return 1;
-        // The installer's video names: the values section is the file's last.
-        std::ofstream(dir / "registry.ini", std::ios::app)
-            << "res_22=ende.avi\nres_23=zwei.avi\nres_24=drei.avi\nres_25=eins.avi\n";
-        for (const char* name : {"eins.avi", "zwei.avi", "drei.avi", "ende.avi"})
+        for (const char* name : Sys_Film_Standardnamen) {
+            if (!fs::exists(work / "resfile" / name)) return 2;
             if (!Os_Movie_Encode((work / "resfile" / name).c_str(), 32, 32, 50, 2, 2, [](int, uint16_t*) {}))
-                return 1;
+                return 3;
+        }
         return 0;
     }
 
@@ -49,7 +51,7 @@ struct Intro_Home {
         fs::remove(log);
         std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null TESSAROL_FRAMES=10 TESSAROL_HOME='" +
                           dir.string() + "' TESSAROL_LOG='" + log.string() + "' SDL_AUDIODRIVER=dummy '" +
-                          TESSAROL_BINARY "' " + args + " 2>/dev/null";
+                          TESSAROL_BINARY "' " + args + " 2>'" + err.string() + "'";
         int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -65,14 +67,42 @@ struct Intro_Home {
     }
 };
 
-TEST(Intro, PlaysIntroBeforeAndOutroAfterTheGameUnlessSkipped)
+} // namespace
+
+TEST(Intro, PlaysTheKitsFilmsBeforeAndAfterTheGameUnlessSkipped)
 {
     Intro_Home home;
     ASSERT_EQ(home.prepare(), 0);
+    // The preparation recorded the films, in the player's order.
+    const std::string registry = inhalt(home.dir / "registry.ini");
+    for (int i = 0; i < SYS_FILME; ++i)
+        EXPECT_NE(registry.find(std::string(Sys_Film_Registry[i]) + "=" + Sys_Film_Standardnamen[i]), std::string::npos)
+            << registry;
     ASSERT_EQ(home.run(""), 0);
-    EXPECT_EQ(home.played(), (std::vector<std::string>{"eins.avi", "zwei.avi", "drei.avi", "ende.avi"}));
+    EXPECT_EQ(home.played(), (std::vector<std::string>{"vorspann_1.avi", "vorspann_2.avi", "vorspann_3.avi", "abspann.avi"}));
+    EXPECT_EQ(inhalt(home.err).find("intro:"), std::string::npos) << inhalt(home.err);
     ASSERT_EQ(home.run("-i"), 0);
     EXPECT_TRUE(home.played().empty());
 }
 
-} // namespace
+TEST(Intro, AMissingFilmIsLeftOutWithAMessageNamingIt)
+{
+    Intro_Home home;
+    ASSERT_EQ(home.prepare(), 0);
+    const fs::path fehlt = home.work / "resfile" / "vorspann_2.avi";
+    fs::remove(fehlt);
+    ASSERT_EQ(home.run(""), 0);
+    EXPECT_EQ(home.played(), (std::vector<std::string>{"vorspann_1.avi", "vorspann_3.avi", "abspann.avi"}));
+    EXPECT_NE(inhalt(home.err).find("intro: Film " + fehlt.string() + " fehlt"), std::string::npos) << inhalt(home.err);
+
+    // A registry value without a name hands the player no folder in place of a film.
+    std::string registry = inhalt(home.dir / "registry.ini");
+    const std::string eintrag = "res_24=vorspann_3.avi";
+    ASSERT_NE(registry.find(eintrag), std::string::npos);
+    registry.replace(registry.find(eintrag), eintrag.size(), "res_24=");
+    std::ofstream(home.dir / "registry.ini", std::ios::binary) << registry;
+    ASSERT_EQ(home.run(""), 0);
+    EXPECT_EQ(home.played(), (std::vector<std::string>{"vorspann_1.avi", "abspann.avi"}));
+    EXPECT_EQ(inhalt(home.err).find("resfile/ "), std::string::npos) << inhalt(home.err);
+    EXPECT_NE(inhalt(home.log).find("res_24 nennt keinen Film"), std::string::npos);
+}

@@ -1,6 +1,7 @@
 #include "datakit/bauen.h"
 
 #include "datakit/filme.h"
+#include "datakit/vorspann.h"
 #include "datakit/gesicht.h"
 #include "datakit/karte.h"
 #include "datakit/kunst.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace datakit {
 
@@ -340,6 +342,11 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
     ::mkdir(arbeit.c_str(), 0755);
     std::string resdir = arbeit + "/resfile";
     ::mkdir(resdir.c_str(), 0755);
+    // The intro and outro films beside the resource files, under the names the
+    // installer records. They take as long as everything else together and share
+    // nothing with it, so they are made alongside.
+    bool filme_ok = false;
+    std::thread filme([&] { filme_ok = vorspann_bauen(resdir, schriftordner()); });
     int rc = 0;
     for (int n = 0; n < RESDATEIEN_ANZAHL; ++n) {
         Bau b;
@@ -375,6 +382,8 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         std::fprintf(stderr, "datakit: %s/background.wav kann nicht geschrieben werden\n", arbeit.c_str());
         rc = 1;
     }
+    filme.join();
+    if (!filme_ok) rc = 1;
     return rc;
 }
 

@@ -1,5 +1,5 @@
-// Builds the work directory's content: the 22 resource files and the animation
-// container in resfile/, and the background music.
+// Builds the work directory's content: the 22 resource files, the animation container
+// and the intro and outro films in resfile/, and the background music.
 #pragma once
 #include <string>
 

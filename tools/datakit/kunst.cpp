@@ -123,7 +123,7 @@ Leinwand abdunkler()
 }
 
 // A stylised ball: white with a pentagon pattern.
-void ball(Leinwand& l, float cx, float cy, float r)
+void ball(Leinwand& l, float cx, float cy, float r, float drehung)
 {
     l.kreis(cx + r * 0.12f, cy + r * 0.14f, r, mit_alpha(rgb(0, 0, 0), 0.35f));
     l.form([=](float x, float y) { return sd_kreis(x, y, cx, cy, r); },
@@ -142,9 +142,9 @@ void ball(Leinwand& l, float cx, float cy, float r)
         return p;
     };
     Farbe schwarz = rgb(28, 32, 40);
-    l.polygon(fuenfeck(cx, cy, r * 0.36f, 0), schwarz);
+    l.polygon(fuenfeck(cx, cy, r * 0.36f, drehung), schwarz);
     for (int i = 0; i < 5; ++i) {
-        float a = i * 2 * PI / 5 + PI / 5;
+        float a = i * 2 * PI / 5 + PI / 5 + drehung;
         float mx = cx + r * 0.86f * std::sin(a), my = cy - r * 0.86f * std::cos(a);
         auto p = fuenfeck(mx, my, r * 0.30f, a + PI);
         l.form([&p, cx, cy, r](float x, float y) { return std::max(sd_polygon(x, y, p), sd_kreis(x, y, cx, cy, r)); },

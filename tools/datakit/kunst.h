@@ -53,7 +53,8 @@ Leinwand manager_portrait(int n);
 Leinwand pokal(int n);
 Leinwand wappen(int n);
 
-// A stylised ball (white with black pentagons) centred at (cx, cy).
-void ball(Leinwand& l, float cx, float cy, float r);
+// A stylised ball (white with black pentagons) centred at (cx, cy), its pattern turned
+// by `drehung` radians (a rolling ball).
+void ball(Leinwand& l, float cx, float cy, float r, float drehung = 0);
 
 } // namespace datakit

@@ -210,13 +210,14 @@ TEST_F(Fund, ASpriteOffsetBeyondItsFieldRefusesTheEntry)
     Resf_Schliessen(slot);
 }
 
-// A competition record as a client receives it, whose raw bytes carry a team count of
-// 0x4000004 behind the checked 4: the slot list was read by the unchecked count.
+// The server's answer to request 1004 whose first competition record carries a team
+// count of 0x4000004 in its raw bytes behind the checked 4: the client read the slot
+// list by the unchecked count.
 TEST_F(Fund, ACompetitionRecordIsWeighedAfterItsRawBytes)
 {
-    const Fuzz_Ziel* z = ziel("wettbewerb");
+    const Fuzz_Ziel* z = ziel("wettbewerb_netz");
     ASSERT_NE(z, nullptr);
-    const Fuzz_Bytes b = fund("wettbewerb", "client_teamzahl_doppelt");
+    const Fuzz_Bytes b = fund("wettbewerb_netz", "client_teamzahl_doppelt");
     EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
 }
 

@@ -86,7 +86,7 @@ int vorschau(const std::string& dir)
     d.einsetzen(dialog_tafel(), 66, 158);
     d.einsetzen(manager_portrait(5), 131, 172);
     d.einsetzen(wappen(42), 549, 213);
-    d.einsetzen(dialog_knopf(false, false), 71, 409);
+    d.einsetzen(dialog_knopf(false, false), 71, 406);
     d.einsetzen(dialog_knopf(true, true), 649, 406);
     vorschau_bild(dir, "dialog", d);
     Leinwand k = hintergrund(0);

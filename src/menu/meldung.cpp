@@ -67,8 +67,9 @@ Screen_Icon* tabelle()
         icons[0].hoehe = 600;
         icons[1] = icon_mit(712, 4014, -1, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 66, 158, 24);
         icons[1].draw_handler = Menue_Meldung_Zeichnen;
+        // Both buttons stand on one line: their pictures are of one height.
         icons[2] = icon_mit(713, 4017, 4016, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_TEXTE,
-                            ICON_GEDRUECKT_BILD, 71, 409, 25);
+                            ICON_GEDRUECKT_BILD, 71, 406, 25);
         icons[2].extra = &label1;
         icons[2].event_handler = Menue_Meldung_Klick;
         icons[3] = icon_mit(714, 4019, 4018, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_TEXTE,
@@ -156,7 +157,9 @@ void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int)
     const int aktiv = Team_Globale.aktives_team;
     const char* manager = team >= 0 && team < Team_Globale.anzahl_teams ? Team_String(TEAM_MANAGER_NAME, team, nullptr, READ)
                                                                          : nullptr;
-    const bool mensch = aktiv >= 0 && Team_Ist_Normal(aktiv, 0) && manager &&
+    // A human manager's club is an ordinary club whether or not the competitions have
+    // given it a league yet (0x40).
+    const bool mensch = aktiv >= 0 && Team_Ist_Normal(aktiv, 0x40) && manager &&
                         std::strcmp(manager, eintrag(TEXT_VOSK_ZUSATZ, 104)) != 0;
     if (mensch) {
         Wappen_Zeichnen(aktiv, ziel, 549, 213, 0, 0, nullptr);

@@ -151,47 +151,71 @@ TEST_F(Meldung, TheDialogDimsTheScreenAndHidesWhatLiesBehind)
 
 namespace {
 
-// The panel of a club with a human manager shows his portrait; a club whose manager
-// carries the default name counts as without one and shows the stand-in picture.
+// The panel of a club with a human manager shows his portrait and his club's name; a
+// club whose manager carries the default name counts as without one and shows the
+// stand-in picture. A club the competitions have not given a league yet (all clubs
+// before a season is set up) is a human manager's club all the same.
 TEST_F(Meldung, ThePanelShowsThePortraitOnlyForAHumanManager)
 {
-    ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
-    Team_Fix_Array[1].liga = 0;
-    Manager_Neuer_Mitspieler(1, "Erika Test", -1);
-    Team_Globale.aktives_team = 1;
-    const int kopf = Team_Wert(TEAM_MANAGER_KOPF, 1, 0, READ);
-    Rastport* portrait = Menue_Get_Slave_Rastport(12070 + kopf, nullptr);
-    Rastport* ersatz = Menue_Get_Slave_Rastport(4015, nullptr);
-    ASSERT_TRUE(portrait && ersatz);
-    ASSERT_EQ(Rastport_Bitmap_Entpacken(portrait), 1);
-    ASSERT_EQ(Rastport_Bitmap_Entpacken(ersatz), 1);
-    const auto bild_px = [](Rastport* rp, int x, int y) -> int {
-        if (x < 0 || y < 0 || x >= rp->width || y >= rp->height) return -1;
-        return static_cast<const uint16_t*>(rp->bitmap->pixels)[y * rp->width + x];
-    };
-    // A screen point covered by both pictures where they differ (the stand-in is drawn
-    // with colour key, so one of its opaque pixels).
-    int sx = -1, sy = -1;
-    for (int y = 172; y < 260 && sx < 0; ++y)
-        for (int x = 131; x < 220; ++x) {
-            const int p = bild_px(portrait, x - 131, y - 172), e = bild_px(ersatz, x - 105, y - 168);
-            if (p >= 0 && e > 0 && p != e) {
-                sx = x;
-                sy = y;
-                break;
+    for (const int liga : {0, -1}) {
+        SCOPED_TRACE("Liga " + std::to_string(liga));
+        ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
+        Team_Fix_Array[1].liga = static_cast<int8_t>(liga);
+        Manager_Neuer_Mitspieler(1, "Erika Test", -1);
+        Team_String(TEAM_NAME, 1, "Testverein", WRITE);
+        Team_Globale.aktives_team = 1;
+        const int kopf = Team_Wert(TEAM_MANAGER_KOPF, 1, 0, READ);
+        Rastport* portrait = Menue_Get_Slave_Rastport(12070 + kopf, nullptr);
+        Rastport* ersatz = Menue_Get_Slave_Rastport(4015, nullptr);
+        ASSERT_TRUE(portrait && ersatz);
+        ASSERT_EQ(Rastport_Bitmap_Entpacken(portrait), 1);
+        ASSERT_EQ(Rastport_Bitmap_Entpacken(ersatz), 1);
+        const auto bild_px = [](Rastport* rp, int x, int y) -> int {
+            if (x < 0 || y < 0 || x >= rp->width || y >= rp->height) return -1;
+            return static_cast<const uint16_t*>(rp->bitmap->pixels)[y * rp->width + x];
+        };
+        // A screen point covered by both pictures where they differ (the stand-in is drawn
+        // with colour key, so one of its opaque pixels).
+        int sx = -1, sy = -1;
+        for (int y = 172; y < 260 && sx < 0; ++y)
+            for (int x = 131; x < 220; ++x) {
+                const int p = bild_px(portrait, x - 131, y - 172), e = bild_px(ersatz, x - 105, y - 168);
+                if (p >= 0 && e > 0 && p != e) {
+                    sx = x;
+                    sy = y;
+                    break;
+                }
             }
-        }
-    ASSERT_GE(sx, 0);
+        ASSERT_GE(sx, 0);
+        // White text in the club name's line below the manager's name.
+        const auto name_zeile = [] {
+            int n = 0;
+            for (int y = 203; y < 222; ++y)
+                for (int x = 250; x < 450; ++x) n += screen_pixel(x, y) == 0xFFFF;
+            return n;
+        };
 
-    Menue_Meldung_Anzeigen(1, 1, "Text", "OK", nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr);
-    frame();
-    EXPECT_EQ(screen_pixel(sx, sy), bild_px(portrait, sx - 131, sy - 172));
+        Menue_Meldung_Anzeigen(1, 1, "Text", "OK", nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr);
+        frame();
+        EXPECT_EQ(screen_pixel(sx, sy), bild_px(portrait, sx - 131, sy - 172));
+        EXPECT_GT(name_zeile(), 10);
 
-    Team_String(TEAM_MANAGER_NAME, 1, Texte_Guard::name(TEXT_VOSK_ZUSATZ, 104).c_str(), WRITE);
+        Team_String(TEAM_MANAGER_NAME, 1, Texte_Guard::name(TEXT_VOSK_ZUSATZ, 104).c_str(), WRITE);
+        frame();
+        EXPECT_EQ(screen_pixel(sx, sy), bild_px(ersatz, sx - 105, sy - 168));
+        EXPECT_EQ(name_zeile(), 0);
+        Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
+        Team_Freigeben(1);
+    }
+}
+
+TEST_F(Meldung, BothButtonsStandOnOneLine)
+{
+    Menue_Meldung_Anzeigen(2, -1, "Text", "Ja", "Nein", nullptr, nullptr, 0, nullptr, 0, nullptr);
     frame();
-    EXPECT_EQ(screen_pixel(sx, sy), bild_px(ersatz, sx - 105, sy - 168));
+    EXPECT_EQ(icon(713)->y, icon(714)->y);
+    EXPECT_EQ(icon(713)->hoehe, icon(714)->hoehe);
     Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
-    Team_Freigeben(1);
 }
 
 } // namespace

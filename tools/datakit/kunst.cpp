@@ -245,29 +245,32 @@ Leinwand dialog_knopf(bool gedrueckt, bool rechts)
 
 Leinwand kein_manager()
 {
-    // A tactics clipboard: the place of the manager stands empty.
+    // A tactics clipboard: the place of the manager stands empty. The dialog draws the
+    // picture at (105, 168); the board fills the portrait's frame of the panel, which
+    // lies at (23, 1) of the picture and holds 96 x 104.
+    const float dx = 12;
     Leinwand l(130, 110);
-    l.schatten([](float x, float y) { return sd_rundrechteck(x, y, 14, 8, 112, 104, 6); }, 3, 3, 3, 0.5f, 14, 8, 112,
-               104);
-    l.rundrechteck(14, 8, 112, 104, 6, senkrecht(rgb(150, 110, 70), rgb(110, 76, 46), 8, 104));
-    l.rundrechteck(20, 16, 106, 98, 3, senkrecht(rasen, dunkler(rasen, 0.25f), 16, 98));
+    l.schatten([=](float x, float y) { return sd_rundrechteck(x, y, 14 + dx, 8, 110 + dx, 104, 6); }, 3, 3, 3, 0.5f,
+               14 + dx, 8, 110 + dx, 104);
+    l.rundrechteck(14 + dx, 8, 110 + dx, 104, 6, senkrecht(rgb(150, 110, 70), rgb(110, 76, 46), 8, 104));
+    l.rundrechteck(20 + dx, 16, 104 + dx, 98, 3, senkrecht(rasen, dunkler(rasen, 0.25f), 16, 98));
     Farbe kreide = mit_alpha(weiss, 0.8f);
-    l.rahmen(24, 20, 102, 94, 1, 1, kreide);
-    l.linie(24, 57, 102, 57, 1, kreide);
-    l.ring(63, 57, 11, 1, kreide);
-    l.rahmen(45, 20, 81, 31, 0, 1, kreide);
-    l.rahmen(45, 83, 81, 94, 0, 1, kreide);
-    for (auto [x, y] : {std::pair{40.0f, 42.0f}, {86.0f, 42.0f}, {63.0f, 48.0f}})
-        l.kreis(x, y, 4, rgb(230, 70, 60));
-    for (auto [x, y] : {std::pair{44.0f, 72.0f}, {82.0f, 72.0f}, {63.0f, 80.0f}}) {
-        l.linie(x - 3.5f, y - 3.5f, x + 3.5f, y + 3.5f, 2, weiss);
-        l.linie(x - 3.5f, y + 3.5f, x + 3.5f, y - 3.5f, 2, weiss);
+    l.rahmen(24 + dx, 20, 100 + dx, 94, 1, 1, kreide);
+    l.linie(24 + dx, 57, 100 + dx, 57, 1, kreide);
+    l.ring(62 + dx, 57, 11, 1, kreide);
+    l.rahmen(44 + dx, 20, 80 + dx, 31, 0, 1, kreide);
+    l.rahmen(44 + dx, 83, 80 + dx, 94, 0, 1, kreide);
+    for (auto [x, y] : {std::pair{40.0f, 42.0f}, {84.0f, 42.0f}, {62.0f, 48.0f}})
+        l.kreis(x + dx, y, 4, rgb(230, 70, 60));
+    for (auto [x, y] : {std::pair{44.0f, 72.0f}, {80.0f, 72.0f}, {62.0f, 80.0f}}) {
+        l.linie(x + dx - 3.5f, y - 3.5f, x + dx + 3.5f, y + 3.5f, 2, weiss);
+        l.linie(x + dx - 3.5f, y + 3.5f, x + dx + 3.5f, y - 3.5f, 2, weiss);
     }
-    l.linie(63, 66, 63, 54, 1.5f, rgb(250, 220, 80));
-    l.polygon({59, 56, 67, 56, 63, 50}, rgb(250, 220, 80));
+    l.linie(62 + dx, 66, 62 + dx, 54, 1.5f, rgb(250, 220, 80));
+    l.polygon({58 + dx, 56, 66 + dx, 56, 62 + dx, 50}, rgb(250, 220, 80));
     // The clip.
-    l.rundrechteck(46, 2, 80, 14, 3, senkrecht(rgb(210, 214, 220), rgb(130, 136, 146), 2, 14));
-    l.kreis(63, 6, 2.5f, rgb(60, 64, 70));
+    l.rundrechteck(45 + dx, 2, 79 + dx, 14, 3, senkrecht(rgb(210, 214, 220), rgb(130, 136, 146), 2, 14));
+    l.kreis(62 + dx, 6, 2.5f, rgb(60, 64, 70));
     l.matte(navy);
     return l;
 }

@@ -61,6 +61,22 @@ const char* const menue_texte[ANZ_MENUES][1 + MENUE_EINTRAEGE] = {
     {"*17", "*18", "*19", "*20", "*21", nullptr, nullptr},
 };
 
+// The rows of a drop-down: its entries that have a text, in order. A cell without a
+// screen and without a text gets no row of its own, so no empty row shows.
+int zeilen(int m)
+{
+    int n = 0;
+    for (int k = 1; k <= MENUE_EINTRAEGE && menue_texte[m][k]; ++k) n += *menue_texte[m][k] ? 1 : 0;
+    return n;
+}
+
+int eintrag_in_zeile(int m, int zeile)
+{
+    for (int k = 1; k <= MENUE_EINTRAEGE && menue_texte[m][k]; ++k)
+        if (*menue_texte[m][k] && zeile-- == 0) return k - 1;
+    return -1;
+}
+
 Icon_Text_Eintrag menue_items[ANZ_MENUES][1 + MENUE_EINTRAEGE];
 char weiter_label[64];
 Icon_Text_Eintrag weiter_item;
@@ -97,13 +113,15 @@ void tabellen_bauen()
             e.font = 10;
             e.flags = ICON_TEXT_ZENTRIERT_X;
             e.text = menue_texte[m][k];
-            e.y = static_cast<int16_t>(k == 0 ? 14 : EINTRAG_Y0 + EINTRAG_ABSTAND * (k - 1));
+            if (k > 0 && !*menue_texte[m][k]) continue;
+            e.y = static_cast<int16_t>(k == 0 ? 14 : EINTRAG_Y0 + EINTRAG_ABSTAND * Menue_Hauptmenue_Zeile(702 + m, k - 1));
             if (vorher) vorher->naechster = &e;
             vorher = &e;
         }
-        // The six-entry menus need the taller button picture.
+        // The button's picture has as many rows as the menu: six, five or four.
+        const int rows = zeilen(m);
         Screen_Icon& b = hauptmenue[m];
-        b = icon(702 + m, m <= 1 ? 4005 : 4004, 0x8243, 0x1820, xs[m], MENUE_LEISTE_Y, 10);
+        b = icon(702 + m, rows >= 6 ? 4005 : rows == 5 ? 4009 : 4004, 0x8243, 0x1820, xs[m], MENUE_LEISTE_Y, 10);
         b.event_handler = Menue_Hauptmenue_Ereignis;
         b.draw_handler = Menue_Hauptmenue_Zeichnen;
         b.extra = &menue_items[m][0];
@@ -179,6 +197,20 @@ void wahl_lesen(int team, int* menue, int* eintrag_nr)
     *eintrag_nr = (wahl[1] >= 0 && wahl[1] < MENUE_EINTRAEGE) ? wahl[1] : 0;
 }
 
+// The choice the bar marks: the load, save or options screen when one of them is
+// shown (they are not stored as the manager's choice), else the stored one.
+void gezeigte_wahl(int* menue, int* eintrag_nr)
+{
+    static constexpr int spiel_menue[3] = {1701, 1715, 1746};
+    for (int e = 0; e < 3; ++e)
+        if (Menue_Screen_Icon_Ist_Vorhanden(spiel_menue[e])) {
+            *menue = 3;
+            *eintrag_nr = e;
+            return;
+        }
+    wahl_lesen(aktiv(), menue, eintrag_nr);
+}
+
 void wahl_schreiben(int team, int menue, int eintrag_nr)
 {
     int wahl[2] = {menue, eintrag_nr};
@@ -227,8 +259,18 @@ void wahl_oeffnen()
 
 int Menue_Hauptmenue_Hoch_Y(int button)
 {
-    // 703 has six entries like 702: at 480 its last two would lie below the screen.
-    return (button == 702 || button == 703) ? 436 : 480;
+    // The list's bottom edge on the screen's: 26 for the tab, 22 a row, 6 below.
+    if (button < 702 || button >= 702 + ANZ_MENUES) return 480;
+    return 600 - (26 + EINTRAG_ABSTAND * zeilen(button - 702) + 6);
+}
+
+int Menue_Hauptmenue_Zeile(int button, int eintrag)
+{
+    if (button < 702 || button >= 702 + ANZ_MENUES) return -1;
+    const int m = button - 702;
+    for (int z = 0; z < zeilen(m); ++z)
+        if (eintrag_in_zeile(m, z) == eintrag) return z;
+    return -1;
 }
 
 int Menue_Zug_Beendet() { return Menue_Registry.zug_beendet; }
@@ -339,11 +381,15 @@ void Menue_Client_Daten_Aktualisieren() { client_daten_holen(); }
 
 // ---- main menu -----------------------------------------------------------------------
 
-int Menue_Hauptmenue_Eintrag(Screen_Icon*, int hoch_y)
+int Menue_Hauptmenue_Eintrag(Screen_Icon* button, int hoch_y)
 {
     const int y = App_Mouse_Y();
     if (y < hoch_y + 23) return -1;
-    return (y - hoch_y - 23) / EINTRAG_ABSTAND;
+    const int zeile = (y - hoch_y - 23) / EINTRAG_ABSTAND;
+    if (!button || button->nummer < 702 || button->nummer >= 702 + ANZ_MENUES) return zeile;
+    // Below the last row: no entry (past the table, so nothing happens).
+    const int e = eintrag_in_zeile(button->nummer - 702, zeile);
+    return e < 0 ? MENUE_EINTRAEGE : e;
 }
 
 void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
@@ -404,25 +450,25 @@ void Menue_Hauptmenue_Zeichnen(Screen_Icon* button, int x, int y, int)
     if (!button || button->nummer < 702 || button->nummer > 705) return;
     const int m = button->nummer - 702;
     int wahl_m = 0, wahl_e = 0;
-    wahl_lesen(aktiv(), &wahl_m, &wahl_e);
-    const bool optionen_offen = Menue_Screen_Icon_Ist_Vorhanden(1746) != 0;
+    gezeigte_wahl(&wahl_m, &wahl_e);
     for (int k = 0; k <= MENUE_EINTRAEGE; ++k) {
         Icon_Text_Eintrag& e = menue_items[m][k];
         if (!menue_texte[m][k]) break;
         int farbe = FARBE_WEISS;
         if (k == 0 && wahl_m == m) farbe = FARBE_GEWAEHLT;
-        if (k > 0 && wahl_m == m && wahl_e == k - 1 && !optionen_offen) farbe = FARBE_GEWAEHLT;
+        if (k > 0 && wahl_m == m && wahl_e == k - 1) farbe = FARBE_GEWAEHLT;
         e.farbe_an = e.farbe_aus = farbe;
     }
     const int hoch = Menue_Hauptmenue_Hoch_Y(button->nummer);
     if (button->y != hoch) return;
     const int k = Menue_Hauptmenue_Eintrag(button, hoch);
     if (k < 0 || k >= MENUE_EINTRAEGE || !screen_tabelle[m][k]) return;
-    const int letzter = (m <= 1) ? 5 : 3;
-    Rastport* markierung = Menue_Get_Slave_Rastport(k == letzter ? 4007 : 4006, nullptr);
+    const int zeile = Menue_Hauptmenue_Zeile(button->nummer, k);
+    const bool letzte = zeile == zeilen(m) - 1;
+    Rastport* markierung = Menue_Get_Slave_Rastport(letzte ? 4007 : 4006, nullptr);
     if (markierung && Screen_Rastport)
         Blit_Draw(markierung, 0, 0, markierung->width, markierung->height, Screen_Rastport, x + 2,
-                  y + 26 + EINTRAG_ABSTAND * k, Blit_Preset[1]);
+                  y + 26 + EINTRAG_ABSTAND * zeile, Blit_Preset[1]);
     if (!Menue_Ist_Modal() && k != letzter_eintrag) {
         letzter_eintrag = k;
         Sound_Effekt_Allein_Laut(8, 0, 100);

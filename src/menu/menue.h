@@ -13,9 +13,12 @@ constexpr int MENUE_LEISTE_Y = 571;   // where the drop-down buttons rest
 constexpr int MENUE_EINTRAEGE = 6;    // entries per drop-down
 constexpr int MENUE_SLIDE_MS = 10;
 
-// The y a drop-down button rises to: high enough for all its entries to lie on the
-// screen (the two six-entry menus rise further than the four-entry ones).
+// The y a drop-down button rises to: high enough for all its rows to lie on the
+// screen (six rows of the team menu, five of the competitions menu, four of the others).
 int Menue_Hauptmenue_Hoch_Y(int button);
+// The row of the drop-down where an entry of the screen table shows; -1 for a cell
+// that has no row (no text).
+int Menue_Hauptmenue_Zeile(int button, int eintrag);
 
 // Turns.
 void Menue_Aktiven_Manager_Setzen(int team);

@@ -76,7 +76,11 @@ struct Shell : Shell_Fixture {
         for (int i = 0; i < 12; ++i) frame();
         ASSERT_EQ(knopf(button)->y, Menue_Hauptmenue_Hoch_Y(button)) << button;
     }
-    static int zeile_y(int button, int eintrag) { return Menue_Hauptmenue_Hoch_Y(button) + 23 + 22 * eintrag + 11; }
+    // The middle of the row that shows the entry of the screen table.
+    static int zeile_y(int button, int eintrag)
+    {
+        return Menue_Hauptmenue_Hoch_Y(button) + 23 + 22 * Menue_Hauptmenue_Zeile(button, eintrag) + 11;
+    }
     static std::vector<int> wahl()
     {
         int w[2] = {-1, -1};
@@ -106,14 +110,14 @@ TEST_F(Shell, DropDownsSlideUpBy20AndDownBy24OrJumpWithTheOptionOff)
         hoch.push_back(knopf(703)->y);
     }
     // The first frame finds the button under the pointer, the next ones slide.
-    EXPECT_EQ(hoch, (std::vector<int>{571, 551, 531, 511, 491, 471, 451, 436, 436}));
+    EXPECT_EQ(hoch, (std::vector<int>{571, 551, 531, 511, 491, 471, 458, 458, 458}));
     bewegen(100, 300);
     std::vector<int> runter;
     for (int i = 0; i < 7; ++i) {
         frame();
         runter.push_back(knopf(703)->y);
     }
-    EXPECT_EQ(runter, (std::vector<int>{436, 460, 484, 508, 532, 556, 571}));
+    EXPECT_EQ(runter, (std::vector<int>{458, 482, 506, 530, 554, 571, 571}));
 
     option_24 = 0;
     bewegen(mitte_x(704), 585);
@@ -156,23 +160,60 @@ TEST_F(Shell, EveryEntryLiesOnTheScreenAndOpensItsScreen)
     }
 }
 
-TEST_F(Shell, TheEmptyEntryAndTheRowsBelowTheLastChangeNothing)
+TEST_F(Shell, TheCompetitionsMenuHasNoEmptyRowAndTheRowsBelowTheLastChangeNothing)
 {
+    // Its cell without a screen gets no row: five rows, the statistics right below the
+    // rankings, and the list ends at the screen's bottom edge.
+    EXPECT_EQ(Menue_Hauptmenue_Zeile(703, 3), 3);
+    EXPECT_EQ(Menue_Hauptmenue_Zeile(703, 4), -1);
+    EXPECT_EQ(Menue_Hauptmenue_Zeile(703, 5), 4);
+    EXPECT_EQ(Menue_Hauptmenue_Hoch_Y(703) + knopf(703)->hoehe, 600);
+    EXPECT_EQ(Menue_Hauptmenue_Hoch_Y(702) + knopf(702)->hoehe, 600);
+    EXPECT_EQ(Menue_Hauptmenue_Hoch_Y(704) + knopf(704)->hoehe, 600);
     aufklappen(703);
     klick(mitte_x(703), zeile_y(703, 3));  // rankings: stored
     ASSERT_EQ(wahl(), (std::vector<int>{1, 3}));
     bewegen(100, 300);
     frame();
     aufklappen(703);
-    klick(mitte_x(703), zeile_y(703, 4));
-    EXPECT_EQ(wahl(), (std::vector<int>{1, 3}));
-    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(1742));
-    // The drop-down stays where it stands.
-    EXPECT_EQ(knopf(703)->y, 436);
+    klick(mitte_x(703), zeile_y(703, 3) + 22);  // the row below: the statistics
+    EXPECT_EQ(wahl(), (std::vector<int>{1, 5}));
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(1760));
+    bewegen(100, 300);
+    frame();
     aufklappen(704);
     klick(mitte_x(704), 596);  // below the finance menu's fourth entry
-    EXPECT_EQ(wahl(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(wahl(), (std::vector<int>{1, 5}));
     EXPECT_EQ(knopf(704)->y, 480);
+}
+
+TEST_F(Shell, TheTabOfTheScreenOnShowIsMarked)
+{
+    // The title of the menu whose screen shows is drawn in the chosen colour; load, save
+    // and options are not stored as the choice, yet while they show, the game menu is
+    // the marked one.
+    auto titel_farbe = [](int button) {
+        return static_cast<const Icon_Text_Eintrag*>(knopf(button)->extra)->farbe_aus;
+    };
+    frame();
+    EXPECT_EQ(titel_farbe(702), 52743);
+    EXPECT_EQ(titel_farbe(705), 65535);
+    for (int eintrag : {0, 1, 2}) {
+        aufklappen(705);
+        klick(mitte_x(705), zeile_y(705, eintrag));
+        bewegen(100, 300);
+        for (int i = 0; i < 8; ++i) frame();
+        EXPECT_EQ(titel_farbe(705), 52743) << eintrag;
+        EXPECT_EQ(titel_farbe(702), 65535) << eintrag;
+        EXPECT_EQ(wahl(), (std::vector<int>{0, 0})) << eintrag;  // the stored choice stays
+    }
+    // Back to a stored screen: its tab is marked again.
+    aufklappen(704);
+    klick(mitte_x(704), zeile_y(704, 1));
+    bewegen(100, 300);
+    for (int i = 0; i < 8; ++i) frame();
+    EXPECT_EQ(titel_farbe(704), 52743);
+    EXPECT_EQ(titel_farbe(705), 65535);
 }
 
 TEST_F(Shell, TheMoneyCountsInColourAndSettlesInWhite)

@@ -154,6 +154,7 @@ void menue_res(Bau& b)
     b.bild(menue_markierung(false));                 // 4006
     b.bild(menue_markierung(true));                  // 4007
     b.bild(weiter_knopf(true));                      // 4008
+    b.bild(menue_knopf(5));                          // 4009
     b.luecke_bis(13);
     b.bild(weiter_knopf(false));                     // 4013
     b.bild(dialog_tafel());                          // 4014

@@ -70,14 +70,12 @@ void spieler_geht(int team, int spieler)
 void verlaengerung_anbieten(int team, int spieler)
 {
     int betrag = Team_Verlaengerung_Betrag(spieler);
-    Richter_Anfrage angebot{RICHTER_VERTRAGSVERLAENGERUNG, team, team, Kalender_Get_Tag() + NACHSPIEL_ANGEBOT_TAGE,
-                            spieler, betrag, 0};
-    // The news keeps a 40-byte data block; the offer fills its front.
-    unsigned char daten[40] = {};
-    std::memcpy(daten, &angebot, sizeof angebot);
+    // The offer is open (no answer yet) until the manager answers or the judge lets it expire.
+    const Richter_Anfrage angebot{RICHTER_VERTRAGSVERLAENGERUNG, team, team, Kalender_Get_Tag() + NACHSPIEL_ANGEBOT_TAGE,
+                                  spieler, betrag, 0, 0, 0, RICHTER_OFFEN};
     char name[32];
     std::snprintf(name, sizeof name, "%s", Spieler_String(SP_NACHNAME, spieler, nullptr, READ));
-    News_Neu(team, team, -1, 0x101, daten,
+    News_Neu(team, team, -1, 0x101, &angebot,
              "Der Vertrag von %s läuft aus. Wollen Sie %s für %s einen neuen Vertrag geben?"_cp, name, name,
              Bank_Geld_Zu_Text(static_cast<float>(betrag), team, -1));
 }

@@ -118,7 +118,7 @@ void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel)
 void Spieler_Richter_Vertragsverlaengerung(const Richter_Anfrage* anfrage)
 {
     if (!anfrage) return;
-    const int team = anfrage->team, spieler = anfrage->spieler;
+    const int team = anfrage->team, spieler = anfrage->wert_16;
     if (!team_ok(team) || !spieler_ok(spieler) || Spieler_Get_Team(spieler) != team) {
         Msg_Debug("Spieler_Richter_Vertragsverlaengerung: Spieler %d nicht bei Team %d!", spieler, team);
         return;
@@ -127,7 +127,7 @@ void Spieler_Richter_Vertragsverlaengerung(const Richter_Anfrage* anfrage)
     if (anfrage->antwort == 1) {
         int einsaetze = Spieler_Verlaengerung(spieler);
         if (mensch) {
-            Bank_Ueberweisung(team, -1, static_cast<float>(anfrage->betrag), BANK_KAT_GEHALT, 1, -1);
+            Bank_Ueberweisung(team, -1, static_cast<float>(anfrage->wert_20), BANK_KAT_GEHALT, 1, -1);
             News_Neu(team, team, -1, 0x104, nullptr, "%s"_cp " hat seinen Vertrag um %d Einsätze verlängert."_cp,
                      nachname(spieler), einsaetze);
         }
@@ -140,6 +140,8 @@ void Spieler_Richter_Vertragsverlaengerung(const Richter_Anfrage* anfrage)
     if (mensch) News_Neu(team, team, -1, 0x104, nullptr, "%s verlässt den Verein."_cp, name);
 }
 
+// The manager of the club at offset 4 was asked whether he takes the post of the club at
+// offset 8.
 void Spieler_Richter_Manager_Angebot(const Richter_Anfrage* anfrage)
 {
     if (!anfrage) return;
@@ -148,8 +150,8 @@ void Spieler_Richter_Manager_Angebot(const Richter_Anfrage* anfrage)
     char name[32];
     std::snprintf(name, sizeof name, "%s", Team_Fix_Array[team].name);
     if (anfrage->antwort == 1) {
-        if (!Team_Hat_Manager(team) || !team_ok(anfrage->anbieter)) return;
-        Team_Manager_Kopieren(team, anfrage->anbieter);
+        if (!Team_Hat_Manager(team) || !team_ok(anfrage->anderes_team)) return;
+        Team_Manager_Kopieren(team, anfrage->anderes_team);
         News_Neu(-1, team, -1, 4, nullptr, "Sie verlassen %s und übernehmen Ihren neuen Verein."_cp, name);
     } else {
         News_Neu(-1, team, -1, 4, nullptr, "Sie bleiben Manager von %s."_cp, name);

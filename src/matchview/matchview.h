@@ -35,6 +35,8 @@ int Spielankuendigung_Buffer_Leer();
 int Spielankuendigung_Ergebnisfenster_Offen();
 // Queues the current announcement with its kind and value; false when it cannot.
 int Spielankuendigung_In_Buffer(int art, int wert);
+// A client takes an announcement that came as binary news; false when it is dropped.
+int Spielankuendigung_Aus_News_Uebernehmen(const void* eintrag, int laenge);
 
 // ---- taktik_im_spiel.cpp
 // Opens the window (icon 2614); when it is open, switches the match bar's tactics

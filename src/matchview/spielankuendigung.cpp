@@ -11,3 +11,5 @@ int Spielankuendigung_Ablauf(unsigned) { return 0; }
 int Spielankuendigung_Buffer_Leer() { return 1; }
 int Spielankuendigung_Ergebnisfenster_Offen() { return 0; }
 int Spielankuendigung_In_Buffer(int, int) { return 0; }
+// Without a queue an announcement from the server is dropped.
+int Spielankuendigung_Aus_News_Uebernehmen(const void*, int) { return 0; }

@@ -27,6 +27,7 @@ constexpr int FARBE_GEDRUECKT = 65196;
 constexpr int BILD_PORTRAIT = 12070;
 constexpr int BILD_KEIN_MANAGER = 4015;
 constexpr int SOUND_MELDUNG = 14;
+int klang = -1; // the sound of the next dialog, -1 its own
 
 char titel1[MELDUNG_TITEL_LAENGE + 1];
 char titel2[MELDUNG_TITEL_LAENGE + 1];
@@ -100,6 +101,8 @@ const char* eintrag(int section, int n)
 
 }  // namespace
 
+void Menue_Meldung_Klang_Setzen(int nummer) { klang = nummer; }
+
 void Menue_Meldung_Anzeigen(int modus, int team, const char* neu_text, const char* t1, const char* t2,
                             Menue_Meldung_Fn cb1, Menue_Meldung_Fn cb2, int anzahl1, const int* w1, int anzahl2,
                             const int* w2)
@@ -136,7 +139,7 @@ void Menue_Meldung_Anzeigen(int modus, int team, const char* neu_text, const cha
     Menue_Screen_Icon_Liste_Hinzufuegen(icons);
     // A right click anywhere answers the one-button dialog through the hidden button.
     if (modus != 2) Menue_Rechtsklick_Icon_Setzen(713);
-    Sound_Effekt_Allein(SOUND_MELDUNG, 0);
+    Sound_Effekt_Allein(klang >= 0 ? klang : SOUND_MELDUNG, 0);
 }
 
 void Menue_Meldung_Klick(Screen_Icon* button, int)

@@ -14,6 +14,8 @@ constexpr int MELDUNG_WERTE = 50;
 // Called with the dialog's own copies of the two integer arrays.
 using Menue_Meldung_Fn = void (*)(int* werte1, int* werte2);
 
+// The sound the next dialogs play instead of their own; -1 their own again.
+void Menue_Meldung_Klang_Setzen(int nummer);
 void Menue_Meldung_Klick(Screen_Icon* button, int event);
 void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int flag);
 

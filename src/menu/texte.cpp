@@ -181,9 +181,9 @@ const char* Gfx_Text_Referenz(const char* text, const char* const* section)
     return lookup(text, section);
 }
 
-const char* Gfx_Text_Format(const char* text, const char* conversions)
+bool Gfx_Text_Format_Passt(const char* text, const char* conversions, bool kuerzer)
 {
-    if (!text) return "";
+    if (!text) return false;
     if (!conversions) conversions = "";
     const char* want = conversions;
     for (const char* p = text; *p; ++p) {
@@ -196,14 +196,17 @@ const char* Gfx_Text_Format(const char* text, const char* conversions)
             ++p;
             while (*p >= '0' && *p <= '9') ++p;
         }
-        if (!*p || !std::strchr("diouxXcsfeEgG", *p) || *p != *want) {
-            Msg_Debug("Bildschirmtext passt nicht zu '%s': %.60s", conversions, text);
-            return "";
-        }
+        if (!*p || !std::strchr("diouxXcsfeEgG", *p) || *p != *want) return false;
         ++want;
     }
-    if (*want) {
-        Msg_Debug("Bildschirmtext passt nicht zu '%s': %.60s", conversions, text);
+    return kuerzer || !*want;
+}
+
+const char* Gfx_Text_Format(const char* text, const char* conversions)
+{
+    if (!text) return "";
+    if (!Gfx_Text_Format_Passt(text, conversions, false)) {
+        Msg_Debug("Bildschirmtext passt nicht zu '%s': %.60s", conversions ? conversions : "", text);
         return "";
     }
     return text;

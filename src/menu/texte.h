@@ -68,6 +68,9 @@ const char* Gfx_Text_Referenz(const char* text, const char* const* section);
 // and a debug line. '*' widths, length modifiers, %n and unknown conversions
 // are refused.
 const char* Gfx_Text_Format(const char* text, const char* conversions);
+// The check alone: true when the text's conversions are the expected letters in order
+// (with kuerzer also when they stop before the last ones: printf leaves the rest unread).
+bool Gfx_Text_Format_Passt(const char* text, const char* conversions, bool kuerzer);
 
 // Entry N of a section printed with arguments into the scratch ring, after its
 // conversions passed Gfx_Text_Format (a text that does not fit prints as "").

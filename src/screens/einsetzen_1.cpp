@@ -122,6 +122,9 @@ const char* E1_Screen_Tooltip(Screen_Icon* i)
     return Spielerzeile_Tooltip(i->wert1, i->wert2, 116, SPIELERZEILE_TIP_LERNEN);
 }
 
+// The empty screen shows no club values that could go stale.
+void E1_Screen_Aktualisieren() {}
+
 // Until the line-up screen is built: the club's automatic line-up mark (bit 7 of its
 // formation byte) is set and its line-up built at once.
 void E1_Screen_Team_Automatisch_Aufstellen(int team)

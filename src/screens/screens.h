@@ -26,6 +26,8 @@ void Disk_Screen_Speichern_Oeffnen();
 void E1_Screen_Oeffnen();
 // Switches a club to automatic line-ups (the developer's autopilot).
 void E1_Screen_Team_Automatisch_Aufstellen(int team);
+// Redraws the screen with the values of its club when it is open.
+void E1_Screen_Aktualisieren();
 
 // ---- einsetzen_2.cpp
 // Opens the screen (main icon 2438) unless it is on the screen already.

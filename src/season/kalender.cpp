@@ -941,6 +941,9 @@ void Kalender_Client_Team_Holen(int team)
     Bank_Internet_Client_Refresh_Team(team);
 }
 
+// The calendar's requests are not served yet: a client keeps the calendar it has.
+void Kalender_Internet_Client_Auffrischen() {}
+
 // ---- manager turns ----------------------------------------------------------------------------
 
 namespace {
@@ -1051,7 +1054,7 @@ int Kalender_Pruefe_Spieltag()
     if (frei && lauf.zug_index >= lauf.zug_anzahl) Kalender_Neue_Runde();
     if (Netzwerk_Modus == 1 && !Spieltag_Spiele_Offen()) Spieltag_Beenden();
     const int aktiv_jetzt = Team_Globale.aktives_team;
-    auto hat_nachricht = [&] { return aktiv_jetzt >= 0 && News_Finde(aktiv_jetzt, 0, 0x8006005, 0x20000002) >= 0; };
+    auto hat_nachricht = [&] { return aktiv_jetzt >= 0 && News_Finde(aktiv_jetzt, -1, NEWS_ZEIGEN, NEWS_NICHT_ZEIGEN) >= 0; };
     Menue_Statuszeile_Umschalten(Kalender_Weiterer_Manager() && !hat_nachricht() ? 0 : 1);
     ohne_spiel = 1;
     for (int i = 0; i < n; ++i)

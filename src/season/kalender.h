@@ -126,6 +126,8 @@ void Kalender_Re_Init();
 void Kalender_Jeden_Tag_Leer(int tag, int monat, int jahr);
 void Kalender_Spiel_Abrechnen(int team, void* spiel);
 void Kalender_Client_Team_Holen(int team);
+// A client fetches the calendar block from its server again.
+void Kalender_Internet_Client_Auffrischen();
 
 // ---- manager turns ---------------------------------------------------------------------
 

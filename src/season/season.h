@@ -31,22 +31,25 @@ int Kalender_Ist_Autopilot();
 void Kalender_Set_Spiel_Fast(int an);
 
 // ---- news.cpp
-// The options store: mode 0 reads, mode 1 writes. Codes 0..29 are the option
-// words, 40..43 the active human club's manager options (42 music, 43 sound
-// effects). Without an active club the value argument comes back.
+// The options store: mode 0 reads, mode 1 writes. 200 the number of human managers;
+// 201 the club of slot value (writing value = slot + 4 x club); 0..29 the option
+// words; 40..43 the active club's manager settings (42 music, 43 sound effects); other
+// codes give the value back.
 int News_Optionen(int code, int mode, int value);
-// A news item from a printf-style format. Sender -1 is the game; recipients -1 and
-// -1 address every manager; a given data block (40 bytes) is stored with the news.
-void News_Neu(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten, const char* format, ...)
+// A news from a printf-style format (printed into a scratch buffer, at most 799
+// characters); sender -1 is the game, recipient -1 every human club (without the
+// sender, or with the reply flag 2 the sender alone); a data block of 40 bytes or NULL.
+// True when stored. On a network client the news goes to the server.
+int News_Neu(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
-// The stadium-model, sponsor and game keys of the global parameters file; true
-// when the key was one of them.
+// The options, stadium-model, sponsor and game keys of the global parameters file; true
+// when the key was one of them (its value is then taken from the line).
 bool News_Global_Cfg_Befehl(const char* key);
 // In a network game: tells every other human club that the active manager ended his turn.
 void News_Zug_Beendet();
-// Deletes, for every recipient, the news whose data block holds the key in its first
-// field and the value in the given field (12, 4, player: pending contract offers).
-void News_Loesche_Nach_Daten(int schluessel, int feld, int wert);
+// Deletes, for every recipient, each news whose data block holds the kind in its first
+// int and the value in int number feld (12, 4, player: pending contract offers).
+void News_Loesche_Nach_Daten(int art, int feld, int wert);
 
 // ---- rangliste.cpp
 // What other modules read of a club's ranking record.
@@ -62,24 +65,38 @@ int Rangliste_Anzahl();
 void Rangliste_Init_Falls_Noetig();
 
 // ---- richter.cpp
-// What an answered offer carries to the module that carries it out: the data block
-// of the offer's news item.
+// Questions put to a human manager through the news carry a kind, the clubs concerned
+// and a deadline in their data block; the judge lets the unanswered ones expire and
+// hands the answered ones to the module that carries them out.
+constexpr int RICHTER_KREDIT = 5;               // a club asks another club for a credit
+constexpr int RICHTER_EREIGNIS = 11;            // a random event's offer
 constexpr int RICHTER_VERTRAGSVERLAENGERUNG = 12;
-constexpr int RICHTER_MANAGER_ANGEBOT = 13;
+constexpr int RICHTER_MANAGER_ANGEBOT = 13;     // a club offers a human manager its post
+constexpr int RICHTER_OFFEN = -1;               // the answer while there is none
+constexpr int RICHTER_FRIST_TAGE = 40;
 
 #pragma pack(push, 1)
+// The 40-byte data block of a question's news; the reply carries a copy with the answer.
 struct Richter_Anfrage {
-    int32_t typ;         // 12 contract extension, 13 a club's offer to a human manager
-    int32_t anbieter;    // the offering club
-    int32_t team;        // the club the offer goes to
-    int32_t letzter_tag; // the offer expires unanswered after this day
-    int32_t spieler;
-    int32_t betrag;
-    int32_t antwort;     // 1 yes
+    int32_t typ;
+    int32_t team;         // the asking club (kind 5: the one that wants the credit; kind 12:
+                          // the player's club; kinds 11, 13: the club asked); messages go to it
+    int32_t anderes_team; // kind 5: the club asked to lend; kind 11: the player; kind 13: the
+                          // club that offers the post
+    int32_t frist;        // the deadline day
+    int32_t wert_16;      // kind 5 the amount, kind 12 the player
+    int32_t wert_20;      // kind 5 the interest rate, kind 12 the fee
+    int32_t wert_24;      // kind 5 the term
+    int32_t wert_28;
+    int32_t wert_32;
+    int32_t antwort;      // RICHTER_OFFEN, 0 no, 1 yes
 };
 #pragma pack(pop)
-static_assert(sizeof(Richter_Anfrage) == 28);
-static_assert(offsetof(Richter_Anfrage, spieler) == 16);
+static_assert(sizeof(Richter_Anfrage) == 40);
+static_assert(offsetof(Richter_Anfrage, frist) == 12);
+static_assert(offsetof(Richter_Anfrage, wert_16) == 16);
+static_assert(offsetof(Richter_Anfrage, wert_24) == 24);
+static_assert(offsetof(Richter_Anfrage, antwort) == 36);
 
 // ---- spiele.cpp
 // A stored match of the match store, reached only through a lock handle. The same 32

@@ -160,12 +160,12 @@ TEST_F(Nachspiel_Test, HumanClubGetsAnOfferEveryMatchUntilItAnswersAndPaysSalari
     const Angebot& a = angebote()[0];
     EXPECT_EQ(a.flags, 0x101);
     EXPECT_EQ(a.daten.typ, 12);
-    EXPECT_EQ(a.daten.anbieter, 1);
     EXPECT_EQ(a.daten.team, 1);
-    EXPECT_EQ(a.daten.letzter_tag, 70);
-    EXPECT_EQ(a.daten.spieler, p);
-    EXPECT_EQ(a.daten.betrag, betrag);
-    EXPECT_EQ(a.daten.antwort, 0);
+    EXPECT_EQ(a.daten.anderes_team, 1);
+    EXPECT_EQ(a.daten.frist, 70);
+    EXPECT_EQ(a.daten.wert_16, p);
+    EXPECT_EQ(a.daten.wert_20, betrag);
+    EXPECT_EQ(a.daten.antwort, RICHTER_OFFEN); // open until the manager answers
     EXPECT_NEAR(Bank_Get_Kontostand(1, 0, -1), konto - gehaelter, 2);
     EXPECT_EQ(Team_Own_Array[1].tausch_countdown, 3);
     EXPECT_EQ(Team_Own_Array[1].freie_tausche, 5);
@@ -405,7 +405,7 @@ TEST_F(Nachspiel_Test, TheContractToolCountsDownEveryClubAndKeepsPlayersItCannot
     EXPECT_EQ(Spieler_Get_Team(alt), 1);
     EXPECT_EQ(geloescht(), std::vector<int>{alt});
     ASSERT_EQ(angebote().size(), 1u);
-    EXPECT_EQ(angebote()[0].daten.spieler, offen);
+    EXPECT_EQ(angebote()[0].daten.wert_16, offen);
     EXPECT_EQ(Spieler_Get_Team(computer), 2);
     EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, erster(3), 0, READ), 49);
     EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, 5, 0, READ), 100); // the market keeps its own countdown

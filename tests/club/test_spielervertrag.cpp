@@ -190,7 +190,7 @@ TEST_F(Vertrag_Test, JudgeCarriesOutExtensionsAndRefusals)
     Spieler_Struktur_Array[p].verlaengerungen = 0;
     Spieler_Struktur_Array[p].rest_einsaetze = 0;
     const float vorher = static_cast<float>(Bank_Get_Kontostand(1, 0, -1));
-    Richter_Anfrage ja{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, p, 154000, 1};
+    Richter_Anfrage ja{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, p, 154000, 0, 0, 0, 1};
     Spieler_Richter_Vertragsverlaengerung(&ja);
     EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 60);
     EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ), 2);
@@ -205,7 +205,7 @@ TEST_F(Vertrag_Test, JudgeCarriesOutExtensionsAndRefusals)
 
     // The player has left the club since the offer: nothing happens to him.
     const int fremd = erster(2);
-    Richter_Anfrage veraltet{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, fremd, 1000, 0};
+    Richter_Anfrage veraltet{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, fremd, 1000, 0, 0, 0, 0};
     Box_Capture cap;
     Spieler_Richter_Vertragsverlaengerung(&veraltet);
     EXPECT_TRUE(in_liste(2, fremd));

@@ -59,6 +59,7 @@ constexpr int SPIELER_MAX = 20;
 bool initialisiert = false;
 Liste_Element liste{};
 bool liste_da = false;
+Liste_Element* letztes = nullptr; // appending behind it keeps the events in file order
 int anzahl = 0;
 Ereignis_Eintrag eintrag;
 
@@ -68,6 +69,7 @@ void liste_leeren()
 {
     if (liste_da) Liste_Delete_All(&liste);
     liste_da = false;
+    letztes = nullptr;
     anzahl = 0;
 }
 
@@ -116,7 +118,10 @@ void speichern(const Roh& r)
         liste_da = Liste_Lookup(&liste) >= 0;
         if (!liste_da) return;
     }
-    if (Liste_Insert(&liste, Liste_Last_Element(&liste), b.data(), static_cast<int>(b.size()), anzahl)) ++anzahl;
+    if (Liste_Element* e = Liste_Insert(&liste, letztes, b.data(), static_cast<int>(b.size()), anzahl)) {
+        letztes = e;
+        ++anzahl;
+    }
 }
 
 void offene_ebene_lesen()
@@ -547,7 +552,7 @@ void Ereignis_Spielerentwicklung(int team, int seite, int heimtore, int gasttore
         // A riot follows a defeat of the home side only.
         if (z(0, 20) == 5 && seite == 0 && heimtore < gasttore) {
             Ereignis_Eintrag* e = Ereignis_Zufall(EREIGNIS_RANDALE);
-            Stadion_Daten* st = e ? Stadion_Get_Stadion(team, 0) : nullptr;
+            Stadion_Daten* st = e ? Stadion_Get_Stadion(team, 1) : nullptr;
             if (e && st && st->komfort > 20 && z(0, 5) < st->modell) stadion_aendern(team, st, *e);
         }
     }
@@ -562,7 +567,7 @@ void Ereignis_Stadionalter(int team)
     if (!e) return;
     const int r = z(0, 100);
     if (r != 0 && r != 50 && r != 100) return;
-    Stadion_Daten* st = Stadion_Get_Stadion(team, 0);
+    Stadion_Daten* st = Stadion_Get_Stadion(team, 1);
     if (st && st->komfort > 20 && z(0, 5) <= st->modell) stadion_aendern(team, st, *e);
 }
 

@@ -370,6 +370,8 @@ int News_Eintragen(int id, int tag, int sender, int empfaenger, int empfaenger_2
     e.id = id ? id : News_Neue_Id();
     if (!satz_anfuegen(satz_bytes(e, text, paare))) return 0;
     letzte_id = e.id;
+    Msg_Debug("NEWS %d von %d an %d Teams, Flags %x: %.60s", e.id, sender, static_cast<int>(paare.size()), flags,
+              ist_binaer ? "" : text);
     return 1;
 }
 

@@ -1,0 +1,211 @@
+// The news display in the game shell: messages shown one after another as their text,
+// questions with a yes and a no whose answer goes back to the asking side, replies that
+// are never shown, and the end-of-turn notice of a network game.
+#include "club/bank.h"
+#include "club/manager.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "menu/meldung.h"
+#include "menu/menue.h"
+#include "menu/shell_fixture.h"
+#include "net/netzwerk.h"
+#include "platform/sound.h"
+#include "platform/w32_registry.h"
+#include "season/kalender.h"
+#include "season/news.h"
+#include "season/richter.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace menu_test;
+using namespace shell_test;
+
+namespace {
+
+constexpr int TEAMS = 4;
+constexpr int CLUB = 1;
+constexpr int ANDERER = 2;
+
+std::vector<int> gespielt;
+void* sound_lader(int n, uint32_t*)
+{
+    gespielt.push_back(n);
+    return nullptr;
+}
+
+struct Anzeige : Shell_Fixture {
+    std::filesystem::path dir;
+    char alt_dir[W32_DIR_LAENGE] = "";
+
+    void SetUp() override
+    {
+        Shell_Fixture::SetUp();
+        Netzwerk_Modus = 0;
+        ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
+        ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
+        Manager_Neuer_Mitspieler(CLUB, "Erika Test", -1);
+        Manager_Neuer_Mitspieler(ANDERER, "Otto Zwei", -1);
+        Bank_Init();
+        Bank_Konto_Eroeffnen(CLUB, 1000000, 0);
+        Team_Globale.aktives_team = CLUB;
+        dir = std::filesystem::temp_directory_path() / ("tessarol_anzeige_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::memcpy(alt_dir, W32_Dir_Tabelle[W32_DIR_WORK], sizeof alt_dir);
+        std::snprintf(W32_Dir_Tabelle[W32_DIR_WORK], W32_DIR_LAENGE, "%s", dir.c_str());
+        Kalender_Init(nullptr);
+        News_Optionen_Vorgabe();
+        News_Init();
+        gespielt.clear();
+        Sound_Effekt_Lader_Setzen(sound_lader);
+        News_Optionen(43, 1, 1);
+        Menue_Manager_Zug_Starten(CLUB, 0);
+        frame();
+    }
+    void TearDown() override
+    {
+        Sound_Effekt_Lader_Setzen(nullptr);
+        News_Free();
+        Kalender_Free();
+        Menue_Alles_Loeschen();
+        Bank_DeInit();
+        Spieler_Free();
+        Team_Freigeben(1);
+        Netzwerk_Modus = 0;
+        std::memcpy(W32_Dir_Tabelle[W32_DIR_WORK], alt_dir, sizeof alt_dir);
+        std::filesystem::remove_all(dir);
+        Shell_Fixture::TearDown();
+    }
+    static bool dialog() { return Menue_Screen_Icon_Ist_Vorhanden(712) != 0; }
+    static void knopf(int n)
+    {
+        Screen_Icon* i = Menue_Screen_Icon_Aus_Nummer(n);
+        klick(i->x + i->breite / 2, i->y + i->hoehe / 2);
+    }
+    // The display's turn in a frame of the loop, then the frame's menus.
+    static int zeigen()
+    {
+        const int r = News_Zeige_Neue(CLUB);
+        frame();
+        return r;
+    }
+    // Frames of the display until a dialog stands (at most a few: it waits a frame after
+    // a dialog closed); false when none came.
+    static bool bis_dialog()
+    {
+        for (int i = 0; i < 4 && !dialog(); ++i) zeigen();
+        return dialog();
+    }
+    static std::vector<uint8_t> block(int art, int team, int anderes, int klang)
+    {
+        const int32_t v[10] = {art, team, anderes, 40, 0, 0, 0, 0, klang, -1};
+        std::vector<uint8_t> b(40);
+        std::memcpy(b.data(), v, 40);
+        return b;
+    }
+};
+
+TEST_F(Anzeige, MessagesAreShownOneAfterAnotherAsTheirText)
+{
+    // A text with conversions of its own is shown as it stands, never used as a format.
+    ASSERT_EQ(News_Neu(-1, CLUB, -1, 4, nullptr, "%s", "Rabatt 50 %d %s %n %%"), 1);
+    ASSERT_EQ(News_Neu(-1, CLUB, -1, 0x1004, nullptr, "Zweite"), 1);
+    ASSERT_EQ(News_Neu(-1, ANDERER, -1, 4, nullptr, "nicht fuer uns"), 1);
+    EXPECT_EQ(zeigen(), 1);
+    ASSERT_TRUE(dialog());
+    EXPECT_STREQ(Menue_Meldung_Text(), "Rabatt 50 %d %s %n %%");
+    EXPECT_EQ(News_Anzahl(), 2); // the club was its only recipient
+    // While the dialog stands the display waits, and the next message follows it.
+    EXPECT_EQ(zeigen(), 1);
+    EXPECT_STREQ(Menue_Meldung_Text(), "Rabatt 50 %d %s %n %%");
+    knopf(714);
+    ASSERT_FALSE(dialog());
+    EXPECT_EQ(zeigen(), 1);
+    ASSERT_TRUE(bis_dialog());
+    EXPECT_STREQ(Menue_Meldung_Text(), "Zweite");
+    knopf(714);
+    EXPECT_FALSE(bis_dialog());
+    EXPECT_EQ(zeigen(), 0);
+    EXPECT_EQ(News_Anzahl(), 1); // the other club's news
+}
+
+TEST_F(Anzeige, QuestionsWaitForTheirAnswerWhichGoesBackAndIsNeverShown)
+{
+    // An event's question asks with the event's sound; the contract question with the
+    // dialog's own.
+    const auto ereignis = block(RICHTER_EREIGNIS, CLUB, MAX_TRANSFERMARKTSPIELER, 9);
+    const auto vertrag = block(RICHTER_VERTRAGSVERLAENGERUNG, CLUB, CLUB, 0);
+    ASSERT_EQ(News_Neu(-1, CLUB, -1, 1, ereignis.data(), "Erste Frage?"), 1);
+    ASSERT_EQ(News_Neu(CLUB, CLUB, -1, 0x101, vertrag.data(), "Zweite Frage?"), 1);
+    EXPECT_EQ(zeigen(), 1);
+    ASSERT_TRUE(dialog());
+    EXPECT_STREQ(Menue_Meldung_Text(), "Erste Frage?");
+    EXPECT_EQ(std::string(Menue_Meldung_Titel(713)), Texte_Guard::name(TEXT_WERBUNG_SCREEN, 60));
+    EXPECT_EQ(std::string(Menue_Meldung_Titel(714)), Texte_Guard::name(TEXT_WERBUNG_SCREEN, 61));
+    EXPECT_EQ(gespielt, std::vector<int>{9});
+    // The question stays until it is answered: the second waits.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(zeigen(), 1);
+    EXPECT_STREQ(Menue_Meldung_Text(), "Erste Frage?");
+    knopf(713);
+    ASSERT_FALSE(dialog());
+    ASSERT_TRUE(bis_dialog());
+    EXPECT_STREQ(Menue_Meldung_Text(), "Zweite Frage?");
+    EXPECT_EQ(gespielt.back(), 14);
+    knopf(714);
+    EXPECT_FALSE(bis_dialog());
+    EXPECT_EQ(zeigen(), 0);
+
+    // Two replies are left, to the club (the game asked the first), never shown; they
+    // carry the questions' blocks with the answers.
+    std::vector<std::pair<int, int>> antworten;
+    for (int i = News_Erste(CLUB, NEWS_ANTWORT); i >= 0; i = News_Naechste()) {
+        int32_t art, antwort;
+        std::memcpy(&art, News_Get_Daten(i), 4);
+        std::memcpy(&antwort, News_Get_Daten(i) + 36, 4);
+        antworten.push_back({art, antwort});
+        EXPECT_EQ(News_Get_Absender(i), CLUB);
+    }
+    EXPECT_EQ(antworten, (std::vector<std::pair<int, int>>{{11, 1}, {12, 0}}));
+    EXPECT_EQ(News_Finde(CLUB, -1, NEWS_FRAGE, 0), -1);
+}
+
+TEST_F(Anzeige, TheTurnNoticeOfANetworkGameCarriesTheManagerAndTheClub)
+{
+    Screen_Texte[TEXT_REST_QUILLE][199] = "hat seinen Zug beendet.";
+    News_Zug_Beendet();
+    EXPECT_EQ(News_Anzahl(), 0); // only in a network game
+    Netzwerk_Modus = 2;
+    Internet_Sitzung.server_team = CLUB;
+    News_Zug_Beendet();
+    ASSERT_EQ(News_Anzahl(), 1);
+    EXPECT_EQ(News_Get_Flags(0, CLUB), -1);
+    EXPECT_EQ(News_Get_Flags(0, ANDERER), 0x40004804);
+    EXPECT_EQ(std::string(News_Get_Text(0)), "Erika Test (" + std::string(Team_String(TEAM_NAME_ZEIGER, CLUB, nullptr, READ)) +
+                                                 ") hat seinen Zug beendet.");
+    // Without the shell's status line the notice is shown to the other manager.
+    Menue_Alles_Loeschen();
+    EXPECT_EQ(News_Zeige_Neue(ANDERER), 1);
+    frame();
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(std::string(Menue_Meldung_Text()), std::string("Erika Test (") +
+                                                     Team_String(TEAM_NAME_ZEIGER, CLUB, nullptr, READ) +
+                                                     ") hat seinen Zug beendet.");
+    EXPECT_EQ(News_Anzahl(), 0);
+    knopf(714);
+    frame();
+    // While the status line shows that the day stands, a notice is put away unread.
+    News_Zug_Beendet();
+    ASSERT_EQ(News_Anzahl(), 1);
+    Menue_Manager_Zug_Starten(ANDERER, 0);
+    Menue_Statuszeile_Umschalten(1);
+    frame();
+    frame();
+    EXPECT_EQ(News_Zeige_Neue(ANDERER), 0);
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(News_Anzahl(), 0);
+    Netzwerk_Modus = 0;
+}
+
+} // namespace

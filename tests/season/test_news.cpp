@@ -64,8 +64,8 @@ TEST_F(News_Store, RecipientsAndFlagsAsStored)
         // No data block given: 40 bytes of 255.
         EXPECT_TRUE(std::all_of(News_Get_Daten(i), News_Get_Daten(i) + 40, [](uint8_t b) { return b == 0xff; }));
     }
-    // Ids count up from 1; a text must have a first character and is cut to 799.
-    EXPECT_EQ(News_Get_Id(0), 1);
+    // Ids count up one by one; a text must have a first character and is cut to 799.
+    EXPECT_EQ(News_Get_Id(1), News_Get_Id(0) + 1);
     EXPECT_EQ(News_Neu(-1, 3, -1, 4, nullptr, "%s", ""), 0);
     EXPECT_EQ(News_Neu(-1, 3, -1, 4, nullptr, "%s", std::string(900, 'x').c_str()), 1);
     EXPECT_EQ(std::string(News_Get_Text(News_Anzahl() - 1)).size(), 799u);

@@ -711,10 +711,12 @@ int News_Zeige_Neue(int team)
                                    bildschirmtext(TEXT_WERBUNG_SCREEN, TEXT_NEIN), News_Antwort_Ja, News_Antwort_Nein,
                                    2, werte, 2, werte);
             Menue_Meldung_Klang_Setzen(-1);
+            Msg_Debug("NEWS %d gezeigt", s.e.id);
             return 1;
         }
         // The text is shown as it is: it came from a file, a peer or a name, never a format.
         Msg_To_Manager(0, team, "%s", text_von(s).c_str());
+        Msg_Debug("NEWS %d gezeigt", s.e.id);
         News_Set(index, team, -1, NEWS_SET_LOESCHEN);
         if (Netzwerk_Modus == 1) {
             Team_Internet_Client_Get_Spielerblock(-1, team);

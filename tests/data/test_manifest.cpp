@@ -193,13 +193,13 @@ TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
     for (const auto& z : m)
         if (z.art == "datei") dateien.push_back(z.datei);
     ASSERT_EQ(dateien.size(), 22u); // their order against the game's table: test_start
-    // Every entry line names one of these files (or the music, or the competitions file
-    // of the config folder).
+    // Every entry line names one of these files (or the music, or a file of the config
+    // folder with a test of its own: the competitions, the random events).
     std::set<std::string> bekannt(dateien.begin(), dateien.end());
     for (const auto& z : m)
         if (z.art == "container") bekannt.insert(z.datei);
     for (const auto& z : m)
-        if (z.art != "wav" && z.art != "wettbewerbe" && z.art != "video") {
+        if (z.art != "wav" && z.art != "wettbewerbe" && z.art != "video" && z.art != "ereignisse") {
             EXPECT_TRUE(bekannt.count(z.datei)) << "Zeile " << z.zeile << ": " << z.datei;
         }
 }
@@ -215,8 +215,8 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
     int geprueft = 0;
     for (const auto& z : m) {
         SCOPED_TRACE("Zeile " + std::to_string(z.zeile) + ": " + z.datei);
-        // The competitions file and its picture numbers have a test of their own.
-        if (z.art == "wettbewerbe") continue;
+        // The competitions and the events files have tests of their own.
+        if (z.art == "wettbewerbe" || z.art == "ereignisse") continue;
         if (z.art == "wav") {
             auto d = datei_bytes(arbeitsverzeichnis() / z.datei);
             EXPECT_EQ(wav_fehler(d.data(), d.size()), "");

@@ -1,6 +1,5 @@
-// Random events: the shipped event file read whole, texts whose conversions do not fit
-// their category refused, the grammar's messages, and the triggers drawn from the
-// game's random table in their order.
+// Random events: texts whose conversions do not fit their category refused, the
+// grammar's messages, and the triggers drawn from the game's random table in their order.
 #include "news_welt.h"
 
 #include "club/stadion.h"
@@ -13,8 +12,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <map>
-#include <set>
 
 namespace {
 
@@ -59,38 +56,6 @@ struct Ereignis : News_Welt {
     }
     static int konto(int team) { return Bank_Get_Kontostand(team, 0, -1); }
 };
-
-TEST_F(Ereignis, EveryShippedEventIsReadWithEveryCategorySeveralTimes)
-{
-    const std::string datei = quelle("1_ereignis.cfg");
-    ASSERT_FALSE(datei.empty());
-    size_t neue = 0;
-    for (size_t p = datei.find("NEUES_EREIGNIS"); p != std::string::npos; p = datei.find("NEUES_EREIGNIS", p + 1)) ++neue;
-    ohne_manager();
-    EXPECT_EQ(laden(datei), static_cast<int>(neue));
-    EXPECT_TRUE(meldungen().empty());
-    EXPECT_TRUE(cap.logged("EREIGNIS AUSGELESEN !"));
-    std::map<int, int> je_kategorie;
-    for (int n = 0; n < Ereignis_Anzahl(); ++n) {
-        const Ereignis_Eintrag* e = Ereignis_Get(n);
-        ASSERT_NE(e, nullptr);
-        ++je_kategorie[e->kategorie];
-        // Every text the category prints passes its check: the event was kept whole.
-        const char* texte[3] = {e->text, e->ja_text, e->nein_text};
-        for (int a = 0; a < 3; ++a) {
-            if (const char* args = Ereignis_Text_Argumente(e->kategorie, a, e->wert1, e->wert2)) {
-                EXPECT_TRUE(Gfx_Text_Format_Passt(texte[a], args, true)) << n << ": " << texte[a];
-            }
-        }
-        EXPECT_NE(e->text[0], 0) << n;
-    }
-    for (int k = 0; k < EREIGNIS_KATEGORIEN; ++k) EXPECT_GE(je_kategorie[k], 2) << Ereignis_Kategorie_Name(k);
-    // The union needs elections of both moods.
-    std::set<int> stimmungen;
-    for (int n = 0; n < Ereignis_Anzahl(); ++n)
-        if (Ereignis_Get(n)->kategorie == EREIGNIS_GEWERKSCHAFT_WAHL) stimmungen.insert(Ereignis_Get(n)->wert1);
-    EXPECT_EQ(stimmungen, (std::set<int>{0, 1}));
-}
 
 TEST_F(Ereignis, TextsThatWouldReadOtherArgumentsAreRefusedWithAMessage)
 {

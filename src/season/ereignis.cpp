@@ -172,18 +172,14 @@ void offene_ebene_lesen()
 bool team_ok(int team) { return team >= 0 && team < Team_Globale.anzahl_teams; }
 
 // An event's text filled with the arguments its category was checked for at load.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 const char* fuellen(const char* format, ...)
 {
-    char* out = Msg_Get_Buffer();
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(out, MSG_TEXTPUFFER_GROESSE, format, ap);
+    const char* text = Msg_VFormat(format, ap);
     va_end(ap);
-    return out;
+    return text;
 }
-#pragma GCC diagnostic pop
 
 void nachricht(int team, const char* text) { News_Neu(-1, team, -1, NEWS_MELDUNG, nullptr, "%s", text); }
 
@@ -215,6 +211,23 @@ Kader kader(int team)
     k.n = std::clamp(n, 0, SPIELER_MAX);
     std::copy(alle, alle + k.n, k.spieler);
     return k;
+}
+
+// One of the squad's players that the test picks out, drawn from the game's table; -1
+// when none qualifies (and nothing is drawn).
+template <typename Test> int kandidat(const Kader& k, Test test)
+{
+    int kandidaten[SPIELER_MAX], m = 0;
+    for (int i = 0; i < k.n; ++i)
+        if (test(k.spieler[i])) kandidaten[m++] = k.spieler[i];
+    if (m == 0) return -1;
+    return kandidaten[z(0, m - 1)];
+}
+
+int negative(int spieler)
+{
+    int neg[3];
+    return Attribute_Get_Attribute(spieler, neg, 3, 2);
 }
 
 // The club's average strength in half stars.
@@ -292,13 +305,8 @@ void negatives_weg(int team, const Kader& k)
 {
     Ereignis_Eintrag* e = Ereignis_Zufall(EREIGNIS_NEGATIVES_ATTRIBUT_WEG);
     if (!e) return;
-    int kandidaten[SPIELER_MAX], m = 0;
-    for (int i = 0; i < k.n; ++i) {
-        int neg[3];
-        if (Attribute_Get_Attribute(k.spieler[i], neg, 3, 2) > 0) kandidaten[m++] = k.spieler[i];
-    }
-    if (m == 0) return;
-    const int p = kandidaten[z(0, m - 1)];
+    const int p = kandidat(k, [](int s) { return negative(s) > 0; });
+    if (p < 0) return;
     int neg[3];
     const int anz = std::clamp(Attribute_Get_Attribute(p, neg, 3, 2), 1, 3);
     const int attribut = neg[z(0, anz - 1)];
@@ -312,13 +320,8 @@ void negatives_dazu(int team, const Kader& k)
 {
     Ereignis_Eintrag* e = Ereignis_Zufall(EREIGNIS_NEGATIVES_ATTRIBUT_DAZU);
     if (!e) return;
-    int kandidaten[SPIELER_MAX], m = 0;
-    for (int i = 0; i < k.n; ++i) {
-        int neg[3];
-        if (Attribute_Get_Attribute(k.spieler[i], neg, 3, 2) < 3) kandidaten[m++] = k.spieler[i];
-    }
-    if (m == 0) return;
-    const int p = kandidaten[z(0, m - 1)];
+    const int p = kandidat(k, [](int s) { return negative(s) < 3; });
+    if (p < 0) return;
     const int attribut = schlechte_angewohnheit(p, team, k.n);
     if (attribut < 0 || !Attribut_Spieler_Setze_Wert(p, attribut, 0)) return;
     nachricht(team, fuellen(e->text, spielername(p), attributname(attribut)));
@@ -345,13 +348,11 @@ void maxstaerke(int team, const Kader& k)
 {
     Ereignis_Eintrag* e = Ereignis_Zufall(EREIGNIS_MAXSTAERKE);
     if (!e) return;
-    int kandidaten[SPIELER_MAX], m = 0;
-    for (int i = 0; i < k.n; ++i) {
-        const int max = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, k.spieler[i], 0, READ);
-        if (max >= 3 && max <= 11) kandidaten[m++] = k.spieler[i];
-    }
-    if (m == 0) return;
-    const int p = kandidaten[z(0, m - 1)];
+    const int p = kandidat(k, [](int s) {
+        const int max = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, s, 0, READ);
+        return max >= 3 && max <= 11;
+    });
+    if (p < 0) return;
     const int max = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ);
     const int schritt = z(1, 2);
     const int neu = std::min(max + 2 * schritt, 12);

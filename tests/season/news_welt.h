@@ -22,19 +22,14 @@
 #include <string>
 #include <vector>
 
-struct News_Welt : ::testing::Test {
-    static constexpr int TEAMS = 10;
+// A private work directory for one test's news file, the calendar on day 0 and the news
+// store in that directory with the options at their defaults.
+struct News_Verzeichnis {
     std::filesystem::path dir;
     char alt_dir[W32_DIR_LAENGE] = "";
 
-    void SetUp() override
+    void auf()
     {
-        Netzwerk_Modus = 0;
-        Internet_Sitzung = {};
-        Team_Globale.aktives_team = -1;
-        ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
-        ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
-        Global_Tabellen_Leeren();
         static int zaehler = 0;
         dir = std::filesystem::temp_directory_path() /
               ("tessarol_news_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++));
@@ -45,20 +40,39 @@ struct News_Welt : ::testing::Test {
         Kalender_Init(nullptr);
         News_Optionen_Vorgabe();
         News_Init();
+    }
+    void ab()
+    {
+        News_Free();
+        Kalender_Free();
+        std::memcpy(W32_Dir_Tabelle[W32_DIR_WORK], alt_dir, sizeof alt_dir);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+struct News_Welt : ::testing::Test, News_Verzeichnis {
+    static constexpr int TEAMS = 10;
+
+    void SetUp() override
+    {
+        Netzwerk_Modus = 0;
+        Internet_Sitzung = {};
+        Team_Globale.aktives_team = -1;
+        ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
+        ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
+        Global_Tabellen_Leeren();
+        auf();
         ASSERT_TRUE(News_Ist_Init());
     }
     void TearDown() override
     {
-        News_Free();
-        Kalender_Free();
+        ab();
         Spieler_Free();
         Team_Freigeben(1);
         Netzwerk_Modus = 0;
         Internet_Sitzung = {};
         Team_Globale.aktives_team = -1;
-        std::memcpy(W32_Dir_Tabelle[W32_DIR_WORK], alt_dir, sizeof alt_dir);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     static void manager(int team, const char* name = "Test") { Manager_Neuer_Mitspieler(team, name, -1); }

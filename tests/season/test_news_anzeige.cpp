@@ -8,6 +8,7 @@
 #include "menu/meldung.h"
 #include "menu/menue.h"
 #include "menu/shell_fixture.h"
+#include "news_welt.h"
 #include "net/netzwerk.h"
 #include "platform/sound.h"
 #include "platform/w32_registry.h"
@@ -36,9 +37,7 @@ void* sound_lader(int n, uint32_t*)
     return nullptr;
 }
 
-struct Anzeige : Shell_Fixture {
-    std::filesystem::path dir;
-    char alt_dir[W32_DIR_LAENGE] = "";
+struct Anzeige : Shell_Fixture, News_Verzeichnis {
 
     void SetUp() override
     {
@@ -51,13 +50,7 @@ struct Anzeige : Shell_Fixture {
         Bank_Init();
         Bank_Konto_Eroeffnen(CLUB, 1000000, 0);
         Team_Globale.aktives_team = CLUB;
-        dir = std::filesystem::temp_directory_path() / ("tessarol_anzeige_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::memcpy(alt_dir, W32_Dir_Tabelle[W32_DIR_WORK], sizeof alt_dir);
-        std::snprintf(W32_Dir_Tabelle[W32_DIR_WORK], W32_DIR_LAENGE, "%s", dir.c_str());
-        Kalender_Init(nullptr);
-        News_Optionen_Vorgabe();
-        News_Init();
+        auf();
         gespielt.clear();
         Sound_Effekt_Lader_Setzen(sound_lader);
         News_Optionen(43, 1, 1);
@@ -67,15 +60,12 @@ struct Anzeige : Shell_Fixture {
     void TearDown() override
     {
         Sound_Effekt_Lader_Setzen(nullptr);
-        News_Free();
-        Kalender_Free();
+        ab();
         Menue_Alles_Loeschen();
         Bank_DeInit();
         Spieler_Free();
         Team_Freigeben(1);
         Netzwerk_Modus = 0;
-        std::memcpy(W32_Dir_Tabelle[W32_DIR_WORK], alt_dir, sizeof alt_dir);
-        std::filesystem::remove_all(dir);
         Shell_Fixture::TearDown();
     }
     static bool dialog() { return Menue_Screen_Icon_Ist_Vorhanden(712) != 0; }

@@ -193,8 +193,9 @@ TEST(Manifest, IsWellFormedAndNamesTheWholeResourceTable)
     for (const auto& z : m)
         if (z.art == "datei") dateien.push_back(z.datei);
     ASSERT_EQ(dateien.size(), 22u); // their order against the game's table: test_start
-    // Every entry line names one of these files (or the music, or a file of the config
-    // folder with a test of its own: the competitions, the random events).
+    // Every entry line names one of these files (or the music, a film of the work
+    // directory, or a file of the config folder with a test of its own: the competitions,
+    // the random events).
     std::set<std::string> bekannt(dateien.begin(), dateien.end());
     for (const auto& z : m)
         if (z.art == "container") bekannt.insert(z.datei);

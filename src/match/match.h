@@ -11,26 +11,38 @@
 void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length);
 void Netzspiel_Client_Signal_Empfangen(void* block, int length);
 
-// ---- spielfeld.cpp
-// A player's zone record for a formation-grid cell: the running box and the action
-// box (left, top, right, bottom each), in pitch units.
-void Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int spalte, int zeile);
-// The shown match: pause (no frames computed) and fast play (no real-time wait).
-void Spielfeld_Set_Pause(int an);
+// ---- spielfeld_zone.cpp
+// A player's zone record from his grid place and the team's push-up tactic (tactic byte
+// 5), in pitch centimetres: defending x, defending y, attacking x, attacking y, running
+// box x from, y from, x to, y to. 1, or 0 without a record.
+int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int spalte, int zeile);
+
+// ---- spielfeld_anzeige.cpp
+// PAUSE (no play computed) and FAST (bit 0 the user's switch, bit 1 set while nothing is
+// drawn: frames run without waiting for real time); the setters return the value.
+int Spielfeld_Set_Pause(int wert);
 int Spielfeld_Get_Pause();
-void Spielfeld_Set_Fast(int an);
+int Spielfeld_Set_Fast(int wert);
 int Spielfeld_Get_Fast();
+// The list of matches drawn in this pass: emptied at the start of every pass of the
+// game-state loop, drawn at its end.
+void Spielfeld_Anzeige_Liste_Leeren();
+void Spielfeld_Anzeige_Zeichnen();
+
+// ---- spielfeld.cpp
+// Whether the match view runs.
+int Spielfeld_Ansicht_Ist_An();
+// Ends the engine's module: every match record is freed; 0 when it was not started.
+int Spielfeld_Beenden();
+
+// ---- spielfeld_staerke.cpp
+// Clears the attribute-training counters of the team's players.
+void Spielfeld_Team_Trainingszaehler_Loeschen(int team);
+
+// ---- spielfeld_wiederholung.cpp
 // The replay of the recorded frames of a match (NULL: the shown one); 1 when it started.
 int Spielfeld_Wiederholung_Start(void* spiel);
 void Spielfeld_Wiederholung_Stopp(void* spiel);
-// The match view's list of shown matches and its drawing step; whether the view is on.
-void Spielfeld_Anzeige_Liste_Leeren();
-void Spielfeld_Anzeige_Zeichnen();
-int Spielfeld_Ansicht_Ist_An();
-// Frees every match record (exit).
-void Spielfeld_Beenden();
-// Clears the attribute-training counters of the team's players.
-void Spielfeld_Team_Trainingszaehler_Loeschen(int team);
 
 // ---- spieltag.cpp
 // The team's opponent today, else in its next fixture; -1 when it has none. Side 0

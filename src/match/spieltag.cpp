@@ -54,3 +54,6 @@ int Spieltag_Team_Hat_Offenes_Spiel(int team)
 
 void Spieltag_Ankuendigung_Setzen(int) {}
 int Spieltag_Client_Kein_Spiel() { return 1; }
+
+// The match length is a setting of the match day that no operation changes.
+int Spieltag_Get_Spiellaenge() { return 90; }

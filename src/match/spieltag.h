@@ -7,3 +7,6 @@ void Spieltag_Server_Team_Bereit(int team);
 
 // On a client: true when it has no match slot to fetch.
 int Spieltag_Client_Kein_Spiel();
+
+// The match length in minutes (90; the engine's clock and stamina scale with it).
+int Spieltag_Get_Spiellaenge();

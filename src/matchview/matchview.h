@@ -17,6 +17,17 @@ void Einsetzen_Im_Spiel_Team_Waehlen(int team);
 // Opens the screen (main icon 1731) unless it is on the screen already.
 void Finanz_Screen_Oeffnen();
 
+// ---- spielansicht.cpp
+struct Spielfeld_Daten;
+struct Spielfeld_Steuerung;
+// One pass of the view over the listed matches (1 to 4); true when it drew.
+int Spielansicht_Prozedur(Spielfeld_Daten** spiele, int anzahl, Spielfeld_Steuerung* steuerung, int flag);
+// The match of the main viewport, NULL when none.
+Spielfeld_Daten* Spielansicht_Get_Haupt_Spiel();
+// The view's sprites and sounds; true when loaded.
+int Spielansicht_Resourcen_Laden();
+void Spielansicht_Resourcen_Freigeben();
+
 // ---- spielankuendigung.cpp
 // Forgets for which manager turn the before-menu announcement was shown.
 void Spielankuendigung_Vor_Menue_Zuruecksetzen();

@@ -746,3 +746,12 @@ int Wettbewerb_Internet_Client_Vor_Menue()
     std::copy(neu.begin(), neu.end(), Wettbewerb_Array);
     return 1;
 }
+
+int Wettbewerb_Get_Anzeige_Flag(int wettbewerb, int flag)
+{
+    const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
+    if (!w || flag < 1 || flag > 5) return 0;
+    // The flags belong to the chain and live on its root record.
+    if (w->wurzel >= 0 && w->wurzel < WETTBEWERB_ANZAHL) w = &Wettbewerb_Array[w->wurzel];
+    return flag <= 3 ? w->anzeige[flag - 1] : (w->anzeige_45 >> (flag - 4)) & 1;
+}

@@ -387,3 +387,6 @@ void Jedes_Jahr();
 // The parallel groups of a competition from the first on, -1 after the last.
 int Wettbewerb_Erste_Gruppe(int wettbewerb);
 int Wettbewerb_Naechste_Gruppe(int wettbewerb);
+
+// Display flag 1..5 of a competition's chain; 0 while no competitions are set up.
+int Wettbewerb_Get_Anzeige_Flag(int wettbewerb, int flag);

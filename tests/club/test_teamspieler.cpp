@@ -324,8 +324,8 @@ TEST_F(Liste_Test, ZonesFollowTheGridCells)
     const int16_t* a = Spieler_Struktur_Array[erster(1)].zonen;
     const int16_t* b = Spieler_Struktur_Array[erster(1) + 1].zonen;
     EXPECT_LT(a[4], a[6]);
-    EXPECT_LT(a[4], b[4]); // further right
-    EXPECT_LT(a[5], b[5]); // further up the pitch
+    EXPECT_LT(a[4], b[4]); // further up the pitch
+    EXPECT_LT(a[5], b[5]); // further across
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#include "match/ki_offizielle.h"
+
+#include "match/spielfeld_animation.h"
+#include "match/spielfeld_bewegung.h"
+
+// The bench: eight seats per side beside the touch line; the coach sits at seat 7.
+// Until the officials' behaviour runs, a bench player and a coach only sit down.
+
+namespace {
+constexpr int BANK_Y = -820;
+constexpr int BANK_X[2][SPIELFELD_BANKPLAETZE] = {
+    {3640, 3715, 3811, 3899, 3995, 4071, 4167, 4252},
+    {5667, 5753, 5839, 5935, 6020, 6106, 6192, 6290},
+};
+
+void hinsetzen(Spielfeld_Daten* d, int o, int x, int y, int animation, float phasendauer)
+{
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    SetZSA(d, o, fx, fy, 0.0f, 0.0f, animation, 0, phasendauer, 0, -1, 1, -1, 0, 1);
+    SetAnim(d, o, fx, fy, 0.0f);
+    Spielfeld_Objekt& ob = d->objekt[o];
+    ob.glaett_rest = 0;
+    ob.anweisungen[ob.slot & 3].blick = OBJ_BALL;
+    ob.entscheiden = 0;
+}
+} // namespace
+
+void KI_Bank_Punkt(int seite, int platz, int* x, int* y)
+{
+    seite = seite ? 1 : 0;
+    if (platz < 0 || platz >= SPIELFELD_BANKPLAETZE) platz = 0;
+    if (x) *x = BANK_X[seite][platz];
+    if (y) *y = BANK_Y;
+}
+
+void KI_Ersatzspieler(Spielfeld_Daten* d, int p, int sitzen)
+{
+    if (!d || p < 0 || p >= SPIELFELD_SPIELER) return;
+    const int c = d->spieler[p].bankplatz < SPIELFELD_BANKPLAETZE ? d->spieler[p].bankplatz : 0;
+    int x = 0, y = 0;
+    KI_Bank_Punkt(p >= SPIELFELD_SEITE, c, &x, &y);
+    if (sitzen) {
+        const int animation = d->objekt[p].torwart ? ANIM_TW_SITZT : ANIM_ERSATZ_SITZT;
+        hinsetzen(d, p, x, y + c, animation, Spielfeld_Animationen[2].ms_pro_phase);
+    }
+    d->objekt[p].entscheiden = 0;
+}
+
+void KI_Trainer(Spielfeld_Daten* d, int o, int sitzen)
+{
+    if (!d || (o != OBJ_TRAINER && o != OBJ_TRAINER + 1)) return;
+    int x = 0, y = 0;
+    KI_Bank_Punkt(o - OBJ_TRAINER, SPIELFELD_BANKPLAETZE - 1, &x, &y);
+    if (sitzen) hinsetzen(d, o, x, y, ANIM_TRAINER_SITZT, Spielfeld_Animationen[ANIM_TRAINER_SITZT].ms_pro_phase);
+    d->objekt[o].entscheiden = 0;
+}

@@ -1,0 +1,10 @@
+// Referee, linesmen, bench, coaches and the walk-off.
+#pragma once
+#include "match/spielfeld_daten.h"
+
+// The seat point of a side's bench seat 0..7.
+void KI_Bank_Punkt(int seite, int platz, int* x, int* y);
+// One decision of a player on the bench; with the sit flag he is seated at once.
+void KI_Ersatzspieler(Spielfeld_Daten* d, int p, int sitzen);
+// One decision of a coach (object 51 or 52); with the sit flag he is seated at once.
+void KI_Trainer(Spielfeld_Daten* d, int o, int sitzen);

@@ -1,0 +1,90 @@
+#include "match/spielfeld_animation.h"
+
+#include <array>
+#include <cstring>
+
+Spielfeld_Animation Spielfeld_Animationen[ANIMATION_ANZAHL];
+
+namespace {
+
+using Trage_Tabelle = std::array<std::array<uint8_t, ANIMATION_TRAGE_BYTES>, ANIMATION_ANZAHL>;
+
+constexpr Trage_Tabelle trage_tabelle()
+{
+    Trage_Tabelle t{};
+    for (const Animation_Traegt& r : ANIMATION_BALL_TRAEGT)
+        for (int p = r.von; p <= r.bis && p < ANIMATION_TRAGE_BYTES; ++p) t[r.nummer][p] = 1;
+    return t;
+}
+constexpr Trage_Tabelle TRAEGT = trage_tabelle();
+
+} // namespace
+
+void Spielfeld_Animation_Aufbauen()
+{
+    for (int n = 0; n < ANIMATION_ANZAHL; ++n) {
+        const Animation_Vorgabe& v = ANIMATION_VORGABE[n];
+        Spielfeld_Animation& a = Spielfeld_Animationen[n];
+        std::memset(&a, 0, sizeof a);
+        a.geladen = static_cast<uint8_t>(v.geladen);
+        a.gangart = v.gangart;
+        a.link_animation = v.link;
+        a.link_objekt = v.link_objekt;
+        a.bilder = 1;
+        a.nummer = n;
+        a.phasen = ANIMATION_PHASEN[n];
+        // Frame set n of the stadium graphics file belongs to animation n.
+        a.sprite_satz = v.geladen ? n : -1;
+        a.richtungen = v.richtungen;
+        if (v.name) std::strncpy(a.name, v.name, sizeof a.name - 1);
+        a.phasen_pro_sekunde = v.rate;
+        a.merker_vorgabe = v.merker;
+        a.eins = 1;
+        a.weg_pro_phase = v.weg;
+        a.kontakthoehe = v.hoehe;
+        a.kontaktradius = v.radius;
+        a.kontakt_phase = v.kontakt;
+        a.brems_phase = v.brems;
+        a.brems_teiler = v.teiler;
+    }
+    for (const Animation_Fixpunkt& f : ANIMATION_FIXPUNKTE) {
+        Spielfeld_Animation& a = Spielfeld_Animationen[f.nummer];
+        a.fix_x = f.x;
+        a.fix_y = f.y;
+        a.fix_z = f.z;
+    }
+}
+
+void Spielfeld_Animation_Ableiten()
+{
+    for (Spielfeld_Animation& a : Spielfeld_Animationen) {
+        if (a.phasen_pro_sekunde == 0.0f) continue;
+        a.ms_pro_phase = 1000.0f / a.phasen_pro_sekunde;
+        a.nenn_tempo = static_cast<float>(a.weg_pro_phase) * a.phasen_pro_sekunde;
+    }
+}
+
+const Spielfeld_Animation* Spielfeld_Animation_Zeile(int nummer)
+{
+    if (nummer < 0 || nummer >= ANIMATION_ANZAHL) return nullptr;
+    return &Spielfeld_Animationen[nummer];
+}
+
+int Spielfeld_Animation_Traegt_Ball(int nummer, int phase)
+{
+    if (nummer < 0 || nummer >= ANIMATION_ANZAHL || phase < 0 || phase >= ANIMATION_TRAGE_BYTES) return 0;
+    return TRAEGT[nummer][phase];
+}
+
+int Spielfeld_Gangart_Startphase(int gangart)
+{
+    if (gangart < 0 || gangart >= ANIMATION_GANGARTEN) return 0;
+    return ANIMATION_GANG_START[gangart];
+}
+
+int Spielfeld_Gangart_Wechsel(int von, int nach, int phase)
+{
+    if (von < 0 || von >= ANIMATION_GANGARTEN || nach < 0 || nach >= ANIMATION_GANGARTEN || phase < 0 || phase >= 20)
+        return 0;
+    return ANIMATION_GANG_WECHSEL[von][nach][phase];
+}

@@ -1,0 +1,27 @@
+// The match module's state shared by its source files (records, set-up, show list,
+// geometry). Nothing outside src/match/spielfeld*.cpp includes it.
+#pragma once
+#include "match/spielfeld.h"
+#include "platform/liste.h"
+
+struct Spielfeld_Modul_Zustand {
+    Liste_Element liste{};                 // the records, keyed by fixture
+    int initialisiert = 0;
+    int ansicht_an = 0;                    // the live view runs
+    int resourcen_geladen = 0;             // the view's resources were loaded here
+    int resync = 0;                        // a client must fetch its record anew
+    int32_t gespeichert[2] = {0, 0};       // two ints kept in the save block
+    float schwellen[2] = {4000.0f, 4000.0f};
+    uint8_t* ring = nullptr;               // the replay ring
+    uint8_t* tabellenpuffer = nullptr;     // the live table of a shown match
+    Spielfeld_Daten* einzel_spiel = nullptr;
+    Spielfeld_Daten* anzeige[SPIELFELD_ANZEIGE_MAX] = {};
+    int anzeige_anzahl = 0;
+    int neu_zeichnen = 0;                  // additions with a redraw request since the last draw
+    int extra_anzeige = 0;
+};
+extern Spielfeld_Modul_Zustand Spielfeld_Modul;
+extern Spielfeld_Steuerung Spielfeld_Steuerungsblock;
+
+// The debug line of an operation that needs the started module.
+void Spielfeld_Nicht_Initialisiert();

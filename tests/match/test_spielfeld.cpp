@@ -1,0 +1,520 @@
+// The live match record: its byte layout, the set-up of a match between two shipped
+// clubs, weather and crowd, the limit of 200 records, and the save block with its
+// refusal of records that would send the engine out of its tables.
+#include "club/spieler.h"
+#include "club/stadion.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "club/teamwertung.h"
+#include "club/manager.h"
+#include "platform/w32_memory.h"
+#include "club/save_datei.h"
+#include "match/animation_tabelle.h"
+#include "match/ki_offizielle.h"
+#include "match_welt.h"
+#include "platform/io.h"
+#include "platform/liste.h"
+#include "platform/sortmisch.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// ---- layout -------------------------------------------------------------------------------
+
+// Fields land at the byte offsets the save game and the network record carry, in
+// little-endian order.
+TEST(Spielfeld_Layout, FieldsLandAtTheirBytesOfTheStoredRecord)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Spielfeld_Daten&)> setzen;
+        size_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Fall> faelle = {
+        {"team[1]", [](Spielfeld_Daten& d) { d.team[1] = 0x01020304; }, 24888, {4, 3, 2, 1}},
+        {"minute", [](Spielfeld_Daten& d) { d.minute = 0x1234; }, 24968, {0x34, 0x12}},
+        {"ballhalter", [](Spielfeld_Daten& d) { d.ballhalter = -1; }, 24913, {0xFF}},
+        {"seiten_getauscht", [](Spielfeld_Daten& d) { d.seiten_getauscht = 1; }, 25117, {1}},
+        {"tore[1]", [](Spielfeld_Daten& d) { d.tore[1] = 7; }, 25166, {7}},
+        {"kamera_z", [](Spielfeld_Daten& d) { d.kamera_z = 1.0f; }, 25224, {0, 0, 0x80, 0x3F}},
+        {"wetter", [](Spielfeld_Daten& d) { d.wetter = 6; }, 31571, {6}},
+        {"zuschauer", [](Spielfeld_Daten& d) { d.zuschauer = 0x0000C350; }, 31608, {0x50, 0xC3, 0, 0}},
+        {"zufall_index", [](Spielfeld_Daten& d) { d.zufall_index = 5999; }, 26452, {0x6F, 0x17, 0, 0}},
+        {"sound_erlaubt", [](Spielfeld_Daten& d) { d.sound_erlaubt = 1; }, 41028, {1}},
+        {"debug_werte[5]", [](Spielfeld_Daten& d) { d.debug_werte[5] = -2; }, 42272, {0xFE, 0xFF, 0xFF, 0xFF}},
+        {"spieler[1].position", [](Spielfeld_Daten& d) { d.spieler[1].position = 9; }, 12 + 204 + 143, {9}},
+        {"spieler[33].ansicht_wert", [](Spielfeld_Daten& d) { d.spieler[33].ansicht_wert = 3; },
+         12 + 33 * 204 + 196, {3, 0, 0, 0}},
+        {"objekt[37].x", [](Spielfeld_Daten& d) { d.objekt[37].x = 2.0f; }, 7076 + 37 * 336 + 84, {0, 0, 0, 0x40}},
+        {"objekt[52].darstellung", [](Spielfeld_Daten& d) { d.objekt[52].darstellung = -1; },
+         7076 + 52 * 336 + 320, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"objekt[0].anweisungen[3].blick", [](Spielfeld_Daten& d) { d.objekt[0].anweisungen[3].blick = 37; },
+         7076 + 108 + 3 * 52 + 50, {37, 0}},
+        {"befehle[9].aktionszone[33][3]", [](Spielfeld_Daten& d) { d.befehle[9].aktionszone[33][3] = 0x0102; },
+         34760 + 9 * 624 + 80 + 33 * 16 + 12, {2, 1, 0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<uint8_t> roh(sizeof(Spielfeld_Daten), 0);
+        auto* d = reinterpret_cast<Spielfeld_Daten*>(roh.data());
+        f.setzen(*d);
+        for (size_t i = 0; i < roh.size(); ++i) {
+            const size_t k = i - f.offset;
+            const uint8_t erwartet = i >= f.offset && k < f.bytes.size() ? f.bytes[k] : 0;
+            ASSERT_EQ(roh[i], erwartet) << f.name << " byte " << i;
+        }
+    }
+    EXPECT_EQ(sizeof(Spielfeld_Daten), 42276u);
+    EXPECT_EQ(sizeof(Spielfeld_Spieler), 204u);
+    EXPECT_EQ(sizeof(Spielfeld_Objekt), 336u);
+    EXPECT_EQ(sizeof(Anweisung), 52u);
+    EXPECT_EQ(sizeof(Netz_Befehl), 624u);
+}
+
+// ---- set-up -------------------------------------------------------------------------------
+
+struct Spielfeld_Aufbau : Match_Welt {
+    static constexpr int HEIM = 1, GAST = 2, SCHLUESSEL = 7;
+    Spielfeld_Daten* erzeugen(int schluessel = SCHLUESSEL, int zuschauer = 20000)
+    {
+        if (!Spielfeld_Erzeugen(schluessel, 0, 0, zuschauer, HEIM, 1)) return nullptr;
+        return Spielfeld_Suchen(schluessel);
+    }
+};
+
+// Every player of the club gets this many half stars.
+void roh_teamstaerke(int team, int halbsterne)
+{
+    int elf[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(team, elf, MAX_SPIELER_PRO_TEAM, 0);
+    for (int i = 0; i < n; ++i) Spieler_Struktur_Array[elf[i]].staerke = static_cast<int16_t>(halbsterne * 1000);
+}
+
+bool auf_dem_platz(const Spielfeld_Objekt& o)
+{
+    return o.x >= 0.0f && o.x <= SPIELFELD_LAENGE && o.y >= 0.0f && o.y <= SPIELFELD_BREITE;
+}
+
+TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
+{
+    spiel(SCHLUESSEL, HEIM, GAST);
+    Spielfeld_Daten* d = erzeugen();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Spielfeld_Anzahl(), 1);
+    EXPECT_EQ(d->team[0], HEIM);
+    EXPECT_EQ(d->team[1], GAST);
+    EXPECT_EQ(d->spiel, SCHLUESSEL);
+    EXPECT_EQ(d->wettbewerb, 50);
+    EXPECT_EQ(d->voll, 1);
+    EXPECT_EQ(d->phase, PHASE_ANSTOSS);
+    EXPECT_EQ(d->halbzeit, 1);
+    EXPECT_EQ(d->periode_begonnen, 1);
+    EXPECT_EQ(d->anstoss_offen, 1);
+    EXPECT_FLOAT_EQ(d->minuten_rest, 90.0f);
+    EXPECT_EQ(d->ballhalter, -1);
+    EXPECT_EQ(d->merker_fd, 253);
+    EXPECT_EQ(Spielfeld_Daten_Pruefen(d, Spieler_Anzahl), 1);
+
+    for (int s = 0; s < 2; ++s) {
+        const int basis = s * SPIELFELD_SEITE;
+        // A side that attacks towards x = 0 keeps its attacking points below its defending ones.
+        const bool nach_links = (s ^ d->seiten_getauscht) != 0;
+        EXPECT_EQ(d->tor_x[s], nach_links ? 0 : SPIELFELD_LAENGE) << s;
+        int starter = 0, bank = 0;
+        for (int i = 0; i < SPIELFELD_SEITE; ++i) {
+            const Spielfeld_Spieler& e = d->spieler[basis + i];
+            const Spielfeld_Objekt& o = d->objekt[basis + i];
+            if (e.spieler < 0) continue;
+            EXPECT_EQ(Spieler_Get_Team(e.spieler), d->team[s]) << i;
+            EXPECT_EQ(e.kondition, 10000);
+            EXPECT_EQ(o.aktiv, 1);
+            if (i < 11) {
+                ++starter;
+                EXPECT_EQ(e.status, SF_STATUS_FELD) << i;
+                EXPECT_TRUE(auf_dem_platz(o)) << i;
+                // He stands at the centre of his running box.
+                EXPECT_FLOAT_EQ(o.x, static_cast<float>((e.laufzone[0] + e.laufzone[1]) / 2)) << i;
+                EXPECT_FLOAT_EQ(o.y, static_cast<float>((e.laufzone[2] + e.laufzone[3]) / 2)) << i;
+                EXPECT_EQ(nach_links, e.aktionszone[1] < e.aktionszone[0]) << i;
+                EXPECT_GT(e.staerke, 0) << i;
+            } else {
+                EXPECT_EQ(e.status, SF_STATUS_BANK) << i;
+                int bx = 0, by = 0;
+                KI_Bank_Punkt(s, e.bankplatz, &bx, &by);
+                EXPECT_EQ(e.bankplatz, bank) << i;
+                EXPECT_FLOAT_EQ(o.x, static_cast<float>(bx));
+                EXPECT_FLOAT_EQ(o.y, static_cast<float>(by + e.bankplatz));
+                ++bank;
+            }
+        }
+        EXPECT_EQ(starter, 11) << s;
+        // The keeper takes place 0 and stands in his goal area.
+        const Spielfeld_Objekt& tw = d->objekt[basis];
+        EXPECT_EQ(tw.torwart, 1) << s;
+        EXPECT_EQ(Spieler_Wert(SP_ART, d->spieler[basis].spieler, 0, READ), 0);
+        EXPECT_FLOAT_EQ(tw.x, nach_links ? 10525.0f : 275.0f) << s;
+        EXPECT_FLOAT_EQ(tw.y, 3403.0f);
+        for (int i = 1; i < 11; ++i) { EXPECT_EQ(d->objekt[basis + i].torwart, 0) << i; }
+        // A computer club plays the standard tactics.
+        const uint8_t standard[12] = {50, 50, 80, 50, 50, 50, 0, 0, 0, 0, 0, 0};
+        EXPECT_EQ(std::memcmp(d->taktik[s], standard, 12), 0);
+        EXPECT_EQ(d->einsatzwert[s], 65);
+        EXPECT_EQ(d->ki_taktik[s], 1);
+        EXPECT_EQ(d->auto_wechsel[s], 1);
+        EXPECT_EQ(d->wechsel_frei[s], 3);
+        EXPECT_EQ(d->teamstaerke[s], Team_Get_Staerke(d->team[s], 16) * 999 / 132);
+        EXPECT_LE(d->staerke_prozent[s], 99);
+        // The coach sits at the end of his bench.
+        int cx = 0, cy = 0;
+        KI_Bank_Punkt(s, 7, &cx, &cy);
+        EXPECT_FLOAT_EQ(d->objekt[OBJ_TRAINER + s].x, static_cast<float>(cx));
+        EXPECT_FLOAT_EQ(d->objekt[OBJ_TRAINER + s].y, static_cast<float>(cy));
+        EXPECT_EQ(d->objekt[OBJ_TRAINER + s].anweisungen[0].animation, ANIM_TRAINER_SITZT);
+    }
+    for (int q = 0; q < 14; ++q) { EXPECT_EQ(d->einwechseln[q], -1); }
+
+    // Officials and ball.
+    const float offizielle[3][2] = {{5400, 3253}, {2700, 0}, {8100, 6806}};
+    for (int i = 0; i < 3; ++i) {
+        const Spielfeld_Objekt& o = d->objekt[OBJ_SCHIRI + i];
+        EXPECT_EQ(o.aktiv, 1);
+        EXPECT_FLOAT_EQ(o.x, offizielle[i][0]) << i;
+        EXPECT_FLOAT_EQ(o.y, offizielle[i][1]) << i;
+        EXPECT_FLOAT_EQ(o.reaktion, 0.1f);
+    }
+    EXPECT_GE(d->schiri_karten, 1);
+    EXPECT_LE(d->schiri_karten, 6);
+    EXPECT_GE(d->schiri_fouls, 1);
+    EXPECT_LE(d->schiri_fouls, 6);
+    const Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    EXPECT_EQ(ball.ist_ball, 1);
+    EXPECT_EQ(ball.aktiv, 1);
+    EXPECT_FLOAT_EQ(ball.x, 5400.0f);
+    EXPECT_FLOAT_EQ(ball.y, 3403.0f);
+    EXPECT_FLOAT_EQ(ball.z, 0.0f);
+    EXPECT_FLOAT_EQ(ball.vx, 0.0f);
+    EXPECT_EQ(ball.anweisungen[ball.slot].animation, ANIM_BALL);
+    EXPECT_EQ(d->ball_frei, 1);
+
+    // Corner flags at the corners, goal parts at their places and never drawn as figures.
+    const float ecken[4][2] = {{0, 0}, {10800, 0}, {0, 6806}, {10800, 6806}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(d->objekt[OBJ_ECKFAHNE + i].x, ecken[i][0]) << i;
+        EXPECT_FLOAT_EQ(d->objekt[OBJ_ECKFAHNE + i].y, ecken[i][1]) << i;
+    }
+    for (int i = 0; i < 8; ++i) {
+        const Spielfeld_Objekt& t = d->objekt[OBJ_TORTEIL + i];
+        EXPECT_EQ(t.darstellung, -1);
+        EXPECT_FLOAT_EQ(t.x, i < 4 ? (i == 1 ? -185.0f : 0.0f) : (i == 5 ? 11000.0f : 10800.0f)) << i;
+    }
+    // The pending network command starts from the record with no change bits.
+    EXPECT_EQ(std::memcmp(d->befehl_neu.taktik, d->taktik, sizeof d->taktik), 0);
+    EXPECT_EQ(d->befehl_neu.aktionszone[5][1], d->spieler[5].aktionszone[1]);
+    EXPECT_EQ(d->befehl_neu.aenderung[0] | d->befehl_neu.aenderung[1], 0);
+}
+
+// Each match draws from its own place in the random table, taken from the game's
+// cursor before its first kick-off; the matches of one day do not start from the same
+// place, and the game's cursor is not sent back to the table's start.
+TEST_F(Spielfeld_Aufbau, EachMatchDrawsFromItsOwnPlaceInTheTable)
+{
+    spiel(1, 1, 2);
+    spiel(2, 3, 4);
+    SortMisch_Set_Index(1000, 0);
+    Spielfeld_Daten* a = erzeugen(1);
+    ASSERT_NE(a, nullptr);
+    const int nach_a = SortMisch_Get_Index();
+    const uint8_t seiten_a = a->seiten_getauscht;
+    EXPECT_EQ(a->zufall_index, nach_a);
+    EXPECT_GT(nach_a, 1000);
+    Spielfeld_Daten* b = erzeugen(2);
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(b->zufall_index, nach_a);
+    EXPECT_EQ(SortMisch_Get_Index(), b->zufall_index);
+    // The same match made from the same place draws the same way.
+    Spielfeld_Beenden();
+    Spielfeld_Init();
+    SortMisch_Set_Index(1000, 0);
+    Spielfeld_Daten* a2 = erzeugen(1);
+    ASSERT_NE(a2, nullptr);
+    EXPECT_EQ(a2->zufall_index, nach_a);
+    EXPECT_EQ(a2->seiten_getauscht, seiten_a);
+}
+
+TEST_F(Spielfeld_Aufbau, WeatherAndCrowdFollowTheStoredMatchAndTheStadium)
+{
+    struct Fall {
+        int temperatur, feuchte, modell;
+        uint8_t wetter, regen, frost;
+        float boden;
+    };
+    // Humidity 80 at -5 degrees: rain turns to snow below -1 degrees, heavy snow only
+    // above 90 % humidity; the ground is heavier the wetter it is, three times as much
+    // steps when it freezes.
+    const Fall faelle[] = {
+        {15, 40, 2, WETTER_TROCKEN, 0, 0, 1.2f},
+        {5, 61, 2, WETTER_REGEN, 22, 0, 1.2f},
+        {5, 80, 2, WETTER_STARKREGEN, 60, 0, 1.15f + 4 * 3.5f / 100.0f},
+        {-5, 80, 2, WETTER_SCHNEE, 60, 1, 1.57f},
+        {-5, 95, 2, WETTER_STARKSCHNEE, 90, 1, 1.15f + 10 * 10.5f / 100.0f},
+        {-5, 80, 4, WETTER_SCHNEE_DACH, 60, 1, 1.57f},
+        {-1, 70, 2, WETTER_REGEN, 40, 0, 1.2f},
+    };
+    const int8_t tribuenen[6][6] = {{0, 1, 0, 0, 0, 0}, {0, 1, 0, 0, 1, 0}, {1, 2, 1, 1, 2, 1},
+                                    {2, 2, 2, 1, 2, 1}, {2, 3, 2, 2, 3, 2}, {4, 4, 4, 4, 4, 4}};
+    int schluessel = 1;
+    for (const Fall& f : faelle) {
+        Stadion_Daten* st = Stadion_Get_Stadion(HEIM, 1);
+        ASSERT_NE(st, nullptr);
+        st->modell = f.modell;
+        st->kapazitaet = 30000;
+        Spiele_Datensatz& s = spiel(schluessel, HEIM, GAST);
+        s.temperatur = static_cast<int8_t>(f.temperatur);
+        s.niederschlag = static_cast<uint8_t>(f.feuchte);
+        Spielfeld_Daten* d = erzeugen(schluessel++, 15000);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->wetter, f.wetter) << f.temperatur << " " << f.feuchte;
+        EXPECT_EQ(d->regen, f.regen) << f.feuchte;
+        EXPECT_EQ(d->frost, f.frost) << f.temperatur;
+        EXPECT_NEAR(d->bodenfaktor, f.boden, 1e-5f) << f.feuchte;
+        EXPECT_EQ(std::memcmp(d->tribuene, tribuenen[f.modell], 6), 0);
+        EXPECT_EQ(d->zuschauer, 15000);
+        EXPECT_EQ(d->fuellung[3], 15000 / 6 * 100 / 5000);
+        EXPECT_EQ(d->zuschauerklasse, 1); // the stored match's 20000
+    }
+    // Without a stadium team every stand is 90 % full and of the middle style.
+    spiel(99, HEIM, GAST);
+    ASSERT_EQ(Spielfeld_Erzeugen(99, 0, 0, 0, -1, 1), 1);
+    Spielfeld_Daten* d = Spielfeld_Suchen(99);
+    for (int i = 0; i < 6; ++i) { EXPECT_EQ(d->fuellung[i], 90); }
+    EXPECT_EQ(std::memcmp(d->tribuene, tribuenen[2], 6), 0);
+}
+
+// The 201st record of a day is refused and the 200 stay as they were; a fixture
+// without a stored match gets none.
+TEST_F(Spielfeld_Aufbau, TheTwoHundredAndFirstMatchIsRefused)
+{
+    EXPECT_EQ(Spielfeld_Erzeugen(500, 0, 0, 0, -1, 1), 0);
+    for (int i = 1; i <= SPIELFELD_MAX_SPIELE + 1; ++i) spiel(i, 1 + i % 8, 9 + i % 8);
+    for (int i = 1; i <= SPIELFELD_MAX_SPIELE; ++i) { ASSERT_EQ(Spielfeld_Erzeugen(i, 0, 0, 0, -1, 0), 1) << i; }
+    const std::vector<uint8_t> erster(reinterpret_cast<uint8_t*>(Spielfeld_Suchen(1)),
+                                      reinterpret_cast<uint8_t*>(Spielfeld_Suchen(1)) + sizeof(Spielfeld_Daten));
+    EXPECT_EQ(Spielfeld_Erzeugen(SPIELFELD_MAX_SPIELE + 1, 0, 0, 0, -1, 0), 0);
+    EXPECT_EQ(Spielfeld_Anzahl(), SPIELFELD_MAX_SPIELE);
+    EXPECT_EQ(Spielfeld_Suchen(SPIELFELD_MAX_SPIELE + 1), nullptr);
+    EXPECT_EQ(std::memcmp(Spielfeld_Suchen(1), erster.data(), erster.size()), 0);
+}
+
+// A club with a manager brings its own tactics; how much stronger a side is tilts the
+// strength shares towards it.
+TEST_F(Spielfeld_Aufbau, ManagedTacticsAndStrengthShares)
+{
+    Team_Manager[HEIM] = static_cast<Manager_Struktur*>(
+        W32_Memory_H_Alloc_Fill(sizeof(Manager_Struktur), reinterpret_cast<const void*>(&roh_teamstaerke), 0));
+    struct Taktik_Fall {
+        int8_t bytes[7];
+        bool automatik;
+        uint8_t block[12];
+        uint8_t einsatz;
+    };
+    const Taktik_Fall taktiken[] = {
+        {{1, 1, 9, 1, 4, 6, 4}, true, {100, 75, 100, 100, 75, 100, 1, 1, 1, 0, 0, 0}, 100},
+        {{0, 0, 4, 1, 2, 3, 2}, false, {50, 50, 50, 0, 50, 50, 0, 0, 0, 0, 0, 0}, 50},
+        {{0, 1, 0, 0, 0, 0, 3}, false, {0, 25, 75, 100, 25, 0, 0, 1, 1, 1, 0, 0}, 5},
+    };
+    int schluessel = 1;
+    for (const Taktik_Fall& f : taktiken) {
+        std::memcpy(Team_Own_Array[HEIM].taktik, f.bytes, 7);
+        // A manager plays one of the formations 0..2.
+        Team_Own_Array[HEIM].aktive_formation = static_cast<uint8_t>(1 | (f.automatik ? 0x80 : 0));
+        spiel(schluessel, HEIM, GAST);
+        Spielfeld_Daten* d = erzeugen(schluessel++);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(std::memcmp(d->taktik[0], f.block, 12), 0) << int(f.bytes[2]);
+        EXPECT_EQ(d->einsatzwert[0], f.einsatz);
+        EXPECT_EQ(d->ki_taktik[0], 0);
+        EXPECT_EQ(d->auto_wechsel[0], f.automatik ? 1 : 0);
+        EXPECT_EQ(d->ki_taktik[1], 1);
+        // All sliders at 50 give derived values of 50; the box-defender count decides the last.
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(d->taktik_abgeleitet[0][i], 50);
+        EXPECT_EQ(d->taktik_abgeleitet[0][6], 50);
+        EXPECT_EQ(d->freistoss_wert[0], 0);
+    }
+
+    struct Staerke_Fall {
+        int heim, gast, prozent_heim, prozent_gast;
+    };
+    // Half stars of each of the 20 players of a side: 20 x 6 is a team strength of 908.
+    const Staerke_Fall staerken[] = {{6, 6, 63, 63}, {6, 3, 70, 24}, {4, 5, 32, 70}, {5, 4, 70, 32}};
+    for (const Staerke_Fall& f : staerken) {
+        roh_teamstaerke(HEIM, f.heim);
+        roh_teamstaerke(GAST, f.gast);
+        ASSERT_EQ(Team_Get_Staerke(HEIM, 16), 20 * f.heim);
+        ASSERT_EQ(Team_Get_Staerke(GAST, 16), 20 * f.gast);
+        spiel(schluessel, HEIM, GAST);
+        Spielfeld_Daten* d = erzeugen(schluessel++);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->teamstaerke[0], 20 * f.heim * 999 / 132);
+        EXPECT_EQ(d->staerke_prozent[0], f.prozent_heim) << f.heim << ":" << f.gast;
+        EXPECT_EQ(d->staerke_prozent[1], f.prozent_gast) << f.heim << ":" << f.gast;
+    }
+}
+
+// ---- save block ---------------------------------------------------------------------------
+
+struct Spielfeld_Spielstand : Spielfeld_Aufbau {};
+
+std::vector<uint8_t> roh(const Spielfeld_Daten* d)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(d);
+    return {b, b + sizeof *d};
+}
+
+TEST_F(Spielfeld_Spielstand, RecordsAndControlBlockComeBackWhole)
+{
+    spiel(3, 1, 2);
+    spiel(4, 5, 6, 51);
+    ASSERT_NE(erzeugen(3), nullptr);
+    ASSERT_NE(erzeugen(4), nullptr);
+    Spielfeld_Set_Pause(1);
+    Spielfeld_Set_Fast(1);
+    const auto a = roh(Spielfeld_Suchen(3)), b = roh(Spielfeld_Suchen(4));
+    SortMisch_Set_Index(4321, 0);
+    Save_Datei datei;
+    ASSERT_EQ(datei.schreiben(Spielfeld_Spielstand_Speichern), 1);
+
+    Spielfeld_Beenden();
+    Spielfeld_Init();
+    SortMisch_Set_Index(17, 0);
+    ASSERT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 1);
+    ASSERT_EQ(Spielfeld_Anzahl(), 2);
+    ASSERT_NE(Spielfeld_Suchen(3), nullptr);
+    EXPECT_EQ(roh(Spielfeld_Suchen(3)), a);
+    EXPECT_EQ(roh(Spielfeld_Suchen(4)), b);
+    EXPECT_EQ(Spielfeld_Get_Pause(), 1);
+    EXPECT_EQ(Spielfeld_Get_Fast(), 1);
+    EXPECT_EQ(SortMisch_Get_Index(), 4321);
+    EXPECT_EQ(Spielfeld_Get_Steuerung()->frame_basis, SPIELFELD_KEINE_ZEITBASIS);
+    EXPECT_NE(Spielfeld_Get_Tabellenpuffer(), nullptr);
+    EXPECT_EQ(Spielfeld_Geo.laenge, SPIELFELD_LAENGE);
+}
+
+// A module that is not running saves one zero byte; loading it ends a running one.
+TEST_F(Spielfeld_Spielstand, AStoppedModuleSavesOneByteThatStopsTheLoader)
+{
+    Spielfeld_Beenden();
+    Save_Datei datei;
+    ASSERT_EQ(datei.schreiben(Spielfeld_Spielstand_Speichern), 1);
+    EXPECT_EQ(std::filesystem::file_size(datei.pfad), 1u + 2u + 1u); // key and seed bytes, the block, the check
+    Spielfeld_Init();
+    spiel(3, 1, 2);
+    ASSERT_NE(erzeugen(3), nullptr);
+    ASSERT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 1);
+    EXPECT_EQ(Spielfeld_Ist_Init(), 0);
+    EXPECT_EQ(Spielfeld_Suchen(3), nullptr);
+}
+
+// A block written by hand: the records as given, then the rest of a valid block.
+int block_schreiben(FILE* f, const std::vector<Spielfeld_Daten>& saetze, int32_t groesse, uint8_t flag = 1)
+{
+    int ok = IO_Write(f, &flag, 1);
+    for (const Spielfeld_Daten& d : saetze) {
+        Liste_Element_Gespeichert knoten{};
+        knoten.data = 1;
+        knoten.key = d.spiel;
+        knoten.total_size = groesse;
+        ok &= IO_Write(f, &LISTE_MARKE_ELEMENT, 4);
+        ok &= IO_Write(f, &knoten, sizeof knoten);
+        ok &= IO_Write_Packed(f, &d, sizeof d);
+    }
+    ok &= IO_Write(f, &LISTE_MARKE_ENDE, 4);
+    const std::vector<uint8_t> rest(44 + 104 + 8 + 4 + 8 + 1 + 4, 0);
+    ok &= IO_Write(f, rest.data(), rest.size());
+    return ok;
+}
+
+// A record that names an object, a slot, an animation, a queue place, a bench seat or a
+// phase outside the engine's tables is refused with the whole block; the records in
+// memory stay as they were.
+TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
+{
+    spiel(3, 1, 2);
+    Spielfeld_Daten* gut = erzeugen(3);
+    ASSERT_NE(gut, nullptr);
+    const Spielfeld_Daten vorlage = *gut;
+    const auto vorher = roh(gut);
+    struct Fall {
+        const char* name;
+        std::function<void(Spielfeld_Daten&)> verderben;
+    };
+    const std::vector<Fall> faelle = {
+        {"ballhalter", [](Spielfeld_Daten& d) { d.ballhalter = 40; }},
+        {"ball_empfaenger", [](Spielfeld_Daten& d) { d.ball_empfaenger = 34; }},
+        {"slot", [](Spielfeld_Daten& d) { d.objekt[12].slot = 4; }},
+        {"animation", [](Spielfeld_Daten& d) { d.objekt[3].anweisungen[2].animation = ANIMATION_ANZAHL; }},
+        {"animation negativ", [](Spielfeld_Daten& d) { d.objekt[3].anweisungen[0].animation = -7; }},
+        {"phase der animation", [](Spielfeld_Daten& d) { d.objekt[9].anweisungen[0].anim_phase = 90; }},
+        {"einwechseln", [](Spielfeld_Daten& d) { d.einwechseln[2] = 20; }},
+        {"auswechseln", [](Spielfeld_Daten& d) { d.auswechseln[9] = 5; }},
+        {"befehl", [](Spielfeld_Daten& d) {
+             d.befehle[4].faellig_minute[0] = 12;
+             d.befehle[4].einwechseln[1] = 60;
+         }},
+        {"spieler", [](Spielfeld_Daten& d) { d.spieler[4].spieler = -3; }},
+        {"deckt", [](Spielfeld_Daten& d) { d.spieler[4].deckt = 50; }},
+        {"bankplatz", [](Spielfeld_Daten& d) { d.spieler[14].bankplatz = 8; }},
+        {"phase", [](Spielfeld_Daten& d) { d.phase = 12; }},
+        {"naechster", [](Spielfeld_Daten& d) { d.naechster[1][0] = 34; }},
+        {"ball_traeger", [](Spielfeld_Daten& d) { d.ball_traeger = 53; }},
+        {"seite", [](Spielfeld_Daten& d) { d.seiten_getauscht = 2; }},
+    };
+    for (const Fall& f : faelle) {
+        Spielfeld_Daten schlecht = vorlage;
+        f.verderben(schlecht);
+        EXPECT_EQ(Spielfeld_Daten_Pruefen(&schlecht, Spieler_Anzahl), 0) << f.name;
+        Save_Datei datei;
+        ASSERT_EQ(datei.schreiben([&](FILE* s) {
+            return block_schreiben(s, {vorlage, schlecht}, LISTE_KNOTEN_GROESSE + sizeof(Spielfeld_Daten));
+        }),
+                  1);
+        EXPECT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 0) << f.name;
+        ASSERT_EQ(Spielfeld_Anzahl(), 1) << f.name;
+        EXPECT_EQ(roh(Spielfeld_Suchen(3)), vorher) << f.name;
+    }
+    // A player number beyond the loaded players is refused where the players are known.
+    Spielfeld_Daten fremd = vorlage;
+    fremd.spieler[2].spieler = Spieler_Anzahl;
+    EXPECT_EQ(Spielfeld_Daten_Pruefen(&fremd, Spieler_Anzahl), 0);
+    EXPECT_EQ(Spielfeld_Daten_Pruefen(&fremd, -1), 1);
+
+    // Elements of the wrong size, more records than the engine holds, a bad flag byte.
+    const std::vector<std::pair<const char*, std::function<int(FILE*)>>> bloecke = {
+        {"groesse", [&](FILE* s) { return block_schreiben(s, {vorlage}, 24 + 1000); }},
+        {"zu viele",
+         [&](FILE* s) {
+             return block_schreiben(s, std::vector<Spielfeld_Daten>(SPIELFELD_MAX_SPIELE + 1, vorlage),
+                                    LISTE_KNOTEN_GROESSE + sizeof(Spielfeld_Daten));
+         }},
+        {"flag", [&](FILE* s) { return block_schreiben(s, {}, 0, 7); }},
+    };
+    for (const auto& [name, schreiben] : bloecke) {
+        Save_Datei datei;
+        ASSERT_EQ(datei.schreiben(schreiben), 1) << name;
+        EXPECT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 0) << name;
+        EXPECT_EQ(Spielfeld_Anzahl(), 1) << name;
+    }
+    // The good record alone loads.
+    Save_Datei datei;
+    ASSERT_EQ(datei.schreiben([&](FILE* s) {
+        return block_schreiben(s, {vorlage}, LISTE_KNOTEN_GROESSE + sizeof(Spielfeld_Daten));
+    }),
+              1);
+    EXPECT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 1);
+    EXPECT_EQ(roh(Spielfeld_Suchen(3)), vorher);
+}
+
+} // namespace

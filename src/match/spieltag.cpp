@@ -2,6 +2,7 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
+#include "match/spielfeld.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,8 +33,17 @@ namespace {
 std::vector<int> offen;
 }
 
-void Spieltag_Init() { offen.clear(); }
-void Spieltag_Beenden() { offen.clear(); }
+// The match day owns the engine's records: they live from its start to its end.
+void Spieltag_Init()
+{
+    offen.clear();
+    Spielfeld_Init();
+}
+void Spieltag_Beenden()
+{
+    offen.clear();
+    Spielfeld_Beenden();
+}
 
 void Spieltag_Neuer_Tag()
 {

@@ -35,7 +35,8 @@ std::vector<Fuzz_Bytes> saat()
     spiel.wettbewerb = 50;
     spiel.zuschauer = 12000;
     spiel.niederschlag = 70;
-    Spiele_Get_Spiel_Set_Hook([](int handle) -> Spiele_Datensatz* { return handle == 1 || handle == 2 ? &spiel : nullptr; });
+    Spiele_Get_Spiel_Set_Hook(
+        [](int handle) -> Spiele_Datensatz* { return handle == 1 || handle == 2 ? &spiel : nullptr; });
     std::vector<Fuzz_Bytes> s;
     Spielfeld_Beenden();
     s.push_back(Fuzz_Strom_Schreiben(schreiben, true)); // a game without the engine

@@ -20,6 +20,7 @@
 #include "platform/io.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
+#include "platform/util.h"
 #include "platform/w32_memory.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -35,8 +36,6 @@ Spielfeld_Steuerung Spielfeld_Steuerungsblock;
 namespace {
 
 const void* besitzer() { return reinterpret_cast<const void*>(&Spielfeld_Init); }
-
-int begrenzt(int wert, int min, int max) { return wert < min ? min : (wert > max ? max : wert); }
 
 // Stand styles of the six stand blocks by stadium model.
 constexpr int8_t TRIBUENEN[6][6] = {
@@ -78,7 +77,7 @@ void taktik_eintragen(Spielfeld_Daten* d, int s)
         t[6] = static_cast<uint8_t>(b[0]);
         t[7] = t[8] = b[6] > 2 ? 1 : 0;
         t[9] = b[5] == 0 ? 1 : 0;
-        d->einsatzwert[s] = static_cast<uint8_t>(begrenzt((b[2] * 100 / 9 + 6) / 5 * 5, 0, 100));
+        d->einsatzwert[s] = static_cast<uint8_t>(Util_Clamp((b[2] * 100 / 9 + 6) / 5 * 5, 0, 100, -1));
         d->ki_taktik[s] = 0;
         d->auto_wechsel[s] = (Team_Wert(TEAM_AKTIVE_FORMATION, team, 0, READ) & 0x80) ? 1 : 0;
     } else {
@@ -109,14 +108,14 @@ void staerke_anteile(Spielfeld_Daten* d)
         const int andere = d->teamstaerke[1 - s];
         if (andere < e - 40) e = e * 140 / 100;
         if (e + 40 < andere) e = e * 80 / 100;
-        e = begrenzt(e, 0, 999);
+        e = Util_Clamp(e, 0, 999, -1);
         d->staerke_prozent[s] = static_cast<uint8_t>(e * 7 / 100);
     }
     const int diff = d->staerke_prozent[0] - d->staerke_prozent[1];
-    const int a0 = d->staerke_prozent[0] * (100 + begrenzt(diff / 15, -45, 45)) / 100;
-    const int a1 = d->staerke_prozent[1] * (100 + begrenzt(diff / -15, -45, 45)) / 100;
-    d->staerke_prozent[0] = static_cast<uint8_t>(begrenzt(a0, 0, 99));
-    d->staerke_prozent[1] = static_cast<uint8_t>(begrenzt(a1, 0, 99));
+    const int a0 = d->staerke_prozent[0] * (100 + Util_Clamp(diff / 15, -45, 45, -1)) / 100;
+    const int a1 = d->staerke_prozent[1] * (100 + Util_Clamp(diff / -15, -45, 45, -1)) / 100;
+    d->staerke_prozent[0] = static_cast<uint8_t>(Util_Clamp(a0, 0, 99, -1));
+    d->staerke_prozent[1] = static_cast<uint8_t>(Util_Clamp(a1, 0, 99, -1));
 }
 
 // Match values of every placed player: roles, instructions, strength, set-piece

@@ -66,7 +66,8 @@ int Spielfeld_Anzeige_Erlaubt(const Spielfeld_Daten* d)
     for (int s = 0; s < 2; ++s) {
         const int team = d->team[s];
         if (!Team_Hat_Manager(team)) continue;
-        if (team == Internet_Sitzung.server_team || !(Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV)) return 1;
+        const bool vom_client = (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0;
+        if (team == Internet_Sitzung.server_team || !vom_client) return 1;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
+#include "platform/util.h"
 
 #include <cstring>
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int MAX_STARTER = 11;
 constexpr int MAX_ERSATZ = 6;
-
-int begrenzt(int wert, int min, int max) { return wert < min ? min : (wert > max ? max : wert); }
 
 // Running box and home points turned through the centre: the box's from and to
 // change places, the points are mirrored.
@@ -76,7 +75,8 @@ void erste_aufstellung(Spielfeld_Daten* d, int seite, int spiegeln)
     if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
     if (n < 0) n = 0;
     for (int i = 0; i < n; ++i)
-        schluessel[i] = Spieler_Wert(SP_ART, liste[i], 0, READ) == 0 ? -1 : Spieler_Wert(SP_RASTER_ZEILE, liste[i], 0, READ);
+        const bool torwart = Spieler_Wert(SP_ART, liste[i], 0, READ) == 0;
+        schluessel[i] = torwart ? -1 : Spieler_Wert(SP_RASTER_ZEILE, liste[i], 0, READ);
     SortMisch_Sortiere(liste, schluessel, n, 0);
 
     int starter = 0, ersatz = 0, bank = 0;
@@ -117,8 +117,8 @@ void erste_aufstellung(Spielfeld_Daten* d, int seite, int spiegeln)
         e.laufzone[1] = zone[6];
         e.laufzone[2] = zone[5];
         e.laufzone[3] = zone[7];
-        e.aktionszone[0] = begrenzt(zone[0], 1100, 9600);
-        e.aktionszone[1] = begrenzt(zone[2], 1200, 9700);
+        e.aktionszone[0] = Util_Clamp(zone[0], 1100, 9600, -1);
+        e.aktionszone[1] = Util_Clamp(zone[2], 1200, 9700, -1);
         e.aktionszone[2] = zone[1];
         e.aktionszone[3] = zone[3];
         if (startet && e.aktionszone[0] < notfall_x) {
@@ -128,7 +128,8 @@ void erste_aufstellung(Spielfeld_Daten* d, int seite, int spiegeln)
         if (spiegeln) drehen(e);
 
         Spielfeld_Objekt& ob = d->objekt[k];
-        const bool torwart_platz = Spieler_Wert(SP_RASTER_SPALTE, p, 0, READ) == 3 && Spieler_Wert(SP_RASTER_ZEILE, p, 0, READ) == 0;
+        const bool torwart_platz =
+            Spieler_Wert(SP_RASTER_SPALTE, p, 0, READ) == 3 && Spieler_Wert(SP_RASTER_ZEILE, p, 0, READ) == 0;
         bool torwart = false;
         if (torwart_platz) {
             if (startet)

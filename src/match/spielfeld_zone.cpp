@@ -3,6 +3,7 @@
 #include "club/teamwertung.h"
 #include "match/spielfeld_staerke.h"
 #include "net/net.h"
+#include "platform/util.h"
 
 #include <cstdlib>
 
@@ -13,8 +14,6 @@
 // turned through the centre, so that its attacking x lies below its defending x.
 
 namespace {
-
-int begrenzt(int wert, int min, int max) { return wert < min ? min : (wert > max ? max : wert); }
 
 // How far a player falls back (h), pushes up (g) and half the height of his box (l).
 struct Zonenmass {
@@ -48,9 +47,9 @@ void heimpunkte(const Spielfeld_Daten* d, int k, int x, int y, int f, int punkte
     }
     *m = zonenmass(x, y, f);
     const bool torwart = d->objekt[k].torwart != 0;
-    punkte[0] = begrenzt(x - m->h + 700, torwart ? 0 : 1100, torwart ? SPIELFELD_LAENGE : 9600);
-    punkte[1] = begrenzt(x + m->g - 700, torwart ? 0 : 1200, torwart ? SPIELFELD_LAENGE : 9700);
-    punkte[2] = punkte[3] = begrenzt(y, 0, SPIELFELD_BREITE);
+    punkte[0] = Util_Clamp(x - m->h + 700, torwart ? 0 : 1100, torwart ? SPIELFELD_LAENGE : 9600, -1);
+    punkte[1] = Util_Clamp(x + m->g - 700, torwart ? 0 : 1200, torwart ? SPIELFELD_LAENGE : 9700, -1);
+    punkte[2] = punkte[3] = Util_Clamp(y, 0, SPIELFELD_BREITE, -1);
     if (spiegel) {
         punkte[0] = Spielfeld_Geo.laenge - punkte[0];
         punkte[1] = Spielfeld_Geo.laenge - punkte[1];
@@ -98,10 +97,10 @@ int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int r, int s)
     }
     const Zonenmass m = zonenmass(x, y, f);
     const int werte[8] = {
-        begrenzt(x - m.h + 700, 1100, 10000), begrenzt(y, 0, SPIELFELD_BREITE),
-        begrenzt(x + m.g - 700, 1200, 10000), begrenzt(y, 0, SPIELFELD_BREITE),
-        begrenzt(x - m.h, 200, SPIELFELD_LAENGE), begrenzt(y - m.l, 0, SPIELFELD_BREITE),
-        begrenzt(x + m.g, 0, SPIELFELD_LAENGE),   begrenzt(y + m.l, 0, SPIELFELD_BREITE),
+        Util_Clamp(x - m.h + 700, 1100, 10000, -1), Util_Clamp(y, 0, SPIELFELD_BREITE, -1),
+        Util_Clamp(x + m.g - 700, 1200, 10000, -1), Util_Clamp(y, 0, SPIELFELD_BREITE, -1),
+        Util_Clamp(x - m.h, 200, SPIELFELD_LAENGE, -1), Util_Clamp(y - m.l, 0, SPIELFELD_BREITE, -1),
+        Util_Clamp(x + m.g, 0, SPIELFELD_LAENGE, -1),   Util_Clamp(y + m.l, 0, SPIELFELD_BREITE, -1),
     };
     for (int i = 0; i < 8; ++i) zone[i] = static_cast<int16_t>(werte[i]);
     return 1;
@@ -120,8 +119,8 @@ void Spielfeld_Set_Spieler_Zone(Spielfeld_Daten* d, int team, int k, int x, int 
         x = SPIELFELD_LAENGE - x;
         y = SPIELFELD_BREITE - y;
     }
-    int box[4] = {begrenzt(x - m.h, 0, SPIELFELD_LAENGE), begrenzt(x + m.g, 0, SPIELFELD_LAENGE),
-                  begrenzt(y - m.l, 0, SPIELFELD_BREITE), begrenzt(y + m.l, 0, SPIELFELD_BREITE)};
+    int box[4] = {Util_Clamp(x - m.h, 0, SPIELFELD_LAENGE, -1), Util_Clamp(x + m.g, 0, SPIELFELD_LAENGE, -1),
+                  Util_Clamp(y - m.l, 0, SPIELFELD_BREITE, -1), Util_Clamp(y + m.l, 0, SPIELFELD_BREITE, -1)};
     if (gespiegelt(d, seite)) {
         const int b0 = box[0], b2 = box[2];
         box[0] = Spielfeld_Geo.laenge - box[1];

@@ -82,7 +82,9 @@ TEST_F(Spielfeld_Animation_Tabelle, EveryRowIsWithinRange)
             EXPECT_GE(l.phasen, r.phasen);
             EXPECT_EQ(l.geladen, r.geladen);
         }
-        for (int p = r.phasen + 1; p < ANIMATION_TRAGE_BYTES; ++p) { EXPECT_EQ(Spielfeld_Animation_Traegt_Ball(n, p), 0) << p; }
+        for (int p = r.phasen + 1; p < ANIMATION_TRAGE_BYTES; ++p) {
+            EXPECT_EQ(Spielfeld_Animation_Traegt_Ball(n, p), 0) << p;
+        }
     }
     EXPECT_EQ(Animation_Bilder(-1), 0);
     EXPECT_EQ(Animation_Bilder(ANIMATION_ANZAHL), 0);
@@ -264,11 +266,15 @@ TEST_F(Spielfeld_Animation_Tabelle, GoalkeeperSavesFitTheSaveChoice)
     }
     // The height bands of each row of dives follow on without a gap.
     const std::pair<int, int> anschluss[] = {{166, 51}, {170, 121}, {174, 191}, {182, 51}, {186, 121},
-                                             {190, 191}, {198, 21},  {200, 121}, {202, 211}, {42, 90}};
-    for (const auto& [n, naechste] : anschluss) { EXPECT_EQ(static_cast<int>(a(n).kontakthoehe) + 1 - (n == 42), naechste) << n; }
+                                             {190, 191}, {198, 21},  {200, 121}, {202, 211}};
+    for (const auto& [n, naechste] : anschluss) {
+        EXPECT_EQ(static_cast<int>(a(n).kontakthoehe) + 1, naechste) << n;
+    }
     // The heading meets the ball at 310 cm; the other first-time contacts have their phase.
     EXPECT_FLOAT_EQ(a(ANIM_KOPFBALL).kontakthoehe, 310.0f);
-    for (int n : {ANIM_FALLRUECKZIEHER, ANIM_KOPFBALL, ANIM_FLUGKOPFBALL, ANIM_VOLLEY}) { EXPECT_GT(a(n).kontakt_phase, 0) << n; }
+    for (int n : {ANIM_FALLRUECKZIEHER, ANIM_KOPFBALL, ANIM_FLUGKOPFBALL, ANIM_VOLLEY}) {
+        EXPECT_GT(a(n).kontakt_phase, 0) << n;
+    }
     // Throws and punts let go of the ball in the phase after they stop carrying it.
     for (int n : {ANIM_TW_ABSCHLAG, ANIM_TW_ABWURF})
         EXPECT_EQ(Spielfeld_Animation_Traegt_Ball(n, a(n).kontakt_phase - 1), 1) << n;

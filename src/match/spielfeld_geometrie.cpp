@@ -74,9 +74,10 @@ void erste_aufstellung(Spielfeld_Daten* d, int seite, int spiegeln)
                                   static_cast<int>(SP_STATUS_STARTELF | SP_STATUS_BANK));
     if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
     if (n < 0) n = 0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         const bool torwart = Spieler_Wert(SP_ART, liste[i], 0, READ) == 0;
         schluessel[i] = torwart ? -1 : Spieler_Wert(SP_RASTER_ZEILE, liste[i], 0, READ);
+    }
     SortMisch_Sortiere(liste, schluessel, n, 0);
 
     int starter = 0, ersatz = 0, bank = 0;

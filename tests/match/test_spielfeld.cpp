@@ -86,12 +86,18 @@ struct Spielfeld_Aufbau : Match_Welt {
     }
 };
 
-// Every player of the club gets this many half stars.
+// Every player of the club gets this many half stars and a grid row of his own band,
+// so that nobody loses strength for his place.
 void roh_teamstaerke(int team, int halbsterne)
 {
+    const int reihe_nach_art[4] = {0, 2, 5, 9};
     int elf[MAX_SPIELER_PRO_TEAM];
     const int n = Teamspieler_Ins_Array(team, elf, MAX_SPIELER_PRO_TEAM, 0);
-    for (int i = 0; i < n; ++i) Spieler_Struktur_Array[elf[i]].staerke = static_cast<int16_t>(halbsterne * 1000);
+    for (int i = 0; i < n; ++i) {
+        Spieler_Struktur_Array[elf[i]].staerke = static_cast<int16_t>(halbsterne * 1000);
+        const int art = Spieler_Wert(SP_ART, elf[i], 0, READ);
+        Spieler_Wert(SP_RASTER_ZEILE, elf[i], reihe_nach_art[art & 3], WRITE);
+    }
 }
 
 bool auf_dem_platz(const Spielfeld_Objekt& o)

@@ -28,24 +28,20 @@ int lauf(const uint8_t* daten, size_t groesse)
 
 std::vector<Fuzz_Bytes> saat()
 {
-    static Spiele_Datensatz spiel;
-    spiel = Spiele_Datensatz{};
-    spiel.heim = 1;
-    spiel.gast = 2;
-    spiel.wettbewerb = 50;
-    spiel.zuschauer = 12000;
-    spiel.niederschlag = 70;
-    Spiele_Get_Spiel_Set_Hook(
-        [](int handle) -> Spiele_Datensatz* { return handle == 1 || handle == 2 ? &spiel : nullptr; });
     std::vector<Fuzz_Bytes> s;
     Spielfeld_Beenden();
     s.push_back(Fuzz_Strom_Schreiben(schreiben, true)); // a game without the engine
+    Spiele_Init();
     Spielfeld_Init();
-    Spielfeld_Erzeugen(1, 1, 0, 12000, -1, 1);
-    Spielfeld_Erzeugen(2, 0, 0, 0, -1, 0);
+    for (int i = 0; i < 2; ++i) {
+        const int handle = Spiele_Lock_Index(Spiele_Spielplan_Anlegen(1, 2, 1, 1, 50, 1), 0);
+        Spiele_Set_Teams(handle, 1 + 2 * i, 2 + 2 * i);
+        Spiele_Set_Zuschauer(handle, 12000);
+        Spielfeld_Erzeugen(handle, 1 - i, 0, 12000, -1, 1 - i);
+    }
     s.push_back(Fuzz_Strom_Schreiben(schreiben, true));
     Spielfeld_Beenden();
-    Spiele_Get_Spiel_Set_Hook(nullptr);
+    Spiele_Free();
     return s;
 }
 

@@ -1,6 +1,6 @@
 // The shipped game world for the engine's tests: clubs, players and line-ups read from
-// data/config, the match module started, and a small stand-in for the match store
-// whose matches the tests put there.
+// data/config, the match store and the match module started; the tests put the
+// matches they play into the store.
 #pragma once
 #include "club/cfg_welt.h"
 #include "club/aufstellung.h"
@@ -10,14 +10,8 @@
 #include "match/spielfeld.h"
 #include "season/spiele.h"
 
-#include <map>
 
 struct Match_Welt : Cfg_Welt {
-    static std::map<int, Spiele_Datensatz>& spiele()
-    {
-        static std::map<int, Spiele_Datensatz> s;
-        return s;
-    }
     void SetUp() override
     {
         Cfg_Welt::SetUp();
@@ -32,31 +26,27 @@ struct Match_Welt : Cfg_Welt {
         for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t)
             if (t != Team_Globale.transfermarkt_team) Team_Init_Computerteam(t);
         Team_Alle_Aufstellungen_Bauen();
-        spiele().clear();
-        Spiele_Get_Spiel_Set_Hook([](int handle) -> Spiele_Datensatz* {
-            auto it = spiele().find(handle);
-            return it == spiele().end() ? nullptr : &it->second;
-        });
+        Spiele_Init();
         Spielfeld_Init();
     }
     void TearDown() override
     {
         Spielfeld_Beenden();
-        Spiele_Get_Spiel_Set_Hook(nullptr);
-        spiele().clear();
+        Spiele_Free();
         Cfg_Welt::TearDown();
     }
-    // A stored match between two clubs under a handle.
-    static Spiele_Datensatz& spiel(int handle, int heim, int gast, int wettbewerb = 50)
+    // A stored match between two clubs in a schedule of its own; its lock handle.
+    static int spiel(int heim, int gast, int wettbewerb = 50)
     {
-        Spiele_Datensatz& s = spiele()[handle];
-        s = Spiele_Datensatz{};
-        s.heim = static_cast<int16_t>(heim);
-        s.gast = static_cast<int16_t>(gast);
-        s.wettbewerb = static_cast<uint8_t>(wettbewerb);
-        s.zuschauer = 20000;
-        s.temperatur = 15;
-        s.niederschlag = 40;
-        return s;
+        const int plan = Spiele_Spielplan_Anlegen(1, 2, 1, 1, wettbewerb, 1);
+        const int handle = Spiele_Lock_Index(plan, 0);
+        Spiele_Set_Teams(handle, heim, gast);
+        Spiele_Set_Zuschauer(handle, 20000);
+        if (Spiele_Datensatz* s = Spiele_Get_Spiel(handle, 1)) {
+            s->temperatur = 15;
+            s->niederschlag = 40;
+        }
+        return handle;
     }
+    static Spiele_Datensatz& gespeichert(int handle) { return *Spiele_Get_Spiel(handle, 1); }
 };

@@ -161,25 +161,23 @@ TEST_F(Spielfeld_Anzeige, AServerShowsOnlyTheMatchesOfItsOwnManagers)
 
 TEST_F(Spielfeld_Anzeige, ACompetitionsRecordsGoWhenItsMatchesAreOver)
 {
-    static Spiele_Datensatz gespeichert[4];
+    Spiele_Init();
+    int h[4] = {};
     for (int i = 1; i <= 3; ++i) {
-        gespeichert[i] = Spiele_Datensatz{};
-        gespeichert[i].heim = static_cast<int16_t>(i);
-        gespeichert[i].gast = static_cast<int16_t>(i % 3 + 1);
-        gespeichert[i].wettbewerb = static_cast<uint8_t>(i == 2 ? 51 : 50);
+        h[i] = Spiele_Lock_Index(Spiele_Spielplan_Anlegen(1, 2, 1, 1, i == 2 ? 51 : 50, 1), 0);
+        Spiele_Set_Teams(h[i], i, i % 3 + 1);
+        ASSERT_EQ(Spielfeld_Erzeugen(h[i], 0, 0, 0, -1, 0), 1);
     }
-    Spiele_Get_Spiel_Set_Hook([](int h) -> Spiele_Datensatz* { return h >= 1 && h <= 3 ? &gespeichert[h] : nullptr; });
-    for (int i = 1; i <= 3; ++i) { ASSERT_EQ(Spielfeld_Erzeugen(i, 0, 0, 0, -1, 0), 1); }
-    Spielfeld_Anzeige_Hinzufuegen(Spielfeld_Suchen(1), 1);
-    Spielfeld_Anzeige_Hinzufuegen(Spielfeld_Suchen(2), 1);
+    Spielfeld_Anzeige_Hinzufuegen(Spielfeld_Suchen(h[1]), 1);
+    Spielfeld_Anzeige_Hinzufuegen(Spielfeld_Suchen(h[2]), 1);
     EXPECT_EQ(Spielfeld_Wettbewerb_Entfernen(50), 2);
     EXPECT_EQ(Spielfeld_Anzahl(), 1);
-    EXPECT_EQ(Spielfeld_Suchen(1), nullptr);
-    EXPECT_EQ(Spielfeld_Suchen(3), nullptr);
-    ASSERT_NE(Spielfeld_Suchen(2), nullptr);
-    EXPECT_EQ(liste(), (std::vector<Spielfeld_Daten*>{Spielfeld_Suchen(2)}));
-    EXPECT_EQ(Spielfeld_Get_Angezeigtes_Spiel(), Spielfeld_Suchen(2));
-    Spiele_Get_Spiel_Set_Hook(nullptr);
+    EXPECT_EQ(Spielfeld_Suchen(h[1]), nullptr);
+    EXPECT_EQ(Spielfeld_Suchen(h[3]), nullptr);
+    ASSERT_NE(Spielfeld_Suchen(h[2]), nullptr);
+    EXPECT_EQ(liste(), (std::vector<Spielfeld_Daten*>{Spielfeld_Suchen(h[2])}));
+    EXPECT_EQ(Spielfeld_Get_Angezeigtes_Spiel(), Spielfeld_Suchen(h[2]));
+    Spiele_Free();
 
     Spielfeld_Beenden();
     EXPECT_EQ(Spielfeld_Wettbewerb_Entfernen(51), 0);

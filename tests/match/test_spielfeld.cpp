@@ -78,8 +78,8 @@ TEST(Spielfeld_Layout, FieldsLandAtTheirBytesOfTheStoredRecord)
 // ---- set-up -------------------------------------------------------------------------------
 
 struct Spielfeld_Aufbau : Match_Welt {
-    static constexpr int HEIM = 1, GAST = 2, SCHLUESSEL = 7;
-    Spielfeld_Daten* erzeugen(int schluessel = SCHLUESSEL, int zuschauer = 20000)
+    static constexpr int HEIM = 1, GAST = 2;
+    Spielfeld_Daten* erzeugen(int schluessel, int zuschauer = 20000)
     {
         if (!Spielfeld_Erzeugen(schluessel, 0, 0, zuschauer, HEIM, 1)) return nullptr;
         return Spielfeld_Suchen(schluessel);
@@ -107,13 +107,13 @@ bool auf_dem_platz(const Spielfeld_Objekt& o)
 
 TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
 {
-    spiel(SCHLUESSEL, HEIM, GAST);
-    Spielfeld_Daten* d = erzeugen();
+    const int schluessel = spiel(HEIM, GAST);
+    Spielfeld_Daten* d = erzeugen(schluessel);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Spielfeld_Anzahl(), 1);
     EXPECT_EQ(d->team[0], HEIM);
     EXPECT_EQ(d->team[1], GAST);
-    EXPECT_EQ(d->spiel, SCHLUESSEL);
+    EXPECT_EQ(d->spiel, schluessel);
     EXPECT_EQ(d->wettbewerb, 50);
     EXPECT_EQ(d->voll, 1);
     EXPECT_EQ(d->phase, PHASE_ANSTOSS);
@@ -228,16 +228,16 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
 // place, and the game's cursor is not sent back to the table's start.
 TEST_F(Spielfeld_Aufbau, EachMatchDrawsFromItsOwnPlaceInTheTable)
 {
-    spiel(1, 1, 2);
-    spiel(2, 3, 4);
+    const int erstes = spiel(1, 2);
+    const int zweites = spiel(3, 4);
     SortMisch_Set_Index(1000, 0);
-    Spielfeld_Daten* a = erzeugen(1);
+    Spielfeld_Daten* a = erzeugen(erstes);
     ASSERT_NE(a, nullptr);
     const int nach_a = SortMisch_Get_Index();
     const uint8_t seiten_a = a->seiten_getauscht;
     EXPECT_EQ(a->zufall_index, nach_a);
     EXPECT_GT(nach_a, 1000);
-    Spielfeld_Daten* b = erzeugen(2);
+    Spielfeld_Daten* b = erzeugen(zweites);
     ASSERT_NE(b, nullptr);
     EXPECT_GT(b->zufall_index, nach_a);
     EXPECT_EQ(SortMisch_Get_Index(), b->zufall_index);
@@ -245,7 +245,7 @@ TEST_F(Spielfeld_Aufbau, EachMatchDrawsFromItsOwnPlaceInTheTable)
     Spielfeld_Beenden();
     Spielfeld_Init();
     SortMisch_Set_Index(1000, 0);
-    Spielfeld_Daten* a2 = erzeugen(1);
+    Spielfeld_Daten* a2 = erzeugen(erstes);
     ASSERT_NE(a2, nullptr);
     EXPECT_EQ(a2->zufall_index, nach_a);
     EXPECT_EQ(a2->seiten_getauscht, seiten_a);
@@ -272,16 +272,16 @@ TEST_F(Spielfeld_Aufbau, WeatherAndCrowdFollowTheStoredMatchAndTheStadium)
     };
     const int8_t tribuenen[6][6] = {{0, 1, 0, 0, 0, 0}, {0, 1, 0, 0, 1, 0}, {1, 2, 1, 1, 2, 1},
                                     {2, 2, 2, 1, 2, 1}, {2, 3, 2, 2, 3, 2}, {4, 4, 4, 4, 4, 4}};
-    int schluessel = 1;
     for (const Fall& f : faelle) {
         Stadion_Daten* st = Stadion_Get_Stadion(HEIM, 1);
         ASSERT_NE(st, nullptr);
         st->modell = f.modell;
         st->kapazitaet = 30000;
-        Spiele_Datensatz& s = spiel(schluessel, HEIM, GAST);
+        const int schluessel = spiel(HEIM, GAST);
+        Spiele_Datensatz& s = gespeichert(schluessel);
         s.temperatur = static_cast<int8_t>(f.temperatur);
         s.niederschlag = static_cast<uint8_t>(f.feuchte);
-        Spielfeld_Daten* d = erzeugen(schluessel++, 15000);
+        Spielfeld_Daten* d = erzeugen(schluessel, 15000);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->wetter, f.wetter) << f.temperatur << " " << f.feuchte;
         EXPECT_EQ(d->regen, f.regen) << f.feuchte;
@@ -293,9 +293,9 @@ TEST_F(Spielfeld_Aufbau, WeatherAndCrowdFollowTheStoredMatchAndTheStadium)
         EXPECT_EQ(d->zuschauerklasse, 1); // the stored match's 20000
     }
     // Without a stadium team every stand is 90 % full and of the middle style.
-    spiel(99, HEIM, GAST);
-    ASSERT_EQ(Spielfeld_Erzeugen(99, 0, 0, 0, -1, 1), 1);
-    Spielfeld_Daten* d = Spielfeld_Suchen(99);
+    const int ohne = spiel(HEIM, GAST);
+    ASSERT_EQ(Spielfeld_Erzeugen(ohne, 0, 0, 0, -1, 1), 1);
+    Spielfeld_Daten* d = Spielfeld_Suchen(ohne);
     for (int i = 0; i < 6; ++i) { EXPECT_EQ(d->fuellung[i], 90); }
     EXPECT_EQ(std::memcmp(d->tribuene, tribuenen[2], 6), 0);
 }
@@ -305,14 +305,15 @@ TEST_F(Spielfeld_Aufbau, WeatherAndCrowdFollowTheStoredMatchAndTheStadium)
 TEST_F(Spielfeld_Aufbau, TheTwoHundredAndFirstMatchIsRefused)
 {
     EXPECT_EQ(Spielfeld_Erzeugen(500, 0, 0, 0, -1, 1), 0);
-    for (int i = 1; i <= SPIELFELD_MAX_SPIELE + 1; ++i) spiel(i, 1 + i % 8, 9 + i % 8);
-    for (int i = 1; i <= SPIELFELD_MAX_SPIELE; ++i) { ASSERT_EQ(Spielfeld_Erzeugen(i, 0, 0, 0, -1, 0), 1) << i; }
-    const std::vector<uint8_t> erster(reinterpret_cast<uint8_t*>(Spielfeld_Suchen(1)),
-                                      reinterpret_cast<uint8_t*>(Spielfeld_Suchen(1)) + sizeof(Spielfeld_Daten));
-    EXPECT_EQ(Spielfeld_Erzeugen(SPIELFELD_MAX_SPIELE + 1, 0, 0, 0, -1, 0), 0);
+    std::vector<int> h;
+    for (int i = 1; i <= SPIELFELD_MAX_SPIELE + 1; ++i) h.push_back(spiel(1 + i % 8, 9 + i % 8));
+    for (int i = 0; i < SPIELFELD_MAX_SPIELE; ++i) { ASSERT_EQ(Spielfeld_Erzeugen(h[i], 0, 0, 0, -1, 0), 1) << i; }
+    const auto* erster = reinterpret_cast<const uint8_t*>(Spielfeld_Suchen(h[0]));
+    const std::vector<uint8_t> vorher(erster, erster + sizeof(Spielfeld_Daten));
+    EXPECT_EQ(Spielfeld_Erzeugen(h.back(), 0, 0, 0, -1, 0), 0);
     EXPECT_EQ(Spielfeld_Anzahl(), SPIELFELD_MAX_SPIELE);
-    EXPECT_EQ(Spielfeld_Suchen(SPIELFELD_MAX_SPIELE + 1), nullptr);
-    EXPECT_EQ(std::memcmp(Spielfeld_Suchen(1), erster.data(), erster.size()), 0);
+    EXPECT_EQ(Spielfeld_Suchen(h.back()), nullptr);
+    EXPECT_EQ(std::memcmp(Spielfeld_Suchen(h[0]), vorher.data(), vorher.size()), 0);
 }
 
 // A club with a manager brings its own tactics; how much stronger a side is tilts the
@@ -332,13 +333,11 @@ TEST_F(Spielfeld_Aufbau, ManagedTacticsAndStrengthShares)
         {{0, 0, 4, 1, 2, 3, 2}, false, {50, 50, 50, 0, 50, 50, 0, 0, 0, 0, 0, 0}, 50},
         {{0, 1, 0, 0, 0, 0, 3}, false, {0, 25, 75, 100, 25, 0, 0, 1, 1, 1, 0, 0}, 5},
     };
-    int schluessel = 1;
     for (const Taktik_Fall& f : taktiken) {
         std::memcpy(Team_Own_Array[HEIM].taktik, f.bytes, 7);
         // A manager plays one of the formations 0..2.
         Team_Own_Array[HEIM].aktive_formation = static_cast<uint8_t>(1 | (f.automatik ? 0x80 : 0));
-        spiel(schluessel, HEIM, GAST);
-        Spielfeld_Daten* d = erzeugen(schluessel++);
+        Spielfeld_Daten* d = erzeugen(spiel(HEIM, GAST));
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(std::memcmp(d->taktik[0], f.block, 12), 0) << int(f.bytes[2]);
         EXPECT_EQ(d->einsatzwert[0], f.einsatz);
@@ -361,8 +360,7 @@ TEST_F(Spielfeld_Aufbau, ManagedTacticsAndStrengthShares)
         roh_teamstaerke(GAST, f.gast);
         ASSERT_EQ(Team_Get_Staerke(HEIM, 16), 20 * f.heim);
         ASSERT_EQ(Team_Get_Staerke(GAST, 16), 20 * f.gast);
-        spiel(schluessel, HEIM, GAST);
-        Spielfeld_Daten* d = erzeugen(schluessel++);
+        Spielfeld_Daten* d = erzeugen(spiel(HEIM, GAST));
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->teamstaerke[0], 20 * f.heim * 999 / 132);
         EXPECT_EQ(d->staerke_prozent[0], f.prozent_heim) << f.heim << ":" << f.gast;
@@ -382,13 +380,13 @@ std::vector<uint8_t> roh(const Spielfeld_Daten* d)
 
 TEST_F(Spielfeld_Spielstand, RecordsAndControlBlockComeBackWhole)
 {
-    spiel(3, 1, 2);
-    spiel(4, 5, 6, 51);
-    ASSERT_NE(erzeugen(3), nullptr);
-    ASSERT_NE(erzeugen(4), nullptr);
+    const int erstes = spiel(1, 2);
+    const int zweites = spiel(5, 6, 51);
+    ASSERT_NE(erzeugen(erstes), nullptr);
+    ASSERT_NE(erzeugen(zweites), nullptr);
     Spielfeld_Set_Pause(1);
     Spielfeld_Set_Fast(1);
-    const auto a = roh(Spielfeld_Suchen(3)), b = roh(Spielfeld_Suchen(4));
+    const auto a = roh(Spielfeld_Suchen(erstes)), b = roh(Spielfeld_Suchen(zweites));
     SortMisch_Set_Index(4321, 0);
     Save_Datei datei;
     ASSERT_EQ(datei.schreiben(Spielfeld_Spielstand_Speichern), 1);
@@ -398,9 +396,9 @@ TEST_F(Spielfeld_Spielstand, RecordsAndControlBlockComeBackWhole)
     SortMisch_Set_Index(17, 0);
     ASSERT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 1);
     ASSERT_EQ(Spielfeld_Anzahl(), 2);
-    ASSERT_NE(Spielfeld_Suchen(3), nullptr);
-    EXPECT_EQ(roh(Spielfeld_Suchen(3)), a);
-    EXPECT_EQ(roh(Spielfeld_Suchen(4)), b);
+    ASSERT_NE(Spielfeld_Suchen(erstes), nullptr);
+    EXPECT_EQ(roh(Spielfeld_Suchen(erstes)), a);
+    EXPECT_EQ(roh(Spielfeld_Suchen(zweites)), b);
     EXPECT_EQ(Spielfeld_Get_Pause(), 1);
     EXPECT_EQ(Spielfeld_Get_Fast(), 1);
     EXPECT_EQ(SortMisch_Get_Index(), 4321);
@@ -417,11 +415,11 @@ TEST_F(Spielfeld_Spielstand, AStoppedModuleSavesOneByteThatStopsTheLoader)
     ASSERT_EQ(datei.schreiben(Spielfeld_Spielstand_Speichern), 1);
     EXPECT_EQ(std::filesystem::file_size(datei.pfad), 1u + 2u + 1u); // key and seed bytes, the block, the check
     Spielfeld_Init();
-    spiel(3, 1, 2);
-    ASSERT_NE(erzeugen(3), nullptr);
+    const int schluessel = spiel(1, 2);
+    ASSERT_NE(erzeugen(schluessel), nullptr);
     ASSERT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 1);
     EXPECT_EQ(Spielfeld_Ist_Init(), 0);
-    EXPECT_EQ(Spielfeld_Suchen(3), nullptr);
+    EXPECT_EQ(Spielfeld_Suchen(schluessel), nullptr);
 }
 
 // A block written by hand: the records as given, then the rest of a valid block.
@@ -448,8 +446,8 @@ int block_schreiben(FILE* f, const std::vector<Spielfeld_Daten>& saetze, int32_t
 // memory stay as they were.
 TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
 {
-    spiel(3, 1, 2);
-    Spielfeld_Daten* gut = erzeugen(3);
+    const int schluessel = spiel(1, 2);
+    Spielfeld_Daten* gut = erzeugen(schluessel);
     ASSERT_NE(gut, nullptr);
     const Spielfeld_Daten vorlage = *gut;
     const auto vorher = roh(gut);
@@ -489,7 +487,7 @@ TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
                   1);
         EXPECT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 0) << f.name;
         ASSERT_EQ(Spielfeld_Anzahl(), 1) << f.name;
-        EXPECT_EQ(roh(Spielfeld_Suchen(3)), vorher) << f.name;
+        EXPECT_EQ(roh(Spielfeld_Suchen(schluessel)), vorher) << f.name;
     }
     // A player number beyond the loaded players is refused where the players are known.
     Spielfeld_Daten fremd = vorlage;
@@ -520,7 +518,7 @@ TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
     }),
               1);
     EXPECT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 1);
-    EXPECT_EQ(roh(Spielfeld_Suchen(3)), vorher);
+    EXPECT_EQ(roh(Spielfeld_Suchen(schluessel)), vorher);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
-#include "match/spielfeld.h"
 
 #include <algorithm>
 #include <vector>
@@ -33,17 +32,8 @@ namespace {
 std::vector<int> offen;
 }
 
-// The match day owns the engine's records: they live from its start to its end.
-void Spieltag_Init()
-{
-    offen.clear();
-    Spielfeld_Init();
-}
-void Spieltag_Beenden()
-{
-    offen.clear();
-    Spielfeld_Beenden();
-}
+void Spieltag_Init() { offen.clear(); }
+void Spieltag_Beenden() { offen.clear(); }
 
 void Spieltag_Neuer_Tag()
 {

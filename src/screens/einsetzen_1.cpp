@@ -122,7 +122,8 @@ const char* E1_Screen_Tooltip(Screen_Icon* i)
     return Spielerzeile_Tooltip(i->wert1, i->wert2, 116, SPIELERZEILE_TIP_LERNEN);
 }
 
-// The empty screen shows no club values that could go stale.
+// Until the screen is built its squad rows are filled when it opens and read their
+// players' values as they draw; a refresh has nothing more to do.
 void E1_Screen_Aktualisieren() {}
 
 // Until the line-up screen is built: the club's automatic line-up mark (bit 7 of its

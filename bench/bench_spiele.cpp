@@ -15,6 +15,7 @@
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 
 #include <unistd.h>
 
@@ -48,14 +49,14 @@ struct Welt {
             }
             Team_Struktur_Array[t].spieleranzahl = KADER;
         }
-        Wettbewerb_Tabellen_Hooks h;
+        Wettbewerb_Tabellen_Hook h;
         h.wurzel = eigene_familie;
-        Wettbewerb_Tabellen_Hooks_Setzen(&h);
+        Wettbewerb_Tabellen_Hook_Setzen(&h);
         SortMisch_Zufall(0, 1);
     }
     ~Welt()
     {
-        Wettbewerb_Tabellen_Hooks_Setzen(nullptr);
+        Wettbewerb_Tabellen_Hook_Setzen(nullptr);
         Spieler_Free();
         Team_Freigeben(1);
     }

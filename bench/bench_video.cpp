@@ -2,6 +2,7 @@
 // into the 16-bit frame buffer per iteration (the frame tick's work for a full-screen
 // video), the copy of an already decoded frame alone, and the decode alone.
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "os/os_movie.h"
 #include "platform/bink.h"
 
@@ -41,7 +42,7 @@ const std::string& video_file()
 
 void BM_Video_DecodeAndDraw_800x600(benchmark::State& state)
 {
-    Os_Clock_Set_Hook([] { return now_ms; });
+    Os_Clock_Hook_Setzen([] { return now_ms; });
     Bink_InitBink(W, H, 16, nullptr, 16);
     Bink_Slot* slot = Bnk_InitV(video_file().c_str(), nullptr, 0, 0, 0, 0, 0, "bench", 0);
     if (!slot) {
@@ -56,13 +57,13 @@ void BM_Video_DecodeAndDraw_800x600(benchmark::State& state)
         benchmark::DoNotOptimize(screen.data());
     }
     Bink_ReleaseAll();
-    Os_Clock_Set_Hook(nullptr);
+    Os_Clock_Hook_Setzen(nullptr);
 }
 BENCHMARK(BM_Video_DecodeAndDraw_800x600)->Unit(benchmark::kMillisecond);
 
 void BM_Video_DrawHeldFrame_800x600(benchmark::State& state)
 {
-    Os_Clock_Set_Hook([] { return now_ms; });
+    Os_Clock_Hook_Setzen([] { return now_ms; });
     Bink_InitBink(W, H, 16, nullptr, 16);
     Bink_Slot* slot = Bnk_InitV(video_file().c_str(), nullptr, 0, 0, 0, 0, 0, "bench", 0);
     if (!slot) {
@@ -78,7 +79,7 @@ void BM_Video_DrawHeldFrame_800x600(benchmark::State& state)
         benchmark::DoNotOptimize(screen.data());
     }
     Bink_ReleaseAll();
-    Os_Clock_Set_Hook(nullptr);
+    Os_Clock_Hook_Setzen(nullptr);
 }
 BENCHMARK(BM_Video_DrawHeldFrame_800x600)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // for (request 1004, packed on the server and rebuilt on the client), and the block of
 // the save game written and read again.
 #include "net/netzwerk.h"
+#include "net/netzwerk_test.h"
 #include "os/os_registry.h"
 #include "platform/io.h"
 #include "platform/w32_file.h"
@@ -91,7 +92,7 @@ void Wettbewerb_Anfrage_1004(benchmark::State& state)
         state.SkipWithError("read failed");
         return;
     }
-    Internet_Client_Read_Set_Hook(server);
+    Internet_Client_Read_Hook_Setzen(server);
     for (auto _ : state) {
         void* block = nullptr;
         const int n = Wettbewerb_Internet_Server_Init(&block, nullptr, nullptr);
@@ -106,7 +107,7 @@ void Wettbewerb_Anfrage_1004(benchmark::State& state)
         }
     }
     state.counters["bytes"] = static_cast<double>(block_1004.size());
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
 }
 BENCHMARK(Wettbewerb_Anfrage_1004)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include "club/stadion.h"
 #include "club/teamdaten.h"
 #include "club/werbung.h"
+#include "net/netzwerk_test.h"
 
 #include <memory>
 
@@ -183,9 +184,9 @@ void server_anfrage(Fuzz_Eingabe& e)
         std::vector<uint8_t> name = e.bytes(e.byte() % 80);
         name.push_back(0);
         const int verbindung = e.wert(), team = e.wert(), portrait = e.wert();
-        Internet_Client_Read_Set_Hook([](int, const char*, va_list) { return 1; });
+        Internet_Client_Read_Hook_Setzen([](int, const char*, va_list) { return 1; });
         Team_Internet_Client_Set_User_Active(verbindung, team, reinterpret_cast<const char*>(name.data()), portrait);
-        Internet_Client_Read_Set_Hook(nullptr);
+        Internet_Client_Read_Hook_Setzen(nullptr);
         break;
     }
     }

@@ -8,6 +8,7 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/richter.h"
+#include "net/netzwerk_test.h"
 
 #include <cstdarg>
 
@@ -25,7 +26,7 @@ void auf()
 
 void ab()
 {
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
     News_Free();
     Kalender_Free();
     Bank_DeInit();
@@ -89,7 +90,7 @@ Fuzz_Bytes antwort_vom_server;
 void client(Fuzz_Eingabe& e)
 {
     antwort_vom_server = e.bytes(e.rest());
-    Internet_Client_Read_Set_Hook([](int request, const char*, va_list werte) {
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         if (request != NEWS_REQ_NEU) return 0;
         void** ausgabe = va_arg(werte, void**);
         *ausgabe = antwort_vom_server.data();
@@ -97,7 +98,7 @@ void client(Fuzz_Eingabe& e)
     });
     Netzwerk_Modus = 1;
     News_Internet_Client_Get_Neue(1);
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
 }
 
 int lauf(const uint8_t* daten, size_t groesse)

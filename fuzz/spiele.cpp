@@ -9,6 +9,7 @@
 #include "season/spiele.h"
 #include "season/spieleintern.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 
 namespace {
 
@@ -18,16 +19,16 @@ int eigene_familie(int wettbewerb) { return wettbewerb; }
 void auf()
 {
     Fuzz_Welt_Bauen();
-    Wettbewerb_Tabellen_Hooks h;
+    Wettbewerb_Tabellen_Hook h;
     h.wurzel = eigene_familie;
-    Wettbewerb_Tabellen_Hooks_Setzen(&h);
+    Wettbewerb_Tabellen_Hook_Setzen(&h);
     Spiele_Init();
 }
 
 void ab()
 {
     Spiele_Free();
-    Wettbewerb_Tabellen_Hooks_Setzen(nullptr);
+    Wettbewerb_Tabellen_Hook_Setzen(nullptr);
     Fuzz_Welt_Abbauen();
 }
 

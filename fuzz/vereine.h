@@ -8,6 +8,7 @@
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamconfig.h"
+#include "club/teamconfig_test.h"
 #include "net/netzwerk.h"
 #include "platform/w32_registry.h"
 
@@ -31,12 +32,12 @@ inline void Fuzz_Vereine_Auf()
     }
     Attribut_Definition_Anzahl = GLOBAL_MAX_ATTRIBUTE;
     Stadion_Init();
-    Team_Namensbreite_Setzen([](const char* t) { return static_cast<int>(std::strlen(t)) * 6; });
+    Team_Namensbreite_Hook_Setzen([](const char* t) { return static_cast<int>(std::strlen(t)) * 6; });
 }
 
 inline void Fuzz_Vereine_Ab()
 {
-    Team_Namensbreite_Setzen(nullptr);
+    Team_Namensbreite_Hook_Setzen(nullptr);
     Spieler_Config_Zuruecksetzen();
     Team_Freigeben(1);
     Stadion_DeInit();

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 constexpr int FUZZ_TEAMS = 4;
 constexpr int FUZZ_KADER = 6;

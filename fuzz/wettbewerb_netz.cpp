@@ -4,6 +4,8 @@
 #include "ziel.h"
 #include "wettbewerbe.h"
 
+#include "net/netzwerk_test.h"
+
 #include <cstdarg>
 
 namespace {
@@ -35,11 +37,11 @@ int lauf(const uint8_t* daten, size_t groesse)
     if (zustand) Fuzz_Wettbewerbe_Lesen();
     antwort = daten + 1;
     antwort_laenge = groesse - 1;
-    Internet_Client_Read_Set_Hook(server);
+    Internet_Client_Read_Hook_Setzen(server);
     Netzwerk_Modus = 1;
     const int ok = zustand ? Wettbewerb_Internet_Client_Vor_Menue() : Wettbewerb_Internet_Client_Init();
     Netzwerk_Modus = 0;
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
     if (ok) Fuzz_Wettbewerbe_Befragen();
     Fuzz_Wettbewerbe_Ab();
     return ok;

@@ -1,8 +1,10 @@
 #include "ziel.h"
 
 #include "os/os_msgbox.h"
+#include "os/os_msgbox_test.h"
 #include "os/os_registry.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 
@@ -50,15 +52,15 @@ void Fuzz_Umgebung_Auf()
     Os_Registry_Set(W32_REGISTRY_WERTE, "Work_dir", (verzeichnis + "/work").c_str());
     W32_Dir_Init();
     // A damaged stream would end the program and a message box would wait for a click.
-    IO_Set_Exit_Hook([](int) {});
-    Os_Message_Box_Set_Hook([](const char*, const char*) {});
+    IO_Exit_Hook_Setzen([](int) {});
+    Os_Message_Box_Hook_Setzen([](const char*, const char*) {});
 }
 
 void Fuzz_Umgebung_Ab()
 {
     if (verzeichnis.empty()) return;
-    IO_Set_Exit_Hook(nullptr);
-    Os_Message_Box_Set_Hook(nullptr);
+    IO_Exit_Hook_Setzen(nullptr);
+    Os_Message_Box_Hook_Setzen(nullptr);
     if (hatte_home)
         ::setenv("TESSAROL_HOME", alte_home.c_str(), 1);
     else

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Keeps the layers of src/ visible: a folder may include any header of its own
 # folder and of the folders below it, but of a folder above it only that folder's
-# face, <folder>/<folder>.h. Prints every other upward include and exits 1.
+# face, <folder>/<folder>.h. A module's test seams, <folder>/<module>_test.h, are
+# included only by tests and by the module's own folder. Prints every include that
+# breaks these rules and exits 1.
 # Usage: check_layers.sh [source root]   (default: the repository of this script)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -33,6 +35,12 @@ for folder in "${order[@]}"; do
     ziel="${pfad%%/*}"
     [ "$ziel" != "$pfad" ] || continue
     [ -n "${rank[$ziel]+x}" ] || continue
+    # A module's test seams (<module>_test.h) are for tests and the module's own folder.
+    if [[ "$pfad" == *_test.h ]] && [ "$ziel" != "$folder" ]; then
+      echo "${datei#"$root"/}:$zeile: $folder includes the test seams $pfad"
+      fehler=1
+      continue
+    fi
     if [ "${rank[$ziel]}" -gt "$eigen" ] && [ "$pfad" != "$ziel/$ziel.h" ]; then
       echo "${datei#"$root"/}:$zeile: $folder includes $pfad; a lower folder includes only $ziel/$ziel.h of $ziel"
       fehler=1

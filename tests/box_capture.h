@@ -1,7 +1,9 @@
 // Captures message boxes and debug lines for the duration of a test.
 #pragma once
 #include "os/os_msgbox.h"
+#include "os/os_msgbox_test.h"
 #include "platform/msg.h"
+#include "platform/msg_test.h"
 
 #include <string>
 #include <vector>
@@ -24,13 +26,13 @@ struct Box_Capture {
     {
         boxes().clear();
         log().clear();
-        Os_Message_Box_Set_Hook([](const char* c, const char* t) { boxes().push_back({c, t}); });
-        Msg_Log_Set_Hook([](int, const char* t) { log().push_back(t); });
+        Os_Message_Box_Hook_Setzen([](const char* c, const char* t) { boxes().push_back({c, t}); });
+        Msg_Log_Hook_Setzen([](int, const char* t) { log().push_back(t); });
     }
     ~Box_Capture()
     {
-        Os_Message_Box_Set_Hook(nullptr);
-        Msg_Log_Set_Hook(nullptr);
+        Os_Message_Box_Hook_Setzen(nullptr);
+        Msg_Log_Hook_Setzen(nullptr);
     }
     bool logged(const std::string& part) const
     {

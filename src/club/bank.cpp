@@ -1,4 +1,5 @@
 #include "club/bank.h"
+#include "club/bank_test.h"
 
 #include "club/manager.h"
 #include "club/team.h"
@@ -574,7 +575,7 @@ float Bank_Get_Kreditzins(int index, int satz)
     return Bank_Block.kredit_zinsen[index];
 }
 
-void Bank_Uhr_Setzen(Bank_Uhr_Fn fn) { uhr = fn; }
+void Bank_Uhr_Hook_Setzen(Bank_Uhr_Fn fn) { uhr = fn; }
 
 // ---------------------------------------------------------------------------------
 // Contracts

@@ -176,10 +176,6 @@ int Bank_Get_Reserviert();
 void Bank_Kreditlinien_Setzen();
 // The credit rate of a term index in rate record 0, the only one there is (0 otherwise).
 float Bank_Get_Kreditzins(int index, int satz);
-// The clock in seconds that picks where the rate drift reads the random table; tests
-// fix it, nullptr restores the wall clock.
-using Bank_Uhr_Fn = long long (*)();
-void Bank_Uhr_Setzen(Bank_Uhr_Fn fn);
 
 // Contracts and the bank run.
 int Bank_Laufzeit_Index(int laufzeit);

@@ -1,4 +1,5 @@
 #include "club/global.h"
+#include "club/global_test.h"
 
 #include "club/attribut.h"
 #include "club/aufstellung.h"
@@ -500,7 +501,7 @@ void Global_Zeichne_Spieler_Sterne_Klein(int spieler, int x, int y, int voll)
     }
 }
 
-void Global_Stern_Set_Hook(Global_Stern_Fn fn) { stern_hook = fn; }
+void Global_Stern_Hook_Setzen(Global_Stern_Fn fn) { stern_hook = fn; }
 
 void Global_Loesche_Testflag() { Global_Testflag = 0; }
 void Global_Neues_Spiel(int) {}

@@ -140,11 +140,6 @@ int Global_Get_Scout_Gebietspreis(int scout, int kontinent);
 
 void Global_Zeichne_Spieler_Sterne(int spieler, int hintergrund_art, int x, int y, int stil, int rasterzeile);
 void Global_Zeichne_Spieler_Sterne_Klein(int spieler, int x, int y, int voll);
-// The widgets draw each star picture from the picture cache onto the screen rastport;
-// with a hook set, the hook gets the picture and its place instead and nothing is
-// drawn. Tests watch the layout through it; nullptr draws again.
-using Global_Stern_Fn = void (*)(int bild, int x, int y);
-void Global_Stern_Set_Hook(Global_Stern_Fn fn);
 
 // The test mark of Attribute_Test_Teams.
 extern int Global_Testflag;

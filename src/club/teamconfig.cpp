@@ -1,4 +1,5 @@
 #include "club/teamconfig.h"
+#include "club/teamconfig_test.h"
 
 #include "club/global.h"
 #include "club/spieler.h"
@@ -597,7 +598,7 @@ bool text_schreiben(const char* pfad, const std::string& text)
 
 } // namespace
 
-void Team_Namensbreite_Setzen(Team_Namensbreite_Fn fn) { namensbreite = fn ? fn : font_breite; }
+void Team_Namensbreite_Hook_Setzen(Team_Namensbreite_Fn fn) { namensbreite = fn ? fn : font_breite; }
 
 bool Team(int satz)
 {

@@ -16,7 +16,3 @@ int Convert_Team_Config_Speichern_Nach(const char* pfad, const char* alias_pfad,
 // One alias line per team except the transfer market into an open stream.
 void Team_Alias_Liste_Schreiben(FILE* strom);
 
-// Names are measured in font 8 as the lists draw them; tests and tools give their own
-// measure. nullptr restores the font's.
-using Team_Namensbreite_Fn = int (*)(const char* text);
-void Team_Namensbreite_Setzen(Team_Namensbreite_Fn fn);

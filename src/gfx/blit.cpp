@@ -1,4 +1,5 @@
 #include "gfx/blit.h"
+#include "gfx/blit_test.h"
 
 #include "gfx/blitkern.h"
 #include "gfx/rastport.h"
@@ -29,7 +30,7 @@ const Blit_Parameter* const Blit_Preset[BLIT_PRESET_ANZAHL] = {
 
 namespace {
 
-Blit_Kernel_Hook kernel_hook = nullptr;
+Blit_Kernel_Fn kernel_hook = nullptr;
 
 inline void ran(const char* name)
 {
@@ -196,7 +197,7 @@ int gerahmt(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx, 
 
 } // namespace
 
-void Blit_Kernel_Hook_Setzen(Blit_Kernel_Hook fn) { kernel_hook = fn; }
+void Blit_Kernel_Hook_Setzen(Blit_Kernel_Fn fn) { kernel_hook = fn; }
 
 int Blit_Optionen_Pruefen(const Rastport* src, Blit_Parameter* o)
 {

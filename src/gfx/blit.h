@@ -45,6 +45,3 @@ void Blit_Linie_Waagerecht(uint16_t* pixels, int x0, int x1, int y, int stride, 
 void Blit_Linie(uint16_t* pixels, int x0, int y0, int x1, int y1, int stride, uint16_t colour);
 void Blit_Zeile_Ueberlagern(const uint16_t* first, uint16_t* second, int count);
 
-// Tests watch which pixel loop the dispatcher picks; nullptr removes the hook.
-using Blit_Kernel_Hook = void (*)(const char* kernel);
-void Blit_Kernel_Hook_Setzen(Blit_Kernel_Hook fn);

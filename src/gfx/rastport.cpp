@@ -18,7 +18,6 @@ namespace {
 
 Bitmap screen_bitmap;
 Rastport screen_rastport;
-Bitmap_Jpeg_Fn jpeg_decoder = nullptr;
 bool schatten_gebaut = false;
 
 const void* owner(const void* fn) { return fn; }
@@ -439,8 +438,6 @@ int Rastport_Screen_Init()
     return 1;
 }
 
-void Bitmap_Jpeg_Dekoder_Setzen(Bitmap_Jpeg_Fn fn) { jpeg_decoder = fn; }
-
 int Bitmap_Entpacken(Bitmap* bm)
 {
     if (!bm) return 0;
@@ -467,8 +464,7 @@ int Bitmap_Entpacken(Bitmap* bm)
         if (bm->method == BITMAP_METHODE_ZLIB) {
             ok = Compress_Zlib_Unpack(bm->packed, bm->packed_size, pixels, bm->raw_size) == bm->raw_size;
         } else if (bm->method == BITMAP_METHODE_JPEG) {
-            ok = (jpeg_decoder ? jpeg_decoder(bm->packed, bm->packed_size, bm->depth, pixels, bm->raw_size)
-                               : Jpeg_Puffer_Laden(bm->packed, bm->packed_size, pixels, bm->raw_size, bm->depth)) == 1;
+            ok = Jpeg_Puffer_Laden(bm->packed, bm->packed_size, pixels, bm->raw_size, bm->depth) == 1;
         }
         if (!ok) {
             W32_Memory_H_Free(pixels);

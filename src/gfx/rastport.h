@@ -140,10 +140,6 @@ int Rastport_Bitmap_Nach_Blit(Rastport* rp);
 int Bitmap_Entpacken(Bitmap* bm);
 int Bitmap_Packen(Bitmap* bm, int method);
 
-// JPEG bitmaps (method 10) are decoded by the JPEG module; tests may put another
-// decoder in its place: (packed bytes, size, depth, pixels, raw size) -> 1/0.
-using Bitmap_Jpeg_Fn = int (*)(const uint8_t* packed, size_t size, int depth, void* pixels, size_t raw_size);
-void Bitmap_Jpeg_Dekoder_Setzen(Bitmap_Jpeg_Fn fn);
 
 // NALP form on an open file handle (positioned at the record).
 int Rastport_Schreiben(int file, const Rastport* rp);

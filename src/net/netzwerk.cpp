@@ -1,4 +1,5 @@
 #include "net/netzwerk.h"
+#include "net/netzwerk_test.h"
 
 #include <cstring>
 
@@ -26,7 +27,7 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
     return result;
 }
 
-void Internet_Client_Read_Set_Hook(Internet_Client_Read_Fn fn) { client_read_hook = fn; }
+void Internet_Client_Read_Hook_Setzen(Internet_Client_Read_Fn fn) { client_read_hook = fn; }
 
 #include "club/manager.h"
 #include "club/spielerdaten.h"

@@ -1,4 +1,5 @@
 #include "net/spielstart.h"
+#include "net/spielstart_test.h"
 
 #include "club/bank.h"
 #include "club/manager.h"
@@ -61,6 +62,6 @@ int Spielstart_Run(int* aus_cache)
     return spiel_gestartet;
 }
 
-void Spielstart_Welt_Setzen(Spielstart_Welt_Fn fn) { welt = fn; }
-void Spielstart_Welt_Zuruecksetzen() { welt = welt_laden; }
+void Spielstart_Welt_Hook_Setzen(Spielstart_Welt_Fn fn) { welt = fn; }
+void Spielstart_Welt_Hook_Zuruecksetzen() { welt = welt_laden; }
 void Spielstart_Zuruecksetzen() { spiel_gestartet = 0; }

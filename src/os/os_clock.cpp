@@ -1,4 +1,5 @@
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -39,4 +40,4 @@ void Os_Clock_Idle()
     if (!clock_hook && Os_Clock_Fixed_Tick()) virtual_now += Os_Clock_Fixed_Tick();
 }
 
-void Os_Clock_Set_Hook(Os_Clock_Fn fn) { clock_hook = fn; }
+void Os_Clock_Hook_Setzen(Os_Clock_Fn fn) { clock_hook = fn; }

@@ -15,6 +15,3 @@ void Os_Clock_Idle();
 // The tick of the virtual clock in milliseconds, 0 when the real clock runs.
 uint32_t Os_Clock_Fixed_Tick();
 
-// Tests replace the clock; nullptr restores the steady clock.
-using Os_Clock_Fn = uint32_t (*)();
-void Os_Clock_Set_Hook(Os_Clock_Fn fn);

@@ -1,4 +1,5 @@
 #include "os/os_msgbox.h"
+#include "os/os_msgbox_test.h"
 
 #include "os/os_text.h"
 #include "os/os_video.h"
@@ -27,4 +28,4 @@ void Os_Message_Box(const char* caption, const char* text)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
 }
 
-void Os_Message_Box_Set_Hook(Os_Message_Box_Fn fn) { box_hook = fn; }
+void Os_Message_Box_Hook_Setzen(Os_Message_Box_Fn fn) { box_hook = fn; }

@@ -1,4 +1,5 @@
 #include "platform/io.h"
+#include "platform/io_test.h"
 
 #include "os/os_file.h"
 #include "platform/msg.h"
@@ -349,4 +350,4 @@ void IO_Transfer_Error()
     std::exit(1);
 }
 
-void IO_Set_Exit_Hook(IO_Exit_Fn fn) { exit_hook = fn; }
+void IO_Exit_Hook_Setzen(IO_Exit_Fn fn) { exit_hook = fn; }

@@ -53,7 +53,3 @@ int IO_Get_Error();
 // A short read or write: a box the user closes, then the process ends with exit code 1.
 void IO_Transfer_Error();
 
-// Tests replace the process end; when the hook returns, the stream behaves as after
-// an error (every later read and write returns 0). nullptr restores the real exit.
-using IO_Exit_Fn = void (*)(int code);
-void IO_Set_Exit_Hook(IO_Exit_Fn fn);

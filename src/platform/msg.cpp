@@ -1,4 +1,5 @@
 #include "platform/msg.h"
+#include "platform/msg_test.h"
 
 #include "club/club.h"
 #include "gfx/gfx.h"
@@ -178,4 +179,4 @@ void Msg_Draw_Console()
     if (W32_Win_Display.width != 1024 || W32_Win_Display.height != 768) return;
 }
 
-void Msg_Log_Set_Hook(Msg_Log_Fn fn) { log_hook = fn; }
+void Msg_Log_Hook_Setzen(Msg_Log_Fn fn) { log_hook = fn; }

@@ -29,6 +29,3 @@ void Msg_Log(int level, const char* text);
 void Msg_Close_Log();
 void Msg_Draw_Console();
 
-// Tests watch the log through a hook; nullptr removes it.
-using Msg_Log_Fn = void (*)(int level, const char* text);
-void Msg_Log_Set_Hook(Msg_Log_Fn fn);

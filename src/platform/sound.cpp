@@ -1,4 +1,5 @@
 #include "platform/sound.h"
+#include "platform/sound_test.h"
 
 #include "gfx/gfx.h"
 #include "os/os_audio.h"
@@ -416,4 +417,4 @@ int Sound_Effekt_Allein_Musik_Pause(int n, int exclusive)
     return 0;
 }
 
-void Sound_Effekt_Lader_Setzen(Sound_Effekt_Lader_Fn fn) { effekt_lader = fn; }
+void Sound_Effekt_Lader_Hook_Setzen(Sound_Effekt_Lader_Fn fn) { effekt_lader = fn; }

@@ -67,8 +67,3 @@ int Sound_Effekt_Allein(int n, int exclusive);
 int Sound_Effekt_Allein_Laut(int n, int exclusive, int volume);
 int Sound_Effekt_Allein_Musik_Pause(int n, int exclusive);
 
-// Tests supply effect data without resource files: the loader returns a guarded
-// block (W32_Memory_H_Alloc) and its size, or NULL. nullptr restores the
-// resource-file loader.
-using Sound_Effekt_Lader_Fn = void* (*)(int n, uint32_t* size);
-void Sound_Effekt_Lader_Setzen(Sound_Effekt_Lader_Fn fn);

@@ -1,4 +1,5 @@
 #include "screens/tabelle.h"
+#include "screens/tabelle_test.h"
 
 namespace {
 Tabelle_Sammeln_Fn sammeln_hook = nullptr;
@@ -10,4 +11,4 @@ int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int modus)
     return sammeln_hook ? sammeln_hook(liste, modus) : 0;
 }
 
-void Tabelle_Screen_Sammeln_Set_Hook(Tabelle_Sammeln_Fn fn) { sammeln_hook = fn; }
+void Tabelle_Screen_Sammeln_Hook_Setzen(Tabelle_Sammeln_Fn fn) { sammeln_hook = fn; }

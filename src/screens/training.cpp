@@ -1,4 +1,5 @@
 #include "screens/training.h"
+#include "screens/training_test.h"
 
 // The training screen does not exist yet, so there is nothing to refresh.
 void Spieler_Training_Screen_Aktualisieren() {}
@@ -21,4 +22,4 @@ void Compi_Training_Team(int team)
     if (compi_hook) compi_hook(team);
 }
 
-void Compi_Training_Set_Hook(Compi_Training_Fn fn) { compi_hook = fn; }
+void Compi_Training_Hook_Setzen(Compi_Training_Fn fn) { compi_hook = fn; }

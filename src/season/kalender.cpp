@@ -1,4 +1,5 @@
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 
 #include "club/attribut.h"
 #include "club/bank.h"
@@ -12,8 +13,8 @@
 #include "club/teamdaten.h"
 #include "club/teamspieler.h"
 #include "club/werbung.h"
-#include "gfx/gesicht.h"
 #include "gfx/blit.h"
+#include "gfx/gesicht.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
@@ -24,8 +25,12 @@
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
 #include "net/net.h"
+#include "os/os_clock.h"
+#include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/bink.h"
+#include "platform/io.h"
+#include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/sound.h"
 #include "platform/util.h"
@@ -39,10 +44,6 @@
 #include "season/spielstand.h"
 #include "season/statistik.h"
 #include "season/wettbewerb.h"
-#include "os/os_clock.h"
-#include "os/os_text.h"
-#include "platform/io.h"
-#include "platform/msg.h"
 
 #include <algorithm>
 #include <array>
@@ -788,8 +789,8 @@ int Kalender_Hauptschleife()
 }
 
 int Kalender_Get_Runmodus() { return lauf.runmodus; }
-void Kalender_Neues_Spiel_Setzen(Kalender_Neues_Spiel_Fn fn) { neues_spiel = fn; }
-void Kalender_Neues_Spiel_Zuruecksetzen() { neues_spiel = module_anlegen; }
+void Kalender_Neues_Spiel_Hook_Setzen(Kalender_Neues_Spiel_Fn fn) { neues_spiel = fn; }
+void Kalender_Neues_Spiel_Hook_Zuruecksetzen() { neues_spiel = module_anlegen; }
 
 int Kalender_Set_Runmodus(int modus)
 {

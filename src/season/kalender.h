@@ -160,12 +160,3 @@ void Kalender_Set_Ohne_Spielgrafik(int an);
 // Tests set today and the season counter in the running block.
 void Kalender_Set_Tag(int tag);
 void Kalender_Set_Saison(int saison);
-// What a new game sets up before its start screen: by default every module, the global
-// parameters and one empty team slot. Tests of the loop put their own (nullptr: nothing)
-// and restore the default.
-using Kalender_Neues_Spiel_Fn = void (*)();
-void Kalender_Neues_Spiel_Setzen(Kalender_Neues_Spiel_Fn fn);
-void Kalender_Neues_Spiel_Zuruecksetzen();
-// Puts the loop back as at program start (run state 20, calendar not initialised); the
-// game never calls it, tests of the loop that run in one process do.
-void Kalender_Schleife_Zuruecksetzen();

@@ -1,4 +1,5 @@
 #include "season/news.h"
+#include "season/news_test.h"
 
 #include "club/spieler.h"
 #include "club/team.h"
@@ -410,7 +411,7 @@ int News_Neu_Text(int sender, int empfaenger, int empfaenger_2, int flags, const
     return neu_speichern(sender, empfaenger, empfaenger_2, flags, daten, text);
 }
 
-void News_Neu_Set_Hook(News_Neu_Fn fn) { neu_hook = fn; }
+void News_Neu_Hook_Setzen(News_Neu_Fn fn) { neu_hook = fn; }
 
 int News_Set(int index, int team, int wert, int modus)
 {
@@ -434,7 +435,7 @@ void News_Loesche_Nach_Daten(int art, int feld, int wert)
     }
 }
 
-void News_Loesche_Set_Hook(News_Loesche_Fn fn) { loesche_hook = fn; }
+void News_Loesche_Hook_Setzen(News_Loesche_Fn fn) { loesche_hook = fn; }
 
 int News_Erste(int team, int maske)
 {
@@ -1003,7 +1004,7 @@ int News_Optionen(int code, int mode, int value)
     return value;
 }
 
-void News_Optionen_Set_Hook(News_Optionen_Fn fn) { optionen_hook = fn; }
+void News_Optionen_Hook_Setzen(News_Optionen_Fn fn) { optionen_hook = fn; }
 
 bool News_Global_Cfg_Befehl(const char* key)
 {

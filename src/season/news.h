@@ -207,14 +207,3 @@ extern Optionen News_Optionen_Block;
 // The defaults of a new program.
 void News_Optionen_Vorgabe();
 
-// Tests stand in for the options store; nullptr restores it.
-using News_Optionen_Fn = int (*)(int code, int mode, int value);
-void News_Optionen_Set_Hook(News_Optionen_Fn fn);
-
-// Tests watch the news that are made (before they are stored); nullptr removes the hook.
-using News_Neu_Fn = void (*)(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten,
-                             const char* text);
-void News_Neu_Set_Hook(News_Neu_Fn fn);
-// Tests watch the deletions by data; nullptr removes the hook.
-using News_Loesche_Fn = void (*)(int art, int feld, int wert);
-void News_Loesche_Set_Hook(News_Loesche_Fn fn);

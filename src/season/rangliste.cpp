@@ -1,4 +1,5 @@
 #include "season/rangliste.h"
+#include "season/rangliste_test.h"
 
 namespace {
 Rangliste_Get_Team_Fn hook = nullptr;
@@ -15,7 +16,7 @@ int Rangliste_Anzahl() { return hook ? hook_anzahl : 0; }
 
 void Rangliste_Init_Falls_Noetig() {}
 
-void Rangliste_Set_Hook(Rangliste_Get_Team_Fn fn, int anzahl)
+void Rangliste_Hook_Setzen(Rangliste_Get_Team_Fn fn, int anzahl)
 {
     hook = fn;
     hook_anzahl = fn ? anzahl : 0;

@@ -3,10 +3,6 @@
 #include "season/season.h"
 #include <cstdint>
 
-// Tests stand in for the rankings; nullptr restores them.
-using Rangliste_Get_Team_Fn = int (*)(int team, Rangliste_Daten* daten);
-void Rangliste_Set_Hook(Rangliste_Get_Team_Fn fn, int anzahl);
-
 // Set up when a game starts, freed at the exit; the daily run; a club's match entered.
 void Rangliste_Init();
 void Rangliste_Free();

@@ -1,4 +1,5 @@
 #include "season/spiele.h"
+#include "season/spiele_test.h"
 
 #include "club/team.h"
 #include "club/teamwertung.h"
@@ -887,4 +888,4 @@ void Spiele_Get_Statistik(int, int, int, int, const int* wettbewerbe, int wettbe
                        ereignis_bis, tabelle);
 }
 
-void Spiele_Get_Statistik_Set_Hook(Spiele_Get_Statistik_Fn fn) { statistik_hook = fn; }
+void Spiele_Get_Statistik_Hook_Setzen(Spiele_Get_Statistik_Fn fn) { statistik_hook = fn; }

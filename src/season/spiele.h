@@ -309,17 +309,6 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
 // The table cache of the table computation, emptied after a load.
 void Spiele_Tabellen_Cache_Leeren();
 
-// Tests stand in for the stored counters of one player (the screens' tests show bans
-// without a season); nullptr restores them.
-using Spiele_Wettbewerb_Ereignis_Fn = int (*)(int wettbewerb, int zaehler, int spieler);
-void Spiele_Wettbewerb_Ereignis_Set_Hook(Spiele_Wettbewerb_Ereignis_Fn fn);
-
-// Tests stand in for the match store; nullptr restores it.
-using Spiele_Get_Statistik_Fn = void (*)(const int* wettbewerbe, int wettbewerb_anzahl, const int* masken,
-                                         int masken_anzahl, int spiel_von, int spiel_bis, int ereignis_von,
-                                         int ereignis_bis, int* tabelle);
-void Spiele_Get_Statistik_Set_Hook(Spiele_Get_Statistik_Fn fn);
-
 // ---------------------------------------------------------------- network client
 
 // The client side of a lock and of the counter look-up; a client's store is a copy

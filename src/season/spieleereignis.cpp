@@ -1,5 +1,6 @@
 // Match events and the players' counters per competition family.
 #include "club/spieler.h"
+#include "season/spiele_test.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "net/net.h"
@@ -322,4 +323,4 @@ int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel)
 
 int Spiele_Anzahl_Wettbewerb_Ereignis() { return Spiele.init ? Spiele.zaehler.anzahl : 0; }
 
-void Spiele_Wettbewerb_Ereignis_Set_Hook(Spiele_Wettbewerb_Ereignis_Fn fn) { ereignis_hook = fn; }
+void Spiele_Wettbewerb_Ereignis_Hook_Setzen(Spiele_Wettbewerb_Ereignis_Fn fn) { ereignis_hook = fn; }

@@ -361,26 +361,6 @@ int Wettbewerb_Team_In_Paarungen(int wettbewerb, int team, int ganze_kette, int*
 // The fixture patterns of every league-type competition and the match lists.
 void Wettbewerb_Spielplan_Muster();
 
-// Tests stand in for parts of the competitions; nullptr restores them.
-using Wettbewerb_Grafik_Fn = int (*)(int wettbewerb, int* wert);
-void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn);
-using Wettbewerb_International_Fn = int (*)(int wettbewerb);
-void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn);
-struct Wettbewerb_Tabellen_Hooks {
-    int (*ligastufe_prozent)(int team) = nullptr;
-    float (*tabellen_prozent)(int team, int* platz) = nullptr;
-    int (*wichtigkeit)(int team) = nullptr;
-    int (*wert_nach_teamzahl)(int team, int wert) = nullptr;
-    int (*von_team)(int team, int nur_basisligen) = nullptr;
-    int (*wurzel)(int wettbewerb) = nullptr;
-};
-void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks);
-using Wettbewerb_Team_Fn = int (*)(int);
-void Wettbewerb_Land_Hook_Setzen(Wettbewerb_Team_Fn fn);
-void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn);
-using Wettbewerb_Teams_Fn = int (*)(int wettbewerb, int* liste);
-void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn);
-
 // The competitions' daily step and their set-up for a new season.
 void Jeden_Tag();
 void Jedes_Jahr();

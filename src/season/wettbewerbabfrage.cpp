@@ -3,6 +3,7 @@
 // properties (root of a chain, international, yellow-card bans). Beside them the walks
 // through a league system.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 
 #include "club/spieler.h"
 #include "club/team.h"
@@ -18,8 +19,7 @@ namespace {
 
 Wettbewerb_Grafik_Fn grafik_hook = nullptr;
 Wettbewerb_International_Fn international_hook = nullptr;
-Wettbewerb_Tabellen_Hooks tabellen_hooks;
-Wettbewerb_Team_Fn land_hook = nullptr;
+Wettbewerb_Tabellen_Hook tabellen_hooks;
 Wettbewerb_Team_Fn liga_wert_hook = nullptr;
 Wettbewerb_Teams_Fn teams_hook = nullptr;
 
@@ -439,7 +439,6 @@ void Wettbewerb_Indizes_Verschieben(int ab_index, int richtung)
 
 int Wettbewerb_Get_Land(int wettbewerb)
 {
-    if (land_hook) return land_hook(wettbewerb);
     const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
     return w ? w->land : -1;
 }
@@ -563,10 +562,9 @@ int Wettbewerb_Naechste_Gruppe(int) { return -1; }
 
 void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn) { grafik_hook = fn; }
 void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn) { international_hook = fn; }
-void Wettbewerb_Tabellen_Hooks_Setzen(const Wettbewerb_Tabellen_Hooks* hooks)
+void Wettbewerb_Tabellen_Hook_Setzen(const Wettbewerb_Tabellen_Hook* hooks)
 {
-    tabellen_hooks = hooks ? *hooks : Wettbewerb_Tabellen_Hooks{};
+    tabellen_hooks = hooks ? *hooks : Wettbewerb_Tabellen_Hook{};
 }
-void Wettbewerb_Land_Hook_Setzen(Wettbewerb_Team_Fn fn) { land_hook = fn; }
 void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn) { liga_wert_hook = fn; }
 void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn) { teams_hook = fn; }

@@ -8,10 +8,13 @@
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamconfig.h"
+#include "club/teamconfig_test.h"
 #include "config_home.h"
 #include "net/netzwerk.h"
 #include "os/os_msgbox.h"
+#include "os/os_msgbox_test.h"
 #include "platform/msg.h"
+#include "platform/msg_test.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +47,13 @@ struct Meldungen {
         warnungen().clear();
         spuren().clear();
         boxen().clear();
-        Msg_Log_Set_Hook([](int level, const char* t) { (level > 0 ? warnungen() : spuren()).push_back(t); });
-        Os_Message_Box_Set_Hook([](const char*, const char* t) { boxen().push_back(t); });
+        Msg_Log_Hook_Setzen([](int level, const char* t) { (level > 0 ? warnungen() : spuren()).push_back(t); });
+        Os_Message_Box_Hook_Setzen([](const char*, const char* t) { boxen().push_back(t); });
     }
     ~Meldungen()
     {
-        Msg_Log_Set_Hook(nullptr);
-        Os_Message_Box_Set_Hook(nullptr);
+        Msg_Log_Hook_Setzen(nullptr);
+        Os_Message_Box_Hook_Setzen(nullptr);
     }
     static int gezaehlt(const std::string& teil)
     {
@@ -98,7 +101,7 @@ struct Cfg_Welt : ::testing::Test {
     }
     void TearDown() override
     {
-        Team_Namensbreite_Setzen(nullptr);
+        Team_Namensbreite_Hook_Setzen(nullptr);
         // Also forgets a read players file, so that the next test's first read is a first one.
         Spieler_Config_Zuruecksetzen();
         Team_Freigeben(1);

@@ -2,6 +2,7 @@
 // scrambled section of the binary stream, as the save game runs them.
 #pragma once
 #include "platform/io.h"
+#include "platform/io_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,11 @@ struct Save_Datei {
         static int zaehler = 0;
         pfad = std::filesystem::temp_directory_path() /
                ("tessarol_save_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++) + ".sav");
-        IO_Set_Exit_Hook([](int) {});
+        IO_Exit_Hook_Setzen([](int) {});
     }
     ~Save_Datei()
     {
-        IO_Set_Exit_Hook(nullptr);
+        IO_Exit_Hook_Setzen(nullptr);
         std::filesystem::remove(pfad);
     }
     int schreiben(const std::function<int(FILE*)>& block)

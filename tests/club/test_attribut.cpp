@@ -2,6 +2,7 @@
 #include "club/attribut.h"
 #include "club_welt.h"
 #include "season/news.h"
+#include "season/news_test.h"
 
 #include <string>
 #include <vector>
@@ -38,11 +39,11 @@ struct Attribut_Test : Club_Welt {
         spieler(torwart, 0, 6000);
         Spieler_Struktur_Array[feld].rest_einsaetze = 60;
         nachrichten.clear();
-        News_Neu_Set_Hook([](int, int, int, int, const void*, const char* t) { nachrichten.emplace_back(t); });
+        News_Neu_Hook_Setzen([](int, int, int, int, const void*, const char* t) { nachrichten.emplace_back(t); });
     }
     void TearDown() override
     {
-        News_Neu_Set_Hook(nullptr);
+        News_Neu_Hook_Setzen(nullptr);
         Club_Welt::TearDown();
     }
     int z(int p, int a) { return Spieler_Struktur_Array[p].attribute[a]; }

@@ -6,6 +6,7 @@
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_test.h"
 
 #include <algorithm>
 #include <set>
@@ -280,7 +281,7 @@ TEST_F(Elf_Test, SwapWithTheMarketAndTheUnionPresident)
     Spieler_Set_Gewerkschafts_Praesi(abgang);
     static std::vector<std::string> news;
     news.clear();
-    News_Neu_Set_Hook([](int, int, int, int flags, const void*, const char* t) {
+    News_Neu_Hook_Setzen([](int, int, int, int flags, const void*, const char* t) {
         if (flags == 4) news.emplace_back(t);
     });
 
@@ -293,7 +294,7 @@ TEST_F(Elf_Test, SwapWithTheMarketAndTheUnionPresident)
     ASSERT_EQ(news.size(), 1u);
     EXPECT_NE(news[0].find("Brenner"), std::string::npos);
 
-    News_Neu_Set_Hook(nullptr);
+    News_Neu_Hook_Setzen(nullptr);
     Screen_Texte[TEXT_EINSETZEN_1_SCREEN][14] = alt;
 }
 

@@ -1,11 +1,13 @@
 #include "box_capture.h"
 #include "club/bank.h"
+#include "club/bank_test.h"
 #include "club/manager.h"
 #include "club/stadion.h"
 #include "club/teamwertung.h"
 #include "club_welt.h"
 #include "config_home.h"
 #include "menu/texte.h"
+#include "net/netzwerk_test.h"
 #include "platform/io.h"
 #include "platform/liste.h"
 #include "platform/sortmisch.h"
@@ -13,6 +15,7 @@
 #include "temp_ordner.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/spiele.h"
 
 #include <cstdarg>
@@ -58,13 +61,13 @@ struct Bank_Test : Club_Welt {
             ASSERT_EQ(Bank_Konto_Eroeffnen(t, 1000000, 0), 1);
         }
         nachrichten().clear();
-        News_Neu_Set_Hook([](int, int e, int, int f, const void*, const char* t) {
+        News_Neu_Hook_Setzen([](int, int e, int, int f, const void*, const char* t) {
             nachrichten().push_back({e, f, t});
         });
     }
     void TearDown() override
     {
-        News_Neu_Set_Hook(nullptr);
+        News_Neu_Hook_Setzen(nullptr);
         Bank_DeInit();
         for (int i = 19; i <= 30; ++i) Screen_Texte[TEXT_BANK_SCREEN][i] = nullptr;
         Spiel_Schwierigkeit = 2;
@@ -437,12 +440,12 @@ TEST_F(Bank_Test, RateDriftKeepsTheGamesRandomCursor)
     float schritt = static_cast<float>(SortMisch_Zufall(1, 9)) / 10.0f;
     if (schritt < 0.5f) schritt = -schritt;
     SortMisch_Set_Index(merken, 0);
-    Bank_Uhr_Setzen([]() { return sekunde; });
+    Bank_Uhr_Hook_Setzen([]() { return sekunde; });
     Bank_Init();
     const float start[BANK_ZINSSTUFEN] = {8.5f, 8.3f, 8.1f, 8.0f, 7.8f, 7.5f, 7.2f};
     for (int i = 0; i < BANK_ZINSSTUFEN; ++i) EXPECT_FLOAT_EQ(Bank_Block.kredit_zinsen[i], start[i] + schritt) << i;
     EXPECT_EQ(SortMisch_Get_Index(), merken);
-    Bank_Uhr_Setzen(nullptr);
+    Bank_Uhr_Hook_Setzen(nullptr);
 
     SortMisch_Set_Index(1234, 0);
     for (int i = 0; i < 20; ++i) {
@@ -669,7 +672,7 @@ int server_sagt_ja(int id, const char*, va_list werte)
 TEST_F(Bank_Test, AClientAsksTheServerAndRefreshes)
 {
     anfragen().clear();
-    Internet_Client_Read_Set_Hook(server_sagt_ja);
+    Internet_Client_Read_Hook_Setzen(server_sagt_ja);
     Netzwerk_Modus = 1;
     Internet_Sitzung.aktuelles_team = 1;
     Team_Globale.aktives_team = 1;
@@ -696,7 +699,7 @@ TEST_F(Bank_Test, AClientAsksTheServerAndRefreshes)
     EXPECT_FALSE(Bank_Vertrag_Abschliessen(2, 1, 1e5f, 12, 0, -1.0f, 0));
     EXPECT_TRUE(anfragen().empty());
 
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
 }
 
 TEST(Bank_Client, TransfersOnlyFromTheOwnClub)

@@ -2,9 +2,10 @@
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/werbung.h"
-#include "menu/menue_icon.h"
 #include "club_welt.h"
+#include "menu/menue_icon.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 
@@ -235,13 +236,13 @@ TEST_F(Manager_Test, SaveBlockAndRecordsRoundTrip)
 
     // A short file gives no record (the stream reports the damage; here it does not end the test).
     std::filesystem::resize_file(datei, 20 + 100);
-    IO_Set_Exit_Hook([](int) {});
+    IO_Exit_Hook_Setzen([](int) {});
     f = IO_Open_Read(datei.c_str());
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Manager_Read_Bin_Block(f), 1);
     EXPECT_EQ(Manager_Team_Read_Bin_Block(f), nullptr);
     IO_Close(f);
-    IO_Set_Exit_Hook(nullptr);
+    IO_Exit_Hook_Setzen(nullptr);
 }
 
 TEST_F(Manager_Test, RemovingAManagerClosesHisAccount)

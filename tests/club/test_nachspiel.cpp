@@ -8,11 +8,15 @@
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 #include "screens/tabelle.h"
+#include "screens/tabelle_test.h"
 #include "screens/training.h"
+#include "screens/training_test.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/richter.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 
 #include <algorithm>
 #include <cstring>
@@ -90,22 +94,22 @@ struct Nachspiel_Test : Club_Welt {
         angebote().clear();
         geloescht().clear();
         trainings() = 0;
-        News_Neu_Set_Hook([](int, int, int, int f, const void* d, const char*) {
+        News_Neu_Hook_Setzen([](int, int, int, int f, const void* d, const char*) {
             Angebot a{f, {}};
             if (d) std::memcpy(&a.daten, d, sizeof a.daten);
             angebote().push_back(a);
         });
-        News_Loesche_Set_Hook([](int k, int feld, int wert) {
+        News_Loesche_Hook_Setzen([](int k, int feld, int wert) {
             if (k == 12 && feld == 4) geloescht().push_back(wert);
         });
-        Compi_Training_Set_Hook([](int) { ++trainings(); });
+        Compi_Training_Hook_Setzen([](int) { ++trainings(); });
     }
     void TearDown() override
     {
-        News_Neu_Set_Hook(nullptr);
-        News_Loesche_Set_Hook(nullptr);
-        Compi_Training_Set_Hook(nullptr);
-        Tabelle_Screen_Sammeln_Set_Hook(nullptr);
+        News_Neu_Hook_Setzen(nullptr);
+        News_Loesche_Hook_Setzen(nullptr);
+        Compi_Training_Hook_Setzen(nullptr);
+        Tabelle_Screen_Sammeln_Hook_Setzen(nullptr);
         Wettbewerb_Teams_Hook_Setzen(nullptr);
         Wettbewerb_Liga_Wert_Hook_Setzen(nullptr);
         Wettbewerb_Free();
@@ -302,7 +306,7 @@ TEST_F(Nachspiel_Test, ATradeWithTheMarketHappensWhenTheDrawSaysSo)
 
 TEST_F(Nachspiel_Test, LeagueAveragesAreUpdatedFromTheClubsOfEachCompetition)
 {
-    Tabelle_Screen_Sammeln_Set_Hook([](int* l, int) {
+    Tabelle_Screen_Sammeln_Hook_Setzen([](int* l, int) {
         l[0] = 1;
         l[1] = 2; // a competition without teams
         return 2;

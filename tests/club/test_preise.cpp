@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "club/global_test.h"
 #include "club/manager.h"
 #include "club_welt.h"
 #include "platform/sortmisch.h"
@@ -188,7 +189,7 @@ std::vector<int> gezeichnet;
 
 TEST_F(Preis_Test, StarWidgetLayout)
 {
-    Global_Stern_Set_Hook([](int bild, int, int) { gezeichnet.push_back(bild); });
+    Global_Stern_Hook_Setzen([](int bild, int, int) { gezeichnet.push_back(bild); });
     Spieler_Struktur_Array[p].staerke = 5500;
     Spieler_Struktur_Array[p].max_staerke = 8000;
     gezeichnet.clear();
@@ -204,7 +205,7 @@ TEST_F(Preis_Test, StarWidgetLayout)
     gezeichnet.clear();
     Global_Zeichne_Spieler_Sterne_Klein(p, 0, 0, 1);
     EXPECT_EQ(gezeichnet, (std::vector<int>{8324, 8324, 8327, 8325}));
-    Global_Stern_Set_Hook(nullptr);
+    Global_Stern_Hook_Setzen(nullptr);
 }
 
 } // namespace

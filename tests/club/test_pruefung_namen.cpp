@@ -3,6 +3,7 @@
 #include "club/spielerdaten.h"
 #include "club/teamdaten.h"
 #include "club_welt.h"
+#include "net/netzwerk_test.h"
 #include "platform/w32_memory.h"
 #include "save_datei.h"
 
@@ -96,7 +97,7 @@ TEST_F(Namen_Test, ClubRecordsAndTheStartTableFromTheServerCarryEndedNames)
 {
     Netzwerk_Modus = 1;
     Internet_Sitzung.aktuelles_team = 1;
-    Internet_Client_Read_Set_Hook(server_ohne_enden);
+    Internet_Client_Read_Hook_Setzen(server_ohne_enden);
     Team_Internet_Client_Fix_Neu_Holen();
     for (int t = 0; t < TEAMS; ++t) {
         SCOPED_TRACE(t);
@@ -105,7 +106,7 @@ TEST_F(Namen_Test, ClubRecordsAndTheStartTableFromTheServerCarryEndedNames)
         EXPECT_TRUE(hat_ende(Team_Fix_Array[t].stadt));
     }
     Team_Internet_Client_Get_Startteams();
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
     EXPECT_TRUE(hat_ende(Mitspieler_Tabelle[0].name));
     EXPECT_TRUE(hat_ende(Mitspieler_Tabelle[MITSPIELER_ZEILEN - 1].manager));
     std::memset(Mitspieler_Tabelle, 0, sizeof(Mitspieler_Zeile) * MITSPIELER_ZEILEN);

@@ -6,6 +6,7 @@
 #include "club_welt.h"
 #include "platform/sortmisch.h"
 #include "season/rangliste.h"
+#include "season/rangliste_test.h"
 
 #include <cstring>
 
@@ -24,7 +25,7 @@ struct Werbung_Grenzen_Test : Club_Welt {
         // The top of both progression ranges.
         Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION", 999);
         Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION_GRENZE", 500);
-        Rangliste_Set_Hook(
+        Rangliste_Hook_Setzen(
             [](int, Rangliste_Daten* d) {
                 d->wert = 1;
                 d->platz = 0;
@@ -41,7 +42,7 @@ struct Werbung_Grenzen_Test : Club_Welt {
     {
         Werbung_DeInit();
         Bank_DeInit();
-        Rangliste_Set_Hook(nullptr, 0);
+        Rangliste_Hook_Setzen(nullptr, 0);
         Werbung_Konfig = Werbung_Konfig_Struct{};
         Club_Welt::TearDown();
         Manager_Anzahl = 0;

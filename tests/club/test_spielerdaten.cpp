@@ -2,6 +2,7 @@
 #include "club/spielerdaten.h"
 #include "club/teamspieler.h"
 #include "club_welt.h"
+#include "net/netzwerk_test.h"
 #include "platform/w32_memory.h"
 #include "save_datei.h"
 
@@ -240,7 +241,7 @@ TEST_F(Spielerdaten_Test, ClientFetchMergesItsOwnClubAndKeepsItsPictureMarks)
     Spieler_Fix_Array[a].gesicht = static_cast<int32_t>(0x80000000u);
     Netzwerk_Modus = 1;
     Internet_Sitzung.aktuelles_team = 1;
-    Internet_Client_Read_Set_Hook(Server_Welt::antwort);
+    Internet_Client_Read_Hook_Setzen(Server_Welt::antwort);
 
     EXPECT_GT(Spieler_Internet_Client_Get_Data(SPIELER_NETZ_MISCHEN, -1, 1, -1), 0);
     for (int p : {a, a + 1}) {
@@ -270,7 +271,7 @@ TEST_F(Spielerdaten_Test, ClientFetchMergesItsOwnClubAndKeepsItsPictureMarks)
     // Any other Struktur mode replaces the record whole.
     Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, a);
     EXPECT_EQ(Spieler_Struktur_Array[a].aufstellungsplatz, 19);
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
 }
 
 TEST_F(Spielerdaten_Test, ClientTakesOnlyWholeEntriesOfKnownPlayers)

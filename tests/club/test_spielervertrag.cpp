@@ -4,14 +4,16 @@
 #include "club/spielergen.h"
 #include "club/spielervertrag.h"
 #include "club/teamspieler.h"
-#include "os/os_text.h"
 #include "club_welt.h"
+#include "net/netzwerk_test.h"
+#include "os/os_text.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
+#include "screens/transfer.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/richter.h"
-#include "screens/transfer.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -70,11 +72,11 @@ struct Vertrag_Test : Club_Welt {
             l[2] = 20;
         }
         nachrichten().clear();
-        News_Neu_Set_Hook([](int, int, int, int, const void*, const char* t) { nachrichten().push_back(t); });
+        News_Neu_Hook_Setzen([](int, int, int, int, const void*, const char* t) { nachrichten().push_back(t); });
     }
     void TearDown() override
     {
-        News_Neu_Set_Hook(nullptr);
+        News_Neu_Hook_Setzen(nullptr);
         Bank_DeInit();
         Global_Tabellen_Leeren();
         Club_Welt::TearDown();
@@ -283,7 +285,7 @@ TEST_F(Vertrag_Test, AClientAsksTheServerWithRequest4AndRefreshesItsRecords)
     Netzwerk_Modus = 1;
     Internet_Sitzung.aktuelles_team = 1;
     anfragen().clear();
-    Internet_Client_Read_Set_Hook([](int request, const char*, va_list werte) {
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         anfragen().push_back(request);
         if (request == SPIELER_REQ_TAUSCH_OKAY) {
             int w[5];
@@ -294,7 +296,7 @@ TEST_F(Vertrag_Test, AClientAsksTheServerWithRequest4AndRefreshesItsRecords)
         return 0;
     });
     EXPECT_EQ(Spieler_Tausch_Anfrage(1, 0, erster(1), 7, 20000), 1);
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
     ASSERT_FALSE(anfragen().empty());
     EXPECT_EQ(anfragen().front(), SPIELER_REQ_TAUSCH_OKAY);
     EXPECT_NE(std::find(anfragen().begin(), anfragen().end(), 0), anfragen().end());  // players

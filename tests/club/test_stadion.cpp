@@ -5,6 +5,7 @@
 #include "club/teamwertung.h"
 #include "club_welt.h"
 #include "menu/texte.h"
+#include "net/netzwerk_test.h"
 #include "platform/io.h"
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
@@ -13,8 +14,10 @@
 #include "temp_ordner.h"
 #include "season/news.h"
 #include "season/rangliste.h"
+#include "season/rangliste_test.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -62,8 +65,8 @@ struct Stadion_Test : Club_Welt {
         std::memcpy(Stadion_Modelle, gemerkt, sizeof gemerkt);
         Stadion_Zuschauer_Level = Stadion_Normpreis_Level = 0;
         Stadion_Preisniveau = 100;
-        Rangliste_Set_Hook(nullptr, 0);
-        Wettbewerb_Tabellen_Hooks_Setzen(nullptr);
+        Rangliste_Hook_Setzen(nullptr, 0);
+        Wettbewerb_Tabellen_Hook_Setzen(nullptr);
         Club_Welt::TearDown();
     }
     // A stadium of this capacity (its model and normal comfort follow) and price.
@@ -217,7 +220,7 @@ TEST_F(Stadion_Test, AttendanceOverCapacitiesPricesAndRatings)
         Bank_Block.kontostand[1] = f.geld;
         Bank_Block.kontostand[2] = 0;
         if (f.rangliste)
-            Rangliste_Set_Hook(
+            Rangliste_Hook_Setzen(
                 [](int team, Rangliste_Daten* d) {
                     d->wert = 1;
                     d->platz = team == 1 ? 0 : 9;
@@ -226,7 +229,7 @@ TEST_F(Stadion_Test, AttendanceOverCapacitiesPricesAndRatings)
                 },
                 10);
         else
-            Rangliste_Set_Hook(nullptr, 0);
+            Rangliste_Hook_Setzen(nullptr, 0);
 
         int index = SortMisch_Get_Index();
         int r1 = 0;
@@ -302,10 +305,10 @@ TEST_F(Stadion_Test, ZeroDivisorsGiveDefinedValues)
 
 TEST_F(Stadion_Test, HistoryOfHomeMatches)
 {
-    Wettbewerb_Tabellen_Hooks h;
+    Wettbewerb_Tabellen_Hook h;
     h.von_team = [](int, int) { return 5; };
     h.wurzel = [](int w) { return w == 77 ? -1 : w; };
-    Wettbewerb_Tabellen_Hooks_Setzen(&h);
+    Wettbewerb_Tabellen_Hook_Setzen(&h);
     Stadion_Historie leer{};
     Stadion_Daten* s = bauen(1, 23000, 33, &leer);
     Stadion_Historie* hist = Stadion_Get_Historie(s);
@@ -537,7 +540,7 @@ TEST_F(Stadion_Test, AClientFetchesStadiumsAndCachesItsOwn)
     server_block() = block;
     Stadion_Client_Init();
     anfragen_1015() = 0;
-    Internet_Client_Read_Set_Hook([](int id, const char*, va_list werte) {
+    Internet_Client_Read_Hook_Setzen([](int id, const char*, va_list werte) {
         if (id != 1015) return 0;
         ++anfragen_1015();
         void** ziel = va_arg(werte, void**);
@@ -564,7 +567,7 @@ TEST_F(Stadion_Test, AClientFetchesStadiumsAndCachesItsOwn)
     Stadion_Get_Stadion(2, 1);
     Stadion_Get_Stadion(2, 1);
     EXPECT_EQ(anfragen_1015(), 4);
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
     Netzwerk_Modus = 0;
     W32_Memory_H_Free(server_block());
 }

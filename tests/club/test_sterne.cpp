@@ -5,6 +5,7 @@
 #include "club_welt.h"
 #include "data/manifest.h"
 
+#include "club/global_test.h"
 #include "gfx/blit.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
@@ -58,12 +59,12 @@ struct Sterne_Test : Club_Welt {
             Resdateien_Tabelle.handle[DATEIEN[i]] = slots[i];
         }
         Menue_Slave_Rastports_Init();
-        Global_Stern_Set_Hook(nullptr);
+        Global_Stern_Hook_Setzen(nullptr);
         Blit_Fill16(pixel(), 0, 0, 800, 600, 800, GRUND);
     }
     void TearDown() override
     {
-        Global_Stern_Set_Hook(nullptr);
+        Global_Stern_Hook_Setzen(nullptr);
         Menue_Slave_Rastports_Init();
         for (int i = 0; i < 3; ++i) {
             Resdateien_Tabelle.handle[DATEIEN[i]] = -1;
@@ -172,7 +173,7 @@ TEST_F(Sterne_Test, AHookTakesThePlacesAndTheScreenStaysUntouched)
     static std::vector<int> orte;
     orte.clear();
     setze(5500, 8000, false, 0);
-    Global_Stern_Set_Hook([](int bild, int x, int) {
+    Global_Stern_Hook_Setzen([](int bild, int x, int) {
         orte.push_back(bild);
         orte.push_back(x);
     });
@@ -181,7 +182,7 @@ TEST_F(Sterne_Test, AHookTakesThePlacesAndTheScreenStaysUntouched)
     EXPECT_EQ(std::count(pixel(), pixel() + 800 * 600, GRUND), 800 * 600);
 
     // Without the hook the same call draws, and only inside the row's box.
-    Global_Stern_Set_Hook(nullptr);
+    Global_Stern_Hook_Setzen(nullptr);
     Global_Zeichne_Spieler_Sterne(p, 0, 100, 100, 2, 1);
     int innen = 0, aussen = 0;
     for (int yy = 0; yy < 600; ++yy)

@@ -1,4 +1,5 @@
 #include "cfg_welt.h"
+#include "club/teamconfig_test.h"
 #include "club/teamspieler.h"
 #include "os/os_text.h"
 #include "platform/read_config.h"
@@ -206,7 +207,7 @@ TEST_F(Teamconfig_Test, BrokenFilesFail)
 
 TEST_F(Teamconfig_Test, LongNamesAreCutUntilTheyFitTheListColumn)
 {
-    Team_Namensbreite_Setzen([](const char* t) { return static_cast<int>(std::strlen(t)) * 12; });
+    Team_Namensbreite_Hook_Setzen([](const char* t) { return static_cast<int>(std::strlen(t)) * 12; });
     home.config("1_team.cfg", crlf({"LETZTES_TEAM 2", "NUMMER 0", "NAME Transfermarkt", "NUMMER 1",
                                     "NAME \"Abcdefghijklmnopqrstuvwxyz\"", "NUMMER 2", "NAME \"Abcdefghijklmnopqrst\""}));
     Meldungen m;

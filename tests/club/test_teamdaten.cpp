@@ -2,6 +2,7 @@
 #include "club/manager.h"
 #include "club/teamdaten.h"
 #include "club_welt.h"
+#include "net/netzwerk_test.h"
 #include "net/spielstart.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
@@ -370,9 +371,9 @@ TEST_F(Teamdaten_Test, ClientRefreshKeepsItsOwnCrestFlagsAndTakesTheServersLists
     Team_Struktur_Array[1].flags = 0;
     Netzwerk_Modus = 1;
     Internet_Sitzung.aktuelles_team = 1;
-    Internet_Client_Read_Set_Hook(Team_Server::antwort);
+    Internet_Client_Read_Hook_Setzen(Team_Server::antwort);
     Team_Internet_Client_Refresh();
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
     EXPECT_EQ(Team_Struktur_Array[1].flags & TEAM_FLAG_WAPPEN, 0);
     EXPECT_EQ(Team_Struktur_Array[2].moral, 77);
     EXPECT_EQ(Team_Own_Array[1].taktik[0], 7);

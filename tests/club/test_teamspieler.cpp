@@ -3,7 +3,9 @@
 #include "club_welt.h"
 #include "platform/sortmisch.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/spiele.h"
+#include "season/spiele_test.h"
 
 #include <string>
 #include <vector>
@@ -29,15 +31,15 @@ struct Liste_Test : Club_Welt {
         texte[SPIELER_TEXT_VERL_FORMAT_3] = "%s hat sich verletzt: %s.";
         Spieler_Texte_Quelle_Setzen(texte);
         Spieler_Init_Texte();
-        News_Neu_Set_Hook([](int, int, int, int flags, const void*, const char* t) {
+        News_Neu_Hook_Setzen([](int, int, int, int flags, const void*, const char* t) {
             nachrichten.emplace_back(t);
             nachricht_flags.push_back(flags);
         });
     }
     void TearDown() override
     {
-        News_Neu_Set_Hook(nullptr);
-        Spiele_Get_Statistik_Set_Hook(nullptr);
+        News_Neu_Hook_Setzen(nullptr);
+        Spiele_Get_Statistik_Hook_Setzen(nullptr);
         Spieler_Texte_Quelle_Setzen(nullptr);
         Spieler_Init_Texte();
         Club_Welt::TearDown();
@@ -112,7 +114,7 @@ int statistik_ereignis_von = 0;
 TEST_F(Liste_Test, StatisticsModes)
 {
     // Player p has (p % 5) + 1 events of the first mask and (p % 3) of the second and third.
-    Spiele_Get_Statistik_Set_Hook([](const int*, int, const int* masken, int anzahl, int, int, int ev_von, int,
+    Spiele_Get_Statistik_Hook_Setzen([](const int*, int, const int* masken, int anzahl, int, int, int ev_von, int,
                                      int* tabelle) {
         statistik_ereignis_von = ev_von;
         for (int k = 0; k < anzahl; ++k)
@@ -148,7 +150,7 @@ TEST_F(Liste_Test, StatisticsModes)
     spieler(p, 0, 4000);
     int masken = 0, aus = 0;
     EXPECT_EQ(Spieler_Get_Spieler_Statistik(38, &wettbewerb, 1, 1, p, -1, -1, -1, -1, nullptr, &masken, nullptr, 1, &aus), 4000);
-    Spiele_Get_Statistik_Set_Hook([](const int*, int, const int*, int anzahl, int, int, int, int, int* tabelle) {
+    Spiele_Get_Statistik_Hook_Setzen([](const int*, int, const int*, int anzahl, int, int, int, int, int* tabelle) {
         for (int k = 0; k < anzahl; ++k) tabelle[k * Spieler_Anzahl + 7] = k == 0 ? 0 : 6;
     });
     EXPECT_EQ(Spieler_Get_Spieler_Statistik(30, &wettbewerb, 1, 1, p, -1, -1, -1, -1, nullptr, &masken, nullptr, 1, &aus),

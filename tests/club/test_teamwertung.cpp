@@ -9,7 +9,9 @@
 #include "menu/texte.h"
 #include "platform/w32_memory.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 
 #include <string>
 #include <vector>
@@ -249,21 +251,21 @@ struct Budget_Test : Wertung_Test {
             W32_Memory_H_Alloc_Fill(33848, reinterpret_cast<const void*>(&nachrichten), 0));
         Bank_Konto_Eroeffnen(1, 0, 0);
         Spiel_Schwierigkeit = 2;
-        Wettbewerb_Tabellen_Hooks h;
+        Wettbewerb_Tabellen_Hook h;
         h.ligastufe_prozent = [](int) { return 100; };
         h.tabellen_prozent = [](int, int* p) {
             if (p) *p = Tabelle::platz();
             return Tabelle::prozent();
         };
         h.wichtigkeit = [](int) { return 40; };
-        Wettbewerb_Tabellen_Hooks_Setzen(&h);
+        Wettbewerb_Tabellen_Hook_Setzen(&h);
         nachrichten().clear();
-        News_Neu_Set_Hook([](int, int e, int, int, const void*, const char* t) { nachrichten().push_back({e, t}); });
+        News_Neu_Hook_Setzen([](int, int e, int, int, const void*, const char* t) { nachrichten().push_back({e, t}); });
     }
     void TearDown() override
     {
-        News_Neu_Set_Hook(nullptr);
-        Wettbewerb_Tabellen_Hooks_Setzen(nullptr);
+        News_Neu_Hook_Setzen(nullptr);
+        Wettbewerb_Tabellen_Hook_Setzen(nullptr);
         Bank_DeInit();
         for (int i = 2; i <= 5; ++i) Screen_Texte[TEXT_FINANZ_SCREEN][i] = nullptr;
         Screen_Texte[TEXT_BANK_SCREEN][29] = Screen_Texte[TEXT_BANK_SCREEN][30] = nullptr;

@@ -1,17 +1,19 @@
 #include "box_capture.h"
 #include "club/bank.h"
+#include "club/global.h"
 #include "club/manager.h"
 #include "club/werbung.h"
 #include "club_welt.h"
 #include "config_home.h"
-#include "club/global.h"
 #include "menu/texte.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/rangliste.h"
+#include "season/rangliste_test.h"
 
 #include <cstring>
 #include <filesystem>
@@ -48,7 +50,7 @@ struct Werbung_Test : Club_Welt {
             Werbung_Konfig_Setzen(k, 100);
         Werbung_Konfig_Setzen("WERBUNG_VERTRAGSDAUER", 10);
         Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION", 100);
-        Rangliste_Set_Hook(
+        Rangliste_Hook_Setzen(
             [](int, Rangliste_Daten* d) {
                 d->wert = 1;
                 d->platz = 0;
@@ -61,16 +63,16 @@ struct Werbung_Test : Club_Welt {
         Manager_Neuer_Mitspieler(1, "Anna", -1);
         ASSERT_EQ(Bank_Konto_Eroeffnen(1, START, -1), 1);
         nachrichten.clear();
-        News_Neu_Set_Hook([](int, int, int, int flags, const void*, const char* t) {
+        News_Neu_Hook_Setzen([](int, int, int, int flags, const void*, const char* t) {
             if (flags == 4100) nachrichten.emplace_back(t);
         });
     }
     void TearDown() override
     {
-        News_Neu_Set_Hook(nullptr);
+        News_Neu_Hook_Setzen(nullptr);
         Werbung_DeInit();
         Bank_DeInit();
-        Rangliste_Set_Hook(nullptr, 0);
+        Rangliste_Hook_Setzen(nullptr, 0);
         Werbung_Konfig = Werbung_Konfig_Struct{};
         for (int i = 0; i < 200; ++i) Screen_Texte[TEXT_WERBUNG_SCREEN][i] = alt[i];
         Club_Welt::TearDown();
@@ -104,7 +106,7 @@ TEST_F(Werbung_Test, KindsPriceAndAttractiveness)
     Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION_GRENZE", 100);
     Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION", 150);
     EXPECT_EQ(Werbung_Get_Attraktivitaet(1), 164); // 30 ^ 1.5
-    Rangliste_Set_Hook(nullptr, 0);
+    Rangliste_Hook_Setzen(nullptr, 0);
     EXPECT_EQ(Werbung_Get_Attraktivitaet(1), 0);
     EXPECT_STREQ(Werbung_Get_Sponsor_Name(3), "Firma 3");
     EXPECT_STREQ(Werbung_Get_Vertragsart_Name(0), "TV");

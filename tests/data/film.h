@@ -4,6 +4,7 @@
 #pragma once
 #include "data/manifest.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "os/os_movie.h"
 #include "platform/bink.h"
 #include "platform/temp_home.h"
@@ -30,7 +31,7 @@ struct Film_Umgebung {
 
     Film_Umgebung()
     {
-        Os_Clock_Set_Hook([] { return film_uhr(); });
+        Os_Clock_Hook_Setzen([] { return film_uhr(); });
         std::snprintf(W32_Dir_Tabelle[W32_DIR_RESFILE], W32_DIR_LAENGE, "%s",
                       (arbeitsverzeichnis() / "resfile").c_str());
         Bink_InitBink(800, 600, 102, nullptr, 16);
@@ -39,7 +40,7 @@ struct Film_Umgebung {
     {
         Bink_ReleaseAll();
         W32_Dir_Tabelle[W32_DIR_RESFILE][0] = 0;
-        Os_Clock_Set_Hook(nullptr);
+        Os_Clock_Hook_Setzen(nullptr);
     }
 
     // The shell's call: the entry at (0, 0), endless from frame 1, started.

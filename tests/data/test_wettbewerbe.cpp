@@ -14,7 +14,9 @@
 #include "menu/texte.h"
 #include "net/netzwerk.h"
 #include "os/os_msgbox.h"
+#include "os/os_msgbox_test.h"
 #include "platform/msg.h"
+#include "platform/msg_test.h"
 #include "platform/res.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
@@ -60,15 +62,15 @@ struct Wettbewerbe_Test : ::testing::Test {
         Text_cfg_Init();
         boxen().clear();
         protokoll().clear();
-        Os_Message_Box_Set_Hook([](const char*, const char* t) { boxen().push_back(t); });
-        Msg_Log_Set_Hook([](int, const char* t) { protokoll().push_back(t); });
+        Os_Message_Box_Hook_Setzen([](const char*, const char* t) { boxen().push_back(t); });
+        Msg_Log_Hook_Setzen([](int, const char* t) { protokoll().push_back(t); });
         ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
         Wettbewerb_Spielstart_Laden(0, 0);
     }
     void TearDown() override
     {
-        Os_Message_Box_Set_Hook(nullptr);
-        Msg_Log_Set_Hook(nullptr);
+        Os_Message_Box_Hook_Setzen(nullptr);
+        Msg_Log_Hook_Setzen(nullptr);
         Wettbewerb_Free();
         Text_cfg_Befreien();
         Team_Freigeben(1);

@@ -2,8 +2,8 @@
 // seed step makes, and every input the fuzzer ever found (tests/fuzz/funde/<target>/)
 // is replayed under the sanitizers. The findings that were faults are checked for the
 // reader's answer as well.
-#include "ziel.h"
 #include "welt.h"
+#include "ziel.h"
 
 #include "box_capture.h"
 #include "club/spielerdaten.h"
@@ -11,6 +11,7 @@
 #include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
+#include "net/netzwerk_test.h"
 #include "platform/compress.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +230,7 @@ struct Netz_Fund : Umgebung {
     }
     void TearDown() override
     {
-        Internet_Client_Read_Set_Hook(nullptr);
+        Internet_Client_Read_Hook_Setzen(nullptr);
         Fuzz_Welt_Abbauen();
         Umgebung::TearDown();
     }
@@ -258,7 +259,7 @@ TEST_F(Netz_Fund, Request19TakesALongNameWithoutOverrunningItsBuffer)
 
     // The client sends 36 bytes: at most 35 characters and their end.
     Netzwerk_Modus = 1;
-    Internet_Client_Read_Set_Hook([](int request, const char*, va_list werte) {
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         EXPECT_EQ(request, TEAM_REQ_SET_USER_ACTIVE);
         va_arg(werte, int);
         va_arg(werte, int);

@@ -5,6 +5,7 @@
 #include "gfx/resf.h"
 #include "menu/menue_bildcache.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,12 @@ struct Anim_Umgebung {
         Resdateien_Tabelle.handle[DATEI] = slot;
         Screen_Rastport = ziel.rp;
         Menue_Slave_Rastports_Init();
-        Os_Clock_Set_Hook(test_uhr);
+        Os_Clock_Hook_Setzen(test_uhr);
         uhr = 5000;
     }
     ~Anim_Umgebung()
     {
-        Os_Clock_Set_Hook(nullptr);
+        Os_Clock_Hook_Setzen(nullptr);
         Menue_Slave_Rastports_Bilder_Befreien();
         Menue_Slave_Rastports_Init();
         Screen_Rastport = alter_bildschirm;

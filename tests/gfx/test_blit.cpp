@@ -1,4 +1,5 @@
 #include "gfx/blit.h"
+#include "gfx/blit_test.h"
 #include "gfx/rastport.h"
 #include "gfx_fixture.h"
 #include "platform/w32_memory.h"

@@ -2,9 +2,9 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
-#include "season/wettbewerb.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
+#include "season/wettbewerb.h"
 #include <filesystem>
 #include <unistd.h>
 
@@ -12,6 +12,8 @@
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
+#include "season/wettbewerb_test.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +25,8 @@ uint32_t uhr = 0;
 uint32_t test_uhr() { return uhr; }
 
 struct Uhr_Guard {
-    Uhr_Guard() { Os_Clock_Set_Hook(test_uhr); }
-    ~Uhr_Guard() { Os_Clock_Set_Hook(nullptr); }
+    Uhr_Guard() { Os_Clock_Hook_Setzen(test_uhr); }
+    ~Uhr_Guard() { Os_Clock_Hook_Setzen(nullptr); }
 };
 
 void fuellen(Rastport* rp, uint16_t v)

@@ -4,6 +4,7 @@
 #include "gfx/tga.h"
 #include "gfx/wappen.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "menu/menue_refresh.h"
 #include "menu/menue_scroll.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "os/os_video.h"
 #include "platform/app.h"
 #include "platform/w32_memory.h"
@@ -100,7 +101,7 @@ struct Menu_Fixture : ::testing::Test {
 
     void SetUp() override
     {
-        Os_Clock_Set_Hook(uhr);
+        Os_Clock_Hook_Setzen(uhr);
         jetzt = 100000;
         ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
         ASSERT_EQ(W32_Win_Init_Display(&W32_Win_Display), 1);
@@ -150,7 +151,7 @@ struct Menu_Fixture : ::testing::Test {
         Resdateien_Tabelle.handle[0] = -1;
         if (slot >= 0) Resf_Schliessen(slot);
         W32_Win_Release_Display(&W32_Win_Display);
-        Os_Clock_Set_Hook(nullptr);
+        Os_Clock_Hook_Setzen(nullptr);
         Team_Freigeben(1);
         Team_Globale = Team_Globale_Struct{};
         std::error_code ec;

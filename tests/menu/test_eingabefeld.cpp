@@ -3,6 +3,7 @@
 #include "gfx/text_fixture.h"
 #include "menu/eingabefeld.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "os/os_text.h"
 #include "os/os_video.h"
 #include "platform/app.h"
@@ -29,7 +30,7 @@ struct Eingabe : ::testing::Test {
 
     void SetUp() override
     {
-        Os_Clock_Set_Hook(uhr_lesen);
+        Os_Clock_Hook_Setzen(uhr_lesen);
         font = standard_font();
         alter_screen = Screen_Rastport;
         Screen_Rastport = text_target(800, 600);
@@ -46,7 +47,7 @@ struct Eingabe : ::testing::Test {
         App_Mouse_Poll();
         App_Mouse_Buttons();
         IO_Clear_Keys();
-        Os_Clock_Set_Hook(nullptr);
+        Os_Clock_Hook_Setzen(nullptr);
     }
 
     static void maus(int mx, int my)

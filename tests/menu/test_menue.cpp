@@ -11,7 +11,9 @@
 #include "net/netzwerk.h"
 #include "platform/app.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
+#include "season/news_test.h"
 
 #include <set>
 #include <vector>
@@ -32,7 +34,7 @@ struct Shell : Shell_Fixture {
     {
         Shell_Fixture::SetUp();
         option_24 = 1;
-        News_Optionen_Set_Hook(optionen);
+        News_Optionen_Hook_Setzen(optionen);
         Netzwerk_Modus = 0;
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
         ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
@@ -51,7 +53,7 @@ struct Shell : Shell_Fixture {
         Bank_DeInit();
         Spieler_Free();
         Team_Freigeben(1);
-        News_Optionen_Set_Hook(nullptr);
+        News_Optionen_Hook_Setzen(nullptr);
         W32_Win_Quit_Status = 0;
         Shell_Fixture::TearDown();
     }

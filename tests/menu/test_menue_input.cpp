@@ -4,7 +4,9 @@
 #include "menu_fixture.h"
 
 #include "platform/sound.h"
+#include "platform/sound_test.h"
 #include "season/news.h"
+#include "season/news_test.h"
 
 using namespace menu_test;
 
@@ -23,13 +25,13 @@ struct Input_Test : Menu_Fixture {
     {
         Menu_Fixture::SetUp();
         gespielt.clear();
-        Sound_Effekt_Lader_Setzen(sound_lader);
-        News_Optionen_Set_Hook(effekte_an);
+        Sound_Effekt_Lader_Hook_Setzen(sound_lader);
+        News_Optionen_Hook_Setzen(effekte_an);
     }
     void TearDown() override
     {
-        Sound_Effekt_Lader_Setzen(nullptr);
-        News_Optionen_Set_Hook(nullptr);
+        Sound_Effekt_Lader_Hook_Setzen(nullptr);
+        News_Optionen_Hook_Setzen(nullptr);
         Menu_Fixture::TearDown();
     }
 };

@@ -1,12 +1,15 @@
 #include "box_capture.h"
 #include "net/netzwerk.h"
+#include "net/spielstart.h"
+#include "net/spielstart_test.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "os/os_video.h"
 #include "platform/app.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
-#include "net/spielstart.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +24,9 @@ uint32_t fake_clock() { return fake_now; }
 struct Frame_Fixture : ::testing::Test {
     void SetUp() override
     {
-        Os_Clock_Set_Hook(fake_clock);
-        Spielstart_Welt_Setzen(nullptr); // the loop only, no game world
-        Kalender_Neues_Spiel_Setzen(nullptr);
+        Os_Clock_Hook_Setzen(fake_clock);
+        Spielstart_Welt_Hook_Setzen(nullptr); // the loop only, no game world
+        Kalender_Neues_Spiel_Hook_Setzen(nullptr);
         ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
         ASSERT_TRUE(Os_Video_Is_Null());
         ASSERT_EQ(W32_Win_Init_Display(&W32_Win_Display), 1);
@@ -34,9 +37,9 @@ struct Frame_Fixture : ::testing::Test {
     void TearDown() override
     {
         W32_Win_Release_Display(&W32_Win_Display);
-        Os_Clock_Set_Hook(nullptr);
-        Spielstart_Welt_Zuruecksetzen();
-        Kalender_Neues_Spiel_Zuruecksetzen();
+        Os_Clock_Hook_Setzen(nullptr);
+        Spielstart_Welt_Hook_Zuruecksetzen();
+        Kalender_Neues_Spiel_Hook_Zuruecksetzen();
         // A test that reached the end state must not leave the loop ended for the next one.
         Kalender_Schleife_Zuruecksetzen();
         W32_Win_Quit_Status = 0;

@@ -2,6 +2,7 @@
 // six black or white 16x16 blocks, so a test reads back which frame was drawn.
 #include "box_capture.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "os/os_movie.h"
 #include "platform/bink.h"
 #include "platform/res.h"
@@ -85,7 +86,7 @@ struct Bink_Fixture : ::testing::Test {
 
     void SetUp() override
     {
-        Os_Clock_Set_Hook([] { return now_ms; });
+        Os_Clock_Hook_Setzen([] { return now_ms; });
         std::snprintf(W32_Dir_Tabelle[W32_DIR_RESFILE], W32_DIR_LAENGE, "%s", dir.c_str());
         ASSERT_EQ(Bink_InitBink(800, 600, 102, nullptr, 16), 1);
     }
@@ -93,7 +94,7 @@ struct Bink_Fixture : ::testing::Test {
     {
         Bink_ReleaseAll();
         W32_Dir_Tabelle[W32_DIR_RESFILE][0] = 0;
-        Os_Clock_Set_Hook(nullptr);
+        Os_Clock_Hook_Setzen(nullptr);
     }
 
     Bink_Slot* open_entry(int loops, int loop_start, int x, int y)

@@ -1,5 +1,7 @@
 #include "box_capture.h"
+#include "os/os_msgbox_test.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "platform/liste.h"
 #include "platform/sortmisch.h"
 
@@ -27,14 +29,14 @@ protected:
     void SetUp() override
     {
         exits = 0;
-        IO_Set_Exit_Hook([](int code) {
+        IO_Exit_Hook_Setzen([](int code) {
             EXPECT_EQ(code, 1);
             ++exits;
         });
     }
     void TearDown() override
     {
-        IO_Set_Exit_Hook(nullptr);
+        IO_Exit_Hook_Setzen(nullptr);
     }
     std::string path(const char* name) const { return dir + "/" + name; }
     std::vector<std::string> files() const
@@ -378,10 +380,10 @@ TEST_F(StromDeathTest, ShortReadEndsTheProcessWithAFailureCode)
     // and leave it behind when it ends).
     GTEST_FLAG_SET(death_test_style, "fast");
     write_all(path("kurz.bin"), {1, 2, 3});
-    IO_Set_Exit_Hook(nullptr);
+    IO_Exit_Hook_Setzen(nullptr);
     EXPECT_EXIT(
         {
-            Os_Message_Box_Set_Hook(nullptr); // the real box: stderr without a window
+            Os_Message_Box_Hook_Setzen(nullptr); // the real box: stderr without a window
             FILE* f = IO_Open_Read(path("kurz.bin").c_str());
             unsigned char buf[8];
             IO_Read(f, buf, 8);

@@ -1,20 +1,25 @@
 // The sound slots, the background music's control and the menu effects, over a
 // recording mixer and a simulated clock.
 #include "box_capture.h"
-#include "temp_home.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
+#include "net/spielstart.h"
+#include "net/spielstart_test.h"
 #include "os/os_audio_backend.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "os/os_video.h"
 #include "platform/app.h"
 #include "platform/sound.h"
+#include "platform/sound_test.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
-#include "net/spielstart.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
+#include "season/news_test.h"
+#include "temp_home.h"
 
 #include "temp_ordner.h"
 
@@ -137,15 +142,15 @@ struct Sound_Fixture : ::testing::Test {
     {
         mixer = Rec_Mixer{};
         music_option = effects_option = true;
-        Os_Clock_Set_Hook([] { return now_ms; });
-        News_Optionen_Set_Hook([](int code, int, int value) {
+        Os_Clock_Hook_Setzen([] { return now_ms; });
+        News_Optionen_Hook_Setzen([](int code, int, int value) {
             if (code == 42) return music_option ? 1 : 0;
             if (code == 43) return effects_option ? 1 : 0;
             return value;
         });
-        Sound_Effekt_Lader_Setzen(effect_loader);
-        Spielstart_Welt_Setzen(nullptr); // the loop only, no game world
-        Kalender_Neues_Spiel_Setzen(nullptr);
+        Sound_Effekt_Lader_Hook_Setzen(effect_loader);
+        Spielstart_Welt_Hook_Setzen(nullptr); // the loop only, no game world
+        Kalender_Neues_Spiel_Hook_Setzen(nullptr);
         Os_Audio_Set_Backend(&rec_backend);
         work = fs::temp_directory_path() / ("tessarol_sound_" + std::to_string(::getpid()));
         fs::create_directories(work);
@@ -157,11 +162,11 @@ struct Sound_Fixture : ::testing::Test {
     {
         W32_Sound_Close();
         Os_Audio_Set_Backend(nullptr);
-        Sound_Effekt_Lader_Setzen(nullptr);
-        Spielstart_Welt_Zuruecksetzen();
-        Kalender_Neues_Spiel_Zuruecksetzen();
-        News_Optionen_Set_Hook(nullptr);
-        Os_Clock_Set_Hook(nullptr);
+        Sound_Effekt_Lader_Hook_Setzen(nullptr);
+        Spielstart_Welt_Hook_Zuruecksetzen();
+        Kalender_Neues_Spiel_Hook_Zuruecksetzen();
+        News_Optionen_Hook_Setzen(nullptr);
+        Os_Clock_Hook_Setzen(nullptr);
         W32_Dir_Tabelle[0][0] = 0;
         fs::remove_all(work);
     }
@@ -391,7 +396,7 @@ TEST_F(Sound_Fixture, MissingMusicFileClaimsNoSlotAndStoppingAnIdleEntryOnlyLogs
 
 TEST_F(Sound_Fixture, EffectsComeFromTheMenuSoundResourceFile)
 {
-    Sound_Effekt_Lader_Setzen(nullptr);
+    Sound_Effekt_Lader_Hook_Setzen(nullptr);
     // Not open: no effect, and the music is not muted for it.
     fade_in_fully();
     EXPECT_EQ(Sound_Effekt_Start(1, 1), -1);

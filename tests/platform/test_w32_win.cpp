@@ -3,6 +3,7 @@
 #include "box_capture.h"
 #include "gfx/rastport.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "os/os_video.h"
 #include "platform/app.h"
 #include "platform/w32_win.h"
@@ -45,7 +46,7 @@ void deliver(std::initializer_list<Os_Event> events)
 struct Win_Fixture : ::testing::Test {
     void SetUp() override
     {
-        Os_Clock_Set_Hook(fake_clock);
+        Os_Clock_Hook_Setzen(fake_clock);
         ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
         ASSERT_TRUE(Os_Video_Is_Null());
         W32_Win_Quit_Status = 0;
@@ -63,7 +64,7 @@ struct Win_Fixture : ::testing::Test {
     {
         Os_Video_Null_Set_Faults(nullptr);
         W32_Win_Release_Display(&W32_Win_Display);
-        Os_Clock_Set_Hook(nullptr);
+        Os_Clock_Hook_Setzen(nullptr);
         W32_Win_Quit_Status = 0;
     }
 };

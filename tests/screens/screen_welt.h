@@ -11,6 +11,7 @@
 #include "menu/shell_fixture.h"
 #include "screens/spielerzeile.h"
 #include "season/spiele.h"
+#include "season/spiele_test.h"
 
 #include <string>
 #include <vector>
@@ -78,11 +79,11 @@ struct Screen_Welt : shell_test::Shell_Fixture {
         geschrieben.clear();
         sperre = 0;
         Spielerzeile_Beobachter_Setzen(bild_merken, text_merken);
-        Spiele_Wettbewerb_Ereignis_Set_Hook(sperre_lesen);
+        Spiele_Wettbewerb_Ereignis_Hook_Setzen(sperre_lesen);
     }
     void TearDown() override
     {
-        Spiele_Wettbewerb_Ereignis_Set_Hook(nullptr);
+        Spiele_Wettbewerb_Ereignis_Hook_Setzen(nullptr);
         Spielerzeile_Beobachter_Setzen(nullptr, nullptr);
         Global_Testflag = 0;
         Menue_Alles_Loeschen();

@@ -16,6 +16,7 @@
 #include "season/spieleintern.h"
 #include "season/statistik.h"
 #include "wettbewerb_welt.h"
+#include "platform/io_test.h"
 
 #include <fstream>
 #include <iterator>
@@ -151,13 +152,13 @@ struct Spiele_Welt : Wettbewerb_Welt {
     {
         const std::string pfad = (home.dir / "lesen.bin").string();
         datei_setzen(pfad, bytes);
-        IO_Set_Exit_Hook([](int) {});
+        IO_Exit_Hook_Setzen([](int) {});
         FILE* f = IO_Open_Read(pfad.c_str());
         EXPECT_NE(f, nullptr);
         int ok = lesen_fn(f);
         if (IO_Get_Error()) ok = 0;
         IO_Close(f);
-        IO_Set_Exit_Hook(nullptr);
+        IO_Exit_Hook_Setzen(nullptr);
         return ok;
     }
 };

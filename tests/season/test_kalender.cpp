@@ -6,11 +6,16 @@
 #include "net/netzwerk.h"
 #include "net/spielstart.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "platform/msg.h"
+#include "platform/msg_test.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
+#include "season/news_test.h"
 
 #include <gtest/gtest.h>
 
@@ -54,14 +59,14 @@ struct Kalender_Test : ::testing::Test {
     Kalender_Texte texte;
     void SetUp() override
     {
-        Os_Clock_Set_Hook([] { return uhr; });
+        Os_Clock_Hook_Setzen([] { return uhr; });
         Kalender_Schleife_Zuruecksetzen();
         Kalender_Init(nullptr);
     }
     void TearDown() override
     {
         Kalender_Schleife_Zuruecksetzen();
-        Os_Clock_Set_Hook(nullptr);
+        Os_Clock_Hook_Setzen(nullptr);
     }
 };
 
@@ -158,11 +163,11 @@ struct Datei {
     {
         static int n = 0;
         pfad = fs::temp_directory_path() / ("tessarol_kalender_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        IO_Set_Exit_Hook([](int) {});
+        IO_Exit_Hook_Setzen([](int) {});
     }
     ~Datei()
     {
-        IO_Set_Exit_Hook(nullptr);
+        IO_Exit_Hook_Setzen(nullptr);
         fs::remove(pfad);
     }
     bool schreiben()
@@ -280,14 +285,14 @@ std::vector<std::string> log_zeilen;
 TEST_F(Kalender_Test, AFullCalendarRefusesANewSlotAndNoBitLandsOutsideTheDayTable)
 {
     log_zeilen.clear();
-    Msg_Log_Set_Hook([](int, const char* t) { log_zeilen.emplace_back(t); });
+    Msg_Log_Hook_Setzen([](int, const char* t) { log_zeilen.emplace_back(t); });
     for (int i = 0; i < KALENDER_SLOTS; ++i) ASSERT_EQ(Kalender_Neue_Id(), i);
     const size_t vorher = log_zeilen.size();
     EXPECT_EQ(Kalender_Neue_Id(), -1);
     EXPECT_EQ(Kalender_Neue_Id(), -1);
     ASSERT_GT(log_zeilen.size(), vorher);
     EXPECT_NE(log_zeilen[vorher].find("Kalender voll"), std::string::npos);
-    Msg_Log_Set_Hook(nullptr);
+    Msg_Log_Hook_Setzen(nullptr);
 
     // The last slot marks its day; -1 and 224 are refused and leave the owners as they are.
     EXPECT_EQ(Kalender_Setze_Spieltag(10, 223, 7), 1);
@@ -320,8 +325,8 @@ struct Saison_Test : Kalender_Test {
     }
     void TearDown() override
     {
-        Msg_Log_Set_Hook(nullptr);
-        News_Optionen_Set_Hook(nullptr);
+        Msg_Log_Hook_Setzen(nullptr);
+        News_Optionen_Hook_Setzen(nullptr);
         Team_Freigeben(1);
         Kalender_Test::TearDown();
     }
@@ -330,7 +335,7 @@ struct Saison_Test : Kalender_Test {
 TEST_F(Saison_Test, ThirdJulyStartsTheNewSeasonOnce)
 {
     log_zeilen.clear();
-    Msg_Log_Set_Hook([](int, const char* t) { log_zeilen.emplace_back(t); });
+    Msg_Log_Hook_Setzen([](int, const char* t) { log_zeilen.emplace_back(t); });
     const int teams_saison = Team_Globale.saison_zaehler;
     for (int i = 0; i < 363; ++i) EXPECT_EQ(Kalender_Neuer_Tag(), i == 0 ? 1 : 0) << i;
     EXPECT_EQ(Kalender_Get_Tag(), 363);
@@ -383,8 +388,8 @@ std::vector<std::string> gespeichert;
 TEST_F(Saison_Test, TheWeeklyAutosaveGoesToSlotNineBeforeTheSeventhDay)
 {
     log_zeilen.clear();
-    Msg_Log_Set_Hook([](int, const char* t) { log_zeilen.emplace_back(t); });
-    News_Optionen_Set_Hook([](int code, int, int wert) { return code == 19 ? autosave_option : wert; });
+    Msg_Log_Hook_Setzen([](int, const char* t) { log_zeilen.emplace_back(t); });
+    News_Optionen_Hook_Setzen([](int code, int, int wert) { return code == 19 ? autosave_option : wert; });
     const auto saves = [] {
         int n = 0;
         for (const std::string& z : log_zeilen) n += z.find("Spielstand_Speichern") != std::string::npos && z.find("game_9.tsl") != std::string::npos;

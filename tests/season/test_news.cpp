@@ -8,6 +8,7 @@
 #include "platform/io.h"
 #include "platform/read_config.h"
 #include "platform/w32_memory.h"
+#include "net/netzwerk_test.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -391,7 +392,7 @@ TEST_F(Netz, AClientFetchesOnlyItsOwnNewsThatItDoesNotHold)
     W32_Memory_H_Free(block);
     static const std::vector<uint8_t>* zu_senden;
     zu_senden = &antwort;
-    Internet_Client_Read_Set_Hook([](int request, const char*, va_list werte) {
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         if (request != NEWS_REQ_NEU) return 0;
         void** ausgabe = va_arg(werte, void**);
         *va_arg(werte, int*) = 0;
@@ -415,7 +416,7 @@ TEST_F(Netz, AClientFetchesOnlyItsOwnNewsThatItDoesNotHold)
     std::memcpy(kaputt.data() + 8, antwort.data() + 8, 4);
     News_Init();
     EXPECT_EQ(News_Internet_Client_Get_Neue(3), 1);
-    Internet_Client_Read_Set_Hook(nullptr);
+    Internet_Client_Read_Hook_Setzen(nullptr);
 
     // The server answers nothing for another club, or for a list that claims more ids
     // than it holds.

@@ -15,6 +15,7 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/richter.h"
+#include "platform/sound_test.h"
 
 #include <cstring>
 #include <filesystem>
@@ -52,14 +53,14 @@ struct Anzeige : Shell_Fixture, News_Verzeichnis {
         Team_Globale.aktives_team = CLUB;
         auf();
         gespielt.clear();
-        Sound_Effekt_Lader_Setzen(sound_lader);
+        Sound_Effekt_Lader_Hook_Setzen(sound_lader);
         News_Optionen(43, 1, 1);
         Menue_Manager_Zug_Starten(CLUB, 0);
         frame();
     }
     void TearDown() override
     {
-        Sound_Effekt_Lader_Setzen(nullptr);
+        Sound_Effekt_Lader_Hook_Setzen(nullptr);
         ab();
         Menue_Alles_Loeschen();
         Bank_DeInit();

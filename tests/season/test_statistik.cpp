@@ -5,6 +5,8 @@
 #include "platform/msg.h"
 #include "platform/temp_home.h"
 #include "season/statistik.h"
+#include "platform/io_test.h"
+#include "platform/msg_test.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +28,13 @@ struct Statistik_Test : ::testing::Test {
     void SetUp() override
     {
         protokoll().clear();
-        Msg_Log_Set_Hook([](int, const char* t) { protokoll().push_back(t); });
+        Msg_Log_Hook_Setzen([](int, const char* t) { protokoll().push_back(t); });
         Statistik_Init();
     }
     void TearDown() override
     {
         Statistik_Free();
-        Msg_Log_Set_Hook(nullptr);
+        Msg_Log_Hook_Setzen(nullptr);
     }
     static int protokoll_mit(const std::string& teil)
     {
@@ -65,12 +67,12 @@ struct Statistik_Test : ::testing::Test {
     int laden(const std::string& bytes)
     {
         std::ofstream(pfad("lesen.bin"), std::ios::binary) << bytes;
-        IO_Set_Exit_Hook([](int) {});
+        IO_Exit_Hook_Setzen([](int) {});
         FILE* f = IO_Open_Read(pfad("lesen.bin").c_str());
         int ok = Statistik_Laden(f);
         if (IO_Get_Error()) ok = 0;
         IO_Close(f);
-        IO_Set_Exit_Hook(nullptr);
+        IO_Exit_Hook_Setzen(nullptr);
         return ok;
     }
     // A block as the module writes it, from its parts: the archive's elements, the

@@ -3,7 +3,9 @@
 // blocks they refuse.
 #include "wettbewerb_welt.h"
 
+#include "net/netzwerk_test.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "platform/rle.h"
 #include "platform/w32_memory.h"
 
@@ -210,9 +212,9 @@ TEST_F(Wettbewerb_Test, DamagedSaveAndCacheBlocksAreRefusedAndChangeNothing)
     std::ofstream((home.dir / "kurz.bin"), std::ios::binary).write(reinterpret_cast<char*>(c.data()),
                                                                      static_cast<std::streamsize>(c.size()));
     // A file that ends early is a transfer error of the stream; the game would end.
-    IO_Set_Exit_Hook([](int) {});
+    IO_Exit_Hook_Setzen([](int) {});
     EXPECT_FALSE(laden((home.dir / "kurz.bin").string(), Wettbewerb_Binaer_Laden));
-    IO_Set_Exit_Hook(nullptr);
+    IO_Exit_Hook_Setzen(nullptr);
     EXPECT_STREQ(w(3).name, "Wettbewerb 3");
 }
 
@@ -376,10 +378,10 @@ void antwort_setzen(void* block, int laenge)
 }
 
 struct Client {
-    Client() { Internet_Client_Read_Set_Hook(server); }
+    Client() { Internet_Client_Read_Hook_Setzen(server); }
     ~Client()
     {
-        Internet_Client_Read_Set_Hook(nullptr);
+        Internet_Client_Read_Hook_Setzen(nullptr);
         Netzwerk_Modus = 0;
     }
 };

@@ -11,7 +11,9 @@
 #include "net/spielstart.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
+#include "season/news_test.h"
 
 #include <algorithm>
 #include <set>
@@ -30,7 +32,7 @@ struct Zuege : Shell_Fixture {
     {
         Shell_Fixture::SetUp();
         zugzeit = 0;
-        News_Optionen_Set_Hook([](int code, int, int wert) { return code == 0 ? zugzeit : wert; });
+        News_Optionen_Hook_Setzen([](int code, int, int wert) { return code == 0 ? zugzeit : wert; });
         Netzwerk_Modus = 0;
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
         ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
@@ -45,7 +47,7 @@ struct Zuege : Shell_Fixture {
         Bank_DeInit();
         Spieler_Free();
         Team_Freigeben(1);
-        News_Optionen_Set_Hook(nullptr);
+        News_Optionen_Hook_Setzen(nullptr);
         Shell_Fixture::TearDown();
     }
     static void manager(int n)

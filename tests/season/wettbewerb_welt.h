@@ -8,8 +8,10 @@
 #include "menu/texte.h"
 #include "net/netzwerk.h"
 #include "os/os_msgbox.h"
-#include "platform/msg.h"
+#include "os/os_msgbox_test.h"
 #include "platform/app.h"
+#include "platform/msg.h"
+#include "platform/msg_test.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
@@ -41,8 +43,8 @@ struct Wettbewerb_Welt : ::testing::Test {
         W32_Win_Quit_Status = 0;
         boxen().clear();
         protokoll().clear();
-        Os_Message_Box_Set_Hook([](const char*, const char* t) { boxen().push_back(t); });
-        Msg_Log_Set_Hook([](int, const char* t) { protokoll().push_back(t); });
+        Os_Message_Box_Hook_Setzen([](const char*, const char* t) { boxen().push_back(t); });
+        Msg_Log_Hook_Setzen([](int, const char* t) { protokoll().push_back(t); });
         Kalender_Set_Saison(0);
         Wettbewerb_Config_Zuruecksetzen();
         ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
@@ -54,8 +56,8 @@ struct Wettbewerb_Welt : ::testing::Test {
         Wettbewerb_Config_Zuruecksetzen();
         Team_Freigeben(1);
         Global_Tabellen_Leeren();
-        Os_Message_Box_Set_Hook(nullptr);
-        Msg_Log_Set_Hook(nullptr);
+        Os_Message_Box_Hook_Setzen(nullptr);
+        Msg_Log_Hook_Setzen(nullptr);
         Netzwerk_Modus = 0;
         W32_Win_Quit_Status = 0;
         Kalender_Set_Saison(0);

@@ -1,0 +1,8 @@
+// Test seams of the msg module: what a test cannot reach through the module itself.
+// Only tests and the module's own folder include this header.
+#pragma once
+#include "platform/msg.h"
+
+// Tests watch the log through a hook; nullptr removes it.
+using Msg_Log_Fn = void (*)(int level, const char* text);
+void Msg_Log_Hook_Setzen(Msg_Log_Fn fn);

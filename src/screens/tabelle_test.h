@@ -1,0 +1,8 @@
+// Test seams of the tabelle module: what a test cannot reach through the module itself.
+// Only tests and the module's own folder include this header.
+#pragma once
+#include "screens/tabelle.h"
+
+// Tests stand in for the competition list; nullptr restores it.
+using Tabelle_Sammeln_Fn = int (*)(int* liste, int modus);
+void Tabelle_Screen_Sammeln_Hook_Setzen(Tabelle_Sammeln_Fn fn);

@@ -1,0 +1,15 @@
+// Test seams of the kalender module: what a test cannot reach through the module itself.
+// Only tests and the module's own folder include this header.
+#pragma once
+#include "season/kalender.h"
+
+// What a new game sets up before its start screen: by default every module, the global
+// parameters and one empty team slot. Tests of the loop put their own (nullptr: nothing)
+// and restore the default.
+using Kalender_Neues_Spiel_Fn = void (*)();
+void Kalender_Neues_Spiel_Hook_Setzen(Kalender_Neues_Spiel_Fn fn);
+void Kalender_Neues_Spiel_Hook_Zuruecksetzen();
+
+// Puts the loop back as at program start (run state 20, calendar not initialised); the
+// game never calls it, tests of the loop that run in one process do.
+void Kalender_Schleife_Zuruecksetzen();

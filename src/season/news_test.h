@@ -1,0 +1,17 @@
+// Test seams of the news module: what a test cannot reach through the module itself.
+// Only tests and the module's own folder include this header.
+#pragma once
+#include "season/news.h"
+
+// Tests stand in for the options store; nullptr restores it.
+using News_Optionen_Fn = int (*)(int code, int mode, int value);
+void News_Optionen_Hook_Setzen(News_Optionen_Fn fn);
+
+// Tests watch the news that are made (before they are stored); nullptr removes the hook.
+using News_Neu_Fn = void (*)(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten,
+                             const char* text);
+void News_Neu_Hook_Setzen(News_Neu_Fn fn);
+
+// Tests watch the deletions by data; nullptr removes the hook.
+using News_Loesche_Fn = void (*)(int art, int feld, int wert);
+void News_Loesche_Hook_Setzen(News_Loesche_Fn fn);

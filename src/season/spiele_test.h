@@ -1,0 +1,15 @@
+// Test seams of the spiele module: what a test cannot reach through the module itself.
+// Only tests and the module's own folder include this header.
+#pragma once
+#include "season/spiele.h"
+
+// Tests stand in for the match store; nullptr restores it.
+using Spiele_Get_Statistik_Fn = void (*)(const int* wettbewerbe, int wettbewerb_anzahl, const int* masken,
+                                         int masken_anzahl, int spiel_von, int spiel_bis, int ereignis_von,
+                                         int ereignis_bis, int* tabelle);
+void Spiele_Get_Statistik_Hook_Setzen(Spiele_Get_Statistik_Fn fn);
+
+// Tests stand in for the stored counters of one player (the screens' tests show bans
+// without a season); nullptr restores them.
+using Spiele_Wettbewerb_Ereignis_Fn = int (*)(int wettbewerb, int zaehler, int spieler);
+void Spiele_Wettbewerb_Ereignis_Hook_Setzen(Spiele_Wettbewerb_Ereignis_Fn fn);

@@ -250,7 +250,7 @@ int Spieler_Get_Spieler_Statistik(int modus, const int* wettbewerbe, int wettbew
     if (m.anzahl > 0) {
         *masken_anzahl = m.anzahl;
         if (!ist_client() && neu)
-            Spiele_Get_Statistik(1, 0, 0, 0, wettbewerbe, wettbewerb_anzahl, m.masken, m.anzahl, spiel_von, spiel_bis,
+            Spiele_Get_Statistik(1, 0, wettbewerbe, wettbewerb_anzahl, m.masken, m.anzahl, spiel_von, spiel_bis,
                                  ereignis_von, ereignis_bis, ergebnis, 0);
         if (spieler_ok) {
             int z[3] = {};
@@ -439,7 +439,7 @@ void Spieler_Statistik_Neu_Aufbauen()
     if (w <= 0) return;
     std::vector<int> tabelle(static_cast<size_t>(Spieler_Anzahl) * 10);
     const int maske = 4;
-    Spiele_Get_Statistik(1, 0, 0, 0, wettbewerbe.data(), w, &maske, 1, -1, -1, -1, -1, tabelle.data(), 0);
+    Spiele_Get_Statistik(1, 0, wettbewerbe.data(), w, &maske, 1, -1, -1, -1, -1, tabelle.data(), 0);
     for (int p = 0; p < Spieler_Anzahl; ++p) {
         Spieler_Wert(SP_ZWEIKAEMPFE, p, 0, WRITE);
         Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, 0, WRITE);

@@ -224,7 +224,7 @@ int Spielerzeile_Saisonwert(int spieler, int art, int* puffer)
     int n = Wettbewerb_Wettbewerbe_Von_Land(-1, wettbewerbe, 0);
     if (n < 0) n = 0;
     if (n > MAX_WETTBEWERBE) n = MAX_WETTBEWERBE;
-    Spiele_Get_Statistik(1, 0, 0, 0, wettbewerbe, n, &art, 1, -1, -1, -1, -1, tabelle, 0);
+    Spiele_Get_Statistik(1, 0, wettbewerbe, n, &art, 1, -1, -1, -1, -1, tabelle, 0);
     const int wert = tabelle[spieler];
     if (!puffer) W32_Memory_H_Free(tabelle);
     return wert;

@@ -146,12 +146,13 @@ static_assert(offsetof(Spiele_Datensatz, frei_27) == 27);
 // player is -1; -1 for bad arguments.
 int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int spieler, int status_filter,
                                    int art_filter);
-// Counts stored match events per player (kind 1) over the competitions, inside the
-// match and event ranges (-1 open); the count of mask k for player p lands at
-// table[k * player count + p].
-void Spiele_Get_Statistik(int art, int flag, int, int, const int* wettbewerbe, int wettbewerb_anzahl,
-                          const int* masken, int masken_anzahl, int spiel_von, int spiel_bis, int ereignis_von,
-                          int ereignis_bis, int* tabelle, int tabellen_flags);
+// Counts the stored match events per player or per team (exactly one of the two flags)
+// over the competitions and their chains, inside the round and minute ranges (-1
+// open) and the side filter (0 all, 1 home-side, 2 away-side events): the count of
+// kind k for player or team p lands at out[k * count + p], zeroed first. 1 on success.
+int Spiele_Get_Statistik(int pro_spieler, int pro_team, const int* wettbewerbe, int wettbewerb_anzahl,
+                         const int* arten, int arten_anzahl, int erste_runde, int letzte_runde, int erste_minute,
+                         int letzte_minute, int* ausgabe, int seite);
 
 // ---- statistik.cpp
 // A player's career record, sorted by player number. Saved as raw images, so the
@@ -219,9 +220,10 @@ int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);
 int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* position);
 // Whether clubs of more than one country (or country quotas) play in it.
 int Wettbewerb_Ist_International(int wettbewerb);
-// What the club records read of the league tables and systems. Without the tables:
-// level 0, table percentage 80 at place 0, importance 0, values unscaled by the
-// league size, no table place (255).
+// What the club records read of the league tables and systems. Without the league
+// systems: level 0, importance 0, values unscaled by the league size. The table
+// percentage: 100 at the top of the team's base league, less by place; 80 without
+// league or place.
 int Wettbewerb_Ligastufe_Prozent(int team);
 float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz);
 int Wettbewerb_Team_Wichtigkeit(int team, int wichtige, int, int);
@@ -269,4 +271,7 @@ struct Wettbewerb_Info {
 };
 // NULL while no competitions are set up or for an id that names no record.
 Wettbewerb_Info* Wettbewerb_Get_Info(int wettbewerb);
-int Wettbewerb_Get_Tabellenplatz_Bereich(int liga, int team, int, int, int, int);
+// The team's place (from 0) in the league's table over matchdays first..last (-1 all),
+// with the table options (-1: the normal table), live or not; -1 when it is not in it,
+// the competition is a knock-out one or has no dates this season.
+int Wettbewerb_Get_Tabellenplatz_Bereich(int liga, int team, int erste, int letzte, int flags, int live);

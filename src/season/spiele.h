@@ -306,8 +306,84 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
 
 // ---------------------------------------------------------------- the table computation
 
-// The table cache of the table computation, emptied after a load.
+struct Wettbewerb_Tabelle;
+
+// Fills a prepared table (teams entered, values zero) from the stored matches of rounds
+// first..last (-1: 0, all), counting goals inside a minute window when one is given and,
+// in the last round, up to an end minute (live tables). Three points for a win when the
+// flag is 1, two when 0, the competition's rule when -1. Forecast 1 puts forecasts in for
+// unplayed matches; 0 and 1 are kept in the cache, any other value (a live table) is
+// not. The sort key of the team, -1 when it is not in the table or nothing was computed.
+// With the all-time flag the best 24 of the competition family's all-time records.
+int Spiele_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, int drei_punkte, int flags,
+                             Wettbewerb_Tabelle* tabelle, int team, int variante, int erste_minute,
+                             int letzte_minute, int prognose, int ewig, int end_minute);
+// The rounds of first..last (first -1: 0 to the current matchday) whose result of the
+// team's slot equals the one asked for (0 won, 1 drawn, 2 lost), at any venue (0), at
+// home (1) or away (2).
+int Spiele_Tabelle_Zaehle_Ergebnisse(const Wettbewerb_Tabelle* tabelle, int slot, int ergebnis, int erste_runde,
+                                     int letzte_runde, int ort);
+// The 16 remembered tables: all of them, those of one schedule, or storing off (1) and on (0).
 void Spiele_Tabellen_Cache_Leeren();
+void Spiele_Tabellen_Cache_Loeschen(int spielplan);
+void Spiele_Tabellen_Cache_Aus(int aus);
+
+// What a team did in the matches of a season: per minute and in total, sent to a
+// network client as it is.
+#pragma pack(push, 1)
+struct Spiele_Teamstatistik {
+    int32_t tore_minute[200];
+    int32_t schuesse_minute[200];
+    int32_t gegentore_minute[200];
+    int32_t gegenschuesse_minute[200];
+    int32_t tore;
+    int32_t schuesse;
+    int32_t gegentore;
+    int32_t gegenschuesse;
+    int32_t spiele;
+    int32_t siege;
+    int32_t unentschieden;
+    int32_t niederlagen;
+    int32_t spiele_mit_toren[10];      // matches with 0..9 goals scored
+    int32_t spiele_mit_gegentoren[10];
+    int32_t letzter_sieg;              // number of the newest win, newest match first; -1 none
+    int32_t letzter_sieg_position;     // its record's position in the schedule
+    int32_t letzte_niederlage;
+    int32_t letzte_niederlage_position;
+    int32_t fuehrung_zuerst;           // matches in which the team scored first
+    int32_t fuehrung_zuerst_position;
+    int32_t rueckstand_zuerst;         // matches in which the opponent scored first
+    int32_t rueckstand_zuerst_position;
+    int32_t siege_nach_rueckstand;
+    int32_t siege_nach_rueckstand_position;
+    int32_t niederlagen_nach_fuehrung;
+    int32_t niederlagen_nach_fuehrung_position;
+    int32_t minuten_ohne_tor;          // minutes played since the team last scored
+    int32_t minuten_ohne_gegentor;
+};
+#pragma pack(pop)
+static_assert(sizeof(Spiele_Teamstatistik) == 3368);
+static_assert(offsetof(Spiele_Teamstatistik, schuesse_minute) == 800);
+static_assert(offsetof(Spiele_Teamstatistik, gegentore_minute) == 1600);
+static_assert(offsetof(Spiele_Teamstatistik, gegenschuesse_minute) == 2400);
+static_assert(offsetof(Spiele_Teamstatistik, tore) == 3200);
+static_assert(offsetof(Spiele_Teamstatistik, spiele) == 3216);
+static_assert(offsetof(Spiele_Teamstatistik, spiele_mit_toren) == 3232);
+static_assert(offsetof(Spiele_Teamstatistik, spiele_mit_gegentoren) == 3272);
+static_assert(offsetof(Spiele_Teamstatistik, letzter_sieg) == 3312);
+static_assert(offsetof(Spiele_Teamstatistik, letzte_niederlage) == 3320);
+static_assert(offsetof(Spiele_Teamstatistik, fuehrung_zuerst) == 3328);
+static_assert(offsetof(Spiele_Teamstatistik, rueckstand_zuerst) == 3336);
+static_assert(offsetof(Spiele_Teamstatistik, siege_nach_rueckstand) == 3344);
+static_assert(offsetof(Spiele_Teamstatistik, niederlagen_nach_fuehrung) == 3352);
+static_assert(offsetof(Spiele_Teamstatistik, minuten_ohne_tor) == 3360);
+static_assert(offsetof(Spiele_Teamstatistik, minuten_ohne_gegentor) == 3364);
+
+// A team's statistics (or one player's share of them) over one competition's chain or
+// every competition of the season (-1), inside the round and leg filters (-1 open), in
+// all (0), home (1), away (2) or both (3) matches. True when a match was counted.
+int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_runde, int letzte_runde,
+                             int durchgang, int seite, Spiele_Teamstatistik* statistik);
 
 // ---------------------------------------------------------------- network client
 
@@ -317,3 +393,9 @@ int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int in
 void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel);
 // Fetches the events from the slot on unless the slot holds one already.
 void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index);
+// Request 1010: the server computes the table, the client unpacks it into the caller's
+// table; the computation's result.
+int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, int drei_punkte,
+                                             int flags, Wettbewerb_Tabelle* tabelle, int team, int variante,
+                                             int erste_minute, int letzte_minute, int prognose, int ewig,
+                                             int end_minute);

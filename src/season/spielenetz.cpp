@@ -12,3 +12,10 @@ int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int in
 void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t) {}
 
 void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis*, int) {}
+
+int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, int, int, int, int, Wettbewerb_Tabelle*, int, int, int, int,
+                                             int, int, int)
+{
+    Msg_Debug("Cl: Spiele Tabelle_Berechnen %d: keine Anfragen an den Server", wettbewerb);
+    return -1;
+}

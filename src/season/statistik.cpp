@@ -6,8 +6,12 @@
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -145,6 +149,167 @@ void Statistik_Spieler_Eintragen(int spieler, const Statistik_Spieler* a, int an
     else if (s->noten[0] & STATISTIK_NOTE_FERTIG) schieben(s->noten, uint8_t{0});
     if (note & 7) s->noten[0] = static_cast<uint8_t>((s->noten[0] & ~7) | (note & 7) | STATISTIK_NOTE_FERTIG);
     s->noten[0] |= note & (STATISTIK_NOTE_EINGEWECHSELT | STATISTIK_NOTE_AUSGEWECHSELT);
+}
+
+// ---------------------------------------------------------------- the final-table archive
+
+namespace {
+
+// The matchdays the compact form holds bits for: those of the competition, as far as the
+// table's per-round regions reach.
+int archiv_spieltage(int wettbewerb)
+{
+    const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+    if (!info) return -1;
+    return std::clamp(info->spieltage, 0, TABELLE_RUNDEN_EINTRAEGE / TABELLE_RUNDEN_PLAETZE);
+}
+
+int bit_worte(int bits, int pro_wort) { return (bits + pro_wort - 1) / pro_wort; }
+
+// Where the per-round values of a place and matchday lie, -1 outside the table's regions.
+int runden_stelle(int platz, int spieltag)
+{
+    if (platz >= TABELLE_RUNDEN_PLAETZE) return -1;
+    const int stelle = spieltag * TABELLE_RUNDEN_PLAETZE + platz;
+    return stelle < TABELLE_RUNDEN_EINTRAEGE ? stelle : -1;
+}
+
+} // namespace
+
+int Statistik_Tabelle_Packen(const Wettbewerb_Tabelle* t, int16_t* worte, int kapazitaet)
+{
+    if (!t || !worte) return 0;
+    const int spieltage = archiv_spieltage(t->wettbewerb);
+    const int n = t->anzahl;
+    if (spieltage < 0 || n < 0 || n > WETTBEWERB_MAX_TEAMS) return 0;
+    const int bits = n * spieltage;
+    const int gesamt = 2 + 15 * n + bit_worte(bits, 16) + bit_worte(bits, 8);
+    if (gesamt > kapazitaet) return 0;
+    int w = 0;
+    // Values wider than 16 bits keep their low 16 bits.
+    auto wort = [&](int32_t v) { worte[w++] = static_cast<int16_t>(static_cast<uint16_t>(v)); };
+    wort(t->wettbewerb);
+    wort(n);
+    for (int j = 0; j < n; ++j) {
+        wort(t->reihenfolge[j]);
+        wort(t->vorher[j]);
+        wort(t->teams[j]);
+        for (int teil = 0; teil < TABELLE_TEILE; ++teil) {
+            wort(t->spiele[teil][j]);
+            wort(t->punkte[teil][j]);
+            wort(t->tore[teil][j]);
+            wort(t->gegentore[teil][j]);
+        }
+    }
+    const int heim_start = w, ergebnis_start = w + bit_worte(bits, 16);
+    std::fill(worte + heim_start, worte + gesamt, int16_t{0});
+    int b = 0;
+    for (int k = 0; k < n; ++k)
+        for (int l = 0; l < spieltage; ++l, ++b) {
+            const int stelle = runden_stelle(k, l);
+            const int heim = stelle >= 0 && t->heim[stelle] == 1 ? 1 : 0;
+            // A matchday without a counted match keeps the spare code 3.
+            const int e = stelle >= 0 && t->ergebnis[stelle] >= 0 && t->ergebnis[stelle] <= 2 ? t->ergebnis[stelle] : 3;
+            worte[heim_start + b / 16] = static_cast<int16_t>(worte[heim_start + b / 16] | (heim << (b % 16)));
+            worte[ergebnis_start + b / 8] =
+                static_cast<int16_t>(worte[ergebnis_start + b / 8] | (e << (2 * (b % 8))));
+        }
+    return 2 * gesamt;
+}
+
+int Statistik_Tabelle_Entpacken(Wettbewerb_Tabelle* t, const int16_t* worte, int laenge)
+{
+    if (!t || !worte || laenge < 4) return 0;
+    const int verfuegbar = laenge / 2;
+    const int wettbewerb = worte[0], n = worte[1];
+    if (n < 0 || n > WETTBEWERB_MAX_TEAMS) return 0;
+    const int spieltage = archiv_spieltage(wettbewerb);
+    if (spieltage < 0) {
+        // A competition the game no longer knows keeps only its number and size.
+        t->wettbewerb = wettbewerb;
+        t->anzahl = n;
+        return 4;
+    }
+    const int bits = n * spieltage;
+    const int gesamt = 2 + 15 * n + bit_worte(bits, 16) + bit_worte(bits, 8);
+    if (gesamt > verfuegbar) return 0;
+    // The orders name places of this table; anything else is damage.
+    for (int j = 0; j < n; ++j) {
+        const int r = worte[2 + 15 * j], v = worte[3 + 15 * j];
+        if (r < 0 || r >= n || v < -1 || v >= n) return 0;
+    }
+    t->wettbewerb = wettbewerb;
+    t->anzahl = n;
+    int w = 2;
+    for (int j = 0; j < n; ++j) {
+        t->reihenfolge[j] = worte[w++];
+        t->vorher[j] = worte[w++];
+        t->teams[j] = worte[w++];
+        for (int teil = 0; teil < TABELLE_TEILE; ++teil) {
+            t->spiele[teil][j] = worte[w++];
+            t->punkte[teil][j] = worte[w++];
+            t->tore[teil][j] = worte[w++];
+            t->gegentore[teil][j] = worte[w++];
+        }
+    }
+    const int heim_start = w, ergebnis_start = w + bit_worte(bits, 16);
+    int b = 0;
+    for (int k = 0; k < n; ++k)
+        for (int l = 0; l < spieltage; ++l, ++b) {
+            const int stelle = runden_stelle(k, l);
+            if (stelle < 0) continue;
+            const auto heim = static_cast<uint16_t>(worte[heim_start + b / 16]);
+            const auto erg = static_cast<uint16_t>(worte[ergebnis_start + b / 8]);
+            t->heim[stelle] = static_cast<uint8_t>((heim >> (b % 16)) & 1u);
+            const int e = (erg >> (2 * (b % 8))) & 3;
+            t->ergebnis[stelle] = static_cast<int16_t>(e == 3 ? -1 : e);
+        }
+    return 2 * gesamt;
+}
+
+int Statistik_Tabelle_Archivieren(const Wettbewerb_Tabelle* t)
+{
+    if (!Statistik_Ist_Init() || !t) return 0;
+    const int c = t->wettbewerb;
+    const Datum* heute = Kalender_Get_Datum();
+    if (c < 0 || c >= 1200 || !heute) return 0;
+    const int jahr = heute->jahr;
+    const Datum* start = Kalender_Tag_Zu_Datum(0, 0);
+    const int jahr0 = start ? start->jahr : jahr;
+    for (int y = jahr0; y <= jahr - STATISTIK_ARCHIV_JAHRE; ++y)
+        while (Liste_Element* alt = Liste_Find_Key(&tabellenarchiv, y * 1200 + c))
+            Liste_Delete_Element(&tabellenarchiv, alt);
+    int schluessel = jahr * 1200 + c;
+    while (Liste_Find_Key(&tabellenarchiv, schluessel)) schluessel += 1200;
+    if (Liste_Count(&tabellenarchiv) >= STATISTIK_MAX_ARCHIV) {
+        Msg_Debug("Statistik_Tabelle_Archivieren: Archiv voll");
+        return 0;
+    }
+    std::vector<int16_t> worte(STATISTIK_TABELLE_MAX_WORTE);
+    const int bytes = Statistik_Tabelle_Packen(t, worte.data(), STATISTIK_TABELLE_MAX_WORTE);
+    if (bytes <= 0) return 0;
+    size_t gepackt = 0;
+    void* block = App_Pack_Block(worte.data(), static_cast<size_t>(bytes), &gepackt);
+    if (!block) return 0;
+    Liste_Element* e = gepackt <= STATISTIK_MAX_ARCHIV_BYTES
+                           ? Liste_Insert(&tabellenarchiv, nullptr, block, static_cast<int>(gepackt), schluessel)
+                           : nullptr;
+    W32_Memory_H_Free(block);
+    return e != nullptr;
+}
+
+int Statistik_Tabelle_Aus_Archiv(Wettbewerb_Tabelle* t, int wettbewerb, int jahr)
+{
+    if (!Statistik_Ist_Init() || !t) return 0;
+    Liste_Element* e = Liste_Find_Key(&tabellenarchiv, jahr * 1200 + wettbewerb);
+    if (!e) return 0;
+    size_t roh = 0;
+    void* block = App_Unpack_Block(e->data, static_cast<size_t>(e->total_size - LISTE_KNOTEN_GROESSE), &roh);
+    if (!block) return 0;
+    const int ok = roh <= static_cast<size_t>(2 * STATISTIK_TABELLE_MAX_WORTE) &&
+                   Statistik_Tabelle_Entpacken(t, static_cast<const int16_t*>(block), static_cast<int>(roh)) > 0;
+    W32_Memory_H_Free(block);
+    return ok;
 }
 
 // ---------------------------------------------------------------- the save-game block

@@ -29,6 +29,27 @@ int Statistik_Kapazitaet();
 struct Liste_Element;
 Liste_Element* Statistik_Get_Tabellenarchiv();
 
+// The archive of final league tables: each table in a compact form of 16-bit words
+// (competition, team count, 15 words per place, the home bits and the 2-bit results per
+// place and matchday), packed, under the key year * 1200 + competition; 21 years of
+// each competition are kept.
+struct Wettbewerb_Tabelle;
+constexpr int STATISTIK_ARCHIV_JAHRE = 21;
+// The most words the compact form of any table takes.
+constexpr int STATISTIK_TABELLE_MAX_WORTE = 2 + 15 * 128 + (128 * 245 + 15) / 16 + (128 * 245 + 7) / 8;
+// Archives a computed final table whose competition is set: false when the module is
+// not set up, no table is given or the packing fails.
+int Statistik_Tabelle_Archivieren(const Wettbewerb_Tabelle* tabelle);
+// Fills the table from the archived one of that competition and year; false when there
+// is none or it does not unpack.
+int Statistik_Tabelle_Aus_Archiv(Wettbewerb_Tabelle* tabelle, int wettbewerb, int jahr);
+// The compact form into a buffer of kapazitaet words: its size in bytes, 0 when the
+// competition is unknown or the buffer too small.
+int Statistik_Tabelle_Packen(const Wettbewerb_Tabelle* tabelle, int16_t* worte, int kapazitaet);
+// Reads a compact form of laenge bytes back into the table: the bytes read, 0 when
+// the form is damaged (counts, places or bits past its end), and the table unchanged.
+int Statistik_Tabelle_Entpacken(Wettbewerb_Tabelle* tabelle, const int16_t* worte, int laenge);
+
 // The save-game block: the table archive, then the records. Reading checks the counts,
 // the capacity and the order of the records before it takes anything; a damaged block
 // is refused (0) and the module stays as it was.

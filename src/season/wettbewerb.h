@@ -308,6 +308,116 @@ int Wettbewerb_Internet_Client_Init();
 int Wettbewerb_Internet_Server_Vor_Menue(void** block);
 int Wettbewerb_Internet_Client_Vor_Menue();
 
+// ---------------------------------------------------------------- league tables
+
+constexpr int TABELLE_RUNDEN_PLAETZE = 24;   // slots per matchday in the per-round regions
+constexpr int TABELLE_RUNDEN_EINTRAEGE = 5888;
+constexpr int TABELLE_TEILE = 3;             // all matches, home, away
+
+// A league table. Tables are never stored: they are worked out from the match store
+// whenever a screen, the end of a matchday or the qualification needs one. A network
+// client receives the block whole (packed), so the layout is fixed; "slot" is a team's
+// index in the table's team array.
+#pragma pack(push, 1)
+struct Wettbewerb_Tabelle {
+    int32_t reihenfolge[WETTBEWERB_MAX_TEAMS];   // the slot on each place, best first
+    int32_t vorher[WETTBEWERB_MAX_TEAMS];        // the same before the last matchday, -1 none
+    int32_t anzahl;                              // teams; 0 for a round that has not started
+    int32_t teams[WETTBEWERB_MAX_TEAMS];         // team number of each slot
+    uint32_t schluessel[WETTBEWERB_MAX_TEAMS];   // sort key, per slot while computing, per place after
+    int32_t spiele[TABELLE_TEILE][WETTBEWERB_MAX_TEAMS];
+    int32_t punkte[TABELLE_TEILE][WETTBEWERB_MAX_TEAMS];
+    int32_t tore[TABELLE_TEILE][WETTBEWERB_MAX_TEAMS];
+    int32_t gegentore[TABELLE_TEILE][WETTBEWERB_MAX_TEAMS];
+    // Per (matchday * 24 + slot): 0 won, 1 drawn, 2 lost, -1 none. The all-time table
+    // keeps here the wins, draws and losses per ((part * 3 + kind) * 24 + place).
+    int16_t ergebnis[TABELLE_RUNDEN_EINTRAEGE];
+    uint8_t heim[TABELLE_RUNDEN_EINTRAEGE];      // 1 played at home, 0 away
+    uint8_t form[WETTBEWERB_MAX_TEAMS];          // points of the last five results
+    int32_t flags;                               // the options of the computation
+    int32_t frei_25992[WETTBEWERB_MAX_TEAMS];
+    int32_t wettbewerb;
+};
+#pragma pack(pop)
+static_assert(sizeof(Wettbewerb_Tabelle) == 26508);
+static_assert(offsetof(Wettbewerb_Tabelle, vorher) == 512);
+static_assert(offsetof(Wettbewerb_Tabelle, anzahl) == 1024);
+static_assert(offsetof(Wettbewerb_Tabelle, teams) == 1028);
+static_assert(offsetof(Wettbewerb_Tabelle, schluessel) == 1540);
+static_assert(offsetof(Wettbewerb_Tabelle, spiele) == 2052);
+static_assert(offsetof(Wettbewerb_Tabelle, punkte) == 3588);
+static_assert(offsetof(Wettbewerb_Tabelle, tore) == 5124);
+static_assert(offsetof(Wettbewerb_Tabelle, gegentore) == 6660);
+static_assert(offsetof(Wettbewerb_Tabelle, ergebnis) == 8196);
+static_assert(offsetof(Wettbewerb_Tabelle, heim) == 19972);
+static_assert(offsetof(Wettbewerb_Tabelle, form) == 25860);
+static_assert(offsetof(Wettbewerb_Tabelle, flags) == 25988);
+static_assert(offsetof(Wettbewerb_Tabelle, frei_25992) == 25992);
+static_assert(offsetof(Wettbewerb_Tabelle, wettbewerb) == 26504);
+
+// Options of the table computation.
+constexpr int TABELLE_PUNKTE = 1;
+constexpr int TABELLE_TORE = 2;
+constexpr int TABELLE_GEGENTORE = 4;
+constexpr int TABELLE_HEIM = 8;
+constexpr int TABELLE_AUSWAERTS = 0x10;
+constexpr int TABELLE_NUR_TEAM = 0x20;
+constexpr int TABELLE_NORMAL = 31;
+
+// Clears the table and enters the slot list of the record (only the team count 0 while
+// the round has not started); the result codes start at -1.
+void Wettbewerb_Tabelle_Fuellen(const Wettbewerb_Struktur* w, Wettbewerb_Tabelle* t);
+// The same for an id: 1 when it names a competition.
+int Wettbewerb_Tabelle_Vorbereiten(int wettbewerb, Wettbewerb_Tabelle* t);
+// After a matchday: the league table into the final order and place values (reserve
+// sides moved down inside the promotion places), or a knock-out round's winners.
+void Wettbewerb_Tabellen_Berechnen(Wettbewerb_Struktur* w);
+// The final table of a league for the qualification.
+void Wettbewerb_Abschlusstabelle(Wettbewerb_Struktur* w);
+// Reserve sides below other teams inside the promotion places of a lower league.
+void Wettbewerb_Tabelle_Nachsortieren(int wettbewerb, Wettbewerb_Tabelle* t);
+// The team's place 1..n in the live table, -1 when it is not in it, the competition is
+// a knock-out one or has no dates.
+int Wettbewerb_Get_Tabellenplatz(int wettbewerb, int team);
+// The worst, best and current places (from 0) the teams can still reach; the team count,
+// -1 when none of them is in the table.
+int Wettbewerb_Platz_Spanne(int wettbewerb, int n, const int* teams, int* schlechtester, int* bester, int* aktuell);
+// How much a match matters for the places of its (up to two) teams, 80 where it does
+// not; false when nothing could be worked out.
+int Wettbewerb_Spiel_Tabellen_Werte(int wettbewerb, const int* teams, int* werte, int n);
+// The importance of a table place: the WICHTIG of every competition it qualifies for.
+int Platz_Quali_Wichtig(int wettbewerb, int platz);
+// The last promotion place and the first relegation place (1-based, 0 none) of a base league.
+void Wettbewerb_Get_Auf_Abstieg(int wettbewerb, int* aufstieg, int* abstieg);
+// At the end of a base league: finances, strengths and display flags of the promoted and
+// relegated teams.
+void Wettbewerb_Auf_Abstieg_Markieren(Wettbewerb_Struktur* w);
+// The colour of a table place by its qualification, -1 for none.
+int Wettbewerb_Get_Platz_Farbe(int wettbewerb, int platz);
+
+// ---------------------------------------------------------------- knock-out and periods
+
+// The end minute of a period once the minute has reached it, else -1.
+int Wettbewerb_Periode_Ende(int wettbewerb, int minute, int periode);
+// Whether a period goes on (2), breaks after it (4) or ends regular or extra time (8).
+int Wettbewerb_Periode_Entscheidung(int wettbewerb, int minute, int periode, int ende_erzwingen, int darf_stoppen);
+int Wettbewerb_Anzahl_Perioden(int wettbewerb);
+int Wettbewerb_Ist_Golden_Goal(int wettbewerb, int periode);
+int Wettbewerb_Hat_Heimrecht(int wettbewerb);
+int Wettbewerb_Elfmeterschiessen_Noetig(int wettbewerb, int spieltag, int index, int periode, int durchgang,
+                                        int extra_heim, int extra_gast);
+// The winner of a tie over its legs: the team, -1 (extra time or penalties needed) or
+// -2 (not decided yet, or a replay). Extra goals count in the leg named (-1: the
+// current one).
+int Wettbewerb_KO_Sieger(const Wettbewerb_Struktur* w, int spieltag, int index, int* sieger, int* verlierer,
+                         int durchgang, int extra_heim, int extra_gast);
+int Wettbewerb_KO_Ergebnis(int wettbewerb, int spieltag, int index, int durchgang, int extra_heim, int extra_gast);
+// The tie result of the team's match on a matchday (-1 the current one).
+int Wettbewerb_Team_KO_Ergebnis(int wettbewerb, int team, int spieltag, int durchgang);
+// The winners (first places, in match order) and losers of the current knock-out round
+// into the final order and place values; the final's winner into the winners' records.
+void Wettbewerb_KO_Runde_Auswerten(Wettbewerb_Struktur* w);
+
 // ---------------------------------------------------------------- queries
 
 // Lookups by calendar slot and record.

@@ -11,6 +11,7 @@
 #include "platform/msg.h"
 #include "season/kalender.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -524,11 +525,16 @@ int Wettbewerb_Ligastufe_Prozent(int team)
     return tabellen_hooks.ligastufe_prozent ? tabellen_hooks.ligastufe_prozent(team) : 0;
 }
 
+// 100 at the top of the team's base league, less by place; 80 without league or place.
 float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz)
 {
     if (tabellen_hooks.tabellen_prozent) return tabellen_hooks.tabellen_prozent(team, platz);
-    if (platz) *platz = 0;
-    return 80.0f;
+    const int liga = Wettbewerb_Von_Team(team, 1);
+    const Wettbewerb_Struktur* w = Wettbewerb_Rec(liga);
+    const int p = w ? Wettbewerb_Get_Tabellenplatz_Bereich(liga, team, -1, -1, -1, 0) : -1;
+    if (platz) *platz = p;
+    if (p < 0 || w->teams <= 0) return 80.0f;
+    return static_cast<float>(std::clamp(100 - p * 100 / w->teams, 0, 100));
 }
 
 int Wettbewerb_Team_Wichtigkeit(int team, int, int, int)
@@ -542,7 +548,6 @@ int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int)
 }
 
 int Wettbewerb_Team_Liga_Wert(int team) { return liga_wert_hook ? liga_wert_hook(team) : 0; }
-int Wettbewerb_Get_Tabellenplatz_Bereich(int, int, int, int, int, int) { return 255; }
 // No pairings exist before the schedules are made.
 int Wettbewerb_Team_In_Paarungen(int, int, int, int* anteil)
 {

@@ -10,6 +10,7 @@
 #include "club/team.h"
 #include "club/teamconfig.h"
 #include "config_home.h"
+#include "gfx/farbe.h"
 #include "gfx/resf.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"
@@ -242,6 +243,28 @@ TEST_F(Wettbewerbe_Test, TheBaseNationHasThreeDivisionsWithPromotionAndRelegatio
     EXPECT_EQ(s.anzahl_teilnehmer, 2);
     EXPECT_EQ(w("DE_LIGA1").quali_ziele[3][0], index("DE_SUPER"));
     EXPECT_EQ(p2.quali_ziele[0][0], index("DE_SUPER"));
+}
+
+TEST_F(Wettbewerbe_Test, TheThreeDivisionsMarkTheirPromotionAndRelegationPlaces)
+{
+    const char* ligen[3] = {"DE_LIGA1", "DE_LIGA2", "DE_LIGA3"};
+    // The last promotion place and the first relegation place, 1-based, 0 for none.
+    const int auf[3] = {0, 3, 3}, ab[3] = {16, 16, 0};
+    const uint16_t hoch = Farbe_RGB_Zu_Screen_Pixel(17, 255, 34);
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(ligen[s]);
+        const Wettbewerb_Struktur& l = w(ligen[s]);
+        int a = -1, b = -1;
+        Wettbewerb_Get_Auf_Abstieg(l.id, &a, &b);
+        EXPECT_EQ(a, auf[s]);
+        EXPECT_EQ(b, ab[s]);
+        for (int p = 0; p < l.teams; ++p) {
+            const int farbe = Wettbewerb_Get_Platz_Farbe(l.id, p);
+            if (p < auf[s]) EXPECT_EQ(farbe, hoch) << p;
+            else if (ab[s] && p >= ab[s] - 1) EXPECT_EQ(farbe, 0xC387) << p;
+            else EXPECT_NE(farbe, 0xC387) << p;
+        }
+    }
 }
 
 TEST_F(Wettbewerbe_Test, EveryOtherCountryWithClubsHasALeagueAndACup)

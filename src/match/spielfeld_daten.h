@@ -185,7 +185,8 @@ struct Spielfeld_Daten {
     Spielfeld_Spieler spieler[SPIELFELD_SPIELER];
     uint8_t frei_6948[16];
     float ball_ziel_x, ball_ziel_y;
-    uint8_t frei_6972[104];
+    float einwurf_x;                 // where the ball crossed a touch line on its way out
+    uint8_t frei_6976[100];
     Spielfeld_Objekt objekt[SPIELFELD_OBJEKTE];
     int32_t team[2];
     int32_t deckung[2];
@@ -463,6 +464,7 @@ static_assert(offsetof(Netz_Befehl, aktionszone) == 80);
 static_assert(sizeof(Spielfeld_Daten) == 42276);
 static_assert(offsetof(Spielfeld_Daten, spieler) == 12);
 static_assert(offsetof(Spielfeld_Daten, ball_ziel_x) == 6964);
+static_assert(offsetof(Spielfeld_Daten, einwurf_x) == 6972);
 static_assert(offsetof(Spielfeld_Daten, objekt) == 7076);
 static_assert(offsetof(Spielfeld_Daten, team) == 24884);
 static_assert(offsetof(Spielfeld_Daten, letzter_frame) == 24900);

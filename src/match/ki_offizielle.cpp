@@ -4,7 +4,8 @@
 #include "match/spielfeld_bewegung.h"
 
 // The bench: eight seats per side beside the touch line; the coach sits at seat 7.
-// Until the officials' behaviour runs, a bench player and a coach only sit down.
+// Until the officials' behaviour runs, a bench player and a coach only sit down, and
+// the players stay where they are at the end of a period.
 
 namespace {
 constexpr int BANK_Y = -820;
@@ -54,3 +55,5 @@ void KI_Trainer(Spielfeld_Daten* d, int o, int sitzen)
     if (sitzen) hinsetzen(d, o, x, y, ANIM_TRAINER_SITZT, Spielfeld_Animationen[ANIM_TRAINER_SITZT].ms_pro_phase);
     d->objekt[o].entscheiden = 0;
 }
+
+void KI_Rauslaufen(Spielfeld_Daten*, int) {}

@@ -8,3 +8,5 @@ void KI_Bank_Punkt(int seite, int platz, int* x, int* y);
 void KI_Ersatzspieler(Spielfeld_Daten* d, int p, int sitzen);
 // One decision of a coach (object 51 or 52); with the sit flag he is seated at once.
 void KI_Trainer(Spielfeld_Daten* d, int o, int sitzen);
+// One step of a player's walk-off at the end of a period.
+void KI_Rauslaufen(Spielfeld_Daten* d, int p);

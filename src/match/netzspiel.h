@@ -3,6 +3,20 @@
 #include "match/match.h"
 #include "match/spielfeld_daten.h"
 
+#include <cstdint>
+
 // Fills the pending command from the record (tactics, effort, queues, home points)
 // with no change bits: the state the next change sends in full.
 void Spielfeld_Netz_Befehl_Vorbereiten(Spielfeld_Daten* d);
+// The position checksum of the players and the ball: the hundredths of a centimetre
+// of their coordinates summed; 0 without a record.
+int32_t Spielfeld_Netz_Checksumme(const Spielfeld_Daten* d);
+// Recomputes which sides have reported the current minute (bit 0 side 0, bit 1 side 1);
+// the sides this copy drives itself are moved on to it first.
+void Spielfeld_Netz_Warte_Bits(Spielfeld_Daten* d);
+// On a client: sends the minute signal; the transport's result, 0 elsewhere.
+int Spielfeld_Netz_Min_Signal_Senden(Spielfeld_Daten* d);
+// Applies the queued commands due in this minute, and frees those long past.
+void Spielfeld_Netz_Befehle_Ausfuehren(Spielfeld_Daten* d);
+// Queues the pending command of each side that changed something, due four minutes on.
+void Spielfeld_Netz_Befehl_Puffern(Spielfeld_Daten* d, Netz_Befehl* befehl);

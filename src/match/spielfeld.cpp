@@ -276,6 +276,11 @@ void Spielfeld_Init()
     st.wiederholung = m.ring ? 1 : 0;
     records_vergessen();
     m.resync = 0;
+    m.frame_abzug = 0;
+    m.minute_vorbei = 0;
+    m.ueberlauf = 0;
+    m.verzoegert = 0;
+    m.anstoss_schleife = 0;
 }
 
 int Spielfeld_Beenden()

@@ -19,6 +19,16 @@ struct Spielfeld_Modul_Zustand {
     int anzeige_anzahl = 0;
     int neu_zeichnen = 0;                  // additions with a redraw request since the last draw
     int extra_anzeige = 0;
+    // The frame step's pacing: the client slow-down k (0..11), the minute-passed flag,
+    // the overrun of the last computed frame, the delay that stands in for a wait of a
+    // lagging network peer (frames start again at verzoegert_bis), and whether the
+    // kick-off of a period start is being played out.
+    int frame_abzug = 0;
+    int minute_vorbei = 0;
+    int32_t ueberlauf = 0;
+    int verzoegert = 0;
+    uint32_t verzoegert_bis = 0;
+    int anstoss_schleife = 0;
 };
 extern Spielfeld_Modul_Zustand Spielfeld_Modul;
 extern Spielfeld_Steuerung Spielfeld_Steuerungsblock;

@@ -16,6 +16,8 @@ void Spielfeld_Wiederholung_Stopp(void*) {}
 int Spielfeld_Wiederholung_Laeuft() { return 0; }
 Spielfeld_Daten* Spielfeld_Wiederholung_Kopie() { return &kopie; }
 Spielfeld_Daten* Spielfeld_Wiederholung_Quelle() { return nullptr; }
+void Spielfeld_Wiederholung_Aufnehmen(Spielfeld_Daten*) {}
+int Spielfeld_Wiederholung_Abspielen(Spielfeld_Daten*, int) { return 0; }
 
 void Spielfeld_Wiederholung_Leeren()
 {

@@ -11,3 +11,7 @@ Spielfeld_Daten* Spielfeld_Wiederholung_Kopie();
 Spielfeld_Daten* Spielfeld_Wiederholung_Quelle();
 // Stops any replay and marks every frame of the ring empty.
 void Spielfeld_Wiederholung_Leeren();
+// Records the frame just computed of the match in the main viewport.
+void Spielfeld_Wiederholung_Aufnehmen(Spielfeld_Daten* d);
+// One playback step into the replay copy; true when the copy is to be shown.
+int Spielfeld_Wiederholung_Abspielen(Spielfeld_Daten* d, int neu_zeichnen);

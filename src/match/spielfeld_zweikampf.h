@@ -3,3 +3,5 @@
 #include "match/spielfeld_daten.h"
 
 void Spielfeld_Zweikaempfe(Spielfeld_Daten* d);
+// Where the ball was at the start of the frame, before anything moved.
+void Spielfeld_Zweikampf_Ball_Merken(float x, float y);

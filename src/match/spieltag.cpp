@@ -2,6 +2,8 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
+#include "match/spielfeld_daten.h"
+#include "match/spielfeld_frame.h"
 
 #include <algorithm>
 #include <vector>
@@ -57,3 +59,18 @@ int Spieltag_Client_Kein_Spiel() { return 1; }
 
 // The match length is a setting of the match day that no operation changes.
 int Spieltag_Get_Spiellaenge() { return 90; }
+
+// Until the competitions' period rules are asked, a match has two periods of half its
+// length. A period's time is up one minute before its end, and a minute later for
+// every foul whistled in it; the next restart ends it then, at the latest five minutes
+// past its end.
+int Spieltag_Periode_Ende_Pruefen(Spielfeld_Daten* d)
+{
+    if (!d || !d->voll) return 0;
+    if (d->halbzeit_ende == 2) return 1;
+    const int ende = d->halbzeit * (Spieltag_Get_Spiellaenge() / 2);
+    if (d->minute - d->foul_zaehler + 1 >= ende) d->halbzeit_ende = 1;
+    if (d->minute < ende + 5) return 0;
+    Spielfeld_Halbzeit_Beenden(d->spiel);
+    return 1;
+}

@@ -10,3 +10,8 @@ int Spieltag_Client_Kein_Spiel();
 
 // The match length in minutes (90; the engine's clock and stamina scale with it).
 int Spieltag_Get_Spiellaenge();
+
+struct Spielfeld_Daten;
+// The frame step of a full-engine match asks at the end of each minute whether its
+// period is over; true when it is (the record's period has then ended).
+int Spieltag_Periode_Ende_Pruefen(Spielfeld_Daten* d);

@@ -27,6 +27,11 @@ Spielfeld_Daten* Spielansicht_Get_Haupt_Spiel();
 // The view's sprites and sounds; true when loaded.
 int Spielansicht_Resourcen_Laden();
 void Spielansicht_Resourcen_Freigeben();
+// The ticker text of every viewport that shows the match.
+void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* text);
+// A crowd sound of the loaded crowd set: situation 0..8, held or not, volume (320),
+// level 0..4, variant 0..5 or -1 for any.
+void Spielansicht_Zuschauer_Sound(int situation, int halten, int lautstaerke, int stufe, int variante);
 
 // ---- spielankuendigung.cpp
 // Forgets for which manager turn the before-menu announcement was shown.

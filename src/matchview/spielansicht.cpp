@@ -7,3 +7,5 @@ int Spielansicht_Prozedur(Spielfeld_Daten**, int, Spielfeld_Steuerung*, int) { r
 Spielfeld_Daten* Spielansicht_Get_Haupt_Spiel() { return nullptr; }
 int Spielansicht_Resourcen_Laden() { return 0; }
 void Spielansicht_Resourcen_Freigeben() {}
+void Spielansicht_Tickertext_Setzen(Spielfeld_Daten*, const char*) {}
+void Spielansicht_Zuschauer_Sound(int, int, int, int, int) {}

@@ -1,0 +1,111 @@
+// The match engine's frame step on a match of two shipped clubs (clubs, players and
+// line-ups read from data/config into a private home), unshown, so that every call
+// computes a frame: the clock, the rules of the live frame, and the 53 objects'
+// decision, animation and move.
+//
+// Spielfeld_Frame_Schritt: one frame step per iteration, in microseconds; when a
+// period ends, the next one starts outside the timing (its kick-off plays out there).
+#include <benchmark/benchmark.h>
+
+#include "club/aufstellung.h"
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/stadion.h"
+#include "club/team.h"
+#include "club/spielerconfig.h"
+#include "club/teamaufbau.h"
+#include "club/teamconfig.h"
+#include "club/teamdaten.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_frame.h"
+#include "net/net.h"
+#include "os/os_registry.h"
+#include "platform/w32_registry.h"
+#include "season/spiele.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Spielwelt {
+    fs::path dir;
+    int spiel = -1;
+    bool ok = false;
+
+    Spielwelt()
+    {
+        dir = fs::temp_directory_path() / ("tessarol_bench_spielfeld_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "work" / "config");
+        ::setenv("TESSAROL_HOME", dir.c_str(), 1);
+        const std::string work = (dir / "work").string();
+        Os_Registry_Create_Key(W32_REGISTRY_WERTE);
+        Os_Registry_Set(W32_REGISTRY_WERTE, "Installation", "TRUE");
+        Os_Registry_Set(W32_REGISTRY_WERTE, "Work_dir", work.c_str());
+        if (W32_Dir_Init() != 1) return;
+        for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg"})
+            fs::copy_file(fs::path(TESSAROL_SOURCE_DIR "/data/config") / n, dir / "work" / "config" / n);
+        Netzwerk_Modus = 0;
+        Team_Globale.daten_version = 1;
+        Team_Globale.aktives_team = -1;
+        Global_Tabellen_Leeren();
+        Stadion_Init();
+        Global_Config_Lesen();
+        bool anzahl_ok = false;
+        if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
+        Team_Nach_Spieler(0);
+        for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t)
+            if (t != Team_Globale.transfermarkt_team) Team_Init_Computerteam(t);
+        Team_Alle_Aufstellungen_Bauen();
+        Spiele_Init();
+        Spielfeld_Init();
+        const int plan = Spiele_Spielplan_Anlegen(1, 2, 1, 1, 50, 1);
+        spiel = Spiele_Lock_Index(plan, 0);
+        Spiele_Set_Teams(spiel, 1, 2);
+        Spiele_Set_Zuschauer(spiel, 20000);
+        ok = Spielfeld_Erzeugen(spiel, 0, 0, 20000, 1, 1) != 0;
+    }
+    ~Spielwelt()
+    {
+        Spielfeld_Beenden();
+        Spiele_Free();
+        Team_Freigeben(1);
+        Stadion_DeInit();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+void Spielfeld_Frame_Schritt(benchmark::State& state)
+{
+    Spielwelt welt;
+    Spielfeld_Daten* d = welt.ok ? Spielfeld_Suchen(welt.spiel) : nullptr;
+    if (!d) {
+        state.SkipWithError("the match could not be set up");
+        return;
+    }
+    uint32_t jetzt = 1000;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        jetzt += 45;
+        uint8_t ende = 0;
+        const float r = Spielfeld_Frame(d, 0, &ende, jetzt);
+        frames += r == 2.0f;
+        if (r == 1000.0f && d->halbzeit_ende == 2) {
+            state.PauseTiming();
+            // Two periods and again: the match is not ended, so it can run on.
+            Spielfeld_Halbzeit_Start(welt.spiel);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(Spielfeld_Frame_Schritt)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,5 +1,4 @@
 #include "season/spiele.h"
-#include "season/spiele_test.h"
 
 #include "club/team.h"
 #include "club/teamwertung.h"
@@ -864,25 +863,3 @@ int Spiele_Laden(FILE* stream)
     Spiele_Tabellen_Cache_Leeren();
     return 1;
 }
-
-// ---------------------------------------------------------------- statistics of events
-
-namespace {
-Spiele_Get_Statistik_Fn statistik_hook = nullptr;
-}
-
-// No events are counted for the statistics yet.
-int Spiele_Get_Statistik(int, int, const int* wettbewerbe, int wettbewerb_anzahl, const int* masken, int masken_anzahl,
-                         int spiel_von, int spiel_bis, int ereignis_von, int ereignis_bis, int* tabelle, int)
-{
-    if (masken_anzahl < 1 || masken_anzahl > 10) {
-        Msg_Debug("Cl: Spiele Get_Statistik");
-        return 0;
-    }
-    if (statistik_hook)
-        statistik_hook(wettbewerbe, wettbewerb_anzahl, masken, masken_anzahl, spiel_von, spiel_bis, ereignis_von,
-                       ereignis_bis, tabelle);
-    return 1;
-}
-
-void Spiele_Get_Statistik_Hook_Setzen(Spiele_Get_Statistik_Fn fn) { statistik_hook = fn; }

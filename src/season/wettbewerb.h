@@ -395,6 +395,34 @@ void Wettbewerb_Auf_Abstieg_Markieren(Wettbewerb_Struktur* w);
 // The colour of a table place by its qualification, -1 for none.
 int Wettbewerb_Get_Platz_Farbe(int wettbewerb, int platz);
 
+// ---------------------------------------------------------------- qualification
+
+// The qualification network of a finished round (the record is its first group): the
+// final places of every group go along the QUALI_FUER lines to their targets; places
+// that cannot be used carry over to the next place of the line.
+void Wettbewerb_Neuronales_System(Wettbewerb_Struktur* w);
+// Enters a team into a free group of the target's round (the designated group, a
+// record index, while it has room), with the sender as its origin. Team 0 stands for
+// any club not yet in the target's family.
+void Team_Qualifiziert(const Wettbewerb_Struktur* sender, Wettbewerb_Struktur* ziel, int gruppe, int team);
+// Free places over all parallel groups of the record's round.
+int Wettbewerb_Freie_Plaetze(const Wettbewerb_Struktur* w);
+// Whether the team stands in the record (by index) or, with the whole family, in any
+// record of its family: mode 1 the entered lists, 0 the slot lists, -1 whichever list
+// holds the record's teams now.
+int Wettbewerb_Team_Ist_Dabei(int index, int team, int ganze_familie, int modus);
+// Whether a team that qualifies for the target (record index) stays where it is (true):
+// it does when it stands in a competition of the family that matters at least as much;
+// from a lesser one it leaves, and the next team of its origin's final order takes its
+// entry.
+int Wettbewerb_Doppelte_Quali(int ziel, int team, int ganze_familie, int modus);
+// The targets (ids) of a place, line by line, -1 after the last; a shared array of 6
+// valid until the next call.
+const int32_t* Get_Qualifikanten(int wettbewerb, int platz);
+// The editor sets the first line's target of a place (target -1: none); only while the
+// competitions are being edited.
+int Wettbewerb_Set_Qu(int wettbewerb, int platz, int ziel);
+
 // ---------------------------------------------------------------- knock-out and periods
 
 // The end minute of a period once the minute has reached it, else -1.

@@ -1,0 +1,145 @@
+// A team's statistics over the stored matches (shots and goals per minute, results,
+// goal counts, who scored first, comebacks and their newest matches, minutes since the
+// last goals) and the event counts per player and per team.
+#include "tabellen_welt.h"
+
+#include "club/spieler.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Teamstatistik_Test : Tabellen_Welt {
+    // A played match with its events: minute, kind, home side or not, player.
+    struct Ereignis {
+        int minute;
+        uint32_t art;
+        bool heim;
+        int spieler;
+    };
+    static void gespielt(int wettbewerb, int runde, int index, int heim, int gast, int h, int a,
+                         std::initializer_list<Ereignis> ereignisse, int zuschauer = 0, uint8_t status = 0)
+    {
+        spiel(wettbewerb, runde, 0, index, heim, gast, h, a);
+        const int handle = Spiele_Lock(wettbewerb, runde, 0, index);
+        ASSERT_GT(handle, 0);
+        Spiele_Set_Zuschauer(handle, zuschauer);
+        Spiele_Ereignis_Speicher_Anlegen(handle);
+        for (const Ereignis& e : ereignisse)
+            Spiele_Ereignis_Eintragen(handle, e.art | (e.heim ? SPIEL_EREIGNIS_HEIM : 0u), e.minute, e.spieler, -1);
+        // The goal events counted into the score; the final score is the one given.
+        Spiele_Set_Ergebnis(handle, h, a, status);
+        Spiele_Unlock(handle);
+    }
+
+    // Three matchdays of the league, team 1 at home in the first and third:
+    //   1-2 2:1 (2 leads at 10, 1 turns it at 50 and 80; shots at 5 and 30),
+    //   3-1 1:0 (1 leads never; conceded at 70),
+    //   1-4 1:1 (1 scores first at 20, 4 levels at 85).
+    void spielen()
+    {
+        starten(T_LIGA, {1, 2, 3, 4});
+        plan(T_LIGA, 1, 4, 3, 1);
+        constexpr uint32_t S = SPIEL_EREIGNIS_SCHUSS, T = SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_SCHUSS;
+        gespielt(T_LIGA, 0, 0, 1, 2, 2, 1, {{5, S, true, 11}, {10, T, false, 21}, {30, S, false, 22},
+                                             {50, T, true, 11}, {80, T, true, 12}}, 20000);
+        gespielt(T_LIGA, 0, 1, 3, 4, 0, 0, {}, 5000);
+        gespielt(T_LIGA, 1, 0, 3, 1, 1, 0, {{70, T, true, 31}}, 8000);
+        gespielt(T_LIGA, 1, 1, 4, 2, 0, 3, {}, 1000);
+        gespielt(T_LIGA, 2, 0, 1, 4, 1, 1, {{20, T, true, 12}, {85, T, false, 41}}, 30000);
+    }
+};
+
+} // namespace
+
+TEST_F(Teamstatistik_Test, ATeamsSeasonInTotalsPerMinuteResultsAndItsNewestMatches)
+{
+    spielen();
+    Spiele_Teamstatistik s{};
+    ASSERT_TRUE(Spiele_Get_Teamstatistik(1, -1, T_LIGA, -1, -1, -1, 0, &s));
+    EXPECT_EQ(s.spiele, 3);
+    EXPECT_EQ(s.siege, 1);
+    EXPECT_EQ(s.unentschieden, 1);
+    EXPECT_EQ(s.niederlagen, 1);
+    EXPECT_EQ(s.tore, 3);
+    EXPECT_EQ(s.gegentore, 3);
+    EXPECT_EQ(s.schuesse, 4);
+    EXPECT_EQ(s.gegenschuesse, 4);
+    EXPECT_EQ(s.tore_minute[50], 1);
+    EXPECT_EQ(s.gegentore_minute[70], 1);
+    EXPECT_EQ(s.schuesse_minute[5], 1);
+    EXPECT_EQ(s.gegenschuesse_minute[30], 1);
+    EXPECT_EQ(s.spiele_mit_toren[0], 1);
+    EXPECT_EQ(s.spiele_mit_toren[1], 1);
+    EXPECT_EQ(s.spiele_mit_toren[2], 1);
+    EXPECT_EQ(s.spiele_mit_gegentoren[1], 3);
+    // Newest first: the draw (0), the loss (1), the win (2).
+    EXPECT_EQ(s.letzter_sieg, 2);
+    EXPECT_EQ(s.letzte_niederlage, 1);
+    EXPECT_EQ(s.fuehrung_zuerst, 1);
+    EXPECT_EQ(s.rueckstand_zuerst, 2);
+    EXPECT_EQ(s.siege_nach_rueckstand, 1);
+    EXPECT_EQ(s.niederlagen_nach_fuehrung, 0);
+    EXPECT_EQ(s.niederlagen_nach_fuehrung_position, -1);
+    EXPECT_GE(s.siege_nach_rueckstand_position, 0);
+    EXPECT_EQ(s.siege_nach_rueckstand_position, s.letzter_sieg_position);
+    // The newest goal fell in minute 20 of a 90-minute match, the newest conceded in 85.
+    EXPECT_EQ(s.minuten_ohne_tor, 70);
+    EXPECT_EQ(s.minuten_ohne_gegentor, 5);
+
+    // Home matches only, and one player's share of them.
+    ASSERT_TRUE(Spiele_Get_Teamstatistik(1, -1, T_LIGA, -1, -1, -1, 1, &s));
+    EXPECT_EQ(s.spiele, 2);
+    ASSERT_TRUE(Spiele_Get_Teamstatistik(1, 12, T_LIGA, -1, -1, -1, 0, &s));
+    EXPECT_EQ(s.tore, 2);
+    EXPECT_EQ(s.gegentore, 0);
+    // Over every competition of the season no newest match is named.
+    ASSERT_TRUE(Spiele_Get_Teamstatistik(1, -1, -1, -1, -1, -1, 0, &s));
+    EXPECT_EQ(s.spiele, 3);
+    for (int32_t f : {s.letzter_sieg, s.letzte_niederlage, s.fuehrung_zuerst_position, s.rueckstand_zuerst_position,
+                      s.siege_nach_rueckstand_position, s.niederlagen_nach_fuehrung_position})
+        EXPECT_EQ(f, -1);
+    // Nothing counted: false.
+    EXPECT_FALSE(Spiele_Get_Teamstatistik(1, -1, T_LIGA, 5, 6, -1, 0, &s));
+    EXPECT_EQ(s.spiele, 0);
+}
+
+TEST_F(Teamstatistik_Test, EventCountsPerPlayerAndPerTeam)
+{
+    spielen();
+    const int vorher = Spieler_Anzahl;
+    Spieler_Anzahl = 50;
+    const int liga = T_LIGA;
+    const int tor = static_cast<int>(SPIEL_EREIGNIS_TOR);
+    std::vector<int> aus(50 * 2, -5);
+    // Goals per player, and in the second half only.
+    const int arten[2] = {tor, tor};
+    ASSERT_EQ(Spiele_Get_Statistik(1, 0, &liga, 1, arten, 1, -1, -1, -1, -1, aus.data(), 0), 1);
+    EXPECT_EQ(aus[11], 1);
+    EXPECT_EQ(aus[12], 2);
+    EXPECT_EQ(aus[31], 1);
+    EXPECT_EQ(aus[0], 0);
+    ASSERT_EQ(Spiele_Get_Statistik(1, 0, &liga, 1, arten, 2, -1, -1, 46, -1, aus.data(), 0), 1);
+    EXPECT_EQ(aus[50 + 12], 1);
+    EXPECT_EQ(aus[50 + 11], 1);
+    // Per team: goals, goals against, attendance at home, home matches and matches, away-side goals.
+    const int team_arten[5] = {tor, tor | 0x4000000, 0x8000000, 0x20000000, 0x10000000};
+    std::vector<int> t(9 * 5, -5);
+    ASSERT_EQ(Spiele_Get_Statistik(0, 1, &liga, 1, team_arten, 5, -1, -1, -1, -1, t.data(), 0), 1);
+    EXPECT_EQ(t[0 * 9 + 1], 3);
+    EXPECT_EQ(t[1 * 9 + 1], 3);
+    EXPECT_EQ(t[2 * 9 + 1], 50000);
+    EXPECT_EQ(t[3 * 9 + 1], 2);
+    EXPECT_EQ(t[4 * 9 + 1], 3);
+    EXPECT_EQ(t[4 * 9 + 4], 3);
+    ASSERT_EQ(Spiele_Get_Statistik(0, 1, &liga, 1, team_arten, 1, -1, -1, -1, -1, t.data(), 2), 1);
+    EXPECT_EQ(t[1], 0);
+    EXPECT_EQ(t[4], 1);
+    // Bad counts of kinds, or both or neither flag.
+    EXPECT_EQ(Spiele_Get_Statistik(1, 0, &liga, 1, arten, 11, -1, -1, -1, -1, aus.data(), 0), 0);
+    EXPECT_EQ(protokoll_mit("Cl: Spiele Get_Statistik"), 1);
+    EXPECT_EQ(Spiele_Get_Statistik(1, 1, &liga, 1, arten, 1, -1, -1, -1, -1, aus.data(), 0), 0);
+    Spieler_Anzahl = vorher;
+}

@@ -508,3 +508,5 @@ int Wettbewerb_Naechste_Gruppe(int wettbewerb);
 
 // Display flag 1..5 of a competition's chain; 0 while no competitions are set up.
 int Wettbewerb_Get_Anzeige_Flag(int wettbewerb, int flag);
+// Action 8 switches a display flag of the chain on, 4 off, 2 toggles it.
+void Wettbewerb_Set_Anzeige_Flag(int wettbewerb, int flag, int aktion);

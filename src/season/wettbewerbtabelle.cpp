@@ -5,7 +5,9 @@
 #include "season/wettbewerb.h"
 
 #include "club/spieler.h"
+#include "club/nachspiel.h"
 #include "club/team.h"
+#include "club/teamwertung.h"
 #include "gfx/farbe.h"
 #include "net/net.h"
 #include "os/os_text.h"
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -311,6 +314,55 @@ void Wettbewerb_Get_Auf_Abstieg(int wettbewerb, int* aufstieg, int* abstieg)
     }
     if (aufstieg) *aufstieg = auf;
     if (abstieg) *abstieg = ab;
+}
+
+void Wettbewerb_Auf_Abstieg_Markieren(Wettbewerb_Struktur* w)
+{
+    const int i = Wettbewerb_Index_Von_Rec(w);
+    if (!benutzt(i) || !w->basisliga) return;
+    const int n = std::clamp(w->teams, 0, WETTBEWERB_MAX_TEAMS);
+    int slots[WETTBEWERB_MAX_TEAMS];
+    int menschen = 0;
+    for (int s = 0; s < n; ++s) {
+        slots[s] = w->slot_teams[s];
+        if (slots[s] >= 0 && Team_Hat_Manager(slots[s])) ++menschen;
+    }
+    Team_Spieler_Saisonstatistik_Sichern(slots, n);
+    int spitze = -1;
+    const int ebene = stufe(i, &spitze);
+    struct Wechsel {
+        int team, ziel, marke;
+    };
+    std::vector<Wechsel> wechsel;
+    for (int p = 0; p < n; ++p) {
+        const int team = w->reihenfolge[p];
+        if (team < 0) continue;
+        for (const auto& linie : w->quali_ziele) {
+            const int z = linie[p];
+            if (!benutzt(z)) continue;
+            int ziel_spitze = -1;
+            const int ziel_ebene = stufe(z, &ziel_spitze);
+            if (ziel_spitze != spitze) continue;
+            // 1 up, 2 down, 0 a league of the same level.
+            const int marke = ziel_ebene > ebene ? 2 : ziel_ebene < ebene ? 1 : 0;
+            if (marke != 0) wechsel.push_back({team, z, marke});
+            Team_Set_Finanzdaten(team, marke);
+        }
+    }
+    // The relegated first, then the promoted.
+    std::stable_sort(wechsel.begin(), wechsel.end(), [](const Wechsel& a, const Wechsel& b) { return a.marke > b.marke; });
+    const int vorher = menschen;
+    for (const Wechsel& x : wechsel) {
+        if (Team_Hat_Manager(x.team)) {
+            --menschen;
+            // The screens follow the human club into its new league.
+            for (int flag = 1; flag <= 2; ++flag)
+                if (Wettbewerb_Get_Anzeige_Flag(w->id, flag)) Wettbewerb_Set_Anzeige_Flag(rec(x.ziel).id, flag, 8);
+        }
+        Team_Saison_Staerken_Variieren(x.team, x.marke == 1 ? 1 : 0);
+    }
+    if (vorher > 0 && menschen <= 0)
+        for (int flag = 1; flag <= 2; ++flag) Wettbewerb_Set_Anzeige_Flag(w->id, flag, 4);
 }
 
 int Wettbewerb_Get_Platz_Farbe(int wettbewerb, int platz)

@@ -4,7 +4,9 @@
 // relegation and the colours of the places.
 #include "tabellen_welt.h"
 
+#include "club/manager.h"
 #include "gfx/farbe.h"
+#include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -335,4 +337,37 @@ TEST_F(Tabelle_Test, PlacesThatQualifyInternationallyTakeTheColourOfTheirImporta
     EXPECT_EQ(Platz_Quali_Wichtig(T_LIGA, 1), 50);
     EXPECT_EQ(Wettbewerb_Get_Platz_Farbe(99, 0), -1);
     EXPECT_EQ(protokoll_mit("Wettbewerb nicht da!"), 1);
+}
+
+TEST_F(Tabelle_Test, AtTheEndOfALeagueItsPromotedAndRelegatedTeamsGetTheirNewSeasonAndTheScreensFollowTheHumanClub)
+{
+    // The league's last two go down to the two-point league, whose first two come up.
+    Wettbewerb_Struktur& oben = *Wettbewerb_Rec(T_LIGA);
+    Wettbewerb_Struktur& unten = *Wettbewerb_Rec(T_ZWEI);
+    const int io = Wettbewerb_Index(T_LIGA), iu = Wettbewerb_Index(T_ZWEI);
+    oben.visuell_nachfolger = iu;
+    unten.visuell_vorgaenger = io;
+    oben.quali_ziele[0][2] = oben.quali_ziele[0][3] = iu;
+    oben.quali_ziele[1][0] = Wettbewerb_Index(T_KO);
+    starten(T_LIGA, {1, 2, 3, 4});
+    for (int p = 0; p < 4; ++p) oben.reihenfolge[p] = static_cast<int16_t>(4 - p);
+    for (int t = 1; t <= 8; ++t) Team_Own_Array[t].bewertung = 255;
+    // Club 1 has a human manager, and the league's screens are shown.
+    Team_Manager[1] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(sizeof(Manager_Struktur), "test", 0));
+    Wettbewerb_Set_Anzeige_Flag(T_LIGA, 1, 8);
+    Wettbewerb_Set_Anzeige_Flag(T_LIGA, 2, 8);
+    Wettbewerb_Auf_Abstieg_Markieren(&oben);
+    // The relegated clubs 2 and 1 get their new season; the others stay as they were
+    // (a cup is no other level of the league system).
+    EXPECT_NE(Team_Own_Array[1].bewertung, 255);
+    EXPECT_NE(Team_Own_Array[2].bewertung, 255);
+    EXPECT_EQ(Team_Own_Array[3].bewertung, 255);
+    EXPECT_EQ(Team_Own_Array[4].bewertung, 255);
+    // The human club went down: the screens go with it, and the league has none left.
+    EXPECT_EQ(Wettbewerb_Get_Anzeige_Flag(T_ZWEI, 1), 1);
+    EXPECT_EQ(Wettbewerb_Get_Anzeige_Flag(T_ZWEI, 2), 1);
+    EXPECT_EQ(Wettbewerb_Get_Anzeige_Flag(T_LIGA, 1), 0);
+    EXPECT_EQ(Wettbewerb_Get_Anzeige_Flag(T_LIGA, 2), 0);
+    W32_Memory_H_Free(Team_Manager[1]);
+    Team_Manager[1] = nullptr;
 }

@@ -452,3 +452,50 @@ TEST_F(Wettbewerbe_Test, EveryPictureNumberHasItsTrophyAndItsOfficeFilm)
     Resf_Schliessen(pokale);
     EXPECT_GE(grafiken.size(), 15u);
 }
+
+TEST_F(Wettbewerbe_Test, AtTheSeasonsEndTheThreeDivisionsSendTheirClubsUpDownIntoTheCupsAndAbroad)
+{
+    // Each division finished in the order of its entrants; every entry list is empty
+    // again, as after the rounds have started.
+    const char* ligen[3] = {"DE_LIGA1", "DE_LIGA2", "DE_LIGA3"};
+    std::vector<int> ende[3];
+    for (int s = 0; s < 3; ++s) {
+        Wettbewerb_Struktur& l = w(ligen[s]);
+        ende[s] = teilnehmer(l);
+        ASSERT_EQ(static_cast<int>(ende[s].size()), l.teams) << ligen[s];
+        l.spielplan_id = -1;
+        for (int p = 0; p < l.teams; ++p) {
+            l.reihenfolge[p] = static_cast<int16_t>(ende[s][static_cast<size_t>(p)]);
+            l.platz_wert[p] = 1000 - p;
+        }
+    }
+    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) Wettbewerb_Array[i].anzahl_teilnehmer = 0;
+    for (const char* l : ligen) Wettbewerb_Neuronales_System(&w(l));
+
+    auto teil = [&](int s, int von, int bis) {
+        return std::vector<int>(ende[s].begin() + von, ende[s].begin() + bis);
+    };
+    auto und = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        std::sort(a.begin(), a.end());
+        return a;
+    };
+    EXPECT_EQ(sortiert(teilnehmer(w("DE_LIGA1"))), und(teil(0, 0, 15), teil(1, 0, 3)));
+    EXPECT_EQ(sortiert(teilnehmer(w("DE_LIGA2"))), und(und(teil(0, 15, 18), teil(1, 3, 15)), teil(2, 0, 3)));
+    EXPECT_EQ(sortiert(teilnehmer(w("DE_LIGA3"))), und(teil(1, 15, 18), teil(2, 3, 20)));
+    // The champion plays the super cup; the first two go abroad.
+    EXPECT_EQ(teilnehmer(w("DE_SUPER")), (std::vector<int>{ende[0][0]}));
+    for (int p = 0; p < 2; ++p) EXPECT_TRUE(Wettbewerb_Team_Ist_Dabei(index("ML_GR_A"), ende[0][static_cast<size_t>(p)], 1, 1));
+    EXPECT_TRUE(Wettbewerb_Team_Ist_Dabei(index("ML_QUALI"), ende[0][2], 0, 1));
+    // Every club of the three divisions goes on in one of the two cup rounds.
+    for (int s = 0; s < 3; ++s)
+        for (int t : ende[s])
+            EXPECT_TRUE(Wettbewerb_Team_Ist_Dabei(index("DE_POKAL1"), t, 0, 1) ||
+                        Wettbewerb_Team_Ist_Dabei(index("DE_POKAL2"), t, 0, 1))
+                << t;
+    for (const char* fehler : {"Fehler in neuronalem System", "kein Platz mehr"})
+        EXPECT_EQ(std::count_if(protokoll().begin(), protokoll().end(),
+                                [&](const std::string& z) { return z.find(fehler) != std::string::npos; }),
+                  0)
+            << fehler;
+}

@@ -28,6 +28,21 @@ struct Tabelle_Test : Tabellen_Welt {
         spiel(T_LIGA, 2, 0, 0, 1, 4, letzter_spieltag ? 3 : -1, 0);
         spiel(T_LIGA, 2, 0, 1, 2, 3, letzter_spieltag ? 2 : -1, 2);
     }
+
+    // The two-point league lies below the league; its first two go up, the last two
+    // sides of the league go down.
+    static void ligen_verbinden()
+    {
+        Wettbewerb_Struktur& oben = *Wettbewerb_Rec(T_LIGA);
+        Wettbewerb_Struktur& unten = *Wettbewerb_Rec(T_ZWEI);
+        const int io = Wettbewerb_Index(T_LIGA), iu = Wettbewerb_Index(T_ZWEI);
+        oben.visuell_nachfolger = iu;
+        unten.visuell_vorgaenger = io;
+        unten.quali_ziele[0][0] = unten.quali_ziele[0][1] = io;
+        unten.quali_ziele[0][2] = unten.quali_ziele[0][3] = iu;
+        oben.quali_ziele[0][0] = oben.quali_ziele[0][1] = io;
+        oben.quali_ziele[0][2] = oben.quali_ziele[0][3] = iu;
+    }
 };
 
 } // namespace
@@ -271,17 +286,9 @@ TEST_F(Tabelle_Test, PlacesPercentagesRangesAndMatchImportance)
 
 TEST_F(Tabelle_Test, ReserveSidesDropBelowOthersInThePromotionPlaces)
 {
-    // The two-point league lies below the league; its first two go up, its last two
-    // sides of the league go down.
+    ligen_verbinden();
     Wettbewerb_Struktur& oben = *Wettbewerb_Rec(T_LIGA);
     Wettbewerb_Struktur& unten = *Wettbewerb_Rec(T_ZWEI);
-    const int io = Wettbewerb_Index(T_LIGA), iu = Wettbewerb_Index(T_ZWEI);
-    oben.visuell_nachfolger = iu;
-    unten.visuell_vorgaenger = io;
-    unten.quali_ziele[0][0] = unten.quali_ziele[0][1] = io;
-    unten.quali_ziele[0][2] = unten.quali_ziele[0][3] = iu;
-    oben.quali_ziele[0][0] = oben.quali_ziele[0][1] = io;
-    oben.quali_ziele[0][2] = oben.quali_ziele[0][3] = iu;
     int auf = -1, ab = -1;
     Wettbewerb_Get_Auf_Abstieg(T_ZWEI, &auf, &ab);
     EXPECT_EQ(auf, 2);
@@ -341,14 +348,8 @@ TEST_F(Tabelle_Test, PlacesThatQualifyInternationallyTakeTheColourOfTheirImporta
 
 TEST_F(Tabelle_Test, AtTheEndOfALeagueItsPromotedAndRelegatedTeamsGetTheirNewSeasonAndTheScreensFollowTheHumanClub)
 {
-    // The league's last two go down to the two-point league, whose first two come up.
+    ligen_verbinden();
     Wettbewerb_Struktur& oben = *Wettbewerb_Rec(T_LIGA);
-    Wettbewerb_Struktur& unten = *Wettbewerb_Rec(T_ZWEI);
-    const int io = Wettbewerb_Index(T_LIGA), iu = Wettbewerb_Index(T_ZWEI);
-    oben.visuell_nachfolger = iu;
-    unten.visuell_vorgaenger = io;
-    oben.quali_ziele[0][2] = oben.quali_ziele[0][3] = iu;
-    oben.quali_ziele[1][0] = Wettbewerb_Index(T_KO);
     starten(T_LIGA, {1, 2, 3, 4});
     for (int p = 0; p < 4; ++p) oben.reihenfolge[p] = static_cast<int16_t>(4 - p);
     for (int t = 1; t <= 8; ++t) Team_Own_Array[t].bewertung = 255;
@@ -357,12 +358,9 @@ TEST_F(Tabelle_Test, AtTheEndOfALeagueItsPromotedAndRelegatedTeamsGetTheirNewSea
     Wettbewerb_Set_Anzeige_Flag(T_LIGA, 1, 8);
     Wettbewerb_Set_Anzeige_Flag(T_LIGA, 2, 8);
     Wettbewerb_Auf_Abstieg_Markieren(&oben);
-    // The relegated clubs 2 and 1 get their new season; the others stay as they were
-    // (a cup is no other level of the league system).
-    EXPECT_NE(Team_Own_Array[1].bewertung, 255);
-    EXPECT_NE(Team_Own_Array[2].bewertung, 255);
-    EXPECT_EQ(Team_Own_Array[3].bewertung, 255);
-    EXPECT_EQ(Team_Own_Array[4].bewertung, 255);
+    // Every club of the league gets its new season's rating; the league below is left alone.
+    for (int t = 1; t <= 4; ++t) EXPECT_NE(Team_Own_Array[t].bewertung, 255) << t;
+    EXPECT_EQ(Team_Own_Array[5].bewertung, 255);
     // The human club went down: the screens go with it, and the league has none left.
     EXPECT_EQ(Wettbewerb_Get_Anzeige_Flag(T_ZWEI, 1), 1);
     EXPECT_EQ(Wettbewerb_Get_Anzeige_Flag(T_ZWEI, 2), 1);

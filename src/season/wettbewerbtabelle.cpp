@@ -176,10 +176,10 @@ void Wettbewerb_Tabelle_Nachsortieren(int wettbewerb, Wettbewerb_Tabelle* t)
         std::swap(w->platz_wert[x], w->platz_wert[y]);
         std::swap(w->reihenfolge[x], w->reihenfolge[y]);
     };
-    // Within the promotion places only: a reserve side on the first of two promotion
-    // places drops to the second, behind the side it passed.
+    // A reserve side may not go up: inside the promotion places it falls below every
+    // other side, down to the first place past them.
     for (int i = 0; i < w->teams && i < aufstieg; ++i)
-        for (int j = i; j < n - 1 && j + 1 < aufstieg; ++j) {
+        for (int j = i; j < n - 1 && j < aufstieg; ++j) {
             const int a = reserve(team_auf_platz(*t, j)), b = reserve(team_auf_platz(*t, j + 1));
             if (b < a) {
                 tauschen(j, j + 1);

@@ -302,17 +302,25 @@ TEST_F(Tabelle_Test, ReserveSidesDropBelowOthersInThePromotionPlaces)
     EXPECT_EQ(Wettbewerb_Get_Platz_Farbe(T_LIGA, 4), -1);
     EXPECT_EQ(protokoll_mit("Platzangabe falsch!"), 1);
 
-    // 5 wins everything, 6 is second; 5 is a reserve side.
+    // The table is 5, 6, 8, 7; 5 is a reserve side and may not go up: it falls below
+    // the two sides behind it, out of the two promotion places.
     starten(T_ZWEI, {5, 6, 7, 8});
     plan(T_ZWEI, 1, 4, 1, 1);
     spiel(T_ZWEI, 0, 0, 0, 5, 7, 3, 0);
     spiel(T_ZWEI, 0, 0, 1, 6, 8, 1, 0);
     Team_Struktur_Array[5].flags |= TEAM_FLAG_ZWEITE_MANNSCHAFT;
     Wettbewerb_Tabellen_Berechnen(&unten);
-    EXPECT_EQ(unten.reihenfolge[0], 6);
-    EXPECT_EQ(unten.reihenfolge[1], 5);
+    EXPECT_EQ((std::vector<int>(unten.reihenfolge, unten.reihenfolge + 4)), (std::vector<int>{6, 8, 5, 7}));
     // The place values go with their teams.
-    EXPECT_LT(unten.platz_wert[0], unten.platz_wert[1]);
+    EXPECT_LT(unten.platz_wert[0], unten.platz_wert[2]);
+    EXPECT_GT(unten.platz_wert[1], unten.platz_wert[3]);
+    // Two reserve sides on top: the first other side below them comes up, as long as it
+    // is not on the last place.
+    Team_Struktur_Array[6].flags |= TEAM_FLAG_ZWEITE_MANNSCHAFT;
+    Spiele_Tabellen_Cache_Leeren();
+    Wettbewerb_Tabellen_Berechnen(&unten);
+    EXPECT_EQ((std::vector<int>(unten.reihenfolge, unten.reihenfolge + 4)), (std::vector<int>{8, 6, 5, 7}));
+    Team_Struktur_Array[6].flags &= ~TEAM_FLAG_ZWEITE_MANNSCHAFT;
     // Below an amateur league the order stays.
     oben.amateur_liga = 1;
     Spiele_Tabellen_Cache_Leeren();

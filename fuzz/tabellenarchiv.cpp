@@ -49,8 +49,9 @@ int lauf(const uint8_t* daten, size_t groesse)
     Wettbewerb_Tabelle t{};
     int ok = 0;
     if (daten[1] == 'P') {
-        Liste_Insert(Statistik_Get_Tabellenarchiv(), nullptr, daten + 2, static_cast<int>(groesse - 2),
-                     JAHR * 1200 + WETTBEWERB);
+        // An empty element still holds one byte, which the list takes from the data.
+        Liste_Insert(Statistik_Get_Tabellenarchiv(), nullptr, groesse > 2 ? daten + 2 : nullptr,
+                     static_cast<int>(groesse - 2), JAHR * 1200 + WETTBEWERB);
         ok = Statistik_Tabelle_Aus_Archiv(&t, WETTBEWERB, JAHR);
     } else {
         std::vector<int16_t> worte((groesse - 1) / 2 + 1);

@@ -6,6 +6,7 @@
 // call here is declared below, and a new upward call adds its declaration here.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 // ---- netzspiel.cpp
 void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length);
@@ -30,6 +31,9 @@ void Spielfeld_Anzeige_Liste_Leeren();
 void Spielfeld_Anzeige_Zeichnen();
 
 // ---- spielfeld.cpp
+// The engine's block of the save game (its match records, FAST and PAUSE).
+int Spielfeld_Spielstand_Speichern(FILE* stream);
+int Spielfeld_Spielstand_Laden(FILE* stream);
 // Whether the match view runs.
 int Spielfeld_Ansicht_Ist_An();
 // Ends the engine's module: every match record is freed; 0 when it was not started.
@@ -68,3 +72,6 @@ int Spieltag_Team_Spielbereit(int team);
 int Spieltag_Team_Hat_Offenes_Spiel(int team);
 // Fills the announcement record with the team's match of today.
 void Spieltag_Ankuendigung_Setzen(int team);
+// The match day's block of the save game; true when written or taken.
+int Spieltag_Speichern(FILE* stream);
+int Spieltag_Laden(FILE* stream);

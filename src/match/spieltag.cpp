@@ -4,6 +4,8 @@
 #include "club/team.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_frame.h"
+#include "platform/io.h"
+#include "platform/msg.h"
 
 #include <algorithm>
 #include <vector>
@@ -55,6 +57,40 @@ int Spieltag_Team_Hat_Offenes_Spiel(int team)
 }
 
 void Spieltag_Ankuendigung_Setzen(int) {}
+
+// The save block keeps the day's stand-in entries: their count and the clubs.
+int Spieltag_Speichern(FILE* stream)
+{
+    const int32_t n = static_cast<int32_t>(offen.size());
+    if (!IO_Write(stream, &n, sizeof n)) return 0;
+    for (int t : offen) {
+        const int32_t team = t;
+        if (!IO_Write(stream, &team, sizeof team)) return 0;
+    }
+    return 1;
+}
+
+int Spieltag_Laden(FILE* stream)
+{
+    int32_t n = 0;
+    if (!IO_Read(stream, &n, sizeof n)) return 0;
+    if (n < 0 || n > TEAM_MAX_ANZAHL) {
+        Msg_Debug("Spieltag_Laden: %d Eintraege!", n);
+        return 0;
+    }
+    std::vector<int> neu;
+    for (int i = 0; i < n; ++i) {
+        int32_t team = 0;
+        if (!IO_Read(stream, &team, sizeof team)) return 0;
+        if (team < 0 || team >= TEAM_MAX_ANZAHL) {
+            Msg_Debug("Spieltag_Laden: Team %d!", team);
+            return 0;
+        }
+        neu.push_back(team);
+    }
+    offen = std::move(neu);
+    return 1;
+}
 int Spieltag_Client_Kein_Spiel() { return 1; }
 
 // The match length is a setting of the match day that no operation changes.

@@ -4,6 +4,7 @@
 // matchview < net < screens) include no other header of this folder; what they may
 // call here is declared below, and a new upward call adds its declaration here.
 #pragma once
+#include <cstdio>
 
 // ---- einsetzen_im_spiel.cpp
 // Opens the window for the shown match (closes it when it is open).
@@ -53,6 +54,9 @@ int Spielankuendigung_Ergebnisfenster_Offen();
 int Spielankuendigung_In_Buffer(int art, int wert);
 // A client takes an announcement that came as binary news; false when it is dropped.
 int Spielankuendigung_Aus_News_Uebernehmen(const void* eintrag, int laenge);
+// The queue's block of the save game; true when written or taken.
+int Spielankuendigung_Speichern(FILE* stream);
+int Spielankuendigung_Laden(FILE* stream);
 
 // ---- taktik_im_spiel.cpp
 // Opens the window (icon 2614); when it is open, switches the match bar's tactics

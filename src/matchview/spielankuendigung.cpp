@@ -13,3 +13,6 @@ int Spielankuendigung_Ergebnisfenster_Offen() { return 0; }
 int Spielankuendigung_In_Buffer(int, int) { return 0; }
 // Without a queue an announcement from the server is dropped.
 int Spielankuendigung_Aus_News_Uebernehmen(const void*, int) { return 0; }
+// An empty queue has nothing to keep: its block in the save game is empty.
+int Spielankuendigung_Speichern(FILE*) { return 1; }
+int Spielankuendigung_Laden(FILE*) { return 1; }

@@ -22,6 +22,7 @@ struct Strom {
     unsigned char error = 0;
     unsigned char key = 0;
     unsigned char checksum = 0;
+    unsigned char soft = 0;
 };
 Strom strom;
 
@@ -79,7 +80,7 @@ int get_plain(FILE* file, unsigned char* b)
 // operation of the stream returns 0 until another file is opened.
 void damaged(FILE* file)
 {
-    Util_Message("%s", IO_TEXT_DEFEKT);
+    if (!strom.soft) Util_Message("%s", IO_TEXT_DEFEKT);
     strom.error = 1;
     IO_Close(file);
     closed_by_stream = file;
@@ -125,6 +126,25 @@ FILE* IO_Close(FILE* file)
     }
     if (!w->commit()) IO_Transfer_Error();
     return nullptr;
+}
+
+FILE* IO_Open_Read_Memory(const void* data, size_t size)
+{
+    if (!data || size == 0) return nullptr;
+    // The stream only reads, so the bytes are never written through this pointer.
+    FILE* f = ::fmemopen(const_cast<void*>(data), size, "rb");
+    if (f) reset_for_open();
+    return f;
+}
+
+FILE* IO_Open_Write_Memory(char** data, size_t* size)
+{
+    if (!data || !size) return nullptr;
+    *data = nullptr;
+    *size = 0;
+    FILE* f = ::open_memstream(data, size);
+    if (f) reset_for_open();
+    return f;
 }
 
 int IO_Write(FILE* file, const void* data, size_t n)
@@ -335,10 +355,16 @@ void IO_Set_Scramble(int on) { strom.scrambled = on ? 1 : 0; }
 
 int IO_Get_Count() { return strom.count; }
 int IO_Get_Error() { return strom.error; }
+void IO_Set_Error() { strom.error = 1; }
+void IO_Set_Soft_Errors(int on) { strom.soft = on ? 1 : 0; }
 
 void IO_Transfer_Error()
 {
     if (strom.error) return;
+    if (strom.soft) {
+        strom.error = 1;
+        return;
+    }
     W32_Win_Error_Box("%s", IO_TEXT_TRANSFER);
     // The half-written files must not be left behind; the old saves stay as they were.
     for (auto& w : write_files) w->remove_temp();

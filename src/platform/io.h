@@ -25,7 +25,13 @@ FILE* IO_Open_Read(const char* name);
 FILE* IO_Open_Write(const char* name);
 // Closes the file (and puts a written file into place); returns NULL, which callers
 // store back. A file the stream closed itself after finding damage closes again as a no-op.
+// A written file that could not be put into place leaves the error flag set.
 FILE* IO_Close(FILE* file);
+// A stream over bytes in memory, with the rules of a file: reading the caller's bytes
+// (they must outlive the stream), or writing into a buffer that IO_Close hands over
+// through the two pointers (the caller frees it with std::free). NULL when it cannot be made.
+FILE* IO_Open_Read_Memory(const void* data, size_t size);
+FILE* IO_Open_Write_Memory(char** data, size_t* size);
 
 int IO_Write(FILE* file, const void* data, size_t n);
 int IO_Read(FILE* file, void* buffer, size_t n);
@@ -49,6 +55,13 @@ void IO_Set_Scramble(int on);
 
 int IO_Get_Count();
 int IO_Get_Error();
+// Marks the stream as failed, as a damaged block would: every later read and write
+// returns 0, and a file being written is discarded when it is closed.
+void IO_Set_Error();
+// The save game copes with a failed read or write itself: it keeps the old file, puts
+// the running game back and tells the player once. While this is on, a short read or
+// write and a damaged block only mark the stream as failed: no box, no program end.
+void IO_Set_Soft_Errors(int on);
 
 // A short read or write: a box the user closes, then the process ends with exit code 1.
 void IO_Transfer_Error();

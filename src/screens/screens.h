@@ -20,6 +20,8 @@ void Disk_Screen_Laden_Oeffnen();
 // The save panel.
 // Opens the screen (main icon 1715) unless it is on the screen already.
 void Disk_Screen_Speichern_Oeffnen();
+// The description the manager gave a save slot (at most 29 characters and the zero).
+void Disk_Screen_Get_Spielstand_Name(int slot, char* name);
 
 // ---- einsetzen_1.cpp
 // Opens the screen (main icon 2401) unless it is on the screen already.

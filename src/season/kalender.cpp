@@ -865,7 +865,7 @@ int Kalender_Neuer_Tag()
     // The autosave holds the end of the sixth day, before the date moves on.
     if ((heute + 1) % 7 == 0 && News_Optionen(19, 0, 0)) {
         char pfad[W32_DIR_LAENGE + 32];
-        std::snprintf(pfad, sizeof pfad, "%s/game_%d.tsl", W32_Dir_Tabelle[W32_DIR_SPIELSTAND], 9);
+        Spielstand_Pfad(pfad, sizeof pfad, SPIELSTAND_AUTOSAVE_SLOT);
         Spielstand_Speichern(pfad, 1);
     }
     daten.datum = neu;
@@ -1155,11 +1155,6 @@ void Kalender_Set_Ohne_Spielgrafik(int an) { ohne_spielgrafik = an ? 1 : 0; }
 
 namespace {
 
-void spielstand_pfad(char* pfad, size_t groesse, int slot)
-{
-    std::snprintf(pfad, groesse, "%s/game_%d.tsl", W32_Dir_Tabelle[W32_DIR_SPIELSTAND], slot);
-}
-
 #ifndef NDEBUG
 // The developer's key sequences, typed while Shift is held and the pointer stands on the
 // top-left pixel; the index of an entry is its action. Only developer builds have them:
@@ -1215,7 +1210,7 @@ int Kalender_Tastatur(int z)
     char pfad[W32_DIR_LAENGE + 32];
     if (b[STEUER_LADEN] != 0) {
         const int slot = z == 'l' ? 0 : b[STEUER_LADEN] - 1;
-        spielstand_pfad(pfad, sizeof pfad, slot);
+        Spielstand_Pfad(pfad, sizeof pfad, slot);
         if (Spielstand_Laden(pfad)) {
             Spielstart_Set_Spiel_Gestartet(1);
             Gfx_Textcache_Leeren();
@@ -1230,10 +1225,14 @@ int Kalender_Tastatur(int z)
         } else {
             if (z == 'k') b[STEUER_SPEICHERN] = 1;
             const int slot = b[STEUER_SPEICHERN] - 1;
-            spielstand_pfad(pfad, sizeof pfad, slot);
-            if (Spielstand_Speichern(pfad, 0) && slot != 9)
-                Msg_To_Manager(0, Team_Globale.aktives_team, "%s", kalender_text(19));
-            Spielstand_Set_Letzter_Slot(slot);
+            Spielstand_Pfad(pfad, sizeof pfad, slot);
+            // A failed save has told the manager already, and its slot holds the old game
+            // (or none): it does not become the one offered first.
+            if (Spielstand_Speichern(pfad, 0)) {
+                if (slot != SPIELSTAND_AUTOSAVE_SLOT)
+                    Msg_To_Manager(0, Team_Globale.aktives_team, "%s", kalender_text(19));
+                Spielstand_Set_Letzter_Slot(slot);
+            }
         }
         b[STEUER_SPEICHERN] = 0;
     }

@@ -27,3 +27,6 @@ void Rangliste_Init() {}
 void Rangliste_Free() {}
 int Rangliste_Berechnen() { return 0; }
 void Rangliste_Spiel_Eintragen(int, void*) {}
+// With no rankings kept their block in the save game is empty.
+int Rangliste_Speichern(FILE*) { return 1; }
+int Rangliste_Laden(FILE*) { return 1; }

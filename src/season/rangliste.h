@@ -2,9 +2,13 @@
 #pragma once
 #include "season/season.h"
 #include <cstdint>
+#include <cstdio>
 
 // Set up when a game starts, freed at the exit; the daily run; a club's match entered.
 void Rangliste_Init();
 void Rangliste_Free();
 int Rangliste_Berechnen();
 void Rangliste_Spiel_Eintragen(int team, void* spiel);
+// The rankings' block of the save game; true when written or taken.
+int Rangliste_Speichern(FILE* stream);
+int Rangliste_Laden(FILE* stream);

@@ -1,13 +1,93 @@
-// The save game: ten slots, slot 9 the weekly autosave.
+// The save game: ten slots ("game_0.tsl" .. "game_9.tsl" in the save directory, slot 9
+// the weekly autosave), each one file with a plain header the slot lists read on their
+// own and then one block per module inside the stream's scrambled section. Beside it
+// the settings cache: binary copies of what the configuration files define.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 
-// Writes the game to the file; true when it was written.
+#include "os/os_text.h"
+
+constexpr int SPIELSTAND_SLOTS = 10;
+constexpr int SPIELSTAND_AUTOSAVE_SLOT = 9;
+constexpr const char* SPIELSTAND_MAGIC = "velquistor"; // 10 bytes, no terminating zero
+constexpr const char* SPIELSTAND_VERSION = "1.00";     // 5 bytes with its zero
+constexpr size_t SPIELSTAND_MAGIC_LAENGE = 10;
+constexpr size_t SPIELSTAND_VERSION_LAENGE = 5;
+constexpr int SPIELSTAND_BLOECKE = 17;
+// The header up to the scrambled section: magic, version, info record.
+constexpr size_t SPIELSTAND_KOPF_LAENGE = 119;
+
+constexpr const char* SPIELSTAND_TEXT_GESPEICHERT_NICHT = "Spielstand konnte nicht gespeichert werden!";
+constexpr const char* SPIELSTAND_TEXT_KEIN_SPIELSTAND = "'%s' ist leider kein gültiger Spielstand!"_cp;
+constexpr const char* SPIELSTAND_TEXT_VERSION =
+    "Sie versuchten einen Spielstand einer unterschiedlichen Version zu laden! Diesen Spielstand können Sie leider "
+    "nicht einladen."_cp;
+// A damaged save is refused and the game goes on as it was, so the player is told only
+// the first sentence of the stream's message: nothing has to end.
+constexpr const char* SPIELSTAND_TEXT_DEFEKT = "Der Spielstand ist leider defekt und kann nicht geladen werden!";
+// When there is no game to go back to (nothing could be kept before the load), the
+// modules hold a half-loaded game and the program ends after this message.
+constexpr const char* SPIELSTAND_TEXT_NICHT_KORREKT =
+    "Der Spielstand konnte nicht korrekt geladen werden!\r Um Folgefehler zu vermeiden, muss der Tessarol nun leider "
+    "beendet werden.";
+
+#pragma pack(push, 1)
+// The plain record behind the version: what the slot lists show of a save.
+struct Spielstand_Info {
+    char beschreibung[30];  // the slot description, or the autosave text
+    char manager[30];       // the manager of the first club of this computer's turn order
+    char team_name[32];     // that club's short name
+    int32_t team;           // that club's number
+    int32_t kontostand;     // its balance in whole units
+    int32_t staerke;        // the strength of the active club
+};
+#pragma pack(pop)
+static_assert(sizeof(Spielstand_Info) == 104);
+static_assert(offsetof(Spielstand_Info, manager) == 30);
+static_assert(offsetof(Spielstand_Info, team_name) == 60);
+static_assert(offsetof(Spielstand_Info, team) == 92);
+static_assert(offsetof(Spielstand_Info, kontostand) == 96);
+static_assert(offsetof(Spielstand_Info, staerke) == 100);
+
+// Writes the game to the file; true when it is complete in place. A save that fails
+// leaves the file as it was and tells the manager. A network client cannot save.
 int Spielstand_Speichern(const char* pfad, int autosave);
-// Reads a game from the file; true when it was loaded.
+// Reads a game from the file; true when it was loaded (the game is then a game on this
+// computer alone). A missing file, another kind of file, a save of another version or a
+// damaged save is refused with its message, and the running game stays as it was.
 int Spielstand_Laden(const char* pfad);
-// The slot used last.
+// The full path of a slot's file in the save directory.
+void Spielstand_Pfad(char* pfad, size_t groesse, int slot);
+// The info record of a slot's file; false (and an empty description) when the slot holds
+// no save of this version.
+int Spielstand_Lese_Info(int slot, Spielstand_Info* info);
+// Fills the record's fields from the manager on (the description stays).
+void Spielstand_Info_Fuellen(Spielstand_Info* info);
+// The slot used last, kept in the registry as "gme" (slot + 1); -1 when none.
 void Spielstand_Set_Letzter_Slot(int slot);
 int Spielstand_Get_Letzter_Slot();
-// Writes the settings cache of the set under the name: a binary copy of the players,
-// clubs, competitions and stadiums as the configuration files defined them.
-void Spielstand_Config_Bin_Speichern(int satz, const char* name);
+// Deletes a file; true when it is gone.
+int Spielstand_Datei_Loeschen(const char* pfad);
+// Room between the info record and the scrambled section: reading takes nothing and
+// answers true, writing writes nothing.
+int Spielstand_Lese_Erweiterung(FILE* stream);
+void Spielstand_Schreibe_Erweiterung(FILE* stream);
+
+// The settings cache "<n>_config.bin" in the configuration directory: the players, the
+// clubs, the competitions and the stadiums as the configuration files defined them, under
+// a name of up to 100 bytes. Every call names the same file by the same number.
+constexpr const char* SPIELSTAND_CONFIG_MARKE = "<!-BIN-!conf00>"; // 16 bytes with its zero
+constexpr size_t SPIELSTAND_CONFIG_MARKE_LAENGE = 16;
+constexpr size_t SPIELSTAND_CONFIG_NAME_LAENGE = 100;
+void Spielstand_Config_Pfad(char* pfad, size_t groesse, int satz);
+// Writes set n under the name; true when the file is complete in place.
+int Spielstand_Config_Bin_Speichern(int satz, const char* name);
+// Reads set n; true when its marker matched and all four blocks were read. The name goes
+// to the caller's 100-byte buffer (may be NULL).
+int Spielstand_Config_Bin_Laden(int satz, char* name);
+// The name of set n into a 100-byte buffer (left as it was unless the marker matches);
+// true whenever the file exists.
+int Spielstand_Config_Bin_Name(int satz, char* name);
+void Spielstand_Config_Bin_Loeschen(int satz);

@@ -392,7 +392,8 @@ TEST_F(Saison_Test, TheWeeklyAutosaveGoesToSlotNineBeforeTheSeventhDay)
     News_Optionen_Hook_Setzen([](int code, int, int wert) { return code == 19 ? autosave_option : wert; });
     const auto saves = [] {
         int n = 0;
-        for (const std::string& z : log_zeilen) n += z.find("Spielstand_Speichern") != std::string::npos && z.find("game_9.tsl") != std::string::npos;
+        // Without a world the save is refused; its line names the slot's file.
+        for (const std::string& z : log_zeilen) n += z.find("game_9.tsl") != std::string::npos;
         return n;
     };
     autosave_option = 0;

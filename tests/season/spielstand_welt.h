@@ -18,10 +18,10 @@
 #include "menu/shell_fixture.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"
-#include "net/spielstart.h"
+#include "net/spielstart_test.h"
 #include "platform/io.h"
 #include "season/ereignis.h"
-#include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/spiele.h"
@@ -80,8 +80,8 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         Shell_Fixture::SetUp();
         Netzwerk_Modus = 0;
         Manager_Anzahl = 0; // a new game starts without the managers of an earlier one
-        Spielstart_Welt_Setzen(welt_laden);
-        Kalender_Neues_Spiel_Zuruecksetzen();
+        Spielstart_Welt_Hook_Setzen(welt_laden);
+        Kalender_Neues_Spiel_Hook_Zuruecksetzen();
         Kalender_Schleife_Zuruecksetzen();
         Kalender_Free();
         // A new game, the start screen's pass, the first day: the first turn is open.
@@ -109,7 +109,7 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         Kalender_Free();
         Kalender_Schleife_Zuruecksetzen();
         Kalender_Free();
-        Spielstart_Welt_Zuruecksetzen();
+        Spielstart_Welt_Hook_Zuruecksetzen();
         Netzwerk_Modus = 0;
         Manager_Anzahl = 0;
         Shell_Fixture::TearDown();

@@ -5,11 +5,13 @@
 //                                        too), the intro and outro films <work>/resfile/*.avi
 //                                        and <work>/background.wav
 //   datakit --vorschau <dir>             writes PNG previews of the drawn pictures
+//   datakit --vorschau-stadion <dir>     only those of the match view
 #include "datakit/bauen.h"
 #include "datakit/filme.h"
 #include "datakit/gesicht.h"
 #include "datakit/karte.h"
 #include "datakit/kunst.h"
+#include "datakit/stadion_vorschau.h"
 #include "datakit/sterne.h"
 #include "datakit/vorspann.h"
 
@@ -168,7 +170,8 @@ int vorschau(const std::string& dir)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--vorschau") == 0) return vorschau(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--vorschau") == 0) return vorschau(argv[2]) | stadion_vorschau(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--vorschau-stadion") == 0) return stadion_vorschau(argv[2]);
     if (argc == 3 && argv[1][0] != '-') return arbeitsverzeichnis_bauen(argv[1], argv[2]);
     std::fprintf(stderr, "Aufruf: datakit <daten-verzeichnis> <arbeitsverzeichnis>\n"
                          "        datakit --vorschau <verzeichnis>\n");

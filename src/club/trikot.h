@@ -2,6 +2,8 @@
 // team's TEAM_FARBEN, the colour comparison, the choice of non-clashing shirts before
 // a match and the drawing of a design's pictures.
 #pragma once
+#include "gfx/resdateien.h"
+
 #include <cstdint>
 
 struct Rastport;
@@ -10,7 +12,7 @@ constexpr int TRIKOT_ANZAHL = 80;
 constexpr int TRIKOT_TOLERANZ = 120;
 // The resource-file table entry that holds the shirt pictures: 13 per design from
 // entry 16 + 13 x design; the picture six further on is its alpha companion.
-constexpr int TRIKOT_RESDATEI = 8;
+constexpr int TRIKOT_RESDATEI = RESDATEI_TRIKOT;
 constexpr int TRIKOT_BILDER_PRO_DESIGN = 13;
 
 // Shirt kinds: 0 shirt, 1 alternative, 2 goalkeeper, 3 alternative goalkeeper.

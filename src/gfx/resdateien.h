@@ -12,6 +12,16 @@ constexpr int RESDATEI_VOSK = 2;      // trophies from entry 135 on
 constexpr int RESDATEI_WAPPEN = 8;    // crests, entry = crest number
 constexpr int RESDATEI_FONTS = 10;
 constexpr int RESDATEI_GESICHT = 18;  // face parts
+constexpr int RESDATEI_TRIKOT = 7;    // shirt pictures, 13 per design from entry 16
+// The match view's files.
+constexpr int RESDATEI_STADION_GFX = 12;      // frame sets (type 66), spectator sets, art palette
+constexpr int RESDATEI_RASEN = 13;            // pitch backgrounds, full and half size per style
+constexpr int RESDATEI_RASEN_SPRITE = 14;     // pitch markings over the background
+constexpr int RESDATEI_TRIBUENEN = 15;        // stands, picture-sized sprites
+constexpr int RESDATEI_STADION_BITMAPS = 16;  // advertising boards
+constexpr int RESDATEI_STADION_SPRITES = 17;  // goals, weather, shirt numbers, markers, shadow
+constexpr int RESDATEI_STADION_MENUE = 19;    // control bar, score banners, digit strips
+constexpr int RESDATEI_STADION_SOUND = 20;    // crowd and effect sounds
 
 // The RESF handles of the 22 resource files (-1 while not open).
 struct Resdateien_Tabelle_Struct {

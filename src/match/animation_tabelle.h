@@ -149,6 +149,20 @@ constexpr int Animation_Bilder(int nummer)
     return nummer >= 0 && nummer < ANIMATION_ANZAHL ? ANIMATION_PHASEN[nummer] + 1 : 0;
 }
 
+// The stadium graphics file holds the frame sets of the animations and, at entries
+// 189..203, the 15 spectator sets the view names by number. An animation's frame set
+// is its own number below that range and its number + 15 from there on, so that
+// both fit one file without a gap.
+constexpr int ANIMATION_ZUSCHAUER_ERSTER = 189;
+constexpr int ANIMATION_ZUSCHAUER_SAETZE = 15;
+constexpr int Animation_Framesatz_Eintrag(int nummer)
+{
+    if (nummer < 0 || nummer >= ANIMATION_ANZAHL) return -1;
+    return nummer < ANIMATION_ZUSCHAUER_ERSTER ? nummer : nummer + ANIMATION_ZUSCHAUER_SAETZE;
+}
+// The file's entries: every frame set and the spectator sets; the art palette follows.
+constexpr int ANIMATION_FRAMESATZ_EINTRAEGE = ANIMATION_ANZAHL + ANIMATION_ZUSCHAUER_SAETZE;
+
 namespace animation_detail {
 
 // Row builders: a still or looping picture without ball contact, a gait, a ball

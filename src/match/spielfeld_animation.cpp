@@ -33,8 +33,7 @@ void Spielfeld_Animation_Aufbauen()
         a.bilder = 1;
         a.nummer = n;
         a.phasen = ANIMATION_PHASEN[n];
-        // Frame set n of the stadium graphics file belongs to animation n.
-        a.sprite_satz = v.geladen ? n : -1;
+        a.sprite_satz = v.geladen ? Animation_Framesatz_Eintrag(n) : -1;
         a.richtungen = v.richtungen;
         if (v.name) std::strncpy(a.name, v.name, sizeof a.name - 1);
         a.phasen_pro_sekunde = v.rate;

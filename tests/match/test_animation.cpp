@@ -71,7 +71,13 @@ TEST_F(Spielfeld_Animation_Tabelle, EveryRowIsWithinRange)
         if (r.kontakthoehe > 0.0f) { EXPECT_GT(r.kontakt_phase, 0); }
         EXPECT_FLOAT_EQ(r.ms_pro_phase, 1000.0f / r.phasen_pro_sekunde);
         EXPECT_FLOAT_EQ(r.nenn_tempo, static_cast<float>(r.weg_pro_phase) * r.phasen_pro_sekunde);
-        EXPECT_EQ(r.sprite_satz, r.geladen ? n : -1);
+        EXPECT_EQ(r.sprite_satz, r.geladen ? Animation_Framesatz_Eintrag(n) : -1);
+        // No frame set falls on a spectator set's entry.
+        if (r.geladen) {
+            EXPECT_TRUE(r.sprite_satz < ANIMATION_ZUSCHAUER_ERSTER ||
+                        r.sprite_satz >= ANIMATION_ZUSCHAUER_ERSTER + ANIMATION_ZUSCHAUER_SAETZE);
+            EXPECT_LT(r.sprite_satz, ANIMATION_FRAMESATZ_EINTRAEGE);
+        }
         EXPECT_EQ(r.bilder, 1);
         EXPECT_EQ(r.eins, 1);
         EXPECT_GE(r.link_animation, -1);

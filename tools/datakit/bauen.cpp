@@ -7,22 +7,28 @@
 #include "datakit/kunst.h"
 #include "datakit/klang.h"
 #include "datakit/schrift.h"
+#include "datakit/spielfigur.h"
+#include "datakit/stadion.h"
 #include "datakit/sterne.h"
 #include "gfx/font.h"
 #include "gfx/resdateien.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
+#include "match/animation_tabelle.h"
+#include "matchview/stadion_geometrie.h"
 #include "os/os_file.h"
 #include "platform/w32_memory.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace datakit {
 
@@ -104,6 +110,57 @@ struct Bau {
             if (a[i] >= 128) rp->mask[i >> 3] = static_cast<uint8_t>(rp->mask[i >> 3] | (1u << (i & 7)));
         if (Resf_Schreiber_Rastport(&w, rp) < 0) ok = false;
         Rastport_Befreien(rp);
+    }
+
+    // A picture from 5-6-5 pixels, stored unpacked: the grass's grain and dither leave
+    // the packer little to gain for much time.
+    void bild565(int bw, int bh, const std::vector<uint16_t>& px)
+    {
+        Rastport* rp = Rastport_Erzeugen(bw, bh, 16, 0, 0);
+        if (!rp || !rp->bitmap) {
+            ok = false;
+            Rastport_Befreien(rp);
+            return;
+        }
+        std::memcpy(rp->bitmap->pixels, px.data(), px.size() * 2);
+        if (Resf_Schreiber_Rastport(&w, rp) < 0) ok = false;
+        Rastport_Befreien(rp);
+    }
+
+    // A picture with its 1-bit mask plane (set where the surface is opaque).
+    void bild_maske(const Leinwand& l)
+    {
+        Rastport* rp = Rastport_Erzeugen(l.breite(), l.hoehe(), 16, 0, 1);
+        if (rp) rp->bitmap = Bitmap_Erzeugen(l.breite(), l.hoehe(), 16, 0);
+        if (!rp || !rp->mask || !rp->bitmap) {
+            ok = false;
+            Rastport_Befreien(rp);
+            return;
+        }
+        auto px = l.rgb565();
+        std::memcpy(rp->bitmap->pixels, px.data(), px.size() * 2);
+        for (size_t i = 0; i < px.size(); ++i)
+            if (px[i]) rp->mask[i >> 3] = static_cast<uint8_t>(rp->mask[i >> 3] | (1u << (i & 7)));
+        if (Resf_Schreiber_Rastport(&w, rp) < 0) ok = false;
+        Rastport_Befreien(rp);
+    }
+
+    // A 16-bit run-length sprite (type 40); an empty one keeps its number free.
+    void sprite(const Sprite16& s)
+    {
+        if (s.w == 0) {
+            Resf_Schreiber_Leer(&w);
+            return;
+        }
+        uint32_t n = 0;
+        uint8_t* blk = RLE_Block_Erzeugen16(s.px.data(), s.w, s.h, &n);
+        if (!blk || Resf_Schreiber_Sprite(&w, blk, n, s.ax, s.ay) < 0) ok = false;
+        W32_Memory_H_Free(blk);
+    }
+
+    void roh(int typ, const std::vector<uint8_t>& d)
+    {
+        if (Resf_Schreiber_Roh(&w, typ, d.data(), d.size()) < 0) ok = false;
     }
 
     void block(const std::vector<uint8_t>& d)
@@ -312,6 +369,89 @@ void spieler_gesicht(Bau& b)
     b.maske(gesicht_maske(1, 1));                                   // 215
 }
 
+// Runs f(0..n-1) on a few threads; each result depends only on its index, so the
+// order they finish in does not matter.
+template <typename F>
+void parallel(int n, F f)
+{
+    const int k = std::max(1, std::min(4, static_cast<int>(std::thread::hardware_concurrency())));
+    std::vector<std::thread> t;
+    for (int i = 0; i < k; ++i)
+        t.emplace_back([&, i] {
+            for (int j = i; j < n; j += k) f(j);
+        });
+    for (auto& x : t) x.join();
+}
+
+// The stadium graphics: the frame set of every animation the view loads, the 15
+// spectator sets, and the art palette the figures are drawn in.
+void stadion_gfx(Bau& b)
+{
+    std::vector<std::vector<uint8_t>> eintraege(ANIMATION_FRAMESATZ_EINTRAEGE);
+    std::vector<int> arbeit;
+    for (int n = 0; n < ANIMATION_ANZAHL; ++n)
+        if (ANIMATION_VORGABE[n].geladen) arbeit.push_back(n);
+    for (int s = 0; s < ZUSCHAUER_SAETZE; ++s) arbeit.push_back(-1 - s);
+    parallel(static_cast<int>(arbeit.size()), [&](int j) {
+        const int a = arbeit[static_cast<size_t>(j)];
+        if (a >= 0) eintraege[static_cast<size_t>(Animation_Framesatz_Eintrag(a))] = animation_framesatz(a);
+        else eintraege[static_cast<size_t>(ZUSCHAUER_SATZ_EINTRAG[-1 - a])] = zuschauer_framesatz(-1 - a);
+    });
+    for (const auto& e : eintraege) {
+        if (e.empty()) Resf_Schreiber_Leer(&b.w);
+        else b.roh(RESF_TYP_FRAMES, e);
+    }
+    const auto pal = kunstpalette();
+    b.block(std::vector<uint8_t>(pal.begin(), pal.end()));
+}
+
+// The pitch backgrounds: style s at entry 2s (full size) and 2s + 1 (half size).
+void rasen_hg(Bau& b)
+{
+    std::vector<std::array<std::vector<uint16_t>, 2>> bilder(RASEN_STILE);
+    parallel(RASEN_STILE, [&](int i) { bilder[static_cast<size_t>(i)] = rasen_hintergrund(i); });
+    for (const auto& p : bilder) {
+        b.bild565(RASEN_BREITE, RASEN_HOEHE, p[0]);
+        b.bild565(RASEN_BREITE / 2, RASEN_HOEHE / 2, p[1]);
+    }
+}
+
+void rasen_hg_sprite(Bau& b)
+{
+    for (int e = 0; e < 6; ++e) b.sprite(rasen_markierung(e));
+}
+
+void rasen_tribuenen(Bau& b)
+{
+    std::vector<Sprite16> t(TRIBUENEN_PLAETZE * TRIBUENEN_MODELLE);
+    parallel(static_cast<int>(t.size()), [&](int e) { t[static_cast<size_t>(e)] = tribuene(e % TRIBUENEN_PLAETZE, e / TRIBUENEN_PLAETZE); });
+    for (const auto& s : t) b.sprite(s);
+}
+
+void stadion_bitmaps(Bau& b)
+{
+    b.bild_maske(bande(0, -1)); // the roll's work pictures
+    b.bild_maske(bande(1, -1));
+    for (int art = 0; art < 2; ++art)
+        for (int i = 0; i < 16; ++i) b.bild_maske(bande(art, i));
+}
+
+void stadion_sprites(Bau& b)
+{
+    for (int e = 0; e < STADION_SPRITES; ++e) b.sprite(stadion_sprite(e));
+}
+
+void stadion_menue(Bau& b)
+{
+    b.bild(stadion_leiste());
+    b.bild(stadion_banner(true));
+    b.bild(stadion_banner(false));
+    for (int i = 0; i < 10; ++i) b.bild(stadion_leisten_knopf(i, false));
+    for (int i = 0; i < 10; ++i) b.bild(stadion_leisten_knopf(i, true));
+    b.bild(ziffernstreifen(true));
+    b.bild(ziffernstreifen(false));
+}
+
 void menue_sound(Bau& b)
 {
     for (int i = 0; i < KLANG_EFFEKTE; ++i) b.block(wav_datei(effekt(i)));
@@ -359,6 +499,13 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         case 6: pavo_res(b); break;
         case 8: wappen_res(b); break;
         case 18: spieler_gesicht(b); break;
+        case 12: stadion_gfx(b); break;
+        case 13: rasen_hg(b); break;
+        case 14: rasen_hg_sprite(b); break;
+        case 15: rasen_tribuenen(b); break;
+        case 16: stadion_bitmaps(b); break;
+        case 17: stadion_sprites(b); break;
+        case 19: stadion_menue(b); break;
         case 10:
             for (const auto& s : schriften) b.schrift(s);
             break;

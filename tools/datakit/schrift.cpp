@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace datakit {
@@ -139,6 +141,46 @@ bool schrift_rastern(const Schrift_Rezept& r, const std::string& ordner, Schrift
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return true;
+}
+
+// The glyph strips of one face and size, rasterised once per run.
+const Schrift_Bild& schrift_satz(const char* schnitt, int pixel, const std::string& ordner)
+{
+    static std::mutex sperre;
+    static std::map<std::pair<std::string, int>, Schrift_Bild> fertig;
+    std::lock_guard<std::mutex> halten(sperre);
+    auto schluessel = std::make_pair(std::string(schnitt), pixel);
+    auto it = fertig.find(schluessel);
+    if (it != fertig.end()) return it->second;
+    Schrift_Rezept r;
+    r.schnitt = schnitt;
+    r.pixel = pixel;
+    Schrift_Bild bild;
+    std::string fehler;
+    if (!schrift_rastern(r, ordner, bild, fehler)) std::fprintf(stderr, "datakit: %s\n", fehler.c_str());
+    return fertig.emplace(schluessel, std::move(bild)).first->second;
+}
+
+// A line of Windows-1252 text in the colour, its coverage in alpha; as high as the
+// font's line.
+Leinwand text(const Schrift_Bild& s, const char* zeile, Farbe c)
+{
+    int breite = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(zeile); *p; ++p)
+        if (*p >= 32) breite += s.breite[*p - 32] + s.abstand;
+    Leinwand l(std::max(breite, 1), std::max(s.hoehe, 1), mit_alpha(c, 0));
+    int stift = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(zeile); *p; ++p) {
+        if (*p < 32) continue;
+        const int i = *p - 32;
+        for (int y = 0; y < s.hoehe; ++y)
+            for (int x = 0; x < s.breite[i]; ++x) {
+                const uint8_t a = s.strip[static_cast<size_t>(y) * s.strip_breite + s.x_offset[i] + x];
+                if (a) l.at(stift + x, y) = mit_alpha(c, a / 255.0f);
+            }
+        stift += s.breite[i] + s.abstand;
+    }
+    return l;
 }
 
 } // namespace datakit

@@ -2,6 +2,8 @@
 // glyph strip of 8-bit coverage per font, every Windows-1252 character from 32
 // to 255 in it.
 #pragma once
+#include "datakit/leinwand.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,5 +40,11 @@ uint32_t cp1252_zu_unicode(unsigned char c);
 // Rasterises one font; false (with `fehler`) when the face cannot be loaded.
 bool schrift_rastern(const Schrift_Rezept& r, const std::string& schriftordner, Schrift_Bild& out,
                      std::string& fehler);
+
+// The glyph strips of one face and size, rasterised once per run (from any thread).
+const Schrift_Bild& schrift_satz(const char* schnitt, int pixel, const std::string& ordner);
+// A line of Windows-1252 text in the colour, its coverage in alpha; as high as the
+// font's line.
+Leinwand text(const Schrift_Bild& s, const char* zeile, Farbe c);
 
 } // namespace datakit

@@ -31,44 +31,6 @@ float rampe(int bild, float a, float b)
 
 // ---- text --------------------------------------------------------------------------
 
-// The glyph strips of one face and size, rasterised once per run.
-const Schrift_Bild& schrift(const char* schnitt, int pixel, const std::string& ordner)
-{
-    static std::map<std::pair<std::string, int>, Schrift_Bild> fertig;
-    auto schluessel = std::make_pair(std::string(schnitt), pixel);
-    auto it = fertig.find(schluessel);
-    if (it != fertig.end()) return it->second;
-    Schrift_Rezept r;
-    r.schnitt = schnitt;
-    r.pixel = pixel;
-    Schrift_Bild bild;
-    std::string fehler;
-    if (!schrift_rastern(r, ordner, bild, fehler)) std::fprintf(stderr, "datakit: %s\n", fehler.c_str());
-    return fertig.emplace(schluessel, std::move(bild)).first->second;
-}
-
-// A line of Windows-1252 text in the colour, its coverage in alpha; as high as the
-// font's line.
-Leinwand text(const Schrift_Bild& s, const char* zeile, Farbe c)
-{
-    int breite = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(zeile); *p; ++p)
-        if (*p >= 32) breite += s.breite[*p - 32] + s.abstand;
-    Leinwand l(std::max(breite, 1), std::max(s.hoehe, 1), mit_alpha(c, 0));
-    int stift = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(zeile); *p; ++p) {
-        if (*p < 32) continue;
-        const int i = *p - 32;
-        for (int y = 0; y < s.hoehe; ++y)
-            for (int x = 0; x < s.breite[i]; ++x) {
-                const uint8_t a = s.strip[static_cast<size_t>(y) * s.strip_breite + s.x_offset[i] + x];
-                if (a) l.at(stift + x, y) = mit_alpha(c, a / 255.0f);
-            }
-        stift += s.breite[i] + s.abstand;
-    }
-    return l;
-}
-
 // Lays the picture over the surface at (x, y) at the given opacity.
 void ueberlagern(Leinwand& ziel, const Leinwand& q, int x, int y, float deckkraft)
 {
@@ -137,8 +99,8 @@ const Leinwand& titelgrund()
 Leinwand zeichen(int bild, const std::string& ordner)
 {
     static const Leinwand grund = dunkler_grund(400, 300, farbe::akzent);
-    static const Leinwand name = text(schrift("DejaVuSans-Bold.ttf", 88, ordner), "TALWEX", farbe::weiss);
-    static const Leinwand zeile = text(schrift("DejaVuSans.ttf", 28, ordner), "präsentiert"_cp, farbe::akzent_hell);
+    static const Leinwand name = text(schrift_satz("DejaVuSans-Bold.ttf", 88, ordner), "TALWEX", farbe::weiss);
+    static const Leinwand zeile = text(schrift_satz("DejaVuSans.ttf", 28, ordner), "präsentiert"_cp, farbe::akzent_hell);
     Leinwand l = grund;
     // Ball and name stand centred together; the ball rolls in from the left and comes
     // to rest, turned by the way it rolled.
@@ -296,7 +258,7 @@ Leinwand flutlicht(int bild)
 Leinwand titel(int bild, const std::string& ordner)
 {
     static const char* const NAME = "TESSAROL";
-    static const Schrift_Bild& gross = schrift("DejaVuSans-Bold.ttf", 112, ordner);
+    static const Schrift_Bild& gross = schrift_satz("DejaVuSans-Bold.ttf", 112, ordner);
     static const std::vector<Leinwand> buchstaben = [] {
         std::vector<Leinwand> v;
         for (const char* p = NAME; *p; ++p) {
@@ -305,7 +267,7 @@ Leinwand titel(int bild, const std::string& ordner)
         }
         return v;
     }();
-    static const Leinwand unterzeile = text(schrift("DejaVuSans.ttf", 30, ordner), "Fußball-Manager"_cp, farbe::akzent_hell);
+    static const Leinwand unterzeile = text(schrift_satz("DejaVuSans.ttf", 30, ordner), "Fußball-Manager"_cp, farbe::akzent_hell);
     Leinwand l = titelgrund();
     int breite = 0;
     for (const Leinwand& b : buchstaben) breite += b.breite();
@@ -344,9 +306,9 @@ Leinwand titel(int bild, const std::string& ordner)
 
 Leinwand abschied(int bild, const std::string& ordner)
 {
-    static const Leinwand name = text(schrift("DejaVuSans-Bold.ttf", 80, ordner), "TESSAROL", farbe::weiss);
+    static const Leinwand name = text(schrift_satz("DejaVuSans-Bold.ttf", 80, ordner), "TESSAROL", farbe::weiss);
     static const Leinwand gruss =
-        text(schrift("DejaVuSans.ttf", 30, ordner), "Bis zum nächsten Spieltag!"_cp, farbe::akzent_hell);
+        text(schrift_satz("DejaVuSans.ttf", 30, ordner), "Bis zum nächsten Spieltag!"_cp, farbe::akzent_hell);
     Leinwand l = titelgrund();
     ueberlagern(l, name, 400 - name.breite() / 2, 200, 1);
     l.linie(250, 200 + name.hoehe() + 4, 550, 200 + name.hoehe() + 4, 3, farbe::akzent);

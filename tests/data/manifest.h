@@ -1,6 +1,7 @@
 // The manifest of data/manifest.txt and the work directory the build made.
 #pragma once
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,9 +43,17 @@ inline std::vector<Manifest_Zeile> manifest_lesen(const std::string& pfad, std::
             if (std::sscanf(eintraege.c_str(), "%d-%d", &m.von, &m.bis) == 1) m.bis = m.von;
             if (m.von < 0 || m.bis < m.von) *fehler += "Zeile " + std::to_string(nr) + ": Eintrag " + eintraege + "\n";
         }
-        if ((m.art == "bild" || m.art == "teil" || m.art == "maske" || m.art == "film" || m.art == "video") &&
+        if ((m.art == "bild" || m.art == "teil" || m.art == "maske" || m.art == "film" || m.art == "video" ||
+             m.art == "bildmaske") &&
             !(in >> m.breite >> m.hoehe))
             *fehler += "Zeile " + std::to_string(nr) + ": Bild ohne Groesse\n";
+        // A sprite's size: two numbers, or "- -" for sprites of their own sizes.
+        if (m.art == "sprite") {
+            std::string b, h;
+            if (!(in >> b >> h)) *fehler += "Zeile " + std::to_string(nr) + ": Sprite ohne Groesse\n";
+            m.breite = b == "-" ? 0 : std::atoi(b.c_str());
+            m.hoehe = h == "-" ? 0 : std::atoi(h.c_str());
+        }
         out.push_back(m);
     }
     return out;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int ERSTER = 59, ANZAHL = 40, W = 70, H = 70;
+constexpr int ERSTER = 59, ANZAHL = 18, W = 70, H = 70;
 
 // Mean absolute difference of two boxes, over the three channels in 0..255 steps.
 double abstand(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)

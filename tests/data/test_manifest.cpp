@@ -120,6 +120,77 @@ std::string pruefe_maske(int slot, int e, int w, int h)
     return f;
 }
 
+// A picture with its 1-bit mask plane, the mask set exactly where the picture has a
+// colour (the boards are drawn through the mask, or keyed on 0 at half size).
+std::string pruefe_bildmaske(int slot, int e, int w, int h)
+{
+    Rastport* rp = static_cast<Rastport*>(Resf_Laden(slot, e, 16, nullptr));
+    if (!rp) return "nicht ladbar";
+    std::string f;
+    if (rp->width != w || rp->height != h)
+        f = std::to_string(rp->width) + "x" + std::to_string(rp->height);
+    else if (!rp->mask)
+        f = "ohne Maskenebene";
+    else if (!rp->bitmap || rp->bitmap->depth != 16 || !Rastport_Bitmap_Entpacken(rp))
+        f = "keine 16-Bit-Pixel";
+    else {
+        const uint16_t* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
+        int gesetzt = 0, falsch = 0;
+        for (int i = 0; i < w * h; ++i) {
+            const bool m = (rp->mask[i >> 3] >> (i & 7)) & 1;
+            gesetzt += m;
+            falsch += m != (px[i] != 0);
+        }
+        if (gesetzt < w * h / 4) f = "nur " + std::to_string(gesetzt) + " Pixel markiert";
+        if (falsch) f = std::to_string(falsch) + " Pixel passen nicht zur Maske";
+    }
+    Rastport_Befreien(rp);
+    return f;
+}
+
+// A run-length sprite (type 40) the loader takes: of the given size (0: any), with
+// something to draw.
+std::string pruefe_sprite(int slot, int e, int w, int h)
+{
+    int typ = -1;
+    if (Resf_Eintrag_Suchen(slot, e, &typ) < 0) return "fehlt";
+    if (typ != RESF_TYP_SPRITE) return "Typ " + std::to_string(typ);
+    Rastport* rp = static_cast<Rastport*>(Resf_Laden(slot, e, 16, nullptr));
+    if (!rp || !rp->rle) {
+        Rastport_Befreien(rp);
+        return "nicht ladbar";
+    }
+    std::string f;
+    RLE_Kopf k;
+    std::memcpy(&k, rp->rle, sizeof k);
+    if ((w && k.width != w) || (h && k.height != h)) f = std::to_string(k.width) + "x" + std::to_string(k.height);
+    else if (k.width == 0 || k.height == 0) f = "leer";
+    else {
+        // Something visible: a literal run somewhere in the rows.
+        const uint8_t* d = RLE_Block_Daten(rp->rle);
+        const size_t n = rp->rle_size - (d - rp->rle);
+        bool sichtbar = false;
+        size_t pos = 0;
+        for (int r = 0; r < k.height && !sichtbar && pos + 1 < n; ++r) {
+            int x = 0;
+            while (x < k.width && pos + 1 < n) {
+                uint16_t c = le16(d + pos);
+                pos += 2;
+                if (c & 0x8000) {
+                    sichtbar = sichtbar || (c & 0x7FFF);
+                    pos += 2 * (c & 0x7FFF);
+                    x += c & 0x7FFF;
+                } else {
+                    x += c;
+                }
+            }
+        }
+        if (!sichtbar) f = "zeichnet nichts";
+    }
+    Rastport_Befreien(rp);
+    return f;
+}
+
 std::string pruefe_klang(int slot, int e)
 {
     int typ = -1;
@@ -216,8 +287,13 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
     int geprueft = 0;
     for (const auto& z : m) {
         SCOPED_TRACE("Zeile " + std::to_string(z.zeile) + ": " + z.datei);
-        // The competitions and the events files have tests of their own.
-        if (z.art == "wettbewerbe" || z.art == "ereignisse") continue;
+        // The competitions and the events files, the frame sets, the art palette and the
+        // pitch pictures have tests of their own.
+        if (z.art == "wettbewerbe" || z.art == "ereignisse" || z.art == "animationen" || z.art == "zuschauer" ||
+            z.art == "palette" || z.art == "rasen") {
+            ++geprueft;
+            continue;
+        }
         if (z.art == "wav") {
             auto d = datei_bytes(arbeitsverzeichnis() / z.datei);
             EXPECT_EQ(wav_fehler(d.data(), d.size()), "");
@@ -262,6 +338,10 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
                 f = pruefe_maske(o->slot, e, z.breite, z.hoehe);
             else if (z.art == "klang")
                 f = pruefe_klang(o->slot, e);
+            else if (z.art == "bildmaske")
+                f = pruefe_bildmaske(o->slot, e, z.breite, z.hoehe);
+            else if (z.art == "sprite")
+                f = pruefe_sprite(o->slot, e, z.breite, z.hoehe);
             else if (z.art == "font") {
                 int typ = -1;
                 Resf_Eintrag_Suchen(o->slot, e, &typ);

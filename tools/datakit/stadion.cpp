@@ -810,7 +810,8 @@ Leinwand stadion_leisten_knopf(int i, bool an)
 Leinwand ziffernstreifen(bool gross)
 {
     const int zeile = gross ? ZIFFERN_GROSS_ZEILE : ZIFFERN_KLEIN_ZEILE, spalte = gross ? ZIFFERN_GROSS_SPALTE : ZIFFERN_KLEIN_SPALTE;
-    Leinwand l(2 * spalte, ZIFFERN_ZEILEN * zeile, rgb(4, 6, 10));
+    // The last row's cell reaches two pixels below its row.
+    Leinwand l(2 * spalte, ZIFFERN_ZEILEN * zeile + 2, rgb(4, 6, 10));
     for (int n = 0; n < ZIFFERN_ZEILEN; ++n)
         for (int s = 0; s < 2; ++s) {
             // The cell the banner copies: from row n x height + 2, 20 (16) pixels high.

@@ -173,7 +173,9 @@ TEST(Spielansicht, EveryAnimationHasItsFrameSetInSixteenDirections)
             EXPECT_NE(fs.offsets[0], fs.offsets[4 * fs.f]) << "Animation " << n;
         }
     }
-    EXPECT_EQ(saetze, 209 + ZUSCHAUER_SAETZE);
+    int geladen = 0;
+    for (const auto& v : ANIMATION_VORGABE) geladen += v.geladen;
+    EXPECT_EQ(saetze, geladen + ZUSCHAUER_SAETZE);
     EXPECT_GT(bilder, 20000);
 }
 

@@ -28,8 +28,12 @@ const std::string MANIFEST = TESSAROL_SOURCE_DIR "/data/manifest.txt";
 
 std::vector<uint8_t> datei_bytes(const fs::path& p)
 {
-    std::ifstream f(p, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+    // Read in one piece: the pitch pictures and frame sets run to tens of megabytes.
+    std::ifstream f(p, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> d(static_cast<size_t>(std::max<std::streamoff>(0, f.tellg())));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    return d;
 }
 
 uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
@@ -290,7 +294,7 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
         // The competitions and the events files, the frame sets, the art palette and the
         // pitch pictures have tests of their own.
         if (z.art == "wettbewerbe" || z.art == "ereignisse" || z.art == "animationen" || z.art == "zuschauer" ||
-            z.art == "palette" || z.art == "rasen") {
+            z.art == "palette" || z.art == "rasen" || z.art == "trikots") {
             ++geprueft;
             continue;
         }
@@ -485,8 +489,15 @@ TEST(Manifest, SoundsEndInSilenceAndTheMusicLoopsWithoutAJump)
         for (int16_t v : s) spitze = std::max(spitze, std::abs(static_cast<int>(v)));
         EXPECT_GT(spitze, 3000) << "Effekt " << e << " ist kaum hoerbar";
         EXPECT_LT(spitze, 32000) << "Effekt " << e << " uebersteuert";
-        // A sound cut off while it still rings clicks when it stops.
-        EXPECT_LT(std::abs(static_cast<int>(s.back())), 200) << "Effekt " << e;
+        // A sound cut off while it still rings clicks when it stops; effect 7 loops under
+        // the result pages and joins its end to its start instead.
+        if (e == 7) {
+            double schritte = 0;
+            for (size_t i = 1; i < s.size(); ++i) schritte += std::abs(s[i] - s[i - 1]);
+            EXPECT_LE(std::abs(s.front() - s.back()), 4 * schritte / static_cast<double>(s.size() - 1));
+        } else {
+            EXPECT_LT(std::abs(static_cast<int>(s.back())), 200) << "Effekt " << e;
+        }
     }
     auto d = datei_bytes(arbeitsverzeichnis() / "background.wav");
     auto s = wav_samples(d.data(), d.size());

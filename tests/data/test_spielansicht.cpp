@@ -5,13 +5,16 @@
 // lie where the view's tables put things.
 #include "data/manifest.h"
 
+#include "club/trikot.h"
 #include "gfx/farbe.h"
+#include "gfx/resdateien.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
 #include "gfx/sprite.h"
 #include "match/animation_tabelle.h"
 #include "matchview/sprite_farbgruppen.h"
 #include "matchview/stadion_geometrie.h"
+#include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -441,4 +444,85 @@ TEST(Spielansicht, ScoreStripsHoldEveryCountToForty)
         EXPECT_EQ(verschieden.size(), static_cast<size_t>(ZIFFERN_ZEILEN));
         Rastport_Befreien(rp);
     }
+}
+
+namespace {
+
+std::vector<int16_t> wav_werte(const uint8_t* d, size_t n)
+{
+    std::vector<int16_t> s;
+    for (size_t i = 44; i + 1 < n; i += 2) s.push_back(static_cast<int16_t>(d[i] | d[i + 1] << 8));
+    return s;
+}
+
+double mittlerer_schritt(const std::vector<int16_t>& s)
+{
+    double summe = 0;
+    for (size_t i = 1; i < s.size(); ++i) summe += std::abs(s[i] - s[i - 1]);
+    return summe / static_cast<double>(s.size() - 1);
+}
+
+} // namespace
+
+TEST(Spielansicht, StadiumSoundsAreHeardAndTheCrowdLoopsWithoutASeam)
+{
+    Offen f("stadion_sound.res");
+    ASSERT_GE(f.slot, 0);
+    for (int e = 0; e < 35; ++e) {
+        SCOPED_TRACE("Klang " + std::to_string(e));
+        uint32_t n = 0;
+        auto* d = static_cast<uint8_t*>(Resf_Laden(f.slot, e, 16, &n));
+        ASSERT_NE(d, nullptr);
+        const auto s = wav_werte(d, n);
+        W32_Memory_H_Free(d);
+        ASSERT_GT(s.size(), 1000u);
+        int spitze = 0;
+        for (int16_t v : s) spitze = std::max(spitze, std::abs(static_cast<int>(v)));
+        EXPECT_GT(spitze, 3000);
+        EXPECT_LT(spitze, 32000);
+        // The crowd's murmurs and chants (17..22) loop: the seam is a step like the others.
+        if (e >= 17 && e <= 22) {
+            EXPECT_GT(s.size(), 22050u * 3);
+            EXPECT_LE(std::abs(s.front() - s.back()), 4 * mittlerer_schritt(s));
+        } else {
+            EXPECT_LT(std::abs(static_cast<int>(s.back())), 200);
+        }
+    }
+}
+
+TEST(Spielansicht, EveryShirtDesignHasItsPicturesAndTheirAlpha)
+{
+    Offen f("rilve_res.res");
+    ASSERT_GE(f.slot, 0);
+    const int alter = Resdateien_Tabelle.handle[TRIKOT_RESDATEI];
+    Resdateien_Tabelle.handle[TRIKOT_RESDATEI] = f.slot;
+    // Sizes by offset: the large shirt, the shirts seen from behind and from the front, four
+    // smaller ones; 7..12 are the companions of 1..6.
+    const int groessen[7][2] = {{90, 96}, {56, 60}, {56, 60}, {31, 34}, {37, 39}, {39, 45}, {47, 52}};
+    for (int d = 0; d < TRIKOT_ANZAHL; ++d) {
+        SCOPED_TRACE("Design " + std::to_string(d));
+        for (int o = 0; o < TRIKOT_BILDER_PRO_DESIGN; ++o) {
+            Rastport* rp = Trikot_Get_RP_Bitmap(d, o);
+            ASSERT_NE(rp, nullptr) << o;
+            const int* g = groessen[o >= 7 ? o - 6 : o];
+            EXPECT_EQ(rp->width, g[0]) << o;
+            EXPECT_EQ(rp->height, g[1]) << o;
+            Rastport_Befreien(rp);
+        }
+        // Drawn as the presentation draws it (alpha from the companion): the middle of the
+        // shirt wears the design's first colour, the corner stays the ground's.
+        Rastport* ziel = Rastport_Erzeugen(70, 70, 16, 0, 0);
+        ASSERT_TRUE(ziel && ziel->bitmap);
+        auto* px = static_cast<uint16_t*>(ziel->bitmap->pixels);
+        for (int i = 0; i < 70 * 70; ++i) px[i] = 0x39E7;
+        ASSERT_TRUE(Trikot_Blt_Trikot(ziel, d, 4, 4, 2, 0));
+        const Trikot_Struktur* t = Trikot_Get_TrikotStructure(d);
+        int r, gr, b;
+        Farbe_Pixel_Zu_RGB(px[(4 + 38) * 70 + 4 + 16], 16, &r, &gr, &b);
+        const int R = t->farbe_1 & 0xFF, G = (t->farbe_1 >> 8) & 0xFF, B = (t->farbe_1 >> 16) & 0xFF;
+        EXPECT_LT(std::abs(r - R) + std::abs(gr - G) + std::abs(b - B), 150) << r << " " << gr << " " << b;
+        EXPECT_EQ(px[0], 0x39E7);
+        Rastport_Befreien(ziel);
+    }
+    Resdateien_Tabelle.handle[TRIKOT_RESDATEI] = alter;
 }

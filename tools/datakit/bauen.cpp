@@ -10,6 +10,7 @@
 #include "datakit/spielfigur.h"
 #include "datakit/stadion.h"
 #include "datakit/sterne.h"
+#include "datakit/trikots.h"
 #include "gfx/font.h"
 #include "gfx/resdateien.h"
 #include "gfx/rastport.h"
@@ -459,8 +460,17 @@ void menue_sound(Bau& b)
 
 void stadion_sound(Bau& b)
 {
-    // One short silence until the stadium's sounds are made.
-    b.block(wav_datei(std::vector<float>(KLANG_RATE / 20, 0.0f)));
+    std::vector<std::vector<uint8_t>> klaenge(STADION_KLAENGE);
+    parallel(STADION_KLAENGE, [&](int n) { klaenge[static_cast<size_t>(n)] = wav_datei(stadion_klang(n)); });
+    for (const auto& k : klaenge) b.block(k);
+}
+
+// The shirts: 13 pictures per design from entry 16 on.
+void rilve_res(Bau& b)
+{
+    b.luecke_bis(16);
+    for (int d = 0; d < 80; ++d)
+        for (int o = 0; o < 13; ++o) b.bild(trikot_bild(d, o));
 }
 
 } // namespace
@@ -499,6 +509,7 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         case 6: pavo_res(b); break;
         case 8: wappen_res(b); break;
         case 18: spieler_gesicht(b); break;
+        case 7: rilve_res(b); break;
         case 12: stadion_gfx(b); break;
         case 13: rasen_hg(b); break;
         case 14: rasen_hg_sprite(b); break;

@@ -143,7 +143,10 @@ std::vector<float> effekt(int n)
         for (int i = 0; i < 4; ++i) glocke(s, i * 0.06, note(24 + (i % 2) * 4), 0.18, 0.05);
         break;
     case 6: s = leer(1.2); rauschen_zug(s, 0, 1.2, 0.3, 0.5, 0.45, 6); break;    // crowd swell
-    case 7: s = leer(0.4); pfiff(s, 0, 0.35, 0.35, 7); break;                    // short whistle
+    case 7: // the stadium after the match, looping under the result pages
+        s = stadion_klang(18);
+        for (float& v : s) v *= 0.6f;
+        return s;
     case 8: s = leer(0.04); klick(s, 0, 2600, 0.25); break;                      // drop-down entry
     case 9: s = leer(0.06); klick(s, 0, 1400, 0.5); klick(s, 0.012, 900, 0.25); break; // click
     case 10: s = leer(0.12); klick(s, 0, 1100, 0.35); klick(s, 0.05, 1500, 0.25); break; // drag / rocker
@@ -162,7 +165,18 @@ std::vector<float> effekt(int n)
         for (int i = 0; i < 3; ++i) ton(s, i * 0.13, 0.12, note(3 + i * 4), 0.25);
         ton(s, 0.39, 0.6, note(15), 0.28);
         break;
-    case 19: s = leer(0.1); glocke(s, 0, note(15), 0.3, 0.02); break;            // pop
+    case 19: { // the winner's page: a fanfare over the crowd's cheer
+        s = stadion_klang(29);
+        for (float& v : s) v *= 0.45f;
+        s.resize(static_cast<size_t>(3.0 * R), 0.0f);
+        for (int i = 0; i < 3; ++i) ton(s, 0.05 + i * 0.16, 0.14, note(3 + i * 4), 0.22);
+        ton(s, 0.53, 0.9, note(15), 0.26);
+        ton(s, 0.53, 0.9, note(10), 0.16);
+        ton(s, 0.53, 0.9, note(3), 0.12);
+        const size_t n = static_cast<size_t>(0.8 * R);
+        for (size_t i = 0; i < n; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / n;
+        break;
+    }
     case 20: s = leer(0.3); rauschen_zug(s, 0, 0.3, 0.05, 0.9, 0.45, 20); break; // swoosh up
     case 21: s = leer(1.4); glocke(s, 0, note(10), 0.28, 0.2); glocke(s, 0.1, note(3), 0.28, 0.3); break; // close chime
     default: s = leer(0.05); klick(s, 0, 1200 + 200 * (n % 5), 0.35); break;     // spare clicks

@@ -56,7 +56,8 @@ struct Offene_Datei {
     ~Offene_Datei() { Resf_Schliessen(slot); }
 };
 
-std::string pruefe_bild(int slot, int e, int w, int h)
+// A picture a screen shows, or (sparse) one whose digits lie on the transparent key.
+std::string pruefe_bild(int slot, int e, int w, int h, bool sparsam = false)
 {
     int typ = -1;
     if (Resf_Eintrag_Suchen(slot, e, &typ) < 0) return "fehlt";
@@ -73,7 +74,7 @@ std::string pruefe_bild(int slot, int e, int w, int h)
         size_t sichtbar = 0;
         for (int i = 0; i < w * h; ++i) sichtbar += px[i] != 0;
         // A picture a screen shows has visible pixels over most of its box.
-        if (sichtbar < static_cast<size_t>(w * h) / 4) f = "fast leer (" + std::to_string(sichtbar) + " Pixel)";
+        if (sichtbar < static_cast<size_t>(w * h) / (sparsam ? 20 : 4)) f = "fast leer (" + std::to_string(sichtbar) + " Pixel)";
     }
     Rastport_Befreien(rp);
     return f;
@@ -342,6 +343,8 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
                 f = pruefe_maske(o->slot, e, z.breite, z.hoehe);
             else if (z.art == "klang")
                 f = pruefe_klang(o->slot, e);
+            else if (z.art == "ziffern")
+                f = pruefe_bild(o->slot, e, z.breite, z.hoehe, true);
             else if (z.art == "bildmaske")
                 f = pruefe_bildmaske(o->slot, e, z.breite, z.hoehe);
             else if (z.art == "sprite")

@@ -465,10 +465,13 @@ void stadion_sound(Bau& b)
     for (const auto& k : klaenge) b.block(k);
 }
 
-// The shirts: 13 pictures per design from entry 16 on.
+// The pre-match presentation's pictures, then 13 shirt pictures per design from entry 16 on.
 void rilve_res(Bau& b)
 {
-    b.luecke_bis(16);
+    for (int e = 0; e < 16; ++e) {
+        if (praesentation_hat(e)) b.bild(praesentation_bild(e, schriftordner()));
+        else Resf_Schreiber_Leer(&b.w);
+    }
     for (int d = 0; d < 80; ++d)
         for (int o = 0; o < 13; ++o) b.bild(trikot_bild(d, o));
 }

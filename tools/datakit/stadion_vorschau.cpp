@@ -3,6 +3,7 @@
 #include "datakit/leinwand.h"
 #include "datakit/spielfigur.h"
 #include "datakit/stadion.h"
+#include "datakit/trikots.h"
 #include "datakit/kunst.h"
 #include "matchview/stadion_geometrie.h"
 #include "gfx/farbe.h"
@@ -11,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -310,6 +312,60 @@ int stadion_vorschau(const std::string& dir)
     zs.einsetzen(ziff_gross, 0, 0);
     zs.einsetzen(klein, ziff_gross.breite() + 30, 0);
     speichern(dir, "ziffern", zs);
+    // Shirts: the 13 pictures of a few designs in a row each.
+    Leinwand tb(13 * 96 + 4, 8 * 100 + 4, rgb(52, 64, 56));
+    const int designs[8] = {0, 8, 21, 26, 33, 44, 63, 79};
+    for (int r = 0; r < 8; ++r)
+        for (int o = 0; o < 13; ++o) tb.einsetzen(trikot_bild(designs[r], o), 4 + o * 96, 4 + r * 100);
+    speichern(dir, "trikots", tb);
+    // The pre-match presentation: its background, both line-ups as shirts with shadows
+    // and back numbers on the perspective pitch, the plaque.
+    Leinwand pr = praesentation_bild(0, "/usr/share/fonts/truetype/dejavu");
+    auto mit_alpha_setzen = [&](const Leinwand& bild, const Leinwand& alpha, int x, int y, float stufe, bool schwarz) {
+        for (int j = 0; j < bild.hoehe(); ++j)
+            for (int i = 0; i < bild.breite(); ++i) {
+                const float a = alpha.at(i, j).g * stufe;
+                if (a <= 0 || x + i < 0 || y + j < 0 || x + i >= pr.breite() || y + j >= pr.hoehe()) continue;
+                Farbe& d = pr.at(x + i, y + j);
+                const Farbe q = schwarz ? rgb(0, 0, 0) : bild.at(i, j);
+                d = {d.r + (q.r - d.r) * a, d.g + (q.g - d.g) * a, d.b + (q.b - d.b) * a, 1};
+            }
+    };
+    struct Platz {
+        int spalte, reihe, nummer;
+    };
+    const Platz aufstellung[11] = {{0, 3, 1}, {1, 0, 2}, {2, 2, 4}, {2, 4, 5}, {1, 6, 3}, {4, 1, 7}, {3, 3, 6}, {4, 5, 8}, {5, 3, 10}, {7, 2, 9}, {7, 4, 11}};
+    std::vector<std::pair<int, std::pair<int, int>>> alle; // column, (row, number + team)
+    for (const auto& p : aufstellung) alle.push_back({p.spalte, {p.reihe, p.nummer}});
+    for (const auto& p : aufstellung) alle.push_back({p.spalte == 0 ? 11 : 10 - p.spalte, {p.reihe, 100 + p.nummer}});
+    std::stable_sort(alle.begin(), alle.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [spalte, rn] : alle) {
+        const bool gast = rn.second >= 100, torwart = spalte == 0 || spalte == 11 ? rn.first == 3 : false;
+        int x, y;
+        praesentation_zelle(spalte, rn.first, x, y);
+        int o, schatten, streifen, dx, dy;
+        if (torwart || spalte <= 2) { o = 6; schatten = 15; streifen = 8; dx = 14; dy = 21; }
+        else if (spalte >= 3 && spalte <= 5) { o = 5; schatten = 14; streifen = 7; dx = 11; dy = 18; }
+        else if (spalte >= 6 && spalte <= 8) { o = 4; schatten = 13; streifen = 6; dx = 12; dy = 15; }
+        else if (spalte <= 10) { o = 3; schatten = 12; streifen = 4; dx = 10; dy = 13; }
+        else { o = gast ? 1 : 2; schatten = gast ? 10 : 11; streifen = 4; dx = 8; dy = 10; }
+        if (torwart && spalte == 0) { o = 6; }
+        const int design = gast ? (torwart ? 40 : 22) : (torwart ? 47 : 33);
+        const Leinwand s = praesentation_bild(schatten, "/usr/share/fonts/truetype/dejavu");
+        mit_alpha_setzen(s, s, x + 3, y + 4, 1.0f, true);
+        mit_alpha_setzen(trikot_bild(design, o), trikot_bild(design, o + 6), x, y, 1.0f, false);
+        const Leinwand st = praesentation_bild(streifen, "/usr/share/fonts/truetype/dejavu");
+        const int n = rn.second % 100, zh = st.hoehe() / 50;
+        Leinwand zelle(st.breite(), zh);
+        for (int j = 0; j < zh; ++j)
+            for (int i = 0; i < st.breite(); ++i) zelle.at(i, j) = st.at(i, st.hoehe() - n * zh + j);
+        Leinwand za(zelle.breite(), zh, rgb(0, 0, 0));
+        for (int j = 0; j < zh; ++j)
+            for (int i = 0; i < zelle.breite(); ++i) za.at(i, j) = {zelle.at(i, j).a, zelle.at(i, j).a, zelle.at(i, j).a, 1};
+        mit_alpha_setzen(zelle, za, x + dx, y + dy, 70.0f / 128, false);
+    }
+    mit_alpha_setzen(praesentation_bild(2, ""), praesentation_bild(3, ""), 344, 464, 1.0f, false);
+    speichern(dir, "praesentation", pr);
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "datakit/trikots.h"
 
 #include "club/trikot.h"
+#include "datakit/kunst.h"
+#include "datakit/schrift.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +111,167 @@ Groesse_Trikot trikot_groesse(int offset)
 {
     const int o = offset >= 7 ? offset - 6 : std::clamp(offset, 0, 6);
     return {GROESSEN[o].w, GROESSEN[o].h};
+}
+
+
+namespace {
+
+// The presentation's pitch in perspective: the cell grid of its line-ups, column 0 (the
+// home goal) at the bottom, column 11 at the top.
+struct Zelle {
+    float y;
+    float x[7];
+};
+constexpr Zelle ZELLEN[12] = {
+    {400, {151, 227, 300, 362, 440, 512, 589}}, {375, {151, 227, 300, 370, 440, 512, 589}},
+    {343, {165, 235, 307, 370, 436, 504, 568}}, {327, {182, 247, 313, 375, 435, 501, 558}},
+    {306, {197, 257, 319, 375, 433, 491, 542}}, {292, {212, 268, 325, 375, 427, 481, 532}},
+    {275, {227, 279, 329, 380, 426, 477, 526}}, {258, {240, 289, 334, 380, 425, 470, 515}},
+    {240, {251, 296, 340, 380, 424, 464, 503}}, {226, {261, 303, 344, 383, 423, 460, 500}},
+    {213, {270, 308, 346, 383, 420, 455, 492}}, {213, {270, 308, 346, 387, 420, 455, 492}},
+};
+
+// Strip entries by cell size (width, height): 4, 6, 7, 8, 9.
+struct Streifen {
+    int eintrag, w, h;
+};
+constexpr Streifen STREIFEN[5] = {{4, 11, 11}, {6, 13, 12}, {7, 17, 15}, {8, 19, 17}, {9, 20, 19}};
+constexpr int NUMMERN = 50;
+
+Leinwand hintergrund_praesentation()
+{
+    Leinwand l(800, 600);
+    l.fuellen(senkrecht(rgb(8, 12, 22), rgb(22, 32, 48), 0, 600));
+    // Floodlit haze over the far end.
+    l.form([](float x, float y) { return sd_ellipse(x, y, 400, 190, 360, 90) * 0.02f; }, mit_alpha(rgb(120, 150, 190), 0.12f), 0, 80,
+           800, 300);
+    // The pitch: its corners a little outside the outer cells, stripes across the depth.
+    const float oy = 196, uy = 470;
+    const std::vector<float> feld = {246, oy, 554, oy, 700, uy, 100, uy};
+    l.polygon(feld, [=](float, float y) {
+        const float t = (y - oy) / (uy - oy);
+        const int band = static_cast<int>(std::pow(std::max(0.0f, t), 0.8f) * 12);
+        return mischen(band & 1 ? rgb(52, 118, 58) : rgb(62, 134, 66), rgb(24, 60, 32), 0.45f * (1 - t));
+    });
+    // Lines: the outline, halfway, centre circle and both penalty areas in perspective.
+    auto xy = [=](float u, float v) { // u across 0..1, v from the near goal line 0 to the far one 1
+        const float y = uy + (oy - uy) * v, halb = 300 - 146 * v;
+        return std::array<float, 2>{400 + (u - 0.5f) * 2 * halb, y};
+    };
+    const Farbe kreide = mit_alpha(rgb(240, 244, 240), 0.8f);
+    auto strich = [&](float u0, float v0, float u1, float v1) {
+        auto a = xy(u0, v0), b = xy(u1, v1);
+        l.linie(a[0], a[1], b[0], b[1], 1.4f, kreide);
+    };
+    strich(0, 0, 1, 0);
+    strich(1, 0, 1, 1);
+    strich(1, 1, 0, 1);
+    strich(0, 1, 0, 0);
+    strich(0, 0.5f, 1, 0.5f);
+    for (float v0 : {0.0f, 1.0f}) {
+        const float s = v0 == 0 ? 1.0f : -1.0f;
+        strich(0.2f, v0, 0.2f, v0 + s * 0.16f);
+        strich(0.2f, v0 + s * 0.16f, 0.8f, v0 + s * 0.16f);
+        strich(0.8f, v0 + s * 0.16f, 0.8f, v0);
+    }
+    for (int i = 0; i < 48; ++i) {
+        const float a = i * 6.2831853f / 48, b = (i + 1) * 6.2831853f / 48;
+        strich(0.5f + 0.13f * std::cos(a), 0.5f + 0.085f * std::sin(a), 0.5f + 0.13f * std::cos(b), 0.5f + 0.085f * std::sin(b));
+    }
+    // Header: a band for the crests, names and formations; the label columns at the sides.
+    l.rundrechteck(0, 0, 800, 112, 0, senkrecht(rgb(10, 16, 26), rgb(22, 32, 48), 0, 112));
+    l.linie(0, 112.5f, 800, 112.5f, 1.0f, farbe::akzent);
+    for (float x0 : {18.0f, 618.0f}) l.rundrechteck(x0, 140, x0 + 210, 142 + 20 * 17 + 6, 6, mit_alpha(rgb(0, 0, 0), 0.35f));
+    return l;
+}
+
+Leinwand plakette(bool alpha)
+{
+    Leinwand l(112, 56);
+    if (alpha) {
+        l.rundrechteck(2, 2, 110, 54, 12, rgb(255, 255, 255));
+        Leinwand g(112, 56, rgb(0, 0, 0));
+        for (int y = 0; y < 56; ++y)
+            for (int x = 0; x < 112; ++x) {
+                const float a = l.at(x, y).a * 0.85f;
+                g.at(x, y) = {a, a, a, 1};
+            }
+        return g;
+    }
+    l.fuellen(rgb(14, 20, 32));
+    l.rundrechteck(2, 2, 110, 54, 12, senkrecht(rgb(34, 48, 68), rgb(14, 20, 32), 2, 54));
+    l.rahmen(2, 2, 110, 54, 12, 1.5f, farbe::gold);
+    // Two crossed boots' laces stand for the match: a ball between two bars.
+    ball(l, 56, 28, 15, 0.3f);
+    l.rundrechteck(14, 24, 34, 32, 3, farbe::akzent_hell);
+    l.rundrechteck(78, 24, 98, 32, 3, farbe::akzent_hell);
+    return l;
+}
+
+Leinwand nummernstreifen(const Streifen& st, const std::string& ordner)
+{
+    Leinwand l(st.w, NUMMERN * st.h, rgb(0, 0, 0, 0));
+    const Schrift_Bild& sb = schrift_satz("DejaVuSans-Bold.ttf", st.h, ordner);
+    for (int n = 1; n <= NUMMERN; ++n) {
+        const std::string z = std::to_string(n);
+        Leinwand t = text(sb, z.c_str(), rgb(255, 255, 255));
+        // Narrow the text into its cell when two digits are wider than the cell.
+        const int y0 = NUMMERN * st.h - n * st.h;
+        const float k = std::min(1.0f, static_cast<float>(st.w) / static_cast<float>(t.breite()));
+        const int tw = static_cast<int>(t.breite() * k);
+        const int x0 = (st.w - tw) / 2;
+        for (int y = 0; y < st.h && y < t.hoehe(); ++y)
+            for (int x = 0; x < tw; ++x) {
+                const Farbe& q = t.at(std::min(t.breite() - 1, static_cast<int>(x / k)), y + (t.hoehe() - st.h) / 2);
+                if (q.a > 0) l.at(x0 + x, y0 + y) = q;
+            }
+    }
+    return l;
+}
+
+// A shirt's shadow: its outline, soft, as grey whose green is the alpha.
+Leinwand trikot_schatten(int groesse)
+{
+    const Groesse_Trikot g = trikot_groesse(groesse);
+    Leinwand umriss(g.w, g.h);
+    umriss.polygon(skaliert(UMRISS, static_cast<float>(g.w), static_cast<float>(g.h), 1.0f), rgb(255, 255, 255));
+    Leinwand s(g.w, g.h, rgb(0, 0, 0));
+    const int r = std::max(1, g.w / 20);
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) {
+            float summe = 0;
+            int n = 0;
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int xx = x + dx, yy = y + dy;
+                    if (xx >= 0 && yy >= 0 && xx < g.w && yy < g.h) summe += umriss.at(xx, yy).a;
+                    ++n;
+                }
+            const float a = 0.6f * summe / n;
+            s.at(x, y) = {a, a, a, 1};
+        }
+    return s;
+}
+
+} // namespace
+
+void praesentation_zelle(int spalte, int reihe, int& x, int& y)
+{
+    const Zelle& z = ZELLEN[std::clamp(spalte, 0, 11)];
+    x = static_cast<int>(z.x[std::clamp(reihe, 0, 6)]);
+    y = static_cast<int>(z.y) + (spalte == 0 && reihe == 3 ? 15 : 0) - (spalte == 11 && reihe == 3 ? 7 : 0);
+}
+
+bool praesentation_hat(int e) { return e == 0 || e == 2 || e == 3 || e == 4 || (e >= 6 && e <= 15); }
+
+Leinwand praesentation_bild(int e, const std::string& schriftordner)
+{
+    if (e == 0) return hintergrund_praesentation();
+    if (e == 2 || e == 3) return plakette(e == 3);
+    for (const auto& st : STREIFEN)
+        if (st.eintrag == e) return nummernstreifen(st, schriftordner);
+    if (e >= 10 && e <= 15) return trikot_schatten(e - 9);
+    return Leinwand(1, 1);
 }
 
 } // namespace datakit

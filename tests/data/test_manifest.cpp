@@ -80,28 +80,30 @@ std::string pruefe_bild(int slot, int e, int w, int h, bool sparsam = false)
     return f;
 }
 
-// A face part: keyed on 0, blended through its alpha plane; every pixel the alpha
-// lets through has a colour, and every transparent one is the key.
-std::string pruefe_teil(int slot, int e, int w, int h)
+// A picture keyed on 0 with a plane beside its colours: a face part's alpha plane, or a
+// board's 1-bit mask (drawn through the mask, or keyed on 0 at half size). The plane
+// lets through exactly the pixels that have a colour, and enough of them.
+std::string pruefe_mit_ebene(int slot, int e, int w, int h, bool maske)
 {
     Rastport* rp = static_cast<Rastport*>(Resf_Laden(slot, e, 16, nullptr));
     if (!rp) return "nicht ladbar";
     std::string f;
     if (rp->width != w || rp->height != h)
         f = std::to_string(rp->width) + "x" + std::to_string(rp->height);
-    else if (!rp->alpha)
-        f = "ohne Alpha-Ebene";
+    else if (maske ? !rp->mask : !rp->alpha)
+        f = maske ? "ohne Maskenebene" : "ohne Alpha-Ebene";
     else if (!rp->bitmap || rp->bitmap->depth != 16 || !Rastport_Bitmap_Entpacken(rp))
         f = "keine 16-Bit-Pixel";
     else {
         const uint16_t* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
-        int sichtbar = 0, falsch = 0;
+        int durch = 0, falsch = 0;
         for (int i = 0; i < w * h; ++i) {
-            sichtbar += rp->alpha[i] > 0;
-            falsch += (rp->alpha[i] > 0) != (px[i] != 0);
+            const bool an = maske ? ((rp->mask[i >> 3] >> (i & 7)) & 1) : rp->alpha[i] > 0;
+            durch += an;
+            falsch += an != (px[i] != 0);
         }
-        if (sichtbar == 0) f = "leer";
-        if (falsch) f = std::to_string(falsch) + " Pixel passen nicht zur Alpha-Ebene";
+        if (maske ? durch < w * h / 4 : durch == 0) f = "nur " + std::to_string(durch) + " Pixel durchgelassen";
+        if (falsch) f = std::to_string(falsch) + " Pixel passen nicht zur Ebene";
     }
     Rastport_Befreien(rp);
     return f;
@@ -120,34 +122,6 @@ std::string pruefe_maske(int slot, int e, int w, int h)
         int gesetzt = 0;
         for (int i = 0; i < w * h; ++i) gesetzt += (rp->mask[i >> 3] >> (i & 7)) & 1;
         if (gesetzt < 50) f = "nur " + std::to_string(gesetzt) + " Pixel markiert";
-    }
-    Rastport_Befreien(rp);
-    return f;
-}
-
-// A picture with its 1-bit mask plane, the mask set exactly where the picture has a
-// colour (the boards are drawn through the mask, or keyed on 0 at half size).
-std::string pruefe_bildmaske(int slot, int e, int w, int h)
-{
-    Rastport* rp = static_cast<Rastport*>(Resf_Laden(slot, e, 16, nullptr));
-    if (!rp) return "nicht ladbar";
-    std::string f;
-    if (rp->width != w || rp->height != h)
-        f = std::to_string(rp->width) + "x" + std::to_string(rp->height);
-    else if (!rp->mask)
-        f = "ohne Maskenebene";
-    else if (!rp->bitmap || rp->bitmap->depth != 16 || !Rastport_Bitmap_Entpacken(rp))
-        f = "keine 16-Bit-Pixel";
-    else {
-        const uint16_t* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
-        int gesetzt = 0, falsch = 0;
-        for (int i = 0; i < w * h; ++i) {
-            const bool m = (rp->mask[i >> 3] >> (i & 7)) & 1;
-            gesetzt += m;
-            falsch += m != (px[i] != 0);
-        }
-        if (gesetzt < w * h / 4) f = "nur " + std::to_string(gesetzt) + " Pixel markiert";
-        if (falsch) f = std::to_string(falsch) + " Pixel passen nicht zur Maske";
     }
     Rastport_Befreien(rp);
     return f;
@@ -338,7 +312,7 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
             if (z.art == "bild")
                 f = pruefe_bild(o->slot, e, z.breite, z.hoehe);
             else if (z.art == "teil")
-                f = pruefe_teil(o->slot, e, z.breite, z.hoehe);
+                f = pruefe_mit_ebene(o->slot, e, z.breite, z.hoehe, false);
             else if (z.art == "maske")
                 f = pruefe_maske(o->slot, e, z.breite, z.hoehe);
             else if (z.art == "klang")
@@ -346,7 +320,7 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
             else if (z.art == "ziffern")
                 f = pruefe_bild(o->slot, e, z.breite, z.hoehe, true);
             else if (z.art == "bildmaske")
-                f = pruefe_bildmaske(o->slot, e, z.breite, z.hoehe);
+                f = pruefe_mit_ebene(o->slot, e, z.breite, z.hoehe, true);
             else if (z.art == "sprite")
                 f = pruefe_sprite(o->slot, e, z.breite, z.hoehe);
             else if (z.art == "font") {

@@ -73,3 +73,7 @@ void Spielfeld_Netz_Warte_Bits(Spielfeld_Daten* d)
 int Spielfeld_Netz_Min_Signal_Senden(Spielfeld_Daten*) { return 0; }
 void Spielfeld_Netz_Befehle_Ausfuehren(Spielfeld_Daten*) {}
 void Spielfeld_Netz_Befehl_Puffern(Spielfeld_Daten*, Netz_Befehl*) {}
+// The lock-step of network matches comes later: a client has no record to fetch and
+// never needs a resync.
+int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz*, int) { return 0; }
+int Spielfeld_Netz_Neu_Holen(Spielfeld_Daten*) { return 0; }

@@ -20,3 +20,9 @@ int Spielfeld_Netz_Min_Signal_Senden(Spielfeld_Daten* d);
 void Spielfeld_Netz_Befehle_Ausfuehren(Spielfeld_Daten* d);
 // Queues the pending command of each side that changed something, due four minutes on.
 void Spielfeld_Netz_Befehl_Puffern(Spielfeld_Daten* d, Netz_Befehl* befehl);
+
+struct Spiele_Datensatz;
+// A client fetches its match record from the server; true when it arrived.
+int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz* spiel, int schluessel);
+// A client's resync after a lock-step error; true when the record needed it.
+int Spielfeld_Netz_Neu_Holen(Spielfeld_Daten* d);

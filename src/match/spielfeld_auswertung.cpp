@@ -33,3 +33,5 @@ void Spielfeld_Tor(Spielfeld_Daten* d, int g)
         }
     }
 }
+// No match is played in the full engine yet, so no match has grades to evaluate.
+void Spielfeld_Spieltag_Auswertung(int) {}

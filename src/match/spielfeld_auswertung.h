@@ -4,3 +4,7 @@
 
 // Counts a goal in the goal at x = 10800 (1) or at x = 0 (0).
 void Spielfeld_Tor(Spielfeld_Daten* d, int tor);
+
+// Evaluates every full-engine match of the competition (grades, the team of the
+// matchday) once its matches of the day are over.
+void Spielfeld_Spieltag_Auswertung(int wettbewerb);

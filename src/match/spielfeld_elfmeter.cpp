@@ -68,3 +68,7 @@ void Spielfeld_Freistoss(Spielfeld_Daten* d, float x, float y, int s)
     d->phase = PHASE_FREISTOSS;
     d->ballholer_frei = 0;
 }
+
+// Until set pieces are played on the pitch, a shoot-out kick is not set up: the match
+// day draws the kicks of every shoot-out itself.
+int Spielfeld_Elferschiessen_Schuss(int spiel, int, int) { return Spielfeld_Suchen(spiel) ? 1 : 0; }

@@ -9,3 +9,6 @@ void Spielfeld_Aktionen_Loeschen(Spielfeld_Daten* d);
 void Spielfeld_Elfmeter(Spielfeld_Daten* d);
 // A free kick at (x, y) for the side awarded it.
 void Spielfeld_Freistoss(Spielfeld_Daten* d, float x, float y, int seite);
+
+// Sets up one shoot-out kick of the side by the taker; 0 while the engine is down.
+int Spielfeld_Elferschiessen_Schuss(int spiel, int seite, int schuetze);

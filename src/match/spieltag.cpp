@@ -1,112 +1,709 @@
 #include "match/spieltag.h"
 
-#include "club/spieler.h"
-#include "club/team.h"
-#include "match/spielfeld_daten.h"
+#include "club/club.h"
+#include "match/netzspiel.h"
+#include "match/spielfeld.h"
 #include "match/spielfeld_frame.h"
+#include "match/spieltag_intern.h"
+#include "matchview/matchview.h"
+#include "menu/menue.h"
+#include "net/net.h"
+#include "os/os_clock.h"
+#include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/w32_win.h"
+#include "season/kalender.h"
+#include "season/news.h"
+#include "season/spiele.h"
+#include "season/statistik.h"
+#include "season/wettbewerb.h"
 
-#include <algorithm>
-#include <vector>
+#include <cstring>
 
-void Spieltag_Server_Team_Bereit(int team) { Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, OR_FLAG); }
+namespace spieltag {
 
-// No fixtures are drawn up yet: no club has an opponent.
-int Spieltag_Get_Gegner(int, int* seite, int* wichtigkeit, int* slot, int* wettbewerb)
+Zustand Z;
+
+int slot_von(int spiel)
 {
-    if (seite) *seite = -1;
-    if (wichtigkeit) *wichtigkeit = 0;
-    if (slot) *slot = -1;
-    if (wettbewerb) *wettbewerb = -1;
+    if (spiel <= 0) return -1;
+    for (int i = 0; i < SPIELTAG_SLOTS && Z.slot[i].spiel != -1; ++i)
+        if (Z.slot[i].spiel == spiel) return i;
     return -1;
 }
 
-// No match table is drawn up yet, so nobody plays today.
-int Spieltag_Spielt_Heute(int) { return 0; }
+} // namespace spieltag
 
-// A client has nothing to announce until the network game exists.
-void Spieltag_Client_Bereit_Melden() {}
+using namespace spieltag;
 
-// Until the fixtures exist, the day's table holds one stand-in entry for every human
-// club: its day's business, which the calendar waits for until the managers' round is
-// over and which is processed as soon as the day's matches start. So every day gives
-// the human managers one turn, as a match day will.
 namespace {
-std::vector<int> offen;
+
+constexpr uint32_t ABRUF_MS = 400;
+
+bool init_pruefen()
+{
+    if (Z.init) return true;
+    Msg_Debug("Spieltag wurde nicht initialisiert!");
+    return false;
 }
 
-void Spieltag_Init() { offen.clear(); }
-void Spieltag_Beenden() { offen.clear(); }
-
-void Spieltag_Neuer_Tag()
+void tabelle_leeren()
 {
-    offen.clear();
-    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
-        if (Team_Hat_Manager(t)) offen.push_back(t);
+    std::memset(Z.slot, 0, sizeof Z.slot);
+    for (Spieltag_Slot& s : Z.slot) s.spiel = -1;
 }
 
-int Spieltag_Run() { return 0; }
-int Spieltag_Spiele_Offen() { return offen.empty() ? 0 : 1; }
-void Spieltag_Spiele_Starten() { offen.clear(); }
-int Spieltag_Team_Spielbereit(int) { return 0; }
-
-int Spieltag_Team_Hat_Offenes_Spiel(int team)
+// Every slot of the slot's start group (the slot alone without a group) passes the test.
+template <class Test> bool gruppe_alle(int i, Test test)
 {
-    return std::find(offen.begin(), offen.end(), team) != offen.end() ? 1 : 0;
-}
-
-void Spieltag_Ankuendigung_Setzen(int) {}
-
-// The save block keeps the day's stand-in entries: their count and the clubs.
-int Spieltag_Speichern(FILE* stream)
-{
-    const int32_t n = static_cast<int32_t>(offen.size());
-    if (!IO_Write(stream, &n, sizeof n)) return 0;
-    for (int t : offen) {
-        const int32_t team = t;
-        if (!IO_Write(stream, &team, sizeof team)) return 0;
+    const int g = Z.slot[i].startgruppe;
+    if (g == 0) return test(Z.slot[i]);
+    const int n = benutzt();
+    for (int j = 0; j < n; ++j) {
+        const Spieltag_Slot& s = Z.slot[j];
+        if (s.spiel > 0 && s.startgruppe == g && !test(s)) return false;
     }
-    return 1;
+    return true;
 }
 
-int Spieltag_Laden(FILE* stream)
+// The side (0 home, 1 away) the team plays in the match, -1 when it does not.
+int seite_von(const Spiele_Datensatz* m, int team)
 {
-    int32_t n = 0;
-    if (!IO_Read(stream, &n, sizeof n)) return 0;
-    if (n < 0 || n > TEAM_MAX_ANZAHL) {
-        Msg_Debug("Spieltag_Laden: %d Eintraege!", n);
-        return 0;
-    }
-    std::vector<int> neu;
-    for (int i = 0; i < n; ++i) {
-        int32_t team = 0;
-        if (!IO_Read(stream, &team, sizeof team)) return 0;
-        if (team < 0 || team >= TEAM_MAX_ANZAHL) {
-            Msg_Debug("Spieltag_Laden: Team %d!", team);
-            return 0;
+    if (!m || team < 0) return -1;
+    if (m->heim == team) return 0;
+    if (m->gast == team) return 1;
+    return -1;
+}
+
+// Readiness when a match is started: on one computer both sides at once; a server
+// waits for the sides of teams its clients play; a client waits for its own side.
+void bereitschaft_setzen(Spieltag_Slot& s)
+{
+    const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+    for (int seite = 0; seite < 2; ++seite) {
+        const int team = m ? (seite == 0 ? m->heim : m->gast) : -1;
+        uint8_t b = 2;
+        if (Netzwerk_Modus == 2) {
+            const bool vom_client =
+                team >= 0 && (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0;
+            b = team == Internet_Sitzung.server_team || !vom_client ? 2 : 0;
+        } else if (Netzwerk_Modus == 1) {
+            b = team >= 0 && team == Internet_Sitzung.aktuelles_team ? 1 : 2;
         }
-        neu.push_back(team);
+        s.bereit[seite] = b;
     }
-    offen = std::move(neu);
-    return 1;
 }
-int Spieltag_Client_Kein_Spiel() { return 1; }
 
-// The match length is a setting of the match day that no operation changes.
-int Spieltag_Get_Spiellaenge() { return 90; }
+void wartet(int i, bool& starten)
+{
+    Spieltag_Slot& s = Z.slot[i];
+    const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+    if (!m) {
+        // A match the store no longer has cannot be played; the day must not wait for it.
+        Msg_Debug("Spieltag_Run: sp==NULL!");
+        s.zustand = SLOT_BEENDET;
+        return;
+    }
+    if (m->heim == -1) {
+        s.zustand = SLOT_BEENDET;
+        if (Spielfeld_Suchen(s.spiel)) Spielfeld_Spiel_Stoppen(s.spiel);
+        return;
+    }
+    if (s.bereit[0] > 0 && s.bereit[1] > 0) {
+        if (gruppe_alle(i, [](const Spieltag_Slot& t) { return t.bereit[0] > 0 && t.bereit[1] > 0; })) {
+            s.zustand = SLOT_ANGEPFIFFEN;
+            Spiele_Set_Anpfiff(s.spiel);
+            Spieltag_Anpfiff_Vorbereiten(i);
+        } else {
+            starten = true;
+        }
+    }
+    if (Netzwerk_Modus == 1 && (s.bereit[0] > 0 || s.bereit[1] > 0)) {
+        const int eigen = seite_von(Spiele_Get_Spiel(s.spiel, 1), Internet_Sitzung.aktuelles_team);
+        for (int seite = 0; seite < 2; ++seite) s.bereit[seite] = seite == eigen ? 1 : 2;
+    }
+}
 
-// Until the competitions' period rules are asked, a match has two periods of half its
-// length. A period's time is up one minute before its end, and a minute later for
-// every foul whistled in it; the next restart ends it then, at the latest five minutes
-// past its end.
+void client_abruf(Spieltag_Slot& s, uint32_t jetzt)
+{
+    Z.letzter_abruf = jetzt;
+    if (Spielfeld_Netz_Client_Spielfeld_Holen(Spiele_Get_Spiel(s.spiel, 0), s.spiel)) s.bereit[0] = s.bereit[1] = 2;
+}
+
+void angepfiffen(int i, bool& starten, uint32_t jetzt)
+{
+    Spieltag_Slot& s = Z.slot[i];
+    if (s.bereit[0] == 2 && s.bereit[1] == 2) {
+        if (gruppe_alle(i, [](const Spieltag_Slot& t) { return t.bereit[0] > 1 && t.bereit[1] > 1; }))
+            s.zustand = SLOT_LAEUFT;
+        else
+            starten = true;
+    } else if (Netzwerk_Modus == 1 && jetzt - Z.letzter_abruf >= ABRUF_MS) {
+        client_abruf(s, jetzt);
+    }
+}
+
+// The minute of a running slot, or a step of its shoot-out; true when a match record was stepped.
+bool minute_schritt(int i, int ansicht, uint32_t jetzt)
+{
+    Spieltag_Slot& s = Z.slot[i];
+    uint8_t ende = s.schritt_ende;
+    Spielfeld_Daten* d = Spielfeld_Suchen(s.spiel);
+    if (d && Netzwerk_Modus == 1 && Spielfeld_Netz_Neu_Holen(d)) {
+        Spielfeld_Daten* neu = Spielfeld_Suchen(s.spiel);
+        if (neu && neu != d) {
+            Msg_Debug("old:%#08x,new:%#08x", static_cast<unsigned>(reinterpret_cast<uintptr_t>(d)),
+                      static_cast<unsigned>(reinterpret_cast<uintptr_t>(neu)));
+            Spielansicht_Spiel_Ersetzen(d, neu);
+            d = neu;
+        }
+    }
+    if (!d) {
+        if (Netzwerk_Modus == 1 && jetzt - Z.letzter_abruf > ABRUF_MS)
+            client_abruf(s, jetzt);
+        else
+            s.zustand = SLOT_BEENDET;
+        return false;
+    }
+
+    int vorher = d->minute;
+    float ergebnis = 2.0f;
+    if (d->voll) {
+        ergebnis = Spielfeld_Frame(d, ansicht, &ende, jetzt);
+        s.minute = static_cast<uint8_t>(d->minute);
+        if (ergebnis == 1000.0f) vorher = 0;
+    } else if (s.zustand == SLOT_LAEUFT) {
+        ++d->minute;
+    } else {
+        ende = 1;
+    }
+    if (ende) vorher = 0;
+    s.schritt_ende = ende;
+    if (ergebnis == -1.0f || d->minute == vorher) return true;
+
+    Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+    if (!m) {
+        Msg_Debug("Spieltag_Run: sp==NULL!");
+        s.zustand = SLOT_BEENDET;
+        return true;
+    }
+    Spiele_Set_Minute(s.spiel, d->minute);
+    const int w = m->wettbewerb;
+    const int p = Wettbewerb_Periode_Ende(w, d->minute, s.periode);
+    const int frueh = d->voll ? (d->halbzeit_ende == 2 && d->phase == PHASE_HALBZEITENDE) : p != -1;
+
+    if (s.zustand == SLOT_LAEUFT) {
+        if (!d->voll) Spieltag_Minutensimulation(i);
+        // A golden goal has ended the match already: no period decision may undo that.
+        if (s.zustand == SLOT_LAEUFT && (p != -1 || frueh)) {
+            const int q = d->voll && (Netzwerk_Modus != 0 || d->periode_begonnen) ? 0 : 1;
+            const int entscheidung = Wettbewerb_Periode_Entscheidung(w, d->minute, s.periode, frueh, q);
+            if (entscheidung != 2) {
+                if (d->voll && d->halbzeit_ende != 2) Spielfeld_Halbzeit_Beenden(s.spiel);
+                const bool ko_entschieden =
+                    entscheidung == 8 &&
+                    Wettbewerb_KO_Ergebnis(w, m->spieltag, m->index, m->durchgang, 0, 0) != -1;
+                if (ko_entschieden || Wettbewerb_Anzahl_Perioden(w) <= s.periode + 1) {
+                    s.zustand = SLOT_BEENDET;
+                    Spielfeld_Spiel_Stoppen(s.spiel);
+                } else {
+                    if (entscheidung == 8) m->status |= SPIELE_STATUS_VERLAENGERUNG;
+                    if (d->angezeigt && News_Optionen(8, 0, 0)) Menue_Spiel_Auswechseln_Oeffnen();
+                    s.zustand = SLOT_PAUSE;
+                }
+            }
+        }
+        s.minute = static_cast<uint8_t>(d->minute + (ende ? 0 : 1));
+        s.minuten_rest = d->minuten_rest;
+    } else if (d->elfmeterschiessen != 1) {
+        if (Spieltag_Elferschiessen_Schritt(s.spiel)) {
+            s.zustand = SLOT_BEENDET;
+            Spielfeld_Halbzeit_Beenden(s.spiel);
+            Spielfeld_Spiel_Stoppen(s.spiel);
+        }
+    }
+    return true;
+}
+
+// A slot at a break or ended; true when a shown match is held at its break.
+bool pause_oder_ende(int i)
+{
+    Spieltag_Slot& s = Z.slot[i];
+    Spielfeld_Daten* d = Spielfeld_Suchen(s.spiel);
+    if (s.zustand == SLOT_PAUSE) {
+        bool gezeigt = false;
+        if (d && d->angezeigt) {
+            Spielfeld_Anzeige_Hinzufuegen(d, 0);
+            gezeigt = true;
+        }
+        // A break whose record is gone goes on with its group all the same, so the
+        // match is finished (or its shoot-out drawn) instead of waiting for ever.
+        const bool angehalten = d && Spielfeld_Get_Pause();
+        if (!angehalten && gruppe_alle(i, [](const Spieltag_Slot& t) {
+                return t.zustand == SLOT_PAUSE || t.zustand == SLOT_BEENDET || t.zustand == SLOT_FERTIG ||
+                       t.zustand == SLOT_ELFMETER;
+            }))
+            Spieltag_Naechste_Periode(s.spiel);
+        return gezeigt;
+    }
+    if (s.zustand == SLOT_BEENDET) Spieltag_Spiel_Beenden(s.spiel);
+    return false;
+}
+
+} // namespace
+
+// ---- the table ------------------------------------------------------------------------
+
+void Spieltag_Init()
+{
+    if (Z.init) Spieltag_Beenden();
+    tabelle_leeren();
+    Liste_Init(&Z.elfmeter);
+    Z.angepfiffen = 0;
+    Z.letzter_abruf = 0;
+    Z.init = 1;
+    Spielfeld_Init();
+}
+
+void Spieltag_Beenden()
+{
+    if (Z.init) {
+        for (Spieltag_Slot& s : Z.slot) {
+            if (s.spiel == -1) break;
+            if (s.spiel > 0) Spiele_Unlock(s.spiel);
+            s.spiel = -1;
+        }
+        tabelle_leeren();
+        Liste_Delete_All(&Z.elfmeter);
+    }
+    Spielfeld_Beenden();
+    Z.init = 0;
+}
+
+int Spieltag_Ist_Init() { return Z.init; }
+
+Spieltag_Slot* Spieltag_Get_Slot(int index)
+{
+    if (index < 0 || index >= SPIELTAG_SLOTS) return nullptr;
+    return &Z.slot[index];
+}
+
+int Spieltag_Get_Spiellaenge() { return Z.spiellaenge; }
+
+int Spieltag_Run(int ansicht)
+{
+    App_Mouse_Poll();
+    if (!Z.init) return 0;
+    const uint32_t jetzt = Os_Millis();
+    bool gelaufen = false;
+    bool starten = false;
+    for (int i = 0; i < SPIELTAG_SLOTS && Z.slot[i].spiel != -1; ++i) {
+        Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel == 0) continue;
+        switch (s.zustand) {
+        case SLOT_WARTET: wartet(i, starten); break;
+        case SLOT_ANGEPFIFFEN: angepfiffen(i, starten, jetzt); break;
+        case SLOT_LAEUFT:
+        case SLOT_ELFMETER:
+            if (minute_schritt(i, ansicht, jetzt)) gelaufen = true;
+            break;
+        case SLOT_FERTIG: break;
+        default:
+            if (pause_oder_ende(i)) gelaufen = true;
+            break;
+        }
+    }
+    Spielfeld_Zeitbasis(jetzt);
+    if (starten) Spieltag_Spiele_Starten();
+    return gelaufen ? 1 : 0;
+}
+
+int Spieltag_Spiele_Starten()
+{
+    if (!Z.init) return 0;
+    const int n = benutzt();
+    // The smallest group number no slot carries.
+    int gruppe = 1;
+    for (bool belegt = true; belegt && gruppe < 255;) {
+        belegt = false;
+        for (int i = 0; i < n; ++i)
+            if (Z.slot[i].startgruppe == gruppe) {
+                belegt = true;
+                ++gruppe;
+                break;
+            }
+    }
+    const uint32_t jetzt = Os_Millis();
+    int gestartet = 0;
+    for (int i = 0; i < n; ++i) {
+        Spieltag_Slot& s = Z.slot[i];
+        // A match joins one start group only: a group waiting for a client keeps its number.
+        if (s.spiel <= 0 || s.zustand != SLOT_WARTET || s.startgruppe != 0) continue;
+        bereitschaft_setzen(s);
+        s.startgruppe = static_cast<uint8_t>(gruppe);
+        s.start_ms = s.start_ms_2 = static_cast<int32_t>(jetzt);
+        Spiele_Ereignis_Speicher_Anlegen(s.spiel);
+        ++gestartet;
+    }
+    return gestartet > 0 ? 1 : 0;
+}
+
+int Spieltag_Naechste_Periode(int spiel)
+{
+    const int i = slot_von(spiel);
+    if (i < 0 || Z.slot[i].zustand != SLOT_PAUSE) return 0;
+    const int g = Z.slot[i].startgruppe;
+    const int n = benutzt();
+    for (int j = 0; j < n; ++j) {
+        Spieltag_Slot& s = Z.slot[j];
+        if (s.spiel <= 0 || s.zustand != SLOT_PAUSE) continue;
+        if (g == 0 ? j != i : s.startgruppe != g) continue;
+        Spielfeld_Daten* d = Spielfeld_Suchen(s.spiel);
+        Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+        if (!m) {
+            s.zustand = SLOT_BEENDET;
+            continue;
+        }
+        const int minute = d && d->voll ? d->minute : m->minute;
+        const int p = Wettbewerb_Periode_Ende(m->wettbewerb, minute, s.periode);
+        if (Wettbewerb_Elfmeterschiessen_Noetig(m->wettbewerb, m->spieltag, m->index, s.periode, -1, 0, 0)) {
+            m->status |= SPIELE_STATUS_ELFMETER;
+            Spieltag_Elferschiessen_Start(j);
+        } else {
+            s.zustand = SLOT_LAEUFT;
+            if (p >= 0) {
+                Spiele_Set_Minute(s.spiel, p);
+                s.minute = static_cast<uint8_t>(p);
+                if (d) {
+                    d->minute = static_cast<int16_t>(p);
+                    d->sekunde = 0;
+                }
+            }
+            Spielfeld_Halbzeit_Start(s.spiel);
+        }
+        ++s.periode;
+    }
+    return 0;
+}
+
 int Spieltag_Periode_Ende_Pruefen(Spielfeld_Daten* d)
 {
     if (!d || !d->voll) return 0;
+    const Spiele_Datensatz* m = Spiele_Get_Spiel(d->spiel, 1);
+    if (!m) return 1;
+    const int i = slot_von(d->spiel);
+    const int periode = i >= 0 ? Z.slot[i].periode : 0;
+    const int p = Wettbewerb_Periode_Ende(m->wettbewerb, d->minute, periode);
     if (d->halbzeit_ende == 2) return 1;
-    const int ende = d->halbzeit * (Spieltag_Get_Spiellaenge() / 2);
-    if (d->minute - d->foul_zaehler + 1 >= ende) d->halbzeit_ende = 1;
-    if (d->minute < ende + 5) return 0;
+    if (p != -1 && d->minute - d->foul_zaehler + 1 >= p) d->halbzeit_ende = 1;
+    if (p == -1 && d->halbzeit_ende == 1) return 0;
+    if (Wettbewerb_Periode_Entscheidung(m->wettbewerb, d->minute, periode, 0, 0) == 2) return 0;
     Spielfeld_Halbzeit_Beenden(d->spiel);
+    return 1;
+}
+
+void Spieltag_Spiel_Beenden(int spiel)
+{
+    const int i = slot_von(spiel);
+    if (i < 0 || Z.slot[i].zustand != SLOT_BEENDET) return;
+    const int g = Z.slot[i].startgruppe;
+    if (g != 0) {
+        const int n = benutzt();
+        for (int j = 0; j < n; ++j) {
+            const Spieltag_Slot& s = Z.slot[j];
+            if (j == i || s.spiel <= 0 || s.startgruppe != g) continue;
+            if (s.zustand != SLOT_BEENDET && s.zustand != SLOT_FERTIG) return;
+        }
+    }
+    Z.slot[i].zustand = SLOT_FERTIG;
+    Spieltag_Weiterschalten(i, Spielfeld_Suchen(spiel));
+}
+
+void Spieltag_Neuer_Tag()
+{
+    if (!init_pruefen()) return;
+    // Processed matches leave the table (and slots whose lock failed, which hold no
+    // match); the rest move to the front in their order. The whole table is walked, so
+    // nothing behind a free slot is lost.
+    int frei = 0;
+    bool verschoben = false;
+    for (int r = 0; r < SPIELTAG_SLOTS; ++r) {
+        Spieltag_Slot& s = Z.slot[r];
+        if (s.spiel == -1) continue;
+        if (s.zustand == SLOT_FERTIG || s.spiel == 0) {
+            if (s.spiel > 0) Spiele_Unlock(s.spiel);
+            s.spiel = -1;
+            continue;
+        }
+        if (r != frei) {
+            Z.slot[frei] = s;
+            s.spiel = -1;
+            verschoben = true;
+        }
+        ++frei;
+    }
+    for (int r = frei; r < SPIELTAG_SLOTS; ++r) {
+        std::memset(&Z.slot[r], 0, sizeof(Spieltag_Slot));
+        Z.slot[r].spiel = -1;
+    }
+    if (!verschoben && Z.angepfiffen) {
+        Z.angepfiffen = 0;
+        Spiele_Ereignisse_Packen_Alle();
+    }
+
+    int heute[WETTBEWERB_ANZAHL];
+    const int n = Kalender_Get_Wettbewerbe(-1, 1, heute);
+    for (int k = 0; k < n && k < WETTBEWERB_ANZAHL; ++k)
+        Wettbewerb_Spieltag_Spiele(Z.slot, SPIELTAG_SLOTS, heute[k], -1, -1);
+
+    const int belegt = benutzt();
+    for (int i = 0; i < belegt; ++i)
+        if (Z.slot[i].zustand == SLOT_WARTET) Spieltag_Spiel_Vorbereiten(i);
+}
+
+// ---- queries ---------------------------------------------------------------------------
+
+int Spieltag_Spielt_Heute(int team)
+{
+    if (!init_pruefen()) return 0;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i)
+        if (Z.slot[i].spiel > 0 && seite_von(Spiele_Get_Spiel(Z.slot[i].spiel, 1), team) >= 0) return 1;
+    return 0;
+}
+
+int Spieltag_Team_Spielbereit(int team)
+{
+    if (!init_pruefen()) return 0;
+    const int schwelle = Netzwerk_Modus == 1 ? 0 : 1;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        const Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0) continue;
+        const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
+        if (seite < 0) continue;
+        if (s.zustand == SLOT_LAEUFT || s.zustand == SLOT_PAUSE || s.zustand == SLOT_ELFMETER) return 1;
+        if (s.bereit[seite] > schwelle && s.zustand != SLOT_FERTIG) return 1;
+    }
+    return 0;
+}
+
+int Spieltag_Spiele_Offen()
+{
+    if (!init_pruefen()) return 0;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i)
+        if (Z.slot[i].spiel > 0 && Z.slot[i].zustand != SLOT_FERTIG) return 1;
+    return 0;
+}
+
+int Spieltag_Team_Hat_Offenes_Spiel(int team)
+{
+    if (!init_pruefen()) return 0;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        const Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel > 0 && s.zustand != SLOT_FERTIG && seite_von(Spiele_Get_Spiel(s.spiel, 1), team) >= 0) return 1;
+    }
+    return 0;
+}
+
+int Spieltag_Ankuendigung_Setzen(int team)
+{
+    if (!init_pruefen()) return 0;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        const Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0 || s.zustand == SLOT_FERTIG) continue;
+        const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+        if (seite_von(m, team) < 0) continue;
+        Spielankuendigung_Daten_Setzen(m->wettbewerb, m->heim, m->gast, m->spieltag, m->index, m->durchgang, nullptr);
+        return 1;
+    }
+    return 0;
+}
+
+int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* spiel, int* wettbewerb)
+{
+    if (seite) *seite = -1;
+    if (wichtigkeit) *wichtigkeit = 0;
+    if (spiel) *spiel = -1;
+    if (wettbewerb) *wettbewerb = -1;
+    if (!init_pruefen()) return -1;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        const Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0) continue;
+        const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+        const int sd = seite_von(m, team);
+        if (sd < 0 || m->heimtore >= 0) continue;
+        const int w = m->wettbewerb;
+        const int gegner = sd == 0 ? m->gast : m->heim;
+        if (seite) *seite = Wettbewerb_Hat_Heimrecht(w) ? sd : 0;
+        if (wichtigkeit) *wichtigkeit = Wettbewerb_Spieltag_Wichtigkeit(w, -1);
+        if (spiel) *spiel = s.spiel;
+        if (wettbewerb) *wettbewerb = w;
+        return gegner;
+    }
+    Statistik_Spielplan_Eintrag naechstes{};
+    if (Statistik_Spielplan_Von_Team(team, 1, &naechstes) < 1) return -1;
+    if (seite) *seite = naechstes.seite;
+    if (wettbewerb) *wettbewerb = naechstes.wettbewerb;
+    if (wichtigkeit && naechstes.wettbewerb >= 0)
+        *wichtigkeit = Wettbewerb_Spieltag_Wichtigkeit(naechstes.wettbewerb, -1);
+    return naechstes.gegner;
+}
+
+int Spieltag_Get_Spiele_Wettbewerb(int wettbewerb, int* liste)
+{
+    if (!Z.init) {
+        Msg_Debug("Spieltag-Modul nicht initialisiert!");
+        return 0;
+    }
+    if (!liste) return 0;
+    int neu = 0;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        const Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0) continue;
+        const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+        if (!m || m->wettbewerb != wettbewerb) continue;
+        liste[1 + liste[0]] = s.spiel;
+        ++liste[0];
+        ++neu;
+    }
+    return neu;
+}
+
+int Spieltag_Get_Slot_Zustand(int spiel)
+{
+    const int i = slot_von(spiel);
+    return i < 0 ? 0 : Z.slot[i].zustand;
+}
+
+int Spieltag_Get_Slot_Wettbewerb(int index)
+{
+    const Spieltag_Slot* s = Spieltag_Get_Slot(index);
+    if (!s || s->spiel <= 0) return -1;
+    const Spiele_Datensatz* m = Spiele_Get_Spiel(s->spiel, 1);
+    return m ? m->wettbewerb : -1;
+}
+
+int Spieltag_Seite_Laden(int spiel, int seite)
+{
+    const int i = slot_von(spiel);
+    if (i < 0 || seite < 0 || seite > 1) return 0;
+    Spieltag_Slot& s = Z.slot[i];
+    if (s.bereit[0] == 0 || s.bereit[1] == 0) return 0;
+    s.bereit[seite] = 2;
+    return 1;
+}
+
+// ---- network requests --------------------------------------------------------------------
+
+void Spieltag_Server_Team_Bereit(int team)
+{
+    if (!init_pruefen()) return;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0) continue;
+        const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
+        if (seite < 0) continue;
+        s.bereit[seite] = 1;
+        Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, OR_FLAG);
+    }
+}
+
+// The client's fetch of its slot belongs to the network game, which comes later: until
+// then a client has no slot to fetch and announces nothing.
+int Spieltag_Client_Kein_Spiel() { return 1; }
+void Spieltag_Client_Bereit_Melden() {}
+
+// ---- save block --------------------------------------------------------------------------
+
+namespace {
+
+bool slot_gueltig(const Spieltag_Slot& s)
+{
+    if (s.spiel < -1 || s.spiel > SPIELE_LOCKS) return false;
+    if (s.bereit[0] > 2 || s.bereit[1] > 2) return false;
+    switch (s.zustand) {
+    case SLOT_WARTET:
+    case SLOT_ANGEPFIFFEN:
+    case SLOT_LAEUFT:
+    case SLOT_PAUSE:
+    case SLOT_BEENDET:
+    case SLOT_FERTIG:
+    case SLOT_ELFMETER: return true;
+    default: return false;
+    }
+}
+
+bool elfmeter_gueltig(Liste_Element* kopf)
+{
+    int n = 0;
+    for (Liste_Element* e = Liste_First_Element(kopf); e; e = Liste_Next_Element(kopf, e)) {
+        if (++n > SPIELTAG_SLOTS * 4) return false;
+        if (e->total_size != LISTE_KNOTEN_GROESSE + static_cast<int>(sizeof(Spieltag_Elfmeter))) return false;
+        if (e->key <= 0 || e->key > SPIELE_LOCKS) return false;
+        const auto* k = static_cast<const Spieltag_Elfmeter*>(e->data);
+        for (int seite = 0; seite < 2; ++seite) {
+            if (k->anzahl[seite] < 0 || k->anzahl[seite] > 11) return false;
+            if (k->naechster[seite] < 0 || k->naechster[seite] > 10) return false;
+            for (int j = 0; j < k->anzahl[seite]; ++j)
+                if (k->schuetzen[seite][j] < 0 || k->schuetzen[seite][j] >= SPIELE_ZAEHLER_SPIELER) return false;
+        }
+        if (k->seite < 0 || k->seite > 1 || k->erste_seite < 0 || k->erste_seite > 1) return false;
+        if (k->runden < 0 || k->runden > 5) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int Spieltag_Speichern(FILE* strom)
+{
+    if (!strom) return 0;
+    int ok = IO_Write(strom, &Z.init, 1);
+    if (Z.init) {
+        ok &= IO_Write(strom, Z.slot, sizeof Z.slot);
+        ok &= Liste_Save_File(strom, &Z.elfmeter);
+    } else {
+        ok &= IO_Write(strom, &LISTE_MARKE_ENDE, 4);
+    }
+    ok &= IO_Write(strom, &Z.spiellaenge, sizeof Z.spiellaenge);
+    return ok && !IO_Get_Error() ? 1 : 0;
+}
+
+int Spieltag_Laden(FILE* strom)
+{
+    if (!strom) return 0;
+    uint8_t an = 0;
+    if (!IO_Read(strom, &an, 1) || an > 1) return 0;
+    static Spieltag_Slot slots[SPIELTAG_SLOTS];
+    if (an && !IO_Read(strom, slots, sizeof slots)) return 0;
+    Liste_Element neu{};
+    Liste_Init(&neu);
+    int32_t laenge = 0;
+    bool ok = Liste_Load_File(strom, &neu) && elfmeter_gueltig(&neu) && IO_Read(strom, &laenge, sizeof laenge) &&
+              laenge > 0 && laenge <= 255;
+    for (int i = 0; ok && an && i < SPIELTAG_SLOTS; ++i) ok = slot_gueltig(slots[i]);
+    if (!ok || IO_Get_Error() || (!an && Liste_First_Element(&neu))) {
+        Liste_Delete_All(&neu);
+        return 0;
+    }
+    if (!an) {
+        Liste_Delete_All(&neu);
+        if (Z.init) Spieltag_Beenden();
+        Z.spiellaenge = laenge;
+        return 1;
+    }
+    if (!Z.init) Spieltag_Init();
+    std::memcpy(Z.slot, slots, sizeof slots);
+    Liste_Delete_All(&Z.elfmeter);
+    Liste_Move_Head(&neu, &Z.elfmeter);
+    Z.spiellaenge = laenge;
     return 1;
 }

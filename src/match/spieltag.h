@@ -1,17 +1,144 @@
-// The match day: the table of today's fixtures, kick-off, results, morale.
+// The match day: the table of today's matches, moved tick by tick from waiting through
+// the kick-off, the periods and a penalty shoot-out to the end and the processing after
+// it; the quick simulation of matches nobody watches; the weather, venue, attendance and
+// line-ups at the kick-off; morale, bonuses and result announcements after a match.
 #pragma once
 #include "match/match.h"
 
-// The team's network user is ready for today's matches (team flag 0x800).
-void Spieltag_Server_Team_Bereit(int team);
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 
-// On a client: true when it has no match slot to fetch.
-int Spieltag_Client_Kein_Spiel();
-
-// The match length in minutes (90; the engine's clock and stamina scale with it).
-int Spieltag_Get_Spiellaenge();
-
+struct Spiele_Datensatz;
 struct Spielfeld_Daten;
+
+constexpr int SPIELTAG_SLOTS = 300;
+constexpr int SPIELTAG_SPIELLAENGE = 90;
+
+// Slot states.
+constexpr uint8_t SLOT_WARTET = 0;
+constexpr uint8_t SLOT_ANGEPFIFFEN = 1;
+constexpr uint8_t SLOT_LAEUFT = 2;
+constexpr uint8_t SLOT_PAUSE = 4;
+constexpr uint8_t SLOT_BEENDET = 8;
+constexpr uint8_t SLOT_FERTIG = 16;
+constexpr uint8_t SLOT_ELFMETER = 32;
+
+// ---- the table and its tick --------------------------------------------------------
+
+// The table's slot i (NULL outside it); the requests and the tests read it.
+Spieltag_Slot* Spieltag_Get_Slot(int index);
+int Spieltag_Ist_Init();
+// Ends the break of a start group: a shoot-out where one is due, else the next period.
+// Always false.
+int Spieltag_Naechste_Periode(int spiel);
+// Finishes an ended slot once its start group is over.
+void Spieltag_Spiel_Beenden(int spiel);
 // The frame step of a full-engine match asks at the end of each minute whether its
 // period is over; true when it is (the record's period has then ended).
 int Spieltag_Periode_Ende_Pruefen(Spielfeld_Daten* d);
+// Appends the handle of every slot of the competition to the counted list (first int
+// the count); the number appended.
+int Spieltag_Get_Spiele_Wettbewerb(int wettbewerb, int* liste);
+// The state of the match's slot (0 without one); the competition of a slot (-1 without a match).
+int Spieltag_Get_Slot_Zustand(int spiel);
+int Spieltag_Get_Slot_Wettbewerb(int index);
+// Sets one side (0 home, 1 away) of a match ready once both sides have announced
+// themselves; true when it did.
+int Spieltag_Seite_Laden(int spiel, int seite);
+// The match length in minutes (90; the engine's clock and stamina scale with it).
+int Spieltag_Get_Spiellaenge();
+
+// ---- requests of a network game ----------------------------------------------------
+
+// The team's network user is ready for today's matches.
+void Spieltag_Server_Team_Bereit(int team);
+// On a client: true when it has no match slot to fetch.
+int Spieltag_Client_Kein_Spiel();
+
+// ---- quick simulation ---------------------------------------------------------------
+
+// The work record of a match without a match record, kept for its 90 minutes.
+struct Spieltag_Schnell {
+    int staerke[2];           // 0..99
+    int spieler[2][20];       // the starters at the kick-off; -1 once sent off
+    uint8_t gebucht[2][20];   // booked in this match
+    int anzahl[2];
+};
+// One minute of a match without a match record.
+void Spieltag_Schnellsimulation(int slot, Spieltag_Schnell* w);
+// One minute of a match whose record plays without the full engine.
+void Spieltag_Minutensimulation(int slot);
+// The strength the quick simulation gives a team: 0..99.
+int Spieltag_Schnell_Staerke(int team);
+
+// ---- preparation and kick-off ------------------------------------------------------
+
+// A match newly in the table: weather, suspensions, line-ups.
+void Spieltag_Spiel_Vorbereiten(int slot);
+// Both sides ready: squads, venue, attendance, man-marking, the match record or the
+// whole match simulated at once.
+void Spieltag_Anpfiff_Vorbereiten(int slot);
+// The easiest difficulty's start: morale 4, no match series, no special attributes.
+void Spieltag_Team_Leicht_Vorbereiten(int team);
+// The venue of a match: the home team, else for a competition without home right a
+// neutral club with a stadium (never none: the home team's stadium when no club fits).
+int Spieltag_Spielort(const Spiele_Datensatz* spiel, int wichtigkeit);
+
+// ---- after the match ----------------------------------------------------------------
+
+#pragma pack(push, 1)
+// What a result announcement carries (kept in the save game, sent to remote managers).
+struct Spieltag_Ergebnis_Daten {
+    int32_t team[2];
+    int8_t tore[2];
+    uint8_t fouls[2];
+    int32_t wettbewerb;
+    int32_t zuschauer;
+    uint8_t statistik[34][8];
+};
+#pragma pack(pop)
+static_assert(sizeof(Spieltag_Ergebnis_Daten) == 292);
+static_assert(offsetof(Spieltag_Ergebnis_Daten, tore) == 8);
+static_assert(offsetof(Spieltag_Ergebnis_Daten, fouls) == 10);
+static_assert(offsetof(Spieltag_Ergebnis_Daten, wettbewerb) == 12);
+static_assert(offsetof(Spieltag_Ergebnis_Daten, zuschauer) == 16);
+static_assert(offsetof(Spieltag_Ergebnis_Daten, statistik) == 20);
+
+// The after-match step of a finished slot: the competition's matches of the day are
+// processed once, when the last of them is finished.
+void Spieltag_Weiterschalten(int slot, Spielfeld_Daten* d);
+void Spieltag_Nach_Spielen(int wettbewerb);
+void Spieltag_Moral_Nach_Spiel(const Spiele_Datensatz* spiel);
+// True when every slot of the competition is processed.
+int Spieltag_Wettbewerb_Fertig(int wettbewerb);
+
+// ---- penalty shoot-out --------------------------------------------------------------
+
+#pragma pack(push, 1)
+// One shoot-out, kept until the match day ends and saved with it.
+struct Spieltag_Elfmeter {
+    int32_t tore_start[2];    // the match's goals when it began
+    int32_t schuetzen[2][11]; // player numbers in kicking order
+    int8_t anzahl[2];
+    int8_t naechster[2];
+    int8_t seite;             // to kick: 0 home, 1 away
+    int8_t erste_seite;
+    int8_t runden_merker;     // 5, then 1 once the five rounds are over
+    int8_t runden;            // left: 5, 1 in sudden death, 0 decided
+};
+#pragma pack(pop)
+static_assert(sizeof(Spieltag_Elfmeter) == 104);
+static_assert(offsetof(Spieltag_Elfmeter, schuetzen) == 8);
+static_assert(offsetof(Spieltag_Elfmeter, anzahl) == 96);
+static_assert(offsetof(Spieltag_Elfmeter, naechster) == 98);
+static_assert(offsetof(Spieltag_Elfmeter, seite) == 100);
+static_assert(offsetof(Spieltag_Elfmeter, erste_seite) == 101);
+static_assert(offsetof(Spieltag_Elfmeter, runden_merker) == 102);
+static_assert(offsetof(Spieltag_Elfmeter, runden) == 103);
+
+void Spieltag_Elferschiessen_Start(int slot);
+// Evaluates the kick just taken and prepares the next; true once decided.
+int Spieltag_Elferschiessen_Schritt(int spiel);
+// The newest shoot-out of the match, NULL when it has none.
+const Spieltag_Elfmeter* Spieltag_Elfmeter_Suchen(int spiel);

@@ -33,6 +33,8 @@ void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* text);
 // A crowd sound of the loaded crowd set: situation 0..8, held or not, volume (320),
 // level 0..4, variant 0..5 or -1 for any.
 void Spielansicht_Zuschauer_Sound(int situation, int halten, int lautstaerke, int stufe, int variante);
+// A client fetched its match record anew: the viewports that showed the old one take it.
+void Spielansicht_Spiel_Ersetzen(Spielfeld_Daten* alt, Spielfeld_Daten* neu);
 
 // ---- spielankuendigung.cpp
 // Forgets for which manager turn the before-menu announcement was shown.
@@ -52,6 +54,10 @@ int Spielankuendigung_Buffer_Leer();
 int Spielankuendigung_Ergebnisfenster_Offen();
 // Queues the current announcement with its kind and value; false when it cannot.
 int Spielankuendigung_In_Buffer(int art, int wert);
+// Fills the current announcement: competition, the two teams, round, index and leg of
+// the match, and the result payload of 292 bytes (or none).
+void Spielankuendigung_Daten_Setzen(int wettbewerb, int team_1, int team_2, int runde, int index, int durchgang,
+                                    const void* daten);
 // A client takes an announcement that came as binary news; false when it is dropped.
 int Spielankuendigung_Aus_News_Uebernehmen(const void* eintrag, int laenge);
 // The queue's block of the save game; true when written or taken.

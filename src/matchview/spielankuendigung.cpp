@@ -16,3 +16,5 @@ int Spielankuendigung_Aus_News_Uebernehmen(const void*, int) { return 0; }
 // An empty queue has nothing to keep: its block in the save game is empty.
 int Spielankuendigung_Speichern(FILE*) { return 1; }
 int Spielankuendigung_Laden(FILE*) { return 1; }
+// Nothing is queued, so there is no current announcement to fill.
+void Spielankuendigung_Daten_Setzen(int, int, int, int, int, int, const void*) {}

@@ -489,6 +489,10 @@ int news_pruefen = 1;
 int vor_spiel = 1;
 int menues_gezeigt = 0;
 int ohne_spiel = 0;
+// While no competition holds a calendar slot (the competitions place no dates yet),
+// every human club has business each day, so that the managers get their turn: it is
+// done when the round ends. Once competitions hold slots, only real matches count.
+bool ersatz_geschaeft = false;
 
 uint8_t& tageslauf() { return lauf.steuer[STEUER_TAGESLAUF]; }
 
@@ -515,6 +519,11 @@ bool heute_spieltag()
 {
     if (Kalender_Get_Wettbewerbe(-1, 0, nullptr) > 0) return true;
     return daten.slot_zaehler == 0;
+}
+
+bool offenes_spiel(int team)
+{
+    return Spieltag_Team_Hat_Offenes_Spiel(team) || (ersatz_geschaeft && Team_Hat_Manager(team));
 }
 
 void spieltag_ticks(int pfad_menues)
@@ -744,6 +753,8 @@ int Kalender_Hauptschleife()
         if (tageslauf() == 1) {
             if (Spieltag_Spiele_Offen())
                 Spieltag_Spiele_Starten();
+            else if (ersatz_geschaeft)
+                ersatz_geschaeft = false;
             else if (!Spielankuendigung_Ergebnisfenster_Offen())
                 Kalender_Neuer_Tag();
             if (heute_spieltag()) tageslauf() = 255;
@@ -832,6 +843,7 @@ void Kalender_Schleife_Zuruecksetzen()
     news_pruefen = vor_spiel = 1;
     menues_gezeigt = 0;
     ohne_spiel = 0;
+    ersatz_geschaeft = false;
     Spielstart_Zuruecksetzen();
     Spieltag_Init();
 }
@@ -879,6 +891,7 @@ int Kalender_Neuer_Tag()
         Kalender_Jeden_Tag_Leer(neu.tag, neu.monat, neu.jahr);
         Rangliste_Berechnen();
         Spieltag_Neuer_Tag();
+        ersatz_geschaeft = daten.slot_zaehler == 0;
         Richter_Pruefe_Anfragen();
         const int aktiv = Team_Globale.aktives_team;
         int teams[KALENDER_ZUG_MAX];
@@ -1017,7 +1030,7 @@ void zug_beendet()
     const int n = lokale_teams(teams);
     for (int i = 0; i < n; ++i) {
         const int t = teams[i];
-        if (!Spieltag_Team_Hat_Offenes_Spiel(t)) continue;
+        if (!offenes_spiel(t)) continue;
         lauf.runde_offen = 0;
         Spieltag_Ankuendigung_Setzen(t);
         if (Team_Hat_Aktiven_Manager(t)) Spielankuendigung_In_Buffer(1, t + 8 * team_anzahl());
@@ -1059,7 +1072,7 @@ int Kalender_Pruefe_Spieltag()
     Menue_Statuszeile_Umschalten(Kalender_Weiterer_Manager() && !hat_nachricht() ? 0 : 1);
     ohne_spiel = 1;
     for (int i = 0; i < n; ++i)
-        if (Spieltag_Team_Hat_Offenes_Spiel(teams[i])) {
+        if (offenes_spiel(teams[i])) {
             ohne_spiel = 0;
             Menue_Statuszeile_Umschalten(hat_nachricht() ? 1 : 0);
             break;

@@ -55,3 +55,13 @@ int Statistik_Tabelle_Entpacken(Wettbewerb_Tabelle* tabelle, const int16_t* wort
 // is refused (0) and the module stays as it was.
 int Statistik_Speichern(FILE* stream);
 int Statistik_Laden(FILE* stream);
+
+// A team's next unplayed fixture from today: the opponent (-1 not drawn yet), the
+// competition and the side (0 home, 1 away, 2 without home right).
+struct Statistik_Spielplan_Eintrag {
+    int gegner = -1;
+    int wettbewerb = -1;
+    int seite = 0;
+};
+// Fills up to kapazitaet entries; the number found.
+int Statistik_Spielplan_Von_Team(int team, int kapazitaet, Statistik_Spielplan_Eintrag* eintraege);

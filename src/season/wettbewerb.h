@@ -502,6 +502,20 @@ void Wettbewerb_Spielplan_Muster();
 // The competitions' daily step and their set-up for a new season.
 void Jeden_Tag();
 void Jedes_Jahr();
+// The end of a matchday leg of the competition (its matches of the day are over).
+void Spiele_Beendet(int wettbewerb);
+// The bonus of a match: result 1 the win bonus, 0 the draw bonus.
+void Zahle_Punkt_U(int wettbewerb, int team, int ergebnis);
+
+// ---------------------------------------------------------------- the match day's fixtures
+
+struct Spieltag_Slot;
+// Locks the matches of a matchday and leg (-1: the current ones) into free slots of the
+// match day's table: the number given a slot, -1 for an unknown id.
+int Wettbewerb_Spieltag_Spiele(Spieltag_Slot* slots, int anzahl, int wettbewerb, int spieltag, int durchgang);
+// Importance 0..100 of a matchday (-1 current).
+int Wettbewerb_Spieltag_Wichtigkeit(int wettbewerb, int spieltag);
+
 // The parallel groups of a competition from the first on, -1 after the last.
 int Wettbewerb_Erste_Gruppe(int wettbewerb);
 int Wettbewerb_Naechste_Gruppe(int wettbewerb);

@@ -9,6 +9,7 @@
 #include "club/team.h"
 #include "menu/texte.h"
 #include "platform/msg.h"
+#include "net/net.h"
 #include "season/kalender.h"
 
 #include <algorithm>
@@ -560,6 +561,29 @@ void Wettbewerb_Spielplan_Muster() {}
 // and every competition is its only group.
 void Jeden_Tag() {}
 void Jedes_Jahr() {}
+// Until the end of a matchday works out tables, winners and qualification, a
+// competition only moves on to its next leg and matchday, so the next date plays the
+// next fixtures. No bonuses are paid yet.
+void Spiele_Beendet(int wettbewerb)
+{
+    Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
+    if (!w) return;
+    if (Netzwerk_Modus == 1) {
+        Msg_Debug("Cl: Wettbewerb Spiele_Beendet");
+        return;
+    }
+    if (++w->durchgang < (w->best_of > 0 ? w->best_of : 1)) return;
+    w->durchgang = 0;
+    ++w->spieltag;
+}
+void Zahle_Punkt_U(int, int, int) {}
+// The schedules hand no matches to the match day yet.
+int Wettbewerb_Spieltag_Spiele(Spieltag_Slot*, int, int wettbewerb, int, int)
+{
+    return Wettbewerb_Rec(wettbewerb) ? 0 : -1;
+}
+// Every matchday matters half until the league systems weigh them.
+int Wettbewerb_Spieltag_Wichtigkeit(int wettbewerb, int) { return Wettbewerb_Rec(wettbewerb) ? 50 : 0; }
 int Wettbewerb_Erste_Gruppe(int wettbewerb) { return wettbewerb; }
 int Wettbewerb_Naechste_Gruppe(int) { return -1; }
 

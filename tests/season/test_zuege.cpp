@@ -156,13 +156,17 @@ TEST_F(Zuege, ADayWithoutTheManagersBusinessPassesByItself)
     Menue_Manager_Zug_Starten(1, 0);
     Kalender_Tag_Starten();
     for (int i = 0; i < 3; ++i) schleife();
+    // While no competition holds a date, every day gives the manager his turn.
     ASSERT_EQ(Kalender_Get_Tag(), 1);
-    // The day's business done without a turn: the next frames advance the day by themselves.
-    Spieltag_Spiele_Starten();
-    for (int i = 0; i < 4; ++i) schleife();
-    EXPECT_EQ(Kalender_Get_Tag(), 2);
-    EXPECT_EQ(Kalender_Get_Runmodus(), 1);
     EXPECT_EQ(Kalender_Ist_Zug_Ohne_Spiel(), 0);
+    // Once one does, only a match of his club holds a day: after today's turn the days
+    // without one pass by themselves.
+    ASSERT_GE(Kalender_Neue_Id(), 0);
+    Kalender_Aktion(6, 0);
+    for (int i = 0; i < 12; ++i) schleife();
+    EXPECT_GE(Kalender_Get_Tag(), 3);
+    EXPECT_EQ(Kalender_Get_Runmodus(), 1);
+    EXPECT_EQ(Kalender_Ist_Zug_Ohne_Spiel(), 1);
 }
 
 TEST_F(Zuege, TheTurnTimerEndsTheTurnAfterItsTimeAndALateFrameRestartsIt)

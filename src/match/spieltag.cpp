@@ -19,6 +19,7 @@
 #include "season/statistik.h"
 #include "season/wettbewerb.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace spieltag {
@@ -32,6 +33,26 @@ int slot_von(int spiel)
         if (Z.slot[i].spiel == spiel) return i;
     return -1;
 }
+
+int periode_ende(int wettbewerb, int minute, int periode)
+{
+    if (Wettbewerb_Rec(wettbewerb)) return Wettbewerb_Periode_Ende(wettbewerb, minute, periode);
+    if (periode < 0 || periode > 1) return -1;
+    const int ende = (periode + 1) * (Z.spiellaenge / 2);
+    return ende - minute <= 0 ? ende : -1;
+}
+
+int periode_entscheidung(int wettbewerb, int minute, int periode, int erzwingen, int darf_enden)
+{
+    if (Wettbewerb_Rec(wettbewerb))
+        return Wettbewerb_Periode_Entscheidung(wettbewerb, minute, periode, erzwingen, darf_enden);
+    const int ende = periode_ende(wettbewerb, minute, periode);
+    if (ende == -1) return 2;
+    if (!erzwingen && minute - ende < 5) return 2;
+    return periode == 1 ? 8 : 4;
+}
+
+int anzahl_perioden(int wettbewerb) { return Wettbewerb_Rec(wettbewerb) ? Wettbewerb_Anzahl_Perioden(wettbewerb) : 2; }
 
 } // namespace spieltag
 
@@ -190,7 +211,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt)
     }
     Spiele_Set_Minute(s.spiel, d->minute);
     const int w = m->wettbewerb;
-    const int p = Wettbewerb_Periode_Ende(w, d->minute, s.periode);
+    const int p = periode_ende(w, d->minute, s.periode);
     const int frueh = d->voll ? (d->halbzeit_ende == 2 && d->phase == PHASE_HALBZEITENDE) : p != -1;
 
     if (s.zustand == SLOT_LAEUFT) {
@@ -198,13 +219,13 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt)
         // A golden goal has ended the match already: no period decision may undo that.
         if (s.zustand == SLOT_LAEUFT && (p != -1 || frueh)) {
             const int q = d->voll && (Netzwerk_Modus != 0 || d->periode_begonnen) ? 0 : 1;
-            const int entscheidung = Wettbewerb_Periode_Entscheidung(w, d->minute, s.periode, frueh, q);
+            const int entscheidung = periode_entscheidung(w, d->minute, s.periode, frueh, q);
             if (entscheidung != 2) {
                 if (d->voll && d->halbzeit_ende != 2) Spielfeld_Halbzeit_Beenden(s.spiel);
                 const bool ko_entschieden =
                     entscheidung == 8 &&
                     Wettbewerb_KO_Ergebnis(w, m->spieltag, m->index, m->durchgang, 0, 0) != -1;
-                if (ko_entschieden || Wettbewerb_Anzahl_Perioden(w) <= s.periode + 1) {
+                if (ko_entschieden || anzahl_perioden(w) <= s.periode + 1) {
                     s.zustand = SLOT_BEENDET;
                     Spielfeld_Spiel_Stoppen(s.spiel);
                 } else {
@@ -366,7 +387,7 @@ int Spieltag_Naechste_Periode(int spiel)
             continue;
         }
         const int minute = d && d->voll ? d->minute : m->minute;
-        const int p = Wettbewerb_Periode_Ende(m->wettbewerb, minute, s.periode);
+        const int p = periode_ende(m->wettbewerb, minute, s.periode);
         if (Wettbewerb_Elfmeterschiessen_Noetig(m->wettbewerb, m->spieltag, m->index, s.periode, -1, 0, 0)) {
             m->status |= SPIELE_STATUS_ELFMETER;
             Spieltag_Elferschiessen_Start(j);
@@ -393,12 +414,13 @@ int Spieltag_Periode_Ende_Pruefen(Spielfeld_Daten* d)
     const Spiele_Datensatz* m = Spiele_Get_Spiel(d->spiel, 1);
     if (!m) return 1;
     const int i = slot_von(d->spiel);
-    const int periode = i >= 0 ? Z.slot[i].periode : 0;
-    const int p = Wettbewerb_Periode_Ende(m->wettbewerb, d->minute, periode);
+    // A record outside the table (a match of no match day) counts its own periods.
+    const int periode = i >= 0 ? Z.slot[i].periode : std::max(d->halbzeit - 1, 0);
+    const int p = periode_ende(m->wettbewerb, d->minute, periode);
     if (d->halbzeit_ende == 2) return 1;
     if (p != -1 && d->minute - d->foul_zaehler + 1 >= p) d->halbzeit_ende = 1;
     if (p == -1 && d->halbzeit_ende == 1) return 0;
-    if (Wettbewerb_Periode_Entscheidung(m->wettbewerb, d->minute, periode, 0, 0) == 2) return 0;
+    if (periode_entscheidung(m->wettbewerb, d->minute, periode, 0, 0) == 2) return 0;
     Spielfeld_Halbzeit_Beenden(d->spiel);
     return 1;
 }

@@ -28,4 +28,11 @@ inline int benutzt()
 // The slot of a match handle, -1 when it has none.
 int slot_von(int spiel);
 
+// The competition's period rules. A match whose competition has no record plays two
+// halves of the match length and up to five minutes of added time, decided by nothing
+// but the clock.
+int periode_ende(int wettbewerb, int minute, int periode);
+int periode_entscheidung(int wettbewerb, int minute, int periode, int erzwingen, int darf_enden);
+int anzahl_perioden(int wettbewerb);
+
 } // namespace spieltag

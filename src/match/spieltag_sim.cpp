@@ -24,7 +24,7 @@ constexpr int KEIN_ZWEITER = 0xffff;
 // record is looked up by its id.
 int ereignis_minute(const Spiele_Datensatz* m, int periode)
 {
-    const int ende = Wettbewerb_Periode_Ende(m->wettbewerb, m->minute, periode);
+    const int ende = periode_ende(m->wettbewerb, m->minute, periode);
     return ende != -1 ? ende : m->minute + 1;
 }
 

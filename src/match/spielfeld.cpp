@@ -266,6 +266,8 @@ void Spielfeld_Init()
     std::memset(&st, 0, SPIELFELD_STEUERUNG_GESPEICHERT);
     m.tabellenpuffer = static_cast<uint8_t*>(W32_Memory_H_Alloc_Fill(SPIELFELD_TABELLENPUFFER, besitzer(), 0));
     st.frame_ms = SPIELFELD_FRAME_MS;
+    // No view runs yet: the same mark a loaded game starts with.
+    st.frame_basis = SPIELFELD_KEINE_ZEITBASIS;
     st.pause = 0;
     if (!m.tabellenpuffer) freigeben(m.ring);
     if (m.ring)

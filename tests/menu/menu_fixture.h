@@ -151,6 +151,10 @@ struct Menu_Fixture : ::testing::Test {
         Resdateien_Tabelle.handle[0] = -1;
         if (slot >= 0) Resf_Schliessen(slot);
         W32_Win_Release_Display(&W32_Win_Display);
+        // The screen's rastport drew into the display just freed: a later test without a
+        // display must find none rather than draw into freed memory (a message box of a
+        // refused save, say).
+        Screen_Rastport = Screen_Rastport_Spiel = nullptr;
         Os_Clock_Hook_Setzen(nullptr);
         Team_Freigeben(1);
         Team_Globale = Team_Globale_Struct{};

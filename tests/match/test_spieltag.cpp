@@ -664,11 +664,13 @@ TEST_F(Spieltag_Test, MoraleFollowsTheResultWithinItsBounds)
 
 // ---------------------------------------------------------------- a run of match days
 
-TEST_F(Spieltag_Test, ASentOffPlayerSitsOutHisBanAndPlaysAgain)
+TEST_F(Spieltag_Test, ASentOffPlayerSitsOutHisBanAndIsPickedAgain)
 {
+    // The same draws whichever test ran before.
+    SortMisch_Set_Index(0, 0);
     plan(LIGA, 1, 4, 10, 1);
     int rot = -1;
-    int gesperrt = 0, gespielt_danach = 0, tage = 0;
+    int gesperrt = 0, wieder_dabei = 0, tage = 0;
     bool verwiesen = false;
     for (int runde = 0; runde < 8; ++runde) {
         SCOPED_TRACE(runde);
@@ -679,13 +681,17 @@ TEST_F(Spieltag_Test, ASentOffPlayerSitsOutHisBanAndPlaysAgain)
         for (int i = 1; rot < 0 && i < KADER; ++i)
             if (Spieler_Struktur_Array[spieler(2, i)].status & SP_STATUS_STARTELF) rot = spieler(2, i);
         ASSERT_GE(rot, 0);
-        const bool spielt = (Spieler_Struktur_Array[rot].status & SP_STATUS_STARTELF) != 0;
-        const bool markiert = (Spieler_Struktur_Array[rot].status & SPIELE_MARKE_GESPERRT_ROT) != 0;
-        // A suspended player is never in the line-up.
-        EXPECT_FALSE(spielt && markiert);
+        const uint32_t status = Spieler_Struktur_Array[rot].status;
+        const bool spielt = (status & SP_STATUS_STARTELF) != 0;
+        const bool im_kader = (status & (SP_STATUS_STARTELF | SP_STATUS_BANK)) != 0;
+        const bool markiert = (status & SPIELE_MARKE_GESPERRT_ROT) != 0;
+        // A suspended player is neither in the eleven nor on the bench.
+        EXPECT_FALSE(im_kader && markiert);
         if (verwiesen) {
             if (markiert) ++gesperrt;
-            if (spielt && gesperrt > 0) ++gespielt_danach;
+            // Once the ban is over the line-up takes him again (whether he starts is
+            // the line-up's choice: his morale sinks while he sits out).
+            if (im_kader && gesperrt > 0) ++wieder_dabei;
         }
         Spieltag_Spiele_Starten();
         Spieltag_Run();
@@ -701,7 +707,7 @@ TEST_F(Spieltag_Test, ASentOffPlayerSitsOutHisBanAndPlaysAgain)
     }
     EXPECT_EQ(tage, 8);
     EXPECT_GE(gesperrt, 1);
-    EXPECT_GE(gespielt_danach, 1);
+    EXPECT_GE(wieder_dabei, 1);
 }
 
 // ---------------------------------------------------------------- save block

@@ -5,6 +5,10 @@
 
 // Fills the entry's strength and skills; 0 when the module is not started.
 int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p);
+// The special-attribute part of skill 0..36; skill 0 also sets the entry's attribute flags.
+int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int faehigkeit);
+// Entry p is on the pitch and the centre of his running box lies strictly inside the rectangle.
+int Spielfeld_Spieler_In_Bereich(const Spielfeld_Daten* d, int p, int x1, int y1, int x2, int y2);
 int Spielfeld_Spielmacher_Zaehlen(Spielfeld_Daten* d, int team);
 int Spielfeld_Strafraumspieler_Zaehlen(Spielfeld_Daten* d, int team);
 int Spielfeld_Nervenschwache_Zaehlen(Spielfeld_Daten* d, int team);

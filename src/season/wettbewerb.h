@@ -524,6 +524,3 @@ int Wettbewerb_Naechste_Gruppe(int wettbewerb);
 int Wettbewerb_Get_Anzeige_Flag(int wettbewerb, int flag);
 // Action 8 switches a display flag of the chain on, 4 off, 2 toggles it.
 void Wettbewerb_Set_Anzeige_Flag(int wettbewerb, int flag, int aktion);
-// Importance 0..100 of a matchday (-1: the current one). Until the competition levels
-// weigh in, no matchday counts as important.
-int Wettbewerb_Spieltag_Wichtigkeit(int wettbewerb, int spieltag);

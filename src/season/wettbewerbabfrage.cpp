@@ -543,9 +543,6 @@ int Wettbewerb_Team_Wichtigkeit(int team, int, int, int)
     return tabellen_hooks.wichtigkeit ? tabellen_hooks.wichtigkeit(team) : 0;
 }
 
-// No matchday is important until the importance is made from the competition's levels.
-int Wettbewerb_Spieltag_Wichtigkeit(int, int) { return 0; }
-
 int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int)
 {
     return tabellen_hooks.wert_nach_teamzahl ? tabellen_hooks.wert_nach_teamzahl(team, wert) : wert;

@@ -5,15 +5,20 @@
 // the final whistle.
 #include "club/cfg_welt.h"
 #include "club/spieler.h"
+#include "match/animation_tabelle.h"
+#include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_frame.h"
 #include "match/spielfeld_intern.h"
 #include "match_welt.h"
 #include "net/net.h"
+#include "platform/sortmisch.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -49,6 +54,14 @@ struct Spielfeld_Takt : Match_Welt {
         jetzt += ms;
         uint8_t ende = 0;
         return Spielfeld_Frame(d, 0, &ende, jetzt);
+    }
+    // The ball kicked from (x, y) towards (zx, zy) along the ground.
+    void schuss(float x, float y, float zx, float zy, float tempo)
+    {
+        SetAnim(d, OBJ_BALL, x, y, 0.0f);
+        SetSteig(d, OBJ_BALL, 0.0f);
+        SetZiel(d, OBJ_BALL, zx, zy, 0.0f, 0, 0);
+        SetSpeed(d, OBJ_BALL, tempo, 0);
     }
     // Frame steps from the start of a minute until the minute changes; -1 after limit.
     int frames_einer_minute(int grenze = 2000)
@@ -131,6 +144,64 @@ TEST_F(Spielfeld_Takt, AMinuteLastsFortyFiveFramesOfOpenPlayAndTenTimesMoreWhile
     EXPECT_FLOAT_EQ(d->minuten_rest, 90.0f - 2 * 2.0f);
     EXPECT_EQ(d->sekunde, 0);
     EXPECT_EQ(d->minute_halten, 15);
+}
+
+// A shot into the goal through the frame step: the goal counts once the ball rests in
+// the net, the referee whistles, the celebration lasts 30 frames, and then the ball is
+// on the centre spot for the kick-off.
+TEST_F(Spielfeld_Takt, AGoalIsCelebratedForThirtyFramesThenTheKickOffFollows)
+{
+    ASSERT_TRUE(erzeugen());
+    schuss(10000.0f, 3403.0f, 10900.0f, 3420.0f, 2500.0f);
+    int n = 0;
+    while (d->phase != PHASE_JUBEL && n < 300) {
+        ASSERT_EQ(schritt(), 2.0f);
+        ++n;
+    }
+    ASSERT_EQ(d->phase, PHASE_JUBEL);
+    EXPECT_EQ(d->tore[0] + d->tore[1], 1);
+    EXPECT_EQ(Spielfeld_Get_Steuerung()->tor_gefallen, 1);
+    EXPECT_GT(d->objekt[OBJ_BALL].x, 10800.0f);
+    const Spielfeld_Objekt& schiri = d->objekt[OBJ_SCHIRI];
+    EXPECT_EQ(schiri.anweisungen[schiri.slot & 3].animation, ANIM_PFIFF);
+    for (int i = 0; i < 29; ++i) schritt();
+    EXPECT_EQ(d->phase, PHASE_JUBEL);
+    EXPECT_EQ(d->jubel, 1);
+    schritt();
+    EXPECT_EQ(d->phase, PHASE_ANSTOSS);
+    EXPECT_EQ(d->jubel, 0);
+    EXPECT_FLOAT_EQ(d->objekt[OBJ_BALL].x, SPIELFELD_MITTE_X);
+    EXPECT_FLOAT_EQ(d->objekt[OBJ_BALL].y, SPIELFELD_MITTE_Y);
+    EXPECT_EQ(d->tore[0] + d->tore[1], 1);
+}
+
+// The same match from the same place in the random table plays the same way, byte for
+// byte: shots against the post draw from the table, and nothing reads the clock.
+TEST_F(Spielfeld_Takt, TheSameMatchFromTheSamePlacePlaysTheSameWay)
+{
+    std::vector<uint8_t> kopie[2];
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        Spielfeld_Beenden();
+        Spielfeld_Init();
+        SortMisch_Set_Index(777, 0);
+        jetzt = 1000;
+        ASSERT_TRUE(erzeugen());
+        for (int runde = 0; runde < 4; ++runde) {
+            // At the post of the goal at x = 10800, at the other one, and into touch.
+            schuss(10400.0f, 3000.0f, 10900.0f, 2950.0f, 2200.0f);
+            for (int i = 0; i < 60; ++i) schritt();
+            schuss(400.0f, 3800.0f, -100.0f, 3853.0f, 2200.0f);
+            for (int i = 0; i < 60; ++i) schritt();
+            schuss(5000.0f, 6700.0f, 5600.0f, 7300.0f, 900.0f);
+            for (int i = 0; i < 60; ++i) schritt();
+            d->phase = PHASE_SPIEL;
+        }
+        const auto* roh = reinterpret_cast<const uint8_t*>(d);
+        kopie[lauf].assign(roh, roh + sizeof *d);
+    }
+    ASSERT_EQ(kopie[0].size(), kopie[1].size());
+    for (size_t i = 0; i < kopie[0].size(); ++i) ASSERT_EQ(kopie[0][i], kopie[1][i]) << "byte " << i;
+    EXPECT_GT(d->zufall_index, 777);
 }
 
 // A shown match runs one frame per frame time against the shared time base, which the

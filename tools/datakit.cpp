@@ -11,6 +11,7 @@
 #include "datakit/gesicht.h"
 #include "datakit/karte.h"
 #include "datakit/kunst.h"
+#include "datakit/mannschaft.h"
 #include "datakit/stadion_vorschau.h"
 #include "datakit/sterne.h"
 #include "datakit/vorspann.h"
@@ -157,6 +158,48 @@ int vorschau(const std::string& dir)
     kt.einsetzen(popup_kopf(), 520, 60);
     for (int i = 0; i < 3; ++i) kt.einsetzen(popup_zeile(i == 1, i == 2), 520, 102 + 22 * i);
     vorschau_bild(dir, "karte", kt);
+    // The team screens' pieces on their boards, and the small ones enlarged.
+    Leinwand ms = hintergrund(0);
+    ms.einsetzen(aufstellung_feld(), 3, 85);
+    ms.einsetzen(aufstellung_liste(), 197, 86);
+    for (int i = 0; i < 4; ++i) {
+        ms.einsetzen(marke(MANNSCHAFT_TYP_FOLGE[i], false), 10 + 24 * (i + 1), 342 - 25 * (2 + 2 * i));
+        ms.einsetzen(zeilen_typ(MANNSCHAFT_TYP_FOLGE[i]), 205, 136 + 17 * i);
+        ms.einsetzen(zeilen_fitness(i), 673, 136 + 17 * i);
+    }
+    ms.einsetzen(marke(0, true), 80, 339);
+    ms.einsetzen(zeilen_band(578, 17, 0), 204, 204);
+    ms.einsetzen(team_knopf(Knopfzustand::normal), 28, 386);
+    ms.einsetzen(team_knopf(Knopfzustand::gedrueckt, true), 28, 431);
+    vorschau_bild(dir, "aufstellung", ms);
+    Leinwand fs = hintergrund(0);
+    fs.einsetzen(formation_tafel(), 3, 86);
+    for (int k = 0; k < 3; ++k) fs.einsetzen(formation_knopf(k == 1), 22, 90 + 140 * k);
+    for (int i = 0; i < 4; ++i) {
+        fs.einsetzen(plakette(false), 149 + 90 * (i + 1), 469 - 35 * (2 + 2 * i));
+        fs.einsetzen(plaketten_typ(MANNSCHAFT_TYP_FOLGE[i], i == 1), 152 + 90 * (i + 1), 472 - 35 * (2 + 2 * i));
+        fs.einsetzen(diagramm_punkt(MANNSCHAFT_TYP_FOLGE[i]), 40 + 12 * i, 150);
+    }
+    vorschau_bild(dir, "formation", fs);
+    Leinwand ts = hintergrund(0);
+    ts.einsetzen(taktik_tafel(), 3, 86);
+    ts.einsetzen(taktik_bild(0, true), 10, 112);
+    ts.einsetzen(taktik_schalter(180, 30, true, false), 12, 206);
+    ts.einsetzen(taktik_bild(1, false), 10, 271);
+    ts.einsetzen(taktik_schalter(180, 30, false, false), 12, 365);
+    ts.einsetzen(taktik_wert(2, 6), 10, 434);
+    ts.einsetzen(taktik_bild(3, true), 240, 367);
+    ts.einsetzen(taktik_schalter(276, 30, true, false), 242, 420);
+    ts.einsetzen(taktik_wert(4, 2), 240, 475);
+    ts.einsetzen(taktik_wert(5, 4), 530, 367);
+    ts.einsetzen(taktik_wert(6, 3), 530, 475);
+    for (int i = 0; i < 4; ++i) {
+        ts.einsetzen(taktik_pfeil(false, false), 12 + 230 * i, 523);
+        ts.einsetzen(taktik_pfeil(true, i == 2), 34 + 230 * i, 523);
+        for (int k = 0; k < 11; ++k) ts.einsetzen(rolle(i, (k + i) % 3 == 0), 676 + 27 * i, 136 + 17 * k);
+    }
+    vorschau_bild(dir, "taktik", ts);
+
     // The intro and outro: a frame from the middle and the last of each film.
     for (int f = 0; f < VORSPANN_FILME; ++f) {
         const std::string name = "vorspann_" + std::to_string(f + 1);

@@ -42,8 +42,8 @@ namespace {
 
 using Tabelle = int16_t[AUFSTELLUNG_FORMATIONEN][22];
 
-// The line-up screen's section carries the swap and union texts.
-constexpr int TEXT_SEKTION = TEXT_EINSETZEN_1_SCREEN;
+// The additional texts carry the swap and union messages.
+constexpr int TEXT_SEKTION = TEXT_ZUSATZTEXTE_BRANN;
 constexpr int TEXT_PRAESI_WEG = 14;
 constexpr int TEXT_NICHT_VERFUEGBAR = 15;
 

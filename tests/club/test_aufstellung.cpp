@@ -275,8 +275,8 @@ TEST_F(Elf_Test, SwapWithTheMarketAndTheUnionPresident)
     spieler(markt_spieler, 2, 9000);
     kader(0, {markt_spieler});
     const int abgang = bei(5);
-    const char* alt = Screen_Texte[TEXT_EINSETZEN_1_SCREEN][14];
-    Screen_Texte[TEXT_EINSETZEN_1_SCREEN][14] = "%s legt sein Amt nieder.";
+    const char* alt = Screen_Texte[TEXT_ZUSATZTEXTE_BRANN][14];
+    Screen_Texte[TEXT_ZUSATZTEXTE_BRANN][14] = "%s legt sein Amt nieder.";
     std::strcpy(Spieler_Fix_Array[abgang].nachname, "Brenner");
     Spieler_Set_Gewerkschafts_Praesi(abgang);
     static std::vector<std::string> news;
@@ -295,7 +295,7 @@ TEST_F(Elf_Test, SwapWithTheMarketAndTheUnionPresident)
     EXPECT_NE(news[0].find("Brenner"), std::string::npos);
 
     News_Neu_Hook_Setzen(nullptr);
-    Screen_Texte[TEXT_EINSETZEN_1_SCREEN][14] = alt;
+    Screen_Texte[TEXT_ZUSATZTEXTE_BRANN][14] = alt;
 }
 
 TEST_F(Elf_Test, SwapBetweenTwoClubsExchangesPlacesAndFlags)

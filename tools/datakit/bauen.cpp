@@ -4,6 +4,7 @@
 #include "datakit/vorspann.h"
 #include "datakit/gesicht.h"
 #include "datakit/karte.h"
+#include "datakit/mannschaft.h"
 #include "datakit/kunst.h"
 #include "datakit/klang.h"
 #include "datakit/schrift.h"
@@ -278,6 +279,35 @@ void brann_res(Bau& b)
 {
     b.luecke_bis(10);
     for (int i = 0; i < 4; ++i) b.bild(status_zeichen(i)); // 24010..24013: red, yellow-red, yellow, injured
+    // The line-up screen: its three buttons pressed (24024-24026), then plain (24028-24030).
+    b.luecke_bis(24);
+    b.bild(team_knopf(Knopfzustand::gedrueckt));          // 24024 formations
+    b.bild(team_knopf(Knopfzustand::gedrueckt, true));    // 24025 automatic, on
+    b.bild(team_knopf(Knopfzustand::gedrueckt));          // 24026 opponent
+    b.luecke_bis(28);
+    for (int i = 0; i < 3; ++i) b.bild(team_knopf(Knopfzustand::normal)); // 24028..24030
+    b.luecke_bis(36);
+    for (int t : MANNSCHAFT_TYP_FOLGE) b.bild(zeilen_typ(t)); // 24036..24039
+    b.bild(zeilen_band(577, 17, 2));                      // 24040 unavailable
+    b.bild(aufstellung_feld());                           // 24041
+    for (int s : {3, 0, 1, 2, 4}) b.bild(zeilen_fitness(s)); // 24042..24046
+    b.bild(aufstellung_liste());                          // 24047
+    b.bild(zeilen_band(578, 17, 0));                      // 24048 chosen
+    b.bild(zeilen_band(578, 17, 1));                      // 24049 under the pointer
+    b.luecke_bis(54);
+    for (int t : MANNSCHAFT_TYP_FOLGE) b.bild(marke(t, false)); // 24054..24057
+    b.luecke_bis(62);
+    for (int t : MANNSCHAFT_TYP_FOLGE) b.bild(marke(t, true));  // 24062..24065
+    // The formation screen.
+    for (int i = 0; i < 3; ++i) b.bild(team_knopf(Knopfzustand::gedrueckt)); // 24066..24068
+    for (int i = 0; i < 3; ++i) b.bild(team_knopf(Knopfzustand::normal));    // 24069..24071
+    b.bild(formation_knopf(true));                        // 24072
+    for (int i = 0; i < 3; ++i) b.bild(formation_knopf(false)); // 24073..24075
+    b.bild(formation_tafel());                            // 24076
+    b.bild(plakette(false));                              // 24077
+    b.bild(plakette(true));                               // 24078
+    for (int t : MANNSCHAFT_TYP_FOLGE) b.bild(plaketten_typ(t, false)); // 24079..24082
+    for (int t : MANNSCHAFT_TYP_FOLGE) b.bild(plaketten_typ(t, true));  // 24083..24086
     b.luecke_bis(88);
     b.bild(stern(Sternart::voll, STERN_9));        // 24088
     b.bild(stern(Sternart::halb, STERN_9));        // 24089
@@ -289,6 +319,48 @@ void brann_res(Bau& b)
     b.bild(stern(Sternart::abzug, STERN_9));       // 24095
     b.bild(stern(Sternart::halb_abzug, STERN_7));  // 24096
     b.bild(stern(Sternart::halb_abzug, STERN_9));  // 24097
+    for (int t : MANNSCHAFT_TYP_FOLGE) b.bild(diagramm_punkt(t)); // 24098..24101
+    // The tactics screen.
+    b.luecke_bis(114);
+    b.bild(taktik_bild(0, true));                          // 24114
+    b.bild(taktik_bild(0, false));                         // 24115
+    b.bild(taktik_schalter(180, 30, false, false));        // 24116
+    b.bild(taktik_schalter(180, 30, true, false));         // 24117
+    b.bild(taktik_schalter(180, 30, true, true));          // 24118
+    b.bild(taktik_bild(1, true));                          // 24119
+    b.bild(taktik_bild(1, false));                         // 24120
+    b.bild(taktik_schalter(180, 30, false, false));        // 24121
+    b.bild(taktik_schalter(180, 30, true, false));         // 24122
+    b.bild(taktik_schalter(180, 30, true, true));          // 24123
+    for (int v = 0; v < 10; ++v) b.bild(taktik_wert(2, v)); // 24124..24133
+    auto pfeile = [&b] {
+        b.bild(taktik_pfeil(false, false));
+        b.bild(taktik_pfeil(false, true));
+        b.bild(taktik_pfeil(true, false));
+        b.bild(taktik_pfeil(true, true));
+    };
+    pfeile();                                              // 24134..24137
+    b.bild(taktik_bild(3, false));                         // 24138
+    b.bild(taktik_bild(3, true));                          // 24139
+    b.bild(taktik_schalter(276, 30, false, false));        // 24140
+    b.bild(taktik_schalter(276, 30, true, false));         // 24141
+    b.bild(taktik_schalter(276, 30, true, true));          // 24142 pressed while on
+    b.bild(taktik_schalter(276, 30, false, true));         // 24143 pressed while off
+    for (int v = 0; v < 5; ++v) b.bild(taktik_wert(4, v)); // 24144..24148
+    pfeile();                                              // 24149..24152
+    for (int v = 0; v < 7; ++v) b.bild(taktik_wert(5, v)); // 24153..24159
+    pfeile();                                              // 24160..24163
+    for (int v = 0; v < 5; ++v) b.bild(taktik_wert(6, v)); // 24164..24168
+    pfeile();                                              // 24169..24172
+    b.bild(taktik_tafel());                                // 24173
+    b.bild(zeilen_band(579, 16, 0));                       // 24174 chosen
+    b.luecke_bis(179);
+    b.bild(zeilen_band(108, 16, 3));                       // 24179 role columns under the pointer
+    b.bild(zeilen_band(579, 16, 1));                       // 24180 under the pointer
+    b.bild(zeilen_band(579, 16, 2));                       // 24181 unavailable
+    for (int s : {2, 0, 1, 3}) b.bild(rolle(s, false));    // 24182..24185
+    b.luecke_bis(187);
+    for (int s : {2, 0, 1, 3}) b.bild(rolle(s, true));     // 24187..24190
 }
 
 void pavo_res(Bau& b)

@@ -15,11 +15,6 @@ namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-// The player-type colours of the screens (keeper white, defender green, midfielder
-// amber, forward red), and darker plates that white text reads on.
-constexpr Farbe TYP_FARBE[4] = {rgb(248, 248, 248), rgb(72, 200, 152), rgb(206, 224, 56), rgb(192, 112, 56)};
-constexpr Farbe TYP_PLATTE[4] = {rgb(78, 86, 102), rgb(26, 104, 78), rgb(112, 118, 24), rgb(128, 54, 30)};
-
 // ---- the attribute symbols: drawn into the square (x0, y0, s) ---------------------
 
 enum class Symbol {

@@ -9,6 +9,11 @@ namespace datakit {
 
 constexpr int ATTRIBUTE = 54;  // 0..52 and the star 53
 
+// The player-type colours of the screens by type 0..3 (keeper white, defender green,
+// midfielder amber, forward red), and darker plates that white text reads on.
+constexpr Farbe TYP_FARBE[4] = {rgb(248, 248, 248), rgb(72, 200, 152), rgb(206, 224, 56), rgb(192, 112, 56)};
+constexpr Farbe TYP_PLATTE[4] = {rgb(78, 86, 102), rgb(26, 104, 78), rgb(112, 118, 24), rgb(128, 54, 30)};
+
 // The sizes an attribute picture comes in (picture 8000 + 54 x size + attribute).
 enum class Attributgroesse {
     gross,        // 8000: the card's active attributes, 64 pixels

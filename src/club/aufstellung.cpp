@@ -130,6 +130,12 @@ int Aufstellung_Aktive_Formation(int team)
     return v & 0x0F;
 }
 
+bool Aufstellung_Ist_Automatisch(int team)
+{
+    if (!Team_Own_Array || team < 0 || team >= Team_Globale.anzahl_teams) return false;
+    return (Team_Wert(TEAM_AKTIVE_FORMATION, team, 0, READ) & AUFSTELLUNG_AUTOMATIK) != 0;
+}
+
 void Manager_Init_Aufstellung(int team)
 {
     Manager_Setze_Aa_Formationen(team);

@@ -19,6 +19,8 @@ extern const int16_t Standard_Formationen[AUFSTELLUNG_FORMATIONEN][22];
 int Aufstellung_Zeilen_Klasse(int zeile);
 // The active formation number of a team (automatic bit removed), 0 for a bad team.
 int Aufstellung_Aktive_Formation(int team);
+// True while the team's line-up is built automatically (bit 7 of Team_Wert 8).
+bool Aufstellung_Ist_Automatisch(int team);
 
 void Manager_Init_Aufstellung(int team);
 void Team_Init_Computerteam(int team);

@@ -263,6 +263,18 @@ int Attribut_Popup_Schliessen()
     return 1;
 }
 
+int Attribut_Popup_Spieler() { return Menue_Screen_Icon_Ist_Vorhanden(POPUP_KOPF) ? spieler() : -1; }
+
+void Attribut_Popup_Spieler_Wechseln(int sp, int tm)
+{
+    if (!Menue_Screen_Icon_Ist_Vorhanden(POPUP_KOPF)) return;
+    icon(POPUP_SPIELER).wert1 = sp;
+    icon(POPUP_SCHLIESSEN).wert1 = tm;
+    Attribut_Popup_Anordnen(z.kopf_x, z.kopf_y, 1);
+}
+
+bool Attribut_Popup_Verdeckt() { return z.verdeckt; }
+
 void Attribut_Popup_Aktive_Liste(int liste[3]) { std::memcpy(liste, z.aktiv, sizeof z.aktiv); }
 
 namespace {

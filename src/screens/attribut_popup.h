@@ -35,6 +35,12 @@ int Attribut_Popup_Platz_Weiter(int platz, int richtung, bool eigener_club);
 // The manager chooses an owned attribute of the shown player: switched off when it is
 // active, else on in a free place or in place of the first one of the list.
 void Attribut_Popup_Waehlen(int attribut);
+// The player the pop-up shows, -1 when it is closed.
+int Attribut_Popup_Spieler();
+// The open pop-up shows another player of a club, laid out again where it stands.
+void Attribut_Popup_Spieler_Wechseln(int spieler, int team);
+// True while a panel lies over the line-up screen's tokens and holds them inactive.
+bool Attribut_Popup_Verdeckt();
 // The active places as the pop-up knows them (-1 free).
 void Attribut_Popup_Aktive_Liste(int liste[3]);
 

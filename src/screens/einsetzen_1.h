@@ -1,13 +1,72 @@
-// The line-up screen.
+// The line-up screen: the squad in three blocks (the eleven, the bench, the reserves)
+// beside a small pitch with the eleven as shirt tokens. Two clicks or a drag of a row or
+// a token onto another swap two players; a token or a row dropped on a free spot of the
+// pitch, or a click there with a player chosen, moves him there. A button hands the job
+// to the automatic line-up, another shows the next opponent's line-up read-only. Every
+// change goes straight into the club's records through the line-up services.
 #pragma once
 #include "screens/screens.h"
 
 struct Screen_Icon;
 
-// Clears the selection marks of the rows.
-void E1_Screen_Markierungen_Loeschen();
+constexpr int E1_LISTE = 2401;
+constexpr int E1_SPIELFELD = 2402;
+constexpr int E1_ERSTE_ZEILE = 2403;  // rows of slots 0..19
+constexpr int E1_ZEILEN = 20;
+constexpr int E1_ERSTE_MARKE = 2423;  // tokens of the eleven
+constexpr int E1_MARKEN = 11;
+constexpr int E1_ZU_FORMATIONEN = 2434;
+constexpr int E1_AUTOMATIK = 2435;
+constexpr int E1_GEGNER = 2436;
 
-// The rows of the squad (icons 2403-2422, by line-up slot).
-void E1_Screen_Zeile_Ereignis(Screen_Icon* icon, int event);
+// The club the screen shows: the active club, or its next opponent while he is asked for.
+int E1_Screen_Gezeigtes_Team();
+// Chooses the shown club, puts the texts in place and fills rows and tokens.
+void E1_Screen_Team_Zeigen();
+// Rows and tokens get the club's players: the own club by slot, the opponent with his
+// eleven first from the goalkeeper on, then his bench, then his reserves.
+void E1_Screen_Listen_Fuellen(int team);
+// Places the tokens at their players' grid cells (the opponent's mirrored).
+void E1_Screen_Marken_Anordnen(int team);
+
+// A point of the pitch preview (x, y) becomes its grid cell (column, row): 1 when it lay
+// on the preview, else 0 and the point stays. Anywhere in the goal band is the
+// goalkeeper's cell (3, 0); row 0 exists nowhere else.
+int E1_Screen_Position_In_Raster(int* x, int* y);
+// The deduction in half stars for the player in a grid row; an unavailable player loses
+// all of his strength. `deckeln`: at most his strength (the line-up screen's rule).
+int Aufstellung_Positionsabzug(int spieler, int zeile, bool deckeln);
+int E1_Screen_Positionsabzug(int spieler, int zeile);
+
+// Clears every row's and token's mark now, or, while the marks of the last swap are
+// kept, once more than 300 ms have passed since the first call after the swap.
+void E1_Screen_Markierungen_Loeschen();
+// Mode 0 switches the active manager's state of every icon of the table off, mode 1
+// sets every icon's partner mark to -1.
+void E1_Screen_Icons_Zuruecksetzen(Screen_Icon* tabelle, int modus);
+// The eleven in the order their slots would have if the player being dragged were
+// dropped now (-1: no drag); kept as it was when the squad is not complete.
+void Set_Preview_Array(int spieler);
+// Entry 0..10 of the preview (the player who would hold that slot), -1 when empty.
+int E1_Screen_Preview(int platz);
+// True while the marks of the last swap are kept a moment before they are cleared.
+bool E1_Screen_Markierung_Verzoegert();
+
+// The handlers of the screen's icons.
+void E1_Screen_Titel_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void E1_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+void E1_Screen_Marke_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+void E1_Screen_Gegner_Knopf_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+void E1_Screen_Zeile_Ereignis(Screen_Icon* icon, int event);
+void E1_Screen_Marke_Ereignis(Screen_Icon* icon, int event);
+void E1_Screen_Spielfeld_Ereignis(Screen_Icon* icon, int event);
+void E1_Screen_Zu_Formationen(Screen_Icon* icon, int event);
+void E1_Screen_Automatik_Knopf(Screen_Icon* icon, int event);
+void E1_Screen_Gegner_Knopf(Screen_Icon* icon, int event);
+void E1_Screen_Marke_Ablegen(Screen_Icon* gezogen, Screen_Icon* ziel, int x, int y, int event);
+void E1_Screen_Zeile_Ablegen(Screen_Icon* gezogen, Screen_Icon* ziel, int x, int y, int event);
 const char* E1_Screen_Tooltip(Screen_Icon* icon);
+
+// Writes the club's line-up as the records hold it to the debug log (slot, player and
+// cell of the eleven, the bench and the reserves; formation and automatic mark).
+void E1_Screen_Aufstellung_Protokollieren(int team, const char* anlass);

@@ -28,7 +28,8 @@ void Disk_Screen_Get_Spielstand_Name(int slot, char* name);
 void E1_Screen_Oeffnen();
 // Switches a club to automatic line-ups (the developer's autopilot).
 void E1_Screen_Team_Automatisch_Aufstellen(int team);
-// Redraws the screen with the values of its club when it is open.
+// The line-ups may have changed (news, the daily run): the open screen checks them and
+// shows them anew.
 void E1_Screen_Aktualisieren();
 
 // ---- einsetzen_2.cpp

@@ -22,6 +22,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -48,13 +49,21 @@ enum {
     E1_VERLETZT_NOCH = 45,
     E1_ZWEIKAMPF = 46,
     E1_GEHALT = 47,
+    E1_KONDITION = 9,
+    E1_MORAL = 10,
+    E1_AKTIVE = 31,
 };
+// Fitness words of the formation screen's texts, by half exhaustion 0..4.
+constexpr int E2_FRISCH = 9;
+// The tactics screen's heading of the role column.
+constexpr int TAKTIK_ROLLEN = 6;
 
-const char* e1(int n)
+const char* text_von(int sektion, int n)
 {
-    const char* t = Screen_Texte[TEXT_EINSETZEN_1_SCREEN][n];
+    const char* t = Screen_Texte[sektion][n];
     return t ? t : "";
 }
+const char* e1(int n) { return text_von(TEXT_EINSETZEN_1_SCREEN, n); }
 
 bool gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
 
@@ -99,6 +108,22 @@ void Spielerzeile_Bild(int bild, int x, int y, bool plain)
     Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
     if (!rp || !Screen_Rastport) return;
     Blit_Draw(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y, Blit_Preset[plain ? 0 : 1]);
+}
+
+void Spielerzeile_Bild_Oben(int bild, int x, int y, int hoehe)
+{
+    if (bild_beobachter) bild_beobachter(bild, x, y);
+    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
+    if (!rp || !Screen_Rastport || hoehe <= 0) return;
+    Blit_Draw(rp, 0, 0, rp->width, std::min(hoehe, static_cast<int>(rp->height)), Screen_Rastport, x, y, Blit_Preset[1]);
+}
+
+void Spielerzeile_Bild_Pulsierend(int bild, int x, int y)
+{
+    if (bild_beobachter) bild_beobachter(bild, x, y);
+    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
+    if (!rp || !Screen_Rastport) return;
+    Gfx_Blit_Transparent_Pulsierend(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y);
 }
 
 void Spielerzeile_Bild_Durchscheinend(int bild, int x, int y, int stufe)
@@ -157,6 +182,29 @@ void Spielerzeile_Sterne(int spieler, int x, int y, int abzug, bool ausgewaehlt)
         Spielerzeile_Bild(abzug > 0 ? 8328 : 8325, px, y);
     }
 }
+
+void Spielerzeile_Kopf(int spieler, int x, int y, bool hell)
+{
+    if (!gueltig(spieler)) return;
+    const int typ = Spielerzeile_Typ_Bild(spieler, TYPBILD_ZEILE);
+    if (hell)
+        Spielerzeile_Bild_Oben(typ, x + 1, y + 1, 14);
+    else
+        Spielerzeile_Bild(typ, x + 1, y);
+    Spielerzeile_Text(15, x - 2, y + 12, "^c%05d^fb0006^tz0014%d^fe", WEISS, Spieler_Wert(SP_RUECKENNUMMER, spieler, 0, READ));
+    Spielerzeile_Text(9, x, y + 12, "^c%05d^tz0045%s", Spielerzeile_Typ_Farbe(spieler), Spielerzeile_Typ_Kurzname(spieler));
+    Spielerzeile_Text(9, x, y + 12, "^c%05d^fb0010^tr0330%d^fe", WEISS, Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ));
+    Spielerzeile_Text(9, x, y + 12, "^c%05d^tl0070%s", WEISS,
+                      Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, spieler, nullptr, READ)));
+}
+
+int Spielerzeile_Moral(int spieler)
+{
+    const int moral = gueltig(spieler) ? Spieler_Wert(SP_MORAL, spieler, 0, READ) : 0;
+    return std::clamp(moral, 0, SPIELERZEILE_MORAL_STUFEN - 1);
+}
+
+const char* Spielerzeile_Moral_Text(int spieler) { return Spieler_Text(SPIELER_TEXT_ALLGEMEIN + Spielerzeile_Moral(spieler)); }
 
 int Spielerzeile_Spieler_Auf_Platz(int team, int platz)
 {
@@ -250,35 +298,66 @@ const char* Spielerzeile_Tooltip(int spieler, int team, int tab, int was)
         else if (z > 0 && (z & 0x20))
             text = Msg_Format("%s %s", text, e1(E1_GELB));
     }
+    return Spielerzeile_Tooltip_Zeilen(text, spieler, team, tab, was);
+}
 
+const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team, int tab, int was)
+{
+    if (!gueltig(spieler)) return text ? text : "";
+    if (!text) text = "";
     // The lines, each with its label and the value at the tab stop.
     char zahl_format[32], text_format[40];
     std::snprintf(zahl_format, sizeof zahl_format, "%%s^l%%s^tl%04d%%d", tab);
     std::snprintf(text_format, sizeof text_format, "%%s^l%%s^tl%04d^fb0009%%s^fe", tab);
-    char prozent_format[40], name_format[32];
+    char prozent_format[40], name_format[32], label_format[32];
     std::snprintf(prozent_format, sizeof prozent_format, "%%s^l%%s^tl%04d%%d%%%%", tab);
     std::snprintf(name_format, sizeof name_format, "%%s^l%%s^tl%04d%%s", tab);
+    std::snprintf(label_format, sizeof label_format, "%%s^l%%s:^tl%04d%%s", tab);
 
     const int tore = Spielerzeile_Saisonwert(spieler, 4, nullptr);
     const int vorlagen = Spielerzeile_Saisonwert(spieler, static_cast<int>(0x80000004u), nullptr);
-    const int zweikaempfe = Spieler_Wert(SP_ZWEIKAEMPFE, spieler, 0, READ);
+    const int zweikaempfe =
+        (was & SPIELERZEILE_TIP_OHNE_ZWEIKAEMPFE) ? 0 : Spieler_Wert(SP_ZWEIKAEMPFE, spieler, 0, READ);
     const int erloes = (was & SPIELERZEILE_TIP_ERLOES) ? Transfer_Screen_Verkaufserloes(spieler) : 0;
     const int marktwert = (was & SPIELERZEILE_TIP_GELD) ? Spieler_Get_Marktwert(spieler) : 0;
     const int gehalt = (was & SPIELERZEILE_TIP_GELD) ? Spieler_Get_Gehalt(spieler) : 0;
     const int lernt = (was & SPIELERZEILE_TIP_LERNEN) ? Attribute_Get_Lernattribut(spieler) : -1;
-    const bool zeilen = tore || vorlagen || zweikaempfe || (was & SPIELERZEILE_TIP_ERLOES) || marktwert || gehalt ||
-                        lernt >= 0;
+    int aktive[3] = {-1, -1, -1};
+    if (was & SPIELERZEILE_TIP_AKTIVE) Attribute_Get_Attribute(spieler, aktive, 3, 0);
+    const uint32_t rollen = (was & SPIELERZEILE_TIP_ROLLEN)
+                                ? static_cast<uint32_t>(Spieler_Wert(SP_STATUS, spieler, 0, READ)) & SP_STATUS_ROLLEN
+                                : 0;
+    const bool zeilen = tore || vorlagen || zweikaempfe || (was & (SPIELERZEILE_TIP_ERLOES | SPIELERZEILE_TIP_ZUSTAND)) ||
+                        aktive[0] >= 0 || marktwert || gehalt || lernt >= 0 || rollen;
     if (zeilen) text = Msg_Format("%s^l", text);
     // The formats are built here from the tab stop; the screen texts only fill them.
     if (tore) text = Msg_Format(zahl_format, text, e1(E1_TORE), tore);
     if (vorlagen) text = Msg_Format(zahl_format, text, e1(E1_VORLAGEN), vorlagen);
     if (zweikaempfe) text = Msg_Format(prozent_format, text, e1(E1_ZWEIKAMPF), Spielerzeile_Zweikampf_Prozent(spieler));
+    if (was & SPIELERZEILE_TIP_ZUSTAND) {
+        const int halb = std::clamp(Spieler_Get_Halbe_Erschoepfung(spieler), 0, 4);
+        text = Msg_Format(label_format, text, e1(E1_KONDITION), text_von(TEXT_EINSETZEN_2_SCREEN, E2_FRISCH + halb));
+        text = Msg_Format(label_format, text, e1(E1_MORAL), Spielerzeile_Moral_Text(spieler));
+    }
+    if (aktive[0] >= 0) {
+        std::snprintf(name_format, sizeof name_format, "%%s^l%%s^tl%04d", tab);
+        text = Msg_Format(name_format, text, e1(E1_AKTIVE));
+        for (int k = 0; k < 3 && aktive[k] >= 0; ++k)
+            text = Msg_Format("%s%s%s", text, k ? ", " : "", Attribut_Definition[aktive[k]].name);
+        std::snprintf(name_format, sizeof name_format, "%%s^l%%s^tl%04d%%s", tab);
+    }
     if (was & SPIELERZEILE_TIP_ERLOES)
         text = Msg_Format(text_format, text, e1(E1_ERLOES), Bank_Geld_Zu_Text(static_cast<float>(erloes), team, -1));
     if (marktwert)
         text = Msg_Format(text_format, text, e1(E1_MARKTWERT), Bank_Geld_Zu_Text(static_cast<float>(marktwert), team, -1));
     if (gehalt) text = Msg_Format(text_format, text, e1(E1_GEHALT), Bank_Geld_Zu_Text(static_cast<float>(gehalt), team, -1));
     if (lernt >= 0) text = Msg_Format(name_format, text, e1(E1_LERNT), Attribut_Definition[lernt].name);
+    if (rollen) {
+        std::snprintf(label_format, sizeof label_format, "%%s^l%%s:^tl%04d", tab);
+        text = Msg_Format(label_format, text, text_von(TEXT_TAKTIK_SCREEN, TAKTIK_ROLLEN));
+        for (const Spielerzeile_Rolle& r : SPIELERZEILE_ROLLEN)
+            if (rollen & r.flag) text = Msg_Format("%s%s ", text, text_von(TEXT_TAKTIK_SCREEN, r.text));
+    }
     return text;
 }
 

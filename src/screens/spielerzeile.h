@@ -14,6 +14,9 @@
 // Every picture and text goes through Spielerzeile_Bild and Spielerzeile_Text, which
 // tests can watch.
 #pragma once
+#include "club/spieler.h"
+
+#include <cstdint>
 
 // Player types ('C'): 0 keeper, 1 defender, 2 midfielder, 3 forward.
 constexpr int SPIELERZEILE_TYPEN = 4;
@@ -53,8 +56,12 @@ int Spielerzeile_Fitness_Bild(int spieler, Spielerzeile_Fitnessbilder familie);
 
 // Draws a picture of the resource files onto the screen: keyed on colour 0, or plain.
 void Spielerzeile_Bild(int bild, int x, int y, bool plain = false);
+// Only the picture's first `hoehe` rows.
+void Spielerzeile_Bild_Oben(int bild, int x, int y, int hoehe);
 // Draws a picture translucent at the level in percent (colour 0 stays transparent).
 void Spielerzeile_Bild_Durchscheinend(int bild, int x, int y, int stufe);
+// Draws a picture with the pulsing translucency of a hover mark.
+void Spielerzeile_Bild_Pulsierend(int bild, int x, int y);
 // Formats a markup text (the format is the caller's own, never a screen text) and
 // draws it in the font with its baseline at y.
 void Spielerzeile_Text(int font, int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
@@ -67,6 +74,28 @@ void Spielerzeile_Aktive_Attribute(int spieler, int x, int y, int abstand, bool 
 // `abzug` half stars the position costs drawn as lost, and a half star for an odd
 // strength.
 void Spielerzeile_Sterne(int spieler, int x, int y, int abzug, bool ausgewaehlt);
+
+// The left part of a list row of the team screens, the row at (x, y): the type plate
+// behind the shirt number (a pixel lower and two shorter when the row is lit), the
+// type's short name, the name and the appearances left.
+void Spielerzeile_Kopf(int spieler, int x, int y, bool hell);
+
+// The special roles in the order of the tactics screen's columns and of the tooltips:
+// corner, free kick, penalty, captain, each with its name in the tactics screen's texts.
+struct Spielerzeile_Rolle {
+    uint32_t flag;
+    int text;
+};
+constexpr int SPIELERZEILE_ROLLEN_ANZAHL = 4;
+constexpr Spielerzeile_Rolle SPIELERZEILE_ROLLEN[SPIELERZEILE_ROLLEN_ANZAHL] = {
+    {SP_STATUS_ECKE, 36}, {SP_STATUS_FREISTOSS, 37}, {SP_STATUS_ELFMETER, 38}, {SP_STATUS_SONDERROLLE, 39}};
+
+// The morale colours from 0 (red) to 6 (green), and the player's morale word ("*60".."*66").
+constexpr int SPIELERZEILE_MORAL_STUFEN = 7;
+constexpr int SPIELERZEILE_MORAL_FARBE[SPIELERZEILE_MORAL_STUFEN] = {0xF241, 0xF483, 0xF766, 0xB763,
+                                                                      0x9F42, 0x5F40, 0x1FE0};
+int Spielerzeile_Moral(int spieler);
+const char* Spielerzeile_Moral_Text(int spieler);
 
 // The club's player (of its list) on the line-up slot 0..19, -1 when nobody holds it.
 int Spielerzeile_Spieler_Auf_Platz(int team, int platz);
@@ -100,11 +129,19 @@ int Spielerzeile_Saisonwert(int spieler, int art, int* puffer);
 constexpr int SPIELERZEILE_TIP_ERLOES = 0x1;  // the sale proceeds
 constexpr int SPIELERZEILE_TIP_GELD = 0x2;    // market value and salary
 constexpr int SPIELERZEILE_TIP_LERNEN = 0x4;  // the attribute being learned
+constexpr int SPIELERZEILE_TIP_ROLLEN = 0x8;  // his special roles
+constexpr int SPIELERZEILE_TIP_AKTIVE = 0x10; // the names of his active attributes
+constexpr int SPIELERZEILE_TIP_ZUSTAND = 0x20; // fitness and morale
+constexpr int SPIELERZEILE_TIP_OHNE_ZWEIKAEMPFE = 0x40; // no duel rate
 // The tooltip of a player row: his name (with country), an injury or a suspension in
-// the club's next competition, then each line that is not 0 at the tab stop: goals,
-// assists, the duel rate, the money lines asked for and the attribute being learned.
-// The text lives in the scratch ring.
+// the club's next competition, then the lines of Spielerzeile_Tooltip_Zeilen. The text
+// lives in the scratch ring.
 const char* Spielerzeile_Tooltip(int spieler, int team, int tab, int was);
+// The lines below a tooltip's head `text` (a line break first when any follows), each
+// that is not 0 with its label and the value at the tab stop: goals, assists, the duel
+// rate, fitness and morale, the active attributes, the money lines asked for, the
+// attribute being learned and the special roles.
+const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team, int tab, int was);
 
 // Tests watch the pictures and texts drawn (drawing goes on); nullptr ends it.
 using Spielerzeile_Bild_Fn = void (*)(int bild, int x, int y);

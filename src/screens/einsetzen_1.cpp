@@ -336,14 +336,15 @@ bool ziel_zelle(int* spalte, int* zeile)
 
 // A player from the bench or the reserves has no cell of his own: he comes onto the
 // pitch only by taking a starter's place.
-void auf_feld(int spieler, int spalte, int zeile)
+bool auf_feld(int spieler, int spalte, int zeile)
 {
     if (platz(spieler) >= AUFSTELLUNG_ELF) {
         geht_nicht();
-        return;
+        return false;
     }
     Team_Spieler_Auf_Rasterfeld(spieler, spalte, zeile);
     Team_Automatik_Aus(eigenes());
+    return true;
 }
 
 // What row k shows while nothing or something is dragged: the player and the grid row
@@ -567,7 +568,8 @@ int E1_Screen_Position_In_Raster(int* x, int* y)
         *y = 0;
         return 1;
     }
-    const int spalte = px / 25;
+    // The last few pixels of the grid's right edge would make a column 7, which is none.
+    const int spalte = std::min(px / 25, 6);
     int zeile = (365 - py) / 26;
     if (zeile == 0 && spalte != 3) zeile = 1;
     *x = spalte;
@@ -956,11 +958,12 @@ void E1_Screen_Zeile_Ablegen(Screen_Icon* g, Screen_Icon* u, int, int, int)
             for (int i = 0; i < n && ersatz < 0; ++i)
                 if (platz(fehlend[i]) < AUFSTELLUNG_ELF) ersatz = fehlend[i];
             if (ersatz >= 0) Spieler_Tauschen_Intern(p, ersatz, own, own);
-            auf_feld(p, spalte, zeile);
-            zeile_an_fuer(p);
-            setzen(E1_AUTOMATIK, 0);
-            getauscht();
-            protokoll_nach("Feld");
+            if (auf_feld(p, spalte, zeile)) {
+                zeile_an_fuer(p);
+                setzen(E1_AUTOMATIK, 0);
+                getauscht();
+                protokoll_nach("Feld");
+            }
             E1_Screen_Listen_Fuellen(own);
         }
     } else if (u == g) {

@@ -31,7 +31,7 @@ void E1_Screen_Marken_Anordnen(int team);
 
 // A point of the pitch preview (x, y) becomes its grid cell (column, row): 1 when it lay
 // on the preview, else 0 and the point stays. Anywhere in the goal band is the
-// goalkeeper's cell (3, 0); row 0 exists nowhere else.
+// goalkeeper's cell (3, 0); row 0 exists nowhere else, and columns end at 6.
 int E1_Screen_Position_In_Raster(int* x, int* y);
 // The deduction in half stars for the player in a grid row; an unavailable player loses
 // all of his strength. `deckeln`: at most his strength (the line-up screen's rule).

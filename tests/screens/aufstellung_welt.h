@@ -17,11 +17,19 @@ struct Aufstellung_Welt : Screen_Welt {
     void SetUp() override
     {
         Screen_Welt::SetUp();
+        aufstellen();
+    }
+
+    // Both clubs back to the starting line-up: slot k for player k, every mark and
+    // injury gone.
+    static void aufstellen()
+    {
         for (int team = 1; team <= 2; ++team) {
             Team_Zeiger(TEAM_FORMATIONSTABELLE, team, const_cast<int16_t*>(&Standard_Formationen[0][0]), WRITE);
             Team_Wert(TEAM_AKTIVE_FORMATION, team, 0, WRITE);
             for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
                 const int p = spieler(team, k);
+                Spieler_Struktur_Array[p].aufstellungsplatz = static_cast<int8_t>(k);
                 Spieler_Struktur_Array[p].staerke = 7000;
                 Spieler_Struktur_Array[p].max_staerke = 8000;
                 Spieler_Wert(SP_STATUS, p, 0xFFF0, CLR_FLAG);

@@ -437,6 +437,7 @@ void E1_Screen_Oeffnen()
     Menue_Screen_Icon_Liste_Hinzufuegen(zeilen);
     Menue_Screen_Icon_Liste_Hinzufuegen(marken);
     Menue_Screen_Icon_Liste_Hinzufuegen(knoepfe);
+    protokoll_nach("Oeffnen");
 }
 
 int E1_Screen_Gezeigtes_Team()

@@ -111,15 +111,21 @@ void wortdaten_holen()
     for (int i = 0; i < BYTES; ++i) Manager_Icon_Word_Data_Schreiben(eigenes(), TAKTIK_ERSTES_BILD + i, b[i]);
 }
 
+// The club's seven values as its record holds them, into the debug log.
+void werte_protokoll()
+{
+    int8_t g[BYTES] = {};
+    Team_Get_Aktuelle_Taktik(eigenes(), g);
+    Msg_Debug("Taktik: Verein %d Werte %d %d %d %d %d %d %d", eigenes(), g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
+}
+
 // The word data back into the team's bytes.
 void schreiben()
 {
     int8_t b[BYTES];
     for (int i = 0; i < BYTES; ++i) b[i] = static_cast<int8_t>(wortdaten(i));
     Team_Set_Aktuelle_Taktik(eigenes(), b);
-    int8_t g[BYTES] = {};
-    Team_Get_Aktuelle_Taktik(eigenes(), g);
-    Msg_Debug("Taktik: Verein %d Werte %d %d %d %d %d %d %d", eigenes(), g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
+    werte_protokoll();
 }
 
 void label_setzen(int byte, int wert)
@@ -221,8 +227,9 @@ void bauen()
     for (int k = 0; k < ZEILEN; ++k)
         for (int c = 0; c < 4; ++c) {
             Screen_Icon& i = rollen[4 * k + c];
+            // Above the rows: the lit row's band runs behind the buttons, not over them.
             icon_bauen(i, TAKTIK_ERSTE_ROLLE + 4 * k + c, ROLLE_BILD[c][0], ICON_FLAG_STANDARD, ICON_TOGGLE, ROLLE_X[c],
-                       136 + 17 * k, 3);
+                       136 + 17 * k, 4);
             i.bild_an = ROLLE_BILD[c][1];
             i.event_handler = Taktik_Screen_Rolle_Ereignis;
             i.tooltip_callback = nullptr;
@@ -270,6 +277,7 @@ void Taktik_Screen_Oeffnen()
     Menue_Screen_Icon_Liste_Hinzufuegen(regler);
     Menue_Screen_Icon_Liste_Hinzufuegen(zeilen);
     Menue_Screen_Icon_Liste_Hinzufuegen(rollen);
+    werte_protokoll();
 }
 
 void Taktik_Screen_Werte_Holen()

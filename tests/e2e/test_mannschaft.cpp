@@ -1,0 +1,194 @@
+// The team screens through the play command's game: on the line-up screen the first
+// substitute's row is dragged onto the first starter's row; the formation button leads
+// to the formation screen, where formation 2 is chosen; the team menu's tactics page
+// gets one step of the third value, the first switch and a role for the new starter;
+// then another page of the shell, and the line-up and tactics pages once more. The
+// game writes the records after each change and whenever these pages open; the frames
+// it captured stay in <build dir>/test-frames/mannschaft.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const skript = "# line-up: drag the first substitute onto the first starter\n"
+                           "5 capture aufstellung\n"
+                           "10 move 300 352\n"
+                           "14 down left\n"
+                           "16 move 303 350\n"
+                           "18 move 300 300\n"
+                           "20 move 300 200\n"
+                           "22 move 300 144\n"
+                           "26 capture ziehen\n"
+                           "28 up left\n"
+                           "45 capture getauscht\n"
+                           "# the formation screen, formation 2\n"
+                           "50 move 98 405\n"
+                           "54 click left\n"
+                           "70 capture formation\n"
+                           "72 move 60 400\n"
+                           "76 click left\n"
+                           "90 capture formation_2\n"
+                           "# the tactics page: the third value up, the first switch, a role\n"
+                           "92 move 320 585\n"
+                           "120 move 320 514\n"
+                           "124 click left\n"
+                           "140 capture taktik\n"
+                           "142 move 44 532\n"
+                           "146 click left\n"
+                           "150 move 100 225\n"
+                           "154 click left\n"
+                           "160 move 716 150\n"
+                           "164 click left\n"
+                           "168 move 400 450\n"
+                           "175 capture taktik_gestellt\n"
+                           "# another page of the shell, then both pages again\n"
+                           "180 move 420 585\n"
+                           "210 move 420 492\n"
+                           "214 click left\n"
+                           "230 capture anderswo\n"
+                           "232 move 320 585\n"
+                           "260 move 320 470\n"
+                           "264 click left\n"
+                           "268 move 400 40\n"
+                           "280 capture aufstellung_wieder\n"
+                           "282 move 320 585\n"
+                           "310 move 320 514\n"
+                           "314 click left\n"
+                           "318 move 400 40\n"
+                           "330 capture taktik_wieder\n"
+                           "340 quit\n";
+
+std::string inhalt(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::smatch> alle(const std::string& log, const std::regex& r)
+{
+    std::vector<std::smatch> v;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), r); it != std::sregex_iterator(); ++it) v.push_back(*it);
+    return v;
+}
+
+// "0=2497(4/9) 1=2496(2/9) ..." or "11=2495 12=2499 ...": slot -> player.
+std::vector<int> plaetze(const std::string& liste, int erster)
+{
+    std::vector<int> v(20, -1);
+    std::istringstream in(liste);
+    std::string teil;
+    while (in >> teil) {
+        const int platz = std::stoi(teil.substr(0, teil.find('=')));
+        const int spieler = std::stoi(teil.substr(teil.find('=') + 1));
+        if (platz >= erster && platz < 20) v[platz] = spieler;
+    }
+    return v;
+}
+
+TEST(Mannschaft_E2E, SwapFormationAndTacticsReachTheClubsRecordsAndStayThere)
+{
+    const fs::path dir = fs::temp_directory_path() / ("tessarol_mannschaft_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "capture");
+    fs::create_directories(dir / "home");
+    std::ofstream(dir / "script.txt") << skript;
+    const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
+    const std::string prepare = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
+                                (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
+                                build + "' >/dev/null";
+    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=1000 TESSAROL_HOME='" +
+                            (dir / "home").string() + "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() +
+                            "' TESSAROL_CAPTURE='" + (dir / "capture").string() + "' TESSAROL_LOG='" +
+                            (dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string log = inhalt(dir / "log.txt");
+
+    // The line-up as the game starts on its line-up page.
+    const std::regex elf_zeile("Aufstellung (\\w+): Verein (\\d+) Formation (\\d+) Automatik (\\d) Elf:([^\\r\\n]*)");
+    const std::regex kader_zeile("Aufstellung (\\w+): Verein (\\d+) Kader:([^\\r\\n]*)");
+    const auto elf = alle(log, elf_zeile);
+    const auto kader = alle(log, kader_zeile);
+    ASSERT_GE(elf.size(), 4u) << log.substr(0, 3000);
+    ASSERT_EQ(elf.size(), kader.size());
+    ASSERT_EQ(elf[0][1].str(), "Oeffnen");
+    const std::string verein = elf[0][2];
+    const std::vector<int> vorher = plaetze(elf[0][5], 0), bank_vorher = plaetze(kader[0][3], 11);
+    const int starter = vorher[0], ersatz = bank_vorher[11];
+    ASSERT_GE(starter, 0);
+    ASSERT_GE(ersatz, 0);
+
+    // The drag swapped them and ended the automatic line-up.
+    EXPECT_EQ(elf[1][1].str(), "Tausch");
+    EXPECT_EQ(elf[1][2].str(), verein);
+    EXPECT_EQ(elf[1][4].str(), "0");
+    EXPECT_EQ(plaetze(elf[1][5], 0)[0], ersatz);
+    EXPECT_EQ(plaetze(kader[1][3], 11)[11], starter);
+    // Formation 2, the eleven still the same.
+    EXPECT_EQ(elf[2][1].str(), "Formation");
+    EXPECT_EQ(elf[2][3].str(), "2");
+    EXPECT_NE(elf[2][5].str().find("=" + std::to_string(ersatz) + "("), std::string::npos);
+
+    // The tactics: the third value one step on (round after 9), the first switch turned.
+    const auto taktik = alle(log, std::regex("Taktik: Verein (\\d+) Werte ([-\\d ]+)"));
+    ASSERT_GE(taktik.size(), 4u) << log.substr(0, 3000);
+    auto werte = [](const std::string& s) {
+        std::vector<int> v;
+        std::istringstream in(s);
+        for (int w; in >> w;) v.push_back(w);
+        return v;
+    };
+    const std::vector<int> t0 = werte(taktik[0][2]), t1 = werte(taktik[1][2]), t2 = werte(taktik[2][2]);
+    ASSERT_EQ(t0.size(), 7u);
+    EXPECT_EQ(taktik[0][1].str(), verein);
+    std::vector<int> erwartet = t0;
+    erwartet[2] = (t0[2] + 1) % 10;
+    EXPECT_EQ(t1, erwartet);
+    erwartet[0] = 1 - t0[0];
+    EXPECT_EQ(t2, erwartet);
+    // The role: the free kicks for the new first starter.
+    EXPECT_NE(log.find("Taktik: Verein " + verein + " Rollen: " + std::to_string(ersatz) + "=1000"), std::string::npos)
+        << log.substr(log.find("Rollen"), 200);
+
+    // After another page, both pages show what the records kept.
+    const std::smatch& zuletzt = elf.back();
+    EXPECT_EQ(zuletzt[1].str(), "Oeffnen");
+    EXPECT_EQ(zuletzt[3].str(), "2");
+    EXPECT_EQ(plaetze(zuletzt[5], 0)[0], ersatz);
+    EXPECT_EQ(werte(taktik.back()[2]), erwartet);
+    EXPECT_EQ(log.find("Kein Base-Icon"), std::string::npos) << "every picture of the screens exists";
+    EXPECT_EQ(log.find("fehlt"), std::string::npos);
+
+    // Every step changed the picture.
+    std::vector<std::string> bilder;
+    for (const char* name : {"aufstellung", "ziehen", "getauscht", "formation", "formation_2", "taktik",
+                             "taktik_gestellt", "anderswo", "aufstellung_wieder", "taktik_wieder"}) {
+        const fs::path p = dir / "capture" / (std::string(name) + ".png");
+        ASSERT_TRUE(fs::exists(p)) << name;
+        bilder.push_back(inhalt(p));
+    }
+    for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
+    // Kept beside the other sample frames for people to look at.
+    const fs::path behalten = fs::path(TESSAROL_BINARY).parent_path() / "test-frames" / "mannschaft";
+    fs::create_directories(behalten);
+    for (const auto& e : fs::directory_iterator(dir / "capture"))
+        fs::copy_file(e.path(), behalten / e.path().filename(), fs::copy_options::overwrite_existing);
+    fs::remove_all(dir);
+}
+
+} // namespace

@@ -113,7 +113,9 @@ TEST_F(Shell, DropDownsSlideUpBy20AndDownBy24OrJumpWithTheOptionOff)
     }
     // The first frame finds the button under the pointer, the next ones slide.
     EXPECT_EQ(hoch, (std::vector<int>{571, 551, 531, 511, 491, 471, 458, 458, 458}));
-    bewegen(100, 300);
+    // Off the drop-down onto a spot where the line-up screen below has no icon either,
+    // so that the next button is found in the first frame.
+    bewegen(100, 545);
     std::vector<int> runter;
     for (int i = 0; i < 7; ++i) {
         frame();

@@ -340,4 +340,52 @@ TEST_F(E1, TheOpenPopUpFollowsTheRowClickedAndARightClickOnlyClosesIt)
     EXPECT_EQ(Spieler_Info_Screen_Spieler(), spieler(1, 5));
 }
 
+TEST_F(E1, TooltipsNameTheColumnsTheBlocksAndTheOwnPlayersRoles)
+{
+    const auto e1 = [](int n) { return shell_test::Texte_Guard::name(TEXT_EINSETZEN_1_SCREEN, n); };
+    const auto tip_bei = [](int nummer, int x, int y) {
+        bewegen(x, y);
+        frame();
+        const char* t = E1_Screen_Tooltip(icon(nummer));
+        return std::string(t ? t : "");
+    };
+    struct Fall {
+        int x, y, eintrag;
+    };
+    const Fall faelle[] = {{210, 100, 16}, {250, 100, 17}, {300, 100, 18}, {450, 100, 19}, {520, 100, 20},
+                           {600, 100, 21}, {660, 100, 22}, {740, 100, 23}, {640, 100, -1}, {230, 128, 24},
+                           {300, 335, 25}, {250, 455, 26}, {600, 128, 27}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(tip_bei(E1_LISTE, f.x, f.y), f.eintrag < 0 ? "" : e1(f.eintrag)) << f.x << "," << f.y;
+    EXPECT_EQ(tip_bei(E1_SPIELFELD, 50, 200), e1(28));
+    EXPECT_EQ(tip_bei(E1_AUTOMATIK, 60, 440), e1(35));
+
+    // The own captain's row names his role under the roles heading; the opponent's rows
+    // tell nothing of roles.
+    const int p = spieler(1, 4);
+    Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_SONDERROLLE | SP_STATUS_ECKE), OR_FLAG);
+    const auto taktik = [](int n) { return shell_test::Texte_Guard::name(TEXT_TAKTIK_SCREEN, n); };
+    std::string t = tip_bei(E1_ERSTE_ZEILE + 4, 300, zeile_mitte(4).second);
+    EXPECT_NE(t.find(taktik(6) + ":"), std::string::npos) << t;
+    EXPECT_LT(t.find(taktik(36)), t.find(taktik(39))) << t;
+    // Over the attribute pictures: the attribute's name.
+    setze(p, 2, T + 1);
+    EXPECT_EQ(tip_bei(E1_ERSTE_ZEILE + 4, 550, zeile_mitte(4).second), "Attr2");
+    // His token adds the names of his active attributes.
+    t = tip_bei(E1_ERSTE_MARKE + 4, marke_mitte(p).first, marke_mitte(p).second);
+    EXPECT_NE(t.find(e1(31)), std::string::npos) << t;
+    EXPECT_NE(t.find("Attr2"), std::string::npos) << t;
+
+    const int q = spieler(2, 6);
+    Spieler_Wert(SP_STATUS, q, static_cast<int>(SP_STATUS_SONDERROLLE), OR_FLAG);
+    Team_Globale.gegner = 2;
+    Manager_Icon_Button_An_Aus(1, E1_GEGNER, 1);
+    E1_Screen_Team_Zeigen();
+    frame();
+    ASSERT_EQ(icon(E1_ERSTE_ZEILE + 4)->wert1, q);
+    t = tip_bei(E1_ERSTE_ZEILE + 4, 300, zeile_mitte(4).second);
+    EXPECT_FALSE(t.empty());
+    EXPECT_EQ(t.find(taktik(6)), std::string::npos) << t;
+}
+
 } // namespace

@@ -222,5 +222,33 @@ TEST_F(E2, AnInjuredStarterHasNoPlateNoPointAndCannotBeChosen)
     EXPECT_EQ(reihe(p), 7);
 }
 
+TEST_F(E2, APlatesTooltipTellsFitnessAndMoraleOnlyForTheOwnClub)
+{
+    const auto text = [](int s, int n) { return shell_test::Texte_Guard::name(s, n); };
+    const auto tip_bei = [](int nummer, int x, int y) {
+        bewegen(x, y);
+        frame();
+        const char* t = E2_Screen_Tooltip(icon(nummer));
+        return std::string(t ? t : "");
+    };
+    const int p = spieler(1, 6);
+    Spieler_Wert(SP_REST_EINSAETZE, p, 1, WRITE);
+    std::string t = tip_bei(E2_ERSTE_PLAKETTE + 6, plakette(p).first, plakette(p).second);
+    EXPECT_NE(t.find("(1 " + text(TEXT_EINSETZEN_1_SCREEN, 42)), std::string::npos) << t;
+    EXPECT_NE(t.find(text(TEXT_EINSETZEN_1_SCREEN, 9) + ":"), std::string::npos) << t;
+    EXPECT_NE(t.find(text(TEXT_EINSETZEN_1_SCREEN, 10) + ":"), std::string::npos) << t;
+    EXPECT_EQ(tip_bei(E2_FORMATION, 40, 160), text(TEXT_EINSETZEN_2_SCREEN, 52));
+
+    Team_Globale.gegner = 2;
+    frame();
+    klick(166 + 70, 518 + 15);
+    ASSERT_EQ(E2_Screen_Gezeigtes_Team(), 2);
+    const Screen_Icon* platte = icon(E2_ERSTE_PLAKETTE + 6);
+    t = tip_bei(E2_ERSTE_PLAKETTE + 6, platte->x + 20, platte->y + 8);
+    EXPECT_FALSE(t.empty());
+    EXPECT_EQ(t.find(text(TEXT_EINSETZEN_1_SCREEN, 9)), std::string::npos) << t;
+    EXPECT_EQ(tip_bei(E2_FORMATION + 1, 40, 300), text(TEXT_EINSETZEN_2_SCREEN, 51));
+}
+
 } // namespace
 } // namespace screen_test

@@ -188,5 +188,22 @@ TEST_F(Taktik, AnInjuredStartersRolesAreDisabled)
     EXPECT_FALSE(status(p) & SP_STATUS_ECKE);
 }
 
+TEST_F(Taktik, TooltipsOfTheHeadingsAndTheControls)
+{
+    const auto tip_bei = [](int nummer, int x, int y) {
+        bewegen(x, y);
+        frame();
+        const char* t = Taktik_Screen_Tooltip(icon(nummer));
+        return std::string(t ? t : "");
+    };
+    EXPECT_EQ(tip_bei(TAKTIK_TAFEL, 300, 100), shell_test::Texte_Guard::name(TEXT_EINSETZEN_1_SCREEN, 18));
+    EXPECT_EQ(tip_bei(TAKTIK_TAFEL, 700, 100), shell_test::Texte_Guard::name(TEXT_ZUSATZTEXTE_BRANN, 10));
+    EXPECT_EQ(tip_bei(TAKTIK_TAFEL, 700, 120), "");
+    for (int n : {2507, 2513, 2514, 2518, 2524}) {
+        const Screen_Icon* i = icon(n);
+        EXPECT_EQ(tip_bei(n, i->x + 4, i->y + 4), taktik_text(17 + n - 2507)) << n;
+    }
+}
+
 } // namespace
 } // namespace screen_test

@@ -44,15 +44,8 @@ Icon_Text_Eintrag label2 = {9, ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y, FA
 
 Screen_Icon icon_mit(int nummer, int bild, int gedrueckt, uint32_t flags, uint32_t status, int x, int y, int prio)
 {
-    Screen_Icon i;
-    i.nummer = static_cast<int16_t>(nummer);
-    i.bild = bild;
+    Screen_Icon i = Menue_Icon_Neu(nummer, bild, flags, status, x, y, prio);
     i.bild_gedrueckt = gedrueckt;
-    i.flags = flags;
-    i.status = status;
-    i.x = static_cast<int16_t>(x);
-    i.y = static_cast<int16_t>(y);
-    i.prioritaet = static_cast<int8_t>(prio);
     return i;
 }
 

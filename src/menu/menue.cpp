@@ -87,15 +87,7 @@ Screen_Icon spielleiste[12];
 
 Screen_Icon icon(int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio)
 {
-    Screen_Icon i;
-    i.nummer = static_cast<int16_t>(nummer);
-    i.bild = bild;
-    i.flags = flags;
-    i.status = status;
-    i.x = static_cast<int16_t>(x);
-    i.y = static_cast<int16_t>(y);
-    i.prioritaet = static_cast<int8_t>(prio);
-    return i;
+    return Menue_Icon_Neu(nummer, bild, flags, status, x, y, prio);
 }
 
 void tabellen_bauen()

@@ -389,6 +389,19 @@ void Menue_Init_Icon_Liste(Screen_Icon* liste, const Screen_Icon* vorlage, Icon_
     for (int i = 0; liste[i].nummer != -1; ++i) Menue_Init_Text_Icon(&liste[i], vorlage, texte ? texte + i : nullptr, bild);
 }
 
+Screen_Icon Menue_Icon_Neu(int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio)
+{
+    Screen_Icon i;
+    i.nummer = static_cast<int16_t>(nummer);
+    i.bild = bild;
+    i.flags = flags;
+    i.status = status;
+    i.x = static_cast<int16_t>(x);
+    i.y = static_cast<int16_t>(y);
+    i.prioritaet = static_cast<int8_t>(prio);
+    return i;
+}
+
 Screen_Icon* Menue_Icon_In_Liste_Suchen(Screen_Icon* liste, int nummer)
 {
     if (!liste) return nullptr;

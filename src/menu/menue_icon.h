@@ -167,6 +167,9 @@ void Menue_Status_Laden(FILE* stream);
 void Menue_Init_Text_Icon(Screen_Icon* icon, const Screen_Icon* vorlage, Icon_Text_Eintrag* texte, int bild);
 void Menue_Init_Icon_Liste(Screen_Icon* liste, const Screen_Icon* vorlage, Icon_Text_Eintrag* texte, int bild);
 Screen_Icon* Menue_Icon_In_Liste_Suchen(Screen_Icon* liste, int nummer);
+// A table entry with its number, picture, flags, state, place and priority, the rest as
+// a new record has it (a record left at its defaults ends a table).
+Screen_Icon Menue_Icon_Neu(int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio);
 void Menue_Icon_Liste_Registrieren(Screen_Icon* liste);
 int Menue_Dekoration_Ist_Vorhanden();
 void Menue_Icon_Zum_Rand_Schieben(Screen_Icon* icon);

@@ -120,22 +120,12 @@ Screen_Icon* gezogen()
 
 void icon_bauen(Screen_Icon& i, int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio)
 {
-    i = Screen_Icon{};
-    i.nummer = static_cast<int16_t>(nummer);
-    i.bild = bild;
-    i.flags = flags;
-    i.status = status;
-    i.x = static_cast<int16_t>(x);
-    i.y = static_cast<int16_t>(y);
-    i.prioritaet = static_cast<int8_t>(prio);
+    i = Menue_Icon_Neu(nummer, bild, flags, status, x, y, prio);
     i.tooltip_callback = E1_Screen_Tooltip;
 }
 
-void ende(Screen_Icon& i)
-{
-    i = Screen_Icon{};
-    i.nummer = -1;
-}
+// A record at its defaults ends a table.
+void ende(Screen_Icon& i) { i = Screen_Icon{}; }
 
 void bauen()
 {
@@ -223,12 +213,7 @@ void bauen()
         i.bild_an = KNOPF[k][1];
         i.bild_gedrueckt = KNOPF[k][2];
         i.extra = &knopf_texte[k];
-        Icon_Text_Eintrag& e = knopf_texte[k];
-        e = Icon_Text_Eintrag{};
-        e.font = 9;
-        e.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
-        e.farbe_an = GEGNER_FARBE;
-        e.farbe_aus = WEISS;
+        E1_Screen_Knopf_Text(&knopf_texte[k]);
     }
     knoepfe[0].event_handler = E1_Screen_Zu_Formationen;
     knoepfe[1].event_handler = E1_Screen_Automatik_Knopf;
@@ -783,18 +768,32 @@ void E1_Screen_Marke_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
         Spielerzeile_Text(15, x - links, y + 16, "^c%05d^fb0006^tz0014%d^fe", farbe, nummer);
 }
 
-void E1_Screen_Gegner_Knopf_Zeichnen(Screen_Icon* icon, int, int, int)
+bool E1_Screen_Gegner_Knopf_Folgen(Screen_Icon* icon)
 {
-    if (!icon) return;
-    // Disabled exactly while there is no opponent; when that changes the screen is shown anew.
+    if (!icon) return false;
     const bool ohne = gegner() < 0;
     const bool aus = icon->status & ICON_DEAKTIVIERT;
-    if (ohne == aus) return;
+    if (ohne == aus) return false;
     if (ohne)
         icon->status |= ICON_DEAKTIVIERT;
     else
         icon->status &= ~ICON_DEAKTIVIERT;
-    E1_Screen_Team_Zeigen();
+    return true;
+}
+
+void E1_Screen_Knopf_Text(Icon_Text_Eintrag* e)
+{
+    if (!e) return;
+    *e = Icon_Text_Eintrag{};
+    e->font = 9;
+    e->flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
+    e->farbe_an = GEGNER_FARBE;
+    e->farbe_aus = WEISS;
+}
+
+void E1_Screen_Gegner_Knopf_Zeichnen(Screen_Icon* icon, int, int, int)
+{
+    if (E1_Screen_Gegner_Knopf_Folgen(icon)) E1_Screen_Team_Zeigen();
 }
 
 // ---- events ------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 #include "screens/screens.h"
 
+struct Icon_Text_Eintrag;
 struct Screen_Icon;
 
 constexpr int E1_LISTE = 2401;
@@ -66,6 +67,12 @@ void E1_Screen_Gegner_Knopf(Screen_Icon* icon, int event);
 void E1_Screen_Marke_Ablegen(Screen_Icon* gezogen, Screen_Icon* ziel, int x, int y, int event);
 void E1_Screen_Zeile_Ablegen(Screen_Icon* gezogen, Screen_Icon* ziel, int x, int y, int event);
 const char* E1_Screen_Tooltip(Screen_Icon* icon);
+
+// The label of a button of the team screens: font 9, centred, lit while the button is on.
+void E1_Screen_Knopf_Text(Icon_Text_Eintrag* e);
+// Keeps an opponent button disabled exactly while there is no next opponent; true when
+// that has just changed and the screen must be shown anew.
+bool E1_Screen_Gegner_Knopf_Folgen(Screen_Icon* icon);
 
 // Writes the club's line-up as the records hold it to the debug log (slot, player and
 // cell of the eleven, the bench and the reserves; formation and automatic mark).

@@ -85,21 +85,11 @@ Screen_Icon* gezogen()
 
 void icon_bauen(Screen_Icon& i, int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio)
 {
-    i = Screen_Icon{};
-    i.nummer = static_cast<int16_t>(nummer);
-    i.bild = bild;
-    i.flags = flags;
-    i.status = status;
-    i.x = static_cast<int16_t>(x);
-    i.y = static_cast<int16_t>(y);
-    i.prioritaet = static_cast<int8_t>(prio);
+    i = Menue_Icon_Neu(nummer, bild, flags, status, x, y, prio);
 }
 
-void ende(Screen_Icon& i)
-{
-    i = Screen_Icon{};
-    i.nummer = -1;
-}
+// A record at its defaults ends a table.
+void ende(Screen_Icon& i) { i = Screen_Icon{}; }
 
 void bauen()
 {
@@ -162,12 +152,7 @@ void bauen()
                    16 + 150 * k, 518, 5);
         i.bild_gedrueckt = KNOPF[k][1];
         i.extra = &knopf_texte[k];
-        Icon_Text_Eintrag& e = knopf_texte[k];
-        e = Icon_Text_Eintrag{};
-        e.font = 9;
-        e.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
-        e.farbe_an = GEGNER_FARBE;
-        e.farbe_aus = WEISS;
+        E1_Screen_Knopf_Text(&knopf_texte[k]);
     }
     knoepfe[0].event_handler = E2_Screen_Zu_Aufstellung;
     knoepfe[1].event_handler = E2_Screen_Gegner_Knopf;
@@ -413,14 +398,7 @@ void E2_Screen_Spieler_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
 
 void E2_Screen_Gegner_Knopf_Zeichnen(Screen_Icon* icon, int, int, int)
 {
-    if (!icon) return;
-    const bool ohne = gegner() < 0;
-    const bool aus = icon->status & ICON_DEAKTIVIERT;
-    if (ohne == aus) return;
-    if (ohne)
-        icon->status |= ICON_DEAKTIVIERT;
-    else
-        icon->status &= ~ICON_DEAKTIVIERT;
+    if (!E1_Screen_Gegner_Knopf_Folgen(icon)) return;
     Gfx_Textcache_Leeren();
     E2_Screen_Anordnen(eigenes());
 }

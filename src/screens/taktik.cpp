@@ -142,22 +142,12 @@ void bilder_setzen()
 
 void icon_bauen(Screen_Icon& i, int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio)
 {
-    i = Screen_Icon{};
-    i.nummer = static_cast<int16_t>(nummer);
-    i.bild = bild;
-    i.flags = flags;
-    i.status = status;
-    i.x = static_cast<int16_t>(x);
-    i.y = static_cast<int16_t>(y);
-    i.prioritaet = static_cast<int8_t>(prio);
+    i = Menue_Icon_Neu(nummer, bild, flags, status, x, y, prio);
     i.tooltip_callback = Taktik_Screen_Tooltip;
 }
 
-void ende(Screen_Icon& i)
-{
-    i = Screen_Icon{};
-    i.nummer = -1;
-}
+// A record at its defaults ends a table.
+void ende(Screen_Icon& i) { i = Screen_Icon{}; }
 
 void bauen()
 {

@@ -5,15 +5,11 @@
 // then another page of the shell, and the line-up and tactics pages once more. The
 // game writes the records after each change and whenever these pages open; the frames
 // it captured stay in <build dir>/test-frames/mannschaft.
+#include "spiel_skript.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -71,12 +67,6 @@ const char* const skript = "# line-up: drag the first substitute onto the first 
                            "330 capture taktik_wieder\n"
                            "340 quit\n";
 
-std::string inhalt(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::smatch> alle(const std::string& log, const std::regex& r)
 {
     std::vector<std::smatch> v;
@@ -100,24 +90,9 @@ std::vector<int> plaetze(const std::string& liste, int erster)
 
 TEST(Mannschaft_E2E, SwapFormationAndTacticsReachTheClubsRecordsAndStayThere)
 {
-    const fs::path dir = fs::temp_directory_path() / ("tessarol_mannschaft_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "capture");
-    fs::create_directories(dir / "home");
-    std::ofstream(dir / "script.txt") << skript;
-    const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
-    const std::string prepare = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
-                                (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
-                                build + "' >/dev/null";
-    ASSERT_EQ(std::system(prepare.c_str()), 0);
-    const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=1000 TESSAROL_HOME='" +
-                            (dir / "home").string() + "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() +
-                            "' TESSAROL_CAPTURE='" + (dir / "capture").string() + "' TESSAROL_LOG='" +
-                            (dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string log = inhalt(dir / "log.txt");
+    const Spiel_Skript spiel{"tessarol_mannschaft"};
+    ASSERT_EQ(spiel.laufen(skript, 1000), 0);
+    const std::string log = spiel.log();
 
     // The line-up as the game starts on its line-up page.
     const std::regex elf_zeile("Aufstellung (\\w+): Verein (\\d+) Formation (\\d+) Automatik (\\d) Elf:([^\\r\\n]*)");
@@ -178,17 +153,16 @@ TEST(Mannschaft_E2E, SwapFormationAndTacticsReachTheClubsRecordsAndStayThere)
     std::vector<std::string> bilder;
     for (const char* name : {"aufstellung", "ziehen", "getauscht", "formation", "formation_2", "taktik",
                              "taktik_gestellt", "anderswo", "aufstellung_wieder", "taktik_wieder"}) {
-        const fs::path p = dir / "capture" / (std::string(name) + ".png");
+        const fs::path p = spiel.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
-        bilder.push_back(inhalt(p));
+        bilder.push_back(Datei_Inhalt(p));
     }
     for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
     // Kept beside the other sample frames for people to look at.
     const fs::path behalten = fs::path(TESSAROL_BINARY).parent_path() / "test-frames" / "mannschaft";
     fs::create_directories(behalten);
-    for (const auto& e : fs::directory_iterator(dir / "capture"))
+    for (const auto& e : fs::directory_iterator(spiel.ordner.dir / "capture"))
         fs::copy_file(e.path(), behalten / e.path().filename(), fs::copy_options::overwrite_existing);
-    fs::remove_all(dir);
 }
 
 } // namespace

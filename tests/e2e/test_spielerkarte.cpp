@@ -3,15 +3,11 @@
 // player's card, the right arrow shows the next one, the close button ends it; a click
 // on the first row's attribute pictures opens the pop-up, whose row switches the
 // attribute off and on again. The game writes what the record holds after each choice.
+#include "spiel_skript.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -44,32 +40,11 @@ const char* const skript = "# line-up page, card, next player, close, pop-up, sw
                            "175 capture an\n"
                            "180 quit\n";
 
-std::string inhalt(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(Spielerkarte_E2E, CardNextPlayerPopUpAndTheAttributeSwitchedInTheRecord)
 {
-    const fs::path dir = fs::temp_directory_path() / ("tessarol_spielerkarte_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "capture");
-    fs::create_directories(dir / "home");
-    std::ofstream(dir / "script.txt") << skript;
-    const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
-    const std::string prepare = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
-                                (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
-                                build + "' >/dev/null";
-    ASSERT_EQ(std::system(prepare.c_str()), 0);
-    const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=1000 TESSAROL_HOME='" +
-                            (dir / "home").string() + "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() +
-                            "' TESSAROL_CAPTURE='" + (dir / "capture").string() + "' TESSAROL_LOG='" +
-                            (dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string log = inhalt(dir / "log.txt");
+    const Spiel_Skript spiel{"tessarol_spielerkarte"};
+    ASSERT_EQ(spiel.laufen(skript, 1000), 0);
+    const std::string log = spiel.log();
 
     // The card opened for the first row's player of the active club, and the arrow
     // showed another player.
@@ -97,12 +72,11 @@ TEST(Spielerkarte_E2E, CardNextPlayerPopUpAndTheAttributeSwitchedInTheRecord)
     // Every step changed the picture.
     std::vector<std::string> bilder;
     for (const char* name : {"shell", "aufstellung", "karte", "karte_weiter", "popup", "aus", "an"}) {
-        const fs::path p = dir / "capture" / (std::string(name) + ".png");
+        const fs::path p = spiel.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
-        bilder.push_back(inhalt(p));
+        bilder.push_back(Datei_Inhalt(p));
     }
     for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+// The play command's game on a null display with a virtual clock and a fixed seed,
+// driven by an input script: prepared into a temporary directory of its own, where its
+// debug log and the frames it captured stay until the test ends.
+#pragma once
+#include "temp_ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+inline std::string Datei_Inhalt(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Spiel_Skript {
+    Temp_Ordner ordner;
+
+    explicit Spiel_Skript(const std::string& name) : ordner(name) {}
+
+    // Prepares the registry and the work directory, writes the script and runs the
+    // game for at most `frames` frames. The game's exit code; -1 when the preparation
+    // failed or the game did not end by itself.
+    int laufen(const char* skript, int frames) const
+    {
+        namespace fs = std::filesystem;
+        const fs::path& dir = ordner.dir;
+        fs::create_directories(dir / "capture");
+        fs::create_directories(dir / "home");
+        std::ofstream(dir / "script.txt") << skript;
+        const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
+        const std::string prepare = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
+                                    (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
+                                    build + "' >/dev/null";
+        if (std::system(prepare.c_str()) != 0) return -1;
+        const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
+                                std::to_string(frames) + " TESSAROL_HOME='" + (dir / "home").string() +
+                                "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +
+                                (dir / "capture").string() + "' TESSAROL_LOG='" + (dir / "log.txt").string() +
+                                "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string log() const { return Datei_Inhalt(ordner.dir / "log.txt"); }
+    std::filesystem::path bild(const std::string& name) const { return ordner.dir / "capture" / (name + ".png"); }
+};

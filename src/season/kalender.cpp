@@ -254,11 +254,26 @@ void Kalender_Init(const Datum* datum)
 
 namespace {
 Rastport* ziffern = nullptr;
+// The progress box (23), its bar (24), the indicator in the status line (25..27) and the
+// one in the corner while a client waits (28..30), all of resource file 4; each loaded
+// when it is first drawn.
+constexpr int BILD_FORTSCHRITT = 23;
+constexpr int BILD_NETZ_MENUE = 25;
+constexpr int BILD_NETZ_WARTEN = 28;
+std::array<Rastport*, 8> bilder{};
+
+Rastport* bild(int nummer)
+{
+    Rastport*& b = bilder[static_cast<size_t>(nummer - BILD_FORTSCHRITT)];
+    if (!b) b = static_cast<Rastport*>(Resf_Laden(4, nummer, 0, nullptr));
+    return b;
 }
+} // namespace
 
 void Kalender_Free()
 {
     ziffern = Rastport_Befreien(ziffern);
+    for (Rastport*& b : bilder) b = Rastport_Befreien(b);
     initialisiert = false;
 }
 int Kalender_Ist_Init() { return initialisiert ? 1 : 0; }
@@ -581,6 +596,7 @@ void menues_laufen()
         Menue_Hintergrund_Video(-1, 1);
     }
     if (!Menue_Screen_Icon_Ist_Vorhanden(ICON_ANKUENDIGUNG)) Menue_Hintergrund_Video(-1, 1);
+    Kalender_Zeichne_Netzwerk_Anzeige(0);
     Kalender_Zeichne_Zugzeit();
     Kalender_Pruefe_Zugzeit();
     if (jetzt - letzter_richter > 5000) {
@@ -817,9 +833,52 @@ int Kalender_Set_Runmodus(int modus)
 int Kalender_Ist_Spielbetrieb() { return lauf.runmodus == RM_TAG ? 1 : 0; }
 int Kalender_Get_Spiel_Fast() { return spiel_fast; }
 void Kalender_Set_Spiel_Fast(int an) { spiel_fast = an ? 1 : 0; }
-// The indicator's pictures come with the calendar's drawing; a waiting client only needs
-// the call to be there.
-void Kalender_Zeichne_Netzwerk_Anzeige(int) {}
+void Kalender_Zeichne_Fortschritt(const char* text, int prozent)
+{
+    if (!Screen_Rastport) return;
+    Rastport* kasten = bild(BILD_FORTSCHRITT);
+    if (!kasten) return;
+    prozent = std::clamp(prozent, 0, 100);
+    const int x = 400 - kasten->width / 2;
+    const int y = 300 - kasten->height / 2;
+    Blit_Draw(kasten, 0, 0, kasten->width, kasten->height, Screen_Rastport, x, y, Blit_Preset[1]);
+    if (Rastport* balken = bild(BILD_FORTSCHRITT + 1)) {
+        const int breite = balken->width * prozent / 100;
+        if (breite > 0) Blit_Draw(balken, 0, 0, breite, balken->height, Screen_Rastport, x + 10, y + 19, Blit_Preset[0]);
+    }
+    Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(9), "^c%05d%s", x + 10, y + 13, 0xffff, text ? text : "");
+}
+
+namespace {
+int netz_blinken = 0;
+uint32_t netz_wechsel = 0;
+} // namespace
+
+void Kalender_Zeichne_Netzwerk_Anzeige(int warten)
+{
+    if (Netzwerk_Modus != 1 || !Screen_Rastport) return;
+    int i = 0;
+    if (warten) {
+        const uint32_t t = Os_Millis();
+        if (t - netz_wechsel > 100) {
+            netz_blinken = !netz_blinken;
+            netz_wechsel = t;
+        }
+        i = netz_blinken + 1;
+    }
+    if (W32_Win_Quit_Status != 0 || Spielfeld_Ansicht_Ist_An()) return;
+    if (menues_gezeigt) {
+        Rastport* b = bild(BILD_NETZ_MENUE + i);
+        if (!b) return;
+        Blit_Draw(b, 0, 0, b->width, b->height, Screen_Rastport, 678, 574, Blit_Preset[0]);
+        if (warten) W32_Win_Show_Frame();
+    } else if (i != 0) {
+        Rastport* b = bild(BILD_NETZ_WARTEN + i);
+        if (!b) return;
+        Blit_Draw(b, 0, 0, b->width, b->height, Screen_Rastport, 782, 582, Blit_Preset[1]);
+        W32_Win_Show_Frame();
+    }
+}
 int Kalender_Ist_Autopilot() { return autopilot; }
 void Kalender_Schnelllauf_Aus() { schnelllauf = 0; }
 int Kalender_Debug_Pause_Aktiv() { return 0; }
@@ -840,6 +899,8 @@ void Kalender_Schleife_Zuruecksetzen()
     fast_kopie = 0;
     letzte_musik = letzter_richter = letzte_mausbewegung = 0;
     maus_x = maus_y = -1;
+    netz_blinken = 0;
+    netz_wechsel = 0;
     news_pruefen = vor_spiel = 1;
     menues_gezeigt = 0;
     ohne_spiel = 0;
@@ -1253,6 +1314,14 @@ int Kalender_Tastatur(int z)
     return 1;
 }
 
+// The server's table of requests ends before this one: a client's developer commands
+// reach it and change nothing there.
+void Kalender_Internet_Client_Befehl(int befehl, int wert)
+{
+    if (Netzwerk_Modus != 1) return;
+    Internet_Client_Read(KALENDER_REQ_BEFEHL, "iii", nullptr, nullptr, befehl, wert);
+}
+
 void Kalender_Debug_Aktion(int aktion)
 {
 #ifdef NDEBUG
@@ -1264,7 +1333,10 @@ void Kalender_Debug_Aktion(int aktion)
     case 2: {
         if (team < 0) break;
         const int betrag = aktion == 1 ? 1000000 : 10000000;
-        Bank_Ueberweisung(-1, team, static_cast<float>(betrag), 40, 1, -1);
+        if (Netzwerk_Modus == 1)
+            Kalender_Internet_Client_Befehl(2, betrag);
+        else
+            Bank_Ueberweisung(-1, team, static_cast<float>(betrag), 40, 1, -1);
         Spielfeld_Team_Trainingszaehler_Loeschen(team);
         break;
     }
@@ -1278,6 +1350,7 @@ void Kalender_Debug_Aktion(int aktion)
     case 7: ohne_spielgrafik = !ohne_spielgrafik; break;
     case 9: zugzeit_eingefroren = !zugzeit_eingefroren; break;
     case 12:
+        if (Netzwerk_Modus == 1) Kalender_Internet_Client_Befehl(1, 0);
         autopilot = !autopilot;
         if (autopilot)
             for (int t = 0; t < team_anzahl(); ++t) {

@@ -139,8 +139,12 @@ int Kalender_Ist_Zug_Ohne_Spiel();
 int Kalender_Pruefe_Spieltag();
 void Kalender_Pruefe_Zugzeit();
 void Kalender_Zeichne_Zugzeit();
-// The network indicator of a client; while a request waits (1) it blinks. Not drawn yet.
+// The network indicator of a client (nothing elsewhere): in the status line while the
+// menus run, in the corner while a request waits (1), blinking every 100 ms.
 void Kalender_Zeichne_Netzwerk_Anzeige(int warten);
+// The progress box in the middle of the screen: the text over a bar filled to the share
+// (clamped to 0..100 percent). Nothing without its picture.
+void Kalender_Zeichne_Fortschritt(const char* text, int prozent);
 // The turn order of the current round (count; the teams into the array when given).
 int Kalender_Get_Zugreihenfolge(int* teams);
 
@@ -152,6 +156,10 @@ void Kalender_Stop_Tageslauf();
 void Kalender_Team_Init(int team);
 // The developer actions and switches; the actions exist only in developer builds.
 void Kalender_Debug_Aktion(int aktion);
+// A client's developer command to its server (request 1043: command and value, an int
+// answered).
+constexpr int KALENDER_REQ_BEFEHL = 1043;
+void Kalender_Internet_Client_Befehl(int befehl, int wert);
 int Kalender_Ist_Ohne_Spielgrafik();
 void Kalender_Set_Ohne_Spielgrafik(int an);
 

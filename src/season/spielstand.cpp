@@ -385,6 +385,13 @@ bool config_pfad(char* pfad, size_t groesse, int satz)
     return true;
 }
 
+// Set n opened for reading; nullptr when it cannot be.
+FILE* config_oeffnen(int satz)
+{
+    char pfad[W32_DIR_LAENGE + 32];
+    return config_pfad(pfad, sizeof pfad, satz) ? IO_Open_Read(pfad) : nullptr;
+}
+
 // The marker and the name; true when the marker matched.
 bool config_kopf_lesen(FILE* f, char* name)
 {
@@ -422,10 +429,8 @@ int Spielstand_Config_Bin_Speichern(int satz, const char* name)
 
 int Spielstand_Config_Bin_Laden(int satz, char* name)
 {
-    char pfad[W32_DIR_LAENGE + 32];
-    if (!config_pfad(pfad, sizeof pfad, satz)) return 0;
     Weich weich;
-    FILE* f = IO_Open_Read(pfad);
+    FILE* f = config_oeffnen(satz);
     if (!f) return 0;
     char notiz[SPIELSTAND_CONFIG_NAME_LAENGE];
     bool ok = config_kopf_lesen(f, name ? name : notiz) && Spieler_Read_Config_Bin(f) == 1 &&
@@ -438,10 +443,8 @@ int Spielstand_Config_Bin_Laden(int satz, char* name)
 
 int Spielstand_Config_Bin_Name(int satz, char* name)
 {
-    char pfad[W32_DIR_LAENGE + 32];
-    if (!config_pfad(pfad, sizeof pfad, satz)) return 0;
     Weich weich;
-    FILE* f = IO_Open_Read(pfad);
+    FILE* f = config_oeffnen(satz);
     if (!f) return 0;
     char gelesen[SPIELSTAND_CONFIG_NAME_LAENGE];
     if (config_kopf_lesen(f, gelesen) && name) std::memcpy(name, gelesen, sizeof gelesen);

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 using namespace spielstand_test;
@@ -249,4 +250,65 @@ TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
     EXPECT_EQ(Spielstand_Lese_Info(5, &info), 0);
     EXPECT_EQ(Spielstand_Lese_Info(10, &info), 0);
     EXPECT_EQ(Spielstand_Lese_Info(-1, &info), 0);
+}
+
+// A game saved on a server loads as a game on this computer alone.
+TEST_F(Spielstand_Welt, AGameSavedOnAServerLoadsAsAGameOnThisComputerAlone)
+{
+    Netzwerk_Modus = 2;
+    News_Optionen(OPTION_NETZWERK, 1, 1);
+    ASSERT_EQ(Kalender_Aktion(2, 6), 1);
+    Kalender_Tastatur(0);
+    EXPECT_EQ(meldung_schliessen(), Screen_Texte[TEXT_KALENDER_SCREEN][19]);
+    ASSERT_EQ(Kalender_Aktion(1, 6), 1);
+    Kalender_Tastatur(0);
+    EXPECT_EQ(meldung_schliessen(), "");
+    EXPECT_EQ(Netzwerk_Modus, 0);
+    EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 0);
+    EXPECT_EQ(Spielstand_Get_Letzter_Slot(), 6);
+    ASSERT_TRUE(tag());
+}
+
+// The settings cache names one file by one number in every call: the set the
+// competition reader wrote is the set that is named, loaded and deleted.
+TEST_F(Spielstand_Welt, TheSettingsCacheIsReadUnderTheNumberItWasWrittenWith)
+{
+    char name[SPIELSTAND_CONFIG_NAME_LAENGE];
+    std::memset(name, 'x', sizeof name);
+    ASSERT_EQ(Spielstand_Config_Bin_Name(1, name), 1);
+    EXPECT_STREQ(name, "test");
+
+    // The cache brings back the clubs as the configuration files defined them.
+    const std::string verein = Team_Fix_Array[5].name;
+    std::strcpy(Team_Fix_Array[5].name, "Umbenannt");
+    std::memset(name, 0, sizeof name);
+    ASSERT_EQ(Spielstand_Config_Bin_Laden(1, name), 1);
+    EXPECT_STREQ(name, "test");
+    EXPECT_EQ(std::string(Team_Fix_Array[5].name), verein);
+
+    // A name of the whole 100 bytes, without its zero, comes back as those bytes.
+    char lang[SPIELSTAND_CONFIG_NAME_LAENGE];
+    for (size_t i = 0; i < sizeof lang; ++i) lang[i] = static_cast<char>('a' + i % 26);
+    ASSERT_EQ(Spielstand_Config_Bin_Speichern(3, lang), 1);
+    ASSERT_EQ(Spielstand_Config_Bin_Name(3, name), 1);
+    EXPECT_EQ(std::memcmp(name, lang, sizeof lang), 0);
+    EXPECT_EQ(Spielstand_Config_Bin_Laden(2, nullptr), 0);
+    EXPECT_EQ(Spielstand_Config_Bin_Laden(3, nullptr), 1);
+
+    Spielstand_Config_Bin_Loeschen(1);
+    EXPECT_EQ(Spielstand_Config_Bin_Name(1, name), 0);
+    EXPECT_EQ(Spielstand_Config_Bin_Laden(1, nullptr), 0);
+    EXPECT_EQ(Spielstand_Config_Bin_Laden(0, nullptr), 0);
+
+    // A file of the right name with another marker exists, but has no name and no sets.
+    char pfad[W32_DIR_LAENGE + 32];
+    Spielstand_Config_Pfad(pfad, sizeof pfad, 4);
+    std::vector<char> fremd(200, 'y');
+    std::memcpy(fremd.data(), "<!-BIN-!conf01>", 16);
+    schreiben(pfad, fremd);
+    std::memset(name, 'z', sizeof name);
+    EXPECT_EQ(Spielstand_Config_Bin_Name(4, name), 1);
+    EXPECT_EQ(name[0], 'z');
+    EXPECT_EQ(Spielstand_Config_Bin_Laden(4, name), 0);
+    EXPECT_EQ(Spielstand_Config_Bin_Name(7, name), 0);
 }

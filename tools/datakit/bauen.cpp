@@ -3,6 +3,7 @@
 #include "datakit/filme.h"
 #include "datakit/vorspann.h"
 #include "datakit/gesicht.h"
+#include "datakit/kalender_bilder.h"
 #include "datakit/karte.h"
 #include "datakit/mannschaft.h"
 #include "datakit/kunst.h"
@@ -273,6 +274,16 @@ void vosk_res(Bau& b)
     for (int i = 0; i < PORTRAITS; ++i) b.bild(manager_portrait(i)); // 12070..12133
     b.bild(ankuendigung_knopf());                              // 12134
     for (int i = 0; i < POKALE; ++i) b.bild(pokal(i));         // 12135..
+}
+
+// The calendar's pictures: its progress box and the client's network indicator.
+void lumo_res(Bau& b)
+{
+    b.luecke_bis(23);
+    b.bild(fortschritt_kasten());                             // 20023
+    b.bild(fortschritt_balken());                             // 20024
+    for (int i = 0; i < 3; ++i) b.bild(netz_menue(i));        // 20025..20027
+    for (int i = 0; i < 3; ++i) b.bild(netz_warten(i));       // 20028..20030
 }
 
 void brann_res(Bau& b)
@@ -580,6 +591,7 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         case 0: menue_res(b); break;
         case 1: global_res(b); break;
         case 2: vosk_res(b); break;
+        case 4: lumo_res(b); break;
         case 5: brann_res(b); break;
         case 6: pavo_res(b); break;
         case 8: wappen_res(b); break;

@@ -7,6 +7,8 @@
 // second, all the store's work around them included.
 // Spiele_Block_Speichern_Laden: the match store's save block after such a season,
 // written and read back through the binary stream.
+// Spiele_Tabelle, Spiele_Teamstatistik_Saison: a league table and a club's statistics
+// worked out from such a season's records and events.
 #include <benchmark/benchmark.h>
 
 #include "club/spieler.h"
@@ -19,7 +21,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -77,8 +81,9 @@ void paarung(int tag, int paar, int* heim, int* gast)
     *gast = b;
 }
 
-// One season: returns the number of events entered.
-int64_t saison(uint32_t saat)
+// One season: returns the number of events entered; the schedules' ids go to plaene
+// when it is given.
+int64_t saison(uint32_t saat, int* plaene_aus = nullptr)
 {
     int64_t ereignisse = 0;
     uint32_t z = saat;
@@ -88,6 +93,7 @@ int64_t saison(uint32_t saat)
     };
     int plaene[LIGEN];
     for (int l = 0; l < LIGEN; ++l) plaene[l] = Spiele_Spielplan_Anlegen(1, VEREINE, SPIELTAGE, 1, 50 + l, -1);
+    if (plaene_aus) std::copy(plaene, plaene + LIGEN, plaene_aus);
     for (int tag = 0; tag < SPIELTAGE; ++tag) {
         Spiele_Ereignisse_Packen_Alle();
         for (int l = 0; l < LIGEN; ++l)
@@ -169,5 +175,79 @@ void Spiele_Block_Speichern_Laden(benchmark::State& state)
     Spiele_Free();
 }
 BENCHMARK(Spiele_Block_Speichern_Laden)->Unit(benchmark::kMillisecond);
+
+// The four leagues as competitions over the season's schedules: slots, schedule, three
+// points for a win, two halves of 45 minutes.
+void ligen_anlegen(const int* plaene)
+{
+    for (int l = 0; l < LIGEN; ++l) {
+        Wettbewerb_Struktur& w = Wettbewerb_Array[l];
+        std::snprintf(w.name, sizeof w.name, "Liga %d", l + 1);
+        w.id = 50 + l;
+        w.teams = w.anzahl_teams = VEREINE;
+        w.spieltage = SPIELTAGE;
+        w.spieltag = SPIELTAGE - 1;
+        w.spielplan_id = plaene[l];
+        w.modus = WETTBEWERB_ENGLISCHE_TABELLE;
+        w.halbzeiten = 2;
+        w.halbzeit_laenge = 45;
+        w.kalender_id = l;
+        w.wurzel = l;
+        w.naechste_runde = w.naechste_gruppe = w.vorige_runde = w.vorige_gruppe = -1;
+        w.runde_laeuft = 1;
+        for (int k = 0; k < VEREINE; ++k) w.slot_teams[k] = static_cast<int16_t>(1 + l * VEREINE + k);
+    }
+}
+
+// The league table of a whole season from the stored matches, the cache off (arg 0), a
+// live table that counts goal events up to minute 58 of the last matchday (arg 1), and
+// the same table again from the cache (arg 2); the rate is tables per second.
+void Spiele_Tabelle(benchmark::State& state)
+{
+    Welt welt;
+    if (!Wettbewerb_Anlegen()) {
+        state.SkipWithError("Wettbewerb_Anlegen");
+        return;
+    }
+    int plaene[LIGEN];
+    saison(11, plaene);
+    ligen_anlegen(plaene);
+    const int art = static_cast<int>(state.range(0));
+    Spiele_Tabellen_Cache_Leeren();
+    Spiele_Tabellen_Cache_Aus(art == 2 ? 0 : 1);
+    Wettbewerb_Tabelle t{};
+    int64_t tabellen = 0;
+    for (auto _ : state) {
+        Wettbewerb_Tabelle_Vorbereiten(50, &t);
+        benchmark::DoNotOptimize(Spiele_Tabelle_Berechnen(50, -1, -1, -1, TABELLE_NORMAL, &t, 1, 1, -1, -1, 0, 0,
+                                                          art == 1 ? 60 : -1));
+        ++tabellen;
+    }
+    // Every club has played its 34 matches.
+    if (t.anzahl != VEREINE || t.spiele[0][0] != SPIELTAGE) state.SkipWithError("Tabelle unvollstaendig");
+    Spiele_Tabellen_Cache_Aus(0);
+    Spiele_Tabellen_Cache_Leeren();
+    state.counters["Tabellen"] = benchmark::Counter(static_cast<double>(tabellen), benchmark::Counter::kIsRate);
+    Wettbewerb_Free();
+}
+BENCHMARK(Spiele_Tabelle)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// One club's season statistics from its league's schedule and events.
+void Spiele_Teamstatistik_Saison(benchmark::State& state)
+{
+    Welt welt;
+    if (!Wettbewerb_Anlegen()) {
+        state.SkipWithError("Wettbewerb_Anlegen");
+        return;
+    }
+    int plaene[LIGEN];
+    saison(11, plaene);
+    ligen_anlegen(plaene);
+    Spiele_Teamstatistik s{};
+    for (auto _ : state) benchmark::DoNotOptimize(Spiele_Get_Teamstatistik(1, -1, 50, -1, -1, -1, 0, &s));
+    if (s.spiele != SPIELTAGE) state.SkipWithError("Statistik unvollstaendig");
+    Wettbewerb_Free();
+}
+BENCHMARK(Spiele_Teamstatistik_Saison)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,7 +3,9 @@
 // teams that qualify twice, full targets, and the queries of the places' targets.
 #include "wettbewerb_welt.h"
 
+#include "club/manager.h"
 #include "platform/sortmisch.h"
+#include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -156,10 +158,16 @@ TEST_F(Quali_Test, AFullTargetTakesNoTeamAndTheSearchForAFreeGroupEnds)
 {
     w(VOLL).teams = w(VOLL2).teams = 1;
     eintragen(VOLL2, 7, -1);
-    // The designated group is full: the other one takes the team.
+    // The designated group is full: the other one takes the team. Club 3 has a human
+    // manager, so the group is shown to the players.
+    Team_Manager[3] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(sizeof(Manager_Struktur), "test", 0));
     Team_Qualifiziert(&w(LIGA), &w(VOLL2), VOLL2, 3);
+    W32_Memory_H_Free(Team_Manager[3]);
+    Team_Manager[3] = nullptr;
     EXPECT_EQ(eingetragen(VOLL), (std::vector<int>{3}));
     EXPECT_EQ(w(VOLL).herkunft[0], LIGA);
+    EXPECT_EQ(w(VOLL).anzeige_45 & 2, 2);
+    EXPECT_EQ(w(VOLL2).anzeige_45 & 2, 0);
     EXPECT_EQ(Wettbewerb_Freie_Plaetze(&w(VOLL2)), 0);
     // Both full: nothing is entered, and the network goes on with the other lines.
     Team_Qualifiziert(&w(LIGA), &w(VOLL), -1, 4);

@@ -199,19 +199,33 @@ void ligen_anlegen(const int* plaene)
     }
 }
 
+// The world with its competitions and a season of the four leagues in the store.
+struct Ligen_Saison {
+    Welt welt;
+    bool ok = Wettbewerb_Anlegen() != nullptr;
+    Ligen_Saison()
+    {
+        if (!ok) return;
+        int plaene[LIGEN];
+        saison(11, plaene);
+        ligen_anlegen(plaene);
+    }
+    ~Ligen_Saison()
+    {
+        if (ok) Wettbewerb_Free();
+    }
+};
+
 // The league table of a whole season from the stored matches, the cache off (arg 0), a
 // live table that counts goal events up to minute 58 of the last matchday (arg 1), and
 // the same table again from the cache (arg 2); the rate is tables per second.
 void Spiele_Tabelle(benchmark::State& state)
 {
-    Welt welt;
-    if (!Wettbewerb_Anlegen()) {
+    Ligen_Saison welt;
+    if (!welt.ok) {
         state.SkipWithError("Wettbewerb_Anlegen");
         return;
     }
-    int plaene[LIGEN];
-    saison(11, plaene);
-    ligen_anlegen(plaene);
     const int art = static_cast<int>(state.range(0));
     Spiele_Tabellen_Cache_Leeren();
     Spiele_Tabellen_Cache_Aus(art == 2 ? 0 : 1);
@@ -228,25 +242,20 @@ void Spiele_Tabelle(benchmark::State& state)
     Spiele_Tabellen_Cache_Aus(0);
     Spiele_Tabellen_Cache_Leeren();
     state.counters["Tabellen"] = benchmark::Counter(static_cast<double>(tabellen), benchmark::Counter::kIsRate);
-    Wettbewerb_Free();
 }
 BENCHMARK(Spiele_Tabelle)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // One club's season statistics from its league's schedule and events.
 void Spiele_Teamstatistik_Saison(benchmark::State& state)
 {
-    Welt welt;
-    if (!Wettbewerb_Anlegen()) {
+    Ligen_Saison welt;
+    if (!welt.ok) {
         state.SkipWithError("Wettbewerb_Anlegen");
         return;
     }
-    int plaene[LIGEN];
-    saison(11, plaene);
-    ligen_anlegen(plaene);
     Spiele_Teamstatistik s{};
     for (auto _ : state) benchmark::DoNotOptimize(Spiele_Get_Teamstatistik(1, -1, 50, -1, -1, -1, 0, &s));
     if (s.spiele != SPIELTAGE) state.SkipWithError("Statistik unvollstaendig");
-    Wettbewerb_Free();
 }
 BENCHMARK(Spiele_Teamstatistik_Saison)->Unit(benchmark::kMicrosecond);
 

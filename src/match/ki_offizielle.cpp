@@ -34,6 +34,24 @@ void KI_Bank_Punkt(int seite, int platz, int* x, int* y)
     if (y) *y = BANK_Y;
 }
 
+void KI_Bank_Platz(Spielfeld_Daten* d, int p, Spielfeld_Objekt*, float* x, float* y)
+{
+    if (!d || p < 0 || p >= SPIELFELD_SPIELER) return;
+    const int seite = p >= SPIELFELD_SEITE ? 1 : 0;
+    bool belegt[SPIELFELD_BANKPLAETZE] = {};
+    for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k)
+        if (d->spieler[k].status == SF_STATUS_BANK && d->spieler[k].bankplatz < SPIELFELD_BANKPLAETZE)
+            belegt[d->spieler[k].bankplatz] = true;
+    int platz = 0;
+    while (platz < SPIELFELD_BANKPLAETZE && belegt[platz]) ++platz;
+    if (platz == SPIELFELD_BANKPLAETZE) platz = 0;
+    d->spieler[p].bankplatz = static_cast<uint8_t>(platz);
+    int bx = 0, by = 0;
+    KI_Bank_Punkt(seite, platz, &bx, &by);
+    if (x) *x = static_cast<float>(bx);
+    if (y) *y = static_cast<float>(by);
+}
+
 void KI_Ersatzspieler(Spielfeld_Daten* d, int p, int sitzen)
 {
     if (!d || p < 0 || p >= SPIELFELD_SPIELER) return;

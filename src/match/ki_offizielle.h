@@ -4,6 +4,8 @@
 
 // The seat point of a side's bench seat 0..7.
 void KI_Bank_Punkt(int seite, int platz, int* x, int* y);
+// Gives entry p the lowest free seat of his side's bench (0 when all are taken) and its point.
+void KI_Bank_Platz(Spielfeld_Daten* d, int p, Spielfeld_Objekt* ob, float* x, float* y);
 // One decision of a player on the bench; with the sit flag he is seated at once.
 void KI_Ersatzspieler(Spielfeld_Daten* d, int p, int sitzen);
 // One decision of a coach (object 51 or 52); with the sit flag he is seated at once.

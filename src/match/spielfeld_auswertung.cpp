@@ -1,6 +1,7 @@
 #include "match/spielfeld_auswertung.h"
 
 #include "match/spielfeld_ereignis.h"
+#include "platform/sortmisch.h"
 
 void Spielfeld_Tor(Spielfeld_Daten* d, int g)
 {
@@ -35,3 +36,14 @@ void Spielfeld_Tor(Spielfeld_Daten* d, int g)
 }
 // No match is played in the full engine yet, so no match has grades to evaluate.
 void Spielfeld_Spieltag_Auswertung(int) {}
+
+void Spielfeld_Attribut_Merken(int v, Spielfeld_Daten* d, int e)
+{
+    if (!d || e < 0 || e >= SPIELFELD_SPIELER) return;
+    uint8_t& merker = d->spieler[e].form_merker;
+    if (SortMisch_Zufall(0, 10) == 2 && (merker & 0x40)) {
+        merker = static_cast<uint8_t>(v + 1);
+        return;
+    }
+    if (SortMisch_Zufall(0, 1) == 1 && merker == 0) merker = 64;
+}

@@ -33,6 +33,8 @@ void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* text);
 // A crowd sound of the loaded crowd set: situation 0..8, held or not, volume (320),
 // level 0..4, variant 0..5 or -1 for any.
 void Spielansicht_Zuschauer_Sound(int situation, int halten, int lautstaerke, int stufe, int variante);
+// The crowd's pair of sounds for a reaction of kind 0..4 at level 0..4.
+void Spielansicht_Zuschauer_Reaktion(int art, int stufe);
 // A client fetched its match record anew: the viewports that showed the old one take it.
 void Spielansicht_Spiel_Ersetzen(Spielfeld_Daten* alt, Spielfeld_Daten* neu);
 
@@ -45,6 +47,8 @@ int Spielankuendigung_Starten(int art, int zeitlimit_ms, int nur_wenn_leer);
 // 1 when it opened.
 int Spielankuendigung_Livefenster_Oeffnen(int ergebnisse);
 void Spielankuendigung_Livefenster_Schliessen(int ergebnisse);
+// Marks both live windows for redrawing after a match event.
+void Spielankuendigung_Livefenster_Aktualisieren();
 // One step of the announcement sequence: 0 finished or nothing to show, 1 running, 2 a
 // panel waits for a click.
 int Spielankuendigung_Ablauf(unsigned jetzt_ms);

@@ -6,6 +6,7 @@ void Spielankuendigung_Vor_Menue_Zuruecksetzen() {}
 int Spielankuendigung_Starten(int, int, int) { return 0; }
 int Spielankuendigung_Livefenster_Oeffnen(int) { return 0; }
 void Spielankuendigung_Livefenster_Schliessen(int) {}
+void Spielankuendigung_Livefenster_Aktualisieren() {}
 // The queue stays empty until its panels are authored: nothing to play, nothing queued.
 int Spielankuendigung_Ablauf(unsigned) { return 0; }
 int Spielankuendigung_Buffer_Leer() { return 1; }

@@ -9,4 +9,5 @@ int Spielansicht_Resourcen_Laden() { return 0; }
 void Spielansicht_Resourcen_Freigeben() {}
 void Spielansicht_Tickertext_Setzen(Spielfeld_Daten*, const char*) {}
 void Spielansicht_Zuschauer_Sound(int, int, int, int, int) {}
+void Spielansicht_Zuschauer_Reaktion(int, int) {}
 void Spielansicht_Spiel_Ersetzen(Spielfeld_Daten*, Spielfeld_Daten*) {}

@@ -5,9 +5,14 @@
 #include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_wechsel.h"
 
+#include "platform/sortmisch.h"
+#include "platform/util.h"
+
 #include <cmath>
 
 namespace {
+
+constexpr int AKTION_MAUER = 29; // the wall's places 29..32
 
 // The ball rests on the spot.
 void ball_hinlegen(Spielfeld_Daten* d, float x, float y)
@@ -15,6 +20,32 @@ void ball_hinlegen(Spielfeld_Daten* d, float x, float y)
     SetZSA(d, OBJ_BALL, x, y, 0.0f, 0.0f, ANIM_BALL, 0, 0.0f, 0, -1, 0, -1, -1, 0);
     SetAnim(d, OBJ_BALL, -1.0f, 0.0f, 0.0f);
     SetSteig(d, OBJ_BALL, 0.0f);
+}
+
+// The wall: one at a time, the defender nearest to the ball who is on the pitch, does not
+// keep goal and is not about to go off; the k-th takes up wall place 29 + k.
+void mauer_stellen(Spielfeld_Daten* d, int seite, int n, float bx, float by)
+{
+    const int basis = seite * SPIELFELD_SEITE;
+    bool drin[SPIELFELD_SEITE] = {};
+    for (int k = 0; k < n; ++k) {
+        int wahl = -1;
+        float naechster = 10800.0f;
+        for (int i = 0; i < SPIELFELD_SEITE; ++i) {
+            const int e = basis + i;
+            const Spielfeld_Objekt& ob = d->objekt[e];
+            if (drin[i] || ob.torwart || d->spieler[e].status != SF_STATUS_FELD) continue;
+            if (Spielfeld_Auswechsel_Platz(d, e, nullptr)) continue;
+            const float a = Util_Length(ob.x - bx, ob.y - by);
+            if (a < naechster) {
+                naechster = a;
+                wahl = i;
+            }
+        }
+        if (wahl < 0) continue;
+        drin[wahl] = true;
+        d->objekt[basis + wahl].aktion = static_cast<uint8_t>(AKTION_MAUER + k);
+    }
 }
 
 } // namespace
@@ -49,7 +80,8 @@ void Spielfeld_Elfmeter(Spielfeld_Daten* d)
     d->torwart_standard = 2;
 }
 
-// Until the defenders line up in a wall, a free kick is laid and taken without one.
+// A free kick close to goal gets a wall of the defenders nearest to the ball; how it is
+// played (straight at goal, with a partner, or short to him first) is drawn near goal.
 void Spielfeld_Freistoss(Spielfeld_Daten* d, float x, float y, int s)
 {
     if (!d) return;
@@ -59,9 +91,25 @@ void Spielfeld_Freistoss(Spielfeld_Daten* d, float x, float y, int s)
     d->standard_zaehler[0] = d->standard_zaehler[1] = 0;
     d->standard_laeuft = 0;
     d->jubel = 0;
-    ball_hinlegen(d, std::trunc(x), std::trunc(y));
-    d->mauer = 0;
+    const float bx = std::trunc(x), by = std::trunc(y);
+    ball_hinlegen(d, bx, by);
     d->ballbesitz = static_cast<int8_t>(1 - s);
+
+    const float abstand = Util_Length(bx - static_cast<float>(d->tor_x[s]), by - static_cast<float>(d->tor_y[s]));
+    int n = 1;
+    if (abstand <= 4900.0f && std::fabs(3403.0f - by) < 2500.0f && std::fabs(bx - static_cast<float>(d->tor_x[s])) > 1200.0f) {
+        if (abstand < 3200.0f) n = 2;
+        if (abstand < 2700.0f) n = 3;
+        if (abstand < 2000.0f) n = 4;
+    }
+    mauer_stellen(d, 1 - s, n, bx, by);
+    if (abstand > 3500.0f) {
+        d->mauer = 0;
+    } else {
+        d->mauer = static_cast<uint8_t>(SortMisch_Zufall(0, 2));
+        if (SortMisch_Zufall(0, 5) > 3) d->mauer = 2;
+    }
+
     d->ballhalter = -1;
     d->ballbesitz_wert = 0;
     Spielfeld_Spiel_Fortsetzen(d);

@@ -9,10 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 
-// ---- netzspiel.cpp
-void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length);
-void Netzspiel_Client_Signal_Empfangen(void* block, int length);
-
 // ---- spielfeld_zone.cpp
 // A player's zone record from his grid place and the team's push-up tactic (tactic byte
 // 5), in pitch centimetres: defending x, defending y, attacking x, attacking y, running

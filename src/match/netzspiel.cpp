@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstring>
 
-void Netzspiel_Server_Signal_Beantworten(int, void*, int) {}
-void Netzspiel_Client_Signal_Empfangen(void*, int) {}
+// The minute lock-step of a shown network match comes with the network match: until
+// then the server leaves a signal as it came and the client takes nothing from it.
+int Spielfeld_Netz_Server_Sync(void*, void*, int) { return 0; }
+void Spielfeld_Netz_Client_Sync(void*, int) {}
 
 void Spielfeld_Netz_Befehl_Vorbereiten(Spielfeld_Daten* d)
 {

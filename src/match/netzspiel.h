@@ -21,6 +21,12 @@ void Spielfeld_Netz_Befehle_Ausfuehren(Spielfeld_Daten* d);
 // Queues the pending command of each side that changed something, due four minutes on.
 void Spielfeld_Netz_Befehl_Puffern(Spielfeld_Daten* d, Netz_Befehl* befehl);
 
+// The server merges a client's minute signal into its running match and writes its own
+// state into the answer (the same buffer when the transport calls it); true when synced.
+int Spielfeld_Netz_Server_Sync(void* block, void* antwort, int team);
+// The client takes the server's answer into its shown match.
+void Spielfeld_Netz_Client_Sync(void* antwort, int team);
+
 struct Spiele_Datensatz;
 // A client fetches its match record from the server; true when it arrived.
 int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz* spiel, int schluessel);

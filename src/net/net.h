@@ -24,8 +24,12 @@ struct Internet_Sitzung_Struct {
     int anfragender_peer = -1;
 };
 extern Internet_Sitzung_Struct Internet_Sitzung;
-void Internet_Server_Antwort(int peer, void* block, int length);
+// ---- internet.cpp
+// Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
+int Internet_Server_Antwort(int peer, void* block, int length);
 int Internet_Client_Read(int request, const char* types, void*, void*, ...);
+
+// ---- netzwerk.cpp
 // On a client, at the end of its turn: its own players, its team record and its
 // manager's blocks go back to the server.
 void Internet_Client_Send_Data_Back();
@@ -38,6 +42,14 @@ extern Verbindung_Daten* Verbindung_Listen;
 extern char Verbindung_Lokaler_Name[256];
 extern int Verbindung_Lokaler_Port;
 extern uint8_t Verbindung_Lokale_Adresse[4];
+
+// ---- netzspiel.cpp
+// A payload that starts with this marker is a signal block, never a remote call.
+constexpr uint32_t SIGNAL_MARKER = 0xCFCECDCCu;
+// A signal block (its own marker, before any remote call): the server answers it by
+// sending it back; the client hands it to its shown match.
+void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length);
+void* Netzspiel_Client_Signal_Empfangen(void* block, int length);
 
 // ---- socket.cpp
 // The message pump's look at the sockets: delivers every pending notification.

@@ -33,8 +33,6 @@ int system_nt = 1;
 int letzter_exit_code = 0;
 unsigned antwort_zaehler = 0;
 
-constexpr uint32_t SIGNAL_MARKER = 0xCFCECDCC;
-
 void record_start_date()
 {
     std::time_t t = std::time(nullptr);

@@ -1018,6 +1018,7 @@ void Kalender_Client_Team_Holen(int team)
 
 // The calendar's requests are not served yet: a client keeps the calendar it has.
 void Kalender_Internet_Client_Auffrischen() {}
+void Kalender_Internet_Client_Init() {}
 
 // ---- manager turns ----------------------------------------------------------------------------
 

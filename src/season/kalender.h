@@ -128,6 +128,8 @@ void Kalender_Spiel_Abrechnen(int team, void* spiel);
 void Kalender_Client_Team_Holen(int team);
 // A client fetches the calendar block from its server again.
 void Kalender_Internet_Client_Auffrischen();
+// A client's fetch of the server's calendar when it has connected.
+void Kalender_Internet_Client_Init();
 
 // ---- manager turns ---------------------------------------------------------------------
 

@@ -389,6 +389,8 @@ int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_ru
 
 // The client side of a lock and of the counter look-up; a client's store is a copy
 // that the server's answers fill.
+// A client's fetch of the server's match store when it has connected.
+void Spiele_Internet_Client_Init();
 int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index);
 void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel);
 // Fetches the events from the slot on unless the slot holds one already.

@@ -3,6 +3,8 @@
 // fetched.
 #include "season/spieleintern.h"
 
+void Spiele_Internet_Client_Init() {}
+
 int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index)
 {
     Msg_Debug("Cl: Spiele Lock %d/%d/%d/%d: keine Anfragen an den Server", wettbewerb, runde, durchgang, index);

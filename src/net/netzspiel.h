@@ -1,0 +1,26 @@
+// The server's dispatch of game requests, and the minute signals of a shown match.
+#pragma once
+#include "net/internet.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Type 1: the minute signal of a shown match.
+constexpr int32_t SIGNAL_MIN = 1;
+constexpr int SIGNAL_MIN_GROESSE = 6284;
+
+struct __attribute__((packed)) Signal_Block {
+    uint32_t marker;
+    int32_t typ;
+    int32_t team; // the sending client's club; the server takes the bound one
+};
+static_assert(sizeof(Signal_Block) == 12);
+static_assert(offsetof(Signal_Block, typ) == 4);
+static_assert(offsetof(Signal_Block, team) == 8);
+
+// Runs the game request `id` (1000-1042) with the laid-out arguments; 1 when the id is
+// one of them (also those with nothing to do), else 0. Arguments that do not fit the
+// operation mark `a.fehler`.
+int Netzspiel_Server_Anfrage_Verteilen(int id, Internet_Argumente& a);
+// On a client after it connected: the calendar, the match store and the news.
+void Netzspiel_Client_Daten_Holen();

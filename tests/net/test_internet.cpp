@@ -1,0 +1,542 @@
+// Remote calls: the type strings, the blocks both sides build, what the server refuses
+// (and that it then changes nothing), the client's view of a reply that does not fit,
+// and a whole session between two processes over the loopback.
+#include "box_capture.h"
+#include "club/manager.h"
+#include "club/spielerdaten.h"
+#include "club/team.h"
+#include "club/teamdaten.h"
+#include "club/club_welt.h"
+#include "net/internet.h"
+#include "net/netzspiel.h"
+#include "netz_welt.h"
+#include "platform/rle.h"
+
+#include <sys/wait.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A world of four clubs with managers, plus the connection layer.
+struct Internet_Test : Netz_Fixture {
+    static constexpr int TEAMS = Club_Welt::TEAMS;
+    void SetUp() override
+    {
+        Netz_Fixture::SetUp();
+        Netzwerk_Modus = 0;
+        Internet_Sitzung = {};
+        Team_Globale.aktives_team = -1;
+        ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
+        ASSERT_EQ(Spieler_Arrays_Anlegen(Club_Welt::SPIELER), 1);
+        for (int t = 1; t < TEAMS; ++t) {
+            void* m = W32_Memory_H_Alloc_Fill(MANAGER_STRUKTUR_GROESSE, nullptr, 0);
+            Team_Zeiger(TEAM_MANAGER, t, m, WRITE);
+            Team_Fix_Array[t].liga = 1; // a club in a league, which a manager may take
+        }
+        Club_Welt::kader(1, {Club_Welt::erster(1), Club_Welt::erster(1) + 1});
+        Club_Welt::kader(2, {Club_Welt::erster(2)});
+    }
+    void TearDown() override
+    {
+        Spieler_Free();
+        Team_Freigeben(1);
+        Internet_Sitzung = {};
+        Team_Globale.aktives_team = -1;
+        Netz_Fixture::TearDown();
+    }
+};
+
+std::vector<uint8_t> bytes(std::initializer_list<int> v)
+{
+    std::vector<uint8_t> b;
+    for (int x : v) b.push_back(static_cast<uint8_t>(x));
+    return b;
+}
+
+void le32(std::vector<uint8_t>& b, uint32_t v)
+{
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+}
+
+// A request block as a client would build it, from the type string and raw data area.
+std::vector<uint8_t> anfrage(int id, const std::string& typen, const std::vector<uint8_t>& daten, int team = 0,
+                             uint32_t marker = INTERNET_MARKER, int laenge_feld = -1)
+{
+    std::vector<uint8_t> b;
+    le32(b, marker);
+    le32(b, static_cast<uint32_t>(id));
+    le32(b, static_cast<uint32_t>(laenge_feld >= 0 ? laenge_feld : static_cast<int>(typen.size()) + 1));
+    le32(b, static_cast<uint32_t>(team));
+    b.insert(b.end(), typen.begin(), typen.end());
+    b.push_back(0);
+    b.insert(b.end(), daten.begin(), daten.end());
+    return b;
+}
+
+std::string antwort_typen(const std::vector<uint8_t>& a)
+{
+    return std::string(reinterpret_cast<const char*>(a.data() + 12));
+}
+
+std::vector<uint8_t> gepackt(const std::vector<uint8_t>& roh)
+{
+    std::vector<uint8_t> p(static_cast<size_t>(Util_RLE_Max_Packed(roh.size())));
+    p.resize(Util_RLE_Pack(roh.data(), p.data(), static_cast<uint32_t>(roh.size())));
+    return p;
+}
+
+} // namespace
+
+TEST(Internet_Typen, LettersMarkersAndLengthsAreReadAndBadStringsRefused)
+{
+    struct Fall {
+        const char* typen;
+        int buchstaben;
+        int zeiger_index, laenge;
+        bool kleiner, gleich, groesser;
+    };
+    const Fall gut[] = {
+        {"iV<=0iiii", 6, 1, 0, true, true, false},
+        {"vV>3520", 2, 1, 3520, false, false, true},
+        {"vV<52i", 3, 1, 52, true, false, false},
+        {"vC-4", 2, 1, 4, true, false, false}, // the old spelling of "<"
+        {"iC000iwc", 5, 1, 0, false, false, false},
+        {"vI", 2, 1, 1, false, false, false}, // no length: one byte
+        {"cwifv", 5, -1, 0, false, false, false},
+    };
+    for (const Fall& f : gut) {
+        SCOPED_TRACE(f.typen);
+        std::vector<Internet_Typ> t;
+        ASSERT_TRUE(Internet_Typen_Zerlegen(f.typen, t));
+        ASSERT_EQ(static_cast<int>(t.size()), f.buchstaben);
+        if (f.zeiger_index < 0) continue;
+        const Internet_Typ& z = t[static_cast<size_t>(f.zeiger_index)];
+        EXPECT_TRUE(z.zeiger);
+        EXPECT_EQ(z.laenge, f.laenge);
+        EXPECT_EQ(z.kleiner, f.kleiner);
+        EXPECT_EQ(z.gleich, f.gleich);
+        EXPECT_EQ(z.groesser, f.groesser);
+    }
+    const char* schlecht[] = {
+        "vX4",          // no such letter
+        "vC0C0",        // two variable outputs
+        "vC4C0",        // the variable output is not the first pointer
+        "vC4C=4",       // "=" only hands out the variable output
+        "vC99999999999", // longer than any call
+        "",
+        "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", // 50 letters
+    };
+    for (const char* s : schlecht) {
+        SCOPED_TRACE(s);
+        std::vector<Internet_Typ> t;
+        EXPECT_FALSE(Internet_Typen_Zerlegen(s, t));
+    }
+}
+
+// The test request of the game: a variable output nobody fills and three values.
+TEST_F(Internet_Test, GoldenRequestAndReplyOfTheTestCall)
+{
+    char puffer[16] = "x";
+    Internet_Wert w[4];
+    w[0].zeiger = puffer;
+    w[1].zahl = 99999;
+    w[2].zahl = 9999;
+    w[3].zahl = 9;
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(Internet_Client_Block_Bauen(499, "iC000iwc", w, 4, block));
+    std::vector<uint8_t> soll = bytes({0xAA, 0xAA, 0xAA, 0xAA, 0xF3, 1, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0});
+    for (char c : std::string("iC000iwc")) soll.push_back(static_cast<uint8_t>(c));
+    soll.push_back(0);
+    const auto daten = bytes({0, 0, 0, 0, 1, 0, 0, 0, 0x9F, 0x86, 1, 0, 0x0F, 0x27, 0, 0, 9, 0, 0, 0});
+    soll.insert(soll.end(), daten.begin(), daten.end());
+    EXPECT_EQ(block, soll);
+    // The client of a team-less game sends team 0 and takes it as its own.
+    EXPECT_EQ(Team_Globale.aktives_team, 0);
+
+    std::vector<uint8_t> antwort;
+    ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+    std::vector<uint8_t> soll_antwort = bytes({0xAA, 0xAA, 0xAA, 0xAA, 0xF3, 1, 0, 0, 7, 0, 0, 0});
+    for (char c : std::string("iC0iwc")) soll_antwort.push_back(static_cast<uint8_t>(c));
+    soll_antwort.push_back(0);
+    soll_antwort.insert(soll_antwort.end(), daten.begin(), daten.end());
+    EXPECT_EQ(antwort, soll_antwort);
+
+    int32_t ergebnis = -5;
+    EXPECT_TRUE(Internet_Client_Antwort_Lesen(499, "iC000iwc", w, 4, antwort, &ergebnis, nullptr));
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_STREQ(puffer, "x");
+}
+
+// Values in their slots, pointers as presence marks, data one way or both, padding.
+TEST_F(Internet_Test, ValuesAndPointersAreLaidOutByTheirLetters)
+{
+    struct Fall {
+        const char* typen;
+        std::vector<Internet_Wert> werte;
+        std::vector<uint8_t> daten;
+    };
+    uint8_t acht[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    Internet_Wert c, wv, f, p8, null;
+    c.zahl = -1;
+    wv.zahl = -2;
+    f.gleitkomma = 1.5f;
+    p8.zeiger = acht;
+    const Fall faelle[] = {
+        {"vcwf", {c, wv, f}, bytes({0xFF, 0, 0, 0, 0xFE, 0xFF, 0, 0, 0, 0, 0xC0, 0x3F})},
+        {"vV<52i", {p8, c}, bytes({1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF})},
+        {"vV>8", {p8}, bytes({1, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8})},
+        {"vI4", {null}, bytes({0, 0, 0, 0, 0, 0, 0, 0})},
+        {"vC", {p8}, bytes({1, 0, 0, 0, 1, 0, 0, 0})},
+        {"vC5", {p8}, bytes({1, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0, 0})},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.typen);
+        std::vector<uint8_t> block;
+        ASSERT_TRUE(Internet_Client_Block_Bauen(600, fall.typen, fall.werte.data(),
+                                                static_cast<int>(fall.werte.size()), block));
+        const size_t l = std::strlen(fall.typen) + 1;
+        EXPECT_EQ(std::vector<uint8_t>(block.begin() + 16 + static_cast<long>(l), block.end()), fall.daten);
+    }
+}
+
+// "<" data comes back, ">" data does not and its length reads 0 in the reply, and a
+// variable output is cut to size and handed to the caller as a block of its own.
+TEST_F(Internet_Test, RepliesRewriteTheirTypeStringAndFillTheCallersMemory)
+{
+    Internet_Sitzung.aktuelles_team = -1;
+    const int p = Club_Welt::erster(1);
+    Spieler_Struktur_Array[p].staerke = 4321;
+
+    // Request 10 (one club record) as the client sends it.
+    Team_Struktur_Array[2].spieleranzahl = 17;
+    Team_Struktur ziel{};
+    Internet_Wert w10[2];
+    w10[0].zeiger = &ziel;
+    w10[1].zahl = 2;
+    std::vector<uint8_t> block, antwort;
+    ASSERT_TRUE(Internet_Client_Block_Bauen(10, "vV<52i", w10, 2, block));
+    EXPECT_EQ(block.size(), 16u + 7u + 8u);
+    ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+    EXPECT_EQ(antwort_typen(antwort), "vV<52i");
+    EXPECT_EQ(antwort.size(), 12u + 7u + 60u);
+    ASSERT_TRUE(Internet_Client_Antwort_Lesen(10, "vV<52i", w10, 2, antwort, nullptr, nullptr));
+    EXPECT_EQ(ziel.spieleranzahl, 17);
+
+    // Request 0 for one player: a variable output.
+    void* liste = nullptr;
+    Internet_Wert w0[5];
+    w0[0].zeiger = &liste;
+    w0[1].zahl = 1;
+    w0[2].zahl = -1;
+    w0[3].zahl = -1;
+    w0[4].zahl = p;
+    ASSERT_TRUE(Internet_Client_Block_Bauen(0, "iV<=0iiii", w0, 5, block));
+    ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+    const int n = 2 + static_cast<int>(sizeof(Spieler_Struktur));
+    EXPECT_EQ(antwort_typen(antwort), "iV<=" + std::to_string(n) + "iiii");
+    int32_t ergebnis = 0;
+    ASSERT_TRUE(Internet_Client_Antwort_Lesen(0, "iV<=0iiii", w0, 5, antwort, &ergebnis, nullptr));
+    EXPECT_EQ(ergebnis, n);
+    ASSERT_NE(liste, nullptr);
+    Spieler_Struktur s{};
+    std::memcpy(&s, static_cast<uint8_t*>(liste) + 2, sizeof s);
+    EXPECT_EQ(s.staerke, 4321);
+    W32_Memory_H_Free(liste);
+
+    // Request 1 from club 1: the 3520 bytes go to the server only.
+    std::vector<uint8_t> rueck(SPIELER_RUECK_GROESSE, 0xFF);
+    Internet_Wert w1[1];
+    w1[0].zeiger = rueck.data();
+    ASSERT_TRUE(Internet_Client_Block_Bauen(1, "vV>3520", w1, 1, block));
+    ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+    EXPECT_EQ(antwort_typen(antwort), "vV>0000");
+    EXPECT_EQ(antwort.size(), 12u + 8u + 4u);
+    EXPECT_TRUE(Internet_Client_Antwort_Lesen(1, "vV>3520", w1, 1, antwort, nullptr, nullptr));
+}
+
+// A reply that does not belong to the call, or does not fit its type string, is a
+// failure and nothing of it reaches the caller's memory.
+TEST_F(Internet_Test, ClientTakesNothingFromAReplyThatDoesNotFit)
+{
+    Team_Struktur_Array[2].spieleranzahl = 17;
+    Internet_Wert w[2];
+    Team_Struktur ziel{};
+    w[0].zeiger = &ziel;
+    w[1].zahl = 2;
+    std::vector<uint8_t> block, gut;
+    ASSERT_TRUE(Internet_Client_Block_Bauen(10, "vV<52i", w, 2, block));
+    ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), gut), Internet_Status::ANTWORT);
+    struct Fall {
+        const char* warum;
+        std::function<void(std::vector<uint8_t>&)> aendern;
+    };
+    const Fall faelle[] = {
+        {"wrong marker", [](std::vector<uint8_t>& a) { a[0] = 0xAB; }},
+        {"wrong id", [](std::vector<uint8_t>& a) { a[4] = 11; }},
+        {"refused", [](std::vector<uint8_t>& a) { a.resize(12), a[4] = a[5] = a[6] = a[7] = 0xFF; }},
+        {"type length past the block", [](std::vector<uint8_t>& a) { a[8] = 0x70; }},
+        {"other type string", [](std::vector<uint8_t>& a) { a[14] = '>'; }},
+        {"other length", [](std::vector<uint8_t>& a) { a[16] = '3'; }},
+        {"data too short", [](std::vector<uint8_t>& a) { a.pop_back(); }},
+        {"data too long", [](std::vector<uint8_t>& a) { a.push_back(0); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.warum);
+        std::vector<uint8_t> a = gut;
+        f.aendern(a);
+        ziel = Team_Struktur{};
+        EXPECT_FALSE(Internet_Client_Antwort_Lesen(10, "vV<52i", w, 2, a, nullptr, nullptr));
+        EXPECT_EQ(ziel.spieleranzahl, 0);
+    }
+}
+
+// Broken blocks drop the request whole; a request of an unbound connection is refused;
+// and in every case the server's records stay as they were.
+TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
+{
+    const int eigen = Club_Welt::erster(1), fremd = Club_Welt::erster(2);
+    Spieler_Struktur_Array[eigen].staerke = 100;
+    Spieler_Struktur_Array[fremd].staerke = 100;
+    const std::vector<Team_Own> own_vorher(Team_Own_Array, Team_Own_Array + TEAMS);
+
+    // A Team_Own with new formations, the way request 15 carries it.
+    std::vector<uint8_t> own_daten = {1, 0, 0, 0};
+    Team_Own neu = Team_Own_Array[1];
+    neu.formationen[0][0] = 777;
+    const auto* nb = reinterpret_cast<const uint8_t*>(&neu);
+    own_daten.insert(own_daten.end(), nb, nb + sizeof neu);
+    const auto cc = bytes({0, 0, 0, 0, 0, 0, 0, 0});
+    own_daten.insert(own_daten.end(), cc.begin(), cc.end());
+
+    // Request 1 with a stranger among the club's own players.
+    std::vector<uint8_t> rueck(SPIELER_RUECK_GROESSE, 0xFF);
+    auto setze = [&](int platz, int spieler, int staerke) {
+        std::memcpy(rueck.data() + 4 * platz, &spieler, 4);
+        Spieler_Struktur s = Spieler_Struktur_Array[spieler];
+        s.staerke = static_cast<int16_t>(staerke);
+        std::memcpy(rueck.data() + 4 * SPIELER_RUECK_PLAETZE + platz * sizeof s, &s, sizeof s);
+    };
+    setze(0, eigen, 9000);
+    setze(1, fremd, 9000);
+    std::vector<uint8_t> fremd_daten = {1, 0, 0, 0};
+    fremd_daten.insert(fremd_daten.end(), rueck.begin(), rueck.end());
+
+    struct Fall {
+        const char* warum;
+        int team; // bound to the connection
+        std::vector<uint8_t> block;
+        Internet_Status soll;
+    };
+    std::vector<uint8_t> kurz = anfrage(15, "vV>768cc", own_daten);
+    kurz.resize(kurz.size() - 100);
+    std::vector<uint8_t> ungeendet = anfrage(15, "vV>768cc", own_daten);
+    ungeendet[16 + 8] = 'c';
+    const Fall faelle[] = {
+        {"wrong marker", 1, anfrage(15, "vV>768cc", own_daten, 1, 0xAAAAAAAB), Internet_Status::FEHLER},
+        {"type length past the block (negative data)", 1, anfrage(15, "vV>768cc", own_daten, 1, INTERNET_MARKER, 5000),
+         Internet_Status::FEHLER},
+        {"type length 0", 1, anfrage(15, "vV>768cc", own_daten, 1, INTERNET_MARKER, 0), Internet_Status::FEHLER},
+        {"type string without its end", 1, ungeendet, Internet_Status::FEHLER},
+        {"layout past the block", 1, kurz, Internet_Status::FEHLER},
+        {"layout longer than the buffer", 1, anfrage(15, "vV>4999999V>4999999", {}), Internet_Status::FEHLER},
+        {"bytes after the layout", 1, [&] {
+             auto b = anfrage(15, "vV>768cc", own_daten);
+             b.push_back(0);
+             return b;
+         }(), Internet_Status::FEHLER},
+        {"record shorter than the handler writes", 1, anfrage(10, "vV<4i", bytes({1, 0, 0, 0, 2, 0, 0, 0})),
+         Internet_Status::FEHLER},
+        {"before the connection is bound", -1, anfrage(15, "vV>768cc", own_daten), Internet_Status::ABGELEHNT},
+        {"another club's player in request 1", 1, anfrage(1, "vV>3520", fremd_daten), Internet_Status::FEHLER},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.warum);
+        std::vector<uint8_t> antwort;
+        EXPECT_EQ(Internet_Server_Block_Ausfuehren(f.team, f.block.data(), f.block.size(), antwort), f.soll);
+        for (int t = 0; t < TEAMS; ++t)
+            EXPECT_EQ(std::memcmp(&Team_Own_Array[t], &own_vorher[static_cast<size_t>(t)], sizeof(Team_Own)), 0) << t;
+        EXPECT_EQ(Spieler_Struktur_Array[eigen].staerke, 100);
+        EXPECT_EQ(Spieler_Struktur_Array[fremd].staerke, 100);
+    }
+
+    // The header names club 2, the connection is bound to club 3: club 3's record changes.
+    std::vector<uint8_t> antwort;
+    auto b = anfrage(15, "vV>768cc", own_daten, 2);
+    ASSERT_EQ(Internet_Server_Block_Ausfuehren(3, b.data(), b.size(), antwort), Internet_Status::ANTWORT);
+    EXPECT_EQ(Team_Own_Array[3].formationen[0][0], 777);
+    EXPECT_EQ(std::memcmp(&Team_Own_Array[2], &own_vorher[2], sizeof(Team_Own)), 0);
+    EXPECT_EQ(std::memcmp(&Team_Own_Array[1], &own_vorher[1], sizeof(Team_Own)), 0);
+    // The session's club is back to what it was.
+    EXPECT_EQ(Internet_Sitzung.aktuelles_team, -1);
+}
+
+namespace {
+
+// One pass of a server: the pump, then every complete block answered as the frame does.
+void server_pass()
+{
+    W32_Win_Pump_Messages();
+    for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
+        Verbindung_Peer_Struct& p = Verbindung_Peer[slot];
+        if (!p.in_use || !p.block) continue;
+        uint32_t erstes = 0;
+        if (p.length >= 4) std::memcpy(&erstes, p.block, 4);
+        if (erstes == SIGNAL_MARKER) Netzspiel_Server_Signal_Beantworten(slot, p.block, p.length);
+        else Internet_Server_Antwort(slot, p.block, p.length);
+        p.block = W32_Memory_H_Free(p.block);
+        p.length = 0;
+    }
+}
+
+} // namespace
+
+// Over the wire: a block that claims more than a call holds drops its peer, a peer that
+// is not bound gets a refusal at once, and the others go on being served.
+TEST_F(Internet_Test, ServerDropsABrokenPeerAndRefusesAnUnboundOne)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    Roh boese, fremd, gut;
+    std::function<void()> pass = server_pass;
+    ASSERT_TRUE(bis([&] { return boese.verbinden(port); }, pass));
+    ASSERT_TRUE(bis([&] { return peers_in_use() == 1; }, pass));
+    ASSERT_TRUE(fremd.verbinden(port));
+    ASSERT_TRUE(bis([&] { return peers_in_use() == 2; }, pass));
+    ASSERT_TRUE(gut.verbinden(port));
+    ASSERT_TRUE(bis([&] { return peers_in_use() == 3; }, pass));
+    Verbindung_Peer[2].team = 1;
+
+    // A packed header claiming six million bytes.
+    std::vector<uint8_t> riesig;
+    le32(riesig, 6000000);
+    le32(riesig, 8 + 2 * 48000 + 1);
+    for (int i = 0; i < 48000; ++i) riesig.push_back(125), riesig.push_back(0);
+    riesig.push_back(0);
+    ASSERT_TRUE(boese.senden(rahmen(riesig, VERBINDUNG_CODE_ZUM_SERVER)));
+    EXPECT_TRUE(boese.geschlossen(pass));
+
+    const auto frage = gepackt(anfrage(15, "vV>4", bytes({1, 0, 0, 0, 1, 2, 3, 4})));
+    ASSERT_TRUE(fremd.senden(rahmen(frage, VERBINDUNG_CODE_ZUM_SERVER)));
+    std::vector<unsigned char> r;
+    ASSERT_TRUE(fremd.rahmen_lesen(r, pass));
+    std::vector<uint8_t> roh(64);
+    const int64_t n = Util_RLE_Unpack(r.data() + 16, r.size() - 16, roh.data(), roh.size());
+    ASSERT_EQ(n, 12);
+    EXPECT_EQ(std::vector<uint8_t>(roh.begin(), roh.begin() + 12),
+              bytes({0xAA, 0xAA, 0xAA, 0xAA, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
+
+    Team_Struktur_Array[2].spieleranzahl = 23;
+    ASSERT_TRUE(gut.senden(rahmen(gepackt(anfrage(10, "vV<52i", bytes({1, 0, 0, 0, 2, 0, 0, 0}))),
+                                  VERBINDUNG_CODE_ZUM_SERVER)));
+    ASSERT_TRUE(gut.rahmen_lesen(r, pass));
+    roh.assign(200, 0);
+    ASSERT_EQ(Util_RLE_Unpack(r.data() + 16, r.size() - 16, roh.data(), roh.size()), 12 + 7 + 60);
+    Team_Struktur s{};
+    std::memcpy(&s, roh.data() + 12 + 7 + 4, sizeof s);
+    EXPECT_EQ(s.spieleranzahl, 23);
+    EXPECT_EQ(peers_in_use(), 2);
+}
+
+// The client against a server of the test: a fitting answer fills the caller's memory, a
+// stale one (another id) is a failure, and a server that says nothing ends the client.
+TEST_F(Internet_Test, ClientCallsFailOnAStaleReplyAndTimeOutOnASilentServer)
+{
+    Roh_Server gegenueber;
+    Netzwerk_Modus = 1;
+    Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+    ASSERT_NE(Verbindung_Server, nullptr);
+    Roh server_seite = gegenueber.annehmen();
+    Team_Struktur_Array[2].spieleranzahl = 31;
+    for (int id : {10, 11}) {
+        SCOPED_TRACE(id);
+        std::vector<uint8_t> a;
+        auto b = anfrage(10, "vV<52i", bytes({1, 0, 0, 0, 2, 0, 0, 0}));
+        ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, b.data(), b.size(), a), Internet_Status::ANTWORT);
+        a[4] = static_cast<uint8_t>(id);
+        ASSERT_TRUE(server_seite.senden(rahmen(gepackt(a), VERBINDUNG_CODE_ZUM_CLIENT)));
+        Team_Struktur ziel{};
+        Internet_Client_Read(10, "vV<52i", nullptr, nullptr, &ziel, 2);
+        EXPECT_EQ(Internet_Client_Letzter_Aufruf_Ok(), id == 10);
+        EXPECT_EQ(ziel.spieleranzahl, id == 10 ? 31 : 0);
+        std::vector<unsigned char> gesehen;
+        ASSERT_TRUE(server_seite.rahmen_lesen(gesehen, [] {}));
+    }
+    Verbindung_Schliessen(Verbindung_Server);
+    Verbindung_Server = nullptr;
+
+    auto stumm = [] {
+        Roh_Server still;
+        Netzwerk_Modus = 1;
+        Verbindung_Warten_Setzen(300);
+        Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, still.game_port, LOOPBACK);
+        Roh seite = still.annehmen();
+        int anzahl = 0;
+        Internet_Client_Read(2, "vI4", nullptr, nullptr, &anzahl);
+        std::exit(0);
+    };
+    EXPECT_EXIT(stumm(), ::testing::ExitedWithCode(VERBINDUNG_EXIT_VERLOREN), "Verbindung zum Server");
+}
+
+// Two processes: the server with its world, and a client that binds its club, reads it
+// and writes its own record back through the remote calls of the club modules.
+TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
+{
+    const int port = freier_game_port();
+    Team_Struktur_Array[1].spieleranzahl = 2;
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // The server: answers until its client has come and gone (at most 20 s).
+        Netzwerk_Modus = 2;
+        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
+        if (!Verbindung_Listen) ::_exit(3);
+        bool gesehen = false;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < ende) {
+            server_pass();
+            const int n = peers_in_use();
+            if (n > 0) gesehen = true;
+            if (gesehen && n == 0) break;
+            ::usleep(200);
+        }
+        // What the client wrote must now be the server's.
+        ::_exit(gesehen && Team_Own_Array[1].formationen[0][0] == 555 && Team_Own_Array[2].formationen[0][0] == 0 ? 0
+                                                                                                              : 4);
+    }
+    Netzwerk_Modus = 1;
+    Verbindung_Server = nullptr;
+    ASSERT_TRUE(bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)); },
+                    [] { ::usleep(20000); }));
+    // The client's own copy starts empty: what it reads comes from the server.
+    Team_Struktur_Array[1].spieleranzahl = 0;
+    Team_Globale.aktives_team = 1;
+    Internet_Sitzung.aktuelles_team = 1;
+    Team_Internet_Client_Set_User_Active(0, 1, "Gast", 2);
+    EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+    Team_Struktur s{};
+    Internet_Client_Read(10, "vV<52i", nullptr, nullptr, &s, 1);
+    EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+    EXPECT_EQ(s.spieleranzahl, 2);
+    EXPECT_NE(s.flags & TEAM_FLAG_NETZ_AKTIV, 0);
+
+    Team_Own_Array[1].formationen[0][0] = 555;
+    Team_Internet_Client_Send_T_Own();
+    EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+    // Read back from the server: the season counter and the record just written.
+    Team_Own_Array[1].formationen[0][0] = 0;
+    int16_t saison = -1;
+    Team_Own o{};
+    Internet_Client_Read(12, "vW2V<768i", nullptr, nullptr, &saison, &o, 1);
+    EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+    EXPECT_EQ(o.formationen[0][0], 555);
+    EXPECT_EQ(saison, Team_Globale.saison_zaehler);
+
+    Verbindung_Schliessen(Verbindung_Server);
+    Verbindung_Server = nullptr;
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}

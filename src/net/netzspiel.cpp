@@ -178,7 +178,9 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
         if (typ == SIGNAL_MIN && length == SIGNAL_MIN_GROESSE && team >= 0)
             Spielfeld_Netz_Server_Sync(block, block, team);
     }
-    while (Verbindung_Peer[peer].in_use && !Verbindung_Server_Antwort_Senden(peer, block, length)) {
+    // While the connection is busy the pump runs; a slot without a connection is gone.
+    while (Verbindung_Peer[peer].in_use && Verbindung_Peer[peer].verbindung &&
+           !Verbindung_Server_Antwort_Senden(peer, block, length)) {
         Msg_Log(0xF0000, "Sig. verschicken...");
         App_Net_Pump();
     }

@@ -459,7 +459,7 @@ int Kalender_Get_Wettbewerbe(int saisontag, int in_aufrufer, int* liste)
         if (!Kalender_Slot_Am_Tag(saisontag, slot)) continue;
         const int w = Wettbewerb_Nach_Kalender_Id(slot);
         if (w < 0) continue;
-        for (int g = Wettbewerb_Erste_Gruppe(w); g >= 0 && n < 200; g = Wettbewerb_Naechste_Gruppe(g)) {
+        for (int g = Wettbewerb_Erste_Gruppe(w); g >= 0 && n < 200; g = Wettbewerb_Naechste_Gruppe()) {
             if (!in_aufrufer)
                 kalender_liste[kalender_liste_anzahl++] = g;
             else if (liste)
@@ -468,6 +468,68 @@ int Kalender_Get_Wettbewerbe(int saisontag, int in_aufrufer, int* liste)
         }
     }
     return n;
+}
+
+int Kalender_Wettbewerbe_Am_Tag(int tag, int in_aufrufer, int* liste)
+{
+    if (!initialisiert) return 0;
+    if (tag == -1) tag = daten.datum.tag_nummer;
+    return Kalender_Get_Wettbewerbe(tag - daten.saisonstart, in_aufrufer, liste);
+}
+
+int Kalender_Ist_Wettbewerb_Am_Tag(int saisontag, int slot)
+{
+    const int wettbewerb = Wettbewerb_Nach_Kalender_Id(slot);
+    const int n = Kalender_Get_Wettbewerbe(saisontag, 0, nullptr);
+    if (wettbewerb < 0) return 0;
+    for (int i = 0; i < n && i < kalender_liste_anzahl; ++i)
+        if (kalender_liste[i] == wettbewerb) return 1;
+    return 0;
+}
+
+int Kalender_Get_Liste(int* liste)
+{
+    for (int i = 0; liste && i < kalender_liste_anzahl; ++i) liste[i] = kalender_liste[i];
+    return kalender_liste_anzahl;
+}
+
+void Kalender_Wettbewerb_Austragen(int wettbewerb)
+{
+    const int slot = Wettbewerb_Get_Kalender_Id(wettbewerb);
+    if (!initialisiert || slot < 0 || slot >= KALENDER_SLOTS) return;
+    const uint32_t maske = ~(1u << (slot % 32));
+    for (int32_t& wort : daten.spieltage[slot / 32]) wort = static_cast<int32_t>(static_cast<uint32_t>(wort) & maske);
+}
+
+int Kalender_Spieltag_Von_Tag(int tag, int wettbewerb, int* durchgang)
+{
+    if (durchgang) *durchgang = 0;
+    const int slot = Wettbewerb_Get_Kalender_Id(wettbewerb);
+    if (!initialisiert || slot < 0 || slot >= KALENDER_SLOTS) return -1;
+    if (tag == -1) tag = daten.datum.tag_nummer;
+    const int bis = std::min(tag - daten.saisonstart, KALENDER_SAISONTAGE - 1);
+    int m = -1;
+    for (int d = 0; d <= bis; ++d) m += Kalender_Slot_Am_Tag(d, slot);
+    const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+    const int legs = info ? info->best_of : 1;
+    if (legs != 0 && m != -1) {
+        if (durchgang) *durchgang = m % legs;
+        return m / legs;
+    }
+    return m;
+}
+
+int Kalender_Tag_Von_Spieltag(int wettbewerb, int spieltag, int durchgang)
+{
+    if (!initialisiert) return -1;
+    const int slot = Wettbewerb_Get_Kalender_Id(wettbewerb);
+    const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+    const int legs = info ? info->best_of : 1;
+    const int gesucht = spieltag * legs + durchgang + 1;
+    int n = 0;
+    for (int d = 0; d < KALENDER_SAISONTAGE && gesucht > 0; ++d)
+        if (Kalender_Slot_Am_Tag(d, slot) && ++n == gesucht) return daten.saisonstart + d;
+    return daten.saisonstart;
 }
 
 // ---- the game-state loop -------------------------------------------------------------------

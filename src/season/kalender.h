@@ -108,6 +108,42 @@ int Kalender_Slot_Am_Tag(int saisontag, int slot);
 // calendar list or the caller's array.
 int Kalender_Get_Wettbewerbe(int saisontag, int in_aufrufer, int* liste);
 
+// The same for a day number (-1 today).
+int Kalender_Wettbewerbe_Am_Tag(int tag, int in_aufrufer, int* liste);
+// Fills the calendar list for the season day and tells whether the slot's competition
+// is in it.
+int Kalender_Ist_Wettbewerb_Am_Tag(int saisontag, int slot);
+// The calendar list as the last query filled it: the count, the ids into the array.
+int Kalender_Get_Liste(int* liste);
+// Clears the competition's slot on every day of the season.
+void Kalender_Wettbewerb_Austragen(int wettbewerb);
+// The competition's matchday (and leg) reached on a day number (-1 today): its dates up
+// to that day counted; -1 before the first date.
+int Kalender_Spieltag_Von_Tag(int tag, int wettbewerb, int* durchgang);
+// The day number of a matchday's leg; the season's first day when it has no date.
+int Kalender_Tag_Von_Spieltag(int wettbewerb, int spieltag, int durchgang);
+
+// ---- match dates of a competition -------------------------------------------------------
+
+constexpr int KALENDER_ANGEBOTE = 104; // days one placement may offer
+
+// Whether the day lies in one of the closed intervals (list[0], list[1]), (list[2], list[3]) ...
+int Kalender_Im_Intervall(const int* liste, int anzahl, int tag);
+// Offers a season day to the list: 0 refused, 1 the day added, 2 the day and its return
+// leg two weeks later added.
+int Kalender_Termin_Pruefen(int* liste, int* anzahl, int tag, int besitzer, int zwei_wochen);
+// Sets the slot on n of the b offered days, spread over the list; each offered day is
+// tried once. 0 (with a debug line, and the days set here taken back) when the calendar
+// refuses one so that fewer than n are set.
+int Kalender_Termine_Streuen(int n, int slot, int angebote, int* liste, int besitzer);
+// Places n dates of a competition on the weeks of the season (after the previous slot's
+// last date, on the weekday with its share, outside the break, leaving room for the
+// later dates of following rounds). The slot used (slot -1: a new one), -1 when the
+// dates do not fit.
+int Kalender_Termine_Verteilen(int n, int vorher_slot, int spaeter, int wochentag, int quote, int erste_woche,
+                               int letzte_woche, int besitzer, int pause_von, int pause_bis, int slot,
+                               int nicht_mischen, int zwei_wochen);
+
 // ---- the game-state loop ---------------------------------------------------------------
 
 int Kalender_Get_Runmodus();

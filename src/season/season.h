@@ -220,13 +220,18 @@ int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);
 int Wettbewerb_Get_Grafik_Nummer(int wettbewerb, int* position);
 // Whether clubs of more than one country (or country quotas) play in it.
 int Wettbewerb_Ist_International(int wettbewerb);
-// What the club records read of the league tables and systems. Without the league
-// systems: level 0, importance 0, values unscaled by the league size. The table
-// percentage: 100 at the top of the team's base league, less by place; 80 without
-// league or place.
+// What the club records read of the league systems and tables. The level percentage
+// of the team's base league: 100 at the top, less by levels (a system counts at least
+// four), 100 without a league.
 int Wettbewerb_Ligastufe_Prozent(int team);
+// The team's table share: 100 at the top of its base league, less by place; 80
+// without league or place.
 float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz);
-int Wettbewerb_Team_Wichtigkeit(int team, int wichtige, int, int);
+// The importance of the competitions the team plays (chain mode: those it still takes
+// part in); the counted competitions and their weighted share through the pointers.
+int Wettbewerb_Team_Wichtigkeit(int team, int kette, int* anzahl, int* gewichtet);
+// A value scaled by the size of the team's base league (5 % a team, the rest with
+// modus 0); unchanged without a league.
 int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int modus);
 // The id of the chain's root, skipping rounds without matchdays; the record's own id
 // when it has none; -1 for an unknown id.
@@ -242,6 +247,7 @@ int Wettbewerb_Set_Spieler_Mittel(int wettbewerb, int wert);
 int Wettbewerb_Get_Spieler_Mittel(int wettbewerb);
 // The team number of the competition's country team, -1 for an unknown id.
 int Wettbewerb_Get_Land(int wettbewerb);
+// 70 % level and 30 % WICHTIG of the team's base league; -1 before the set-up.
 int Wettbewerb_Team_Liga_Wert(int team);
 // A competition's summary: one static record that each call overwrites.
 struct Wettbewerb_Info {

@@ -746,29 +746,3 @@ int Wettbewerb_Internet_Client_Vor_Menue()
     std::copy(neu.begin(), neu.end(), Wettbewerb_Array);
     return 1;
 }
-
-int Wettbewerb_Get_Anzeige_Flag(int wettbewerb, int flag)
-{
-    const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
-    if (!w || flag < 1 || flag > 5) return 0;
-    // The flags belong to the chain and live on its root record.
-    if (w->wurzel >= 0 && w->wurzel < WETTBEWERB_ANZAHL) w = &Wettbewerb_Array[w->wurzel];
-    return flag <= 3 ? w->anzeige[flag - 1] : (w->anzeige_45 >> (flag - 4)) & 1;
-}
-
-void Wettbewerb_Set_Anzeige_Flag(int wettbewerb, int flag, int aktion)
-{
-    const int i = Wettbewerb_Index(wettbewerb);
-    if (i < 0 || flag < 1 || flag > 5 || (aktion != 8 && aktion != 4 && aktion != 2)) return;
-    // Every round and group of the chain: the records that share the root index.
-    const int wurzel = Wettbewerb_Array[i].wurzel;
-    for (int j = 0; j < WETTBEWERB_ANZAHL; ++j) {
-        Wettbewerb_Struktur& w = Wettbewerb_Array[j];
-        if (!benutzt(w) || (j != i && (wurzel < 0 || w.wurzel != wurzel))) continue;
-        uint8_t& feld = flag <= 3 ? w.anzeige[flag - 1] : w.anzeige_45;
-        const uint8_t bit = flag <= 3 ? 1 : static_cast<uint8_t>(1u << (flag - 4));
-        if (aktion == 8) feld = static_cast<uint8_t>(feld | bit);
-        if (aktion == 4) feld = static_cast<uint8_t>(feld & ~bit);
-        if (aktion == 2) feld = static_cast<uint8_t>(feld ^ bit);
-    }
-}

@@ -494,10 +494,106 @@ int Wettbewerb_Hierarchie_Naechste();
 int Visuell_Horizontal(int wettbewerb);
 int Hierarchien();
 
-// Whether the team plays in the current pairings of the competition.
-int Wettbewerb_Team_In_Paarungen(int wettbewerb, int team, int ganze_kette, int* anteil);
-// The fixture patterns of every league-type competition and the match lists.
+// ---------------------------------------------------------------- fixtures
+
+struct Spieltag_Slot;
+
+// The fixture pattern of every league (a fixed table for 4, 6, 10, 16, 18 and 20 teams,
+// else the generator's) and every competition's match list. A league of more than 24
+// teams ends the program.
 void Wettbewerb_Spielplan_Muster();
+// A league's season pattern, drawn afresh: the slots shuffled into the pattern.
+void Wettbewerb_Spielplan_Erzeugen(Wettbewerb_Struktur* w);
+// The single round robin of n (2..24) teams: day by day, pair by pair, home then away
+// byte. The byte count; nothing is written without an output.
+int Wettbewerb_Spielplan_Generator(int n, uint8_t* ausgabe);
+// The pairs of a matchday (-1: the current one) and leg in the shared pairing buffer:
+// slot numbers byte by byte, for friendly matches team numbers of 16 bits; 0xff (-1)
+// after the last. Valid until the next query.
+uint8_t* Wettbewerb_Paarungen_Spieltag(const Wettbewerb_Struktur* w, int spieltag, int durchgang);
+// Matches of a matchday (-1 current); the bracket position of a knock-out round (two
+// entries per match of the rounds before); the matches of the earlier rounds times the leg.
+int Wettbewerb_Anzahl_Spiele_Runde(const Wettbewerb_Struktur* w, int spieltag);
+int Wettbewerb_Anzahl_Spiele_Bis(const Wettbewerb_Struktur* w, int spieltag);
+int Wettbewerb_Anzahl_Spiele_Legs(const Wettbewerb_Struktur* w, int spieltag, int durchgang);
+// The teams of the pairings into the match store: a knock-out round's current matchday,
+// a league's whole season at its start.
+void Wettbewerb_Paarungen_Eintragen(Wettbewerb_Struktur* w);
+// An amateur side drawn away against a professional plays at home (with AMATEUR_HEIMRECHT
+// and single legs), and the most important pairing of a matchday comes first (a
+// single-leg knock-out round in falling order of importance).
+void Wettbewerb_Heimrecht_Setzen(Wettbewerb_Struktur* w);
+// Home and away team of every pair of a matchday's first leg (-1 current; the matchday
+// before when this one has none): the number of ints written.
+int Wettbewerb_Get_Paarungen(int wettbewerb, int spieltag, int* ausgabe);
+// -1 when the competitions are not set up, for a matchday below -1 or an unknown id.
+int Wettbewerb_Anzahl_Spiele_Spieltag(int wettbewerb, int spieltag);
+// Locks the matches of a matchday and leg (-1: the current ones) into free slots of the
+// match day's table: the number given a slot, -1 for an unknown id.
+int Wettbewerb_Spieltag_Spiele(Spieltag_Slot* slots, int anzahl, int wettbewerb, int spieltag, int durchgang);
+// Whether the team counts as an amateur side: entered in an amateur league, or a club of
+// the base nation without a league.
+int Wettbewerb_Ist_Amateur(int team);
+
+// ---------------------------------------------------------------- rounds, groups, draws
+
+// Starts a round: entries completed from country quotas and fill-up lists, the clubs of
+// a nation spread over drawn groups, the slots fixed. Daily: only a round whose
+// qualification week is this one; otherwise only a round without one. 1 when it started
+// or need not start; 0 when it runs already or cannot be filled (it is then dropped).
+int Wettbewerb_Runde_Starten(Wettbewerb_Struktur* w, int taeglich);
+// Draws the current knock-out round.
+void Wettbewerb_Auslosung(Wettbewerb_Struktur* w);
+// Moves a team (at its bracket position) away from an opponent of its own nation.
+void Wettbewerb_Auslosung_Land(Wettbewerb_Struktur* w, int team, int position, int b, int m);
+// Draw, pairings into the store, home right: what a round gets once its entries stand.
+void Wettbewerb_Runde_Auslosen(Wettbewerb_Struktur* w);
+// Asks the calendar for the dates of a round (its first group): the slot or -1.
+int Wettbewerb_Runde_Termine(Wettbewerb_Struktur* w, int vorher_slot, int spaeter);
+// The dates found: every group of the round takes the slot and the chain totals.
+void Wettbewerb_Runde_Termine_Uebernehmen(Wettbewerb_Struktur* w, int slot);
+// A family played several times a season starts again once none of its rounds has
+// matchdays left.
+void Wettbewerb_Familie_Neustart(Wettbewerb_Struktur* w);
+// The rounds of a chain and the groups of a round, each with its own cursor; -1 at the
+// end. An id that names no record comes back unchanged from the first-calls.
+int Wettbewerb_Erste_Runde(int wettbewerb);
+int Wettbewerb_Naechste_Runde();
+int Wettbewerb_Erste_Gruppe(int wettbewerb);
+int Wettbewerb_Naechste_Gruppe();
+int Wettbewerb_Anzahl_Gruppen(int wettbewerb);
+Wettbewerb_Struktur* Wettbewerb_Naechste_Runde_Rec(const Wettbewerb_Struktur* w);
+Wettbewerb_Struktur* Wettbewerb_Vorige_Runde_Rec(const Wettbewerb_Struktur* w);
+Wettbewerb_Struktur* Wettbewerb_Naechste_Gruppe_Rec(const Wettbewerb_Struktur* w);
+Wettbewerb_Struktur* Wettbewerb_Vorige_Gruppe_Rec(const Wettbewerb_Struktur* w);
+void Wettbewerb_Runden_Cursor_Zuruecksetzen();
+// Whether the team stands in the record (by index) or, with the whole family, in any
+// record of its family: mode 1 the entered lists, 0 the slot lists, -1 whichever list
+// holds the record's teams now.
+int Wettbewerb_Team_Ist_Dabei(int index, int team, int ganze_familie, int modus);
+
+// ---------------------------------------------------------------- league systems, importance
+
+// Levels of the id's league system (at least 1) and the id's level (0 at the top; 0
+// when the bottom of the system is not a base league).
+void Wettbewerb_Visuell_Vertikal_Anz(int wettbewerb, int* ebenen, int* ebene);
+// The number of scheduled records of the id's visual row (itself included) and its place.
+int Visuell_Horizontal_Anz(int wettbewerb, int* anzahl, int* position);
+// The top league of every league system, each once: the count, -1 without output.
+int Wettbewerb_Get_Ligasysteme(int* ids);
+// A value part of which (share c) follows the level of the team's league.
+int Wettbewerb_Wert_Nach_Ligastufe(int team, int wert, int anteil);
+// Importance 0..100 of a matchday (-1 current).
+int Wettbewerb_Spieltag_Wichtigkeit(int wettbewerb, int spieltag);
+// Whether the team plays in the current pairings of the competition's current round
+// (share of its matchdays); with the whole chain, whether it is entered in the root.
+int Wettbewerb_Team_In_Paarungen(int wettbewerb, int team, int ganze_kette, int* anteil);
+// Whether the team still takes part in the chain; the share of the chain reached.
+int Wettbewerb_Team_Noch_Dabei(int wettbewerb, int team, int* anteil, int* erreicht, int* kette_spieltage,
+                               int mit_basisligen);
+// The display flags 1..5 of a chain (read on its root); action 8 on, 4 off, 2 toggle.
+int Wettbewerb_Get_Anzeige_Flag(int wettbewerb, int flag);
+void Wettbewerb_Set_Anzeige_Flag(int wettbewerb, int flag, int aktion);
 
 // The competitions' daily step and their set-up for a new season.
 void Jeden_Tag();
@@ -506,21 +602,3 @@ void Jedes_Jahr();
 void Spiele_Beendet(int wettbewerb);
 // The bonus of a match: result 1 the win bonus, 0 the draw bonus.
 void Zahle_Punkt_U(int wettbewerb, int team, int ergebnis);
-
-// ---------------------------------------------------------------- the match day's fixtures
-
-struct Spieltag_Slot;
-// Locks the matches of a matchday and leg (-1: the current ones) into free slots of the
-// match day's table: the number given a slot, -1 for an unknown id.
-int Wettbewerb_Spieltag_Spiele(Spieltag_Slot* slots, int anzahl, int wettbewerb, int spieltag, int durchgang);
-// Importance 0..100 of a matchday (-1 current).
-int Wettbewerb_Spieltag_Wichtigkeit(int wettbewerb, int spieltag);
-
-// The parallel groups of a competition from the first on, -1 after the last.
-int Wettbewerb_Erste_Gruppe(int wettbewerb);
-int Wettbewerb_Naechste_Gruppe(int wettbewerb);
-
-// Display flag 1..5 of a competition's chain; 0 while no competitions are set up.
-int Wettbewerb_Get_Anzeige_Flag(int wettbewerb, int flag);
-// Action 8 switches a display flag of the chain on, 4 off, 2 toggles it.
-void Wettbewerb_Set_Anzeige_Flag(int wettbewerb, int flag, int aktion);

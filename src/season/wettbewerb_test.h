@@ -19,5 +19,8 @@ struct Wettbewerb_Tabellen_Hook {
 void Wettbewerb_Tabellen_Hook_Setzen(const Wettbewerb_Tabellen_Hook* hooks);
 using Wettbewerb_Team_Fn = int (*)(int);
 void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn);
+// The seams in force, for the module's own files.
+const Wettbewerb_Tabellen_Hook& Wettbewerb_Tabellen_Hook_Stand();
+Wettbewerb_Team_Fn Wettbewerb_Liga_Wert_Hook_Stand();
 using Wettbewerb_Teams_Fn = int (*)(int wettbewerb, int* liste);
 void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn);

@@ -517,14 +517,7 @@ int Hierarchien()
     return -1;
 }
 
-// ---------------------------------------------------------------- until the tables exist
-
-// The league tables, places and league levels are worked out by the table and league
-// system code; until it runs, a team stands at the top level with a neutral table.
-int Wettbewerb_Ligastufe_Prozent(int team)
-{
-    return tabellen_hooks.ligastufe_prozent ? tabellen_hooks.ligastufe_prozent(team) : 0;
-}
+// ---------------------------------------------------------------- the table share
 
 // 100 at the top of the team's base league, less by place; 80 without league or place.
 float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz)
@@ -538,29 +531,6 @@ float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz)
     return static_cast<float>(std::clamp(100 - p * 100 / w->teams, 0, 100));
 }
 
-int Wettbewerb_Team_Wichtigkeit(int team, int, int, int)
-{
-    return tabellen_hooks.wichtigkeit ? tabellen_hooks.wichtigkeit(team) : 0;
-}
-
-int Wettbewerb_Wert_Nach_Teamzahl(int team, int wert, int)
-{
-    return tabellen_hooks.wert_nach_teamzahl ? tabellen_hooks.wert_nach_teamzahl(team, wert) : wert;
-}
-
-int Wettbewerb_Team_Liga_Wert(int team) { return liga_wert_hook ? liga_wert_hook(team) : 0; }
-// No pairings exist before the schedules are made.
-int Wettbewerb_Team_In_Paarungen(int, int, int, int* anteil)
-{
-    if (anteil) *anteil = 0;
-    return 0;
-}
-// The fixture patterns come with the schedules; until then no competition has one.
-void Wettbewerb_Spielplan_Muster() {}
-// The daily and yearly steps of the competitions start no round and place no dates yet,
-// and every competition is its only group.
-void Jeden_Tag() {}
-void Jedes_Jahr() {}
 // Until the end of a matchday works out tables, winners and qualification, a
 // competition only moves on to its next leg and matchday, so the next date plays the
 // next fixtures. No bonuses are paid yet.
@@ -577,15 +547,6 @@ void Spiele_Beendet(int wettbewerb)
     ++w->spieltag;
 }
 void Zahle_Punkt_U(int, int, int) {}
-// The schedules hand no matches to the match day yet.
-int Wettbewerb_Spieltag_Spiele(Spieltag_Slot*, int, int wettbewerb, int, int)
-{
-    return Wettbewerb_Rec(wettbewerb) ? 0 : -1;
-}
-// Every matchday matters half until the league systems weigh them.
-int Wettbewerb_Spieltag_Wichtigkeit(int wettbewerb, int) { return Wettbewerb_Rec(wettbewerb) ? 50 : 0; }
-int Wettbewerb_Erste_Gruppe(int wettbewerb) { return wettbewerb; }
-int Wettbewerb_Naechste_Gruppe(int) { return -1; }
 
 // ---------------------------------------------------------------- test seams
 
@@ -596,4 +557,6 @@ void Wettbewerb_Tabellen_Hook_Setzen(const Wettbewerb_Tabellen_Hook* hooks)
     tabellen_hooks = hooks ? *hooks : Wettbewerb_Tabellen_Hook{};
 }
 void Wettbewerb_Liga_Wert_Hook_Setzen(Wettbewerb_Team_Fn fn) { liga_wert_hook = fn; }
+const Wettbewerb_Tabellen_Hook& Wettbewerb_Tabellen_Hook_Stand() { return tabellen_hooks; }
+Wettbewerb_Team_Fn Wettbewerb_Liga_Wert_Hook_Stand() { return liga_wert_hook; }
 void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn) { teams_hook = fn; }

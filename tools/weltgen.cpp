@@ -536,12 +536,15 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.wert("INFOTEXT", "\"Wettbewerbe der Spielwelt\"");
     d.wert("VERSION", 201);
 
-    // The base nation's league system.
+    // The base nation's league system. All leagues of the world are one family, and so
+    // are all national cups: a family's competitions share the days of its calendar, so
+    // that the leagues of different countries play on the same weekends, while a club's
+    // league, cup and continental matches fall on different days.
     const char* namen[3] = {"Erste Liga", "Zweite Liga", "Dritte Liga"};
     const int wichtig[3] = {80, 60, 45};
     for (int stufe = 0; stufe < 3; ++stufe) {
         const int n = static_cast<int>(division[static_cast<size_t>(stufe)].size());
-        d.anfang(namen[stufe], liga_id(de, stufe + 1), namen[stufe], "", "LIGA_DE", n);
+        d.anfang(namen[stufe], liga_id(de, stufe + 1), namen[stufe], "", "LIGA", n);
         d.wert("BASISLIGA", "JA");
         d.wert("LAND", d.team(land_nr(de.land)));
         d.text("KONTINENT", kontinent_name(de.land));
@@ -579,12 +582,12 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         const Ligaland& l = ligalaender[i];
         const std::vector<int> c = clubs(l);
         const int n = static_cast<int>(c.size());
-        d.anfang(l.liga, liga_id(l, 0), l.liga, "", std::string("LIGA_") + l.kuerzel, n);
+        d.anfang(l.liga, liga_id(l, 0), l.liga, "", "LIGA", n);
         d.wert("BASISLIGA", "JA");
         d.wert("LAND", d.team(land_nr(l.land)));
         d.text("KONTINENT", kontinent_name(l.land));
         d.modi({"ENGLISCHE_TABELLE"});
-        termine(d, "Sonntag", 5, 43);
+        termine(d, "Samstag", 5, 43);
         d.wert("QUOTE_WOCHENTAG", 85);
         d.wert("QUALI_ZU_SAISONSTART", "JA");
         d.wert("WICHTIG", 65);
@@ -603,7 +606,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
 
     // The base nation's cup: all 56 clubs. The first round of 48 leaves 24 winners, who
     // meet the best eight of the first division in the second.
-    d.anfang("Landespokal, 1. Runde", "DE_POKAL1", de.pokal, "", "POKAL_DE", 48);
+    d.anfang("Landespokal, 1. Runde", "DE_POKAL1", de.pokal, "", "POKAL", 48);
     d.wert("SPIELTAGE", 1);
     d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
     d.wert("LAND", d.team(land_nr(de.land)));
@@ -618,7 +621,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.teams("STARTTEILNEHMER", erste_runde);
     d.quali(ziele(24, "DE_POKAL2"));
 
-    d.anfang("Landespokal, ab der 2. Runde", "DE_POKAL2", de.pokal, "", "POKAL_DE", 32);
+    d.anfang("Landespokal, ab der 2. Runde", "DE_POKAL2", de.pokal, "", "POKAL", 32);
     d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
     d.wert("LAND", d.team(land_nr(de.land)));
     termine(d, "Mittwoch", 12, 42);
@@ -643,7 +646,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     // The other countries' cups: sixteen clubs, the best of their league.
     for (size_t i = 1; i < ligalaender.size(); ++i) {
         const Ligaland& l = ligalaender[i];
-        d.anfang(l.pokal, pokal_id(l), l.pokal, "", std::string("POKAL_") + l.kuerzel, 16);
+        d.anfang(l.pokal, pokal_id(l), l.pokal, "", "POKAL", 16);
         d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
         d.wert("LAND", d.team(land_nr(l.land)));
         termine(d, "Mittwoch", 10, 40);
@@ -661,6 +664,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.wert("SPIELTAGE", 1);
     d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Dienstag", 2, 4);
+    d.wert("RUECKSPIEL_NACH_ZWEI_WOCHEN", "JA");
     d.wert("NACHFOLGERUNDE", "ML_GR_A");
     d.wert("WICHTIG", 85);
     d.wert("ANTRITTS_PRAEMIE", 500000);
@@ -688,6 +692,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.anfang("Meisterliga, Finalrunde", "ML_FINALE", "Meisterliga", "Finalrunde", "EUROPA", 8);
     d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Dienstag", 30, 44);
+    d.wert("RUECKSPIEL_NACH_ZWEI_WOCHEN", "JA");
     d.wert("WICHTIG", 100);
     d.wert("SIEG_PRAEMIE", 1000000);
     d.wert("UNENTSCHIEDEN_PRAEMIE", 500000);
@@ -699,6 +704,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.anfang("Europapokal", "EUROPAPOK", "Europapokal", "", "EUROPA", 32);
     d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Donnerstag", 7, 44, 5);
+    d.wert("RUECKSPIEL_NACH_ZWEI_WOCHEN", "JA");
     d.wert("WICHTIG", 75);
     d.wert("ANTRITTS_PRAEMIE", 300000);
     d.wert("SIEG_PRAEMIE", 250000);
@@ -742,7 +748,8 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         const std::string endrunde = t.kennung + "_GR_A";
         gruppen_schreiben(d, quali, gruppen, [&](int g) {
             d.modi({"ENGLISCHE_TABELLE"});
-            termine(d, "Mittwoch", 6, 42);
+            // Fridays: the clubs' league and cup matches keep the other days.
+            termine(d, "Freitag", 6, 42);
             d.wert("ALLE_X_JAHRE", 4);
             d.wert("STARTJAHR", t.startjahr);
             d.wert("WICHTIG", 80);

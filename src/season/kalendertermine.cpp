@@ -146,7 +146,11 @@ int Kalender_Termine_Verteilen(int n, int vorher_slot, int spaeter, int wochenta
                 break;
             }
     erste_woche = std::max(erste_woche, (k->datum.tag_nummer - k->saisonstart + 6) / 7);
-    const auto erlaubt = [&](int w) { return w < pause_von || w > pause_bis; };
+    // With return legs two weeks later, the return leg's week must be outside the break too.
+    const auto erlaubt = [&](int w) {
+        const auto frei = [&](int x) { return x < pause_von || x > pause_bis; };
+        return frei(w) && (!zwei_wochen || frei(w + 2));
+    };
 
     int liste[KALENDER_ANGEBOTE];
     int anzahl = 0;

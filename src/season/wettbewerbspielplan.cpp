@@ -21,7 +21,6 @@ namespace {
 
 constexpr int GENERATOR_MAX = 24;
 
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
 bool benutzt(int i) { return Wettbewerb_Array[i].name[0] != 0; }
 bool ko(const Wettbewerb_Struktur* w) { return (w->modus & WETTBEWERB_KO_SYSTEM) != 0; }
 bool variabel(const Wettbewerb_Struktur* w) { return (w->modus & WETTBEWERB_SPIELE_VARIABEL) != 0; }
@@ -106,21 +105,6 @@ template <typename F> void spieltage_waehlen(const Wettbewerb_Struktur* w, F&& f
     } else if (w->spieltag == 0) {
         for (int m = 0; m < w->spieltage; ++m) f(m);
     }
-}
-
-bool amateur(int team)
-{
-    if (team <= 0 || team >= Team_Globale.anzahl_teams) return false;
-    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
-        const Wettbewerb_Struktur& r = Wettbewerb_Array[i];
-        if (!benutzt(i) || !r.amateur_liga) continue;
-        const bool gestartet = r.runde_laeuft != 0;
-        const int16_t* liste = gestartet ? r.slot_teams : r.teilnehmer;
-        const int n = std::min(gestartet ? r.anzahl_teams : r.anzahl_teilnehmer, WETTBEWERB_MAX_TEAMS);
-        for (int k = 0; k < n; ++k)
-            if (liste[k] == team) return true;
-    }
-    return Wettbewerb_Von_Team(team, 1) == -1 && Team_Wert(TEAM_NATION, team, 0, READ) == Team_Globale.basis_nation;
 }
 
 // The importance key of a pairing: the higher level percentage times 1000 plus the lower.
@@ -362,7 +346,7 @@ void Wettbewerb_Heimrecht_Setzen(Wettbewerb_Struktur* w)
                         gast = s ? s->gast : -1;
                     };
                     const auto amateur_tausch = [&](int handle, int index, int& heim, int& gast) {
-                        if (handle <= 0 || a != 0 || !amateure || !amateur(gast) || amateur(heim)) return;
+                        if (handle <= 0 || a != 0 || !amateure || !Wettbewerb_Ist_Amateur(gast) || Wettbewerb_Ist_Amateur(heim)) return;
                         std::swap(heim, gast);
                         Spiele_Set_Teams(handle, heim, gast);
                         Paar paare[WETTBEWERB_PAARUNGSPUFFER / 2];
@@ -429,12 +413,6 @@ int Wettbewerb_Anzahl_Spiele_Spieltag(int wettbewerb, int spieltag)
     if (!Wettbewerb_Ist_Init() || spieltag < -1) return -1;
     const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
     return w ? Wettbewerb_Anzahl_Spiele_Runde(w, spieltag) : -1;
-}
-
-int Wettbewerb_Get_Spielplan_Id(int wettbewerb)
-{
-    const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
-    return w ? w->spielplan_id : -1;
 }
 
 int Wettbewerb_Spieltag_Spiele(Spieltag_Slot* slots, int anzahl, int wettbewerb, int spieltag, int durchgang)

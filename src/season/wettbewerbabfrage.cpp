@@ -143,6 +143,7 @@ void Wettbewerb_Cursor_Zuruecksetzen()
     aktiv_cursor = -1;
     hierarchie_cursor = -1;
     reihe_cursor = -1;
+    Wettbewerb_Runden_Cursor_Zuruecksetzen();
 }
 
 int Wettbewerb_Saison_Aktiv(const Wettbewerb_Struktur* w)

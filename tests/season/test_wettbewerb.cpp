@@ -140,7 +140,12 @@ TEST_F(Wettbewerb_Test, SaveGameStoresTheUsedRecordsAndLoadsThemByteForByte)
     ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
     fuellen(60, 4, 6, 0); // a record of an earlier game beyond the saved ones
     ASSERT_TRUE(laden(pfad, Wettbewerb_Laden));
-    for (int i = 0; i < 58; ++i) ASSERT_EQ(std::memcmp(&w(i), &vorher[static_cast<size_t>(i)], sizeof w(i)), 0) << i;
+    // The pattern reference is set anew after a load: these leagues of 18 play a fixed table.
+    for (int i = 0; i < 58; ++i) {
+        ASSERT_EQ(w(i).muster, 18u) << i;
+        w(i).muster = vorher[static_cast<size_t>(i)].muster;
+        ASSERT_EQ(std::memcmp(&w(i), &vorher[static_cast<size_t>(i)], sizeof w(i)), 0) << i;
+    }
     for (int i = 58; i < WETTBEWERB_ANZAHL; ++i) ASSERT_EQ(w(i).name[0], 0) << i;
     EXPECT_EQ(Wettbewerb_Get_Freundschaftsspiele(), 251);
     EXPECT_EQ(Wettbewerb_Get_Dummy_Anzahl(), 1);
@@ -160,7 +165,11 @@ TEST_F(Wettbewerb_Test, SettingsCacheStoresTheUsedRecordsWithTheFreeOneAfterThem
 
     ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
     ASSERT_TRUE(laden(pfad, Wettbewerb_Binaer_Laden));
-    for (int i = 0; i < 58; ++i) ASSERT_EQ(std::memcmp(&w(i), &vorher[static_cast<size_t>(i)], sizeof w(i)), 0) << i;
+    for (int i = 0; i < 58; ++i) {
+        ASSERT_EQ(w(i).muster, 16u) << i;
+        w(i).muster = vorher[static_cast<size_t>(i)].muster;
+        ASSERT_EQ(std::memcmp(&w(i), &vorher[static_cast<size_t>(i)], sizeof w(i)), 0) << i;
+    }
     EXPECT_EQ(w(58).name[0], 0);
 }
 

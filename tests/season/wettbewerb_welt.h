@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -90,6 +91,26 @@ struct Wettbewerb_Welt : ::testing::Test {
     }
     static int boxen_mit(const std::string& teil) { return gezaehlt(boxen(), teil); }
     static int protokoll_mit(const std::string& teil) { return gezaehlt(protokoll(), teil); }
+
+    // A competition at record index i with n teams, team s + 1 in slot s (and bracket
+    // position s); played every season from the first.
+    static Wettbewerb_Struktur& anlegen(int i, int n, uint32_t modus, int spieltage, int best_of = 1)
+    {
+        Wettbewerb_Vorlage_Setzen(i);
+        Wettbewerb_Struktur& r = w(i);
+        std::snprintf(r.name, sizeof r.name, "W%d", i);
+        r.id = WETTBEWERB_ERSTE_ID + i;
+        r.teams = n;
+        r.modus = modus;
+        r.spieltage = spieltage;
+        r.best_of = best_of;
+        r.anzahl_teams = n;
+        for (int s = 0; s < n; ++s) {
+            r.slot_teams[s] = static_cast<int16_t>(s + 1);
+            r.ko_plaetze[s] = static_cast<uint8_t>(s);
+        }
+        return r;
+    }
 
     // Teams 0..n-1: 0 the market, then the given nations (the number of each team's
     // country team); a negative nation marks a national team of that country.

@@ -536,6 +536,8 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.wert("INFOTEXT", "\"Wettbewerbe der Spielwelt\"");
     d.wert("VERSION", 201);
 
+    // Club competitions and the qualifications of the national teams are played at the
+    // home side's ground (HEIMRECHT); the super cup and the tournaments at a neutral one.
     // The base nation's league system. All leagues of the world are one family, and so
     // are all national cups: a family's competitions share the days of its calendar, so
     // that the leagues of different countries play on the same weekends, while a club's
@@ -549,7 +551,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         d.wert("LAND", d.team(land_nr(de.land)));
         d.text("KONTINENT", kontinent_name(de.land));
         if (stufe < 2) d.wert("VISUELL_NACHFOLGER", liga_id(de, stufe + 2));
-        d.modi({"ENGLISCHE_TABELLE"});
+        d.modi({"HEIMRECHT", "ENGLISCHE_TABELLE"});
         termine(d, "Samstag", stufe == 2 ? 4 : 5, stufe == 2 ? 44 : 43);
         d.wert("QUOTE_WOCHENTAG", 85);
         d.wert("QUALI_ZU_SAISONSTART", "JA");
@@ -586,7 +588,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         d.wert("BASISLIGA", "JA");
         d.wert("LAND", d.team(land_nr(l.land)));
         d.text("KONTINENT", kontinent_name(l.land));
-        d.modi({"ENGLISCHE_TABELLE"});
+        d.modi({"HEIMRECHT", "ENGLISCHE_TABELLE"});
         termine(d, "Samstag", 5, 43);
         d.wert("QUOTE_WOCHENTAG", 85);
         d.wert("QUALI_ZU_SAISONSTART", "JA");
@@ -608,7 +610,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     // meet the best eight of the first division in the second.
     d.anfang("Landespokal, 1. Runde", "DE_POKAL1", de.pokal, "", "POKAL", 48);
     d.wert("SPIELTAGE", 1);
-    d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
+    d.modi({"HEIMRECHT", "KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
     d.wert("LAND", d.team(land_nr(de.land)));
     termine(d, "Mittwoch", 6, 8);
     d.wert("NACHFOLGERUNDE", "DE_POKAL2");
@@ -622,7 +624,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     d.quali(ziele(24, "DE_POKAL2"));
 
     d.anfang("Landespokal, ab der 2. Runde", "DE_POKAL2", de.pokal, "", "POKAL", 32);
-    d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
+    d.modi({"HEIMRECHT", "KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
     d.wert("LAND", d.team(land_nr(de.land)));
     termine(d, "Mittwoch", 12, 42);
     d.wert("POKAL_PRAEMIE", "JA");
@@ -647,7 +649,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     for (size_t i = 1; i < ligalaender.size(); ++i) {
         const Ligaland& l = ligalaender[i];
         d.anfang(l.pokal, pokal_id(l), l.pokal, "", "POKAL", 16);
-        d.modi({"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
+        d.modi({"HEIMRECHT", "KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN"});
         d.wert("LAND", d.team(land_nr(l.land)));
         termine(d, "Mittwoch", 10, 40);
         d.wert("WICHTIG", 50);
@@ -662,7 +664,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     // second competition; both are one family, so a club plays in the more important one.
     d.anfang("Meisterliga, Qualifikation", "ML_QUALI", "Meisterliga", "Qualifikation", "EUROPA", 8);
     d.wert("SPIELTAGE", 1);
-    d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
+    d.modi({"HEIMRECHT", "KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Dienstag", 2, 4);
     d.wert("RUECKSPIEL_NACH_ZWEI_WOCHEN", "JA");
     d.wert("NACHFOLGERUNDE", "ML_GR_A");
@@ -678,7 +680,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
 
     const Gruppenrunde ml{"ML_GR_", "Meisterliga", "EUROPA", false, 4, 4, 0};
     gruppen_schreiben(d, ml, verteilen(meister_gruppe, 4), [&](int) {
-        d.modi({"ENGLISCHE_TABELLE", "LOSEN"});
+        d.modi({"HEIMRECHT", "ENGLISCHE_TABELLE", "LOSEN"});
         termine(d, "Dienstag", 8, 22);
         d.wert("NACHFOLGERUNDE", "ML_FINALE");
         d.wert("WICHTIG", 95);
@@ -690,7 +692,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     });
 
     d.anfang("Meisterliga, Finalrunde", "ML_FINALE", "Meisterliga", "Finalrunde", "EUROPA", 8);
-    d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
+    d.modi({"HEIMRECHT", "KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Dienstag", 30, 44);
     d.wert("RUECKSPIEL_NACH_ZWEI_WOCHEN", "JA");
     d.wert("WICHTIG", 100);
@@ -702,7 +704,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     // The second competition: 32 clubs from the leagues, the cup winners and the losers
     // of the champions' qualifying round, knock-out over two legs.
     d.anfang("Europapokal", "EUROPAPOK", "Europapokal", "", "EUROPA", 32);
-    d.modi({"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
+    d.modi({"HEIMRECHT", "KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
     termine(d, "Donnerstag", 7, 44, 5);
     d.wert("RUECKSPIEL_NACH_ZWEI_WOCHEN", "JA");
     d.wert("WICHTIG", 75);
@@ -747,7 +749,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         for (size_t i = 0; i < t.teams->size(); ++i) gruppen[i % gruppen.size()].push_back((*t.teams)[i]);
         const std::string endrunde = t.kennung + "_GR_A";
         gruppen_schreiben(d, quali, gruppen, [&](int g) {
-            d.modi({"ENGLISCHE_TABELLE"});
+            d.modi({"HEIMRECHT", "ENGLISCHE_TABELLE"});
             // Fridays: the clubs' league and cup matches keep the other days.
             termine(d, "Freitag", 6, 42);
             d.wert("ALLE_X_JAHRE", 4);

@@ -379,7 +379,3 @@ int Statistik_Laden(FILE* stream)
     Liste_Move_Head(&archiv, &tabellenarchiv);
     return 1;
 }
-
-// The team's fixtures are looked up once the schedules and their dates exist; until
-// then no club has a next fixture.
-int Statistik_Spielplan_Von_Team(int, int, Statistik_Spielplan_Eintrag*) { return 0; }

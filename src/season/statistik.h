@@ -56,12 +56,21 @@ int Statistik_Tabelle_Entpacken(Wettbewerb_Tabelle* tabelle, const int16_t* wort
 int Statistik_Speichern(FILE* stream);
 int Statistik_Laden(FILE* stream);
 
-// A team's next unplayed fixture from today: the opponent (-1 not drawn yet), the
-// competition and the side (0 home, 1 away, 2 without home right).
+// ---- a club's fixtures
+// One fixture found for a club: its day number, the opponent (-1 while the pairing is
+// not drawn), the competition, matchday and leg, and the side (0 home, 1 away, 2 a
+// competition without home right).
 struct Statistik_Spielplan_Eintrag {
-    int gegner = -1;
-    int wettbewerb = -1;
-    int seite = 0;
+    int32_t tag = -1;
+    int32_t gegner = -1;
+    int32_t wettbewerb = -1;
+    int32_t spieltag = -1;
+    int32_t durchgang = 0;
+    int32_t seite = 0;
 };
-// Fills up to kapazitaet entries; the number found.
-int Statistik_Spielplan_Von_Team(int team, int kapazitaet, Statistik_Spielplan_Eintrag* eintraege);
+constexpr int STATISTIK_SPIELPLAN_MAX = 64;
+// The club's next unplayed fixtures from today on, at most the capacity: the number
+// found. They go to the given entries (room for the capacity) when there are any, and
+// stay readable through Statistik_Spielplan_Ergebnis until the next search.
+int Statistik_Spielplan_Von_Team(int team, int kapazitaet, Statistik_Spielplan_Eintrag* eintraege = nullptr);
+const Statistik_Spielplan_Eintrag* Statistik_Spielplan_Ergebnis(int index);

@@ -478,6 +478,8 @@ int Wettbewerb_Ist_Basisliga(int wettbewerb);
 int Wettbewerb_Ist_Englische_Tabelle(int wettbewerb);
 int Wettbewerb_Ist_Freundschaftsspiele(int wettbewerb);
 int Wettbewerb_Get_Best_Of(int wettbewerb);
+// Whether the home side plays at home (HEIMRECHT); without it the venue is neutral.
+int Wettbewerb_Hat_Heimrecht(int wettbewerb);
 // The competition's schedule in the match store, -1 when it has none or the id names none.
 int Wettbewerb_Get_Spielplan_Id(int wettbewerb);
 int Wettbewerb_Ist_Gelbsperre(int wettbewerb, int gelbe_karten);
@@ -586,7 +588,7 @@ int Wettbewerb_Wert_Nach_Ligastufe(int team, int wert, int anteil);
 // Importance 0..100 of a matchday (-1 current).
 int Wettbewerb_Spieltag_Wichtigkeit(int wettbewerb, int spieltag);
 // Whether the team plays in the current pairings of the competition's current round
-// (share of its matchdays); with the whole chain, whether it is entered in the root.
+// (share of its matchdays); with the whole chain, whether it takes part in the chain.
 int Wettbewerb_Team_In_Paarungen(int wettbewerb, int team, int ganze_kette, int* anteil);
 // Whether the team still takes part in the chain; the share of the chain reached.
 int Wettbewerb_Team_Noch_Dabei(int wettbewerb, int team, int* anteil, int* erreicht, int* kette_spieltage,

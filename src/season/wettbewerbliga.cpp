@@ -205,9 +205,13 @@ int Wettbewerb_Team_In_Paarungen(int wettbewerb, int team, int ganze_kette, int*
     if (i < 0 || team <= 0) return 0;
     const int wurzel = wurzel_index(i);
     if (ganze_kette) {
-        const Wettbewerb_Struktur& w = rec(wurzel);
-        const int e = std::clamp(w.anzahl_teilnehmer, 0, WETTBEWERB_MAX_TEAMS);
-        return std::find(w.teilnehmer, w.teilnehmer + e, team) != w.teilnehmer + e ? 1 : 0;
+        // Whether the team takes part in the chain at all. A started round keeps its
+        // entrants in its slots (its entry count is 0 then), so every round and group of
+        // the chain is looked at in its slot and entry lists.
+        bool dabei = false;
+        for (int n = 0, r = wurzel; index_ok(r) && n < WETTBEWERB_ANZAHL && !dabei; r = rec(r).naechste_runde, ++n)
+            gruppen(r, [&](int g) { dabei = dabei || in_listen(rec(g), team); });
+        return dabei ? 1 : 0;
     }
     // The chain's current round: the first whose groups still have matchdays, else the last.
     int runde = wurzel;

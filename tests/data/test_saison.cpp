@@ -68,10 +68,7 @@ struct Saison_Test : ::testing::Test {
         boxen().clear();
         protokoll().clear();
         Os_Message_Box_Set_Hook([](const char*, const char* t) { boxen().push_back(t); });
-        Msg_Log_Set_Hook([](int, const char* t) {
-            protokoll().push_back(t);
-            if (std::strstr(t, "Keine") || std::strstr(t, "WETTBEWERB") || std::strstr(t, "Sptge")) fprintf(stderr, "%s", t);
-        });
+        Msg_Log_Set_Hook([](int, const char* t) { protokoll().push_back(t); });
         Kalender_Init(nullptr);
         Kalender_Set_Saison(0);
         ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
@@ -130,8 +127,11 @@ TEST_F(Saison_Test, EveryMatchdayHasADateOnItsWeekdayOutsideTheBreakAndNoClubPla
         Kalender_Set_Saison(saison);
         ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
         Wettbewerb_Spielstart_Laden(0, 0);
+        protokoll().clear();
         Kalender_Jedes_Jahr();
         EXPECT_TRUE(boxen().empty()) << boxen().front();
+        // No competition went without dates.
+        for (const std::string& zeile : protokoll()) EXPECT_EQ(zeile.find("Keine Termine"), std::string::npos) << zeile;
         const int start = Kalender_Get_Saisonstart();
         int gespielt = 0, wochentage = 0, alle_tage = 0;
         for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {

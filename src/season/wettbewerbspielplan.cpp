@@ -6,6 +6,7 @@
 // the matches of the day are handed to the match day.
 #include "season/wettbewerb.h"
 
+#include "club/spieler.h"
 #include "club/team.h"
 #include "match/match.h"
 #include "os/os_text.h"
@@ -432,8 +433,15 @@ int Wettbewerb_Spieltag_Spiele(Spieltag_Slot* slots, int anzahl, int wettbewerb,
         while (frei < anzahl && slots[frei].spiel != -1) ++frei;
         if (frei >= anzahl) break;
         std::memset(&slots[frei], 0, sizeof(Spieltag_Slot));
-        slots[frei].spiel = static_cast<int16_t>(Spiele_Lock(w->id, spieltag, durchgang, i));
+        const int h = Spiele_Lock(w->id, spieltag, durchgang, i);
+        slots[frei].spiel = static_cast<int16_t>(h);
         ++vergeben;
+        // The debug log names every match of a human manager's club the day holds.
+        const Spiele_Datensatz* d = h > 0 ? Spiele_Get_Spiel(h, 1) : nullptr;
+        if (d && d->heim >= 0 && d->gast >= 0 && (Team_Hat_Manager(d->heim) || Team_Hat_Manager(d->gast)))
+            Msg_Debug("SPIELTAG %s: %s - %s", Wettbewerb_Get_Name(w->id, 1),
+                      Team_String(TEAM_NAME_ZEIGER, d->heim, nullptr, READ),
+                      Team_String(TEAM_NAME_ZEIGER, d->gast, nullptr, READ));
     }
     return vergeben;
 }

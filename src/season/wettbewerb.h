@@ -478,8 +478,6 @@ int Wettbewerb_Ist_Basisliga(int wettbewerb);
 int Wettbewerb_Ist_Englische_Tabelle(int wettbewerb);
 int Wettbewerb_Ist_Freundschaftsspiele(int wettbewerb);
 int Wettbewerb_Get_Best_Of(int wettbewerb);
-// Whether the home side plays at home (HEIMRECHT); without it the venue is neutral.
-int Wettbewerb_Hat_Heimrecht(int wettbewerb);
 // The competition's schedule in the match store, -1 when it has none or the id names none.
 int Wettbewerb_Get_Spielplan_Id(int wettbewerb);
 int Wettbewerb_Ist_Gelbsperre(int wettbewerb, int gelbe_karten);

@@ -387,12 +387,6 @@ int Wettbewerb_Ist_Freundschaftsspiele(int wettbewerb)
                                                                                                                 : 0;
 }
 
-int Wettbewerb_Hat_Heimrecht(int wettbewerb)
-{
-    const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
-    return w && (w->modus & WETTBEWERB_HEIMRECHT) ? 1 : 0;
-}
-
 int Wettbewerb_Get_Best_Of(int wettbewerb)
 {
     const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);

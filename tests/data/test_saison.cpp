@@ -11,8 +11,8 @@
 #include "config_home.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"
-#include "os/os_msgbox.h"
-#include "platform/msg.h"
+#include "os/os_msgbox_test.h"
+#include "platform/msg_test.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -67,8 +67,8 @@ struct Saison_Test : ::testing::Test {
         Text_cfg_Init();
         boxen().clear();
         protokoll().clear();
-        Os_Message_Box_Set_Hook([](const char*, const char* t) { boxen().push_back(t); });
-        Msg_Log_Set_Hook([](int, const char* t) { protokoll().push_back(t); });
+        Os_Message_Box_Hook_Setzen([](const char*, const char* t) { boxen().push_back(t); });
+        Msg_Log_Hook_Setzen([](int, const char* t) { protokoll().push_back(t); });
         Kalender_Init(nullptr);
         Kalender_Set_Saison(0);
         ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
@@ -76,8 +76,8 @@ struct Saison_Test : ::testing::Test {
     }
     void TearDown() override
     {
-        Os_Message_Box_Set_Hook(nullptr);
-        Msg_Log_Set_Hook(nullptr);
+        Os_Message_Box_Hook_Setzen(nullptr);
+        Msg_Log_Hook_Setzen(nullptr);
         Wettbewerb_Free();
         Kalender_Free();
         Kalender_Set_Saison(0);

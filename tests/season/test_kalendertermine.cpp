@@ -1,7 +1,7 @@
 // Spreading a competition's dates over the season on an otherwise empty calendar: the
 // weekday with its share, the break, two-legged rounds, the room kept for later rounds,
 // families sharing their days, and a placement that the calendar refuses ends.
-#include "platform/msg.h"
+#include "platform/msg_test.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
 
@@ -25,11 +25,11 @@ struct Termine_Test : ::testing::Test {
         aktuell() = this;
         Kalender_Init(nullptr);
         SortMisch_Set_Index(1234, 0);
-        Msg_Log_Set_Hook([](int, const char* t) { aktuell()->protokoll.push_back(t); });
+        Msg_Log_Hook_Setzen([](int, const char* t) { aktuell()->protokoll.push_back(t); });
     }
     void TearDown() override
     {
-        Msg_Log_Set_Hook(nullptr);
+        Msg_Log_Hook_Setzen(nullptr);
         Kalender_Free();
         aktuell() = nullptr;
     }

@@ -8,6 +8,7 @@
 #include "platform/sortmisch.h"
 #include "platform/w32_win.h"
 #include "season/spiele.h"
+#include "season/wettbewerb_test.h"
 
 #include <array>
 #include <set>
@@ -24,7 +25,7 @@ struct Spielplan_Test : Wettbewerb_Welt {
     }
     void TearDown() override
     {
-        Wettbewerb_Tabellen_Hooks_Setzen(nullptr);
+        Wettbewerb_Tabellen_Hook_Setzen(nullptr);
         Kalender_Re_Init();
         Wettbewerb_Welt::TearDown();
     }
@@ -247,9 +248,9 @@ TEST_F(Spielplan_Test, TheMostImportantPairingComesFirstAndAmateursPlayAtHome)
     teams({1, 1, 1, 1, 1, 1, 1, 1, 1});
     Team_Globale.basis_nation = 1;
     // Level percentages by team: the higher the number, the higher the league.
-    Wettbewerb_Tabellen_Hooks h;
+    Wettbewerb_Tabellen_Hook h;
     h.ligastufe_prozent = [](int team) { return team * 10; };
-    Wettbewerb_Tabellen_Hooks_Setzen(&h);
+    Wettbewerb_Tabellen_Hook_Setzen(&h);
     Wettbewerb_Struktur& ko = anlegen(0, 8, WETTBEWERB_KO_SYSTEM, 3);
     Wettbewerb_Spielplan_Muster();
     Wettbewerb_Paarungen_Eintragen(&ko);
@@ -267,7 +268,7 @@ TEST_F(Spielplan_Test, TheMostImportantPairingComesFirstAndAmateursPlayAtHome)
     // base nation: amateur sides). An amateur drawn away against a professional plays at home.
     Wettbewerb_Struktur& liga = anlegen(1, 4, 0, 6);
     liga.basisliga = 1;
-    Wettbewerb_Tabellen_Hooks_Setzen(nullptr);
+    Wettbewerb_Tabellen_Hook_Setzen(nullptr);
     Wettbewerb_Struktur& pokal = anlegen(2, 8, WETTBEWERB_KO_SYSTEM | WETTBEWERB_AMATEUR_HEIMRECHT, 3);
     const uint8_t folge[8] = {0, 4, 5, 1, 2, 6, 7, 3}; // 1-5, 6-2, 3-7, 8-4
     std::copy(folge, folge + 8, pokal.ko_plaetze);

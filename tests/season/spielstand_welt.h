@@ -157,13 +157,15 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         return text;
     }
 
-    // The manager ends his turn and the next day begins; false when it did not.
+    // The manager ends his turn and the game runs to his next one: the next day with a
+    // match of his club (the days between pass by themselves, one a frame); false when no
+    // later turn came.
     static bool tag()
     {
         const int heute = Kalender_Get_Tag();
         meldung_schliessen();
         Menue_Manager_Zug_Beenden();
-        for (int i = 0; i < 50 && !(Kalender_Get_Tag() > heute && zug_offen()); ++i) {
+        for (int i = 0; i < 1000 && !(Kalender_Get_Tag() > heute && zug_offen()); ++i) {
             schleife();
             meldung_schliessen();
         }

@@ -56,12 +56,13 @@ inline std::string slot_pfad(int slot)
     return p;
 }
 
-// The world of the play command: clubs, players and the competitions of data/config.
+// The world of the play command: the clubs and players of data/config. The game does
+// not read its competitions at the start yet, so no fixture holds a day: every day is a
+// turn of the manager.
 inline void welt_laden()
 {
     bool anzahl_ok = true;
     if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
-    Wettbewerb_Spielstart_Laden(0, 0);
 }
 
 struct Spielstand_Welt : shell_test::Shell_Fixture {
@@ -157,15 +158,13 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         return text;
     }
 
-    // The manager ends his turn and the game runs to his next one: the next day with a
-    // match of his club (the days between pass by themselves, one a frame); false when no
-    // later turn came.
+    // The manager ends his turn and the next day begins; false when it did not.
     static bool tag()
     {
         const int heute = Kalender_Get_Tag();
         meldung_schliessen();
         Menue_Manager_Zug_Beenden();
-        for (int i = 0; i < 1000 && !(Kalender_Get_Tag() > heute && zug_offen()); ++i) {
+        for (int i = 0; i < 50 && !(Kalender_Get_Tag() > heute && zug_offen()); ++i) {
             schleife();
             meldung_schliessen();
         }

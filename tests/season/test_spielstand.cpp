@@ -15,7 +15,7 @@ using namespace spielstand_test;
 
 namespace {
 
-constexpr int TAGE_LANG = 182; // half a season: from 3 July 2009 to the first match day of 2010
+constexpr int TAGE_LANG = 182; // half a season: from 3 July 2009 to 2 January 2010
 constexpr int TAGE_KURZ = 3;
 
 std::vector<std::string> temporaere_dateien()
@@ -34,9 +34,9 @@ std::vector<std::string> temporaere_dateien()
 // frame of play lies between them.
 TEST_F(Spielstand_Welt, SaveLoadSaveGivesTheSameBytesAfterHalfASeason)
 {
-    while (Kalender_Get_Tag() <= TAGE_LANG) ASSERT_TRUE(tag()) << "Tag " << Kalender_Get_Tag();
-    const int gespeichert = Kalender_Get_Tag();
-    EXPECT_NE(std::string(Kalender_Datum_Text_Kurz(-1, 0)).find(".2010"), std::string::npos);
+    for (int i = 0; i < TAGE_LANG; ++i) ASSERT_TRUE(tag()) << "Tag " << i;
+    EXPECT_EQ(Kalender_Get_Tag(), TAGE_LANG + 1);
+    EXPECT_EQ(std::string(Kalender_Datum_Text_Kurz(-1, 0)), "2.1.2010");
 
     taste('k');
     schleife();
@@ -45,21 +45,21 @@ TEST_F(Spielstand_Welt, SaveLoadSaveGivesTheSameBytesAfterHalfASeason)
     ASSERT_GT(erste.size(), 100000u);
     EXPECT_EQ(Spielstand_Get_Letzter_Slot(), 0);
 
-    // A match day further on, then back to the saved day.
+    // A day further on, then back to the saved day.
     ASSERT_TRUE(tag());
-    ASSERT_GT(Kalender_Get_Tag(), gespeichert);
+    ASSERT_EQ(Kalender_Get_Tag(), TAGE_LANG + 2);
     ASSERT_EQ(Kalender_Aktion(1, 0), 1);
     taste('k');
     schleife(0);
     meldung_schliessen();
-    EXPECT_EQ(Kalender_Get_Tag(), gespeichert);
+    EXPECT_EQ(Kalender_Get_Tag(), TAGE_LANG + 1);
     const std::vector<char> zweite = bytes(slot_pfad(0));
     ASSERT_EQ(zweite.size(), erste.size());
     EXPECT_TRUE(zweite == erste);
 
     // The loaded game plays on.
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(tag());
-    EXPECT_GT(Kalender_Get_Tag(), gespeichert);
+    EXPECT_EQ(Kalender_Get_Tag(), TAGE_LANG + 3);
 }
 
 // Damaged saves: cut at 20 lengths, or with a byte of the scrambled part changed. Each
@@ -106,7 +106,7 @@ TEST_F(Spielstand_Welt, DamagedSavesAreRefusedAndTheGameGoesOn)
         EXPECT_EQ(Spielstand_Get_Letzter_Slot(), 0);
     }
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(tag());
-    EXPECT_GT(Kalender_Get_Tag(), tag_vorher);
+    EXPECT_EQ(Kalender_Get_Tag(), tag_vorher + 2);
 }
 
 // Files that are no save of this game's version are refused before anything is read; a

@@ -56,13 +56,16 @@ inline std::string slot_pfad(int slot)
     return p;
 }
 
-// The world of the play command: the clubs and players of data/config. The game does
-// not read its competitions at the start yet, so no fixture holds a day: every day is a
-// turn of the manager.
+// The world of the play command: clubs, players and the competitions of data/config.
+// None of the competitions is played this season: the game does not give them dates at
+// its start yet, so no fixture holds a day and every day is a turn of the manager.
 inline void welt_laden()
 {
     bool anzahl_ok = true;
     if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
+    Wettbewerb_Spielstart_Laden(0, 0);
+    if (Wettbewerb_Ist_Init())
+        for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) Wettbewerb_Array[i].alle_x_jahre = -1;
 }
 
 struct Spielstand_Welt : shell_test::Shell_Fixture {

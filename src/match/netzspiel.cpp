@@ -11,6 +11,7 @@
 // then the server leaves a signal as it came and the client takes nothing from it.
 int Spielfeld_Netz_Server_Sync(void*, void*, int) { return 0; }
 void Spielfeld_Netz_Client_Sync(void*, int) {}
+int Spielfeld_Netz_Server_Spielfeld_Senden(void*, int*, float*, int*, int*) { return 0; }
 
 void Spielfeld_Netz_Befehl_Vorbereiten(Spielfeld_Daten* d)
 {

@@ -26,6 +26,10 @@ void Spielfeld_Netz_Befehl_Puffern(Spielfeld_Daten* d, Netz_Befehl* befehl);
 int Spielfeld_Netz_Server_Sync(void* block, void* antwort, int team);
 // The client takes the server's answer into its shown match.
 void Spielfeld_Netz_Client_Sync(void* antwort, int team);
+// The server hands a client the whole record of its club's running match (42276 bytes)
+// and three values; true when it found one.
+constexpr int SPIELFELD_NETZ_SATZ = 42276;
+int Spielfeld_Netz_Server_Spielfeld_Senden(void* satz, int* frei_1, float* wert, int* frei_2, int* zuschauer);
 
 struct Spiele_Datensatz;
 // A client fetches its match record from the server; true when it arrived.

@@ -641,6 +641,10 @@ void Spieltag_Server_Team_Bereit(int team)
 // The client's fetch of its slot belongs to the network game, which comes later: until
 // then a client has no slot to fetch and announces nothing.
 int Spieltag_Client_Kein_Spiel() { return 1; }
+void Spieltag_Server_Spieltag_Senden(void* slot, int*, int*, int*, int*, int)
+{
+    if (slot) std::memset(slot, 0xFF, sizeof(Spieltag_Slot));
+}
 void Spieltag_Client_Bereit_Melden() {}
 
 // ---- save block --------------------------------------------------------------------------

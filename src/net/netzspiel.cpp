@@ -10,10 +10,12 @@
 #include "platform/msg.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/rangliste.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 unsigned signale_verschickt = 0;
@@ -24,10 +26,150 @@ int Netzspiel_Server_Anfrage_Verteilen(int id, Internet_Argumente& a)
     if (id < 1000 || id > 1042) return 0;
     // The club of the request being served: the one its connection bound.
     const int team = Internet_Sitzung.aktuelles_team;
+    // The thirteen values of a table computation, in the order of the type string
+    // (four integers, a byte, two integers, a byte, two integers, two bytes, an integer).
+    auto tabellen_werte = [&a](int32_t* w) {
+        int i = 0, c = 0, n = 0;
+        for (char art : std::string("iiiiciiciicci")) {
+            if (art == 'i') w[n++] = a.I(i++);
+            else w[n++] = a.C(c++);
+        }
+    };
     switch (id) {
+    case 1000: {
+        void* saison = a.P(0, 4);
+        void* tag = a.P(1, 4);
+        void* optionen = a.P(2, 140);
+        if (!a.fehler) Kalender_Internet_Server_Send_Saison(static_cast<int*>(saison), static_cast<int*>(tag), optionen);
+        break;
+    }
+    case 1001: {
+        void* datum = a.P(1, 132);
+        void* anzahl = a.P(2, 4);
+        void* zustand = a.P(3, 4);
+        void* null = a.P(4, 4);
+        if (!a.fehler)
+            a.ergebnis = Kalender_Internet_Server_Send_Datum(&a.var, datum, static_cast<int*>(anzahl),
+                                                            static_cast<int*>(zustand), static_cast<int*>(null));
+        break;
+    }
+    case 1002: {
+        void* kalender = a.P(1, 11860);
+        void* anzahl = a.P(2, 4);
+        if (!a.fehler) a.ergebnis = Kalender_Internet_Server_Send_Kalender(&a.var, kalender, static_cast<int*>(anzahl));
+        break;
+    }
+    case 1003:
+        a.ergebnis = Kalender_Internet_Server_Send_Zeitplan();
+        break;
+    case 1006: {
+        void* anzahl = a.P(1, 4);
+        const int w = a.I(0), r = a.I(1), g = a.I(2), i = a.I(3);
+        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Lock_Add(&a.var, static_cast<int*>(anzahl), w, r, g, i);
+        break;
+    }
+    case 1007:
+    case 1008: {
+        void* x = a.P(0, 4);
+        void* y = a.P(1, 4);
+        if (a.fehler) break;
+        if (id == 1007) Spiele_Internet_Server_Vor_Menue(static_cast<int*>(x), static_cast<int*>(y));
+        else Spiele_Internet_Server_Init(static_cast<int*>(x), static_cast<int*>(y));
+        break;
+    }
+    case 1009: {
+        void* ereignisse = a.P(0, 1);
+        const int erstes = a.I(0), anzahl = a.I(1);
+        // The events must fit the room the client gave them.
+        if (!a.fehler && (anzahl < 0 || static_cast<int64_t>(anzahl) * 9 > a.zeiger_laenge[0])) a.fehler = true;
+        if (!a.fehler) Spiele_Internet_Server_Send_Spielereignisse(ereignisse, erstes, anzahl);
+        break;
+    }
+    case 1010: {
+        int32_t w[SPIELE_TABELLE_WERTE] = {};
+        tabellen_werte(w);
+        void* ergebnis = a.P(1, 4);
+        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Tabelle_Berechnen(&a.var, w, static_cast<int*>(ergebnis));
+        break;
+    }
+    case 1011: {
+        const int w = a.I(0), r = a.I(1), g = a.I(2), m = a.I(3);
+        void* anzahl = a.P(1, 4);
+        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Send_Spielstaende(&a.var, w, r, g, m, static_cast<int*>(anzahl));
+        break;
+    }
+    case 1020: {
+        const int t = a.I(0);
+        if (!a.fehler) a.ergebnis = Rangliste_Internet_Server_Send(&a.var, t);
+        break;
+    }
+    case 1030: {
+        // The minute signal as a request: the club is the bound one, never a value sent.
+        void* block = a.P(0, SIGNAL_MIN_GROESSE);
+        void* antwort = a.P(1, SIGNAL_MIN_GROESSE);
+        if (!a.fehler && team >= 0) a.ergebnis = Spielfeld_Netz_Server_Sync(block, antwort, team);
+        break;
+    }
+    case 1031: {
+        void* slot = a.P(0, 24);
+        int* z[4];
+        for (int k = 0; k < 4; ++k) z[k] = static_cast<int*>(a.P(k + 1, 4));
+        if (!a.fehler && team >= 0) Spieltag_Server_Spieltag_Senden(slot, z[0], z[1], z[2], z[3], team);
+        break;
+    }
+    case 1032: {
+        void* satz = a.P(0, SPIELFELD_NETZ_SATZ);
+        void* f1 = a.P(1, 4);
+        void* wert = a.P(2, 4);
+        void* f2 = a.P(3, 4);
+        void* zuschauer = a.P(4, 4);
+        if (!a.fehler && team >= 0)
+            a.ergebnis = Spielfeld_Netz_Server_Spielfeld_Senden(satz, static_cast<int*>(f1), static_cast<float*>(wert),
+                                                               static_cast<int*>(f2), static_cast<int*>(zuschauer));
+        break;
+    }
+    case 1033: {
+        const int t = a.I(0), art = a.I(1), modus = a.I(2);
+        int32_t* serien[7];
+        for (int k = 0; k < 7; ++k) serien[k] = static_cast<int32_t*>(a.P(k, 4));
+        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Send_Serien(t, art, serien, modus);
+        break;
+    }
+    case 1034: {
+        const int t1 = a.I(0), t2 = a.I(1), art = a.I(2), modus = a.I(3);
+        void* x = a.P(0, 4);
+        void* y = a.P(1, 4);
+        void* z = a.P(2, 4);
+        void* liste = a.P(3, 1);
+        if (!a.fehler)
+            a.ergebnis = Spiele_Internet_Server_Send_Spiele_Gegen(t1, t2, art, static_cast<int32_t*>(x), static_cast<int32_t*>(y),
+                                                                  static_cast<int32_t*>(z), liste, a.zeiger_laenge[3], modus);
+        break;
+    }
+    case 1035: {
+        int32_t w[7];
+        for (int k = 0; k < 7; ++k) w[k] = a.I(k);
+        void* statistik = a.P(0, 3368);
+        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Send_Teamstatistik(w, statistik);
+        break;
+    }
+    case 1036: {
+        int32_t w[SPIELE_TABELLE_WERTE] = {};
+        tabellen_werte(w);
+        void* plaetze = a.P(0, 368);
+        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Send_Tabellenplaetze(w, plaetze);
+        break;
+    }
+    case 1042: {
+        void* anzahl = a.P(1, 4);
+        const int schluessel = a.I(0);
+        if (!a.fehler)
+            a.ergebnis = Spiele_Internet_Server_Suche_Wettbewerb_Ereignis(&a.var, static_cast<int*>(anzahl), schluessel);
+        break;
+    }
     case 1004: {
-        void* f = a.P(0, 4);
-        void* d = a.P(1, 4);
+        void* f = a.P(1, 4);
+        void* d = a.P(2, 4);
         if (!a.fehler)
             a.ergebnis = Wettbewerb_Internet_Server_Init(&a.var, static_cast<int*>(f), static_cast<int*>(d));
         break;
@@ -36,13 +178,13 @@ int Netzspiel_Server_Anfrage_Verteilen(int id, Internet_Argumente& a)
         a.ergebnis = Wettbewerb_Internet_Server_Vor_Menue(&a.var);
         break;
     case 1012: {
-        void* tag = a.P(0, 4);
-        void* gegner = a.P(1, 4);
-        void* liste = a.P(2, 4);
+        void* tag = a.P(1, 4);
+        void* gegner = a.P(2, 4);
+        void* liste = a.P(3, 4);
         const int fuer = a.I(0);
         if (!a.fehler)
             a.ergebnis = News_Internet_Server_Send_Neue(&a.var, static_cast<int*>(tag), static_cast<int*>(gegner), liste,
-                                                        a.zeiger_laenge[2], fuer);
+                                                        a.zeiger_laenge[3], fuer);
         break;
     }
     case 1013: {

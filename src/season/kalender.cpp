@@ -1081,6 +1081,19 @@ void Kalender_Client_Team_Holen(int team)
 // The calendar's requests are not served yet: a client keeps the calendar it has.
 void Kalender_Internet_Client_Auffrischen() {}
 void Kalender_Internet_Client_Init() {}
+// Until the calendar is served its answers are empty: no day list and zero values.
+void Kalender_Internet_Server_Send_Saison(int*, int*, void*) {}
+int Kalender_Internet_Server_Send_Datum(void** ausgabe, void*, int*, int*, int*)
+{
+    if (ausgabe) *ausgabe = nullptr;
+    return 0;
+}
+int Kalender_Internet_Server_Send_Kalender(void** ausgabe, void*, int*)
+{
+    if (ausgabe) *ausgabe = nullptr;
+    return 0;
+}
+int Kalender_Internet_Server_Send_Zeitplan() { return 0; }
 
 // ---- manager turns ----------------------------------------------------------------------------
 

@@ -166,6 +166,14 @@ void Kalender_Client_Team_Holen(int team);
 void Kalender_Internet_Client_Auffrischen();
 // A client's fetch of the server's calendar when it has connected.
 void Kalender_Internet_Client_Init();
+// The server's answers to the calendar requests: season, day and the options block
+// (140 bytes); the day list as variable output with the date (132 bytes), its count, the
+// state and 0; the day list with the calendar block (11860 bytes) and its count; the
+// schedule (nothing). The outputs' lengths are returned.
+void Kalender_Internet_Server_Send_Saison(int* saison, int* tag, void* optionen);
+int Kalender_Internet_Server_Send_Datum(void** ausgabe, void* datum, int* anzahl, int* zustand, int* null);
+int Kalender_Internet_Server_Send_Kalender(void** ausgabe, void* kalender, int* anzahl);
+int Kalender_Internet_Server_Send_Zeitplan();
 
 // ---- manager turns ---------------------------------------------------------------------
 

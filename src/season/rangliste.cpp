@@ -26,6 +26,12 @@ void Rangliste_Hook_Setzen(Rangliste_Get_Team_Fn fn, int anzahl)
 void Rangliste_Init() {}
 void Rangliste_Free() {}
 int Rangliste_Berechnen() { return 0; }
+// The rankings are not computed yet: there is nothing to hand over.
+int Rangliste_Internet_Server_Send(void** ausgabe, int)
+{
+    if (ausgabe) *ausgabe = nullptr;
+    return 0;
+}
 void Rangliste_Spiel_Eintragen(int, void*) {}
 // With no rankings kept their block in the save game is empty.
 int Rangliste_Speichern(FILE*) { return 1; }

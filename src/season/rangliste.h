@@ -8,6 +8,9 @@
 void Rangliste_Init();
 void Rangliste_Free();
 int Rangliste_Berechnen();
+// The server's answer to a client's ranking fetch: a copy of the table for the club of
+// the request being served, as variable output; its length.
+int Rangliste_Internet_Server_Send(void** ausgabe, int team);
 void Rangliste_Spiel_Eintragen(int team, void* spiel);
 // The rankings' block of the save game; true when written or taken.
 int Rangliste_Speichern(FILE* stream);

@@ -391,6 +391,23 @@ int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_ru
 // that the server's answers fill.
 // A client's fetch of the server's match store when it has connected.
 void Spiele_Internet_Client_Init();
+// The server's answers to the match-store requests, for the club of the request being
+// served. The thirteen values of a table computation travel as one list (competition,
+// first and last round, points rule, flags and the rest in their order).
+constexpr int SPIELE_TABELLE_WERTE = 13;
+int Spiele_Internet_Server_Lock_Add(void** ausgabe, int* anzahl, int wettbewerb, int runde, int gruppe, int index);
+void Spiele_Internet_Server_Vor_Menue(int* kapazitaet, int* benutzt);
+void Spiele_Internet_Server_Init(int* kapazitaet, int* benutzt);
+void Spiele_Internet_Server_Send_Spielereignisse(void* ereignisse, int erstes, int anzahl);
+int Spiele_Internet_Server_Tabelle_Berechnen(void** ausgabe, const int32_t* werte, int* ergebnis);
+int Spiele_Internet_Server_Send_Spielstaende(void** ausgabe, int wettbewerb, int runde, int gruppe, int minute,
+                                             int* anzahl);
+int Spiele_Internet_Server_Send_Serien(int team, int art, int32_t* serien[7], int modus);
+int Spiele_Internet_Server_Send_Spiele_Gegen(int team_1, int team_2, int art, int32_t* a, int32_t* b, int32_t* c,
+                                             void* liste, int listen_laenge, int modus);
+int Spiele_Internet_Server_Send_Teamstatistik(const int32_t* werte, void* statistik);
+int Spiele_Internet_Server_Send_Tabellenplaetze(const int32_t* werte, void* plaetze);
+int Spiele_Internet_Server_Suche_Wettbewerb_Ereignis(void** ausgabe, int* anzahl, int schluessel);
 int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index);
 void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel);
 // Fetches the events from the slot on unless the slot holds one already.

@@ -540,3 +540,71 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+// Every game request with the type string its client sends is laid out and answered; a
+// request whose data is shorter than its operation writes is refused.
+TEST_F(Internet_Test, EveryGameRequestIsAnsweredInItsLayout)
+{
+    const std::pair<int, const char*> anfragen[] = {
+        {1000, "iI<4I<4I<140"}, {1001, "iC000C<132C<4C<4C<4"}, {1002, "iC000C<11860C<4"}, {1003, "iC<4C<4"},
+        {1004, "iC000I<4I<4"}, {1005, "vC000"}, {1006, "iC000C<4iiii"}, {1007, "vI4I4"}, {1009, "vC<18ii"},
+        {1010, "iC000iiiiciiciicciI4"}, {1011, "iC<=0iiiiI<4"}, {1012, "iC<=0C<4C<4C8i"}, {1014, "viiii"},
+        {1015, "iC<=0i"}, {1016, "viiiii"}, {1020, "iC<=0i"}, {1021, "cC<240"}, {1022, "ciiii"},
+        {1023, "iC<176iiiii"}, {1024, "iC<=0C<12C<28C<28F<4F<4F<4F<4C<52i"}, {1025, "iC<=0C<20i"},
+        {1026, "ciiiiii"}, {1027, "vC<8400C<4C<4i"}, {1028, "iF4F4iiic"}, {1029, "vi"},
+        {1031, "vC<24I<4I<4I<4I<4i"}, {1032, "iI<42276I<4F<4I<4I<4"}, {1033, "iiiI<4I<4I<4I<4I<4I<4I<4i"},
+        {1034, "iiiiI<4I<4I<4I<24i"}, {1035, "iiiiiiiiC<3368"}, {1036, "iiiiiciiciicciC<368"}, {1037, "v"},
+        {1041, "iii"}, {1042, "iC<=0C<4i"}, {1043, "iii"}, {1045, "v"},
+    };
+    std::vector<uint8_t> platz(50000, 0);
+    void* var = nullptr;
+    for (const auto& [id, typen] : anfragen) {
+        SCOPED_TRACE(typen);
+        std::vector<Internet_Typ> t;
+        ASSERT_TRUE(Internet_Typen_Zerlegen(typen, t));
+        std::vector<Internet_Wert> w(t.size());
+        for (size_t k = 1; k < t.size(); ++k) {
+            w[k - 1].zahl = k == 1 ? 2 : 0; // a club that is not the asking one, where a club goes first
+            w[k - 1].zeiger = t[k].gleich ? static_cast<void*>(&var) : platz.data();
+        }
+        std::vector<uint8_t> block, antwort;
+        ASSERT_TRUE(Internet_Client_Block_Bauen(id, typen, w.data(), static_cast<int>(w.size()), block));
+        EXPECT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+        EXPECT_TRUE(Internet_Client_Antwort_Lesen(id, typen, w.data(), static_cast<int>(w.size()), antwort, nullptr,
+                                                  nullptr));
+        if (var) var = W32_Memory_H_Free(var);
+    }
+    for (const auto& [id, typen] : {std::pair<int, const char*>{1000, "iI<4I<4I<100"}, {1009, "vC<17ii"},
+                                    {1027, "vC<84C<4C<4i"}, {1031, "vC<20I<4I<4I<4I<4i"}}) {
+        SCOPED_TRACE(typen);
+        std::vector<Internet_Typ> t;
+        ASSERT_TRUE(Internet_Typen_Zerlegen(typen, t));
+        std::vector<Internet_Wert> w(t.size());
+        for (size_t k = 1; k < t.size(); ++k) w[k - 1].zahl = 2, w[k - 1].zeiger = platz.data();
+        std::vector<uint8_t> block, antwort;
+        ASSERT_TRUE(Internet_Client_Block_Bauen(id, typen, w.data(), static_cast<int>(w.size()), block));
+        EXPECT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::FEHLER);
+    }
+}
+
+// Request 1029: the asking club's own number marks it ready, -1 says it leaves (its
+// active flag goes), and any other club is left alone.
+TEST_F(Internet_Test, Request1029ActsOnlyForTheAskingClub)
+{
+    for (int t = 1; t < TEAMS; ++t) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_AKTIV;
+    auto senden = [](int bound, int wert) {
+        std::vector<uint8_t> d;
+        le32(d, static_cast<uint32_t>(wert));
+        auto b = anfrage(1029, "vi", d);
+        std::vector<uint8_t> antwort;
+        return Internet_Server_Block_Ausfuehren(bound, b.data(), b.size(), antwort);
+    };
+    EXPECT_EQ(senden(1, 2), Internet_Status::ANTWORT);
+    EXPECT_NE(Team_Struktur_Array[2].flags & TEAM_FLAG_NETZ_AKTIV, 0);
+    EXPECT_NE(Team_Struktur_Array[1].flags & TEAM_FLAG_NETZ_AKTIV, 0);
+    EXPECT_EQ(senden(-1, -1), Internet_Status::ABGELEHNT);
+    EXPECT_NE(Team_Struktur_Array[1].flags & TEAM_FLAG_NETZ_AKTIV, 0);
+    EXPECT_EQ(senden(1, -1), Internet_Status::ANTWORT);
+    EXPECT_EQ(Team_Struktur_Array[1].flags & TEAM_FLAG_NETZ_AKTIV, 0);
+    EXPECT_NE(Team_Struktur_Array[2].flags & TEAM_FLAG_NETZ_AKTIV, 0);
+}

@@ -11,6 +11,7 @@
 // preparation (weather, suspensions, line-ups) through the kick-offs and the ticks to the
 // processing after the matches (statistics, morale, bookings, bonuses). The match store
 // and the match day start afresh for each run, outside the measured time.
+#include "bench_welt.h"
 #include "club/bank.h"
 #include "club/global.h"
 #include "club/spieler.h"
@@ -36,14 +37,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <utility>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,30 +48,11 @@ struct Liga {
     std::vector<int> teams;
 };
 
-struct Welt_Home {
-    fs::path dir;
-    bool ok = false;
+struct Welt_Home : Bench_Welt {
     std::vector<Liga> ligen;
-    Welt_Home()
+    Welt_Home() : Bench_Welt("spieltag")
     {
-        dir = fs::temp_directory_path() / ("tessarol_bench_spieltag_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "work" / "config");
-        ::setenv("TESSAROL_HOME", dir.c_str(), 1);
-        for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg", "1_text.cfg", "1_wettbewerb.cfg",
-                              "1_wettbewerb_alias.cfg"})
-            fs::copy_file(fs::path(TESSAROL_SOURCE_DIR "/data/config") / n, dir / "work" / "config" / n);
-        ok = Os_Registry_Create_Key(W32_REGISTRY_WERTE) &&
-             Os_Registry_Set(W32_REGISTRY_WERTE, "Installation", "TRUE") == Os_Registry_Result::Ok &&
-             Os_Registry_Set(W32_REGISTRY_WERTE, "Work_dir", (dir / "work").c_str()) == Os_Registry_Result::Ok &&
-             W32_Dir_Init() == 1;
         if (!ok) return;
-        Netzwerk_Modus = 0;
-        Global_Config_Lesen();
-        bool anzahl_ok = true;
-        ok = Team(0) && Spieler(0, -1, false, &anzahl_ok);
-        Text_cfg_Init();
-        Kalender_Init(nullptr);
         News_Init();
         Bank_Init();
         Stadion_Init();
@@ -95,7 +72,6 @@ struct Welt_Home {
         }
         ok = !ligen.empty();
     }
-    ~Welt_Home() { fs::remove_all(dir); }
 };
 
 Welt_Home& home()

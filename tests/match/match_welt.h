@@ -48,5 +48,14 @@ struct Match_Welt : Cfg_Welt {
         }
         return handle;
     }
+    // The same match set up live on the pitch with its event memory; nullptr if the
+    // engine refused it.
+    static Spielfeld_Daten* live_spiel(int heim, int gast, int& handle)
+    {
+        handle = spiel(heim, gast);
+        Spiele_Ereignis_Speicher_Anlegen(handle);
+        if (!Spielfeld_Erzeugen(handle, 0, 0, 20000, heim, 1)) return nullptr;
+        return Spielfeld_Suchen(handle);
+    }
     static Spiele_Datensatz& gespeichert(int handle) { return *Spiele_Get_Spiel(handle, 1); }
 };

@@ -20,10 +20,7 @@ struct Wechsel : Match_Welt {
     void SetUp() override
     {
         Match_Welt::SetUp();
-        handle = spiel(HEIM, GAST);
-        Spiele_Ereignis_Speicher_Anlegen(handle);
-        ASSERT_TRUE(Spielfeld_Erzeugen(handle, 0, 0, 20000, HEIM, 1));
-        d = Spielfeld_Suchen(handle);
+        d = live_spiel(HEIM, GAST, handle);
         ASSERT_NE(d, nullptr);
         d->phase = PHASE_FREISTOSS;
         d->wechsel_laeuft = 0;

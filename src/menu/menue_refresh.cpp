@@ -11,6 +11,7 @@
 #include "menu/menue_icon.h"
 #include "menu/menue_input.h"
 #include "menu/menue_scroll.h"
+#include "net/net.h"
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
@@ -132,8 +133,25 @@ void text_items_zeichnen(Screen_Icon* icon)
 
 } // namespace
 
+namespace {
+
+// On a client the remote calls' traffic, logged when it has grown since the last refresh.
+void client_statistik_melden()
+{
+    static Internet_Client_Statistik zuletzt;
+    if (Netzwerk_Modus != 1) return;
+    const Internet_Client_Statistik s = Internet_Client_Statistik_Lesen();
+    if (s.gesamt_out == zuletzt.gesamt_out && s.gesamt_in == zuletzt.gesamt_in) return;
+    zuletzt = s;
+    Msg_Debug("Gesamt_Out: %d, Max_Out_Block: %d / Gesamt_In: %d, Max_In_Block: %d", static_cast<int>(s.gesamt_out),
+              s.max_out_block, static_cast<int>(s.gesamt_in), s.max_in_block);
+}
+
+} // namespace
+
 void Menue_Screen_Refresh()
 {
+    client_statistik_melden();
     Menue_Registry_Struct& r = Menue_Registry;
     if (r.hintergrund != -1) {
         Rastport* bg = Menue_Get_Slave_Rastport(r.hintergrund, nullptr);

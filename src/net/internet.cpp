@@ -13,6 +13,7 @@
 #include "platform/w32_memory.h"
 #include "season/richter.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,8 @@ void* ergebnis_zeiger = nullptr;
 // The reply of the last call: "=" outputs point into it until the next call.
 std::vector<uint8_t> antwort_puffer;
 int server_gesendet = 0;
+// The client's packed traffic: totals and the largest single block each way.
+Internet_Client_Statistik statistik;
 
 int pad4(int n) { return (n + 3) & ~3; }
 
@@ -734,8 +737,14 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
     const uint32_t n = Util_RLE_Pack(block.data(), gepackt.data(), static_cast<uint32_t>(block.size()));
     int laenge = 0;
     // The wait is bounded: a silent or lost server ends the client with a message.
+    statistik.gesamt_out += static_cast<int64_t>(n);
+    statistik.max_out_block = std::max(statistik.max_out_block, static_cast<int>(n));
     void* roh = Verbindung_Client_Anfrage(Verbindung_Server, gepackt.data(), static_cast<int>(n), &laenge);
     if (!roh) return 0;
+    if (laenge > 0) {
+        statistik.gesamt_in += laenge;
+        statistik.max_in_block = std::max(statistik.max_in_block, laenge);
+    }
     antwort_puffer.clear();
     const int64_t groesse = laenge > 0 ? Util_RLE_Raw_Length(roh, static_cast<size_t>(laenge)) : -1;
     const int64_t grenze = static_cast<int64_t>(sizeof(Internet_Antwort_Kopf)) + 64 + SENDBLOCK_SIZE;
@@ -750,5 +759,39 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
                                                antwort_puffer, &ergebnis, &ergebnis_zeiger);
     return letzter_ok ? ergebnis : 0;
 }
+
+Internet_Client_Statistik Internet_Client_Statistik_Lesen() { return statistik; }
+
+void Internet_Client_Statistik_Loeschen() { statistik = {}; }
+
+int Internet_Test_Anfrage()
+{
+    // Nobody answers this id on the server, so the call comes back as it went out.
+    char puffer[INTERNET_TEST_LAENGE] = {};
+    const int ergebnis =
+        Internet_Client_Read(INTERNET_ID_TEST, "iC000iwc", nullptr, nullptr, puffer, 99999, 9999, 9);
+    Msg_Debug("buffer=%s\n", puffer);
+    return ergebnis;
+}
+
+int Internet_Test_Erzeuger(void** ausgabe)
+{
+    if (!ausgabe) return 0;
+    auto* b = static_cast<char*>(
+        W32_Memory_H_Alloc(INTERNET_TEST_LAENGE, reinterpret_cast<const void*>(&Internet_Test_Erzeuger)));
+    *ausgabe = b;
+    if (!b) return 0;
+    for (int k = 0; k < INTERNET_TEST_LAENGE - 1; ++k) b[k] = static_cast<char>('0' + k % 9);
+    b[INTERNET_TEST_LAENGE - 1] = 0;
+    return INTERNET_TEST_LAENGE;
+}
+
+int Internet_Mitspieler_Belegt(int n)
+{
+    if (n < 0 || n >= MITSPIELER_ZEILEN) return 0;
+    return Mitspieler_Tabelle[n].team != -1 ? 1 : 0;
+}
+
+int Internet_Spiel_Bereit() { return Spielstart_Ist_Spiel_Gestartet() && Team_Ist_Initialisiert() ? 1 : 0; }
 
 void Internet_Client_Read_Hook_Setzen(Internet_Client_Read_Fn fn) { client_read_hook = fn; }

@@ -126,6 +126,20 @@ bool Internet_Client_Block_Bauen(int id, const char* typen, const Internet_Wert*
 bool Internet_Client_Antwort_Lesen(int id, const char* typen, const Internet_Wert* werte, int anzahl,
                                    std::vector<uint8_t>& antwort, int32_t* ergebnis, void** zeiger);
 
+// The developer test call: id 499 has no handler, so the reply carries the request's
+// own values back (logged as "buffer=..."). Its producer is the shape of a handler with
+// a variable output: 100 bytes of the digits 0 to 8 in turn, the last a NUL.
+constexpr int INTERNET_ID_TEST = 499;
+constexpr int INTERNET_TEST_LAENGE = 100;
+int Internet_Test_Anfrage();
+int Internet_Test_Erzeuger(void** ausgabe);
+// Whether row n of the start table names a club (its team is not -1).
+int Internet_Mitspieler_Belegt(int n);
+// Whether a game has started and the club records are there.
+int Internet_Spiel_Bereit();
+// Forgets the client's traffic figures.
+void Internet_Client_Statistik_Loeschen();
+
 // Whether the last remote call of this client got a fitting reply.
 int Internet_Client_Letzter_Aufruf_Ok();
 // The address of the reply's data of the last call with a pointer result.

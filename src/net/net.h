@@ -28,6 +28,15 @@ extern Internet_Sitzung_Struct Internet_Sitzung;
 // Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
 int Internet_Server_Antwort(int peer, void* block, int length);
 int Internet_Client_Read(int request, const char* types, void*, void*, ...);
+// The client's packed traffic since the start: bytes sent and received and the largest
+// block each way; the screen refresh logs them on a client.
+struct Internet_Client_Statistik {
+    int64_t gesamt_out = 0;
+    int max_out_block = 0;
+    int64_t gesamt_in = 0;
+    int max_in_block = 0;
+};
+Internet_Client_Statistik Internet_Client_Statistik_Lesen();
 
 // ---- netzwerk.cpp
 // On a client, at the end of its turn: its own players, its team record and its

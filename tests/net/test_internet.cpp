@@ -169,6 +169,30 @@ TEST_F(Internet_Test, GoldenRequestAndReplyOfTheTestCall)
     EXPECT_STREQ(puffer, "x");
 }
 
+// The test producer's block, and which rows of the start table name a club.
+TEST_F(Internet_Test, TestProducerAndStartTableRows)
+{
+    void* block = nullptr;
+    ASSERT_EQ(Internet_Test_Erzeuger(&block), INTERNET_TEST_LAENGE);
+    ASSERT_NE(block, nullptr);
+    const auto* z = static_cast<const char*>(block);
+    EXPECT_EQ(std::string(z, 12), "012345678012");
+    EXPECT_EQ(z[INTERNET_TEST_LAENGE - 2], '0' + (INTERNET_TEST_LAENGE - 2) % 9);
+    EXPECT_EQ(z[INTERNET_TEST_LAENGE - 1], 0);
+    W32_Memory_H_Free(block);
+    EXPECT_EQ(Internet_Test_Erzeuger(nullptr), 0);
+
+    const Mitspieler_Zeile alt3 = Mitspieler_Tabelle[3], alt4 = Mitspieler_Tabelle[4];
+    Mitspieler_Tabelle[3].team = 7;
+    Mitspieler_Tabelle[4].team = -1;
+    for (auto [n, soll] : {std::pair{3, 1}, {4, 0}, {-1, 0}, {MITSPIELER_ZEILEN, 0}}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Internet_Mitspieler_Belegt(n), soll);
+    }
+    Mitspieler_Tabelle[3] = alt3;
+    Mitspieler_Tabelle[4] = alt4;
+}
+
 // Values in their slots, pointers as presence marks, data one way or both, padding.
 TEST_F(Internet_Test, ValuesAndPointersAreLaidOutByTheirLetters)
 {
@@ -513,6 +537,7 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     Team_Struktur_Array[1].spieleranzahl = 0;
     Team_Globale.aktives_team = 1;
     Internet_Sitzung.aktuelles_team = 1;
+    Internet_Client_Statistik_Loeschen();
     Team_Internet_Client_Set_User_Active(0, 1, "Gast", 2);
     EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
     Team_Struktur s{};
@@ -532,6 +557,19 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
     EXPECT_EQ(o.formationen[0][0], 555);
     EXPECT_EQ(saison, Team_Globale.saison_zaehler);
+
+    // The traffic figures add up call by call; the test call comes back unchanged.
+    const Internet_Client_Statistik vorher = Internet_Client_Statistik_Lesen();
+    EXPECT_GT(vorher.gesamt_out, 0);
+    EXPECT_GE(vorher.gesamt_out, vorher.max_out_block);
+    EXPECT_GE(vorher.gesamt_in, vorher.max_in_block);
+    EXPECT_EQ(Internet_Test_Anfrage(), 0);
+    EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+    const Internet_Client_Statistik nachher = Internet_Client_Statistik_Lesen();
+    EXPECT_GT(nachher.gesamt_out, vorher.gesamt_out);
+    EXPECT_GT(nachher.gesamt_in, vorher.gesamt_in);
+    EXPECT_GE(nachher.max_out_block, nachher.gesamt_out - vorher.gesamt_out);
+    EXPECT_GE(nachher.max_in_block, nachher.gesamt_in - vorher.gesamt_in);
 
     Verbindung_Schliessen(Verbindung_Server);
     Verbindung_Server = nullptr;

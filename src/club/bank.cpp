@@ -72,6 +72,8 @@ const char* bank_text(int n)
 float umrechnen(float betrag, int von, int nach)
 {
     if (von < 0 || von >= BANK_WAEHRUNGEN || nach < 0 || nach >= BANK_WAEHRUNGEN) return betrag;
+    // A currency into itself stays exact (a float product and quotient would not).
+    if (von == nach) return betrag;
     return betrag * Bank_Kurse[von] / Bank_Kurse[nach];
 }
 

@@ -110,12 +110,19 @@ void Spielerzeile_Bild(int bild, int x, int y, bool plain)
     Blit_Draw(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y, Blit_Preset[plain ? 0 : 1]);
 }
 
-void Spielerzeile_Bild_Oben(int bild, int x, int y, int hoehe)
+void Spielerzeile_Bild_Oben(int bild, int x, int y, int hoehe) { Spielerzeile_Bild_Teil(bild, 0, 0, -1, hoehe, x, y); }
+
+void Spielerzeile_Bild_Teil(int bild, int sx, int sy, int breite, int hoehe, int x, int y)
 {
     if (bild_beobachter) bild_beobachter(bild, x, y);
     Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
-    if (!rp || !Screen_Rastport || hoehe <= 0) return;
-    Blit_Draw(rp, 0, 0, rp->width, std::min(hoehe, static_cast<int>(rp->height)), Screen_Rastport, x, y, Blit_Preset[1]);
+    if (!rp || !Screen_Rastport) return;
+    sx = std::max(sx, 0);
+    sy = std::max(sy, 0);
+    const int w = std::min(breite < 0 ? static_cast<int>(rp->width) : breite, static_cast<int>(rp->width) - sx);
+    const int h = std::min(hoehe < 0 ? static_cast<int>(rp->height) : hoehe, static_cast<int>(rp->height) - sy);
+    if (w <= 0 || h <= 0) return;
+    Blit_Draw(rp, sx, sy, w, h, Screen_Rastport, x, y, Blit_Preset[1]);
 }
 
 void Spielerzeile_Bild_Pulsierend(int bild, int x, int y)

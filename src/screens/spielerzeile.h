@@ -58,6 +58,8 @@ int Spielerzeile_Fitness_Bild(int spieler, Spielerzeile_Fitnessbilder familie);
 void Spielerzeile_Bild(int bild, int x, int y, bool plain = false);
 // Only the picture's first `hoehe` rows.
 void Spielerzeile_Bild_Oben(int bild, int x, int y, int hoehe);
+// The part from (sx, sy) of the size given (-1: to the picture's edge), keyed, at (x, y).
+void Spielerzeile_Bild_Teil(int bild, int sx, int sy, int breite, int hoehe, int x, int y);
 // Draws a picture translucent at the level in percent (colour 0 stays transparent).
 void Spielerzeile_Bild_Durchscheinend(int bild, int x, int y, int stufe);
 // Draws a picture with the pulsing translucency of a hover mark.

@@ -12,6 +12,7 @@
 #include "datakit/spielfigur.h"
 #include "datakit/stadion.h"
 #include "datakit/sterne.h"
+#include "datakit/transfer.h"
 #include "datakit/trikots.h"
 #include "gfx/font.h"
 #include "gfx/resdateien.h"
@@ -395,6 +396,35 @@ void pavo_res(Bau& b)
     b.bild(stern(Sternart::abzug, STERN_50));       // 28016
     b.bild(stern(Sternart::grenze, STERN_50));      // 28017
     b.bild(aktiv_marke());                          // 28018
+    // The transfer market.
+    b.bild(transfer_brett());                       // 28019
+    b.bild(transfer_zeile(3, false));               // 28020 unavailable (blended)
+    b.bild(transfer_zeile(1, false));               // 28021 own row chosen
+    b.bild(transfer_zeile(0, false));               // 28022 own row
+    b.bild(transfer_zeile(2, false));               // 28023 own row under the pointer (pulses)
+    b.bild(transfer_zeile(1, true));                // 28024 market row chosen
+    b.bild(transfer_zeile(0, true));                // 28025 market row
+    b.bild(transfer_zeile(2, true));                // 28026 market row under the pointer (pulses)
+    for (int s = 0; s < 4; ++s) b.bild(scout_portrait(s)); // 28027..28030
+    b.bild(scout_pfeil(false, true));               // 28031 previous scout pressed
+    b.bild(scout_pfeil(false, false));              // 28032 previous scout
+    b.bild(scout_pfeil(true, true));                // 28033 next scout pressed
+    b.bild(scout_pfeil(true, false));               // 28034 next scout
+    b.bild(scout_senden(true));                     // 28035 send pressed
+    b.bild(scout_senden(false));                    // 28036 send
+    // The price negotiation.
+    b.bild(verhandlung_tafel());                    // 28037
+    for (int a = 0; a < 3; ++a) b.bild(verhandlung_balken(a)); // 28038..28040
+    b.bild(gebot_knopf(false, false));              // 28041 + 10000
+    b.bild(gebot_knopf(false, true));               // 28042 pressed
+    b.bild(gebot_knopf(true, false));               // 28043 + 100000
+    b.bild(gebot_knopf(true, true));                // 28044 pressed
+    b.bild(verhandlung_knopf(76, false, rgb(54, 84, 124))); // 28045 finish
+    b.bild(verhandlung_knopf(76, true, rgb(54, 84, 124)));  // 28046 pressed
+    b.bild(karte_knopf(true));                      // 28047 player card pressed
+    b.bild(karte_knopf(false));                     // 28048 player card
+    b.bild(verhandlung_knopf(120, true, rgb(40, 132, 96)));  // 28049 start pressed
+    b.bild(verhandlung_knopf(120, false, rgb(40, 132, 96))); // 28050 start
     b.luecke_bis(62);
     b.bild(karten_knopf(Kartenknopf::rechts, false, true)); // 28062
     b.bild(karten_knopf(Kartenknopf::links, false, true));  // 28063

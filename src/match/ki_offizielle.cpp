@@ -4,8 +4,9 @@
 #include "match/spielfeld_bewegung.h"
 
 // The bench: eight seats per side beside the touch line; the coach sits at seat 7.
-// Until the officials' behaviour runs, a bench player and a coach only sit down, and
-// the players stay where they are at the end of a period.
+// Until the officials' behaviour runs, the referee and the linesmen stand, a bench
+// player and a coach only sit down, and the players stay where they are at the end of
+// a period.
 
 namespace {
 constexpr int BANK_Y = -820;
@@ -74,4 +75,20 @@ void KI_Trainer(Spielfeld_Daten* d, int o, int sitzen)
     d->objekt[o].entscheiden = 0;
 }
 
-void KI_Rauslaufen(Spielfeld_Daten*, int) {}
+void KI_Schiedsrichter(Spielfeld_Daten* d, int o)
+{
+    if (!d || o != OBJ_SCHIRI) return;
+    d->objekt[o].entscheiden = 0;
+}
+
+void KI_Linienrichter(Spielfeld_Daten* d, int o)
+{
+    if (!d || (o != OBJ_LINIENRICHTER_1 && o != OBJ_LINIENRICHTER_2 && o != OBJ_OFFIZIELLER)) return;
+    d->objekt[o].entscheiden = 0;
+}
+
+void KI_Rauslaufen(Spielfeld_Daten* d, int p)
+{
+    if (!d || p < 0 || p >= SPIELFELD_SPIELER) return;
+    d->objekt[p].entscheiden = 0;
+}

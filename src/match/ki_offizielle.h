@@ -2,6 +2,10 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
+// One decision of the referee (object 34).
+void KI_Schiedsrichter(Spielfeld_Daten* d, int o);
+// One decision of a linesman (object 35, 36 or 38).
+void KI_Linienrichter(Spielfeld_Daten* d, int o);
 // The seat point of a side's bench seat 0..7.
 void KI_Bank_Punkt(int seite, int platz, int* x, int* y);
 // Gives entry p the lowest free seat of his side's bench (0 when all are taken) and its point.

@@ -28,9 +28,14 @@ void KI_Flugzeit_Steigend(Spielfeld_Daten* d)
     }
 }
 
+namespace {
+// The speeds are worked out in km/h and handed out in cm/s, as every instruction takes them.
+constexpr float KMH_ZU_CMS = 27.7778f;
+} // namespace
+
 float KI_Laufgeschwindigkeit(const Spielfeld_Spieler* e)
 {
-    if (!e) return 10.0f;
+    if (!e) return 10.0f * KMH_ZU_CMS;
     float v = static_cast<float>(e->faehigkeit[7]) / 100.0f + 24.88f + static_cast<float>(4 - e->einsatz);
     const float k = static_cast<float>(e->kondition);
     // Tired players slow down more steeply below 3000; the steep part starts where it
@@ -43,16 +48,16 @@ float KI_Laufgeschwindigkeit(const Spielfeld_Spieler* e)
         const float grenze = (3000.0f + 50000.0f) / 60000.0f;
         v = v * (steil < grenze ? steil : grenze);
     }
-    return v < 10.0f ? 10.0f : v;
+    return (v < 10.0f ? 10.0f : v) * KMH_ZU_CMS;
 }
 
 float KI_Sprintgeschwindigkeit(const Spielfeld_Spieler* e, int ohne_kondition, int t)
 {
-    if (!e) return 10.0f;
+    if (!e) return 10.0f * KMH_ZU_CMS;
     float v = static_cast<float>(e->faehigkeit[7]) / 100.0f + 24.88f + static_cast<float>(4 - e->einsatz) - 2.0f +
               static_cast<float>(t) / 25.0f;
     if (e->kondition < 3000 && !ohne_kondition) v = v * (static_cast<float>(e->kondition) + 2000.0f) / 5000.0f;
-    if (v < 10.0f) return 10.0f;
+    if (v < 10.0f) return 10.0f * KMH_ZU_CMS;
     if (e->duell_merker != 0) v += static_cast<int8_t>(e->duell_merker) < 0 ? 3.0f : 8.0f;
-    return v;
+    return v * KMH_ZU_CMS;
 }

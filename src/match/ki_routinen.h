@@ -9,7 +9,8 @@ int KI_Ruhe_Animation(Spielfeld_Objekt* ob, int animation);
 // The ball's flight clock is set back to the rising part of a flight that passes its
 // present height (in steps of 100 ms).
 void KI_Flugzeit_Steigend(Spielfeld_Daten* d);
-// A player's running speed in km/h from his pace skill, effort and stamina; at least 10.
+// A player's running speed in cm/s from his pace skill, effort and stamina; at least
+// 10 km/h.
 float KI_Laufgeschwindigkeit(const Spielfeld_Spieler* e);
-// His sprinting speed in km/h with the side's tempo value t; stamina counts unless told not to.
+// His sprinting speed in cm/s with the side's tempo value t; stamina counts unless told not to.
 float KI_Sprintgeschwindigkeit(const Spielfeld_Spieler* e, int ohne_kondition, int t);

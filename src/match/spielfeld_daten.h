@@ -114,9 +114,9 @@ struct Spielfeld_Spieler {
     uint8_t position;         // shirt number
     uint8_t anweisung[7];
     uint8_t ansicht;
-    uint8_t spielwerte[25];
+    uint8_t spielwerte[25];          // presence grid: 100 cells of 2 bits (cell c: byte c / 4, bits 2 (c % 4))
     uint8_t sonder[12];
-    uint8_t frei_189[2];
+    uint8_t aufenthalt_zelle[2];     // column and row of the grid cell last counted; 255 none
     uint8_t anzeige_merker;
     uint8_t duell_merker;
     uint8_t frei_193[3];
@@ -426,6 +426,7 @@ static_assert(offsetof(Spielfeld_Spieler, position) == 143);
 static_assert(offsetof(Spielfeld_Spieler, anweisung) == 144);
 static_assert(offsetof(Spielfeld_Spieler, ansicht) == 151);
 static_assert(offsetof(Spielfeld_Spieler, sonder) == 177);
+static_assert(offsetof(Spielfeld_Spieler, aufenthalt_zelle) == 189);
 static_assert(offsetof(Spielfeld_Spieler, duell_merker) == 192);
 static_assert(offsetof(Spielfeld_Spieler, ansicht_wert) == 196);
 static_assert(offsetof(Spielfeld_Spieler, ausdauer_stufe) == 200);

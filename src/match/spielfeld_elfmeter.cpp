@@ -1,9 +1,12 @@
 #include "match/spielfeld_elfmeter.h"
 
+#include "match/netzspiel.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_wechsel.h"
+
+#include "net/net.h"
 
 #include "platform/sortmisch.h"
 #include "platform/util.h"
@@ -117,6 +120,47 @@ void Spielfeld_Freistoss(Spielfeld_Daten* d, float x, float y, int s)
     d->ballholer_frei = 0;
 }
 
-// Until set pieces are played on the pitch, a shoot-out kick is not set up: the match
-// day draws the kicks of every shoot-out itself.
-int Spielfeld_Elferschiessen_Schuss(int spiel, int, int) { return Spielfeld_Suchen(spiel) ? 1 : 0; }
+// Every kick of a shoot-out is taken at the goal on the line x = 0: the kicking side is
+// made to attack it, and the kick counts as over once the ball has left the spot and its
+// countdown ran out.
+int Spielfeld_Elferschiessen_Schuss(int spiel, int seite, int schuetze)
+{
+    if (!Spielfeld_Ist_Init()) return 0;
+    Spielfeld_Daten* d = Spielfeld_Suchen(spiel);
+    if (!d) return 0;
+    seite = seite ? 1 : 0;
+    d->standard_zaehler[0] = d->standard_zaehler[1] = 0;
+    d->standard_laeuft = 0;
+    d->wechsel_laeuft = -1;
+    d->passgeber = -1;
+    d->jubel = 0;
+    Spielfeld_Aktionen_Loeschen(d);
+    d->halbzeit_ende = 0;
+    d->halbzeit_neu = 0;
+
+    d->seiten_getauscht = static_cast<uint8_t>(1 - seite);
+    d->tor_reaktion = 0;
+    d->ball_zustand = 0;
+    d->ballhalter = -1;
+    d->ballbesitz_wert = 0;
+    Spielfeld_Angriffstore_Setzen(d);
+
+    ball_hinlegen(d, static_cast<float>(Spielfeld_Geo.elfmeter_x[0]), static_cast<float>(Spielfeld_Geo.elfmeter_y[0]));
+    d->ballbesitz = static_cast<int8_t>(1 - seite);
+    Spielfeld_Spiel_Fortsetzen(d);
+    d->phase = PHASE_ELFERSCHIESSEN;
+    d->minute_halten = 15;
+    d->elfmeterschiessen = 1;
+    d->ballholer[0] = schuetze;
+    d->ballholer_frei = 0;
+    d->torwart_standard = 2;
+    if (Netzwerk_Modus == 1) Spielfeld_Netz_Min_Signal_Senden(d);
+    return 1;
+}
+
+int Spielfeld_Kein_Elfmeterschuss(int spiel)
+{
+    if (!Spielfeld_Ist_Init()) return 1;
+    const Spielfeld_Daten* d = Spielfeld_Suchen(spiel);
+    return !d || d->elfmeterschiessen != 1;
+}

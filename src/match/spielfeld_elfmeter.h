@@ -10,5 +10,8 @@ void Spielfeld_Elfmeter(Spielfeld_Daten* d);
 // A free kick at (x, y) for the side awarded it.
 void Spielfeld_Freistoss(Spielfeld_Daten* d, float x, float y, int seite);
 
-// Sets up one shoot-out kick of the side by the taker; 0 while the engine is down.
+// Sets up one shoot-out kick of the side by the taker (a player number); 0 while the
+// engine is down or the fixture has no record.
 int Spielfeld_Elferschiessen_Schuss(int spiel, int seite, int schuetze);
+// False only while a shoot-out kick is being taken; the next kick may be set up when true.
+int Spielfeld_Kein_Elfmeterschuss(int spiel);

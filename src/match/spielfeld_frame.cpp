@@ -623,6 +623,8 @@ void Spielfeld_Halbzeit_Start(int spiel)
 
     d->seiten_getauscht ^= 1;
     Spielfeld_Angriffstore_Setzen(d);
+    // The presence grids go with the players to the other end.
+    Spielfeld_Aufenthalt_Drehen(d);
     Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
     ball.z = 0.0f;
     ball.anweisungen[ball.slot & 3].steig_tempo = 0.0f;
@@ -676,6 +678,7 @@ void Spielfeld_Halbzeit_Start(int spiel)
     if (d->halbzeit == 1) {
         for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
             std::memset(d->spieler[i].spielwerte, 0, sizeof d->spieler[i].spielwerte);
+            d->spieler[i].aufenthalt_zelle[0] = d->spieler[i].aufenthalt_zelle[1] = 0xFF;
             d->statistik[i][5] = 0;
             d->objekt[i].laufweg = 0;
         }

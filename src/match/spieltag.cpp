@@ -3,6 +3,7 @@
 #include "club/club.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld.h"
+#include "match/spielfeld_elfmeter.h"
 #include "match/spielfeld_frame.h"
 #include "match/spieltag_intern.h"
 #include "matchview/matchview.h"
@@ -237,7 +238,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt)
         }
         s.minute = static_cast<uint8_t>(d->minute + (ende ? 0 : 1));
         s.minuten_rest = d->minuten_rest;
-    } else if (d->elfmeterschiessen != 1) {
+    } else if (Spielfeld_Kein_Elfmeterschuss(s.spiel)) {
         if (Spieltag_Elferschiessen_Schritt(s.spiel)) {
             s.zustand = SLOT_BEENDET;
             Spielfeld_Halbzeit_Beenden(s.spiel);

@@ -102,6 +102,18 @@ int SortMisch_Zufall(int a, int b)
     return static_cast<int>(static_cast<uint32_t>(a) + r);
 }
 
+int SortMisch_Ansicht_Zufall(int a, int b)
+{
+    static uint32_t zustand = 0x2545F491u;
+    if (b < a) return a;
+    zustand ^= zustand << 13;
+    zustand ^= zustand >> 17;
+    zustand ^= zustand << 5;
+    const uint32_t span = static_cast<uint32_t>(b) - static_cast<uint32_t>(a) + 1u;
+    const uint32_t r = span ? zustand % span : zustand;
+    return static_cast<int>(static_cast<uint32_t>(a) + r);
+}
+
 int Rnd(int von, int bis)
 {
     if (bis < von) {

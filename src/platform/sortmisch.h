@@ -25,6 +25,10 @@ static_assert(offsetof(SortMisch_Block, reference_cursor) == 24008);
 void SortMisch_Init();
 int SortMisch_Zufall(int a, int b);
 int Rnd(int von, int bis);
+// The plain generator for what is only seen or heard (crowd sounds, view effects): a
+// number in a..b that never moves the game's table, so a shown match, an unshown one,
+// a server and its clients all draw the same game numbers.
+int SortMisch_Ansicht_Zufall(int a, int b);
 
 int SortMisch_Get_Index();
 void SortMisch_Set_Index(int n, int random);

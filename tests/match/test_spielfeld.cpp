@@ -105,9 +105,9 @@ bool auf_dem_platz(const Spielfeld_Objekt& o)
     return o.x >= 0.0f && o.x <= SPIELFELD_LAENGE && o.y >= 0.0f && o.y <= SPIELFELD_BREITE;
 }
 
-// The set-up plays the kick-off out at once. With nobody to take it (the players do not
-// decide yet) it ends at its frame limit, some four minutes into the match, and nobody
-// has left his place.
+// The set-up plays the kick-off out at once. Its taker and his partner are chosen, but
+// the kick is not played yet, so it ends at its frame limit, some four minutes into the
+// match, and nobody has left his place.
 TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
 {
     const int schluessel = spiel(HEIM, GAST);
@@ -126,7 +126,19 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
     // 2000 frames of a dead ball, at about 450 frames a minute (the float clock drifts).
     EXPECT_EQ(d->minute, 4);
     EXPECT_NEAR(d->minuten_rest, 90.0f - 200 * 0.2f, 0.5f);
-    EXPECT_EQ(d->ballhalter, -1);
+    // The side kicking off: its player nearest the centre spot holds the ball, a team-mate
+    // is his partner.
+    const int anstoss = 1 - d->ballbesitz;
+    ASSERT_GE(d->ballhalter, anstoss * SPIELFELD_SEITE);
+    ASSERT_LT(d->ballhalter, (anstoss + 1) * SPIELFELD_SEITE);
+    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 15);
+    int partner = 0;
+    for (int i = 0; i < SPIELFELD_SPIELER; ++i)
+        if (d->objekt[i].aktion == 16) {
+            ++partner;
+            EXPECT_EQ(i / SPIELFELD_SEITE, anstoss);
+        }
+    EXPECT_EQ(partner, 1);
     EXPECT_EQ(d->merker_fd, 253);
     EXPECT_EQ(Spielfeld_Daten_Pruefen(d, Spieler_Anzahl), 1);
 

@@ -330,8 +330,10 @@ TEST(Laufgeschwindigkeit, NeverRisesAsStaminaFalls)
     e.faehigkeit[7] = 900;
     e.einsatz = 2;
     e.kondition = 10000;
+    // Worked out in km/h, handed out in cm/s.
+    constexpr float K = 27.7778f;
     const float frisch = KI_Laufgeschwindigkeit(&e);
-    EXPECT_FLOAT_EQ(frisch, (9.0f + 24.88f + 2.0f) * 1.0f);
+    EXPECT_FLOAT_EQ(frisch, (9.0f + 24.88f + 2.0f) * K);
     float vorher = frisch;
     for (int k = 10000; k >= 0; --k) {
         e.kondition = k;
@@ -343,24 +345,24 @@ TEST(Laufgeschwindigkeit, NeverRisesAsStaminaFalls)
     const float unter = KI_Laufgeschwindigkeit(&e);
     e.kondition = 3000;
     EXPECT_LE(unter, KI_Laufgeschwindigkeit(&e));
-    EXPECT_NEAR(KI_Laufgeschwindigkeit(&e), 35.88f * 53000.0f / 60000.0f, 1e-3f);
+    EXPECT_NEAR(KI_Laufgeschwindigkeit(&e), 35.88f * 53000.0f / 60000.0f * K, 0.05f);
     e.kondition = 1000; // the steep part: 60 %
-    EXPECT_NEAR(KI_Laufgeschwindigkeit(&e), 35.88f * 0.6f, 1e-3f);
+    EXPECT_NEAR(KI_Laufgeschwindigkeit(&e), 35.88f * 0.6f * K, 0.05f);
     e.kondition = 0;
-    EXPECT_FLOAT_EQ(KI_Laufgeschwindigkeit(&e), 14.352f);
+    EXPECT_NEAR(KI_Laufgeschwindigkeit(&e), 14.352f * K, 0.05f);
 
     // Sprint: effort, a tempo value of 50 and a duel bonus; stamina below 3000 unless ignored.
     e.kondition = 2000;
-    EXPECT_NEAR(KI_Sprintgeschwindigkeit(&e, 0, 50), (35.88f - 2.0f + 2.0f) * 0.8f, 1e-3f);
-    EXPECT_NEAR(KI_Sprintgeschwindigkeit(&e, 1, 50), 35.88f, 1e-3f);
+    EXPECT_NEAR(KI_Sprintgeschwindigkeit(&e, 0, 50), (35.88f - 2.0f + 2.0f) * 0.8f * K, 0.05f);
+    EXPECT_NEAR(KI_Sprintgeschwindigkeit(&e, 1, 50), 35.88f * K, 0.05f);
     e.duell_merker = 0xFF;
-    EXPECT_NEAR(KI_Sprintgeschwindigkeit(&e, 1, 50), 38.88f, 1e-3f);
+    EXPECT_NEAR(KI_Sprintgeschwindigkeit(&e, 1, 50), 38.88f * K, 0.05f);
     e.duell_merker = 1;
-    EXPECT_NEAR(KI_Sprintgeschwindigkeit(&e, 1, 50), 43.88f, 1e-3f);
+    EXPECT_NEAR(KI_Sprintgeschwindigkeit(&e, 1, 50), 43.88f * K, 0.05f);
     e.faehigkeit[7] = 0;
     e.einsatz = 4;
     e.kondition = 0;
-    EXPECT_FLOAT_EQ(KI_Sprintgeschwindigkeit(&e, 0, 0), 10.0f);
+    EXPECT_FLOAT_EQ(KI_Sprintgeschwindigkeit(&e, 0, 0), 10.0f * K);
 }
 
 } // namespace

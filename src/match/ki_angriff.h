@@ -1,0 +1,6 @@
+// Attacking off the ball: claiming the ball, support runs, staying onside, the box at set pieces.
+#pragma once
+#include "match/spielfeld_daten.h"
+
+// One decision of attacker p of side s, the side in possession.
+void KI_Angriff(Spielfeld_Daten* d, int p, int s);

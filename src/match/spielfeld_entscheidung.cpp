@@ -1,4 +1,5 @@
 #include "match/spielfeld_entscheidung.h"
+#include "match/spielfeld_entscheidung_test.h"
 
 #include "match/ki_abwehr.h"
 #include "match/ki_angriff.h"
@@ -55,6 +56,13 @@ constexpr int ZUSCHAUER_GUTER_PASS = 2;
 // Whether the objects of an interruption are settled on their targets at once, by phase.
 constexpr bool SOFORT_HINSTELLEN[SPIELFELD_PHASEN] = {true, true, true, true, true, false,
                                                        true, true, true, false, false, false};
+
+Spielfeld_Entscheidung_Hook beobachter = nullptr;
+
+void melden(int o, Spielfeld_Verhalten v)
+{
+    if (beobachter) beobachter(o, v);
+}
 
 int seite_von(int e) { return e >= SPIELFELD_SEITE ? 1 : 0; }
 
@@ -312,30 +320,41 @@ void halter_wechseln(Spielfeld_Daten* d, int p)
 
 } // namespace
 
+void Spielfeld_Entscheidung_Hook_Setzen(Spielfeld_Entscheidung_Hook hook) { beobachter = hook; }
+
 void Spielfeld_Entscheidung(Spielfeld_Daten* d, int o)
 {
     if (!d || o < 0 || o >= SPIELFELD_OBJEKTE) return;
     Spielfeld_Objekt& ob = d->objekt[o];
     if (o == OBJ_SCHIRI) {
+        melden(o, VERHALTEN_SCHIRI);
         KI_Schiedsrichter(d, o);
         return;
     }
     if (o == OBJ_LINIENRICHTER_1 || o == OBJ_LINIENRICHTER_2 || o == OBJ_OFFIZIELLER) {
+        melden(o, VERHALTEN_LINIENRICHTER);
         KI_Linienrichter(d, o);
         return;
     }
     if (o >= SPIELFELD_SPIELER) {
         ob.entscheiden = 0;
-        if (o == OBJ_TRAINER || o == OBJ_TRAINER + 1) KI_Trainer(d, o, 0);
+        if (o == OBJ_TRAINER || o == OBJ_TRAINER + 1) {
+            melden(o, VERHALTEN_TRAINER);
+            KI_Trainer(d, o, 0);
+        }
         return;
     }
 
     const int32_t status = d->spieler[o].status;
     if (!(status & SF_STATUS_FELD) && ob.aktion == 0) {
-        if (status == SF_STATUS_BANK) KI_Ersatzspieler(d, o, 0);
+        if (status == SF_STATUS_BANK) {
+            melden(o, VERHALTEN_BANK);
+            KI_Ersatzspieler(d, o, 0);
+        }
         return;
     }
     if (d->phase == PHASE_HALBZEITENDE) {
+        melden(o, VERHALTEN_RAUSLAUFEN);
         KI_Rauslaufen(d, o);
         return;
     }
@@ -346,6 +365,7 @@ void Spielfeld_Entscheidung(Spielfeld_Daten* d, int o)
     // interruption it always does.
     if (d->phase != PHASE_SPIEL || ob.y < -0.3f) {
         if (ob.aktion) {
+            melden(o, VERHALTEN_STANDARD);
             KI_Standard_Situation(d, o, s);
             return;
         }
@@ -355,18 +375,26 @@ void Spielfeld_Entscheidung(Spielfeld_Daten* d, int o)
     if (ob.sperre_b != 0.0f) return;
 
     if (d->ballhalter == o || ob.am_ball) {
-        if (ob.torwart && d->ballhalter != o)
+        if (ob.torwart && d->ballhalter != o) {
+            melden(o, VERHALTEN_TORWART_ANGRIFF);
             KI_Torwart(d, o, s, 1);
-        else
+        } else {
+            melden(o, VERHALTEN_BALLFUEHRER);
             KI_Ballfuehrer(d, o, s);
+        }
     } else if (Spielfeld_Ballbesitz_Seite(d) == s || d->ball_empfaenger == o) {
-        if (ob.torwart)
+        if (ob.torwart) {
+            melden(o, VERHALTEN_TORWART_ANGRIFF);
             KI_Torwart(d, o, s, 1);
-        else
+        } else {
+            melden(o, VERHALTEN_ANGRIFF);
             KI_Angriff(d, o, s);
+        }
     } else if (ob.torwart) {
+        melden(o, VERHALTEN_TORWART_ABWEHR);
         KI_Torwart(d, o, s, 0);
     } else {
+        melden(o, VERHALTEN_ABWEHR);
         KI_Abwehr(d, o, s);
     }
 }

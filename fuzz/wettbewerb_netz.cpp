@@ -15,12 +15,13 @@ size_t antwort_laenge = 0;
 
 int server(int anfrage, const char*, va_list werte)
 {
-    uint8_t* ziel = va_arg(werte, uint8_t*);
-    const size_t platz = anfrage == WETTBEWERB_REQ_INIT
-                             ? static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Packgroesse_Alle())))
-                             : static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Zustandsgroesse_Alle())));
-    // A server's answer fills at most the client's buffer; what it claims is its own.
-    std::memcpy(ziel, antwort, antwort_laenge < platz ? antwort_laenge : platz);
+    // The answer arrives as a block of its own, as long as the server made it.
+    void** ziel = va_arg(werte, void**);
+    *ziel = nullptr;
+    if (antwort_laenge > 0) {
+        *ziel = W32_Memory_H_Alloc(antwort_laenge, nullptr);
+        if (*ziel) std::memcpy(*ziel, antwort, antwort_laenge);
+    }
     if (anfrage == WETTBEWERB_REQ_INIT) {
         *va_arg(werte, int32_t*) = 251;
         *va_arg(werte, int32_t*) = 1;

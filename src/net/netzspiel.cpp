@@ -129,21 +129,22 @@ int Netzspiel_Server_Anfrage_Verteilen(int id, Internet_Argumente& a)
         break;
     }
     case 1033: {
-        const int t = a.I(0), art = a.I(1), modus = a.I(2);
+        const int w = a.I(0), t = a.I(1), teil = a.I(2);
         int32_t* serien[7];
         for (int k = 0; k < 7; ++k) serien[k] = static_cast<int32_t*>(a.P(k, 4));
-        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Send_Serien(t, art, serien, modus);
+        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Send_Serien(w, t, serien, teil);
         break;
     }
     case 1034: {
-        const int t1 = a.I(0), t2 = a.I(1), art = a.I(2), modus = a.I(3);
+        const int w = a.I(0), heim = a.I(1), gast = a.I(2), kapazitaet = a.I(3);
         void* x = a.P(0, 4);
         void* y = a.P(1, 4);
         void* z = a.P(2, 4);
         void* liste = a.P(3, 1);
         if (!a.fehler)
-            a.ergebnis = Spiele_Internet_Server_Send_Spiele_Gegen(t1, t2, art, static_cast<int32_t*>(x), static_cast<int32_t*>(y),
-                                                                  static_cast<int32_t*>(z), liste, a.zeiger_laenge[3], modus);
+            a.ergebnis = Spiele_Internet_Server_Send_Spiele_Gegen(w, heim, gast, static_cast<int32_t*>(x),
+                                                                  static_cast<int32_t*>(y), static_cast<int32_t*>(z), liste,
+                                                                  a.zeiger_laenge[3], kapazitaet);
         break;
     }
     case 1035: {
@@ -158,6 +159,11 @@ int Netzspiel_Server_Anfrage_Verteilen(int id, Internet_Argumente& a)
         tabellen_werte(w);
         void* plaetze = a.P(0, 368);
         if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Send_Tabellenplaetze(w, plaetze);
+        break;
+    }
+    case 1041: {
+        const int w = a.I(0), saison = a.I(1);
+        if (!a.fehler) a.ergebnis = Spiele_Internet_Server_Get_Sieger(w, saison);
         break;
     }
     case 1042: {

@@ -34,6 +34,7 @@
 #include "platform/sortmisch.h"
 #include "platform/sound.h"
 #include "platform/util.h"
+#include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
 #include "screens/screens.h"
@@ -41,6 +42,7 @@
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/richter.h"
+#include "season/spiele.h"
 #include "season/spielstand.h"
 #include "season/statistik.h"
 #include "season/wettbewerb.h"
@@ -49,6 +51,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 // ---- dates -----------------------------------------------------------------------------
 //
@@ -376,7 +379,8 @@ uint32_t jetzt_ms() { return Os_Millis(); }
 
 // A block from a save game or a peer holds together: today's date is the one its day
 // number gives, the season frame lies before it, the counters stay in their ranges.
-bool block_gueltig(const Kalender_Daten& k, const Kalender_Lauf& l, const std::array<uint8_t, 12>& ml)
+// The calendar block alone, as a save game or the server hands it over.
+bool daten_gueltig(const Kalender_Daten& k)
 {
     const Datum& d = k.datum;
     if (d.tag_nummer < 0 || k.saisonstart < 0 || k.saisonstart > d.tag_nummer ||
@@ -392,6 +396,12 @@ bool block_gueltig(const Kalender_Daten& k, const Kalender_Lauf& l, const std::a
     if (k.slot_zaehler < 0 || k.slot_zaehler > KALENDER_SLOTS) return false;
     for (int32_t b : k.tag_besitzer)
         if (b < -1) return false;
+    return true;
+}
+
+bool block_gueltig(const Kalender_Daten& k, const Kalender_Lauf& l, const std::array<uint8_t, 12>& ml)
+{
+    if (!daten_gueltig(k)) return false;
     if (l.steuer[STEUER_LADEN] > 10 || l.steuer[STEUER_SPEICHERN] > 10) return false;
     if (!runmodus_bekannt(l.runmodus) || l.runmodus == 20 || l.runmodus == 21) return false;
     if (l.runde_offen != 0 && l.runde_offen != 1) return false;
@@ -1078,21 +1088,170 @@ void Kalender_Client_Team_Holen(int team)
     Bank_Internet_Client_Refresh_Team(team);
 }
 
-// The calendar's requests are not served yet: a client keeps the calendar it has.
-void Kalender_Internet_Client_Auffrischen() {}
-void Kalender_Internet_Client_Init() {}
-// Until the calendar is served its answers are empty: no day list and zero values.
-void Kalender_Internet_Server_Send_Saison(int*, int*, void*) {}
-int Kalender_Internet_Server_Send_Datum(void** ausgabe, void*, int*, int*, int*)
+// ---- requests 1000 to 1003 ----------------------------------------------------------------
+
+namespace {
+
+constexpr int REQ_SAISON = 1000;
+constexpr int REQ_DATUM = 1001;
+constexpr int REQ_KALENDER = 1002;
+constexpr int LISTE_MAX = 200;
+
+const void* netz_owner() { return reinterpret_cast<const void*>(&Kalender_Internet_Server_Send_Kalender); }
+
+// Today's competitions as a block of ints for the variable output; its bytes.
+int heutige_liste(void** ausgabe, int* anzahl)
 {
-    if (ausgabe) *ausgabe = nullptr;
-    return 0;
+    *ausgabe = nullptr;
+    const int n = std::clamp(Kalender_Get_Wettbewerbe(-1, 0, nullptr), 0, kalender_liste_anzahl);
+    if (anzahl) *anzahl = n;
+    if (n == 0) return 0;
+    const size_t bytes = static_cast<size_t>(n) * 4;
+    *ausgabe = W32_Memory_H_Alloc(bytes, netz_owner());
+    if (!*ausgabe) {
+        if (anzahl) *anzahl = 0;
+        return 0;
+    }
+    std::memcpy(*ausgabe, kalender_liste, bytes);
+    return static_cast<int>(bytes);
 }
-int Kalender_Internet_Server_Send_Kalender(void** ausgabe, void*, int*)
+
+size_t block_bytes(const void* block)
 {
-    if (ausgabe) *ausgabe = nullptr;
-    return 0;
+    W32_Memory_Block kopf{};
+    if (!block || !W32_Memory_H_Info(block, &kopf)) return 0;
+    return static_cast<size_t>(kopf.user_size);
 }
+
+// Takes the server's list of today's competitions when its count and its length agree
+// and every entry names a competition of the client; frees the block.
+bool liste_nehmen(void* block, int32_t anzahl)
+{
+    const size_t n = block_bytes(block);
+    bool ok = anzahl >= 0 && anzahl <= LISTE_MAX && n == static_cast<size_t>(anzahl) * 4;
+    int neu[LISTE_MAX] = {};
+    if (ok && anzahl > 0) std::memcpy(neu, block, n);
+    for (int i = 0; ok && i < anzahl; ++i) ok = Wettbewerb_Rec(neu[i]) != nullptr;
+    if (block) W32_Memory_H_Free(block);
+    if (!ok) return false;
+    std::copy(neu, neu + anzahl, kalender_liste);
+    kalender_liste_anzahl = anzahl;
+    return true;
+}
+
+bool saison_holen()
+{
+    int32_t saison = -1, tag = -1;
+    Optionen optionen{};
+    Internet_Client_Read(REQ_SAISON, "iI<4I<4I<140", nullptr, nullptr, &saison, &tag, &optionen);
+    if (!Internet_Client_Letzter_Aufruf_Ok() || saison < 0) {
+        Msg_Debug("Kalender: Saison des Servers abgelehnt (%d)", saison);
+        return false;
+    }
+    daten.saison = saison;
+    News_Optionen_Block = optionen;
+    return true;
+}
+
+bool datum_holen()
+{
+    void* block = nullptr;
+    Datum d{};
+    int32_t anzahl = -1, zustand = 0, null = 0;
+    Internet_Client_Read(REQ_DATUM, "iC<=0C<132C<4C<4C<4", nullptr, nullptr, &block, &d, &anzahl, &zustand, &null);
+    Datum soll{};
+    const bool datum_ok = d.tag_nummer >= daten.saisonstart && d.tag_nummer - daten.saisonstart < KALENDER_SAISONTAGE;
+    if (datum_ok) datum_berechnen(soll, d.tag_nummer);
+    const bool ok = Internet_Client_Letzter_Aufruf_Ok() && datum_ok && soll.tag == d.tag && soll.monat == d.monat &&
+                    soll.jahr == d.jahr;
+    if (!ok && block) W32_Memory_H_Free(block);
+    if (!ok || !liste_nehmen(block, anzahl)) {
+        Msg_Debug("Kalender: Datum des Servers abgelehnt (Tag %d)", d.tag_nummer);
+        return false;
+    }
+    // The texts are this computer's own.
+    texte_machen(soll, 1);
+    daten.datum = soll;
+    return true;
+}
+
+bool kalender_holen()
+{
+    void* block = nullptr;
+    auto k = std::make_unique<Kalender_Daten>();
+    int32_t anzahl = -1;
+    Internet_Client_Read(REQ_KALENDER, "iC<=0C<11860C<4", nullptr, nullptr, &block, k.get(), &anzahl);
+    const bool ok = Internet_Client_Letzter_Aufruf_Ok() && daten_gueltig(*k);
+    if (!ok && block) W32_Memory_H_Free(block);
+    if (!ok || !liste_nehmen(block, anzahl)) {
+        Msg_Debug("Kalender: Kalenderblock des Servers abgelehnt (Tag %d)", k->datum.tag_nummer);
+        return false;
+    }
+    datum_berechnen(k->datum, k->datum.tag_nummer);
+    texte_machen(k->datum, 1);
+    daten = *k;
+    Wettbewerb_Internet_Client_Vor_Menue();
+    Spiele_Internet_Client_Reset();
+    return true;
+}
+
+} // namespace
+
+void Kalender_Internet_Client_Auffrischen()
+{
+    if (Netzwerk_Modus != 1 || !initialisiert) return;
+    const int saison_vorher = daten.saison;
+    if (!saison_holen()) return;
+    const bool ok = daten.datum.tag_nummer != 0 && daten.saison == saison_vorher ? datum_holen() : kalender_holen();
+    if (!ok) return;
+    const int team = Team_Globale.aktives_team;
+    if (team < 0) return;
+    Spieltag_Init();
+    Spiele_Internet_Client_Reset();
+    lauf.steuer[STEUER_TAGESLAUF] = 0;
+    Stadion_Client_Init();
+    Werbung_Set_Cache_Ungueltig();
+    Bank_Internet_Client_Refresh(team);
+    Team_Nach_Spieltag(team);
+    Rangliste_Berechnen();
+    Menue_Aktiven_Manager_Setzen(team);
+    Bank_Internet_Client_Get_Daten_2(team);
+}
+
+void Kalender_Internet_Client_Init()
+{
+    if (Netzwerk_Modus != 1 || !initialisiert) return;
+    // The whole calendar first, then the competitions it names.
+    if (saison_holen() && kalender_holen()) Wettbewerb_Internet_Client_Init();
+}
+
+void Kalender_Internet_Server_Send_Saison(int* saison, int* tag, void* optionen)
+{
+    if (saison) *saison = initialisiert ? daten.saison : 0;
+    if (tag) *tag = initialisiert ? daten.datum.tag_nummer : 0;
+    if (optionen) std::memcpy(optionen, &News_Optionen_Block, sizeof(Optionen));
+}
+
+int Kalender_Internet_Server_Send_Datum(void** ausgabe, void* datum, int* anzahl, int* zustand, int* null)
+{
+    if (!ausgabe) return 0;
+    *ausgabe = nullptr;
+    if (null) *null = 0;
+    if (!initialisiert) return 0;
+    if (datum) std::memcpy(datum, &daten.datum, sizeof(Datum));
+    if (zustand) *zustand = lauf.runmodus;
+    return heutige_liste(ausgabe, anzahl);
+}
+
+int Kalender_Internet_Server_Send_Kalender(void** ausgabe, void* kalender, int* anzahl)
+{
+    if (!ausgabe) return 0;
+    *ausgabe = nullptr;
+    if (!initialisiert) return 0;
+    if (kalender) std::memcpy(kalender, &daten, sizeof daten);
+    return heutige_liste(ausgabe, anzahl);
+}
+
 int Kalender_Internet_Server_Send_Zeitplan() { return 0; }
 
 // ---- manager turns ----------------------------------------------------------------------------

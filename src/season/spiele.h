@@ -387,14 +387,54 @@ int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_ru
 
 // ---------------------------------------------------------------- network client
 
-// The client side of a lock and of the counter look-up; a client's store is a copy
-// that the server's answers fill.
-// A client's fetch of the server's match store when it has connected.
+// A client's store is a copy that the server's answers fill: match records through a
+// ring cache of 5000 entries filled round by round, events in blocks of 100 slots when
+// first read, counters in blocks of 100 keys. Everything else is computed on the server.
+
+// At connect: reset, then refresh.
 void Spiele_Internet_Client_Init();
-// The server's answers to the match-store requests, for the club of the request being
-// served. The thirteen values of a table computation travel as one list (competition,
-// first and last round, points rule, flags and the rest in their order).
+// Frees every handle and marks the copy stale (a new day on the client).
+void Spiele_Internet_Client_Reset();
+// The refresh of a stale copy, unless a handle is taken: competitions' running state,
+// the cache emptied, the event array as large as the server's, the counters empty.
+void Spiele_Internet_Client_Vor_Menue();
+// The client side of Spiele_Lock: a miss fetches the whole round and leg.
+int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index);
+void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel);
+// Fetches the events from the slot on unless the slot holds one already.
+void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index);
+// Request 1010: the server computes the table, the client unpacks it into the caller's
+// table; the computation's result, -1 when the answer did not fit.
+int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, int drei_punkte,
+                                             int flags, Wettbewerb_Tabelle* tabelle, int team, int variante,
+                                             int erste_minute, int letzte_minute, int prognose, int ewig,
+                                             int end_minute);
+// The live scores of a round and leg up to a minute (-1 all) into the cached records,
+// leaving out the client's own running match; the number of records updated.
+int Spiele_Internet_Client_Get_Spielstaende(int wettbewerb, int runde, int durchgang, int minute,
+                                            const Spiele_Datensatz* eigenes);
+// The client side of the series, head-to-head, statistics and winner queries.
+int Spiele_Internet_Client_Get_Serien(int wettbewerb, int team, int* werte[7], int teil);
+int Spiele_Internet_Client_Get_Spiele_Gegen(int wettbewerb, int heim, int gast, int* siege, int* unentschieden,
+                                            int* niederlagen, int* liste, int kapazitaet);
+int Spiele_Internet_Client_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_runde, int letzte_runde,
+                                             int durchgang, int seite, Spiele_Teamstatistik* statistik);
+int Spiele_Internet_Client_Get_Sieger(int wettbewerb, int saison);
+
+// The cache key of a match: index + 256 round + 32768 leg + 524288 competition + 1.
+int32_t Spiele_Cache_Schluessel(int wettbewerb, int runde, int durchgang, int index);
+// Stores a copy of the record (NULL: a match that does not exist) as the newest entry.
+Spiele_Datensatz* Spiele_Cache_Eintragen(int32_t schluessel, const Spiele_Datensatz* satz);
+// The newest entry of the key, NULL when the cache has none.
+Spiele_Datensatz* Spiele_Cache_Suchen(int32_t schluessel);
+
+// The server's answers to the match-store requests. Every value a client sends is
+// checked first; a value out of range gives an empty answer. The thirteen values of a
+// table computation travel as one list (competition, schedule id, first and last
+// round, points rule, flags, team, variant, first and last minute, forecast, all-time,
+// end minute).
 constexpr int SPIELE_TABELLE_WERTE = 13;
+// The records of a round and leg from the index on (at most 50) as a block; their bytes.
 int Spiele_Internet_Server_Lock_Add(void** ausgabe, int* anzahl, int wettbewerb, int runde, int gruppe, int index);
 void Spiele_Internet_Server_Vor_Menue(int* kapazitaet, int* benutzt);
 void Spiele_Internet_Server_Init(int* kapazitaet, int* benutzt);
@@ -402,19 +442,12 @@ void Spiele_Internet_Server_Send_Spielereignisse(void* ereignisse, int erstes, i
 int Spiele_Internet_Server_Tabelle_Berechnen(void** ausgabe, const int32_t* werte, int* ergebnis);
 int Spiele_Internet_Server_Send_Spielstaende(void** ausgabe, int wettbewerb, int runde, int gruppe, int minute,
                                              int* anzahl);
-int Spiele_Internet_Server_Send_Serien(int team, int art, int32_t* serien[7], int modus);
-int Spiele_Internet_Server_Send_Spiele_Gegen(int team_1, int team_2, int art, int32_t* a, int32_t* b, int32_t* c,
-                                             void* liste, int listen_laenge, int modus);
+int Spiele_Internet_Server_Send_Serien(int wettbewerb, int team, int32_t* serien[7], int teil);
+int Spiele_Internet_Server_Send_Spiele_Gegen(int wettbewerb, int heim, int gast, int32_t* siege,
+                                             int32_t* unentschieden, int32_t* niederlagen, void* liste,
+                                             int listen_laenge, int kapazitaet);
+// The seven values team, player, competition, first and last round, leg, side.
 int Spiele_Internet_Server_Send_Teamstatistik(const int32_t* werte, void* statistik);
 int Spiele_Internet_Server_Send_Tabellenplaetze(const int32_t* werte, void* plaetze);
+int Spiele_Internet_Server_Get_Sieger(int wettbewerb, int saison);
 int Spiele_Internet_Server_Suche_Wettbewerb_Ereignis(void** ausgabe, int* anzahl, int schluessel);
-int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index);
-void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel);
-// Fetches the events from the slot on unless the slot holds one already.
-void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index);
-// Request 1010: the server computes the table, the client unpacks it into the caller's
-// table; the computation's result.
-int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, int drei_punkte,
-                                             int flags, Wettbewerb_Tabelle* tabelle, int team, int variante,
-                                             int erste_minute, int letzte_minute, int prognose, int ewig,
-                                             int end_minute);

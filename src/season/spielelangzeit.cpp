@@ -154,6 +154,10 @@ int Spiele_Get_Serien(int wettbewerb, int team, int* ohne_tor, int* ohne_gegento
                       int* verloren, int* ohne_sieg, int* ohne_niederlage, int teil)
 {
     if (!Spiele_Bereit()) return 0;
+    if (Netzwerk_Modus == 1) {
+        int* werte[7] = {ohne_tor, ohne_gegentor, gewonnen, unentschieden, verloren, ohne_sieg, ohne_niederlage};
+        return Spiele_Internet_Client_Get_Serien(wettbewerb, team, werte, teil);
+    }
     if (teil < 0 || teil > 2) return 0;
     const int familie = wettbewerb == -1 ? SPIELE_SERIEN_ALLE : Spiele_Familie(wettbewerb);
     const int32_t k = team_schluessel(familie, team);
@@ -196,6 +200,9 @@ int Spiele_Get_Spiele_Gegen(int wettbewerb, int heim, int gast, int* siege, int*
     setze(unentschieden, 0);
     setze(niederlagen, 0);
     if (!Spiele_Bereit()) return 0;
+    if (Netzwerk_Modus == 1)
+        return Spiele_Internet_Client_Get_Spiele_Gegen(wettbewerb, heim, gast, siege, unentschieden, niederlagen, liste,
+                                                       kapazitaet);
     // The families to read: the competition's, or every family once.
     std::vector<int> familien;
     if (wettbewerb != -1) {
@@ -250,6 +257,8 @@ void Spiele_Set_Wettbewerb_Sieger(int wettbewerb, int sieger, int saison, int zw
 int Spiele_Get_Wettbewerb_Sieger(int wettbewerb, int saison, int* zweiter, int* tore_sieger, int* tore_zweiter)
 {
     if (!Spiele_Bereit()) return -1;
+    // A client learns only the winner.
+    if (Netzwerk_Modus == 1) return Spiele_Internet_Client_Get_Sieger(wettbewerb, saison);
     const int32_t k = sieger_schluessel(Spiele_Familie(wettbewerb), saison);
     const int i = k < 0 ? -1 : Spiele.sieger.suchen(k);
     if (i < 0) return -1;

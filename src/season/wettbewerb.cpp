@@ -675,21 +675,35 @@ int Wettbewerb_Internet_Server_Init(void** block, int* freundschaft, int* dummie
     return static_cast<int>(groesse);
 }
 
+namespace {
+
+// The size of a block a remote call handed over (0 for none).
+size_t block_bytes(const void* block)
+{
+    W32_Memory_Block kopf{};
+    if (!block || !W32_Memory_H_Info(block, &kopf)) return 0;
+    return static_cast<size_t>(kopf.user_size);
+}
+
+} // namespace
+
 int Wettbewerb_Internet_Client_Init()
 {
     if (Netzwerk_Modus != 1 || !init) return 0;
-    const size_t kapazitaet = static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Packgroesse_Alle())));
-    void* empfang = W32_Memory_H_Alloc(kapazitaet, eigentuemer());
-    if (!empfang) return 0;
+    // The answer arrives as a block of its own length: nothing the server sends can run
+    // past it, and a block longer than all records packed is refused before unpacking.
+    void* empfang = nullptr;
     int32_t freundschaft = -1, dummies = 0;
-    const int laenge =
-        Internet_Client_Read(WETTBEWERB_REQ_INIT, "iC000I<4I<4", nullptr, nullptr, empfang, &freundschaft, &dummies);
+    Internet_Client_Read(WETTBEWERB_REQ_INIT, "iC<=0I<4I<4", nullptr, nullptr, &empfang, &freundschaft, &dummies);
+    const size_t laenge = block_bytes(empfang);
+    const size_t kapazitaet = static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Packgroesse_Alle())));
     std::vector<Wettbewerb_Struktur> neu;
-    bool ok = laenge >= RLE_HEADER && static_cast<size_t>(laenge) <= kapazitaet &&
-              alle_entpacken(static_cast<const uint8_t*>(empfang), laenge, neu) && in(dummies, 0, WETTBEWERB_ANZAHL);
-    W32_Memory_H_Free(empfang);
+    bool ok = Internet_Client_Letzter_Aufruf_Ok() && laenge >= RLE_HEADER && laenge <= kapazitaet &&
+              alle_entpacken(static_cast<const uint8_t*>(empfang), static_cast<int>(laenge), neu) &&
+              in(dummies, 0, WETTBEWERB_ANZAHL) && (freundschaft == -1 || in(freundschaft, 0, 255));
+    if (empfang) W32_Memory_H_Free(empfang);
     if (!ok) {
-        Msg_Debug("Wettbewerb_Internet_Client_Init: Block des Servers abgelehnt (%d Bytes)", laenge);
+        Msg_Debug("Wettbewerb_Internet_Client_Init: Block des Servers abgelehnt (%d Bytes)", static_cast<int>(laenge));
         return 0;
     }
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) Wettbewerb_Array[i] = neu[static_cast<size_t>(i)];
@@ -721,10 +735,12 @@ int Wettbewerb_Internet_Server_Vor_Menue(void** block)
 int Wettbewerb_Internet_Client_Vor_Menue()
 {
     if (Netzwerk_Modus != 1 || !init) return 0;
-    const size_t kapazitaet =
-        static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Zustandsgroesse_Alle())));
-    std::vector<uint8_t> empfang(kapazitaet);
-    Internet_Client_Read(WETTBEWERB_REQ_VOR_MENUE, "vC000", nullptr, nullptr, empfang.data());
+    void* block = nullptr;
+    Internet_Client_Read(WETTBEWERB_REQ_VOR_MENUE, "vC<=0", nullptr, nullptr, &block);
+    const size_t n = Internet_Client_Letzter_Aufruf_Ok() ? block_bytes(block) : 0;
+    std::vector<uint8_t> empfang(n);
+    if (n) std::memcpy(empfang.data(), block, n);
+    if (block) W32_Memory_H_Free(block);
     // The answer's own header says how long it is; it must lie inside what was received.
     const int64_t roh_laenge = Util_RLE_Raw_Length(empfang.data(), empfang.size());
     bool ok = roh_laenge >= 0 && roh_laenge <= Wettbewerb_Zustandsgroesse_Alle();

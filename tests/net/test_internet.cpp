@@ -584,9 +584,9 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
 TEST_F(Internet_Test, EveryGameRequestIsAnsweredInItsLayout)
 {
     const std::pair<int, const char*> anfragen[] = {
-        {1000, "iI<4I<4I<140"}, {1001, "iC000C<132C<4C<4C<4"}, {1002, "iC000C<11860C<4"}, {1003, "iC<4C<4"},
-        {1004, "iC000I<4I<4"}, {1005, "vC000"}, {1006, "iC000C<4iiii"}, {1007, "vI4I4"}, {1009, "vC<18ii"},
-        {1010, "iC000iiiiciiciicciI4"}, {1011, "iC<=0iiiiI<4"}, {1012, "iC<=0C<4C<4C8i"}, {1014, "viiii"},
+        {1000, "iI<4I<4I<140"}, {1001, "iC<=0C<132C<4C<4C<4"}, {1002, "iC<=0C<11860C<4"}, {1003, "iC<4C<4"},
+        {1004, "iC<=0I<4I<4"}, {1005, "vC<=0"}, {1006, "iC<=0C<4iiii"}, {1007, "vI4I4"}, {1009, "vC<18ii"},
+        {1010, "iC<=0iiiiciiciicciI4"}, {1011, "iC<=0iiiiI<4"}, {1012, "iC<=0C<4C<4C8i"}, {1014, "viiii"},
         {1015, "iC<=0i"}, {1016, "viiiii"}, {1020, "iC<=0i"}, {1021, "cC<240"}, {1022, "ciiii"},
         {1023, "iC<176iiiii"}, {1024, "iC<=0C<12C<28C<28F<4F<4F<4F<4C<52i"}, {1025, "iC<=0C<20i"},
         {1026, "ciiiiii"}, {1027, "vC<8400C<4C<4i"}, {1028, "iF4F4iiic"}, {1029, "vi"},

@@ -361,19 +361,28 @@ std::vector<uint8_t>& antwort()
 int antwort_laenge = 0;
 int32_t antwort_freundschaft = -1, antwort_dummies = 0;
 
+// The answer as the remote call hands it over: a block of its own of the length sent.
+void* als_block(const std::vector<uint8_t>& a, int laenge)
+{
+    if (laenge <= 0) return nullptr;
+    void* b = W32_Memory_H_Alloc_Fill(static_cast<size_t>(laenge), nullptr, 0);
+    std::memcpy(b, a.data(), std::min(a.size(), static_cast<size_t>(laenge)));
+    return b;
+}
+
 int server(int request, const char* types, va_list werte)
 {
     if (request == WETTBEWERB_REQ_INIT) {
-        EXPECT_STREQ(types, "iC000I<4I<4");
-        uint8_t* ziel = va_arg(werte, uint8_t*);
+        EXPECT_STREQ(types, "iC<=0I<4I<4");
+        void** ziel = va_arg(werte, void**);
         *va_arg(werte, int32_t*) = antwort_freundschaft;
         *va_arg(werte, int32_t*) = antwort_dummies;
-        std::memcpy(ziel, antwort().data(), antwort().size());
+        *ziel = als_block(antwort(), antwort_laenge);
         return antwort_laenge;
     }
     if (request == WETTBEWERB_REQ_VOR_MENUE) {
-        EXPECT_STREQ(types, "vC000");
-        std::memcpy(va_arg(werte, uint8_t*), antwort().data(), antwort().size());
+        EXPECT_STREQ(types, "vC<=0");
+        *va_arg(werte, void**) = als_block(antwort(), static_cast<int>(antwort().size()));
         return 0;
     }
     return 0;

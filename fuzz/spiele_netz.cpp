@@ -1,0 +1,243 @@
+// What a network client takes from its server for the match store and the calendar:
+// the records of a round (request 1006), a packed table (1010), live scores (1011),
+// counters (1042), events (1009), the event array's size (1007) and the calendar's
+// season, date and block (1000 to 1002). The first byte chooses the client operation,
+// the next bytes the counts the server names, the rest is the data it sends.
+#include "ziel.h"
+#include "welt.h"
+#include "wettbewerbe.h"
+
+#include "net/netzwerk_test.h"
+#include "season/kalender.h"
+#include "season/news.h"
+#include "season/spiele.h"
+#include "season/spieleintern.h"
+
+#include <cstdarg>
+#include <memory>
+
+namespace {
+
+Fuzz_Eingabe* eingabe = nullptr;
+
+// A block of its own holding the next bytes of the input (at most n).
+void* block(size_t n)
+{
+    const Fuzz_Bytes b = eingabe->bytes(n);
+    if (b.empty()) return nullptr;
+    void* p = W32_Memory_H_Alloc(b.size(), nullptr);
+    if (p) std::memcpy(p, b.data(), b.size());
+    return p;
+}
+
+// Fills exactly n bytes from the input (zero past its end), as a fitting reply does.
+void fuellen(void* ziel, size_t n)
+{
+    const Fuzz_Bytes b = eingabe->bytes(n);
+    std::memset(ziel, 0, n);
+    std::memcpy(ziel, b.data(), b.size());
+}
+
+int server(int anfrage, const char* typen, va_list va)
+{
+    switch (anfrage) {
+    case 1000: {
+        *va_arg(va, int32_t*) = eingabe->wert();
+        *va_arg(va, int32_t*) = eingabe->wert();
+        fuellen(va_arg(va, void*), sizeof(Optionen));
+        return 0;
+    }
+    case 1001: {
+        void** b = va_arg(va, void**);
+        fuellen(va_arg(va, void*), sizeof(Datum));
+        *va_arg(va, int32_t*) = eingabe->wert();
+        *va_arg(va, int32_t*) = eingabe->wert();
+        *va_arg(va, int32_t*) = 0;
+        *b = block(1000);
+        return 0;
+    }
+    case 1002: {
+        void** b = va_arg(va, void**);
+        fuellen(va_arg(va, void*), sizeof(Kalender_Daten));
+        *va_arg(va, int32_t*) = eingabe->wert();
+        *b = block(1000);
+        return 0;
+    }
+    case 1006: {
+        void** b = va_arg(va, void**);
+        *va_arg(va, int32_t*) = eingabe->wert();
+        const int32_t laenge = eingabe->wert();
+        *b = block(2000);
+        return laenge;
+    }
+    case 1007: {
+        const int32_t v = eingabe->wert();
+        *va_arg(va, int32_t*) = v >= 0 && v < 1000 ? SPIELE_EREIGNIS_START + v : v;
+        *va_arg(va, int32_t*) = eingabe->wert();
+        return 0;
+    }
+    case 1009: {
+        void* ziel = va_arg(va, void*);
+        va_arg(va, int);
+        const int n = va_arg(va, int);
+        fuellen(ziel, static_cast<size_t>(n) * sizeof(Spiel_Ereignis));
+        return 0;
+    }
+    case 1010: {
+        void** b = va_arg(va, void**);
+        for (int k = 0; k < SPIELE_TABELLE_WERTE; ++k) va_arg(va, int);
+        *va_arg(va, int32_t*) = eingabe->wert();
+        *b = block(60000);
+        return 0;
+    }
+    case 1011: {
+        void** b = va_arg(va, void**);
+        for (int k = 0; k < 4; ++k) va_arg(va, int);
+        *va_arg(va, int32_t*) = eingabe->wert();
+        *b = block(2000);
+        return 0;
+    }
+    case 1042: {
+        void** b = va_arg(va, void**);
+        *va_arg(va, int32_t*) = eingabe->wert();
+        *b = block(2000);
+        return 0;
+    }
+    default:
+        (void)typen;
+        return 0;
+    }
+}
+
+int lauf(const uint8_t* daten, size_t groesse)
+{
+    if (groesse == 0) return 0;
+    Fuzz_Eingabe e(daten, groesse);
+    eingabe = &e;
+    if (!Fuzz_Welt_Bauen(false)) return 0;
+    Fuzz_Wettbewerbe_Auf();
+    Fuzz_Wettbewerbe_Lesen();
+    Kalender_Init(nullptr);
+    Spiele_Init();
+    Internet_Client_Read_Hook_Setzen(server);
+    Netzwerk_Modus = 1;
+    const int id = Wettbewerb_Array[2].id; // the cup
+    int ok = 0;
+    switch (e.wahl(7)) {
+    case 0: {
+        const int h = Spiele_Lock(id, 0, 0, e.wahl(8));
+        if (h > 0) {
+            Spiele_Get_Spiel(h, 1);
+            Spiele_Unlock(h);
+        }
+        ok = h > 0;
+        break;
+    }
+    case 1: {
+        auto t = std::make_unique<Wettbewerb_Tabelle>();
+        t->wettbewerb = -7; // a table taken from the server overwrites it
+        Spiele_Internet_Client_Tabelle_Berechnen(id, 0, -1, 1, 0, t.get(), -1, 0, -1, -1, 0, 0, -1);
+        ok = t->wettbewerb != -7;
+        break;
+    }
+    case 2:
+        ok = Spiele_Internet_Client_Get_Spielstaende(id, 0, 0, -1, nullptr);
+        break;
+    case 3:
+        Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(Spiele_Zaehler_Schluessel(Wettbewerb_Get_Wurzel(id), e.wahl(100)));
+        ok = Spiele_Anzahl_Wettbewerb_Ereignis() > 0;
+        break;
+    case 4:
+        Kalender_Internet_Client_Auffrischen();
+        ok = Kalender_Get_Tag() != 0;
+        break;
+    case 5:
+        Spiele_Internet_Client_Vor_Menue();
+        ok = Spiele_Get_Ereignis_Kapazitaet() > SPIELE_EREIGNIS_START;
+        break;
+    default: {
+        const int slot = e.wahl(200) * 300;
+        if (slot < Spiele.ereignis_kapazitaet) {
+            Spiele_Internet_Client_Get_Spielereignisse(&Spiele.ereignisse[slot], slot);
+            ok = Spiele.ereignisse[slot].art != 0;
+        }
+        break;
+    }
+    }
+    Netzwerk_Modus = 0;
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Spiele_Internet_Client_Reset();
+    Spiele_Free();
+    Kalender_Free();
+    Fuzz_Wettbewerbe_Ab();
+    Fuzz_Welt_Abbauen();
+    eingabe = nullptr;
+    return ok;
+}
+
+Fuzz_Bytes zahl(Fuzz_Bytes b, int32_t v)
+{
+    b.push_back(0x80);
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+    return b;
+}
+
+// Seeds the server's own writers made: a round of the cup, a table, counters.
+std::vector<Fuzz_Bytes> saat()
+{
+    std::vector<Fuzz_Bytes> s;
+    Fuzz_Welt_Bauen(false);
+    Fuzz_Wettbewerbe_Auf();
+    if (Fuzz_Wettbewerbe_Lesen()) {
+        Spiele_Init();
+        const int id = Wettbewerb_Array[2].id;
+        const int plan = Spiele_Spielplan_Anlegen(0, 8, 3, 2, id, -1);
+        Wettbewerb_Array[2].spielplan_id = plan;
+        // 1006: the lock of index 1; the refresh's 1005 and 1007 come first.
+        Fuzz_Bytes b{0, 1, 8, 9};
+        void* r = nullptr;
+        int anzahl = 0;
+        const int n = Spiele_Internet_Server_Lock_Add(&r, &anzahl, id, 0, 0, 0);
+        b = zahl(zahl(b, anzahl), n);
+        if (r) b.insert(b.end(), static_cast<uint8_t*>(r), static_cast<uint8_t*>(r) + n);
+        if (r) W32_Memory_H_Free(r);
+        s.push_back(b);
+        // 1010: a table.
+        int32_t w[SPIELE_TABELLE_WERTE] = {id, plan, 0, -1, 1, 0, -1, 0, -1, -1, 0, 0, -1};
+        int ergebnis = 0;
+        const int t = Spiele_Internet_Server_Tabelle_Berechnen(&r, w, &ergebnis);
+        b = zahl({1}, ergebnis);
+        if (r) b.insert(b.end(), static_cast<uint8_t*>(r), static_cast<uint8_t*>(r) + t);
+        if (r) W32_Memory_H_Free(r);
+        s.push_back(b);
+        // 1042: two counters of family 3.
+        Spiele_Set_Wettbewerb_Ereignis(id, 4, SPIELE_ZAEHLER_GELB, 2);
+        Spiele_Set_Wettbewerb_Ereignis(id, 9, SPIELE_ZAEHLER_ROT, 1);
+        const int32_t k = Spiele_Zaehler_Schluessel(Wettbewerb_Get_Wurzel(id), 0);
+        const int z = Spiele_Internet_Server_Suche_Wettbewerb_Ereignis(&r, &anzahl, k);
+        b = zahl({3, 0, 8, 9}, anzahl);
+        if (r) b.insert(b.end(), static_cast<uint8_t*>(r), static_cast<uint8_t*>(r) + z);
+        if (r) W32_Memory_H_Free(r);
+        s.push_back(b);
+        s.push_back({5, 20, 8});
+        s.push_back({6, 1, 8, 9, 0, 0, 0, 0, 4, 0, 0, 0, 10});
+        Spiele_Free();
+        // The calendar: season 0, day 40 of the server, no competition today.
+        Kalender_Init(nullptr);
+        Kalender_Set_Tag(40);
+        b = {4, 8, 8};
+        b.resize(b.size() + sizeof(Optionen), 0);
+        const auto* k8 = reinterpret_cast<const uint8_t*>(Kalender_Get_Daten());
+        b.insert(b.end(), k8, k8 + sizeof(Kalender_Daten));
+        b.push_back(8);
+        s.push_back(b);
+        Kalender_Free();
+    }
+    Fuzz_Wettbewerbe_Ab();
+    Fuzz_Welt_Abbauen();
+    return s;
+}
+
+} // namespace
+
+FUZZ_ZIEL(spiele_netz, lauf, saat)

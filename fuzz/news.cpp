@@ -93,7 +93,11 @@ void client(Fuzz_Eingabe& e)
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         if (request != NEWS_REQ_NEU) return 0;
         void** ausgabe = va_arg(werte, void**);
-        *ausgabe = antwort_vom_server.data();
+        // The remote call hands the answer over as a block of its own.
+        *ausgabe = nullptr;
+        if (!antwort_vom_server.empty() &&
+            (*ausgabe = W32_Memory_H_Alloc(antwort_vom_server.size(), nullptr)) != nullptr)
+            std::memcpy(*ausgabe, antwort_vom_server.data(), antwort_vom_server.size());
         return static_cast<int>(antwort_vom_server.size());
     });
     Netzwerk_Modus = 1;

@@ -813,9 +813,14 @@ int News_Internet_Client_Get_Neue(int team)
     int tag = 0, gegner = -1;
     const int laenge = Internet_Client_Read(NEWS_REQ_NEU, Msg_Format("iC<=0C<%dC<%dC%di", 4, 4, liste_laenge),
                                             nullptr, nullptr, &block, &tag, &gegner, liste.data(), team);
-    if (!block || laenge <= 0) return 0;
+    // The records are read inside the block that arrived, whatever length the server named.
+    W32_Memory_Block info{};
+    const size_t n = block && W32_Memory_H_Info(block, &info) ? static_cast<size_t>(info.user_size) : 0;
+    if (!block || laenge <= 0 || n == 0) {
+        if (block) W32_Memory_H_Free(block);
+        return 0;
+    }
     const uint8_t* p = static_cast<const uint8_t*>(block);
-    const size_t n = static_cast<size_t>(laenge);
     constexpr size_t KOPF = 12 + sizeof(News_Kopf);
     int gespeichert = 0;
     for (size_t pos = 0; pos + 4 <= n;) {
@@ -843,6 +848,7 @@ int News_Internet_Client_Get_Neue(int team)
         }
         gespeichert += News_Eintragen(id, kopf.tag, kopf.sender, team, -1, flags, kopf.daten, text.data());
     }
+    W32_Memory_H_Free(block);
     int eigener_gegner = Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr);
     if (tag != Kalender_Get_Tag() || gegner != eigener_gegner) Kalender_Internet_Client_Auffrischen();
     return gespeichert;

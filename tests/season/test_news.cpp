@@ -397,7 +397,9 @@ TEST_F(Netz, AClientFetchesOnlyItsOwnNewsThatItDoesNotHold)
         void** ausgabe = va_arg(werte, void**);
         *va_arg(werte, int*) = 0;
         *va_arg(werte, int*) = -1;
-        *ausgabe = const_cast<uint8_t*>(zu_senden->data());
+        // The remote call hands the answer over as a block of its own.
+        *ausgabe = W32_Memory_H_Alloc(zu_senden->size(), nullptr);
+        std::memcpy(*ausgabe, zu_senden->data(), zu_senden->size());
         return static_cast<int>(zu_senden->size());
     });
     News_Init();

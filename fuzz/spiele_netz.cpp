@@ -35,7 +35,7 @@ void fuellen(void* ziel, size_t n)
 {
     const Fuzz_Bytes b = eingabe->bytes(n);
     std::memset(ziel, 0, n);
-    std::memcpy(ziel, b.data(), b.size());
+    if (!b.empty()) std::memcpy(ziel, b.data(), b.size());
 }
 
 int server(int anfrage, const char* typen, va_list va)

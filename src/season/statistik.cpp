@@ -92,6 +92,8 @@ void Statistik_Init()
     anzahl = 0;
     kapazitaet = STATISTIK_START;
     init = true;
+    // The pre-match texts print only with the arguments they were checked for.
+    Statistik_Texte_Pruefen();
 }
 
 void Statistik_Free()

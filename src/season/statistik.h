@@ -74,3 +74,18 @@ constexpr int STATISTIK_SPIELPLAN_MAX = 64;
 // stay readable through Statistik_Spielplan_Ergebnis until the next search.
 int Statistik_Spielplan_Von_Team(int team, int kapazitaet, Statistik_Spielplan_Eintrag* eintraege = nullptr);
 const Statistik_Spielplan_Eintrag* Statistik_Spielplan_Ergebnis(int index);
+
+// ---- the pre-match texts
+// Each text of the pre-match presentation fits a buffer of this size.
+constexpr int STATISTIK_TEXT_GROESSE = 256;
+// Checks the screen texts of the head-to-head lines and the sentences against the
+// arguments they are printed with; the number that do not fit (each a debug line; such
+// a text prints as ""). Entries never read are not counted.
+int Statistik_Texte_Pruefen();
+// The head-to-head lines of the home club at home against the away club over all
+// competitions: a summary (wins, draws, losses) and the latest results. Two clubs that
+// never met get the texts for that. Both buffers hold STATISTIK_TEXT_GROESSE bytes.
+void Statistik_Spiele_Gegen_Text(int heim, int gast, char* zusammenfassung, char* ergebnisse);
+// Up to kapazitaet sentences about the club's season (side 1 its home matches, 2 its
+// away matches, -1 all), each into the next buffer: the number written.
+int Statistik_Vorbericht_Texte(int team, int seite, char (*texte)[STATISTIK_TEXT_GROESSE], int kapazitaet);

@@ -532,7 +532,6 @@ void doppelte()
 // ---------------------------------------------------------------- the reader
 
 int letzter_satz = -1;
-bool modify_offen = false;
 
 struct Leser_Zustand {
     int aktuell = 0;
@@ -666,7 +665,8 @@ void zeile(Leser_Zustand& z, int k)
     case K_ERSTE_GELBSPERRE: w.erste_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
     case K_INTERVALL_GELBSPERRE: w.intervall_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
     case K_GRUPPEN_NAME: kopieren(w.gruppen_name, text, 19); break;
-    case K_KALENDER_POSITION: w.kalender_position = wert(50, 500); break;
+    // The range holds the template's 5 and the positions the editor's writer gives.
+    case K_KALENDER_POSITION: w.kalender_position = wert(0, 500); break;
     case K_QUALI_LAND: liste_eintragen(WETTBEWERB_ALIAS_QUALI_LAND, z.aktuell, "QUALI_LAND"); break;
     case K_SIEG_PRAEMIE: w.sieg_praemie = wert(0, 5000000); break;
     case K_UNENTSCHIEDEN_PRAEMIE: w.unentschieden_praemie = wert(0, 5000000); break;
@@ -772,7 +772,13 @@ int Wettbewerb_Config_Lesen(int satz, int option)
 
 void Wettbewerb_Config_Zuruecksetzen() { letzter_satz = -1; }
 
-int Config_Modify_Offen() { return modify_offen ? 1 : 0; }
+void Wettbewerb_Config_Set_Letzter_Satz(int satz) { letzter_satz = satz; }
+
+const char* Wettbewerb_Config_Modus_Name(int bit)
+{
+    // The placeholder mode has no German name that the reader would take.
+    return bit >= 0 && bit < MODI && bit != MODUS_DUMMY ? modi[bit].deutsch : nullptr;
+}
 
 // ---------------------------------------------------------------- alias lists
 

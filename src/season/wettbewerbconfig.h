@@ -43,6 +43,20 @@ void Wettbewerb_Alias_Aufloesen();
 // The head of list 0..13 (for the writer and tests), nullptr outside.
 Liste_Element* Wettbewerb_Alias_Liste(int liste);
 
-// Whether the data editor's editing state of the competitions is open; no game may
-// start then.
+// Remembers the set as the last one read well (the fallback for a broken file).
+void Wettbewerb_Config_Set_Letzter_Satz(int satz);
+// The German name of a mode bit, NULL for none.
+const char* Wettbewerb_Config_Modus_Name(int bit);
+
+// The data editor's editing state of the competitions. Init rebuilds the records from
+// the set's file and lays each competition's teams out in its slots; false (and nothing
+// left open) when the file cannot be read or names a team outside the known teams.
+// While the state is open no game may start. Free closes it (false when none was
+// open). Schreiben writes the set's competitions file from the records (through a
+// temporary file renamed into place), with the league places that feed the cups from
+// the league tree and the leagues' calendar positions worked out first; nothing
+// unless the state is open. True when the file was replaced.
 int Config_Modify_Offen();
+int Config_Modify_Init(int satz, int option);
+int Config_Modify_Free();
+int Config_Modify_Schreiben(int satz, int unbenutzt, const char* infotext);

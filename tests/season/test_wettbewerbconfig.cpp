@@ -42,7 +42,7 @@ TEST_F(Config_Test, ModesAreReadInEitherLanguageAndAnyCase)
 
 TEST_F(Config_Test, ValuesOutsideTheirRangeTakeTheBoundOrTheirReplacement)
 {
-    ASSERT_EQ(lesen(KOPF + block("A", {"NAME A", "QUOTE_WOCHENTAG 5", "TEAMS 1", "KALENDER_POSITION 4",
+    ASSERT_EQ(lesen(KOPF + block("A", {"NAME A", "QUOTE_WOCHENTAG 5", "TEAMS 1", "KALENDER_POSITION 600",
                                        "BEST_OF_X 2", "BEST_OF_X 1", "POKAL_PRAEMIE JA", "POKAL_PRAEMIE NEIN",
                                        "STARTWOCHE 60", "ANZ_PARALLEL_GRUPPEN 0", "WICHTIG 150", "ERSTE_GELBSPERRE 0",
                                        "AUSRICHTER -5", "ANZ_QUALI_AUS_LIGABAUM 8", "ANZ_QUALI_AUS_LIGABAUM 0"}) +
@@ -54,7 +54,7 @@ TEST_F(Config_Test, ValuesOutsideTheirRangeTakeTheBoundOrTheirReplacement)
     EXPECT_EQ(w(0).quote_wochentag, 100);
     EXPECT_EQ(w(0).teams, 2);
     EXPECT_EQ(w(0).anzahl_teams, 2);
-    EXPECT_EQ(w(0).kalender_position, 50);
+    EXPECT_EQ(w(0).kalender_position, 500);
     EXPECT_EQ(w(0).best_of, 2);
     EXPECT_EQ(w(0).pokal_praemie, 1);
     EXPECT_EQ(w(0).startwoche, 51);

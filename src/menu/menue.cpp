@@ -47,7 +47,7 @@ const Menue_Screen_Fn screen_tabelle[ANZ_MENUES][MENUE_EINTRAEGE] = {
     {E1_Screen_Oeffnen, E2_Screen_Oeffnen, Taktik_Screen_Oeffnen, Transfer_Screen_Oeffnen, Training_Screen_Oeffnen,
      Trainingslager_Screen_Oeffnen},
     {Wettbewerb_Screen_1_Oeffnen, Wettbewerb_Screen_2_Oeffnen, Wettbewerb_Screen_3_Oeffnen, Rangliste_Screen_Oeffnen,
-     nullptr, Statistik_Screen_Oeffnen},
+     nullptr, Erfolge_Screen_Oeffnen},
     {Bank_Screen_Oeffnen, Werbung_Screen_Oeffnen, Stadion_Screen_Oeffnen, Finanz_Screen_Oeffnen, nullptr, nullptr},
     {Disk_Screen_Laden_Oeffnen, Disk_Screen_Speichern_Oeffnen, Optionen_Screen_Oeffnen, Menue_Beenden_Fragen, nullptr,
      nullptr},

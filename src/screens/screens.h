@@ -41,20 +41,26 @@ void E2_Screen_Oeffnen();
 void Optionen_Screen_Oeffnen();
 
 // ---- rangliste.cpp
-// Opens the screen (main icon 1742) unless it is on the screen already.
+// The rankings (main icon 1742) and the titles (main icon 1760), unless on the screen already.
 void Rangliste_Screen_Oeffnen();
+void Erfolge_Screen_Oeffnen();
 
 // ---- stadion_screen.cpp
 // Opens the screen (main icon 1720) unless it is on the screen already.
 void Stadion_Screen_Oeffnen();
 
 // ---- statistik_screen.cpp
-// Opens the screen (main icon 1760) unless it is on the screen already.
-void Statistik_Screen_Oeffnen();
+// The developer's check of the data: strength spread per competition, the transfer
+// market by stars, attributes per player, clubs short of players (main icon 867).
+void Staerke_Screen_Oeffnen();
 
 // ---- tabelle.cpp
-// Fills the list with the competitions of the competition list; their count.
+// Fills the list (the screen's own for NULL) with the root competitions played this
+// season; their count. With modus set the own league is chosen when nothing is yet.
 int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int modus);
+// After the daily ranking run: the selection follows the matchdays played, and an open
+// overview shows it anew.
+void Tabelle_Screen_Aktualisieren();
 
 // ---- taktik.cpp
 // Opens the screen (main icon 2505) unless it is on the screen already.

@@ -1,4 +1,13 @@
-// The team strength statistics screen.
+// The team strength statistics: a plain text screen for checking the balance of the
+// loaded data, opened by one of the calendar's developer actions.
 #pragma once
 #include "screens/screens.h"
 
+struct Screen_Icon;
+
+constexpr int STAERKE_SCREEN_ICON = 867;
+
+void Staerke_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+// The lines the last drawing wrote, for the tests.
+const char* Staerke_Screen_Zeile(int n);
+int Staerke_Screen_Zeilen();

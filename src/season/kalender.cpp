@@ -1583,6 +1583,7 @@ void Kalender_Debug_Aktion(int aktion)
     case 5: spiel_fast = !spiel_fast; break;
     case 6: Attribute_Test_Teams(); break;
     case 7: ohne_spielgrafik = !ohne_spielgrafik; break;
+    case 8: Staerke_Screen_Oeffnen(); break;
     case 9: zugzeit_eingefroren = !zugzeit_eingefroren; break;
     case 12:
         if (Netzwerk_Modus == 1) Kalender_Internet_Client_Befehl(1, 0);

@@ -70,6 +70,9 @@ inline void welt_laden()
 
 struct Spielstand_Welt : shell_test::Shell_Fixture {
     std::unique_ptr<Config_Home> home;
+    // How the new game reads its world; a fixture that wants the competitions played
+    // sets its own before SetUp.
+    Spielstart_Welt_Fn welt = welt_laden;
 
     void SetUp() override
     {
@@ -84,7 +87,7 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         Shell_Fixture::SetUp();
         Netzwerk_Modus = 0;
         Manager_Anzahl = 0; // a new game starts without the managers of an earlier one
-        Spielstart_Welt_Hook_Setzen(welt_laden);
+        Spielstart_Welt_Hook_Setzen(welt);
         Kalender_Neues_Spiel_Hook_Zuruecksetzen();
         Kalender_Schleife_Zuruecksetzen();
         Kalender_Free();

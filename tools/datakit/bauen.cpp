@@ -14,6 +14,7 @@
 #include "datakit/sterne.h"
 #include "datakit/transfer.h"
 #include "datakit/trikots.h"
+#include "datakit/wettbewerb_bilder.h"
 #include "gfx/font.h"
 #include "gfx/resdateien.h"
 #include "gfx/rastport.h"
@@ -275,6 +276,54 @@ void vosk_res(Bau& b)
     for (int i = 0; i < PORTRAITS; ++i) b.bild(manager_portrait(i)); // 12070..12133
     b.bild(ankuendigung_knopf());                              // 12134
     for (int i = 0; i < POKALE; ++i) b.bild(pokal(i));         // 12135..
+    // The competition overview's frame from 12200 (its own numbers lie on the portraits).
+    b.luecke_bis(200);
+    b.bild(tabelle_schalter(true));   // 12200 player filter on
+    b.bild(tabelle_schalter(false));  // 12201 player filter
+    b.bild(tabelle_tafel(3));         // 12202 strengths
+    b.bild(tabelle_schalter(true));   // 12203 part toggle pressed
+    b.bild(tabelle_schalter(false));  // 12204 part toggle
+    b.bild(tabelle_schalter(true));   // 12205 live on
+    b.bild(tabelle_schalter(false));  // 12206 live
+    for (int r : {-1, 1, -1, 1, -1, 1}) {  // 12207..12218: competition, matchday, group
+        b.bild(tabelle_pfeil(r, true));
+        b.bild(tabelle_pfeil(r, false));
+    }
+    b.bild(tabelle_schild());         // 12219
+    b.luecke_bis(221);
+    b.bild(tabelle_tafel(0));         // 12221 league table
+    b.luecke_bis(223);
+    for (int i = 0; i < 5; ++i) b.bild(tabelle_form(i)); // 12223..12227
+    b.bild(tabelle_balken_knopf());   // 12228
+    b.bild(tabelle_balken_spur(364)); // 12229
+    b.bild(tabelle_tafel(1));         // 12230 knock-out table
+    b.bild(tabelle_ko_band(false));   // 12231 out
+    b.bild(tabelle_ko_band(true));    // 12232 through
+    b.luecke_bis(253);
+    b.bild(tabelle_tafel(2));         // 12253 pairings
+    b.luecke_bis(255);
+    b.bild(tabelle_schalter(true));   // 12255 own fixtures on
+    b.bild(tabelle_schalter(false));  // 12256 own fixtures
+}
+
+// The ranking and title screens from 16148.
+void quille_res(Bau& b)
+{
+    b.luecke_bis(148);
+    b.bild(rangliste_tafel(0));       // 16148 last ten matches
+    b.bild(rangliste_tafel(1));       // 16149 lists
+    b.bild(rangliste_reiter(false));  // 16150 tab
+    b.bild(rangliste_reiter(true));   // 16151 tab, active
+    b.bild(tabelle_balken_knopf());   // 16152
+    b.bild(tabelle_balken_spur(272)); // 16153
+    b.bild(rangliste_band(0));        // 16154 lost
+    b.bild(rangliste_band(1));        // 16155 won
+    b.bild(rangliste_band(2));        // 16156 drawn
+    for (int p = 1; p <= 3; ++p) b.bild(rangliste_medaille(p)); // 16157..16159
+    b.bild(rangliste_pfeil(true, false));  // 16160
+    b.bild(rangliste_pfeil(true, true));   // 16161
+    b.bild(rangliste_pfeil(false, false)); // 16162
+    b.bild(rangliste_pfeil(false, true));  // 16163
 }
 
 // The calendar's pictures: its progress box and the client's network indicator.
@@ -621,6 +670,7 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         case 0: menue_res(b); break;
         case 1: global_res(b); break;
         case 2: vosk_res(b); break;
+        case 3: quille_res(b); break;
         case 4: lumo_res(b); break;
         case 5: brann_res(b); break;
         case 6: pavo_res(b); break;

@@ -1,0 +1,225 @@
+// The competition screens in the game on the null display: a new game with the shipped
+// competitions played, a few matchdays quick-simulated by the calendar's own match days,
+// then the competitions menu's league table, pairings and strengths pages and the
+// rankings, clicked through as a manager would. Frames go to
+// <build dir>/test-frames/wettbewerb.
+#include "season/spielstand_welt.h"
+
+#include "gfx/font.h"
+#include "gfx/resdateien.h"
+#include "gfx/resf.h"
+#include "gfx/wappen.h"
+#include "club/club.h"
+#include "club/manager.h"
+#include "menu/menue.h"
+#include "menu/menue_bildcache.h"
+#include "menu/menue_icon.h"
+#include "os/os_png.h"
+#include "screens/tabelle.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using spielstand_test::Spielstand_Welt;
+
+void welt_mit_wettbewerben()
+{
+    bool anzahl_ok = true;
+    if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
+    Wettbewerb_Spielstart_Laden(0, 0);
+}
+
+struct Wettbewerb_E2E : Spielstand_Welt {
+    int slots[3] = {-1, -1, -1};
+    Wettbewerb_E2E() { welt = welt_mit_wettbewerben; }
+
+    void SetUp() override
+    {
+        Spielstand_Welt::SetUp();
+        if (HasFatalFailure()) return;
+        // The game's own fonts and the pictures of the crests and the rankings.
+        Font_Alle_Befreien();
+        const int f = Resf_Oeffnen(shell_test::resfile("fontres.res").c_str(), 0);
+        ASSERT_GE(f, 0);
+        ASSERT_EQ(Font_Alle_Laden(f, 0, FONT_ANZAHL), 1);
+        Resf_Schliessen(f);
+        const char* namen[3] = {"quille_res.res", "wappen.res", "brann_res.res"};
+        const int tabelle[3] = {3, 8, 5};
+        for (int i = 0; i < 3; ++i) {
+            slots[i] = Resf_Oeffnen(shell_test::resfile(namen[i]).c_str(), 0);
+            ASSERT_GE(slots[i], 0);
+            Resdateien_Tabelle.handle[tabelle[i]] = slots[i];
+        }
+        // Pictures looked for before these files were open are looked for again.
+        Menue_Slave_Rastports_Init();
+    }
+    void TearDown() override
+    {
+        const int tabelle[3] = {3, 8, 5};
+        for (int i = 0; i < 3; ++i) {
+            Resdateien_Tabelle.handle[tabelle[i]] = -1;
+            if (slots[i] >= 0) Resf_Schliessen(slots[i]);
+        }
+        Spielstand_Welt::TearDown();
+    }
+
+    static void bild(const std::string& name)
+    {
+        namespace fs = std::filesystem;
+        const fs::path dir = fs::path(TESSAROL_BINARY).parent_path() / "test-frames" / "wettbewerb";
+        fs::create_directories(dir);
+        schleife();
+        Rastport* rp = Screen_Rastport;
+        ASSERT_TRUE(rp && rp->bitmap);
+        ASSERT_TRUE(Os_Png_Write((dir / (name + ".png")).string(), static_cast<const uint16_t*>(rp->bitmap->pixels),
+                                 rp->width, rp->height, false));
+    }
+};
+
+// The pointer moves to (x, y), rests for two frames, presses and lets go.
+void klicken(int x, int y)
+{
+    Spielstand_Welt::bewegen(x, y);
+    for (int i = 0; i < 5; ++i) Spielstand_Welt::schleife();
+    Spielstand_Welt::druecken(1, x, y);
+    for (int i = 0; i < 3; ++i) Spielstand_Welt::schleife();
+    Spielstand_Welt::loslassen(1, x, y);
+    for (int i = 0; i < 3; ++i) Spielstand_Welt::schleife();
+}
+
+// Opens an entry of the competitions drop-down (button 703) the way a manager does.
+void menue(int eintrag)
+{
+    Spielstand_Welt::bewegen(420, 585);
+    for (int i = 0; i < 30; ++i) Spielstand_Welt::schleife();
+
+    const int y = Menue_Hauptmenue_Hoch_Y(703) + 39 + 22 * Menue_Hauptmenue_Zeile(703, eintrag) - 4;
+    klicken(420, y);
+    Spielstand_Welt::bewegen(400, 40);
+    for (int i = 0; i < 30; ++i) Spielstand_Welt::schleife();
+}
+
+// The table of the tables module itself, as a manager would have it after `spieltag` matchdays.
+std::vector<int> reihenfolge(int liga, int spieltag)
+{
+    static Wettbewerb_Tabelle t;
+    Wettbewerb_Tabelle_Vorbereiten(liga, &t);
+    const int drei = Wettbewerb_Ist_Englische_Tabelle(liga) ? 1 : 0;
+    Spiele_Tabelle_Berechnen(liga, 0, spieltag - 1, drei, TABELLE_NORMAL, &t, 0, 1, -1, -1, 0, 0, -1);
+    std::vector<int> v;
+    for (int k = 0; k < t.anzahl; ++k) v.push_back(t.teams[t.reihenfolge[k]]);
+    return v;
+}
+
+std::vector<int> gezeigt()
+{
+    const Wettbewerb_Tabelle* t = Tabelle_Screen_Tabelle();
+    std::vector<int> v;
+    for (int k = 0; k < Tabelle_Screen_Zeilen(); ++k) v.push_back(t->teams[t->reihenfolge[k]]);
+    return v;
+}
+
+TEST_F(Wettbewerb_E2E, TheLeagueTablePairingsAndStrengthsAfterThreeMatchdays)
+{
+    const int team = Team_Globale.aktives_team;
+    const int liga = Team_Wert(TEAM_LIGA, team, 0, READ);
+    const Wettbewerb_Info* info = Wettbewerb_Get_Info(liga);
+    ASSERT_NE(info, nullptr);
+    // The base nation's first division: the top of its league system.
+    EXPECT_EQ(info->land, Team_Globale.basis_nation);
+    EXPECT_EQ(Wettbewerb_Hierarchie_Spitze(liga), liga);
+    // Line-ups and match days by themselves, the matches quick-simulated.
+    Kalender_Debug_Aktion(12);
+    Kalender_Debug_Aktion(7);
+    for (int d = 0; d < 80 && Wettbewerb_Get_Info(liga)->spieltag < 3; ++d) ASSERT_TRUE(tag());
+    ASSERT_EQ(Wettbewerb_Get_Info(liga)->spieltag, 3);
+    Kalender_Debug_Aktion(12);
+    const int heute = Kalender_Get_Tag();
+
+    menue(0);
+    EXPECT_EQ(Kalender_Get_Tag(), heute);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(TABELLE_ERSTE_ZEILE));
+    // The own league is chosen; next and previous competition lead back to it at the
+    // matchdays played.
+    klicken(312, 502);
+    const std::string anderer = Wettbewerb_Get_Name(Tabelle_Screen_Tabelle()->wettbewerb, 0);
+    bild("tabelle_naechster");
+    klicken(280, 502);
+    bild("tabelle");
+    EXPECT_NE(anderer, Wettbewerb_Get_Name(liga, 0));
+    EXPECT_EQ(Tabelle_Screen_Tabelle()->wettbewerb, liga);
+    EXPECT_EQ(Manager_Icon_Word_Data_Lesen(team, TABELLE_SPIELTAG), 3);
+    ASSERT_EQ(Tabelle_Screen_Zeilen(), 18);
+    EXPECT_EQ(gezeigt(), reihenfolge(liga, 3));
+    for (int k = 0; k < 18; ++k) {
+        const int slot = Tabelle_Screen_Tabelle()->reihenfolge[k];
+        EXPECT_EQ(Tabelle_Screen_Tabelle()->spiele[0][slot], 3) << k;
+    }
+    // One matchday back: the table after matchday 2.
+    klicken(29, 472);
+    bild("tabelle_spieltag_2");
+    EXPECT_EQ(Manager_Icon_Word_Data_Lesen(team, TABELLE_SPIELTAG), 2);
+    EXPECT_EQ(gezeigt(), reihenfolge(liga, 2));
+    // Home matches only.
+    klicken(150, 537);
+    EXPECT_EQ(Manager_Icon_Button_Lesen(team, TABELLE_TEIL), 1);
+    bild("tabelle_heim");
+    klicken(150, 537);
+    klicken(150, 537);
+    EXPECT_EQ(Manager_Icon_Button_Lesen(team, TABELLE_TEIL), 0);
+    klicken(61, 472);
+
+    // The pairings of the last matchday played, with their results.
+    menue(1);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(TABELLE_ERSTE_PAARUNG));
+    bild("paarungen");
+    ASSERT_EQ(Tabelle_Screen_Zeilen(), 9);
+    const Tabelle_Paarung* p = Tabelle_Screen_Paarungen();
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_GE(p[i].tore_1[0], 0) << i;
+        EXPECT_GE(p[i].tore_1[1], 0) << i;
+        bool gefunden = false;
+        for (int k = 0; k < 9 && !gefunden; ++k) {
+            const int h = Spiele_Lock(liga, 2, 0, k);
+            const Spiele_Datensatz* s = Spiele_Get_Spiel(h, 1);
+            gefunden = s && s->heim == p[i].heim && s->gast == p[i].gast && s->heimtore == p[i].tore_1[0] &&
+                       s->gasttore == p[i].tore_1[1];
+            Spiele_Unlock(h);
+        }
+        EXPECT_TRUE(gefunden) << i;
+    }
+    // The own club's fixtures: every match of the club in the league.
+    klicken(150, 537);
+    bild("paarungen_eigene");
+    EXPECT_EQ(Tabelle_Screen_Zeilen(), 34);
+    for (int i = 0; i < Tabelle_Screen_Zeilen(); ++i)
+        EXPECT_TRUE(p[i].heim == team || p[i].gast == team) << i;
+    klicken(150, 537);
+
+    // The strengths of the clubs on that matchday, strongest first.
+    menue(2);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(TABELLE_ERSTE_STAERKE));
+    bild("staerken");
+    ASSERT_EQ(Tabelle_Screen_Zeilen(), 18);
+    const Tabelle_Staerke* st = Tabelle_Screen_Staerken();
+    for (int i = 0; i + 1 < 18; ++i) EXPECT_GE(st[i].staerke, st[i + 1].staerke) << i;
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(st[i].staerke, Team_Get_Staerke(st[i].team, 0)) << i;
+}
+
+TEST_F(Wettbewerb_E2E, TheCalendarsDeveloperActionShowsTheStrengthStatistics)
+{
+    Kalender_Debug_Aktion(8);
+    bild("staerke_statistik");
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(867));
+}
+
+} // namespace

@@ -397,8 +397,8 @@ void Transfer_Screen_Oeffnen()
     z.ausgewaehlt = -1;
     markt_zuruecksetzen(TRANSFER_MARKT_ZEILEN + 1, 1);
     z.puls_steigt = true;
-    Msg_Debug("Transfer: Verein %d, Konto %d, Verhandlungen %d", club(), Bank_Get_Kontostand(club(), 0, -1),
-              team_wert(TEAM_FREIE_TAUSCHE));
+    Msg_Debug("Transfer: Verein %d, Konto %d, Verhandlungen %d, Scoutspieler %d", club(), Bank_Get_Kontostand(club(), 0, -1),
+              team_wert(TEAM_FREIE_TAUSCHE), markt[TRANSFER_MARKT_ZEILEN].wert1);
 }
 
 void Transfer_Screen_Eigene_Zeile(Screen_Icon* icon, int event)

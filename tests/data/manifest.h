@@ -44,7 +44,7 @@ inline std::vector<Manifest_Zeile> manifest_lesen(const std::string& pfad, std::
             if (m.von < 0 || m.bis < m.von) *fehler += "Zeile " + std::to_string(nr) + ": Eintrag " + eintraege + "\n";
         }
         if ((m.art == "bild" || m.art == "teil" || m.art == "maske" || m.art == "film" || m.art == "video" ||
-             m.art == "bildmaske" || m.art == "ziffern") &&
+             m.art == "bildmaske" || m.art == "ziffern" || m.art == "umriss") &&
             !(in >> m.breite >> m.hoehe))
             *fehler += "Zeile " + std::to_string(nr) + ": Bild ohne Groesse\n";
         // A sprite's size: two numbers, or "- -" for sprites of their own sizes.

@@ -56,8 +56,9 @@ struct Offene_Datei {
     ~Offene_Datei() { Resf_Schliessen(slot); }
 };
 
-// A picture a screen shows, or (sparse) one whose digits lie on the transparent key.
-std::string pruefe_bild(int slot, int e, int w, int h, bool sparsam = false)
+// A picture a screen shows, with visible pixels over 1 / teiler of its box at least:
+// most of it for a plain picture, less for digits or a shape on the transparent key.
+std::string pruefe_bild(int slot, int e, int w, int h, int teiler = 4)
 {
     int typ = -1;
     if (Resf_Eintrag_Suchen(slot, e, &typ) < 0) return "fehlt";
@@ -73,8 +74,7 @@ std::string pruefe_bild(int slot, int e, int w, int h, bool sparsam = false)
         const uint16_t* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
         size_t sichtbar = 0;
         for (int i = 0; i < w * h; ++i) sichtbar += px[i] != 0;
-        // A picture a screen shows has visible pixels over most of its box.
-        if (sichtbar < static_cast<size_t>(w * h) / (sparsam ? 20 : 4)) f = "fast leer (" + std::to_string(sichtbar) + " Pixel)";
+        if (sichtbar < static_cast<size_t>(w * h) / static_cast<size_t>(teiler)) f = "fast leer (" + std::to_string(sichtbar) + " Pixel)";
     }
     Rastport_Befreien(rp);
     return f;
@@ -318,7 +318,9 @@ TEST(Manifest, TheBuiltWorkDirectoryHoldsEveryNamedEntry)
             else if (z.art == "klang")
                 f = pruefe_klang(o->slot, e);
             else if (z.art == "ziffern")
-                f = pruefe_bild(o->slot, e, z.breite, z.hoehe, true);
+                f = pruefe_bild(o->slot, e, z.breite, z.hoehe, 20);
+            else if (z.art == "umriss")
+                f = pruefe_bild(o->slot, e, z.breite, z.hoehe, 400);
             else if (z.art == "bildmaske")
                 f = pruefe_mit_ebene(o->slot, e, z.breite, z.hoehe, true);
             else if (z.art == "sprite")

@@ -12,6 +12,7 @@
 #include "datakit/spielfigur.h"
 #include "datakit/stadion.h"
 #include "datakit/sterne.h"
+#include "datakit/suche.h"
 #include "datakit/transfer.h"
 #include "datakit/trikots.h"
 #include "datakit/wettbewerb_bilder.h"
@@ -477,6 +478,39 @@ void pavo_res(Bau& b)
     b.luecke_bis(62);
     b.bild(karten_knopf(Kartenknopf::rechts, false, true)); // 28062
     b.bild(karten_knopf(Kartenknopf::links, false, true));  // 28063
+    // The scouting screen.
+    b.luecke_bis(152);
+    b.bild(suche_brett(false));                                   // 28152
+    b.bild(suche_knopf(false, rgb(40, 132, 96), 92));             // 28153 forward
+    b.bild(suche_knopf(true, rgb(40, 132, 96), 92));              // 28154 pressed
+    b.bild(suche_knopf(false, rgb(54, 84, 124), 92));             // 28155 back
+    b.bild(suche_knopf(true, rgb(54, 84, 124), 92));              // 28156 pressed
+    b.bild(suche_rahmen());                                       // 28157
+    b.bild(suche_rahmen());                                       // 28158
+    for (int s = 0; s < 4; ++s) b.bild(scout_portrait(s, true));  // 28159..28162
+    b.bild(info_zeile());                                         // 28163
+    // The continent buttons' shapes in their numbering (normal, then on).
+    static constexpr int KONTINENT_BILD[15] = {190, 188, 186, 164, 166, 170, 168, 172, 174, 182, 192, 184, 176, 180, 178};
+    for (int e = 164; e < 194; ++e)
+        for (int k = 0; k < 15; ++k)
+            if (e == KONTINENT_BILD[k] || e == KONTINENT_BILD[k] + 1) b.bild(kontinent_knopf(k, e != KONTINENT_BILD[k]));
+    for (int k = 0; k < 15; ++k) b.bild(kontinent_gewaehlt(k)); // 28194..28208
+    b.luecke_bis(210);
+    for (int k = 0; k < 15; ++k) b.bild(kontinent_klein(k));   // 28210..28224
+    b.bild(suche_balken(true));                                   // 28225 the bar's cover
+    b.bild(suche_balken(false));                                  // 28226 the bar
+    b.bild(suche_fertig(false));                                  // 28227
+    b.bild(suche_fertig(true));                                   // 28228
+    b.luecke_bis(241);
+    b.bild(suche_brett(true));                                    // 28241
+    b.bild(suche_log());                                          // 28242
+    b.bild(suche_fund());                                         // 28243
+    b.bild(suche_knopf(true, rgb(54, 84, 124), 150));             // 28244 leave/skip pressed
+    b.bild(suche_knopf(false, rgb(54, 84, 124), 150));            // 28245 leave/skip
+    b.bild(karte_knopf(true));                                    // 28246 card pressed
+    b.bild(karte_knopf(false));                                   // 28247 card
+    b.bild(suche_knopf(true, rgb(40, 132, 96), 150));             // 28248 sign pressed
+    b.bild(suche_knopf(false, rgb(40, 132, 96), 150));            // 28249 sign
     b.luecke_bis(300);
     b.bild(popup_kopf());                           // 28300
     b.bild(popup_zeile(true, false));               // 28301
@@ -502,6 +536,8 @@ void pavo_res(Bau& b)
     b.luecke_bis(346);
     b.bild(hintergrund(3)); // 28346
     b.bild(hintergrund(4)); // 28347
+    b.luecke_bis(625);
+    for (int i = 0; i < 50; ++i) b.bild(globus(i)); // 28625..28674
 }
 
 void wappen_res(Bau& b)

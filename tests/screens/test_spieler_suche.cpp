@@ -1,0 +1,295 @@
+// Scouting: the prospects a continent offers, the log, the progress, and the search
+// driven through the scouting screen's pages over fixed random tables: a prospect
+// found, studied and persuaded, then signed into the transfer list; one who refuses;
+// one who is lost; the end at 100 %.
+#include "screen_welt.h"
+
+#include "club/bank.h"
+#include "club/teamwertung.h"
+#include "menu/meldung.h"
+#include "platform/sortmisch.h"
+#include "screens/spieler_suche.h"
+#include "screens/transfer.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+using namespace screen_test;
+
+namespace {
+
+constexpr int NATION = 2;        // the nation team of the prospects: continent 3
+constexpr int ANDERE = 0;        // the market team stands in for another nation: continent 0
+
+struct Suche : Screen_Welt {
+    void SetUp() override
+    {
+        Screen_Welt::SetUp();
+        Bank_Init();
+        ASSERT_EQ(Bank_Konto_Eroeffnen(1, 20000000, 0), 1);
+        Global_Kontinent_Anzahl = GLOBAL_MAX_KONTINENTE;
+        for (int k = 0; k < GLOBAL_MAX_KONTINENTE; ++k) {
+            Global_Kontinent[k].id = k;
+            std::snprintf(Global_Kontinent[k].name, sizeof Global_Kontinent[k].name, "Gebiet %d", k);
+        }
+        // Two records of one name count as one continent.
+        std::snprintf(Global_Kontinent[5].name, sizeof Global_Kontinent[5].name, "Gebiet 3");
+        Global_Scout_Anzahl = GLOBAL_MAX_SCOUTS;
+        for (int s = 0; s < GLOBAL_MAX_SCOUTS; ++s) {
+            Global_Scout_Struct& g = Global_Scout[s];
+            std::snprintf(g.vorname, sizeof g.vorname, "Vor%d", s);
+            std::snprintf(g.name, sizeof g.name, "Scout%d", s);
+            g.grundpreis_factor = 2;
+            for (int k = 0; k < GLOBAL_MAX_KONTINENTE; ++k) {
+                g.gebietspreis[k] = 10;
+                g.wahrscheinlichkeitsfactor[k] = 40;
+                g.ueberredungskraft[k] = 30;
+                g.spieler_staerke_factor[k] = 4;
+            }
+        }
+        Team_Wert(TEAM_KONTINENT, NATION, 3, WRITE);
+        Team_Wert(TEAM_KONTINENT, ANDERE, 0, WRITE);
+        Team_Wert(TEAM_KONTINENT, 1, 5, WRITE);
+        // Market: 0..13 scout players of continent 3 (maxima 2..15 half stars), 14 and
+        // 15 of the club's nation (continent 5, the same name), 16..19 of continent 0,
+        // 20..24 ordinary market players of continent 3.
+        for (int p = 0; p < 25; ++p) {
+            Team_Spielerlisten[0][p] = p;
+            Spieler_Fix_Array[p].art = static_cast<int8_t>(p % 4);
+            Spieler_Struktur_Array[p].max_staerke = static_cast<int16_t>(1000 * (2 + p % 14));
+            Spieler_Struktur_Array[p].staerke = 1000;
+            Spieler_Struktur_Array[p].rest_einsaetze = static_cast<int16_t>(40 + p);
+            Spieler_Struktur_Array[p].status = p < 20 ? SP_STATUS_SCOUT : 0;
+            Spieler_Fix_Array[p].nation = static_cast<int16_t>(p < 14 || p >= 20 ? NATION : p < 16 ? 1 : ANDERE);
+        }
+        Team_Struktur_Array[0].spieleranzahl = 25;
+        for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) Spieler_Struktur_Array[spieler(1, k)].staerke = 6000;
+        Team_Own_Array[1].verhandlungs_spieler = -1;
+        Team_Own_Array[1].verhandlung = -1;
+    }
+    void TearDown() override
+    {
+        Bank_DeInit();
+        Global_Tabellen_Leeren();
+        Screen_Welt::TearDown();
+    }
+    static void tabelle(int32_t wert)
+    {
+        static SortMisch_Block b;
+        b.cursor = b.saved_cursor = b.reference_cursor = 0;
+        for (int32_t& t : b.table) t = wert;
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        std::fwrite(&b, sizeof b, 1, f);
+        std::rewind(f);
+        ASSERT_EQ(SortMisch_Laden(f), 1);
+        std::fclose(f);
+    }
+    static Spieler_Suche_Zustand& s() { return Spieler_Suche_Zustand_Holen(); }
+    static void knopf(int n)
+    {
+        Screen_Icon* i = icon(n);
+        ASSERT_NE(i, nullptr) << n;
+        klick(i->x + i->breite / 2, i->y + i->hoehe / 2);
+    }
+    static std::string log_text()
+    {
+        std::string t;
+        for (int i = 0; i < s().zeilen; ++i) t += std::string(s().log[i].text) + "|";
+        return t;
+    }
+    // Opens the screen, chooses continent 3 and pays: the search starts.
+    static void losschicken(int scout = 0)
+    {
+        Spieler_Suche_Screen_Oeffnen(scout);
+        frame();
+        ASSERT_EQ(Spieler_Suche_Seite(), 1);
+        Spieler_Suche_Kontinent(icon(SUCHE_ERSTER_KONTINENT + 3), MENUE_EVENT_KLICK);
+        ASSERT_EQ(Spieler_Suche_Seite(), 2);
+        frame();
+        knopf(SUCHE_WEITER);
+        ASSERT_EQ(Spieler_Suche_Seite(), 3);
+    }
+    // Frames until the sub-state is reached, the clock moving on by `ms` each.
+    static bool bis(int unterzustand, int frames = 400, uint32_t ms = 100)
+    {
+        for (int i = 0; i < frames && s().unterzustand != unterzustand; ++i) frame(ms);
+        return s().unterzustand == unterzustand;
+    }
+};
+
+TEST_F(Suche, TheListTakesTheContinentsScoutPlayersAndPrefersTheTargetWindow)
+{
+    tabelle(7);
+    s().scout = 0;
+    s().kontinent = 3;
+    Spieler_Suche_Liste_Fuellen();
+    const int ziel = (4 + Team_Get_Staerke_Summe(1) / 20) / 2;
+    ASSERT_LT(ziel, 8);
+    // The window's players overwrite places from the first on; one of them may also
+    // stand further down among the strongest, so a name can come twice.
+    std::set<int> plaetze;
+    for (int p : s().plaetze) {
+        ASSERT_GE(p, 0) << "sixteen candidates fill every place";
+        EXPECT_LT(p, 16) << "only scout players of continent 3 by its name";
+        plaetze.insert(p);
+    }
+    EXPECT_TRUE(plaetze.count(15)) << "the second record of the name counts";
+    for (int p = 0; p < 16; ++p) {
+        const int a = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ);
+        if (a >= ziel - 2 && a <= ziel + 2) {
+            EXPECT_TRUE(plaetze.count(p)) << p << " lies in the window " << ziel;
+        }
+    }
+    // A continent without scout players leaves every place empty.
+    s().kontinent = 9;
+    Spieler_Suche_Liste_Fuellen();
+    for (int p : s().plaetze) EXPECT_EQ(p, -1);
+    EXPECT_EQ(Spieler_Suche_Naechster(), -1);
+}
+
+TEST_F(Suche, TheLogKeepsFiveLinesAndTheContractValueRisesBelow75)
+{
+    Spieler_Suche_Log_Leeren();
+    for (int i = 0; i < 7; ++i) Spieler_Suche_Log_Zeile(("Zeile " + std::to_string(i)).c_str(), -1, -1);
+    EXPECT_EQ(s().zeilen, 5);
+    EXPECT_EQ(log_text(), "Zeile 2|Zeile 3|Zeile 4|Zeile 5|Zeile 6|");
+    Spieler_Suche_Log_Zeile(std::string(300, 'x').c_str(), 50055, 6);
+    EXPECT_EQ(std::string(s().log[4].text).size(), 254u);
+    EXPECT_EQ(s().log[4].farbe, 50055);
+
+    static constexpr int FAELLE[][2] = {{74, 149}, {75, 75}, {80, 80}, {0, 75}};
+    for (const auto& f : FAELLE) {
+        Spieler_Struktur_Array[3].rest_einsaetze = static_cast<int16_t>(f[0]);
+        EXPECT_EQ(Spieler_Suche_Vertragswert(3), f[1]) << f[0];
+    }
+}
+
+TEST_F(Suche, TheFifteenthContinentOnlyEverySixMonthsForAMonth)
+{
+    static constexpr int TAGE[][2] = {{500, 0}, {501, 1}, {529, 1}, {530, 0}, {679, 0},
+                                      {680, 1}, {709, 1}, {710, 0}, {860, 1}, {889, 1}};
+    for (const auto& t : TAGE) EXPECT_EQ(Spieler_Suche_Kontinent_Angeboten(14, t[0]), t[1] == 1) << t[0];
+    EXPECT_TRUE(Spieler_Suche_Kontinent_Angeboten(13, 1));
+    Spieler_Suche_Screen_Oeffnen(0);
+    EXPECT_TRUE(icon(SUCHE_KONTINENT_14)->status & ICON_VERSTECKT) << "day 0";
+}
+
+TEST_F(Suche, AProspectIsFoundStudiedPersuadedAndSigned)
+{
+    tabelle(21008);  // finds (40), keeps him (30), persuades (30)
+    const int vorher = Bank_Get_Kontostand(1, 0, -1);
+    const int gebuehr = Global_Get_Scout_Grundpreis(2) + Global_Get_Scout_Gebietspreis(2, 3);
+    losschicken(2);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), vorher - gebuehr);
+    ASSERT_TRUE(bis(0, 3)) << "found at the first ticks";
+    const int p = icon(SUCHE_FUND)->wert1;
+    ASSERT_GE(p, 0);
+    EXPECT_LT(p, 16);
+    EXPECT_FALSE(icon(SUCHE_FUND)->status & ICON_VERSTECKT);
+    EXPECT_TRUE(icon(SUCHE_VERPFLICHTEN)->status & ICON_DEAKTIVIERT) << "not persuaded yet";
+    // The stages come 1500 ms apart.
+    for (int stufe = 1; stufe <= 3; ++stufe) {
+        ASSERT_TRUE(bis(stufe)) << stufe;
+        frame(1300);
+        frame(50);
+        EXPECT_EQ(s().unterzustand, stufe) << "not before 1500 ms";
+    }
+    ASSERT_TRUE(bis(SUCHE_UEBERREDET));
+    EXPECT_EQ(icon(SUCHE_FUND)->wert2, 0);
+    EXPECT_FALSE(icon(SUCHE_VERPFLICHTEN)->status & (ICON_DEAKTIVIERT | ICON_VERSTECKT));
+    const int fortschritt = s().fortschritt;
+    frame(3000);
+    frame(3000);
+    EXPECT_EQ(s().fortschritt, fortschritt) << "the search waits for the manager";
+
+    Spieler_Struktur_Array[p].rest_einsaetze = 50;
+    knopf(SUCHE_VERPFLICHTEN);
+    ASSERT_TRUE(offen(712));
+    Menue_Meldung_Klick(icon(713), MENUE_EVENT_KLICK);
+    EXPECT_EQ(Team_Own_Array[1].verhandlungs_spieler, p);
+    EXPECT_EQ(Team_Own_Array[1].verhandlung, 2) << "the scout who found him";
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 125);
+    EXPECT_FALSE(offen(SUCHE_SEITE_3));
+    ASSERT_TRUE(offen(TRANSFER_HINTERGRUND));
+    EXPECT_EQ(icon(TRANSFER_SCOUT_ZEILE)->wert1, p) << "the market shows him in the scouted row";
+    EXPECT_FALSE(icon(TRANSFER_SCOUT_ZEILE)->status & ICON_VERSTECKT);
+}
+
+TEST_F(Suche, ARefusalAndALossSendTheScoutBackToSearching)
+{
+    // 14004: found and kept, but a persuasion of 66 is not enough.
+    tabelle(14004);
+    for (auto& g : Global_Scout)
+        for (int& u : g.ueberredungskraft) u = 66;
+    losschicken();
+    ASSERT_TRUE(bis(SUCHE_ABGELEHNT));
+    const int platz = s().naechster_platz;
+    frame(1600);
+    frame(20);
+    EXPECT_EQ(s().unterzustand == SUCHE_SUCHT || s().unterzustand == 0, true);
+    EXPECT_GE(s().naechster_platz, platz + 1) << "hiding him used up a place";
+    Spieler_Suche_Knopf(icon(SUCHE_VERLASSEN), MENUE_EVENT_KLICK);
+    ASSERT_TRUE(offen(712));
+    Menue_Meldung_Klick(icon(713), MENUE_EVENT_KLICK);
+    EXPECT_TRUE(offen(TRANSFER_HINTERGRUND));
+    EXPECT_EQ(Team_Own_Array[1].verhandlungs_spieler, -1);
+
+    // 0: every studied prospect is lost at his first stage, and the scout, searching
+    // again in the same tick, comes up with the next one at once.
+    tabelle(0);
+    losschicken();
+    ASSERT_TRUE(bis(0, 3));
+    const int platz_vorher = s().naechster_platz;
+    frame(1600);
+    EXPECT_NE(log_text().find(Screen_Texte[TEXT_SPIELER_SUCHE_SCREEN][38]), std::string::npos) << log_text();
+    EXPECT_EQ(s().naechster_platz, platz_vorher + 2) << "hiding the lost one and presenting the next take a place each";
+    EXPECT_GE(icon(SUCHE_FUND)->wert1, 0);
+}
+
+TEST_F(Suche, TheSearchEndsAtAHundredPercentAndTheProgressOnlyGrows)
+{
+    tabelle(1000);  // never finds anybody
+    losschicken();
+    int vorher = 0;
+    for (int i = 0; i < 400 && Spieler_Suche_Prozent() < 100; ++i) {
+        frame(500);
+        EXPECT_GE(s().fortschritt, vorher);
+        vorher = s().fortschritt;
+    }
+    frame();
+    EXPECT_EQ(s().fortschritt, SUCHE_FORTSCHRITT_MAX);
+    EXPECT_EQ(s().fertig, 1);
+    ASSERT_EQ(s().zeilen, 1) << log_text();
+    const std::string ende = log_text();
+    bool bekannt = false;
+    for (int e = 93; e <= 95; ++e) bekannt |= ende == std::string(Screen_Texte[TEXT_SPIELER_SUCHE_SCREEN][e]) + "|";
+    EXPECT_TRUE(bekannt) << ende;
+    // At 100 % the leave button leaves without asking.
+    Spieler_Suche_Knopf(icon(SUCHE_VERLASSEN), MENUE_EVENT_KLICK);
+    EXPECT_FALSE(offen(712));
+    EXPECT_TRUE(offen(TRANSFER_HINTERGRUND));
+}
+
+TEST_F(Suche, WithoutTheMoneyForTheFeeTheScreenStaysOnTheFee)
+{
+    Bank_Ueberweisung(1, -1, static_cast<float>(Bank_Get_Kontostand(1, 0, -1)) + Bank_Get_Kreditlinie(1, -1),
+                      BANK_KAT_SONSTIGES, 1, -1);
+    const int vorher = Bank_Get_Kontostand(1, 0, -1);
+    Spieler_Suche_Screen_Oeffnen(0);
+    frame();
+    Spieler_Suche_Kontinent(icon(SUCHE_ERSTER_KONTINENT + 3), MENUE_EVENT_KLICK);
+    frame();
+    knopf(SUCHE_WEITER);
+    EXPECT_EQ(Spieler_Suche_Seite(), 2);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), vorher);
+    if (offen(712)) Menue_Meldung_Klick(icon(714), MENUE_EVENT_KLICK);  // the bank's notice
+    // Back twice closes the overlay.
+    knopf(SUCHE_ZURUECK);
+    EXPECT_EQ(Spieler_Suche_Seite(), 1);
+    knopf(SUCHE_ZURUECK);
+    EXPECT_FALSE(offen(SUCHE_HINTERGRUND));
+}
+
+} // namespace

@@ -9,10 +9,12 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "menu/shell_fixture.h"
+#include "platform/sortmisch.h"
 #include "screens/spielerzeile.h"
 #include "season/spiele.h"
 #include "season/spiele_test.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,21 @@ inline void text_merken(int, int, int, const char* t) { geschrieben.emplace_back
 // Counter 8 of every player in every competition, for the suspension tests.
 inline int sperre = 0;
 inline int sperre_lesen(int, int zaehler, int) { return zaehler == 8 ? sperre : 0; }
+
+// Every draw of the game's random table gives `wert` from here on (the table loaded as
+// a saved game's block would be).
+inline void zufallstabelle(int32_t wert)
+{
+    static SortMisch_Block b;
+    b.cursor = b.saved_cursor = b.reference_cursor = 0;
+    for (int32_t& t : b.table) t = wert;
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fwrite(&b, sizeof b, 1, f);
+    std::rewind(f);
+    ASSERT_EQ(SortMisch_Laden(f), 1);
+    std::fclose(f);
+}
 
 struct Screen_Welt : shell_test::Shell_Fixture {
     static constexpr int T = 200;  // every attribute's threshold

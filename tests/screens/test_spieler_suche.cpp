@@ -74,18 +74,7 @@ struct Suche : Screen_Welt {
         Global_Tabellen_Leeren();
         Screen_Welt::TearDown();
     }
-    static void tabelle(int32_t wert)
-    {
-        static SortMisch_Block b;
-        b.cursor = b.saved_cursor = b.reference_cursor = 0;
-        for (int32_t& t : b.table) t = wert;
-        FILE* f = std::tmpfile();
-        ASSERT_NE(f, nullptr);
-        std::fwrite(&b, sizeof b, 1, f);
-        std::rewind(f);
-        ASSERT_EQ(SortMisch_Laden(f), 1);
-        std::fclose(f);
-    }
+    static void tabelle(int32_t wert) { zufallstabelle(wert); }
     static Spieler_Suche_Zustand& s() { return Spieler_Suche_Zustand_Holen(); }
     static void knopf(int n)
     {

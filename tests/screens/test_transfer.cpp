@@ -73,19 +73,7 @@ struct Transfer : Screen_Welt {
         Screen_Welt::TearDown();
     }
 
-    // Every draw of the game's table gives `wert` from here on.
-    static void tabelle(int32_t wert)
-    {
-        static SortMisch_Block b;
-        b.cursor = b.saved_cursor = b.reference_cursor = 0;
-        for (int32_t& t : b.table) t = wert;
-        FILE* f = std::tmpfile();
-        ASSERT_NE(f, nullptr);
-        std::fwrite(&b, sizeof b, 1, f);
-        std::rewind(f);
-        ASSERT_EQ(SortMisch_Laden(f), 1);
-        std::fclose(f);
-    }
+    static void tabelle(int32_t wert) { zufallstabelle(wert); }
     static int konto() { return Bank_Get_Kontostand(1, 0, -1); }
     static int verhandlungen() { return Team_Own_Array[1].freie_tausche; }
     static const Transfer_Verhandlung& v() { return Transfer_Screen_Verhandlung(); }

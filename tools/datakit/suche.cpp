@@ -122,12 +122,6 @@ void gebiet_rahmen(int k, const Projektion& p, float* x0, float* y0, float* x1, 
         }
 }
 
-void kasten(Leinwand& l, float x0, float y0, float x1, float y1, float dunkel = 0.24f)
-{
-    l.rundrechteck(x0, y0, x1, y1, 6, mit_alpha(rgb(0, 0, 0), dunkel));
-    l.rahmen(x0, y0, x1, y1, 6, 1, mit_alpha(schiefer_hell, 0.55f));
-}
-
 // The board of the scout's pages: the area over the work screen.
 Leinwand brett()
 {

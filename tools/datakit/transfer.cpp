@@ -11,13 +11,6 @@ using namespace farbe;
 
 namespace {
 
-// A framed field on the board: darker inside, a thin light rim.
-void kasten(Leinwand& l, float x0, float y0, float x1, float y1, float dunkel = 0.24f)
-{
-    l.rundrechteck(x0, y0, x1, y1, 6, mit_alpha(rgb(0, 0, 0), dunkel));
-    l.rahmen(x0, y0, x1, y1, 6, 1, mit_alpha(schiefer_hell, 0.55f));
-}
-
 // The heading strip of a list and the thin lines between its rows.
 void liste(Leinwand& l, float x0, float x1, float kopf_y, std::initializer_list<std::pair<float, int>> bloecke)
 {
@@ -54,6 +47,12 @@ Leinwand verkleinern(const Leinwand& q, int w, int h)
 }
 
 } // namespace
+
+void kasten(Leinwand& l, float x0, float y0, float x1, float y1, float dunkel)
+{
+    l.rundrechteck(x0, y0, x1, y1, 6, mit_alpha(rgb(0, 0, 0), dunkel));
+    l.rahmen(x0, y0, x1, y1, 6, 1, mit_alpha(schiefer_hell, 0.55f));
+}
 
 Leinwand transfer_brett()
 {

@@ -7,6 +7,9 @@
 
 namespace datakit {
 
+// A framed field on a board: darker inside (by `dunkel`), a thin light rim.
+void kasten(Leinwand& l, float x0, float y0, float x1, float y1, float dunkel = 0.24f);
+
 Leinwand transfer_brett();                 // 794 x 478: the board at (3, 86)
 // A list row band, 382 x 17: 0 plain, 1 chosen, 2 under the pointer, 3 unavailable.
 Leinwand transfer_zeile(int art, bool markt);

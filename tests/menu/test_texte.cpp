@@ -169,6 +169,11 @@ TEST(Texte, TheShippedFirstFileHasEverySectionAndTheDialogCaption)
     home.config("1_text.cfg", text);
     Text_cfg_Init();
     EXPECT_STREQ(Screen_Texte[6][147], "Mitteilung");
+    // The transfer market prints three of its entries with a name or an amount.
+    for (int e : {27, 30, 31}) {
+        ASSERT_NE(Screen_Texte[TEXT_TRANSFER_SCREEN][e], nullptr) << e;
+        EXPECT_TRUE(Gfx_Text_Format_Passt(Screen_Texte[TEXT_TRANSFER_SCREEN][e], "s", false)) << e;
+    }
     EXPECT_TRUE(capture.boxes().empty());
 }
 

@@ -57,15 +57,11 @@ inline std::string slot_pfad(int slot)
 }
 
 // The world of the play command: clubs, players and the competitions of data/config.
-// None of the competitions is played this season: the game does not give them dates at
-// its start yet, so no fixture holds a day and every day is a turn of the manager.
 inline void welt_laden()
 {
     bool anzahl_ok = true;
     if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
     Wettbewerb_Spielstart_Laden(0, 0);
-    if (Wettbewerb_Ist_Init())
-        for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) Wettbewerb_Array[i].alle_x_jahre = -1;
 }
 
 struct Spielstand_Welt : shell_test::Shell_Fixture {
@@ -164,13 +160,15 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         return text;
     }
 
-    // The manager ends his turn and the next day begins; false when it did not.
+    // The manager ends his turn and the game runs to his next one: the next day with a
+    // match of his club (the days between pass by themselves, one a frame); false when no
+    // later turn came.
     static bool tag()
     {
         const int heute = Kalender_Get_Tag();
         meldung_schliessen();
         Menue_Manager_Zug_Beenden();
-        for (int i = 0; i < 50 && !(Kalender_Get_Tag() > heute && zug_offen()); ++i) {
+        for (int i = 0; i < 1000 && !(Kalender_Get_Tag() > heute && zug_offen()); ++i) {
             schleife();
             meldung_schliessen();
         }

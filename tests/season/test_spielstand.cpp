@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +16,7 @@ using namespace spielstand_test;
 
 namespace {
 
-constexpr int TAGE_LANG = 182; // half a season: from 3 July 2009 to 2 January 2010
+constexpr int TAGE_LANG = 182; // half a season: from 3 July 2009 to the first match day of 2010
 constexpr int TAGE_KURZ = 3;
 
 std::vector<std::string> temporaere_dateien()
@@ -32,34 +33,45 @@ std::vector<std::string> temporaere_dateien()
 // brought back every block the save wrote. The load and the second save run in one pass
 // of the key handler (the load request and the quick-save key in the same frame), so no
 // frame of play lies between them.
+// A load keeps the larger of the running and the saved event array of the match store,
+// and the save writes that array whole: when the match day played after the save grew
+// it, the file after going back is longer by its empty slots. So the round trip is made
+// twice: the first shows the array kept, the second starts from a save with the room the
+// next match day needs (the load brings the random table back, so it is the same match
+// day) and must give the same bytes.
 TEST_F(Spielstand_Welt, SaveLoadSaveGivesTheSameBytesAfterHalfASeason)
 {
-    for (int i = 0; i < TAGE_LANG; ++i) ASSERT_TRUE(tag()) << "Tag " << i;
-    EXPECT_EQ(Kalender_Get_Tag(), TAGE_LANG + 1);
-    EXPECT_EQ(std::string(Kalender_Datum_Text_Kurz(-1, 0)), "2.1.2010");
+    while (Kalender_Get_Tag() <= TAGE_LANG) ASSERT_TRUE(tag()) << "Tag " << Kalender_Get_Tag();
+    const int gespeichert = Kalender_Get_Tag();
+    EXPECT_NE(std::string(Kalender_Datum_Text_Kurz(-1, 0)).find(".2010"), std::string::npos);
 
     taste('k');
     schleife();
     EXPECT_EQ(meldung_schliessen(), Screen_Texte[TEXT_KALENDER_SCREEN][19]);
-    const std::vector<char> erste = bytes(slot_pfad(0));
-    ASSERT_GT(erste.size(), 100000u);
+    ASSERT_GT(bytes(slot_pfad(0)).size(), 100000u);
     EXPECT_EQ(Spielstand_Get_Letzter_Slot(), 0);
 
-    // A day further on, then back to the saved day.
-    ASSERT_TRUE(tag());
-    ASSERT_EQ(Kalender_Get_Tag(), TAGE_LANG + 2);
-    ASSERT_EQ(Kalender_Aktion(1, 0), 1);
-    taste('k');
-    schleife(0);
-    meldung_schliessen();
-    EXPECT_EQ(Kalender_Get_Tag(), TAGE_LANG + 1);
-    const std::vector<char> zweite = bytes(slot_pfad(0));
+    // A match day further on, then back to the saved day and saved again at once.
+    const auto weiter_und_zurueck = [&] {
+        EXPECT_TRUE(tag());
+        EXPECT_GT(Kalender_Get_Tag(), gespeichert);
+        const int kapazitaet = Spiele_Get_Ereignis_Kapazitaet();
+        EXPECT_EQ(Kalender_Aktion(1, 0), 1);
+        taste('k');
+        schleife(0);
+        meldung_schliessen();
+        EXPECT_EQ(Kalender_Get_Tag(), gespeichert);
+        EXPECT_EQ(Spiele_Get_Ereignis_Kapazitaet(), kapazitaet);
+        return bytes(slot_pfad(0));
+    };
+    const std::vector<char> erste = weiter_und_zurueck();
+    const std::vector<char> zweite = weiter_und_zurueck();
     ASSERT_EQ(zweite.size(), erste.size());
     EXPECT_TRUE(zweite == erste);
 
     // The loaded game plays on.
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(tag());
-    EXPECT_EQ(Kalender_Get_Tag(), TAGE_LANG + 3);
+    EXPECT_GT(Kalender_Get_Tag(), gespeichert);
 }
 
 // Damaged saves: cut at 20 lengths, or with a byte of the scrambled part changed. Each
@@ -106,7 +118,7 @@ TEST_F(Spielstand_Welt, DamagedSavesAreRefusedAndTheGameGoesOn)
         EXPECT_EQ(Spielstand_Get_Letzter_Slot(), 0);
     }
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(tag());
-    EXPECT_EQ(Kalender_Get_Tag(), tag_vorher + 2);
+    EXPECT_GT(Kalender_Get_Tag(), tag_vorher);
 }
 
 // Files that are no save of this game's version are refused before anything is read; a
@@ -211,18 +223,25 @@ TEST_F(Spielstand_Welt, ASaveThatFailsHalfWayLeavesTheOldSlotLoadable)
 TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
 {
     News_Optionen(19, 1, 1); // the weekly autosave
+    const int team = Team_Globale.aktives_team;
+    // The club's balance on every day a turn began: the salaries after each match take it
+    // below zero within a few match days.
     std::vector<std::string> tage;
+    std::vector<int> konten{Bank_Get_Kontostand(team, 0, -1)};
     for (int slot = 0; slot < 9; ++slot) {
         ASSERT_TRUE(tag());
         tage.push_back(Kalender_Datum_Text_Kurz(-1, 1));
+        konten.push_back(Bank_Get_Kontostand(team, 0, -1));
         Kalender_Aktion(2, slot);
         schleife();
         meldung_schliessen();
     }
-    while (Kalender_Get_Tag() < 14) ASSERT_TRUE(tag());
+    while (Kalender_Get_Tag() < 14) {
+        ASSERT_TRUE(tag());
+        konten.push_back(Bank_Get_Kontostand(team, 0, -1));
+    }
     ASSERT_TRUE(std::filesystem::exists(slot_pfad(9)));
 
-    const int team = Team_Globale.aktives_team;
     const std::string manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, 0);
     const std::string kurz = Team_String(TEAM_KURZNAME_ZEIGER, team, nullptr, 0);
     EXPECT_EQ(manager, "Heiner Brandt");
@@ -235,7 +254,8 @@ TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
         EXPECT_EQ(std::string(info.manager), manager);
         EXPECT_EQ(std::string(info.team_name), kurz);
         EXPECT_EQ(info.team, team);
-        EXPECT_GT(info.kontostand, 0);
+        if (slot < 9) EXPECT_EQ(info.kontostand, konten[static_cast<size_t>(slot) + 1]);
+        else EXPECT_NE(std::find(konten.begin(), konten.end(), info.kontostand), konten.end()) << info.kontostand;
         EXPECT_GT(info.staerke, 0);
     }
     EXPECT_EQ(std::string(Screen_Texte[TEXT_KALENDER_SCREEN][25]), "Automatische Sicherung");

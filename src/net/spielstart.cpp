@@ -11,6 +11,7 @@
 #include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
+#include "season/wettbewerb.h"
 
 namespace {
 int spiel_gestartet = 0;
@@ -25,6 +26,8 @@ void welt_laden()
     }
     bool anzahl_ok = true;
     if (!Spieler(0, -1, false, &anzahl_ok)) Msg_Debug("%s", "Spielstart: Spieler nicht vollständig geladen!"_cp);
+    // The competitions of the same set; the season set-up places them in the calendar.
+    Wettbewerb_Spielstart_Laden(0, 0);
 }
 Spielstart_Welt_Fn welt = welt_laden;
 

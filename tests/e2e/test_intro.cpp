@@ -61,8 +61,9 @@ struct Intro_Home {
         std::ifstream in(log);
         std::vector<std::string> v;
         const std::string mark = "Bnk_InitV(...) VID:0 INFO:";
+        // The shell's background film of the next fixture's competition plays in between.
         for (std::string l; std::getline(in, l);)
-            if (l.rfind(mark, 0) == 0) v.push_back(l.substr(mark.size()));
+            if (l.rfind(mark, 0) == 0 && l.substr(mark.size()) != "TestVideo") v.push_back(l.substr(mark.size()));
         return v;
     }
 };

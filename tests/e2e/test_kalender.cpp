@@ -1,74 +1,87 @@
-// The calendar through the play command's game: thirty presses of the continue button
-// on a null display with a virtual clock; each press ends the day's only turn, the day
-// advances by one and the next turn starts, so the run ends thirty days later.
-#include "temp_ordner.h"
+// The calendar through the play command's game: twenty presses of the continue button
+// on a null display with a virtual clock. The days without a match of the manager's club
+// pass by themselves; each press ends the turn of one of the club's match days, and the
+// run stops at every one of them. On the first match day the manager switches on the
+// automatic line-up, as a player who only presses on would: otherwise a starter lost to
+// a card or an injury leaves fewer than eleven, and the continue button asks first.
+#include "spiel_skript.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-const char* const skript = "# thirty presses of the continue button, one a day, then quit\n5 capture tag1\n6 move 745 582\n10 click left\n22 click left\n34 click left\n46 click left\n58 click left\n70 click left\n82 click left\n94 click left\n106 click left\n118 click left\n130 click left\n142 click left\n154 click left\n166 click left\n178 click left\n190 click left\n202 click left\n214 click left\n226 click left\n238 click left\n250 click left\n262 click left\n274 click left\n286 click left\n298 click left\n310 click left\n322 click left\n334 click left\n346 click left\n358 click left\n370 capture tag31\n372 quit\n";
-
-std::string inhalt(const fs::path& p)
+// Twenty presses, a hundred frames apart: a day passes in a frame, so the longest stretch
+// without a match (the winter break) is over long before the next press. Before each press
+// the day's news are answered: a question with "Ja" (at a spot of the line-up page between
+// its buttons, so the click does nothing when no question is open), a message with a right
+// click.
+std::string skript()
 {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string s = "# the automatic line-up, twenty presses of the continue button, then quit\n5 capture tag1\n"
+                    "50 move 97 450\n54 click left\n60 capture automatik\n";
+    for (int f = 100; f <= 2000; f += 100)
+        s += std::to_string(f - 8) + " move 110 427\n" + std::to_string(f - 7) + " click left\n" + std::to_string(f - 4) +
+             " click right\n" + std::to_string(f - 2) + " move 745 582\n" + std::to_string(f) + " click left\n";
+    return s + "2090 capture tag20\n2095 quit\n";
 }
 
-TEST(Kalender_E2E, ThirtyPressesOfContinueAdvanceThirtyDays)
+TEST(Kalender_E2E, EachPressOfContinueEndsOneMatchDayOfTheClub)
 {
-    Temp_Ordner ordner{"tessarol_kalender"};
-    const fs::path dir = ordner.dir;
-    fs::create_directories(dir / "capture");
-    fs::create_directories(dir / "home");
-    std::ofstream(dir / "script.txt") << skript;
-    const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
-    const std::string prepare = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
-                                (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
-                                build + "' >/dev/null";
-    ASSERT_EQ(std::system(prepare.c_str()), 0);
-    const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=3000 TESSAROL_HOME='" +
-                            (dir / "home").string() + "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() +
-                            "' TESSAROL_CAPTURE='" + (dir / "capture").string() + "' TESSAROL_LOG='" +
-                            (dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const Spiel_Skript lauf{"tessarol_kalender"};
+    EXPECT_EQ(lauf.laufen(skript().c_str(), 3000), 0);
 
-    // The new days in order: the game starts on 4 July 2009, a Saturday, and each press
-    // adds the next day with its own weekday.
-    const char* const wochentage[7] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
-    std::vector<std::string> erwartet;
-    for (int tag = 1; tag <= 31; ++tag) {
-        const int d = 3 + tag;
-        const std::string datum = d <= 31 ? std::to_string(d) + ".7.2009" : std::to_string(d - 31) + ".8.2009";
-        erwartet.push_back(std::string("JEDEN TAG ") + wochentage[(5 + tag) % 7] + ", " + datum);
+    // The log in order: each new day, the club's match of the day, each press.
+    struct Tag {
+        std::string datum;
+        std::string spiel; // the club's match, empty when it has none
+        int druecke = 0;
+    };
+    std::vector<Tag> tage;
+    std::istringstream log(lauf.log());
+    int vor_dem_ersten_tag = 0;
+    for (std::string z; std::getline(log, z);) {
+        if (z.rfind("JEDEN TAG", 0) == 0) tage.push_back({z.substr(10, z.find_last_not_of(" \r") - 9), "", 0});
+        if (z.rfind("SPIELTAG", 0) == 0 && !tage.empty()) tage.back().spiel = z;
+        if (z.find(": Knopf 1 745 582") != std::string::npos) (tage.empty() ? vor_dem_ersten_tag : tage.back().druecke)++;
     }
-    std::vector<std::string> tage;
-    std::istringstream log(inhalt(dir / "log.txt"));
-    for (std::string z; std::getline(log, z);)
-        if (z.rfind("JEDEN TAG", 0) == 0) tage.push_back(z.substr(0, z.find_last_not_of(" \r") + 1));
-    EXPECT_EQ(tage, erwartet);
-    const std::string alles = inhalt(dir / "log.txt");
-    EXPECT_NE(alles.find("Eingabe 358: Knopf 1 745 582"), std::string::npos);
+    // The days follow one another from 4 July 2009, a Saturday.
+    ASSERT_GT(tage.size(), 40u);
+    EXPECT_EQ(tage.front().datum, "Samstag, 4.7.2009");
+    EXPECT_EQ(tage[1].datum, "Sonntag, 5.7.2009");
+    // Every press ends a match day of the club, and the run stops on each of them until
+    // the press comes: no day with a match of the club passes without one, no other day
+    // takes one.
+    EXPECT_EQ(vor_dem_ersten_tag, 0);
+    int druecke = 0, spieltage = 0;
+    for (size_t i = 0; i + 1 < tage.size(); ++i) {
+        const bool spiel = tage[i].spiel.find("Drachloh") != std::string::npos;
+        EXPECT_EQ(tage[i].druecke, spiel ? 1 : 0) << tage[i].datum << " " << tage[i].spiel;
+        druecke += tage[i].druecke;
+        spieltage += spiel;
+    }
+    EXPECT_EQ(druecke, 20);
+    EXPECT_EQ(spieltage, 20);
+    // The first is the super cup at the end of July, then the league starts in August.
+    const auto erster = std::find_if(tage.begin(), tage.end(), [](const Tag& t) { return !t.spiel.empty(); });
+    ASSERT_NE(erster, tage.end());
+    EXPECT_NE(erster->spiel.find("Supercup"), std::string::npos) << erster->spiel;
+    EXPECT_NE(erster->datum.find(".7.2009"), std::string::npos) << erster->datum;
+    const std::string alles = lauf.log();
+    const size_t automatik = alles.find("Aufstellung Automatik: ");
+    ASSERT_NE(automatik, std::string::npos);
+    EXPECT_NE(alles.substr(automatik, alles.find('\n', automatik) - automatik).find(" Automatik 1 "), std::string::npos);
+    EXPECT_NE(alles.find("SPIELTAG Erste Liga: "), std::string::npos);
     EXPECT_EQ(alles.find("kein Verein"), std::string::npos);
     EXPECT_EQ(alles.find("fehlt"), std::string::npos);
+    EXPECT_EQ(alles.find("Keine Termine"), std::string::npos);
 
-    // The shell stands at both ends, the opponent side reading "Kein Gegner".
-    for (const char* name : {"tag1", "tag31"}) EXPECT_GT(inhalt(dir / "capture" / (std::string(name) + ".png")).size(), 1000u) << name;
+    // The shell at both ends, the header with the club and its next opponent.
+    for (const char* name : {"tag1", "automatik", "tag20"}) EXPECT_GT(Datei_Inhalt(lauf.bild(name)).size(), 1000u) << name;
 }
 
 } // namespace

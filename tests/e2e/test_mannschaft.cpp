@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -19,53 +20,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const skript = "# line-up: drag the first substitute onto the first starter\n"
-                           "5 capture aufstellung\n"
-                           "10 move 300 352\n"
-                           "14 down left\n"
-                           "16 move 303 350\n"
-                           "18 move 300 300\n"
-                           "20 move 300 200\n"
-                           "22 move 300 144\n"
-                           "26 capture ziehen\n"
-                           "28 up left\n"
-                           "45 capture getauscht\n"
+const char* const skript = "# line-up, once the first turn has begun: drag the first substitute onto the first starter\n"
+                           "55 capture aufstellung\n"
+                           "60 move 300 352\n"
+                           "64 down left\n"
+                           "66 move 303 350\n"
+                           "68 move 300 300\n"
+                           "70 move 300 200\n"
+                           "72 move 300 144\n"
+                           "76 capture ziehen\n"
+                           "78 up left\n"
+                           "95 capture getauscht\n"
                            "# the formation screen, formation 2\n"
-                           "50 move 98 405\n"
-                           "54 click left\n"
-                           "70 capture formation\n"
-                           "72 move 60 400\n"
-                           "76 click left\n"
-                           "90 capture formation_2\n"
+                           "100 move 98 405\n"
+                           "104 click left\n"
+                           "120 capture formation\n"
+                           "122 move 60 400\n"
+                           "126 click left\n"
+                           "140 capture formation_2\n"
                            "# the tactics page: the third value up, the first switch, a role\n"
-                           "92 move 320 585\n"
-                           "120 move 320 514\n"
-                           "124 click left\n"
-                           "140 capture taktik\n"
-                           "142 move 44 532\n"
-                           "146 click left\n"
-                           "150 move 100 225\n"
-                           "154 click left\n"
-                           "160 move 716 150\n"
-                           "164 click left\n"
-                           "168 move 400 450\n"
-                           "175 capture taktik_gestellt\n"
-                           "# another page of the shell, then both pages again\n"
-                           "180 move 420 585\n"
-                           "210 move 420 492\n"
+                           "142 move 320 585\n"
+                           "170 move 320 514\n"
+                           "174 click left\n"
+                           "190 capture taktik\n"
+                           "192 move 44 532\n"
+                           "196 click left\n"
+                           "200 move 100 225\n"
+                           "204 click left\n"
+                           "210 move 716 150\n"
                            "214 click left\n"
-                           "230 capture anderswo\n"
-                           "232 move 320 585\n"
-                           "260 move 320 470\n"
+                           "218 move 400 450\n"
+                           "225 capture taktik_gestellt\n"
+                           "# another page of the shell, then both pages again\n"
+                           "230 move 420 585\n"
+                           "260 move 420 492\n"
                            "264 click left\n"
-                           "268 move 400 40\n"
-                           "280 capture aufstellung_wieder\n"
+                           "280 capture anderswo\n"
                            "282 move 320 585\n"
-                           "310 move 320 514\n"
+                           "310 move 320 470\n"
                            "314 click left\n"
                            "318 move 400 40\n"
-                           "330 capture taktik_wieder\n"
-                           "340 quit\n";
+                           "330 capture aufstellung_wieder\n"
+                           "332 move 320 585\n"
+                           "360 move 320 514\n"
+                           "364 click left\n"
+                           "368 move 400 40\n"
+                           "380 capture taktik_wieder\n"
+                           "390 quit\n";
 
 std::vector<std::smatch> alle(const std::string& log, const std::regex& r)
 {
@@ -102,22 +103,28 @@ TEST(Mannschaft_E2E, SwapFormationAndTacticsReachTheClubsRecordsAndStayThere)
     ASSERT_GE(elf.size(), 4u) << log.substr(0, 3000);
     ASSERT_EQ(elf.size(), kader.size());
     ASSERT_EQ(elf[0][1].str(), "Oeffnen");
-    const std::string verein = elf[0][2];
-    const std::vector<int> vorher = plaetze(elf[0][5], 0), bank_vorher = plaetze(kader[0][3], 11);
+    // The page opens again when the first turn begins (the days before the club's first
+    // match pass by themselves): the line-up as that turn begins.
+    const size_t erste = static_cast<size_t>(std::find_if(elf.begin() + 1, elf.end(), [](const std::smatch& m) {
+                                                 return m[1].str() != "Oeffnen";
+                                             }) - elf.begin()) - 1;
+    ASSERT_LT(erste + 3, elf.size());
+    const std::string verein = elf[erste][2];
+    const std::vector<int> vorher = plaetze(elf[erste][5], 0), bank_vorher = plaetze(kader[erste][3], 11);
     const int starter = vorher[0], ersatz = bank_vorher[11];
     ASSERT_GE(starter, 0);
     ASSERT_GE(ersatz, 0);
 
     // The drag swapped them and ended the automatic line-up.
-    EXPECT_EQ(elf[1][1].str(), "Tausch");
-    EXPECT_EQ(elf[1][2].str(), verein);
-    EXPECT_EQ(elf[1][4].str(), "0");
-    EXPECT_EQ(plaetze(elf[1][5], 0)[0], ersatz);
-    EXPECT_EQ(plaetze(kader[1][3], 11)[11], starter);
+    EXPECT_EQ(elf[erste + 1][1].str(), "Tausch");
+    EXPECT_EQ(elf[erste + 1][2].str(), verein);
+    EXPECT_EQ(elf[erste + 1][4].str(), "0");
+    EXPECT_EQ(plaetze(elf[erste + 1][5], 0)[0], ersatz);
+    EXPECT_EQ(plaetze(kader[erste + 1][3], 11)[11], starter);
     // Formation 2, the eleven still the same.
-    EXPECT_EQ(elf[2][1].str(), "Formation");
-    EXPECT_EQ(elf[2][3].str(), "2");
-    EXPECT_NE(elf[2][5].str().find("=" + std::to_string(ersatz) + "("), std::string::npos);
+    EXPECT_EQ(elf[erste + 2][1].str(), "Formation");
+    EXPECT_EQ(elf[erste + 2][3].str(), "2");
+    EXPECT_NE(elf[erste + 2][5].str().find("=" + std::to_string(ersatz) + "("), std::string::npos);
 
     // The tactics: the third value one step on (round after 9), the first switch turned.
     const auto taktik = alle(log, std::regex("Taktik: Verein (\\d+) Werte ([-\\d ]+)"));

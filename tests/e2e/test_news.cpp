@@ -1,10 +1,12 @@
-// The news display through the play command's game: the days pass one "Weiter" a day
-// until a news arrives (the random events of the shipped event file: the spectators'
-// euphoria on some day, at the latest the players' union's election early in the
-// second season); its message dialog stands over the shell and holds the day until the
-// manager closes it, then the days go on and the news is gone. A short run whose random
-// table brings the euphoria within a few weeks comes first; when other draws have moved
-// it away, a run into the second season brings the union's news.
+// The news display through the play command's game: the manager switches on the
+// automatic line-up on his first match day and ends one match day after the other with
+// "Weiter" until a news arrives (the random events of the shipped event file: the
+// spectators' riots or euphoria on some day, at the latest the players' union's election
+// early in the second season); its message dialog stands over the shell. The days
+// without a match of the club pass by themselves behind it, but the club's next match
+// day holds until the manager closes it, then the days go on and the news is gone. A
+// short run whose random table brings an event within a few weeks comes first; when
+// other draws have moved it away, a run into the second season brings the union's news.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -22,20 +24,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int ERSTER_KLICK = 10;
+constexpr int ERSTER_KLICK = 60;
 constexpr int TAKT = 6;
 
 std::string skript(int tage)
 {
     std::ostringstream s;
     s << "# a press of the continue button every " << TAKT << " frames; a news dialog holds the day\n";
-    s << "2 move 745 582\n";
+    s << "50 move 97 450\n54 click left\n58 move 745 582\n";
     int f = ERSTER_KLICK;
     for (int i = 0; i < tage; ++i, f += TAKT) s << f << " click left\n";
     s << f << " capture meldung\n";
     s << f + 1 << " click right\n"; // a right click anywhere closes a one-button dialog
     s << f + 6 << " capture danach\n";
-    for (int i = 0; i < 3; ++i) s << f + 10 + TAKT * i << " click left\n";
+    // The next news of the day may follow in its own dialog: each press comes after a
+    // right click.
+    for (int i = 0; i < 3; ++i) s << f + 10 + TAKT * i << " click right\n" << f + 13 + TAKT * i << " click left\n";
     s << f + 40 << " capture weiter\n";
     s << f + 42 << " quit\n";
     return s.str();
@@ -94,8 +98,8 @@ TEST(News_E2E, ANewsHoldsTheDayInItsDialogUntilTheManagerClosesIt)
             if (zeilen[i].rfind(anfang, 0) == 0) return i;
         return zeilen.size();
     };
-    // The log in order: the first news is stored, shown, and no day passes until the
-    // right click; then the days go on.
+    // The log in order: the first news is stored, shown, and held until the right click;
+    // then the days go on.
     const size_t neu = l.neu;
     ASSERT_LT(neu, zeilen.size()) << "no news in " << l.tage << " days";
     const std::string id = zeilen[neu].substr(5, zeilen[neu].find(' ', 5) - 5);
@@ -104,7 +108,17 @@ TEST(News_E2E, ANewsHoldsTheDayInItsDialogUntilTheManagerClosesIt)
     const int rechtsklick = ERSTER_KLICK + TAKT * l.tage + 1;
     const size_t zu = finde("Eingabe " + std::to_string(rechtsklick) + ": Knopf 2", gezeigt);
     ASSERT_LT(zu, zeilen.size());
-    for (size_t i = gezeigt; i < zu; ++i) EXPECT_NE(zeilen[i].rfind("JEDEN TAG", 0), 0u) << zeilen[i];
+    // Days without a match of the club may begin behind the dialog, no match day of the
+    // club passes: the day it holds at the right click is the first of them.
+    std::vector<size_t> tage; // the days begun after the news was shown
+    for (size_t i = gezeigt; i < zu; ++i)
+        if (zeilen[i].rfind("JEDEN TAG", 0) == 0) tage.push_back(i);
+    size_t gehalten = gezeigt;
+    while (gehalten > 0 && zeilen[gehalten].rfind("JEDEN TAG", 0) != 0) --gehalten;
+    if (!tage.empty()) gehalten = tage.back();
+    for (size_t t = 0; t + 1 < tage.size(); ++t)
+        EXPECT_GT(finde("SPIELTAG", tage[t]), tage[t + 1]) << zeilen[tage[t]];
+    EXPECT_LT(finde("SPIELTAG", gehalten), zu) << "the dialog held no match day: " << zeilen[gehalten];
     EXPECT_LT(finde("JEDEN TAG", zu), zeilen.size());
     // The news came from the shipped event file, as its text stands there.
     const std::string text = zeilen[neu].substr(zeilen[neu].find(": ") + 2, 40);

@@ -1,7 +1,9 @@
 // Scouting through the play command's game: the transfer market's send button opens the
 // scout's world map, a region is chosen, the fee paid; the scout searches until he has
 // persuaded a prospect, who is signed; the market then shows him in the scouted row,
-// and a right click there opens his card.
+// and a right click there opens his card. The script starts once the first turn has
+// begun (the days before the club's first match pass by themselves) and gives the search
+// time to the persuasion.
 #include "spiel_skript.h"
 
 #include <gtest/gtest.h>
@@ -16,35 +18,35 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const skript = "# transfer market, scout, region, fee, search, sign, scouted row, card\n"
-                           "5 move 320 585\n"
-                           "40 move 320 536\n"
-                           "45 click left\n"
-                           "60 move 693 491\n"
-                           "65 click left\n"
-                           "80 capture karte\n"
-                           "81 move 357 221\n"
-                           "95 capture gebiet\n"
-                           "100 click left\n"
-                           "115 capture gebuehr\n"
-                           "116 move 730 383\n"
-                           "120 click left\n"
-                           "140 capture suche\n"
-                           "1300 capture ueberredet\n"
-                           "1301 move 691 361\n"
-                           "1305 click left\n"
-                           "1320 capture frage\n"
-                           "1321 move 110 423\n"
-                           "1325 click left\n"
-                           "1345 capture verpflichtet\n"
-                           "1346 move 600 550\n"
-                           "1350 click right\n"
-                           "1370 capture karte_scout\n"
-                           "1400 quit\n";
+                           "55 move 320 585\n"
+                           "90 move 320 536\n"
+                           "95 click left\n"
+                           "110 move 693 491\n"
+                           "115 click left\n"
+                           "130 capture karte\n"
+                           "131 move 357 221\n"
+                           "145 capture gebiet\n"
+                           "150 click left\n"
+                           "165 capture gebuehr\n"
+                           "166 move 730 383\n"
+                           "170 click left\n"
+                           "190 capture suche\n"
+                           "2050 capture ueberredet\n"
+                           "2051 move 691 361\n"
+                           "2055 click left\n"
+                           "2070 capture frage\n"
+                           "2071 move 110 423\n"
+                           "2075 click left\n"
+                           "2095 capture verpflichtet\n"
+                           "2096 move 600 550\n"
+                           "2100 click right\n"
+                           "2120 capture karte_scout\n"
+                           "2150 quit\n";
 
 TEST(Scout_E2E, TheScoutFindsAndPersuadesAProspectWhoJoinsTheTransferList)
 {
     const Spiel_Skript spiel{"tessarol_scout"};
-    ASSERT_EQ(spiel.laufen(skript, 2000), 0);
+    ASSERT_EQ(spiel.laufen(skript, 3000), 0);
     const std::string log = spiel.log();
 
     std::smatch m;

@@ -10,6 +10,8 @@
 #include "match/spielfeld.h"
 #include "season/spiele.h"
 
+#include <cstring>
+
 
 struct Match_Welt : Cfg_Welt {
     void SetUp() override
@@ -58,4 +60,19 @@ struct Match_Welt : Cfg_Welt {
         return Spielfeld_Suchen(handle);
     }
     static Spiele_Datensatz& gespeichert(int handle) { return *Spiele_Get_Spiel(handle, 1); }
+    // Both sides' substitution queues and the pending command's copies, emptied.
+    static void wechsel_leeren(Spielfeld_Daten* d)
+    {
+        std::memset(d->einwechseln, 0xFF, sizeof d->einwechseln);
+        std::memset(d->auswechseln, 0xFF, sizeof d->auswechseln);
+        std::memset(d->befehl_neu.einwechseln, 0xFF, sizeof d->befehl_neu.einwechseln);
+        std::memset(d->befehl_neu.auswechseln, 0xFF, sizeof d->befehl_neu.auswechseln);
+    }
+    // The first bench player of the side after entry nach who does not keep goal; -1 none.
+    static int bankspieler(const Spielfeld_Daten* d, int seite, int nach = -1)
+    {
+        for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k)
+            if (k > nach && d->spieler[k].status == SF_STATUS_BANK && !d->objekt[k].torwart) return k;
+        return -1;
+    }
 };

@@ -41,8 +41,7 @@ struct Platz : ::testing::Test {
         d->ballholer[0] = d->ballholer[1] = -1;
         d->tor_x[0] = SPIELFELD_LAENGE;
         d->tor_y[0] = d->tor_y[1] = SPIELFELD_MITTE_Y;
-        std::memset(d->einwechseln, 0xFF, sizeof d->einwechseln);
-        std::memset(d->auswechseln, 0xFF, sizeof d->auswechseln);
+        Match_Welt::wechsel_leeren(d);
         for (int s = 0; s < 3; ++s) d->spezialist[s][0] = d->spezialist[s][1] = -1;
         for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
             Spielfeld_Spieler& e = d->spieler[i];
@@ -444,19 +443,11 @@ struct Unterbrechung : Match_Welt {
         Match_Welt::SetUp();
         d = live_spiel(HEIM, GAST, handle);
         ASSERT_NE(d, nullptr);
-        std::memset(d->einwechseln, 0xFF, sizeof d->einwechseln);
-        std::memset(d->auswechseln, 0xFF, sizeof d->auswechseln);
-        std::memset(d->befehl_neu.einwechseln, 0xFF, sizeof d->befehl_neu.einwechseln);
-        std::memset(d->befehl_neu.auswechseln, 0xFF, sizeof d->befehl_neu.auswechseln);
+        wechsel_leeren(d);
         for (int i = 0; i < SPIELFELD_SPIELER; ++i) d->objekt[i].aktion = 0;
         d->ballhalter = -1;
     }
-    int bank(int seite) const
-    {
-        for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k)
-            if (d->spieler[k].status == SF_STATUS_BANK && !d->objekt[k].torwart) return k;
-        return -1;
-    }
+    int bank(int seite) const { return bankspieler(d, seite); }
     int mit_nummer(int nummer) const
     {
         for (int k = 0; k < SPIELFELD_SPIELER; ++k)

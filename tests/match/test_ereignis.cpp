@@ -193,9 +193,7 @@ struct Karte : Ereignis {
         d->spieler[p].karten = vorher;
         d->spieler[p].status = SF_STATUS_FELD;
         std::memset(d->karten_zaehler, 0, sizeof d->karten_zaehler);
-        std::memset(d->auswechseln, 0xFF, sizeof d->auswechseln);
-        std::memset(d->einwechseln, 0xFF, sizeof d->einwechseln);
-        std::memset(d->befehl_neu.auswechseln, 0xFF, sizeof d->befehl_neu.auswechseln);
+        wechsel_leeren(d);
         for (Anweisung& a : d->objekt[OBJ_SCHIRI].anweisungen) a.animation = -1;
         std::memset(d->letztes_ereignis, 0, sizeof d->letztes_ereignis);
         SortMisch_Set_Index(n, 0);

@@ -437,6 +437,36 @@ TEST_F(Elfmeter_Test, KicksOnThePitchAreDecidedAsSoonAsOneSideCannotDrawLevel)
     }
 }
 
+// On the pitch each kick is set up for the side's next kicker at the goal on x = 0, and
+// the match day waits until the kick is over before it counts it and sets up the next.
+TEST_F(Elfmeter_Test, AKickOnThePitchHoldsTheMatchDayUntilItIsOver)
+{
+    aufbauen(1);
+    Spieltag_Naechste_Periode(spiel);
+    ASSERT_EQ(slot(spiel).zustand, SLOT_ELFMETER);
+    Spielfeld_Daten* d = Spielfeld_Suchen(spiel);
+    for (int kick = 0; kick < 2; ++kick) {
+        SCOPED_TRACE(kick);
+        const int s = k().seite;
+        const int nummer = k().schuetzen[s][k().naechster[s]];
+        EXPECT_EQ(d->phase, PHASE_ELFERSCHIESSEN);
+        EXPECT_EQ(d->elfmeterschiessen, 1);
+        EXPECT_EQ(d->seiten_getauscht, 1 - s);
+        EXPECT_EQ(d->tor_x[s], 0);
+        EXPECT_EQ(d->ballholer[0], nummer);
+        for (int i = 0; i < 5; ++i) Spieltag_Run();
+        EXPECT_EQ(k().seite, s);
+        ASSERT_GE(d->ballhalter, 0);
+        EXPECT_EQ(d->spieler[d->ballhalter].spieler, nummer);
+        EXPECT_EQ(d->objekt[d->ballhalter].aktion, 18);
+        // The kick is over (the frame step's countdown ran out): the next side kicks.
+        d->elfmeterschiessen = 2;
+        Spieltag_Run();
+        EXPECT_EQ(k().seite, 1 - s);
+        EXPECT_EQ(slot(spiel).zustand, SLOT_ELFMETER);
+    }
+}
+
 TEST_F(Elfmeter_Test, ElevenKickersTakeTurnsAndTheFirstKicksAgainInTheTwelfthRound)
 {
     aufbauen(1);

@@ -24,18 +24,9 @@ struct Wechsel : Match_Welt {
         ASSERT_NE(d, nullptr);
         d->phase = PHASE_FREISTOSS;
         d->wechsel_laeuft = 0;
-        std::memset(d->einwechseln, 0xFF, sizeof d->einwechseln);
-        std::memset(d->auswechseln, 0xFF, sizeof d->auswechseln);
-        std::memset(d->befehl_neu.einwechseln, 0xFF, sizeof d->befehl_neu.einwechseln);
-        std::memset(d->befehl_neu.auswechseln, 0xFF, sizeof d->befehl_neu.auswechseln);
+        wechsel_leeren(d);
     }
-    // A bench player of the side who does not keep goal.
-    int bank(int seite, int nach = -1) const
-    {
-        for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k)
-            if (k > nach && d->spieler[k].status == SF_STATUS_BANK && !d->objekt[k].torwart) return k;
-        return -1;
-    }
+    int bank(int seite, int nach = -1) const { return bankspieler(d, seite, nach); }
     void paar(int seite, int platz, int ein, int aus)
     {
         const int q = seite * SPIELFELD_WECHSEL_PLAETZE + platz;

@@ -76,3 +76,17 @@ struct Match_Welt : Cfg_Welt {
         return -1;
     }
 };
+
+// A live match between the shipped clubs 1 and 2, set up through its kick-off.
+struct Live_Spiel : Match_Welt {
+    static constexpr int HEIM = 1, GAST = 2;
+    Spielfeld_Daten* d = nullptr;
+    int handle = -1;
+
+    void SetUp() override
+    {
+        Match_Welt::SetUp();
+        d = live_spiel(HEIM, GAST, handle);
+        ASSERT_NE(d, nullptr);
+    }
+};

@@ -433,16 +433,10 @@ TEST_F(Platz, ThePresenceGridCountsEntriesAndTurnsWithTheEnds)
 
 // ------------------------------------------------------------------ on a live match
 
-struct Unterbrechung : Match_Welt {
-    static constexpr int HEIM = 1, GAST = 2;
-    Spielfeld_Daten* d = nullptr;
-    int handle = -1;
-
+struct Unterbrechung : Live_Spiel {
     void SetUp() override
     {
-        Match_Welt::SetUp();
-        d = live_spiel(HEIM, GAST, handle);
-        ASSERT_NE(d, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Live_Spiel::SetUp());
         wechsel_leeren(d);
         for (int i = 0; i < SPIELFELD_SPIELER; ++i) d->objekt[i].aktion = 0;
         d->ballhalter = -1;

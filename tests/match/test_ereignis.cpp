@@ -13,16 +13,10 @@
 
 namespace {
 
-struct Ereignis : Match_Welt {
-    static constexpr int HEIM = 1, GAST = 2;
-    Spielfeld_Daten* d = nullptr;
-    int handle = -1;
-
+struct Ereignis : Live_Spiel {
     void SetUp() override
     {
-        Match_Welt::SetUp();
-        d = live_spiel(HEIM, GAST, handle);
-        ASSERT_NE(d, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Live_Spiel::SetUp());
         d->minute = 23;
         d->sekunde = 17;
         d->seiten_getauscht = 0;

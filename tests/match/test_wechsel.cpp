@@ -12,16 +12,10 @@
 
 namespace {
 
-struct Wechsel : Match_Welt {
-    static constexpr int HEIM = 1, GAST = 2;
-    Spielfeld_Daten* d = nullptr;
-    int handle = -1;
-
+struct Wechsel : Live_Spiel {
     void SetUp() override
     {
-        Match_Welt::SetUp();
-        d = live_spiel(HEIM, GAST, handle);
-        ASSERT_NE(d, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Live_Spiel::SetUp());
         d->phase = PHASE_FREISTOSS;
         d->wechsel_laeuft = 0;
         wechsel_leeren(d);

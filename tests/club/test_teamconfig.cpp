@@ -2,6 +2,7 @@
 #include "club/teamconfig_test.h"
 #include "club/teamspieler.h"
 #include "os/os_text.h"
+#include "platform/io.h"
 #include "platform/read_config.h"
 
 #include <set>
@@ -314,12 +315,14 @@ TEST_F(Teamconfig_Test, AliasesOfLikeShortNamesGetACounter)
     for (int t = 1; t < 5; ++t) Team_String(TEAM_KURZNAME, t, kurz[t], WRITE);
     Team_String(TEAM_NAME, 4, "Land Nord", WRITE);
     Team_Struktur_Array[4].flags = TEAM_FLAG_LANDNAME;
-    char puffer[256] = {};
-    FILE* f = fmemopen(puffer, sizeof puffer, "wb");
+    // Through the game's own stream, whose state an earlier failed read must not leave behind.
+    const std::string pfad = home.config_path("alias_probe.cfg");
+    FILE* f = IO_Open_Write(pfad.c_str());
+    ASSERT_NE(f, nullptr);
     Team_Alias_Liste_Schreiben(f);
-    std::fclose(f);
+    IO_Close(f);
     // The second "Kes" gets its counter; blanks and dashes never reach an alias.
-    EXPECT_STREQ(puffer, "Kes   \t\t  1\r\nKes1   \t\t  2\r\nKes2   \t\t  3\r\nLandNord   \t\t  4\r\n");
+    EXPECT_EQ(datei_lesen(pfad), "Kes   \t\t  1\r\nKes1   \t\t  2\r\nKes2   \t\t  3\r\nLandNord   \t\t  4\r\n");
 }
 
 TEST_F(Teamconfig_Test, WrittenFileReadsBackToTheSameRecords)

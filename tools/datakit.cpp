@@ -13,6 +13,7 @@
 #include "datakit/kunst.h"
 #include "datakit/mannschaft.h"
 #include "datakit/stadion_vorschau.h"
+#include "datakit/spielstart.h"
 #include "datakit/sterne.h"
 #include "datakit/vorspann.h"
 
@@ -67,7 +68,40 @@ int vorschau(const std::string& dir)
 {
     ::mkdir(dir.c_str(), 0755);
     vorschau_bild(dir, "hintergrund0", hintergrund(0));
-    vorschau_bild(dir, "hintergrund1", hintergrund(1));
+    vorschau_bild(dir, "hintergrund1", assistent_hintergrund(true));
+    vorschau_bild(dir, "startbild", start_hintergrund());
+    {
+        // The wizard's pieces on its background, each at its place on the screen.
+        Leinwand a = assistent_hintergrund(true);
+        a.einsetzen(listen_tafel(Tafelart::verein), 419, 166);
+        a.einsetzen(zeile_hover(Zeilenart::verein), 427, 224);
+        a.einsetzen(gewaehlt_marke(), 431, 268);
+        a.einsetzen(halten_haken(), 427, 396);
+        a.einsetzen(rollbalken(), 774, 185);
+        a.einsetzen(rollknopf(), 775, 230);
+        a.einsetzen(assistent_film_bild(5, 10), 422, 413);
+        a.einsetzen(blaetter_knopf(false, false), 424, 492);
+        a.einsetzen(blaetter_knopf(true, false), 727, 497);
+        a.einsetzen(schwierigkeit_plakette(2), 37, 127);
+        a.einsetzen(land_platte(), 37, 285);
+        vorschau_bild(dir, "assistent", a);
+        Leinwand z = assistent_hintergrund(true);
+        z.einsetzen(zaehler_tafel(), 519, 166);
+        z.einsetzen(zaehler_knopf(true, false), 567, 246);
+        z.einsetzen(zaehler_knopf(false, true), 567, 367);
+        z.einsetzen(ziffern_streifen(), 700, 100);
+        z.einsetzen(listen_tafel(Tafelart::portrait), 20, 120);
+        z.einsetzen(portrait_rahmen(), 33, 130);
+        for (int k = 0; k < 6; ++k) z.einsetzen(assistent_film_bild(k == 2 ? 0 : k, 5 + 6 * k), 420 + 0 * k, 100 + 75 * k);
+        vorschau_bild(dir, "assistent_teile", z);
+        Leinwand st = start_hintergrund();
+        for (int k = 0; k < 4; ++k) st.einsetzen(start_knopf(k == 1), 285, 176 + 86 * k);
+        st.einsetzen(netz_schalter(true), 150, 512);
+        st.einsetzen(adress_feld(), 150, 440);
+        st.einsetzen(adress_etikett(), 400, 440);
+        vorschau_bild(dir, "start", st);
+        vorschau_bild(dir, "film_hintergrund", assistent_film_bild(2, 9));
+    }
     vorschau_bild(dir, "hintergrund4", hintergrund(4));
     // The shell as a screen shows it.
     Leinwand s = hintergrund(0);

@@ -77,10 +77,12 @@ void ebenen_zurueck(Rastport* rp, std::vector<uint8_t>& v)
 
 void verkleinern(Rastport* source, Rastport* target, bool hintergrund)
 {
+    // A packed picture (every larger one from the resource files) has its pixels only
+    // once unpacked.
+    if (!Rastport_Bitmap_Entpacken(source) || !Rastport_Bitmap_Entpacken(target)) return;
     if (!ebenen_tiefe(source) || !ebenen_tiefe(target)) return;
     const int sw = source->width, sh = source->height, tw = target->width, th = target->height;
     if (tw <= 0 || th <= 0 || tw > sw || th > sh || tw >= 1024 || th >= 768) return;
-    if (!Rastport_Bitmap_Entpacken(source) || !Rastport_Bitmap_Entpacken(target)) return;
     std::vector<uint8_t> s = ebenen(source), t = ebenen(target);
     std::vector<int> xs(tw + 1), ys(th + 1);
     for (int j = 0; j <= tw; ++j) xs[j] = (sw * 128 / tw) * j / 128;

@@ -288,6 +288,7 @@ void Menue_Manager_Zug_Starten(int team, int)
     // begins with the four menus closed.
     for (int k = 0; k < ANZ_MENUES; ++k) hauptmenue[k].y = MENUE_LEISTE_Y;
     if (team == Team_Globale.transfermarkt_team) return;
+    Msg_Debug("Zug: Team %d", team);
     // Resolved from the "*N" references each time, so that texts read anew are taken
     // and no item keeps a pointer into texts that were freed.
     for (int m = 0; m < ANZ_MENUES; ++m)

@@ -158,6 +158,37 @@ int Os_Socket_Connect(int sock, uint16_t game_port, const uint8_t address[4], in
     return 1;
 }
 
+int Os_Socket_Connect_Starten(int sock, uint16_t game_port, const uint8_t address[4], int* error)
+{
+    sockaddr_in a = adresse(game_port, address);
+    if (connect(sock, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return 1;
+    if (errno == EINPROGRESS || errno == EINTR) return 0;
+    fehler(error, errno);
+    return -1;
+}
+
+int Os_Socket_Connects_Warten(const int* socks, int n, int timeout_ms, uint8_t* zustand)
+{
+    if (!socks || !zustand || n <= 0) return 0;
+    std::vector<pollfd> p(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) p[static_cast<size_t>(i)] = pollfd{socks[i], POLLOUT, 0};
+    int r;
+    do r = poll(p.data(), static_cast<nfds_t>(n), timeout_ms);
+    while (r < 0 && errno == EINTR);
+    if (r <= 0) return 0;
+    int fertig = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!p[static_cast<size_t>(i)].revents) continue;
+        int so_error = 0;
+        socklen_t len = sizeof so_error;
+        const bool ok = getsockopt(socks[i], SOL_SOCKET, SO_ERROR, &so_error, &len) == 0 && so_error == 0 &&
+                        !(p[static_cast<size_t>(i)].revents & (POLLERR | POLLHUP));
+        zustand[i] = ok ? 1 : 2;
+        ++fertig;
+    }
+    return fertig;
+}
+
 int Os_Socket_Set_Option(int sock, Os_Socket_Option option, int value, int* error)
 {
     int name = 0;

@@ -50,6 +50,12 @@ int Os_Socket_Listen(int sock, int backlog, int* error);
 int Os_Socket_Accept(int sock, uint8_t address[4], uint16_t* game_port, int* error);
 // Connects and waits for the answer at most timeout_ms milliseconds (ETIMEDOUT after).
 int Os_Socket_Connect(int sock, uint16_t game_port, const uint8_t address[4], int timeout_ms, int* error);
+// Starts a connect and returns at once: 1 connected already, 0 under way, -1 failed.
+int Os_Socket_Connect_Starten(int sock, uint16_t game_port, const uint8_t address[4], int* error);
+// Waits at most timeout_ms for connects under way: zustand[i] becomes 1 (connected) or
+// 2 (failed) for each socket whose connect ended, and stays 0 for the others. The
+// number that ended.
+int Os_Socket_Connects_Warten(const int* socks, int n, int timeout_ms, uint8_t* zustand);
 int Os_Socket_Set_Option(int sock, Os_Socket_Option option, int value, int* error);
 
 Os_Socket_Result Os_Socket_Recv(int sock, void* buffer, int size);

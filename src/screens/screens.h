@@ -23,6 +23,11 @@ void Disk_Screen_Speichern_Oeffnen();
 // The description the manager gave a save slot (at most 29 characters and the zero).
 void Disk_Screen_Get_Spielstand_Name(int slot, char* name);
 
+// ---- editor.cpp
+// The data editor, the only screen while it is open (main icon 3631); nothing when it
+// is on the screen already.
+void Editor_Screen_Oeffnen();
+
 // ---- einsetzen_1.cpp
 // Opens the screen (main icon 2401) unless it is on the screen already.
 void E1_Screen_Oeffnen();
@@ -44,6 +49,17 @@ void Optionen_Screen_Oeffnen();
 // The rankings (main icon 1742) and the titles (main icon 1760), unless on the screen already.
 void Rangliste_Screen_Oeffnen();
 void Erfolge_Screen_Oeffnen();
+
+// ---- spielerzeile.cpp
+// The pictures and texts every screen draws alike (the start screen and the wizard
+// draw through them too).
+// Draws a picture of the resource files onto the screen: keyed on colour 0, or plain.
+void Spielerzeile_Bild(int bild, int x, int y, bool plain);
+// Draws a picture translucent at the level in percent (colour 0 stays transparent).
+void Spielerzeile_Bild_Durchscheinend(int bild, int x, int y, int stufe);
+// Formats a markup text (the format is the caller's own, never a screen text) and
+// draws it in the font with its baseline at y.
+void Spielerzeile_Text(int font, int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
 
 // ---- stadion_screen.cpp
 // Opens the screen (main icon 1720) unless it is on the screen already.

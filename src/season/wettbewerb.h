@@ -249,6 +249,12 @@ void Wettbewerb_Vorlage_Setzen(int index);
 // A new game's competitions: reads the competitions file of the set and fixes the
 // fixture patterns. Nothing on a network client.
 void Wettbewerb_Spielstart_Laden(int satz, int option);
+// Swaps two teams in the team lists of every competition (when either id names one);
+// false. Nothing on a network client.
+int Team_Tauschen(int liga_1, int liga_2, int team_1, int team_2);
+// Human clubs in international competitions give their places to the first club of
+// their nation with a league that has no manager and is not in the competition's family.
+void Wettbewerb_Manager_Teams_Ersetzen();
 // The record index of a used record, -1 for an id that names none.
 int Wettbewerb_Index(int wettbewerb);
 // The record of a used competition id, nullptr when there is none.

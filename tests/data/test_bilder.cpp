@@ -197,7 +197,7 @@ TEST_F(Probebild, MatchBarOverTheStartPicture)
     const int xs[] = {111, 169, 224, 282, 342, 435, 501, 573, 639, 752};
     for (int i = 0; i < 10; ++i) zeige(i == 1 || i == 5 ? 12001 + i : 12010 + i, xs[i], 567);
     for (int k = 0; k < 8; ++k) zeige(12135 + k * 3, 40 + k * 92, 60);
-    for (int k = 0; k < 7; ++k) zeige(12070 + k * 9, 40 + k * 104, 150, 0);
+    for (int k = 0; k < 7; ++k) zeige(12070 + k * 7, 40 + k * 104, 150, 0);
     speichern("spielleiste.png");
 }
 

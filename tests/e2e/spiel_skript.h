@@ -1,5 +1,6 @@
 // The play command's game on a null display with a virtual clock and a fixed seed,
-// driven by an input script: prepared into a temporary directory of its own, where its
+// started past the start screen and the new-game wizard (the quick path), driven by an
+// input script: prepared into a temporary directory of its own, where its
 // debug log and the frames it captured stay until the test ends.
 #pragma once
 #include "temp_ordner.h"
@@ -40,7 +41,7 @@ struct Spiel_Skript {
                                     (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
                                     build + "' >/dev/null";
         if (std::system(prepare.c_str()) != 0) return -1;
-        const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
+        const std::string cmd = "env TESSAROL_SCHNELLSTART=1 TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
                                 std::to_string(frames) + " TESSAROL_HOME='" + (dir / "home").string() +
                                 "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +
                                 (dir / "capture").string() + "' TESSAROL_LOG='" + (dir / "log.txt").string() +

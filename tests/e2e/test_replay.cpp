@@ -35,7 +35,7 @@ std::vector<std::string> lauf(const fs::path& dir, const std::string& name)
 {
     const fs::path cap = dir / name;
     fs::create_directories(cap);
-    const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_TICK=20 TESSAROL_SEED=4711 TESSAROL_HOME='" +
+    const std::string cmd = "env TESSAROL_SCHNELLSTART=1 TESSAROL_VIDEO=null TESSAROL_TICK=20 TESSAROL_SEED=4711 TESSAROL_HOME='" +
                             (dir / "home").string() + "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() +
                             "' TESSAROL_CAPTURE='" + cap.string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY
                             "' -i >/dev/null 2>&1";

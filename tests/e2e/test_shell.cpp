@@ -52,7 +52,7 @@ TEST(Shell_E2E, TheGameComesUpInTheShellAndTheQuitQuestionEndsIt)
                                 (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
                                 build + "' >/dev/null";
     ASSERT_EQ(std::system(prepare.c_str()), 0);
-    const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_FRAMES=3000 TESSAROL_HOME='" + (dir / "home").string() +
+    const std::string cmd = "env TESSAROL_SCHNELLSTART=1 TESSAROL_VIDEO=null TESSAROL_FRAMES=3000 TESSAROL_HOME='" + (dir / "home").string() +
                             "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +
                             (dir / "capture").string() + "' TESSAROL_LOG='" + (dir / "log.txt").string() +
                             "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";

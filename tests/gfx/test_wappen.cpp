@@ -102,6 +102,24 @@ TEST(Wappen, SmallPicturesAreNotDrawnLargeOnesShrunk)
     Rastport_Befreien(t);
 }
 
+// The resource files keep every larger picture packed; shrinking unpacks it first.
+TEST(Wappen, APackedCrestIsShrunkFromItsPixels)
+{
+    Crest_World w;
+    w.datei(RESDATEI_WAPPEN, 8, [](int e) -> Rastport* {
+        if (e != 7) return nullptr;
+        Rastport* rp = solid(80, 80, 0x0840);
+        rp->bitmap->keep_pixels = 0;
+        Bitmap_Packen(rp->bitmap, BITMAP_METHODE_ZLIB);
+        return rp;
+    });
+    Team_Wert(TEAM_WAPPEN, 3, 7, WRITE);
+    Rastport* t = solid(100, 100, 0x1111);
+    EXPECT_EQ(Wappen_Zeichnen(3, t, 10, 10, 28, 28, nullptr), 1);
+    EXPECT_EQ(count(t, 0x0840), 28 * 28);
+    Rastport_Befreien(t);
+}
+
 TEST(Wappen, ACacheHitRepaintsTheShadowAndTheBackgroundUnderIt)
 {
     Crest_World w;

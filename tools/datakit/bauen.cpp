@@ -11,6 +11,7 @@
 #include "datakit/schrift.h"
 #include "datakit/spielfigur.h"
 #include "datakit/stadion.h"
+#include "datakit/spielstart.h"
 #include "datakit/sterne.h"
 #include "datakit/suche.h"
 #include "datakit/transfer.h"
@@ -263,18 +264,59 @@ void global_res(Bau& b)
 }
 
 constexpr int POKALE = 40;
-constexpr int PORTRAITS = 64;
+// Portrait numbers run 0..44; the scroll knob of the wizard follows them.
+constexpr int PORTRAITS = 45;
 
 void vosk_res(Bau& b)
 {
     b.bild(spielleiste());                                     // 12000
     for (int i = 0; i < 9; ++i) b.bild(spielleiste_knopf(i, true)); // 12001..12009
     for (int i = 0; i < 10; ++i) b.bild(spielleiste_knopf(i, false)); // 12010..12019
+    // The start screen and the new-game wizard.
+    b.luecke_bis(23);
+    b.bild(start_hintergrund());                               // 12023
+    b.bild(adress_feld());                                     // 12024
+    b.bild(adress_etikett());                                  // 12025
+    b.luecke_bis(27);
+    b.bild(start_knopf(true));                                 // 12027
+    b.bild(start_knopf(false));                                // 12028
+    b.bild(netz_schalter(true));                               // 12029
+    b.bild(netz_schalter(false));                              // 12030
+    b.bild(zeile_hover(Zeilenart::land_liga));                 // 12031
+    b.bild(zeile_hover(Zeilenart::verein));                    // 12032
+    b.bild(zeile_hover(Zeilenart::schwierigkeit));             // 12033
+    b.bild(halten_hover());                                    // 12034
+    b.bild(rollbalken());                                      // 12035
+    b.luecke_bis(40);
+    b.teil(portrait_rahmen());                                 // 12040
+    b.bild(name_tafel());                                      // 12041
+    b.bild(listen_tafel(Tafelart::schwierigkeit));             // 12042
+    b.bild(listen_tafel(Tafelart::portrait));                  // 12043
+    b.bild(listen_tafel(Tafelart::verein));                    // 12044
+    b.bild(zaehler_tafel());                                   // 12045
+    b.bild(ziffern_streifen());                                // 12046
+    b.bild(zaehler_knopf(true, true));                         // 12047
+    b.bild(zaehler_knopf(true, false));                        // 12048
+    b.bild(zaehler_knopf(false, true));                        // 12049
+    b.bild(zaehler_knopf(false, false));                       // 12050
+    b.bild(listen_tafel(Tafelart::land_liga));                 // 12051
+    b.teil(gewaehlt_marke());                                  // 12052
+    b.luecke_bis(54);
+    b.bild(halten_haken());                                    // 12054
     b.luecke_bis(57);
-    b.bild(hintergrund(1));                                    // 12057
-    b.bild(hintergrund(2));                                    // 12058
-    b.luecke_bis(70);
-    for (int i = 0; i < PORTRAITS; ++i) b.bild(manager_portrait(i)); // 12070..12133
+    b.bild(assistent_hintergrund(true));                       // 12057
+    b.bild(assistent_hintergrund(false));                      // 12058
+    b.bild(blaetter_knopf(false, true));                       // 12059
+    b.bild(blaetter_knopf(false, false));                      // 12060
+    b.bild(blaetter_knopf(true, true));                        // 12061
+    b.bild(blaetter_knopf(true, false));                       // 12062
+    b.bild(land_platte());                                     // 12063
+    b.luecke_bis(65);
+    for (int s = 0; s < 5; ++s) b.bild(schwierigkeit_plakette(s)); // 12065..12069
+    for (int i = 0; i < PORTRAITS; ++i) b.bild(manager_portrait(i)); // 12070..12114
+    b.luecke_bis(128);
+    b.bild(rollknopf());                                       // 12128
+    b.luecke_bis(134);
     b.bild(ankuendigung_knopf());                              // 12134
     for (int i = 0; i < POKALE; ++i) b.bild(pokal(i));         // 12135..
     // The competition overview's frame from 12200 (its own numbers lie on the portraits).

@@ -1,6 +1,7 @@
 #include "datakit/filme.h"
 
 #include "datakit/kunst.h"
+#include "datakit/spielstart.h"
 #include "os/os_movie.h"
 #include "platform/res.h"
 
@@ -246,6 +247,17 @@ bool animationen_bauen(const std::string& pfad)
         std::ifstream in(tmp, std::ios::binary);
         filme[static_cast<size_t>(FILM_BUERO_ERSTER + p)].assign(std::istreambuf_iterator<char>(in), {});
         ok = ok && !filme[static_cast<size_t>(FILM_BUERO_ERSTER + p)].empty();
+    }
+    for (int k = 0; k < FILM_ASSISTENT_ANZAHL && ok; ++k) {
+        const int w = assistent_film_breite(k), h = assistent_film_hoehe(k);
+        ok = Os_Movie_Encode(tmp.c_str(), w, h, ASSISTENT_RATE, ASSISTENT_BILDER, 12, [k](int bild, uint16_t* px) {
+            auto b = assistent_film_bild(k, bild).rgb565();
+            std::copy(b.begin(), b.end(), px);
+        });
+        std::ifstream in(tmp, std::ios::binary);
+        std::vector<char>& film = filme[static_cast<size_t>(FILM_ASSISTENT_ERSTER + k)];
+        film.assign(std::istreambuf_iterator<char>(in), {});
+        ok = ok && !film.empty();
     }
     std::remove(tmp.c_str());
     if (!ok) return false;

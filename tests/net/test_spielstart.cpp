@@ -1,0 +1,355 @@
+// Finishing a new game: start money by league level and difficulty, the human clubs
+// placed into the leagues their managers chose (and never a human club swapped out),
+// stadium and squad brought to the new league, the keep-squad choice; and the wizard's
+// pages: what "next" needs, going back across managers, faces taken by another.
+#include "spielstart_welt.h"
+
+#include "club/teamdaten.h"
+#include "menu/menue_icon.h"
+#include "net/net.h"
+#include "platform/sortmisch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdarg>
+
+using namespace spielstart_test;
+
+namespace {
+
+struct Spielstart_Test : Spielstart_Welt {};
+
+int geld(int team) { return static_cast<int>(Bank_Block.kontostand[team]); }
+
+std::vector<int> staerken(int team)
+{
+    std::vector<int> v;
+    for (int j = 0; j < MAX_SPIELER_PRO_TEAM; ++j) v.push_back(Spieler_Wert(SP_STAERKE, Spielstart_Welt::spieler(team, j), 0, READ));
+    return v;
+}
+
+TEST_F(Spielstart_Test, StartMoneyFollowsTheLeagueLevelAndTheDifficulty)
+{
+    // The base of each difficulty blended fully with the league's level, plus 500,000,
+    // rounded down to a multiple of 100,000. "Nord 1" is the top of a system counted as
+    // four levels (100 %), "Nord 2" the next (75 %), "Sued" the top of its own.
+    struct Fall {
+        int team, schwierigkeit, geld;
+    };
+    const Fall faelle[] = {
+        {3, 0, 6500000},  {3, 1, 5000000},  {3, 2, 3500000}, {3, 3, 3000000}, {3, 4, 2500000},
+        {7, 0, 5000000},  {7, 1, 3800000},  {7, 2, 2700000}, {7, 3, 2300000}, {7, 4, 2000000},
+        {11, 2, 3500000},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Spielstart_Startgeld(f.team, f.schwierigkeit), f.geld) << f.team << "/" << f.schwierigkeit;
+
+    // The finished game books it on each human club's account at the chosen difficulty.
+    teilnehmer(0, "Erster", 4, NORD_1, 0, 1);
+    teilnehmer(1, "Zweiter", 8, NORD_2, 1, 1);
+    Spielstart_Schwierigkeit_Wahl = 1;
+    Spielstart_Fertig();
+    EXPECT_EQ(Spiel_Schwierigkeit, 1);
+    EXPECT_EQ(geld(4), 5000000);
+    EXPECT_EQ(geld(8), 3800000);
+}
+
+TEST_F(Spielstart_Test, FinishingGivesEachParticipantHisManagerAndStartsTheGame)
+{
+    teilnehmer(0, "Erster", 4, NORD_1, 3, 1);
+    teilnehmer(1, "Zweiter", 10, SUED, 5, 1);
+    ASSERT_TRUE(Team_Hat_Manager(MARKT));  // the start screen's placeholder
+    Spielstart_Schwierigkeit_Wahl = 4;
+    Spielstart_Fertig();
+    EXPECT_FALSE(Team_Hat_Manager(MARKT));
+    EXPECT_EQ(Manager_Anzahl, 2);
+    EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 4, nullptr, READ), "Erster");
+    EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 10, nullptr, READ), "Zweiter");
+    EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 4, 0, READ), 3);
+    EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 10, 0, READ), 5);
+    EXPECT_EQ(Spielstart_Menschen[0], 4);
+    EXPECT_EQ(Spielstart_Menschen[1], 10);
+    EXPECT_EQ(Spiel_Schwierigkeit, 4);
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
+}
+
+TEST_F(Spielstart_Test, AGameWithoutTheWizardKeepsItsDifficulty)
+{
+    teilnehmer(0, "Client", 4, NORD_1, 0, 1);
+    Spiel_Schwierigkeit = 3;
+    Spielstart_Schwierigkeit_Wahl = -1;
+    Spielstart_Fertig();
+    EXPECT_EQ(Spiel_Schwierigkeit, 3);
+    EXPECT_EQ(geld(4), Spielstart_Startgeld(4, 3));
+}
+
+TEST_F(Spielstart_Test, AClubChosenForAnotherLeagueSwapsWithItsLastFreeClub)
+{
+    struct Fall {
+        const char* was;
+        std::vector<std::pair<int, int>> wahl;  // club, chosen league
+        std::vector<int> nord_1, nord_2, sued;
+    };
+    const Fall faelle[] = {
+        {"down a level", {{3, NORD_2}}, {9, 4, 5, 6}, {7, 8, 3}, {10, 11, 12}},
+        {"two into one league", {{3, NORD_2}, {4, NORD_2}}, {9, 8, 5, 6}, {7, 4, 3}, {10, 11, 12}},
+        {"into another country", {{7, SUED}}, {3, 4, 5, 6}, {12, 8, 9}, {10, 11, 7}},
+        {"its own league", {{5, NORD_1}}, {3, 4, 5, 6}, {7, 8, 9}, {10, 11, 12}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TearDown();
+        SetUp();
+        for (size_t i = 0; i < f.wahl.size(); ++i)
+            teilnehmer(static_cast<int>(i), "M", f.wahl[i].first, f.wahl[i].second);
+        Spielstart_Teams_Einordnen();
+        EXPECT_EQ(teams_von(NORD_1), f.nord_1);
+        EXPECT_EQ(teams_von(NORD_2), f.nord_2);
+        EXPECT_EQ(teams_von(SUED), f.sued);
+        for (const auto& [verein, liga_id] : f.wahl) EXPECT_EQ(Team_Wert(TEAM_LIGA, verein, 0, READ), liga_id) << verein;
+        for (int liga_id : {NORD_1, NORD_2, SUED})
+            for (int t : teams_von(liga_id)) EXPECT_EQ(Team_Wert(TEAM_LIGA, t, 0, READ), liga_id) << t;
+    }
+}
+
+TEST_F(Spielstart_Test, AHumanClubIsNeverSwappedOutOfItsLeague)
+{
+    // Every club of "Sued" has a manager: the fourth manager's club stays where it is.
+    teilnehmer(0, "A", 10, SUED);
+    teilnehmer(1, "B", 11, SUED);
+    teilnehmer(2, "C", 12, SUED);
+    teilnehmer(3, "D", 3, SUED);
+    Spielstart_Teams_Einordnen();
+    EXPECT_EQ(teams_von(SUED), (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(teams_von(NORD_1), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_EQ(Team_Wert(TEAM_LIGA, 3, 0, READ), NORD_1);
+}
+
+TEST_F(Spielstart_Test, StadiumsFollowTheLeagueAlsoForLeaguesOfThreeClubs)
+{
+    // "Sued": 6000/7000/4000 seats and 8000/8500/9000 terraces; below 16,000 places a
+    // league leaves out its three largest grounds, which a league of three does not
+    // have to spare: its plain average less 3,000 (14,166 - 3,000, rounded to 11,000).
+    // "Nord 1": 10,750 on average, 9,000 without its three largest, less 3,000, at least 8,000.
+    teilnehmer(0, "A", 10, SUED);
+    teilnehmer(1, "B", 11, SUED);
+    teilnehmer(2, "C", 3, NORD_1);
+    teilnehmer(3, "D", 6, NORD_1);
+    Spielstart_Teams_Einordnen();
+    EXPECT_EQ(kapazitaet(10), 11000);
+    EXPECT_EQ(kapazitaet(11), 11000);  // the second club of a league: the same stadium
+    EXPECT_EQ(kapazitaet(3), 8000);
+    EXPECT_EQ(kapazitaet(6), 8000);
+    EXPECT_EQ(kapazitaet(12), 13000);  // no manager: untouched
+    EXPECT_STREQ(Stadion_Get_Stadion(10, 0)->name, "Stadion 10");
+}
+
+TEST_F(Spielstart_Test, TheSquadComesToTheLevelOfItsNewLeagueUnlessItIsKept)
+{
+    // Club 3 is the strongest of "Nord 1"; moved into the weaker "Nord 2" its players
+    // come down to that league's average. Club 4 keeps squad and stadium.
+    const std::vector<int> vorher_3 = staerken(3), vorher_4 = staerken(4);
+    const int stadion_4 = kapazitaet(4);
+    teilnehmer(0, "A", 3, NORD_2);
+    teilnehmer(1, "B", 4, NORD_2, -1, 1);
+    Spielstart_Teams_Einordnen();
+    const std::vector<int> nachher_3 = staerken(3);
+    int schwaecher = 0;
+    for (size_t j = 0; j < nachher_3.size(); ++j) schwaecher += nachher_3[j] < vorher_3[j];
+    EXPECT_EQ(schwaecher, MAX_SPIELER_PRO_TEAM);
+    EXPECT_EQ(staerken(4), vorher_4);
+    EXPECT_EQ(kapazitaet(4), stadion_4);
+    // Kept in place but moved all the same.
+    EXPECT_EQ(Team_Wert(TEAM_LIGA, 4, 0, READ), NORD_2);
+}
+
+// ---- the wizard's pages ----------------------------------------------------------------------
+
+struct Assistent_Test : Spielstart_Welt {
+    void SetUp() override
+    {
+        Spielstart_Welt::SetUp();
+        Spielstart_Nationen_Anzahl = 2;
+        Spielstart_Nationen[0] = NORDLAND;
+        Spielstart_Nationen[1] = SUEDLAND;
+        Spielstart_Assistent_Seite(1);
+    }
+    static void klick(int nummer)
+    {
+        Screen_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+        ASSERT_NE(i, nullptr) << nummer;
+        i->event_handler(i, MENUE_EVENT_KLICK);
+    }
+    static bool gesperrt(int nummer)
+    {
+        Screen_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+        return !i || (i->status & ICON_DEAKTIVIERT);
+    }
+    static int seite() { return Spielstart_Assistent_Get_Seite(); }
+    // Name, face, nation, club and league of the current manager, leaving page 6.
+    static void manager_waehlen(const char* name, int gesicht_zeile, int verein_zeile)
+    {
+        ASSERT_EQ(seite(), 2);
+        const int i = Spielstart_Assistent_Get_Teilnehmer();
+        std::snprintf(Spielstart_Teilnehmer[i].name, sizeof Spielstart_Teilnehmer[i].name, "%s", name);
+        frame();  // the name field sees its text
+        klick(ASSISTENT_WEITER);
+        ASSERT_EQ(seite(), 3);
+        klick(ASSISTENT_ZEILE_0 + gesicht_zeile);
+        ASSERT_EQ(seite(), 4);
+        klick(ASSISTENT_ZEILE_0);  // Nordland
+        ASSERT_EQ(seite(), 5);
+        klick(ASSISTENT_ZEILE_0 + verein_zeile);
+        ASSERT_EQ(seite(), 6);
+    }
+};
+
+TEST_F(Assistent_Test, NextWaitsForEachPagesChoice)
+{
+    EXPECT_EQ(seite(), 0);
+    EXPECT_TRUE(gesperrt(ASSISTENT_ZURUECK));  // nothing before the first page
+    EXPECT_FALSE(gesperrt(ASSISTENT_WEITER));
+    for (int k = 0; k < 8; ++k) klick(ASSISTENT_MEHR);
+    EXPECT_EQ(Spielstart_Teilnehmer_Anzahl, SPIELSTART_MANAGER_MAX);
+    for (int k = 0; k < 8; ++k) klick(ASSISTENT_WENIGER);
+    EXPECT_EQ(Spielstart_Teilnehmer_Anzahl, 1);
+    klick(ASSISTENT_WEITER);
+    ASSERT_EQ(seite(), 1);
+    EXPECT_TRUE(gesperrt(ASSISTENT_WEITER));
+    Spielstart_Assistent_Seite(1);  // refused: no difficulty yet
+    EXPECT_EQ(seite(), 1);
+    klick(ASSISTENT_ZEILE_0 + 3);
+    EXPECT_EQ(Spielstart_Schwierigkeit_Wahl, 3);
+    ASSERT_EQ(seite(), 2);
+    EXPECT_TRUE(gesperrt(ASSISTENT_WEITER));  // no name yet
+    manager_waehlen("Erster", 0, 1);
+    // The club's own league is taken unless another is chosen; the list has every league.
+    EXPECT_EQ(Spielstart_Teilnehmer[0].team, 4);
+    EXPECT_EQ(Spielstart_Teilnehmer[0].liga, NORD_1);
+    EXPECT_FALSE(gesperrt(ASSISTENT_WEITER));
+    int n = 0;
+    Spielstart_Assistent_Liste(&n, nullptr);
+    EXPECT_EQ(n, 3);
+    klick(ASSISTENT_ZEILE_0 + 2);  // "Sued"
+    EXPECT_EQ(Spielstart_Teilnehmer[0].liga, SUED);
+    // The last page asks whether to begin; its page stays behind the question.
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    EXPECT_EQ(seite(), 6);
+}
+
+TEST_F(Assistent_Test, BackFromTheSecondManagersNameReturnsToTheFirstManagersLeague)
+{
+    klick(ASSISTENT_MEHR);
+    klick(ASSISTENT_MEHR);
+    klick(ASSISTENT_WEITER);
+    klick(ASSISTENT_ZEILE_0 + 2);
+    manager_waehlen("Erster", 0, 0);
+    klick(ASSISTENT_WEITER);
+    EXPECT_EQ(seite(), 2);
+    EXPECT_EQ(Spielstart_Assistent_Get_Teilnehmer(), 1);
+    klick(ASSISTENT_ZURUECK);
+    EXPECT_EQ(seite(), 6);
+    EXPECT_EQ(Spielstart_Assistent_Get_Teilnehmer(), 0);
+    klick(ASSISTENT_WEITER);
+    EXPECT_EQ(Spielstart_Assistent_Get_Teilnehmer(), 1);
+    // The second manager's face page greys the first manager's face; his club list
+    // greys the first manager's club.
+    manager_waehlen("Zweiter", 1, 1);
+    klick(ASSISTENT_ZURUECK);
+    klick(ASSISTENT_ZURUECK);
+    ASSERT_EQ(seite(), 4);
+    klick(ASSISTENT_ZURUECK);
+    ASSERT_EQ(seite(), 3);
+    EXPECT_TRUE(gesperrt(ASSISTENT_ZEILE_0));
+    EXPECT_FALSE(gesperrt(ASSISTENT_ZEILE_0 + 1));
+    klick(ASSISTENT_ZEILE_0);  // taken: nothing happens
+    EXPECT_EQ(seite(), 3);
+    EXPECT_EQ(Spielstart_Teilnehmer[1].kopf, 1);
+    klick(ASSISTENT_WEITER);
+    klick(ASSISTENT_ZEILE_0);
+    ASSERT_EQ(seite(), 5);
+    EXPECT_TRUE(gesperrt(ASSISTENT_ZEILE_0));  // club 3, the first manager's
+    EXPECT_FALSE(gesperrt(ASSISTENT_ZEILE_0 + 1));
+}
+
+TEST_F(Assistent_Test, TheLastConfirmationStartsTheGameWithBothManagers)
+{
+    klick(ASSISTENT_MEHR);
+    klick(ASSISTENT_WEITER);
+    klick(ASSISTENT_ZEILE_0 + 2);
+    manager_waehlen("Erster", 0, 0);
+    klick(ASSISTENT_WEITER);
+    manager_waehlen("Zweiter", 1, 2);
+    klick(ASSISTENT_WEITER);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(713));
+    klick(713);  // "Ja"
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
+    EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 3, nullptr, READ), "Erster");
+    EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 5, nullptr, READ), "Zweiter");
+    EXPECT_EQ(Spiel_Schwierigkeit, 2);
+}
+
+
+// A client joining a server: the server's table of human clubs reaches the client
+// (request 17, answered here by the server's own handler over the test's stand-in for
+// the remote call), the wizard starts on the nation page and lists only the clubs the
+// server offers, greys the one whose manager is online, and after the club asks at once
+// whether to begin (no league page).
+struct Client_Assistent_Test : Spielstart_Welt {
+    static int antwort(int request, const char*, va_list werte)
+    {
+        if (request != TEAM_REQ_STARTTEAMS) return 0;
+        auto* tabelle = va_arg(werte, Mitspieler_Zeile*);
+        int* zeilen = va_arg(werte, int*);
+        const int modus = Netzwerk_Modus;
+        Netzwerk_Modus = 2;
+        Team_Internet_Server_Send_Startteams(tabelle, zeilen);
+        Netzwerk_Modus = modus;
+        return 1;
+    }
+    void TearDown() override
+    {
+        Internet_Client_Read_Hook_Setzen(nullptr);
+        for (auto& p : Verbindung_Peer) p = {};
+        for (auto& z : Mitspieler_Tabelle) z = {};
+        Spielstart_Welt::TearDown();
+    }
+};
+
+TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
+{
+    // The server's game: clubs 4 and 8 of Nordland and 11 of Suedland wait for managers;
+    // a connection is bound to club 8 already.
+    Internet_Sitzung.server_team = -1;
+    for (int team : {4, 8, 11}) Manager_Neuer_Mitspieler(team, "Client", 0);
+    Verbindung_Peer[2] = {1, 0, nullptr, 0, 8};
+    Internet_Client_Read_Hook_Setzen(antwort);
+    Netzwerk_Modus = 1;
+    Team_Internet_Client_Get_Startteams();
+    EXPECT_EQ(Mitspieler_Tabelle[4].team, 4);
+    EXPECT_EQ(Mitspieler_Tabelle[3].team, -1);
+
+    Spielstart_Nationen_Anzahl = 2;
+    Spielstart_Nationen[0] = NORDLAND;
+    Spielstart_Nationen[1] = SUEDLAND;
+    Spielstart_Assistent_Seite(5);
+    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 4);
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // Nordland
+    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 5);
+    int n = 0;
+    const int* liste = Spielstart_Assistent_Liste(&n, nullptr);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(liste[0], 4);
+    EXPECT_EQ(liste[1], 8);
+    EXPECT_FALSE(Assistent_Test::gesperrt(ASSISTENT_ZEILE_0));
+    EXPECT_TRUE(Assistent_Test::gesperrt(ASSISTENT_ZEILE_0 + 1));  // its manager is online
+    const Screen_Icon* dritte = Menue_Screen_Icon_Aus_Nummer(ASSISTENT_ZEILE_0 + 2);
+    EXPECT_TRUE(!dritte || (dritte->status & ICON_VERSTECKT)) << "no third row";
+    Assistent_Test::klick(ASSISTENT_ZEILE_0 + 1);
+    EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 5);
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);
+    EXPECT_EQ(Spielstart_Teilnehmer[0].team, 4);
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712)) << "the final question follows the club";
+}
+
+} // namespace

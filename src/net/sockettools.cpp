@@ -49,18 +49,7 @@ struct Arbeiter {
     std::array<Pruefung, 512> schlange;
     int kopf = 0, anzahl = 0;
     std::atomic<int> offen{0};
-    bool halt = false;
     std::thread faden;
-
-    ~Arbeiter()
-    {
-        {
-            std::lock_guard<std::mutex> l(sperre);
-            halt = true;
-        }
-        signal.notify_all();
-        if (faden.joinable()) faden.join();
-    }
 
     bool einreihen(const Pruefung& p)
     {
@@ -121,8 +110,7 @@ struct Arbeiter {
         for (;;) {
             {
                 std::unique_lock<std::mutex> l(sperre);
-                signal.wait(l, [&] { return halt || anzahl > 0 || n > 0; });
-                if (halt) break;
+                signal.wait(l, [&] { return anzahl > 0 || n > 0; });
                 while (anzahl > 0 && n < SOCKETTOOLS_GLEICHZEITIG) {
                     const Pruefung p = schlange[static_cast<size_t>(kopf)];
                     kopf = (kopf + 1) % static_cast<int>(schlange.size());
@@ -152,15 +140,16 @@ struct Arbeiter {
                 --n;
             }
         }
-        for (int i = 0; i < n; ++i)
-            if (aktiv[static_cast<size_t>(i)].sock >= 0) Os_Socket_Close(aktiv[static_cast<size_t>(i)].sock, nullptr);
     }
 };
 
+// The worker lives as long as the process and is never taken down: at the end of the
+// program, and in a child forked from it (where the thread does not exist), waiting
+// for it would never return.
 Arbeiter& arbeiter()
 {
-    static Arbeiter a;
-    return a;
+    static Arbeiter* a = new Arbeiter;
+    return *a;
 }
 
 } // namespace

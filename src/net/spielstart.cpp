@@ -395,6 +395,7 @@ void Spielstart_Modus_Icons()
 {
     const bool netz = Netzwerk_Modus != 0;
     const bool client = Netzwerk_Modus == 1;
+    Msg_Debug("Spielstart: Netzwerk_Modus %d", Netzwerk_Modus);
     if (!netz && aktiv() >= 0) setzen(SPIELSTART_NETZ, 0);
     zeigen(SPIELSTART_EDITOR, !netz);
     zeigen(SPIELSTART_SERVER, netz);
@@ -554,6 +555,8 @@ void adresse_zeichnen(Screen_Icon* i, int x, int y)
         Spielstart_Netz.test = -1;
     }
     netz_adresse_nehmen();
+    Msg_Debug("Spielstart: Serveradresse %d.%d.%d.%d, Test %d", teile[0], teile[1], teile[2], teile[3],
+              Spielstart_Netz.test);
 }
 
 } // namespace

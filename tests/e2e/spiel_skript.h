@@ -1,6 +1,6 @@
 // The play command's game on a null display with a virtual clock and a fixed seed,
-// started past the start screen and the new-game wizard (the quick path), driven by an
-// input script: prepared into a temporary directory of its own, where its
+// started past the start screen and the new-game wizard (the quick path) unless a test
+// asks for the start screen, driven by an input script: prepared into a temporary directory of its own, where its
 // debug log and the frames it captured stay until the test ends.
 #pragma once
 #include "temp_ordner.h"
@@ -23,8 +23,9 @@ inline std::string Datei_Inhalt(const std::filesystem::path& p)
 
 struct Spiel_Skript {
     Temp_Ordner ordner;
+    bool schnellstart = true;  // false: the game begins at its start screen
 
-    explicit Spiel_Skript(const std::string& name) : ordner(name) {}
+    explicit Spiel_Skript(const std::string& name, bool schnell = true) : ordner(name), schnellstart(schnell) {}
 
     // Prepares the registry and the work directory, writes the script and runs the
     // game for at most `frames` frames. The game's exit code; -1 when the preparation
@@ -41,7 +42,7 @@ struct Spiel_Skript {
                                     (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
                                     build + "' >/dev/null";
         if (std::system(prepare.c_str()) != 0) return -1;
-        const std::string cmd = "env TESSAROL_SCHNELLSTART=1 TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
+        const std::string cmd = std::string("env ") + (schnellstart ? "TESSAROL_SCHNELLSTART=1 " : "") + "TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
                                 std::to_string(frames) + " TESSAROL_HOME='" + (dir / "home").string() +
                                 "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +
                                 (dir / "capture").string() + "' TESSAROL_LOG='" + (dir / "log.txt").string() +

@@ -3,17 +3,11 @@
 // faces, nation, clubs, leagues, the final question), up to the first manager's turn in
 // the shell with a club that was chosen. Each page is captured and differs from the one
 // before.
-#include "temp_ordner.h"
+#include "spiel_skript.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -75,32 +69,11 @@ const char* const skript = "# two managers through the wizard, then the first tu
                            "330 capture shell\n"
                            "340 quit\n";
 
-std::string inhalt(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
 {
-    Temp_Ordner ordner{"tessarol_spielstart"};
-    const fs::path dir = ordner.dir;
-    fs::create_directories(dir / "capture");
-    fs::create_directories(dir / "home");
-    std::ofstream(dir / "script.txt") << skript;
-    const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
-    const std::string prepare = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
-                                (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
-                                build + "' >/dev/null";
-    ASSERT_EQ(std::system(prepare.c_str()), 0);
-    const std::string cmd = "env TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=1000 TESSAROL_HOME='" +
-                            (dir / "home").string() + "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() +
-                            "' TESSAROL_CAPTURE='" + (dir / "capture").string() + "' TESSAROL_LOG='" +
-                            (dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string log = inhalt(dir / "log.txt");
+    const Spiel_Skript lauf{"tessarol_spielstart", false};
+    EXPECT_EQ(lauf.laufen(skript, 1000), 0);
+    const std::string log = lauf.log();
 
     // Both managers with their typed names at two different clubs, normal difficulty.
     std::smatch m;
@@ -138,12 +111,72 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     for (const char* name : {"start", "anzahl", "anzahl_zwei", "schwierigkeit", "name", "name_getippt", "gesicht", "land",
                              "verein", "liga", "name_zwei", "gesicht_zwei", "verein_zwei", "liga_zwei", "frage",
                              "shell"}) {
-        const fs::path p = dir / "capture" / (std::string(name) + ".png");
+        const fs::path p = lauf.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
-        bilder.push_back(inhalt(p));
+        bilder.push_back(Datei_Inhalt(p));
         EXPECT_GT(bilder.back().size(), 1000u) << name;
     }
     for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
+}
+
+
+// The start screen's network line: on makes this computer the server, the switch makes
+// it a client with the address field, test and search; an address typed into the field
+// becomes the server's address and sets its test back to unknown; off returns to one
+// computer with the data editor. The field takes the same key again only after 150 ms,
+// so the deletions come ten frames apart.
+const char* const netz_skript = "# network on, client, a typed address, network off\n"
+                                "5 capture netz_aus\n"
+                                "6 move 390 536\n"
+                                "10 click left\n"
+                                "20 capture netz_server\n"
+                                "21 move 390 502\n"
+                                "25 click left\n"
+                                "35 capture netz_client\n"
+                                "36 move 270 460\n"
+                                "40 click left\n"
+                                "45 key Backspace\n"
+                                "55 key Backspace\n"
+                                "65 key Backspace\n"
+                                "75 key Backspace\n"
+                                "85 key Backspace\n"
+                                "95 key Backspace\n"
+                                "105 key Backspace\n"
+                                "115 key Backspace\n"
+                                "125 key Backspace\n"
+                                "135 key Backspace\n"
+                                "145 key Backspace\n"
+                                "160 text 10.0.0.7\n"
+                                "175 capture adresse_getippt\n"
+                                "176 key Enter\n"
+                                "185 capture adresse\n"
+                                "186 move 390 536\n"
+                                "190 click left\n"
+                                "200 capture netz_wieder_aus\n"
+                                "210 quit\n";
+
+TEST(Spielstart_E2E, TheNetworkLineSwitchesServerAndClientAndTakesATypedAddress)
+{
+    const Spiel_Skript lauf{"tessarol_spielstart_netz", false};
+    EXPECT_EQ(lauf.laufen(netz_skript, 1000), 0);
+    const std::string log = lauf.log();
+    std::vector<std::string> folge;
+    const std::regex zeile("Spielstart: (Netzwerk_Modus \\d|Serveradresse [0-9.]+, Test -?\\d)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), zeile); it != std::sregex_iterator(); ++it)
+        folge.push_back((*it)[1].str());
+    const std::vector<std::string> erwartet = {"Netzwerk_Modus 0", "Netzwerk_Modus 2", "Netzwerk_Modus 1",
+                                               "Serveradresse 10.0.0.7, Test -1", "Netzwerk_Modus 0"};
+    EXPECT_EQ(folge, erwartet) << log.substr(0, 3000);
+    EXPECT_EQ(log.find("Kein Base-Icon"), std::string::npos);
+
+    std::vector<std::string> bilder;
+    for (const char* name : {"netz_aus", "netz_server", "netz_client", "adresse_getippt", "adresse", "netz_wieder_aus"}) {
+        const fs::path p = lauf.bild(name);
+        ASSERT_TRUE(fs::exists(p)) << name;
+        bilder.push_back(Datei_Inhalt(p));
+    }
+    for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
+    EXPECT_EQ(bilder.front(), bilder.back()) << "off again looks as at the start";
 }
 
 } // namespace

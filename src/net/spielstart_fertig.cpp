@@ -244,7 +244,9 @@ void Spielstart_Fertig(int*, int*)
         }
     }
     Menue_Screen_Bereich_Loeschen(5, 0, 0, 800, 600);
-    Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
+    // The first turn is started by the game's start state once the year is set up and
+    // the turn order drawn; starting it here as well would open the first page twice,
+    // the first time before the line-ups are built.
     Spielstart_Set_Spiel_Gestartet(1);
     Msg_Debug("Spielstart: %d Manager, Schwierigkeit %d, erster Verein %d", n, Spiel_Schwierigkeit,
               Team_Globale.aktives_team);

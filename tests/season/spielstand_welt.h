@@ -29,6 +29,7 @@
 #include "season/statistik.h"
 #include "season/wettbewerb.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -87,6 +88,9 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         Kalender_Neues_Spiel_Hook_Zuruecksetzen();
         Kalender_Schleife_Zuruecksetzen();
         Kalender_Free();
+        // The start screen's quick path stands in for the manager who would click
+        // through the new-game wizard.
+        ::setenv("TESSAROL_SCHNELLSTART", "1", 1);
         // A new game, the start screen's pass, the first day: the first turn is open.
         for (int i = 0; i < 20 && !(Kalender_Get_Runmodus() == 1 && zug_offen()); ++i) schleife();
         ASSERT_EQ(Kalender_Get_Runmodus(), 1);
@@ -96,6 +100,7 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
 
     void TearDown() override
     {
+        ::unsetenv("TESSAROL_SCHNELLSTART");
         Statistik_Free();
         Stadion_DeInit();
         Spielfeld_Beenden();

@@ -244,7 +244,7 @@ TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
 
     const std::string manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, 0);
     const std::string kurz = Team_String(TEAM_KURZNAME_ZEIGER, team, nullptr, 0);
-    EXPECT_EQ(manager, "Heiner Brandt");
+    EXPECT_EQ(manager, std::string(Screen_Texte[TEXT_VOSK_ZUSATZ][104]));  // the quick path's default name
     for (int slot = 0; slot < SPIELSTAND_SLOTS; ++slot) {
         SCOPED_TRACE(slot);
         Spielstand_Info info;

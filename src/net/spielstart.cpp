@@ -200,8 +200,11 @@ void nationen_bauen()
 {
     Spielstart_Nationen_Anzahl = 0;
     if (!Team_Ist_Initialisiert()) return;
+    // Without the competitions read no club has a league: every nation with clubs counts.
+    const bool ligen = Wettbewerb_Wettbewerbe_Von_Land(-1, nullptr, 1) > 0;
     for (int t = 0; t < Team_Globale.anzahl_teams && Spielstart_Nationen_Anzahl < SPIELSTART_TEILNEHMER_MAX; ++t) {
-        if (!(Team_Struktur_Array[t].flags & TEAM_FLAG_LANDNAME) || !Team_Nation_Hat_Liga(t)) continue;
+        if (!(Team_Struktur_Array[t].flags & TEAM_FLAG_LANDNAME)) continue;
+        if (ligen ? !Team_Nation_Hat_Liga(t) : Team_Get_Vereine_Von_Nation(t, nullptr, 0, 1) == 0) continue;
         if (Netzwerk_Modus == 1) {
             bool angeboten = false;
             for (int v = 0; v < Team_Globale.anzahl_teams && v < TEAM_MAX_ANZAHL && !angeboten; ++v)

@@ -192,6 +192,10 @@ bool verein_angeboten(int team)
     return team >= 0 && team < MITSPIELER_ZEILEN && Mitspieler_Tabelle[team].team != -1;
 }
 
+// Without the competitions read there are no leagues: every club of a nation is offered
+// and stays where it stands.
+bool ohne_ligen() { return Wettbewerb_Wettbewerbe_Von_Land(-1, nullptr, 1) == 0; }
+
 void liste_fuellen()
 {
     liste_anzahl = 0;
@@ -205,7 +209,7 @@ void liste_fuellen()
     case 5: {
         if (t().nation < 0 || !Team_Ist_Initialisiert()) break;
         int vereine[SPIELSTART_TEILNEHMER_MAX];
-        const int n = Team_Get_Vereine_Von_Nation(t().nation, vereine, 1, 0);
+        const int n = Team_Get_Vereine_Von_Nation(t().nation, vereine, 1, ohne_ligen() ? 1 : 0);
         for (int k = 0; k < n && liste_anzahl < SPIELSTART_TEILNEHMER_MAX; ++k)
             if (!client() || verein_angeboten(vereine[k])) liste[liste_anzahl++] = vereine[k];
         break;
@@ -575,7 +579,7 @@ bool Spielstart_Assistent_Seite_Komplett()
     case 3: return t().kopf != -1 || client();
     case 4: return t().nation != -1;
     case 5: return t().team != -1;
-    case 6: return t().liga != -1;
+    case 6: return t().liga != -1 || ohne_ligen();
     default: return true;
     }
 }

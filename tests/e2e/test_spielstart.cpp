@@ -85,12 +85,13 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     EXPECT_NE(log.find("Spielstart: 2 Manager, Schwierigkeit 2"), std::string::npos);
     // The records after the finishing: each club (the first and the second of the
     // German list) has its manager with the face clicked, stays in the top league it
-    // was chosen for, and starts at normal difficulty with 3,000,000 blended with that
-    // league's level, plus 500,000.
+    // was chosen for (both without a league when the game read no competitions), and
+    // starts at normal difficulty with 3,000,000 blended with that league's level, plus
+    // 500,000.
     const std::string verein1 = "Spielstart: Verein " + std::to_string(erster) +
-                                " 1. FC Drachloh 09, Liga (\\d+), Manager Heiner Brandt, Kopf 0, Konto 3500000";
+                                " 1. FC Drachloh 09, Liga (-?\\d+), Manager Heiner Brandt, Kopf 0, Konto 3500000";
     const std::string verein2 = "Spielstart: Verein " + std::to_string(zweiter) +
-                                " FSV Fennrode, Liga (\\d+), Manager Uwe Kolbe, Kopf 1, Konto 3500000";
+                                " FSV Fennrode, Liga (-?\\d+), Manager Uwe Kolbe, Kopf 1, Konto 3500000";
     ASSERT_TRUE(std::regex_search(log, m, std::regex(verein1))) << log.substr(0, 3000);
     const std::string liga1 = m[1];
     ASSERT_TRUE(std::regex_search(log, m, std::regex(verein2)));

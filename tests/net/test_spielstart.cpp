@@ -290,6 +290,39 @@ TEST_F(Assistent_Test, TheLastConfirmationStartsTheGameWithBothManagers)
 }
 
 
+// A game that read no competitions: no club has a league, yet the start screen's new game
+// offers the nations with clubs, every club of the chosen nation, and a league page that
+// is complete without a choice; the club keeps its place and gets its manager.
+TEST_F(Spielstart_Test, WithoutCompetitionsTheWizardStillLeadsToTheStart)
+{
+    Wettbewerb_Free();
+    Assistent_Test::klick(SPIELSTART_NEU);
+    ASSERT_EQ(Team_Wert(TEAM_LIGA, 4, 0, READ), -1);
+    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 0);
+    Assistent_Test::klick(ASSISTENT_WEITER);
+    Assistent_Test::klick(ASSISTENT_ZEILE_0 + 2);
+    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 2);
+    ASSERT_EQ(Spielstart_Nationen_Anzahl, 2);
+    EXPECT_EQ(Spielstart_Nationen[0], NORDLAND);
+    EXPECT_EQ(Spielstart_Nationen[1], SUEDLAND);
+    Assistent_Test::manager_waehlen("Erster", 0, 1);
+    int n = -1;
+    Spielstart_Assistent_Liste(&n, nullptr);
+    EXPECT_EQ(n, 0) << "no league to choose";
+    EXPECT_FALSE(Assistent_Test::gesperrt(ASSISTENT_WEITER));
+    EXPECT_EQ(Spielstart_Teilnehmer[0].liga, -1);
+    Assistent_Test::klick(ASSISTENT_WEITER);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(713));
+    Assistent_Test::klick(713);  // "Ja"
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
+    const int team = Spielstart_Teilnehmer[0].team;
+    EXPECT_EQ(Team_Fix_Array[team].nation, NORDLAND);
+    EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, team, nullptr, READ), "Erster");
+    EXPECT_EQ(Team_Wert(TEAM_LIGA, team, 0, READ), -1);
+    EXPECT_EQ(geld(team), 3500000) << "a club without a league counts as the top";
+}
+
+
 // A client joining a server: the server's table of human clubs reaches the client
 // (request 17, answered here by the server's own handler over the test's stand-in for
 // the remote call), the wizard starts on the nation page and lists only the clubs the

@@ -399,13 +399,15 @@ int Os_Movie_Copy(Os_Movie* m, void* buffer, int pitch, int height, int x, int y
     int bytes = 0;
     AVPixelFormat fmt = pixel_format(format, &bytes);
     if (fmt == AV_PIX_FMT_NONE) return 0;
-    int row = m->width * bytes;
+    // The scaler writes whole vector blocks: each row of its output starts on a 64-byte
+    // boundary and the buffer has a block to spare, or a narrow film's last row runs over.
+    const int row = (m->width * bytes + 63) / 64 * 64;
     if (m->scaled_format != fmt || m->scaled_frame != m->decoded) {
         m->scaler = sws_getCachedContext(m->scaler, m->frame->width, m->frame->height,
                                          static_cast<AVPixelFormat>(m->frame->format), m->width, m->height, fmt,
                                          SWS_POINT, nullptr, nullptr, nullptr);
         if (!m->scaler) return 0;
-        m->scaled.resize(static_cast<size_t>(row) * m->height);
+        m->scaled.resize(static_cast<size_t>(row) * m->height + 64);
         uint8_t* dst[4] = {m->scaled.data(), nullptr, nullptr, nullptr};
         int dst_stride[4] = {row, 0, 0, 0};
         sws_scale(m->scaler, m->frame->data, m->frame->linesize, 0, m->frame->height, dst, dst_stride);

@@ -501,8 +501,10 @@ int Manager_Internet_Client_Get_Managerdaten()
     Manager_Struktur* m = eigener_manager();
     if (!m) return 0;
     uint8_t werbung[MANAGER_WERBUNG_BYTES], menue[8], optionen[3];
-    int ok = Internet_Client_Read(30, Msg_Format("vV<%dV<%dV<%d", MANAGER_WERBUNG_BYTES, 8, 3), nullptr, nullptr,
-                                  werbung, menue, optionen);
+    // These calls give no value back: whether they went through is the call's own state.
+    Internet_Client_Read(30, Msg_Format("vV<%dV<%dV<%d", MANAGER_WERBUNG_BYTES, 8, 3), nullptr, nullptr, werbung,
+                         menue, optionen);
+    const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (!ok) return 0;
     Manager_Zeiger(MANAGER_WERBUNG, m, werbung, WRITE);
     Manager_Zeiger(MANAGER_LETZTES_MENUE, m, menue, WRITE);
@@ -513,7 +515,8 @@ int Manager_Internet_Client_Get_Managerdaten()
 int Manager_Internet_Client_Get_Startinfo_1()
 {
     int anzahl = 0, schwierigkeit = Spiel_Schwierigkeit;
-    int ok = Internet_Client_Read(31, Msg_Format("vI%dI%d", 4, 4), nullptr, nullptr, &anzahl, &schwierigkeit);
+    Internet_Client_Read(31, Msg_Format("vI%dI%d", 4, 4), nullptr, nullptr, &anzahl, &schwierigkeit);
+    const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (ok) Spiel_Schwierigkeit = schwierigkeit;
     Msg_Debug("Manager-Struktur: %d Bytes.\n", static_cast<int>(sizeof(Manager_Struktur)));
     return ok;
@@ -525,7 +528,8 @@ int Manager_Internet_Client_Get_Startinfo_2(int team)
     if (!m) return 0;
     uint8_t kopf = 0;
     char name[36] = {};
-    int ok = Internet_Client_Read(32, Msg_Format("viC<%dC<%d", 1, 36), nullptr, nullptr, team, &kopf, name);
+    Internet_Client_Read(32, Msg_Format("viC<%dC<%d", 1, 36), nullptr, nullptr, team, &kopf, name);
+    const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (ok) {
         m->kopf = kopf;
         name[sizeof name - 1] = 0;

@@ -28,6 +28,9 @@ extern Internet_Sitzung_Struct Internet_Sitzung;
 // Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
 int Internet_Server_Antwort(int peer, void* block, int length);
 int Internet_Client_Read(int request, const char* types, void*, void*, ...);
+// Whether the last call went through and its answer was taken (a call with no value
+// gives back 0 either way).
+int Internet_Client_Letzter_Aufruf_Ok();
 // The client's packed traffic since the start: bytes sent and received and the largest
 // block each way; the screen refresh logs them on a client.
 struct Internet_Client_Statistik {

@@ -242,7 +242,8 @@ Verbindung_Daten* Internet_Verbindung_Oeffnen()
         }
         return Verbindung_Listen;
     }
-    Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, VERBINDUNG_GAME_PORT, Internet_Server_Adresse);
+    // The server is reached on the game's port, the one this computer would listen on.
+    Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, Verbindung_Lokaler_Port, Internet_Server_Adresse);
     if (!Verbindung_Server) Netzwerk_Modus = 0;
     return Verbindung_Server;
 }

@@ -190,7 +190,7 @@ int adresse_pruefen()
 {
     netz_adresse_nehmen();
     const int* a = Spielstart_Netz.adresse;
-    return Internet_Server_Pruefen(a[0], a[1], a[2], a[3], VERBINDUNG_GAME_PORT, 1);
+    return Internet_Server_Pruefen(a[0], a[1], a[2], a[3], Verbindung_Lokaler_Port, 1);
 }
 
 // ---- starting ---------------------------------------------------------------------------
@@ -492,12 +492,12 @@ void Spielstart_Suche_Schritt()
         Spielstart_Netz.suche_gewuenscht = 0;
         Spielstart_Netz.suche_laeuft = 1;
         Spielstart_Netz.probe = 255;
-        Internet_Server_Suche_Starten(a[0], a[1], a[2], VERBINDUNG_GAME_PORT);
+        Internet_Server_Suche_Starten(a[0], a[1], a[2], Verbindung_Lokaler_Port);
         return;
     }
     if (!Spielstart_Netz.suche_laeuft) return;
     uint8_t offen[256];
-    const int r = Internet_Server_Suche_Auswerten(a, VERBINDUNG_GAME_PORT, offen);
+    const int r = Internet_Server_Suche_Auswerten(a, Verbindung_Lokaler_Port, offen);
     int rnd_max = 0, wert = 0;
     if (r > 0) {
         // The number shown hops around the hosts still waiting, seldom at first.

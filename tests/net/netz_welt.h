@@ -3,6 +3,7 @@
 // (a frame in pieces, a broken header, a reset) and see exactly what the game sends.
 // Every wait is bounded in passes and time.
 #pragma once
+#include "net/net.h"
 #include "net/netzwerk.h"
 #include "net/socket.h"
 #include "os/os_socket.h"
@@ -38,6 +39,23 @@ inline bool bis(const std::function<bool()>& done, const std::function<void()>& 
         ::usleep(200);
     }
     return true;
+}
+
+// One pass of a game server: the pump, then every complete block answered as the
+// game's frame does.
+inline void netz_server_runde()
+{
+    W32_Win_Pump_Messages();
+    for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
+        Verbindung_Peer_Struct& p = Verbindung_Peer[slot];
+        if (!p.in_use || !p.block) continue;
+        uint32_t erstes = 0;
+        if (p.length >= 4) std::memcpy(&erstes, p.block, 4);
+        if (erstes == SIGNAL_MARKER) Netzspiel_Server_Signal_Beantworten(slot, p.block, p.length);
+        else Internet_Server_Antwort(slot, p.block, p.length);
+        p.block = W32_Memory_H_Free(p.block);
+        p.length = 0;
+    }
 }
 
 // A frame as the game puts it on the stream.

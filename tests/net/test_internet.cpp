@@ -396,25 +396,6 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
     EXPECT_EQ(Internet_Sitzung.aktuelles_team, -1);
 }
 
-namespace {
-
-// One pass of a server: the pump, then every complete block answered as the frame does.
-void server_pass()
-{
-    W32_Win_Pump_Messages();
-    for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
-        Verbindung_Peer_Struct& p = Verbindung_Peer[slot];
-        if (!p.in_use || !p.block) continue;
-        uint32_t erstes = 0;
-        if (p.length >= 4) std::memcpy(&erstes, p.block, 4);
-        if (erstes == SIGNAL_MARKER) Netzspiel_Server_Signal_Beantworten(slot, p.block, p.length);
-        else Internet_Server_Antwort(slot, p.block, p.length);
-        p.block = W32_Memory_H_Free(p.block);
-        p.length = 0;
-    }
-}
-
-} // namespace
 
 // Over the wire: a block that claims more than a call holds drops its peer, a peer that
 // is not bound gets a refusal at once, and the others go on being served.
@@ -423,7 +404,7 @@ TEST_F(Internet_Test, ServerDropsABrokenPeerAndRefusesAnUnboundOne)
     int port = 0;
     ASSERT_NE(server_oeffnen(&port), nullptr);
     Roh boese, fremd, gut;
-    std::function<void()> pass = server_pass;
+    std::function<void()> pass = netz_server_runde;
     ASSERT_TRUE(bis([&] { return boese.verbinden(port); }, pass));
     ASSERT_TRUE(bis([&] { return peers_in_use() == 1; }, pass));
     ASSERT_TRUE(fremd.verbinden(port));
@@ -519,7 +500,7 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
         bool gesehen = false;
         const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < ende) {
-            server_pass();
+            netz_server_runde();
             const int n = peers_in_use();
             if (n > 0) gesehen = true;
             if (gesehen && n == 0) break;

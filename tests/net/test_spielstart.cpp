@@ -3,6 +3,8 @@
 // stadium and squad brought to the new league, the keep-squad choice; and the wizard's
 // pages: what "next" needs, going back across managers, faces taken by another.
 #include "spielstart_welt.h"
+#include "netz_welt.h"
+#include "net/sockettools.h"
 
 #include "club/teamdaten.h"
 #include "menu/menue_icon.h"
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <poll.h>
+#include <sys/wait.h>
 
 using namespace spielstart_test;
 
@@ -340,9 +344,20 @@ struct Client_Assistent_Test : Spielstart_Welt {
         Netzwerk_Modus = modus;
         return 1;
     }
+    void SetUp() override
+    {
+        Spielstart_Welt::SetUp();
+        ASSERT_EQ(Verbindung_Init(), 1);
+        Verbindung_Warten_Setzen(NETZ_TEST_MS);
+    }
     void TearDown() override
     {
         Internet_Client_Read_Hook_Setzen(nullptr);
+        for (Verbindung_Daten* v : Verbindung_Tabelle)
+            if (v) Verbindung_Schliessen(v);
+        Verbindung_Server = nullptr;
+        Verbindung_Warten_Setzen(VERBINDUNG_WARTEN_MS);
+        Verbindung_Lokaler_Port = VERBINDUNG_GAME_PORT;
         for (auto& p : Verbindung_Peer) p = {};
         for (auto& z : Mitspieler_Tabelle) z = {};
         Spielstart_Welt::TearDown();
@@ -383,6 +398,80 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
     Assistent_Test::klick(ASSISTENT_ZEILE_0);
     EXPECT_EQ(Spielstart_Teilnehmer[0].team, 4);
     EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712)) << "the final question follows the club";
+}
+
+// A client joins a server over the loopback: the start screen's start in client mode
+// tests the address, opens the connection, takes the server's records and its table of
+// offered clubs, and opens the wizard at the nation page. The server (a second process
+// with the same world) offers clubs 4 and 8 of Nordland and 11 of Suedland, under names
+// of its own, so what the client lists can only have come over the wire.
+TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubs)
+{
+    const int port = freier_game_port();
+    ASSERT_GT(port, 0);
+    int rohr[2], bereit[2];  // the client's "done" to the server, the server's "listening" back
+    ASSERT_EQ(::pipe(rohr), 0);
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // The server: answers until the client says it is done (at most 20 s).
+        ::close(rohr[1]);
+        ::close(bereit[0]);
+        Netzwerk_Modus = 2;
+        Internet_Sitzung.server_team = -1;
+        for (int team : {4, 8, 11}) {
+            Manager_Neuer_Mitspieler(team, "Client", 0);
+            std::snprintf(Team_Fix_Array[team].name, sizeof Team_Fix_Array[team].name, "Server %d", team);
+        }
+        std::memcpy(Verbindung_Lokale_Adresse, LOOPBACK, 4);
+        Verbindung_Lokaler_Port = port;
+        if (!Internet_Verbindung_Oeffnen()) ::_exit(3);
+        if (::write(bereit[1], "x", 1) != 1) ::_exit(3);
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        pollfd p{rohr[0], POLLIN, 0};
+        while (std::chrono::steady_clock::now() < ende && ::poll(&p, 1, 0) == 0) {
+            netz_server_runde();
+            ::usleep(200);
+        }
+        ::_exit(0);
+    }
+    ::close(rohr[0]);
+    ::close(bereit[1]);
+    pollfd lauscht{bereit[0], POLLIN, 0};
+    char zeichen = 0;
+    ASSERT_TRUE(::poll(&lauscht, 1, NETZ_TEST_MS) == 1 && ::read(bereit[0], &zeichen, 1) == 1) << "the server listens";
+    ::close(bereit[0]);
+    const std::string vorher = Team_Fix_Array[4].name;
+    Verbindung_Lokaler_Port = port;
+    Netzwerk_Modus = 1;
+    Spielstart_Modus_Icons();
+    const int adresse[4] = {127, 0, 0, 1};
+    std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
+    Assistent_Test::klick(SPIELSTART_NEU);
+    EXPECT_EQ(Netzwerk_Modus, 1) << "the connection stands";
+    EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
+    ASSERT_EQ(Spielstart_Nationen_Anzahl, 2);
+    EXPECT_EQ(Spielstart_Nationen[0], NORDLAND);
+    EXPECT_EQ(Spielstart_Nationen[1], SUEDLAND);
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // Nordland
+    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 5);
+    int n = 0;
+    const int* liste = Spielstart_Assistent_Liste(&n, nullptr);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(liste[0], 4);
+    EXPECT_EQ(liste[1], 8);
+    EXPECT_STREQ(Team_Fix_Array[4].name, "Server 4");
+    EXPECT_STRNE(vorher.c_str(), "Server 4");
+    EXPECT_STREQ(Mitspieler_Tabelle[8].manager, "Client");
+
+    Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
+    Netzwerk_Modus = 0;
+    ::close(rohr[1]);  // the server may go
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

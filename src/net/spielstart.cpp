@@ -5,6 +5,7 @@
 #include "net/spielstart_test.h"
 
 #include "club/aufstellung.h"
+#include "club/bank.h"
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/spieler.h"
@@ -79,6 +80,9 @@ enum {
     T_TEST_OK = 150,
     T_TEST_FEHLER = 151,
 };
+
+// The account of the quick path's club.
+constexpr int SCHNELLSTART_KONTO = 5000000;
 
 int spiel_gestartet = 0;
 int startdaten = 0;
@@ -361,6 +365,12 @@ int Spielstart_Run(int* aus_cache)
 {
     if (erster_lauf) {
         erster_lauf = 0;
+        const char* schnell = std::getenv("TESSAROL_SCHNELLSTART");
+        if (schnell && *schnell && std::strcmp(schnell, "0") != 0) {
+            Spielstart_Schnellstart();
+            if (aus_cache) *aus_cache = startdaten;
+            return spiel_gestartet;
+        }
         Menue_Hintergrund_Setzen(12023);
         Spielstart_Teilnehmer_Leeren();
         Spielstart_Schwierigkeit_Wahl = -1;
@@ -374,8 +384,6 @@ int Spielstart_Run(int* aus_cache)
         }
         Spielstart_Netz.schluessel = Spielstart_Adress_Schluessel(Spielstart_Netz.adresse);
         Spielstart_Oeffnen();
-        const char* schnell = std::getenv("TESSAROL_SCHNELLSTART");
-        if (schnell && *schnell && std::strcmp(schnell, "0") != 0) Spielstart_Schnellstart();
     }
     if (aus_cache) *aus_cache = startdaten;
     return spiel_gestartet;
@@ -660,7 +668,10 @@ void Spielstart_Daten_Laden()
 
 void Spielstart_Schnellstart()
 {
-    Spielstart_Daten_Laden();
+    // Scripted runs of the other screens meet one fixed world: the clubs and players of the
+    // files as they were read, one manager with the default name at the first ordinary
+    // club and its account, no page of the wizard and no adapting of the clubs.
+    if (welt) welt();
     if (!Team_Ist_Initialisiert()) return;
     int verein = -1;
     for (int t = 0; t < Team_Globale.anzahl_vereinsteams && verein < 0; ++t)
@@ -669,17 +680,12 @@ void Spielstart_Schnellstart()
         Msg_Debug("Spielstart: kein Verein fuer den Manager!");
         return;
     }
-    Spielstart_Teilnehmer_Leeren();
-    Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[0];
-    std::snprintf(e.name, sizeof e.name, "%s", text(T_NAME_VORGABE));
-    e.nation = Team_Wert(TEAM_NATION, verein, 0, READ);
-    e.team = verein;
-    e.liga = Team_Wert(TEAM_LIGA, verein, 0, READ);
-    e.kopf = 0;
-    // The club stays as its files made it, so that scripted runs meet the same squad.
-    e.halten = 1;
-    Spielstart_Schwierigkeit_Wahl = 2;
-    Spielstart_Fertig();
+    Manager_Neuer_Mitspieler(verein, text(T_NAME_VORGABE), -1);
+    Bank_Konto_Eroeffnen(verein, SCHNELLSTART_KONTO, 0);
+    Spielstart_Menschen[0] = verein;
+    Team_Globale.aktives_team = verein;
+    Msg_Debug("Spielstart: Schnellstart, Verein %d", verein);
+    spiel_gestartet = 1;
 }
 
 void Spielstart_Welt_Hook_Setzen(Spielstart_Welt_Fn fn) { welt = fn; }

@@ -19,14 +19,12 @@ namespace {
 
 std::string skript()
 {
-    // The first purchase is the market's fifth row, a player whose price the start money
-    // and the proceeds of the player given in exchange cover.
     std::string s = "# transfer market, negotiation, purchase, line-up, abandoned negotiation\n"
                     "5 move 320 585\n"
                     "40 move 320 536\n"
                     "45 click left\n"
                     "60 capture transfer\n"
-                    "61 move 450 213\n"
+                    "61 move 450 306\n"
                     "65 click left\n"
                     "80 capture gewaehlt\n"
                     "81 move 200 501\n"

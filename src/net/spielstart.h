@@ -147,7 +147,7 @@ int Spielstart_Startgeld(int team, int schwierigkeit);
 
 // ---- the quick path -----------------------------------------------------------------------
 
-// The quick path of the scripted test runs: one manager with the default name at the
-// first ordinary club of its own league, squad and stadium kept, normal difficulty, the
-// wizard skipped.
+// The quick path of the scripted test runs: the start screen and the wizard skipped, one
+// manager with the default name at the first ordinary club with its account, nothing
+// adapted.
 void Spielstart_Schnellstart();

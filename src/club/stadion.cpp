@@ -203,7 +203,7 @@ bool Stadion_Cfg_Befehl(const char* key)
         {"MIN_KAPAZITAET", &Stadion_Modell::min_kapazitaet, 0, 150000},
         {"MAX_KAPAZITAET", &Stadion_Modell::max_kapazitaet, 0, 150000},
         {"BAUPREIS", &Stadion_Modell::baupreis, 0, 500000000},
-        {"PLATZ_BAUPREIS", &Stadion_Modell::platz_baupreis, 0, 5000},
+        {"PLATZ_BAUPREIS", &Stadion_Modell::platz_baupreis, 0, 5000000},
         {"GRUNDPREIS_PRO_SPIEL", &Stadion_Modell::grundpreis_pro_spiel, 0, 5000000},
         {"KOMFORT_BAUPREIS", &Stadion_Modell::komfort_baupreis, 0, 5000000},
         {"PLATZKOSTEN", &Stadion_Modell::platzkosten, 0, 10000},
@@ -366,11 +366,18 @@ int Stadion_Baukosten(const Stadion_Daten* stadion, int modell, int komfort, int
     if (!stadion) return 0;
     const Stadion_Modell& m = Stadion_Modelle[modell_index(modell)];
     int64_t kosten = 0;
-    if (modell != stadion->modell) kosten += m.baupreis;
-    if (kapazitaet > stadion->kapazitaet)
-        // Per place: the configuration's range for this price (up to 5000) is a price per place.
-        kosten += static_cast<int64_t>(kapazitaet - stadion->kapazitaet) * m.platz_baupreis;
-    if (komfort > stadion->komfort) kosten += static_cast<int64_t>(komfort - stadion->komfort) * m.komfort_baupreis;
+    // A new model is built at its smallest size and its normal comfort, whatever the old
+    // stadium had; places and comfort beyond that are built on top of it.
+    int64_t plaetze = stadion->kapazitaet, prozent = stadion->komfort;
+    if (modell != stadion->modell) {
+        kosten += m.baupreis;
+        plaetze = m.min_kapazitaet;
+        prozent = m.normkomfort;
+    }
+    // The place price is per 1000 places, so a stand costs in proportion to a new stadium.
+    if (kapazitaet > plaetze) kosten += (kapazitaet - plaetze) * m.platz_baupreis / 1000;
+    if (kapazitaet < plaetze) kosten += (plaetze - kapazitaet) * STADION_RUECKBAU_PREIS;
+    if (komfort > prozent) kosten += (komfort - prozent) * m.komfort_baupreis;
     return kosten > 2000000000 ? 2000000000 : static_cast<int>(kosten);
 }
 

@@ -13,6 +13,7 @@ constexpr int STADION_MODELLE = 6;
 constexpr int STADION_SLOTS = 6;
 constexpr int STADION_RING = 46;
 constexpr int STADION_MAX_PREIS = 999; // the highest ticket price a stadium may ask
+constexpr int STADION_RUECKBAU_PREIS = 50; // per place taken out of a stadium
 
 #pragma pack(push, 1)
 struct Stadion_Daten {
@@ -67,7 +68,7 @@ struct Stadion_Modell {
     int32_t min_kapazitaet;
     int32_t max_kapazitaet;
     int32_t baupreis;
-    int32_t platz_baupreis;       // per place built
+    int32_t platz_baupreis;       // per 1000 places built
     int32_t platzkosten;          // running costs per 1000 places and match
     int32_t grundpreis_pro_spiel;
     int32_t komfort_baupreis;     // per percent of comfort built
@@ -111,7 +112,10 @@ int Stadion_Get_Max_Kapazitaet(int modell);
 
 // Building: the next model, comfort, capacity and ticket price, paid from the club's
 // account under the building category (refused when it cannot pay). False, and
-// nothing changes, for values outside the model's limits.
+// nothing changes, for values outside the model's limits. The next model costs its
+// building price and starts at its smallest capacity and normal comfort; more places
+// cost the model's place price per 1000, fewer places 50 each, comfort its price per
+// percent.
 int Stadion_Baukosten(const Stadion_Daten* stadion, int modell, int komfort, int kapazitaet);
 int Stadion_Bauen(int team, int modell, int komfort, int kapazitaet, int preis);
 

@@ -1,4 +1,28 @@
-// The save and load panels.
+// The save and load panels: the ten save slots with their description, club, manager,
+// squad strength and crest; a slot is chosen and loaded, or saved into under a
+// description the manager types in place. Slot 9 is the weekly autosave's: it can be
+// loaded but not saved into.
 #pragma once
 #include "screens/screens.h"
 
+struct Screen_Icon;
+struct Spielstand_Info;
+
+constexpr int DISK_SCREEN_LADEN_TAFEL = 1701;
+constexpr int DISK_SCREEN_LADEN = 1703;
+constexpr int DISK_SCREEN_LADEN_ABBRECHEN = 1704;
+constexpr int DISK_SCREEN_SPEICHERN_TAFEL = 1715;
+constexpr int DISK_SCREEN_SPEICHERN = 1716;
+constexpr int DISK_SCREEN_SPEICHERN_ABBRECHEN = 1717;
+constexpr int DISK_SCREEN_SLOTS = 10;
+constexpr int DISK_SCREEN_AUTOSAVE = 9;
+
+void Disk_Screen_Klick(Screen_Icon* icon, int event);
+void Disk_Screen_Knopf(Screen_Icon* icon, int event);
+void Disk_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+// Reads the ten slot headers again.
+void Disk_Screen_Koepfe_Lesen();
+// The selected slot, -1 none.
+int Disk_Screen_Gewaehlt();
+// The cached header of a slot (NULL outside 0..9).
+Spielstand_Info* Disk_Screen_Kopf(int slot);

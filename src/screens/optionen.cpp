@@ -1,10 +1,259 @@
 #include "screens/optionen.h"
 
-#include "menu/leerscreen.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/teamdaten.h"
+#include "gfx/gfx.h"
+#include "gfx/rastport.h"
+#include "menu/menue_icon.h"
+#include "menu/menue_refresh.h"
+#include "menu/menue_scroll.h"
+#include "menu/texte.h"
+#include "net/net.h"
+#include "platform/msg.h"
+#include "platform/sound.h"
+#include "platform/util.h"
+#include "platform/w32_win.h"
+#include "screens/spielerzeile.h"
+#include "season/kalender.h"
+#include "season/season.h"
 
-// Until the screen is built it shows its title over the empty work area.
+#include <algorithm>
+#include <cstring>
+
+const Optionen_Zeile Optionen_Screen_Zeilen[OPTIONEN_SCREEN_ZEILEN] = {
+    {20, -1, 0}, {4, 0, 2},  {15, 19, 2}, {16, 24, 2}, {24, 21, 2}, {-1, -1, 1},
+    {21, -1, 0}, {17, 40, 2}, {19, 42, 2}, {23, 43, 2}, {-1, -1, 1},
+    {22, -1, 0}, {5, 4, 2},  {6, 5, 2},   {7, 8, 2},   {8, 11, 2},  {9, 12, 2}, {11, 14, 2},
+};
+
 namespace {
-Leerscreen screen_1746 = {1746, 20, {}, {}, false};
+
+constexpr int WEISS = 0xFFFF;
+constexpr int GRAU = 0x8474;
+constexpr int GELB = 0xDF1B;
+constexpr int SCROLL_KNOPF = 1745;
+constexpr int SCROLL_BAHN = 1744;
+constexpr int SCROLL_OBEN = 186;
+constexpr int SCROLL_UNTEN = 368;
+constexpr int SCHRITTE = 9;
+constexpr int ZUGZEIT_SCHRITT = 60000;
+constexpr int ZUGZEIT_MAX = 600000;
+constexpr int OPTION_ZUGZEIT = 0;
+constexpr int OPTION_NETZ = 21;
+constexpr int OPTION_HILFE = 40;
+constexpr int NETZ_AN = 3;
+
+enum { T_SCHLIESSEN = 0, T_HILFE = 1, T_TITEL = 3, T_NETZ_ZU_WENIGE = 25, T_NETZ_OFFEN = 26, T_NETZ_ZU = 27 };
+constexpr int VOSK_KEIN_SERVER = 142;
+
+Screen_Icon tafel[6];
+Icon_Text_Eintrag label;
+Scrollbar_Typ balken;
+bool gebaut = false;
+int versatz = 0;
+
+const char* text(int n)
+{
+    if (n < 0) return "";
+    const char* t = Screen_Texte[TEXT_OPTIONEN_SCREEN][n];
+    return t ? t : "";
+}
+
+int wert(int option) { return News_Optionen(option, 0, 0); }
+void speichern(int option, int w) { News_Optionen(option, 1, w); }
+int manager() { return News_Optionen(200, 0, 0); }
+
+void bauen()
+{
+    if (gebaut) return;
+    gebaut = true;
+    tafel[0] = Menue_Icon_Neu(1748, -1, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_ABGEDUNKELT, ICON_TRANSPARENT,
+                              0, 0, 16);
+    tafel[0].breite = 800;
+    tafel[0].hoehe = 600;
+    tafel[1] = Menue_Icon_Neu(OPTIONEN_SCREEN_TAFEL, 16179, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 32, 83, 17);
+    tafel[1].event_handler = Optionen_Screen_Klick;
+    tafel[1].draw_handler = Optionen_Screen_Zeichnen;
+    tafel[2] = Menue_Icon_Neu(OPTIONEN_SCREEN_SCHLIESSEN, 16181, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_TEXTE,
+                              ICON_GEDRUECKT_BILD, 684, 461, 19);
+    tafel[2].bild_gedrueckt = 16182;
+    tafel[2].event_handler = Optionen_Screen_Schliessen;
+    label = Icon_Text_Eintrag{};
+    label.font = 9;
+    label.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
+    label.farbe_an = label.farbe_aus = WEISS;
+    tafel[2].extra = &label;
+    tafel[3] = Menue_Icon_Neu(SCROLL_BAHN, 16180, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 748, 181, 18);
+    tafel[3].partner = SCROLL_KNOPF;
+    tafel[3].event_handler = Menue_Scrollbar_Klick;
+    balken = Scrollbar_Typ{};
+    balken.callback = Optionen_Screen_Scrollen;
+    balken.min_y = SCROLL_OBEN;
+    balken.max_y = SCROLL_UNTEN;
+    balken.fest_x = 751;
+    balken.schritte = SCHRITTE;
+    tafel[4] = Menue_Icon_Neu(SCROLL_KNOPF, 16152,
+                              ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR, 0, 751,
+                              SCROLL_OBEN, 19);
+    tafel[4].extra = &balken;
+    tafel[4].partner = SCROLL_BAHN;
+    tafel[5] = Screen_Icon{};
+}
+
+
+// The listening connection of a server; false (and single-computer play) when it
+// cannot be opened.
+bool server_oeffnen()
+{
+    Netzwerk_Modus = 2;
+    if (!Verbindung_Listen)
+        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, Verbindung_Lokaler_Port, Verbindung_Lokale_Adresse);
+    if (!Verbindung_Listen) Netzwerk_Modus = 0;
+    return Verbindung_Listen != nullptr;
+}
+
+void netz_umschalten()
+{
+    if (manager() < 2) return;
+    if (wert(OPTION_NETZ)) {
+        if (Netzwerk_Modus == 2 && Verbindung_Listen) {
+            Verbindung_Listen = Verbindung_Schliessen(Verbindung_Listen);
+            Team_Alle_User_Inaktiv();
+            Kalender_Stop_Tageslauf();
+            Msg_To_Manager(0, Team_Globale.aktives_team, "%s", text(T_NETZ_ZU));
+        }
+        Netzwerk_Modus = 0;
+        speichern(OPTION_NETZ, 0);
+        return;
+    }
+    if (Netzwerk_Modus == 1) {
+        // A client is in a network game already; the tick only shows it.
+        speichern(OPTION_NETZ, NETZ_AN);
+        return;
+    }
+    if (!server_oeffnen()) {
+        // Stored as on only when the listening connection is really open.
+        const char* t = Screen_Texte[TEXT_VOSK_ZUSATZ][VOSK_KEIN_SERVER];
+        Util_Message("%s", t ? t : "");
+        speichern(OPTION_NETZ, 0);
+        return;
+    }
+    const int eigen = Team_Globale.aktives_team;
+    Internet_Sitzung.server_team = eigen;
+    Internet_Sitzung.aktuelles_team = eigen;
+    Msg_To_Manager(0, eigen, "%s", text(T_NETZ_OFFEN));
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
+        if (t != eigen && Team_Hat_Manager(t)) Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_NETZ_USER, OR_FLAG);
+    speichern(OPTION_NETZ, NETZ_AN);
+}
+
 } // namespace
 
-void Optionen_Screen_Oeffnen() { Leerscreen_Oeffnen(screen_1746); }
+void Optionen_Screen_Oeffnen()
+{
+    if (Menue_Screen_Icon_Ist_Vorhanden(OPTIONEN_SCREEN_TAFEL)) return;
+    bauen();
+    const int eigen = Team_Globale.aktives_team;
+    if (eigen >= 0 && Manager_Icon_Button_Lesen(eigen, SCROLL_KNOPF) == 0)
+        Manager_Icon_Button_An_Aus(eigen, SCROLL_KNOPF, SCROLL_OBEN);
+    balken.schritte = SCHRITTE;
+    label.text = text(T_SCHLIESSEN);
+    tafel[2].hilfe_text = text(T_HILFE);
+    Gfx_Textcache_Leeren();
+    Menue_Screen_Icon_Liste_Hinzufuegen(tafel);
+    Menue_Scrollbuttonpos_Zuweisen(&tafel[4]);
+    Menue_Scrollbar_Sichtbarkeit(&tafel[4]);
+    versatz = std::clamp(Menue_Raster_Balkenpos(&tafel[4]), 0, SCHRITTE - 1);
+    Menue_Rechtsklick_Icon_Setzen(OPTIONEN_SCREEN_SCHLIESSEN);
+}
+
+void Optionen_Screen_Schliessen(Screen_Icon* icon, int)
+{
+    if (!icon || icon->nummer != OPTIONEN_SCREEN_SCHLIESSEN) return;
+    if (Menue_Screen_Icon_Ist_Vorhanden(OPTIONEN_SCREEN_TAFEL)) Menue_Screen_Icon_Liste_Loeschen(tafel);
+}
+
+void Optionen_Screen_Scrollen(Screen_Icon*, int schritt, uint32_t)
+{
+    versatz = std::clamp(schritt, 0, SCHRITTE - 1);
+    Sound_Effekt_Allein_Laut(13, 0, 100);
+    Gfx_Textcache_Leeren();
+}
+
+int Optionen_Screen_Versatz() { return versatz; }
+
+void Optionen_Screen_Umschalten(int option)
+{
+    switch (option) {
+    case OPTION_ZUGZEIT: {
+        if (Netzwerk_Modus == 1) return;
+        int w = wert(OPTION_ZUGZEIT) + ZUGZEIT_SCHRITT;
+        if (w > ZUGZEIT_MAX) w = 0;
+        speichern(OPTION_ZUGZEIT, w);
+        if (w) Kalender_Starte_Zugzeit();
+        break;
+    }
+    case OPTION_NETZ: netz_umschalten(); break;
+    case OPTION_HILFE: speichern(OPTION_HILFE, wert(OPTION_HILFE) == 0 ? 1 : 0); break;
+    default: speichern(option, wert(option) ^ 1); break;
+    }
+    Msg_Debug("Optionen: Option %d Wert %d", option, wert(option));
+}
+
+void Optionen_Screen_Klick(Screen_Icon*, int event)
+{
+    if (!(event & MENUE_EVENT_KLICK)) return;
+    const int x = App_Mouse_X(), y = App_Mouse_Y();
+    if (x < 30 || x > 651 || y < 184) return;
+    const int zeile = (y - 181) / 27;
+    if (zeile < 0 || zeile >= OPTIONEN_SCREEN_SICHTBAR) return;
+    const int n = versatz + zeile;
+    if (n < 0 || n >= OPTIONEN_SCREEN_ZEILEN || Optionen_Screen_Zeilen[n].art != 2) return;
+    Optionen_Screen_Umschalten(Optionen_Screen_Zeilen[n].option);
+}
+
+void Optionen_Screen_Zeichnen(Screen_Icon*, int, int, int)
+{
+    if (!Screen_Rastport) return;
+    FONT* f9 = Util_Get_Font(9);
+    FONT* f11 = Util_Get_Font(11);
+    Gfx_Text_Schatten_Printf(Screen_Rastport, f11, "^c%05d%s", 249, 146, WEISS, text(T_TITEL));
+    const int mx = App_Mouse_X(), my = App_Mouse_Y();
+    if (mx >= 30 && mx <= 651 && my >= 184 && my <= 450) {
+        const int r = (my - 181) / 27;
+        const int n = versatz + r;
+        if (r >= 0 && r < OPTIONEN_SCREEN_SICHTBAR && n < OPTIONEN_SCREEN_ZEILEN && Optionen_Screen_Zeilen[n].art == 2)
+            Spielerzeile_Bild_Pulsierend(16184, 37, 184 + 27 * r);
+    }
+    for (int i = 0; i < OPTIONEN_SCREEN_SICHTBAR; ++i) {
+        const int n = versatz + i;
+        if (n >= OPTIONEN_SCREEN_ZEILEN) break;
+        const Optionen_Zeile& z = Optionen_Screen_Zeilen[n];
+        const int y = 201 + 27 * i;
+        if (z.art == 0) {
+            Gfx_Text_Schatten_Printf(Screen_Rastport, f11, "^c%05d^tl0083%s", 0, y, WEISS, text(z.text));
+            continue;
+        }
+        if (z.art != 2) continue;
+        const int w = wert(z.option);
+        if (w != 0) Spielerzeile_Bild(16183, 43, 187 + 27 * i);
+        if (z.option == OPTION_ZUGZEIT) {
+            // The minutes in place of the text's first word.
+            const char* rest = std::strchr(text(z.text), ' ');
+            Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%d%s", 0, y, Netzwerk_Modus == 1 ? GRAU : GELB,
+                                     w / ZUGZEIT_SCHRITT, rest ? rest : "");
+        } else if (z.option == OPTION_NETZ) {
+            if (manager() < 2) {
+                Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, GRAU, text(T_NETZ_ZU_WENIGE));
+            } else {
+                const uint8_t* a = Verbindung_Lokale_Adresse;
+                Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, GELB,
+                                         Gfx_Text_Drucken(Screen_Texte[TEXT_OPTIONEN_SCREEN], z.text, "dddd", a[0],
+                                                          a[1], a[2], a[3]));
+            }
+        } else {
+            Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, GELB, text(z.text));
+        }
+    }
+}

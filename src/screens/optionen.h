@@ -1,4 +1,30 @@
-// The options screen.
+// The options screen: eighteen rows of headings, blank lines and options, ten at a time
+// with a scrollbar; a click on an option row switches it.
 #pragma once
 #include "screens/screens.h"
 
+#include <cstdint>
+
+struct Screen_Icon;
+
+constexpr int OPTIONEN_SCREEN_TAFEL = 1746;
+constexpr int OPTIONEN_SCREEN_SCHLIESSEN = 1747;
+constexpr int OPTIONEN_SCREEN_ZEILEN = 18;
+constexpr int OPTIONEN_SCREEN_SICHTBAR = 10;
+
+// One row: its text entry, its option and its kind (0 heading, 1 blank, 2 option).
+struct Optionen_Zeile {
+    int text;
+    int option;
+    int art;
+};
+extern const Optionen_Zeile Optionen_Screen_Zeilen[OPTIONEN_SCREEN_ZEILEN];
+
+void Optionen_Screen_Klick(Screen_Icon* icon, int event);
+void Optionen_Screen_Schliessen(Screen_Icon* icon, int event);
+void Optionen_Screen_Scrollen(Screen_Icon* icon, int schritt, uint32_t event);
+void Optionen_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+// Switches the option of the row as a click would.
+void Optionen_Screen_Umschalten(int option);
+// The first row shown.
+int Optionen_Screen_Versatz();

@@ -439,9 +439,9 @@ TEST_F(Stadion_Test, BuildingIsPaidAndKeptInsideTheModel)
         static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, reinterpret_cast<const void*>(&bauen), 0));
     Bank_Konto_Eroeffnen(1, 30000000, 0);
     bauen(1, 20000, 33); // model 2, comfort 50
-    Stadion_Modelle[2].platz_baupreis = 800;
-    Stadion_Modelle[3].platz_baupreis = 1500;
-    // 4000 more places at 800 each and 10 percent comfort at 50000.
+    Stadion_Modelle[2].platz_baupreis = 800000;
+    Stadion_Modelle[3].platz_baupreis = 1500000;
+    // 4000 more places at 800000 per 1000 and 10 percent comfort at 50000.
     EXPECT_EQ(Stadion_Baukosten(Stadion_Get_Stadion(1, 0), 2, 60, 24000), 3200000 + 500000);
     EXPECT_TRUE(Stadion_Bauen(1, 2, 60, 24000, 40));
     Stadion_Daten* s = Stadion_Get_Stadion(1, 0);
@@ -451,12 +451,19 @@ TEST_F(Stadion_Test, BuildingIsPaidAndKeptInsideTheModel)
     EXPECT_EQ(s->preis, 40);
     EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000);
     EXPECT_EQ(Bank_Get_Periodensumme(1, 0, BANK_KAT_STADIONBAU), 3700000.0f);
-    // The next model with its building price; a smaller stadium costs nothing.
+    // The next model costs its building price alone: it starts at its smallest size and
+    // normal comfort (25000, 60), whatever the old stadium had.
+    EXPECT_EQ(Stadion_Baukosten(Stadion_Get_Stadion(1, 0), 3, 60, 25000), 12000000);
     EXPECT_TRUE(Stadion_Bauen(1, 3, 60, 25000, 40));
     EXPECT_EQ(Stadion_Get_Stadion(1, 0)->modell, 3);
-    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000 - 13500000);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000 - 12000000);
+    // Less comfort and a lower price cost nothing; 2000 places taken out cost 50 each.
     EXPECT_TRUE(Stadion_Bauen(1, 3, 10, 25000, 5));
-    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000 - 13500000);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000 - 12000000);
+    EXPECT_FALSE(Stadion_Bauen(1, 3, 10, 23000, 5)) << "below the model's smallest size";
+    EXPECT_TRUE(Stadion_Bauen(1, 3, 10, 27000, 5));
+    EXPECT_TRUE(Stadion_Bauen(1, 3, 10, 25000, 5));
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 30000000 - 3700000 - 12000000 - 3000000 - 100000);
 }
 
 struct Stadion_Server_Test : Stadion_Test {
@@ -469,7 +476,7 @@ struct Stadion_Server_Test : Stadion_Test {
             Bank_Konto_Eroeffnen(t, 2000000, 0);
             bauen(t, 20000, 33);
         }
-        Stadion_Modelle[2].platz_baupreis = 20;
+        Stadion_Modelle[2].platz_baupreis = 20000;
         Netzwerk_Modus = 2;
         Internet_Sitzung.aktuelles_team = 1;
     }

@@ -16,6 +16,7 @@
 #include "datakit/suche.h"
 #include "datakit/transfer.h"
 #include "datakit/trikots.h"
+#include "datakit/verwaltung.h"
 #include "datakit/wettbewerb_bilder.h"
 #include "gfx/font.h"
 #include "gfx/resdateien.h"
@@ -350,8 +351,60 @@ void vosk_res(Bau& b)
 }
 
 // The ranking and title screens from 16148.
+
+// The calendar's pictures: its progress box and the client's network indicator.
+void lumo_res(Bau& b)
+{
+    b.luecke_bis(23);
+    b.bild(fortschritt_kasten());                             // 20023
+    b.bild(fortschritt_balken());                             // 20024
+    for (int i = 0; i < 3; ++i) b.bild(netz_menue(i));        // 20025..20027
+    for (int i = 0; i < 3; ++i) b.bild(netz_warten(i));       // 20028..20030
+}
+
 void quille_res(Bau& b)
 {
+    // The stadium's message panel and its two pictures (entries 1 and 3 are loaded
+    // into the panel, not shown on their own).
+    b.bild(stadion_info_tafel());                              // 16000
+    b.bild(stadion_info_bild(false));                          // 16001 a new stadium or stand
+    b.luecke_bis(3);
+    b.bild(stadion_info_bild(true));                           // 16003 new seats
+    // The save and load panels.
+    b.luecke_bis(68);
+    b.bild(spielstand_tafel(false));                           // 16068 load
+    b.bild(spielstand_tafel(true));                            // 16069 save
+    for (int i = 0; i < 2; ++i) {
+        b.bild(buero_knopf(92, 38, Knopfzustand::normal));     // 16070, 16072
+        b.bild(buero_knopf(92, 38, Knopfzustand::gedrueckt));  // 16071, 16073
+    }
+    b.bild(listenband(612, 26, 0));                            // 16074 the chosen slot
+    b.bild(listenband(612, 26, 1));                            // 16075 the slot under the pointer
+    // The stadium.
+    b.bild(stadion_tafel());                                   // 16076
+    b.bild(buero_knopf(180, 38, Knopfzustand::normal));        // 16077 build the next model
+    b.bild(buero_knopf(180, 38, Knopfzustand::gedrueckt));     // 16078
+    b.bild(buero_knopf(120, 34, Knopfzustand::normal));        // 16079 build comfort
+    b.luecke_bis(81);
+    b.bild(buero_knopf(120, 34, Knopfzustand::normal));        // 16081 build capacity
+    b.bild(buero_knopf(120, 34, Knopfzustand::gedrueckt));     // 16082 both pressed
+    for (int m = 0; m < 6; ++m) b.bild(stadion_modell(m));     // 16083..16088
+    for (int i = 0; i < 3; ++i) b.bild(pfeilleiste(-1));       // 16089..16091 price, comfort, capacity
+    // The sponsors.
+    b.luecke_bis(99);
+    b.bild(werbung_tafel());                                   // 16099
+    b.bild(buero_knopf(116, 36, Knopfzustand::normal));        // 16100 accept
+    b.bild(buero_knopf(116, 36, Knopfzustand::gedrueckt));     // 16101
+    b.bild(buero_knopf(116, 36, Knopfzustand::normal));        // 16102 next offer
+    b.bild(buero_knopf(116, 36, Knopfzustand::gedrueckt));     // 16103
+    b.bild(buero_knopf(116, 36, Knopfzustand::normal));        // 16104 automatic off
+    b.bild(buero_knopf(116, 36, Knopfzustand::normal, true));  // 16105 automatic on
+    b.bild(marke_abloesbar());                                 // 16106
+    b.bild(marke_ohne());                                      // 16107
+    for (int s = 0; s < WERBEPARTNER; ++s) b.bild(werbepartner_logo(s, true));  // 16108..16127
+    for (int s = 0; s < WERBEPARTNER; ++s) b.bild(werbepartner_logo(s, false)); // 16128..16147
+
+    // The rankings.
     b.luecke_bis(148);
     b.bild(rangliste_tafel(0));       // 16148 last ten matches
     b.bild(rangliste_tafel(1));       // 16149 lists
@@ -367,16 +420,14 @@ void quille_res(Bau& b)
     b.bild(rangliste_pfeil(true, true));   // 16161
     b.bild(rangliste_pfeil(false, false)); // 16162
     b.bild(rangliste_pfeil(false, true));  // 16163
-}
-
-// The calendar's pictures: its progress box and the client's network indicator.
-void lumo_res(Bau& b)
-{
-    b.luecke_bis(23);
-    b.bild(fortschritt_kasten());                             // 20023
-    b.bild(fortschritt_balken());                             // 20024
-    for (int i = 0; i < 3; ++i) b.bild(netz_menue(i));        // 20025..20027
-    for (int i = 0; i < 3; ++i) b.bild(netz_warten(i));       // 20028..20030
+    // The options (their scroll button is 16152 of the rankings).
+    b.luecke_bis(179);
+    b.bild(optionen_tafel());                                  // 16179
+    b.bild(scroll_bahn());                                     // 16180
+    b.bild(buero_knopf(80, 34, Knopfzustand::normal));         // 16181 close
+    b.bild(buero_knopf(80, 34, Knopfzustand::gedrueckt));      // 16182
+    b.bild(haken());                                           // 16183
+    b.bild(listenband(612, 26, 1));                            // 16184 the row under the pointer
 }
 
 void brann_res(Bau& b)
@@ -424,6 +475,19 @@ void brann_res(Bau& b)
     b.bild(stern(Sternart::halb_abzug, STERN_7));  // 24096
     b.bild(stern(Sternart::halb_abzug, STERN_9));  // 24097
     for (int t : MANNSCHAFT_TYP_FOLGE) b.bild(diagramm_punkt(t)); // 24098..24101
+    // The loans screen.
+    b.luecke_bis(102);
+    b.bild(buero_knopf(200, 40, Knopfzustand::gedrueckt));     // 24102 confirm, pressed
+    b.bild(buero_knopf(200, 40, Knopfzustand::normal));        // 24103
+    b.bild(buero_knopf(280, 36, Knopfzustand::gedrueckt));     // 24104 lender, pressed
+    b.bild(buero_knopf(280, 36, Knopfzustand::normal));        // 24105
+    b.bild(bank_tafel());                                      // 24106
+    b.bild(bank_bild());                                       // 24107
+    b.bild(pfeilleiste(-1));                                   // 24108 amount
+    b.bild(pfeilleiste(-1));                                   // 24109 term and rate
+    // The pressed part of an arrow strip (the stadium's too): minus ten, minus one,
+    // plus ten, plus one.
+    for (int teil : {0, 1, 3, 2}) b.bild(pfeilleiste(teil));  // 24110..24113
     // The tactics screen.
     b.luecke_bis(114);
     b.bild(taktik_bild(0, true));                          // 24114

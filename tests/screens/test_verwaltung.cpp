@@ -1,0 +1,495 @@
+// The office screens: the arrow parts and the stadium's cost table; the stadium's
+// arrows within their limits and their pace, building paid once and the next model at
+// its minimum; the lender cycle, the loan limits and a bank credit; the sponsors'
+// offer, acceptance and the search dimmed after the third warning; the options' turn
+// timer and the network option, which is on only while the server really listens.
+#include "screen_welt.h"
+
+#include "club/bank.h"
+#include "club/stadion.h"
+#include "club/werbung.h"
+#include "net/net.h"
+#include "screens/bank_screen.h"
+#include "screens/optionen.h"
+#include "screens/stadion_screen.h"
+#include "screens/werbung_screen.h"
+#include "screens/wertpfeil.h"
+#include "season/news.h"
+#include "season/news_test.h"
+#include "season/rangliste_test.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace screen_test {
+namespace {
+
+TEST(Verwaltung_Tabellen, ArrowPartsStepAndClamp)
+{
+    struct Fall {
+        int dx, schritte, bild;
+    } faelle[] = {{0, -10, 24110}, {29, -10, 24110}, {30, -1, 24111}, {49, -1, 24111},
+                  {50, 1, 24113},  {67, 1, 24113},   {68, 10, 24112}, {96, 10, 24112}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Wertpfeil_Schritte(f.dx), f.schritte) << f.dx;
+        EXPECT_EQ(Wertpfeil_Bild(f.dx), f.bild) << f.dx;
+    }
+    // The amount of the loan screen: ten steps are a million, and the limits hold.
+    EXPECT_EQ(Wertpfeil_Wert(100000, 80, 100000, 100000, 12000000), 1100000);
+    EXPECT_EQ(Wertpfeil_Wert(100000, 10, 100000, 100000, 12000000), 100000);
+    EXPECT_EQ(Wertpfeil_Wert(11500000, 80, 100000, 100000, 12000000), 12000000);
+    EXPECT_EQ(Wertpfeil_Wert(2000000000, 80, 1000000000, 0, 2100000000), 2100000000);
+}
+
+TEST(Verwaltung_Tabellen, StadiumCostsByTheModelsPrices)
+{
+    Stadion_Modell gemerkt[STADION_MODELLE];
+    std::memcpy(gemerkt, Stadion_Modelle, sizeof gemerkt);
+    std::memcpy(Stadion_Modelle, Stadion_Modelle_Standard, sizeof gemerkt);
+    Stadion_Daten s{};
+    s.modell = 2;
+    s.komfort = 50;
+    s.kapazitaet = 20000;
+    struct Fall {
+        int komfort, kapazitaet, komfort_kosten, kapazitaet_kosten;
+    } faelle[] = {
+        {50, 20000, 0, 0},
+        {55, 20000, 5 * 50000, 0},
+        {40, 20000, 0, 0},                // below the comfort: nothing
+        {50, 24000, 0, 4000 * 20000 / 1000},
+        {50, 18000, 0, 2000 * 50},        // taken out: 50 a place
+        {100, 32000, 50 * 50000, 12000 * 20},
+    };
+    for (const Fall& f : faelle) {
+        int k = -1, p = -1;
+        Stadion_Screen_Kosten(&s, f.komfort, f.kapazitaet, &k, &p);
+        EXPECT_EQ(k, f.komfort_kosten) << f.komfort;
+        EXPECT_EQ(p, f.kapazitaet_kosten) << f.kapazitaet;
+    }
+    // 8000 places cost a small part of the next model, not ten times it.
+    int p = 0;
+    Stadion_Screen_Kosten(&s, 50, 28000, nullptr, &p);
+    EXPECT_LT(p * 10, Stadion_Modelle[3].baupreis);
+    Stadion_Screen_Kosten(nullptr, 60, 30000, &p, &p);
+    EXPECT_EQ(p, 0);
+    std::memcpy(Stadion_Modelle, gemerkt, sizeof gemerkt);
+}
+
+TEST(Verwaltung_Tabellen, LendersCycleInTurnOrderWithoutTheActiveClub)
+{
+    const int liste[] = {1, 3, 5};
+    struct Fall {
+        int aktiv, von, nach;
+    } faelle[] = {
+        {1, 0, 3}, {1, 3, 5}, {1, 5, 0},  // from the bank, on, back to the bank
+        {3, 0, 1}, {3, 1, 5}, {3, 5, 0},  // the active club in the middle is skipped
+        {5, 0, 1}, {5, 1, 3}, {5, 3, 0},  // the active club at the end: back to the bank
+        {1, 7, 7},                        // a lender not in the list stays
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Bank_Screen_Naechster_Geldgeber(f.von, liste, 3, f.aktiv), f.nach) << f.aktiv << " " << f.von;
+    const int allein[] = {4};
+    EXPECT_EQ(Bank_Screen_Naechster_Geldgeber(0, allein, 1, 4), 0);
+    EXPECT_EQ(Bank_Screen_Naechster_Geldgeber(0, nullptr, 0, 4), 0);
+}
+
+// Club 1 (active) and club 2 with human managers, club 1 with an account, a stadium of
+// model 2 (20000 places, comfort 50, price 20) and its sponsor block.
+struct Verwaltung : Screen_Welt {
+    Stadion_Modell gemerkt[STADION_MODELLE];
+    int manager_vorher = 0;
+    int quille = -1;
+    static constexpr int START = 20000000;
+
+    void SetUp() override
+    {
+        Screen_Welt::SetUp();
+        // The office screens' pictures: their sizes are where a click lands.
+        quille = Resf_Oeffnen(shell_test::resfile("quille_res.res").c_str(), 0);
+        ASSERT_GE(quille, 0);
+        Resdateien_Tabelle.handle[3] = quille;
+        Menue_Slave_Rastports_Init();
+        std::memcpy(gemerkt, Stadion_Modelle, sizeof gemerkt);
+        std::memcpy(Stadion_Modelle, Stadion_Modelle_Standard, sizeof gemerkt);
+        manager_vorher = Manager_Anzahl;
+        Team_Zeiger(TEAM_MANAGER, 2, W32_Memory_H_New<Manager_Struktur>(1, this), WRITE);
+        Manager_Anzahl = 2;
+        Stadion_Init();
+        Bank_Init();
+        Werbung_Init();
+        ASSERT_EQ(Bank_Konto_Eroeffnen(1, START, -1), 1);
+        Stadion_Daten v{};
+        std::strcpy(v.name, "Am Wehr");
+        v.kapazitaet = v.sitze = 20000;
+        ASSERT_TRUE(Stadion_Neu(1, &v));
+        Stadion_Daten* s = Stadion_Get_Stadion(1, 1);
+        ASSERT_NE(s, nullptr);
+        s->modell = 2;
+        s->komfort = 50;
+        s->preis = 20;
+        Screen_Texte[TEXT_STADION_SCREEN][20] = "Komfort %d%%";
+        Screen_Texte[TEXT_STADION_SCREEN][19] = "Platz fuer %s";
+    }
+    void TearDown() override
+    {
+        Menue_Alles_Loeschen();
+        Werbung_DeInit();
+        Bank_DeInit();
+        Stadion_DeInit();
+        Rangliste_Hook_Setzen(nullptr, 0);
+        News_Neu_Hook_Setzen(nullptr);
+        Manager_Anzahl = manager_vorher;
+        std::memcpy(Stadion_Modelle, gemerkt, sizeof gemerkt);
+        Resdateien_Tabelle.handle[3] = -1;
+        if (quille >= 0) Resf_Schliessen(quille);
+        Screen_Welt::TearDown();
+    }
+    static Stadion_Daten* stadion() { return Stadion_Get_Stadion(1, 1); }
+    static int konto() { return Bank_Get_Kontostand(1, 0, -1); }
+    // A click on a part of an arrow strip: 10 the outer left (minus ten), 40 minus one,
+    // 58 plus one, 80 plus ten; then time past the screen's pace.
+    static void pfeil(int nummer, int dx, uint32_t danach = 200)
+    {
+        const Screen_Icon* i = icon(nummer);
+        ASSERT_NE(i, nullptr) << nummer;
+        klick(i->x + dx, i->y + 8);
+        frame(danach);
+    }
+    static void knopf(int nummer)
+    {
+        const Screen_Icon* i = icon(nummer);
+        ASSERT_NE(i, nullptr) << nummer;
+        klick(i->x + 10, i->y + 10);
+        frame();
+    }
+    // The message dialog, closed by its button when it is open.
+    static bool meldung_schliessen()
+    {
+        if (!offen(712)) return false;
+        klick(690, 420);
+        frame();
+        return true;
+    }
+};
+
+TEST_F(Verwaltung, StadiumArrowsKeepTheirLimitsAndTheirPace)
+{
+    Stadion_Screen_Oeffnen();
+    frame();
+    // Comfort never below what the stadium has; up by one and by ten.
+    pfeil(STADION_SCREEN_KOMFORT, 10);
+    EXPECT_EQ(Stadion_Screen_Ziel_Komfort(), 50);
+    pfeil(STADION_SCREEN_KOMFORT, 80);
+    pfeil(STADION_SCREEN_KOMFORT, 58);
+    EXPECT_EQ(Stadion_Screen_Ziel_Komfort(), 61);
+    // Capacity in thousands within model 2 (12000..32000).
+    pfeil(STADION_SCREEN_KAPAZITAET, 80);
+    EXPECT_EQ(Stadion_Screen_Ziel_Kapazitaet(), 30000);
+    pfeil(STADION_SCREEN_KAPAZITAET, 80);
+    EXPECT_EQ(Stadion_Screen_Ziel_Kapazitaet(), 32000);
+    for (int i = 0; i < 3; ++i) pfeil(STADION_SCREEN_KAPAZITAET, 10);
+    EXPECT_EQ(Stadion_Screen_Ziel_Kapazitaet(), 12000);
+    // The ticket price goes into the record at once, 5..60.
+    pfeil(STADION_SCREEN_PREIS, 80);
+    EXPECT_EQ(stadion()->preis, 30);
+    for (int i = 0; i < 4; ++i) pfeil(STADION_SCREEN_PREIS, 80);
+    EXPECT_EQ(stadion()->preis, 60);
+    for (int i = 0; i < 7; ++i) pfeil(STADION_SCREEN_PREIS, 10);
+    EXPECT_EQ(stadion()->preis, 5);
+    // Two clicks within 100 ms make one step.
+    pfeil(STADION_SCREEN_PREIS, 58, 0);
+    pfeil(STADION_SCREEN_PREIS, 58, 0);
+    EXPECT_EQ(stadion()->preis, 6);
+    // Nothing of this was paid.
+    EXPECT_EQ(konto(), START);
+    // The targets are the manager's: a new opening finds them.
+    Menue_Alles_Loeschen();
+    Stadion_Screen_Oeffnen();
+    EXPECT_EQ(Stadion_Screen_Ziel_Komfort(), 61);
+    EXPECT_EQ(Stadion_Screen_Ziel_Kapazitaet(), 12000);
+}
+
+TEST_F(Verwaltung, BuildingIsPaidOnceAndTheNextModelStartsAtItsMinimum)
+{
+    Stadion_Screen_Oeffnen();
+    frame();
+    pfeil(STADION_SCREEN_KOMFORT, 80);
+    knopf(STADION_SCREEN_BAU_KOMFORT);
+    EXPECT_EQ(stadion()->komfort, 60);
+    EXPECT_EQ(konto(), START - 10 * 50000);
+    EXPECT_EQ(Bank_Get_Periodensumme(1, 0, BANK_KAT_STADIONBAU), 10 * 50000.0f);
+    EXPECT_TRUE(offen(STADION_SCREEN_INFO));
+    klick(400, 300);
+    EXPECT_FALSE(offen(STADION_SCREEN_INFO));
+    // 4000 places more at 20000 per 1000.
+    pfeil(STADION_SCREEN_KAPAZITAET, 58);
+    pfeil(STADION_SCREEN_KAPAZITAET, 58);
+    pfeil(STADION_SCREEN_KAPAZITAET, 58);
+    pfeil(STADION_SCREEN_KAPAZITAET, 58);
+    knopf(STADION_SCREEN_BAU_KAPAZITAET);
+    EXPECT_EQ(stadion()->kapazitaet, 24000);
+    EXPECT_EQ(konto(), START - 500000 - 80000);
+    klick(400, 300);
+    // The next model costs its price alone and starts at its smallest size and normal
+    // comfort, though the old stadium had more comfort.
+    stadion()->komfort = 90;
+    knopf(STADION_SCREEN_BAU_MODELL);
+    EXPECT_EQ(stadion()->modell, 3);
+    EXPECT_EQ(stadion()->kapazitaet, 25000);
+    EXPECT_EQ(stadion()->komfort, 60);
+    EXPECT_EQ(konto(), START - 580000 - 12000000);
+    EXPECT_EQ(Stadion_Screen_Ziel_Kapazitaet(), 25000);
+    klick(400, 300);
+    // Model 4 costs more than the club has: refused, nothing changes, no panel.
+    knopf(STADION_SCREEN_BAU_MODELL);
+    EXPECT_EQ(stadion()->modell, 3);
+    EXPECT_EQ(konto(), START - 12580000);
+    EXPECT_FALSE(offen(STADION_SCREEN_INFO));
+    // Model 5 is the largest.
+    stadion()->modell = 5;
+    knopf(STADION_SCREEN_BAU_MODELL);
+    EXPECT_EQ(stadion()->modell, 5);
+    EXPECT_TRUE(offen(712)) << "the manager is told";
+    EXPECT_EQ(konto(), START - 12580000);
+}
+
+TEST_F(Verwaltung, LoanLimitsAndACreditFromTheBank)
+{
+    Manager_Icon_Button_An_Aus(1, BANK_SCREEN_BETRAG, 50);     // below the limit: raised
+    Manager_Icon_Button_An_Aus(1, BANK_SCREEN_LAUFZEIT, 70);   // outside 10..50: 10
+    Bank_Screen_Oeffnen();
+    frame();
+    EXPECT_EQ(Bank_Screen_Betrag(), 100000);
+    EXPECT_EQ(Bank_Screen_Laufzeit(), 10);
+    EXPECT_EQ(Bank_Screen_Zins(), Bank_Screen_Bankzins(10));
+    pfeil(BANK_SCREEN_BETRAG, 10);
+    EXPECT_EQ(Bank_Screen_Betrag(), 100000);
+    pfeil(BANK_SCREEN_BETRAG, 80);
+    pfeil(BANK_SCREEN_BETRAG, 58);
+    EXPECT_EQ(Bank_Screen_Betrag(), 1200000);
+    for (int i = 0; i < 12; ++i) pfeil(BANK_SCREEN_BETRAG, 80);
+    EXPECT_EQ(Bank_Screen_Betrag(), 12000000);
+    for (int i = 0; i < 5; ++i) pfeil(BANK_SCREEN_LAUFZEIT, 80);
+    EXPECT_EQ(Bank_Screen_Laufzeit(), 50);
+    EXPECT_EQ(Bank_Screen_Zins(), Bank_Screen_Bankzins(50)) << "the bank's rate follows the term";
+    // With the bank as lender the rate arrows are dimmed.
+    EXPECT_TRUE(icon(BANK_SCREEN_ZINS)->status & ICON_DEAKTIVIERT);
+    EXPECT_FALSE(icon(BANK_SCREEN_GELDGEBER)->status & ICON_DEAKTIVIERT);
+    for (int i = 0; i < 11; ++i) pfeil(BANK_SCREEN_BETRAG, 10);
+    EXPECT_EQ(Bank_Screen_Betrag(), 1000000);
+    Bank_Set_Kreditlinie(1, 5000000.0f, -1);
+    knopf(BANK_SCREEN_ABSCHLUSS);
+    EXPECT_EQ(Bank_Anzahl_Vertraege(1), 1);
+    EXPECT_EQ(konto(), START + 1000000);
+    // An amount beyond what the bank grants is refused and replaced by its frame.
+    for (int i = 0; i < 11; ++i) pfeil(BANK_SCREEN_BETRAG, 80);
+    const float rahmen = Bank_Get_Kreditrahmen(1);
+    ASSERT_LT(rahmen, 12000000.0f);
+    knopf(BANK_SCREEN_ABSCHLUSS);
+    EXPECT_EQ(Bank_Anzahl_Vertraege(1), 1);
+    EXPECT_EQ(konto(), START + 1000000);
+    EXPECT_EQ(Bank_Screen_Betrag(), static_cast<int>(rahmen) / 100000 * 100000);
+}
+
+std::vector<std::vector<int32_t>> angebote;
+
+TEST_F(Verwaltung, ACreditAskedOfAnotherManagerGoesToHimAsAnOffer)
+{
+    angebote.clear();
+    News_Neu_Hook_Setzen([](int sender, int empfaenger, int, int flags, const void* daten, const char*) {
+        if (flags != 4101 || !daten) return;
+        std::vector<int32_t> d(10);
+        std::memcpy(d.data(), daten, 40);
+        d.push_back(sender);
+        d.push_back(empfaenger);
+        angebote.push_back(d);
+    });
+    Bank_Screen_Oeffnen();
+    frame();
+    EXPECT_FALSE(icon(BANK_SCREEN_GELDGEBER)->status & ICON_DEAKTIVIERT);
+    knopf(BANK_SCREEN_GELDGEBER);
+    EXPECT_EQ(Bank_Screen_Geldgeber(), 2);
+    frame();
+    EXPECT_FALSE(icon(BANK_SCREEN_ZINS)->status & ICON_DEAKTIVIERT) << "the rate is proposed to a manager";
+    pfeil(BANK_SCREEN_ZINS, 80);
+    pfeil(BANK_SCREEN_BETRAG, 80);
+    const int zins = Bank_Screen_Zins();
+    knopf(BANK_SCREEN_ABSCHLUSS);
+    ASSERT_EQ(angebote.size(), 1u);
+    const std::vector<int32_t>& d = angebote[0];
+    EXPECT_EQ(d[0], 5);
+    EXPECT_EQ(d[1], 1);
+    EXPECT_EQ(d[2], 2);
+    EXPECT_EQ(d[3], Kalender_Get_Tag() + 40);
+    EXPECT_EQ(d[4], 1100000);
+    EXPECT_EQ(d[5], zins);
+    EXPECT_EQ(d[6], 10);
+    EXPECT_EQ(d[10], 1);
+    EXPECT_EQ(d[11], 2);
+    EXPECT_EQ(Bank_Anzahl_Vertraege(1), 0) << "no money moves before he answers";
+    EXPECT_EQ(konto(), START);
+    meldung_schliessen();
+    // Back to the bank after the last other club.
+    frame(200);
+    knopf(BANK_SCREEN_GELDGEBER);
+    EXPECT_EQ(Bank_Screen_Geldgeber(), 0);
+}
+
+TEST_F(Verwaltung, AnOfferIsAcceptedAndTheSearchDimmedAfterTheThirdWarning)
+{
+    Rangliste_Hook_Setzen(
+        [](int, Rangliste_Daten* d) {
+            d->wert = 1;
+            d->platz = 0;
+            return 1;
+        },
+        10);
+    Werbung_Konfig = Werbung_Konfig_Struct{};
+    Werbung_Konfig_Setzen("WERBUNG_GRUNDPREIS", 10);
+    for (const char* k : {"WERBUNG_TV_AUFPREIS", "WERBUNG_HAUPTSPONSOR_AUFPREIS", "WERBUNG_BANDE_AUFPREIS",
+                          "WERBUNG_ERSATZPARTNER_AUFPREIS"})
+        Werbung_Konfig_Setzen(k, 100);
+    Werbung_Konfig_Setzen("WERBUNG_VERTRAGSDAUER", 10);
+    Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION", 100);
+    ASSERT_TRUE(Werbung_Team_Zuruecksetzen(1, 0));
+    Werbung_Vertraege* v = Werbung_Get_Vertraege(1);
+    ASSERT_NE(v, nullptr);
+    Werbung_Screen_Oeffnen();
+    frame();
+    knopf(WERBUNG_SCREEN_SUCHEN);
+    meldung_schliessen();
+    ASSERT_GT(v->angebot_betrag, 0);
+    EXPECT_LT(konto(), START) << "the search is paid";
+    const int betrag = v->angebot_betrag, art = v->angebot_art;
+    knopf(WERBUNG_SCREEN_ANNEHMEN);
+    bool gefunden = false;
+    for (int s = 0; s < 8; ++s) gefunden |= Werbung_Get_Vertragsart(s) == art && v->betrag[s] == betrag;
+    if (art == 3) gefunden = v->ersatz_betrag[0] != 0;
+    EXPECT_TRUE(gefunden) << "kind " << art << " amount " << betrag;
+    // The sponsor module's three warnings; after the third the search stays dimmed.
+    int warnungen = 0;
+    for (int i = 0; i < 40 && !(icon(WERBUNG_SCREEN_SUCHEN)->status & ICON_DEAKTIVIERT); ++i) {
+        knopf(WERBUNG_SCREEN_SUCHEN);
+        warnungen += meldung_schliessen() ? 1 : 0;
+    }
+    EXPECT_EQ(warnungen, 3);
+    EXPECT_TRUE(icon(WERBUNG_SCREEN_SUCHEN)->status & ICON_DEAKTIVIERT);
+    const int nach_suche = konto();
+    knopf(WERBUNG_SCREEN_SUCHEN);
+    EXPECT_EQ(konto(), nach_suche) << "a dimmed search does nothing";
+    Menue_Alles_Loeschen();
+    Werbung_Screen_Oeffnen();
+    EXPECT_TRUE(icon(WERBUNG_SCREEN_SUCHEN)->status & ICON_DEAKTIVIERT) << "and stays dimmed at the next opening";
+    // The automatic management: the flag and the manager's button.
+    frame();
+    knopf(WERBUNG_SCREEN_AUTOMATIK);
+    EXPECT_EQ(v->automatik & 1, 1);
+    EXPECT_EQ(Manager_Icon_Button_Lesen(1, WERBUNG_SCREEN_AUTOMATIK), 1);
+    knopf(WERBUNG_SCREEN_AUTOMATIK);
+    EXPECT_EQ(v->automatik & 1, 0);
+}
+
+// A game port whose TCP port (the byte-swapped number) the system has just called free.
+int freier_port()
+{
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(s);
+    const uint16_t wire = ntohs(a.sin_port);
+    return ((wire & 0xFF) << 8) | (wire >> 8);
+}
+
+TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerListens)
+{
+    const Optionen vorher = News_Optionen_Block;
+    const uint8_t adresse_vorher[4] = {Verbindung_Lokale_Adresse[0], Verbindung_Lokale_Adresse[1],
+                                       Verbindung_Lokale_Adresse[2], Verbindung_Lokale_Adresse[3]};
+    const int port_vorher = Verbindung_Lokaler_Port;
+    ASSERT_EQ(Verbindung_Init(), 1);
+    News_Optionen(0, 1, 0);
+    News_Optionen(21, 1, 0);
+    for (int m = 1; m <= 10; ++m) {
+        Optionen_Screen_Umschalten(0);
+        EXPECT_EQ(News_Optionen(0, 0, 0), m * 60000);
+    }
+    Optionen_Screen_Umschalten(0);
+    EXPECT_EQ(News_Optionen(0, 0, 0), 0);
+
+    // One human manager: nothing changes.
+    News_Optionen(200, 1, 1);
+    Optionen_Screen_Umschalten(21);
+    EXPECT_EQ(News_Optionen(21, 0, 0), 0);
+    EXPECT_EQ(Netzwerk_Modus, 0);
+    News_Optionen(200, 1, 2);
+    // An address this computer does not have: no listening connection, the option off.
+    const uint8_t fremd[4] = {203, 0, 113, 9};
+    std::memcpy(Verbindung_Lokale_Adresse, fremd, 4);
+    Verbindung_Lokaler_Port = freier_port();
+    Optionen_Screen_Umschalten(21);
+    EXPECT_EQ(News_Optionen(21, 0, 0), 0);
+    EXPECT_EQ(Netzwerk_Modus, 0);
+    EXPECT_EQ(Verbindung_Listen, nullptr);
+    meldung_schliessen();
+    // On the loopback it listens: on (3), a server, the other human club a network user.
+    const uint8_t lokal[4] = {127, 0, 0, 1};
+    std::memcpy(Verbindung_Lokale_Adresse, lokal, 4);
+    Optionen_Screen_Umschalten(21);
+    EXPECT_EQ(News_Optionen(21, 0, 0), 3);
+    EXPECT_EQ(Netzwerk_Modus, 2);
+    EXPECT_NE(Verbindung_Listen, nullptr);
+    EXPECT_EQ(Internet_Sitzung.server_team, 1);
+    EXPECT_TRUE(Team_Wert(TEAM_FLAGS, 2, 0, READ) & TEAM_FLAG_NETZ_USER);
+    EXPECT_FALSE(Team_Wert(TEAM_FLAGS, 1, 0, READ) & TEAM_FLAG_NETZ_USER);
+    meldung_schliessen();
+    // Off again: the connection closes.
+    Optionen_Screen_Umschalten(21);
+    EXPECT_EQ(News_Optionen(21, 0, 0), 0);
+    EXPECT_EQ(Netzwerk_Modus, 0);
+    EXPECT_EQ(Verbindung_Listen, nullptr);
+    meldung_schliessen();
+
+    Netzwerk_Modus = 0;
+    Internet_Sitzung = Internet_Sitzung_Struct{};
+    Verbindung_DeInit();
+    std::memcpy(Verbindung_Lokale_Adresse, adresse_vorher, 4);
+    Verbindung_Lokaler_Port = port_vorher;
+    News_Optionen_Block = vorher;
+}
+
+TEST_F(Verwaltung, OptionRowsScrollAndAClickSwitchesTheRowUnderThePointer)
+{
+    const Optionen vorher = News_Optionen_Block;
+    News_Optionen(19, 1, 0);
+    News_Optionen(14, 1, 0);
+    Optionen_Screen_Oeffnen();
+    frame();
+    EXPECT_EQ(Optionen_Screen_Versatz(), 0);
+    // Row 2 is the weekly autosave.
+    klick(300, 184 + 27 * 2 + 10);
+    EXPECT_EQ(News_Optionen(19, 0, 0), 1);
+    // A heading and a blank row do nothing.
+    const Optionen mitte = News_Optionen_Block;
+    klick(300, 184 + 10);
+    klick(300, 184 + 27 * 5 + 10);
+    EXPECT_EQ(std::memcmp(&mitte, &News_Optionen_Block, sizeof mitte), 0);
+    // The bar's bottom shows rows 8..17: the last visible row is option 14.
+    klick(752, 376);
+    frame();
+    EXPECT_EQ(Optionen_Screen_Versatz(), 8);
+    klick(300, 184 + 27 * 9 + 10);
+    EXPECT_EQ(News_Optionen(14, 0, 0), 1);
+    klick(700, 470);
+    EXPECT_FALSE(offen(OPTIONEN_SCREEN_TAFEL));
+    News_Optionen_Block = vorher;
+}
+
+} // namespace
+} // namespace screen_test

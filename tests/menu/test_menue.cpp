@@ -159,6 +159,9 @@ TEST_F(Shell, EveryEntryLiesOnTheScreenAndOpensItsScreen)
             EXPECT_EQ(wahl(), (std::vector<int>{f.button - 702, f.eintrag}));
         else
             EXPECT_EQ(wahl(), vorher);
+        // Load, save and options are modal panels: a right click cancels them.
+        if (!f.gemerkt) klick(400, 300, 2);
+        EXPECT_FALSE(Menue_Ist_Modal()) << f.button << "/" << f.eintrag;
         bewegen(100, 300);
         for (int i = 0; i < 8; ++i) frame();
     }
@@ -207,9 +210,12 @@ TEST_F(Shell, TheTabOfTheScreenOnShowIsMarked)
         klick(mitte_x(705), zeile_y(705, eintrag));
         bewegen(100, 300);
         for (int i = 0; i < 8; ++i) frame();
+        // The panels are modal: the bar beneath stays as it was until it is drawn again.
+        for (int b = 702; b <= 705; ++b) Menue_Hauptmenue_Zeichnen(knopf(b), knopf(b)->x, knopf(b)->y, 0);
         EXPECT_EQ(titel_farbe(705), 52743) << eintrag;
         EXPECT_EQ(titel_farbe(702), 65535) << eintrag;
         EXPECT_EQ(wahl(), (std::vector<int>{0, 0})) << eintrag;  // the stored choice stays
+        klick(400, 300, 2);  // the modal panel cancelled
     }
     // Back to a stored screen: its tab is marked again.
     aufklappen(704);

@@ -226,11 +226,9 @@ TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
     const int team = Team_Globale.aktives_team;
     // The club's balance on every day a turn began: the salaries after each match take it
     // below zero within a few match days.
-    std::vector<std::string> tage;
     std::vector<int> konten{Bank_Get_Kontostand(team, 0, -1)};
     for (int slot = 0; slot < 9; ++slot) {
         ASSERT_TRUE(tag());
-        tage.push_back(Kalender_Datum_Text_Kurz(-1, 1));
         konten.push_back(Bank_Get_Kontostand(team, 0, -1));
         Kalender_Aktion(2, slot);
         schleife();
@@ -249,8 +247,9 @@ TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
         SCOPED_TRACE(slot);
         Spielstand_Info info;
         ASSERT_EQ(Spielstand_Lese_Info(slot, &info), 1);
-        EXPECT_EQ(std::string(info.beschreibung),
-                  slot == 9 ? std::string(Screen_Texte[TEXT_KALENDER_SCREEN][25]) : tage[static_cast<size_t>(slot)]);
+        // Saved without a typed description, a slot is named by its number.
+        EXPECT_EQ(std::string(info.beschreibung), slot == 9 ? std::string(Screen_Texte[TEXT_KALENDER_SCREEN][25])
+                                                            : "Spielstand " + std::to_string(slot));
         EXPECT_EQ(std::string(info.manager), manager);
         EXPECT_EQ(std::string(info.team_name), kurz);
         EXPECT_EQ(info.team, team);

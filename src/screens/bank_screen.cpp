@@ -15,6 +15,7 @@
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
+#include "screens/buero.h"
 #include "screens/spielerzeile.h"
 #include "screens/wertpfeil.h"
 #include "season/season.h"
@@ -128,11 +129,7 @@ void bauen()
                               409, 471, 3);
     tafel[5].bild_gedrueckt = 24102;
     tafel[5].event_handler = Bank_Screen_Abschliessen;
-    label = Icon_Text_Eintrag{};
-    label.font = 9;
-    label.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
-    label.farbe_an = label.farbe_aus = WEISS;
-    tafel[5].extra = &label;
+    Buero_Knopf_Label(tafel[5], label);
     tafel[6] = Screen_Icon{};
 }
 

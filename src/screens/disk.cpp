@@ -14,6 +14,7 @@
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
+#include "screens/buero.h"
 #include "screens/spielerzeile.h"
 #include "season/season.h"
 #include "season/spielstand.h"
@@ -77,21 +78,14 @@ Screen_Icon knopf(int nummer, int bild, int bild_an, int x, int y, Icon_Text_Ein
                                    ICON_GEDRUECKT_BILD, x, y, 19);
     i.bild_gedrueckt = bild_an;
     i.event_handler = Disk_Screen_Knopf;
-    label = Icon_Text_Eintrag{};
-    label.font = 9;
-    label.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
-    label.farbe_an = label.farbe_aus = WEISS;
-    i.extra = &label;
+    Buero_Knopf_Label(i, label);
     return i;
 }
 
 void tabelle(Screen_Icon* t, int decke, int tafel, int bild, int knopf_nr, int knopf_bild, int abbrechen_nr,
              Icon_Text_Eintrag* l)
 {
-    t[0] = Menue_Icon_Neu(decke, -1, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_ABGEDUNKELT, ICON_TRANSPARENT,
-                          0, 0, 16);
-    t[0].breite = 800;
-    t[0].hoehe = 600;
+    t[0] = Buero_Decke(decke);
     t[1] = Menue_Icon_Neu(tafel, bild, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 32, 87, 17);
     t[1].event_handler = Disk_Screen_Klick;
     t[1].draw_handler = Disk_Screen_Zeichnen;

@@ -14,6 +14,7 @@
 #include "platform/sound.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
+#include "screens/buero.h"
 #include "screens/spielerzeile.h"
 #include "season/kalender.h"
 #include "season/season.h"
@@ -68,10 +69,7 @@ void bauen()
 {
     if (gebaut) return;
     gebaut = true;
-    tafel[0] = Menue_Icon_Neu(1748, -1, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_ABGEDUNKELT, ICON_TRANSPARENT,
-                              0, 0, 16);
-    tafel[0].breite = 800;
-    tafel[0].hoehe = 600;
+    tafel[0] = Buero_Decke(1748);
     tafel[1] = Menue_Icon_Neu(OPTIONEN_SCREEN_TAFEL, 16179, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 32, 83, 17);
     tafel[1].event_handler = Optionen_Screen_Klick;
     tafel[1].draw_handler = Optionen_Screen_Zeichnen;
@@ -79,11 +77,7 @@ void bauen()
                               ICON_GEDRUECKT_BILD, 684, 461, 19);
     tafel[2].bild_gedrueckt = 16182;
     tafel[2].event_handler = Optionen_Screen_Schliessen;
-    label = Icon_Text_Eintrag{};
-    label.font = 9;
-    label.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
-    label.farbe_an = label.farbe_aus = WEISS;
-    tafel[2].extra = &label;
+    Buero_Knopf_Label(tafel[2], label);
     tafel[3] = Menue_Icon_Neu(SCROLL_BAHN, 16180, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 748, 181, 18);
     tafel[3].partner = SCROLL_KNOPF;
     tafel[3].event_handler = Menue_Scrollbar_Klick;

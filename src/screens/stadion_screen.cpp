@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
+#include "screens/buero.h"
 #include "screens/spielerzeile.h"
 #include "screens/wertpfeil.h"
 
@@ -115,20 +116,12 @@ void bauen()
                            BAU[k][4], 3);
         i.bild_gedrueckt = BAU[k][2];
         i.event_handler = Stadion_Screen_Bauen;
-        Icon_Text_Eintrag& e = labels[k];
-        e = Icon_Text_Eintrag{};
-        e.font = 9;
-        e.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
-        e.farbe_an = e.farbe_aus = WEISS;
-        i.extra = &e;
+        Buero_Knopf_Label(i, labels[k]);
     }
     tafel[8] = Screen_Icon{};
 
     // The message panel: a dimmed, modal cover and the panel; a click anywhere closes it.
-    info[0] = Menue_Icon_Neu(1728, -1, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_ABGEDUNKELT, ICON_TRANSPARENT,
-                             0, 0, 16);
-    info[0].breite = 800;
-    info[0].hoehe = 600;
+    info[0] = Buero_Decke(1728);
     info[0].event_handler = Stadion_Screen_Info_Klick;
     info[1] = Menue_Icon_Neu(STADION_SCREEN_INFO, 16000, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 74, 20, 17);
     info[1].draw_handler = Stadion_Screen_Info_Zeichnen;

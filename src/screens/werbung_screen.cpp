@@ -12,6 +12,7 @@
 #include "net/net.h"
 #include "platform/msg.h"
 #include "platform/util.h"
+#include "screens/buero.h"
 #include "screens/spielerzeile.h"
 
 #include <algorithm>
@@ -90,12 +91,7 @@ void bauen()
         else
             i.bild_gedrueckt = KNOPF[k][2];
         i.event_handler = Werbung_Screen_Klick;
-        Icon_Text_Eintrag& e = labels[k];
-        e = Icon_Text_Eintrag{};
-        e.font = 9;
-        e.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
-        e.farbe_an = e.farbe_aus = WEISS;
-        i.extra = &e;
+        Buero_Knopf_Label(i, labels[k]);
     }
     tafel[4] = Screen_Icon{};
 }

@@ -5,11 +5,15 @@
 // timer and the network option, which is on only while the server really listens.
 #include "screen_welt.h"
 
+#include "../net/netz_welt.h"
+
 #include "club/bank.h"
 #include "club/stadion.h"
 #include "club/werbung.h"
 #include "net/net.h"
+#include "platform/w32_registry.h"
 #include "screens/bank_screen.h"
+#include "screens/disk.h"
 #include "screens/optionen.h"
 #include "screens/stadion_screen.h"
 #include "screens/werbung_screen.h"
@@ -17,11 +21,9 @@
 #include "season/news.h"
 #include "season/news_test.h"
 #include "season/rangliste_test.h"
+#include "season/spielstand.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <fstream>
 
 #include <cstring>
 
@@ -392,21 +394,6 @@ TEST_F(Verwaltung, AnOfferIsAcceptedAndTheSearchDimmedAfterTheThirdWarning)
     EXPECT_EQ(v->automatik & 1, 0);
 }
 
-// A game port whose TCP port (the byte-swapped number) the system has just called free.
-int freier_port()
-{
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(s);
-    const uint16_t wire = ntohs(a.sin_port);
-    return ((wire & 0xFF) << 8) | (wire >> 8);
-}
-
 TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerListens)
 {
     const Optionen vorher = News_Optionen_Block;
@@ -432,7 +419,7 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     // An address this computer does not have: no listening connection, the option off.
     const uint8_t fremd[4] = {203, 0, 113, 9};
     std::memcpy(Verbindung_Lokale_Adresse, fremd, 4);
-    Verbindung_Lokaler_Port = freier_port();
+    Verbindung_Lokaler_Port = freier_game_port();
     Optionen_Screen_Umschalten(21);
     EXPECT_EQ(News_Optionen(21, 0, 0), 0);
     EXPECT_EQ(Netzwerk_Modus, 0);
@@ -489,6 +476,98 @@ TEST_F(Verwaltung, OptionRowsScrollAndAClickSwitchesTheRowUnderThePointer)
     klick(700, 470);
     EXPECT_FALSE(offen(OPTIONEN_SCREEN_TAFEL));
     News_Optionen_Block = vorher;
+}
+
+// Save files with their headers in a save folder of the test's own: slot 2 with a
+// description carrying markup, slot 5 without one, slot 9 the autosave.
+struct Spielstaende : Verwaltung {
+    char ordner_vorher[W32_DIR_LAENGE] = {};
+    void SetUp() override
+    {
+        Verwaltung::SetUp();
+        std::memcpy(ordner_vorher, W32_Dir_Tabelle[W32_DIR_SPIELSTAND], sizeof ordner_vorher);
+        std::snprintf(W32_Dir_Tabelle[W32_DIR_SPIELSTAND], W32_DIR_LAENGE, "%s", dir.c_str());
+        schreiben(2, "Alt ^c00000rot", "Rote Elf");
+        schreiben(5, "", "Blaue Elf");
+        schreiben(9, "Automatisch", "Rote Elf");
+        Screen_Texte[TEXT_DISK_SCREEN][9] = "Stand %d";
+    }
+    void TearDown() override
+    {
+        std::memcpy(W32_Dir_Tabelle[W32_DIR_SPIELSTAND], ordner_vorher, sizeof ordner_vorher);
+        Verwaltung::TearDown();
+    }
+    void schreiben(int slot, const char* beschreibung, const char* verein)
+    {
+        Spielstand_Info info{};
+        std::snprintf(info.beschreibung, sizeof info.beschreibung, "%s", beschreibung);
+        std::snprintf(info.team_name, sizeof info.team_name, "%s", verein);
+        std::snprintf(info.manager, sizeof info.manager, "Anna");
+        info.team = 1;
+        info.staerke = 130;
+        char pfad[W32_DIR_LAENGE + 32];
+        Spielstand_Pfad(pfad, sizeof pfad, slot);
+        std::ofstream f(pfad, std::ios::binary);
+        f.write(SPIELSTAND_MAGIC, SPIELSTAND_MAGIC_LAENGE);
+        f.write(SPIELSTAND_VERSION, SPIELSTAND_VERSION_LAENGE);
+        f.write(reinterpret_cast<const char*>(&info), sizeof info);
+    }
+    static void zeile(int r) { klick(300, 184 + 27 * r + 10); }
+};
+
+TEST_F(Spielstaende, SlotsAreChosenByTheirRulesAndNamedByTheirNumber)
+{
+    Disk_Screen_Laden_Oeffnen();
+    frame();
+    EXPECT_EQ(std::string(Disk_Screen_Kopf(2)->beschreibung), "Alt c00000rot") << "no markup from a file";
+    EXPECT_EQ(std::string(Disk_Screen_Kopf(5)->beschreibung), "Stand 5");
+    EXPECT_EQ(Disk_Screen_Kopf(3)->team_name[0], 0);
+    // Loading: an unused slot cannot be chosen, a used one is, and a second click lets it go.
+    zeile(3);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), -1);
+    zeile(2);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), 2);
+    zeile(2);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), -1);
+    // The autosave can be loaded.
+    zeile(9);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), 9);
+    klick(700, 430, 2);  // a right click cancels
+    EXPECT_FALSE(offen(DISK_SCREEN_LADEN_TAFEL));
+
+    // Saving: the autosave's choice is dropped and its row refused with a message.
+    Disk_Screen_Speichern_Oeffnen();
+    frame();
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), -1);
+    zeile(9);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), -1);
+    EXPECT_TRUE(meldung_schliessen());
+    // A free slot chosen for saving gets its number as description, to be typed over.
+    zeile(4);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), 4);
+    EXPECT_EQ(std::string(Disk_Screen_Kopf(4)->beschreibung), "Stand 4");
+    char name[30];
+    Disk_Screen_Get_Spielstand_Name(4, name);
+    EXPECT_EQ(std::string(name), "Stand 4");
+    Disk_Screen_Get_Spielstand_Name(2, name);
+    EXPECT_EQ(std::string(name), "Alt c00000rot");
+    zeile(4);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), 4) << "a second click keeps a save slot";
+    klick(700, 430);  // cancel
+    EXPECT_FALSE(offen(DISK_SCREEN_SPEICHERN_TAFEL));
+
+    // With every slot of 0..8 used and none chosen, saving is refused with a message.
+    for (int s = 0; s < 9; ++s) schreiben(s, "x", "Rote Elf");
+    Disk_Screen_Laden_Oeffnen();
+    frame();
+    zeile(4);  // the chosen slot, let go
+    klick(700, 430);
+    Disk_Screen_Speichern_Oeffnen();
+    frame();
+    ASSERT_EQ(Disk_Screen_Gewaehlt(), -1);
+    klick(700, 385);
+    EXPECT_TRUE(offen(DISK_SCREEN_SPEICHERN_TAFEL));
+    EXPECT_TRUE(meldung_schliessen());
 }
 
 } // namespace

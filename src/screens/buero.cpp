@@ -1,0 +1,22 @@
+#include "screens/buero.h"
+
+#include "menu/menue_icon.h"
+#include "menu/menue_refresh.h"
+
+void Buero_Knopf_Label(Screen_Icon& knopf, Icon_Text_Eintrag& label)
+{
+    label = Icon_Text_Eintrag{};
+    label.font = 9;
+    label.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
+    label.farbe_an = label.farbe_aus = 0xFFFF;
+    knopf.extra = &label;
+}
+
+Screen_Icon Buero_Decke(int nummer)
+{
+    Screen_Icon i =
+        Menue_Icon_Neu(nummer, -1, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_ABGEDUNKELT, ICON_TRANSPARENT, 0, 0, 16);
+    i.breite = 800;
+    i.hoehe = 600;
+    return i;
+}

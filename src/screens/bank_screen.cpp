@@ -4,6 +4,8 @@
 #include "club/club.h"
 #include "club/manager.h"
 #include "club/team.h"
+#include "club/teamdaten.h"
+#include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "gfx/wappen.h"
@@ -89,9 +91,16 @@ void liste_fuellen()
     liste_anzahl = std::clamp(Manager_Ist_Dran(liste, 0, Netzwerk_Modus == 0 ? 1 : 0), 0, LISTE_MAX);
 }
 
+// The lender's name: the bank's, or the other club's manager, on a client from the
+// start table the server sent (without the markup a peer might have put in it).
 const char* geldgeber_name(int team)
 {
     if (team <= 0) return Bank_Name ? Bank_Name : "";
+    if (Netzwerk_Modus == 1 && team < MITSPIELER_ZEILEN && Mitspieler_Tabelle[team].team == team) {
+        char name[sizeof Mitspieler_Tabelle[0].manager + 1] = {};
+        std::memcpy(name, Mitspieler_Tabelle[team].manager, sizeof Mitspieler_Tabelle[0].manager);
+        return Font_Name_Ohne_Codes(name);
+    }
     const char* n = Team_String(TEAM_MANAGER_NAME, team, nullptr, 0);
     return n ? n : "";
 }

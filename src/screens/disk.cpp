@@ -268,6 +268,9 @@ void Disk_Screen_Zeichnen(Screen_Icon*, int, int, int)
         Menue_Spiel_Anhalten(0);
         return;
     }
+    // The rows change under the pointer and the text field: no text is kept from the
+    // frame before.
+    Gfx_Textcache_Leeren();
     FONT* f9 = Util_Get_Font(9);
     Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(11), "^c%05d%s", 249, 146, WEISS,
                              text(sp ? T_TITEL_SPEICHERN : T_TITEL_LADEN));
@@ -282,13 +285,14 @@ void Disk_Screen_Zeichnen(Screen_Icon*, int, int, int)
         const int farbe = i == DISK_SCREEN_AUTOSAVE ? AUTOSAVE_FARBE : WEISS;
         const bool bearbeitet = sp && i == gewaehlt;
         if (benutzt(i)) {
+            // The crest first: the row's texts span the whole row and keep what lies below them.
+            const int team = kopf[i].team;
+            if (team >= 0 && team < Team_Globale.anzahl_teams && Team_Ist_Normal(team, 0x40))
+                Wappen_Zeichnen(team, Screen_Rastport, 249, 185 + ZEILE_H * i, 21, 21, nullptr);
             if (!bearbeitet)
                 Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0055%s", 0, y, farbe, kopf[i].beschreibung);
             Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0300%s^tl0450%s^tl0580%2.1f", 0, y, farbe,
                                      kopf[i].team_name, kopf[i].manager, static_cast<double>(kopf[i].staerke) / 2.0);
-            const int team = kopf[i].team;
-            if (team >= 0 && team < Team_Globale.anzahl_teams && Team_Ist_Normal(team, 0x40))
-                Wappen_Zeichnen(team, Screen_Rastport, 249, 185 + ZEILE_H * i, 21, 21, nullptr);
         } else if (!bearbeitet) {
             Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0055 %s", 0, y, farbe, text(T_FREI));
         }

@@ -210,6 +210,9 @@ void Optionen_Screen_Klick(Screen_Icon*, int event)
 void Optionen_Screen_Zeichnen(Screen_Icon*, int, int, int)
 {
     if (!Screen_Rastport) return;
+    // The rows change under the pointer and the text field: no text is kept from the
+    // frame before.
+    Gfx_Textcache_Leeren();
     FONT* f9 = Util_Get_Font(9);
     FONT* f11 = Util_Get_Font(11);
     Gfx_Text_Schatten_Printf(Screen_Rastport, f11, "^c%05d%s", 249, 146, WEISS, text(T_TITEL));

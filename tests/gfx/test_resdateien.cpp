@@ -214,5 +214,15 @@ TEST(Bilder, ShrinkingAveragesBoxesAndBlackShowsTheBackground)
     Rastport* wide = make_pattern(8, 1, 16, [](int, int) { return 5; });
     Bilder_Verkleinern(src, wide);
     EXPECT_EQ(pixel16(wide, 0, 0), 5);
-    for (Rastport* r : {src, dst, bg, black, mixed, bg2, wide}) Rastport_Befreien(r);
+
+    // A packed picture (large pictures come packed from their files) shrinks as well.
+    Rastport* gepackt = make_pattern(8, 4, 16, [](int, int) { return 0xF800; });
+    gepackt->bitmap->keep_pixels = 0;
+    ASSERT_EQ(Bitmap_Packen(gepackt->bitmap, BITMAP_METHODE_ZLIB), 1);
+    ASSERT_EQ(gepackt->bitmap->pixels, nullptr);
+    Rastport* klein = make_pattern(2, 1, 16, [](int, int) { return 0x001F; });
+    Bilder_Verkleinern_Ueber_Hintergrund(gepackt, klein);
+    EXPECT_EQ(pixel16(klein, 0, 0), 0xF800);
+    EXPECT_EQ(pixel16(klein, 1, 0), 0xF800);
+    for (Rastport* r : {src, dst, bg, black, mixed, bg2, wide, gepackt, klein}) Rastport_Befreien(r);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -148,7 +149,9 @@ TEST(Verwaltung_E2E, BuildSponsorCreditSaveAndLoadReachTheRecords)
     EXPECT_EQ(zahl(stadion[2], 5), plaetze + 1000);
     EXPECT_LT(zahl(stadion[2], 7), zahl(stadion[1], 7)) << "the places are paid";
     EXPECT_EQ(stadion[3][1].str(), "Preis");
-    EXPECT_EQ(zahl(stadion[3], 6), preis + 1);
+    // The arrows keep the price within 5..60, also one a club's file gave lower.
+    const int preis_1 = std::clamp(preis + 1, 5, 60), preis_2 = std::clamp(preis_1 + 1, 5, 60);
+    EXPECT_EQ(zahl(stadion[3], 6), preis_1);
     EXPECT_EQ(zahl(stadion[3], 7), zahl(stadion[2], 7)) << "the price costs nothing";
 
     // The sponsors: (1) what, (2) offer amount, (3) balance, (4) the eight slots.
@@ -178,10 +181,15 @@ TEST(Verwaltung_E2E, BuildSponsorCreditSaveAndLoadReachTheRecords)
     // Saved into slot 3 under the typed name, which stays a description: the file is the
     // slot's, and nothing else appeared in or beside the save folder.
     EXPECT_NE(log.find("Spielstand speichern: Platz 3 \"../Umbau\""), std::string::npos);
+    // (The weekly autosave may have written slot 9 meanwhile.)
     const fs::path ordner = spiel.ordner.dir / "work" / "spielstand";
-    std::vector<std::string> dateien;
-    for (const auto& e : fs::directory_iterator(ordner)) dateien.push_back(e.path().filename().string());
-    EXPECT_EQ(dateien, std::vector<std::string>{"game_3.tsl"});
+    bool drei = false;
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        const std::string n = e.path().filename().string();
+        EXPECT_TRUE(std::regex_match(n, std::regex("game_[0-9]\\.tsl"))) << n;
+        drei |= n == "game_3.tsl";
+    }
+    EXPECT_TRUE(drei);
     for (const auto& e : fs::recursive_directory_iterator(spiel.ordner.dir))
         EXPECT_EQ(e.path().filename().string().find("Umbau"), std::string::npos) << e.path();
 
@@ -190,7 +198,7 @@ TEST(Verwaltung_E2E, BuildSponsorCreditSaveAndLoadReachTheRecords)
     const std::smatch& gespeichert = stadion[3];
     const std::smatch& geaendert = stadion[5];
     const std::smatch& geladen = stadion.back();
-    EXPECT_EQ(zahl(geaendert, 6), preis + 2);
+    EXPECT_EQ(zahl(geaendert, 6), preis_2);
     EXPECT_EQ(geladen[1].str(), "Oeffnen");
     EXPECT_EQ(zahl(geladen, 4), komfort + 1);
     EXPECT_EQ(zahl(geladen, 5), plaetze + 1000);

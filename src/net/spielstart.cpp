@@ -471,14 +471,11 @@ void Spielstart_Klick(Screen_Icon* i, int event)
 // A click on the load panel's buttons while the start screen opened it.
 void Spielstart_Laden_Klick(Screen_Icon* i, int event)
 {
-    if (!i || !(event & MENUE_EVENT_KLICK)) return;
-    if (i->nummer == 1703) {
-        // The panel's slot choice is not there yet, so no slot is ever chosen.
-        Menue_Meldung_Anzeigen(1, aktiv(), Gfx_Text_Referenz("*10", Screen_Texte[TEXT_DISK_SCREEN]), nullptr, nullptr,
-                               nullptr, nullptr, 0, nullptr, 0, nullptr);
-        return;
-    }
-    Spielstart_Oeffnen();
+    if (!i || !(event & (MENUE_EVENT_KLICK | MENUE_EVENT_RECHTSKLICK))) return;
+    // The panel loads the chosen slot (or asks for one); back closes it and shows the
+    // start screen again.
+    Disk_Screen_Knopf(i, event);
+    if (i->nummer == 1704) Spielstart_Oeffnen();
 }
 
 int Spielstart_Adress_Schluessel(const int a[4])

@@ -146,6 +146,9 @@ void oeffnen(Screen_Icon* t, int titel_knopf, int hilfe_knopf, int hilfe_abbrech
 void Disk_Screen_Laden_Oeffnen()
 {
     if (Menue_Screen_Icon_Ist_Vorhanden(DISK_SCREEN_LADEN_TAFEL)) return;
+    bauen();
+    // The start screen puts its own handlers on the buttons while it shows the panel.
+    laden[2].event_handler = laden[3].event_handler = Disk_Screen_Knopf;
     oeffnen(laden, T_LADEN, T_HILFE_LADEN, T_HILFE_LADEN_ABBRECHEN);
 }
 

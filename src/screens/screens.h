@@ -5,6 +5,8 @@
 // call here is declared below, and a new upward call adds its declaration here.
 #pragma once
 
+struct Screen_Icon;
+
 // ---- attribut_popup.cpp
 // Closes the pop-up when it is open and clears the line-up screen's selections; true when it was open.
 int Attribut_Popup_Schliessen();
@@ -20,6 +22,8 @@ void Disk_Screen_Laden_Oeffnen();
 // The save panel.
 // Opens the screen (main icon 1715) unless it is on the screen already.
 void Disk_Screen_Speichern_Oeffnen();
+// The panels' buttons: load, save and cancel.
+void Disk_Screen_Knopf(Screen_Icon* icon, int event);
 // The description the manager gave a save slot (at most 29 characters and the zero).
 void Disk_Screen_Get_Spielstand_Name(int slot, char* name);
 

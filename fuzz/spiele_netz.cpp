@@ -3,10 +3,13 @@
 // counters (1042), events (1009), the event array's size (1007) and the calendar's
 // season, date and block (1000 to 1002). The first byte chooses the client operation,
 // the next bytes the counts the server names, the rest is the data it sends.
+// Operation 7 is the other side: a request of the match store or the calendar with
+// values from the input, served from a store with a played round.
 #include "ziel.h"
 #include "welt.h"
 #include "wettbewerbe.h"
 
+#include "net/internet.h"
 #include "net/netzwerk_test.h"
 #include "season/kalender.h"
 #include "season/news.h"
@@ -109,6 +112,63 @@ int server(int anfrage, const char* typen, va_list va)
     }
 }
 
+// The requests a server answers for the match store and the calendar, with the length
+// of each pointer the client names (0 the variable output, -1 a length from the input).
+struct Anfrage {
+    int id;
+    const char* typen;
+};
+constexpr Anfrage ANFRAGEN[] = {
+    {1000, "iI<4I<4I<140"}, {1001, "iC<=0C<132C<4C<4C<4"}, {1002, "iC<=0C<11860C<4"}, {1006, "iC<=0C<4iiii"},
+    {1007, "vI4I4"}, {1009, "vC<%dii"}, {1010, "iC<=0iiiiciiciicciI4"}, {1011, "iC<=0iiiiI<4"},
+    {1033, "iiiI<4I<4I<4I<4I<4I<4I<4i"}, {1034, "iiiiI<4I<4I<4I<%di"}, {1035, "iiiiiiiiC<3368"},
+    {1036, "iiiiiciiciicciC<368"}, {1041, "iii"}, {1042, "iC<=0C<4i"},
+};
+
+// A played round of the cup with events and counters, then one request with values
+// from the input; 1 when it was answered.
+int anfrage_bedienen(Fuzz_Eingabe& e, int id)
+{
+    const int plan = Spiele_Spielplan_Anlegen(0, 8, 3, 2, id, -1);
+    Wettbewerb_Array[2].spielplan_id = plan;
+    for (int i = 0; i < 4; ++i) {
+        const int h = Spiele_Lock(id, 0, 0, i);
+        if (h <= 0) continue;
+        Spiele_Set_Teams(h, 1 + i % 3, 1 + (i + 1) % 3);
+        Spiele_Set_Anpfiff(h);
+        Spiele_Ereignis_Speicher_Anlegen(h);
+        Spiele_Ereignis_Eintragen(h, SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_HEIM, 10 + i, 1, -1);
+        Spiele_Ereignis_Eintragen(h, SPIEL_EREIGNIS_GELB, 40, 7, -1);
+        Spiele_Set_Minute(h, 90);
+        Spiele_Set_Ergebnis(h, 1, 0, 0);
+        Spiele_Set_Nachspiel_Statistik(h);
+        Spiele_Unlock(h);
+    }
+    const Anfrage& a = ANFRAGEN[e.wahl(static_cast<int>(sizeof ANFRAGEN / sizeof ANFRAGEN[0]))];
+    const int laenge = 1 + e.wahl(250);
+    char typen[64];
+    std::snprintf(typen, sizeof typen, a.typen, laenge);
+    std::vector<Internet_Typ> t;
+    if (!Internet_Typen_Zerlegen(typen, t)) return 0;
+    std::vector<Internet_Wert> w(t.size());
+    std::vector<std::vector<uint8_t>> puffer;
+    void* var = nullptr;
+    for (size_t k = 1; k < t.size(); ++k) {
+        if (t[k].zeiger) {
+            puffer.emplace_back(static_cast<size_t>(std::max(t[k].laenge, 4)), 0);
+            w[k - 1].zeiger = t[k].gleich ? static_cast<void*>(&var) : puffer.back().data();
+        } else {
+            w[k - 1].zahl = e.wert();
+        }
+    }
+    std::vector<uint8_t> block, antwort;
+    if (!Internet_Client_Block_Bauen(a.id, typen, w.data(), static_cast<int>(w.size()), block)) return 0;
+    Netzwerk_Modus = 2;
+    const Internet_Status s = Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort);
+    Netzwerk_Modus = 0;
+    return s == Internet_Status::ANTWORT;
+}
+
 int lauf(const uint8_t* daten, size_t groesse)
 {
     if (groesse == 0) return 0;
@@ -123,7 +183,11 @@ int lauf(const uint8_t* daten, size_t groesse)
     Netzwerk_Modus = 1;
     const int id = Wettbewerb_Array[2].id; // the cup
     int ok = 0;
-    switch (e.wahl(7)) {
+    switch (e.wahl(8)) {
+    case 7:
+        Netzwerk_Modus = 0;
+        ok = anfrage_bedienen(e, id);
+        break;
     case 0: {
         const int h = Spiele_Lock(id, 0, 0, e.wahl(8));
         if (h > 0) {
@@ -220,6 +284,11 @@ std::vector<Fuzz_Bytes> saat()
         if (r) W32_Memory_H_Free(r);
         s.push_back(b);
         s.push_back({5, 20, 8});
+        // The server's side: a lock of the cup's first round, its live scores, a table.
+        const uint8_t wid = static_cast<uint8_t>(id + 8);
+        s.push_back({7, 3, 0, wid, 8, 8, 8});
+        s.push_back({7, 7, 0, wid, 8, 8, 7});
+        s.push_back({7, 6, 0, wid, 8, 8, 7, 9, 8, 7, 8, 7, 7, 8, 8, 7});
         s.push_back({6, 1, 8, 9, 0, 0, 0, 0, 4, 0, 0, 0, 10});
         Spiele_Free();
         // The calendar: season 0, day 40 of the server, no competition today.

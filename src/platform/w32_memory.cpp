@@ -201,6 +201,12 @@ int W32_Memory_H_Info(const void* address, W32_Memory_Block* header_out)
     return 1;
 }
 
+size_t W32_Memory_H_Groesse(const void* address)
+{
+    W32_Memory_Block kopf{};
+    return address && W32_Memory_H_Info(address, &kopf) ? static_cast<size_t>(kopf.user_size) : 0;
+}
+
 int W32_Memory_H_Check(const void* address)
 {
     if (!address) return 0;

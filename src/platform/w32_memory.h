@@ -41,6 +41,9 @@ void* W32_Memory_H_Alloc(size_t size, const void* owner);
 void* W32_Memory_H_Alloc_Fill(size_t size, const void* owner, unsigned char fill);
 void* W32_Memory_H_Free(void* address);
 int W32_Memory_H_Info(const void* address, W32_Memory_Block* header_out);
+// The size an H block was asked for; 0 for NULL (an address that is no H block is
+// reported as W32_Memory_H_Info reports it, and gives 0).
+size_t W32_Memory_H_Groesse(const void* address);
 int W32_Memory_H_Check(const void* address);
 int W32_Memory_H_Statistik(int* count_out, size_t* bytes_out);
 

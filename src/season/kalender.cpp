@@ -1116,18 +1116,12 @@ int heutige_liste(void** ausgabe, int* anzahl)
     return static_cast<int>(bytes);
 }
 
-size_t block_bytes(const void* block)
-{
-    W32_Memory_Block kopf{};
-    if (!block || !W32_Memory_H_Info(block, &kopf)) return 0;
-    return static_cast<size_t>(kopf.user_size);
-}
 
 // Takes the server's list of today's competitions when its count and its length agree
 // and every entry names a competition of the client; frees the block.
 bool liste_nehmen(void* block, int32_t anzahl)
 {
-    const size_t n = block_bytes(block);
+    const size_t n = W32_Memory_H_Groesse(block);
     bool ok = anzahl >= 0 && anzahl <= LISTE_MAX && n == static_cast<size_t>(anzahl) * 4;
     int neu[LISTE_MAX] = {};
     if (ok && anzahl > 0) std::memcpy(neu, block, n);

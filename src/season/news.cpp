@@ -814,8 +814,7 @@ int News_Internet_Client_Get_Neue(int team)
     const int laenge = Internet_Client_Read(NEWS_REQ_NEU, Msg_Format("iC<=0C<%dC<%dC%di", 4, 4, liste_laenge),
                                             nullptr, nullptr, &block, &tag, &gegner, liste.data(), team);
     // The records are read inside the block that arrived, whatever length the server named.
-    W32_Memory_Block info{};
-    const size_t n = block && W32_Memory_H_Info(block, &info) ? static_cast<size_t>(info.user_size) : 0;
+    const size_t n = W32_Memory_H_Groesse(block);
     if (!block || laenge <= 0 || n == 0) {
         if (block) W32_Memory_H_Free(block);
         return 0;

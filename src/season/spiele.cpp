@@ -400,9 +400,7 @@ int Spiele_Freier_Lock()
     return -1;
 }
 
-namespace {
-
-int lock_nehmen(Spiele_Datensatz* d)
+int Spiele_Lock_Nehmen(Spiele_Datensatz* d)
 {
     const int slot = Spiele_Freier_Lock();
     if (slot < 0) {
@@ -413,8 +411,6 @@ int lock_nehmen(Spiele_Datensatz* d)
     return slot + 1;
 }
 
-} // namespace
-
 int Spiele_Lock(int wettbewerb, int runde, int durchgang, int index)
 {
     if (!Spiele_Bereit()) return 0;
@@ -423,7 +419,7 @@ int Spiele_Lock(int wettbewerb, int runde, int durchgang, int index)
     if (!e) return 0;
     Spiele_Datensatz* s = Spiele_Saetze(e);
     for (int i = 0; i < Spiele_Kopf(e)->anzahl; ++i)
-        if (s[i].spieltag == runde && s[i].durchgang == durchgang && s[i].index == index) return lock_nehmen(&s[i]);
+        if (s[i].spieltag == runde && s[i].durchgang == durchgang && s[i].index == index) return Spiele_Lock_Nehmen(&s[i]);
     return 0;
 }
 
@@ -432,7 +428,7 @@ int Spiele_Lock_Index(int spielplan, int n)
     if (!Spiele_Bereit() || Netzwerk_Modus == 1) return 0;
     Liste_Element* e = Spiele_Spielplan_Element(spielplan);
     if (!e || n < 0 || n >= Spiele_Kopf(e)->anzahl) return 0;
-    return lock_nehmen(&Spiele_Saetze(e)[n]);
+    return Spiele_Lock_Nehmen(&Spiele_Saetze(e)[n]);
 }
 
 Spiele_Datensatz* Spiele_Get_Spiel(int handle, int direkt)

@@ -149,6 +149,8 @@ inline Spiele_Datensatz* Spiele_Saetze(Liste_Element* e)
 {
     return reinterpret_cast<Spiele_Datensatz*>(static_cast<uint8_t*>(e->data) + SPIELE_SCHEDULE_KOPF);
 }
+// The lowest free handle pointing at the record; 0 (with the debug line) when none is free.
+int Spiele_Lock_Nehmen(Spiele_Datensatz* d);
 // Releases every handle that points into the records [von, von + n).
 void Spiele_Locks_Freigeben(const Spiele_Datensatz* von, int n);
 // A network client only changes its own copy and says so.

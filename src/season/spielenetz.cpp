@@ -59,14 +59,6 @@ bool geholt = false;
 
 const void* owner() { return reinterpret_cast<const void*>(&Spiele_Internet_Server_Lock_Add); }
 
-// The size of a block the remote call handed over (0 for none).
-size_t block_groesse(const void* block)
-{
-    W32_Memory_Block kopf{};
-    if (!block || !W32_Memory_H_Info(block, &kopf)) return 0;
-    return static_cast<size_t>(kopf.user_size);
-}
-
 // A guarded copy of the bytes for a variable output; nothing for none.
 void* als_block(const void* daten, size_t n)
 {
@@ -142,18 +134,6 @@ bool tabellen_werte(const int32_t* w, Tabellen_Werte* t, const char* anfrage)
     return true;
 }
 
-// One lock slot pointing at a cached record.
-int cache_lock(Spiele_Datensatz* d)
-{
-    const int slot = Spiele_Freier_Lock();
-    if (slot < 0) {
-        Msg_Debug("%s", "Kein weiterer Lock verfügbar.\n"_cp);
-        return 0;
-    }
-    Spiele.lock[slot] = d;
-    return slot + 1;
-}
-
 // Fetches a round and leg from the server into the cache: from index 0 on in answers of
 // at most 50 records, until an answer comes back short. True when the server answered.
 bool runde_holen(int wettbewerb, int runde, int durchgang)
@@ -165,8 +145,8 @@ bool runde_holen(int wettbewerb, int runde, int durchgang)
         const int laenge = Internet_Client_Read(REQ_LOCK_ADD, "iC<=0C<4iiii", nullptr, nullptr, &block, &anzahl,
                                                 wettbewerb, runde, durchgang, start);
         const bool ok = Internet_Client_Letzter_Aufruf_Ok() && in(anzahl, 0, LOCK_ADD_MAX) &&
-                        block_groesse(block) == static_cast<size_t>(anzahl) * sizeof(Spiele_Datensatz) &&
-                        laenge == static_cast<int>(block_groesse(block));
+                        W32_Memory_H_Groesse(block) == static_cast<size_t>(anzahl) * sizeof(Spiele_Datensatz) &&
+                        laenge == static_cast<int>(W32_Memory_H_Groesse(block));
         if (!ok) {
             if (block) W32_Memory_H_Free(block);
             Msg_Debug("Cl: Spiele Lock %d/%d/%d: Antwort des Servers abgelehnt", wettbewerb, runde, durchgang);
@@ -520,7 +500,7 @@ int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int in
         if (!d) d = Spiele_Cache_Eintragen(schluessel, nullptr);
     }
     if (d->zuschauer == -1) return 0;
-    return cache_lock(d);
+    return Spiele_Lock_Nehmen(d);
 }
 
 void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index)
@@ -546,7 +526,7 @@ void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel)
     void* block = nullptr;
     int32_t anzahl = 0;
     Internet_Client_Read(REQ_WETTBEWERB_EREIGNIS, "iC<=0C<4i", nullptr, nullptr, &block, &anzahl, schluessel);
-    const size_t n = block_groesse(block);
+    const size_t n = W32_Memory_H_Groesse(block);
     if (!Internet_Client_Letzter_Aufruf_Ok() || !in(anzahl, 0, ZAEHLER_BLOCK) ||
         n != static_cast<size_t>(anzahl) * ZAEHLER_EINTRAG) {
         if (block) W32_Memory_H_Free(block);
@@ -577,7 +557,7 @@ int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, int erste_runde, in
     Internet_Client_Read(REQ_TABELLE, "iC<=0iiiiciiciicciI4", nullptr, nullptr, &block, wettbewerb,
                          Wettbewerb_Get_Spielplan_Id(wettbewerb), erste_runde, letzte_runde, drei_punkte, flags, team,
                          variante, erste_minute, letzte_minute, prognose, ewig, end_minute, &ergebnis);
-    const size_t n = block_groesse(block);
+    const size_t n = W32_Memory_H_Groesse(block);
     // The packed table must announce exactly one table and unpack to it.
     bool ok = Internet_Client_Letzter_Aufruf_Ok() && n >= RLE_HEADER &&
               Util_RLE_Raw_Length(block, n) == static_cast<int64_t>(sizeof(Wettbewerb_Tabelle));
@@ -600,7 +580,7 @@ int Spiele_Internet_Client_Get_Spielstaende(int wettbewerb, int runde, int durch
     int32_t anzahl = 0;
     Internet_Client_Read(REQ_SPIELSTAENDE, "iC<=0iiiiI<4", nullptr, nullptr, &block, wettbewerb, runde, durchgang,
                          minute, &anzahl);
-    const size_t n = block_groesse(block);
+    const size_t n = W32_Memory_H_Groesse(block);
     if (!Internet_Client_Letzter_Aufruf_Ok() || !in(anzahl, 0, WETTBEWERB_MAX_TEAMS) ||
         n != static_cast<size_t>(anzahl) * SPIELSTAND_EINTRAG) {
         if (block) W32_Memory_H_Free(block);

@@ -675,18 +675,6 @@ int Wettbewerb_Internet_Server_Init(void** block, int* freundschaft, int* dummie
     return static_cast<int>(groesse);
 }
 
-namespace {
-
-// The size of a block a remote call handed over (0 for none).
-size_t block_bytes(const void* block)
-{
-    W32_Memory_Block kopf{};
-    if (!block || !W32_Memory_H_Info(block, &kopf)) return 0;
-    return static_cast<size_t>(kopf.user_size);
-}
-
-} // namespace
-
 int Wettbewerb_Internet_Client_Init()
 {
     if (Netzwerk_Modus != 1 || !init) return 0;
@@ -695,7 +683,7 @@ int Wettbewerb_Internet_Client_Init()
     void* empfang = nullptr;
     int32_t freundschaft = -1, dummies = 0;
     Internet_Client_Read(WETTBEWERB_REQ_INIT, "iC<=0I<4I<4", nullptr, nullptr, &empfang, &freundschaft, &dummies);
-    const size_t laenge = block_bytes(empfang);
+    const size_t laenge = W32_Memory_H_Groesse(empfang);
     const size_t kapazitaet = static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Packgroesse_Alle())));
     std::vector<Wettbewerb_Struktur> neu;
     bool ok = Internet_Client_Letzter_Aufruf_Ok() && laenge >= RLE_HEADER && laenge <= kapazitaet &&
@@ -737,7 +725,7 @@ int Wettbewerb_Internet_Client_Vor_Menue()
     if (Netzwerk_Modus != 1 || !init) return 0;
     void* block = nullptr;
     Internet_Client_Read(WETTBEWERB_REQ_VOR_MENUE, "vC<=0", nullptr, nullptr, &block);
-    const size_t n = Internet_Client_Letzter_Aufruf_Ok() ? block_bytes(block) : 0;
+    const size_t n = Internet_Client_Letzter_Aufruf_Ok() ? W32_Memory_H_Groesse(block) : 0;
     std::vector<uint8_t> empfang(n);
     if (n) std::memcpy(empfang.data(), block, n);
     if (block) W32_Memory_H_Free(block);

@@ -335,7 +335,9 @@ TEST_F(Spiele_Netz, HostileValuesGetEmptyAnswersAndChangeNothing)
         ASSERT_EQ(a.status, Internet_Status::ANTWORT);
         EXPECT_EQ(a.ergebnis, f.ergebnis);
         // A variable output stays empty.
-        if (f.typen.find("<=0") != std::string::npos) EXPECT_NE(a.typen.find("<=0"), std::string::npos) << a.typen;
+        if (f.typen.find("<=0") != std::string::npos) {
+            EXPECT_NE(a.typen.find("<=0"), std::string::npos) << a.typen;
+        }
     }
     // Events past the array's end are not sent: the rest of the answer stays zero.
     const int kap = Spiele_Get_Ereignis_Kapazitaet();

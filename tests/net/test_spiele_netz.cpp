@@ -123,6 +123,7 @@ struct Spiele_Netz : Spiele_Welt {
         }
         // A league of four: two matches a matchday, the first matchday played.
         Wettbewerb_Rec(LIGA)->teams = Wettbewerb_Rec(LIGA)->anzahl_teams = 4;
+        for (int s = 0; s < 4; ++s) Wettbewerb_Rec(LIGA)->slot_teams[s] = static_cast<int16_t>(s + 1);
         plan(LIGA, 1, 4, 6, 1);
         gespielt(0, 1, 2, 3, 1);
         gespielt(1, 3, 4, 0, 0);
@@ -232,6 +233,8 @@ TEST_F(Spiele_Netz, ClientQueriesGiveTheServersValues)
     auto server_tabelle = std::make_unique<Wettbewerb_Tabelle>();
     ASSERT_EQ(Wettbewerb_Tabelle_Vorbereiten(LIGA, server_tabelle.get()), 1);
     const int server_ergebnis = Spiele_Tabelle_Berechnen(LIGA, 0, 0, 1, 0, server_tabelle.get(), 1, 0, -1, -1, 0, 0, -1);
+    ASSERT_EQ(server_tabelle->anzahl, 4);
+    ASSERT_NE(server_ergebnis, -1);
     int sv[7], gv[3], liste_s[6];
     std::fill(liste_s, liste_s + 6, -1);
     ASSERT_EQ(Spiele_Get_Serien(-1, 1, &sv[0], &sv[1], &sv[2], &sv[3], &sv[4], &sv[5], &sv[6], 2), 1);
@@ -258,6 +261,32 @@ TEST_F(Spiele_Netz, ClientQueriesGiveTheServersValues)
     EXPECT_EQ(std::memcmp(&cs, &st, sizeof cs), 0);
     EXPECT_EQ(Spiele_Get_Wettbewerb_Sieger(LIGA, 2010, nullptr, nullptr, nullptr), 3);
     EXPECT_EQ(anfragen()[1033] + anfragen()[1034] + anfragen()[1035] + anfragen()[1041], 4);
+}
+
+// A live table on a client at minute 30 of a running matchday shows the goals the
+// server's records hold at that minute.
+TEST_F(Spiele_Netz, ALiveTableOnAClientShowsTheGoalsUpToItsMinute)
+{
+    const int h = anpfiff(LIGA, 1, 0, 4, 1);
+    Spiele_Ereignis_Eintragen(h, SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_HEIM, 20, spieler(4, 9), -1);
+    Spiele_Ereignis_Eintragen(h, SPIEL_EREIGNIS_TOR, 40, spieler(1, 9), -1);
+    Spiele_Set_Minute(h, 45);
+    Spiele_Unlock(h);
+    auto live = [] {
+        auto t = std::make_unique<Wettbewerb_Tabelle>();
+        Wettbewerb_Tabelle_Vorbereiten(LIGA, t.get());
+        Spiele_Tabelle_Berechnen(LIGA, 0, 1, 1, 0, t.get(), -1, 0, -1, -1, 2, 0, 30);
+        return t;
+    };
+    const auto server = live();
+    ASSERT_EQ(server->anzahl, 4);
+    client();
+    const auto c = live();
+    EXPECT_EQ(std::memcmp(c.get(), server.get(), sizeof *c), 0);
+    int tore_4 = -1;
+    for (int slot = 0; slot < c->anzahl; ++slot)
+        if (c->teams[slot] == 4) tore_4 = c->tore[0][slot];
+    EXPECT_EQ(tore_4, 1);
 }
 
 // Live scores: the goals up to the minute asked, 0:0 for a match not kicked off, into

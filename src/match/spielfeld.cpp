@@ -283,6 +283,8 @@ void Spielfeld_Init()
     m.ueberlauf = 0;
     m.verzoegert = 0;
     m.anstoss_schleife = 0;
+    // A redraw asked of the last run's view is not this run's.
+    m.neu_zeichnen = 0;
 }
 
 int Spielfeld_Beenden()

@@ -1,4 +1,159 @@
 // The match view: one to four viewports of the shown matches, drawn from above. What
-// the engine calls of it is declared in the folder's face.
+// the engine calls of it is declared in the folder's face; this header holds the
+// viewport records and the steps of the view's own modules (frame and viewports,
+// projection and camera, sprites and frame sets, team colours, scene).
 #pragma once
 #include "matchview/matchview.h"
+
+#include <cstdint>
+
+struct Rastport;
+struct Spielfeld_Daten;
+struct Spielfeld_Steuerung;
+
+constexpr int SPIELANSICHT_FENSTER = 4;
+constexpr int SPIELANSICHT_PALETTEN = 62;
+
+// Size classes of a viewport.
+constexpr int ANSICHT_VOLL = 0;    // 800 x 564, the whole match area
+constexpr int ANSICHT_BREIT = 1;   // 800 x 282, a wide half
+constexpr int ANSICHT_VIERTEL = 2; // 400 x 282, a quarter
+
+// The match area above the control bar and its four quarter slots.
+constexpr int ANSICHT_BREITE = 800, ANSICHT_HOEHE = 564;
+
+// Pitch picture sizes at full and half scale.
+constexpr int ANSICHT_RASEN_BREITE = 3610, ANSICHT_RASEN_HOEHE = 980;
+
+// Palette numbers beside the objects' own (0..33 players, 34 referee, 35/36 linesmen).
+constexpr int PALETTE_BALL = 37;
+constexpr int PALETTE_ROTE_KARTE = 54;
+constexpr int PALETTE_GELBE_KARTE = 55;
+constexpr int PALETTE_FAHNE = 56;
+constexpr int PALETTE_PUBLIKUM = 57; // 57..61
+
+// One viewport.
+struct Spielansicht_Daten {
+    int gueltig;  // initialised for its match (pitch picture, palettes, banners made)
+    int gezeigt;  // this frame's arrangement gave it a place on the screen
+    int haupt;    // the main viewport
+    uint8_t farben_a[36]; // brightened colours of the home club (TEAM_FARBEN layout)
+    uint8_t farben_b[36]; // and of the away club
+    uint16_t paletten[SPIELANSICHT_PALETTEN][256];
+    Spielfeld_Daten* spiel;
+    int tribuenen[6];
+    int groesse;    // size class
+    int kamera[3];  // camera point, pitch centimetres
+    int fenster[4]; // screen x, y, width, height
+    int scroll[2];  // top-left corner of the visible part of the pitch picture
+    Rastport* rasen;          // the composed pitch picture of the size class
+    Rastport* banner_breit;   // score banner of the full and wide viewports
+    Rastport* banner_viertel; // score banner of the quarter viewports
+};
+
+extern Spielansicht_Daten Spielansicht_Fenster[SPIELANSICHT_FENSTER];
+
+// Module state: 0 not started, 2 starting, 1 running.
+extern int Spielansicht_Zustand;
+extern int Spielansicht_Eingabe_Gesperrt;
+extern int Spielansicht_Seite;
+extern int Spielansicht_Geladen;
+
+// ---- spielansicht.cpp: frame and viewports ------------------------------------------
+
+Spielansicht_Daten* Spielansicht_Fenster_Suchen(const Spielfeld_Daten* spiel);
+int Spielansicht_Fenster_Init(Spielansicht_Daten* v, Spielfeld_Daten* spiel, int groesse);
+void Spielansicht_Fenster_Loeschen(Spielansicht_Daten* v);
+void Spielansicht_Fenster_Freigeben(Spielansicht_Daten* v);
+void Spielansicht_Zoom_Setzen(Spielansicht_Daten* v, int groesse);
+void Spielansicht_Fenster_Aufteilen(Spielfeld_Daten** spiele, int anzahl);
+void Spielansicht_Fenster_Waehlen();
+void Spielansicht_Fenster_Anordnen();
+// Width and height of a size class.
+int Spielansicht_Breite(int groesse);
+int Spielansicht_Hoehe(int groesse);
+
+// ---- spielansicht_kamera.cpp: projection and camera --------------------------------
+
+int Spielansicht_Runden(float wert);
+void Spielansicht_Projektion(const Spielansicht_Daten* v, float x, float y, float z, int* px, int* py);
+void Spielansicht_Projektion_Umkehren(const Spielansicht_Daten* v, int px, int py, int* x, int* y);
+int Spielansicht_Richtung(const Spielfeld_Daten* spiel, float von_x, float von_y, float nach_x, float nach_y);
+float Spielansicht_Abstand(float x1, float y1, float x2, float y2);
+void Spielansicht_Kamera(Spielansicht_Daten* v, Spielfeld_Daten* spiel, const Spielfeld_Steuerung* steuerung,
+                         int wiederholung, int breite, int hoehe);
+void Spielansicht_Kamera_Setzen(Spielansicht_Daten* v, int, int x, int y, int z, int breite, int hoehe);
+
+// ---- spielansicht_sprite.cpp: frame sets, picture and sprite sets, placement --------
+
+// The view's half of an animation: its frame set once loaded. The engine's table
+// (Spielfeld_Animationen) says which animations have sprites, where their frame set
+// lies, how many facing sectors they have and what they link.
+struct Spielansicht_Animation {
+    uint8_t* block;             // the frame block (frames are RLE sprite records in it)
+    uint32_t block_groesse;
+    const uint8_t** bilder;     // 16 x phases frame pointers, sector-major
+    int phasen;                 // frames per sector
+    int letzte_phase;           // phases - 1
+    int benutzt;                // frames drawn since loading
+    uint8_t gezeichnet;         // drawn in this frame
+    uint8_t beim_start;         // the engine's load-at-start mark, copied at every load
+};
+extern Spielansicht_Animation Spielansicht_Animationen[];
+
+// Loads the frame set of an animation (entry of the stadium graphics file) unless it
+// is loaded or has no sprites; 1 when it is there. A set whose counts, offsets or
+// frames do not fit its entry is refused and nothing of it stays.
+int Spielansicht_Framesatz_Laden(int animation, long* gesamt);
+// The same from bytes in memory (an entry's data of the given size).
+int Spielansicht_Framesatz_Aus_Speicher(int animation, const uint8_t* daten, size_t groesse, long* gesamt);
+void Spielansicht_Framesatz_Freigeben(int animation);
+int Spielansicht_Animationen_Laden();
+void Spielansicht_Animationen_Freigeben();
+// Frame [sektor][phase] of a loaded animation, NULL when it is not loaded.
+const uint8_t* Spielansicht_Framesatz_Bild(int animation, int sektor, int phase);
+
+int Spielansicht_Bilder_Laden();
+void Spielansicht_Bilder_Freigeben();
+// Picture i of picture set s (0..6), NULL when not loaded.
+Rastport* Spielansicht_Bild(int satz, int i);
+int Spielansicht_Sprites_Laden();
+void Spielansicht_Sprites_Freigeben();
+// Sprite block i of stadium sprite set s (0..7), NULL when not loaded.
+const uint8_t* Spielansicht_Stadion_Sprite(int satz, int i);
+
+// The art palette of the figures: 256 entries of 6-bit R, G, B, NULL before loading.
+const uint8_t* Spielansicht_Kunstpalette();
+int Spielansicht_Kunstpalette_Laden();
+// For the tests and the offered tools: takes 768 bytes as the art palette.
+void Spielansicht_Kunstpalette_Setzen(const uint8_t* palette6);
+
+// Draws a palette sprite (block with its RLE head) at a pitch-picture point of the
+// viewport's scale with palette `palette` of the viewport; 1 when something of it is
+// inside the viewport.
+int Spielansicht_Sprite_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int palette, int x, int y);
+void Spielansicht_RLE_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int x, int y);
+void Spielansicht_RLE_Transparent_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int stufe, int x, int y);
+int Spielansicht_Bild_Zeichnen(Spielansicht_Daten* v, Rastport* bild, int x, int y);
+
+// ---- spielansicht_farben.cpp: team colours ------------------------------------------
+
+int Spielansicht_Paletten_Setzen(Spielansicht_Daten* v);
+void Spielansicht_Farben_Aufhellen(Spielansicht_Daten* v);
+void Spielansicht_Spielerfarben(Spielansicht_Daten* v, int objekt, const uint8_t* seitenfarben, uint8_t* aus);
+void Spielansicht_Palette_Umfaerben(Spielansicht_Daten* v, int objekt, int code, const uint8_t* seitenfarben,
+                                    uint16_t* palette);
+void Spielansicht_Palette_Null_Ersetzen(uint16_t* palette);
+int Spielansicht_Winterball(const Spielansicht_Daten* v);
+// The referee's colour option chosen last (0..2); the linesmen wear it too.
+extern int Spielansicht_Schiri_Farbe;
+
+// ---- spielansicht_szene.cpp: pitch picture and figures -------------------------------
+
+int Spielansicht_Rasen_Laden(Spielansicht_Daten* v);
+void Spielansicht_Rasen_Zeichnen(Spielansicht_Daten* v);
+void Spielansicht_Szene_Zeichnen(Spielansicht_Daten* v, const Spielfeld_Steuerung* steuerung, int einfrieren);
+int Spielansicht_Richtung_Nachfuehren(int, int gewollt, int gezeigt);
+int Spielansicht_Richtung_Fest(int animation, int sektor);
+int Spielansicht_Banner_Erzeugen(Spielansicht_Daten* v);
+void Spielansicht_Rahmen_Zeichnen(Spielansicht_Daten* v);

@@ -1,0 +1,281 @@
+// Team colours in the match view. All figures share one set of palette sprites; a
+// figure wears its club's shirt, its own hair and skin, or the referee's kit through a
+// palette per drawn object: each group of palette entries of the sprite art (hair, skin,
+// four shirt colours, a dark group) is recoloured in YIQ, keeping the art's shading and
+// taking the target's hue. Each viewport builds its 62 palettes when it starts.
+//
+// The crowd's palettes borrow a player of the match and a random club. Both choices
+// are drawn until something fits; the draws are capped and fall back to the match's own
+// players and home club, so that a match without such candidates still starts.
+#include "matchview/spielansicht.h"
+
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/trikot.h"
+#include "gfx/farbe.h"
+#include "match/spielfeld_daten.h"
+#include "matchview/sprite_farbgruppen.h"
+#include "platform/msg.h"
+#include "platform/sortmisch.h"
+#include "platform/w32_win.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+int Spielansicht_Schiri_Farbe = 0;
+
+namespace {
+
+// Colour codes of the palettes.
+constexpr int CODE_SPIELER = 3001;
+constexpr int CODE_BALL = 3002;
+constexpr int CODE_LINIENRICHTER = 3003;
+constexpr int CODE_SCHIRI = 3004;
+constexpr int CODE_ROTE_KARTE = 3006;
+constexpr int CODE_GELBE_KARTE = 3007;
+constexpr int CODE_FAHNE = 3008;
+constexpr int CODE_PUBLIKUM = 3009;
+
+// A figure's colour set: 7 triples in the order of the recolouring below.
+enum Rolle { HAAR = 0, HAUT, HEMD_1, HEMD_2, HEMD_4, HEMD_3, DUNKEL };
+
+constexpr uint8_t SCHIRI_OPTIONEN[3][3] = {{0, 192, 192}, {155, 67, 67}, {238, 220, 161}};
+constexpr uint8_t OFFIZIELLE_HAAR[3] = {137, 122, 75};
+constexpr uint8_t OFFIZIELLE_HAUT[3] = {233, 177, 102};
+
+// The palette's groups with the role whose colour each takes, in recolouring order.
+constexpr Rolle GRUPPEN_ROLLE[FARBGRUPPE_ANZAHL] = {HAAR, HEMD_3, HEMD_1, HEMD_2, HAUT, DUNKEL, HEMD_4, HEMD_4};
+
+struct Gruppen_Indizes {
+    std::array<std::array<int, 64>, FARBGRUPPE_ANZAHL> index{};
+};
+constexpr Gruppen_Indizes gruppen_indizes()
+{
+    Gruppen_Indizes g;
+    for (int k = 0; k < FARBGRUPPE_ANZAHL; ++k)
+        for (int i = 0; i < SPRITE_FARBGRUPPEN[k].anzahl; ++i) g.index[k][i] = SPRITE_FARBGRUPPEN[k].eintraege[i];
+    return g;
+}
+constexpr Gruppen_Indizes GRUPPEN = gruppen_indizes();
+
+// How often the crowd palettes draw before they take the fallback.
+constexpr int PUBLIKUM_VERSUCHE = 200;
+
+uint16_t pixel(int r, int g, int b) { return Farbe_RGB_Zu_Pixel(W32_Win_Display.depth, r, g, b); }
+
+void gruppe_faerben(const uint8_t* kunst, int gruppe, const uint8_t* rgb, uint16_t* palette)
+{
+    const Sprite_Farbgruppe_Liste& l = SPRITE_FARBGRUPPEN[gruppe];
+    Farbe_Palette_Umfaerben(rgb[0], rgb[1], rgb[2], kunst, GRUPPEN.index[gruppe].data(), l.referenz, l.anzahl, palette);
+}
+
+void schatten_setzen(uint16_t* palette)
+{
+    palette[SPRITE_SCHATTEN_INDEX] = pixel(SPRITE_SCHATTEN_RGB[0], SPRITE_SCHATTEN_RGB[1], SPRITE_SCHATTEN_RGB[2]);
+}
+
+const uint8_t* team_farben(int team) { return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, READ)); }
+
+int gepackt(const uint8_t* rgb) { return Blt_RGB_Packen(rgb[0], rgb[1], rgb[2]); }
+
+// A club whose colours the crowd may wear: ordinary clubs among the first hundred,
+// after a hundred draws any club with colours; the home club when nothing fits.
+int publikum_verein(int heim)
+{
+    const int teams = Team_Globale.anzahl_teams;
+    for (int versuch = 0; versuch < PUBLIKUM_VERSUCHE; ++versuch) {
+        const int d = SortMisch_Ansicht_Zufall(0, 32767) % 100 + 1;
+        if (d >= teams) continue;
+        if (versuch < 100 ? Team_Ist_Normal(d, 0) != 0 : team_farben(d) != nullptr) return d;
+    }
+    return heim;
+}
+
+// A player of the match whose hair and skin a spectator gets: objects 9..33, any with
+// a player; -1 when none of them has one.
+int publikum_spieler(const Spielfeld_Daten* spiel)
+{
+    for (int versuch = 0; versuch < PUBLIKUM_VERSUCHE; ++versuch) {
+        const int r = SortMisch_Ansicht_Zufall(0, 32767) % 25 + 9;
+        if (spiel->spieler[r].spieler >= 1) return r;
+    }
+    for (int r = 9; r < SPIELFELD_SPIELER; ++r)
+        if (spiel->spieler[r].spieler >= 1) return r;
+    return -1;
+}
+
+} // namespace
+
+void Spielansicht_Farben_Aufhellen(Spielansicht_Daten* v)
+{
+    if (!v || !v->spiel) return;
+    for (int seite = 0; seite < 2; ++seite) {
+        uint8_t* ziel = seite == 0 ? v->farben_a : v->farben_b;
+        const uint8_t* quelle = team_farben(v->spiel->team[seite]);
+        if (!quelle) continue;
+        std::memcpy(ziel, quelle, 36);
+        // Dark colours are lifted by up to 80 %; the more bytes would overflow, the less.
+        int n = 180;
+        for (int i = 0; i < 36; ++i)
+            if (ziel[i] * 180 / 100 > 255 && ziel[i] < 240) n -= 5;
+        n = std::max(n, 130);
+        for (int i = 0; i < 36; ++i) ziel[i] = static_cast<uint8_t>(std::min(ziel[i] * n / 100, 255));
+    }
+}
+
+void Spielansicht_Spielerfarben(Spielansicht_Daten* v, int k, const uint8_t* seitenfarben, uint8_t* aus)
+{
+    if (!v || !v->spiel || !aus || k < 0 || k >= SPIELFELD_OBJEKTE) return;
+    const Spielfeld_Daten* spiel = v->spiel;
+    if (k < SPIELFELD_SPIELER) {
+        if (spiel->spieler[k].spieler < 0) return;
+        int r, g, b;
+        Farbe_Pixel_Zu_RGB(static_cast<uint16_t>(Spieler_Wert(SP_HAARFARBE, spiel->spieler[k].spieler, 0, READ)), 16, &r, &g, &b);
+        aus[3 * HAAR] = static_cast<uint8_t>(r), aus[3 * HAAR + 1] = static_cast<uint8_t>(g), aus[3 * HAAR + 2] = static_cast<uint8_t>(b);
+        Farbe_Pixel_Zu_RGB(static_cast<uint16_t>(Spieler_Wert(SP_HAUTFARBE, spiel->spieler[k].spieler, 0, READ)), 16, &r, &g, &b);
+        aus[3 * HAUT] = static_cast<uint8_t>(r), aus[3 * HAUT + 1] = static_cast<uint8_t>(g), aus[3 * HAUT + 2] = static_cast<uint8_t>(b);
+    } else {
+        std::memcpy(aus + 3 * HAAR, OFFIZIELLE_HAAR, 3);
+        std::memcpy(aus + 3 * HAUT, OFFIZIELLE_HAUT, 3);
+    }
+    if (seitenfarben) {
+        int art = 0;
+        if (spiel->objekt[k].torwart) {
+            art = 2;
+        } else if (k >= SPIELFELD_SEITE) {
+            // Away players change into their second shirt when both home shirts look alike.
+            const int heim = Trikot_Get_Team_TrikotNr(spiel->team[0], 0);
+            const int gast = Trikot_Get_Team_TrikotNr(spiel->team[1], 0);
+            if (Trikot_Is_Trikot_Equal(heim, gast, TRIKOT_TOLERANZ, false)) art = 1;
+        }
+        const uint8_t* t = seitenfarben + 12 * art;
+        std::memcpy(aus + 3 * HEMD_1, t, 3);
+        std::memcpy(aus + 3 * HEMD_2, t + 3, 3);
+        std::memcpy(aus + 3 * HEMD_3, t + 6, 3);
+        std::memcpy(aus + 3 * HEMD_4, t + 9, 3);
+    } else {
+        if (k == OBJ_SCHIRI) {
+            // The option that stays unlike both clubs' first colour at the highest
+            // tolerance; a later option wins a tie.
+            const int a = gepackt(v->farben_a), b = gepackt(v->farben_b);
+            int best = 0;
+            for (int o = 0; o < 3; ++o) {
+                const int option = gepackt(SCHIRI_OPTIONEN[o]);
+                for (int t = 200; t >= best; --t) {
+                    if (!Trikot_Farbe_Aehnlich(option, a, t) && !Trikot_Farbe_Aehnlich(option, b, t)) {
+                        best = t;
+                        Spielansicht_Schiri_Farbe = o;
+                        break;
+                    }
+                }
+            }
+        }
+        const uint8_t* o = SCHIRI_OPTIONEN[std::clamp(Spielansicht_Schiri_Farbe, 0, 2)];
+        const uint8_t hemd_3[3] = {1, 1, 1}, hemd_4[3] = {240, 240, 240};
+        std::memcpy(aus + 3 * HEMD_3, hemd_3, 3);
+        std::memcpy(aus + 3 * HEMD_4, hemd_4, 3);
+        std::memcpy(aus + 3 * HEMD_2, o, 3);
+        for (int c = 0; c < 3; ++c) aus[3 * HEMD_1 + c] = static_cast<uint8_t>(o[c] * 65 / 100);
+    }
+    std::memset(aus + 3 * DUNKEL, 0, 3);
+}
+
+void Spielansicht_Palette_Null_Ersetzen(uint16_t* palette)
+{
+    if (!palette) return;
+    for (int i = 0; i < 256; ++i)
+        if (palette[i] == 0) palette[i] = 1;
+}
+
+int Spielansicht_Winterball(const Spielansicht_Daten* v)
+{
+    return v && v->spiel && v->spiel->wetter % 7 > 3 ? 1 : 0;
+}
+
+void Spielansicht_Palette_Umfaerben(Spielansicht_Daten* v, int k, int code, const uint8_t* seitenfarben,
+                                    uint16_t* palette)
+{
+    const uint8_t* kunst = Spielansicht_Kunstpalette();
+    if (!v || !palette || !kunst) return;
+    switch (code) {
+    case CODE_SPIELER:
+    case CODE_LINIENRICHTER:
+    case CODE_SCHIRI: {
+        uint8_t satz[21] = {};
+        Spielansicht_Spielerfarben(v, k, code == CODE_SPIELER ? seitenfarben : nullptr, satz);
+        for (int g = 0; g < FARBGRUPPE_ANZAHL; ++g) gruppe_faerben(kunst, g, satz + 3 * GRUPPEN_ROLLE[g], palette);
+        schatten_setzen(palette);
+        Spielansicht_Palette_Null_Ersetzen(palette);
+        break;
+    }
+    case CODE_BALL:
+    case CODE_ROTE_KARTE:
+    case CODE_GELBE_KARTE: {
+        uint8_t farbe[3] = {230, 230, 230};
+        if (code == CODE_BALL && Spielansicht_Winterball(v)) farbe[1] = 100, farbe[2] = 0;
+        if (code == CODE_ROTE_KARTE) farbe[0] = 255, farbe[1] = 0, farbe[2] = 0;
+        if (code == CODE_GELBE_KARTE) farbe[0] = 255, farbe[1] = 255, farbe[2] = 0;
+        std::fill(palette, palette + 256, uint16_t{0});
+        gruppe_faerben(kunst, FARBGRUPPE_HEMD_3, farbe, palette);
+        gruppe_faerben(kunst, FARBGRUPPE_HEMD_1, farbe, palette);
+        schatten_setzen(palette);
+        Spielansicht_Palette_Null_Ersetzen(palette);
+        break;
+    }
+    case CODE_FAHNE:
+        for (int i = 0; i < 256; ++i) palette[i] = pixel(kunst[3 * i] * 4, kunst[3 * i + 1] * 4, kunst[3 * i + 2] * 4);
+        break;
+    case CODE_PUBLIKUM: {
+        if (!v->spiel) break;
+        const int r = publikum_spieler(v->spiel);
+        const int d = publikum_verein(v->spiel->team[0]);
+        const uint8_t* farben = team_farben(d);
+        uint8_t satz[21] = {};
+        if (r >= 0) {
+            Spielansicht_Spielerfarben(v, r, farben, satz);
+        } else {
+            // A match without players: officials' hair and skin over the club's shirt.
+            std::memcpy(satz + 3 * HAAR, OFFIZIELLE_HAAR, 3);
+            std::memcpy(satz + 3 * HAUT, OFFIZIELLE_HAUT, 3);
+            if (farben) {
+                std::memcpy(satz + 3 * HEMD_1, farben, 3);
+                std::memcpy(satz + 3 * HEMD_2, farben + 3, 3);
+                std::memcpy(satz + 3 * HEMD_3, farben + 6, 3);
+                std::memcpy(satz + 3 * HEMD_4, farben + 9, 3);
+            }
+        }
+        for (int g = 0; g < FARBGRUPPE_ANZAHL; ++g) gruppe_faerben(kunst, g, satz + 3 * GRUPPEN_ROLLE[g], palette);
+        schatten_setzen(palette);
+        Spielansicht_Palette_Null_Ersetzen(palette);
+        break;
+    }
+    default:
+        Msg_Debug("Spielansicht_Palette_Umfaerben: unbekannter Code %d", code);
+        break;
+    }
+}
+
+int Spielansicht_Paletten_Setzen(Spielansicht_Daten* v)
+{
+    if (!v || !v->spiel || !Spielansicht_Kunstpalette()) return 0;
+    Spielfeld_Daten* spiel = v->spiel;
+    Spielansicht_Farben_Aufhellen(v);
+    for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+        if (spiel->spieler[k].spieler < 0) continue;
+        Spielansicht_Palette_Umfaerben(v, k, CODE_SPIELER, k < SPIELFELD_SEITE ? v->farben_a : v->farben_b,
+                                       v->paletten[k]);
+        spiel->objekt[k].darstellung = k;
+    }
+    Spielansicht_Palette_Umfaerben(v, OBJ_SCHIRI, CODE_SCHIRI, nullptr, v->paletten[OBJ_SCHIRI]);
+    Spielansicht_Palette_Umfaerben(v, OBJ_LINIENRICHTER_1, CODE_LINIENRICHTER, nullptr, v->paletten[OBJ_LINIENRICHTER_1]);
+    Spielansicht_Palette_Umfaerben(v, OBJ_LINIENRICHTER_2, CODE_LINIENRICHTER, nullptr, v->paletten[OBJ_LINIENRICHTER_2]);
+    Spielansicht_Palette_Umfaerben(v, OBJ_BALL, CODE_BALL, nullptr, v->paletten[PALETTE_BALL]);
+    spiel->objekt[OBJ_BALL].darstellung = PALETTE_BALL;
+    Spielansicht_Palette_Umfaerben(v, 0, CODE_GELBE_KARTE, nullptr, v->paletten[PALETTE_GELBE_KARTE]);
+    Spielansicht_Palette_Umfaerben(v, 0, CODE_ROTE_KARTE, nullptr, v->paletten[PALETTE_ROTE_KARTE]);
+    Spielansicht_Palette_Umfaerben(v, 0, CODE_FAHNE, nullptr, v->paletten[PALETTE_FAHNE]);
+    for (int p = PALETTE_PUBLIKUM; p < SPIELANSICHT_PALETTEN; ++p)
+        Spielansicht_Palette_Umfaerben(v, 0, CODE_PUBLIKUM, nullptr, v->paletten[p]);
+    return 1;
+}

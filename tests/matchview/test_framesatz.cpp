@@ -1,0 +1,234 @@
+// Frame sets of the figures: loaded from the data kit's stadium graphics file as the
+// engine's animation table says, refused whole when their counts, offsets or frames do
+// not fit their entry; and the placement of a sprite in its viewport.
+#include "ansicht_welt.h"
+
+#include "gfx/sprite.h"
+#include "platform/w32_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace ansicht_test;
+
+uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+void setze32(std::vector<uint8_t>& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+struct Framesatz : ::testing::Test {
+    Stadion_Dateien dateien;
+    void SetUp() override
+    {
+        ASSERT_TRUE(dateien.ok);
+        Spielfeld_Animation_Aufbauen();
+        ansicht_leeren();
+    }
+    void TearDown() override
+    {
+        ansicht_leeren();
+        Spielfeld_Animation_Aufbauen();
+    }
+    // The bytes of an animation's entry, straight from the file.
+    static std::vector<uint8_t> eintrag(int animation)
+    {
+        const int slot = Resdateien_Tabelle.handle[RESDATEI_STADION_GFX];
+        const int e = Animation_Framesatz_Eintrag(animation);
+        int typ = 0;
+        const int f = Resf_Eintrag_Suchen(slot, e, &typ);
+        EXPECT_EQ(typ, RESF_TYP_FRAMES);
+        std::vector<uint8_t> b(static_cast<size_t>(Resf_Eintrag_Groesse(slot, e)));
+        EXPECT_EQ(W32_File_Read(b.data(), 1, b.size(), f), b.size());
+        return b;
+    }
+};
+
+// The running gait: 16 sectors of 18 phases, every frame a palette sprite with pixels.
+TEST_F(Framesatz, ARunningFigureLoadsFromTheDataKitInSixteenSectors)
+{
+    const int n = ANIM_LAUFEN_1;
+    long bytes = 0;
+    ASSERT_EQ(Spielansicht_Framesatz_Laden(n, &bytes), 1);
+    const Spielansicht_Animation& a = Spielansicht_Animationen[n];
+    EXPECT_EQ(a.phasen, Animation_Bilder(n));
+    EXPECT_EQ(a.letzte_phase, Animation_Bilder(n) - 1);
+    EXPECT_GT(bytes, static_cast<long>(a.block_groesse));
+    std::vector<uint16_t> flaeche;
+    std::vector<uint16_t> pal(256);
+    for (int i = 0; i < 256; ++i) pal[static_cast<size_t>(i)] = static_cast<uint16_t>(i + 1);
+    for (int s = 0; s < 16; ++s)
+        for (int p = 0; p < a.phasen; ++p) {
+            const uint8_t* b = Spielansicht_Framesatz_Bild(n, s, p);
+            ASSERT_NE(b, nullptr);
+            ASSERT_GE(b, a.block);
+            ASSERT_LE(b + sizeof(RLE_Kopf), a.block + a.block_groesse);
+            RLE_Kopf k;
+            std::memcpy(&k, b, sizeof k);
+            EXPECT_EQ(k.mirrored, 0);
+            flaeche.assign(static_cast<size_t>(k.width) * k.height, 0);
+            Blit_RLE8(RLE_Block_Daten(b), 0, k.width, k.height, flaeche.data(), 0, 0, k.width, pal.data());
+            int gesetzt = 0;
+            for (uint16_t px : flaeche) gesetzt += px != 0;
+            EXPECT_GT(gesetzt, 50) << "sector " << s << " phase " << p;
+        }
+    EXPECT_EQ(Spielansicht_Framesatz_Bild(n, 16, 0), nullptr);
+    EXPECT_EQ(Spielansicht_Framesatz_Bild(n, 0, a.phasen), nullptr);
+    // Loading again keeps the set; freeing empties it.
+    const uint8_t* block = a.block;
+    EXPECT_EQ(Spielansicht_Framesatz_Laden(n, nullptr), 1);
+    EXPECT_EQ(a.block, block);
+    Spielansicht_Framesatz_Freigeben(n);
+    EXPECT_EQ(a.block, nullptr);
+    EXPECT_EQ(Spielansicht_Framesatz_Bild(n, 0, 0), nullptr);
+}
+
+// A damaged entry is a failed load: nothing of it stays and nothing is drawn from it.
+TEST_F(Framesatz, ADamagedFrameSetIsRefusedWhole)
+{
+    const int n = ANIM_LAUFEN_1;
+    const std::vector<uint8_t> heil = eintrag(n);
+    ASSERT_GT(heil.size(), 12u);
+    const uint32_t s = le32(&heil[0]), f = le32(&heil[4]), anzahl = le32(&heil[8]);
+    ASSERT_EQ(anzahl, 16 * f);
+    const size_t block = 12 + 4 * static_cast<size_t>(anzahl);
+    const uint32_t erstes = le32(&heil[12]);
+    RLE_Kopf kopf;
+    std::memcpy(&kopf, &heil[block + erstes], sizeof kopf);
+    ASSERT_GT(kopf.height, 2);
+
+    struct Schaden {
+        const char* name;
+        void (*anwenden)(std::vector<uint8_t>&, uint32_t s, uint32_t f, size_t block, uint32_t erstes);
+    };
+    const Schaden schaeden[] = {
+        {"Bilderzahl nicht 16 x Phasen",
+         [](std::vector<uint8_t>& b, uint32_t, uint32_t f, size_t, uint32_t) { setze32(b, 8, 16 * f - 1); }},
+        {"keine Phasen", [](std::vector<uint8_t>& b, uint32_t, uint32_t, size_t, uint32_t) {
+             setze32(b, 4, 0);
+             setze32(b, 8, 0);
+         }},
+        {"Block laenger als der Eintrag",
+         [](std::vector<uint8_t>& b, uint32_t s, uint32_t, size_t, uint32_t) { setze32(b, 0, s + 4096); }},
+        {"Versatz hinter dem Block",
+         [](std::vector<uint8_t>& b, uint32_t s, uint32_t, size_t, uint32_t) { setze32(b, 12 + 4 * 5, s - 8); }},
+        {"Zeilentabelle zeigt aus dem Block",
+         [](std::vector<uint8_t>& b, uint32_t s, uint32_t, size_t block, uint32_t erstes) {
+             setze32(b, block + erstes + sizeof(RLE_Kopf), s * 4);
+         }},
+        {"Hoehe ueber den Block hinaus",
+         [](std::vector<uint8_t>& b, uint32_t, uint32_t, size_t block, uint32_t erstes) {
+             b[block + erstes + 2] = 0xFF;
+             b[block + erstes + 3] = 0x7F;
+         }},
+        {"Lauf ueber die Zeile hinaus",
+         [](std::vector<uint8_t>& b, uint32_t, uint32_t, size_t block, uint32_t erstes) {
+             RLE_Kopf k;
+             std::memcpy(&k, &b[block + erstes], sizeof k);
+             b[block + erstes + sizeof k + 4 * static_cast<size_t>(k.height)] = 127; // skip past the width
+         }},
+    };
+    for (const Schaden& sch : schaeden) {
+        SCOPED_TRACE(sch.name);
+        std::vector<uint8_t> b = heil;
+        sch.anwenden(b, s, f, block, erstes);
+        EXPECT_EQ(Spielansicht_Framesatz_Aus_Speicher(n, b.data(), b.size(), nullptr), 0);
+        EXPECT_EQ(Spielansicht_Animationen[n].block, nullptr);
+        EXPECT_EQ(Spielansicht_Framesatz_Bild(n, 0, 0), nullptr);
+    }
+    // A cut entry, and no entry at all.
+    EXPECT_EQ(Spielansicht_Framesatz_Aus_Speicher(n, heil.data(), heil.size() - 1, nullptr), 0);
+    EXPECT_EQ(Spielansicht_Framesatz_Aus_Speicher(n, heil.data(), 11, nullptr), 0);
+    // The intact bytes load.
+    EXPECT_EQ(Spielansicht_Framesatz_Aus_Speicher(n, heil.data(), heil.size(), nullptr), 1);
+    EXPECT_NE(Spielansicht_Framesatz_Bild(n, 15, static_cast<int>(f) - 1), nullptr);
+}
+
+// An animation whose entry is no frame set stops the loading of all of them, and what
+// was loaded before it is freed again.
+TEST_F(Framesatz, AWrongEntryTypeFailsTheWholeLoad)
+{
+    ASSERT_EQ(Spielansicht_Framesatz_Laden(ANIM_STEHEN, nullptr), 1);
+    Spielfeld_Animationen[ANIM_GEHEN].sprite_satz = ANIMATION_FRAMESATZ_EINTRAEGE; // the art palette's block
+    EXPECT_EQ(Spielansicht_Framesatz_Laden(ANIM_GEHEN, nullptr), 0);
+    EXPECT_EQ(Spielansicht_Animationen_Laden(), 0);
+    for (int n = 0; n < ANIMATION_ANZAHL; ++n) EXPECT_EQ(Spielansicht_Animationen[n].block, nullptr) << n;
+    // An animation without sprites loads nothing and says so.
+    Spielfeld_Animation_Aufbauen();
+    int ohne = -1;
+    for (int n = 0; n < ANIMATION_ANZAHL && ohne < 0; ++n)
+        if (!Spielfeld_Animationen[n].geladen) ohne = n;
+    ASSERT_GE(ohne, 0);
+    EXPECT_EQ(Spielansicht_Framesatz_Laden(ohne, nullptr), 0);
+}
+
+// A small palette sprite: 5 x 3 pixels of index 7, its anchor at its top-left corner.
+std::vector<uint8_t> klecks()
+{
+    std::vector<uint8_t> b(sizeof(RLE_Kopf) + 3 * 4 + 3 * 6);
+    RLE_Kopf k{};
+    k.width = 5;
+    k.height = 3;
+    std::memcpy(b.data(), &k, sizeof k);
+    for (uint32_t r = 0; r < 3; ++r) {
+        const uint32_t ende = 6 * (r + 1);
+        std::memcpy(&b[sizeof k + 4 * r], &ende, 4);
+        uint8_t* z = &b[sizeof k + 12 + 6 * r];
+        z[0] = 128 + 5;
+        for (int i = 1; i < 6; ++i) z[i] = 7;
+    }
+    return b;
+}
+
+// A sprite straddling a viewport's left edge is drawn only inside the viewport; at half
+// scale an odd width gives trunc(w / 2) columns.
+TEST(Spielansicht_Sprite, ClippedToItsViewportAndHalvedByTruncation)
+{
+    Bildschirm bildschirm;
+    ASSERT_TRUE(bildschirm.ok);
+    const std::vector<uint8_t> s = klecks();
+    ASSERT_EQ(RLE_Block_Pruefen(s.data(), s.size(), 8), 1);
+    auto v = std::make_unique<Spielansicht_Daten>();
+    std::memset(v.get(), 0, sizeof *v);
+    v->groesse = ANSICHT_VIERTEL;
+    v->fenster[0] = 400;
+    v->fenster[1] = 0;
+    v->fenster[2] = 400;
+    v->fenster[3] = 282;
+    v->paletten[3][7] = 0xF800;
+    uint16_t* px = Bildschirm::pixel();
+    std::fill(px, px + 800 * 600, uint16_t{0x1234});
+    // At half scale the sprite is 2 x 1; placed at x -1 it keeps one column at 400.
+    EXPECT_EQ(Spielansicht_Sprite_Zeichnen(v.get(), s.data(), 3, -1, 10), 1);
+    EXPECT_EQ(px[10 * 800 + 399], 0x1234);
+    EXPECT_EQ(px[10 * 800 + 400], 0xF800);
+    EXPECT_EQ(px[10 * 800 + 401], 0x1234);
+    EXPECT_EQ(px[11 * 800 + 400], 0x1234);
+    // Wholly inside: exactly 2 x 1 at (400 + 100, 100).
+    EXPECT_EQ(Spielansicht_Sprite_Zeichnen(v.get(), s.data(), 3, 100, 100), 1);
+    int rot = 0;
+    for (int y = 90; y < 110; ++y)
+        for (int x = 490; x < 510; ++x) rot += px[y * 800 + x] == 0xF800;
+    EXPECT_EQ(rot, 2);
+    EXPECT_EQ(px[100 * 800 + 500], 0xF800);
+    EXPECT_EQ(px[100 * 800 + 501], 0xF800);
+    // Wholly outside: nothing.
+    EXPECT_EQ(Spielansicht_Sprite_Zeichnen(v.get(), s.data(), 3, -10, 10), 0);
+    EXPECT_EQ(Spielansicht_Sprite_Zeichnen(v.get(), s.data(), 3, 900, 10), 0);
+    // At full scale the scroll moves it: 5 x 3 at (scroll-relative) 398.
+    v->groesse = ANSICHT_VOLL;
+    v->fenster[0] = 0;
+    v->fenster[2] = 800;
+    v->fenster[3] = 564;
+    v->scroll[0] = 1000;
+    std::fill(px, px + 800 * 600, uint16_t{0x1234});
+    EXPECT_EQ(Spielansicht_Sprite_Zeichnen(v.get(), s.data(), 3, 1797, 200), 1);
+    for (int x = 796; x < 800; ++x) EXPECT_EQ(px[200 * 800 + x], x >= 797 ? 0xF800 : 0x1234) << x;
+    EXPECT_EQ(px[200 * 800 + 800], 0x1234); // the next row's first pixel
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 
 // One decision of the referee (object 34).
 void KI_Schiedsrichter(Spielfeld_Daten* d, int o);
+// The referee stands ready for a restart: still, not whistling, nothing busy.
+bool KI_Schiedsrichter_Bereit(const Spielfeld_Daten* d);
 // One decision of a linesman (object 35, 36 or 38).
 void KI_Linienrichter(Spielfeld_Daten* d, int o);
 // The seat point of a side's bench seat 0..7.

@@ -305,4 +305,5 @@ void Spielansicht_Resourcen_Freigeben()
 
 void Spielansicht_Tickertext_Setzen(Spielfeld_Daten*, const char*) {}
 void Spielansicht_Zuschauer_Sound(int, int, int, int, int) {}
+void Spielansicht_Effekt_Sound(int, int, int) {}
 void Spielansicht_Zuschauer_Reaktion(int, int) {}

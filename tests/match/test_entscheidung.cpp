@@ -482,13 +482,14 @@ TEST_F(Unterbrechung, SubstitutionsAreCarriedOutWhenAnInterruptionStarts)
     EXPECT_EQ(d->ballholer_frei, 1);
     // Players stand beyond the centre circle: the frame's object pass is held once.
     EXPECT_EQ(ergebnis, 2);
-    // Side 0 was awarded the kick; side 1 has no task but the walkers and its wall.
+    // Side 0 was awarded the kick and its taker has set off to his place; side 1 has no
+    // task but the walkers and its wall, whose members are on their way to it.
     ASSERT_GE(d->ballhalter, 0);
     EXPECT_LT(d->ballhalter, SPIELFELD_SEITE);
-    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 21);
+    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 22);
     for (int k = SPIELFELD_SEITE; k < SPIELFELD_SPIELER; ++k) {
         const int a = d->objekt[k].aktion;
-        if (k != ein && k != aus) EXPECT_TRUE(a == 0 || (a >= 29 && a <= 32)) << k << " " << a;
+        if (k != ein && k != aus) EXPECT_TRUE(a == 0 || a == 35) << k << " " << a;
     }
 
     // The pair is gone; a stale one (the substitute already on, the other on the bench)
@@ -526,7 +527,8 @@ TEST_F(Unterbrechung, TheFrameStepStartsTheInterruption)
     EXPECT_EQ(d->ballholer_frei, 1);
     ASSERT_GE(d->ballhalter, 0);
     EXPECT_LT(d->ballhalter, SPIELFELD_SEITE);
-    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 10);
+    // The thrower is on his way to the touch line.
+    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 11);
 }
 
 // The shoot-out kick: the kicking side attacks the goal at x = 0, the taker named by
@@ -555,7 +557,8 @@ TEST_F(Unterbrechung, AShootOutKickIsSetUpForTheNamedTaker)
         Spielfeld_Standard_Start(d);
         EXPECT_EQ(d->ballhalter, schuetze);
         EXPECT_EQ(mit_nummer(nummer), schuetze);
-        EXPECT_EQ(d->objekt[schuetze].aktion, 18);
+        // He has set off to his run-up.
+        EXPECT_EQ(d->objekt[schuetze].aktion, 19);
         EXPECT_EQ(d->ballholer[0], -1);
 
         // Fourteen touches leave the kick running; the fifteenth ends it.

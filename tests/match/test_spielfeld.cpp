@@ -105,9 +105,10 @@ bool auf_dem_platz(const Spielfeld_Objekt& o)
     return o.x >= 0.0f && o.x <= SPIELFELD_LAENGE && o.y >= 0.0f && o.y <= SPIELFELD_BREITE;
 }
 
-// The set-up plays the kick-off out at once. Its taker and his partner are chosen, but
-// the kick is not played yet, so it ends at its frame limit, some four minutes into the
-// match, and nobody has left his place.
+// The set-up plays the kick-off out at once. Its taker goes to the spot and his partner
+// beside it, but players of the other side stand inside the centre circle and nobody
+// sends them out yet, so the kick is not taken and the kick-off ends at its frame limit,
+// some four minutes into the match; everybody else is at his place.
 TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
 {
     const int schluessel = spiel(HEIM, GAST);
@@ -131,14 +132,21 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
     const int anstoss = 1 - d->ballbesitz;
     ASSERT_GE(d->ballhalter, anstoss * SPIELFELD_SEITE);
     ASSERT_LT(d->ballhalter, (anstoss + 1) * SPIELFELD_SEITE);
-    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 15);
-    int partner = 0;
+    // He waits on the spot, 30 cm into his own half; the partner stands 3 m across from it.
+    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 17);
+    const float spot_x = (anstoss ^ d->seiten_getauscht) ? 5430.0f : 5370.0f;
+    EXPECT_FLOAT_EQ(d->objekt[d->ballhalter].x, spot_x);
+    EXPECT_FLOAT_EQ(d->objekt[d->ballhalter].y, 3403.0f);
+    int partner = -1;
     for (int i = 0; i < SPIELFELD_SPIELER; ++i)
         if (d->objekt[i].aktion == 16) {
-            ++partner;
+            EXPECT_EQ(partner, -1);
+            partner = i;
             EXPECT_EQ(i / SPIELFELD_SEITE, anstoss);
         }
-    EXPECT_EQ(partner, 1);
+    ASSERT_GE(partner, 0);
+    EXPECT_FLOAT_EQ(d->objekt[partner].x, spot_x);
+    EXPECT_FLOAT_EQ(d->objekt[partner].y, 3703.0f);
     EXPECT_EQ(d->merker_fd, 253);
     EXPECT_EQ(Spielfeld_Daten_Pruefen(d, Spieler_Anzahl), 1);
 
@@ -159,6 +167,7 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
                 ++starter;
                 EXPECT_EQ(e.status, SF_STATUS_FELD) << i;
                 EXPECT_TRUE(auf_dem_platz(o)) << i;
+                if (basis + i == d->ballhalter || basis + i == partner) continue;
                 // He stands in his running box, across the pitch at its centre. (Along it the
                 // box has moved: a computer-run side pushes up from the first minute on.)
                 EXPECT_GE(o.x, static_cast<float>(e.laufzone[0])) << i;
@@ -203,15 +212,22 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
     }
     for (int q = 0; q < 14; ++q) { EXPECT_EQ(d->einwechseln[q], -1); }
 
-    // Officials and ball.
-    const float offizielle[3][2] = {{5400, 3253}, {2700, 0}, {8100, 6806}};
-    for (int i = 0; i < 3; ++i) {
+    // Officials and ball: the referee, 150 cm from the ball at rest, stays at his place;
+    // the linesmen have gone to their touch lines, each in his half, and keep deciding.
+    const Spielfeld_Objekt& schiri = d->objekt[OBJ_SCHIRI];
+    EXPECT_EQ(schiri.aktiv, 1);
+    EXPECT_FLOAT_EQ(schiri.x, 5400.0f);
+    EXPECT_FLOAT_EQ(schiri.y, 3253.0f);
+    for (int i = 1; i < 3; ++i) {
         const Spielfeld_Objekt& o = d->objekt[OBJ_SCHIRI + i];
         EXPECT_EQ(o.aktiv, 1);
-        EXPECT_FLOAT_EQ(o.x, offizielle[i][0]) << i;
-        EXPECT_FLOAT_EQ(o.y, offizielle[i][1]) << i;
-        // Their reaction timer ran out during the kick-off: they have decided.
-        EXPECT_FLOAT_EQ(o.reaktion, 0.0f);
+        EXPECT_FLOAT_EQ(o.y, i == 1 ? -20.0f : 6826.0f) << i;
+        if (i == 1) {
+            EXPECT_LE(o.x, 5400.0f);
+        } else {
+            EXPECT_GE(o.x, 5400.0f);
+        }
+        EXPECT_GT(o.reaktion, 0.0f) << i;
     }
     EXPECT_GE(d->schiri_karten, 1);
     EXPECT_LE(d->schiri_karten, 6);

@@ -458,7 +458,9 @@ TEST_F(Elfmeter_Test, AKickOnThePitchHoldsTheMatchDayUntilItIsOver)
         EXPECT_EQ(k().seite, s);
         ASSERT_GE(d->ballhalter, 0);
         EXPECT_EQ(d->spieler[d->ballhalter].spieler, nummer);
-        EXPECT_EQ(d->objekt[d->ballhalter].aktion, 18);
+        // He is on his way to the kick, or already on the ball.
+        const int aufgabe = d->objekt[d->ballhalter].aktion;
+        EXPECT_TRUE(aufgabe == 19 || aufgabe == 20 || aufgabe == 1) << aufgabe;
         // The kick is over (the frame step's countdown ran out): the next side kicks.
         d->elfmeterschiessen = 2;
         Spieltag_Run();

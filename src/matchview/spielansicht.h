@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+struct FONT;
 struct Rastport;
 struct Spielfeld_Daten;
 struct Spielfeld_Steuerung;
@@ -135,6 +136,10 @@ int Spielansicht_Sprite_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, i
 void Spielansicht_RLE_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int x, int y);
 void Spielansicht_RLE_Transparent_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int stufe, int x, int y);
 int Spielansicht_Bild_Zeichnen(Spielansicht_Daten* v, Rastport* bild, int x, int y);
+// A text (markup, formatted from `format`) at a pitch-picture point, full scale only;
+// 20 pixels high, colour 0 transparent, clipped to the screen.
+void Spielansicht_Text_Zeichnen(Spielansicht_Daten* v, FONT* font, const char* format, int x, int y, int farbe, ...)
+    __attribute__((format(printf, 3, 7)));
 
 // ---- spielansicht_farben.cpp: team colours ------------------------------------------
 

@@ -14,6 +14,8 @@
 
 #include "gfx/blit.h"
 #include "gfx/blitkern.h"
+#include "gfx/font.h"
+#include "gfx/font_printf.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
@@ -28,6 +30,8 @@
 #include "season/kalender.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -476,4 +480,23 @@ int Spielansicht_Bild_Zeichnen(Spielansicht_Daten* v, Rastport* bild, int x, int
         else Blit_Copy16_Simple(q, sx, sy, w, h, bild->width, z.pixel, tx, ty, z.stride);
     }
     return 1;
+}
+
+void Spielansicht_Text_Zeichnen(Spielansicht_Daten* v, FONT* font, const char* format, int x, int y, int farbe, ...)
+{
+    Rastport* schirm = Screen_Rastport_Spiel;
+    if (!v || !font || !format || !schirm || v->groesse != ANSICHT_VOLL) return;
+    char text[FONT_PRINTF_PUFFER];
+    va_list ap;
+    va_start(ap, farbe);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    const int breite = Font_Text_Breite(font, text);
+    if (breite <= 0) return;
+    constexpr int HOEHE = 20;
+    Rastport* bild = Rastport_Erzeugen_Leer(breite, HOEHE, 16);
+    if (!bild) return;
+    Font_Markup_Ausgabe(bild, font, farbe, text, 0, font->ascent);
+    Blit_Draw(bild, 0, 0, breite, HOEHE, schirm, x - v->scroll[0], y - v->scroll[1], Blit_Preset[1]);
+    Rastport_Befreien(bild);
 }

@@ -11,10 +11,12 @@
 
 #include "gfx/blit.h"
 #include "gfx/blitkern.h"
+#include "gfx/font_printf.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
 #include "gfx/sprite.h"
+#include "club/spieler.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_daten.h"
 #include "matchview/stadion_geometrie.h"
@@ -104,14 +106,28 @@ int animation_zeichnen(Spielansicht_Daten* v, int animation, int sektor, int pha
     return 1;
 }
 
-void rueckennummer_zeichnen(Spielansicht_Daten* v, const Spielfeld_Daten* spiel, int n, int x, int y)
+void rueckennummer_zeichnen(Spielansicht_Daten* v, Spielfeld_Daten* spiel, int n, int x, int y)
 {
     if (n < 0 || n >= SPIELFELD_SPIELER || !spiel->objekt[n].aktiv) return;
-    // Numbers are drawn at full size in every viewport.
+    // Numbers and names are drawn at full size in every viewport.
     const int groesse = v->groesse;
     v->groesse = ANSICHT_VOLL;
-    const int nummer = std::max(0, static_cast<int>(spiel->spieler[n].position)) % 50;
+    Spielfeld_Spieler& sp = spiel->spieler[n];
+    const int nummer = std::max(0, static_cast<int>(sp.position)) % 50;
     Spielansicht_RLE_Zeichnen(v, Spielansicht_Stadion_Sprite(3, nummer), x, y - 25);
+    // The name: while the pointer rests on the player and a second after, for the ball
+    // holder, and for the player the engine marks on each side.
+    const int vx = v->fenster[0], vy = v->fenster[1];
+    const int32_t zeit = spiel->letzter_frame;
+    if (App_Mouse_In_Rect(x + vx - v->scroll[0] - 20, y + vy - v->scroll[1] - 45, 35, 50)) sp.ansicht_wert = zeit;
+    const bool markiert = spiel->naechster[0][0] == n || spiel->naechster[1][0] == n;
+    if (spiel->ballhalter == n || zeit < sp.ansicht_wert + 1000 || markiert) {
+        FONT* font = Font_Tabelle_Holen(groesse == ANSICHT_VOLL ? 16 : 5);
+        const char* name = sp.spieler >= 0 ? Spieler_String(SP_NACHNAME, sp.spieler, nullptr, READ) : nullptr;
+        if (font && name)
+            Spielansicht_Text_Zeichnen(v, font, "^c%05d%s", x + vx + 5, y + vy - (groesse == ANSICHT_VOLL ? 30 : 35),
+                                       0xFFFF, 0xFFFF, Font_Name_Ohne_Codes(name));
+    }
     v->groesse = groesse;
 }
 

@@ -5,6 +5,7 @@
 
 #include "box_capture.h"
 #include "gfx/farbe.h"
+#include "gfx/text_fixture.h"
 #include "match/spielfeld_frame.h"
 #include "match/spielfeld_intern.h"
 #include "matchview/spielansicht_test.h"
@@ -88,6 +89,7 @@ TEST(Spielansicht_Fenster, OneToFourMatchesShareTheMatchArea)
 struct Gezeigt : Match_Welt {
     Stadion_Dateien dateien;
     Bildschirm bildschirm;
+    Font_Tabelle_Guard fonts{FONT_ANZAHL, 12};
     std::vector<Spielfeld_Daten*> spiele;
     uint32_t jetzt = 1000;
 

@@ -3,7 +3,9 @@
 // not fit their entry; and the placement of a sprite in its viewport.
 #include "ansicht_welt.h"
 
+#include "gfx/font.h"
 #include "gfx/sprite.h"
+#include "gfx/text_fixture.h"
 #include "platform/w32_file.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +231,50 @@ TEST(Spielansicht_Sprite, ClippedToItsViewportAndHalvedByTruncation)
     EXPECT_EQ(Spielansicht_Sprite_Zeichnen(v.get(), s.data(), 3, 1797, 200), 1);
     for (int x = 796; x < 800; ++x) EXPECT_EQ(px[200 * 800 + x], x >= 797 ? 0xF800 : 0x1234) << x;
     EXPECT_EQ(px[200 * 800 + 800], 0x1234); // the next row's first pixel
+}
+
+// A text goes to the screen point less the scroll, at full scale only, in its colour
+// with the rest of its 20-pixel box left as it was; a box past the screen's edge is cut.
+TEST(Spielansicht_Sprite, TextsAreDrawnAtFullScaleOnly)
+{
+    Bildschirm bildschirm;
+    ASSERT_TRUE(bildschirm.ok);
+    Font_Tabelle_Guard fonts{FONT_ANZAHL, 12};
+    ASSERT_TRUE(fonts.ok);
+    FONT* font = Font_Tabelle_Holen(16);
+    ASSERT_NE(font, nullptr);
+    auto v = std::make_unique<Spielansicht_Daten>();
+    std::memset(v.get(), 0, sizeof *v);
+    v->groesse = ANSICHT_VOLL;
+    v->scroll[0] = 1000;
+    v->scroll[1] = 300;
+    uint16_t* px = Bildschirm::pixel();
+    std::fill(px, px + 800 * 600, uint16_t{0x1234});
+    Spielansicht_Text_Zeichnen(v.get(), font, "^c%05d%s", 1100, 350, 0xFFFF, 0xF800, "Kramer");
+    const int breite = Font_Text_Breite(font, "Kramer");
+    ASSERT_GT(breite, 10);
+    int innen = 0, aussen = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const uint16_t p = px[y * 800 + x];
+            if (p == 0x1234) continue;
+            const bool im_feld = x >= 100 && x < 100 + breite && y >= 50 && y < 70;
+            (im_feld ? innen : aussen)++;
+            if (im_feld) {
+                EXPECT_EQ(p, 0xF800) << x << "," << y;
+            }
+        }
+    EXPECT_GT(innen, 20);
+    EXPECT_EQ(aussen, 0);
+    // Half and quarter viewports get no text; past the edges only the inside is drawn.
+    std::fill(px, px + 800 * 600, uint16_t{0x1234});
+    v->groesse = ANSICHT_VIERTEL;
+    Spielansicht_Text_Zeichnen(v.get(), font, "%s", 1100, 350, 0xFFFF, "Kramer");
+    EXPECT_EQ(std::count(px, px + 800 * 600, uint16_t{0x1234}), 800 * 600);
+    v->groesse = ANSICHT_VOLL;
+    Spielansicht_Text_Zeichnen(v.get(), font, "%s", 1790, 890, 0xFFFF, "Kramer");
+    Spielansicht_Text_Zeichnen(v.get(), font, "%s", 990, 295, 0xFFFF, "Kramer");
+    EXPECT_LT(std::count(px, px + 800 * 600, uint16_t{0x1234}), 800 * 600);
 }
 
 } // namespace

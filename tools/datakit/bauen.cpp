@@ -7,6 +7,7 @@
 #include "datakit/karte.h"
 #include "datakit/mannschaft.h"
 #include "datakit/kunst.h"
+#include "datakit/lager.h"
 #include "datakit/klang.h"
 #include "datakit/schrift.h"
 #include "datakit/spielfigur.h"
@@ -581,9 +582,25 @@ void pavo_res(Bau& b)
     b.bild(karte_knopf(false));                     // 28048 player card
     b.bild(verhandlung_knopf(120, true, rgb(40, 132, 96)));  // 28049 start pressed
     b.bild(verhandlung_knopf(120, false, rgb(40, 132, 96))); // 28050 start
-    b.luecke_bis(62);
+    // The talents panel: the maps, the info panel, the places and the buttons.
+    b.bild(talente_karte(false));                   // 28051 field player
+    b.bild(talente_karte(true));                    // 28052 keeper
+    b.bild(talente_info());                         // 28053
+    b.bild(talente_feld(false));                    // 28054
+    b.bild(talente_feld(true));                     // 28055
+    b.bild(talente_knopf(true, false, true));       // 28056 close pressed
+    b.bild(talente_knopf(true, false, false));      // 28057 close
+    b.bild(talente_knopf(false, true, true));       // 28058 next pressed
+    b.bild(talente_knopf(false, true, false));      // 28059 next
+    b.bild(talente_knopf(false, false, true));      // 28060 previous pressed
+    b.bild(talente_knopf(false, false, false));     // 28061 previous
     b.bild(karten_knopf(Kartenknopf::rechts, false, true)); // 28062
     b.bild(karten_knopf(Kartenknopf::links, false, true));  // 28063
+    for (int a = 0; a < 40; ++a) b.bild(talente_wirkung(a));             // 28064..28103
+    b.bild(talente_gelernt(true));                                       // 28104
+    b.bild(talente_gelernt(false));                                      // 28105
+    for (int a = 0; a < 40; ++a) b.bild(talente_gesperrt(talent_platz(a).groesse)); // 28106..28145
+    for (int i = 0; i < 6; ++i) b.bild(talente_gesperrt(66));            // 28146..28151
     // The scouting screen.
     b.luecke_bis(152);
     b.bild(suche_brett(false));                                   // 28152
@@ -639,6 +656,23 @@ void pavo_res(Bau& b)
     b.bild(popup_typ(3));                           // 28318 forward
     b.bild(popup_typ(1));                           // 28319 defender
     b.bild(popup_typ(0));                           // 28320 keeper
+    // The training camp: selection, camp window, result.
+    b.bild(lager_tafel());                                        // 28321
+    b.bild(lager_wert_decke());                                   // 28322
+    b.bild(lager_pfeil(false, true));                             // 28323 previous pressed
+    b.bild(lager_pfeil(false, false));                            // 28324 previous
+    b.bild(lager_pfeil(true, true));                              // 28325 next pressed
+    b.bild(lager_pfeil(true, false));                             // 28326 next
+    b.bild(lager_knopf(180, 40, true, rgb(40, 132, 96)));         // 28327 book pressed
+    b.bild(lager_knopf(180, 40, false, rgb(40, 132, 96)));        // 28328 book
+    b.bild(lager_ausfall());                                      // 28329
+    for (int k = 0; k < LAGER_ANZAHL; ++k) b.bild(lager_bild(k)); // 28330..28337
+    b.bild(lager_fenster());                                      // 28338
+    b.bild(lager_balken(true));                                   // 28339
+    b.bild(lager_balken(false));                                  // 28340
+    b.bild(lager_knopf(230, 36, true, rgb(120, 60, 60)));         // 28341 end pressed
+    b.bild(lager_knopf(230, 36, false, rgb(120, 60, 60)));        // 28342 end
+    b.bild(lager_ergebnis());                                     // 28343
     b.luecke_bis(346);
     b.bild(hintergrund(3)); // 28346
     b.bild(hintergrund(4)); // 28347

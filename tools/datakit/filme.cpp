@@ -1,6 +1,7 @@
 #include "datakit/filme.h"
 
 #include "datakit/kunst.h"
+#include "datakit/lager.h"
 #include "datakit/spielstart.h"
 #include "os/os_movie.h"
 #include "platform/res.h"
@@ -239,6 +240,20 @@ bool animationen_bauen(const std::string& pfad)
     const std::string tmp = pfad + ".film.avi";
     std::vector<std::vector<char>> filme(FILM_EINTRAEGE);
     bool ok = true;
+    // The camps' films (entries 0..7) and the learned-attribute film.
+    auto film = [&](int eintrag, int w, int h, int rate, int bilder, auto zeichnen) {
+        ok = ok && Os_Movie_Encode(tmp.c_str(), w, h, rate, bilder, 12, [&](int bild, uint16_t* px) {
+            auto b = zeichnen(bild).rgb565();
+            std::copy(b.begin(), b.end(), px);
+        });
+        std::ifstream in(tmp, std::ios::binary);
+        filme[static_cast<size_t>(eintrag)].assign(std::istreambuf_iterator<char>(in), {});
+        ok = ok && !filme[static_cast<size_t>(eintrag)].empty();
+    };
+    for (int k = 0; k < LAGER_ANZAHL; ++k)
+        film(k, LAGER_FILM_BREITE, LAGER_FILM_HOEHE, LAGER_FILM_RATE, LAGER_FILM_BILDER,
+             [k](int bild) { return lager_film_bild(k, bild); });
+    film(FILM_ATTRIBUT, GELERNT_BREITE, GELERNT_HOEHE, GELERNT_RATE, GELERNT_BILDER, gelernt_film_bild);
     for (int p = 0; p < FILM_BUERO_ANZAHL && ok; ++p) {
         ok = Os_Movie_Encode(tmp.c_str(), W, H, BUERO_RATE, BUERO_BILDER, 12, [p](int bild, uint16_t* px) {
             auto b = buero_bild(p, bild).rgb565();

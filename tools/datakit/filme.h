@@ -16,14 +16,14 @@ constexpr int BUERO_BILDER = 36;
 // The shell opens entry 59 + picture number; competition pictures run 0..17.
 constexpr int FILM_BUERO_ERSTER = 59;
 constexpr int FILM_BUERO_ANZAHL = 18;
-// Entry 77, the learned-attribute film, keeps its number free until it is made.
+// Entry 77, the learned-attribute film.
 constexpr int FILM_ATTRIBUT = FILM_BUERO_ERSTER + FILM_BUERO_ANZAHL;
 constexpr int FILM_EINTRAEGE = FILM_ATTRIBUT + 1;
 
 // Frame 1..BUERO_BILDER of the office film for competition picture p.
 Leinwand buero_bild(int p, int bild);
 
-// Writes the animation container (entries 0..58 and 77 empty until their films exist).
+// Writes the animation container (entries 8..52 empty until their films exist).
 // The scratch file for the encoder goes beside it. false on any failure.
 bool animationen_bauen(const std::string& pfad);
 

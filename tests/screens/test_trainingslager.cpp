@@ -1,0 +1,263 @@
+// The training camp: the three plans drawn from a fixed random table, the final bands
+// of morale and exhaustion, morale that a camp never lowers nor lifts past 5, and the
+// screens: the selection wraps, the quota of two camps a season, the booking, the camp
+// window and the result table that hides the rows beyond the squad.
+#include "screen_welt.h"
+
+#include "club/bank.h"
+#include "menu/meldung.h"
+#include "net/net.h"
+#include "screens/trainingslager.h"
+#include "screens/trainingslager_spiel.h"
+
+using namespace screen_test;
+
+namespace {
+
+struct Lager : Screen_Welt {
+    void SetUp() override
+    {
+        Screen_Welt::SetUp();
+        Netzwerk_Modus = 0;
+        Bank_Init();
+        ASSERT_EQ(Bank_Konto_Eroeffnen(1, 5000000, 0), 1);
+        for (int k = 0; k < GLOBAL_MAX_TRAININGSLAGER; ++k) {
+            Global_Trainingslager_Struct& l = Global_Trainingslager[k];
+            l = Global_Trainingslager_Struct{};
+            std::snprintf(l.name, sizeof l.name, "Lager %d", k);
+            l.kosten = 300;
+            l.moral = 50;
+            l.erholung = 50;
+            l.staerke = 60;
+        }
+        Global_Trainingslager_Anzahl = GLOBAL_MAX_TRAININGSLAGER;
+        Global_Parameter.faktor_trainingslager_kosten = 100;
+        Global_Parameter.training_lager_balken_moral = 3;
+        Global_Parameter.training_lager_balken_erholung = 3;
+        Global_Parameter.training_lager_balken_staerke = 6;
+        Global_Parameter.training_lager_staerke = 10;
+        Global_Parameter.training_lager_verletzung = 3;
+        for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+            const int p = spieler(1, k);
+            Spieler_Struktur_Array[p].staerke = 6000;
+            Spieler_Struktur_Array[p].max_staerke = 10000;
+        }
+        Manager_Wert(MANAGER_FORMATION, manager(), 2, WRITE);
+    }
+    static Manager_Struktur* manager() { return static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, 1, nullptr, READ)); }
+    static int quote() { return Manager_Wert(MANAGER_FORMATION, manager(), 0, READ); }
+    static int konto() { return Bank_Get_Kontostand(1, 0, -1); }
+    static std::string meldung() { return offen(712) ? Menue_Meldung_Text() : ""; }
+    static const Trainingslager_Balken& balken(int i) { return Trainingslager_Balken_Block[i]; }
+};
+
+TEST_F(Lager, PlansFromAFixedTableClimbToTheTopAndSlideDownWithShortHolds)
+{
+    // A table of zeros: every draw is the lowest of its range.
+    Global_Trainingslager[0].erholung = 0;
+    zufallstabelle(0);
+    Trainingslager_Spiel_Starten(0);
+    // Recovery 0: the top is 180 - 20, the bar starts at 200, three targets at 40.
+    const Trainingslager_Balken& e = balken(LAGER_ERHOLUNG);
+    EXPECT_EQ(e.position, 200);
+    EXPECT_EQ(e.zustand, LAGER_STEIGT);
+    ASSERT_EQ(e.eintraege, 4);
+    EXPECT_EQ(e.plan[0][0], 160);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(e.plan[i][0], 40);
+    // Morale 50 with parameter 3: holds of 50 x 3 x 70 for the first two, x 20 after.
+    const Trainingslager_Balken& m = balken(LAGER_MORAL);
+    EXPECT_EQ(m.plan[0][0], 50 * 180 / 100 + 180 - 20);
+    EXPECT_EQ(m.plan[0][1], 10500);
+    EXPECT_EQ(m.plan[1][1], 10500);
+    EXPECT_EQ(m.plan[2][1], 3000);
+    EXPECT_EQ(m.plan[1][0], 100);
+    // Strength waits at 180 for the first hold of another bar.
+    const Trainingslager_Balken& s = balken(LAGER_STAERKE);
+    EXPECT_EQ(s.position, 180);
+    EXPECT_EQ(s.zustand, LAGER_WARTET);
+    EXPECT_EQ(s.phase, -1);
+    EXPECT_EQ(s.eintraege, 5);
+    EXPECT_EQ(s.plan[0][0], 60 * 270 / 100 + 90 + 10);
+    EXPECT_EQ(s.plan[0][1], 6 * 60 * 100);
+    EXPECT_EQ(s.plan[2][1], 6 * 60 * 30);
+
+    // Any table: targets fall, the tops stay on the bar, the first holds are the long ones.
+    for (int32_t wert : {7, 12345, 99991, 2147483000}) {
+        zufallstabelle(wert);
+        Global_Trainingslager[0].erholung = 100;
+        Trainingslager_Spiel_Starten(0);
+        for (int b = 0; b < 3; ++b) {
+            const Trainingslager_Balken& k = balken(b);
+            ASSERT_GE(k.eintraege, b == LAGER_STAERKE ? 5 : 4) << wert;
+            ASSERT_LE(k.eintraege, 10) << wert;
+            EXPECT_LE(k.plan[0][0], LAGER_BALKEN_MAX) << wert;
+            for (int i = 1; i < k.eintraege; ++i) EXPECT_LE(k.plan[i][0], k.plan[i - 1][0]) << wert << " " << b;
+            EXPECT_EQ(k.plan[1][1], k.plan[0][1]);
+        }
+    }
+}
+
+TEST_F(Lager, BarsClimbHoldAndSlideAndTheStrengthBarStartsAfterTheFirstHold)
+{
+    zufallstabelle(0);
+    Trainingslager_Spiel_Starten(0);
+    Trainingslager_Spiel_Schnappschuss();
+    const int ziel = balken(LAGER_MORAL).plan[0][0];
+    int ticks = 0;
+    while (balken(LAGER_MORAL).zustand == LAGER_STEIGT && ticks < 200) {
+        Trainingslager_Spiel_Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(balken(LAGER_MORAL).zustand, LAGER_HAELT);
+    EXPECT_GE(balken(LAGER_MORAL).position, ziel - 3);
+    EXPECT_EQ(balken(LAGER_MORAL).phase, 1);
+    Trainingslager_Spiel_Tick();
+    EXPECT_NE(balken(LAGER_STAERKE).zustand, LAGER_WARTET) << "the strength bar starts with the first hold";
+    // After the long hold the bar slides down to its next target.
+    jetzt += 10501;
+    Trainingslager_Spiel_Tick();
+    EXPECT_EQ(balken(LAGER_MORAL).zustand, LAGER_SINKT);
+    EXPECT_EQ(balken(LAGER_MORAL).phase, 2);
+}
+
+TEST(Lager_Baender, MoraleAndExhaustionByTheBarsHeights)
+{
+    struct Fall {
+        int prozent, wurf, moral, erholung;
+    } faelle[] = {
+        {0, 0, 1, -1},    {54, 9, 1, -1},   {54, 10, 0, -1},  {54, 15, 0, 0},   {55, 14, 2, -2},  {55, 15, 1, -1},
+        {69, 39, 1, -1},  {69, 40, 0, 0},   {70, 24, 2, -2},  {70, 25, 1, -1},  {84, 59, 1, -1},  {84, 60, 0, 0},
+        {85, 9, 3, -3},   {85, 10, 2, -2},  {99, 39, 2, -2},  {99, 59, 1, -1},  {99, 60, 0, 0},   {100, 0, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Trainingslager_Spiel_Moral_Gewinn(f.prozent, f.wurf), f.moral) << f.prozent << " " << f.wurf;
+        EXPECT_EQ(Trainingslager_Spiel_Erholung(f.prozent, f.wurf), f.erholung) << f.prozent << " " << f.wurf;
+    }
+}
+
+TEST(Lager_Baender, ACampLiftsMoraleToFiveAtMostAndNeverLowersIt)
+{
+    struct Fall {
+        int moral, gewinn, neu;
+    } faelle[] = {{0, 1, 1}, {3, 0, 3}, {3, 3, 5}, {4, 3, 5}, {5, 2, 5}, {6, 0, 6}, {6, 3, 6}, {9, 1, 6}, {-2, 1, 1}};
+    for (const Fall& f : faelle) EXPECT_EQ(Trainingslager_Spiel_Neue_Moral(f.moral, f.gewinn), f.neu) << f.moral << "+" << f.gewinn;
+}
+
+TEST_F(Lager, TheEndAppliesTheBandsToEveryPlayerButTheInjured)
+{
+    zufallstabelle(0);
+    Trainingslager_Spiel_Starten(0);
+    Trainingslager_Spiel_Schnappschuss();
+    int kader[LAGER_KADER];
+    ASSERT_EQ(Trainingslager_Spiel_Kader(kader), MAX_SPIELER_PRO_TEAM);
+    EXPECT_EQ(kader[0], spieler(1, 0)) << "in line-up order";
+    const int a = spieler(1, 0), b = spieler(1, 1), c = spieler(1, 2), verletzt = spieler(1, 3);
+    Spieler_Wert(SP_MORAL, a, 6, WRITE);
+    Spieler_Wert(SP_MORAL, b, 4, WRITE);
+    Spieler_Wert(SP_MORAL, c, 1, WRITE);
+    Spieler_Wert(SP_EINSATZSERIE, a, 9, WRITE);
+    Spieler_Wert(SP_EINSATZSERIE, b, 3, WRITE);
+    Spieler_Wert(SP_MORAL, verletzt, 2, WRITE);
+    Spieler_Wert(SP_EINSATZSERIE, verletzt, 8, WRITE);
+    Spieler_Struktur_Array[verletzt].status |= SP_STATUS_VERLETZT;
+    // Both bars at 90 %: with every roll 0 the gain is 3 and the exhaustion falls by 3 halves.
+    Trainingslager_Balken_Block[LAGER_MORAL].position = 325;
+    Trainingslager_Balken_Block[LAGER_ERHOLUNG].position = 325;
+    Trainingslager_Spiel_Abschluss();
+    EXPECT_EQ(Spieler_Wert(SP_MORAL, a, 0, READ), 6) << "a player at 6 keeps it";
+    EXPECT_EQ(Spieler_Wert(SP_MORAL, b, 0, READ), 5);
+    EXPECT_EQ(Spieler_Wert(SP_MORAL, c, 0, READ), 4);
+    EXPECT_EQ(Spieler_Wert(SP_EINSATZSERIE, a, 0, READ), 2);
+    EXPECT_EQ(Spieler_Wert(SP_EINSATZSERIE, b, 0, READ), 0);
+    EXPECT_EQ(Spieler_Wert(SP_MORAL, verletzt, 0, READ), 2);
+    EXPECT_EQ(Spieler_Wert(SP_EINSATZSERIE, verletzt, 0, READ), 8);
+
+    // A morale bar at the very top gives nothing: the bands end at 99 %.
+    Spieler_Wert(SP_MORAL, b, 2, WRITE);
+    Trainingslager_Balken_Block[LAGER_MORAL].position = 360;
+    Trainingslager_Spiel_Abschluss();
+    EXPECT_EQ(Spieler_Wert(SP_MORAL, b, 0, READ), 2);
+}
+
+TEST_F(Lager, SelectionWrapsAndTheQuotaAllowsTwoCampsASeason)
+{
+    Trainingslager_Screen_Oeffnen();
+    ASSERT_TRUE(offen(LAGER_AUSWAHL));
+    zeichnen();
+    EXPECT_TRUE(gezeichnet(28330 + Trainingslager_Screen_Lager()));
+    const int start = Trainingslager_Screen_Lager();
+    for (int k = 0; k < 8; ++k) {
+        Trainingslager_Screen_Blaettern(icon(LAGER_VOR), MENUE_EVENT_KLICK);
+        jetzt += 301;
+    }
+    EXPECT_EQ(Trainingslager_Screen_Lager(), start) << "eight steps forward come round";
+    while (Trainingslager_Screen_Lager() != 0) {
+        Trainingslager_Screen_Blaettern(icon(LAGER_VOR), MENUE_EVENT_KLICK);
+        jetzt += 301;
+    }
+    Trainingslager_Screen_Blaettern(icon(LAGER_ZURUECK), MENUE_EVENT_KLICK);
+    EXPECT_EQ(Trainingslager_Screen_Lager(), 7);
+    Trainingslager_Screen_Blaettern(icon(LAGER_VOR), MENUE_EVENT_KLICK);
+    EXPECT_EQ(Trainingslager_Screen_Lager(), 7) << "a second step within 300 ms is ignored";
+    jetzt += 301;
+    Trainingslager_Screen_Blaettern(icon(LAGER_VOR), MENUE_EVENT_KLICK);
+    EXPECT_EQ(Trainingslager_Screen_Lager(), 0);
+
+    // Two camps are booked and run to their result; the third is refused, whatever the balance.
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        if (!offen(LAGER_AUSWAHL)) Trainingslager_Screen_Oeffnen();
+        const int vorher = konto();
+        const int kosten = Global_Get_Trainingslager_Kosten(0);
+        Trainingslager_Screen_Start_Klick(icon(LAGER_START), MENUE_EVENT_KLICK);
+        ASSERT_TRUE(offen(LAGER_FENSTER)) << lauf;
+        EXPECT_EQ(konto(), vorher - kosten);
+        EXPECT_EQ(quote(), 1 - lauf);
+        for (int f = 0; f < 20; ++f) zeichnen();
+        Trainingslager_Screen_Ende_Klick(icon(LAGER_ENDE), MENUE_EVENT_KLICK);
+        EXPECT_FALSE(offen(LAGER_FENSTER));
+        ASSERT_TRUE(offen(LAGER_ERGEBNIS));
+        zeichnen();
+        EXPECT_TRUE(gezeichnet(24039) || gezeichnet(24037)) << "the result rows draw the squad";
+        Trainingslager_Screen_Ergebnis_Klick(icon(LAGER_ERGEBNIS), MENUE_EVENT_KLICK);
+        EXPECT_FALSE(offen(LAGER_ERGEBNIS));
+        EXPECT_FALSE(offen(LAGER_AUSWAHL));
+    }
+    Trainingslager_Screen_Oeffnen();
+    const int vorher = konto();
+    Trainingslager_Screen_Start_Klick(icon(LAGER_START), MENUE_EVENT_KLICK);
+    EXPECT_FALSE(offen(LAGER_FENSTER));
+    EXPECT_EQ(konto(), vorher);
+    EXPECT_EQ(quote(), 0);
+    EXPECT_NE(meldung().find("Keine Trainingslager mehr in dieser Saison"), std::string::npos) << meldung();
+    EXPECT_EQ(meldung().find("möglich möglich"), std::string::npos);
+}
+
+TEST_F(Lager, ABookingTheBankRefusesStartsNothingAndTheResultHidesRowsBeyondTheSquad)
+{
+    Global_Trainingslager[0].kosten = 1000000;  // 100 million: more than the account holds
+    Trainingslager_Screen_Oeffnen();
+    ASSERT_TRUE(offen(LAGER_VOR));
+    while (Trainingslager_Screen_Lager() != 0) {
+        Trainingslager_Screen_Blaettern(icon(LAGER_VOR), MENUE_EVENT_KLICK);
+        jetzt += 301;
+    }
+    Trainingslager_Screen_Start_Klick(icon(LAGER_START), MENUE_EVENT_KLICK);
+    EXPECT_FALSE(offen(LAGER_FENSTER));
+    EXPECT_EQ(quote(), 2) << "nothing booked, nothing counted";
+
+    // A squad of 17: the last three rows of the result are hidden.
+    Global_Trainingslager[0].kosten = 300;
+    Team_Struktur_Array[1].spieleranzahl = 17;
+    for (int k = 17; k < MAX_SPIELER_PRO_TEAM; ++k) Team_Spielerlisten[1][k] = -1;
+    Trainingslager_Screen_Start_Klick(icon(LAGER_START), MENUE_EVENT_KLICK);
+    ASSERT_TRUE(offen(LAGER_FENSTER));
+    Trainingslager_Screen_Beenden();
+    ASSERT_TRUE(offen(LAGER_ERGEBNIS));
+    for (int i = 0; i < LAGER_ZEILEN; ++i) {
+        const Screen_Icon* z = icon(LAGER_ERSTE_ZEILE + i);
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ((z->status & ICON_VERSTECKT) != 0, i >= 17) << i;
+    }
+}
+
+} // namespace

@@ -705,7 +705,9 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     // of the champions' qualifying round, knock-out over two legs.
     d.anfang("Europapokal", "EUROPAPOK", "Europapokal", "", "EUROPA", 32);
     d.modi({"HEIMRECHT", "KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "LOSEN"});
-    termine(d, "Donnerstag", 7, 44, 5);
+    // Its draw waits until the champions' qualifying round has played its return legs
+    // (two weeks after a first leg in its last week), in the week of its first dates.
+    termine(d, "Donnerstag", 7, 44, 7);
     d.wert("RUECKSPIEL_NACH_ZWEI_WOCHEN", "JA");
     d.wert("WICHTIG", 75);
     d.wert("ANTRITTS_PRAEMIE", 300000);

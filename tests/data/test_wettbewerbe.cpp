@@ -334,8 +334,10 @@ TEST_F(Wettbewerbe_Test, TwoContinentalClubCompetitionsAreFedFromTheLeaguesAndCu
     EXPECT_EQ(e.best_of, 2);
     EXPECT_EQ(e.spieltage, 5);
     EXPECT_EQ(e.familie, q.familie);
-    // Its qualifiers come in week 5, after the champions' qualifying round.
-    EXPECT_GE(e.qualiwoche, q.endwoche);
+    // Its qualifiers come after the champions' qualifying round, whose return legs are
+    // played two weeks after a first leg in its last week, and before its own first dates.
+    EXPECT_GT(e.qualiwoche, q.endwoche + 2);
+    EXPECT_LE(e.qualiwoche, e.startwoche);
     for (int t : teilnehmer(e)) teams.push_back(t);
     EXPECT_EQ(e.anzahl_teilnehmer, 28);
 

@@ -252,6 +252,18 @@ void Wettbewerb_Spielstart_Laden(int satz, int option);
 // Swaps two teams in the team lists of every competition (when either id names one);
 // false. Nothing on a network client.
 int Team_Tauschen(int liga_1, int liga_2, int team_1, int team_2);
+// Placeholder records (ids from 251, no teams, no matchdays): a new one named as given
+// ("Dummy-Wettbewerb" without a name), its id or -1 when every record is used; removing
+// one with its matches, true when there was one with the id.
+int Wettbewerb_Dummy_Anlegen(const char* name);
+int Dummy_Free(int wettbewerb);
+// A friendly match on a day number: it joins the friendlies' matchday of that day or
+// makes the next one. The match's round, leg and index as the match store gives them;
+// false when it could not be stored. Nothing on a network client.
+int Freundschaftsspiel_Einfuegen(int tag, int heim, int gast, int* runde, int* durchgang, int* index);
+// Moves a team from one competition's lists (-1 none) to another's; a base league
+// becomes or stops being the team's league. True when every change was made.
+int Team_Wettbewerb_Wechsel(int team, int von, int nach);
 // Human clubs in international competitions give their places to the first club of
 // their nation with a league that has no manager and is not in the competition's family.
 void Wettbewerb_Manager_Teams_Ersetzen();
@@ -380,6 +392,8 @@ int Wettbewerb_Tabelle_Vorbereiten(int wettbewerb, Wettbewerb_Tabelle* t);
 void Wettbewerb_Tabellen_Berechnen(Wettbewerb_Struktur* w);
 // The final table of a league for the qualification.
 void Wettbewerb_Abschlusstabelle(Wettbewerb_Struktur* w);
+// A league's final table into the archive of final tables.
+void Wettbewerb_Tabelle_Archivieren(Wettbewerb_Struktur* w);
 // Reserve sides below other teams inside the promotion places of a lower league.
 void Wettbewerb_Tabelle_Nachsortieren(int wettbewerb, Wettbewerb_Tabelle* t);
 // The team's place 1..n in the live table, -1 when it is not in it, the competition is

@@ -532,22 +532,6 @@ float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz)
     return static_cast<float>(std::clamp(100 - p * 100 / w->teams, 0, 100));
 }
 
-// Until the end of a matchday works out tables, winners and qualification, a
-// competition only moves on to its next leg and matchday, so the next date plays the
-// next fixtures. No bonuses are paid yet.
-void Spiele_Beendet(int wettbewerb)
-{
-    Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
-    if (!w) return;
-    if (Netzwerk_Modus == 1) {
-        Msg_Debug("Cl: Wettbewerb Spiele_Beendet");
-        return;
-    }
-    if (++w->durchgang < (w->best_of > 0 ? w->best_of : 1)) return;
-    w->durchgang = 0;
-    ++w->spieltag;
-}
-void Zahle_Punkt_U(int, int, int) {}
 
 // ---------------------------------------------------------------- test seams
 

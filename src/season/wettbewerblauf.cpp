@@ -1,16 +1,27 @@
-// The competitions through the season: the set-up of a new season (counters, fixture
-// patterns, first rounds and draws, the dates in the calendar) and the daily step.
-// What a finished round hands on (tables, qualification, promotion) comes with the
-// tables; until then a season is set up and its fixtures stand, and nothing advances.
+// The competitions through the season: the set-up of a new season (what last season
+// handed on, counters, fixture patterns, first rounds and draws, the dates in the
+// calendar, the friendly matches), the daily step that starts rounds waiting for their
+// week, and the end of a matchday leg: tables or knock-out winners, the next round's
+// bracket and draw, the champion with its title, announcement, winners' list, archived
+// table and top-scorer prize, promotion and relegation, and the qualification for the
+// competitions that follow. Beside them the bonuses of a match.
 #include "season/wettbewerb.h"
 
+#include "club/bank.h"
+#include "club/manager.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "matchview/matchview.h"
 #include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "season/kalender.h"
+#include "season/news.h"
+#include "season/rangliste.h"
 #include "season/spiele.h"
+#include "season/statistik.h"
 #include "season/wettbewerbconfig.h"
 
 #include <algorithm>
@@ -49,12 +60,31 @@ std::vector<int> runden_von(int wurzel)
     return r;
 }
 
-// First pass: every record back to the start of a season.
+// A round without matchdays hands its slots on as they stand: each group's slot list
+// becomes its final order.
+void slots_als_reihenfolge(int runde)
+{
+    for (int g : gruppen_von(runde)) {
+        Wettbewerb_Struktur& r = rec(g);
+        const int n = std::clamp(r.teams, 0, WETTBEWERB_MAX_TEAMS);
+        for (int k = 0; k < n; ++k) r.reihenfolge[k] = r.slot_teams[k];
+    }
+}
+
+// First pass: what last season left to hand on, then every record back to the start
+// of a season.
 void zuruecksetzen(std::vector<char>& markiert)
 {
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
         if (!benutzt(i)) continue;
         Wettbewerb_Struktur& w = rec(i);
+        // A finished last round whose teams go on only at the season change.
+        if (aktiv(i) && !markiert[static_cast<size_t>(i)] && w.runde_laeuft && w.quali_zu_saisonstart &&
+            !w.mehrmals_pro_jahr && !index_ok(w.naechste_runde) && !index_ok(w.vorige_gruppe)) {
+            markiert[static_cast<size_t>(i)] = 1;
+            if (w.spieltage == 0) slots_als_reihenfolge(i);
+            Wettbewerb_Neuronales_System(&w);
+        }
         w.kalender_id = -1;
         // A first round without matchdays only passes its entries on: its slots are fixed now.
         if (aktiv(i) && !markiert[static_cast<size_t>(i)] && w.spieltage == 0 &&
@@ -73,6 +103,7 @@ void zuruecksetzen(std::vector<char>& markiert)
                 }
                 r.anzahl_teams = n;
             }
+            Wettbewerb_Neuronales_System(&w);
         }
         w.runde_laeuft = 0;
         w.ausrichter_saison = w.ausrichter;
@@ -175,6 +206,158 @@ void termine_setzen(const std::vector<char>& markiert)
     }
 }
 
+
+// Third pass: a first round without matchdays that is neither started nor waiting for
+// the season change hands its slots on at once.
+void ohne_spieltage_weitergeben()
+{
+    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
+        if (!aktiv(i)) continue;
+        Wettbewerb_Struktur& w = rec(i);
+        if (w.spieltage != 0 || index_ok(w.vorige_runde) || index_ok(w.vorige_gruppe)) continue;
+        if (w.runde_laeuft && w.quali_zu_saisonstart && !w.mehrmals_pro_jahr && !index_ok(w.naechste_runde)) continue;
+        slots_als_reihenfolge(i);
+        for (int g : gruppen_von(i)) {
+            rec(g).kette_spieltage = w.kette_spieltage;
+            rec(g).kette_vorher = w.kette_vorher;
+        }
+        Wettbewerb_Neuronales_System(&w);
+    }
+}
+
+// The season's friendly matches: a placeholder without teams whose matchdays come with
+// the matches arranged.
+void freundschaftsspiele_anlegen()
+{
+    const int id = Wettbewerb_Dummy_Anlegen("Freundschaftsspiele");
+    Wettbewerb_Set_Freundschaftsspiele(id);
+    Wettbewerb_Struktur* w = Wettbewerb_Rec(id);
+    if (!w) return;
+    w->spielplan_id = -1;
+    w->dummy = 1;
+    w->modus = WETTBEWERB_HEIMRECHT | WETTBEWERB_SPIELE_VARIABEL;
+    w->wurzel = Wettbewerb_Index(id);
+    w->kette_spieltage = w->kette_vorher = 0;
+    w->spieltag = w->durchgang = 0;
+    w->spieltage = 0;
+    w->kalender_position = 5;
+    w->grafik = 6;
+    w->wichtig = 1;
+    w->kalender_id = Kalender_Neue_Id();
+}
+
+// ---- the end of a matchday leg
+
+// A title for the club in the rankings. (The rankings keep no titles yet: the call to
+// them goes here.)
+void titel_eintragen(int, int) {}
+
+int ebenen_prozent(int wettbewerb)
+{
+    int ebenen = 1, ebene = 0;
+    Wettbewerb_Visuell_Vertikal_Anz(wettbewerb, &ebenen, &ebene);
+    ebenen = std::max(ebenen, 4);
+    const int schritt = 100 / ebenen;
+    return std::clamp(schritt * (ebenen - ebene) - schritt / 2 + 5, 10, 100);
+}
+
+// The player with the most goals of the competition (a later player number wins a tie)
+// earns his club a prize when it plays in a base league.
+void torschuetzenkoenig(const Wettbewerb_Struktur& w, int prozent)
+{
+    if (Spieler_Anzahl <= 0) return;
+    std::vector<int> tore(static_cast<size_t>(Spieler_Anzahl), 0);
+    const int id = w.id;
+    const int maske = static_cast<int>(SPIEL_EREIGNIS_TOR);
+    if (!Spiele_Get_Statistik(1, 0, &id, 1, &maske, 1, -1, -1, -1, -1, tore.data(), 0)) return;
+    int bester = -1, meiste = 0;
+    for (int p = 0; p < Spieler_Anzahl; ++p)
+        if (tore[static_cast<size_t>(p)] > 0 && tore[static_cast<size_t>(p)] >= meiste) {
+            meiste = tore[static_cast<size_t>(p)];
+            bester = p;
+        }
+    if (bester < 0) return;
+    const int team = Spieler_Get_Team(bester);
+    if (team < 0 || Wettbewerb_Von_Team(team, 1) == -1) return;
+    const float praemie = static_cast<float>(prozent) * 10000.0f;
+    Bank_Ueberweisung(-1, team, praemie, BANK_KAT_PRAEMIE, 1, -1);
+    if (Team_Hat_Manager(team)) {
+        const char* name = Spieler_String(SP_VOLLNAME, bester, nullptr, READ);
+        News_Neu(-1, team, -1, NEWS_MELDUNG, nullptr,
+                 "Ihr Spieler %s wurde Torschützenkönig. Sie erhalten eine Prämie von %s"_cp, name ? name : "",
+                 Bank_Geld_Zu_Text(praemie, team, -1));
+    }
+}
+
+// Whether a human manager's club plays in any group of the round.
+bool mit_manager(int runde)
+{
+    for (int g : gruppen_von(runde))
+        if (Wettbewerb_Hat_Manager_Team(rec(g).id)) return true;
+    return false;
+}
+
+// A group that has played its last matchday: winner and runner-up, and for the end of
+// the competition its title, announcement, winners' list and prizes.
+void gruppe_beendet(Wettbewerb_Struktur& g, int runde)
+{
+    g.sieger = g.reihenfolge[0];
+    g.zweiter = g.reihenfolge[1];
+    const bool ko = (g.modus & WETTBEWERB_KO_SYSTEM) != 0;
+    if (!index_ok(g.naechste_runde)) {
+        const char* sieger = g.sieger >= 0 ? Team_String(TEAM_NAME, g.sieger, nullptr, 0) : nullptr;
+        const char* zweiter = g.zweiter >= 0 ? Team_String(TEAM_NAME, g.zweiter, nullptr, 0) : nullptr;
+        Msg_Debug("SIEGER %s: %s, Zweiter %s\n", g.name, sieger ? sieger : "-", zweiter ? zweiter : "-");
+        const int wurzel = index_ok(g.wurzel) ? rec(g.wurzel).id : g.id;
+        titel_eintragen(wurzel, g.sieger);
+        if (mit_manager(runde) || Wettbewerb_Ist_International(g.id)) {
+            Spielankuendigung_Daten_Setzen(g.id, g.sieger, g.zweiter, static_cast<int>(g.modus), 0, 0, nullptr);
+            for (int m = 0; m < Manager_Anzahl; ++m) Spielankuendigung_In_Buffer(8, g.sieger * 50 + 5);
+        }
+        if (!ko && g.sieger >= 0) {
+            // The winner counts for the calendar year in which the season ends.
+            const Datum* start = Kalender_Tag_Zu_Datum(Kalender_Get_Saisonstart(), 0);
+            Spiele_Set_Wettbewerb_Sieger(g.id, g.sieger, start ? start->jahr + 1 : 0, -1, 0, 0);
+        }
+        if (g.basisliga) {
+            const int prozent = ebenen_prozent(g.id);
+            Wettbewerb_Tabelle_Archivieren(&g);
+            torschuetzenkoenig(g, prozent);
+        }
+    } else if (g.basisliga && !ko) {
+        Wettbewerb_Tabelle_Archivieren(&g);
+    }
+    if (g.sieger >= 0) Wettbewerb_Auf_Abstieg_Markieren(&g);
+}
+
+// A round has played all its matchdays: its teams go on, and the next round starts.
+void runde_beendet(Wettbewerb_Struktur& w, int runde)
+{
+    if (!w.quali_zu_saisonstart || index_ok(w.naechste_runde) || w.mehrmals_pro_jahr) Wettbewerb_Neuronales_System(&w);
+    if (!index_ok(w.naechste_runde)) {
+        if (!w.mehrmals_pro_jahr) return;
+        const int wurzel = index_ok(w.wurzel) ? w.wurzel : runde;
+        for (int r : runden_von(wurzel))
+            for (int g : gruppen_von(r)) {
+                rec(g).runde_laeuft = 0;
+                Kalender_Wettbewerb_Austragen(rec(g).id);
+                rec(g).kalender_id = -1;
+            }
+        Wettbewerb_Familie_Neustart(&rec(wurzel));
+        return;
+    }
+    const int naechste = erste_gruppe(w.naechste_runde);
+    for (int g : gruppen_von(naechste)) Wettbewerb_Runde_Starten(&rec(g), 0);
+    // Rounds without matchdays pass their slots straight on.
+    for (int r = naechste, n = 0; index_ok(r) && n < WETTBEWERB_ANZAHL && rec(r).spieltage == 0; ++n) {
+        slots_als_reihenfolge(r);
+        Wettbewerb_Neuronales_System(&rec(r));
+        r = index_ok(rec(r).naechste_runde) ? erste_gruppe(rec(r).naechste_runde) : -1;
+    }
+    for (int g : gruppen_von(naechste))
+        if (rec(g).runde_laeuft && rec(g).spieltage > 0 && aktiv(g)) Wettbewerb_Runde_Auslosen(&rec(g));
+}
+
 } // namespace
 
 void Jedes_Jahr()
@@ -190,15 +373,95 @@ void Jedes_Jahr()
         Util_End_Program("Config_Modify");
         return;
     }
+    const int alt = Wettbewerb_Get_Freundschaftsspiele();
+    if (alt != -1) Dummy_Free(alt);
+    Wettbewerb_Set_Freundschaftsspiele(-1);
     Spiele_Ereignisse_Reset();
     std::vector<char> markiert(WETTBEWERB_ANZAHL, 0);
     zuruecksetzen(markiert);
+    std::fill(markiert.begin(), markiert.end(), 0);
     termine_setzen(markiert);
+    ohne_spieltage_weitergeben();
+    freundschaftsspiele_anlegen();
 }
 
-// Rounds that wait for their qualification week start once the qualification between
-// competitions hands their entrants over; until then the daily step starts nothing.
+// Rounds that wait for their qualification week start in that week, and are drawn.
 void Jeden_Tag()
 {
-    if (Netzwerk_Modus == 1) Msg_Debug("Cl: Wettbewerb Jeden_Tag");
+    if (Netzwerk_Modus == 1) {
+        Msg_Debug("Cl: Wettbewerb Jeden_Tag");
+        return;
+    }
+    if (!Wettbewerb_Ist_Init()) return;
+    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
+        if (!benutzt(i)) continue;
+        Wettbewerb_Struktur& w = rec(i);
+        const uint8_t vorher = w.runde_laeuft;
+        if (vorher || !aktiv(i)) continue;
+        Wettbewerb_Runde_Starten(&w, 1);
+        if (w.runde_laeuft != vorher) Wettbewerb_Runde_Auslosen(&w);
+        // A round that could not be filled is not played: its dates go.
+        if (w.alle_x_jahre == -1)
+            for (int g : gruppen_von(i)) {
+                Kalender_Wettbewerb_Austragen(rec(g).id);
+                rec(g).kalender_id = -1;
+            }
+    }
+}
+
+void Spiele_Beendet(int wettbewerb)
+{
+    if (Netzwerk_Modus == 1) {
+        Msg_Debug("Cl: Wettbewerb Spiele_Beendet");
+        return;
+    }
+    Wettbewerb_Struktur* erste = Wettbewerb_Rec(wettbewerb);
+    if (!erste) return;
+    Spiele_Check_Wettbewerb_Ereignis();
+    Wettbewerb_Qualiziele_Bereinigen();
+    const int i = Wettbewerb_Index(wettbewerb);
+    if (index_ok(erste->vorige_gruppe)) return;
+    Wettbewerb_Struktur& w = *erste;
+    const int legs = std::max(w.best_of, 1);
+    ++w.durchgang;
+    Spiele_Tabellen_Cache_Leeren();
+    const std::vector<int> gruppen = gruppen_von(i);
+    // Every group of the round plays the same leg.
+    for (int g : gruppen) rec(g).durchgang = w.durchgang;
+    if (w.durchgang < legs) return;
+    for (int g : gruppen) {
+        Wettbewerb_Struktur& r = rec(g);
+        // The tables and ties look at the leg just played.
+        r.durchgang = legs - 1;
+        Wettbewerb_Tabellen_Berechnen(&r);
+        ++r.spieltag;
+        r.durchgang = 0;
+        if (r.spieltag < r.spieltage) {
+            if (r.modus & WETTBEWERB_KO_SYSTEM) {
+                // The winners of the round just played fill the new round's bracket.
+                const int b = Wettbewerb_Anzahl_Spiele_Bis(&r, -1);
+                const int m = Wettbewerb_Anzahl_Spiele_Runde(&r, -1);
+                for (int k = 0; k < 2 * m && b + k < WETTBEWERB_KO_PLAETZE && k < WETTBEWERB_MAX_TEAMS; ++k) {
+                    const int slot = Wettbewerb_Team_Slot(&r, r.reihenfolge[k]);
+                    if (slot >= 0) r.ko_plaetze[b + k] = static_cast<uint8_t>(slot);
+                }
+                Wettbewerb_Runde_Auslosen(&r);
+            }
+        } else {
+            gruppe_beendet(r, i);
+        }
+    }
+    if (w.spieltag >= w.spieltage) runde_beendet(w, i);
+}
+
+void Zahle_Punkt_U(int wettbewerb, int team, int ergebnis)
+{
+    if (Netzwerk_Modus == 1) {
+        Msg_Debug("Cl: Wettbewerb Zahle_Punkt_U");
+        return;
+    }
+    const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
+    if (!w) return;
+    const int praemie = ergebnis == 1 ? w->sieg_praemie : ergebnis == 0 ? w->unentschieden_praemie : 0;
+    if (praemie != 0) Bank_Ueberweisung(-1, team, static_cast<float>(praemie), BANK_KAT_PRAEMIE, 1, -1);
 }

@@ -3,6 +3,7 @@
 // out of the promotion places, the places the screens and the clubs ask for, how much a
 // match matters for the places, promotion and relegation, and the colours of the places.
 #include "season/wettbewerb.h"
+#include "season/statistik.h"
 
 #include "club/spieler.h"
 #include "club/nachspiel.h"
@@ -159,6 +160,13 @@ void Wettbewerb_Abschlusstabelle(Wettbewerb_Struktur* w)
     if (!w || ist_ko(*w) || Wettbewerb_Get_Spielplan_Id(w->id) < 0) return;
     Tabelle_Ptr t = tabelle_oder_ende();
     if (t) liga_tabelle(w, t.get());
+}
+
+void Wettbewerb_Tabelle_Archivieren(Wettbewerb_Struktur* w)
+{
+    if (!w || ist_ko(*w) || Wettbewerb_Get_Spielplan_Id(w->id) < 0) return;
+    Tabelle_Ptr t = tabelle_oder_ende();
+    if (t && liga_tabelle(w, t.get()) && t->anzahl > 0) Statistik_Tabelle_Archivieren(t.get());
 }
 
 void Wettbewerb_Tabelle_Nachsortieren(int wettbewerb, Wettbewerb_Tabelle* t)

@@ -82,6 +82,11 @@ void Spieltag_Spiel_Vorbereiten(int slot);
 // Both sides ready: squads, venue, attendance, man-marking, the match record or the
 // whole match simulated at once.
 void Spieltag_Anpfiff_Vorbereiten(int slot);
+// Whether a kick-off makes a match record, so that the match plays minute by minute with
+// its periods, extra time and shoot-out, or is simulated whole at once. Off until the
+// engine plays matches; the headless season run, whose matches nobody watches, plays
+// every match with a record.
+void Spieltag_Mit_Spielfeldern(int an);
 // The easiest difficulty's start: morale 4, no match series, no special attributes.
 void Spieltag_Team_Leicht_Vorbereiten(int team);
 // The venue of a match: the home team, else for a competition without home right a

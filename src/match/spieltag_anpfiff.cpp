@@ -104,7 +104,8 @@ bool beobachtet(int wettbewerb)
 
 } // namespace
 
-void Spieltag_Spielfeld_Hook_Setzen(int an) { spielfeld_erlaubt = an ? 1 : 0; }
+void Spieltag_Mit_Spielfeldern(int an) { spielfeld_erlaubt = an ? 1 : 0; }
+void Spieltag_Spielfeld_Hook_Setzen(int an) { Spieltag_Mit_Spielfeldern(an); }
 
 void Spieltag_Spiel_Vorbereiten(int slot)
 {

@@ -21,6 +21,7 @@
 #include "menu/menu.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
+#include "match/spieltag.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"
 #include "net/sockettools.h"
@@ -32,6 +33,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
 #include "screens/screens.h"
+#include "season/kalender.h"
 #include "season/kalender.h"
 #include "season/spielstand.h"
 #include "season/wettbewerb.h"
@@ -365,6 +367,12 @@ int Spielstart_Run(int* aus_cache)
 {
     if (erster_lauf) {
         erster_lauf = 0;
+        const char* saison = std::getenv("TESSAROL_SAISONLAUF");
+        if (saison && *saison && std::strtol(saison, nullptr, 10) > 0) {
+            Spielstart_Saisonlauf(static_cast<int>(std::strtol(saison, nullptr, 10)));
+            if (aus_cache) *aus_cache = startdaten;
+            return spiel_gestartet;
+        }
         const char* schnell = std::getenv("TESSAROL_SCHNELLSTART");
         if (schnell && *schnell && std::strcmp(schnell, "0") != 0) {
             Spielstart_Schnellstart();
@@ -682,6 +690,19 @@ void Spielstart_Schnellstart()
     Spielstart_Menschen[0] = verein;
     Team_Globale.aktives_team = verein;
     Msg_Debug("Spielstart: Schnellstart, Verein %d", verein);
+    spiel_gestartet = 1;
+}
+
+void Spielstart_Saisonlauf(int tage)
+{
+    // Every club in the computer's hands: no manager takes a turn, so the days pass by
+    // themselves and every match is played unwatched.
+    if (welt) welt();
+    if (!Team_Ist_Initialisiert()) return;
+    Team_Globale.aktives_team = -1;
+    Spieltag_Mit_Spielfeldern(1);
+    Kalender_Set_Letzter_Tag(tage);
+    Msg_Debug("Spielstart: Saisonlauf ohne Manager, %d Tage", tage);
     spiel_gestartet = 1;
 }
 

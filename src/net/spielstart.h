@@ -151,3 +151,7 @@ int Spielstart_Startgeld(int team, int schwierigkeit);
 // manager with the default name at the first ordinary club with its account, nothing
 // adapted.
 void Spielstart_Schnellstart();
+// The headless season run of the tests and benchmarks (TESSAROL_SAISONLAUF=days): the same
+// world without any manager, every club run by the computer, and the game ends by its
+// normal way out once the calendar reaches the given day.
+void Spielstart_Saisonlauf(int tage);

@@ -580,6 +580,8 @@ int ohne_spiel = 0;
 // every human club has business each day, so that the managers get their turn: it is
 // done when the round ends. Once competitions hold slots, only real matches count.
 bool ersatz_geschaeft = false;
+// The headless season run ends the game once the calendar reaches this day (0: never).
+int letzter_tag = 0;
 
 uint8_t& tageslauf() { return lauf.steuer[STEUER_TAGESLAUF]; }
 
@@ -833,6 +835,10 @@ int Kalender_Hauptschleife()
         Msg_Debug("Kalender_Init misslungen!");
         return -1;
     }
+    if (letzter_tag > 0 && daten.datum.tag_nummer >= letzter_tag && W32_Win_Quit_Status == 0) {
+        Msg_Debug("Saisonlauf: Tag %d erreicht", daten.datum.tag_nummer);
+        W32_Win_Quit_Status = 1;
+    }
     if (W32_Win_Quit_Status != 0) {
         W32_Win_Quit_Status = 2;
         lauf.runmodus = RM_ENDE;
@@ -888,6 +894,7 @@ int Kalender_Hauptschleife()
 }
 
 int Kalender_Get_Runmodus() { return lauf.runmodus; }
+void Kalender_Set_Letzter_Tag(int tag) { letzter_tag = tag > 0 ? tag : 0; }
 void Kalender_Neues_Spiel_Hook_Setzen(Kalender_Neues_Spiel_Fn fn) { neues_spiel = fn; }
 void Kalender_Neues_Spiel_Hook_Zuruecksetzen() { neues_spiel = module_anlegen; }
 
@@ -977,6 +984,7 @@ void Kalender_Schleife_Zuruecksetzen()
     menues_gezeigt = 0;
     ohne_spiel = 0;
     ersatz_geschaeft = false;
+    letzter_tag = 0;
     Spielstart_Zuruecksetzen();
     Spieltag_Init();
 }

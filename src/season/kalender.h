@@ -147,6 +147,9 @@ int Kalender_Termine_Verteilen(int n, int vorher_slot, int spaeter, int wochenta
 // ---- the game-state loop ---------------------------------------------------------------
 
 int Kalender_Get_Runmodus();
+// The headless season run: the game ends by its normal way out once the calendar has
+// reached this day number (0: it runs on).
+void Kalender_Set_Letzter_Tag(int tag);
 // Only the announcement sequence's result screens 17, 18 and 24 are accepted.
 int Kalender_Set_Runmodus(int modus);
 int Kalender_Get_Spiel_Fast();

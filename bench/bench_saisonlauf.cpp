@@ -1,0 +1,75 @@
+// A whole season of the shipped world played headless by the built game itself
+// (TESSAROL_SAISONLAUF): every club in the computer's hands, every match of every
+// competition simulated, the game-state loop run frame after frame on the virtual clock
+// without waiting. The play command's preparation in a private home and work directory.
+//
+// Season_Headless: wall time of the run from 3 July 2009 to 3 July 2010 less that of a
+// run ended on the first day (the start-up and the first season's set-up, which the
+// counter "start_s" shows).
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Saison_Home {
+    fs::path dir;
+    bool ok = false;
+    Saison_Home()
+    {
+        dir = fs::temp_directory_path() / ("tessarol_bench_saison_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "home");
+        const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
+        const std::string cmd = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
+                                (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
+                                build + "' >/dev/null";
+        ok = std::system(cmd.c_str()) == 0;
+    }
+    ~Saison_Home() { fs::remove_all(dir); }
+
+    // Seconds of one run up to the given day; negative on failure.
+    double lauf(int tage) const
+    {
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null SDL_AUDIODRIVER=dummy "
+                                "TESSAROL_TICK=20 TESSAROL_SEED=4711 TESSAROL_SAISONLAUF=" +
+                                std::to_string(tage) + " TESSAROL_HOME='" + (dir / "home").string() +
+                                "' '" TESSAROL_BINARY "' -i >/dev/null 2>&1";
+        const auto t0 = std::chrono::steady_clock::now();
+        const int status = std::system(cmd.c_str());
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1.0;
+    }
+};
+
+void Season_Headless(benchmark::State& state)
+{
+    static const Saison_Home home;
+    if (!home.ok) {
+        state.SkipWithError("work directory not prepared");
+        return;
+    }
+    double start = 0;
+    for (auto _ : state) {
+        start = home.lauf(1);
+        const double saison = home.lauf(365);
+        if (start < 0 || saison < 0) {
+            state.SkipWithError("game run failed");
+            return;
+        }
+        state.SetIterationTime(std::max(saison - start, 0.0));
+    }
+    state.counters["start_s"] = start;
+}
+BENCHMARK(Season_Headless)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,8 +1,8 @@
 // The frame step and the match clock on a match of two shipped clubs: the kick-off of a
 // period start and its frame limit, the length of a minute by phase and match length,
 // held minutes, the real-time pacing of a shown match, a lagging network peer that
-// slows down without blocking, and a whole match without decisions from the set-up to
-// the final whistle.
+// slows down without blocking, and a whole match in which nobody plays the ball from the
+// set-up to the final whistle.
 #include "club/cfg_welt.h"
 #include "club/spieler.h"
 #include "match/animation_tabelle.h"
@@ -76,9 +76,11 @@ struct Spielfeld_Takt : Match_Welt {
     }
 };
 
-// With nobody to take it, the kick-off of a period start ends at its frame limit with a
-// debug line and play on; a '?' key that waits ends the loop at once. (The first frame of
-// a new match only takes in that both sides are there: the wait bits start empty.)
+// While it cannot be taken (players of the side not kicking off stand in the centre
+// circle and nobody sends them out yet), the kick-off of a period start ends at its
+// frame limit with a debug line and play on; a '?' key that waits ends the loop at
+// once. (The first frame of a new match only takes in that both sides are there: the
+// wait bits start empty.)
 TEST_F(Spielfeld_Takt, KickOffLoopEndsAtItsFrameLimitOrOnTheQuestionKey)
 {
     {
@@ -294,12 +296,12 @@ TEST_F(Spielfeld_Takt, ALaggingPeerSlowsTheClientDownWithoutBlockingIt)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
-// A match of two shipped clubs in which nobody decides runs headless from the set-up
+// A match of two shipped clubs in which nobody plays the ball runs headless from the set-up
 // to the final whistle: two periods, each ended five minutes after its time is up
 // since no restart comes to end it sooner, the ends changed at half time, every starter
 // with his minutes played, the store's minute kept in step, and a stopped match
 // computes nothing more.
-TEST_F(Spielfeld_Takt, AMatchWithoutDecisionsRunsFromSetUpToTheFinalWhistle)
+TEST_F(Spielfeld_Takt, AMatchInWhichNobodyPlaysTheBallRunsFromSetUpToTheFinalWhistle)
 {
     ASSERT_TRUE(erzeugen());
     const uint8_t seiten = d->seiten_getauscht;

@@ -186,12 +186,15 @@ TEST_F(Ablauf, AKickOffIsPlayedToThePartner)
         ASSERT_GT(frames_bis([&] { return std::hypot(ball.x - r.x, ball.y - r.y) < 30.0f; }, 200), 0);
     }
 
-    // A player of the other side a metre into the wrong half holds the kick-off.
+    // A player of the side not kicking off, a metre into the other half, holds the kick-off.
     aufstellen();
-    const int falsch = links(1) ? 20 : 3;
-    stellen(falsch, 5600.0f, 6000.0f);
+    stellen(20, links(1) ? 5600.0f : 5200.0f, 6000.0f);
     unterbrechen(PHASE_ANSTOSS, 0, 5400.0f, 3403.0f);
     EXPECT_EQ(frames_bis([&] { return d->phase == PHASE_SPIEL; }, 300), -1);
+    EXPECT_EQ(d->objekt[20].aktion, 0);
+    // Back in his half, it is taken.
+    stellen(20, links(1) ? 5000.0f : 5800.0f, 6000.0f);
+    EXPECT_GT(frames_bis([&] { return d->phase == PHASE_SPIEL; }), 0);
 }
 
 // A free kick: the wall stands 915 cm from the ball towards the middle of its goal, its

@@ -3,6 +3,8 @@
 // the bars run, the manager ends the camp and the result table lists the squad with
 // what changed; a click closes it. The booking took the camp's cost and one camp of
 // the season's two, and no player's morale went down or past 5 through the camp.
+// The talents panel opens from the player card of the line-up screen, shows what an
+// attribute does while the pointer rests on it, steps to the next player and closes.
 #include "spiel_skript.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,54 @@ TEST(Trainingslager_E2E, ACampIsBookedPlayedToItsEndAndItsResultShown)
 
     std::vector<std::string> bilder;
     for (const char* name : {"auswahl", "naechstes", "lager", "lager_spaeter", "ergebnis", "geschlossen"}) {
+        const fs::path p = spiel.bild(name);
+        ASSERT_TRUE(fs::exists(p)) << name;
+        bilder.push_back(Datei_Inhalt(p));
+    }
+    for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
+}
+
+constexpr const char* TALENTE = "# line-up, card, talents, pointing, next player, closing\n"
+                                 "6 move 320 585\n"
+                                 "40 move 320 470\n"
+                                 "45 click left\n"
+                                 "60 move 400 150\n"
+                                 "65 click right\n"
+                                 "80 capture karte\n"
+                                 "81 move 78 425\n"
+                                 "85 click left\n"
+                                 "100 capture talente\n"
+                                 "101 move 20 90\n"
+                                 "110 capture zeigen\n"
+                                 "111 move 650 410\n"
+                                 "120 capture zeigen_gross\n"
+                                 "121 move 758 546\n"
+                                 "125 click left\n"
+                                 "140 capture naechster\n"
+                                 "141 click right\n"
+                                 "155 capture geschlossen\n"
+                                 "160 quit\n";
+
+TEST(Trainingslager_E2E, TheTalentsPanelOpensFromTheCardAndBrowsesTheSquad)
+{
+    const Spiel_Skript spiel{"tessarol_talente"};
+    ASSERT_EQ(spiel.laufen(TALENTE, 400), 0);
+    const std::string log = spiel.log();
+    const std::regex r("Talente: Spieler (-?\\d+) Modus (\\d+)");
+    std::vector<int> spieler;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), r); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[2], "0") << "opened for the own club";
+        spieler.push_back(std::stoi((*it)[1]));
+    }
+    ASSERT_EQ(spieler.size(), 2u) << log.substr(0, 3000);
+    EXPECT_GE(spieler[0], 0);
+    EXPECT_GE(spieler[1], 0);
+    EXPECT_NE(spieler[0], spieler[1]) << "the arrow showed the next player";
+    EXPECT_NE(log.find("Talente: geschlossen"), std::string::npos);
+    EXPECT_EQ(log.find("Kein Base-Icon"), std::string::npos);
+
+    std::vector<std::string> bilder;
+    for (const char* name : {"karte", "talente", "zeigen", "zeigen_gross", "naechster", "geschlossen"}) {
         const fs::path p = spiel.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
         bilder.push_back(Datei_Inhalt(p));

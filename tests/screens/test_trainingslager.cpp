@@ -229,7 +229,7 @@ TEST_F(Lager, SelectionWrapsAndTheQuotaAllowsTwoCampsASeason)
     EXPECT_EQ(konto(), vorher);
     EXPECT_EQ(quote(), 0);
     EXPECT_NE(meldung().find("Keine Trainingslager mehr in dieser Saison"), std::string::npos) << meldung();
-    EXPECT_EQ(meldung().find("möglich möglich"), std::string::npos);
+    EXPECT_NE(meldung().find("Saison m\xf6glich!"), std::string::npos) << "the word once";
 }
 
 TEST_F(Lager, ABookingTheBankRefusesStartsNothingAndTheResultHidesRowsBeyondTheSquad)
@@ -258,6 +258,40 @@ TEST_F(Lager, ABookingTheBankRefusesStartsNothingAndTheResultHidesRowsBeyondTheS
         ASSERT_NE(z, nullptr);
         EXPECT_EQ((z->status & ICON_VERSTECKT) != 0, i >= 17) << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Lager, InDangerAPlayerIsInjuredAndABarAtItsEndWithNoRecoveryEndsTheCampEarly)
+{
+    Trainingslager_Screen_Starten(0);
+    ASSERT_TRUE(offen(LAGER_FENSTER));
+    zufallstabelle(0);
+    // Recovery at 100: danger. Every roll is 0, below the injury parameter's 300.
+    Trainingslager_Balken_Block[LAGER_ERHOLUNG].position = 100;
+    ASSERT_TRUE(Trainingslager_Spiel_Gefahr());
+    int kader[LAGER_KADER];
+    ASSERT_GT(Trainingslager_Spiel_Kader(kader), 0);
+    Trainingslager_Spiel_Tick();
+    EXPECT_TRUE(Spieler_Wert(SP_STATUS, kader[0], 0, READ) & SP_STATUS_VERLETZT);
+    bool gemeldet = false;
+    for (int s = 0; s < LAGER_MELDUNGEN; ++s) {
+        const Trainingslager_Meldung* m = Trainingslager_Spiel_Meldung(s);
+        gemeldet = gemeldet || (m->spieler == kader[0] && m->art == LAGER_VERLETZT);
+    }
+    EXPECT_TRUE(gemeldet);
+
+    // A bar whose plan is used up while recovery lies at the bottom: the camp ends at once.
+    Trainingslager_Balken_Block[LAGER_MORAL].zustand = LAGER_FERTIG;
+    Trainingslager_Balken_Block[LAGER_ERHOLUNG].position = 0;
+    Trainingslager_Spiel_Tick();
+    EXPECT_FALSE(offen(LAGER_FENSTER));
+    EXPECT_TRUE(offen(LAGER_ERGEBNIS));
+    const char* frueh = Screen_Texte[TEXT_TRAININGS_LAGER_SCREEN][10];
+    ASSERT_TRUE(frueh && *frueh);
+    EXPECT_NE(meldung().find(frueh), std::string::npos) << meldung();
 }
 
 } // namespace

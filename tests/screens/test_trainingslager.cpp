@@ -5,6 +5,7 @@
 #include "screen_welt.h"
 
 #include "club/bank.h"
+#include "club/teamspieler.h"
 #include "menu/meldung.h"
 #include "net/net.h"
 #include "screens/trainingslager.h"
@@ -266,6 +267,12 @@ namespace {
 
 TEST_F(Lager, InDangerAPlayerIsInjuredAndABarAtItsEndWithNoRecoveryEndsTheCampEarly)
 {
+    // The injury's name comes from texts of this test that outlive it.
+    static const char* texte[SCREEN_TEXTE_ENTRIES] = {};
+    for (int v = 0; v < VERLETZUNG_ANZAHL; ++v) texte[SPIELER_TEXT_VERLETZUNG + v] = "Zerrung";
+    Spieler_Texte_Quelle_Setzen(texte);
+    Spieler_Init_Texte();
+    Spieler_Texte_Quelle_Setzen(nullptr);
     Trainingslager_Screen_Starten(0);
     ASSERT_TRUE(offen(LAGER_FENSTER));
     zufallstabelle(0);

@@ -1,5 +1,6 @@
 #include "datakit/bauen.h"
 
+#include "datakit/editor.h"
 #include "datakit/filme.h"
 #include "datakit/vorspann.h"
 #include "datakit/gesicht.h"
@@ -634,7 +635,9 @@ void pavo_res(Bau& b)
     b.bild(karte_knopf(false));                                   // 28247 card
     b.bild(suche_knopf(true, rgb(40, 132, 96), 150));             // 28248 sign pressed
     b.bild(suche_knopf(false, rgb(40, 132, 96), 150));            // 28249 sign
-    b.luecke_bis(300);
+    b.luecke_bis(298);
+    b.bild(popup_zeile(false, false));              // 28298 the editor's attribute window: top of the right column
+    b.bild(popup_zeile(true, false));               // 28299 under the pointer
     b.bild(popup_kopf());                           // 28300
     b.bild(popup_zeile(true, false));               // 28301
     b.luecke_bis(303);
@@ -673,9 +676,90 @@ void pavo_res(Bau& b)
     b.bild(lager_knopf(230, 36, true, rgb(120, 60, 60)));         // 28341 end pressed
     b.bild(lager_knopf(230, 36, false, rgb(120, 60, 60)));        // 28342 end
     b.bild(lager_ergebnis());                                     // 28343
-    b.luecke_bis(346);
+    // The data editor.
+    b.luecke_bis(344);
+    b.bild(buero_knopf(110, 24, Knopfzustand::normal)); // 28344 order by name
+    b.bild(buero_knopf(110, 24, Knopfzustand::normal)); // 28345 order by league
     b.bild(hintergrund(3)); // 28346
     b.bild(hintergrund(4)); // 28347
+    b.bild(editor_zeile(355, 1));                   // 28348 the current club
+    b.bild(editor_zeile(390, 3));                   // 28349 a marked or edited player
+    b.bild(editor_zeile(355, 3));                   // 28350 the pool shown
+    b.bild(editor_zeile(355, 2));                   // 28351 club row under the pointer
+    b.bild(editor_zeile(390, 2));                   // 28352 player row under the pointer
+    b.bild(editor_zeile(355, 2));                   // 28353 pool row under the pointer
+    b.bild(editor_kopf());                          // 28354
+    b.bild(editor_zeile(355, 0));                   // 28355 club row
+    b.bild(editor_zeile(390, 0));                   // 28356 player row
+    for (int t = 0; t < 4; ++t) b.bild(editor_typ(t)); // 28357..28360
+    b.luecke_bis(366);
+    b.bild(editor_bahn(270));                       // 28366 the lists' scrollbar track
+    b.luecke_bis(369);
+    b.bild(editor_zeile(355, 4));                   // 28369 the held row
+    b.bild(editor_zeile(355, 5));                   // 28370 the other rows (blended)
+    b.bild(editor_rahmen(92, 20));                  // 28371 surname field
+    b.bild(editor_rahmen(18, 20));                  // 28372 initial field
+    b.bild(editor_rahmen(24, 20));                  // 28373 number field
+    b.bild(editor_rahmen(160, 20));                 // 28374 club name field
+    b.bild(editor_rahmen(46, 20));                  // 28375 position stepper
+    b.bild(editor_rahmen(32, 20));                  // 28376 appearances field
+    for (int k = 0; k < 3; ++k) {
+        b.bild(buero_knopf(88, 28, Knopfzustand::gedrueckt)); // 28377, 28379, 28381 save, reload, quit pressed
+        b.bild(buero_knopf(88, 28, Knopfzustand::normal));    // 28378, 28380, 28382
+    }
+    b.luecke_bis(384);
+    b.bild(editor_eintrag(false, false));           // 28384 picker entry
+    b.bild(editor_eintrag(true, false));            // 28385 under the pointer
+    b.bild(editor_eintrag(false, true));            // 28386 last entry
+    b.bild(editor_eintrag(true, true));             // 28387
+    // The face editor.
+    b.bild(editor_fenster(684, 560));               // 28388
+    b.bild(editor_raster(7, 4, 88, 103, 7, 22, 630, 440)); // 28389 sample grid
+    b.bild(editor_bahn(340));                       // 28390
+    b.bild(editor_fenster(630, 430));               // 28391 in place of a grid
+    b.bild(editor_rahmen(630, 440));                // 28392 the grid's shadow
+    b.bild(editor_zellrahmen(630, 440, false));     // 28393 the grid's rim
+    for (int k = 0; k < 2; ++k) {
+        b.bild(buero_knopf(90, 30, Knopfzustand::gedrueckt)); // 28394, 28396 close, back pressed
+        b.bild(buero_knopf(90, 30, Knopfzustand::normal));    // 28395, 28397
+    }
+    b.bild(editor_pfeil(false, true));              // 28398 previous pressed
+    b.bild(editor_pfeil(false, false));             // 28399
+    b.bild(editor_pfeil(true, true));               // 28400 next pressed
+    b.bild(editor_pfeil(true, false));              // 28401
+    b.bild(editor_symbol(3, true));                 // 28402 grid pressed
+    b.bild(editor_symbol(3, false));                // 28403
+    b.bild(buero_knopf(165, 22, Knopfzustand::normal)); // 28404 part selector
+    b.bild(editor_marke(248, 26));                  // 28405 the selected part
+    b.bild(editor_zellrahmen(88, 103, true));       // 28406 sample under the pointer
+    b.bild(editor_zellrahmen(88, 103, false));      // 28407 sample cell
+    // The club's appearance.
+    b.bild(editor_fenster(684, 560));               // 28408
+    b.bild(editor_raster(7, 4, 78, 78, 38, 64, 600, 380)); // 28409 sample grid
+    b.bild(editor_zellrahmen(140, 100, false));     // 28410 an item's frame
+    b.bild(editor_bahn(240));                       // 28411
+    b.luecke_bis(414);
+    static constexpr int SYMBOL[4][2] = {{414, 2}, {418, 1}, {422, 0}, {424, 4}};
+    for (const auto& s : SYMBOL) {
+        b.luecke_bis(s[0]);
+        b.bild(editor_symbol(s[1], true));          // 28414 back, 28418 next, 28422 previous, 28424 spare (pressed)
+        b.bild(editor_symbol(s[1], false));
+    }
+    b.luecke_bis(428);
+    b.bild(editor_symbol(3, true));                 // 28428 grid pressed
+    b.bild(editor_symbol(3, false));                // 28429
+    for (int k = 0; k < 2; ++k) {
+        b.bild(buero_knopf(90, 30, Knopfzustand::gedrueckt)); // 28430, 28432 close, back pressed
+        b.bild(buero_knopf(90, 30, Knopfzustand::normal));    // 28431, 28433
+    }
+    b.bild(editor_marke(140, 100));                 // 28434 the selected item
+    b.bild(editor_zellrahmen(78, 78, true));        // 28435 sample under the pointer
+    b.bild(editor_zellrahmen(72, 76, false));       // 28436 shirt cell
+    b.bild(editor_zellrahmen(72, 76, false));       // 28437 crest cell
+    b.bild(editor_zeile(290, 0));                   // 28438 field row
+    b.luecke_bis(440);
+    b.bild(editor_rahmen(290, 20));                 // 28440 field under the pointer or edited
+    b.bild(editor_gesicht_rahmen());                // 28441 behind the face beside a row
     b.luecke_bis(625);
     for (int i = 0; i < 50; ++i) b.bild(globus(i)); // 28625..28674
 }

@@ -150,6 +150,10 @@ void Editor_Screen_Picker_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // The entries the nation list shows now (team numbers), for tests.
 int Editor_Screen_Nationen(int* liste);
 
+// Writes the clubs, players and competitions files of the editor's set (each through a
+// temporary file renamed into place) and removes the set's settings cache.
+void Editor_Screen_Dateien_Schreiben();
+
 // The buttons and what their questions do when answered with yes.
 void Editor_Screen_Speichern_Klick(Screen_Icon* icon, int event);
 void Editor_Screen_Neu_Laden_Klick(Screen_Icon* icon, int event);

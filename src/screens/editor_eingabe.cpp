@@ -347,13 +347,15 @@ void Editor_Screen_Position_Schritt(int spieler, int vor)
     if (!takt(position_zeit, position_je, POSITION_MS)) return;
     const int alt = std::clamp(Spieler_Wert(SP_ART, spieler, 0, READ), 0, 3);
     const int neu = vor ? (alt == 3 ? 0 : alt + 1) : (alt == 0 ? 3 : alt - 1);
+    // The editor's setter: the game's refuses a keeper's attributes to a field player and
+    // the other way round, which would leave half of the exchange undone.
     if (alt == 0) {
-        for (int a = KEEPER_ATTRIBUTE_VON; a <= KEEPER_ATTRIBUTE_BIS; ++a) Attribut_Spieler_Setze_Wert(spieler, a, 2);
-        for (int a = 0; a <= FELD_ATTRIBUTE_BIS; ++a) Attribut_Spieler_Setze_Wert(spieler, a, 3);
+        for (int a = KEEPER_ATTRIBUTE_VON; a <= KEEPER_ATTRIBUTE_BIS; ++a) Attribut_Spieler_Setze_Wert_Editor(spieler, a, 2);
+        for (int a = 0; a <= FELD_ATTRIBUTE_BIS; ++a) Attribut_Spieler_Setze_Wert_Editor(spieler, a, 3);
     }
     if (neu == 0) {
-        for (int a = 0; a <= FELD_ATTRIBUTE_BIS; ++a) Attribut_Spieler_Setze_Wert(spieler, a, 2);
-        for (int a = KEEPER_ATTRIBUTE_VON; a <= KEEPER_ATTRIBUTE_BIS; ++a) Attribut_Spieler_Setze_Wert(spieler, a, 3);
+        for (int a = 0; a <= FELD_ATTRIBUTE_BIS; ++a) Attribut_Spieler_Setze_Wert_Editor(spieler, a, 2);
+        for (int a = KEEPER_ATTRIBUTE_VON; a <= KEEPER_ATTRIBUTE_BIS; ++a) Attribut_Spieler_Setze_Wert_Editor(spieler, a, 3);
     }
     Spieler_Wert(SP_ART, spieler, neu, WRITE);
 }
@@ -624,7 +626,7 @@ void Editor_Screen_Beenden_Klick(Screen_Icon*, int event)
     frage(Editor_Screen_Text(T_BEENDEN_FRAGE), Editor_Screen_Beenden_Ja);
 }
 
-void Editor_Screen_Speichern_Ja(int*, int*)
+void Editor_Screen_Dateien_Schreiben()
 {
     // The settings cache would give the next start the old data: it goes, and the text
     // files are read again.
@@ -632,8 +634,13 @@ void Editor_Screen_Speichern_Ja(int*, int*)
     Convert_Team_Config_Speichern(EDITOR_SATZ, EDITOR_INFOTEXT);
     Convert_Spieler_Config_Speichern(EDITOR_SATZ, EDITOR_INFOTEXT);
     Config_Modify_Schreiben(EDITOR_SATZ, 0, EDITOR_INFOTEXT);
-    Editor_Screen_Eingabe_Zuruecksetzen();
     Msg_Debug("Editor: Vereine, Spieler und Wettbewerbe gespeichert");
+}
+
+void Editor_Screen_Speichern_Ja(int*, int*)
+{
+    Editor_Screen_Dateien_Schreiben();
+    Editor_Screen_Eingabe_Zuruecksetzen();
     Menue_Meldung_Anzeigen(1, Team_Globale.aktives_team, Msg_Format("^c%05d%s", WEISS, Editor_Screen_Text(T_GESPEICHERT)),
                            nullptr, Editor_Screen_Text(T_OK), nullptr, nullptr, 0, nullptr, 0, nullptr);
 }

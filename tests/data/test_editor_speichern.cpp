@@ -1,0 +1,188 @@
+// The data editor on copies of the world we ship: a club's name and a player's strength
+// typed in, the files written, read back: the two changes are there, every other line
+// of the three files is as it was, and the settings cache is gone. Reloading brings the
+// files' values back over what was changed in memory.
+#include "club/club.h"
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/spielerconfig.h"
+#include "club/team.h"
+#include "club/teamconfig.h"
+#include "config_home.h"
+#include "menu/texte.h"
+#include "net/netzwerk.h"
+#include "os/os_msgbox.h"
+#include "os/os_msgbox_test.h"
+#include "screens/editor.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerbconfig.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string quelle(const std::string& name)
+{
+    std::ifstream in(TESSAROL_SOURCE_DIR "/data/config/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string lesen(const std::string& pfad)
+{
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> zeilen(const std::string& text)
+{
+    std::vector<std::string> z;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        z.push_back(l);
+    }
+    return z;
+}
+
+// The lines that differ, as "before -> after"; the files must have as many lines.
+std::vector<std::string> unterschiede(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> x = zeilen(a), y = zeilen(b);
+    EXPECT_EQ(x.size(), y.size());
+    std::vector<std::string> d;
+    for (size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+        if (x[i] != y[i]) d.push_back(x[i] + " -> " + y[i]);
+    return d;
+}
+
+const char* const DATEIEN[] = {"1_team.cfg", "1_spieler.cfg", "1_wettbewerb.cfg", "1_wettbewerb_alias.cfg"};
+
+struct Editor_Dateien : ::testing::Test {
+    Config_Home home;
+    void SetUp() override
+    {
+        Netzwerk_Modus = 0;
+        Kalender_Set_Saison(0);
+        for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg", "1_text.cfg", "1_wettbewerb.cfg",
+                              "1_wettbewerb_alias.cfg"})
+            home.config(n, quelle(n));
+        Global_Config_Lesen();
+        ASSERT_TRUE(Team(0));
+        bool anzahl_ok = true;
+        ASSERT_TRUE(Spieler(0, -1, false, &anzahl_ok));
+        Text_cfg_Init();
+        Os_Message_Box_Hook_Setzen([](const char*, const char*) {});
+        Wettbewerb_Config_Zuruecksetzen();
+        ASSERT_EQ(Config_Modify_Init(0, 0), 1);
+    }
+    void TearDown() override
+    {
+        Config_Modify_Free();
+        Os_Message_Box_Hook_Setzen(nullptr);
+        Wettbewerb_Free();
+        Wettbewerb_Config_Zuruecksetzen();
+        Text_cfg_Befreien();
+        Team_Freigeben(1);
+        Spieler_Free();
+        Spieler_Config_Zuruecksetzen();
+        Global_Tabellen_Leeren();
+    }
+    std::vector<std::string> stand() const
+    {
+        std::vector<std::string> s;
+        for (const char* n : DATEIEN) s.push_back(lesen(home.config_path(n)));
+        return s;
+    }
+    // A club that plays in a league and a player of it.
+    static int verein()
+    {
+        for (int t = 1; t < Team_Globale.anzahl_teams; ++t)
+            if (t != Team_Globale.transfermarkt_team && Wettbewerb_Von_Team(t, 1) >= 0) return t;
+        return -1;
+    }
+};
+
+TEST_F(Editor_Dateien, TypedNameAndStrengthAreSavedAndNothingElseChanges)
+{
+    // The files as the editor writes them unchanged: the shipped ones carry other
+    // information texts.
+    Editor_Screen_Dateien_Schreiben();
+    const std::vector<std::string> vorher = stand();
+    for (const std::string& d : vorher) ASSERT_FALSE(d.empty());
+    EXPECT_NE(vorher[0].find("INFOTEXT"), std::string::npos);
+    EXPECT_NE(vorher[0].find("test01"), std::string::npos);
+
+    const int team = verein();
+    ASSERT_GT(team, 0);
+    int liste[MAX_SPIELER_PRO_TEAM];
+    ASSERT_GT(Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0), 0);
+    const int p = liste[0];
+    const std::string alter_name = Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ);
+    const int max = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ);
+    const int alt = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
+    const int neu = alt > 1 ? alt - 1 : alt + 1;
+    ASSERT_LE(neu, max);
+
+    Editor_Screen_Feld_Starten(EDITOR_FELD_VEREINSNAME, team, 24, 116, alter_name.c_str(), 24, 0, -1);
+    std::snprintf(Editor_Screen_Eingabe.text, sizeof Editor_Screen_Eingabe.text, "%s", "Umbenannt Nord");
+    Editor_Screen_Eingabe_Uebernehmen();
+    Editor_Screen_Feld_Starten(EDITOR_FELD_STAERKE, p, 560, 114, "0", 2, 2, 4);
+    std::snprintf(Editor_Screen_Eingabe.text, sizeof Editor_Screen_Eingabe.text, "%d", neu);
+    Editor_Screen_Eingabe_Uebernehmen();
+    Editor_Screen_Eingabe_Zuruecksetzen();
+
+    // A settings cache of the set is removed, so the next start reads the text files.
+    const std::string cache = home.config_path("1_config.bin");
+    std::ofstream(cache) << "alt";
+    Editor_Screen_Dateien_Schreiben();
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    const std::vector<std::string> nachher = stand();
+
+    // The clubs file: the club's name line and its strength, which is its players' sum;
+    // the alias list and the competitions name clubs by their short names, which stay.
+    const std::vector<std::string> team_diff = unterschiede(vorher[0], nachher[0]);
+    ASSERT_EQ(team_diff.size(), 2u) << team_diff.front();
+    EXPECT_NE(team_diff[0].find(alter_name), std::string::npos) << team_diff[0];
+    EXPECT_NE(team_diff[0].find("\"Umbenannt Nord\""), std::string::npos) << team_diff[0];
+    EXPECT_NE(team_diff[1].find("STAERKE"), std::string::npos) << team_diff[1];
+    int s_vorher = 0, s_nachher = 0;
+    ASSERT_EQ(std::sscanf(team_diff[1].c_str(), " STAERKE %d -> STAERKE %d", &s_vorher, &s_nachher), 2) << team_diff[1];
+    EXPECT_EQ(s_nachher - s_vorher, neu - alt);
+    const std::vector<std::string> spieler_diff = unterschiede(vorher[1], nachher[1]);
+    ASSERT_EQ(spieler_diff.size(), 1u);
+    EXPECT_NE(spieler_diff[0].find(std::to_string(neu)), std::string::npos) << spieler_diff[0];
+    EXPECT_EQ(nachher[2], vorher[2]);
+    EXPECT_EQ(nachher[3], vorher[3]);
+
+    // Read back: the changes are there.
+    ASSERT_TRUE(Team(0));
+    bool anzahl_ok = true;
+    ASSERT_TRUE(Spieler(0, -1, false, &anzahl_ok));
+    EXPECT_STREQ(Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ), "Umbenannt Nord");
+    EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ), neu);
+    EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ), max);
+}
+
+TEST_F(Editor_Dateien, ReloadBringsBackTheFilesValues)
+{
+    const int team = verein();
+    ASSERT_GT(team, 0);
+    const std::string name = Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ);
+    const std::string nachname = Spieler_String(SP_NACHNAME, 0, nullptr, READ);
+    Team_String(TEAM_NAME_ZEIGER, team, "Vergessen", WRITE);
+    Spieler_String(SP_NACHNAME, 0, "Vergessen", WRITE);
+    Editor_Screen_Neu_Laden_Ja(nullptr, nullptr);
+    EXPECT_EQ(Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ), name);
+    EXPECT_EQ(Spieler_String(SP_NACHNAME, 0, nullptr, READ), nachname);
+    EXPECT_EQ(Editor_Screen_Aktuelles_Team(), 1);
+}
+
+} // namespace

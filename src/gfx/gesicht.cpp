@@ -123,6 +123,12 @@ void Gesicht_Teile_Befreien()
     geladen = 0;
 }
 
+int Gesicht_Teil_Anzahl(int typ, int teil)
+{
+    if (typ < 0 || typ > 1 || teil < 1 || teil > 5) return 0;
+    return Gesicht_Vektoren[TEIL_VEKTOR[typ][teil - 1]].anzahl;
+}
+
 void Gesicht_Zeichnen(int spieler, int team, Rastport* target, int x, int y, int width, int height)
 {
     if (width <= 0) width = GESICHT_BREITE;

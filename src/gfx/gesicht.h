@@ -51,6 +51,9 @@ struct Gesicht_Teile {
     int teil[5];
 };
 Gesicht_Teile Gesicht_Code_Zerlegen(uint32_t code);
+// How many pictures the face has for part 1..5 of type 0 or 1: the part numbers it draws
+// apart (a larger one draws the last picture); 0 for another part or type.
+int Gesicht_Teil_Anzahl(int typ, int teil);
 
 int Gesicht_Teile_Laden();
 

@@ -22,6 +22,7 @@
 #include "platform/util.h"
 #include "platform/w32_win.h"
 #include "screens/buero.h"
+#include "screens/editor_fenster.h"
 #include "screens/spielerzeile.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
@@ -567,6 +568,7 @@ void Editor_Screen_Teamzeile_Klick(Screen_Icon* icon, int event)
         Editor_Screen_Eingabe.team_klick = 1;
         return;
     }
+    if (x > 347 && x < 360 && !Editor_Screen_Eingabe.aktiv) Vereinseditor_Oeffnen(team);
 }
 
 void Editor_Screen_Spielerzeile_Klick(Screen_Icon* icon, int event)
@@ -623,9 +625,15 @@ void Editor_Screen_Spielerzeile_Klick(Screen_Icon* icon, int event)
         } else if (x > 598 && x < 625) {
             std::snprintf(zahl, sizeof zahl, "%d", Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ));
             Editor_Screen_Feld_Starten(EDITOR_FELD_EINSAETZE, p, bx + 218, by - 2, zahl, 3, 2, 6);
+        } else if (x > 630 && x < 685) {
+            Editor_Attribute_Oeffnen(p, bx, by, aktuelles);
+            sterne_spieler = p;
         } else if (x > 697 && x < 762) {
             Editor_Screen_Kontinente_Oeffnen(p);
             sterne_spieler = p;
+        } else if (x >= 762 && x < 783) {
+            Gesichtseditor_Oeffnen(p);
+            sterne_spieler = -1;
         }
     }
     // The hold strip: only the clubs' players are held and exchanged.

@@ -647,7 +647,7 @@ void pavo_res(Bau& b)
     b.bild(popup_leer());                           // 28306
     b.bild(popup_marke(false));                     // 28307
     b.bild(popup_marke(true));                      // 28308
-    b.luecke_bis(310);
+    b.bild(editor_schloss());                       // 28309 the editor's locked attribute
     b.bild(popup_decke());                          // 28310
     b.bild(popup_knopf(Popupknopf::schliessen, false)); // 28311
     b.bild(popup_knopf(Popupknopf::schliessen, true));  // 28312

@@ -153,4 +153,14 @@ Leinwand editor_gesicht_rahmen()
     return l;
 }
 
+Leinwand editor_schloss()
+{
+    Leinwand l(14, 12);
+    l.ring(7, 4.5f, 3, 1.5f, rgb(200, 206, 216));
+    l.rundrechteck(2, 5, 12, 12, 2, rgb(200, 206, 216));
+    l.rundrechteck(6, 7, 8, 10, 0, rgb(40, 48, 60));
+    l.matte(rgb(30, 42, 60));
+    return l;
+}
+
 } // namespace datakit

@@ -18,6 +18,7 @@ Leinwand editor_symbol(int art, bool gedrueckt);     // 28 x 24: 0 previous, 1 n
 Leinwand editor_raster(int spalten, int zeilen, int zw, int zh, int x0, int y0, int w, int h); // cells of a sample grid
 Leinwand editor_zellrahmen(int w, int h, bool gewaehlt); // one cell's frame
 Leinwand editor_marke(int w, int h);                 // the selected item's marker
-Leinwand editor_gesicht_rahmen();                    // 100 x 115: behind a face shown beside a row
+Leinwand editor_gesicht_rahmen();
+Leinwand editor_schloss();                           // 14 x 12: a locked attribute                    // 100 x 115: behind a face shown beside a row
 
 } // namespace datakit

@@ -12,6 +12,7 @@
 #include "gfx/font_printf.h"
 #include "gfx/gesicht.h"
 #include "gfx/gfx.h"
+#include "gfx/wappen.h"
 #include "gfx/rastport.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_refresh.h"
@@ -344,6 +345,7 @@ void Editor_Screen_Oeffnen()
 
 void Editor_Screen_Teamliste_Sortieren(int versatz, int ordnung)
 {
+    bauen();
     const int n = team_anzahl;
     std::vector<int>& l = teamliste;
     if (ordnung == 0 || ordnung == 1) {
@@ -365,6 +367,7 @@ void Editor_Screen_Teamliste_Sortieren(int versatz, int ordnung)
 
 void Editor_Screen_Spielerliste_Team(int team)
 {
+    bauen();
     if (team == -1) team = 1;
     int liste[MAX_SPIELER_PRO_TEAM];
     int n = team_gueltig(team) ? Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0) : 0;
@@ -425,6 +428,7 @@ void Editor_Screen_Markt_Kontinente_Zaehlen(int anzahl)
 
 int Editor_Screen_Spielerliste_Markt(int versatz, int modus)
 {
+    bauen();
     int ergebnis = 0;
     if (modus == 0 || modus == 1) {
         pool_anzahl = team_gueltig(markt())
@@ -448,6 +452,7 @@ int Editor_Screen_Spielerliste_Markt(int versatz, int modus)
 
 void Editor_Screen_Zeilenmarken_Loeschen()
 {
+    bauen();
     for (int r = 0; r < EDITOR_ZEILEN; ++r) spielerzeilen[r].wert2 = -1;
 }
 
@@ -652,8 +657,14 @@ void Editor_Screen_Spielerzeile_Klick(Screen_Icon* icon, int event)
         if (h != p) {
             if (von == aktuelles)
                 Spieler_Tauschen_Intern(p, h, aktuelles, aktuelles);
-            else if (team_gueltig(von))
+            else if (team_gueltig(von)) {
                 Team_Spieler_Tauschen(aktuelles, von, p, h, 0);
+                // Each takes the other's place in the line-up too: a club never has two
+                // players on one slot.
+                const int slot_p = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, 0, READ);
+                Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, Spieler_Wert(SP_AUFSTELLUNGSPLATZ, h, 0, READ), WRITE);
+                Spieler_Wert(SP_AUFSTELLUNGSPLATZ, h, slot_p, WRITE);
+            }
             Msg_Debug("Editor: Spielertausch %d (Verein %d) mit %d (Verein %d)", p, aktuelles, h, von);
             Editor_Screen_Spielerliste_Team(aktuelles);
         }
@@ -710,6 +721,8 @@ void Editor_Screen_Teamzeile_Zeichnen(Screen_Icon* icon, int, int, int)
         if (team_gueltig(nation))
             Spielerzeile_Text(9, x + 146, y + 12, "^c%05d%s", WEISS, Team_String(TEAM_NAME_LAND, nation, nullptr, READ));
     }
+    // The crest column opens the club's window.
+    if (Screen_Rastport && !ablage) Wappen_Zeichnen(team, Screen_Rastport, x + 340, y + 1, 13, 15, nullptr);
     const int liga = Team_Wert(TEAM_LIGA, team, 0, READ);
     const char* ln = liga >= 0 ? Wettbewerb_Get_Name(liga, 0) : nullptr;
     if (ln) Spielerzeile_Text(15, x + 252, y + 11, "^c%05d%s", WEISS, Font_Name_Ohne_Codes(ln));

@@ -3,6 +3,7 @@
 // and the league exchange of two held clubs with its refusals.
 #include "screen_welt.h"
 
+#include "club/club.h"
 #include "club/team.h"
 #include "screens/editor.h"
 #include "season/wettbewerb.h"
@@ -34,6 +35,14 @@ struct Editor : Screen_Welt {
         Editor_Screen_Feld_Starten(feld, wer, 400, 114, "", 25, 2, -1);
         std::snprintf(Editor_Screen_Eingabe.text, sizeof Editor_Screen_Eingabe.text, "%s", text);
         Editor_Screen_Eingabe_Uebernehmen();
+    }
+    // A click on the row's player at x (the hold strip or a field), as the row handler gets it.
+    static void zeile_klicken(int zeile, int x, int event)
+    {
+        Screen_Icon* z = Editor_Screen_Spielerzeile(zeile);
+        bewegen(x, z->y + 8);
+        frame();
+        Editor_Screen_Spielerzeile_Klick(z, event);
     }
     void staerke(int s, int max) const
     {
@@ -208,6 +217,71 @@ TEST_F(Editor, ClubOrdersByNameBothWaysAndByNationLeagueAndName)
     Editor_Screen_Teamliste_Sortieren(2, 0);
     EXPECT_EQ(Editor_Screen_Zeile_Team(0), 5) << "shown from the offset";
     EXPECT_EQ(Editor_Screen_Zeile_Team(3), -1) << "rows past the list show nothing";
+}
+
+TEST_F(Editor, HeldPlayersExchangeSlotsInAClubAndPlacesBetweenClubs)
+{
+    Editor_Screen_Team_Zeigen(1);
+    const int a = spieler(1, 2), b = spieler(1, 15);
+    ASSERT_EQ(Editor_Screen_Zeile_Spieler(2), a);
+    zeile_klicken(2, 390, MENUE_EVENT_RECHTSKLICK);
+    EXPECT_EQ(Editor_Screen_Gehaltener_Spieler(), a);
+    zeile_klicken(15, 390, MENUE_EVENT_KLICK);
+    EXPECT_EQ(Spieler_Wert(SP_AUFSTELLUNGSPLATZ, a, 0, READ), 15);
+    EXPECT_EQ(Spieler_Wert(SP_AUFSTELLUNGSPLATZ, b, 0, READ), 2);
+    EXPECT_EQ(Editor_Screen_Zeile_Spieler(2), b) << "listed by slot again";
+    EXPECT_EQ(Editor_Screen_Gehaltener_Spieler(), -1);
+
+    // Held in club 1, exchanged with a player of club 2.
+    const int c = spieler(2, 7);
+    zeile_klicken(2, 390, MENUE_EVENT_KLICK);
+    EXPECT_EQ(Editor_Screen_Gehaltener_Spieler(), b);
+    Editor_Screen_Team_Zeigen(2);
+    zeile_klicken(7, 390, MENUE_EVENT_KLICK);
+    EXPECT_EQ(Spieler_Get_Team(b), 2);
+    EXPECT_EQ(Spieler_Get_Team(c), 1);
+    EXPECT_EQ(Spieler_Wert(SP_AUFSTELLUNGSPLATZ, b, 0, READ), 7) << "b takes c's slot";
+    EXPECT_EQ(Spieler_Wert(SP_AUFSTELLUNGSPLATZ, c, 0, READ), 2);
+    EXPECT_EQ(Editor_Screen_Zeile_Spieler(7), b);
+
+    // Clicking the held player drops him; a click outside the strip drops him too.
+    zeile_klicken(3, 390, MENUE_EVENT_KLICK);
+    zeile_klicken(3, 390, MENUE_EVENT_KLICK);
+    EXPECT_EQ(Editor_Screen_Gehaltener_Spieler(), -1);
+    zeile_klicken(3, 390, MENUE_EVENT_KLICK);
+    zeile_klicken(4, 640, MENUE_EVENT_RECHTSKLICK);
+    EXPECT_EQ(Editor_Screen_Gehaltener_Spieler(), spieler(2, 3));
+    zeile_klicken(4, 500, MENUE_EVENT_KLICK);
+    EXPECT_EQ(Editor_Screen_Gehaltener_Spieler(), -1);
+}
+
+TEST_F(Editor, ThePoolListsSplitTheMarketByTheScoutedMark)
+{
+    // Forty market players of three nations, six of them scouted.
+    const int n = 40;
+    for (int q = 0; q < n; ++q) {
+        Team_Spielerlisten[0][q] = q;
+        Spieler_Fix_Array[q].art = static_cast<int8_t>(q % 4);
+        Spieler_Wert(SP_NATION, q, 1 + q % 2, WRITE);
+    }
+    Team_Struktur_Array[0].spieleranzahl = n;
+    int markt[MAX_TRANSFERMARKTSPIELER];
+    ASSERT_EQ(Teamspieler_Ins_Array(0, markt, MAX_TRANSFERMARKTSPIELER, 0), n);
+    for (int i = 0; i < 6; ++i) Spieler_Wert(SP_STATUS, markt[i], static_cast<int>(SP_STATUS_SCOUT), OR_FLAG);
+    EXPECT_EQ(Editor_Screen_Spielerliste_Markt(0, 1), 6);
+    for (int r = 0; r < 6; ++r) EXPECT_GE(Editor_Screen_Zeile_Spieler(r), 0) << r;
+    EXPECT_EQ(Editor_Screen_Zeile_Spieler(6), -1) << "rows past the pool show nothing";
+    EXPECT_EQ(Editor_Screen_Spielerliste_Markt(0, 0), n - 6);
+    int anzahl = 0;
+    const int* pool = Editor_Screen_Poolliste(&anzahl);
+    for (int i = 1; i < anzahl; ++i) {
+        const int na = Spieler_Wert(SP_NATION, pool[i - 1], 0, READ), nb = Spieler_Wert(SP_NATION, pool[i], 0, READ);
+        EXPECT_TRUE(na < nb || (na == nb && Spieler_Wert(SP_ART, pool[i - 1], 0, READ) <= Spieler_Wert(SP_ART, pool[i], 0, READ)))
+            << i;
+    }
+    // Shown from an offset: the list is kept.
+    EXPECT_EQ(Editor_Screen_Spielerliste_Markt(5, 7), 0);
+    EXPECT_EQ(Editor_Screen_Zeile_Spieler(0), pool[5]);
 }
 
 // Two leagues of three clubs, club 5 in none.

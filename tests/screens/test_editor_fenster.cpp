@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <cstring>
 #include <set>
+#include <string>
 
 namespace screen_test {
 namespace {
@@ -259,6 +260,90 @@ TEST(Spieler_Daten, FaceCodeTextsAndRegions)
     } faelle[] = {{3, 10, true}, {0, 1, false}, {1, 2, true},  {14, 3, false}, {5, 3, true},  {5, 4, false},
                   {8, 1, true},  {8, 2, false}, {9, 8, true},  {10, 7, false}, {6, 7, true}, {11, 1, false}};
     for (const Fall& f : faelle) EXPECT_EQ(Spieler_Daten_Typ_1(f.region, f.r), f.typ_1) << f.region << " " << f.r;
+}
+
+// Thirty clubs for the stadium tools, which leave the first 27 teams alone.
+struct Stadien_Werkzeug : Screen_Welt {
+    Config_Home home;
+    void SetUp() override
+    {
+        Screen_Welt::SetUp();
+        Team_Freigeben(1);
+        ASSERT_EQ(Team_Arrays_Anlegen(30, 30, 0), 1);
+        Team_Globale.transfermarkt_team = 0;
+        Stadion_Init();
+        const int plaetze[3][2] = {{30000, 10000}, {1428, 1500}, {700, 50000}};
+        for (int k = 0; k < 3; ++k) {
+            Stadion_Daten v{};
+            std::snprintf(v.name, sizeof v.name, "Alt %d", k);
+            v.stehplaetze = plaetze[k][0];
+            v.sitze = plaetze[k][1];
+            v.kapazitaet = v.stehplaetze + v.sitze;
+            ASSERT_TRUE(Stadion_Neu(27 + k, &v));
+        }
+        Stadion_Daten v{};
+        v.stehplaetze = v.sitze = 30000;
+        v.kapazitaet = 60000;
+        ASSERT_TRUE(Stadion_Neu(26, &v));
+        for (int t = 1; t < 30; ++t) Team_String(TEAM_NAME_ZEIGER, t, Msg_Format("Verein %d", t), WRITE);
+    }
+    void TearDown() override
+    {
+        Stadion_DeInit();
+        Screen_Welt::TearDown();
+    }
+};
+
+TEST_F(Stadien_Werkzeug, CapacitiesAreRescaledAndStadiumsNamedOnce)
+{
+    Spieler_Daten_Stadien_Umrechnen();
+    struct Fall {
+        int team, sitze, steh;
+    } faelle[] = {{27, 21000, 7000}, {28, 1000, 1000}, {29, 1000, 35000}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Team_Wert(TEAM_STADION_SITZPLAETZE, f.team, 0, READ), f.sitze) << f.team;
+        EXPECT_EQ(Team_Wert(TEAM_STADION_STEHPLAETZE, f.team, 0, READ), f.steh) << f.team;
+        EXPECT_EQ(Stadion_Get_Stadion(f.team, 1)->kapazitaet, f.sitze + f.steh) << f.team;
+    }
+    EXPECT_EQ(Team_Wert(TEAM_STADION_SITZPLAETZE, 26, 0, READ), 30000) << "team 26 stays";
+    EXPECT_TRUE(std::filesystem::exists(home.config_path("11_team.cfg"))) << "set 10, the backup";
+
+    Spieler_Daten_Stadionnamen();
+    EXPECT_STREQ(Team_String(TEAM_STADION_NAME, 27, nullptr, READ), "Verein 27");
+    Team_String(TEAM_NAME_ZEIGER, 27, "Umbenannt", WRITE);
+    Spieler_Daten_Stadionnamen();
+    EXPECT_STREQ(Team_String(TEAM_STADION_NAME, 27, nullptr, READ), "Verein 27") << "only the first call";
+}
+
+TEST_F(Zufallsgesichter, NamesComeFromTheSameNationAndASolePlayerKeepsHis)
+{
+    setenv("TESSAROL_SEED", "11", 1);
+    SortMisch_Init();
+    unsetenv("TESSAROL_SEED");
+    // Club 1's players are of nation 1, club 2's of nation 2 except one of nation 0 alone;
+    // the market's players are of nation 0 too, so give them nation 3.
+    for (int q = 0; q < SPIELER; ++q) Spieler_Wert(SP_NATION, q, 3, WRITE);
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+        Spieler_Wert(SP_NATION, spieler(1, k), 1, WRITE);
+        Spieler_Wert(SP_NATION, spieler(2, k), 2, WRITE);
+        Spieler_String(SP_NACHNAME, spieler(1, k), Msg_Format("Eins%d", k), WRITE);
+        Spieler_String(SP_NACHNAME, spieler(2, k), Msg_Format("Zwei%d", k), WRITE);
+    }
+    const int allein = spieler(2, 5);
+    Spieler_Wert(SP_NATION, allein, 0, WRITE);
+    Spieler_String(SP_NACHNAME, allein, "Einsam", WRITE);
+    Spieler_Daten_Zufallsnamen();
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+        const std::string eins = Spieler_String(SP_NACHNAME, spieler(1, k), nullptr, READ);
+        EXPECT_EQ(eins.rfind("Eins", 0), 0u) << eins;
+        const char* v = Spieler_String(SP_VORNAME, spieler(1, k), nullptr, READ);
+        ASSERT_EQ(std::strlen(v), 2u);
+        EXPECT_TRUE(v[0] >= 'A' && v[0] <= 'Z' && v[1] == '.') << v;
+        if (k == 5) continue;
+        const std::string zwei = Spieler_String(SP_NACHNAME, spieler(2, k), nullptr, READ);
+        EXPECT_TRUE(zwei.rfind("Zwei", 0) == 0) << zwei;
+    }
+    EXPECT_STREQ(Spieler_String(SP_NACHNAME, allein, nullptr, READ), "Einsam");
 }
 
 // ---- attributes ----------------------------------------------------------------------

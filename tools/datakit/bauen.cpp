@@ -678,8 +678,8 @@ void pavo_res(Bau& b)
     b.bild(lager_ergebnis());                                     // 28343
     // The data editor.
     b.luecke_bis(344);
-    b.bild(buero_knopf(110, 24, Knopfzustand::normal)); // 28344 order by name
-    b.bild(buero_knopf(110, 24, Knopfzustand::normal)); // 28345 order by league
+    b.bild(buero_knopf(84, 24, Knopfzustand::normal)); // 28344 order by name
+    b.bild(buero_knopf(84, 24, Knopfzustand::normal)); // 28345 order by league
     b.bild(hintergrund(3)); // 28346
     b.bild(hintergrund(4)); // 28347
     b.bild(editor_zeile(355, 1));                   // 28348 the current club

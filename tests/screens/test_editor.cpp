@@ -315,8 +315,7 @@ struct Editor_Ligen : Editor {
             w.slot_teams[i] = w.teilnehmer[i] = static_cast<int16_t>(teams[i]);
             Team_Wert(TEAM_LIGA, teams[i], id, WRITE);
         }
-        w.anzahl_teams = 0;
-        w.anzahl_teilnehmer = static_cast<int>(teams.size());
+        w.anzahl_teams = w.anzahl_teilnehmer = static_cast<int>(teams.size());
     }
     static std::vector<int> slots(int id)
     {

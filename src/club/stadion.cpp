@@ -101,11 +101,11 @@ int liga_wert(int team)
 // 100 - place * 100 / N, clamped to 40..100, for a club with ten ranked matches.
 bool tabellen_teil(int team, int* prozent)
 {
-    Rangliste_Daten r;
-    if (!Rangliste_Get_Team(team, &r) || r.zehntletzter == 0) return false;
+    Rangliste_Eintrag* r = nullptr;
+    if (!Rangliste_Get_Team(team, &r) || r->punkte[RANGLISTE_SPIELE - 1] == 0) return false;
     int n = Rangliste_Anzahl();
     if (n <= 0) return false;
-    *prozent = Util_Clamp(100 - r.platz * 100 / n, 40, 100, -1);
+    *prozent = Util_Clamp(100 - r->platz_gesamt * 100 / n, 40, 100, -1);
     return true;
 }
 

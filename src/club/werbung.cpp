@@ -195,10 +195,10 @@ int Werbung_Get_Vertragsart(int slot)
 int Werbung_Get_Attraktivitaet(int team)
 {
     if (!bereit()) return 0;
-    Rangliste_Daten r;
+    Rangliste_Eintrag* r = nullptr;
     if (!Rangliste_Get_Team(team, &r)) return 0;
     const int n = Rangliste_Anzahl();
-    int rang = (n == 0 || r.wert == 0) ? 50 : 100 - r.platz * 100 / n;
+    int rang = (n == 0 || r->gesamt_stand == 0) ? 50 : 100 - r->platz_gesamt * 100 / n;
     rang = std::max(rang, 30);
 
     int staerke = Team_Get_Staerke(team, TEAM_STAERKE_VERFUEGBAR) * 100 / 132 - 15;

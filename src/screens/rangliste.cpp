@@ -10,3 +10,5 @@ Leerscreen screen_1760 = {1760, 29, {}, {}, false};
 
 void Rangliste_Screen_Oeffnen() { Leerscreen_Oeffnen(screen_1742); }
 void Erfolge_Screen_Oeffnen() { Leerscreen_Oeffnen(screen_1760); }
+// The screen reads the rankings at every drawing.
+void Rangliste_Screen_Aktualisieren() {}

@@ -52,6 +52,8 @@ void Optionen_Screen_Oeffnen();
 // ---- rangliste.cpp
 // The rankings (main icon 1742) and the titles (main icon 1760), unless on the screen already.
 void Rangliste_Screen_Oeffnen();
+// The daily ranking run has sorted the rankings anew.
+void Rangliste_Screen_Aktualisieren();
 void Erfolge_Screen_Oeffnen();
 
 // ---- spielerzeile.cpp

@@ -1210,6 +1210,7 @@ void Kalender_Internet_Client_Auffrischen()
     if (team < 0) return;
     Spieltag_Init();
     Spiele_Internet_Client_Reset();
+    Rangliste_Internet_Client_Reset();
     lauf.steuer[STEUER_TAGESLAUF] = 0;
     Stadion_Client_Init();
     Werbung_Set_Cache_Ungueltig();

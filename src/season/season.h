@@ -52,16 +52,46 @@ void News_Zug_Beendet();
 void News_Loesche_Nach_Daten(int art, int feld, int wert);
 
 // ---- rangliste.cpp
-// What other modules read of a club's ranking record.
-struct Rangliste_Daten {
-    int32_t wert = 0;          // 0: the club has no rank
-    int32_t platz = 0;         // the ranking place, from 0
-    int32_t zehntletzter = 0;  // the value of the oldest of the last ten ranked matches; not 0 once ten are in
+// The ranking record of a club: its running score against the strength of its
+// opponents, its last ten matches and its titles. Little-endian, 1740 bytes, also the
+// layout of the save game and of the network answer.
+constexpr int RANGLISTE_SPIELE = 10;
+constexpr int RANGLISTE_TITEL = 200;
+constexpr int RANGLISTE_KEIN_WETTBEWERB = -1; // a title pair past the season's competitions
+#pragma pack(push, 1)
+struct Rangliste_Titel {
+    int32_t wettbewerb; // root competition, RANGLISTE_KEIN_WETTBEWERB for none
+    int32_t anzahl;     // times the club won it
 };
-// The club's ranking record; false when it has none. No rankings are kept yet.
-int Rangliste_Get_Team(int team, Rangliste_Daten* daten);
+struct Rangliste_Eintrag {
+    int32_t gesamt_stand; // the total as the daily run last took it; the total ranking sorts by it
+    int32_t gesamt;       // running total of all match points
+    int32_t summe_10;     // sum of the last ten matches' points, made by the daily run
+    int32_t team;
+    int32_t platz_10;     // place (0 first) by summe_10
+    int32_t platz_gesamt; // place (0 first) by gesamt_stand
+    int32_t gegner[RANGLISTE_SPIELE]; // newest first, -1 none
+    uint8_t auswaerts[RANGLISTE_SPIELE]; // 0 home, 1 away
+    uint8_t tore_heim[RANGLISTE_SPIELE];
+    uint8_t tore_gast[RANGLISTE_SPIELE];
+    uint8_t frei_94[2];
+    int32_t punkte[RANGLISTE_SPIELE];
+    Rangliste_Titel titel[RANGLISTE_TITEL];
+    int32_t titelpunkte;
+};
+#pragma pack(pop)
+static_assert(sizeof(Rangliste_Eintrag) == 1740);
+static_assert(offsetof(Rangliste_Eintrag, gegner) == 24);
+static_assert(offsetof(Rangliste_Eintrag, auswaerts) == 64);
+static_assert(offsetof(Rangliste_Eintrag, punkte) == 96);
+static_assert(offsetof(Rangliste_Eintrag, titel) == 136);
+static_assert(offsetof(Rangliste_Eintrag, titelpunkte) == 1736);
+// The club's ranking record (written to *eintrag when not NULL); false and NULL when the
+// club has none. The record stays the module's.
+int Rangliste_Get_Team(int team, Rangliste_Eintrag** eintrag);
 // The number of ranked clubs.
 int Rangliste_Anzahl();
+// Sets the rankings up unless they are.
 void Rangliste_Init_Falls_Noetig();
 
 // ---- richter.cpp

@@ -6,7 +6,7 @@
 #include "club_welt.h"
 #include "platform/sortmisch.h"
 #include "season/rangliste.h"
-#include "season/rangliste_test.h"
+#include "season/rangliste_welt.h"
 
 #include <cstring>
 
@@ -25,13 +25,7 @@ struct Werbung_Grenzen_Test : Club_Welt {
         // The top of both progression ranges.
         Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION", 999);
         Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION_GRENZE", 500);
-        Rangliste_Hook_Setzen(
-            [](int, Rangliste_Daten* d) {
-                d->wert = 1;
-                d->platz = 0;
-                return 1;
-            },
-            10);
+        ASSERT_NE(rangliste_setzen(1, 1, 0), nullptr);
         Bank_Init();
         Werbung_Init();
         Manager_Anzahl = 0;
@@ -42,7 +36,7 @@ struct Werbung_Grenzen_Test : Club_Welt {
     {
         Werbung_DeInit();
         Bank_DeInit();
-        Rangliste_Hook_Setzen(nullptr, 0);
+        Rangliste_Free();
         Werbung_Konfig = Werbung_Konfig_Struct{};
         Club_Welt::TearDown();
         Manager_Anzahl = 0;

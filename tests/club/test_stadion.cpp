@@ -14,7 +14,7 @@
 #include "temp_ordner.h"
 #include "season/news.h"
 #include "season/rangliste.h"
-#include "season/rangliste_test.h"
+#include "season/rangliste_welt.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_test.h"
@@ -65,7 +65,7 @@ struct Stadion_Test : Club_Welt {
         std::memcpy(Stadion_Modelle, gemerkt, sizeof gemerkt);
         Stadion_Zuschauer_Level = Stadion_Normpreis_Level = 0;
         Stadion_Preisniveau = 100;
-        Rangliste_Hook_Setzen(nullptr, 0);
+        Rangliste_Free();
         Wettbewerb_Tabellen_Hook_Setzen(nullptr);
         Club_Welt::TearDown();
     }
@@ -220,16 +220,12 @@ TEST_F(Stadion_Test, AttendanceOverCapacitiesPricesAndRatings)
         Bank_Block.kontostand[1] = f.geld;
         Bank_Block.kontostand[2] = 0;
         if (f.rangliste)
-            Rangliste_Hook_Setzen(
-                [](int team, Rangliste_Daten* d) {
-                    d->wert = 1;
-                    d->platz = team == 1 ? 0 : 9;
-                    d->zehntletzter = 5;
-                    return 1;
-                },
-                10);
+            {
+            rangliste_setzen(1, 1, 0, 5);
+            for (int t = 2; t < TEAMS; ++t) rangliste_setzen(t, 1, TEAMS - 2, 5);
+        }
         else
-            Rangliste_Hook_Setzen(nullptr, 0);
+            Rangliste_Free();
 
         int index = SortMisch_Get_Index();
         int r1 = 0;

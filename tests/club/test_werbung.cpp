@@ -13,7 +13,7 @@
 #include "season/news.h"
 #include "season/news_test.h"
 #include "season/rangliste.h"
-#include "season/rangliste_test.h"
+#include "season/rangliste_welt.h"
 
 #include <cstring>
 #include <filesystem>
@@ -50,13 +50,7 @@ struct Werbung_Test : Club_Welt {
             Werbung_Konfig_Setzen(k, 100);
         Werbung_Konfig_Setzen("WERBUNG_VERTRAGSDAUER", 10);
         Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION", 100);
-        Rangliste_Hook_Setzen(
-            [](int, Rangliste_Daten* d) {
-                d->wert = 1;
-                d->platz = 0;
-                return 1;
-            },
-            10);
+        ASSERT_NE(rangliste_setzen(1, 1, 0), nullptr);
         Bank_Init();
         Werbung_Init();
         Manager_Anzahl = 0;
@@ -72,7 +66,7 @@ struct Werbung_Test : Club_Welt {
         News_Neu_Hook_Setzen(nullptr);
         Werbung_DeInit();
         Bank_DeInit();
-        Rangliste_Hook_Setzen(nullptr, 0);
+        Rangliste_Free();
         Werbung_Konfig = Werbung_Konfig_Struct{};
         for (int i = 0; i < 200; ++i) Screen_Texte[TEXT_WERBUNG_SCREEN][i] = alt[i];
         Club_Welt::TearDown();
@@ -106,7 +100,7 @@ TEST_F(Werbung_Test, KindsPriceAndAttractiveness)
     Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION_GRENZE", 100);
     Werbung_Konfig_Setzen("WERBUNG_RANGLISTEN_PROGRESSION", 150);
     EXPECT_EQ(Werbung_Get_Attraktivitaet(1), 164); // 30 ^ 1.5
-    Rangliste_Hook_Setzen(nullptr, 0);
+    Rangliste_Free();
     EXPECT_EQ(Werbung_Get_Attraktivitaet(1), 0);
     EXPECT_STREQ(Werbung_Get_Sponsor_Name(3), "Firma 3");
     EXPECT_STREQ(Werbung_Get_Vertragsart_Name(0), "TV");

@@ -10,6 +10,7 @@
 #include "netz_welt.h"
 #include "platform/rle.h"
 #include "season/news.h"
+#include "season/rangliste.h"
 #include "season/wettbewerb.h"
 
 #include <sys/wait.h>
@@ -496,4 +497,27 @@ TEST_F(Spiele_Netz, LoopbackClientFillsItsCopyFromTheServer)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     Internet_Sitzung = {};
+}
+
+// The rankings travel through the packed request and the server's dispatch: the club
+// asking for itself gets the records (here the process's own, so nothing changes), a
+// request for another club gets nothing.
+TEST_F(Spiele_Netz, TheRankingsReachTheClientOfTheClubAskingForItself)
+{
+    Rangliste_Init();
+    Spiele_Datensatz d{};
+    d.heim = 1;
+    d.gast = 2;
+    d.heimtore = 2;
+    d.gasttore = 0;
+    Rangliste_Spiel_Eintragen(1, &d);
+    ASSERT_TRUE(Rangliste_Berechnen());
+    const std::string server = speichern(Rangliste_Speichern, "server.bin");
+
+    client();
+    EXPECT_FALSE(Rangliste_Internet_Client_Get(2));
+    ASSERT_TRUE(Rangliste_Internet_Client_Get(1));
+    EXPECT_EQ(anfragen()[1020], 2);
+    EXPECT_TRUE(speichern(Rangliste_Speichern, "client.bin") == server);
+    Rangliste_Free();
 }

@@ -20,7 +20,7 @@
 #include "screens/wertpfeil.h"
 #include "season/news.h"
 #include "season/news_test.h"
-#include "season/rangliste_test.h"
+#include "season/rangliste_welt.h"
 #include "season/spielstand.h"
 
 #include <fstream>
@@ -141,7 +141,7 @@ struct Verwaltung : Screen_Welt {
         Werbung_DeInit();
         Bank_DeInit();
         Stadion_DeInit();
-        Rangliste_Hook_Setzen(nullptr, 0);
+        Rangliste_Free();
         News_Neu_Hook_Setzen(nullptr);
         Manager_Anzahl = manager_vorher;
         std::memcpy(Stadion_Modelle, gemerkt, sizeof gemerkt);
@@ -342,13 +342,7 @@ TEST_F(Verwaltung, ACreditAskedOfAnotherManagerGoesToHimAsAnOffer)
 
 TEST_F(Verwaltung, AnOfferIsAcceptedAndTheSearchDimmedAfterTheThirdWarning)
 {
-    Rangliste_Hook_Setzen(
-        [](int, Rangliste_Daten* d) {
-            d->wert = 1;
-            d->platz = 0;
-            return 1;
-        },
-        10);
+    ASSERT_NE(rangliste_setzen(1, 1, 0), nullptr);
     Werbung_Konfig = Werbung_Konfig_Struct{};
     Werbung_Konfig_Setzen("WERBUNG_GRUNDPREIS", 10);
     for (const char* k : {"WERBUNG_TV_AUFPREIS", "WERBUNG_HAUPTSPONSOR_AUFPREIS", "WERBUNG_BANDE_AUFPREIS",

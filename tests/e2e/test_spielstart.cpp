@@ -87,15 +87,22 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     // German list) has its manager with the face clicked, stays in the top league it
     // was chosen for (both without a league when the game read no competitions), and
     // starts at normal difficulty with 3,000,000 blended with that league's level, plus
-    // 500,000.
+    // 500,000. The set-up fills the nine sponsor places; the offer made when the last one
+    // is taken finds no place open, so its search is paid (whole 5,000s, well below 100,000).
     const std::string verein1 = "Spielstart: Verein " + std::to_string(erster) +
-                                " 1. FC Drachloh 09, Liga (-?\\d+), Manager Heiner Brandt, Kopf 0, Konto 3500000";
+                                " 1. FC Drachloh 09, Liga (-?\\d+), Manager Heiner Brandt, Kopf 0, Konto (\\d+)";
     const std::string verein2 = "Spielstart: Verein " + std::to_string(zweiter) +
-                                " FSV Fennrode, Liga (-?\\d+), Manager Uwe Kolbe, Kopf 1, Konto 3500000";
+                                " FSV Fennrode, Liga (-?\\d+), Manager Uwe Kolbe, Kopf 1, Konto (\\d+)";
+    auto suche_bezahlt = [](const std::string& konto) {
+        const int k = std::stoi(konto);
+        EXPECT_TRUE(k < 3500000 && k > 3400000 && k % 5000 == 0) << k;
+    };
     ASSERT_TRUE(std::regex_search(log, m, std::regex(verein1))) << log.substr(0, 3000);
     const std::string liga1 = m[1];
+    suche_bezahlt(m[2]);
     ASSERT_TRUE(std::regex_search(log, m, std::regex(verein2)));
     EXPECT_EQ(m[1], liga1);
+    suche_bezahlt(m[2]);
     // The first turn after the start belongs to one of the two clubs.
     const size_t start = log.find("Spielstart: 2 Manager");
     ASSERT_TRUE(std::regex_search(log.cbegin() + static_cast<std::ptrdiff_t>(start), log.cend(), m,

@@ -1,6 +1,7 @@
 // A small game world for the club tests: the transfer market (team 0), three clubs
 // and their players, no network.
 #pragma once
+#include "season/rangliste.h"
 #include "club/global.h"
 #include "club/spieler.h"
 #include "club/team.h"
@@ -25,6 +26,8 @@ struct Club_Welt : ::testing::Test {
     }
     void TearDown() override
     {
+        // Ranking records sized for this test's team table must not reach the next test.
+        Rangliste_Free();
         Spieler_Free();
         Team_Freigeben(1);
         Netzwerk_Modus = 0;

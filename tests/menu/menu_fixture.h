@@ -2,6 +2,7 @@
 // events, a resource file of test pictures in the first slot of the resource-file
 // table, and one helper that runs a whole frame of the menus.
 #pragma once
+#include "season/rangliste.h"
 #include "box_capture.h"
 #include "club/manager.h"
 #include "club/spieler.h"
@@ -143,6 +144,8 @@ struct Menu_Fixture : ::testing::Test {
 
     void TearDown() override
     {
+        // Ranking records sized for this test's team table must not reach the next test.
+        Rangliste_Free();
         Menue_Alles_Loeschen();
         Menue_Init();
         Menue_Eingabe_Zuruecksetzen();

@@ -4,6 +4,7 @@
 // above "Nord 2" (id 51, clubs 7-9, the weakest), and "Sued" (id 52, clubs 10-12). The start screen's first pass has
 // run, so the transfer market holds the placeholder manager.
 #pragma once
+#include "season/rangliste.h"
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/spieler.h"
@@ -61,6 +62,8 @@ struct Spielstart_Welt : shell_test::Shell_Fixture {
     }
     void TearDown() override
     {
+        // Ranking records sized for this test's team table must not reach the next test.
+        Rangliste_Free();
         Spielstart_Assistent_Zuruecksetzen();
         Spielstart_Zuruecksetzen();
         Spielstart_Welt_Hook_Zuruecksetzen();

@@ -2,6 +2,7 @@
 // reader shows (message boxes) and writes to the debug log, and a small world of
 // teams with their nations for the queries.
 #pragma once
+#include "season/rangliste.h"
 #include "club/global.h"
 #include "club/team.h"
 #include "config_home.h"
@@ -52,6 +53,8 @@ struct Wettbewerb_Welt : ::testing::Test {
     }
     void TearDown() override
     {
+        // Ranking records sized for this test's team table must not reach the next test.
+        Rangliste_Free();
         Wettbewerb_Alias_Listen_Free();
         Wettbewerb_Free();
         Wettbewerb_Config_Zuruecksetzen();

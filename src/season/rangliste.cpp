@@ -12,6 +12,7 @@
 #include "club/club.h"
 #include "club/team.h"
 #include "net/net.h"
+#include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -139,7 +140,7 @@ void Rangliste_Free()
 int Rangliste_Ist_Init()
 {
     if (R.init) return 1;
-    Msg_Debug("Rangliste muß initialisiert werden");
+    Msg_Debug("%s", "Rangliste muß initialisiert werden"_cp);
     return 0;
 }
 

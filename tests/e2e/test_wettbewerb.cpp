@@ -11,15 +11,19 @@
 #include "gfx/wappen.h"
 #include "club/club.h"
 #include "club/manager.h"
+#include "club/spieler.h"
 #include "menu/menue.h"
 #include "menu/menue_bildcache.h"
 #include "menu/menue_icon.h"
 #include "os/os_png.h"
+#include "screens/rangliste.h"
 #include "screens/tabelle.h"
+#include "season/rangliste.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -220,6 +224,90 @@ TEST_F(Wettbewerb_E2E, TheCalendarsDeveloperActionShowsTheStrengthStatistics)
     Kalender_Debug_Aktion(8);
     bild("staerke_statistik");
     ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(867));
+}
+
+// The rankings after three quick-simulated matchdays: the own club's last matches as
+// its ranking record holds them, the clubs by their total from the first place on with
+// a scroll step, and the top scorers of the own league system.
+TEST_F(Wettbewerb_E2E, TheRankingsAfterThreeMatchdays)
+{
+    const int team = Team_Globale.aktives_team;
+    const int liga = Team_Wert(TEAM_LIGA, team, 0, READ);
+    Kalender_Debug_Aktion(12);
+    Kalender_Debug_Aktion(7);
+    for (int d = 0; d < 80 && Wettbewerb_Get_Info(liga)->spieltag < 3; ++d) ASSERT_TRUE(tag());
+    ASSERT_EQ(Wettbewerb_Get_Info(liga)->spieltag, 3);
+    Kalender_Debug_Aktion(12);
+    // The new day has sorted the places.
+    ASSERT_TRUE(tag());
+    Rangliste_Eintrag* eigen = nullptr;
+    ASSERT_TRUE(Rangliste_Get_Team(team, &eigen));
+    ASSERT_GT(Rangliste_Anzahl(), 100);
+
+    menue(3);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(RANGLISTE_HINTERGRUND));
+    auto reiter = [](int tab) { klicken(2 + 198 * (tab % 4) + 98, 448 + 40 * (tab / 4) + 19); };
+    reiter(RANGLISTE_TAB_LETZTE);
+    ASSERT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_LETZTE);
+    bild("rangliste_letzte");
+    Rangliste_Screen_Zeile z[RANGLISTE_ZEILEN];
+    ASSERT_EQ(Rangliste_Screen_Zeilen(z), RANGLISTE_SPIELE);
+    // At least the three league matches, each against a club of the league, newest first.
+    int gespielt = 0;
+    for (int i = 0; i < RANGLISTE_SPIELE; ++i) {
+        EXPECT_EQ(z[i].team, eigen->gegner[i]) << i;
+        EXPECT_EQ(z[i].wert, eigen->punkte[i]) << i;
+        if (z[i].team >= 0) {
+            ++gespielt;
+            EXPECT_GT(z[i].wert, 0) << i;
+        }
+    }
+    EXPECT_GE(gespielt, 3);
+    EXPECT_EQ(Rangliste_Screen_Schrittzahl(), 0);
+
+    // The total ranking: ten clubs from the first place, totals falling.
+    reiter(RANGLISTE_TAB_GESAMT);
+    bild("rangliste_gesamt");
+    EXPECT_EQ(Rangliste_Screen_Schrittzahl(), Rangliste_Anzahl() - 9);
+    ASSERT_EQ(Rangliste_Screen_Zeilen(z), RANGLISTE_ZEILEN);
+    for (int i = 0; i < RANGLISTE_ZEILEN; ++i) {
+        EXPECT_EQ(z[i].rang, i + 1);
+        Rangliste_Eintrag* e = nullptr;
+        ASSERT_TRUE(Rangliste_Get_Team(z[i].team, &e));
+        EXPECT_EQ(e->platz_gesamt, i);
+        EXPECT_EQ(z[i].wert, e->gesamt_stand);
+        if (i > 0) EXPECT_LE(z[i].wert, z[i - 1].wert);
+    }
+    EXPECT_GT(z[0].wert, 0);
+    Rangliste_Screen_Zeile eigene;
+    ASSERT_TRUE(Rangliste_Screen_Eigene_Zeile(&eigene));
+    EXPECT_EQ(eigene.rang, eigen->platz_gesamt + 1);
+    // One step down with the arrow: the list starts at the second place.
+    const int zweiter = z[1].team;
+    klicken(781, 399);
+    EXPECT_EQ(Rangliste_Screen_Offset(), 1);
+    ASSERT_EQ(Rangliste_Screen_Zeilen(z), RANGLISTE_ZEILEN);
+    EXPECT_EQ(z[0].rang, 2);
+    EXPECT_EQ(z[0].team, zweiter);
+    bild("rangliste_gesamt_2");
+
+    // The top scorers: only players of the own league system, goals falling, none without a goal.
+    reiter(RANGLISTE_TAB_TORE);
+    EXPECT_EQ(Rangliste_Screen_Offset(), 0);
+    bild("rangliste_tore");
+    const int n = Rangliste_Screen_Anzahl();
+    ASSERT_GT(n, 0);
+    EXPECT_LE(n, RANGLISTE_TOP);
+    int system[WETTBEWERB_ANZAHL];
+    const int s = Wettbewerb_Get_System_Teams(liga, system);
+    const int k = Rangliste_Screen_Zeilen(z);
+    ASSERT_EQ(k, std::min(n, RANGLISTE_ZEILEN));
+    for (int i = 0; i < k; ++i) {
+        EXPECT_GT(z[i].wert, 0) << i;
+        if (i > 0) EXPECT_LE(z[i].wert, z[i - 1].wert) << i;
+        EXPECT_NE(std::find(system, system + s, z[i].team), system + s) << i;
+        EXPECT_EQ(Spieler_Get_Team(z[i].spieler), z[i].team) << i;
+    }
 }
 
 } // namespace

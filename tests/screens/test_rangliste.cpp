@@ -1,0 +1,87 @@
+// The rankings screen's rules as tables: the statistic and the scrollbar's step count
+// of every tab, the trophy marks of a title count, and the scroll arrows' walk, which
+// must keep the offset inside the list and put the button where the bar maps it back.
+#include "screens/rangliste.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(Rangliste_Screen, EveryTabHasItsStatisticAndStepCount)
+{
+    struct Fall {
+        int tab, code, schritte;
+    };
+    // 25 entries, 40 ranked clubs, 13 own title points.
+    const Fall faelle[] = {
+        {0, -1, 0},  {1, -1, 31}, {2, -1, 31}, {3, 0, 16},  {4, 1, 16},  {5, 2, 16},
+        {6, 22, 16}, {7, 23, 16}, {8, 24, 16}, {9, -1, 0},  {10, -1, 4}, {11, -1, 31},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tab);
+        EXPECT_EQ(Rangliste_Screen_Statistik_Code(f.tab), f.code);
+        EXPECT_EQ(Rangliste_Screen_Schritte(f.tab, 25, 40, 13), f.schritte);
+    }
+    EXPECT_EQ(Rangliste_Screen_Statistik_Code(12), -1);
+}
+
+TEST(Rangliste_Screen, TrophyMarksWidenPastEightAndShowHalves)
+{
+    struct Fall {
+        int anzahl, pro;
+        int pro_danach, voll;
+        bool rest, halb;
+    };
+    const Fall faelle[] = {
+        {0, 1, 1, 0, false, false},   {3, 1, 1, 3, false, false},   {8, 1, 1, 8, false, false},
+        {9, 1, 2, 4, true, true},     {17, 1, 3, 5, true, true},    {24, 10, 10, 2, true, false},
+        {25, 10, 10, 2, true, true},  {80, 10, 10, 8, false, false}, {81, 10, 20, 4, true, false},
+        {100, 10, 20, 5, false, false}, {170, 10, 30, 5, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.anzahl) + "/" + std::to_string(f.pro));
+        const Rangliste_Pokal_Marken m = Rangliste_Screen_Pokal_Marken(f.anzahl, f.pro);
+        EXPECT_EQ(m.pro, f.pro_danach);
+        EXPECT_EQ(m.voll, f.voll);
+        EXPECT_EQ(m.rest, f.rest);
+        EXPECT_EQ(m.halb, f.halb);
+        // Never more than nine marks in the row.
+        EXPECT_LE(m.voll + (m.rest ? 1 : 0), 9);
+    }
+}
+
+// Down to the end and back up, for lists of every length: one step per arrow, the
+// offset never leaves 0 .. steps - 1, and the button's y maps back to the offset.
+TEST(Rangliste_Screen, ArrowsStepOncePerClickAndStayInTheList)
+{
+    for (int schritte : {1, 2, 3, 7, 21, 91, 300}) {
+        SCOPED_TRACE(schritte);
+        int offset = 0;
+        int y_vorher = RANGLISTE_SCROLL_MIN;
+        EXPECT_EQ(Rangliste_Screen_Pfeil_Schritt(&offset, schritte, true), -1);
+        EXPECT_EQ(offset, 0);
+        for (int k = 1; k < schritte; ++k) {
+            const int y = Rangliste_Screen_Pfeil_Schritt(&offset, schritte, false);
+            ASSERT_EQ(offset, k);
+            if (y < 0) continue; // the bar has fewer pixels than the list has steps
+            EXPECT_GE(y, y_vorher);
+            EXPECT_LE(y, RANGLISTE_SCROLL_MAX);
+            EXPECT_EQ((schritte - 1) * (y - RANGLISTE_SCROLL_MIN) / (RANGLISTE_SCROLL_MAX - RANGLISTE_SCROLL_MIN), k);
+            y_vorher = y;
+        }
+        EXPECT_EQ(Rangliste_Screen_Pfeil_Schritt(&offset, schritte, false), -1);
+        EXPECT_EQ(offset, std::max(0, schritte - 1));
+        for (int k = schritte - 2; k >= 0; --k) {
+            const int y = Rangliste_Screen_Pfeil_Schritt(&offset, schritte, true);
+            ASSERT_EQ(offset, k);
+            if (y >= 0) {
+                EXPECT_GE(y, RANGLISTE_SCROLL_MIN);
+                EXPECT_EQ((schritte - 1) * (y - RANGLISTE_SCROLL_MIN) / (RANGLISTE_SCROLL_MAX - RANGLISTE_SCROLL_MIN), k);
+            }
+        }
+        EXPECT_EQ(offset, 0);
+    }
+    int offset = 0;
+    EXPECT_EQ(Rangliste_Screen_Pfeil_Schritt(&offset, 0, false), -1);
+    EXPECT_EQ(offset, 0);
+}

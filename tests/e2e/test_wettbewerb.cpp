@@ -308,6 +308,23 @@ TEST_F(Wettbewerb_E2E, TheRankingsAfterThreeMatchdays)
         EXPECT_NE(std::find(system, system + s, z[i].team), system + s) << i;
         EXPECT_EQ(Spieler_Get_Team(z[i].spieler), z[i].team) << i;
     }
+
+    // A league title (as the end of a season counts it): the titles per competition show
+    // it, and the club leads the ranking by titles.
+    Rangliste_Titel_Eintragen(Wettbewerb_Hierarchie_Spitze(liga), team);
+    ASSERT_GT(eigen->titelpunkte, 0);
+    reiter(RANGLISTE_TAB_TITEL);
+    bild("rangliste_erfolge");
+    ASSERT_EQ(Rangliste_Screen_Zeilen(z), 1);
+    EXPECT_EQ(z[0].wettbewerb, Wettbewerb_Hierarchie_Spitze(liga));
+    EXPECT_EQ(z[0].wert, 1);
+    EXPECT_EQ(Rangliste_Screen_Schrittzahl(), 0);
+    reiter(RANGLISTE_TAB_TITEL_LISTE);
+    bild("rangliste_titelliste");
+    ASSERT_EQ(Rangliste_Screen_Zeilen(z), RANGLISTE_ZEILEN);
+    EXPECT_EQ(z[0].team, team);
+    EXPECT_EQ(z[0].wert, eigen->titelpunkte);
+    EXPECT_EQ(z[1].wert, 0);
 }
 
 } // namespace

@@ -107,6 +107,7 @@ const char* wettbewerb_name(int w)
 
 // One screen's own view of the frame: the ranking screen and the titles screen each keep one.
 struct Sicht {
+    explicit Sicht(int icon) : hintergrund(icon) {}
     int hintergrund;
     int tab = 0;
     int anzahl = 0;
@@ -118,8 +119,8 @@ struct Sicht {
     Scrollbar_Typ balken{};
     bool gebaut = false;
 };
-Sicht rangliste{RANGLISTE_HINTERGRUND};
-Sicht erfolge{ERFOLGE_HINTERGRUND};
+Sicht rangliste(RANGLISTE_HINTERGRUND);
+Sicht erfolge(ERFOLGE_HINTERGRUND);
 int eigene_titel = 0;
 
 // The top-30 list of the last collection and the own club's best entry in it.

@@ -276,7 +276,9 @@ TEST_F(Wettbewerb_E2E, TheRankingsAfterThreeMatchdays)
         ASSERT_TRUE(Rangliste_Get_Team(z[i].team, &e));
         EXPECT_EQ(e->platz_gesamt, i);
         EXPECT_EQ(z[i].wert, e->gesamt_stand);
-        if (i > 0) EXPECT_LE(z[i].wert, z[i - 1].wert);
+        if (i > 0) {
+            EXPECT_LE(z[i].wert, z[i - 1].wert);
+        }
     }
     EXPECT_GT(z[0].wert, 0);
     Rangliste_Screen_Zeile eigene;
@@ -304,7 +306,9 @@ TEST_F(Wettbewerb_E2E, TheRankingsAfterThreeMatchdays)
     ASSERT_EQ(k, std::min(n, RANGLISTE_ZEILEN));
     for (int i = 0; i < k; ++i) {
         EXPECT_GT(z[i].wert, 0) << i;
-        if (i > 0) EXPECT_LE(z[i].wert, z[i - 1].wert) << i;
+        if (i > 0) {
+            EXPECT_LE(z[i].wert, z[i - 1].wert) << i;
+        }
         EXPECT_NE(std::find(system, system + s, z[i].team), system + s) << i;
         EXPECT_EQ(Spieler_Get_Team(z[i].spieler), z[i].team) << i;
     }

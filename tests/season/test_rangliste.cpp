@@ -209,7 +209,9 @@ TEST_F(Rangliste, TheDailyRunSortsBothRankings)
             EXPECT_EQ(werte[p], satz(teams[p]).*a.wert);
             // Descending by the key the ranking sorts by.
             const auto schluessel = a.art == 1 ? &Rangliste_Eintrag::gesamt_stand : &Rangliste_Eintrag::summe_10;
-            if (p > 0) EXPECT_GE(satz(teams[p - 1]).*schluessel, satz(teams[p]).*schluessel);
+            if (p > 0) {
+                EXPECT_GE(satz(teams[p - 1]).*schluessel, satz(teams[p]).*schluessel);
+            }
         }
     }
     EXPECT_EQ(satz(4).platz_gesamt, 0);

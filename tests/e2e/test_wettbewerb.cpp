@@ -329,6 +329,15 @@ TEST_F(Wettbewerb_E2E, TheRankingsAfterThreeMatchdays)
     EXPECT_EQ(z[0].team, team);
     EXPECT_EQ(z[0].wert, eigen->titelpunkte);
     EXPECT_EQ(z[1].wert, 0);
+
+    // The titles screen of the same menu: its titles tab lists the same title.
+    menue(5);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(ERFOLGE_HINTERGRUND));
+    reiter(RANGLISTE_TAB_TITEL);
+    bild("erfolge");
+    ASSERT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL);
+    ASSERT_EQ(Rangliste_Screen_Zeilen(z), 1);
+    EXPECT_EQ(z[0].wettbewerb, Wettbewerb_Hierarchie_Spitze(liga));
 }
 
 } // namespace

@@ -263,15 +263,17 @@ int titel_jahre(std::vector<int>& wettbewerbe, std::vector<int>& saisons)
     return n;
 }
 
+int sammeln(int tab);
+
 int anzahl_fuer(const Sicht& s)
 {
     if (&s == &erfolge) {
         if (s.tab == RANGLISTE_TAB_TITEL || s.tab == RANGLISTE_TAB_TITEL_JAHRE) return eigene_titel;
-        return Rangliste_Screen_Statistik_Sammeln();
+        return sammeln(s.tab);
     }
     if (s.tab == RANGLISTE_TAB_TITEL_JAHRE) return eigene_titel;
     if (s.tab == RANGLISTE_TAB_TITEL) return 10;
-    return Rangliste_Screen_Statistik_Sammeln();
+    return sammeln(s.tab);
 }
 
 void oeffnen(Sicht& s)
@@ -499,10 +501,14 @@ int Rangliste_Screen_Eigene_Titel()
     return Rangliste_Get_Team(eigenes(), &e) ? e->titelpunkte : 0;
 }
 
-int Rangliste_Screen_Statistik_Sammeln()
+int Rangliste_Screen_Statistik_Sammeln() { return sammeln(aktive_sicht().tab); }
+
+namespace {
+
+int sammeln(int tab)
 {
     top = Top{};
-    const int code = Rangliste_Screen_Statistik_Code(aktive_sicht().tab);
+    const int code = Rangliste_Screen_Statistik_Code(tab);
     // Tabs without a player statistic keep the list empty.
     if (code < 0 || Spieler_Anzahl <= 0) return 0;
     const int club = eigenes();
@@ -547,6 +553,8 @@ int Rangliste_Screen_Statistik_Sammeln()
     }
     return top.anzahl;
 }
+
+} // namespace
 
 int Rangliste_Screen_Zeilen(Rangliste_Screen_Zeile* zeilen)
 {

@@ -5,10 +5,13 @@
 
 #include "club/club.h"
 #include "net/netzwerk_test.h"
+#include "menu/menue_icon.h"
+#include "screens/rangliste.h"
 #include "season/rangliste.h"
 #include "season/wettbewerb_test.h"
 
 #include <cstdarg>
+#include <vector>
 
 namespace {
 
@@ -413,4 +416,61 @@ TEST_F(Rangliste, TheServerHandsTheRecordsToTheClubAskingAndTheClientChecksThem)
     EXPECT_EQ(anfragen, 2);
     EXPECT_TRUE(Rangliste_Internet_Client_Neu_Holen(1));
     EXPECT_EQ(anfragen, 3);
+}
+
+// The screen's top scorers of the own league system: the league's clubs only (club 5's
+// goals in the international competition do not count), most goals first, none
+// without a goal, and the own club's best scorer with his rank.
+TEST_F(Rangliste, TheTopScorersComeFromTheOwnLeagueAndStopAtNoGoal)
+{
+    const int aktiv_vorher = Team_Globale.aktives_team;
+    Team_Globale.aktives_team = 1;
+    Wettbewerb_Rec(LIGA)->teams = Wettbewerb_Rec(LIGA)->anzahl_teams = 4;
+    for (int s = 0; s < 4; ++s) Wettbewerb_Rec(LIGA)->slot_teams[s] = static_cast<int16_t>(s + 1);
+    plan(LIGA, 1, 4, 6, 1);
+    plan(EURO, 0, 2, 1, 1);
+    auto spiel_mit_toren = [](int wettbewerb, int index, int heim, int gast, std::vector<int> torschuetzen_heim) {
+        const int h = anpfiff(wettbewerb, 0, index, heim, gast);
+        for (int p : torschuetzen_heim)
+            Spiele_Ereignis_Eintragen(h, SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_SCHUSS | SPIEL_EREIGNIS_HEIM, 20, p,
+                                      SPIEL_EREIGNIS_KEIN_SPIELER);
+        Spiele_Set_Minute(h, 90);
+        Spiele_Set_Ergebnis(h, static_cast<int>(torschuetzen_heim.size()), 0, 0);
+        Spiele_Set_Nachspiel_Statistik(h);
+        Spiele_Unlock(h);
+    };
+    spiel_mit_toren(LIGA, 0, 2, 1, {spieler(2, 9), spieler(2, 9), spieler(2, 9), spieler(2, 8)});
+    spiel_mit_toren(LIGA, 1, 1, 3, {spieler(1, 7), spieler(1, 7), spieler(1, 5)});
+    spiel_mit_toren(EURO, 0, 5, 1, {spieler(5, 9), spieler(5, 9), spieler(5, 9), spieler(5, 9), spieler(5, 9)});
+
+    Screen_Icon reiter{};
+    reiter.nummer = static_cast<int16_t>(RANGLISTE_ERSTER_REITER + RANGLISTE_TAB_TORE);
+    Rangliste_Screen_Tab_Klick(&reiter, MENUE_EVENT_KLICK);
+    ASSERT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TORE);
+    ASSERT_EQ(Rangliste_Screen_Anzahl(), 4);
+    Rangliste_Screen_Zeile z[RANGLISTE_ZEILEN];
+    ASSERT_EQ(Rangliste_Screen_Zeilen(z), 4);
+    EXPECT_EQ(z[0].spieler, spieler(2, 9));
+    EXPECT_EQ(z[0].team, 2);
+    EXPECT_EQ(z[0].wert, 3);
+    EXPECT_EQ(z[1].spieler, spieler(1, 7));
+    EXPECT_EQ(z[1].wert, 2);
+    for (int i = 2; i < 4; ++i) {
+        EXPECT_EQ(z[i].wert, 1);
+        EXPECT_TRUE(z[i].spieler == spieler(2, 8) || z[i].spieler == spieler(1, 5)) << z[i].spieler;
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(z[i].rang, i + 1);
+    Rangliste_Screen_Zeile eigen;
+    ASSERT_TRUE(Rangliste_Screen_Eigene_Zeile(&eigen));
+    EXPECT_EQ(eigen.spieler, spieler(1, 7));
+    EXPECT_EQ(eigen.rang, 2);
+    EXPECT_EQ(eigen.wert, 2);
+    // Tabs without a player statistic have no list.
+    reiter.nummer = static_cast<int16_t>(RANGLISTE_ERSTER_REITER + RANGLISTE_TAB_TITEL_LISTE);
+    Rangliste_Screen_Tab_Klick(&reiter, MENUE_EVENT_KLICK);
+    EXPECT_EQ(Rangliste_Screen_Statistik_Sammeln(), 0);
+    EXPECT_FALSE(Rangliste_Screen_Eigene_Zeile(&eigen));
+    reiter.nummer = static_cast<int16_t>(RANGLISTE_ERSTER_REITER);
+    Rangliste_Screen_Tab_Klick(&reiter, MENUE_EVENT_KLICK);
+    Team_Globale.aktives_team = aktiv_vorher;
 }

@@ -84,6 +84,8 @@ enum Animation_Nummer : int {
     ANIM_AUSKICKEN = 143,
     ANIM_UEBERSPRINGEN = 144,
     ANIM_STOLPERN = 145,
+    ANIM_EDITOR_TORWART = 232, // still pictures of the shirt editor, not drawn in a match
+    ANIM_EDITOR_SPIELER = 233,
 };
 
 // Link objects: the view draws a linked animation with this palette.
@@ -458,6 +460,14 @@ inline constexpr Animation_Vorgabe ANIMATION_VORGABE[ANIMATION_ANZAHL] = {
     animation_detail::gelinkt("Beamen Zusatzanim", LINK_BALL, 15.0f),
     animation_detail::gelinkt("Torwart winken Ball Link Anim", LINK_BALL, 20.0f),
 };
+
+// Animations whose frame set the stadium graphics file holds: those the view loads
+// and the two editor pictures.
+constexpr bool Animation_Hat_Framesatz(int nummer)
+{
+    return nummer >= 0 && nummer < ANIMATION_ANZAHL &&
+           (ANIMATION_VORGABE[nummer].geladen || nummer == ANIM_EDITOR_TORWART || nummer == ANIM_EDITOR_SPIELER);
+}
 
 // Fixed places (cm) of the corner flags and goal parts.
 struct Animation_Fixpunkt {

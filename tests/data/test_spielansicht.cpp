@@ -136,7 +136,7 @@ TEST(Spielansicht, EveryAnimationHasItsFrameSetInSixteenDirections)
     for (int e = 0; e < ANIMATION_FRAMESATZ_EINTRAEGE; ++e) {
         SCOPED_TRACE("Eintrag " + std::to_string(e));
         const int n = animation_von_eintrag(e);
-        const bool soll = zuschauer.count(e) || (n >= 0 && ANIMATION_VORGABE[n].geladen);
+        const bool soll = zuschauer.count(e) || Animation_Hat_Framesatz(n);
         if (!soll) {
             EXPECT_EQ(d.eintraege[static_cast<size_t>(e)].first, 0) << "ohne Sprites, aber nicht leer";
             continue;
@@ -159,9 +159,15 @@ TEST(Spielansicht, EveryAnimationHasItsFrameSetInSixteenDirections)
                 EXPECT_GT(b.w * b.h, 40) << "Bild " << k;
             }
             // The box lies round the object's point: a figure reaches at most a keeper's far dive.
+            // The editor's pictures fill their frame from its corner instead.
             EXPECT_LE(b.w, 160);
             EXPECT_LE(b.h, 160);
-            if (b.w && b.h) {
+            if (n == ANIM_EDITOR_TORWART || n == ANIM_EDITOR_SPIELER) {
+                EXPECT_GE(b.xo, 0) << "Bild " << k;
+                EXPECT_LE(b.xo + b.w, 60) << "Bild " << k;
+                EXPECT_GE(b.yo, 0) << "Bild " << k;
+                EXPECT_LE(b.yo + b.h, 100) << "Bild " << k;
+            } else if (b.w && b.h) {
                 EXPECT_GE(b.xo, -130) << "Bild " << k;
                 EXPECT_LE(b.xo + b.w, 130) << "Bild " << k;
                 EXPECT_GE(b.yo, -120) << "Bild " << k;
@@ -178,7 +184,7 @@ TEST(Spielansicht, EveryAnimationHasItsFrameSetInSixteenDirections)
         }
     }
     int geladen = 0;
-    for (const auto& v : ANIMATION_VORGABE) geladen += v.geladen;
+    for (int n = 0; n < ANIMATION_ANZAHL; ++n) geladen += Animation_Hat_Framesatz(n);
     EXPECT_EQ(saetze, geladen + ZUSCHAUER_SAETZE);
     EXPECT_GT(bilder, 20000);
 }

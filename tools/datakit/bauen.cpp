@@ -806,14 +806,15 @@ void parallel(int n, F f)
     for (auto& x : t) x.join();
 }
 
-// The stadium graphics: the frame set of every animation the view loads, the 15
-// spectator sets, and the art palette the figures are drawn in.
+// The stadium graphics: the frame set of every animation the view loads and of the
+// shirt editor's two figures, the 15 spectator sets, and the art palette the figures
+// are drawn in.
 void stadion_gfx(Bau& b)
 {
     std::vector<std::vector<uint8_t>> eintraege(ANIMATION_FRAMESATZ_EINTRAEGE);
     std::vector<int> arbeit;
     for (int n = 0; n < ANIMATION_ANZAHL; ++n)
-        if (ANIMATION_VORGABE[n].geladen) arbeit.push_back(n);
+        if (Animation_Hat_Framesatz(n)) arbeit.push_back(n);
     for (int s = 0; s < ZUSCHAUER_SAETZE; ++s) arbeit.push_back(-1 - s);
     parallel(static_cast<int>(arbeit.size()), [&](int j) {
         const int a = arbeit[static_cast<size_t>(j)];

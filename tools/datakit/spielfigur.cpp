@@ -1125,7 +1125,7 @@ Pose animation_pose(int n, float t, float zyklus)
 Figurart figurart(int n)
 {
     if ((n >= 36 && n <= 62) || n == 101 || n == 103 || n == 104 || (n >= 108 && n <= 114) || (n >= 146 && n <= 213) ||
-        n == 216 || n == 218)
+        n == 216 || n == 218 || n == ANIM_EDITOR_TORWART)
         return Figurart::torwart;
     if ((n >= 77 && n <= 96) || n == 99 || n == 100) return Figurart::offizieller;
     return Figurart::spieler;
@@ -1334,7 +1334,14 @@ std::array<uint8_t, 768> kunstpalette() { return gruppen().palette; }
 Figurbild animation_bild(int animation, int sektor, int phase)
 {
     if (animation < 0 || animation >= ANIMATION_ANZAHL) return {};
-    return zuschneiden(figur(animation, sektor & 15, phase));
+    Figurbild b = zuschneiden(figur(animation, sektor & 15, phase));
+    // The editor's pictures are drawn at (10, 4) of a 70 x 104 frame: their anchor is
+    // that corner, the figure standing centred on the bottom of the 60 x 100 inside.
+    if (animation == ANIM_EDITOR_TORWART || animation == ANIM_EDITOR_SPIELER) {
+        b.ax = -std::max(0, (60 - b.w) / 2);
+        b.ay = -std::max(0, 100 - b.h);
+    }
+    return b;
 }
 
 int zuschauer_phasen(int satz)

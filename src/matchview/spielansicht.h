@@ -108,6 +108,13 @@ extern Spielansicht_Animation Spielansicht_Animationen[];
 int Spielansicht_Framesatz_Laden(int animation, long* gesamt);
 // The same from bytes in memory (an entry's data of the given size).
 int Spielansicht_Framesatz_Aus_Speicher(int animation, const uint8_t* daten, size_t groesse, long* gesamt);
+// The same from the file "anims.bin" of the resource folder, which holds the sets of
+// all animations with sprites one after the other in animation order; the file is read
+// once and kept until the animations are freed. Every set is checked as above.
+int Spielansicht_Framesatz_Aus_Datei(int animation, long* gesamt);
+// Loads an animation's set from its entry even when the match does not draw it (the
+// editor's pictures); free it with Spielansicht_Framesatz_Freigeben.
+int Spielansicht_Framesatz_Eintrag_Laden(int animation);
 void Spielansicht_Framesatz_Freigeben(int animation);
 int Spielansicht_Animationen_Laden();
 void Spielansicht_Animationen_Freigeben();
@@ -133,6 +140,9 @@ void Spielansicht_Kunstpalette_Setzen(const uint8_t* palette6);
 // viewport's scale with palette `palette` of the viewport; 1 when something of it is
 // inside the viewport.
 int Spielansicht_Sprite_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int palette, int x, int y);
+// The same at full scale into a 15/16-bit picture (its top-left corner as the point
+// (0, 0)) with the given 256-entry palette, clipped to the picture.
+int Spielansicht_Sprite_In_Bild(Rastport* bild, const uint8_t* sprite, const uint16_t* palette, int x, int y);
 void Spielansicht_RLE_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int x, int y);
 void Spielansicht_RLE_Transparent_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int stufe, int x, int y);
 int Spielansicht_Bild_Zeichnen(Spielansicht_Daten* v, Rastport* bild, int x, int y);
@@ -150,6 +160,16 @@ void Spielansicht_Palette_Umfaerben(Spielansicht_Daten* v, int objekt, int code,
                                     uint16_t* palette);
 void Spielansicht_Palette_Null_Ersetzen(uint16_t* palette);
 int Spielansicht_Winterball(const Spielansicht_Daten* v);
+// Two random clubs' colours (any club with colours) as the viewport's home and away
+// colours; a viewport's own match's clubs when no draw finds one.
+void Spielansicht_Zufallsfarben(Spielansicht_Daten* v);
+// A 70 x 104 picture (16-bit, colour 0 around the figure) of the shirt editor's figure
+// in a club's colours (36 bytes, the layout of the club's colours): kind 0 the keeper
+// in the keeper's shirt, 1 a player in the home shirt, 2 in the away shirt. Hair and
+// skin are pixels, negative for the officials' colours. NULL when the art is missing;
+// free it with Rastport_Befreien.
+constexpr int TRIKOT_BILD_BREITE = 70, TRIKOT_BILD_HOEHE = 104;
+Rastport* Spielansicht_Trikot_Bild(const uint8_t* farben, int art, int haar, int haut);
 // The referee's colour option chosen last (0..2); the linesmen wear it too.
 extern int Spielansicht_Schiri_Farbe;
 

@@ -13,6 +13,8 @@
 #include "club/team.h"
 #include "club/trikot.h"
 #include "gfx/farbe.h"
+#include "gfx/rastport.h"
+#include "match/spielfeld_animation.h"
 #include "match/spielfeld_daten.h"
 #include "matchview/sprite_farbgruppen.h"
 #include "platform/msg.h"
@@ -75,6 +77,35 @@ void schatten_setzen(uint16_t* palette)
     palette[SPRITE_SCHATTEN_INDEX] = pixel(SPRITE_SCHATTEN_RGB[0], SPRITE_SCHATTEN_RGB[1], SPRITE_SCHATTEN_RGB[2]);
 }
 
+// A figure's palette from its colour set: every group in its role's colour, the
+// shadow green, no zero entries.
+void figur_palette(const uint8_t* kunst, const uint8_t* satz, uint16_t* palette)
+{
+    for (int g = 0; g < FARBGRUPPE_ANZAHL; ++g) gruppe_faerben(kunst, g, satz + 3 * GRUPPEN_ROLLE[g], palette);
+    schatten_setzen(palette);
+    Spielansicht_Palette_Null_Ersetzen(palette);
+}
+
+void rgb_setzen(uint8_t* ziel, int pixel, const uint8_t* fest)
+{
+    if (pixel < 0) {
+        std::memcpy(ziel, fest, 3);
+        return;
+    }
+    int r, g, b;
+    Farbe_Pixel_Zu_RGB(static_cast<uint16_t>(pixel), 16, &r, &g, &b);
+    ziel[0] = static_cast<uint8_t>(r), ziel[1] = static_cast<uint8_t>(g), ziel[2] = static_cast<uint8_t>(b);
+}
+
+// The four shirt triples of one kind (12 bytes) into their roles.
+void hemd_setzen(uint8_t* satz, const uint8_t* t)
+{
+    std::memcpy(satz + 3 * HEMD_1, t, 3);
+    std::memcpy(satz + 3 * HEMD_2, t + 3, 3);
+    std::memcpy(satz + 3 * HEMD_3, t + 6, 3);
+    std::memcpy(satz + 3 * HEMD_4, t + 9, 3);
+}
+
 const uint8_t* team_farben(int team) { return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, READ)); }
 
 int gepackt(const uint8_t* rgb) { return Blt_RGB_Packen(rgb[0], rgb[1], rgb[2]); }
@@ -130,11 +161,8 @@ void Spielansicht_Spielerfarben(Spielansicht_Daten* v, int k, const uint8_t* sei
     const Spielfeld_Daten* spiel = v->spiel;
     if (k < SPIELFELD_SPIELER) {
         if (spiel->spieler[k].spieler < 0) return;
-        int r, g, b;
-        Farbe_Pixel_Zu_RGB(static_cast<uint16_t>(Spieler_Wert(SP_HAARFARBE, spiel->spieler[k].spieler, 0, READ)), 16, &r, &g, &b);
-        aus[3 * HAAR] = static_cast<uint8_t>(r), aus[3 * HAAR + 1] = static_cast<uint8_t>(g), aus[3 * HAAR + 2] = static_cast<uint8_t>(b);
-        Farbe_Pixel_Zu_RGB(static_cast<uint16_t>(Spieler_Wert(SP_HAUTFARBE, spiel->spieler[k].spieler, 0, READ)), 16, &r, &g, &b);
-        aus[3 * HAUT] = static_cast<uint8_t>(r), aus[3 * HAUT + 1] = static_cast<uint8_t>(g), aus[3 * HAUT + 2] = static_cast<uint8_t>(b);
+        rgb_setzen(aus + 3 * HAAR, static_cast<uint16_t>(Spieler_Wert(SP_HAARFARBE, spiel->spieler[k].spieler, 0, READ)), OFFIZIELLE_HAAR);
+        rgb_setzen(aus + 3 * HAUT, static_cast<uint16_t>(Spieler_Wert(SP_HAUTFARBE, spiel->spieler[k].spieler, 0, READ)), OFFIZIELLE_HAUT);
     } else {
         std::memcpy(aus + 3 * HAAR, OFFIZIELLE_HAAR, 3);
         std::memcpy(aus + 3 * HAUT, OFFIZIELLE_HAUT, 3);
@@ -149,11 +177,7 @@ void Spielansicht_Spielerfarben(Spielansicht_Daten* v, int k, const uint8_t* sei
             const int gast = Trikot_Get_Team_TrikotNr(spiel->team[1], 0);
             if (Trikot_Is_Trikot_Equal(heim, gast, TRIKOT_TOLERANZ, false)) art = 1;
         }
-        const uint8_t* t = seitenfarben + 12 * art;
-        std::memcpy(aus + 3 * HEMD_1, t, 3);
-        std::memcpy(aus + 3 * HEMD_2, t + 3, 3);
-        std::memcpy(aus + 3 * HEMD_3, t + 6, 3);
-        std::memcpy(aus + 3 * HEMD_4, t + 9, 3);
+        hemd_setzen(aus, seitenfarben + 12 * art);
     } else {
         if (k == OBJ_SCHIRI) {
             // The option that stays unlike both clubs' first colour at the highest
@@ -204,9 +228,7 @@ void Spielansicht_Palette_Umfaerben(Spielansicht_Daten* v, int k, int code, cons
     case CODE_SCHIRI: {
         uint8_t satz[21] = {};
         Spielansicht_Spielerfarben(v, k, code == CODE_SPIELER ? seitenfarben : nullptr, satz);
-        for (int g = 0; g < FARBGRUPPE_ANZAHL; ++g) gruppe_faerben(kunst, g, satz + 3 * GRUPPEN_ROLLE[g], palette);
-        schatten_setzen(palette);
-        Spielansicht_Palette_Null_Ersetzen(palette);
+        figur_palette(kunst, satz, palette);
         break;
     }
     case CODE_BALL:
@@ -238,16 +260,9 @@ void Spielansicht_Palette_Umfaerben(Spielansicht_Daten* v, int k, int code, cons
             // A match without players: officials' hair and skin over the club's shirt.
             std::memcpy(satz + 3 * HAAR, OFFIZIELLE_HAAR, 3);
             std::memcpy(satz + 3 * HAUT, OFFIZIELLE_HAUT, 3);
-            if (farben) {
-                std::memcpy(satz + 3 * HEMD_1, farben, 3);
-                std::memcpy(satz + 3 * HEMD_2, farben + 3, 3);
-                std::memcpy(satz + 3 * HEMD_3, farben + 6, 3);
-                std::memcpy(satz + 3 * HEMD_4, farben + 9, 3);
-            }
+            if (farben) hemd_setzen(satz, farben);
         }
-        for (int g = 0; g < FARBGRUPPE_ANZAHL; ++g) gruppe_faerben(kunst, g, satz + 3 * GRUPPEN_ROLLE[g], palette);
-        schatten_setzen(palette);
-        Spielansicht_Palette_Null_Ersetzen(palette);
+        figur_palette(kunst, satz, palette);
         break;
     }
     default:
@@ -278,4 +293,44 @@ int Spielansicht_Paletten_Setzen(Spielansicht_Daten* v)
     for (int p = PALETTE_PUBLIKUM; p < SPIELANSICHT_PALETTEN; ++p)
         Spielansicht_Palette_Umfaerben(v, 0, CODE_PUBLIKUM, nullptr, v->paletten[p]);
     return 1;
+}
+
+void Spielansicht_Zufallsfarben(Spielansicht_Daten* v)
+{
+    if (!v) return;
+    for (int seite = 0; seite < 2; ++seite) {
+        // A number below 1000 that is no club (or the transfer market) is drawn again;
+        // the draws are capped.
+        const uint8_t* quelle = nullptr;
+        for (int versuch = 0; versuch < PUBLIKUM_VERSUCHE && !quelle; ++versuch) {
+            const int d = SortMisch_Ansicht_Zufall(0, 32767) % 1000;
+            if (d != Team_Globale.transfermarkt_team) quelle = team_farben(d);
+        }
+        if (!quelle && v->spiel) quelle = team_farben(v->spiel->team[seite]);
+        if (quelle) std::memcpy(seite == 0 ? v->farben_a : v->farben_b, quelle, 36);
+    }
+}
+
+Rastport* Spielansicht_Trikot_Bild(const uint8_t* farben, int art, int haar, int haut)
+{
+    if (!farben || art < 0 || art > 2) return nullptr;
+    if (!Spielansicht_Kunstpalette() && !Spielansicht_Kunstpalette_Laden()) return nullptr;
+    // The keeper's picture wears the keeper's shirt, the player's the home or away shirt.
+    static constexpr int HEMD_ART[3] = {2, 0, 1};
+    uint8_t satz[21] = {};
+    rgb_setzen(satz + 3 * HAAR, haar, OFFIZIELLE_HAAR);
+    rgb_setzen(satz + 3 * HAUT, haut, OFFIZIELLE_HAUT);
+    hemd_setzen(satz, farben + 12 * HEMD_ART[art]);
+    uint16_t palette[256] = {};
+    figur_palette(Spielansicht_Kunstpalette(), satz, palette);
+
+    const int animation = art == 0 ? ANIM_EDITOR_TORWART : ANIM_EDITOR_SPIELER;
+    const bool war_geladen = Spielansicht_Animationen[animation].block != nullptr;
+    if (!war_geladen && !Spielansicht_Framesatz_Eintrag_Laden(animation)) return nullptr;
+    const uint8_t* figur = Spielansicht_Framesatz_Bild(animation, 9, 0);
+    const int tiefe = W32_Win_Display.depth == 15 ? 15 : 16;
+    Rastport* bild = figur ? Rastport_Erzeugen_Leer(TRIKOT_BILD_BREITE, TRIKOT_BILD_HOEHE, tiefe) : nullptr;
+    if (bild) Spielansicht_Sprite_In_Bild(bild, figur, palette, 10, 4);
+    if (!war_geladen) Spielansicht_Framesatz_Freigeben(animation);
+    return bild;
 }

@@ -26,6 +26,7 @@
 #include "platform/msg.h"
 #include "platform/w32_file.h"
 #include "platform/w32_memory.h"
+#include "platform/w32_registry.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"
 
@@ -33,6 +34,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 Spielansicht_Animation Spielansicht_Animationen[ANIMATION_ANZAHL];
@@ -142,12 +144,15 @@ uint16_t* zwischenbild(int w, int h)
 // size): straight to the screen when wholly visible, else through the scratch picture.
 // Opaque sprites go into a cleared scratch and come out with colour 0 as the key;
 // translucent ones blend into a copy of the screen under them.
+// The target is the screen unless `ziel` names a picture the viewport stands for.
 template <class Zeichne>
-int platzieren(Spielansicht_Daten* v, const uint8_t* sprite, int x, int y, bool durchscheinend, Zeichne zeichne)
+int platzieren(Spielansicht_Daten* v, const uint8_t* sprite, int x, int y, bool durchscheinend, Zeichne zeichne,
+               const Ziel* ziel = nullptr)
 {
     if (!v || !sprite) return 0;
     Ziel z;
-    if (!bildschirm(z)) return 0;
+    if (ziel) z = *ziel;
+    else if (!bildschirm(z)) return 0;
     RLE_Kopf k;
     std::memcpy(&k, sprite, sizeof k);
     Lage l;
@@ -191,16 +196,41 @@ std::vector<uint8_t> eintrag_lesen(int eintrag)
     return daten;
 }
 
-} // namespace
+// The frame sets of all animations in one file of the resource folder, read once and
+// kept until the animations are freed.
+constexpr const char* ANIMS_DATEI = "anims.bin";
+constexpr long ANIMS_MAX_BYTES = 512L << 20;
+std::vector<uint8_t> anims;
 
-// ---- frame sets -------------------------------------------------------------------------
-
-int Spielansicht_Framesatz_Aus_Speicher(int n, const uint8_t* daten, size_t groesse, long* gesamt)
+bool anims_lesen()
 {
-    if (!animation_ok(n)) return 0;
+    if (!anims.empty()) return true;
+    const char* pfad = W32_Path_Join(W32_Dir_Tabelle[W32_DIR_RESFILE], ANIMS_DATEI);
+    const int datei = pfad ? W32_File_Open_Read(pfad) : -1;
+    if (datei < 0) return false;
+    const long groesse = W32_File_Size(datei);
+    if (groesse > 0 && groesse <= ANIMS_MAX_BYTES) {
+        anims.resize(static_cast<size_t>(groesse));
+        if (W32_File_Read(anims.data(), 1, anims.size(), datei) != anims.size()) anims.clear();
+    }
+    W32_File_Close(datei);
+    if (anims.empty()) Msg_Debug("Spielansicht_Framesatz_Aus_Datei: %s nicht lesbar", pfad);
+    return !anims.empty();
+}
+
+// Bytes of the frame set starting at `p` (head, offsets and block) as its head says,
+// 0 when the head does not fit the `rest` bytes left.
+size_t framesatz_laenge(const uint8_t* p, size_t rest)
+{
+    if (rest < 12) return 0;
+    const uint64_t laenge = 12ull + 4ull * le32(p + 8) + le32(p);
+    return laenge <= rest ? static_cast<size_t>(laenge) : 0;
+}
+
+// Takes a frame set from bytes of an entry, whatever the animation's sprite mark says.
+int framesatz_annehmen(int n, const uint8_t* daten, size_t groesse, long* gesamt)
+{
     Spielansicht_Animation& a = Spielansicht_Animationen[n];
-    if (a.block) return 1;
-    if (!Spielfeld_Animationen[n].geladen) return 0;
     if (!daten || groesse < 12) {
         Msg_Debug("Spielansicht_Framesatz_Laden: Animation %d ohne Framesatz", n);
         return 0;
@@ -246,6 +276,52 @@ int Spielansicht_Framesatz_Aus_Speicher(int n, const uint8_t* daten, size_t groe
     a.letzte_phase = static_cast<int>(f) - 1;
     if (gesamt) *gesamt += static_cast<long>(s + sizeof(uint8_t*) * anzahl);
     return 1;
+}
+
+} // namespace
+
+// ---- frame sets -------------------------------------------------------------------------
+
+int Spielansicht_Framesatz_Aus_Speicher(int n, const uint8_t* daten, size_t groesse, long* gesamt)
+{
+    if (!animation_ok(n)) return 0;
+    if (Spielansicht_Animationen[n].block) return 1;
+    if (!Spielfeld_Animationen[n].geladen) return 0;
+    return framesatz_annehmen(n, daten, groesse, gesamt);
+}
+
+int Spielansicht_Framesatz_Aus_Datei(int n, long* gesamt)
+{
+    if (!animation_ok(n)) return 0;
+    if (Spielansicht_Animationen[n].block) return 1;
+    if (!Spielfeld_Animationen[n].geladen) return 0;
+    if (!anims_lesen()) return 0;
+    // The file holds the sets of the animations with sprites in their order; walk past
+    // those before this one, each as long as its head says.
+    size_t stelle = 0;
+    for (int m = 0; m < n; ++m) {
+        if (!Spielfeld_Animationen[m].geladen) continue;
+        const size_t laenge = framesatz_laenge(anims.data() + stelle, anims.size() - stelle);
+        if (!laenge) {
+            Msg_Debug("Spielansicht_Framesatz_Aus_Datei: %s endet vor Animation %d", ANIMS_DATEI, m);
+            return 0;
+        }
+        stelle += laenge;
+    }
+    const size_t laenge = framesatz_laenge(anims.data() + stelle, anims.size() - stelle);
+    if (!laenge) {
+        Msg_Debug("Spielansicht_Framesatz_Aus_Datei: %s endet vor Animation %d", ANIMS_DATEI, n);
+        return 0;
+    }
+    return framesatz_annehmen(n, anims.data() + stelle, laenge, gesamt);
+}
+
+int Spielansicht_Framesatz_Eintrag_Laden(int n)
+{
+    if (!animation_ok(n)) return 0;
+    if (Spielansicht_Animationen[n].block) return 1;
+    const std::vector<uint8_t> daten = eintrag_lesen(Animation_Framesatz_Eintrag(n));
+    return daten.empty() ? 0 : framesatz_annehmen(n, daten.data(), daten.size(), nullptr);
 }
 
 int Spielansicht_Framesatz_Laden(int n, long* gesamt)
@@ -314,6 +390,7 @@ void Spielansicht_Animationen_Freigeben()
 {
     for (int n = 0; n < ANIMATION_ANZAHL; ++n) Spielansicht_Framesatz_Freigeben(n);
     animationen_geladen = 0;
+    std::vector<uint8_t>().swap(anims);
 }
 
 // ---- the art palette ----------------------------------------------------------------------
@@ -431,6 +508,29 @@ int Spielansicht_Sprite_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, i
         if (halb) m ? Blit_RLE8_Half_Mirror(d, 0, w, h, dst, tx, ty, st, pal) : Blit_RLE8_Half(d, 0, w, h, dst, tx, ty, st, pal);
         else m ? Blit_RLE8_Mirror(d, 0, w, h, dst, tx, ty, st, pal) : Blit_RLE8(d, 0, w, h, dst, tx, ty, st, pal);
     });
+}
+
+int Spielansicht_Sprite_In_Bild(Rastport* bild, const uint8_t* sprite, const uint16_t* palette, int x, int y)
+{
+    if (!bild || !bild->bitmap || !bild->bitmap->pixels || bild->bitmap->depth < 15 || !sprite || !palette) return 0;
+    // The picture stands in for a viewport at full scale, at the screen's corner.
+    auto v = std::make_unique<Spielansicht_Daten>();
+    std::memset(v.get(), 0, sizeof *v);
+    v->groesse = ANSICHT_VOLL;
+    v->fenster[2] = bild->width;
+    v->fenster[3] = bild->height;
+    std::memcpy(v->paletten[0], palette, sizeof v->paletten[0]);
+    const Ziel ziel{static_cast<uint16_t*>(bild->bitmap->pixels), bild->width};
+    const uint16_t* pal = v->paletten[0];
+    RLE_Kopf k;
+    std::memcpy(&k, sprite, sizeof k);
+    const bool m = k.mirrored != 0;
+    return platzieren(
+        v.get(), sprite, x, y, false,
+        [&](const void* d, int w, int h, uint16_t* dst, int tx, int ty, int st) {
+            m ? Blit_RLE8_Mirror(d, 0, w, h, dst, tx, ty, st, pal) : Blit_RLE8(d, 0, w, h, dst, tx, ty, st, pal);
+        },
+        &ziel);
 }
 
 void Spielansicht_RLE_Zeichnen(Spielansicht_Daten* v, const uint8_t* sprite, int x, int y)

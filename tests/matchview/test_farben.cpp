@@ -8,12 +8,14 @@
 #include "club/trikot.h"
 #include "gfx/farbe.h"
 #include "matchview/sprite_farbgruppen.h"
+#include "platform/sortmisch.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -170,6 +172,89 @@ TEST_F(Farben, CrowdPalettesEndTheirSearchWithoutCandidates)
     // Without the art palette nothing can be coloured, and the viewport does not start.
     Spielansicht_Kunstpalette_Setzen(nullptr);
     EXPECT_EQ(Spielansicht_Paletten_Setzen(v.get()), 0);
+}
+
+// Random clubs' colours for a viewport come from the view's own generator: the game's
+// table does not move, and every copy is the colours of a club that exists.
+TEST_F(Farben, RandomColoursAreRealClubsAndLeaveTheGamesDrawsAlone)
+{
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
+        uint8_t* c = farben(t);
+        for (int i = 0; i < 36; ++i) c[i] = static_cast<uint8_t>(10 * t + 1 + i);
+    }
+    SortMisch_Init();
+    const int index = SortMisch_Get_Index();
+    std::set<int> gesehen;
+    for (int runde = 0; runde < 40; ++runde) {
+        std::memset(v->farben_a, 0, 36);
+        std::memset(v->farben_b, 0, 36);
+        Spielansicht_Zufallsfarben(v.get());
+        for (const uint8_t* f : {v->farben_a, v->farben_b}) {
+            int club = -1;
+            for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
+                if (std::memcmp(f, farben(t), 36) == 0) club = t;
+            ASSERT_GE(club, 0) << "colours of no club";
+            EXPECT_NE(club, Team_Globale.transfermarkt_team);
+            gesehen.insert(club);
+        }
+    }
+    EXPECT_EQ(SortMisch_Get_Index(), index);
+    EXPECT_EQ(gesehen.count(3), 1u) << "never a club other than the match's own";
+}
+
+// The shirt editor's picture: the figure in the chosen kind's shirt (the keeper's in the
+// keeper shirt), inside its 70 x 104 frame from (10, 4) on; its frame set goes again.
+TEST_F(Farben, ShirtPictureWearsTheKindsColoursAndFreesItsFrames)
+{
+    Bildschirm bildschirm;
+    ASSERT_TRUE(bildschirm.ok);
+    uint8_t satz[36];
+    auto kind = [&](int art, uint8_t r, uint8_t g, uint8_t b) {
+        for (int i = 0; i < 4; ++i) satz[12 * art + 3 * i] = r, satz[12 * art + 3 * i + 1] = g, satz[12 * art + 3 * i + 2] = b;
+    };
+    kind(0, 200, 20, 20);  // home red
+    kind(1, 20, 20, 200);  // away blue
+    kind(2, 20, 180, 20);  // keeper green
+    struct Zaehlung {
+        int rot = 0, blau = 0, gruen = 0, gesetzt = 0, am_rand = 0;
+    };
+    auto zaehlen = [&](int art) {
+        Zaehlung z;
+        Rastport* bild = Spielansicht_Trikot_Bild(satz, art, -1, -1);
+        EXPECT_NE(bild, nullptr);
+        if (!bild) return z;
+        EXPECT_EQ(bild->width, TRIKOT_BILD_BREITE);
+        EXPECT_EQ(bild->height, TRIKOT_BILD_HOEHE);
+        const auto* px = static_cast<const uint16_t*>(bild->bitmap->pixels);
+        for (int y = 0; y < bild->height; ++y)
+            for (int x = 0; x < bild->width; ++x) {
+                const uint16_t p = px[y * bild->width + x];
+                if (!p) continue;
+                ++z.gesetzt;
+                if (x < 10 || y < 4) ++z.am_rand;
+                int r, g, b;
+                Farbe_Pixel_Zu_RGB(p, 16, &r, &g, &b);
+                z.rot += r > g + 60 && r > b + 60;
+                z.blau += b > r + 60 && b > g + 60;
+                z.gruen += g > r + 60 && g > b + 60;
+            }
+        Rastport_Befreien(bild);
+        EXPECT_EQ(Spielansicht_Animationen[ANIM_EDITOR_TORWART].block, nullptr);
+        EXPECT_EQ(Spielansicht_Animationen[ANIM_EDITOR_SPIELER].block, nullptr);
+        return z;
+    };
+    const Zaehlung torwart = zaehlen(0), heim = zaehlen(1), gast = zaehlen(2);
+    for (const Zaehlung& z : {torwart, heim, gast}) {
+        EXPECT_GT(z.gesetzt, 400);
+        EXPECT_EQ(z.am_rand, 0);
+    }
+    EXPECT_GT(torwart.gruen, 100);
+    EXPECT_EQ(torwart.rot + torwart.blau, 0);
+    EXPECT_GT(heim.rot, 100);
+    EXPECT_EQ(heim.blau + heim.gruen, 0);
+    EXPECT_GT(gast.blau, 100);
+    EXPECT_EQ(gast.rot + gast.gruen, 0);
+    EXPECT_EQ(Spielansicht_Trikot_Bild(satz, 3, -1, -1), nullptr);
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "gfx/sprite.h"
 #include "gfx/text_fixture.h"
 #include "platform/w32_file.h"
+#include "platform/w32_registry.h"
+#include "temp_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -148,6 +151,71 @@ TEST_F(Framesatz, ADamagedFrameSetIsRefusedWhole)
     // The intact bytes load.
     EXPECT_EQ(Spielansicht_Framesatz_Aus_Speicher(n, heil.data(), heil.size(), nullptr), 1);
     EXPECT_NE(Spielansicht_Framesatz_Bild(n, 15, static_cast<int>(f) - 1), nullptr);
+}
+
+// The frame sets from one file in the resource folder: the entries of the animations
+// with sprites one after the other. Each set loads as from its entry; a file that ends
+// early, or a head claiming more than the file holds, loads nothing past it.
+TEST_F(Framesatz, TheAnimsFileGivesTheSameSetsAndRefusesWhatItLacks)
+{
+    Temp_Ordner ordner;
+    char vorher[W32_DIR_LAENGE];
+    std::memcpy(vorher, W32_Dir_Tabelle[W32_DIR_RESFILE], sizeof vorher);
+    std::snprintf(W32_Dir_Tabelle[W32_DIR_RESFILE], W32_DIR_LAENGE, "%s", ordner.str().c_str());
+    // The sets up to the running gait; where each one starts.
+    const int letzte = ANIM_LAUFEN_1;
+    std::vector<uint8_t> datei;
+    std::vector<size_t> anfang(letzte + 1, 0);
+    for (int n = 0; n <= letzte; ++n) {
+        if (!Spielfeld_Animationen[n].geladen) continue;
+        anfang[static_cast<size_t>(n)] = datei.size();
+        const std::vector<uint8_t> e = eintrag(n);
+        datei.insert(datei.end(), e.begin(), e.end());
+    }
+    auto schreiben = [&](const std::vector<uint8_t>& b) {
+        Spielansicht_Animationen_Freigeben(); // forgets the file read before
+        std::ofstream(ordner.path("anims.bin"), std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                                         static_cast<std::streamsize>(b.size()));
+    };
+
+    schreiben(datei);
+    for (int n : {letzte, static_cast<int>(ANIM_STEHEN)}) {
+        SCOPED_TRACE(n);
+        long bytes = 0;
+        ASSERT_EQ(Spielansicht_Framesatz_Aus_Datei(n, &bytes), 1);
+        const Spielansicht_Animation kopie = Spielansicht_Animationen[n];
+        const std::vector<uint8_t> block(kopie.block, kopie.block + kopie.block_groesse);
+        std::vector<ptrdiff_t> lagen;
+        for (int i = 0; i < 16 * kopie.phasen; ++i) lagen.push_back(kopie.bilder[i] - kopie.block);
+        Spielansicht_Framesatz_Freigeben(n);
+        long bytes_res = 0;
+        ASSERT_EQ(Spielansicht_Framesatz_Laden(n, &bytes_res), 1);
+        const Spielansicht_Animation& a = Spielansicht_Animationen[n];
+        EXPECT_EQ(bytes, bytes_res);
+        EXPECT_EQ(kopie.phasen, a.phasen);
+        ASSERT_EQ(block.size(), a.block_groesse);
+        EXPECT_EQ(std::memcmp(block.data(), a.block, block.size()), 0);
+        for (int i = 0; i < 16 * a.phasen; ++i) ASSERT_EQ(lagen[static_cast<size_t>(i)], a.bilder[i] - a.block) << i;
+        Spielansicht_Framesatz_Freigeben(n);
+    }
+    // The file ends inside the last set: that one is refused, the ones before still load.
+    std::vector<uint8_t> kurz(datei.begin(), datei.end() - 1);
+    schreiben(kurz);
+    EXPECT_EQ(Spielansicht_Framesatz_Aus_Datei(letzte, nullptr), 0);
+    EXPECT_EQ(Spielansicht_Animationen[letzte].block, nullptr);
+    EXPECT_EQ(Spielansicht_Framesatz_Aus_Datei(ANIM_STEHEN, nullptr), 1);
+    // The first set claims a block past the end of the file: nothing after it is reached.
+    std::vector<uint8_t> luege = datei;
+    setze32(luege, 0, 0x7FFFFFF0u);
+    schreiben(luege);
+    EXPECT_EQ(Spielansicht_Framesatz_Aus_Datei(ANIM_STEHEN, nullptr), 0);
+    EXPECT_EQ(Spielansicht_Framesatz_Aus_Datei(letzte, nullptr), 0);
+    EXPECT_EQ(Spielansicht_Animationen[letzte].block, nullptr);
+    // No file at all.
+    Spielansicht_Animationen_Freigeben();
+    std::filesystem::remove(ordner.path("anims.bin"));
+    EXPECT_EQ(Spielansicht_Framesatz_Aus_Datei(ANIM_STEHEN, nullptr), 0);
+    std::memcpy(W32_Dir_Tabelle[W32_DIR_RESFILE], vorher, sizeof vorher);
 }
 
 // An animation whose entry is no frame set stops the loading of all of them, and what

@@ -544,6 +544,8 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     // league, cup and continental matches fall on different days.
     const char* namen[3] = {"Erste Liga", "Zweite Liga", "Dritte Liga"};
     const int wichtig[3] = {80, 60, 45};
+    // A league's calendar position is the percentage of the ticket price its clubs start with.
+    const int preis[3] = {100, 80, 65};
     for (int stufe = 0; stufe < 3; ++stufe) {
         const int n = static_cast<int>(division[static_cast<size_t>(stufe)].size());
         d.anfang(namen[stufe], liga_id(de, stufe + 1), namen[stufe], "", "LIGA", n);
@@ -556,6 +558,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         d.wert("QUOTE_WOCHENTAG", 85);
         d.wert("QUALI_ZU_SAISONSTART", "JA");
         d.wert("WICHTIG", wichtig[stufe]);
+        d.wert("KALENDER_POSITION", preis[stufe]);
         d.wert("GRAFIK_NUMMER", stufe == 0 ? G_LIGA1 : stufe == 1 ? G_LIGA2 : G_LIGA3);
         d.teams("STARTTEILNEHMER", division[static_cast<size_t>(stufe)]);
         // Promotion and relegation: three up, three down between neighbouring divisions.
@@ -593,6 +596,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         d.wert("QUOTE_WOCHENTAG", 85);
         d.wert("QUALI_ZU_SAISONSTART", "JA");
         d.wert("WICHTIG", 65);
+        d.wert("KALENDER_POSITION", 90);
         d.wert("GRAFIK_NUMMER", G_LIGA_AUSLAND);
         d.teams("STARTTEILNEHMER", c);
         d.quali(ziele(static_cast<size_t>(n), liga_id(l, 0)));

@@ -88,14 +88,16 @@ void eintraege_pruefen()
     }
 }
 
-// The league value of the team's league: the calendar position of its competition, 100 without league.
+// The league value of the team's league, a percentage of the ticket price: the calendar
+// position of its competition, 100 without league. A position below 50 is a league's
+// without a price of its own (the competitions' template gives 5) and counts as 100.
 int liga_wert(int team)
 {
     int liga = Team_Wert(TEAM_LIGA, team, 0, READ);
     if (liga == -1) return 100;
     int f = 100;
     Wettbewerb_Get_Grafik_Nummer(liga, &f);
-    return f;
+    return f < 50 ? 100 : f;
 }
 
 // 100 - place * 100 / N, clamped to 40..100, for a club with ten ranked matches.
@@ -481,7 +483,6 @@ int Stadion_Zuschauer_Und_Einnahmen(int spielort, const Spiele_Datensatz* spiel,
 
     // The price the crowd finds fair.
     int64_t f = liga_wert(h);
-    if (f < 50) f = 100;
     int64_t p = (summe / 20 + Stadion_Normpreis_Level) * f / 100;
     if (ph + pa > 170) p = p * (ph + pa - 70) / 100;
     if (pa < 50 && ph > 70) p = p * (pa + 50) / 100;
@@ -699,8 +700,10 @@ void Stadion_Set_Cache_Ungueltig() { cache_aktuell = false; }
 int Stadion_Internet_Client_Schreibe_Werte(int team, const Stadion_Daten* stadion)
 {
     if (Netzwerk_Modus != 1 || !stadion) return 0;
-    int ok = Internet_Client_Read(1016, "viiiii", nullptr, nullptr, team, stadion->modell, stadion->komfort,
-                                  stadion->kapazitaet, stadion->preis);
+    // The call gives no value back: whether it went through is the call's own state.
+    Internet_Client_Read(1016, "viiiii", nullptr, nullptr, team, stadion->modell, stadion->komfort, stadion->kapazitaet,
+                         stadion->preis);
+    const int ok = Internet_Client_Letzter_Aufruf_Ok();
     Stadion_Internet_Client_Refresh(Team_Globale.aktives_team);
     return ok;
 }

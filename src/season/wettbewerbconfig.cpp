@@ -665,8 +665,9 @@ void zeile(Leser_Zustand& z, int k)
     case K_ERSTE_GELBSPERRE: w.erste_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
     case K_INTERVALL_GELBSPERRE: w.intervall_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
     case K_GRUPPEN_NAME: kopieren(w.gruppen_name, text, 19); break;
-    // The range holds the template's 5 and the positions the editor's writer gives.
-    case K_KALENDER_POSITION: w.kalender_position = wert(0, 500); break;
+    // The stadium takes the position as the percentage of the league's ticket price, so a
+    // line never sets less than half the price (records without a line keep the template's 5).
+    case K_KALENDER_POSITION: w.kalender_position = wert(50, 500); break;
     case K_QUALI_LAND: liste_eintragen(WETTBEWERB_ALIAS_QUALI_LAND, z.aktuell, "QUALI_LAND"); break;
     case K_SIEG_PRAEMIE: w.sieg_praemie = wert(0, 5000000); break;
     case K_UNENTSCHIEDEN_PRAEMIE: w.unentschieden_praemie = wert(0, 5000000); break;

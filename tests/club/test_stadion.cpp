@@ -130,6 +130,13 @@ TEST_F(Stadion_Test, NewStadiumsTakeModelComfortAndPrice)
     });
     Stadion_Neu(1, Stadion_Get_Stadion(1, 0));
     EXPECT_EQ(Stadion_Get_Stadion(1, 0)->preis, 50); // 33 * 150 / 100 + 1
+    // A league without a price of its own (the template's position 5) counts as 100.
+    Wettbewerb_Grafik_Hook_Setzen([](int, int* wert) {
+        if (wert) *wert = 5;
+        return 1;
+    });
+    Stadion_Neu(1, Stadion_Get_Stadion(1, 0));
+    EXPECT_EQ(Stadion_Get_Stadion(1, 0)->preis, 34);
     Wettbewerb_Grafik_Hook_Setzen(nullptr);
     Team_Fix_Array[1].liga = -1;
 

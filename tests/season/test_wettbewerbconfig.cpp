@@ -49,7 +49,8 @@ TEST_F(Config_Test, ValuesOutsideTheirRangeTakeTheBoundOrTheirReplacement)
                     block("B", {"NAME B", "QUOTE_WEEKDAY 150", "WIN_BONUS 9000000", "HALFTIME_PERIOD_EXT. 10",
                                 "EVERY_X_YEARS 4", "STARTYEAR 2", "SPIELTAGE 50", "GOLDEN_GOAL JA",
                                 "QUALI_AT_SEASONSTART YES", "LAND 7", "HOST 12", "GRAFIK_NUMMER 17"}) +
-                    block("C", {"NAME C", "QUOTE_WOCHENTAG 50", "TEAMS 24"})),
+                    block("C", {"NAME C", "QUOTE_WOCHENTAG 50", "TEAMS 24", "KALENDER_POSITION 4"}) +
+                    block("D", {"NAME D", "KALENDER_POSITION 100"}) + block("E", {"NAME E"})),
               1);
     EXPECT_EQ(w(0).quote_wochentag, 100);
     EXPECT_EQ(w(0).teams, 2);
@@ -76,6 +77,10 @@ TEST_F(Config_Test, ValuesOutsideTheirRangeTakeTheBoundOrTheirReplacement)
     EXPECT_EQ(w(1).grafik, 17);
     EXPECT_EQ(w(2).quote_wochentag, 50);
     EXPECT_EQ(w(2).teams, 24);
+    // The calendar position is a ticket price percentage: 50 at least, the template's 5 without a line.
+    EXPECT_EQ(w(2).kalender_position, 50);
+    EXPECT_EQ(w(3).kalender_position, 100);
+    EXPECT_EQ(w(4).kalender_position, 5);
     EXPECT_TRUE(boxen().empty()) << boxen().front();
 }
 

@@ -743,6 +743,30 @@ void Bank_Vertraege_Pruefen(int team)
     }
 }
 
+namespace {
+
+// The period's bookings by category for the debug log, so that a run over the calendar
+// shows where a club's money went: "kategorie:betrag" with money out negative.
+void periode_protokollieren(int team, const Bank_Konto* k)
+{
+    float summe[128] = {};
+    for (const Bank_Buchung& b : k->buchungen) {
+        const int kat = b.kategorie & 0x7F;
+        if (b.betrag == 0.0f || b.periode != k->periode || (kat >= BANK_KAT_MARKE_HEIM && kat <= BANK_KAT_MARKE_ZUSCHAUER))
+            continue;
+        summe[kat] += (b.kategorie & BANK_KAT_EINNAHME) ? std::fabs(b.betrag) : -std::fabs(b.betrag);
+    }
+    char zeile[512];
+    int n = std::snprintf(zeile, sizeof zeile, "Bank: Verein %d nach Spiel %d, Konto %.0f;", team, k->periode + 1,
+                          static_cast<double>(Bank_Block.kontostand[team]));
+    for (int kat = 0; kat < 128 && n > 0 && n < static_cast<int>(sizeof zeile); ++kat)
+        if (summe[kat] != 0.0f)
+            n += std::snprintf(zeile + n, sizeof zeile - static_cast<size_t>(n), " %d:%.0f", kat, static_cast<double>(summe[kat]));
+    Msg_Debug("%s", zeile);
+}
+
+} // namespace
+
 Bank_Konto* Bank_Nachspiel_Abrechnung(int team, const void* spiel)
 {
     Msg_Debug("!!!! **** BANK **** !!!!");
@@ -757,6 +781,7 @@ Bank_Konto* Bank_Nachspiel_Abrechnung(int team, const void* spiel)
             Bank_Einzahlung(team, s->gasttore, BANK_KAT_MARKE_GASTTORE, -1);
             Bank_Einzahlung(team, static_cast<float>(s->zuschauer), BANK_KAT_MARKE_ZUSCHAUER, -1);
         }
+        periode_protokollieren(team, k);
         ++k->periode;
     }
     return k;
@@ -886,7 +911,10 @@ int Bank_Internet_Client_Get_Daten_1(int team)
     unsigned char frei[52];
     float kurse[BANK_WAEHRUNGEN];
     std::memcpy(kurse, Bank_Kurse, sizeof kurse);
-    int ok = Internet_Client_Read(1024, "iC<=0C<%dC<%dC<%dF<%dF<%dF<%dF<%dC<%di", nullptr, nullptr, &block, kurse,
+    const char* typen = Msg_Format("iC<=0C<%dC<%dC<%dF<%dF<%dF<%dF<%dC<%di", static_cast<int>(sizeof kurse),
+                                   static_cast<int>(sizeof Bank_Block.anlage_zinsen),
+                                   static_cast<int>(sizeof Bank_Block.kredit_zinsen), 4, 4, 4, 4, static_cast<int>(sizeof frei));
+    int ok = Internet_Client_Read(1024, typen, nullptr, nullptr, &block, kurse,
                                   Bank_Block.anlage_zinsen, Bank_Block.kredit_zinsen, &zinsen_3[0], &zinsen_3[1],
                                   &zinsen_3[2], &Bank_Block.kontostand[team], frei, team);
     if (ok) {
@@ -908,7 +936,8 @@ int Bank_Internet_Client_Get_Daten_2(int team)
     if (Netzwerk_Modus != 1 || team != Team_Globale.aktives_team) return 0;
     void* block = nullptr;
     int32_t z[5] = {};
-    int ok = Internet_Client_Read(1025, "iC<=0C<%di", nullptr, nullptr, &block, z, team);
+    int ok = Internet_Client_Read(1025, Msg_Format("iC<=0C<%di", static_cast<int>(sizeof z)), nullptr, nullptr, &block,
+                                  z, team);
     if (ok) {
         if (Bank_Konto* k = Bank_Get_Konto(team)) {
             k->periode = z[0];
@@ -933,7 +962,10 @@ int Bank_Internet_Client_Get_Buchungen(int team)
     Bank_Konto* k = Bank_Get_Konto(team);
     if (!k) return 0;
     int32_t index = 0, periode = 0;
-    int ok = Internet_Client_Read(1027, "vC<%dC<%dC<%di", nullptr, nullptr, k->buchungen, &index, &periode, team);
+    // The call gives no value back: whether it went through is the call's own state.
+    Internet_Client_Read(1027, Msg_Format("vC<%dC<%dC<%di", static_cast<int>(sizeof k->buchungen), 4, 4), nullptr,
+                         nullptr, k->buchungen, &index, &periode, team);
+    const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (ok) {
         k->index = index >= 0 && index < BANK_BUCHUNGEN ? index : 0;
         k->periode = periode;

@@ -15,6 +15,7 @@
 #include "club/teamaufbau.h"
 #include "club/teamconfig.h"
 #include "club/teamdaten.h"
+#include "club/werbung.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "menu/eingabefeld.h"
@@ -679,6 +680,11 @@ void Spielstart_Schnellstart()
     if (welt) welt();
     if (!Team_Ist_Initialisiert()) return;
     int verein = -1;
+    // A developer's run may name another ordinary club by its number.
+    if (const char* wahl = std::getenv("TESSAROL_VEREIN")) {
+        const int t = std::atoi(wahl);
+        if (t > 0 && t < Team_Globale.anzahl_vereinsteams && t != markt() && Team_Ist_Normal(t, 0x40)) verein = t;
+    }
     for (int t = 0; t < Team_Globale.anzahl_vereinsteams && verein < 0; ++t)
         if (t != markt() && Team_Ist_Normal(t, 0x40)) verein = t;
     if (verein < 0) {
@@ -687,6 +693,8 @@ void Spielstart_Schnellstart()
     }
     Manager_Neuer_Mitspieler(verein, text(T_NAME_VORGABE), -1);
     Bank_Konto_Eroeffnen(verein, SCHNELLSTART_KONTO, 0);
+    // Its sponsors as a new game gives every human club, so that its money runs as in a game.
+    Werbung_Team_Zuruecksetzen(verein, 1);
     Spielstart_Menschen[0] = verein;
     Team_Globale.aktives_team = verein;
     Msg_Debug("Spielstart: Schnellstart, Verein %d", verein);

@@ -80,6 +80,19 @@ TEST(Kalender_E2E, EachPressOfContinueEndsOneMatchDayOfTheClub)
     EXPECT_EQ(alles.find("fehlt"), std::string::npos);
     EXPECT_EQ(alles.find("Keine Termine"), std::string::npos);
 
+    // The bank settles each of the club's matches: salaries and the stadium's running costs
+    // go out, and the sponsors a new game gives the club pay from the first match on.
+    std::vector<std::string> abrechnungen;
+    std::istringstream zeilen(alles);
+    for (std::string z; std::getline(zeilen, z);)
+        if (z.rfind("Bank: Verein 40 nach Spiel ", 0) == 0) abrechnungen.push_back(z);
+    ASSERT_EQ(abrechnungen.size(), 20u);
+    for (const std::string& z : abrechnungen) {
+        EXPECT_NE(z.find(" 26:-"), std::string::npos) << z;
+        EXPECT_NE(z.find(" 16:-"), std::string::npos) << z;
+    }
+    EXPECT_NE(abrechnungen.front().find(" 4:"), std::string::npos) << abrechnungen.front();
+
     // The shell at both ends, the header with the club and its next opponent.
     for (const char* name : {"tag1", "automatik", "tag20"}) EXPECT_GT(Datei_Inhalt(lauf.bild(name)).size(), 1000u) << name;
 }

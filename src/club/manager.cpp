@@ -544,8 +544,9 @@ int Manager_Internet_Client_Send_Data_Back()
     if (!Team_Ist_Initialisiert()) return 0;
     Manager_Struktur* m = eigener_manager();
     if (!m) return 0;
-    return Internet_Client_Read(33, Msg_Format("vV>%dV>%dV>%d", MANAGER_WERBUNG_BYTES, 8, 3), nullptr, nullptr,
-                                m->werbung, m->letztes_menue, m->optionen);
+    Internet_Client_Read(33, Msg_Format("vV>%dV>%dV>%d", MANAGER_WERBUNG_BYTES, 8, 3), nullptr, nullptr, m->werbung,
+                         m->letztes_menue, m->optionen);
+    return Internet_Client_Letzter_Aufruf_Ok();
 }
 
 int Manager_Internet_Client_Read_And_Write_Icon_Status(int senden)

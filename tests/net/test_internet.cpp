@@ -2,8 +2,10 @@
 // (and that it then changes nothing), the client's view of a reply that does not fit,
 // and a whole session between two processes over the loopback.
 #include "box_capture.h"
+#include "club/bank.h"
 #include "club/manager.h"
 #include "club/spielerdaten.h"
+#include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
 #include "club/club_welt.h"
@@ -558,6 +560,73 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Two processes: the bank's booking ring and the stadium's values travel by calls that
+// give no value back; over a real connection the client still takes them as done.
+TEST_F(Internet_Test, LoopbackClientFetchesItsBookingsAndWritesItsStadium)
+{
+    const int port = freier_game_port();
+    Bank_Init();
+    Stadion_Init();
+    ASSERT_EQ(Bank_Konto_Eroeffnen(1, 1000000, 0), 1);
+    ASSERT_EQ(Bank_Ueberweisung(1, -1, 2500.0f, BANK_KAT_GEHALT, 1, -1), 1);
+    Stadion_Daten v{};
+    v.kapazitaet = v.sitze = 20000;
+    ASSERT_TRUE(Stadion_Neu(1, &v, nullptr));
+    Stadion_Get_Stadion(1, 1)->preis = 30;
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        Netzwerk_Modus = 2;
+        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
+        if (!Verbindung_Listen) ::_exit(3);
+        bool gesehen = false;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < ende) {
+            netz_server_runde();
+            const int n = peers_in_use();
+            if (n > 0) gesehen = true;
+            if (gesehen && n == 0) break;
+            ::usleep(200);
+        }
+        const Stadion_Daten* s = Stadion_Get_Stadion(1, 0);
+        ::_exit(gesehen && s && s->preis == 44 ? 0 : 4);
+    }
+    Netzwerk_Modus = 1;
+    Verbindung_Server = nullptr;
+    ASSERT_TRUE(bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)); },
+                    [] { ::usleep(20000); }));
+    Team_Globale.aktives_team = 1;
+    Internet_Sitzung.aktuelles_team = 1;
+    Team_Internet_Client_Set_User_Active(0, 1, "Gast", 2);
+    ASSERT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+
+    // The client's balance and ring start empty: the server's balance and booking come back.
+    ASSERT_NE(Bank_Get_Konto(1), nullptr);
+    std::memset(Bank_Get_Konto(1)->buchungen, 0, sizeof Bank_Get_Konto(1)->buchungen);
+    Bank_Block.kontostand[1] = 0.0f;
+    EXPECT_EQ(Bank_Internet_Client_Get_Buchungen(1), 1);
+    EXPECT_FLOAT_EQ(Bank_Block.kontostand[1], 997500.0f);
+    EXPECT_FLOAT_EQ(Bank_Get_Periodensumme(1, 0, BANK_KAT_GEHALT), 2500.0f);
+    EXPECT_EQ(Bank_Internet_Client_Get_Buchungen(1), 0) << "a current ring is not fetched again";
+
+    // The ticket price goes to the server, and the stadium fetched afterwards has it.
+    Stadion_Daten neu = *Stadion_Get_Stadion(1, 0);
+    neu.preis = 44;
+    EXPECT_EQ(Stadion_Internet_Client_Schreibe_Werte(1, &neu), 1);
+    ASSERT_NE(Stadion_Get_Stadion(1, 0), nullptr);
+    EXPECT_EQ(Stadion_Get_Stadion(1, 0)->preis, 44);
+
+    Verbindung_Schliessen(Verbindung_Server);
+    Verbindung_Server = nullptr;
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    Netzwerk_Modus = 0;
+    Stadion_DeInit();
+    Bank_DeInit();
 }
 
 // Every game request with the type string its client sends is laid out and answered; a

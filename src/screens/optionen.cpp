@@ -10,6 +10,7 @@
 #include "menu/menue_scroll.h"
 #include "menu/texte.h"
 #include "net/net.h"
+#include "net/sockettools.h"
 #include "platform/msg.h"
 #include "platform/sound.h"
 #include "platform/util.h"
@@ -95,18 +96,6 @@ void bauen()
     tafel[5] = Screen_Icon{};
 }
 
-
-// The listening connection of a server; false (and single-computer play) when it
-// cannot be opened.
-bool server_oeffnen()
-{
-    Netzwerk_Modus = 2;
-    if (!Verbindung_Listen)
-        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, Verbindung_Lokaler_Port, Verbindung_Lokale_Adresse);
-    if (!Verbindung_Listen) Netzwerk_Modus = 0;
-    return Verbindung_Listen != nullptr;
-}
-
 void netz_umschalten()
 {
     if (manager() < 2) return;
@@ -126,7 +115,10 @@ void netz_umschalten()
         speichern(OPTION_NETZ, NETZ_AN);
         return;
     }
-    if (!server_oeffnen()) {
+    // A server: its listening connection, or single-computer play again when it cannot open.
+    Netzwerk_Modus = 2;
+    if (!Internet_Verbindung_Oeffnen() || Netzwerk_Modus != 2) {
+        Netzwerk_Modus = 0;
         // Stored as on only when the listening connection is really open.
         const char* t = Screen_Texte[TEXT_VOSK_ZUSATZ][VOSK_KEIN_SERVER];
         Util_Message("%s", t ? t : "");

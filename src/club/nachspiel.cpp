@@ -8,10 +8,12 @@
 #include "club/spieler.h"
 #include "club/spielergen.h"
 #include "club/spielervertrag.h"
+#include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamaufbau.h"
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
+#include "club/werbung.h"
 #include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
@@ -113,6 +115,28 @@ void Team_Vertraege_Abzaehlen()
             if (n >= 0) Spieler_Wert(SP_REST_EINSAETZE, p, n, WRITE);
             if (n <= 0) vertrag_ende(team, p, n, mensch, true);
         }
+    }
+}
+
+void Team_Dauerspiel()
+{
+    if (client("Team_Dauerspiel")) return;
+    if (!Team_Struktur_Array || !Spieler_Struktur_Array) return;
+    for (int runde = 0; runde < TEAM_DAUERSPIEL_RUNDEN; ++runde) {
+        Msg_Debug("Dauerspiel Nr. %d", runde);
+        for (int team = 0; team < Team_Globale.anzahl_teams; ++team) {
+            if (!Team_Ist_Normal(team, 0)) continue;
+            Team_Nach_Spieltag(team);
+            Werbung_Einnahmen_Buchen(team);
+            Stadion_Betriebskosten_Buchen(team);
+            // Every second round a home match before a crowd of four fifths of the places.
+            if (runde % 2 == 1)
+                if (const Stadion_Daten* s = Stadion_Get_Stadion(team, 0)) {
+                    const int64_t geld = static_cast<int64_t>(s->kapazitaet) * s->preis * 80 / 100;
+                    if (geld > 0) Bank_Ueberweisung(-1, team, static_cast<float>(geld), BANK_KAT_ZUSCHAUER, 1, -1);
+                }
+        }
+        Team_Simuliere_Agieren();
     }
 }
 

@@ -17,6 +17,11 @@ void Team_Spieler_Saisonstatistik_Sichern(const int* teams, int anzahl);
 // A tool the game does not call: the contract countdown of the routine for every club
 // but the market; a contract that cannot be offered again keeps its player.
 void Team_Vertraege_Abzaehlen();
+// A developer's endurance run: 34 rounds of every ordinary club's routine after a match,
+// its sponsor money and its stadium's running costs, every second round gate money of
+// four fifths of its places, and the computer transfers after each round.
+constexpr int TEAM_DAUERSPIEL_RUNDEN = 34;
+void Team_Dauerspiel();
 // The development chance of a league of this strength percentage (-1 unknown).
 int Team_Entwicklungschance(int prozent);
 // The fee a human manager pays for extending this player's contract.

@@ -57,6 +57,11 @@ extern char Verbindung_Lokaler_Name[256];
 extern int Verbindung_Lokaler_Port;
 extern uint8_t Verbindung_Lokale_Adresse[4];
 
+// ---- sockettools.cpp
+// A developer's read test of the connection: the fixed records of the players of
+// teams 1 to 49 fetched from the server.
+void Internet_Test_Block_Lesen();
+
 // ---- netzspiel.cpp
 // A payload that starts with this marker is a signal block, never a remote call.
 constexpr uint32_t SIGNAL_MARKER = 0xCFCECDCCu;

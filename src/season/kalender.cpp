@@ -1588,6 +1588,7 @@ void Kalender_Debug_Aktion(int aktion)
     case 7: ohne_spielgrafik = !ohne_spielgrafik; break;
     case 8: Staerke_Screen_Oeffnen(); break;
     case 9: zugzeit_eingefroren = !zugzeit_eingefroren; break;
+    case 10: Team_Dauerspiel(); break;
     case 12:
         if (Netzwerk_Modus == 1) Kalender_Internet_Client_Befehl(1, 0);
         autopilot = !autopilot;
@@ -1598,6 +1599,7 @@ void Kalender_Debug_Aktion(int aktion)
                 E1_Screen_Team_Automatisch_Aufstellen(t);
             }
         break;
+    case 15: Internet_Test_Block_Lesen(); break;
     default: break;
     }
 #endif

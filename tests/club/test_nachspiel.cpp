@@ -3,6 +3,7 @@
 #include "club/global.h"
 #include "club/nachspiel.h"
 #include "club/spielervertrag.h"
+#include "club/stadion.h"
 #include "club/teamspieler.h"
 #include "club_welt.h"
 #include "platform/sortmisch.h"
@@ -429,3 +430,40 @@ TEST_F(Nachspiel_Test, SeasonStatisticsClearTheSeasonCounters)
 }
 
 } // namespace
+
+// The endurance run: 34 rounds of salaries and running costs, gate money of four fifths of
+// the places every second round; the human club's players neither develop nor move.
+TEST_F(Nachspiel_Test, TheEnduranceRunBooksThirtyFourMatchesOfEveryClub)
+{
+    Stadion_Modell gemerkt[STADION_MODELLE];
+    std::memcpy(gemerkt, Stadion_Modelle, sizeof gemerkt);
+    Stadion_Init();
+    for (int t = 1; t < TEAMS; ++t) {
+        Stadion_Daten v{};
+        v.kapazitaet = v.sitze = 10000;
+        ASSERT_TRUE(Stadion_Neu(t, &v, nullptr));
+        Stadion_Get_Stadion(t, 1)->preis = 25;
+    }
+    const Stadion_Modell& m = Stadion_Modelle[Stadion_Get_Stadion(1, 0)->modell];
+    const int kosten = 10 * m.platzkosten + m.grundpreis_pro_spiel;
+    int gehaelter = 0;
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) gehaelter += Spieler_Get_Gehalt(erster(1) + i);
+    const int konto = Bank_Get_Kontostand(1, 0, -1);
+    const int konto_2 = Bank_Get_Kontostand(2, 0, -1);
+    ASSERT_GT(gehaelter, 0);
+    ASSERT_GT(kosten, 0);
+
+    Team_Dauerspiel();
+    EXPECT_NEAR(Bank_Get_Periodensumme(1, 0, BANK_KAT_ZUSCHAUER | BANK_KAT_EINNAHME), 17 * 10000 * 25 * 80 / 100, 1);
+    EXPECT_NEAR(Bank_Get_Periodensumme(1, 0, BANK_KAT_STADIONKOSTEN), 34.0 * kosten, 1);
+    // Salaries follow the players' values, which the routine moves on.
+    const float gezahlt = Bank_Get_Periodensumme(1, 0, BANK_KAT_GEHALT);
+    EXPECT_GT(gezahlt, 34.0f * gehaelter / 2);
+    EXPECT_LT(gezahlt, 34.0f * gehaelter * 2);
+    EXPECT_NEAR(Bank_Get_Kontostand(1, 0, -1), konto + 17 * 200000 - 34 * kosten - gezahlt, 40);
+    // The computer clubs' money moves too, and their players count their matches down.
+    EXPECT_NE(Bank_Get_Kontostand(2, 0, -1), konto_2);
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, erster(1), 0, READ), 50 - 34);
+    Stadion_DeInit();
+    std::memcpy(Stadion_Modelle, gemerkt, sizeof gemerkt);
+}

@@ -694,7 +694,10 @@ void Spielstart_Schnellstart()
     Manager_Neuer_Mitspieler(verein, text(T_NAME_VORGABE), -1);
     Bank_Konto_Eroeffnen(verein, SCHNELLSTART_KONTO, 0);
     // Its sponsors as a new game gives every human club, so that its money runs as in a game.
+    // Their draws leave the game's own sequence where it was, so the world stays the same.
+    const int cursor = SortMisch_Get_Index();
     Werbung_Team_Zuruecksetzen(verein, 1);
+    SortMisch_Set_Index(cursor, 0);
     Spielstart_Menschen[0] = verein;
     Team_Globale.aktives_team = verein;
     Msg_Debug("Spielstart: Schnellstart, Verein %d", verein);

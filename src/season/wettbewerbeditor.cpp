@@ -114,21 +114,6 @@ void ligabaum_verteilen()
     }
 }
 
-void kalenderpositionen()
-{
-    int fremd = 0;
-    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
-        if (!benutzt(i) || freundschaft(i) || !rec(i).basisliga) continue;
-        if (rec(i).land == Team_Globale.basis_nation) {
-            int ebenen = 1, ebene = 0;
-            Wettbewerb_Visuell_Vertikal_Anz(rec(i).id, &ebenen, &ebene);
-            rec(i).kalender_position = ebene;
-        } else {
-            rec(i).kalender_position = fremd++ % 2 == 0 ? 4 : 5;
-        }
-    }
-}
-
 // ---------------------------------------------------------------- the writer
 
 // The longest list line the reader keeps whole.
@@ -449,8 +434,9 @@ int Config_Modify_Schreiben(int satz, int, const char* infotext)
     if (infotext) s.text += std::string("INFOTEXT \"") + infotext + "\"\r\n";
     s.text += "VERSION \"" + std::to_string(WETTBEWERB_CONFIG_VERSION) + "\"\r\n";
 
+    // The leagues keep their calendar positions as read: the stadium takes them as the
+    // percentage of the ticket price, so the writer does not number them by level.
     ligabaum_verteilen();
-    kalenderpositionen();
     s.kennung = kennungen();
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i)
         if (benutzt(i) && !freundschaft(i)) satz_schreiben(s, i);

@@ -91,12 +91,12 @@ TEST_F(Editor_Test, AWrittenFileStartsWithItsHeadAndPassesItsChecksum)
 
 // Lists and the values that leave lines out: a two-legged knock-out's best of 2, the
 // places of a qualification list up to its last target, entrants up to team 0, the
-// pairings a line per team count, every round name, and the leagues' calendar positions.
+// pairings a line per team count, every round name, and the leagues' ticket price percentages.
 TEST_F(Editor_Test, WrittenRecordsReadBackAsTheyWere)
 {
     std::vector<std::string> zeilen = {"VERSION 201",
                                        "NEUER_WETTBEWERB", "IDENTIFIKATION LIGA_A", "NAME \"Liga A\"", "TEAMS 18",
-                                       "BASISLIGA JA", "LAND 13", "QUALI_FUER POKAL,NIX,LIGA_B",
+                                       "BASISLIGA JA", "LAND 13", "QUALI_FUER POKAL,NIX,LIGA_B", "KALENDER_POSITION 120",
                                        "STARTTEILNEHMER 1,2,3,4,5,6,7,8", "SUPER_ART LIGA",
                                        "NEUER_WETTBEWERB", "IDENTIFIKATION LIGA_B", "NAME \"Liga B\"", "TEAMS 4",
                                        "BASISLIGA JA", "LAND 14", "STARTTEILNEHMER 9,10,11,12", "SUPER_ART LIGA",
@@ -123,11 +123,12 @@ TEST_F(Editor_Test, WrittenRecordsReadBackAsTheyWere)
     EXPECT_EQ(w(0).quali_ziele[0][0], 2);
     EXPECT_EQ(w(0).quali_ziele[0][1], -1);
     EXPECT_EQ(w(0).quali_ziele[0][2], 1);
-    // Two foreign base leagues: the writer gives them positions 4 and 5. The reader raises
-    // the 4 to the least ticket price percentage it takes; the 5 is the template's, no line.
-    EXPECT_NE(std::find(liga.begin(), liga.end(), zeile("KALENDER_POSITION", "4")), liga.end());
-    EXPECT_EQ(w(0).kalender_position, 50);
+    // The leagues keep their ticket price percentages: 120 as written, the template's 5 without a line.
+    EXPECT_NE(std::find(liga.begin(), liga.end(), zeile("KALENDER_POSITION", "120")), liga.end());
+    EXPECT_EQ(w(0).kalender_position, 120);
     EXPECT_EQ(w(1).kalender_position, 5);
+    const auto liga_b = block(text, 1);
+    EXPECT_EQ(std::count_if(liga_b.begin(), liga_b.end(), [](const std::string& z) { return z.find("KALENDER_POSITION") != std::string::npos; }), 0);
     EXPECT_EQ(w(1).anzahl_teilnehmer, 4);
 
     // Team 0 in the slots ends the entrants there.

@@ -545,7 +545,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     const char* namen[3] = {"Erste Liga", "Zweite Liga", "Dritte Liga"};
     const int wichtig[3] = {80, 60, 45};
     // A league's calendar position is the percentage of the ticket price its clubs start with.
-    const int preis[3] = {100, 80, 65};
+    const int preis[3] = {140, 125, 110};
     for (int stufe = 0; stufe < 3; ++stufe) {
         const int n = static_cast<int>(division[static_cast<size_t>(stufe)].size());
         d.anfang(namen[stufe], liga_id(de, stufe + 1), namen[stufe], "", "LIGA", n);
@@ -596,7 +596,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         d.wert("QUOTE_WOCHENTAG", 85);
         d.wert("QUALI_ZU_SAISONSTART", "JA");
         d.wert("WICHTIG", 65);
-        d.wert("KALENDER_POSITION", 90);
+        d.wert("KALENDER_POSITION", 125);
         d.wert("GRAFIK_NUMMER", G_LIGA_AUSLAND);
         d.teams("STARTTEILNEHMER", c);
         d.quali(ziele(static_cast<size_t>(n), liga_id(l, 0)));

@@ -1,7 +1,8 @@
-// The play command's game on a null display with a virtual clock and a fixed seed,
-// started past the start screen and the new-game wizard (the quick path) unless a test
-// asks for the start screen, driven by an input script: prepared into a temporary directory of its own, where its
-// debug log and the frames it captured stay until the test ends.
+// The play command's game on a null display with a virtual clock and a fixed seed (1
+// unless the test sets another), started past the start screen and the new-game wizard
+// (the quick path) unless a test asks for the start screen, driven by an input script:
+// prepared into a temporary directory of its own, where its debug log and the frames it
+// captured stay until the test ends.
 #pragma once
 #include "temp_ordner.h"
 
@@ -24,6 +25,7 @@ inline std::string Datei_Inhalt(const std::filesystem::path& p)
 struct Spiel_Skript {
     Temp_Ordner ordner;
     bool schnellstart = true;  // false: the game begins at its start screen
+    int seed = 1;              // the random table's seed
 
     explicit Spiel_Skript(const std::string& name, bool schnell = true) : ordner(name), schnellstart(schnell) {}
 
@@ -34,6 +36,8 @@ struct Spiel_Skript {
     {
         namespace fs = std::filesystem;
         const fs::path& dir = ordner.dir;
+        // A run starts afresh, also after an earlier one in the same folder.
+        for (const char* n : {"capture", "home", "work", "log.txt", "script.txt"}) fs::remove_all(dir / n);
         fs::create_directories(dir / "capture");
         fs::create_directories(dir / "home");
         std::ofstream(dir / "script.txt") << skript;
@@ -42,7 +46,7 @@ struct Spiel_Skript {
                                     (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
                                     build + "' >/dev/null";
         if (std::system(prepare.c_str()) != 0) return -1;
-        const std::string cmd = std::string("env ") + (schnellstart ? "TESSAROL_SCHNELLSTART=1 " : "") + "TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
+        const std::string cmd = std::string("env ") + (schnellstart ? "TESSAROL_SCHNELLSTART=1 " : "") + "TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=" + std::to_string(seed) + " TESSAROL_FRAMES=" +
                                 std::to_string(frames) + " TESSAROL_HOME='" + (dir / "home").string() +
                                 "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +
                                 (dir / "capture").string() + "' TESSAROL_LOG='" + (dir / "log.txt").string() +

@@ -17,16 +17,20 @@ namespace {
 
 // Twenty presses, a hundred frames apart: a day passes in a frame, so the longest stretch
 // without a match (the winter break) is over long before the next press. Before each press
-// the day's news are answered: a question with "Ja" (at a spot of the line-up page between
-// its buttons, so the click does nothing when no question is open), a message with a right
-// click.
+// up to three news of the day are answered: a question with "Ja" (at a spot of the line-up
+// page between its buttons, so the click does nothing when no question is open), a message
+// with a right click.
 std::string skript()
 {
     std::string s = "# the automatic line-up, twenty presses of the continue button, then quit\n5 capture tag1\n"
                     "50 move 97 450\n54 click left\n60 capture automatik\n";
-    for (int f = 100; f <= 2000; f += 100)
-        s += std::to_string(f - 8) + " move 110 427\n" + std::to_string(f - 7) + " click left\n" + std::to_string(f - 4) +
-             " click right\n" + std::to_string(f - 2) + " move 745 582\n" + std::to_string(f) + " click left\n";
+    for (int f = 100; f <= 2000; f += 100) {
+        s += std::to_string(f - 20) + " move 110 427\n";
+        // Up to three news of the day, one dialog after the other.
+        for (int k = 19; k > 4; k -= 5)
+            s += std::to_string(f - k) + " click left\n" + std::to_string(f - k + 3) + " click right\n";
+        s += std::to_string(f - 2) + " move 745 582\n" + std::to_string(f) + " click left\n";
+    }
     return s + "2090 capture tag20\n2095 quit\n";
 }
 
@@ -92,6 +96,10 @@ TEST(Kalender_E2E, EachPressOfContinueEndsOneMatchDayOfTheClub)
         EXPECT_NE(z.find(" 16:-"), std::string::npos) << z;
     }
     EXPECT_NE(abrechnungen.front().find(" 4:"), std::string::npos) << abrechnungen.front();
+    // Twenty matches of the champion cost it a few million of its five at most, not tens of millions.
+    const size_t konto = abrechnungen.back().find("Konto ");
+    ASSERT_NE(konto, std::string::npos);
+    EXPECT_GT(std::stoll(abrechnungen.back().substr(konto + 6)), -10000000LL) << abrechnungen.back();
 
     // The shell at both ends, the header with the club and its next opponent.
     for (const char* name : {"tag1", "automatik", "tag20"}) EXPECT_GT(Datei_Inhalt(lauf.bild(name)).size(), 1000u) << name;

@@ -118,7 +118,11 @@ TEST(News_E2E, ANewsHoldsTheDayInItsDialogUntilTheManagerClosesIt)
     if (!tage.empty()) gehalten = tage.back();
     for (size_t t = 0; t + 1 < tage.size(); ++t)
         EXPECT_GT(finde("SPIELTAG", tage[t]), tage[t + 1]) << zeilen[tage[t]];
-    EXPECT_LT(finde("SPIELTAG", gehalten), zu) << "the dialog held no match day: " << zeilen[gehalten];
+    // It holds the club's next match day, or the weekly autosave at the end of a sixth day,
+    // which is written once the dialog is closed.
+    const bool spieltag = finde("SPIELTAG", gehalten) < zu;
+    const bool sicherung = finde("Binaeren Spielstand gespeichert", zu) < finde("JEDEN TAG", zu);
+    EXPECT_TRUE(spieltag || sicherung) << "the dialog held neither a match day nor the autosave: " << zeilen[gehalten];
     EXPECT_LT(finde("JEDEN TAG", zu), zeilen.size());
     // The news came from the shipped event file, as its text stands there.
     const std::string text = zeilen[neu].substr(zeilen[neu].find(": ") + 2, 40);

@@ -22,6 +22,7 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
+#include "season/news.h"
 #include "season/wettbewerb.h"
 
 #include <algorithm>
@@ -218,6 +219,13 @@ void Spielstart_Fertig(int*, int*)
         Msg_Debug("Spielstart: Manager %d %s, Verein %d", i + 1, Font_Name_Ohne_Codes(e.name), e.team);
     }
     if (markt >= 0 && Team_Hat_Manager(markt)) Manager_Entferne_Mitspieler(markt);
+    // The options keep the human managers of a game on one computer and their first four
+    // clubs: the network option needs two of them.
+    if (Netzwerk_Modus == 0 && n > 0) {
+        News_Optionen(OPTION_MANAGER_ANZAHL, 1, std::min(n, 4));
+        for (int i = 0; i < std::min(n, 4); ++i)
+            News_Optionen(OPTION_MANAGER_TEAM, 1, i + 4 * Spielstart_Teilnehmer[i].team);
+    }
     if (Netzwerk_Modus == 1 && n > 0) {
         const Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[0];
         const int schluessel = e.team >= 0 && e.team < MITSPIELER_ZEILEN ? Mitspieler_Tabelle[e.team].verbindung : -1;

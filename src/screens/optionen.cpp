@@ -11,6 +11,7 @@
 #include "menu/texte.h"
 #include "net/net.h"
 #include "net/sockettools.h"
+#include "net/spielerliste.h"
 #include "platform/msg.h"
 #include "platform/sound.h"
 #include "platform/util.h"
@@ -46,11 +47,20 @@ constexpr int OPTION_NETZ = 21;
 constexpr int OPTION_HILFE = 40;
 constexpr int NETZ_AN = 3;
 
-enum { T_SCHLIESSEN = 0, T_HILFE = 1, T_TITEL = 3, T_NETZ_ZU_WENIGE = 25, T_NETZ_OFFEN = 26, T_NETZ_ZU = 27 };
+enum {
+    T_SCHLIESSEN = 0,
+    T_HILFE = 1,
+    T_TITEL = 3,
+    T_NETZ_ZU_WENIGE = 25,
+    T_NETZ_OFFEN = 26,
+    T_NETZ_ZU = 27,
+    T_MITSPIELER = 28,
+    T_MITSPIELER_HILFE = 29
+};
 constexpr int VOSK_KEIN_SERVER = 142;
 
-Screen_Icon tafel[6];
-Icon_Text_Eintrag label;
+Screen_Icon tafel[7];
+Icon_Text_Eintrag label, mitspieler_label;
 Scrollbar_Typ balken;
 bool gebaut = false;
 int versatz = 0;
@@ -93,7 +103,23 @@ void bauen()
                               SCROLL_OBEN, 19);
     tafel[4].extra = &balken;
     tafel[4].partner = SCROLL_BAHN;
-    tafel[5] = Screen_Icon{};
+    // In network play: the list of the human players and who of them is online.
+    tafel[5] = Menue_Icon_Neu(OPTIONEN_SCREEN_MITSPIELER, 16181, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_TEXTE,
+                              ICON_GEDRUECKT_BILD, 534, 461, 19);
+    tafel[5].bild_gedrueckt = 16182;
+    tafel[5].event_handler = Optionen_Screen_Mitspieler;
+    Buero_Knopf_Label(tafel[5], mitspieler_label);
+    tafel[6] = Screen_Icon{};
+}
+
+// The players' list button shows in network play only.
+void mitspieler_knopf(Screen_Icon* knopf)
+{
+    if (!knopf) return;
+    if (Netzwerk_Modus != 0)
+        knopf->status &= ~ICON_VERSTECKT;
+    else
+        knopf->status |= ICON_VERSTECKT;
 }
 
 void netz_umschalten()
@@ -146,6 +172,9 @@ void Optionen_Screen_Oeffnen()
     balken.schritte = SCHRITTE;
     label.text = text(T_SCHLIESSEN);
     tafel[2].hilfe_text = text(T_HILFE);
+    mitspieler_label.text = text(T_MITSPIELER);
+    tafel[5].hilfe_text = text(T_MITSPIELER_HILFE);
+    mitspieler_knopf(&tafel[5]);
     Gfx_Textcache_Leeren();
     Menue_Screen_Icon_Liste_Hinzufuegen(tafel);
     Menue_Scrollbuttonpos_Zuweisen(&tafel[4]);
@@ -158,6 +187,12 @@ void Optionen_Screen_Schliessen(Screen_Icon* icon, int)
 {
     if (!icon || icon->nummer != OPTIONEN_SCREEN_SCHLIESSEN) return;
     if (Menue_Screen_Icon_Ist_Vorhanden(OPTIONEN_SCREEN_TAFEL)) Menue_Screen_Icon_Liste_Loeschen(tafel);
+}
+
+void Optionen_Screen_Mitspieler(Screen_Icon* icon, int event)
+{
+    if (!icon || icon->nummer != OPTIONEN_SCREEN_MITSPIELER || !(event & MENUE_EVENT_KLICK)) return;
+    if (Netzwerk_Modus != 0) Spielstart_Spielerliste_Oeffnen();
 }
 
 void Optionen_Screen_Scrollen(Screen_Icon*, int schritt, uint32_t)
@@ -180,7 +215,10 @@ void Optionen_Screen_Umschalten(int option)
         if (w) Kalender_Starte_Zugzeit();
         break;
     }
-    case OPTION_NETZ: netz_umschalten(); break;
+    case OPTION_NETZ:
+        netz_umschalten();
+        mitspieler_knopf(Menue_Screen_Icon_Aus_Nummer(OPTIONEN_SCREEN_MITSPIELER));
+        break;
     case OPTION_HILFE: speichern(OPTION_HILFE, wert(OPTION_HILFE) == 0 ? 1 : 0); break;
     default: speichern(option, wert(option) ^ 1); break;
     }

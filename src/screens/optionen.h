@@ -9,6 +9,8 @@ struct Screen_Icon;
 
 constexpr int OPTIONEN_SCREEN_TAFEL = 1746;
 constexpr int OPTIONEN_SCREEN_SCHLIESSEN = 1747;
+// Shown in network play: opens the list of the human players.
+constexpr int OPTIONEN_SCREEN_MITSPIELER = 1749;
 constexpr int OPTIONEN_SCREEN_ZEILEN = 18;
 constexpr int OPTIONEN_SCREEN_SICHTBAR = 10;
 
@@ -23,6 +25,7 @@ extern const Optionen_Zeile Optionen_Screen_Zeilen[OPTIONEN_SCREEN_ZEILEN];
 void Optionen_Screen_Klick(Screen_Icon* icon, int event);
 void Optionen_Screen_Schliessen(Screen_Icon* icon, int event);
 void Optionen_Screen_Scrollen(Screen_Icon* icon, int schritt, uint32_t event);
+void Optionen_Screen_Mitspieler(Screen_Icon* icon, int event);
 void Optionen_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // Switches the option of the row as a click would.
 void Optionen_Screen_Umschalten(int option);

@@ -1,7 +1,8 @@
 // The play command's game from its start screen: a new game on one computer for two
 // human managers through every page of the wizard (count, difficulty, names typed,
 // faces, nation, clubs, leagues, the final question), up to the first manager's turn in
-// the shell with a club that was chosen. Each page is captured and differs from the one
+// the shell with a club that was chosen; there the options switch network play on and
+// open the list of the human players. Each page is captured and differs from the one
 // before.
 #include "spiel_skript.h"
 
@@ -67,7 +68,22 @@ const char* const skript = "# two managers through the wizard, then the first tu
                            "256 move 110 425\n"
                            "260 click left\n"
                            "330 capture shell\n"
-                           "340 quit\n";
+                           "# the options: network play on, its message closed, the players' list opened and left\n"
+                           "335 move 620 585\n"
+                           "365 move 620 557\n"
+                           "369 click left\n"
+                           "380 capture optionen\n"
+                           "381 move 300 300\n"
+                           "385 click left\n"
+                           "395 capture netz_an\n"
+                           "396 click right\n"
+                           "405 move 574 471\n"
+                           "409 click left\n"
+                           "420 capture mitspieler\n"
+                           "421 move 120 570\n"
+                           "425 click left\n"
+                           "435 capture mitspieler_zu\n"
+                           "440 quit\n";
 
 TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
 {
@@ -113,12 +129,15 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     EXPECT_EQ(log.find("fehlt"), std::string::npos);
     EXPECT_EQ(log.find("Kein Base-Icon"), std::string::npos) << "every picture of the screens exists";
     EXPECT_EQ(log.find("BnkOpen"), std::string::npos) << "every film of the wizard opens";
+    // With network play switched on in the options, the players' list shows both clubs.
+    EXPECT_NE(log.find("Spielerliste: 2 Vereine, Netzwerk 2"), std::string::npos) << log.substr(log.find("Optionen"), 2000);
+    EXPECT_NE(log.find("Spielerliste: geschlossen"), std::string::npos);
 
     // Every page was shown, each different from the one before.
     std::vector<std::string> bilder;
     for (const char* name : {"start", "anzahl", "anzahl_zwei", "schwierigkeit", "name", "name_getippt", "gesicht", "land",
                              "verein", "liga", "name_zwei", "gesicht_zwei", "verein_zwei", "liga_zwei", "frage",
-                             "shell"}) {
+                             "shell", "optionen", "netz_an", "mitspieler", "mitspieler_zu"}) {
         const fs::path p = lauf.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
         bilder.push_back(Datei_Inhalt(p));

@@ -1,15 +1,18 @@
 // Finishing a new game: start money by league level and difficulty, the human clubs
 // placed into the leagues their managers chose (and never a human club swapped out),
 // stadium and squad brought to the new league, the keep-squad choice; and the wizard's
-// pages: what "next" needs, going back across managers, faces taken by another.
+// pages: what "next" needs, going back across managers, faces taken by another; the
+// players' list of a network game.
 #include "spielstart_welt.h"
 #include "netz_welt.h"
 #include "net/sockettools.h"
+#include "net/spielerliste.h"
 
 #include "club/teamdaten.h"
 #include "menu/menue_icon.h"
 #include "net/net.h"
 #include "platform/sortmisch.h"
+#include "season/news.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,11 @@ TEST_F(Spielstart_Test, FinishingGivesEachParticipantHisManagerAndStartsTheGame)
     EXPECT_EQ(Spielstart_Menschen[1], 10);
     EXPECT_EQ(Spiel_Schwierigkeit, 4);
     EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
+    // The options know the two managers and their clubs (the network option needs two).
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_ANZAHL, 0, 0), 2);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, 0), 4);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, 1), 10);
+    News_Optionen(OPTION_MANAGER_ANZAHL, 1, 1);
 }
 
 TEST_F(Spielstart_Test, AGameWithoutTheWizardKeepsItsDifficulty)
@@ -472,6 +480,60 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubs)
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The players' list of a server: its own club, a client that is online, one that is ready.
+TEST_F(Spielstart_Test, ThePlayersListShowsEachHumanClubWithItsRoleAndStateAndClosesByItsExitOrCover)
+{
+    Internet_Sitzung.server_team = 4;
+    for (int team : {4, 10, 11}) Manager_Neuer_Mitspieler(team, team == 4 ? "Wirt" : "Gast", 0);
+    Verbindung_Peer[1] = {1, 0, nullptr, 0, 10};
+    Team_Struktur_Array[11].flags |= TEAM_FLAG_BEREIT;
+    Netzwerk_Modus = 2;
+    Spielstart_Spielerliste_Oeffnen();
+    ASSERT_TRUE(Spielstart_Spielerliste_Offen());
+    ASSERT_EQ(Spielstart_Spielerliste_Anzahl(), 3);
+    struct Zeile {
+        int team;
+        const char* rolle;
+        const char* online;
+        const char* bereit;
+    };
+    const Zeile soll[3] = {{4, "SERVER", "ONLINE!", ""}, {10, "CLIENT", "ONLINE!", ""}, {11, "CLIENT", "", "...ist bereit..."}};
+    for (int z = 0; z < 3; ++z) {
+        SCOPED_TRACE(z);
+        Spielerliste_Texte t{};
+        ASSERT_TRUE(Spielstart_Spielerliste_Texte(z, &t));
+        EXPECT_EQ(Spielstart_Spielerliste_Eintrag(z), soll[z].team);
+        const std::string verein = std::string(Team_String(TEAM_NAME_ZEIGER, soll[z].team, nullptr, READ)) + " (" +
+                                   (z == 0 ? "Wirt" : "Gast") + ")";
+        EXPECT_EQ(verein, t.verein);
+        EXPECT_STREQ(t.rolle, soll[z].rolle);
+        EXPECT_STREQ(t.online, soll[z].online);
+        EXPECT_STREQ(t.bereit, soll[z].bereit);
+    }
+    Spielerliste_Texte leer{};
+    EXPECT_FALSE(Spielstart_Spielerliste_Texte(3, &leer)) << "the rows below the last club stay empty";
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(SPIELERLISTE_BALKEN)) << "three clubs need no scroll bar";
+    frame();
+
+    // The exit row closes it, and so does a click on the cover beside the rows.
+    for (int nummer : {SPIELERLISTE_RAUS, SPIELERLISTE_DECKE}) {
+        Spielstart_Spielerliste_Oeffnen();
+        Screen_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+        ASSERT_NE(i, nullptr) << nummer;
+        i->event_handler(i, MENUE_EVENT_KLICK);
+        EXPECT_FALSE(Spielstart_Spielerliste_Offen()) << nummer;
+        for (int n = SPIELERLISTE_BALKEN; n <= SPIELERLISTE_DECKE; ++n) EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(n)) << n;
+    }
+    Verbindung_Peer[1] = {};
+    for (auto& z : Mitspieler_Tabelle) z = {};
+    Netzwerk_Modus = 0;
+    Internet_Sitzung = {};
 }
 
 } // namespace

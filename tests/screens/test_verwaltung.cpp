@@ -10,6 +10,7 @@
 #include "club/bank.h"
 #include "club/stadion.h"
 #include "club/werbung.h"
+#include "net/spielerliste.h"
 #include "net/net.h"
 #include "platform/w32_registry.h"
 #include "screens/bank_screen.h"
@@ -430,12 +431,25 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     EXPECT_TRUE(Team_Wert(TEAM_FLAGS, 2, 0, READ) & TEAM_FLAG_NETZ_USER);
     EXPECT_FALSE(Team_Wert(TEAM_FLAGS, 1, 0, READ) & TEAM_FLAG_NETZ_USER);
     meldung_schliessen();
+    // In network play the options offer the players' list.
+    Optionen_Screen_Oeffnen();
+    Screen_Icon* mitspieler = Menue_Screen_Icon_Aus_Nummer(OPTIONEN_SCREEN_MITSPIELER);
+    ASSERT_NE(mitspieler, nullptr);
+    EXPECT_FALSE(mitspieler->status & ICON_VERSTECKT);
+    mitspieler->event_handler(mitspieler, MENUE_EVENT_KLICK);
+    EXPECT_TRUE(Spielstart_Spielerliste_Offen());
+    Spielstart_Spielerliste_Schliessen();
+    Menue_Alles_Loeschen();
     // Off again: the connection closes.
     Optionen_Screen_Umschalten(21);
     EXPECT_EQ(News_Optionen(21, 0, 0), 0);
     EXPECT_EQ(Netzwerk_Modus, 0);
     EXPECT_EQ(Verbindung_Listen, nullptr);
     meldung_schliessen();
+    Optionen_Screen_Oeffnen();
+    mitspieler = Menue_Screen_Icon_Aus_Nummer(OPTIONEN_SCREEN_MITSPIELER);
+    EXPECT_TRUE(!mitspieler || (mitspieler->status & ICON_VERSTECKT)) << "no players' list on one computer";
+    Menue_Alles_Loeschen();
 
     Netzwerk_Modus = 0;
     Internet_Sitzung = Internet_Sitzung_Struct{};

@@ -290,7 +290,10 @@ void vosk_res(Bau& b)
     b.bild(zeile_hover(Zeilenart::schwierigkeit));             // 12033
     b.bild(halten_hover());                                    // 12034
     b.bild(rollbalken());                                      // 12035
-    b.luecke_bis(40);
+    b.bild(spielerliste_decke());                              // 12036
+    b.bild(spielerliste_zeile(false));                         // 12037
+    b.bild(spielerliste_zeile(true));                          // 12038
+    b.bild(spielerliste_balken());                             // 12039
     b.teil(portrait_rahmen());                                 // 12040
     b.bild(name_tafel());                                      // 12041
     b.bild(listen_tafel(Tafelart::schwierigkeit));             // 12042

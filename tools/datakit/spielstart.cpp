@@ -226,6 +226,47 @@ Leinwand rollknopf()
     return l;
 }
 
+// ---- the list of the network game's players ---------------------------------------------
+
+Leinwand spielerliste_decke()
+{
+    Leinwand l(800, 600);
+    // The screen below dims; the rows stand on one plate with a head band.
+    l.rundrechteck(0, 0, 800, 600, 0, mit_alpha(rgb(4, 6, 10), 0.72f));
+    platte(l, 8, 150, 760, 590, 12, 0.9f);
+    l.rundrechteck(20, 160, 748, 190, 6, senkrecht(dunkler(akzent, 0.35f), dunkler(akzent, 0.6f), 160, 190));
+    l.linie(20, 190, 748, 190, 1, mit_alpha(akzent_hell, 0.7f));
+    // Three small figures at the left of the band: the managers.
+    for (int k = 0; k < 3; ++k) {
+        const float x = 40.0f + 18.0f * k;
+        l.kreis(x, 170, 4, mit_alpha(weiss, 0.8f));
+        l.rundrechteck(x - 6, 176, x + 6, 186, 4, mit_alpha(weiss, 0.8f));
+    }
+    // Faint lines between the twelve rows and above the exit row.
+    for (int k = 1; k <= 12; ++k) l.linie(24, 196 + 30.0f * k, 716, 196 + 30.0f * k, 1, mit_alpha(kante_hell, 0.15f));
+    return l;
+}
+
+Leinwand spielerliste_zeile(bool raus)
+{
+    Leinwand l(690, 20);
+    const Farbe c = raus ? rgb(120, 40, 36) : akzent;
+    l.rundrechteck(0, 0, 690, 20, 4, [=](float x, float) {
+        const float t = std::fabs(x - 345) / 345;
+        return mit_alpha(mischen(c, dunkler(c, 0.5f), t), raus ? 0.85f : 0.6f);
+    });
+    l.rahmen(0, 0, 690, 20, 4, 1, mit_alpha(raus ? gold : akzent_hell, 0.8f));
+    return l;
+}
+
+Leinwand spielerliste_balken()
+{
+    Leinwand l(9, 350);
+    l.rundrechteck(1, 0, 8, 350, 3, rgb(6, 10, 16));
+    l.rundrechteck(2, 1, 7, 349, 2, senkrecht(rgb(24, 34, 48), rgb(34, 46, 62), 0, 350));
+    return l;
+}
+
 Leinwand portrait_rahmen()
 {
     Leinwand l(78, 78);

@@ -21,6 +21,10 @@ Leinwand zeile_hover(Zeilenart art);    // 12031, 12032, 12033
 Leinwand halten_hover();                // 12034
 Leinwand rollbalken();                  // 12035, the track of the list's scroll bar
 Leinwand rollknopf();                   // 12128
+// The list of the network game's players.
+Leinwand spielerliste_decke();          // 12036, the full-screen cover with the plate of the rows
+Leinwand spielerliste_zeile(bool raus); // 12037 a row under the pointer, 12038 the exit row
+Leinwand spielerliste_balken();         // 12039, the track of its scroll bar
 Leinwand portrait_rahmen();             // 12040
 Leinwand name_tafel();                  // 12041
 enum class Tafelart { schwierigkeit, portrait, verein, land_liga };

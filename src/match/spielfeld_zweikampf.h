@@ -1,7 +1,18 @@
-// Ball contact, possession and challenges, once per live frame.
+// Ball contact, possession and challenges, once per live frame: who is nearest the
+// ball, the offside line, who reaches the ball, rebounds and catches, and how a
+// player wins the ball from its holder.
 #pragma once
 #include "match/spielfeld_daten.h"
 
 void Spielfeld_Zweikaempfe(Spielfeld_Daten* d);
 // Where the ball was at the start of the frame, before anything moved.
 void Spielfeld_Zweikampf_Ball_Merken(float x, float y);
+
+// The challenge of p for the ball of holder h: the holder's keep chance in 1700ths
+// (the side values drawn as the challenge draws them).
+int Spielfeld_Zweikampf_Haltechance(Spielfeld_Daten* d, int h, int p);
+// The whole challenge: true when p wins the ball.
+bool Spielfeld_Zweikampf_Gewinnt(Spielfeld_Daten* d, int h, int p);
+// The share of its speed a rebounding ball keeps, in percent, from its velocity before
+// (vx0, vy0) and after (vx, vy); an axis on which it stood keeps all of it.
+float Spielfeld_Abprall_Anteil(float vx0, float vy0, float vx, float vy);

@@ -154,6 +154,9 @@ TEST_F(Spielfeld_Takt, AMinuteLastsFortyFiveFramesOfOpenPlayAndTenTimesMoreWhile
 TEST_F(Spielfeld_Takt, AGoalIsCelebratedForThirtyFramesThenTheKickOffFollows)
 {
     ASSERT_TRUE(erzeugen());
+    // Nobody stands in the shot's way (a keeper there would catch it).
+    for (int p = 0; p < SPIELFELD_SPIELER; ++p)
+        if (d->objekt[p].x > 8000.0f) SetAnim(d, p, d->objekt[p].x, 500.0f, 0.0f);
     schuss(10000.0f, 3403.0f, 10900.0f, 3420.0f, 2500.0f);
     int n = 0;
     while (d->phase != PHASE_JUBEL && n < 300) {

@@ -157,7 +157,6 @@ TEST_F(Offizielle, TheOfficialsFollowTheBallOverFrames)
         return std::hypot(s.x - b.x, s.y - b.y);
     };
     const float vorher = abstand();
-    d->abseits_spieler = 3000.0f;
     for (int n = 0; n < 400; ++n) Spielfeld_Frame(d, 0, nullptr, 1000);
     ASSERT_EQ(d->phase, PHASE_SPIEL);
     const Spielfeld_Objekt& b = d->objekt[OBJ_BALL];
@@ -170,9 +169,12 @@ TEST_F(Offizielle, TheOfficialsFollowTheBallOverFrames)
     EXPECT_TRUE(abstand() <= 700.0f || std::fabs(s.x - zx) + std::fabs(s.y - zy) < 150.0f)
         << s.x << "," << s.y << " ball " << b.x << "," << b.y;
     EXPECT_LT(abstand(), vorher);
-    EXPECT_FLOAT_EQ(d->objekt[OBJ_LINIENRICHTER_1].x, 3000.0f);
+    // The linesmen keep to the offside line the duel scan finds in every frame (a
+    // linesman runs once it is more than 2 m from him).
+    const float linie = d->abseits_spieler;
+    EXPECT_NEAR(d->objekt[OBJ_LINIENRICHTER_1].x, linie, 200.5f);
     EXPECT_FLOAT_EQ(d->objekt[OBJ_LINIENRICHTER_1].y, -20.0f);
-    EXPECT_FLOAT_EQ(d->objekt[OBJ_LINIENRICHTER_2].x, 7800.0f);
+    EXPECT_NEAR(d->objekt[OBJ_LINIENRICHTER_2].x, SPIELFELD_LAENGE - linie, 200.5f);
     EXPECT_FLOAT_EQ(d->objekt[OBJ_LINIENRICHTER_2].y, 6826.0f);
 }
 

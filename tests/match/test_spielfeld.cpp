@@ -213,7 +213,7 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
     for (int q = 0; q < 14; ++q) { EXPECT_EQ(d->einwechseln[q], -1); }
 
     // Officials and ball: the referee, 150 cm from the ball at rest, stays at his place;
-    // the linesmen have gone to their touch lines, each in his half, and keep deciding.
+    // the linesmen keep to their touch lines, each in his half, and keep deciding.
     const Spielfeld_Objekt& schiri = d->objekt[OBJ_SCHIRI];
     EXPECT_EQ(schiri.aktiv, 1);
     EXPECT_FLOAT_EQ(schiri.x, 5400.0f);
@@ -221,7 +221,13 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
     for (int i = 1; i < 3; ++i) {
         const Spielfeld_Objekt& o = d->objekt[OBJ_SCHIRI + i];
         EXPECT_EQ(o.aktiv, 1);
-        EXPECT_FLOAT_EQ(o.y, i == 1 ? -20.0f : 6826.0f) << i;
+        // On their touch lines: set up on them, they step 20 cm outside only once the
+        // offside line takes them more than 2 m along it.
+        if (i == 1) {
+            EXPECT_TRUE(o.y == 0.0f || o.y == -20.0f) << o.y;
+        } else {
+            EXPECT_TRUE(o.y == 6806.0f || o.y == 6826.0f) << o.y;
+        }
         if (i == 1) {
             EXPECT_LE(o.x, 5400.0f);
         } else {

@@ -1,0 +1,144 @@
+// Challenges for the ball, rebounds, and a live match whose objects stay finite.
+#include "match/spielfeld_frame.h"
+#include "match_welt.h"
+#include "match/spielfeld_zweikampf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct Zweikampf : Live_Spiel {
+    static constexpr int HALTER = 5, GEGNER = 22;
+    // Plain sides and players: full effort, no tactic bonus, no attributes, ball on the ground.
+    void neutral()
+    {
+        for (int s = 0; s < 2; ++s) {
+            d->einsatzwert[s] = 100;
+            d->taktik[s][5] = 50;
+            d->taktik[s][9] = 0;
+            d->taktik_abgeleitet[s][5] = 0;
+        }
+        for (int e : {HALTER, GEGNER}) {
+            Spielfeld_Spieler& sp = d->spieler[e];
+            sp.staerke = 9999;
+            sp.deckt = -1;
+            sp.duell_merker = 0;
+            std::memset(sp.sonder, 0, sizeof sp.sonder);
+            d->objekt[e].aktion = 0;
+        }
+        d->laengenfaktor = 1.0f;
+        d->angezeigt = 0;
+        d->objekt[OBJ_BALL].z = 0.0f;
+    }
+    int siege(int n)
+    {
+        int w = 0;
+        for (int i = 0; i < n; ++i) w += Spielfeld_Zweikampf_Gewinnt(d, HALTER, GEGNER) ? 1 : 0;
+        return w;
+    }
+};
+
+// The holder's ball skill against the challenger's tackling: the stronger side wins the
+// more duels, each within the range its keep chance gives.
+TEST_F(Zweikampf, TheStrongerWinsMoreOftenOverManyDraws)
+{
+    neutral();
+    struct Fall {
+        int halter, gegner;
+        double anteil;  // the challenger's share of the duels
+    };
+    const Fall faelle[] = {
+        {900, 600, 200.0 / 1701},   // holder clearly stronger: keep chance 1500
+        {700, 700, 600.0 / 1701},   // even: 1100
+        {700, 650, 400.0 / 1701},   // holder a little stronger: 1250 + 50
+        {600, 900, 1000.0 / 1701},  // challenger clearly stronger: raised to 700
+    };
+    constexpr int N = 3000;
+    double vorher = -1.0;
+    for (const Fall& f : faelle) {
+        d->spieler[HALTER].faehigkeit[8] = static_cast<int16_t>(f.halter);
+        d->spieler[GEGNER].faehigkeit[3] = static_cast<int16_t>(f.gegner);
+        const double anteil = static_cast<double>(siege(N)) / N;
+        EXPECT_NEAR(anteil, f.anteil, 0.04) << f.halter << " vs " << f.gegner;
+        if (f.halter - f.gegner < 0) EXPECT_GT(anteil, vorher);
+        vorher = anteil;
+    }
+    // In the air heading counts for both.
+    d->objekt[OBJ_BALL].z = 200.0f;
+    d->spieler[HALTER].faehigkeit[17] = 500;
+    d->spieler[GEGNER].faehigkeit[17] = 900;
+    EXPECT_EQ(Spielfeld_Zweikampf_Haltechance(d, HALTER, GEGNER), 700);
+    d->spieler[HALTER].faehigkeit[17] = 900;
+    d->spieler[GEGNER].faehigkeit[17] = 500;
+    EXPECT_EQ(Spielfeld_Zweikampf_Haltechance(d, HALTER, GEGNER), 1500);
+}
+
+// Attribute flags and the untouchable action override the strengths.
+TEST_F(Zweikampf, FlagsAndTheShieldingActionDecideAlone)
+{
+    neutral();
+    d->spieler[HALTER].faehigkeit[8] = 100;
+    d->spieler[GEGNER].faehigkeit[3] = 999;
+    d->spieler[HALTER].sonder[4] = 1;  // attribute 39
+    EXPECT_EQ(siege(300), 0);
+    d->spieler[HALTER].sonder[4] = 0;
+    d->objekt[HALTER].aktion = 22;
+    EXPECT_EQ(siege(300), 0);
+    d->objekt[HALTER].aktion = 0;
+    d->spieler[HALTER].faehigkeit[8] = 999;
+    d->spieler[GEGNER].faehigkeit[3] = 100;
+    d->spieler[GEGNER].sonder[4] = 1;
+    EXPECT_EQ(Spielfeld_Zweikampf_Haltechance(d, HALTER, GEGNER), 0);
+    EXPECT_GE(siege(300), 295) << "only a draw of 0 out of 0..1700 saves the holder";
+    // A deep line costs the holder 400; he still counts as the stronger (floor 800).
+    d->spieler[GEGNER].sonder[4] = 0;
+    d->spieler[HALTER].faehigkeit[8] = 700;
+    d->spieler[GEGNER].faehigkeit[3] = 700;
+    EXPECT_EQ(Spielfeld_Zweikampf_Haltechance(d, HALTER, GEGNER), 1100);
+    d->taktik[0][9] = 1;
+    EXPECT_EQ(Spielfeld_Zweikampf_Haltechance(d, HALTER, GEGNER), 800);
+}
+
+// A rebound keeps its speed in proportion; an axis on which the ball stood keeps all.
+TEST(Abprall, TheKeptShareIsFiniteForAStillAxis)
+{
+    EXPECT_FLOAT_EQ(Spielfeld_Abprall_Anteil(400.0f, -200.0f, -100.0f, 100.0f), 37.5f);
+    EXPECT_FLOAT_EQ(Spielfeld_Abprall_Anteil(0.0f, 800.0f, 0.0f, -400.0f), 75.0f);
+    EXPECT_FLOAT_EQ(Spielfeld_Abprall_Anteil(0.0f, 0.0f, 0.0f, 0.0f), 100.0f);
+}
+
+bool endlich(const Spielfeld_Objekt& o)
+{
+    const float w[] = {o.vx, o.vy, o.vz, o.x, o.y, o.z, o.reaktion, o.sperre_a, o.sperre_b};
+    for (float f : w)
+        if (!std::isfinite(f)) return false;
+    for (const Anweisung& a : o.anweisungen)
+        if (!std::isfinite(a.tempo) || !std::isfinite(a.ziel_x) || !std::isfinite(a.ziel_y) ||
+            !std::isfinite(a.steig_tempo))
+            return false;
+    return true;
+}
+
+// A live match played on for a while: every object stays finite in every frame and the
+// scan keeps its per-frame results in range.
+TEST_F(Zweikampf, ALiveMatchStaysFiniteFrameByFrame)
+{
+    uint32_t jetzt = 1000;
+    for (int n = 0; n < 1500; ++n) {
+        jetzt += 45;
+        uint8_t ende = 0;
+        Spielfeld_Frame(d, 0, &ende, jetzt);
+        for (int o = 0; o < SPIELFELD_OBJEKTE; ++o) ASSERT_TRUE(endlich(d->objekt[o])) << "object " << o << " frame " << n;
+        ASSERT_LE(d->abseits_spieler, 5400.0f);
+        ASSERT_GE(d->abseits_spieler, 0.0f);
+        for (int s = 0; s < 2; ++s) {
+            const int k = d->naechster[s][0];
+            ASSERT_TRUE(k == -1 || (k >= s * SPIELFELD_SEITE && k < (s + 1) * SPIELFELD_SEITE)) << k;
+        }
+    }
+}
+
+} // namespace

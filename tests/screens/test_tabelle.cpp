@@ -5,6 +5,7 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
+#include "menu/texte.h"
 #include "platform/sortmisch.h"
 #include "screens/tabelle.h"
 #include "season/spiele.h"
@@ -126,6 +127,10 @@ TEST(Tabelle_Formate, TheLabelFormatsTakeAColourAndOneText)
             if (!*p) break;
         }
         EXPECT_EQ(konv, (std::vector<std::string>{"%05d", "%s"})) << f;
+        // The game's checked formatter takes them for a colour and a text, and only so.
+        EXPECT_TRUE(Gfx_Text_Format_Passt(f, "ds", false)) << f;
+        EXPECT_FALSE(Gfx_Text_Format_Passt(f, "sd", false)) << f;
+        EXPECT_STREQ(Gfx_Text_Format(f, "ds"), f);
         char buf[64];
         std::snprintf(buf, sizeof buf, f, 0xFFFF, "Gruppe A");
         EXPECT_NE(std::string(buf).find("^c65535"), std::string::npos) << buf;

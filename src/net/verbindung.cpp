@@ -247,11 +247,25 @@ void Verbindung_DeInit()
     Socket_End();
 }
 
+int Verbindung_Game_Port()
+{
+    // TESSAROL_PORT moves the game to another port, e.g. so that parallel test runs do
+    // not meet on one; anything but a plain number of an unprivileged port is ignored.
+    const char* text = std::getenv("TESSAROL_PORT");
+    if (text && *text) {
+        char* ende = nullptr;
+        const long port = std::strtol(text, &ende, 10);
+        if (ende && *ende == '\0' && port >= 1024 && port <= 65535) return static_cast<int>(port);
+        Msg_Debug("TESSAROL_PORT %s ignoriert", text);
+    }
+    return VERBINDUNG_GAME_PORT;
+}
+
 int Verbindung_Get_Lokale_Adresse(char* name, int size, int* port, uint8_t address[4])
 {
     if (!gestartet) return 0;
     if (!Socket_Host_Get_Local_Host(name, size, address)) return 0;
-    if (port) *port = VERBINDUNG_GAME_PORT;
+    if (port) *port = Verbindung_Game_Port();
     return 1;
 }
 

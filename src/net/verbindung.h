@@ -13,6 +13,9 @@ struct Socket_Info;
 constexpr int VERBINDUNG_ANZAHL = 16;
 constexpr int VERBINDUNG_PEER_ANZAHL = 6;
 constexpr int VERBINDUNG_GAME_PORT = 3040;
+// The port the game listens and connects on: VERBINDUNG_GAME_PORT unless TESSAROL_PORT
+// names another unprivileged one.
+int Verbindung_Game_Port();
 
 // Roles.
 constexpr int VERBINDUNG_SERVER = 0xF0001;  // the server's listening connection

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -87,7 +89,10 @@ const char* const skript = "# two managers through the wizard, then the first tu
 
 TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
 {
-    const Spiel_Skript lauf{"tessarol_spielstart", false};
+    Spiel_Skript lauf{"tessarol_spielstart", false};
+    // Network play is switched on below: a port of its own keeps the listener clear of
+    // the network tests that run beside it on the game's port.
+    lauf.port = 20000 + static_cast<int>(::getpid() % 20000);
     EXPECT_EQ(lauf.laufen(skript, 1000), 0);
     const std::string log = lauf.log();
 

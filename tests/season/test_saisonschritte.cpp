@@ -255,3 +255,29 @@ TEST_F(Saisonschritt_Test, AMovedTeamLeavesTheLastInItsPlaceAndSwappedTeamsSwapI
     EXPECT_EQ(paar(T_KO, 0, 0, 0), std::make_pair(6, 2));
     EXPECT_EQ(paar(T_KO, 0, 1, 0), std::make_pair(2, 6));
 }
+
+TEST_F(Saisonschritt_Test, EverySeasonStartsWithAFreshFriendlyRecordOfItsOwn)
+{
+    Jedes_Jahr();
+    const int f = Wettbewerb_Get_Freundschaftsspiele();
+    ASSERT_GE(f, WETTBEWERB_ERSTE_DUMMY_ID);
+    const Wettbewerb_Struktur& r = *Wettbewerb_Rec(f);
+    EXPECT_STREQ(r.name, "Freundschaftsspiele");
+    EXPECT_EQ(r.modus, WETTBEWERB_HEIMRECHT | WETTBEWERB_SPIELE_VARIABEL);
+    EXPECT_EQ(r.spieltage, 0);
+    EXPECT_EQ(r.wichtig, 1);
+    EXPECT_GE(r.kalender_id, 0);
+    EXPECT_EQ(r.wurzel, Wettbewerb_Index(f));
+    ASSERT_TRUE(Freundschaftsspiel_Einfuegen(10, 1, 2, nullptr, nullptr, nullptr));
+    const int plan_id = r.spielplan_id;
+    EXPECT_EQ(Spiele_Anzahl_Spiele(plan_id), 1);
+
+    // The next season: last season's friendlies are gone, the new record takes the same id.
+    Kalender_Set_Saison(1);
+    Jedes_Jahr();
+    EXPECT_EQ(Wettbewerb_Get_Freundschaftsspiele(), f);
+    EXPECT_EQ(Wettbewerb_Get_Dummy_Anzahl(), 1);
+    EXPECT_EQ(Wettbewerb_Rec(f)->spieltage, 0);
+    EXPECT_EQ(Wettbewerb_Rec(f)->spielplan_id, -1);
+    EXPECT_EQ(Spiele_Anzahl_Spiele(plan_id), 0);
+}

@@ -248,9 +248,6 @@ void freundschaftsspiele_anlegen()
 
 // ---- the end of a matchday leg
 
-// A title for the club in the rankings. (The rankings keep no titles yet: the call to
-// them goes here.)
-void titel_eintragen(int, int) {}
 
 int ebenen_prozent(int wettbewerb)
 {
@@ -309,7 +306,7 @@ void gruppe_beendet(Wettbewerb_Struktur& g, int runde)
         const char* zweiter = g.zweiter >= 0 ? Team_String(TEAM_NAME, g.zweiter, nullptr, 0) : nullptr;
         Msg_Debug("SIEGER %s: %s, Zweiter %s\n", g.name, sieger ? sieger : "-", zweiter ? zweiter : "-");
         const int wurzel = index_ok(g.wurzel) ? rec(g.wurzel).id : g.id;
-        titel_eintragen(wurzel, g.sieger);
+        Rangliste_Titel_Eintragen(wurzel, g.sieger);
         if (mit_manager(runde) || Wettbewerb_Ist_International(g.id)) {
             Spielankuendigung_Daten_Setzen(g.id, g.sieger, g.zweiter, static_cast<int>(g.modus), 0, 0, nullptr);
             for (int m = 0; m < Manager_Anzahl; ++m) Spielankuendigung_In_Buffer(8, g.sieger * 50 + 5);

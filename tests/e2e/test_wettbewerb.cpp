@@ -317,11 +317,20 @@ TEST_F(Wettbewerb_E2E, TheRankingsAfterThreeMatchdays)
     // it, and the club leads the ranking by titles.
     Rangliste_Titel_Eintragen(Wettbewerb_Hierarchie_Spitze(liga), team);
     ASSERT_GT(eigen->titelpunkte, 0);
+    // The club may hold a title of a competition that ended in these weeks (the super cup)
+    // beside it.
+    const auto liga_titel = [&](int zeilen) {
+        int gefunden = 0;
+        for (int i = 0; i < zeilen; ++i)
+            if (z[i].wettbewerb == Wettbewerb_Hierarchie_Spitze(liga)) gefunden += z[i].wert;
+        return gefunden;
+    };
     reiter(RANGLISTE_TAB_TITEL);
     bild("rangliste_erfolge");
-    ASSERT_EQ(Rangliste_Screen_Zeilen(z), 1);
-    EXPECT_EQ(z[0].wettbewerb, Wettbewerb_Hierarchie_Spitze(liga));
-    EXPECT_EQ(z[0].wert, 1);
+    const int zeilen = Rangliste_Screen_Zeilen(z);
+    ASSERT_GE(zeilen, 1);
+    ASSERT_LE(zeilen, 2);
+    EXPECT_EQ(liga_titel(zeilen), 1);
     EXPECT_EQ(Rangliste_Screen_Schrittzahl(), 0);
     reiter(RANGLISTE_TAB_TITEL_LISTE);
     bild("rangliste_titelliste");
@@ -337,8 +346,8 @@ TEST_F(Wettbewerb_E2E, TheRankingsAfterThreeMatchdays)
     reiter(RANGLISTE_TAB_TITEL);
     bild("erfolge");
     ASSERT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL);
-    ASSERT_EQ(Rangliste_Screen_Zeilen(z), 1);
-    EXPECT_EQ(z[0].wettbewerb, Wettbewerb_Hierarchie_Spitze(liga));
+    ASSERT_EQ(Rangliste_Screen_Zeilen(z), zeilen);
+    EXPECT_EQ(liga_titel(zeilen), 1);
 }
 
 } // namespace

@@ -88,11 +88,14 @@ void Tabelle_Screen_Aktualisieren();
 // Opens the screen (main icon 2505) unless it is on the screen already.
 void Taktik_Screen_Oeffnen();
 
+// ---- compi_training.cpp
+// One round of the computer's attribute training for the team, paid from its account;
+// the result of the booking (0 when nothing was booked).
+int Compi_Training_Team(int team);
+
 // ---- training.cpp
 // The training screen (main icon 3466) unless it is on the screen already.
 void Training_Screen_Oeffnen();
-// One round of the computer's attribute training for the team, paid from its account.
-void Compi_Training_Team(int team);
 // Refreshes the training screen when it is open.
 void Spieler_Training_Screen_Aktualisieren();
 

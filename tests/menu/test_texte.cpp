@@ -174,6 +174,9 @@ TEST(Texte, TheShippedFirstFileHasEverySectionAndTheDialogCaption)
         ASSERT_NE(Screen_Texte[TEXT_TRANSFER_SCREEN][e], nullptr) << e;
         EXPECT_TRUE(Gfx_Text_Format_Passt(Screen_Texte[TEXT_TRANSFER_SCREEN][e], "s", false)) << e;
     }
+    // The learned-attribute window prints the player's name into its line.
+    ASSERT_NE(Screen_Texte[TEXT_ZUSATZTEXTE_PAVO][23], nullptr);
+    EXPECT_TRUE(Gfx_Text_Format_Passt(Screen_Texte[TEXT_ZUSATZTEXTE_PAVO][23], "s", false));
     EXPECT_TRUE(capture.boxes().empty());
 }
 

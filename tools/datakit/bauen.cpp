@@ -16,6 +16,7 @@
 #include "datakit/spielstart.h"
 #include "datakit/sterne.h"
 #include "datakit/suche.h"
+#include "datakit/training.h"
 #include "datakit/transfer.h"
 #include "datakit/trikots.h"
 #include "datakit/verwaltung.h"
@@ -638,6 +639,39 @@ void pavo_res(Bau& b)
     b.bild(karte_knopf(false));                                   // 28247 card
     b.bild(suche_knopf(true, rgb(40, 132, 96), 150));             // 28248 sign pressed
     b.bild(suche_knopf(false, rgb(40, 132, 96), 150));            // 28249 sign
+    // The training screen.
+    b.luecke_bis(254);
+    b.bild(training_brett());                                     // 28254
+    b.luecke_bis(256);
+    b.bild(training_zeile(true));                                 // 28256 chosen row
+    b.bild(training_zeile(false));                                // 28257 row
+    b.luecke_bis(263);
+    b.bild(training_knopf(180, 40, true, rgb(40, 132, 96)));      // 28263 session pressed
+    b.bild(training_knopf(180, 40, false, rgb(40, 132, 96)));     // 28264 session
+    b.bild(training_knopf(220, 30, true, rgb(150, 120, 40)));     // 28265 automatic training on
+    b.bild(training_knopf(220, 30, false, rgb(54, 84, 124)));     // 28266 off
+    // The training session.
+    b.luecke_bis(278);
+    b.bild(sitzung_tafel());                                      // 28278
+    b.bild(lern_tafel());                                         // 28279
+    b.bild(sitzung_balken_senkrecht());                           // 28280
+    b.bild(auto_anzeige(false));                                  // 28281
+    b.bild(auto_anzeige(true));                                   // 28282
+    b.bild(fortschritt_balken(true, farbe::gold));                       // 28283 learn bar
+    b.bild(fortschritt_balken(false, farbe::gold));                      // 28284 its empty part
+    b.bild(fortschritt_balken(true, farbe::akzent_hell));                // 28285 hundred points
+    b.bild(fortschritt_balken(false, farbe::akzent_hell));               // 28286 its empty part
+    b.bild(training_knopf(140, 30, false, rgb(54, 84, 124)));     // 28287 auto-stop off
+    b.bild(training_knopf(140, 30, true, rgb(150, 120, 40)));     // 28288 on
+    b.bild(training_knopf(140, 30, false, rgb(40, 132, 96)));     // 28289 start / stop
+    b.bild(training_knopf(140, 30, true, rgb(40, 132, 96)));      // 28290 pressed
+    b.bild(training_knopf(140, 30, false, rgb(120, 60, 60)));     // 28291 close
+    b.bild(training_knopf(140, 30, true, rgb(120, 60, 60)));      // 28292 pressed
+    b.bild(training_knopf(140, 30, false, rgb(40, 132, 96)));     // 28293 continue
+    b.bild(training_knopf(140, 30, true, rgb(40, 132, 96)));      // 28294 pressed
+    b.bild(bericht_tafel(300, 150, mit_alpha(farbe::akzent_hell, 0.8f))); // 28295 summary
+    b.bild(bericht_tafel(290, 140, rgb(200, 60, 60)));            // 28296 setback
+    b.bild(abzug_marke());                                        // 28297
     b.luecke_bis(298);
     b.bild(popup_zeile(false, false));              // 28298 the editor's attribute window: top of the right column
     b.bild(popup_zeile(true, false));               // 28299 under the pointer
@@ -763,6 +797,14 @@ void pavo_res(Bau& b)
     b.luecke_bis(440);
     b.bild(editor_rahmen(290, 20));                 // 28440 field under the pointer or edited
     b.bild(editor_gesicht_rahmen());                // 28441 behind the face beside a row
+    // The learned-attribute window, the bonus symbol and the paid bonus.
+    b.luecke_bis(442);
+    b.bild(gelernt_tafel());                                      // 28442
+    b.bild(training_knopf(100, 30, true, rgb(40, 132, 96)));      // 28443 close pressed
+    b.bild(training_knopf(100, 30, false, rgb(40, 132, 96)));     // 28444 close
+    for (int f = 0; f < BONUS_SYMBOL_FRAMES; ++f) b.bild(bonus_symbol(f)); // 28445..28500
+    for (int k = 1; k <= 4; ++k)
+        for (int f = 0; f < bonus_zahl_frames(k); ++f) b.bild(bonus_zahl(k, f)); // 28501..28623
     b.luecke_bis(625);
     for (int i = 0; i < 50; ++i) b.bild(globus(i)); // 28625..28674
 }

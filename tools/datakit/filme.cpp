@@ -3,6 +3,7 @@
 #include "datakit/kunst.h"
 #include "datakit/lager.h"
 #include "datakit/spielstart.h"
+#include "datakit/training.h"
 #include "os/os_movie.h"
 #include "platform/res.h"
 
@@ -271,6 +272,17 @@ bool animationen_bauen(const std::string& pfad)
         });
         std::ifstream in(tmp, std::ios::binary);
         std::vector<char>& film = filme[static_cast<size_t>(FILM_ASSISTENT_ERSTER + k)];
+        film.assign(std::istreambuf_iterator<char>(in), {});
+        ok = ok && !film.empty();
+    }
+    for (int e = SITZUNG_FILM_ERSTER; e <= SITZUNG_FILM_LETZTER && ok; ++e) {
+        ok = Os_Movie_Encode(tmp.c_str(), SITZUNG_FILM_BREITE, SITZUNG_FILM_HOEHE, SITZUNG_FILM_RATE,
+                             sitzung_film_bilder(e), 12, [e](int bild, uint16_t* px) {
+                                 auto b = sitzung_film_bild(e, bild).rgb565();
+                                 std::copy(b.begin(), b.end(), px);
+                             });
+        std::ifstream in(tmp, std::ios::binary);
+        std::vector<char>& film = filme[static_cast<size_t>(e)];
         film.assign(std::istreambuf_iterator<char>(in), {});
         ok = ok && !film.empty();
     }

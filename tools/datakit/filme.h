@@ -1,5 +1,6 @@
 // The films of the animation container: the office corner of the game shell, one
-// looping film per competition picture, drawn here and encoded as video.
+// looping film per competition picture, the wizard's and the training session's
+// films, drawn here and encoded as video.
 #pragma once
 #include "datakit/leinwand.h"
 
@@ -23,7 +24,7 @@ constexpr int FILM_EINTRAEGE = FILM_ATTRIBUT + 1;
 // Frame 1..BUERO_BILDER of the office film for competition picture p.
 Leinwand buero_bild(int p, int bild);
 
-// Writes the animation container (entries 8..52 empty until their films exist).
+// Writes the animation container (entry 8 stays empty).
 // The scratch file for the encoder goes beside it. false on any failure.
 bool animationen_bauen(const std::string& pfad);
 

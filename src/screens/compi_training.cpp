@@ -1,0 +1,178 @@
+// The computer's training of a club's players after a match.
+#include "screens/compi_training.h"
+#include "screens/compi_training_test.h"
+
+#include "club/attribut.h"
+#include "club/bank.h"
+#include "club/club.h"
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "platform/msg.h"
+#include "platform/sortmisch.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int KATEGORIE_TRAINING = 27;
+constexpr int LEER = -1;  // an empty trainee slot
+
+Compi_Training_Fn compi_hook = nullptr;
+
+struct Trainee {
+    int spieler = LEER;
+    int lernattribut = -1;
+    bool spitzenklasse = false;    // holds an attribute of cost class 3
+    int trainierbar_anzahl = 0;
+    int hat_anzahl = 0;
+    int mittelklasse_anzahl = 0;   // held attributes of cost class 1 or 2
+    int trainierbar[COMPI_TRAINING_MAX_LISTE] = {};
+    int hat[COMPI_TRAINING_MAX_LISTE] = {};
+};
+
+int klassen_bonus(int attribut)
+{
+    switch (Attribute_Get_Klasse(attribut)) {
+    case 1: return 40;
+    case 2: return 60;
+    case 3: return 100;
+    default: return 0;
+    }
+}
+
+// The attributes worth most to the player first; a fresh random part at every comparison.
+void liste_sortieren(Trainee& t)
+{
+    const int n = t.trainierbar_anzahl;
+    const bool ohne_bonus = t.mittelklasse_anzahl > 0;
+    auto wert = [&](int a) {
+        const int bonus = ohne_bonus ? 0 : klassen_bonus(a);
+        const int position = Attribute_Get_Positionswert(t.spieler, a);
+        const int zufall = Rnd(-10, 10);
+        return bonus + position + zufall;
+    };
+    for (int durchgang = 0; durchgang < n - 1; ++durchgang)
+        for (int i = 0; i < n - 1; ++i) {
+            const int links = wert(t.trainierbar[i]);
+            const int rechts = wert(t.trainierbar[i + 1]);
+            if (links < rechts) std::swap(t.trainierbar[i], t.trainierbar[i + 1]);
+        }
+}
+
+Trainee trainee_aufnehmen(int p)
+{
+    Trainee t;
+    t.spieler = p;
+    t.lernattribut = Attribute_Get_Lernattribut(p);
+    const bool stern_offen =
+        Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ) > Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
+    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
+        if (t.trainierbar_anzahl < COMPI_TRAINING_MAX_LISTE && (a != ATTRIBUT_STERN || stern_offen) &&
+            Attribute_Ist_Trainierbar(p, a))
+            t.trainierbar[t.trainierbar_anzahl++] = a;
+        if (t.hat_anzahl < COMPI_TRAINING_MAX_LISTE && Attribute_Hat_Attribut(p, a)) {
+            t.hat[t.hat_anzahl++] = a;
+            const int klasse = Attribute_Get_Klasse(a);
+            if (klasse == 3) t.spitzenklasse = true;
+            if (klasse == 1 || klasse == 2) ++t.mittelklasse_anzahl;
+        }
+    }
+    liste_sortieren(t);
+    return t;
+}
+
+// The players with the most potential first: maximum stars and contract, a fresh random
+// part at every comparison. Empty slots sink to the end.
+void trainees_sortieren(Trainee (&t)[MAX_SPIELER_PRO_TEAM])
+{
+    auto wert = [](const Trainee& x) {
+        const int basis = x.spieler == LEER ? -100000
+                                            : 3 * Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, x.spieler, 0, READ) +
+                                                  Spieler_Wert(SP_REST_EINSAETZE, x.spieler, 0, READ) / 5;
+        return basis + Rnd(-15, 15);
+    };
+    for (int durchgang = 0; durchgang < MAX_SPIELER_PRO_TEAM - 1; ++durchgang)
+        for (int i = 0; i < MAX_SPIELER_PRO_TEAM - 1; ++i) {
+            const int links = wert(t[i]);
+            const int rechts = wert(t[i + 1]);
+            if (links < rechts) std::swap(t[i], t[i + 1]);
+        }
+}
+
+int buchen(int team, int summe)
+{
+    if (summe <= 0) return 0;
+    return Bank_Ueberweisung(team, -1, static_cast<float>(summe), KATEGORIE_TRAINING, 1, -1);
+}
+
+} // namespace
+
+int Compi_Training_Ein_Attribut(int team, int spieler, int attribut)
+{
+    if (attribut < 0 || attribut >= SPIELER_ATTRIBUT_ANZAHL) return 0;
+    if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, spieler, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) return 0;
+    const Attribut_Definition_Struct& d = Attribut_Definition[attribut];
+    const int e = d.punkte_training;
+    const int gewinn = Rnd(e - e / 3, e + e / 3);
+    const int wert = Spieler_Wert(attribut, spieler, 0, READ);
+    if (wert + gewinn <= d.noetige_punkte) {
+        Spieler_Wert(attribut, spieler, wert + gewinn, WRITE);
+    } else if (attribut == ATTRIBUT_STERN) {
+        Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ) + 1, WRITE);
+        Spieler_Wert(attribut, spieler, 0, WRITE);
+    } else {
+        Attribut_Spieler_Setze_Wert(spieler, attribut, team == Team_Globale.aktives_team ? 0 : 5);
+    }
+    Spieler_Wert(SP_ATTRIBUT_TRAININGS, spieler, Spieler_Wert(SP_ATTRIBUT_TRAININGS, spieler, 0, READ) + 1, WRITE);
+    return Global_Get_Attribut_Trainingskosten(attribut, spieler);
+}
+
+int Compi_Training_Team(int team)
+{
+    if (compi_hook) {
+        compi_hook(team);
+        return 0;
+    }
+    int budget;
+    if (Team_Hat_Manager(team)) {
+        const int stand = Bank_Get_Kontostand(team, 0, -1);
+        if (stand < COMPI_TRAINING_MIN_KONTOSTAND) return 0;
+        budget = stand / 100 * 10;
+    } else {
+        budget = Rnd(1, 16) * 10000;
+    }
+
+    int spieler[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0);
+    Trainee t[MAX_SPIELER_PRO_TEAM];
+    int anzahl = 0;
+    for (int i = 0; i < n && i < MAX_SPIELER_PRO_TEAM; ++i) {
+        if (Spieler_Wert(SP_STATUS, spieler[i], 0, READ) & SP_STATUS_NICHT_VERFUEGBAR) continue;
+        t[anzahl++] = trainee_aufnehmen(spieler[i]);
+    }
+
+    int summe = 0;
+    int trainings = 0;
+    // The attributes being learned come first.
+    for (int i = 0; i < anzahl; ++i) {
+        if (t[i].lernattribut == -1) continue;
+        if (summe >= budget) return buchen(team, summe);
+        summe += Compi_Training_Ein_Attribut(team, t[i].spieler, t[i].lernattribut);
+        ++trainings;
+        t[i].trainierbar_anzahl = 0;
+    }
+
+    trainees_sortieren(t);
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM && summe <= budget && trainings <= COMPI_TRAINING_ZWEITE_RUNDE_MAX; ++i) {
+        const Trainee& x = t[i];
+        if (x.spieler == LEER || x.trainierbar_anzahl <= 0 || x.spitzenklasse || x.hat_anzahl >= COMPI_TRAINING_MAX_LISTE)
+            continue;
+        summe += Compi_Training_Ein_Attribut(team, x.spieler, x.trainierbar[0]);
+        ++trainings;
+    }
+    return buchen(team, summe);
+}
+
+void Compi_Training_Hook_Setzen(Compi_Training_Fn fn) { compi_hook = fn; }

@@ -1,0 +1,164 @@
+// The computer's training: one training of an attribute, the managed club's budget, a
+// computer club training over a season within its budget and the round's limit, and the
+// real player 0 who is trained like any other.
+#include "screen_welt.h"
+
+#include "club/attribut.h"
+#include "club/bank.h"
+#include "club/global.h"
+#include "screens/compi_training.h"
+
+#include <algorithm>
+
+using namespace screen_test;
+
+namespace {
+
+constexpr int KOSTEN = 10000;  // every training: the lowest fee
+
+struct Compi : Screen_Welt {
+    void SetUp() override
+    {
+        Screen_Welt::SetUp();
+        Global_Parameter.trainings_einheiten_pro_runde = 3;
+        Bank_Init();
+        ASSERT_EQ(Bank_Konto_Eroeffnen(1, 1000000, 0), 1);
+        ASSERT_EQ(Bank_Konto_Eroeffnen(2, 50000000, 0), 1);
+        for (int team = 1; team <= 2; ++team)
+            for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+                const int p = spieler(team, k);
+                Spieler_Wert(SP_MAX_STAERKE, p, 2000 * (2 + k % 5), WRITE);
+                Spieler_Wert(SP_HALBSTERN_STAERKE, p, 2, WRITE);
+                Spieler_Struktur_Array[p].rest_einsaetze = static_cast<int16_t>(20 + k);
+            }
+    }
+    void TearDown() override
+    {
+        Bank_DeInit();
+        Global_Tabellen_Leeren();
+        Screen_Welt::TearDown();
+    }
+    static int stand(int team) { return Bank_Get_Kontostand(team, 0, -1); }
+    static int trainings(int p) { return Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ); }
+    static void runde_beginnen(int team)
+    {
+        for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) Spieler_Wert(SP_ATTRIBUT_TRAININGS, spieler(team, k), 0, WRITE);
+    }
+};
+
+TEST_F(Compi, OneTrainingGainsAThirdEitherWayAndGivesTheAttributeAtItsThreshold)
+{
+    SortMisch_Neu_Fuellen();
+    const int p = spieler(2, 0);
+    for (int i = 0; i < 30; ++i) {
+        setze(p, 4, 0);
+        Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, WRITE);
+        ASSERT_EQ(Compi_Training_Ein_Attribut(2, p, 4), KOSTEN);
+        EXPECT_GE(zustand(p, 4), 20 - 6);
+        EXPECT_LE(zustand(p, 4), 20 + 6);
+    }
+    EXPECT_EQ(trainings(p), 1);
+    // Past the threshold the attribute is given.
+    setze(p, 4, T - 2);
+    EXPECT_EQ(Compi_Training_Ein_Attribut(2, p, 4), KOSTEN);
+    EXPECT_TRUE(Attribute_Hat_Attribut(p, 4));
+    // The star: a half star and the progress back to 0.
+    setze(p, ATTRIBUT_STERN, T - 2);
+    const int halbsterne = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
+    Compi_Training_Ein_Attribut(2, p, ATTRIBUT_STERN);
+    EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ), halbsterne + 1);
+    EXPECT_EQ(zustand(p, ATTRIBUT_STERN), 0);
+    // At the round's limit: nothing gained, nothing costs.
+    ASSERT_EQ(trainings(p), 3);
+    setze(p, 6, 50);
+    EXPECT_EQ(Compi_Training_Ein_Attribut(2, p, 6), 0);
+    EXPECT_EQ(zustand(p, 6), 50);
+    EXPECT_EQ(trainings(p), 3);
+}
+
+TEST_F(Compi, AManagedClubBelowTheMinimumTrainsNobodyAndAboveSpendsATenth)
+{
+    SortMisch_Neu_Fuellen();
+    Bank_Ueberweisung(1, -1, static_cast<float>(stand(1) - 99999), 27, 1, -1);
+    ASSERT_EQ(stand(1), 99999);
+    setze(spieler(1, 0), 4, 50);  // learning
+    EXPECT_EQ(Compi_Training_Team(1), 0);
+    EXPECT_EQ(stand(1), 99999);
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) EXPECT_EQ(trainings(spieler(1, k)), 0);
+
+    // 500000: a budget of 50000, so at most five trainings and the one that reaches it.
+    Bank_Einzahlung(1, 400001, 30, -1);
+    ASSERT_EQ(stand(1), 500000);
+    Compi_Training_Team(1);
+    const int ausgegeben = 500000 - stand(1);
+    EXPECT_GT(ausgegeben, 0);
+    EXPECT_LE(ausgegeben, 50000 + KOSTEN);
+    EXPECT_EQ(trainings(spieler(1, 0)), 1) << "the attribute being learned comes first";
+    EXPECT_GT(zustand(spieler(1, 0), 4), 50);
+}
+
+TEST_F(Compi, AComputerClubTrainsOverASeasonWithinItsBudgetAndTheRoundsLimit)
+{
+    SortMisch_Neu_Fuellen();
+    // Player 5 holds the class-3 attribute and is never trained beyond what he learns;
+    // players 7 and 8 are injured and suspended.
+    const int spitze = spieler(2, 5);
+    setze(spitze, 39, T + 1);
+    Spieler_Struktur_Array[spieler(2, 7)].status |= SP_STATUS_VERLETZT;
+    Spieler_Struktur_Array[spieler(2, 8)].status |= 0x100;
+    setze(spieler(2, 2), 12, 120);  // learning
+    int vorher[MAX_SPIELER_PRO_TEAM][SPIELER_ATTRIBUT_ANZAHL];
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k)
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) vorher[k][a] = zustand(spieler(2, k), a);
+    int gesamt = 0;
+    for (int spiel = 0; spiel < 34; ++spiel) {
+        runde_beginnen(2);
+        for (int mal = 0; mal < 2; ++mal) {
+            const int alt = stand(2);
+            Compi_Training_Team(2);
+            const int ausgegeben = alt - stand(2);
+            EXPECT_GE(ausgegeben, 0);
+            EXPECT_LE(ausgegeben, 160000 + KOSTEN) << "the budget and the training that reached it";
+            EXPECT_EQ(ausgegeben % KOSTEN, 0);
+            gesamt += ausgegeben;
+        }
+        for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) ASSERT_LE(trainings(spieler(2, k)), 3);
+    }
+    EXPECT_GT(gesamt, 0);
+    int gelernt = 0;
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+        const int p = spieler(2, k);
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
+            const int z = zustand(p, a);
+            if (k == 7 || k == 8 || k == 5) {
+                EXPECT_EQ(z, vorher[k][a]) << k << " " << a << ": not trained";
+                continue;
+            }
+            if (a != ATTRIBUT_STERN) EXPECT_GE(z, vorher[k][a]) << "progress only grows";
+            if (z >= T && vorher[k][a] < T) ++gelernt;
+            if (k == 10) EXPECT_TRUE(a >= 47 || z == vorher[k][a]) << "the keeper trains keeper attributes";
+            if (k != 10 && a >= 40 && a <= 52) EXPECT_EQ(z, vorher[k][a]) << "no negative or keeper attribute";
+        }
+        EXPECT_LE(Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ), Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ));
+    }
+    EXPECT_GE(gelernt, 2) << "a season's trainings finish attributes";
+    EXPECT_TRUE(Attribute_Hat_Attribut(spieler(2, 2), 12)) << "the learned attribute is finished first";
+}
+
+TEST_F(Compi, TheRealPlayerZeroIsTrainedLikeAnyOther)
+{
+    SortMisch_Neu_Fuellen();
+    // Team 2's squad: player 0 and nineteen injured players, so the other slots are empty.
+    Team_Spielerlisten[2][0] = 0;
+    Spieler_Fix_Array[0].art = 1;
+    Spieler_Wert(SP_MAX_STAERKE, 0, 8000, WRITE);
+    Spieler_Wert(SP_HALBSTERN_STAERKE, 0, 2, WRITE);
+    for (int k = 1; k < MAX_SPIELER_PRO_TEAM; ++k) Spieler_Struktur_Array[spieler(2, k)].status |= SP_STATUS_VERLETZT;
+    Compi_Training_Team(2);
+    EXPECT_EQ(trainings(0), 1);
+    int fortschritt = 0;
+    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) fortschritt += zustand(0, a);
+    EXPECT_GT(fortschritt, 0);
+}
+
+} // namespace

@@ -51,6 +51,45 @@ std::string inhalt(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Whether the start of a news text (cut at some length) is one of the event file's texts
+// with its names and numbers filled in: the literal pieces between the conversions
+// follow one another in the news, the last one perhaps cut off.
+bool aus_ereignisdatei(const std::string& text)
+{
+    std::istringstream datei(inhalt(TESSAROL_SOURCE_DIR "/data/config/1_ereignis.cfg"));
+    for (std::string z; std::getline(datei, z);) {
+        const size_t a = z.find("TEXT \""), b = z.rfind('"');
+        if (a == std::string::npos || b <= a + 6) continue;
+        const std::string vorlage = z.substr(a + 6, b - a - 6);
+        std::vector<std::string> stuecke{""};
+        for (size_t i = 0; i < vorlage.size(); ++i) {
+            if (vorlage[i] == '%' && i + 1 < vorlage.size() && vorlage[i + 1] != '%') {
+                ++i;
+                stuecke.emplace_back();
+            } else {
+                stuecke.back() += vorlage[i];
+            }
+        }
+        size_t pos = 0;
+        bool passt = true;
+        for (size_t k = 0; k < stuecke.size() && passt && pos < text.size(); ++k) {
+            const std::string& s = stuecke[k];
+            const size_t f = k == 0 ? (text.compare(0, s.size(), s) == 0 ? 0 : std::string::npos) : text.find(s, pos);
+            if (f != std::string::npos) {
+                pos = f + s.size();
+                continue;
+            }
+            // Cut off inside this piece: the news ends with the piece's beginning.
+            passt = false;
+            for (size_t q = k == 0 ? 0 : pos; q < text.size() && !passt; ++q)
+                passt = s.compare(0, text.size() - q, text, q, text.size() - q) == 0 && (k > 0 || q == 0);
+            pos = text.size();
+        }
+        if (passt) return true;
+    }
+    return false;
+}
+
 struct Lauf {
     fs::path dir;
     int tage = 0;
@@ -124,9 +163,9 @@ TEST(News_E2E, ANewsHoldsTheDayInItsDialogUntilTheManagerClosesIt)
     const bool sicherung = finde("Binaeren Spielstand gespeichert", zu) < finde("JEDEN TAG", zu);
     EXPECT_TRUE(spieltag || sicherung) << "the dialog held neither a match day nor the autosave: " << zeilen[gehalten];
     EXPECT_LT(finde("JEDEN TAG", zu), zeilen.size());
-    // The news came from the shipped event file, as its text stands there.
+    // The news came from the shipped event file, its names and numbers filled in.
     const std::string text = zeilen[neu].substr(zeilen[neu].find(": ") + 2, 40);
-    EXPECT_NE(inhalt(TESSAROL_SOURCE_DIR "/data/config/1_ereignis.cfg").find(text), std::string::npos) << text;
+    EXPECT_TRUE(aus_ereignisdatei(text)) << text;
     EXPECT_EQ(inhalt(dir / "log.txt").find("nicht initialisiert"), std::string::npos);
 
     for (const char* name : {"meldung", "danach", "weiter"})

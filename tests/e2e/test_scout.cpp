@@ -24,7 +24,7 @@ const char* const skript = "# transfer market, scout, region, fee, search, sign,
                            "110 move 693 491\n"
                            "115 click left\n"
                            "130 capture karte\n"
-                           "131 move 357 221\n"
+                           "131 move 180 310\n"
                            "145 capture gebiet\n"
                            "150 click left\n"
                            "165 capture gebuehr\n"

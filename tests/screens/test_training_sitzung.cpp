@@ -5,7 +5,9 @@
 #include "screen_welt.h"
 
 #include "club/global.h"
+#include "club/teamspieler.h"
 #include "gfx/anim.h"
+#include "menu/texte.h"
 #include "platform/util.h"
 #include "screens/training_sitzung.h"
 
@@ -222,7 +224,13 @@ TEST_F(Sitzung, TheSetbackBandsDecideTheEffect)
         EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ), f.halbsterne_neu);
         EXPECT_EQ(s.rueckschlag, 1);
     }
-    // 64: an injury (an even draw, so that the injury's coin toss ends).
+    // 64: an injury (an even draw, so that the injury's coin toss ends). The injury names
+    // come from texts of this test that outlive it.
+    static const char* texte[SCREEN_TEXTE_ENTRIES] = {};
+    for (int v = 0; v < VERLETZUNG_ANZAHL; ++v) texte[SPIELER_TEXT_VERLETZUNG + v] = "Zerrung";
+    Spieler_Texte_Quelle_Setzen(texte);
+    Spieler_Init_Texte();
+    Spieler_Texte_Quelle_Setzen(nullptr);
     zufallstabelle(64);
     Training_Sitzung_Oeffnen(p, ATTRIBUT, 0);
     EXPECT_EQ(Training_Sitzung_Absturz_Wuerfeln(), ERGEBNIS_VERLETZUNG);

@@ -15,6 +15,7 @@
 #include "datakit/stadion_vorschau.h"
 #include "datakit/spielstart.h"
 #include "datakit/sterne.h"
+#include "datakit/training.h"
 #include "datakit/vorspann.h"
 
 #include <sys/stat.h>
@@ -192,6 +193,28 @@ int vorschau(const std::string& dir)
     kt.einsetzen(popup_kopf(), 520, 60);
     for (int i = 0; i < 3; ++i) kt.einsetzen(popup_zeile(i == 1, i == 2), 520, 102 + 22 * i);
     vorschau_bild(dir, "karte", kt);
+    // The training session: its window with the bars, the films' first frames, the heart
+    // and the ambulance in motion, the bonus coin turning and the paid bonuses.
+    Leinwand tr = hintergrund(0);
+    tr.einsetzen(training_brett(), 3, 86);
+    tr.einsetzen(abdunkler(), 0, 0);
+    tr.einsetzen(sitzung_tafel(), 82, 88);
+    tr.einsetzen(lern_tafel(), 267, 309);
+    tr.einsetzen(fortschritt_balken(true, farbe::gold), 308, 335);
+    tr.einsetzen(fortschritt_balken(false, farbe::akzent_hell), 308, 365);
+    tr.einsetzen(sitzung_balken_senkrecht(), 186, 217);
+    tr.einsetzen(auto_anzeige(true), 135, 375);
+    tr.einsetzen(sitzung_film_bild(13, 6), 565, 356);
+    tr.einsetzen(bonus_symbol(10), 130, 250);
+    tr.einsetzen(bonus_zahl(2, 5), 180, 300);
+    vorschau_bild(dir, "training_sitzung", tr);
+    vorschau_bogen(dir, "training_filme", SITZUNG_FILM_LETZTER - SITZUNG_FILM_ERSTER + 1, 8, SITZUNG_FILM_BREITE,
+                   SITZUNG_FILM_HOEHE, [](int i) { return sitzung_film_bild(SITZUNG_FILM_ERSTER + i, 8); });
+    vorschau_bogen(dir, "training_herz", 16, 8, SITZUNG_FILM_BREITE, SITZUNG_FILM_HOEHE,
+                   [](int i) { return i < 8 ? sitzung_film_bild(10, 1 + 3 * i) : sitzung_film_bild(9, 1 + 3 * (i - 8)); });
+    vorschau_bogen(dir, "training_bonus", 16, 8, 76, 40, [](int i) {
+        return i < 8 ? bonus_symbol(i * 7) : bonus_zahl(1 + (i - 8) / 2, (i % 2) * 20);
+    });
     // The team screens' pieces on their boards, and the small ones enlarged.
     Leinwand ms = hintergrund(0);
     ms.einsetzen(aufstellung_feld(), 3, 85);

@@ -43,21 +43,22 @@ int klassen_bonus(int attribut)
 }
 
 // The attributes worth most to the player first; a fresh random part at every comparison.
+// The fixed part of each attribute's score is worked out once.
 void liste_sortieren(Trainee& t)
 {
     const int n = t.trainierbar_anzahl;
     const bool ohne_bonus = t.mittelklasse_anzahl > 0;
-    auto wert = [&](int a) {
-        const int bonus = ohne_bonus ? 0 : klassen_bonus(a);
-        const int position = Attribute_Get_Positionswert(t.spieler, a);
-        const int zufall = Rnd(-10, 10);
-        return bonus + position + zufall;
-    };
+    int fest[COMPI_TRAINING_MAX_LISTE];
+    for (int i = 0; i < n; ++i)
+        fest[i] = (ohne_bonus ? 0 : klassen_bonus(t.trainierbar[i])) + Attribute_Get_Positionswert(t.spieler, t.trainierbar[i]);
     for (int durchgang = 0; durchgang < n - 1; ++durchgang)
         for (int i = 0; i < n - 1; ++i) {
-            const int links = wert(t.trainierbar[i]);
-            const int rechts = wert(t.trainierbar[i + 1]);
-            if (links < rechts) std::swap(t.trainierbar[i], t.trainierbar[i + 1]);
+            const int links = fest[i] + Rnd(-10, 10);
+            const int rechts = fest[i + 1] + Rnd(-10, 10);
+            if (links < rechts) {
+                std::swap(t.trainierbar[i], t.trainierbar[i + 1]);
+                std::swap(fest[i], fest[i + 1]);
+            }
         }
 }
 
@@ -87,17 +88,19 @@ Trainee trainee_aufnehmen(int p)
 // part at every comparison. Empty slots sink to the end.
 void trainees_sortieren(Trainee (&t)[MAX_SPIELER_PRO_TEAM])
 {
-    auto wert = [](const Trainee& x) {
-        const int basis = x.spieler == LEER ? -100000
-                                            : 3 * Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, x.spieler, 0, READ) +
-                                                  Spieler_Wert(SP_REST_EINSAETZE, x.spieler, 0, READ) / 5;
-        return basis + Rnd(-15, 15);
-    };
+    int fest[MAX_SPIELER_PRO_TEAM];
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i)
+        fest[i] = t[i].spieler == LEER ? -100000
+                                      : 3 * Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, t[i].spieler, 0, READ) +
+                                            Spieler_Wert(SP_REST_EINSAETZE, t[i].spieler, 0, READ) / 5;
     for (int durchgang = 0; durchgang < MAX_SPIELER_PRO_TEAM - 1; ++durchgang)
         for (int i = 0; i < MAX_SPIELER_PRO_TEAM - 1; ++i) {
-            const int links = wert(t[i]);
-            const int rechts = wert(t[i + 1]);
-            if (links < rechts) std::swap(t[i], t[i + 1]);
+            const int links = fest[i] + Rnd(-15, 15);
+            const int rechts = fest[i + 1] + Rnd(-15, 15);
+            if (links < rechts) {
+                std::swap(t[i], t[i + 1]);
+                std::swap(fest[i], fest[i + 1]);
+            }
         }
 }
 

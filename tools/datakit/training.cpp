@@ -70,13 +70,53 @@ Leinwand attribut_film(int attribut, int bild, int bilder)
     static const Leinwand platz = trainingsplatz();
     Leinwand l = platz;
     const float t = static_cast<float>((bild - 1) % bilder) / bilder;
-    // The player's drill: running to and fro between the cones with the ball.
-    const float lauf = 0.5f - 0.5f * std::cos(t * 2 * PI);
-    const float x = 20 + 96 * lauf;
     const Farbe trikot = attribut == 53 ? gold : attribut >= 47 ? rgb(230, 200, 40) : rgb(200, 40, 48);
-    laeufer(l, x, 86, t * 4, trikot);
-    const float ball_y = 88 - std::fabs(std::sin(t * 8 * PI)) * 6;
-    ball(l, x + (std::sin(t * 2 * PI) >= 0 ? 6.0f : -6.0f), ball_y, 3.2f, t * 6);
+    // Four drills in turn: dribbling between the cones, juggling, a shot at the goal, a
+    // header; the keeper jumps for the ball, the star juggles in gold.
+    const int art = attribut == 53 ? 1 : attribut >= 47 ? 3 : attribut % 4;
+    switch (art) {
+    case 0: {
+        const float lauf = 0.5f - 0.5f * std::cos(t * 2 * PI);
+        const float x = 20 + 96 * lauf;
+        laeufer(l, x, 86, t * 4, trikot);
+        const float ball_y = 88 - std::fabs(std::sin(t * 8 * PI)) * 6;
+        ball(l, x + (std::sin(t * 2 * PI) >= 0 ? 6.0f : -6.0f), ball_y, 3.2f, t * 6);
+        break;
+    }
+    case 1: {
+        laeufer(l, 62, 86, 0.25f + 0.05f * std::sin(t * 8 * PI), trikot);
+        const float hoehe = std::fabs(std::sin(t * 4 * PI));
+        ball(l, 68, 86 - hoehe * 30, 3.2f, t * 8);
+        if (attribut == 53)
+            for (int k = 0; k < 5; ++k) {
+                const float w = t * 2 * PI + k * 1.26f;
+                l.kreis(62 + 22 * std::cos(w), 62 + 14 * std::sin(w), 1.4f, mit_alpha(gold, 0.9f));
+            }
+        break;
+    }
+    case 2: {
+        const float anlauf = std::min(t / 0.4f, 1.0f);
+        const float x = 24 + 40 * anlauf;
+        laeufer(l, x, 86, t * 5, trikot);
+        if (t < 0.4f) {
+            ball(l, 72, 88, 3.2f, 0);
+        } else {
+            const float f = std::min((t - 0.4f) / 0.4f, 1.0f);
+            ball(l, 72 + (114 - 72) * f, 88 - (88 - 40) * f - 14 * std::sin(f * PI), 3.2f - f, t * 10);
+        }
+        break;
+    }
+    default: {
+        const float sprung = std::max(0.0f, std::sin((t - 0.3f) / 0.4f * PI)) * (t > 0.3f && t < 0.7f ? 1.0f : 0.0f);
+        laeufer(l, 66, 86 - 10 * sprung, 0.25f, trikot);
+        const float f = t / 0.5f;
+        if (t < 0.5f)
+            ball(l, 8 + (66 - 8) * f, 40 + 20 * std::sin(f * PI) - 6, 3.2f, t * 6);
+        else
+            ball(l, 66 + (attribut >= 47 ? -40.0f : 48.0f) * (f - 1), 50 - 12 * (f - 1), 3.2f, t * 6);
+        break;
+    }
+    }
     // The attribute in the corner, gently pulsing.
     static std::optional<Leinwand> bilder_cache[ATTRIBUTE];
     const int a = std::clamp(attribut, 0, ATTRIBUTE - 1);

@@ -21,6 +21,7 @@
 #include "platform/util.h"
 #include "screens/attribut_popup.h"
 #include "screens/spieler_info.h"
+#include "screens/spieler_training2.h"
 #include "screens/spielerzeile.h"
 
 #include <algorithm>
@@ -186,11 +187,11 @@ void schliessen()
     Msg_Debug("Talente: geschlossen");
 }
 
-// The session for the attribute. The session window is not part of the game yet, so
-// the choice only goes to the debug log.
+// The session for the attribute opens over the panel.
 void training_oeffnen(int p, int a)
 {
     Msg_Debug("Talente: Training Spieler %d Attribut %d", p, a);
+    Spieler_Training2_Screen_Oeffnen(p, a);
 }
 
 void wechsel_ja(int* werte, int*)

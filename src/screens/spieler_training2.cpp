@@ -27,7 +27,9 @@
 #include "platform/sound.h"
 #include "platform/util.h"
 #include "screens/attribut_popup.h"
+#include "screens/spieler_talente.h"
 #include "screens/spielerzeile.h"
+#include "screens/training.h"
 #include "screens/training_sitzung.h"
 
 #include <algorithm>
@@ -480,6 +482,9 @@ void Spieler_Training2_Screen_Schliessen()
     Menue_Screen_Icon_Liste_Loeschen(knoepfe);
     Menue_Screen_Icon_Liste_Loeschen(fenster);
     Spieler_Training_Screen_Aktualisieren();
+    // Over the training screen the talents panel the session came from closes with it.
+    if (Menue_Screen_Icon_Ist_Vorhanden(TRAINING_HINTERGRUND) && Menue_Screen_Icon_Ist_Vorhanden(TALENTE_INFO))
+        Spieler_Talente_Screen_Schliessen();
 }
 
 void Spieler_Training2_Attribut_Aktivieren(int spieler, int attribut)

@@ -41,7 +41,9 @@ std::string skript(int tage)
     // right click.
     for (int i = 0; i < 3; ++i) s << f + 10 + TAKT * i << " click right\n" << f + 13 + TAKT * i << " click left\n";
     s << f + 40 << " capture weiter\n";
-    s << f + 42 << " quit\n";
+    // A match day of the club held behind the dialog is played once it is closed.
+    for (int i = 0; i < 10; ++i) s << f + 46 + TAKT * i << " click left\n";
+    s << f + 110 << " quit\n";
     return s.str();
 }
 
@@ -129,7 +131,7 @@ Lauf spielen(const fs::path& dir, int seed, int tage)
 TEST(News_E2E, ANewsHoldsTheDayInItsDialogUntilTheManagerClosesIt)
 {
     const fs::path dir = fs::temp_directory_path() / ("tessarol_news_e2e_" + std::to_string(::getpid()));
-    Lauf l = spielen(dir, 2, 40);
+    Lauf l = spielen(dir, 5, 40);
     if (l.neu == l.zeilen.size()) l = spielen(dir, 1, 450);
     const std::vector<std::string>& zeilen = l.zeilen;
     auto finde = [&](const std::string& anfang, size_t ab) {

@@ -134,10 +134,15 @@ TEST_F(Compi, AComputerClubTrainsOverASeasonWithinItsBudgetAndTheRoundsLimit)
                 EXPECT_EQ(z, vorher[k][a]) << k << " " << a << ": not trained";
                 continue;
             }
-            if (a != ATTRIBUT_STERN) EXPECT_GE(z, vorher[k][a]) << "progress only grows";
+            if (a != ATTRIBUT_STERN) {
+                EXPECT_GE(z, vorher[k][a]) << "progress only grows";
+            }
             if (z >= T && vorher[k][a] < T) ++gelernt;
-            if (k == 10) EXPECT_TRUE(a >= 47 || z == vorher[k][a]) << "the keeper trains keeper attributes";
-            if (k != 10 && a >= 40 && a <= 52) EXPECT_EQ(z, vorher[k][a]) << "no negative or keeper attribute";
+            if (k == 10) {
+                EXPECT_TRUE(a >= 47 || z == vorher[k][a]) << "the keeper trains keeper attributes";
+            } else if (a >= 40 && a <= 52) {
+                EXPECT_EQ(z, vorher[k][a]) << "no negative or keeper attribute";
+            }
         }
         EXPECT_LE(Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ), Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ));
     }

@@ -642,14 +642,29 @@ void pavo_res(Bau& b)
     // The training screen.
     b.luecke_bis(254);
     b.bild(training_brett());                                     // 28254
-    b.luecke_bis(256);
+    b.bild(training_zeile_gesperrt());                            // 28255 unavailable player
     b.bild(training_zeile(true));                                 // 28256 chosen row
     b.bild(training_zeile(false));                                // 28257 row
-    b.luecke_bis(263);
-    b.bild(training_knopf(180, 40, true, rgb(40, 132, 96)));      // 28263 session pressed
-    b.bild(training_knopf(180, 40, false, rgb(40, 132, 96)));     // 28264 session
+    b.bild(training_zeile_zeiger());                              // 28258 under the pointer
+    b.bild(training_lernbalken(true, 182, 12));                   // 28259 learn bar
+    b.bild(training_lernbalken(false, 182, 12));                  // 28260 its empty part
+    b.bild(training_lernbalken(true, 30, 6));                     // 28261 a row's learn bar
+    b.bild(training_lernbalken(false, 30, 6));                    // 28262 its empty part
+    b.bild(training_knopf(180, 30, true, rgb(40, 132, 96)));      // 28263 session pressed
+    b.bild(training_knopf(180, 30, false, rgb(40, 132, 96)));     // 28264 session
     b.bild(training_knopf(220, 30, true, rgb(150, 120, 40)));     // 28265 automatic training on
     b.bild(training_knopf(220, 30, false, rgb(54, 84, 124)));     // 28266 off
+    b.bild(training_bildrahmen(false));                           // 28267 the current attribute
+    b.bild(training_bildrahmen(true));                            // 28268 pressed
+    b.bild(training_pfeil(false, true));                          // 28269 back pressed
+    b.bild(training_pfeil(false, false));                         // 28270 back
+    b.bild(training_pfeil(true, true));                           // 28271 forward pressed
+    b.bild(training_pfeil(true, false));                          // 28272 forward
+    b.luecke_bis(274);
+    b.bild(training_fensterpfeil(false));                         // 28274 back beside the window
+    b.bild(training_fensterpfeil(true));                          // 28275 forward
+    b.bild(karten_knopf(Kartenknopf::talente, false));            // 28276 talents
+    b.bild(karten_knopf(Kartenknopf::talente, true));             // 28277 pressed
     // The training session.
     b.luecke_bis(278);
     b.bild(sitzung_tafel());                                      // 28278

@@ -278,6 +278,58 @@ Leinwand lager_film_bild(int lager, int bild)
     return l;
 }
 
+// ---- the training screen ---------------------------------------------------------------
+
+Leinwand training_zeile_gesperrt()
+{
+    Leinwand l(456, 17);
+    l.rundrechteck(0, 0, 456, 17, 3, rgb(170, 40, 40));
+    return l;
+}
+
+Leinwand training_zeile_zeiger()
+{
+    Leinwand l(456, 17);
+    l.rundrechteck(0, 0, 456, 17, 3, rgb(120, 170, 190));
+    return l;
+}
+
+Leinwand training_lernbalken(bool voll, int breite, int hoehe)
+{
+    Leinwand l(breite, hoehe);
+    const float w = static_cast<float>(breite), h = static_cast<float>(hoehe);
+    if (voll) {
+        l.rundrechteck(0, 0, w, h, h / 3, senkrecht(heller(gold, 0.2f), dunkler(gold, 0.25f), 0, h));
+    } else {
+        l.rundrechteck(0, 0, w, h, h / 3, rgb(14, 20, 30));
+        l.rahmen(0, 0, w, h, h / 3, 1, mit_alpha(schiefer_hell, 0.7f));
+    }
+    return l;
+}
+
+Leinwand training_bildrahmen(bool gedrueckt)
+{
+    Leinwand l(68, 68);
+    l.rahmen(0, 0, 68, 68, 8, gedrueckt ? 4 : 3, gedrueckt ? heller(gold, 0.3f) : gold);
+    return l;
+}
+
+Leinwand training_pfeil(bool vor, bool gedrueckt)
+{
+    Leinwand l = knopf(30, 26, gedrueckt ? Knopfzustand::gedrueckt : Knopfzustand::normal, rgb(44, 112, 118), 6);
+    knopf_pfeil(l, vor, 15, 13, gedrueckt ? 1 : 0, weiss);
+    return l;
+}
+
+Leinwand training_fensterpfeil(bool vor)
+{
+    // The place of a neighbour in the window: a thin rim and a small arrow at its outer edge.
+    Leinwand l(58, 58);
+    l.rahmen(0, 0, 58, 58, 7, 1.2f, mit_alpha(akzent_hell, 0.8f));
+    knopf_pfeil(l, vor, vor ? 50 : 8, 29, 0, mit_alpha(weiss, 0.9f));
+    return l;
+}
+
 // ---- the talents panel -----------------------------------------------------------------
 
 Talent_Platz talent_platz(int a)

@@ -27,6 +27,14 @@ constexpr int LAGER_FILM_RATE = 12;
 constexpr int LAGER_FILM_BILDER = 24;
 Leinwand lager_film_bild(int lager, int bild);  // frame 1..LAGER_FILM_BILDER
 
+// ---- the training screen's rows, bars, arrows and buttons
+Leinwand training_zeile_gesperrt();        // 456 x 17: over an unavailable player's row
+Leinwand training_zeile_zeiger();          // 456 x 17: the row under the pointer (pulsing)
+Leinwand training_lernbalken(bool voll, int breite, int hoehe);  // a progress bar or its empty part
+Leinwand training_bildrahmen(bool gedrueckt);     // 68 x 68: around the current attribute's picture
+Leinwand training_pfeil(bool vor, bool gedrueckt);  // 30 x 26
+Leinwand training_fensterpfeil(bool vor);  // 58 x 58: over a neighbour of the window
+
 // ---- the talents panel
 // Where the map draws attribute j (0..39 field, 47..52 keeper), and the size of its place.
 struct Talent_Platz {

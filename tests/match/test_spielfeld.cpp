@@ -186,11 +186,14 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
             }
         }
         EXPECT_EQ(starter, 11) << s;
-        // The keeper takes place 0 and stands in his goal area.
+        // The keeper takes place 0 and has walked out of his goal area onto the line from
+        // the ball to his goal: 13 m off his line while his side holds the ball in the
+        // other half, 6.5 m off it against a ball 54 m away.
         const Spielfeld_Objekt& tw = d->objekt[basis];
         EXPECT_EQ(tw.torwart, 1) << s;
         EXPECT_EQ(Spieler_Wert(SP_ART, d->spieler[basis].spieler, 0, READ), 0);
-        EXPECT_FLOAT_EQ(tw.x, nach_links ? 10525.0f : 275.0f) << s;
+        const float vor_der_linie = s == anstoss ? 1300.0f : 650.0f;
+        EXPECT_FLOAT_EQ(tw.x, nach_links ? 10800.0f - vor_der_linie : vor_der_linie) << s;
         EXPECT_FLOAT_EQ(tw.y, 3403.0f);
         for (int i = 1; i < 11; ++i) { EXPECT_EQ(d->objekt[basis + i].torwart, 0) << i; }
         // A computer club plays the standard tactics, pushed up by the minute's tactic

@@ -263,8 +263,15 @@ TEST_F(Ablauf, APenaltyWaitsForTheKeeperOnHisLine)
     const int tw = torwart(1 - schuetzen);
     ASSERT_GE(tw, 0);
     const float linie = d->objekt[tw].x;
-    stellen(tw, tor == 0.0f ? linie + 300.0f : linie - 300.0f, 3403.0f);
-    EXPECT_EQ(frames_bis([&] { return wieder_im_spiel(); }, 300), -1);
+    // The keeper would walk back to his line; he is held 3 m off it.
+    const float weg = tor == 0.0f ? linie + 300.0f : linie - 300.0f;
+    EXPECT_EQ(frames_bis(
+                  [&] {
+                      stellen(tw, weg, 3403.0f);
+                      return wieder_im_spiel();
+                  },
+                  300),
+              -1);
     ASSERT_GE(d->ballhalter, 0);
     EXPECT_EQ(d->objekt[d->ballhalter].aktion, 19);
     stellen(tw, linie, 3403.0f);

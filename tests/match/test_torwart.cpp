@@ -313,4 +313,34 @@ TEST_F(Torwart, DivesToTheBallOrToTheWrongSideAfterAWrongPenaltyGuess)
     }
     d->torwart_standard = 0;
 }
+// In a shoot-out the keeper whose goal is not under attack walks to a point of the centre
+// circle and then stays where he is.
+TEST_F(Torwart, WaitsInTheCentreCircleAtAShootOutWhileTheOtherGoalIsAttacked)
+{
+    const float mx = static_cast<float>(SPIELFELD_MITTE_X), my = static_cast<float>(SPIELFELD_MITTE_Y);
+    for (int s = 0; s < 2; ++s) {
+        const int k = tw[s];
+        d->phase = PHASE_ELFERSCHIESSEN;
+        ball(vom_tor(s, 9700.0f), my);
+        for (int n = 0; n < 20; ++n) {
+            stellen(k, vom_tor(s, 300.0f), my);
+            d->objekt[k].am_ball = 1;
+            KI_Torwart(d, k, s, 0);
+            const Anweisung& a = aktuell(k);
+            EXPECT_LE(Util_Length(a.ziel_x - mx, a.ziel_y - my), 915.0f) << s;
+            EXPECT_EQ(static_cast<int>(a.ziel_x) % 10, 0);
+            EXPECT_GT(a.tempo, 0.0f);
+            EXPECT_EQ(d->objekt[k].am_ball, 0);
+        }
+        // Once there he gets no new instruction and his reaction clock is left alone.
+        stellen(k, mx + 300.0f, my - 200.0f);
+        d->objekt[k].reaktion = 0.3f;
+        aktuell(k).ziel_x = vom_tor(s, 300.0f);
+        KI_Torwart(d, k, s, 0);
+        EXPECT_EQ(aktuell(k).ziel_x, mx + 300.0f);
+        EXPECT_EQ(aktuell(k).ziel_y, my - 200.0f);
+        EXPECT_EQ(aktuell(k).animation, ANIM_TW_STEHEN);
+        EXPECT_EQ(d->objekt[k].reaktion, 0.3f);
+    }
+}
 }  // namespace

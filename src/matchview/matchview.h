@@ -33,8 +33,8 @@ void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* text);
 // A crowd sound of the loaded crowd set: situation 0..8, held or not, volume (320),
 // level 0..4, variant 0..5 or -1 for any.
 void Spielansicht_Zuschauer_Sound(int situation, int halten, int lautstaerke, int stufe, int variante);
-// A match effect sound 0..35 panned by (x - mitte_x) x 15 + 128: 9 a corner's run-up,
-// 10 a set piece taken.
+// A match effect sound 0..34 panned by where it happens: x = 0 full left, x = mitte_x
+// the middle, x = 2 mitte_x full right (9 a corner's run-up, 10 a set piece taken).
 void Spielansicht_Effekt_Sound(int index, int x, int mitte_x);
 // The crowd's pair of sounds for a reaction of kind 0..4 at level 0..4.
 void Spielansicht_Zuschauer_Reaktion(int art, int stufe);

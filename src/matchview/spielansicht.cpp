@@ -9,6 +9,7 @@
 // When the view's resources cannot be loaded, the manager is told once and the shown
 // matches go on as unshown ones, so that no match waits for a picture that never comes.
 #include "matchview/spielansicht.h"
+#include "matchview/spielansicht_sound.h"
 #include "matchview/spielansicht_test.h"
 
 #include "gfx/rastport.h"
@@ -243,7 +244,9 @@ int Spielansicht_Prozedur(Spielfeld_Daten** spiele, int anzahl, Spielfeld_Steuer
         if (!v.gezeigt || !v.spiel) continue;
         Spielansicht_Kamera(&v, v.spiel, steuerung, 0, v.fenster[2], v.fenster[3]);
         Spielansicht_Rasen_Zeichnen(&v);
+        Spielansicht_Zuschauer_Zeichnen(&v);
         Spielansicht_Szene_Zeichnen(&v, steuerung, 0);
+        Spielansicht_Wetter(&v, steuerung, 0, v.spiel->regen, v.spiel->frost);
         Spielansicht_Rahmen_Zeichnen(&v);
         gezeichnet = 1;
     }
@@ -287,23 +290,27 @@ int Spielansicht_Resourcen_Laden()
         Spielansicht_Bilder_Freigeben();
         return 0;
     }
+    // The spectators and sounds may be missing: the match is shown without them.
+    Spielansicht_Zuschaueranimationen_Laden();
+    Spielansicht_Effekte_Laden();
+    Spielansicht_Zuschauer_Set_Laden(0);
     Spielansicht_Geladen = 1;
     return 1;
 }
 
 void Spielansicht_Resourcen_Freigeben()
 {
+    Spielansicht_Zuschauer_Set_Freigeben();
     Spielansicht_Animationen_Freigeben();
     Spielansicht_Bilder_Freigeben();
     Spielansicht_Sprites_Freigeben();
     for (Spielansicht_Daten& v : Spielansicht_Fenster) Spielansicht_Fenster_Freigeben(&v);
     Spielansicht_Geladen = 0;
+    Spielansicht_Zuschaueranimationen_Freigeben();
     Spielansicht_Zustand = 0;
+    Spielansicht_Effekte_Freigeben();
 }
 
 // ---- steps of the view that come later ------------------------------------------------------
 
 void Spielansicht_Tickertext_Setzen(Spielfeld_Daten*, const char*) {}
-void Spielansicht_Zuschauer_Sound(int, int, int, int, int) {}
-void Spielansicht_Effekt_Sound(int, int, int) {}
-void Spielansicht_Zuschauer_Reaktion(int, int) {}

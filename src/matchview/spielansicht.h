@@ -4,6 +4,8 @@
 // projection and camera, sprites and frame sets, team colours, scene).
 #pragma once
 #include "matchview/matchview.h"
+#include "matchview/spielansicht_wetter.h"
+#include "matchview/spielansicht_zuschauer.h"
 
 #include <cstdint>
 
@@ -43,6 +45,10 @@ struct Spielansicht_Daten {
     uint16_t paletten[SPIELANSICHT_PALETTEN][256];
     Spielfeld_Daten* spiel;
     int tribuenen[6];
+    int zuschauer_anzahl;  // seats placed, the empty ones too
+    Spielansicht_Zuschauer zuschauer[ZUSCHAUER_PLAETZE];
+    int wetter_begonnen;   // the particles have their first places
+    Spielansicht_Wetterteilchen wetter[WETTER_TEILCHEN];
     int groesse;    // size class
     int kamera[3];  // camera point, pitch centimetres
     int fenster[4]; // screen x, y, width, height

@@ -29,31 +29,6 @@
 
 namespace {
 
-// Stand type of a stand byte b: index (b + 1) mod 8; -1 no stand.
-constexpr int TRIBUENEN_TYP[8] = {0, -1, 1, 1, 2, 2, 3, 4};
-
-// Draws a whole 16-bit sprite block into a picture when it lies inside it.
-void sprite_auf_bild(Rastport* bild, const uint8_t* block, int x, int y, bool halb)
-{
-    if (!bild || !block || !bild->bitmap || !bild->bitmap->pixels) return;
-    RLE_Kopf k;
-    std::memcpy(&k, block, sizeof k);
-    const int w = halb ? k.width / 2 : k.width, h = halb ? (k.height + 1) / 2 : k.height;
-    if (x < 0 || y < 0 || x + w > bild->width || y + h > bild->height || k.width <= 0 || k.height <= 0) return;
-    auto* p = static_cast<uint16_t*>(bild->bitmap->pixels);
-    if (halb) Blit_RLE16_Half(RLE_Block_Daten(block), 0, k.width, k.height, p, x, y, bild->width);
-    else Blit_RLE16(RLE_Block_Daten(block), 0, k.width, k.height, p, x, y, bild->width);
-}
-
-void sprite_eintrag_auf_bild(Rastport* bild, int datei, int eintrag, int x, int y, bool halb)
-{
-    auto* block = static_cast<uint8_t*>(
-        Resf_Laden(Resdateien_Tabelle.handle[datei], eintrag, W32_Win_Display.depth, Resf_Nur_Block()));
-    if (!block) return;
-    sprite_auf_bild(bild, block, x, y, halb);
-    W32_Memory_H_Free(block);
-}
-
 // ---- the per-object memory of the view -------------------------------------------------
 
 struct Gedaechtnis {
@@ -164,40 +139,6 @@ void tor_zeichnen(Spielansicht_Daten* v, int teile, int tore)
 }
 
 } // namespace
-
-// ---- the pitch picture ---------------------------------------------------------------------
-
-int Spielansicht_Rasen_Laden(Spielansicht_Daten* v)
-{
-    if (!v || !v->spiel) return 0;
-    const int stil = v->spiel->wetter % RASEN_STILE;
-    const bool halb = v->groesse != ANSICHT_VOLL;
-    v->rasen = Rastport_Befreien(v->rasen);
-    v->rasen = Resdateien_Bild_Laden(RESDATEI_RASEN, stil * 2 + (halb ? 1 : 0));
-    if (!v->rasen) return 0;
-    // The markings: each style's entry is drawn at full size, the entry after it at half
-    // size (a full-size overlay would not fit the half-size picture).
-    sprite_eintrag_auf_bild(v->rasen, RESDATEI_RASEN_SPRITE, RASEN_UEBERLAGE[stil] + (halb ? 1 : 0), 0, 0, false);
-    for (int k = 0; k < TRIBUENEN_PLAETZE; ++k) {
-        const int b = v->spiel->tribuene[k];
-        const int t = TRIBUENEN_TYP[((b + 1) % 8 + 8) % 8];
-        v->tribuenen[k] = t;
-        if (t < 0 || (t == 0 && k == 5)) continue;
-        sprite_eintrag_auf_bild(v->rasen, RESDATEI_TRIBUENEN, Tribuene_Eintrag(k, t), 0, 0, halb);
-    }
-    sprite_eintrag_auf_bild(v->rasen, RESDATEI_STADION_SPRITES, STADION_SPRITE_EXTRA,
-                            halb ? STADION_SPRITE_EXTRA_X / 2 : STADION_SPRITE_EXTRA_X,
-                            halb ? STADION_SPRITE_EXTRA_Y / 2 : STADION_SPRITE_EXTRA_Y, halb);
-    return 1;
-}
-
-void Spielansicht_Rasen_Zeichnen(Spielansicht_Daten* v)
-{
-    Rastport* s = Screen_Rastport_Spiel;
-    if (!v || !v->rasen || !s) return;
-    Blit_Draw(v->rasen, v->scroll[0], v->scroll[1], v->fenster[2], v->fenster[3], s, v->fenster[0], v->fenster[1],
-              Blit_Preset[0]);
-}
 
 // ---- facing -----------------------------------------------------------------------------------
 

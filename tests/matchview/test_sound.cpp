@@ -1,0 +1,263 @@
+// The stadium's sounds over a recording mixer: the crowd set's background loop, levels
+// and held chants, random variants, the reactions' pairs, the effects' pan across the
+// pitch and the screen, and freeing.
+#include "ansicht_welt.h"
+
+#include "gfx/gfx.h"
+#include "matchview/spielansicht_sound.h"
+#include "os/os_audio_backend.h"
+#include "platform/sound.h"
+#include "platform/w32_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace ansicht_test;
+
+// A mixer that remembers every play with its volume and pan.
+struct Abspiel {
+    int sound;
+    bool loop;
+    int volume = -1, pan = -1;
+};
+struct Rec {
+    std::vector<std::vector<uint8_t>> sounds; // bytes per handle - 1, empty when freed
+    std::vector<int> channels;                // sound per channel, 0 free
+    std::vector<size_t> channel_play;         // the play of each channel
+    std::vector<Abspiel> plays;
+    int freed = 0;
+} rec;
+
+bool rec_owned(int s, int c)
+{
+    return c >= 0 && c < int(rec.channels.size()) && s > 0 && rec.channels[size_t(c)] == s;
+}
+
+const Os_Audio_Backend rec_backend = {
+    "rec",
+    [](int, int n) {
+        rec.channels.assign(size_t(n), 0);
+        rec.channel_play.assign(size_t(n), 0);
+        return true;
+    },
+    [] { rec.channels.clear(); },
+    [](const void* d, size_t n) {
+        const auto* p = static_cast<const uint8_t*>(d);
+        rec.sounds.emplace_back(p, p + n);
+        return int(rec.sounds.size());
+    },
+    [](const char*) { return 0; },
+    [](int s) {
+        if (s <= 0 || s > int(rec.sounds.size())) return;
+        rec.sounds[size_t(s - 1)].clear();
+        ++rec.freed;
+        for (int& c : rec.channels)
+            if (c == s) c = 0;
+    },
+    [](int s, bool loop) {
+        for (size_t i = 0; i < rec.channels.size(); ++i)
+            if (!rec.channels[i]) {
+                rec.channels[i] = s;
+                rec.channel_play[i] = rec.plays.size();
+                rec.plays.push_back({s, loop});
+                return int(i);
+            }
+        return -1;
+    },
+    [](int s, int c) {
+        if (rec_owned(s, c)) rec.channels[size_t(c)] = 0;
+    },
+    [](int s, int c, int v) {
+        if (!rec_owned(s, c)) return false;
+        rec.plays[rec.channel_play[size_t(c)]].volume = v;
+        return true;
+    },
+    [](int s, int c, int p) {
+        if (!rec_owned(s, c)) return false;
+        rec.plays[rec.channel_play[size_t(c)]].pan = p;
+        return true;
+    },
+    [](int, int, bool) {},
+};
+
+struct Stadionklang : ::testing::Test {
+    int slot = -1;
+    std::vector<std::vector<uint8_t>> eintraege; // the bytes of the file's entries 0..34
+
+    void SetUp() override
+    {
+        slot = Resf_Oeffnen(resfile("stadion_sound.res").c_str(), 0);
+        ASSERT_GE(slot, 0);
+        Resdateien_Tabelle.handle[RESDATEI_STADION_SOUND] = slot;
+        for (int e = 0; e < STADION_SAMPLES; ++e) {
+            uint32_t n = 0;
+            auto* d = static_cast<uint8_t*>(Resf_Laden(slot, e, 16, &n));
+            ASSERT_NE(d, nullptr) << e;
+            eintraege.emplace_back(d, d + n);
+            W32_Memory_H_Free(d);
+        }
+        W32_Sound_Close();
+        rec = Rec{};
+        Os_Audio_Set_Backend(&rec_backend);
+        ASSERT_EQ(W32_Sound_Init(), 1);
+    }
+    void TearDown() override
+    {
+        Spielansicht_Zuschauer_Set_Freigeben();
+        Spielansicht_Effekte_Freigeben();
+        W32_Sound_Close();
+        Os_Audio_Set_Backend(nullptr);
+        Resf_Schliessen(slot);
+        Resdateien_Tabelle.handle[RESDATEI_STADION_SOUND] = -1;
+    }
+    // The file entry a play's sound was made from, -1 when none matches.
+    int eintrag(const Abspiel& a) const
+    {
+        const std::vector<uint8_t>& b = rec.sounds[size_t(a.sound - 1)];
+        for (size_t e = 0; e < eintraege.size(); ++e)
+            if (!b.empty() && b == eintraege[e]) return int(e);
+        return -1;
+    }
+    // Plays since the count n, as (entry, volume, pan, loop).
+    struct Gehoert {
+        int eintrag, volume, pan;
+        bool loop;
+        bool operator==(const Gehoert&) const = default;
+    };
+    std::vector<Gehoert> seit(size_t n) const
+    {
+        std::vector<Gehoert> g;
+        for (size_t i = n; i < rec.plays.size(); ++i)
+            g.push_back({eintrag(rec.plays[i]), rec.plays[i].volume, rec.plays[i].pan, rec.plays[i].loop});
+        return g;
+    }
+    void laden()
+    {
+        ASSERT_EQ(Spielansicht_Effekte_Laden(), 1);
+        Spielansicht_Zuschauer_Set_Laden(0);
+    }
+};
+
+void PrintTo(const Stadionklang::Gehoert& g, std::ostream* o)
+{
+    *o << "(entry " << g.eintrag << ", volume " << g.volume << ", pan " << g.pan << (g.loop ? ", loop)" : ")");
+}
+
+TEST_F(Stadionklang, TheCrowdSetStartsItsBackgroundOnce)
+{
+    Spielansicht_Zuschauer_Sound(2, 0, 320, 4, 0);
+    Spielansicht_Effekt_Sound(0, 100, 200);
+    EXPECT_TRUE(rec.plays.empty()) << "nothing plays before a crowd set is loaded";
+    laden();
+    EXPECT_EQ(Spielansicht_Zuschauer_Set(), 0);
+    // The first background loop at level 0.
+    EXPECT_EQ(seit(0), (std::vector<Gehoert>{{17, 215, 128, true}}));
+    // Loading the current set again, or a set number out of range (set 0), changes nothing.
+    Spielansicht_Zuschauer_Set_Laden(0);
+    Spielansicht_Zuschauer_Set_Laden(7);
+    EXPECT_EQ(rec.plays.size(), 1u);
+    // 17 effects and 18 crowd sounds made, the crowd's bytes given back.
+    EXPECT_EQ(rec.sounds.size(), 35u);
+    Spielansicht_Zuschauer_Set_Freigeben();
+    EXPECT_EQ(Spielansicht_Zuschauer_Set(), -1);
+    EXPECT_EQ(rec.freed, 18);
+    EXPECT_EQ(rec.channels[0], 0) << "the loop stopped with its sound";
+    Spielansicht_Effekt_Sound(0, 100, 200);
+    Spielansicht_Zuschauer_Reaktion(4, 4);
+    EXPECT_EQ(rec.plays.size(), 1u);
+    Spielansicht_Effekte_Freigeben();
+    EXPECT_EQ(rec.freed, 35);
+}
+
+TEST_F(Stadionklang, LevelsHeldChantsAndVariants)
+{
+    laden();
+    size_t n = rec.plays.size();
+    // Clapping at levels 0, 2, 4 and beyond: 40, 20 and 0 below its base 128.
+    for (int stufe : {0, 2, 4, 9}) Spielansicht_Zuschauer_Sound(2, 0, 320, stufe, 0);
+    EXPECT_EQ(seit(n), (std::vector<Gehoert>{{27, 88, 128, false}, {27, 108, 128, false}, {27, 128, 128, false},
+                                             {27, 128, 128, false}}));
+    // A held chant loops once; held clapping cannot loop and plays each time.
+    n = rec.plays.size();
+    Spielansicht_Zuschauer_Sound(1, 1, 320, 4, 0);
+    Spielansicht_Zuschauer_Sound(1, 1, 320, 4, 0);
+    Spielansicht_Zuschauer_Sound(2, 1, 320, 4, 0);
+    Spielansicht_Zuschauer_Sound(2, 1, 320, 4, 0);
+    EXPECT_EQ(seit(n), (std::vector<Gehoert>{{19, 255, 128, true}, {27, 128, 128, false}, {27, 128, 128, false}}));
+    // Random variants: an empty slot, a variant past 5 and -1 each pick one of the
+    // situation's sounds; a situation outside 0..8 plays nothing.
+    n = rec.plays.size();
+    std::map<int, int> pfiffe;
+    for (int i = 0; i < 60; ++i) Spielansicht_Zuschauer_Sound(3, 0, 320, 4, i % 3 == 0 ? 4 : i % 3 == 1 ? 9 : -1);
+    for (const Gehoert& g : seit(n)) ++pfiffe[g.eintrag];
+    EXPECT_EQ(pfiffe.size(), 2u);
+    EXPECT_GT(pfiffe[25], 10);
+    EXPECT_GT(pfiffe[26], 10);
+    n = rec.plays.size();
+    Spielansicht_Zuschauer_Sound(9, 0, 320, 4, 0);
+    Spielansicht_Zuschauer_Sound(-1, 0, 320, 4, 0);
+    EXPECT_EQ(rec.plays.size(), n);
+}
+
+TEST_F(Stadionklang, ReactionsPlayTheirPairs)
+{
+    laden();
+    struct Fall {
+        int art, stufe;
+        std::vector<Gehoert> gehoert;
+    };
+    const Fall faelle[] = {
+        {0, 4, {{31, 200, 128, false}, {27, 128, 128, false}}},
+        // set 0 has no groan before the whistles
+        {1, 4, {{25, 255, 128, false}}},
+        {2, 1, {{28, 170, 128, false}, {27, 128, 128, false}}},
+        {3, 4, {{28, 200, 128, false}, {25, 255, 128, false}}},
+        // the goal roar at its level, the applause at full
+        {4, 0, {{34, 215, 128, false}, {27, 128, 128, false}}},
+        {4, 8, {{34, 255, 128, false}, {27, 128, 128, false}}},
+        {5, 4, {}},
+        {-1, 4, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.art << " " << f.stufe);
+        const size_t n = rec.plays.size();
+        Spielansicht_Zuschauer_Reaktion(f.art, f.stufe);
+        EXPECT_EQ(seit(n), f.gehoert);
+    }
+}
+
+// Effects sit where they happen: the engine gives pitch centimetres with half the
+// pitch length as the centre, the scene screen pixels with 320.
+TEST_F(Stadionklang, EffectsArePannedAcrossThePitchAndTheScreen)
+{
+    laden();
+    struct Fall {
+        int index, x, mitte, eintrag, volume, pan;
+    };
+    const Fall faelle[] = {
+        {0, 5400, 5400, 0, 220, 128},  {0, 0, 5400, 0, 220, 1},     {0, 10800, 5400, 0, 220, 255},
+        {8, 2700, 5400, 8, 200, 65},   {8, 8100, 5400, 8, 200, 191}, {9, 5409, 5400, 9, 100, 128},
+        {9, 5300, 5400, 9, 100, 126},  {12, -3000, 5400, 12, 128, 0}, {12, 14000, 5400, 12, 128, 255},
+        {15, 0, 320, 14, 200, 1},      {15, 480, 320, 14, 200, 191}, {15, 640, 320, 14, 200, 255},
+        {13, 100, 0, 13, 200, 128},
+        // the crowd's samples play through here too
+        {34, 5400, 5400, 34, 255, 128},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.index << " at " << f.x << " of " << f.mitte);
+        const size_t n = rec.plays.size();
+        Spielansicht_Effekt_Sound(f.index, f.x, f.mitte);
+        EXPECT_EQ(seit(n), (std::vector<Gehoert>{{f.eintrag, f.volume, f.pan, false}}));
+    }
+    const size_t n = rec.plays.size();
+    Spielansicht_Effekt_Sound(35, 5400, 5400);
+    Spielansicht_Effekt_Sound(-1, 5400, 5400);
+    EXPECT_EQ(rec.plays.size(), n);
+}
+
+} // namespace

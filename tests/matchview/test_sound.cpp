@@ -4,13 +4,18 @@
 #include "ansicht_welt.h"
 
 #include "gfx/gfx.h"
+#include "gfx/text_fixture.h"
+#include "match/spielfeld_frame.h"
+#include "match/spielfeld_intern.h"
 #include "matchview/spielansicht_sound.h"
 #include "os/os_audio_backend.h"
 #include "platform/sound.h"
+#include "os/os_png.h"
 #include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -85,12 +90,14 @@ const Os_Audio_Backend rec_backend = {
     [](int, int, bool) {},
 };
 
-struct Stadionklang : ::testing::Test {
+template <class Basis>
+struct Stadionklang_Von : Basis {
     int slot = -1;
     std::vector<std::vector<uint8_t>> eintraege; // the bytes of the file's entries 0..34
 
     void SetUp() override
     {
+        Basis::SetUp();
         slot = Resf_Oeffnen(resfile("stadion_sound.res").c_str(), 0);
         ASSERT_GE(slot, 0);
         Resdateien_Tabelle.handle[RESDATEI_STADION_SOUND] = slot;
@@ -114,6 +121,7 @@ struct Stadionklang : ::testing::Test {
         Os_Audio_Set_Backend(nullptr);
         Resf_Schliessen(slot);
         Resdateien_Tabelle.handle[RESDATEI_STADION_SOUND] = -1;
+        Basis::TearDown();
     }
     // The file entry a play's sound was made from, -1 when none matches.
     int eintrag(const Abspiel& a) const
@@ -142,6 +150,8 @@ struct Stadionklang : ::testing::Test {
         Spielansicht_Zuschauer_Set_Laden(0);
     }
 };
+
+using Stadionklang = Stadionklang_Von<::testing::Test>;
 
 void PrintTo(const Stadionklang::Gehoert& g, std::ostream* o)
 {
@@ -258,6 +268,73 @@ TEST_F(Stadionklang, EffectsArePannedAcrossThePitchAndTheScreen)
     Spielansicht_Effekt_Sound(35, 5400, 5400);
     Spielansicht_Effekt_Sound(-1, 5400, 5400);
     EXPECT_EQ(rec.plays.size(), n);
+}
+
+// A shown match in the rain: the view loads the effects and the crowd, the crowd's
+// background loops while the crowd in the stands and the rain are drawn, and switching
+// the view off silences and frees every sound.
+struct Gezeigter_Stadionklang : Stadionklang_Von<Match_Welt> {
+    Stadion_Dateien dateien;
+    Bildschirm bildschirm;
+    Font_Tabelle_Guard fonts{FONT_ANZAHL, 12};
+};
+
+TEST_F(Gezeigter_Stadionklang, TheCrowdIsHeardWhileTheMatchIsShown)
+{
+    ASSERT_TRUE(dateien.ok);
+    ASSERT_TRUE(bildschirm.ok);
+    ansicht_leeren();
+    int handle = -1;
+    Spielfeld_Daten* d = live_spiel(1, 2, handle);
+    ASSERT_NE(d, nullptr);
+    d->angezeigt = 1; // the engine plays its sounds only for a shown match
+    d->regen = 80;
+    d->frost = 0;
+    for (int32_t& f : d->fuellung) f = 95;
+    uint32_t jetzt = 1000;
+    auto schritt = [&] {
+        uint8_t ende = 0;
+        jetzt += 45;
+        Spielfeld_Frame(d, 0, &ende, jetzt);
+        return Spielansicht_Prozedur(&d, 1, &Spielfeld_Steuerungsblock, 0);
+    };
+    schritt();
+    ASSERT_EQ(Spielansicht_Geladen, 1);
+    ASSERT_EQ(Spielansicht_Zuschauer_Set(), 0);
+    ASSERT_EQ(Spielansicht_Zuschaueranimationen_Geladen(), 1);
+    ASSERT_FALSE(rec.plays.empty());
+    EXPECT_EQ(seit(0)[0], (Gehoert{17, 215, 128, true})) << "the crowd's background";
+    for (int f = 0; f < 200; ++f) ASSERT_EQ(schritt(), 1) << f;
+    const Spielansicht_Daten& v = Spielansicht_Fenster[0];
+    EXPECT_GT(v.zuschauer_anzahl, 300);
+    EXPECT_EQ(v.wetter_begonnen, 1);
+    // Set TESSAROL_CAPTURE to a directory to keep a frame for looking at: the far stand
+    // above the right half of the pitch, with its crowd, in the rain.
+    if (const char* dir = std::getenv("TESSAROL_CAPTURE")) {
+        Spielansicht_Daten& w = Spielansicht_Fenster[0];
+        w.scroll[0] = 1900;
+        w.scroll[1] = 0;
+        for (int f = 0; f < 3; ++f) {
+            Spielansicht_Rasen_Zeichnen(&w);
+            Spielansicht_Zuschauer_Zeichnen(&w);
+            Spielansicht_Szene_Zeichnen(&w, &Spielfeld_Steuerungsblock, 0);
+            Spielansicht_Wetter(&w, &Spielfeld_Steuerungsblock, 0, d->regen, d->frost);
+        }
+        EXPECT_TRUE(Os_Png_Write(std::string(dir) + "/stadion_regen.png", Bildschirm::pixel(), 800, 600, false));
+    }
+    // Whatever the play made the crowd and the ball do stayed within the mixer's range.
+    for (const Gehoert& g : seit(1)) {
+        EXPECT_GE(g.eintrag, 0);
+        EXPECT_GE(g.volume, 0);
+        EXPECT_LE(g.volume, 255);
+        EXPECT_GE(g.pan, 0);
+        EXPECT_LE(g.pan, 255);
+    }
+    Spielansicht_Resourcen_Freigeben();
+    EXPECT_EQ(Spielansicht_Zuschauer_Set(), -1);
+    EXPECT_EQ(rec.freed, 35);
+    for (int c : rec.channels) EXPECT_EQ(c, 0);
+    ansicht_leeren();
 }
 
 } // namespace

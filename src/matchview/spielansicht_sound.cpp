@@ -110,7 +110,8 @@ void probe_laden(Probe& p, bool daten_behalten)
         return;
     }
     p.slot = W32_Sound_Sample_Load(daten, laenge);
-    if (daten_behalten) p.daten = daten;
+    // Without a sound the bytes are of no use (and the next load reads them again).
+    if (daten_behalten && p.slot) p.daten = daten;
     else W32_Memory_H_Free(daten);
 }
 

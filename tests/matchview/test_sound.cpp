@@ -184,6 +184,25 @@ TEST_F(Stadionklang, TheCrowdSetStartsItsBackgroundOnce)
     EXPECT_EQ(rec.freed, 35);
 }
 
+// Without a sound device the view goes on silently and keeps no sound bytes.
+TEST_F(Stadionklang, WithoutASoundDeviceNothingIsKept)
+{
+    W32_Sound_Close();
+    int vorher = 0, nachher = 0;
+    size_t bytes = 0;
+    W32_Memory_H_Statistik(&vorher, &bytes);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(Spielansicht_Effekte_Laden(), 1);
+        Spielansicht_Zuschauer_Set_Laden(i);
+    }
+    Spielansicht_Effekt_Sound(0, 5400, 5400);
+    Spielansicht_Zuschauer_Reaktion(4, 4);
+    W32_Memory_H_Statistik(&nachher, &bytes);
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_TRUE(rec.plays.empty());
+    EXPECT_TRUE(rec.sounds.empty());
+}
+
 TEST_F(Stadionklang, LevelsHeldChantsAndVariants)
 {
     laden();

@@ -9,6 +9,8 @@
 #include "platform/sortmisch.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +24,20 @@ void neu_oben(Spielansicht_Wetterteilchen& t, int breite)
     t.x = static_cast<uint16_t>(z() % breite);
     t.y = 0;
     t.phase = static_cast<uint8_t>(z() % 3);
+}
+
+// How far any sprite of a weather set reaches from its point, in full-scale pixels.
+int reichweite(int satz)
+{
+    int r = 0;
+    for (int i = 0; i < 9; ++i) {
+        const uint8_t* s = Spielansicht_Stadion_Sprite(satz, i);
+        if (!s) continue;
+        RLE_Kopf k;
+        std::memcpy(&k, s, sizeof k);
+        r = std::max({r, std::abs(k.x_offset) + k.width, std::abs(k.y_offset) + k.height});
+    }
+    return r;
 }
 
 } // namespace
@@ -41,17 +57,23 @@ void Spielansicht_Wetter(Spielansicht_Daten* v, const Spielfeld_Steuerung*, int,
             t.phase = static_cast<uint8_t>(z() % 3);
         }
     }
+    // Most particles fall outside the visible window; they move without being drawn.
+    const int rand = art == NIEDERSCHLAG_REGEN ? reichweite(REGEN_SPRITES) : reichweite(SCHNEE_SPRITES);
+    const int links = v->scroll[0] - rand, rechts = v->scroll[0] + v->fenster[2] + rand;
+    const int oben = v->scroll[1] - rand, unten = v->scroll[1] + v->fenster[3] + rand;
     for (int i = 0; i < anzahl; ++i) {
         Spielansicht_Wetterteilchen& t = v->wetter[i];
         if (t.x == 0 && t.y == 0) neu_oben(t, breite);
+        const bool sichtbar = t.x >= links && t.x < rechts && t.y >= oben && t.y < unten;
         if (art == NIEDERSCHLAG_REGEN) {
-            Spielansicht_RLE_Transparent_Zeichnen(v, Spielansicht_Stadion_Sprite(REGEN_SPRITES, t.phase), REGEN_STUFE,
-                                                  t.x, t.y);
+            if (sichtbar)
+                Spielansicht_RLE_Transparent_Zeichnen(v, Spielansicht_Stadion_Sprite(REGEN_SPRITES, t.phase),
+                                                      REGEN_STUFE, t.x, t.y);
             t.phase = static_cast<uint8_t>(t.phase >= 8 ? 0 : t.phase + 1);
             t.x = static_cast<uint16_t>(t.x + 2 * t.tempo + 3);
             t.y = static_cast<uint16_t>(t.y + 2 * t.tempo + 8);
         } else if (art == NIEDERSCHLAG_SCHNEE) {
-            Spielansicht_RLE_Zeichnen(v, Spielansicht_Stadion_Sprite(SCHNEE_SPRITES, t.phase), t.x, t.y);
+            if (sichtbar) Spielansicht_RLE_Zeichnen(v, Spielansicht_Stadion_Sprite(SCHNEE_SPRITES, t.phase), t.x, t.y);
             const bool rechts = (z() & 1) != 0;
             const int seit = z() % 5;
             t.x = static_cast<uint16_t>(rechts ? t.x + seit : t.x - seit);

@@ -20,6 +20,7 @@
 #include "platform/w32_memory.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct Figurensatz {
 };
 Figurensatz saetze[ZUSCHAUER_SAETZE];
 int saetze_geladen = 0;
+// How far any spectator frame reaches from its point (full-scale pixels).
+int reichweite = 0;
 
 const void* besitzer() { return reinterpret_cast<const void*>(&Spielansicht_Zuschaueranimationen_Laden); }
 
@@ -128,7 +131,12 @@ int Spielansicht_Zuschauersatz_Aus_Speicher(int n, const uint8_t* daten, size_t 
         return 0;
     }
     std::memcpy(s.block, quelle, bytes);
-    for (uint32_t off : einzeln) s.block[off + offsetof(RLE_Kopf, mirrored)] = 0;
+    for (uint32_t off : einzeln) {
+        s.block[off + offsetof(RLE_Kopf, mirrored)] = 0;
+        RLE_Kopf k;
+        std::memcpy(&k, s.block + off, sizeof k);
+        reichweite = std::max({reichweite, std::abs(k.x_offset) + k.width, std::abs(k.y_offset) + k.height});
+    }
     for (uint32_t i = 0; i < anzahl; ++i) s.bilder[i] = s.block + offsets[i];
     s.phasen = static_cast<int>(f);
     return 1;
@@ -159,6 +167,7 @@ void Spielansicht_Zuschaueranimationen_Freigeben()
 {
     for (Figurensatz& s : saetze) satz_freigeben(s);
     saetze_geladen = 0;
+    reichweite = 0;
 }
 
 int Spielansicht_Zuschaueranimationen_Geladen() { return saetze_geladen; }
@@ -263,13 +272,18 @@ void Spielansicht_Zuschauer_Zeichnen(Spielansicht_Daten* v)
     // Without their figures there is nothing to draw, and nobody moves on.
     if (!v || !saetze_geladen) return;
     const bool halb = v->groesse != ANSICHT_VOLL;
+    // Only those near the visible window are handed to the sprite routine; all move on.
+    const int links = v->scroll[0] - reichweite, rechts = v->scroll[0] + v->fenster[2] + reichweite;
+    const int oben = v->scroll[1] - reichweite, unten = v->scroll[1] + v->fenster[3] + reichweite;
     for (int i = 0; i < v->zuschauer_anzahl && i < ZUSCHAUER_PLAETZE; ++i) {
         Spielansicht_Zuschauer& z = v->zuschauer[i];
         if (z.art == 0 || z.satz >= ZUSCHAUER_SAETZE) continue;
-        const Figurensatz& s = saetze[z.satz];
-        const int phase = std::min<int>(z.phase, s.phasen - 1);
-        const uint8_t* bild = s.bilder[(z.sektor & 15) * s.phasen + phase];
-        Spielansicht_Sprite_Zeichnen(v, bild, z.palette, halb ? z.x / 2 : z.x, halb ? z.y / 2 : z.y);
+        const int x = halb ? z.x / 2 : z.x, y = halb ? z.y / 2 : z.y;
+        if (x >= links && x < rechts && y >= oben && y < unten) {
+            const Figurensatz& s = saetze[z.satz];
+            const int phase = std::min<int>(z.phase, s.phasen - 1);
+            Spielansicht_Sprite_Zeichnen(v, s.bilder[(z.sektor & 15) * s.phasen + phase], z.palette, x, y);
+        }
         z.phase = static_cast<uint8_t>(Spielansicht_Zuschauer_Animieren(v->spiel, &z));
     }
 }

@@ -7,6 +7,7 @@
 #include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_entscheidung.h"
 #include "match/spielfeld_ereignis.h"
+#include "match/spielfeld_koerperkontakt.h"
 #include "matchview/matchview.h"
 #include "platform/sortmisch.h"
 
@@ -458,10 +459,11 @@ void langsamer_schritt(Spielfeld_Daten* d, const Scan& s)
 }
 
 // Every third frame: the body contacts between players.
-void koerperkontakte(Spielfeld_Daten* d)
+void koerperkontakte(Spielfeld_Daten* d, const Scan& s)
 {
     if (d->zweikampf_takt[1] > 0 && --d->zweikampf_takt[1] > 0) return;
     d->zweikampf_takt[1] = 3;
+    Spielfeld_Koerperkontakte(d, s.liste, s.anzahl);
 }
 
 } // namespace
@@ -685,5 +687,5 @@ void Spielfeld_Zweikaempfe(Spielfeld_Daten* d)
     d->abseits_spieler = s.abseits;
     anstossen(d, s, naechster_vorher, frei_genommen, bx, by);
     langsamer_schritt(d, s);
-    koerperkontakte(d);
+    koerperkontakte(d, s);
 }

@@ -1,6 +1,6 @@
 // Ball contact, possession and challenges, once per live frame: who is nearest the
 // ball, the offside line, who reaches the ball, rebounds and catches, and how a
-// player wins the ball from its holder.
+// player wins the ball from its holder; every third frame the body contacts.
 #pragma once
 #include "match/spielfeld_daten.h"
 

@@ -16,6 +16,7 @@
 #include "platform/util.h"
 #include "season/season.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -230,6 +231,8 @@ void Global_Config_Lesen()
         else if (strcasecmp(key, "NEUER_kontinent") == 0) lies_kontinent();
         else if (strcasecmp(key, "ALGEMEINE_PARAMETER") == 0) lies_parameter();
         else if (strcasecmp(key, "NEUER_TR_LAGER") == 0) lies_trainingslager();
+        else if (strcasecmp(key, "STRAFE_UNTERZAHL") == 0)
+            Global_Parameter.strafe_unterzahl = std::clamp(Read_Config_Get_Int(), 0, 10000000);
         else if (News_Global_Cfg_Befehl(key)) continue;
         else if (Faktor_Config_Eintrag(key)) continue;
         else if (strcasecmp(key, "INFOTEXT") == 0) continue;

@@ -86,6 +86,7 @@ struct Global_Parameter_Struct {
     int faktor_transfermarktspieler_max_forderung;
     int faktor_scoutspieler_max_forderung;
     int faktor_training_stern[15];
+    int strafe_unterzahl;               // the fine per player a side is short of eleven
 };
 
 // The thirteen economy factors, 0 until the file sets them.

@@ -1,5 +1,7 @@
 // Body contact: tackles, fouls and their rates, the referee's eye, dives and injuries.
 #include "match/animation_tabelle.h"
+#include "match/spielfeld_animation.h"
+#include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_frame.h"
 #include "match/spielfeld_koerperkontakt.h"
 #include "match_welt.h"
@@ -268,13 +270,48 @@ bool endlich(const Spielfeld_Objekt& o)
 
 struct Ganze_Spiele : Match_Welt {};
 
-// Whole matches of shipped clubs, played headless from the set-up to the final whistle:
-// every object stays finite in every frame.
+// Sends the three field players of each side nearest the ball at it, the nearest of
+// them within four metres sliding in, so that bodies meet around the ball whatever the
+// players would do.
+void gedraenge(Spielfeld_Daten* d)
+{
+    const Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    for (int s = 0; s < 2; ++s) {
+        int wahl[3] = {-1, -1, -1};
+        float weit[3] = {1e9f, 1e9f, 1e9f};
+        for (int i = s * SPIELFELD_SEITE; i < (s + 1) * SPIELFELD_SEITE; ++i) {
+            const Spielfeld_Objekt& ob = d->objekt[i];
+            if (d->spieler[i].status != SF_STATUS_FELD || ob.torwart || ob.aktion != 0) continue;
+            const float w = std::hypot(ob.x - ball.x, ob.y - ball.y);
+            for (int k = 0; k < 3; ++k) {
+                if (w >= weit[k]) continue;
+                for (int j = 2; j > k; --j) {
+                    weit[j] = weit[j - 1];
+                    wahl[j] = wahl[j - 1];
+                }
+                weit[k] = w;
+                wahl[k] = i;
+                break;
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (wahl[k] < 0) continue;
+            const int anim = k == 0 && weit[k] < 400.0f ? ANIM_GRAETSCHE : ANIM_SPRINT;
+            const Spielfeld_Animation* a = Spielfeld_Animation_Zeile(anim);
+            const float dauer = anim == ANIM_GRAETSCHE && a ? a->ms_pro_phase : -1.0f;
+            SetZSA(d, wahl[k], ball.x, ball.y, 0.0f, 650.0f, anim, 0, dauer, 0, -1, 1, 1, -1, anim == ANIM_GRAETSCHE ? 2 : 1);
+        }
+    }
+}
+
+// Whole matches of shipped clubs, played headless from the set-up to the final whistle
+// with players crowding the ball: every object stays finite in every frame, and the
+// crowd brings fouls.
 TEST_F(Ganze_Spiele, EveryObjectStaysFiniteInEveryFrame)
 {
     constexpr int SPIELE = 10;
     uint32_t jetzt = 1000;
-    int gepfiffen = 0;
+    int pfiffe = 0;
     for (int m = 0; m < SPIELE; ++m) {
         const int heim = 1 + 2 * m, gast = 2 + 2 * m;
         const int handle = spiel(heim, gast);
@@ -283,13 +320,15 @@ TEST_F(Ganze_Spiele, EveryObjectStaysFiniteInEveryFrame)
         Spielfeld_Daten* d = Spielfeld_Suchen(handle);
         ASSERT_NE(d, nullptr);
         bool fertig = false;
-        for (int n = 0; n < 30000 && !fertig; ++n) {
+        for (int n = 0; n < 60000 && !fertig; ++n) {
+            if (n % 8 == 0 && d->phase == PHASE_SPIEL) gedraenge(d);
+            const uint8_t vorher = d->unterbrechung;
             jetzt += SPIELFELD_FRAME_MS;
             uint8_t ende = 0;
             const float r = Spielfeld_Frame(d, 0, &ende, jetzt);
             for (int o = 0; o < SPIELFELD_OBJEKTE; ++o)
                 ASSERT_TRUE(endlich(d->objekt[o])) << "match " << m << " object " << o << " frame " << n;
-            gepfiffen += d->unterbrechung == 10 ? 1 : 0;
+            pfiffe += d->unterbrechung == 10 && vorher != 10 ? 1 : 0;
             if (r != 1000.0f || d->halbzeit_ende != 2) continue;
             if (d->halbzeit == 1) {
                 Spielfeld_Halbzeit_Start(handle);
@@ -301,7 +340,7 @@ TEST_F(Ganze_Spiele, EveryObjectStaysFiniteInEveryFrame)
         ASSERT_TRUE(fertig) << m;
         Spielfeld_Wettbewerb_Entfernen(d->wettbewerb);
     }
-    RecordProperty("frames_with_fresh_foul", gepfiffen);
+    EXPECT_GT(pfiffe, 0);
 }
 
 } // namespace

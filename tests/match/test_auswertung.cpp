@@ -60,8 +60,57 @@ struct Auswertung : Live_Spiel {
     }
 };
 
+// Goals: which side scores by goal and ends, a goal during a pending foul stop, the
+// assist of an own goal, and the conceding keeper's count of shots on him.
+TEST_F(Auswertung, GoalsAreCountedByTheRules)
+{
+    const int tor1 = eintrag(0, 1);
+    ASSERT_GE(tor1, 0);
+    d->objekt[tor1].torwart = 1;
+    struct Fall {
+        const char* name;
+        int tor;            // goal at x = 10800 (1) or 0 (0)
+        int getauscht;      // ends changed
+        int unterbrechung;  // a foul stop pending, free kick to pfiff_seite
+        int pfiff_seite;
+        int ballbesitz;     // the side that touched the ball last
+        int torwart_beruehrt;
+        int schuetze, passgeber;
+        int tore0, tore1, passgeber_nachher;
+    };
+    const Fall faelle[] = {
+        {"home scores at 10800", 1, 0, 0, 0, 0, 0, 9, 8, 1, 0, 8},
+        {"away scores at 0", 0, 0, 0, 0, 1, 0, 26, 25, 0, 1, 25},
+        {"ends changed", 1, 1, 0, 0, 1, 0, 26, 25, 0, 1, 25},
+        {"own goal: no assist", 1, 0, 0, 0, 1, 0, 9, 25, 1, 0, -1},
+        {"own goal off the keeper keeps it", 1, 0, 0, 0, 1, 1, 9, 8, 1, 0, 8},
+        {"scorer is no assist of his own", 1, 0, 0, 0, 0, 0, 9, 9, 1, 0, -1},
+        {"stop pending, goal of the kick's side counts", 1, 0, 10, 1, 0, 0, 9, 8, 1, 0, 8},
+        {"stop pending, the other goal does not", 0, 0, 10, 1, 1, 0, 26, 25, 0, 0, 25},
+    };
+    for (const Fall& f : faelle) {
+        d->tore[0] = d->tore[1] = 0;
+        d->seiten_getauscht = static_cast<uint8_t>(f.getauscht);
+        d->unterbrechung = static_cast<uint8_t>(f.unterbrechung);
+        d->pfiff_seite = static_cast<uint8_t>(f.pfiff_seite);
+        d->pfiff_taeter = d->pfiff_opfer = -1;
+        d->ballbesitz = static_cast<int8_t>(f.ballbesitz);
+        d->torwart_beruehrt = static_cast<uint8_t>(f.torwart_beruehrt);
+        d->schuetze = f.schuetze;
+        d->passgeber = f.passgeber;
+        const int c7 = d->statistik[tor1][7];
+        Spielfeld_Tor(d, f.tor);
+        EXPECT_EQ(d->tore[0], f.tore0) << f.name;
+        EXPECT_EQ(d->tore[1], f.tore1) << f.name;
+        EXPECT_EQ(d->passgeber, f.passgeber_nachher) << f.name;
+        const bool gegen_gast = f.tore0 == 1;
+        EXPECT_EQ(d->statistik[tor1][7], c7 + (gegen_gast ? 1 : 0)) << f.name;
+        EXPECT_EQ(d->unterbrechung, f.tore0 + f.tore1 ? 0 : f.unterbrechung) << f.name;
+    }
+}
+
 // Grades of a few fixed cases: a forward without a shot, the same with four, a keeper
-// who saved two of three, a player who did nothing, and a longer match.
+// who saved two of three, a player who did nothing, and a longer match; the streak.
 TEST_F(Auswertung, GradesFromTheMatchCounters)
 {
     const int sturm = eintrag(3), tor = eintrag(0), abwehr = eintrag(1);
@@ -105,6 +154,12 @@ TEST_F(Auswertung, GradesFromTheMatchCounters)
     EXPECT_EQ(Spielfeld_Get_Spielernote(d, sturm, &score), 25);
     EXPECT_NEAR(score, 82.0f, 1e-3);
     EXPECT_EQ(Spielfeld_Get_Spielernote(nullptr, 0, nullptr), -1);
+    // The streak of matches in a row stops at 9 and is cleared by a match missed.
+    const int p = d->spieler[sturm].spieler;
+    for (int k = 0; k < 12; ++k) Spielfeld_Spieler_Einsatzserie_Erhoehen(HEIM, p);
+    EXPECT_EQ(Spieler_Wert(SP_EINSATZSERIE, p, 0, READ), 9);
+    Spielfeld_Spieler_Einsatzserie_Loeschen(p);
+    EXPECT_EQ(Spieler_Wert(SP_EINSATZSERIE, p, 0, READ), 0);
     EXPECT_EQ(Spielfeld_Get_Spielernote(d, 34, nullptr), -1);
 }
 

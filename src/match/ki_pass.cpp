@@ -1,0 +1,528 @@
+#include "match/ki_pass.h"
+
+#include "match/ki_routinen.h"
+#include "match/spielfeld_animation.h"
+#include "match/spielfeld_bewegung.h"
+#include "match/spielfeld_ereignis.h"
+#include "matchview/matchview.h"
+#include "platform/msg.h"
+#include "platform/sortmisch.h"
+#include "platform/util.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float SCHWERKRAFT = 981.0f;
+constexpr int ANIM_TW_PARADE_1 = 51;
+constexpr int ANIM_TW_PARADE_2 = 52;
+constexpr int AKTION_TW_BODEN = 40;   // a keeper's kick from the ground
+constexpr int AKTION_TW_ABSCHLAG = 41; // a keeper's punt
+constexpr int AKTION_TW_ABWURF = 42;   // a keeper's throw
+constexpr float KEIN_BESTER = -10000.0f;
+
+int attribut_byte(int n)
+{
+    constexpr int REIHE[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};
+    for (int f = 0; f < 12; ++f)
+        if (REIHE[f] == n) return f;
+    return -1;
+}
+
+int faehigkeit(const Spielfeld_Spieler& e, int k) { return e.faehigkeit[k]; }
+bool erhoeht(const Spielfeld_Spieler& e, int k) { return e.faehigkeit[k] > e.staerke; }
+bool attribut(const Spielfeld_Spieler& e, int n)
+{
+    const int f = attribut_byte(n);
+    return f >= 0 && e.sonder[f] != 0;
+}
+int ja(bool b) { return b ? 1 : 0; }
+
+bool gueltig(const KI_Ballfuehrer_Werte* w)
+{
+    return w && w->d && w->O && w->E && w->I && w->ball && w->BI && w->p >= 0 && w->p < SPIELFELD_SPIELER &&
+           (w->s == 0 || w->s == 1);
+}
+
+// A keeper's save that he has just made: whatever he does with the ball now counts.
+bool nach_parade(const Anweisung& I)
+{
+    return I.animation == ANIM_TW_FAUST || I.animation == ANIM_TW_PARADE_1 || I.animation == ANIM_TW_PARADE_2;
+}
+
+// The best option so far.
+struct Wahl {
+    float wert = KEIN_BESTER;
+    int idx = -1;          // the receiver's player number; -1 a clearance into space
+    bool gibt = false;
+    bool flanke = false;
+    int blockiert = 0;
+    int linie = 0;
+    float tor_abstand = 0.0f;
+    float ziel_x = 0.0f, ziel_y = 0.0f;  // a clearance's point
+};
+
+struct Lage {
+    KI_Ballfuehrer_Werte& w;
+    Spielfeld_Daten* d;
+    const Spielfeld_Spieler& E;
+    bool torwart;
+    bool abseitsgefahr;
+    float gx, gy;
+    int cross_bonus = 0;
+};
+
+// The receiver may stand offside: near the holder side's last attacker, or beyond the line.
+bool abseits_verdacht(const Spielfeld_Daten* d, float gx, float cx, float cy)
+{
+    return (std::fabs(d->abwehrlinie_y - cy) < 2000.0f && std::fabs(d->abwehrlinie_x - cx) < 1000.0f) ||
+           std::fabs(gx - cx) < d->abseits_spieler;
+}
+
+// The score of team-mate k at signed distance a in one sweep with base score B0.
+void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
+{
+    KI_Ballfuehrer_Werte& w = L.w;
+    Spielfeld_Daten* d = L.d;
+    const Spielfeld_Spieler& E = L.E;
+    const Spielfeld_Objekt& C = d->objekt[k];
+    const int s = w.s;
+    const uint8_t* tk = d->taktik[s];
+    const float betrag = std::fabs(a);
+    const int bedr = d->spieler[k].bedraengung;
+
+    if (w.O->aktion == AKTION_TW_ABSCHLAG && betrag < 3000.0f) return;
+    if (w.O->aktion == AKTION_TW_ABWURF && betrag > 2500.0f) return;
+    const float cx = C.x, cy = C.y;
+    const float dG = Util_Length(cx - L.gx, cy - L.gy);
+    if (L.torwart && dG < 500.0f) return;
+    const float dC = Util_Length(w.px - cx, w.py - cy);
+    const float G = static_cast<float>(w.G);
+    const float D = static_cast<float>(w.D);
+    const float gain = G - std::fabs(L.gx - cx);
+
+    float sc = B0 - 6000.0f - static_cast<float>(bonus8);
+    if (tk[4] < 33 && gain > 3000.0f)
+        sc -= 3000.0f;
+    else if (tk[4] > 66 && gain > 3000.0f)
+        sc += 3000.0f;
+    if (L.torwart && bedr != 0 && dC < 1500.0f) return;
+
+    // Length: the side's taste for long balls, once he is out of his own third.
+    if (dC >= 650.0f) {
+        int wl = tk[0];
+        if (gain < 0.0f) wl >>= 1;
+        if (w.G > 3000) {
+            const float e = 4.0f * dC - 10000.0f;
+            sc += static_cast<float>(wl) * e / 100.0f - static_cast<float>(100 - wl) * e / 100.0f;
+        }
+        sc += dC + gain;
+    } else {
+        sc -= 6000.0f;
+        if (bedr >= ja(w.N[5] == 0)) sc -= 6000.0f;
+    }
+    if (w.D > 9168) sc += 10800.0f - dG;
+
+    bool flanke = false;
+    if (w.G < 1800) {
+        const float wy = std::fabs(cy - 3403.0f);
+        sc += 4000.0f - wy;
+        if (wy < 1300.0f && dG < 2300.0f && betrag > 1200.0f) {
+            sc += static_cast<float>(L.cross_bonus + 2000);
+            flanke = true;
+        }
+    } else if (bedr > 1) {
+        sc -= std::fabs(cy - w.py);
+    }
+
+    if (gain <= -100.0f) {
+        if (flanke) {
+            sc += 1000.0f;
+        } else if (tk[9]) {
+            sc += 2500.0f;
+        } else {
+            sc -= 2500.0f;
+            if (gain < -700.0f) sc -= 2000.0f;
+            if (gain < -1000.0f) sc -= 4000.0f;
+        }
+    } else {
+        if (L.abseitsgefahr) {
+            const int zufall = SortMisch_Zufall(0, 100);
+            if (zufall < d->taktik_abgeleitet[s][6] && abseits_verdacht(d, L.gx, cx, cy) &&
+                std::fabs(cx - L.gx) < G)
+                sc = 0.0f;
+        }
+        if (sc != 0.0f) sc += std::min(gain + 1000.0f, 3500.0f);
+    }
+    if (std::fabs(cy - w.py) > 3500.0f) sc -= 2000.0f;
+
+    bool fluegel = false;
+    if (w.G > 2500 && bedr == 0) {
+        if (gain > 2500.0f || dC < 4253.0f) {
+            const float wy = std::fabs(cy - 3403.0f);
+            sc += (wy - std::fabs(w.py - 3403.0f)) + wy * (static_cast<float>(tk[2] / 20) - 2.5f);
+            fluegel = true;
+        } else {
+            sc -= 2000.0f;
+        }
+    }
+    if (w.D > 6900) {
+        const float dd = std::fabs(dG - D);
+        if (dd >= 1500.0f) {
+            const int k1 = tk[1] / 34;
+            if (k1 == 0)
+                sc -= dd;
+            else if (k1 == 2)
+                sc += dd;
+        } else {
+            sc -= std::fabs(w.py - cy);
+        }
+    }
+    sc += static_cast<float>(2000 - ((1000 / (2 * ja(flanke) + 1)) * bedr) / 2);
+
+    // The lane: who could cut the ball out on its way to him.
+    int b = 0, linie = 0;
+    if (!flanke) {
+        const float h = betrag / 2.0f;
+        int neben = 0;
+        int anzahl = 0;
+        if (h <= 700.0f) {
+            const float W = tk[1] < 30 ? h + 600.0f : h + 100.0f;
+            anzahl = KI_Passweg_Zaehlen(d, w.p, w.p, cx, cy, 1 - s, nullptr, nullptr, W, &neben, &linie);
+        } else {
+            const float W = tk[1] < 30 ? 1300.0f : 900.0f;
+            anzahl = KI_Passweg_Zaehlen(d, w.p, w.p, cx + 0.5f * C.vx, cy + 0.5f * C.vy, 1 - s, nullptr, nullptr, W,
+                                        &neben, &linie);
+        }
+        b = anzahl + 4 * linie - neben;
+    }
+    if (b == 0 && fluegel) {
+        const float Wb = 2.0f * std::fabs(cy - 3403.0f);
+        const bool gleich = (cy >= 3403.0f) == ((d->seiten_getauscht ? 1 : 0) == s);
+        if (tk[8]) sc += gleich ? Wb : -Wb;
+        if (tk[7]) sc += gleich ? -Wb : Wb;
+    }
+    if ((flanke || b == 0) && w.N[6] > 0) sc += 4500.0f - std::fabs(cy - 3403.0f);
+    if (w.D <= 5400 || (w.N[7] == 0 && !L.torwart)) {
+        sc -= 1300.0f * static_cast<float>(b);
+        if (b > 1) sc -= static_cast<float>((100 - tk[1]) * 8 * b + 800);
+    } else {
+        if (b == 0 && gain > -500.0f) sc += 3000.0f;
+        sc -= 2500.0f * static_cast<float>(b);
+        if (E.anweisung[2] > 2) sc -= static_cast<float>((E.anweisung[2] - 2) * 1500);
+    }
+    if (w.st == 3 || nach_parade(*w.I)) sc += 32400.0f;
+    if (w.O->aktion == AKTION_TW_BODEN) {
+        if (betrag > 4000.0f)
+            sc = 7001.0f;
+        else if (betrag > 3000.0f)
+            sc = 7200.0f;
+        else if (betrag > 2000.0f)
+            sc = 7500.0f;
+    }
+    if (w.run_on && (bedr > 0 || b > 0 || dC > 1000.0f)) sc = 0.0f;
+    if (attribut(E, 41) && w.D < 3500) {
+        if (SortMisch_Zufall(0, 5) != 0) sc = 0.0f;
+    }
+    if (sc > beste.wert) {
+        beste.wert = sc;
+        beste.idx = k;
+        beste.gibt = true;
+        beste.flanke = flanke;
+        beste.blockiert = b;
+        beste.linie = linie;
+        beste.tor_abstand = dG;
+    }
+}
+
+// The flight of the pass: the launch speed for the lift class of the side, at ball speed Vp
+// (which a long high ball may raise) over dL to the pass point.
+float anheben(const KI_Ballfuehrer_Werte& w, int klasse, float dL, float* Vp, bool flanke)
+{
+    constexpr float GRENZE[3] = {6001.0f, 3001.0f, 1501.0f};
+    const float oz = w.O->z;
+    float steig;
+    if (dL < GRENZE[klasse] && !flanke && w.I->animation != ANIM_TW_FAUST) {
+        float teiler;
+        if (klasse == 0)
+            teiler = 2.0f * ((6000.0f - dL) / 2500.0f) + 1.0f;
+        else if (klasse == 1)
+            teiler = ((3000.0f - dL) / 2500.0f) * 4.0f + 1.0f;
+        else
+            teiler = ((1500.0f - dL) / 2500.0f) * 4.5f + 1.0f;
+        steig = (dL / *Vp) * (SCHWERKRAFT - *Vp / 10.0f) / teiler - oz;
+    } else {
+        // A long ball stays in the air at most two seconds: it is struck harder instead.
+        float t = dL / *Vp;
+        for (int i = 0; i < 200 && t > 2.0f; ++i) {
+            *Vp = *Vp * 1.1f;
+            t = dL / *Vp;
+        }
+        steig = (SCHWERKRAFT - *Vp / 10.0f) * t - oz + (flanke ? 150.0f : 0.0f);
+    }
+    if (klasse == 0 && steig < 0.0f) steig = 0.0f;
+    return steig;
+}
+
+} // namespace
+
+void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
+{
+    if (!gueltig(wp)) {
+        Msg_Debug("KI_Pass_Entscheiden: no carrier");
+        return;
+    }
+    KI_Ballfuehrer_Werte& w = *wp;
+    Spielfeld_Daten* d = w.d;
+    const Spielfeld_Spieler& E = *w.E;
+    Spielfeld_Objekt& O = *w.O;
+    const int s = w.s;
+    const uint8_t* tk = d->taktik[s];
+    Lage L{w, d, E, O.torwart != 0, false, static_cast<float>(w.gx), static_cast<float>(w.gy)};
+
+    // Preparation.
+    if (std::fabs(d->abwehrlinie_x - L.gx) > 5400.0f) d->abwehrlinie_x = 5400.0f;
+    L.abseitsgefahr = d->abseits_spieler != 0.0f && d->foul == 0 && d->abseits_spieler <= 5400.0f &&
+                      std::fabs(d->abwehrlinie_x - L.gx) <= d->abseits_spieler;
+    int m0;
+    if (L.torwart) {
+        m0 = faehigkeit(E, 26) >> 5;
+    } else {
+        m0 = faehigkeit(E, 4) >> 5;
+        const int zufall = SortMisch_Zufall(3000, 4000);
+        if (4 * faehigkeit(E, 4) > zufall)
+            m0 += SortMisch_Zufall(6, 10);
+        else
+            m0 -= 5;
+    }
+
+    // Two sweeps: the team-mates ahead of him, then the ones beside and behind.
+    Wahl beste;
+    const bool py_aussen = std::fabs(w.py - 3403.0f) > 800.0f;
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        L.cross_bonus = (w.G < 1600 && py_aussen) ? 5300 - 3 * w.G : 0;
+        const int m1 = sweep == 0 ? 2 * faehigkeit(E, 6) + 7000 : 2000;
+        float B0 = static_cast<float>(m1 * w.N[3] + 4000 - 3000 * ja(w.N[6] == 0) + 10000 * ja(L.torwart) + 24000 -
+                                      12000 * E.anweisung[2]);
+        const int j = 1 - (s ^ (d->seiten_getauscht ? 1 : 0));
+        const int dir = 2 * j - 1;
+        const int f = dir * (static_cast<int>(w.px) - E.laufzone[j]);
+        if (w.D > 3000 && E.anweisung[3] != 4 && f > 2500 - 500 * E.anweisung[3])
+            B0 += static_cast<float>(f * (4 - E.anweisung[3]));
+        if (w.k_st < 0.3f) B0 += (0.5f - w.k_st) * 30000.0f;
+
+        int r = m0 + 30 * ja(w.st == 3) + 27 - 15 * sweep;
+        const int weit = SortMisch_Zufall(0, 50);
+        if (tk[4] >= 100 - weit) {
+            const int zufall = SortMisch_Zufall(0, 120);
+            if (zufall < d->taktik_abgeleitet[s][4]) r += 8;
+        }
+        if ((sweep == 0 || L.cross_bonus != 0) && r < 8) r = 8;
+        if (r > 57) r = 57;
+        if (w.ball->z > 150.0f && r > 20) r = 20;
+        if (r > KI_BF_FAECHER - 1) r = KI_BF_FAECHER - 1;
+        const int bonus8 = erhoeht(E, 8) ? 8000 : 0;
+
+        for (int fach = r; fach >= 0; --fach) {
+            const int8_t* zeile = w.mit_faecher + fach * SPIELFELD_SPIELER;
+            for (int i = 0; i < SPIELFELD_SPIELER && zeile[i] != -1; ++i) {
+                const int idx = zeile[i];
+                if (idx < 0 || idx >= w.mit_anzahl || idx >= SPIELFELD_SPIELER) continue;
+                const int k = w.mitspieler[idx];
+                if (k < 0 || k >= SPIELFELD_SPIELER || k == w.p) continue;
+                const float a = w.mit_abstand[idx];
+                if (sweep == 0 ? a < 0.0f : a > 0.0f) continue;
+                bewerten(L, k, a, B0, bonus8, beste);
+            }
+        }
+    }
+
+    // Refusal and clearance.
+    if (w.P && beste.gibt && beste.wert < static_cast<float>(9000 + 1500 * ja(E.anweisung[2] > 2) - 40 * tk[5]) &&
+        w.st != 3)
+        beste = Wahl{};
+    bool gegner_da = false;
+    if (L.torwart) {
+        for (int k = (1 - s) * SPIELFELD_SEITE; k < (2 - s) * SPIELFELD_SEITE; ++k)
+            if (d->spieler[k].status == SF_STATUS_FELD &&
+                Util_Length(d->objekt[k].x - O.x, d->objekt[k].y - O.y) < static_cast<float>(KI_BF_RADIUS))
+                gegner_da = true;
+    }
+    const bool wechsel = d->wechsel_stand[s] && d->wechsel_ki[s] && w.G > 2700 && w.G < 8100;
+    if (wechsel || (!beste.gibt && (w.st == 3 || nach_parade(*w.I) || (L.torwart && gegner_da) || w.P))) {
+        // Away with it: fifty metres forward, towards the nearer touch line.
+        const float vor = static_cast<float>(2 * (s ^ (d->seiten_getauscht ? 1 : 0)) - 1);
+        const int streu = SortMisch_Zufall(0, 5);
+        beste.ziel_x = O.x - vor * 5000.0f;
+        beste.ziel_y = O.y + 2000.0f - 4000.0f * static_cast<float>(ja(O.y < 3403.0f)) + 200.0f * static_cast<float>(streu);
+        beste.wert = 7001.0f;
+        beste.idx = -1;
+        beste.flanke = false;
+        beste.gibt = true;
+    }
+    if (beste.gibt && L.torwart && w.G < 9168) beste.wert = 20000.0f;
+
+    // The pass.
+    if (!beste.gibt || w.S >= 75.0f || !(w.st == 3 || beste.wert > 7000.0f)) return;
+    Spielfeld_Objekt& ball = *w.ball;
+    w.A = KI_BF_PASS;
+    w.w = 4;
+    w.u = w.v;
+    w.S = 75.0f;
+    if (L.torwart) {
+        w.anim = ANIM_TW_PASS;
+        if (w.I->animation == ANIM_TW_ABWURF) ball.z = 90.0f;
+    } else {
+        w.anim = ANIM_PASS;
+        if (O.aktion == AKTION_TW_BODEN) ball.z = 220.0f;
+    }
+
+    // The receiver: a team-mate, or the clearance's point at rest.
+    float rx = beste.ziel_x, ry = beste.ziel_y, rzx = rx, rzy = ry, rtempo = 0.0f;
+    if (beste.idx >= 0) {
+        const Spielfeld_Objekt& R = d->objekt[beste.idx];
+        const Anweisung& RI = R.anweisungen[R.slot & 3];
+        rx = R.x;
+        ry = R.y;
+        rzx = RI.ziel_x;
+        rzy = RI.ziel_y;
+        rtempo = RI.tempo;
+    }
+    const float dR = Util_Length(ball.x - rx, ball.y - ry);
+    float Vk;
+    if (dR < 500.0f) {
+        Vk = static_cast<float>(SortMisch_Zufall(15, 25));
+    } else {
+        Vk = dR / 300.0f + static_cast<float>(SortMisch_Zufall(60, 80));
+        if (dR < 3301.0f && tk[1] < 50) Vk = static_cast<float>(125 - tk[1] / 2) * Vk / 100.0f;
+        if (dR >= 3301.0f) {
+            if (d->sound_erlaubt && d->frame_zaehler < 2) Spielansicht_Zuschauer_Sound(7, 0, 320, 3, -1);
+            d->langer_ball = 1;
+        }
+    }
+    float V = Vk * 1000.0f / 36.0f;
+
+    // The linesman sees a receiver offside; the pass still goes and the referee whistles it.
+    if (beste.idx >= 0 && L.abseitsgefahr && abseits_verdacht(d, L.gx, rx, ry) &&
+        std::fabs(rx - L.gx) < static_cast<float>(w.G)) {
+        d->foul = 1;
+        const int l = d->abwehrlinie_x > 5400.0f ? OBJ_LINIENRICHTER_2 : OBJ_LINIENRICHTER_1;
+        const Spielfeld_Objekt& lr = d->objekt[l];
+        const Spielfeld_Animation* fahne = Spielfeld_Animation_Zeile(ANIM_FAHNE_HOCH);
+        SetZSA(d, l, lr.x, lr.y, 0.0f, 0.0f, ANIM_FAHNE_HOCH, 0, fahne ? fahne->ms_pro_phase : 0.0f, 0, -1, 1, 1, 0,
+               1);
+        d->foul_x = d->abwehrlinie_x;
+        d->foul_y = d->abwehrlinie_y;
+        d->foul_seite = 1 - s;
+    }
+
+    // The pass point: where he will be when the ball gets there, or where he stands.
+    const int lc = ja(dR > 1200.0f) + ja(dR > 2800.0f);
+    const int x20 = d->taktik_abgeleitet[s][0] * ja(lc == tk[0] / 34) / 20;
+    bool ohne_vorlauf;
+    bool genau = false;
+    if (lc < 2) {
+        const int z1 = SortMisch_Zufall(10, 67);
+        if (z1 > tk[1]) {
+            const int z2 = SortMisch_Zufall(0, 100);
+            genau = z2 < d->taktik_abgeleitet[s][1];
+        }
+    }
+    const int z3 = SortMisch_Zufall(0, x20 + (genau ? 6 : 4));
+    ohne_vorlauf = z3 == 0 && O.aktion != AKTION_TW_BODEN;
+    int ix = 0, iy = 0;
+    float dL = -1.0f;
+    if (!ohne_vorlauf) {
+        const int n = Util_Find_Intercept(ball.x, ball.y, V, rx, ry, rzx, rzy, 0.8f * rtempo, 50.0f, 25.0f, -1.0f, 1,
+                                          &ix, &iy, static_cast<float>(SPIELFELD_LAENGE),
+                                          static_cast<float>(SPIELFELD_BREITE), 1, 1);
+        if (n != -1) dL = static_cast<float>(n);
+    }
+    float qx, qy;
+    if (dL >= 0.0f) {
+        qx = static_cast<float>(ix);
+        qy = static_cast<float>(iy);
+    } else {
+        if (Util_Length(rx - rzx, ry - rzy) * V <= Util_Length(ball.x - rzx, ball.y - rzy) * rtempo) {
+            qx = rzx;
+            qy = rzy;
+        } else {
+            qx = rx;
+            qy = ry;
+        }
+        dL = std::trunc(Util_Length(ball.x - qx, ball.y - qy));
+    }
+
+    // Whether the receiver can keep it, and the scatter of a cross.
+    if (!beste.flanke) {
+        if (w.D <= 5400 || beste.tor_abstand - static_cast<float>(w.D) <= -500.0f) {
+            const int zufall = SortMisch_Zufall(0, 1200);
+            if (zufall < faehigkeit(E, 1) && O.aktion != 2) d->ballbesitz_wert = 1;
+        } else if (erhoeht(E, 20)) {
+            d->ballbesitz_wert = 1;
+        }
+    } else {
+        int q = (w.Q >> 2) + 250;
+        if (d->standard_zaehler[0]) q = (q + (faehigkeit(E, 14) >> 1)) >> 1;
+        q += faehigkeit(E, 11) >> 1;
+        bool streut = false;
+        if (!erhoeht(E, 11)) streut = SortMisch_Zufall(0, 2) > 0;
+        if (streut) {
+            const int zx = SortMisch_Zufall(0, 79);
+            qx += static_cast<float>((zx - 40) * 10);
+            const int zy = SortMisch_Zufall(0, 79);
+            qy += static_cast<float>((zy - 40) * 10);
+        } else if (SortMisch_Zufall(0, 2499) < q) {
+            V = static_cast<float>(SortMisch_Zufall(10, 30) + 100) * V / 100.0f;
+        }
+        const int h = ja(ball.x > 5400.0f);
+        if (qx > 1400.0f && qx < 9400.0f) qx += static_cast<float>((2 * h - 1) * 600);
+        qx = std::clamp(qx, 100.0f, 10700.0f);
+        if (ball.y > 3403.0f)
+            qy -= 1000.0f;
+        else
+            qy += 1000.0f;
+    }
+    if (attribut(E, 37)) d->ballbesitz_wert = 3;
+
+    float Vp = std::min(V, 2800.0f);
+    if ((O.aktion == 2 || beste.linie > 0) && !beste.flanke) Vp = Vp * 70.0f / 100.0f;
+    w.bx = w.tx = qx;
+    w.by = w.ty = qy;
+    if (beste.idx >= 0) d->objekt[beste.idx].entscheiden = 1;
+    d->ball_empfaenger = beste.idx;
+    d->empfang_wert = 0.0f;
+    d->empfang_merker[0] = d->empfang_merker[1] = -1;
+    const Spielfeld_Animation* ia = Spielfeld_Animation_Zeile(w.I->animation);
+    if (ball.z < 200.0f && O.aktion != AKTION_TW_BODEN && (!ia || ia->kontakthoehe == 0.0f) &&
+        w.I->animation != ANIM_TW_ABWURF)
+        ball.z = 0.0f;
+
+    // The lift, by how high the side likes to play it.
+    int lv = tk[1];
+    if (L.torwart && lv < 60) lv = 60;
+    const int klasse = std::min(lv / 34, 2);
+    float steig = anheben(w, klasse, dL, &Vp, beste.flanke);
+    if (dR < 500.0f && steig > 600.0f) steig = 600.0f;
+    w.BI->steig_tempo = steig;
+    ball.flug_start = ball.flug_zeit = 0.0f;
+    if (ball.z != 0.0f) {
+        if (w.BI->steig_tempo >= 950.0f || ball.z < 200.0f) {
+            if (w.BI->steig_tempo < 650.0f && ball.z >= 90.0f) w.BI->steig_tempo = 650.0f;
+        } else {
+            w.BI->steig_tempo = 950.0f;
+        }
+        KI_Flugzeit_Steigend(d);
+    }
+
+    d->schuetze = w.p;
+    d->pass_von = w.p;
+    d->pass_unterwegs = 1;
+    Spielfeld_Statistik(d, w.p, 1);
+    w.I->blick = static_cast<int16_t>(beste.idx);
+    O.entscheiden = 0;
+    d->objekt[OBJ_SCHIRI].entscheiden = 1;
+    w.u = 2.0f;
+    w.Vb = Vp;
+}

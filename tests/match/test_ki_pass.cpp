@@ -9,6 +9,7 @@ namespace {
 
 constexpr int P = 9;  // the carrier, side 0, attacking x = 10800
 constexpr int A = 10, B = 11;
+constexpr int TW = 17;  // the away keeper, attacking x = 0
 
 struct Pass : Ballfuehrer_Platz {
     // Weighs the pass for P; the receiver chosen (-1 a clearance), -2 when none was played.
@@ -122,18 +123,26 @@ TEST_F(Pass, TheKeeperPuntsLongThrowsShortAndClearsWhenNobodyIsFree)
         EXPECT_EQ(w.anim, ANIM_TW_PASS);
     }
 
-    for (int i = 0; i < 20; ++i) {
-        leeren();
-        fuehrer(P, 600, 3000);
-        d->objekt[P].torwart = 1;
-        stellen(20, 2500, 3000);
-        SortMisch_Set_Index(i * 17, 0);
-        KI_Ballfuehrer_Werte w = werte(P);
-        ASSERT_EQ(spielen(w), -1);
-        EXPECT_EQ(w.bx, 5600.0f);
-        EXPECT_GE(w.by, 1000.0f);
-        EXPECT_LE(w.by, 2000.0f);
-        EXPECT_EQ(static_cast<int>(w.by) % 200, 0);
+    // The away keeper at the other end clears the mirrored way.
+    struct Klaerung {
+        int torwart, gegner;
+        float x, y, ziel_x, y_min, y_max;
+    } const klaerungen[] = {{P, 20, 600, 3000, 5600, 1000, 2000}, {TW, 3, 10200, 3800, 5200, 5800, 6800}};
+    for (const Klaerung& k : klaerungen) {
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE(testing::Message() << k.torwart << " draw " << i);
+            leeren();
+            fuehrer(k.torwart, k.x, k.y);
+            d->objekt[k.torwart].torwart = 1;
+            stellen(k.gegner, k.x + (k.ziel_x > k.x ? 1900.0f : -1900.0f), k.y);
+            SortMisch_Set_Index(i * 17, 0);
+            KI_Ballfuehrer_Werte w = werte(k.torwart);
+            ASSERT_EQ(spielen(w), -1);
+            EXPECT_EQ(w.bx, k.ziel_x);
+            EXPECT_GE(w.by, k.y_min);
+            EXPECT_LE(w.by, k.y_max);
+            EXPECT_EQ(static_cast<int>(w.by - k.y) % 200, 0);
+        }
     }
     // Without an opponent about he keeps it.
     leeren();

@@ -4,3 +4,6 @@
 
 // One decision of a defender p of side s.
 void KI_Abwehr(Spielfeld_Daten* d, int p, int s);
+// Side s steps its back line up: the players behind the attackers' front line are asked
+// to decide at once, and the step-up runs until the ball or the line ends it.
+void KI_Linie_Aufruecken(Spielfeld_Daten* d, int s);

@@ -7,6 +7,8 @@
 #include "club/global.h"
 #include "club/teamaufbau.h"
 #include "club/teamdaten.h"
+#include "match/ki_abwehr_test.h"
+#include "match/ki_angriff_test.h"
 #include "match/spielfeld.h"
 #include "season/spiele.h"
 
@@ -75,6 +77,23 @@ struct Match_Welt : Cfg_Welt {
             if (k > nach && d->spieler[k].status == SF_STATUS_BANK && !d->objekt[k].torwart) return k;
         return -1;
     }
+};
+
+// While one lives, field players without the ball stand instead of deciding: for tests of
+// the clock, the set pieces and the officials that place players and need them to stay.
+struct Feld_Ruhe {
+    Feld_Ruhe()
+    {
+        KI_Abwehr_Ruhe_Hook_Setzen(1);
+        KI_Angriff_Ruhe_Hook_Setzen(1);
+    }
+    ~Feld_Ruhe()
+    {
+        KI_Abwehr_Ruhe_Hook_Setzen(0);
+        KI_Angriff_Ruhe_Hook_Setzen(0);
+    }
+    Feld_Ruhe(const Feld_Ruhe&) = delete;
+    Feld_Ruhe& operator=(const Feld_Ruhe&) = delete;
 };
 
 // A live match between the shipped clubs 1 and 2, set up through its kick-off.

@@ -23,6 +23,7 @@
 namespace {
 
 struct Spielfeld_Takt : Match_Welt {
+    Feld_Ruhe ruhe;  // the players stand where the cases put them
     static constexpr int HEIM = 1, GAST = 2;
     int schluessel = 0;
     Spielfeld_Daten* d = nullptr;

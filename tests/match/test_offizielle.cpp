@@ -16,6 +16,7 @@
 namespace {
 
 struct Offizielle : Live_Spiel {
+    Feld_Ruhe ruhe;  // the players stand where the cases put them
     Anweisung& aktuell(int o) { return d->objekt[o].anweisungen[d->objekt[o].slot & 3]; }
     void stellen(int o, float x, float y)
     {

@@ -78,6 +78,7 @@ TEST(Spielfeld_Layout, FieldsLandAtTheirBytesOfTheStoredRecord)
 // ---- set-up -------------------------------------------------------------------------------
 
 struct Spielfeld_Aufbau : Match_Welt {
+    Feld_Ruhe ruhe;  // the players stand where the cases put them
     static constexpr int HEIM = 1, GAST = 2;
     Spielfeld_Daten* erzeugen(int schluessel, int zuschauer = 20000)
     {

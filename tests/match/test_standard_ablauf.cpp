@@ -23,6 +23,7 @@
 namespace {
 
 struct Ablauf : Live_Spiel {
+    Feld_Ruhe ruhe;  // the players stand where the cases put them
     // Side s defends the goal at x = 0 when it attacks x = 10800.
     bool links(int s) const { return s == d->seiten_getauscht; }
     int seite(int e) const { return e >= SPIELFELD_SEITE ? 1 : 0; }

@@ -13,6 +13,7 @@
 namespace {
 
 struct Wechsel : Live_Spiel {
+    Feld_Ruhe ruhe;  // the players stand where the cases put them
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(Live_Spiel::SetUp());

@@ -24,8 +24,11 @@ struct Feld : ::testing::Test {
     std::unique_ptr<Spielfeld_Daten> platz = std::make_unique<Spielfeld_Daten>();
     Spielfeld_Daten* d = platz.get();
 
+    int zufall_vorher = 0;  // the random table's place, given back for the tests after these
+
     void SetUp() override
     {
+        zufall_vorher = SortMisch_Get_Index();
         std::memset(d, 0, sizeof *d);
         Spielfeld_Init();
         d->laengenfaktor = 1.0f;
@@ -70,7 +73,11 @@ struct Feld : ::testing::Test {
         ball_rollen(SPIELFELD_MITTE_X, SPIELFELD_MITTE_Y, SPIELFELD_MITTE_X, SPIELFELD_MITTE_Y, 0.0f);
         SortMisch_Set_Index(0, 0);
     }
-    void TearDown() override { Spielfeld_Beenden(); }
+    void TearDown() override
+    {
+        Spielfeld_Beenden();
+        SortMisch_Set_Index(zufall_vorher, 0);
+    }
     // A fresh pitch for the next case of a table.
     void neu()
     {

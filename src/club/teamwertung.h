@@ -28,8 +28,8 @@ void Team_Set_Aktuelle_Taktik(int team, int8_t* bytes);
 void Team_Set_Finanzdaten(int team, int ergebnis);
 int Team_Get_Budget(int team, int* basis);
 
-// The season-budget news in the finance screen's texts.
+// The season-budget news in the finance screen's texts (4 to 18 are the screen's own).
 constexpr int TEAM_TEXT_ABSTIEG = 2;
 constexpr int TEAM_TEXT_MEISTER = 3;
-constexpr int TEAM_TEXT_AUFSTIEG = 4;
-constexpr int TEAM_TEXT_SAISON = 5;
+constexpr int TEAM_TEXT_AUFSTIEG = 28;
+constexpr int TEAM_TEXT_SAISON = 29;

@@ -36,14 +36,22 @@ Spieltag_Ergebnis_Daten ergebnis_daten(const Spielfeld_Daten* d, const Spiele_Da
                                        int tore_gast)
 {
     Spieltag_Ergebnis_Daten e{};
-    e.team[0] = d->team[0];
-    e.team[1] = d->team[1];
     e.tore[0] = static_cast<int8_t>(tore_heim);
     e.tore[1] = static_cast<int8_t>(tore_gast);
+    e.zuschauer = m.zuschauer;
+    if (!d) {
+        // A quick-simulated match has no engine record: the stored match is all there is,
+        // and nothing was counted.
+        e.team[0] = m.heim;
+        e.team[1] = m.gast;
+        e.wettbewerb = m.wettbewerb;
+        return e;
+    }
+    e.team[0] = d->team[0];
+    e.team[1] = d->team[1];
     e.fouls[0] = d->fouls[0];
     e.fouls[1] = d->fouls[1];
     e.wettbewerb = d->wettbewerb;
-    e.zuschauer = m.zuschauer;
     std::memcpy(e.statistik, d->statistik, sizeof e.statistik);
     return e;
 }
@@ -56,12 +64,12 @@ void ankuendigen(const Spielfeld_Daten* d, const Spiele_Datensatz& m, int t, int
     const int n = Team_Globale.anzahl_teams;
     const int basis = 50 * t + 50 * n;
     const Spieltag_Ergebnis_Daten e = ergebnis_daten(d, m, tore_t_heim, tore_t_gast);
-    Spielankuendigung_Daten_Setzen(d->wettbewerb, t, o, m.spieltag, m.index, m.durchgang, &e);
+    Spielankuendigung_Daten_Setzen(e.wettbewerb, t, o, m.spieltag, m.index, m.durchgang, &e);
     Spielankuendigung_In_Buffer(2, basis + 10);
     Spielankuendigung_In_Buffer(3, basis + 9);
     Spielankuendigung_In_Buffer(4, basis + 8);
     if (gegner_auch) {
-        Spielankuendigung_Daten_Setzen(d->wettbewerb, o, t, m.spieltag, m.index, m.durchgang, &e);
+        Spielankuendigung_Daten_Setzen(e.wettbewerb, o, t, m.spieltag, m.index, m.durchgang, &e);
         Spielankuendigung_In_Buffer(4, basis + 8);
     }
     Spielankuendigung_In_Buffer(5, 50 * t + 7);
@@ -136,10 +144,10 @@ void Spieltag_Nach_Spielen(int wettbewerb)
 
         const Spielfeld_Daten* d = Spielfeld_Suchen(s.spiel);
         if (Team_Hat_Manager(h)) {
-            if (d) ankuendigen(d, m, h, a, gh, ga, Team_Hat_Manager(a) != 0);
+            ankuendigen(d, m, h, a, gh, ga, Team_Hat_Manager(a) != 0);
             if (Team_Hat_Aktiven_Manager(h)) Menue_Aktiven_Manager_Setzen(h);
         } else if (Team_Hat_Manager(a)) {
-            if (d) ankuendigen(d, m, a, h, d->tore[0], d->tore[1], false);
+            ankuendigen(d, m, a, h, d ? d->tore[0] : gh, d ? d->tore[1] : ga, false);
             if (Team_Hat_Aktiven_Manager(a)) Menue_Aktiven_Manager_Setzen(a);
         }
 

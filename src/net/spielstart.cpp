@@ -36,6 +36,7 @@
 #include "screens/screens.h"
 #include "season/kalender.h"
 #include "season/kalender.h"
+#include "season/news.h"
 #include "season/spielstand.h"
 #include "season/wettbewerb.h"
 
@@ -50,6 +51,20 @@ int Spielstart_Schwierigkeit_Wahl = -1;
 int Spielstart_Nationen[SPIELSTART_TEILNEHMER_MAX];
 int Spielstart_Nationen_Anzahl = 0;
 Spielstart_Netz_Zustand Spielstart_Netz = {{192, 168, 0, 1}, 0, -1, 0, 0, 0, 255};
+
+namespace {
+
+// The announcements before and after matches wait for a click. A scripted run chooses:
+// TESSAROL_ANKUENDIGUNGEN=0 switches them off, 1 keeps them; without it the quick start
+// switches them off and a game through the wizard keeps them as its options say.
+void ankuendigungen_nach_umgebung(bool an)
+{
+    if (const char* wahl = std::getenv("TESSAROL_ANKUENDIGUNGEN"); wahl && *wahl) an = std::strcmp(wahl, "0") != 0;
+    if (!an)
+        for (int o : {4, 5, 11, 12, 14, 25}) News_Optionen(o, 1, 0);
+}
+
+} // namespace
 
 namespace {
 
@@ -361,6 +376,10 @@ void Spielstart_Teilnehmer_Leeren()
 
 // ---- the screen --------------------------------------------------------------------------
 
+namespace {
+int umgebung_gelesen = 0;
+} // namespace
+
 int Spielstart_Ist_Spiel_Gestartet() { return spiel_gestartet; }
 void Spielstart_Set_Spiel_Gestartet(int gestartet) { spiel_gestartet = gestartet ? 1 : 0; }
 
@@ -377,6 +396,7 @@ int Spielstart_Run(int* aus_cache)
         const char* schnell = std::getenv("TESSAROL_SCHNELLSTART");
         if (schnell && *schnell && std::strcmp(schnell, "0") != 0) {
             Spielstart_Schnellstart();
+            umgebung_gelesen = 1;
             if (aus_cache) *aus_cache = startdaten;
             return spiel_gestartet;
         }
@@ -395,6 +415,10 @@ int Spielstart_Run(int* aus_cache)
         Spielstart_Oeffnen();
     }
     if (aus_cache) *aus_cache = startdaten;
+    if (spiel_gestartet && !umgebung_gelesen) {
+        umgebung_gelesen = 1;
+        ankuendigungen_nach_umgebung(true);
+    }
     return spiel_gestartet;
 }
 
@@ -700,6 +724,7 @@ void Spielstart_Schnellstart()
     SortMisch_Set_Index(cursor, 0);
     Spielstart_Menschen[0] = verein;
     Team_Globale.aktives_team = verein;
+    ankuendigungen_nach_umgebung(false);
     Msg_Debug("Spielstart: Schnellstart, Verein %d", verein);
     spiel_gestartet = 1;
 }

@@ -16,6 +16,7 @@
 W32_Win_Display_Struct W32_Win_Display;
 int W32_Win_Wheel = 0;
 int App_Right_Button_Hold = 0;
+int App_Left_Button_Hold = 0;
 
 namespace {
 
@@ -291,6 +292,12 @@ int App_Mouse_Buttons()
             App_Right_Button_Hold = 0;
         else
             result = 0;
+    }
+    if (App_Left_Button_Hold) {
+        if (!(result & 1))
+            App_Left_Button_Hold = 0;
+        else
+            result &= ~1;
     }
     return result;
 }

@@ -35,6 +35,9 @@ extern W32_Win_Display_Struct W32_Win_Display;
 extern int W32_Win_Wheel;
 // Set by a screen that has acted on a right click, so the still-held button does not act again.
 extern int App_Right_Button_Hold;
+// The same for the left button: set by whatever took a left click for itself (a panel
+// over the screens), so that the screens below do not see the press.
+extern int App_Left_Button_Hold;
 
 // Opens and shows the window; 0 on success, negative when it cannot be created.
 int W32_Win_Create_Window(void* instance, int show_command);
@@ -57,8 +60,8 @@ int App_Mouse_X();
 int App_Mouse_Y();
 // Once per frame: renews the button latch so that a click shorter than a frame is not lost.
 void App_Mouse_Poll();
-// The buttons down now, else the latched ones; a held right button is masked
-// while App_Right_Button_Hold is set.
+// The buttons down now, else the latched ones; a held right (left) button is masked
+// while App_Right_Button_Hold (App_Left_Button_Hold) is set.
 int App_Mouse_Buttons();
 // 1 when the cursor lies in the rectangle, edges included.
 int App_Mouse_In_Rect(int x, int y, int width, int height);

@@ -242,10 +242,10 @@ struct Budget_Test : Wertung_Test {
         Screen_Texte[TEXT_BANK_SCREEN][29] = " T";
         Screen_Texte[TEXT_BANK_SCREEN][30] = ".";
         auto& f = Screen_Texte[TEXT_FINANZ_SCREEN];
-        f[2] = "Abstieg";
-        f[3] = "Meister %s";
-        f[4] = "Aufstieg %s und %s";
-        f[5] = "Platz %d, %s";
+        f[TEAM_TEXT_ABSTIEG] = "Abstieg";
+        f[TEAM_TEXT_MEISTER] = "Meister %s";
+        f[TEAM_TEXT_AUFSTIEG] = "Aufstieg %s und %s";
+        f[TEAM_TEXT_SAISON] = "Platz %d, %s";
         Bank_Init();
         Team_Manager[1] = static_cast<Manager_Struktur*>(
             W32_Memory_H_Alloc_Fill(33848, reinterpret_cast<const void*>(&nachrichten), 0));
@@ -267,7 +267,8 @@ struct Budget_Test : Wertung_Test {
         News_Neu_Hook_Setzen(nullptr);
         Wettbewerb_Tabellen_Hook_Setzen(nullptr);
         Bank_DeInit();
-        for (int i = 2; i <= 5; ++i) Screen_Texte[TEXT_FINANZ_SCREEN][i] = nullptr;
+        for (int i : {TEAM_TEXT_ABSTIEG, TEAM_TEXT_MEISTER, TEAM_TEXT_AUFSTIEG, TEAM_TEXT_SAISON})
+            Screen_Texte[TEXT_FINANZ_SCREEN][i] = nullptr;
         Screen_Texte[TEXT_BANK_SCREEN][29] = Screen_Texte[TEXT_BANK_SCREEN][30] = nullptr;
         Tabelle::platz() = 0;
         Tabelle::prozent() = 100;

@@ -136,6 +136,7 @@ struct Menu_Fixture : ::testing::Test {
         App_Mouse_Buttons();
         App_Mouse_Poll();
         App_Right_Button_Hold = 0;
+        App_Left_Button_Hold = 0;
         W32_Win_Wheel = 0;
         frame();
         frame();

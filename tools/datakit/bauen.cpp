@@ -1,5 +1,6 @@
 #include "datakit/bauen.h"
 
+#include "datakit/ankuendigung.h"
 #include "datakit/editor.h"
 #include "datakit/filme.h"
 #include "datakit/vorspann.h"
@@ -396,6 +397,14 @@ void quille_res(Bau& b)
     b.bild(buero_knopf(120, 34, Knopfzustand::gedrueckt));     // 16082 both pressed
     for (int m = 0; m < 6; ++m) b.bild(stadion_modell(m));     // 16083..16088
     for (int i = 0; i < 3; ++i) b.bild(pfeilleiste(-1));       // 16089..16091 price, comfort, capacity
+    // The match finances.
+    b.bild(finanz_tafel());                                    // 16092
+    b.bild(finanz_pfeil(true, false));                         // 16093 earlier
+    b.bild(finanz_pfeil(true, true));                          // 16094
+    b.bild(finanz_pfeil(false, false));                        // 16095 later
+    b.bild(finanz_pfeil(false, true));                         // 16096
+    b.bild(bilanz_zeichen(true));                              // 16097
+    b.bild(bilanz_zeichen(false));                             // 16098
     // The sponsors.
     b.luecke_bis(99);
     b.bild(werbung_tafel());                                   // 16099
@@ -426,6 +435,12 @@ void quille_res(Bau& b)
     b.bild(rangliste_pfeil(true, true));   // 16161
     b.bild(rangliste_pfeil(false, false)); // 16162
     b.bild(rangliste_pfeil(false, true));  // 16163
+    // The announcement panels.
+    b.luecke_bis(165);
+    b.bild(vor_menue_tafel());                     // 16165 before the menus
+    b.luecke_bis(168);
+    for (int art = 2; art <= 4; ++art) b.bild(nach_spiel_tafel(art)); // 16168..16170 goals, statistics, finances
+    b.bild(ergebnis_ziffern());                    // 16171
     // The options (their scroll button is 16152 of the rankings).
     b.luecke_bis(179);
     b.bild(optionen_tafel());                                  // 16179

@@ -1,0 +1,90 @@
+// The announcements through the play command's game: on the club's first match day the
+// greeting panel stands over the menus until a click; the manager switches on the
+// automatic line-up and presses on; the press plays the day, and after the
+// quick-simulated matches the three panels after a match (goals, statistics, the
+// day's finances) follow one another, each until a click, before the days go on.
+#include "spiel_skript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ERSTER = 100;
+constexpr int TAKT = 60;
+constexpr int KLICKS = 14;
+
+// A press every TAKT frames at the continue button, each with a capture two frames
+// before it.
+std::string skript()
+{
+    // The first match day comes in the first frames: a press ends its greeting, then the
+    // automatic line-up.
+    std::string s = "# the greeting, the automatic line-up, then presses of the continue button\n"
+                    "50 move 400 300\n54 click left\n70 move 97 450\n74 click left\n80 move 745 582\n";
+    for (int i = 0; i < KLICKS; ++i) {
+        const int f = ERSTER + TAKT * i;
+        s += std::to_string(f - 2) + " capture vor_" + std::to_string(f) + "\n" + std::to_string(f) + " click left\n";
+    }
+    return s + std::to_string(ERSTER + TAKT * KLICKS) + " quit\n";
+}
+
+TEST(Ankuendigung_E2E, AfterTheMatchDayItsPanelsWaitForAClickEach)
+{
+    Spiel_Skript lauf{"tessarol_ankuendigung"};
+    lauf.umgebung = "TESSAROL_ANKUENDIGUNGEN=1 ";
+    ASSERT_EQ(lauf.laufen(skript().c_str(), ERSTER + TAKT * KLICKS + 100), 0);
+
+    std::vector<std::string> log;
+    std::istringstream in(lauf.log());
+    for (std::string z; std::getline(in, z);) log.push_back(z);
+    auto finde = [&](const std::string& anfang, size_t ab) {
+        for (size_t i = ab; i < log.size(); ++i)
+            if (log[i].rfind(anfang, 0) == 0) return i;
+        return log.size();
+    };
+    // The press of the frame a log line names.
+    auto klick_nach = [&](size_t ab, int* frame) {
+        for (size_t i = ab; i < log.size(); ++i)
+            if (log[i].rfind("Eingabe ", 0) == 0 && log[i].find("Maustasten 1") != std::string::npos) {
+                *frame = std::stoi(log[i].substr(8));
+                return i;
+            }
+        return log.size();
+    };
+
+    // The greeting before the menus on the first match day, ended by a press.
+    const size_t vor = finde("VOR DEM MENUE", 0);
+    ASSERT_LT(vor, log.size());
+    int f = 0;
+    const size_t vor_ende = klick_nach(vor, &f);
+    ASSERT_LT(vor_ende, log.size());
+    EXPECT_LT(finde("--> SPIELANKUENDIGUNG ENDE0!", vor), finde("NACH DEM SPIEL", vor));
+
+    // After the match day: goals, statistics, finances, each shown until a press.
+    size_t ab = vor_ende;
+    std::vector<int> frames;
+    for (int k = 0; k < 3; ++k) {
+        const size_t nach = finde("NACH DEM SPIEL", ab);
+        ASSERT_LT(nach, log.size()) << "panel " << k;
+        const size_t ende = klick_nach(nach, &f);
+        ASSERT_LT(ende, log.size());
+        EXPECT_LT(finde("--> SPIELANKUENDIGUNG ENDE0!", nach), finde("NACH DEM SPIEL", nach + 1)) << k;
+        // No other announcement came between the panel and its press.
+        EXPECT_GT(finde("--> SPIELANKUENDIGUNG JETZT!", nach), ende);
+        frames.push_back(f);
+        EXPECT_TRUE(std::filesystem::exists(lauf.bild("vor_" + std::to_string(f))));
+        ab = ende;
+    }
+    EXPECT_LT(frames[0], frames[1]);
+    EXPECT_LT(frames[1], frames[2]);
+    // Then the days go on.
+    EXPECT_LT(finde("JEDEN TAG", ab), log.size());
+    std::printf("after-match panels before the presses of frames %d, %d, %d\n", frames[0], frames[1], frames[2]);
+}
+
+} // namespace

@@ -107,8 +107,7 @@ template <size_t N> int aus(const int (&liste)[N])
 
 const char* sektion_text(int nummer)
 {
-    const char* t = Screen_Texte[TEXT_SEKTION][nummer];
-    return t ? t : "";
+    return Screen_Text(TEXT_SEKTION, nummer);
 }
 
 } // namespace

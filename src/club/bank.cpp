@@ -64,8 +64,7 @@ bool team_ok(int team) { return team >= 0 && team < BANK_TEAMS; }
 
 const char* bank_text(int n)
 {
-    const char* t = Screen_Texte[TEXT_BANK_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_BANK_SCREEN, n);
 }
 
 

@@ -29,8 +29,7 @@ bool team_ok(int team)
 
 const char* finanz_text(int n)
 {
-    const char* t = Screen_Texte[TEXT_FINANZ_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_FINANZ_SCREEN, n);
 }
 
 

@@ -52,8 +52,7 @@ bool bereit()
 
 const char* text(int nummer)
 {
-    const char* t = Screen_Texte[TEXT_SEKTION][nummer];
-    return t ? t : "";
+    return Screen_Text(TEXT_SEKTION, nummer);
 }
 
 int art_von_slot(int slot) { return Werbung_Get_Vertragsart(slot); }

@@ -83,7 +83,7 @@ void kopieren(char* ziel, const char* quelle, int laenge)
 
 const char* eintrag(int section, int n)
 {
-    const char* t = Screen_Texte[section][n];
+    const char* t = (n >= 0 && n < SCREEN_TEXTE_ENTRIES) ? Screen_Texte[section][n] : nullptr;
     if (!t) {
         Msg_Debug("Menue_Meldung: Text %d von %s fehlt", n, Text_cfg_Section_Name(section));
         return "";

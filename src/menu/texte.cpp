@@ -175,6 +175,13 @@ const char* Gfx_Text_Referenz_Aufloesen(const char** text, const char* const* se
     return *text;
 }
 
+const char* Screen_Text(int section, int n)
+{
+    if (section < 0 || section >= SCREEN_TEXTE_SECTIONS || n < 0 || n >= SCREEN_TEXTE_ENTRIES) return "";
+    const char* t = Screen_Texte[section][n];
+    return t ? t : "";
+}
+
 const char* Gfx_Text_Referenz(const char* text, const char* const* section)
 {
     if (!text || text[0] != '*') return "";

@@ -46,6 +46,9 @@ enum Screen_Texte_Section {
 // Entry i of a section: the i-th text of its latest reading, NULL when never filled.
 extern const char* Screen_Texte[SCREEN_TEXTE_SECTIONS][SCREEN_TEXTE_ENTRIES];
 
+// Entry n of a section, "" when the section or the entry is out of range or was never filled.
+const char* Screen_Text(int section, int n);
+
 // Reads the five files (an earlier reading is dropped first).
 void Text_cfg_Init();
 // Reads file 0..4 into its block of SCREEN_TEXTE_BLOCK bytes.

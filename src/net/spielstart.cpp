@@ -111,8 +111,7 @@ bool adresse_bearbeiten = false;
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_VOSK_ZUSATZ][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_VOSK_ZUSATZ, n);
 }
 
 int markt() { return Team_Globale.transfermarkt_team; }

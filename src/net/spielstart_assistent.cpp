@@ -77,8 +77,7 @@ bool frage_offen = false;
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_VOSK_ZUSATZ][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_VOSK_ZUSATZ, n);
 }
 
 Spielstart_Teilnehmer_Eintrag& t() { return Spielstart_Teilnehmer[teilnehmer]; }

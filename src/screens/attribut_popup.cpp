@@ -56,8 +56,7 @@ Screen_Icon& zeile(int k) { return icons[1 + k]; }  // k = 0..19
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_SPIELER_TRAINING_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_SPIELER_TRAINING_SCREEN, n);
 }
 
 void bauen()

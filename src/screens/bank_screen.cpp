@@ -65,13 +65,11 @@ bool je_gewechselt = false, je_geaendert = false;
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_BANK_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_BANK_SCREEN, n);
 }
 const char* brann(int n)
 {
-    const char* t = Screen_Texte[TEXT_ZUSATZTEXTE_BRANN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_ZUSATZTEXTE_BRANN, n);
 }
 
 int eigenes() { return Team_Globale.aktives_team; }

@@ -58,8 +58,7 @@ bool name_fertig = false;
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_DISK_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_DISK_SCREEN, n);
 }
 
 bool benutzt(int slot) { return slot >= 0 && slot < DISK_SCREEN_SLOTS && kopf[slot].team_name[0] != 0; }

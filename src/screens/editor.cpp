@@ -304,8 +304,7 @@ bool pool_gezeigt() { return aktuelles == markt(); }
 
 const char* Editor_Screen_Text(int n)
 {
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[TEXT_EDITOR_SCREEN][n] : nullptr;
-    return t ? t : "";
+    return Screen_Text(TEXT_EDITOR_SCREEN, n);
 }
 
 void Editor_Screen_Oeffnen()

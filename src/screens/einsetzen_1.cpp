@@ -79,8 +79,7 @@ bool gebaut = false;
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_EINSETZEN_1_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_EINSETZEN_1_SCREEN, n);
 }
 
 int eigenes() { return Team_Globale.aktives_team; }

@@ -59,8 +59,7 @@ bool gebaut = false;
 
 const char* text(int sektion, int n)
 {
-    const char* t = Screen_Texte[sektion][n];
-    return t ? t : "";
+    return Screen_Text(sektion, n);
 }
 const char* e2(int n) { return text(TEXT_EINSETZEN_2_SCREEN, n); }
 

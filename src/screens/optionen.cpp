@@ -67,9 +67,7 @@ int versatz = 0;
 
 const char* text(int n)
 {
-    if (n < 0) return "";
-    const char* t = Screen_Texte[TEXT_OPTIONEN_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_OPTIONEN_SCREEN, n);
 }
 
 int wert(int option) { return News_Optionen(option, 0, 0); }

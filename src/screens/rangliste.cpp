@@ -79,8 +79,7 @@ const char* feste_label(int tab)
 
 const char* text(int n)
 {
-    const char* t = n >= 0 && n < 200 ? Screen_Texte[TEXT_RANGLISTE_SCREEN][n] : nullptr;
-    return t ? t : "";
+    return Screen_Text(TEXT_RANGLISTE_SCREEN, n);
 }
 const char* label(int tab) { return tab < 3 ? text(T_TAB_0 + tab) : feste_label(tab); }
 FONT* font(int n) { return Util_Get_Font(n); }

@@ -74,8 +74,7 @@ Screen_Icon& icon(int nummer)
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_SPIELER_INFO_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_SPIELER_INFO_SCREEN, n);
 }
 
 const char* referenz(int section, int n) { return Gfx_Text_Referenz(("*" + std::to_string(n)).c_str(), Screen_Texte[section]); }

@@ -40,8 +40,7 @@ Spieler_Suche_Zustand s;
 
 const char* text(int n)
 {
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[TEXT_SPIELER_SUCHE_SCREEN][n] : nullptr;
-    return t ? t : "";
+    return Screen_Text(TEXT_SPIELER_SUCHE_SCREEN, n);
 }
 
 const Global_Scout_Struct& scout() { return Global_Scout[std::clamp(s.scout, 0, GLOBAL_MAX_SCOUTS - 1)]; }

@@ -96,12 +96,7 @@ Icon_Text_Eintrag info_texte[3];
 Icon_Text_Eintrag weiter_text, zurueck_text, auslassen_text, verpflichten_text;
 bool gebaut = false;
 
-const char* text_von(int section, int n)
-{
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[section][n] : nullptr;
-    return t ? t : "";
-}
-const char* text(int n) { return text_von(TEXT_SPIELER_SUCHE_SCREEN, n); }
+const char* text(int n) { return Screen_Text(TEXT_SPIELER_SUCHE_SCREEN, n); }
 int club() { return Team_Globale.aktives_team; }
 Spieler_Suche_Zustand& suche() { return Spieler_Suche_Zustand_Holen(); }
 const Global_Scout_Struct& scout() { return Global_Scout[std::clamp(suche().scout, 0, GLOBAL_MAX_SCOUTS - 1)]; }
@@ -312,9 +307,9 @@ void Spieler_Suche_Screen_Oeffnen(int scout_nummer)
     weiter_text.text = text(T_WEITER);
     auslassen_text.text = text(T_AUSLASSEN);
     verpflichten_text.text = text(T_VERPFLICHTEN);
-    weiter[0].hilfe_text = text_von(TEXT_ZUSATZTEXTE_PAVO, PAVO_WEITER);
-    seite_3[3].hilfe_text = text_von(TEXT_ZUSATZTEXTE_PAVO, PAVO_AUSLASSEN);
-    verpflichten[0].hilfe_text = text_von(TEXT_ZUSATZTEXTE_PAVO, PAVO_VERPFLICHTEN);
+    weiter[0].hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_WEITER);
+    seite_3[3].hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_AUSLASSEN);
+    verpflichten[0].hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_VERPFLICHTEN);
     Spieler_Suche_Seite_Wechseln(1);
     Anim_Slots_Leeren(anim, 1);
     Anim_Starten(anim, 1, 117, 107, 28625, 50, 62, 1, 0);

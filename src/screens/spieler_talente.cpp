@@ -77,13 +77,8 @@ Icon_Text_Eintrag info_texte[2];
 bool gebaut = false;
 uint32_t letzter_schritt = 0;
 
-const char* text_von(int section, int n)
-{
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[section][n] : nullptr;
-    return t ? t : "";
-}
-const char* text(int n) { return text_von(TEXT_SPIELER_TALENTE_SCREEN, n); }
-const char* training_text(int n) { return text_von(TEXT_SPIELER_TRAINING_SCREEN, n); }
+const char* text(int n) { return Screen_Text(TEXT_SPIELER_TALENTE_SCREEN, n); }
+const char* training_text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING_SCREEN, n); }
 int club() { return Team_Globale.aktives_team; }
 bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 int spieler() { return tafel[0].wert1; }
@@ -249,7 +244,7 @@ void kopfzeile(int p)
         if (l >= 0) {
             Spielerzeile_Bild(ATTRIBUTBILD_KLEIN + l, 772, 15);
             x = 766;
-            text_links(GRUEN, Msg_Format("%s  ", text_von(TEXT_EINSETZEN_1_SCREEN, EINSETZEN_LERNT)));
+            text_links(GRUEN, Msg_Format("%s  ", Screen_Text(TEXT_EINSETZEN_1_SCREEN, EINSETZEN_LERNT)));
         }
     }
     int schwaechen[3];
@@ -299,7 +294,7 @@ void Spieler_Talente_Screen_Oeffnen(int p, int m)
     if (Menue_Screen_Icon_Ist_Vorhanden(TALENTE_HINTERGRUND)) return;
     bauen();
     Attribut_Popup_Schliessen();
-    tafel[3].hilfe_text = tafel[4].hilfe_text = text_von(TEXT_ZUSATZTEXTE_PAVO, 15);
+    tafel[3].hilfe_text = tafel[4].hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, 15);
     const bool fest = m == TALENTE_MODUS_FEST;
     for (Screen_Icon* i : {&tafel[3], &tafel[4]}) {
         if (fest)

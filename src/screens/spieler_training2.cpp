@@ -104,12 +104,7 @@ int film_spieler = -1;
 int film_attribut = -1;
 Bink_Slot* gelernt_film = nullptr;
 
-const char* text_von(int section, int n)
-{
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[section][n] : nullptr;
-    return t ? t : "";
-}
-const char* text(int n) { return text_von(TEXT_SPIELER_TRAINING2_SCREEN, n); }
+const char* text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING2_SCREEN, n); }
 int club() { return Team_Globale.aktives_team; }
 bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 const char* vollname(int p)

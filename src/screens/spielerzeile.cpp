@@ -58,12 +58,7 @@ constexpr int E2_FRISCH = 9;
 // The tactics screen's heading of the role column.
 constexpr int TAKTIK_ROLLEN = 6;
 
-const char* text_von(int sektion, int n)
-{
-    const char* t = Screen_Texte[sektion][n];
-    return t ? t : "";
-}
-const char* e1(int n) { return text_von(TEXT_EINSETZEN_1_SCREEN, n); }
+const char* e1(int n) { return Screen_Text(TEXT_EINSETZEN_1_SCREEN, n); }
 
 bool gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
 
@@ -343,7 +338,7 @@ const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team,
     if (zweikaempfe) text = Msg_Format(prozent_format, text, e1(E1_ZWEIKAMPF), Spielerzeile_Zweikampf_Prozent(spieler));
     if (was & SPIELERZEILE_TIP_ZUSTAND) {
         const int halb = std::clamp(Spieler_Get_Halbe_Erschoepfung(spieler), 0, 4);
-        text = Msg_Format(label_format, text, e1(E1_KONDITION), text_von(TEXT_EINSETZEN_2_SCREEN, E2_FRISCH + halb));
+        text = Msg_Format(label_format, text, e1(E1_KONDITION), Screen_Text(TEXT_EINSETZEN_2_SCREEN, E2_FRISCH + halb));
         text = Msg_Format(label_format, text, e1(E1_MORAL), Spielerzeile_Moral_Text(spieler));
     }
     if (aktive[0] >= 0) {
@@ -361,9 +356,9 @@ const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team,
     if (lernt >= 0) text = Msg_Format(name_format, text, e1(E1_LERNT), Attribut_Definition[lernt].name);
     if (rollen) {
         std::snprintf(label_format, sizeof label_format, "%%s^l%%s:^tl%04d", tab);
-        text = Msg_Format(label_format, text, text_von(TEXT_TAKTIK_SCREEN, TAKTIK_ROLLEN));
+        text = Msg_Format(label_format, text, Screen_Text(TEXT_TAKTIK_SCREEN, TAKTIK_ROLLEN));
         for (const Spielerzeile_Rolle& r : SPIELERZEILE_ROLLEN)
-            if (rollen & r.flag) text = Msg_Format("%s%s ", text, text_von(TEXT_TAKTIK_SCREEN, r.text));
+            if (rollen & r.flag) text = Msg_Format("%s%s ", text, Screen_Text(TEXT_TAKTIK_SCREEN, r.text));
     }
     return text;
 }

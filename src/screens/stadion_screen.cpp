@@ -68,8 +68,7 @@ char info_text[301] = {};
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_STADION_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_STADION_SCREEN, n);
 }
 
 int eigenes() { return Team_Globale.aktives_team; }

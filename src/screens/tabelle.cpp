@@ -122,8 +122,7 @@ int eigenes() { return Team_Globale.aktives_team; }
 
 const char* text(int n)
 {
-    const char* t = n >= 0 ? Screen_Texte[TEXT_TABELLE_SCREEN][n] : nullptr;
-    return t ? t : "";
+    return Screen_Text(TEXT_TABELLE_SCREEN, n);
 }
 
 int wort(int icon) { return eigenes() >= 0 ? Manager_Icon_Word_Data_Lesen(eigenes(), icon) : 0; }

@@ -85,8 +85,7 @@ uint32_t letzter_schritt = 0;
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_TAKTIK_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_TAKTIK_SCREEN, n);
 }
 
 int eigenes() { return Team_Globale.aktives_team; }

@@ -80,13 +80,8 @@ int ausgewaehlt = -1;
 int fenster[3] = {-1, -1, -1};
 uint32_t letzter_pfeil = 0;
 
-const char* text_von(int section, int n)
-{
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[section][n] : nullptr;
-    return t ? t : "";
-}
-const char* text(int n) { return text_von(TEXT_SPIELER_TRAINING_SCREEN, n); }
-const char* pavo(int n) { return text_von(TEXT_ZUSATZTEXTE_PAVO, n); }
+const char* text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING_SCREEN, n); }
+const char* pavo(int n) { return Screen_Text(TEXT_ZUSATZTEXTE_PAVO, n); }
 int club() { return Team_Globale.aktives_team; }
 bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 bool attribut_ok(int a) { return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE; }
@@ -549,7 +544,7 @@ const char* Spieler_Training_Screen_Tooltip(Screen_Icon* i)
         if (y < 97 || y > 110 || x < 12 || x > 462) return nullptr;
         static constexpr int GRENZE[8] = {30, 64, 165, 250, 294, 353, 403, 462};
         for (int k = 0; k < 8; ++k)
-            if (x <= GRENZE[k]) return k < 6 ? text_von(TEXT_EINSETZEN_1_SCREEN, 16 + k) : pavo(k == 6 ? PAVO_LERNT : PAVO_FORTSCHRITT);
+            if (x <= GRENZE[k]) return k < 6 ? Screen_Text(TEXT_EINSETZEN_1_SCREEN, 16 + k) : pavo(k == 6 ? PAVO_LERNT : PAVO_FORTSCHRITT);
         return nullptr;
     }
     const int p = i->wert1;

@@ -64,13 +64,8 @@ uint32_t letzter_schritt = 0;
 int laufendes_lager = 0;
 Bink_Slot* video = nullptr;
 
-const char* text_von(int section, int n)
-{
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[section][n] : nullptr;
-    return t ? t : "";
-}
-const char* text(int n) { return text_von(TEXT_TRAININGS_LAGER_SCREEN, n); }
-const char* pavo(int n) { return text_von(TEXT_ZUSATZTEXTE_PAVO, n); }
+const char* text(int n) { return Screen_Text(TEXT_TRAININGS_LAGER_SCREEN, n); }
+const char* pavo(int n) { return Screen_Text(TEXT_ZUSATZTEXTE_PAVO, n); }
 int club() { return Team_Globale.aktives_team; }
 const Global_Trainingslager_Struct& lager_von(int i) { return Global_Trainingslager[std::clamp(i, 0, LAGER_ANZAHL - 1)]; }
 
@@ -381,9 +376,9 @@ const char* Trainingslager_Screen_Tooltip(Screen_Icon* icon)
     if (!icon) return nullptr;
     const int x = App_Mouse_X(), y = App_Mouse_Y();
     if (y < 113 || y > 123) return nullptr;
-    if (x >= 73 && x <= 105) return text_von(TEXT_EINSETZEN_1_SCREEN, 16);
-    if (x >= 106 && x <= 139) return text_von(TEXT_EINSETZEN_1_SCREEN, 17);
-    if (x >= 140 && x <= 240) return text_von(TEXT_EINSETZEN_1_SCREEN, 18);
+    if (x >= 73 && x <= 105) return Screen_Text(TEXT_EINSETZEN_1_SCREEN, 16);
+    if (x >= 106 && x <= 139) return Screen_Text(TEXT_EINSETZEN_1_SCREEN, 17);
+    if (x >= 140 && x <= 240) return Screen_Text(TEXT_EINSETZEN_1_SCREEN, 18);
     if (x >= 341 && x <= 462) return pavo(PAVO_SPALTEN);
     if (x >= 463 && x <= 568) return pavo(PAVO_SPALTEN + 1);
     if (x >= 569 && x <= 712) return pavo(PAVO_SPALTEN + 2);

@@ -44,8 +44,7 @@ uint32_t letzter_anstieg = 0;
 
 const char* text(int n)
 {
-    const char* t = Screen_Texte[TEXT_TRAININGS_LAGER_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_TRAININGS_LAGER_SCREEN, n);
 }
 
 const Global_Trainingslager_Struct& lager() { return Global_Trainingslager[std::clamp(lager_nr, 0, GLOBAL_MAX_TRAININGSLAGER - 1)]; }

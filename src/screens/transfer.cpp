@@ -94,12 +94,7 @@ Icon_Text_Eintrag kopf_texte[TEXT_ANZAHL];
 Icon_Text_Eintrag senden_text;
 bool gebaut = false;
 
-const char* text_von(int section, int n)
-{
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[section][n] : nullptr;
-    return t ? t : "";
-}
-const char* text(int n) { return text_von(TEXT_TRANSFER_SCREEN, n); }
+const char* text(int n) { return Screen_Text(TEXT_TRANSFER_SCREEN, n); }
 
 int club() { return Team_Globale.aktives_team; }
 int markt_team() { return Team_Globale.transfermarkt_team; }
@@ -267,7 +262,7 @@ void nur_zuruecksetzen(int*, int*)
 
 void abgelehnt()
 {
-    Msg_To_Manager(1, club(), "%s", text_von(TEXT_ZUSATZTEXTE_BRANN, BRANN_ABGELEHNT));
+    Msg_To_Manager(1, club(), "%s", Screen_Text(TEXT_ZUSATZTEXTE_BRANN, BRANN_ABGELEHNT));
     if (Netzwerk_Modus == 1) Team_Internet_Client_Refresh();
 }
 
@@ -300,8 +295,8 @@ const char* tooltip_kopf()
                                          {675, 780, -1, -1, 6}};
     for (const auto& s : SPALTE) {
         if (!((x >= s[0] && x <= s[1]) || (s[2] >= 0 && x >= s[2] && x <= s[3]))) continue;
-        if (s[4] == 6) return text_von(TEXT_ZUSATZTEXTE_PAVO, PAVO_PREIS);
-        return text_von(TEXT_EINSETZEN_1_SCREEN, E1_SPALTEN + s[4]);
+        if (s[4] == 6) return Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_PREIS);
+        return Screen_Text(TEXT_EINSETZEN_1_SCREEN, E1_SPALTEN + s[4]);
     }
     return nullptr;
 }
@@ -389,8 +384,8 @@ void Transfer_Screen_Oeffnen()
     if (Netzwerk_Modus != 1) Team_Transferfenster_Refresh(club(), -1, -1);
     for (int k = 0; k < TEXT_ANZAHL; ++k) kopf_texte[k].text = text(k);
     senden_text.text = text(T_SENDEN);
-    kopf[3].hilfe_text = text_von(TEXT_ZUSATZTEXTE_PAVO, PAVO_SENDEN);
-    kopf[1].hilfe_text = kopf[2].hilfe_text = text_von(TEXT_ZUSATZTEXTE_PAVO, PAVO_PFEILE);
+    kopf[3].hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_SENDEN);
+    kopf[1].hilfe_text = kopf[2].hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_PFEILE);
     (void)PAVO_START;
     (void)PAVO_KARTE;
     listen_fuellen();

@@ -71,12 +71,7 @@ Icon_Text_Eintrag panel_texte[4];
 Icon_Text_Eintrag knopf_texte[3];
 bool gebaut = false;
 
-const char* text_von(int section, int n)
-{
-    const char* t = n >= 0 && n < SCREEN_TEXTE_ENTRIES ? Screen_Texte[section][n] : nullptr;
-    return t ? t : "";
-}
-const char* text(int n) { return text_von(TEXT_TRANSFER_SCREEN, n); }
+const char* text(int n) { return Screen_Text(TEXT_TRANSFER_SCREEN, n); }
 int club() { return Team_Globale.aktives_team; }
 bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 const char* geld(int betrag) { return Bank_Geld_Zu_Text(static_cast<float>(betrag), club(), -1); }
@@ -308,8 +303,8 @@ void Transfer_Screen_Verhandlung_Oeffnen(int eigener)
     knopf_texte[1].text = text(T_BEENDEN);
     knopf_texte[2].text = text(T_ZEIT);
     for (Icon_Text_Eintrag& e : panel_texte) e.text = text(e.reserve);
-    icon(VERHANDLUNG_START).hilfe_text = text_von(TEXT_ZUSATZTEXTE_PAVO, PAVO_START);
-    icon(VERHANDLUNG_KARTE).hilfe_text = text_von(TEXT_ZUSATZTEXTE_PAVO, PAVO_KARTE);
+    icon(VERHANDLUNG_START).hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_START);
+    icon(VERHANDLUNG_KARTE).hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_KARTE);
     zeigen(VERHANDLUNG_GEBOT_KLEIN, false);
     zeigen(VERHANDLUNG_GEBOT_GROSS, false);
     zeigen(VERHANDLUNG_VERBORGEN, false);
@@ -409,7 +404,7 @@ void Transfer_Screen_Verhandlung_Beenden()
         if (v.zustand != VERHANDLUNG_PAUSE) pausieren();
         v.dialog_vergangen = elapsed();
         const char* t = Msg_Format("^c%05d%s", WEISS, text(T_ABBRECHEN));
-        Menue_Meldung_Anzeigen(2, club(), t, text(T_JA), text_von(TEXT_SPIELER_SUCHE_SCREEN, SUCHE_NEIN), frage_ja,
+        Menue_Meldung_Anzeigen(2, club(), t, text(T_JA), Screen_Text(TEXT_SPIELER_SUCHE_SCREEN, SUCHE_NEIN), frage_ja,
                                frage_nein, 0, nullptr, 0, nullptr);
         return;
     }

@@ -110,8 +110,7 @@ int wochentag_von(int64_t tage) { return static_cast<int>(((tage + 4) % 7 + 7) %
 
 const char* kalender_text(int n)
 {
-    const char* t = Screen_Texte[TEXT_KALENDER_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_KALENDER_SCREEN, n);
 }
 
 void kopiere(char* ziel, size_t groesse, const char* quelle, size_t hoechstens)

@@ -624,8 +624,7 @@ constexpr int EREIGNIS_FRAGE = 11;
 
 const char* bildschirmtext(int section, int n)
 {
-    const char* t = Screen_Texte[section][n];
-    return t ? t : "";
+    return Screen_Text(section, n);
 }
 
 // A turn notice is shown while the notice means something to the manager who reads it.

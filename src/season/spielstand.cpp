@@ -117,8 +117,7 @@ void text_kopieren(char* ziel, size_t groesse, const char* quelle)
 
 const char* kalender_text(int n)
 {
-    const char* t = Screen_Texte[TEXT_KALENDER_SCREEN][n];
-    return t ? t : "";
+    return Screen_Text(TEXT_KALENDER_SCREEN, n);
 }
 
 // Entries of the calendar's screen texts the save game shows.

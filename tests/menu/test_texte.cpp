@@ -140,6 +140,11 @@ TEST(Texte, ReferencesResolveAndBadOnesGiveAnEmptyText)
     EXPECT_STREQ(Gfx_Text_Referenz("Hallo", section), "");
     EXPECT_STREQ(Gfx_Text_Referenz("*300", section), "");
     EXPECT_STREQ(Gfx_Text_Referenz(nullptr, section), "");
+    // a screen's own lookup by number: never out of the table, never NULL
+    EXPECT_STREQ(Screen_Text(TEXT_STADION_SCREEN, 12), "T12");
+    for (auto [sec, n] : {std::pair<int, int>{TEXT_STADION_SCREEN, 13}, {TEXT_STADION_SCREEN, -1}, {TEXT_STADION_SCREEN, 200},
+                          {-1, 0}, {SCREEN_TEXTE_SECTIONS, 0}, {TEXT_KALENDER_SCREEN, 0}})
+        EXPECT_STREQ(Screen_Text(sec, n), "") << sec << " " << n;
 }
 
 TEST(Texte, TheShippedFirstFileHasEverySectionAndTheDialogCaption)

@@ -1,8 +1,7 @@
 // The frame step and the match clock on a match of two shipped clubs: the kick-off of a
 // period start and its frame limit, the length of a minute by phase and match length,
 // held minutes, the real-time pacing of a shown match, a lagging network peer that
-// slows down without blocking, and a whole match in which nobody plays the ball from the
-// set-up to the final whistle.
+// slows down without blocking, and a whole match from the set-up to the final whistle.
 #include "club/cfg_welt.h"
 #include "club/spieler.h"
 #include "match/animation_tabelle.h"
@@ -274,7 +273,8 @@ TEST_F(Spielfeld_Takt, ALaggingPeerSlowsTheClientDownWithoutBlockingIt)
         d->phase = PHASE_SPIEL;
         const int16_t minute = d->minute;
         int n = 0;
-        while (d->minute == minute && n < 100) {
+        // A ball that goes out slows the clock down: the limit allows for that.
+        while (d->minute == minute && n < 1000) {
             schritt();
             ++n;
         }
@@ -300,18 +300,17 @@ TEST_F(Spielfeld_Takt, ALaggingPeerSlowsTheClientDownWithoutBlockingIt)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
-// A match of two shipped clubs in which nobody plays the ball runs headless from the set-up
-// to the final whistle: two periods, each ended five minutes after its time is up
-// since no restart comes to end it sooner, the ends changed at half time, every starter
-// with his minutes played, the store's minute kept in step, and a stopped match
-// computes nothing more.
-TEST_F(Spielfeld_Takt, AMatchInWhichNobodyPlaysTheBallRunsFromSetUpToTheFinalWhistle)
+// A match of two shipped clubs runs headless from the set-up to the final whistle: two
+// periods, each ended once its time is up and at the latest five minutes later, the
+// ends changed at half time, every starter still on the pitch with his minutes played,
+// the store's minute kept in step, and a stopped match computes nothing more.
+TEST_F(Spielfeld_Takt, AWholeMatchRunsFromSetUpToTheFinalWhistle)
 {
     ASSERT_TRUE(erzeugen());
     const uint8_t seiten = d->seiten_getauscht;
     int periodenende[2] = {-1, -1};
     bool fertig = false;
-    for (int n = 0; n < 20000 && !fertig; ++n) {
+    for (int n = 0; n < 100000 && !fertig; ++n) {
         const float r = schritt();
         ASSERT_TRUE(r == 0.0f || r == 2.0f || r == 1000.0f) << r;
         if (r != 1000.0f || d->halbzeit_ende != 2) continue;
@@ -328,16 +327,16 @@ TEST_F(Spielfeld_Takt, AMatchInWhichNobodyPlaysTheBallRunsFromSetUpToTheFinalWhi
         }
     }
     ASSERT_TRUE(fertig);
-    EXPECT_EQ(periodenende[0], 45 + 5);
-    EXPECT_EQ(periodenende[1], 90 + 5);
+    EXPECT_GE(periodenende[0], 45);
+    EXPECT_LE(periodenende[0], 45 + 5);
+    EXPECT_GE(periodenende[1], 90);
+    EXPECT_LE(periodenende[1], 90 + 5);
     EXPECT_EQ(d->angehalten, 1);
     EXPECT_EQ(gespeichert(schluessel).minute, d->minute);
     for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
         const Spielfeld_Spieler& e = d->spieler[i];
-        if (e.spieler < 0 || i % SPIELFELD_SEITE >= 11) continue;
+        if (e.spieler < 0 || i % SPIELFELD_SEITE >= 11 || e.status != SF_STATUS_FELD) continue;
         EXPECT_EQ(e.minuten_gespielt, d->minute) << i;
-        // Standing all match long costs no stamina.
-        EXPECT_EQ(e.kondition, 10000) << i;
     }
     const int32_t z = d->frame_zaehler;
     EXPECT_EQ(schritt(), 1000.0f);

@@ -83,9 +83,10 @@ void Spieltag_Spiel_Vorbereiten(int slot);
 // whole match simulated at once.
 void Spieltag_Anpfiff_Vorbereiten(int slot);
 // Whether a kick-off makes a match record, so that the match plays minute by minute with
-// its periods, extra time and shoot-out, or is simulated whole at once. Off until the
-// engine plays matches; the headless season run, whose matches nobody watches, plays
-// every match with a record.
+// its periods, extra time and shoot-out (in the full engine when a human club's
+// competition is played), or is simulated whole at once. On, unless the environment
+// sets TESSAROL_SCHNELLSIMULATION (scripted test runs of the other screens); the
+// headless season run, whose matches nobody watches, switches it on.
 void Spieltag_Mit_Spielfeldern(int an);
 // The easiest difficulty's start: morale 4, no match series, no special attributes.
 void Spieltag_Team_Leicht_Vorbereiten(int team);

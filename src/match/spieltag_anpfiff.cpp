@@ -22,6 +22,8 @@
 #include "season/wettbewerb.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 using namespace spieltag;
 
@@ -37,7 +39,15 @@ constexpr int MONATS_GEWICHT[12][2] = {{90, 10}, {100, 0}, {84, 16}, {66, 33}, {
 constexpr int MINDESTKADER = 8;
 constexpr int POOL = 20;
 
-int spielfeld_erlaubt = 0;
+// Human clubs' matches run in the real-time engine; scripted test runs of the other
+// screens may ask for the quick simulation of every match instead.
+bool schnellsimulation_verlangt()
+{
+    const char* v = std::getenv("TESSAROL_SCHNELLSIMULATION");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+int spielfeld_erlaubt = schnellsimulation_verlangt() ? 0 : 1;
 
 // How much the match matters to the crowd (0..100 around 50) and how many come
 // expecting it, from the matchday's importance and both teams' table standing.

@@ -3,7 +3,7 @@
 #pragma once
 #include "match/spieltag.h"
 
-// Until the engine's frame step plays matches, a kick-off makes no match record and
-// every fixture is simulated whole at once; tests switch records on (1) to play the
-// periods, breaks and shoot-outs of matches with a record, and off again (0).
+// Whether a kick-off makes a match record (1) or simulates the fixture whole at once
+// (0); tests of the match day's own steps switch records off, and on to play the
+// periods, breaks and shoot-outs of matches with a record.
 void Spieltag_Spielfeld_Hook_Setzen(int an);

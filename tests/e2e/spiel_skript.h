@@ -1,6 +1,7 @@
 // The play command's game on a null display with a virtual clock and a fixed seed (1
-// unless the test sets another), started past the start screen and the new-game wizard
-// (the quick path) unless a test asks for the start screen, driven by an input script:
+// unless the test sets another), every match simulated whole at its kick-off, started
+// past the start screen and the new-game wizard (the quick path) unless a test asks for
+// the start screen, driven by an input script:
 // prepared into a temporary directory of its own, where its debug log and the frames it
 // captured stay until the test ends.
 #pragma once
@@ -50,7 +51,7 @@ struct Spiel_Skript {
                                     (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
                                     build + "' >/dev/null";
         if (std::system(prepare.c_str()) != 0) return -1;
-        const std::string cmd = std::string("env ") + (schnellstart ? "TESSAROL_SCHNELLSTART=1 " : "") +
+        const std::string cmd = std::string("env ") + (schnellstart ? "TESSAROL_SCHNELLSTART=1 " : "") + "TESSAROL_SCHNELLSIMULATION=1 " +
                                 (port ? "TESSAROL_PORT=" + std::to_string(port) + " " : std::string()) + umgebung + "TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=" + std::to_string(seed) + " TESSAROL_FRAMES=" +
                                 std::to_string(frames) + " TESSAROL_HOME='" + (dir / "home").string() +
                                 "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +

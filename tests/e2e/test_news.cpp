@@ -112,7 +112,7 @@ Lauf spielen(const fs::path& dir, int seed, int tage)
                                 (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
                                 build + "' >/dev/null";
     EXPECT_EQ(std::system(prepare.c_str()), 0);
-    const std::string cmd = "env TESSAROL_SCHNELLSTART=1 TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=" + std::to_string(seed) +
+    const std::string cmd = "env TESSAROL_SCHNELLSTART=1 TESSAROL_SCHNELLSIMULATION=1 TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=" + std::to_string(seed) +
                             " TESSAROL_FRAMES=4000 TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_SCRIPT='" +
                             (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" + (dir / "capture").string() +
                             "' TESSAROL_LOG='" + (dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY

@@ -1,0 +1,297 @@
+// Whole matches in the full engine, headless, between clubs of the shipped data (clubs,
+// players and line-ups read from data/config into a private home), every club run by
+// the computer.
+//
+// Spiel_Lauf_Frame_Mitte: one frame step of a live match in its 30th minute, in
+// microseconds (the record is put back to that minute whenever its period ends).
+// Spiel_Lauf_Ganz: one whole match from its kick-off to the final whistle, in
+// milliseconds, with its frame count.
+// Spiel_Lauf_Plausibel: 200 matches of pairs of shipped clubs drawn from a fixed seed.
+// The counters give goals, shots, fouls and cards per match, the home side's share of
+// possession, and how often the stronger and the weaker club won; the run reports an
+// error when one of them leaves the ranges of real football stated below, or when a
+// match does not end within the frame cap.
+#include <benchmark/benchmark.h>
+
+#include "club/aufstellung.h"
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/spielerconfig.h"
+#include "club/stadion.h"
+#include "club/team.h"
+#include "club/teamaufbau.h"
+#include "club/teamconfig.h"
+#include "club/teamdaten.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_frame.h"
+#include "match/spieltag_lauf.h"
+#include "net/net.h"
+#include "os/os_registry.h"
+#include "platform/sortmisch.h"
+#include "platform/w32_registry.h"
+#include "season/spiele.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int FRAME_GRENZE = 100000;
+
+// Football-like ranges over many matches (means per match, both sides together).
+constexpr double TORE_MIN = 1.0, TORE_MAX = 5.0;
+constexpr double SCHUESSE_MIN = 8.0, SCHUESSE_MAX = 45.0;
+constexpr double FOULS_MIN = 5.0, FOULS_MAX = 45.0;
+constexpr double KARTEN_MIN = 0.5, KARTEN_MAX = 8.0;
+constexpr double BESITZ_MIN = 0.35, BESITZ_MAX = 0.65;  // the home side's share
+
+struct Welt {
+    fs::path dir;
+    bool ok = false;
+    std::vector<int> vereine;
+
+    Welt()
+    {
+        ::setenv("TESSAROL_SEED", "4711", 1);
+        SortMisch_Init();
+        dir = fs::temp_directory_path() / ("tessarol_bench_spiel_lauf_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "work" / "config");
+        ::setenv("TESSAROL_HOME", dir.c_str(), 1);
+        Os_Registry_Create_Key(W32_REGISTRY_WERTE);
+        Os_Registry_Set(W32_REGISTRY_WERTE, "Installation", "TRUE");
+        Os_Registry_Set(W32_REGISTRY_WERTE, "Work_dir", (dir / "work").c_str());
+        if (W32_Dir_Init() != 1) return;
+        for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg"})
+            fs::copy_file(fs::path(TESSAROL_SOURCE_DIR "/data/config") / n, dir / "work" / "config" / n);
+        Netzwerk_Modus = 0;
+        Team_Globale.daten_version = 1;
+        Team_Globale.aktives_team = -1;
+        Global_Tabellen_Leeren();
+        Stadion_Init();
+        Global_Config_Lesen();
+        bool anzahl_ok = false;
+        if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
+        Team_Nach_Spieler(0);
+        for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t)
+            if (t != Team_Globale.transfermarkt_team) Team_Init_Computerteam(t);
+        Team_Alle_Aufstellungen_Bauen();
+        Spiele_Init();
+        Spielfeld_Init();
+        for (int t = 1; t < Team_Globale.anzahl_vereinsteams; ++t)
+            if (t != Team_Globale.transfermarkt_team && Team_Struktur_Array[t].spieleranzahl >= 14) vereine.push_back(t);
+        ok = vereine.size() >= 2;
+    }
+    ~Welt()
+    {
+        Spielfeld_Beenden();
+        Spiele_Free();
+        Team_Freigeben(1);
+        Stadion_DeInit();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+Welt& welt()
+{
+    static Welt w;
+    return w;
+}
+
+// A fixture of its own in the match store with its event memory; its handle.
+int fixture(int heim, int gast)
+{
+    const int plan = Spiele_Spielplan_Anlegen(1, 2, 1, 1, 50, 1);
+    const int h = Spiele_Lock_Index(plan, 0);
+    Spiele_Set_Teams(h, heim, gast);
+    Spiele_Set_Zuschauer(h, 20000);
+    Spiele_Ereignis_Speicher_Anlegen(h);
+    return h;
+}
+
+// The match store and the engine afresh, so that many matches do not fill them.
+void neu_anfangen()
+{
+    Spielfeld_Beenden();
+    Spiele_Free();
+    Spiele_Init();
+    Spielfeld_Init();
+}
+
+// The squads as they stand, to be put back after a match (injuries and cards stay out).
+struct Kader {
+    std::vector<std::pair<int, Spieler_Struktur>> spieler;
+    explicit Kader(std::initializer_list<int> teams)
+    {
+        for (int t : teams)
+            for (int i = 0; i < Team_Struktur_Array[t].spieleranzahl; ++i) {
+                const int p = Team_Spielerlisten[t][i];
+                if (p >= 0) spieler.emplace_back(p, Spieler_Struktur_Array[p]);
+            }
+    }
+    ~Kader()
+    {
+        for (const auto& [p, s] : spieler) Spieler_Struktur_Array[p] = s;
+    }
+};
+
+void Spiel_Lauf_Frame_Mitte(benchmark::State& state)
+{
+    Welt& w = welt();
+    if (!w.ok) {
+        state.SkipWithError("no world");
+        return;
+    }
+    neu_anfangen();
+    Kader kader{1, 2};
+    SortMisch_Set_Index(0, 0);
+    const int h = fixture(1, 2);
+    Spielfeld_Daten* d = Spieltag_Lauf_Anpfiff(h, 0, 20000, 1);
+    if (!d) {
+        state.SkipWithError("the match could not be set up");
+        return;
+    }
+    Spieltag_Lauf_Weiter(h, 30, FRAME_GRENZE, nullptr, nullptr, nullptr);
+    std::vector<uint8_t> mitte(reinterpret_cast<uint8_t*>(d), reinterpret_cast<uint8_t*>(d) + sizeof *d);
+    uint32_t jetzt = 1000;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        jetzt += SPIELFELD_FRAME_MS;
+        uint8_t ende = 0;
+        const float r = Spielfeld_Frame(d, 0, &ende, jetzt);
+        frames += r == 2.0f;
+        if (r == 1000.0f) {
+            state.PauseTiming();
+            std::memcpy(d, mitte.data(), sizeof *d);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(Spiel_Lauf_Frame_Mitte)->Unit(benchmark::kMicrosecond);
+
+void Spiel_Lauf_Ganz(benchmark::State& state)
+{
+    Welt& w = welt();
+    if (!w.ok) {
+        state.SkipWithError("no world");
+        return;
+    }
+    Kader kader{1, 2};
+    int64_t frames = 0;
+    int nr = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        neu_anfangen();
+        SortMisch_Set_Index(nr++ * 97 % SORTMISCH_ANZAHL, 0);
+        const int h = fixture(1, 2);
+        state.ResumeTiming();
+        if (!Spieltag_Lauf_Anpfiff(h, 0, 20000, 1)) {
+            state.SkipWithError("the match could not be set up");
+            return;
+        }
+        int fertig = 0;
+        frames += Spieltag_Lauf_Weiter(h, -1, FRAME_GRENZE, nullptr, nullptr, &fertig);
+        if (!fertig) {
+            state.SkipWithError("a match did not end within the frame cap");
+            return;
+        }
+    }
+    state.counters["frames_je_spiel"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
+}
+BENCHMARK(Spiel_Lauf_Ganz)->Unit(benchmark::kMillisecond);
+
+struct Besitz {
+    int64_t frames[2] = {0, 0};
+};
+
+void besitz_zaehlen(Spielfeld_Daten* d, void* daten)
+{
+    auto& b = *static_cast<Besitz*>(daten);
+    if (d->phase == PHASE_SPIEL && d->ballhalter >= 0) ++b.frames[d->ballhalter >= SPIELFELD_SEITE ? 1 : 0];
+}
+
+void Spiel_Lauf_Plausibel(benchmark::State& state)
+{
+    Welt& w = welt();
+    if (!w.ok) {
+        state.SkipWithError("no world");
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    double tore = 0, schuesse = 0, fouls = 0, karten = 0, besitz_heim = 0;
+    int staerker = 0, schwaecher = 0, remis = 0, haenger = 0, spiele = 0;
+    for (auto _ : state) {
+        SortMisch_Set_Index(0, 0);
+        for (int i = 0; i < n; ++i) {
+            const int a = SortMisch_Zufall(0, static_cast<int>(w.vereine.size()) - 1);
+            int b = SortMisch_Zufall(0, static_cast<int>(w.vereine.size()) - 2);
+            if (b >= a) ++b;
+            const int heim = w.vereine[static_cast<size_t>(a)], gast = w.vereine[static_cast<size_t>(b)];
+            const int cursor = SortMisch_Get_Index();
+            neu_anfangen();
+            Kader kader{heim, gast};
+            SortMisch_Set_Index(cursor, 0);
+            const int h = fixture(heim, gast);
+            Spielfeld_Daten* d = Spieltag_Lauf_Anpfiff(h, 0, 20000, heim);
+            if (!d) continue;
+            Besitz b_frames;
+            int fertig = 0;
+            Spieltag_Lauf_Weiter(h, -1, FRAME_GRENZE, besitz_zaehlen, &b_frames, &fertig);
+            const int weiter = d->zufall_index;
+            ++spiele;
+            if (!fertig) ++haenger;
+            tore += d->tore[0] + d->tore[1];
+            fouls += d->fouls[0] + d->fouls[1];
+            for (uint8_t k : d->karten_zaehler) karten += k;
+            for (int e = 0; e < SPIELFELD_SPIELER; ++e) schuesse += d->statistik[e][2];
+            const int64_t alle = b_frames.frames[0] + b_frames.frames[1];
+            besitz_heim += alle ? static_cast<double>(b_frames.frames[0]) / static_cast<double>(alle) : 0.5;
+            const int diff = d->tore[0] - d->tore[1];
+            const int32_t sh = d->teamstaerke[0], sg = d->teamstaerke[1];
+            if (diff == 0 || sh == sg)
+                ++remis;
+            else if ((diff > 0) == (sh > sg))
+                ++staerker;
+            else
+                ++schwaecher;
+            SortMisch_Set_Index(weiter, 0);
+        }
+    }
+    const double m = spiele ? spiele : 1;
+    state.counters["spiele"] = spiele;
+    state.counters["tore"] = tore / m;
+    state.counters["schuesse"] = schuesse / m;
+    state.counters["fouls"] = fouls / m;
+    state.counters["karten"] = karten / m;
+    state.counters["besitz_heim"] = besitz_heim / m;
+    state.counters["staerker_siegt"] = staerker;
+    state.counters["schwaecher_siegt"] = schwaecher;
+    state.counters["remis"] = remis;
+    state.counters["ohne_abpfiff"] = haenger;
+    std::string ausserhalb;
+    const auto pruefen = [&](const char* name, double wert, double lo, double hi) {
+        if (wert < lo || wert > hi)
+            ausserhalb += std::string(" ") + name + "=" + std::to_string(wert) + " (" + std::to_string(lo) + ".." +
+                          std::to_string(hi) + ")";
+    };
+    pruefen("tore", tore / m, TORE_MIN, TORE_MAX);
+    pruefen("schuesse", schuesse / m, SCHUESSE_MIN, SCHUESSE_MAX);
+    pruefen("fouls", fouls / m, FOULS_MIN, FOULS_MAX);
+    pruefen("karten", karten / m, KARTEN_MIN, KARTEN_MAX);
+    pruefen("besitz_heim", besitz_heim / m, BESITZ_MIN, BESITZ_MAX);
+    if (staerker <= schwaecher) ausserhalb += " the stronger club did not win more often";
+    if (haenger) ausserhalb += " " + std::to_string(haenger) + " matches without a final whistle";
+    if (!ausserhalb.empty()) state.SkipWithError(("outside football:" + ausserhalb).c_str());
+}
+BENCHMARK(Spiel_Lauf_Plausibel)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

@@ -145,7 +145,12 @@ TEST_F(Offizielle, TheLinesmenShadowTheOffsideLineInTheirHalves)
 // line.
 TEST_F(Offizielle, TheOfficialsFollowTheBallOverFrames)
 {
-    for (int i = 0; i < SPIELFELD_SPIELER; ++i) d->objekt[i].aktion = 0;
+    // The players stand by the far touch line, away from the ball's path, and let it run.
+    for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
+        d->objekt[i].aktion = 0;
+        d->objekt[i].sperre_b = 20000.0f;
+        SetAnim(d, i, d->objekt[i].x, 6500.0f, 0.0f);
+    }
     d->phase = PHASE_SPIEL;
     d->ballhalter = -1;
     SetAnim(d, OBJ_BALL, 4000.0f, 2000.0f, 0.0f);

@@ -13,6 +13,7 @@
 #include "config_home.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
+#include "match/spieltag_test.h"
 #include "menu/meldung.h"
 #include "menu/menue.h"
 #include "menu/shell_fixture.h"
@@ -91,6 +92,9 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         // The start screen's quick path stands in for the manager who would click
         // through the new-game wizard.
         ::setenv("TESSAROL_SCHNELLSTART", "1", 1);
+        // The saved games are about the calendar, not the matches: every match is
+        // simulated at its kick-off, the human club's too.
+        Spieltag_Spielfeld_Hook_Setzen(0);
         // A new game, the start screen's pass, the first day: the first turn is open.
         for (int i = 0; i < 20 && !(Kalender_Get_Runmodus() == 1 && zug_offen()); ++i) schleife();
         ASSERT_EQ(Kalender_Get_Runmodus(), 1);
@@ -101,6 +105,7 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
     void TearDown() override
     {
         ::unsetenv("TESSAROL_SCHNELLSTART");
+        Spieltag_Spielfeld_Hook_Setzen(1);
         Statistik_Free();
         Stadion_DeInit();
         Spielfeld_Beenden();

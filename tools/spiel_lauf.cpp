@@ -5,7 +5,8 @@
 //
 // CONFIGDIR holds 1_global.cfg, 1_team.cfg and 1_spieler.cfg (data/config of the source
 // tree); home and away are team numbers (default 1 and 2). Every club is run by the
-// computer. The same seed plays the same match.
+// computer. The same seed plays the same match; seed 4711 with clubs 1 and 2 is the
+// engine tests' golden match.
 #include "club/aufstellung.h"
 #include "club/global.h"
 #include "club/spieler.h"
@@ -131,6 +132,9 @@ int main(int argc, char** argv)
     const fs::path dir = fs::temp_directory_path() / ("tessarol_spiel_lauf_" + std::to_string(::getpid()));
     int rc = 1;
     if (welt_laden(config, dir)) {
+        // The world's line-ups drew from the table; the match starts from its beginning
+        // again, as the engine's golden match does.
+        SortMisch_Set_Index(0, 0);
         if (heim < 1 || gast < 1 || heim >= Team_Globale.anzahl_vereinsteams ||
             gast >= Team_Globale.anzahl_vereinsteams || heim == gast) {
             std::fprintf(stderr, "spiel_lauf: keine zwei Vereine %d und %d\n", heim, gast);

@@ -20,8 +20,9 @@ constexpr int P = 5;  // the home side's player on the ball; side 0 attacks x = 
 
 Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 
-// A bare record: eleven of each side, nobody near the player on the ball (the away side
-// stands far off on its line), the ball at his feet.
+// A bare record: the player on the ball alone on the pitch with the away side's eleven,
+// who stand far off on their line (his team-mates sit on the bench, so he has nobody to
+// pass to), the ball at his feet.
 struct Ballfuehrer : ::testing::Test {
     std::unique_ptr<Spielfeld_Daten> satz = std::make_unique<Spielfeld_Daten>();
     Spielfeld_Daten* d = satz.get();
@@ -48,7 +49,7 @@ struct Ballfuehrer : ::testing::Test {
             e.einsatz = 2;
             e.staerke = 500;
             for (int16_t& f : e.faehigkeit) f = 500;
-            e.status = i % SPIELFELD_SEITE < 11 ? SF_STATUS_FELD : SF_STATUS_BANK;
+            e.status = i >= SPIELFELD_SEITE && i % SPIELFELD_SEITE < 11 ? SF_STATUS_FELD : SF_STATUS_BANK;
             d->objekt[i].torwart = i % SPIELFELD_SEITE == 0;
             stellen(i, i < SPIELFELD_SEITE ? 1000.0f + 200.0f * i : 10500.0f, 300.0f + 500.0f * (i % SPIELFELD_SEITE));
         }
@@ -61,6 +62,7 @@ struct Ballfuehrer : ::testing::Test {
             o.anweisungen[0].animation = 0;
         }
         d->objekt[OBJ_BALL].ist_ball = 1;
+        d->spieler[P].status = SF_STATUS_FELD;
         stellen(P, 5000.0f, 3403.0f);
         stellen(OBJ_BALL, 5020.0f, 3403.0f);
         d->ballhalter = P;
@@ -152,6 +154,7 @@ TEST_F(Ballfuehrer, OutOfReachHeChasesAndAKeeperFarFromTheBallGivesItUp)
 
     SetUp();
     d->ballhalter = 0;
+    d->spieler[0].status = SF_STATUS_FELD;
     stellen(0, 600.0f, 3403.0f);
     stellen(OBJ_BALL, 1200.0f, 3403.0f);
     KI_Ballfuehrer(d, 0, 0);

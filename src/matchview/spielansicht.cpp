@@ -245,9 +245,15 @@ int Spielansicht_Prozedur(Spielfeld_Daten** spiele, int anzahl, Spielfeld_Steuer
         Spielansicht_Kamera(&v, v.spiel, steuerung, 0, v.fenster[2], v.fenster[3]);
         Spielansicht_Rasen_Zeichnen(&v);
         Spielansicht_Zuschauer_Zeichnen(&v);
+        Spielansicht_Banden_Zeichnen(&v, 1);
         Spielansicht_Szene_Zeichnen(&v, steuerung, 0);
+        Spielansicht_Banden_Zeichnen(&v, 2);
         Spielansicht_Wetter(&v, steuerung, 0, v.spiel->regen, v.spiel->frost);
+        Spielansicht_Menueleiste_Zeichnen();
+        Spielansicht_Anzeigetafel_Zeichnen(&v);
         Spielansicht_Rahmen_Zeichnen(&v);
+        if (Spielansicht_Tickertext_Bauen(&v)) Spielansicht_Tickertext_Uebernehmen(&v, v.ticker.bau);
+        Spielansicht_Tickertext_Zeichnen(Screen_Rastport_Spiel, &v);
         gezeichnet = 1;
     }
     return gezeichnet;
@@ -310,7 +316,3 @@ void Spielansicht_Resourcen_Freigeben()
     Spielansicht_Zustand = 0;
     Spielansicht_Effekte_Freigeben();
 }
-
-// ---- steps of the view that come later ------------------------------------------------------
-
-void Spielansicht_Tickertext_Setzen(Spielfeld_Daten*, const char*) {}

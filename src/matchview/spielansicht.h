@@ -35,6 +35,31 @@ constexpr int PALETTE_GELBE_KARTE = 55;
 constexpr int PALETTE_FAHNE = 56;
 constexpr int PALETTE_PUBLIKUM = 57; // 57..61
 
+// The ticker of a viewport: the line being built from the match's last event, the
+// event it came from, and the line shown with the match time it was taken.
+constexpr int TICKER_TEXT = 256;
+struct Spielansicht_Ticker {
+    int ereignis_zeit;   // match time of the last event taken
+    int ereignis_zaehler;
+    char bau[TICKER_TEXT];
+    uint8_t ereignis[12]; // copy of the last event taken
+    char text[TICKER_TEXT];
+    int text_zeit;       // match time the shown line was taken
+};
+
+// One advertising board of a viewport. Its time stamp is match time in unsigned
+// arithmetic: the staggered start lies before the match's first millisecond.
+constexpr int SPIELANSICHT_BANDEN = 42;
+struct Spielansicht_Bande {
+    int x, y;
+    uint32_t zeit;      // match time of the last change
+    int werbung[2];     // advertisements A and B
+    int slot;           // 0 A shown, 1 B shown
+    int wechsel;        // rolling over to the other advertisement
+    int x1, y1, x2, y2; // offsets of the two advertisements in the roll
+    int art;            // 0 at the goal lines, 1 along the touch lines
+};
+
 // One viewport.
 struct Spielansicht_Daten {
     int gueltig;  // initialised for its match (pitch picture, palettes, banners made)
@@ -53,6 +78,9 @@ struct Spielansicht_Daten {
     int kamera[3];  // camera point, pitch centimetres
     int fenster[4]; // screen x, y, width, height
     int scroll[2];  // top-left corner of the visible part of the pitch picture
+    Spielansicht_Ticker ticker;
+    int banden_gestartet;
+    Spielansicht_Bande banden[SPIELANSICHT_BANDEN];
     Rastport* rasen;          // the composed pitch picture of the size class
     Rastport* banner_breit;   // score banner of the full and wide viewports
     Rastport* banner_viertel; // score banner of the quarter viewports
@@ -186,5 +214,32 @@ void Spielansicht_Rasen_Zeichnen(Spielansicht_Daten* v);
 void Spielansicht_Szene_Zeichnen(Spielansicht_Daten* v, const Spielfeld_Steuerung* steuerung, int einfrieren);
 int Spielansicht_Richtung_Nachfuehren(int, int gewollt, int gezeigt);
 int Spielansicht_Richtung_Fest(int animation, int sektor);
+
+// ---- spielansicht_ticker.cpp: the ticker ------------------------------------------------
+
+// Turns the match's waiting event into the line being built and takes the event; 1
+// when a new line was built.
+int Spielansicht_Tickertext_Bauen(Spielansicht_Daten* v);
+void Spielansicht_Tickertext_Uebernehmen(Spielansicht_Daten* v, const char* text);
+// Draws the shown line at the foot of the viewport for 3000 ms of match time.
+void Spielansicht_Tickertext_Zeichnen(Rastport* schirm, Spielansicht_Daten* v);
+void Spielansicht_Ticker_Ereignis_Merken(Spielansicht_Daten* v);
+void Spielansicht_Ticker_Verbergen(Spielansicht_Daten* v);
+
+// ---- spielansicht_tafel.cpp: boards, score banner, control bar, frame --------------------
+
+void Spielansicht_Banden_Init(Spielansicht_Daten* v);
+// Sets the boards up on first use, advances their rolls and draws those of the layers
+// asked for (1 behind the players, 2 in front of them).
+void Spielansicht_Banden_Zeichnen(Spielansicht_Daten* v, int ebenen);
+// A random advertisement from the match's board sponsors.
+int Spielansicht_Bande_Zufall(const Spielfeld_Daten* spiel);
+// The advertisement a board sponsor value stands for.
+int Spielansicht_Bande_Werbung(int wert);
 int Spielansicht_Banner_Erzeugen(Spielansicht_Daten* v);
+// Rewrites the club names on the banners of every shown viewport, the club `team` (the
+// one whose substitutions are shown, -1 none) in the highlight colour.
+void Spielansicht_Banner_Aktualisieren(int team);
+void Spielansicht_Anzeigetafel_Zeichnen(Spielansicht_Daten* v);
+void Spielansicht_Menueleiste_Zeichnen();
 void Spielansicht_Rahmen_Zeichnen(Spielansicht_Daten* v);

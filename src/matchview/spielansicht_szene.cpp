@@ -214,6 +214,9 @@ void Spielansicht_Szene_Zeichnen(Spielansicht_Daten* v, const Spielfeld_Steuerun
             }
         }
         if (n < SPIELFELD_SPIELER) spielermarken_zeichnen(v, spiel, n, o.ansicht_x, o.ansicht_y);
+        // The beamed-in figure's sound, heard from the main view only.
+        if (v->haupt && aktuelle(o).animation == ANIM_BEAMEN && aktuelle(o).anim_phase == 5)
+            Spielansicht_Effekt_Sound(14, o.ansicht_x - spiel->kamera_ist_x, 320);
         liste[static_cast<size_t>(anzahl++)] = n;
         o.nummer = static_cast<uint8_t>(n);
     }
@@ -274,23 +277,4 @@ void Spielansicht_Szene_Zeichnen(Spielansicht_Daten* v, const Spielfeld_Steuerun
     }
     tor_zeichnen(v, 63, 2);
     tor_zeichnen(v, 4, 1);
-}
-
-// ---- banners, bar and frame ------------------------------------------------------------------
-
-int Spielansicht_Banner_Erzeugen(Spielansicht_Daten*)
-{
-    // The score banners are not composed yet; the viewport goes on without them.
-    return 1;
-}
-
-void Spielansicht_Rahmen_Zeichnen(Spielansicht_Daten* v)
-{
-    if (!v || !v->spiel) return;
-    Rastport* s = Screen_Rastport_Spiel;
-    const uint16_t farbe = v->haupt ? Farbe_RGB_Zu_Pixel(16, 255, 255, 0) : Farbe_RGB_Zu_Pixel(16, 20, 20, 21);
-    if (v->haupt) v->spiel->sound_erlaubt = 1;
-    if (!s || v->groesse == ANSICHT_VOLL) return;
-    const int b = 0; // no banner above the picture yet
-    Blit_Frame(s, v->fenster[0], v->fenster[1] + b, v->fenster[2], v->fenster[3] - b, farbe, 2, nullptr);
 }

@@ -1,85 +1,72 @@
-// The match view's frame with four shown matches of shipped clubs (clubs, players and
-// line-ups read from data/config into a private home, the stadium's resource files of
-// the build's work directory): per iteration every viewport's camera takes one step and
-// the view draws pitch window, goals and figures of all four matches into the frame
-// buffer of the null display.
+// The match view on the shipped world (bench_welt.h: clubs, players, texts read from
+// data/config into a private home), with the stadium's resource files, the fonts and the
+// crests of the build's work directory, the null display and the null mixer.
 //
-// Spielansicht_Vier_Fenster: one view frame per iteration, in milliseconds (goal < 4 ms).
-#include <benchmark/benchmark.h>
+// Spielansicht_Vier_Fenster: one view frame with four shown matches per iteration: every
+// viewport's camera takes a step and the view draws pitch window, boards, goals,
+// figures, banner, bar, frame and ticker of all four into the frame buffer (goal < 4 ms).
+// Spielansicht_Ganzes_Spiel: one whole shown match, kick-off to final whistle, through
+// the engine's frame step and its display step with the view on, one drawn frame per
+// engine frame; the time is the whole match, items per second are frames per second.
+// The run stops with an error on any debug line that reports a fault. With
+// TESSAROL_CAPTURE set to a directory it keeps three frames there: the kick-off, the first corner (one is put down midway through the first half
+// when play has brought none by then), and a frame of a second half played in rain.
+#include "bench_welt.h"
 
 #include "club/aufstellung.h"
-#include "club/global.h"
-#include "club/spieler.h"
-#include "club/spielerconfig.h"
 #include "club/stadion.h"
-#include "club/team.h"
 #include "club/teamaufbau.h"
-#include "club/teamconfig.h"
 #include "club/teamdaten.h"
+#include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
 #include "match/spielfeld.h"
+#include "match/animation_tabelle.h"
+#include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_frame.h"
 #include "matchview/spielansicht.h"
-#include "net/net.h"
-#include "os/os_registry.h"
+#include "os/os_png.h"
 #include "os/os_video.h"
-#include "platform/w32_registry.h"
+#include "platform/msg_test.h"
+#include "platform/sound.h"
 #include "platform/w32_win.h"
 #include "season/spiele.h"
 
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-struct Ansichtwelt {
-    fs::path dir;
-    std::vector<Spielfeld_Daten*> spiele;
-    bool ok = false;
+namespace fs = std::filesystem;
 
-    Ansichtwelt()
+// The shipped world with the view's files open and four matches set up live.
+struct Ansichtwelt : Bench_Welt {
+    std::vector<Spielfeld_Daten*> spiele;
+    std::vector<int> schluessel;
+
+    Ansichtwelt() : Bench_Welt("ansicht")
     {
-        dir = fs::temp_directory_path() / ("tessarol_bench_ansicht_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "work" / "config");
-        ::setenv("TESSAROL_HOME", dir.c_str(), 1);
+        if (!ok) return;
+        ok = false;
         ::setenv("TESSAROL_VIDEO", "null", 1);
-        Os_Registry_Create_Key(W32_REGISTRY_WERTE);
-        Os_Registry_Set(W32_REGISTRY_WERTE, "Installation", "TRUE");
-        Os_Registry_Set(W32_REGISTRY_WERTE, "Work_dir", (dir / "work").c_str());
-        if (W32_Dir_Init() != 1) return;
-        for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg"})
-            fs::copy_file(fs::path(TESSAROL_SOURCE_DIR "/data/config") / n, dir / "work" / "config" / n);
         if (!Os_Video_Open("Bench", 800, 600) || W32_Win_Init_Display(&W32_Win_Display) != 1 || Rastport_Screen_Init() != 1)
             return;
+        // The resource files of the build's work directory, opened as the game opens them.
         const fs::path res = fs::path(TESSAROL_BINARY).parent_path() / "work" / "resfile";
-        const std::pair<int, const char*> dateien[] = {
-            {RESDATEI_STADION_GFX, "stadion_gfx.res"},         {RESDATEI_RASEN, "rasen_hg.res"},
-            {RESDATEI_RASEN_SPRITE, "rasen_hg_sprite.res"},    {RESDATEI_TRIBUENEN, "rasen_tribuenen.res"},
-            {RESDATEI_STADION_BITMAPS, "stadion_bitmaps.res"}, {RESDATEI_STADION_SPRITES, "stadion_sprites.res"},
-            {RESDATEI_STADION_MENUE, "stadion_menue.res"},
-        };
-        for (const auto& [eintrag, name] : dateien) {
-            Resdateien_Tabelle.handle[eintrag] = Resf_Oeffnen((res / name).c_str(), 0);
-            if (Resdateien_Tabelle.handle[eintrag] < 0) return;
-        }
-        Netzwerk_Modus = 0;
-        Team_Globale.daten_version = 1;
+        std::error_code ec;
+        fs::remove_all(dir / "work" / "resfile", ec);
+        fs::create_directory_symlink(res, dir / "work" / "resfile", ec);
+        if (ec || !Resdateien_Oeffnen()) return;
+        if (!Font_Alle_Laden(Resdateien_Tabelle.handle[RESDATEI_FONTS], 0, FONT_ANZAHL)) return;
+        W32_Sound_Init();
         Team_Globale.aktives_team = -1;
-        Global_Tabellen_Leeren();
         Stadion_Init();
-        Global_Config_Lesen();
-        bool anzahl_ok = false;
-        if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
         Team_Nach_Spieler(0);
         for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t)
             if (t != Team_Globale.transfermarkt_team) Team_Init_Computerteam(t);
@@ -91,33 +78,27 @@ struct Ansichtwelt {
             const int spiel = Spiele_Lock_Index(plan, 0);
             Spiele_Set_Teams(spiel, 1 + 2 * i, 2 + 2 * i);
             Spiele_Set_Zuschauer(spiel, 20000);
+            Spiele_Ereignis_Speicher_Anlegen(spiel);
             if (!Spielfeld_Erzeugen(spiel, 0, 0, 20000, 1 + 2 * i, 1)) return;
+            schluessel.push_back(spiel);
             spiele.push_back(Spielfeld_Suchen(spiel));
             if (!spiele.back()) return;
         }
-        // Some play, so that the figures stand spread over the pitch.
-        uint32_t jetzt = 1000;
-        for (int f = 0; f < 200; ++f)
-            for (Spielfeld_Daten* d : spiele) {
-                uint8_t ende = 0;
-                jetzt += 45;
-                Spielfeld_Frame(d, 0, &ende, jetzt);
-            }
         ok = true;
     }
     ~Ansichtwelt()
     {
+        Spielfeld_Ansicht_Aus();
         Spielansicht_Resourcen_Freigeben();
         Spielfeld_Beenden();
         Spiele_Free();
         Team_Freigeben(1);
         Stadion_DeInit();
-        for (int& h : Resdateien_Tabelle.handle)
-            if (h >= 0) h = Resf_Schliessen(h);
+        W32_Sound_Close();
+        Font_Alle_Befreien();
+        Resdateien_Schliessen();
         W32_Win_Release_Display(&W32_Win_Display);
         Screen_Rastport = Screen_Rastport_Spiel = nullptr;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 
@@ -128,6 +109,14 @@ void Spielansicht_Vier_Fenster(benchmark::State& state)
         state.SkipWithError("the matches or the view's resources could not be set up");
         return;
     }
+    // Some play, so that the figures stand spread over the pitch.
+    uint32_t jetzt = 1000;
+    for (int f = 0; f < 200; ++f)
+        for (Spielfeld_Daten* d : welt.spiele) {
+            uint8_t ende = 0;
+            jetzt += 45;
+            Spielfeld_Frame(d, 0, &ende, jetzt);
+        }
     Spielfeld_Steuerung steuerung{};
     // The first call loads, the second builds the four viewports.
     Spielansicht_Prozedur(welt.spiele.data(), 4, &steuerung, 0);
@@ -141,5 +130,112 @@ void Spielansicht_Vier_Fenster(benchmark::State& state)
     }
 }
 BENCHMARK(Spielansicht_Vier_Fenster)->Unit(benchmark::kMillisecond);
+
+// Debug lines that report a fault; the first one seen.
+std::string warnung;
+void log_pruefen(int, const char* text)
+{
+    if (!warnung.empty() || !text) return;
+    for (const char* w : {"Fehler", "NULL", "nicht initialisiert", "fehlt", "nicht geladen", "beschaedigt", "ungueltig",
+                          "Falscher Aufruf", "falscher Aufruf", "nicht aufgebaut", "Overflow"})
+        if (std::string(text).find(w) != std::string::npos) warnung = text;
+}
+
+void festhalten(const char* name)
+{
+    if (const char* dir = std::getenv("TESSAROL_CAPTURE"))
+        Os_Png_Write(std::string(dir) + "/" + name + ".png", static_cast<const uint16_t*>(Screen_Rastport_Spiel->bitmap->pixels),
+                     800, 600, false);
+}
+
+void ecke_legen(Spielfeld_Daten* d)
+{
+    const float x = d->seiten_getauscht ? 0.0f : static_cast<float>(SPIELFELD_LAENGE);
+    SetZSA(d, OBJ_BALL, x, 8.0f, 0.0f, 0.0f, ANIM_BALL, 0, 0.0f, 0, -1, 0, -1, -1, 0);
+    SetAnim(d, OBJ_BALL, x, 8.0f, 0.0f);
+    SetSteig(d, OBJ_BALL, 0.0f);
+    d->ballbesitz = 1;
+    d->ballhalter = -1;
+    d->ballholer_frei = 0;
+    d->standard_zaehler[0] = d->standard_zaehler[1] = 0;
+    d->standard_laeuft = 0;
+    ++d->ecken[0];
+    d->phase = PHASE_ECKE;
+    // The camera goes straight to the corner, as it does for a new viewport.
+    d->frame_zaehler = 50;
+}
+
+void Spielansicht_Ganzes_Spiel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ansichtwelt welt;
+        if (!welt.ok) {
+            state.SkipWithError("the match or the view's resources could not be set up");
+            return;
+        }
+        Spielfeld_Daten* d = welt.spiele[0];
+        const int spiel = welt.schluessel[0];
+        d->angezeigt = 1;
+        Spielfeld_Set_Fast(1); // a frame on every call, as fast as the machine draws
+        warnung.clear();
+        Msg_Log_Hook_Setzen(log_pruefen);
+        state.ResumeTiming();
+
+        uint32_t jetzt = 1000;
+        long frames = 0, gezeichnet = 0;
+        bool ecke = false, fertig = false;
+        int ecke_frames = 0;
+        long regen_ab = -1;
+        while (!fertig && frames < 40000 && warnung.empty()) {
+            jetzt += 45;
+            uint8_t ende = 0;
+            Spielfeld_Anzeige_Liste_Leeren();
+            const float r = Spielfeld_Frame(d, 1, &ende, jetzt);
+            Spielfeld_Zeitbasis(jetzt);
+            Spielfeld_Anzeige_Zeichnen();
+            ++frames;
+            if (Spielansicht_Fenster[0].spiel == d && Spielansicht_Fenster[0].gezeigt) ++gezeichnet;
+            if (frames == 60) festhalten("anstoss");
+            // Midway through the first half the home side gets a corner at the goal it
+            // attacks, put down as the engine puts one down when the ball goes out.
+            if (frames == 1200) ecke_legen(d);
+            // The corner while its taker goes to the ball.
+            if (!ecke && d->phase == PHASE_ECKE && ++ecke_frames == 3) {
+                festhalten("ecke");
+                ecke = true;
+            }
+            if (regen_ab >= 0 && frames == regen_ab + 300) festhalten("regen");
+            if (r != 1000.0f || d->halbzeit_ende != 2) continue;
+            if (d->halbzeit == 1) {
+                // The second half is played in rain.
+                d->frost = 0;
+                d->regen = 40;
+                Spielfeld_Halbzeit_Start(spiel);
+                regen_ab = frames;
+            } else {
+                Spielfeld_Spiel_Stoppen(spiel);
+                fertig = true;
+            }
+        }
+        state.PauseTiming();
+        Msg_Log_Hook_Setzen(nullptr);
+        if (!warnung.empty()) {
+            state.SkipWithError(("a debug line reported a fault: " + warnung).c_str());
+            return;
+        }
+        if (!fertig) {
+            state.SkipWithError("the match did not end");
+            return;
+        }
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["drawn"] = static_cast<double>(gezeichnet);
+        state.counters["goals"] = d->tore[0] + d->tore[1];
+        state.counters["corner_seen"] = ecke ? 1 : 0;
+        state.SetItemsProcessed(frames);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Spielansicht_Ganzes_Spiel)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -79,6 +79,13 @@ TEST(Spielfeld_Layout, FieldsLandAtTheirBytesOfTheStoredRecord)
 
 struct Spielfeld_Aufbau : Match_Welt {
     Feld_Ruhe ruhe;  // the players stand where the cases put them
+    // The set-up draws from the game's table (line-ups, the side to kick off): start it at
+    // the same place whatever ran before, so the cases do not depend on the test order.
+    void SetUp() override
+    {
+        SortMisch_Set_Index(0, 0);
+        Match_Welt::SetUp();
+    }
     static constexpr int HEIM = 1, GAST = 2;
     Spielfeld_Daten* erzeugen(int schluessel, int zuschauer = 20000)
     {

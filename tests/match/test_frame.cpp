@@ -30,6 +30,9 @@ struct Spielfeld_Takt : Match_Welt {
 
     void SetUp() override
     {
+        // The clock's cases step the whole engine, which draws from the game's table: start
+        // it at the same place whatever test ran before.
+        SortMisch_Set_Index(0, 0);
         Match_Welt::SetUp();
         schluessel = spiel(HEIM, GAST);
     }

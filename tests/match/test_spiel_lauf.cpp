@@ -4,6 +4,7 @@
 #include "match/spielfeld_frame.h"
 #include "match/spieltag_lauf.h"
 #include "match_welt.h"
+#include "platform/io.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
 
@@ -107,17 +108,26 @@ struct Spiel_Lauf : Match_Welt {
         }
         if (speichern_bei >= 0) {
             l.frames += Spieltag_Lauf_Weiter(h, speichern_bei, FRAME_GRENZE, beobachten, &l, &l.fertig);
-            FILE* f = std::tmpfile();
+            // Through the game's own streams, which start clean whatever an earlier test
+            // left in them.
+            char* block = nullptr;
+            size_t groesse = 0;
+            FILE* f = IO_Open_Write_Memory(&block, &groesse);
             EXPECT_NE(f, nullptr);
             if (!f) return l;
             EXPECT_EQ(Spielfeld_Spielstand_Speichern(f), 1);
+            IO_Close(f);
             Spielfeld_Beenden();
             Spielfeld_Init();
             // A different cursor meanwhile: the record brings its own.
             SortMisch_Set_Index(1234, 0);
-            std::rewind(f);
-            EXPECT_EQ(Spielfeld_Spielstand_Laden(f), 1);
-            std::fclose(f);
+            FILE* r = IO_Open_Read_Memory(block, groesse);
+            EXPECT_NE(r, nullptr);
+            if (r) {
+                EXPECT_EQ(Spielfeld_Spielstand_Laden(r), 1);
+                IO_Close(r);
+            }
+            std::free(block);
             EXPECT_NE(Spielfeld_Suchen(h), d) << "the loaded record is a new one";
         }
         l.frames += Spieltag_Lauf_Weiter(h, -1, FRAME_GRENZE - l.frames, beobachten, &l, &l.fertig);

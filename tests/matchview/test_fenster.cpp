@@ -11,6 +11,7 @@
 #include "matchview/spielansicht_test.h"
 #include "matchview/sprite_farbgruppen.h"
 #include "os/os_png.h"
+#include "platform/sortmisch.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,9 @@ struct Gezeigt : Match_Welt {
 
     void SetUp() override
     {
+        // The matches run with their players deciding, which draws from the game's table:
+        // start it at one place whatever test ran before.
+        SortMisch_Set_Index(0, 0);
         Match_Welt::SetUp();
         ASSERT_TRUE(dateien.ok);
         ASSERT_TRUE(bildschirm.ok);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +37,13 @@ std::vector<int> gebaut;
 Rastport* tafel(int art)
 {
     gebaut.push_back(art);
-    return Rastport_Erzeugen(100, 60, 16, 0, 0);
+    Rastport* r = Rastport_Erzeugen(100, 60, 16, 0, 0);
+    // Black all over: a new picture's memory holds whatever was there before.
+    if (r) {
+        auto* p = static_cast<uint16_t*>(r->bitmap->pixels);
+        std::fill(p, p + r->width * r->height, uint16_t{0});
+    }
+    return r;
 }
 
 std::vector<std::pair<int, int>> gesendet;  // (kind, club)
@@ -45,6 +52,9 @@ struct Ankuendigung : menu_test::Menu_Fixture {
     void SetUp() override
     {
         Menu_Fixture::SetUp();
+        // The screen starts black, whatever an earlier test left in the memory it reuses.
+        auto* bild = static_cast<uint16_t*>(Screen_Rastport->bitmap->pixels);
+        std::fill(bild, bild + Screen_Rastport->width * Screen_Rastport->height, uint16_t{0});
         // Clubs 0..5: 1 and 2 have managers.
         Team_Freigeben(1);
         ASSERT_EQ(Team_Arrays_Anlegen(6, 6, 0), 1);

@@ -128,7 +128,9 @@ struct Spiel_Lauf : Match_Welt {
                 IO_Close(r);
             }
             std::free(block);
-            EXPECT_NE(Spielfeld_Suchen(h), d) << "the loaded record is a new one";
+            // The engine holds the match again, from the block (the freed record's memory
+            // may well be reused for it, so its address tells nothing).
+            EXPECT_NE(Spielfeld_Suchen(h), nullptr) << "the loaded block brings the match back";
         }
         l.frames += Spieltag_Lauf_Weiter(h, -1, FRAME_GRENZE - l.frames, beobachten, &l, &l.fertig);
         Spiel_Ereignis e{};

@@ -74,17 +74,7 @@ struct Welt {
         Netzwerk_Modus = 0;
         Team_Globale.daten_version = 1;
         Team_Globale.aktives_team = -1;
-        Global_Tabellen_Leeren();
-        Stadion_Init();
-        Global_Config_Lesen();
-        bool anzahl_ok = false;
-        if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
-        Team_Nach_Spieler(0);
-        for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t)
-            if (t != Team_Globale.transfermarkt_team) Team_Init_Computerteam(t);
-        Team_Alle_Aufstellungen_Bauen();
-        Spiele_Init();
-        Spielfeld_Init();
+        if (!Spieltag_Lauf_Welt_Lesen()) return;
         for (int t = 1; t < Team_Globale.anzahl_vereinsteams; ++t)
             if (t != Team_Globale.transfermarkt_team && Team_Struktur_Array[t].spieleranzahl >= 14) vereine.push_back(t);
         ok = vereine.size() >= 2;

@@ -18,6 +18,7 @@
 #include "club/teamdaten.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_frame.h"
+#include "match/spieltag_lauf.h"
 #include "net/net.h"
 #include "os/os_registry.h"
 #include "platform/w32_registry.h"
@@ -54,17 +55,7 @@ struct Spielwelt {
         Netzwerk_Modus = 0;
         Team_Globale.daten_version = 1;
         Team_Globale.aktives_team = -1;
-        Global_Tabellen_Leeren();
-        Stadion_Init();
-        Global_Config_Lesen();
-        bool anzahl_ok = false;
-        if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
-        Team_Nach_Spieler(0);
-        for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t)
-            if (t != Team_Globale.transfermarkt_team) Team_Init_Computerteam(t);
-        Team_Alle_Aufstellungen_Bauen();
-        Spiele_Init();
-        Spielfeld_Init();
+        if (!Spieltag_Lauf_Welt_Lesen()) return;
         const int plan = Spiele_Spielplan_Anlegen(1, 2, 1, 1, 50, 1);
         spiel = Spiele_Lock_Index(plan, 0);
         Spiele_Set_Teams(spiel, 1, 2);

@@ -94,18 +94,7 @@ int welt_laden(const fs::path& config, const fs::path& dir)
     Netzwerk_Modus = 0;
     Team_Globale.daten_version = 1;
     Team_Globale.aktives_team = -1;
-    Global_Tabellen_Leeren();
-    Stadion_Init();
-    Global_Config_Lesen();
-    bool anzahl_ok = false;
-    if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return 0;
-    Team_Nach_Spieler(0);
-    for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t)
-        if (t != Team_Globale.transfermarkt_team) Team_Init_Computerteam(t);
-    Team_Alle_Aufstellungen_Bauen();
-    Spiele_Init();
-    Spielfeld_Init();
-    return 1;
+    return Spieltag_Lauf_Welt_Lesen();
 }
 
 } // namespace

@@ -1,5 +1,14 @@
 #include "match/spieltag_lauf.h"
 
+#include "club/aufstellung.h"
+#include "club/global.h"
+#include "club/spieler.h"
+#include "club/spielerconfig.h"
+#include "club/stadion.h"
+#include "club/team.h"
+#include "club/teamaufbau.h"
+#include "club/teamconfig.h"
+#include "club/teamdaten.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_frame.h"
 #include "match/spieltag.h"
@@ -76,4 +85,20 @@ int Spieltag_Lauf_Weiter(int spiel, int bis_minute, int frame_grenze, Spieltag_L
         }
     }
     return frames;
+}
+
+int Spieltag_Lauf_Welt_Lesen()
+{
+    Global_Tabellen_Leeren();
+    Stadion_Init();
+    Global_Config_Lesen();
+    bool anzahl_ok = false;
+    if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return 0;
+    Team_Nach_Spieler(0);
+    for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t)
+        if (t != Team_Globale.transfermarkt_team) Team_Init_Computerteam(t);
+    Team_Alle_Aufstellungen_Bauen();
+    Spiele_Init();
+    Spielfeld_Init();
+    return 1;
 }

@@ -6,6 +6,11 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
+// Reads the shipped clubs and players from the work directory's config, gives every
+// club its computer line-up and starts the match store and the engine: the world the
+// tool and the benchmarks play in. 0 when the clubs or players cannot be read.
+int Spieltag_Lauf_Welt_Lesen();
+
 // Called after every frame step that computed a frame.
 using Spieltag_Lauf_Beobachter = void (*)(Spielfeld_Daten* d, void* daten);
 

@@ -1,6 +1,7 @@
 // Whole matches in the full engine, headless, between two shipped computer-run clubs:
-// the same match saved at minute 30 and loaded into a fresh engine, and the same match
-// shown, against the uninterrupted unshown one.
+// a golden match whose events, per-minute record checksums and frame count are kept in
+// spiel_lauf_golden.inc, the same match saved at minute 30 and loaded into a fresh
+// engine, and the same match shown, against the uninterrupted unshown one.
 #include "match/spielfeld_frame.h"
 #include "match/spieltag_lauf.h"
 #include "match_welt.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,18 @@ struct Ereignis {
     int spieler;
     bool operator==(const Ereignis&) const = default;
 };
+void PrintTo(const Ereignis& e, std::ostream* os)
+{
+    char b[48];
+    std::snprintf(b, sizeof b, "{0x%05X, %d, %d}", e.art, e.minute, e.spieler);
+    *os << b;
+}
+
+#include "spiel_lauf_golden.inc"
+
+constexpr const char* GOLDEN_DATEI = TESSAROL_SOURCE_DIR "/tests/match/spiel_lauf_golden.inc";
+constexpr const char* GOLDEN_BEFEHL =
+    "TESSAROL_GOLDEN_NEU=1 build-test/test_match --gtest_filter=Spiel_Lauf.TheGoldenMatchPlaysAsItAlwaysHas";
 
 struct Lauf {
     std::vector<Ereignis> ereignisse;
@@ -55,12 +70,41 @@ void beobachten(Spielfeld_Daten* d, void* daten)
     if (l.angezeigt) d->sound_erlaubt = 1;
 }
 
-// The first minute whose record differs.
-std::string erste_abweichung(const Lauf& a, const Lauf& b)
+// Where the records first differ (one checksum a minute).
+std::string erste_abweichung(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
-    for (size_t i = 0; i < a.pruefsummen.size() && i < b.pruefsummen.size(); ++i)
-        if (a.pruefsummen[i] != b.pruefsummen[i]) return "from minute " + std::to_string(i) + " on";
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) return "from checksum " + std::to_string(i) + " (a minute) on";
     return "in length";
+}
+std::string erste_abweichung(const Lauf& a, const Lauf& b) { return erste_abweichung(a.pruefsummen, b.pruefsummen); }
+
+// The golden values of a run, as the include holds them.
+bool golden_schreiben(const Lauf& l, const char* pfad)
+{
+    std::ofstream f(pfad, std::ios::trunc);
+    f << "// The golden match: clubs 1 and 2 of the shipped data, both run by the computer, seed 4711,\n"
+         "// unshown, from the kick-off to the final whistle. Written by the test; after a deliberate\n"
+         "// change of the engine's play record it anew from the source tree with\n"
+         "//   "
+      << GOLDEN_BEFEHL
+      << "\n"
+         "// rebuild, run the test, and say in the commit why the match changed.\n"
+         "// Events: kind bits, minute, player.\n"
+         "const std::vector<Ereignis> GOLDEN_EREIGNISSE = {\n";
+    char b[64];
+    for (const Ereignis& e : l.ereignisse) {
+        std::snprintf(b, sizeof b, "    {0x%05X, %d, %d},\n", e.art, e.minute, e.spieler);
+        f << b;
+    }
+    f << "};\n// FNV-1a of the whole record at the first frame of each minute.\n"
+         "const std::vector<uint32_t> GOLDEN_PRUEFSUMMEN = {";
+    for (size_t i = 0; i < l.pruefsummen.size(); ++i) {
+        std::snprintf(b, sizeof b, "%s0x%08X,", i % 6 == 0 ? "\n    " : " ", l.pruefsummen[i]);
+        f << b;
+    }
+    f << "\n};\nconstexpr int GOLDEN_FRAMES = " << l.frames << ";\n";
+    return static_cast<bool>(f);
 }
 
 struct Spiel_Lauf : Match_Welt {
@@ -143,6 +187,24 @@ struct Spiel_Lauf : Match_Welt {
         return l;
     }
 };
+
+// The golden match plays as it always has: the same events, the same record at the start
+// of every minute and the same number of frames. TESSAROL_GOLDEN_NEU=1 records it anew.
+TEST_F(Spiel_Lauf, TheGoldenMatchPlaysAsItAlwaysHas)
+{
+    const Lauf l = spielen(false);
+    ASSERT_EQ(l.fertig, 1) << "no final whistle within " << FRAME_GRENZE << " frames";
+    ASSERT_GE(l.minute, 90);
+    if (std::getenv("TESSAROL_GOLDEN_NEU")) {
+        ASSERT_TRUE(golden_schreiben(l, GOLDEN_DATEI)) << GOLDEN_DATEI;
+        GTEST_SKIP() << "recorded anew in " << GOLDEN_DATEI << "; rebuild and run again";
+    }
+    const char* neu = "; if the engine now plays differently on purpose, record it anew with ";
+    EXPECT_EQ(l.ereignisse, GOLDEN_EREIGNISSE) << neu << GOLDEN_BEFEHL;
+    EXPECT_EQ(l.pruefsummen, GOLDEN_PRUEFSUMMEN)
+        << erste_abweichung(l.pruefsummen, GOLDEN_PRUEFSUMMEN) << neu << GOLDEN_BEFEHL;
+    EXPECT_EQ(l.frames, GOLDEN_FRAMES) << neu << GOLDEN_BEFEHL;
+}
 
 // Saved at minute 30 and loaded into an engine started afresh, the match goes on exactly
 // as the uninterrupted one; shown, it has the same events.

@@ -285,6 +285,11 @@ void Spielfeld_Init()
     m.anstoss_schleife = 0;
     // A redraw asked of the last run's view is not this run's.
     m.neu_zeichnen = 0;
+    // The values a loaded game brought are not the next game's.
+    const Spielfeld_Modul_Zustand neu{};
+    std::memcpy(m.gespeichert, neu.gespeichert, sizeof m.gespeichert);
+    std::memcpy(m.schwellen, neu.schwellen, sizeof m.schwellen);
+    st.gespeicherter_wert = 0;
 }
 
 int Spielfeld_Beenden()

@@ -1,14 +1,19 @@
 // Whole matches in the full engine, headless, between two shipped computer-run clubs:
 // a golden match whose events, per-minute record checksums and frame count are kept in
 // spiel_lauf_golden.inc, the same match saved at minute 30 and loaded into a fresh
-// engine, and the same match shown, against the uninterrupted unshown one.
+// engine, and the same match shown with the view drawing every frame into the null
+// display, against the uninterrupted unshown one.
 #include "match/spielfeld_frame.h"
+#include "match/spielfeld_intern.h"
+#include "match/spieltag_intern.h"
 #include "match/spieltag_lauf.h"
 #include "match_welt.h"
+#include "matchview/ansicht_welt.h"
 #include "platform/io.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +26,9 @@ namespace {
 
 constexpr int HEIM = 1, GAST = 2;
 constexpr int FRAME_GRENZE = 100000;  // far more than a match of 90 minutes and added time takes
+// Drawing is slow under the sanitizers: the shown match is drawn through the first half,
+// the second half's kick-off and into minute 51.
+constexpr int GEZEIGT_BIS = 51;
 
 struct Ereignis {
     uint32_t art;
@@ -44,27 +52,45 @@ constexpr const char* GOLDEN_BEFEHL =
 struct Lauf {
     std::vector<Ereignis> ereignisse;
     std::vector<uint32_t> pruefsummen;  // the record at the first frame of each minute
+    // The course of play at the first frame of each minute: the frames so far, the random
+    // cursor and where every object is, none of which the view writes.
+    std::vector<uint32_t> verlauf;
+    int beobachtet = 0;  // frames seen so far
     int frames = 0;
     int fertig = 0;
     int minute = -1;
     int tore[2] = {0, 0};
     bool angezeigt = false;
+    int gezeichnet = 0;  // passes in which the view drew the match
 };
 
-uint32_t fnv(const Spielfeld_Daten* d)
+uint32_t fnv(const void* p, size_t n, uint32_t h = 2166136261u)
 {
-    uint32_t h = 2166136261u;
-    const auto* b = reinterpret_cast<const uint8_t*>(d);
-    for (size_t i = 0; i < sizeof *d; ++i) h = (h ^ b[i]) * 16777619u;
+    const auto* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 16777619u;
+    return h;
+}
+uint32_t fnv(const Spielfeld_Daten* d) { return fnv(d, sizeof *d); }
+
+uint32_t verlauf(const Spielfeld_Daten* d, int frames)
+{
+    uint32_t h = fnv(&frames, sizeof frames);
+    h = fnv(&d->zufall_index, sizeof d->zufall_index, h);
+    for (const Spielfeld_Objekt& o : d->objekt) {
+        const float ort[3] = {o.x, o.y, o.z};
+        h = fnv(ort, sizeof ort, h);
+    }
     return h;
 }
 
 void beobachten(Spielfeld_Daten* d, void* daten)
 {
     Lauf& l = *static_cast<Lauf*>(daten);
+    ++l.beobachtet;
     if (d->minute != l.minute) {
         l.minute = d->minute;
         l.pruefsummen.push_back(fnv(d));
+        l.verlauf.push_back(verlauf(d, l.beobachtet));
     }
     // A shown match may make its sounds; they must not change its course.
     if (l.angezeigt) d->sound_erlaubt = 1;
@@ -105,6 +131,55 @@ bool golden_schreiben(const Lauf& l, const char* pfad)
     }
     f << "\n};\nconstexpr int GOLDEN_FRAMES = " << l.frames << ";\n";
     return static_cast<bool>(f);
+}
+
+// The shown match as the game's loop runs it: every pass empties the show list, steps
+// the match with the view switched on, and lets the view draw the pass into the null
+// display (FAST: a frame on every pass instead of waiting for the clock); the breaks as
+// the headless match day takes them. Through the first half and up to the start of minute
+// bis_minute of the second; the frames computed.
+int gezeigt_spielen(int spiel, int bis_minute, Lauf& l)
+{
+    Spielfeld_Set_Fast(1);
+    uint32_t jetzt = 1000;
+    int frames = 0;
+    Spielfeld_Daten* d = Spielfeld_Suchen(spiel);
+    while (d && frames < FRAME_GRENZE && !(d->halbzeit >= 2 && d->minute >= bis_minute)) {
+        if (d->angehalten) {
+            l.fertig = 1;
+            break;
+        }
+        jetzt += SPIELFELD_FRAME_MS;
+        Spielfeld_Anzeige_Liste_Leeren();
+        uint8_t ende = 0;
+        const int vorher = d->minute;
+        const float r = Spielfeld_Frame(d, 1, &ende, jetzt);
+        if (r == 2.0f) {
+            ++frames;
+            beobachten(d, &l);
+        }
+        if (d->minute != vorher) Spiele_Set_Minute(spiel, d->minute);
+        Spielfeld_Zeitbasis(jetzt);
+        Spielfeld_Anzeige_Zeichnen();
+        l.gezeichnet += Spielansicht_Fenster[0].spiel == d && Spielansicht_Fenster[0].gezeigt;
+        if (r != 1000.0f || d->halbzeit_ende != 2) continue;
+        const Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1);
+        const int periode = d->halbzeit - 1;
+        if (!m || spieltag::anzahl_perioden(m->wettbewerb) <= periode + 1) {
+            Spielfeld_Spiel_Stoppen(spiel);
+            l.fertig = 1;
+            break;
+        }
+        const int p = spieltag::periode_ende(m->wettbewerb, d->minute, periode);
+        if (p >= 0) {
+            Spiele_Set_Minute(spiel, p);
+            d->minute = static_cast<int16_t>(p);
+            d->sekunde = 0;
+        }
+        Spielfeld_Halbzeit_Start(spiel);
+    }
+    Spielfeld_Set_Fast(0);
+    return frames;
 }
 
 struct Spiel_Lauf : Match_Welt {
@@ -176,7 +251,17 @@ struct Spiel_Lauf : Match_Welt {
             // may well be reused for it, so its address tells nothing).
             EXPECT_NE(Spielfeld_Suchen(h), nullptr) << "the loaded block brings the match back";
         }
-        l.frames += Spieltag_Lauf_Weiter(h, -1, FRAME_GRENZE - l.frames, beobachten, &l, &l.fertig);
+        if (angezeigt) {
+            // The view on the null display with the stadium's files of the build.
+            ansicht_test::Bildschirm bildschirm;
+            ansicht_test::Stadion_Dateien dateien;
+            EXPECT_TRUE(bildschirm.ok && dateien.ok) << "no display or stadium files for the view";
+            if (bildschirm.ok && dateien.ok) l.frames += gezeigt_spielen(h, GEZEIGT_BIS, l);
+            Spielfeld_Ansicht_Aus();
+            ansicht_test::ansicht_leeren();
+        } else {
+            l.frames += Spieltag_Lauf_Weiter(h, -1, FRAME_GRENZE - l.frames, beobachten, &l, &l.fertig);
+        }
         Spiel_Ereignis e{};
         for (int ok = Spiele_Erstes_Ereignis(h, &e); ok; ok = Spiele_Naechstes_Ereignis(&e))
             l.ereignisse.push_back({e.art, e.minute, e.spieler});
@@ -192,6 +277,8 @@ struct Spiel_Lauf : Match_Welt {
 // of every minute and the same number of frames. TESSAROL_GOLDEN_NEU=1 records it anew.
 TEST_F(Spiel_Lauf, TheGoldenMatchPlaysAsItAlwaysHas)
 {
+    // Whatever a game loaded earlier left in the engine's module is not this match's.
+    Spielfeld_Modul.schwellen[0] = Spielfeld_Modul.schwellen[1] = 0.0f;
     const Lauf l = spielen(false);
     ASSERT_EQ(l.fertig, 1) << "no final whistle within " << FRAME_GRENZE << " frames";
     ASSERT_GE(l.minute, 90);
@@ -206,8 +293,9 @@ TEST_F(Spiel_Lauf, TheGoldenMatchPlaysAsItAlwaysHas)
     EXPECT_EQ(l.frames, GOLDEN_FRAMES) << neu << GOLDEN_BEFEHL;
 }
 
-// Saved at minute 30 and loaded into an engine started afresh, the match goes on exactly
-// as the uninterrupted one; shown, it has the same events.
+// Saved at minute 30 through the engine's block of the save game and loaded into an
+// engine started afresh, the match goes on exactly as the uninterrupted one; shown and
+// drawn by the view, it plays the same.
 TEST_F(Spiel_Lauf, SavedAndLoadedOrShownTheMatchPlaysTheSame)
 {
     const Lauf ganz = spielen(false);
@@ -220,10 +308,25 @@ TEST_F(Spiel_Lauf, SavedAndLoadedOrShownTheMatchPlaysTheSame)
     EXPECT_EQ(geladen.pruefsummen, ganz.pruefsummen) << erste_abweichung(geladen, ganz);
     EXPECT_EQ(geladen.frames, ganz.frames);
 
+    // Shown, the view draws the match on nearly every pass, from its own random numbers
+    // and into its own fields of the record: the play is the same.
     const Lauf gezeigt = spielen(true);
-    ASSERT_EQ(gezeigt.fertig, 1);
-    EXPECT_EQ(gezeigt.ereignisse, ganz.ereignisse);
-    EXPECT_EQ(gezeigt.frames, ganz.frames);
+    ASSERT_GE(gezeigt.minute, GEZEIGT_BIS - 1);
+    ASSERT_GT(gezeigt.verlauf.size(), 46u);
+    ASSERT_LT(gezeigt.verlauf.size(), ganz.verlauf.size());
+    EXPECT_GT(gezeigt.gezeichnet, gezeigt.frames * 9 / 10);
+    // Its events are those of the unshown match up to where it stopped: every one of the
+    // first 45 minutes, in the same order.
+    size_t erste_halbzeit = 0;
+    while (erste_halbzeit < ganz.ereignisse.size() && ganz.ereignisse[erste_halbzeit].minute < 45) ++erste_halbzeit;
+    EXPECT_GE(gezeigt.ereignisse.size(), erste_halbzeit);
+    EXPECT_LE(gezeigt.ereignisse.size(), ganz.ereignisse.size());
+    const size_t n = std::min(gezeigt.ereignisse.size(), ganz.ereignisse.size());
+    EXPECT_EQ(std::vector<Ereignis>(gezeigt.ereignisse.begin(), gezeigt.ereignisse.begin() + static_cast<long>(n)),
+              std::vector<Ereignis>(ganz.ereignisse.begin(), ganz.ereignisse.begin() + static_cast<long>(n)));
+    const std::vector<uint32_t> verlauf_bis(ganz.verlauf.begin(),
+                                            ganz.verlauf.begin() + static_cast<long>(gezeigt.verlauf.size()));
+    EXPECT_EQ(gezeigt.verlauf, verlauf_bis) << erste_abweichung(gezeigt.verlauf, verlauf_bis);
 }
 
 } // namespace

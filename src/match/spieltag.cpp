@@ -402,7 +402,11 @@ int Spieltag_Naechste_Periode(int spiel)
                     d->sekunde = 0;
                 }
             }
+            // The new period counts from here: its kick-off is played out at once, and a
+            // minute that passes meanwhile must not be checked against the last period's end.
+            ++s.periode;
             Spielfeld_Halbzeit_Start(s.spiel);
+            continue;
         }
         ++s.periode;
     }

@@ -5,6 +5,7 @@
 // display, against the uninterrupted unshown one.
 #include "match/spielfeld_frame.h"
 #include "match/spielfeld_intern.h"
+#include "match/spieltag.h"
 #include "match/spieltag_intern.h"
 #include "match/spieltag_lauf.h"
 #include "match_welt.h"
@@ -327,6 +328,49 @@ TEST_F(Spiel_Lauf, SavedAndLoadedOrShownTheMatchPlaysTheSame)
     const std::vector<uint32_t> verlauf_bis(ganz.verlauf.begin(),
                                             ganz.verlauf.begin() + static_cast<long>(gezeigt.verlauf.size()));
     EXPECT_EQ(gezeigt.verlauf, verlauf_bis) << erste_abweichung(gezeigt.verlauf, verlauf_bis);
+}
+
+// The golden match on the match day's table, taken over at its break: the second half's
+// kick-off is played out at once and takes minutes of its own (the players come back
+// on); those minutes belong to the new period. Checked against the first period's end,
+// they ended the second half with its kick-off while the match day waited for minute 90,
+// and the day never finished.
+TEST_F(Spiel_Lauf, TheMinutesOfTheSecondHalfKickOffBelongToTheSecondHalf)
+{
+    Match_Welt::TearDown();
+    SortMisch_Init();
+    SortMisch_Set_Index(0, 0);
+    Match_Welt::SetUp();
+    Spieltag_Init();
+    SortMisch_Set_Index(0, 0);
+    const int h = spiel(HEIM, GAST);
+    Spiele_Ereignis_Speicher_Anlegen(h);
+    Spielfeld_Daten* d = Spieltag_Lauf_Anpfiff(h, 0, 20000, HEIM);
+    ASSERT_NE(d, nullptr);
+    // The first half to its whistle.
+    float r = 0.0f;
+    for (int n = 0; n < FRAME_GRENZE && !(r == 1000.0f && d->halbzeit_ende == 2); ++n) {
+        uint8_t ende = 0;
+        r = Spielfeld_Frame(d, 0, &ende, 1000u + static_cast<uint32_t>(d->frame_zaehler + 1) * SPIELFELD_FRAME_MS);
+    }
+    ASSERT_EQ(d->halbzeit_ende, 2);
+    ASSERT_EQ(d->halbzeit, 1);
+    Spieltag_Slot* s = Spieltag_Get_Slot(0);
+    *s = Spieltag_Slot{};
+    s->spiel = static_cast<int16_t>(h);
+    s->zustand = SLOT_PAUSE;
+    s->bereit[0] = s->bereit[1] = 2;
+    Spieltag_Naechste_Periode(h);
+    EXPECT_EQ(s->periode, 1);
+    ASSERT_EQ(s->zustand, SLOT_LAEUFT);
+    EXPECT_EQ(d->halbzeit, 2);
+    EXPECT_GT(d->minute, 45) << "the kick-off took no minute: the case does not arise";
+    EXPECT_NE(d->halbzeit_ende, 2) << "the second half ended with its kick-off";
+    // The match day plays it to the final whistle.
+    for (int n = 0; n < FRAME_GRENZE && s->zustand == SLOT_LAEUFT; ++n) Spieltag_Run(0);
+    EXPECT_EQ(s->zustand, SLOT_BEENDET);
+    EXPECT_GE(Spiele_Get_Spiel(h, 1)->minute, 90);
+    Spieltag_Beenden();
 }
 
 } // namespace

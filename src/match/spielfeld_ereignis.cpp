@@ -79,6 +79,8 @@ void im_spielstand_eintragen(Spielfeld_Daten* d, uint32_t f, int e, int e2)
         if (ende != -1) minute = ende;
     }
     Spiele_Ereignis_Eintragen(d->spiel, f, minute, spieler_von(d, e), spieler_von(d, e2));
+    // The live results and table windows show the new score.
+    if (f & SPIEL_EREIGNIS_TOR) Spielankuendigung_Livefenster_Aktualisieren();
 }
 
 // An animation of the object at the given point, in its own rhythm, over its whole range.

@@ -11,3 +11,5 @@ void Spielankuendigung_Senden_Hook_Setzen(Spielankuendigung_Senden_Fn fn);
 // Receives every line printed into a panel (font, x, y, the composed markup text).
 using Spielankuendigung_Text_Fn = void (*)(int font, int x, int y, const char* zeile);
 void Spielankuendigung_Text_Hook_Setzen(Spielankuendigung_Text_Fn fn);
+// Receives every line printed into the live results and table windows.
+void Spielankuendigung_Livefenster_Text_Hook_Setzen(Spielankuendigung_Text_Fn fn);

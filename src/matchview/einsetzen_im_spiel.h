@@ -1,4 +1,70 @@
-// The substitution window of a shown match.
+// The substitution window of a shown match: the list of the chosen club's 17 match
+// players (11 on the pitch, 6 on the bench) with the queue of substitutions, and a
+// small pitch whose shirts the manager drags to move a player's zone. Everything goes
+// into the live match record; in a network game into its pending command, which the
+// lock-step sends and applies on both computers, and only for the peer's own club.
 #pragma once
 #include "matchview/matchview.h"
 
+struct Spielfeld_Daten;
+struct Screen_Icon;
+
+constexpr int EINSETZEN_ZEILEN = 17;
+constexpr int EINSETZEN_FELDZEILEN = 11;
+constexpr int EINSETZEN_TRIKOTS = 11;
+
+// Icons: the two windows, the rows, the keeper's and the field players' shirts and the
+// warm-up toggle.
+constexpr int EINSETZEN_LISTE = 2580;
+constexpr int EINSETZEN_FELD = 2581;
+constexpr int EINSETZEN_ZEILE = 2582;    // 2582..2598
+constexpr int EINSETZEN_TRIKOT = 2599;   // 2599 the keeper, 2600..2609
+constexpr int EINSETZEN_AUFWAERMEN = 2610;
+
+// What the list window tells about a refused click.
+enum Einsetzen_Meldung {
+    EINSETZEN_MELDUNG_KEINE = 0,
+    EINSETZEN_MELDUNG_KEIN_WECHSEL = 1,   // no substitution allowed (any more)
+    EINSETZEN_MELDUNG_VOLL = 2,           // the queue is full
+    EINSETZEN_MELDUNG_NICHT_MOEGLICH = 3, // the player cannot be brought on or taken off
+};
+// Frames a message stays.
+constexpr int EINSETZEN_MELDUNG_FRAMES = 101;
+
+// The chosen club, -1 none.
+int Einsetzen_Im_Spiel_Get_Team();
+// The side (0, 1) of the chosen club in the shown match; -1 when it does not play in it.
+int Einsetzen_Im_Spiel_Seite();
+// Whether this computer may change the chosen club's match: a club of a manager playing
+// here, and on a network client only its own club.
+int Einsetzen_Im_Spiel_Darf_Aendern();
+// Whether both windows are on the screen.
+int Einsetzen_Im_Spiel_Offen();
+
+// The point of entry k's zone that the windows show: its x along the pitch and the
+// middle of its y range (in a network game from the pending command).
+void Einsetzen_Im_Spiel_Zonenpunkt(const Spielfeld_Daten* d, int k, int* x, int* y);
+// Lays the windows, the rows and the shirts out from the match record.
+void Einsetzen_Im_Spiel_Aufbauen();
+// Asks the next drawing to lay the window out anew (when it is open).
+void Einsetzen_Im_Spiel_Auffrischen();
+// The match entry (0..33) of row 0..16, -1 an empty row.
+int Einsetzen_Im_Spiel_Zeile_Eintrag(int zeile);
+int Einsetzen_Im_Spiel_Zeile_Gewaehlt(int zeile);
+// A left click on a row.
+void Einsetzen_Im_Spiel_Zeile_Klicken(int zeile);
+// The message shown, and the frames it has stood.
+int Einsetzen_Im_Spiel_Meldung();
+// Queues the pair (incoming entry, outgoing entry or -1) for the side in the queues the
+// game mode uses; nothing when the incoming player is queued already.
+void Einsetzen_Im_Spiel_Wechsel_Eintragen(Spielfeld_Daten* d, int rein, int raus, int seite);
+// The shirt icon 0..10 (0 the keeper) and its entry, -1 none.
+Screen_Icon* Einsetzen_Im_Spiel_Trikot(int i);
+int Einsetzen_Im_Spiel_Trikot_Eintrag(int i);
+// Puts field shirt i (1..10) at the screen point (x, y) of its top-left corner, kept
+// inside the small pitch, and makes the point the player's zone.
+void Einsetzen_Im_Spiel_Trikot_Setzen(int i, int x, int y);
+// A click on the warm-up toggle.
+void Einsetzen_Im_Spiel_Aufwaermen_Klicken();
+// The window icons, for the view's tests.
+Screen_Icon* Einsetzen_Im_Spiel_Icon(int nummer);

@@ -11,8 +11,9 @@
 void Einsetzen_Im_Spiel_Oeffnen();
 // Closes it and switches the match bar's substitution button off.
 void Einsetzen_Im_Spiel_Schliessen();
-// The team whose substitutions are shown, -1 the active one.
-void Einsetzen_Im_Spiel_Team_Waehlen(int team);
+// Chooses the club whose substitutions are shown (a club of a manager playing on this
+// computer, else one of the shown match's); -1 asks for the chosen club.
+int Einsetzen_Im_Spiel_Team_Waehlen(int team);
 
 // ---- finanz.cpp
 // Opens the screen (main icon 1731) unless it is on the screen already.

@@ -5,6 +5,7 @@
 #include "datakit/filme.h"
 #include "datakit/vorspann.h"
 #include "datakit/gesicht.h"
+#include "datakit/im_spiel.h"
 #include "datakit/kalender_bilder.h"
 #include "datakit/karte.h"
 #include "datakit/mannschaft.h"
@@ -453,8 +454,30 @@ void quille_res(Bau& b)
 
 void brann_res(Bau& b)
 {
+    // The substitution window over a running match.
+    b.bild(einsetzen_liste());          // 24000
+    b.bild(einsetzen_zeile(false));     // 24001
+    b.bild(einsetzen_zeile(true));      // 24002
+    b.bild(einsetzen_grau());           // 24003
+    b.bild(einsetzen_zeiger());         // 24004
+    b.bild(einsetzen_haken(false));     // 24005 warm-up off
+    b.bild(einsetzen_haken(true));      // 24006 warm-up on
+    b.bild(einsetzen_wechsel(false));   // 24007 going off
+    b.bild(einsetzen_wechsel(true));    // 24008 coming on
+    b.bild(einsetzen_stern_umriss());   // 24009
     b.luecke_bis(10);
     for (int i = 0; i < 4; ++i) b.bild(status_zeichen(i)); // 24010..24013: red, yellow-red, yellow, injured
+    b.bild(einsetzen_feld());           // 24014 the small pitch
+    // The tactics window over a running match.
+    b.bild(taktik_im_spiel_fenster());  // 24015
+    b.bild(taktik_im_spiel_spur());     // 24016
+    b.bild(taktik_im_spiel_knauf());    // 24017
+    b.bild(taktik_im_spiel_pfeil(true, false));   // 24018 up
+    b.bild(taktik_im_spiel_pfeil(true, true));    // 24019
+    b.bild(taktik_im_spiel_pfeil(false, false));  // 24020 down
+    b.bild(taktik_im_spiel_pfeil(false, true));   // 24021
+    b.bild(taktik_schalter(46, 16, false, false)); // 24022 switch off
+    b.bild(taktik_schalter(46, 16, true, false));  // 24023 switch on
     // The line-up screen: its three buttons pressed (24024-24026), then plain (24028-24030).
     b.luecke_bis(24);
     b.bild(team_knopf(Knopfzustand::gedrueckt));          // 24024 formations

@@ -98,6 +98,7 @@ struct Zustand {
     int trikot_zieht = -1;
     int trikot_greif_x = 0, trikot_greif_y = 0;
     bool neu_aufbauen = false;
+    bool wartet[SPIELFELD_SPIELER] = {};
 };
 Zustand z;
 
@@ -264,6 +265,23 @@ int kappen(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // ---- layout ----------------------------------------------------------------------
 
+// Tells the log when a player the window queued has come on: the engine carries the
+// queue out at a stoppage, the window only sees the record change.
+void wechsel_beobachten(const Spielfeld_Daten* d, int seite)
+{
+    if (!d || seite < 0) {
+        for (bool& w : z.wartet) w = false;
+        return;
+    }
+    const int8_t* rein = rein_schlange(const_cast<Spielfeld_Daten*>(d), seite);
+    for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k) {
+        const bool wartet = in_schlange(rein, k);
+        if (z.wartet[k] && !wartet && (d->spieler[k].status & ST_FELD))
+            Msg_Debug("EINSETZEN IM SPIEL: Spieler %d eingewechselt, Minute %d", k, d->minute + 1);
+        z.wartet[k] = wartet;
+    }
+}
+
 void fensterplatz_lesen(Screen_Icon& s, int lo_x, int hi_x)
 {
     if (z.team < 0) return;
@@ -317,6 +335,7 @@ void aufbauen()
 
     Spielfeld_Daten* d = spiel();
     const int seite = seite_von(d, z.team);
+    wechsel_beobachten(d, seite);
     int feldgruppe[EINSETZEN_FELDZEILEN], bankgruppe[EINSETZEN_ZEILEN - EINSETZEN_FELDZEILEN];
     int feldkey[EINSETZEN_FELDZEILEN] = {}, bankkey[EINSETZEN_ZEILEN - EINSETZEN_FELDZEILEN] = {};
     int nf = 0, nb = 0;
@@ -671,8 +690,8 @@ void zeile_zeichnen(Screen_Icon* s, int, int, int)
     }
     sterne_zeichnen(spieler, abzug, x + 150, y + 1);
     const int prozent = d->spieler[k].kondition * 100 / 10000;
-    Spielerzeile_Text(FONT_KLEIN, x + 299, y + 11, "^c%05d^fb0009^tr%04d%d^fe%%", prozent > 29 ? WEISS : ROT_SCHWACH,
-                      x + 299, prozent);
+    // Right-aligned just before the attributes (the tab counts from the row's edge).
+    Spielerzeile_Text(FONT_KLEIN, x, y + 11, "^c%05d^fb0009^tr%04d%d%%^fe", prozent > 29 ? WEISS : ROT_SCHWACH, 290, prozent);
     int attribute[3] = {-1, -1, -1};
     const int n = Attribute_Get_Attribute(spieler, attribute, 3, 0);
     for (int a = 0; a < n && a < 3; ++a)
@@ -782,6 +801,7 @@ void Einsetzen_Im_Spiel_Oeffnen()
     Menue_Screen_Icon_Liste_Hinzufuegen(trikot_tabelle);
     if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 721, 1);
     Menue_Spiel_Anhalten(0);
+    Msg_Debug("EINSETZEN IM SPIEL: offen fuer Verein %d, Minute %d", z.team, d->minute + 1);
 }
 
 void Einsetzen_Im_Spiel_Schliessen()
@@ -868,6 +888,7 @@ void Einsetzen_Im_Spiel_Wechsel_Eintragen(Spielfeld_Daten* d, int rein, int raus
     aus[k] = static_cast<int8_t>(raus);
     ein[k] = static_cast<int8_t>(rein);
     aenderung(d, seite, NETZ_WECHSEL);
+    Msg_Debug("EINSETZEN IM SPIEL: Wechsel vorgemerkt, rein %d raus %d, Minute %d", rein, raus, d->minute + 1);
 }
 
 Screen_Icon* Einsetzen_Im_Spiel_Trikot(int i)

@@ -11,6 +11,7 @@
 #include "menu/texte.h"
 #include "net/net.h"
 #include "os/os_clock.h"
+#include "platform/msg.h"
 #include "platform/w32_win.h"
 #include "screens/screens.h"
 
@@ -196,6 +197,8 @@ void knopf(int nummer)
         break;
     }
     if (netz()) d->befehl_neu.aenderung[seite] |= bits;
+    Msg_Debug("TAKTIK IM SPIEL: Knopf %d, Einsatz %d, Block %d %d %d %d %d, Minute %d", nummer, wert_a(d, seite), t[B], t[C],
+              t[D], t[SCHALTER_1], t[SCHALTER_2], d->minute + 1);
     // The zones follow how far the side pushes up.
     if (bits == NETZ_C) zonen_neu(d, seite);
 }
@@ -259,8 +262,9 @@ void fenster_zeichnen(Screen_Icon* s, int, int, int)
             int v = werte[i];
             if (!netz() && i > 0) v = v / 5 * 5;
             Spielerzeile_Bild(BILD_SPUR, x + 2, y + 39 + 19 * i, false);
-            Spielerzeile_Text(FONT_KLEIN, x, y + 52 + 19 * i, "^c%05d^tr0027%d", WEISS, v);
             Spielerzeile_Bild(BILD_KNAUF, x + 2 + kappen(v / 3, 0, 35), y + 39 + 19 * i, false);
+            // The value over the knob, so that it can always be read.
+            Spielerzeile_Text(FONT_KLEIN, x, y + 52 + 19 * i, "^c%05d^tr0027%d", WEISS, v);
         }
         const bool s1 = t[SCHALTER_1] != 0, s2 = t[SCHALTER_2] != 0;
         Spielerzeile_Text(FONT_KLEIN, x + 85, y + 12, "^c%05d%s", s1 ? GELB_AN : WEISS, text(s1 ? 0 : 1));

@@ -140,17 +140,17 @@ Leinwand taktik_im_spiel_fenster()
 
 Leinwand taktik_im_spiel_spur()
 {
-    Leinwand l(46, 12);
-    l.rundrechteck(0, 3, 46, 9, 3, RAND);
-    l.rundrechteck(1, 4, 45, 8, 2, senkrecht(rgb(30, 96, 90), rgb(60, 150, 136), 4, 8));
+    Leinwand l(36, 12);
+    l.rundrechteck(0, 3, 36, 9, 3, RAND);
+    l.rundrechteck(1, 4, 35, 8, 2, senkrecht(rgb(30, 96, 90), rgb(60, 150, 136), 4, 8));
     return l;
 }
 
 Leinwand taktik_im_spiel_knauf()
 {
-    Leinwand l(10, 12);
-    l.rundrechteck(0, 0, 10, 12, 3, RAND);
-    l.rundrechteck(1, 1, 9, 11, 2, senkrecht(heller(gold, 0.25f), dunkler(gold, 0.2f), 1, 11));
+    Leinwand l(6, 12);
+    l.rundrechteck(0, 0, 6, 12, 2, RAND);
+    l.rundrechteck(1, 1, 5, 11, 1.5f, senkrecht(heller(gold, 0.25f), dunkler(gold, 0.2f), 1, 11));
     return l;
 }
 

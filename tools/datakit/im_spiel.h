@@ -15,8 +15,8 @@ Leinwand einsetzen_wechsel(bool rein);    // 14 x 14: going off (down, red) or c
 Leinwand einsetzen_stern_umriss();        // 14 x 14: one star of the maximum
 Leinwand einsetzen_feld();                // 182 x 280: the small pitch, attacking upwards
 Leinwand taktik_im_spiel_fenster();       // 246 x 113
-Leinwand taktik_im_spiel_spur();          // 46 x 12: a slider's track
-Leinwand taktik_im_spiel_knauf();         // 10 x 12: its knob
+Leinwand taktik_im_spiel_spur();          // 36 x 12: a slider's track
+Leinwand taktik_im_spiel_knauf();         // 6 x 12: its knob
 // An arrow button, 19 x 16 up or 18 x 16 down.
 Leinwand taktik_im_spiel_pfeil(bool hoch, bool gedrueckt);
 

@@ -714,7 +714,13 @@ void trikot_zeichnen(Screen_Icon* s, int, int, int)
     if (z.trikot_zieht == i && linke_taste()) {
         trikot_setzen(i, App_Mouse_X() - z.trikot_greif_x, App_Mouse_Y() - z.trikot_greif_y);
     } else {
-        if (z.trikot_zieht == i) z.trikot_zieht = -1;
+        if (z.trikot_zieht == i) {
+            z.trikot_zieht = -1;
+            int zx = 0, zy = 0;
+            zonenpunkt(d, k, &zx, &zy);
+            Msg_Debug("EINSETZEN IM SPIEL: Spieler %d gezogen nach %d %d, Abzug %d", k, zx, zy,
+                      Einsetzen_Im_Spiel_Positions_Abzug(d, z.team, spieler, zx, zy));
+        }
         trikot_platzieren(d, i, k);
     }
     Spielerzeile_Text(FONT_NUMMER, s->x, s->y + 16, "^c%05d^fb0006^tz0014%d^fe", WEISS,

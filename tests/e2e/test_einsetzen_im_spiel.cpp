@@ -1,7 +1,8 @@
 // A shown match through the play command's game: on the first match day the manager
 // plays his match in the match view, opens the substitution window from the control
 // bar, brings the first bench player on for the first player of the list (he comes on
-// at the next stoppage), then opens the tactics window and raises the effort twice.
+// at the next stoppage), then opens the tactics window and raises the effort twice, and
+// drags a defender's shirt on the small pitch up to the forwards.
 #include "spiel_skript.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@
 namespace {
 
 // The list window stands at (350, 120): pitch row i at y 166 + 17 i, bench row j at
-// y 374 + 17 j; the effort's up arrow of the tactics window at (522, 489).
+// y 374 + 17 j; the effort's up arrow of the tactics window at (522, 489); on the small
+// pitch at (150, 120) a defender's shirt at (200, 307).
 const char* const SKRIPT = "# the automatic line-up, then the match day\n"
                            "50 move 97 450\n54 click left\n60 move 745 582\n64 click left\n"
                            "# the substitution button of the control bar\n"
@@ -30,6 +32,10 @@ const char* const SKRIPT = "# the automatic line-up, then the match day\n"
                            "210 move 531 497\n214 down left\n218 up left\n"
                            "230 down left\n234 up left\n"
                            "240 capture taktik\n"
+                           "# a defender's shirt dragged to the front\n"
+                           "250 move 200 307\n254 down left\n258 move 200 280\n262 move 200 230\n"
+                           "266 move 200 180\n274 up left\n"
+                           "280 capture gezogen\n"
                            "900 quit\n";
 
 struct Zeile {
@@ -91,9 +97,25 @@ TEST(Einsetzen_Im_Spiel_E2E, ASubstitutionQueuedInTheWindowIsMadeAtTheNextStoppa
     EXPECT_EQ(einsatz[1], einsatz[0] + 5);
     EXPECT_LE(einsatz[1], 100);
 
-    for (const char* b : {"fenster", "vorgemerkt", "taktik"}) EXPECT_TRUE(std::filesystem::exists(lauf.bild(b))) << b;
-    std::printf("club %d: entry %d for %d queued in minute %d, on in minute %d; effort %d -> %d\n", verein, rein, raus,
-                minute_vorgemerkt, minute_ein, einsatz[0], einsatz[1]);
+    // The dragged player now stands out of his line: his stars lose the deduction.
+    const auto gezogen = alle("EINSETZEN IM SPIEL: Spieler ");
+    int gezogener = -1, abzug = -1;
+    for (const Zeile& z : gezogen) {
+        int k = -1, a = -1;
+        if (std::sscanf(z.text.c_str(), "EINSETZEN IM SPIEL: Spieler %d gezogen nach %*d %*d, Abzug %d", &k, &a) == 2) {
+            gezogener = k;
+            abzug = a;
+            break;
+        }
+    }
+    ASSERT_GE(gezogener, 0) << "a shirt was dragged";
+    EXPECT_EQ(gezogener / 17, rein / 17) << "a player of the manager's side";
+    EXPECT_GT(abzug, 0);
+
+    for (const char* b : {"fenster", "vorgemerkt", "taktik", "gezogen"}) EXPECT_TRUE(std::filesystem::exists(lauf.bild(b))) << b;
+    std::printf("club %d: entry %d for %d queued in minute %d, on in minute %d; effort %d -> %d; entry %d dragged, "
+                "deduction %d\n",
+                verein, rein, raus, minute_vorgemerkt, minute_ein, einsatz[0], einsatz[1], gezogener, abzug);
 }
 
 } // namespace

@@ -319,7 +319,8 @@ void aufbauen()
     z.neu_aufbauen = false;
     Screen_Icon& liste = liste_tabelle[0];
     Screen_Icon& feld = feld_tabelle[0];
-    fensterplatz_lesen(liste, -345, 1145);
+    // A stored place off the right edge comes back as far as a drag may take the window.
+    fensterplatz_lesen(liste, -345, 758);
     fensterplatz_lesen(feld, -142, 758);
     for (int i = 0; i < EINSETZEN_ZEILEN; ++i) {
         Screen_Icon& r = zeilen_tabelle[i];

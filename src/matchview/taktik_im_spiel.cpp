@@ -121,8 +121,9 @@ void einrichten()
         const int x = Manager_Icon_Button_Lesen(team, TAKTIK_FENSTER);
         const int y = Manager_Icon_Word_Data_Lesen(team, TAKTIK_FENSTER);
         if (x != 0 && y != 0) {
-            f.x = static_cast<int16_t>(kappen(x, -206, 1006));
-            f.y = static_cast<int16_t>(kappen(y, 32, 565));
+            // Kept on the screen as a drag keeps it.
+            f.x = static_cast<int16_t>(kappen(x, -206, 1006 - f.breite));
+            f.y = static_cast<int16_t>(kappen(y, 32, 565 - f.hoehe));
         }
     }
     knoepfe_setzen();

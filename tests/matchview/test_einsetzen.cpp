@@ -94,6 +94,39 @@ TEST_F(Einsetzen, TheListHoldsTheElevenOnThePitchThenTheBench)
     EXPECT_TRUE(d->objekt[eintrag(EINSETZEN_FELDZEILEN - 1)].torwart);
 }
 
+// The windows come back where the manager left them, but never off the screen; the rows
+// and the warm-up box follow the list window.
+TEST_F(Einsetzen, StoredWindowPlacesAreKeptOnTheScreen)
+{
+    struct Fall {
+        int icon, x, y, erwartet_x, erwartet_y;
+    };
+    const Fall faelle[] = {
+        {EINSETZEN_LISTE, 200, 100, 200, 100},
+        {EINSETZEN_LISTE, 2000, 900, 758, 565 - 357},
+        {EINSETZEN_LISTE, -900, 5, -345, 31},
+        {EINSETZEN_FELD, 2000, 900, 758, 565 - 280},
+        {EINSETZEN_FELD, -900, 5, -142, 31},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.icon);
+        Manager_Icon_Button_An_Aus(HEIM, f.icon, f.x);
+        Manager_Icon_Word_Data_Schreiben(HEIM, f.icon, f.y);
+        Einsetzen_Im_Spiel_Aufbauen();
+        const Screen_Icon* s = Einsetzen_Im_Spiel_Icon(f.icon);
+        EXPECT_EQ(s->x, f.erwartet_x);
+        EXPECT_EQ(s->y, f.erwartet_y);
+    }
+    const Screen_Icon* liste = Einsetzen_Im_Spiel_Icon(EINSETZEN_LISTE);
+    EXPECT_EQ(Einsetzen_Im_Spiel_Icon(EINSETZEN_ZEILE + 10)->y, liste->y + 17 * 10 + 46);
+    EXPECT_EQ(Einsetzen_Im_Spiel_Icon(EINSETZEN_ZEILE + 11)->y, liste->y + 17 * 11 + 67);
+    EXPECT_EQ(Einsetzen_Im_Spiel_Icon(EINSETZEN_AUFWAERMEN)->x, liste->x + 127);
+    for (int icon : {EINSETZEN_LISTE, EINSETZEN_FELD}) {
+        Manager_Icon_Button_An_Aus(HEIM, icon, 0);
+        Manager_Icon_Word_Data_Schreiben(HEIM, icon, 0);
+    }
+}
+
 // Three pairs are queued (bench player in, pitch player out); then the queue is full.
 TEST_F(Einsetzen, ThreeSubstitutionsAreQueuedThenTheQueueIsFull)
 {

@@ -1,8 +1,9 @@
 // A shown match through the play command's game: on the first match day the manager
-// plays his match in the match view, opens the substitution window from the control
-// bar, brings the first bench player on for the first player of the list (he comes on
-// at the next stoppage), then opens the tactics window and raises the effort twice, and
-// drags a defender's shirt on the small pitch up to the forwards.
+// plays his match in the match view, pauses it, opens the substitution and tactics
+// windows from the control bar, raises the effort twice, brings the first bench player
+// on for the first player of the list, drags a defender's shirt on the small pitch up
+// to the forwards, and lets the match go on: the substitute comes on at the next
+// stoppage.
 #include "spiel_skript.h"
 
 #include <gtest/gtest.h>
@@ -20,22 +21,26 @@ namespace {
 // pitch at (150, 120) a defender's shirt at (200, 307).
 const char* const SKRIPT = "# the automatic line-up, then the match day\n"
                            "50 move 97 450\n54 click left\n60 move 745 582\n64 click left\n"
+                           "# the match paused, so that nothing it does comes between the clicks\n"
+                           "100 move 194 582\n104 down left\n108 up left\n"
                            "# the substitution button of the control bar\n"
-                           "100 move 460 582\n110 down left\n114 up left\n"
-                           "130 capture fenster\n"
-                           "# the first bench player, then the first player on the pitch\n"
-                           "140 move 450 382\n144 down left\n148 up left\n"
-                           "160 move 450 174\n164 down left\n168 up left\n"
-                           "180 capture vorgemerkt\n"
+                           "120 move 460 582\n124 down left\n128 up left\n"
+                           "136 capture fenster\n"
                            "# the tactics button, then the effort up twice\n"
-                           "190 move 525 582\n194 down left\n198 up left\n"
-                           "210 move 531 497\n214 down left\n218 up left\n"
-                           "230 down left\n234 up left\n"
-                           "240 capture taktik\n"
+                           "140 move 525 582\n144 down left\n148 up left\n"
+                           "160 move 531 497\n164 down left\n168 up left\n"
+                           "176 down left\n180 up left\n"
+                           "186 capture taktik\n"
+                           "# the first bench player, then the first player on the pitch\n"
+                           "190 move 450 382\n194 down left\n198 up left\n"
+                           "206 move 450 174\n210 down left\n214 up left\n"
+                           "220 capture vorgemerkt\n"
                            "# a defender's shirt dragged to the front\n"
-                           "250 move 200 307\n254 down left\n258 move 200 280\n262 move 200 230\n"
-                           "266 move 200 180\n274 up left\n"
-                           "280 capture gezogen\n"
+                           "230 move 200 307\n234 down left\n238 move 200 280\n242 move 200 230\n"
+                           "246 move 200 180\n254 up left\n"
+                           "260 capture gezogen\n"
+                           "# the match goes on\n"
+                           "270 move 194 582\n274 down left\n278 up left\n"
                            "900 quit\n";
 
 struct Zeile {
@@ -76,6 +81,7 @@ TEST(Einsetzen_Im_Spiel_E2E, ASubstitutionQueuedInTheWindowIsMadeAtTheNextStoppa
                           &rein, &raus, &minute_vorgemerkt),
               3);
     EXPECT_GT(vorgemerkt[0].nr, offen[0].nr);
+    EXPECT_EQ(minute_vorgemerkt, minute_offen) << "queued while the match was paused";
     EXPECT_NE(rein, raus);
     EXPECT_GE(raus, 0) << "a player goes off for him";
     EXPECT_EQ(rein / 17, raus / 17) << "both of the manager's side";
@@ -86,7 +92,7 @@ TEST(Einsetzen_Im_Spiel_E2E, ASubstitutionQueuedInTheWindowIsMadeAtTheNextStoppa
     int minute_ein = -1;
     ASSERT_EQ(std::sscanf(ein[0].text.c_str(), "EINSETZEN IM SPIEL: Spieler %*d eingewechselt, Minute %d", &minute_ein), 1);
     EXPECT_GT(ein[0].nr, vorgemerkt[0].nr);
-    EXPECT_GE(minute_ein, minute_vorgemerkt);
+    EXPECT_GT(minute_ein, minute_vorgemerkt) << "on after the pause, at a stoppage";
 
     // Two presses on the effort's up arrow: the record's effort rises by five each.
     const auto taktik = alle("TAKTIK IM SPIEL: Knopf 2617");

@@ -1,11 +1,41 @@
 // The pre-match presentation of both clubs, shown as the announcement before a match.
 #pragma once
+#include <cstdint>
 
 struct Rastport;
 
-// Composes the presentation of the two clubs as a new picture; NULL when none.
+constexpr int ANKUENDIGUNG_LISTE = 20;  // name labels per club
+constexpr int ANKUENDIGUNG_ETIKETT_BREITE = 200, ANKUENDIGUNG_ETIKETT_HOEHE = 16;
+
+// One player's name label: where it is, where it comes to rest, how fast it moves, and
+// what the pitch drawing needs of him.
+struct Ankuendigung_Etikett {
+    int x = 0, y = 0;
+    int ziel_x = 0, ziel_y = 0;
+    int start_x = 0, start_y = 0;
+    int nummer = 0;        // the back number drawn on the pitch
+    char name[64] = {};
+    int spieler = -1;
+    int typ_bild = 0;      // of the player-type pictures
+    int trikot = -1;       // the shirt design he wears
+    int typ_farbe = 0;
+    int seite = 0;         // 0 the home club (left), 1 the away club
+    int tiefe = 0;         // 0..11, the row of the perspective pitch his shirt stands in
+    int tempo = 0;         // pixels per frame
+    int zustand = 0;       // -1 speeding right, 1 speeding left, 0 at rest
+    int modus = 0;         // where it started: 0 above/below, 1 beside, 2 a corner
+    Rastport* bild = nullptr;
+};
+
+// Composes the presentation of the two clubs as a new picture (the caller frees it);
+// NULL when the background cannot be loaded. Settles the clubs' shirts for the match.
 Rastport* Ankuendigung_Darstellen(int heim, int gast);
 // One frame of its sliding name labels over the picture.
 void Ankuendigung_Animieren(Rastport* bild);
 // Frees what the presentation holds.
 void Ankuendigung_Zuruecksetzen();
+
+// The labels of a side (0 home, 1 away) and how many there are.
+const Ankuendigung_Etikett* Ankuendigung_Liste(int seite, int* anzahl);
+// One step of a label's swing around its target.
+void Ankuendigung_Etikett_Bewegen(Ankuendigung_Etikett* e);

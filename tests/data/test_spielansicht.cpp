@@ -534,11 +534,11 @@ TEST(Spielansicht, EveryShirtDesignHasItsPicturesAndTheirAlpha)
     Resdateien_Tabelle.handle[TRIKOT_RESDATEI] = alter;
 }
 
-TEST(Spielansicht, BackNumberStripsHoldEveryNumberFromOneToFifty)
+TEST(Spielansicht, BackNumberStripsHoldEveryNumberFromZeroToFortyNine)
 {
     Offen f("rilve_res.res");
     ASSERT_GE(f.slot, 0);
-    // Strip entry and cell height; number n sits at y = height - n x cell height.
+    // Strip entry and cell height; number n sits at y = height - (n + 1) x cell height.
     const int streifen[5][2] = {{4, 11}, {6, 12}, {7, 15}, {8, 17}, {9, 19}};
     for (const auto& st : streifen) {
         SCOPED_TRACE("Streifen " + std::to_string(st[0]));
@@ -548,8 +548,8 @@ TEST(Spielansicht, BackNumberStripsHoldEveryNumberFromOneToFifty)
         ASSERT_EQ(rp->height, 50 * st[1]);
         const uint16_t* px = static_cast<uint16_t*>(rp->bitmap->pixels);
         std::set<std::vector<uint16_t>> zellen;
-        for (int n = 1; n <= 50; ++n) {
-            const int y0 = rp->height - n * st[1];
+        for (int n = 0; n < 50; ++n) {
+            const int y0 = rp->height - (n + 1) * st[1];
             std::vector<uint16_t> z(px + static_cast<size_t>(y0) * rp->width, px + static_cast<size_t>(y0 + st[1]) * rp->width);
             EXPECT_GT(std::count_if(z.begin(), z.end(), [](uint16_t v) { return v != 0; }), 6) << n;
             zellen.insert(z);

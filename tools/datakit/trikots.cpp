@@ -212,11 +212,12 @@ Leinwand nummernstreifen(const Streifen& st, const std::string& ordner)
 {
     Leinwand l(st.w, NUMMERN * st.h, rgb(0, 0, 0, 0));
     const Schrift_Bild& sb = schrift_satz("DejaVuSans-Bold.ttf", st.h, ordner);
-    for (int n = 1; n <= NUMMERN; ++n) {
+    // Number n sits in the (n + 1)-th cell from the bottom: 0 at the foot, 49 on top.
+    for (int n = 0; n < NUMMERN; ++n) {
         const std::string z = std::to_string(n);
         Leinwand t = text(sb, z.c_str(), rgb(255, 255, 255));
         // Narrow the text into its cell when two digits are wider than the cell.
-        const int y0 = NUMMERN * st.h - n * st.h;
+        const int y0 = NUMMERN * st.h - (n + 1) * st.h;
         const float k = std::min(1.0f, static_cast<float>(st.w) / static_cast<float>(t.breite()));
         const int tw = static_cast<int>(t.breite() * k);
         const int x0 = (st.w - tw) / 2;

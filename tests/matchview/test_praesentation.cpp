@@ -1,0 +1,247 @@
+// The presentation before a match on the game's own pictures and two shipped clubs: the
+// shirts of both elevens on the perspective pitch for several formations, back numbers
+// that need a new draw taken without touching the game's random table (and 0 drawn from
+// its own cell), and the name labels that swing in from both sides and come to rest.
+#include "ansicht_welt.h"
+
+#include "box_capture.h"
+#include "club/aufstellung.h"
+#include "club/club.h"
+#include "club/spieler.h"
+#include "club/team.h"
+#include "club/trikot.h"
+#include "gfx/blit.h"
+#include "gfx/gfx.h"
+#include "matchview/ankuendigung.h"
+#include "matchview/ankuendigung_test.h"
+#include "os/os_png.h"
+#include "platform/sortmisch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace ansicht_test;
+
+// The perspective pitch as the artist laid it out: per depth column its y and the x of
+// rows 0..6 (the goal-keeper's cell of the front row lies 15 lower, of the back row 7 higher).
+constexpr int RASTER_Y[12] = {400, 375, 343, 327, 306, 292, 275, 258, 240, 226, 213, 213};
+constexpr int RASTER_X[12][7] = {
+    {151, 227, 300, 362, 440, 512, 589}, {151, 227, 300, 370, 440, 512, 589}, {165, 235, 307, 370, 436, 504, 568},
+    {182, 247, 313, 375, 435, 501, 558}, {197, 257, 319, 375, 433, 491, 542}, {212, 268, 325, 375, 427, 481, 532},
+    {227, 279, 329, 380, 426, 477, 526}, {240, 289, 334, 380, 425, 470, 515}, {251, 296, 340, 380, 424, 464, 503},
+    {261, 303, 344, 383, 423, 460, 500}, {270, 308, 346, 383, 420, 455, 492}, {270, 308, 346, 387, 420, 455, 492},
+};
+
+struct Gezeichnet {
+    int x, y, tiefe, reihe, nummer, seite;
+};
+std::vector<Gezeichnet> gezeichnet;
+
+struct Praesentation : Match_Welt {
+    Bildschirm bildschirm;
+    Box_Capture capture;
+    int dateien[3] = {-1, -1, -1};
+    static constexpr int EINTRAEGE[3] = {5, RESDATEI_TRIKOT, RESDATEI_WAPPEN};
+    static constexpr const char* NAMEN[3] = {"brann_res.res", "rilve_res.res", "wappen.res"};
+    static constexpr int HEIM = 1, GAST = 2;
+    Rastport* bild = nullptr;
+
+    void SetUp() override
+    {
+        Match_Welt::SetUp();
+        ASSERT_TRUE(bildschirm.ok);
+        for (int i = 0; i < 3; ++i) {
+            dateien[i] = Resf_Oeffnen(resfile(NAMEN[i]).c_str(), 0);
+            ASSERT_GE(dateien[i], 0) << NAMEN[i];
+            Resdateien_Tabelle.handle[EINTRAEGE[i]] = dateien[i];
+        }
+        const int fonts = Resf_Oeffnen(resfile("fontres.res").c_str(), 0);
+        ASSERT_GE(fonts, 0);
+        ASSERT_EQ(Font_Alle_Laden(fonts, 0, FONT_ANZAHL), 1);
+        Resf_Schliessen(fonts);
+        gezeichnet.clear();
+        Ankuendigung_Trikot_Hook_Setzen([](int x, int y, int t, int r, int n, int s) {
+            gezeichnet.push_back({x, y, t, r, n, s});
+        });
+    }
+    void TearDown() override
+    {
+        Ankuendigung_Trikot_Hook_Setzen(nullptr);
+        Ankuendigung_Zuruecksetzen();
+        if (bild) Rastport_Befreien(bild);
+        Font_Alle_Befreien();
+        for (int i = 0; i < 3; ++i) {
+            Resdateien_Tabelle.handle[EINTRAEGE[i]] = -1;
+            if (dateien[i] >= 0) Resf_Schliessen(dateien[i]);
+        }
+        Match_Welt::TearDown();
+    }
+    void darstellen()
+    {
+        if (bild) bild = Rastport_Befreien(bild);
+        gezeichnet.clear();
+        bild = Ankuendigung_Darstellen(HEIM, GAST);
+        ASSERT_NE(bild, nullptr);
+    }
+    static std::vector<int> elf(int team)
+    {
+        int feld[20];
+        const int n = Teamspieler_Ins_Array(team, feld, 20, 16);
+        return std::vector<int>(feld, feld + std::min(n, 11));
+    }
+    void festhalten(const char* name)
+    {
+        if (const char* dir = std::getenv("TESSAROL_CAPTURE")) {
+            Blit_Draw(bild, 0, 0, bild->width, bild->height, Screen_Rastport_Spiel, 0, 0, Blit_Preset[0]);
+            EXPECT_TRUE(Os_Png_Write(std::string(dir) + "/" + name + ".png", Bildschirm::pixel(), 800, 600, false));
+        }
+    }
+};
+
+// Both elevens in one formation after another: every shirt stands on the cell of its
+// grid row and depth (the away club seen from behind, its goal-keeper at the back), a cell
+// taken twice moves the later shirt by (8, 8), and farther shirts are drawn first.
+TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
+{
+    for (int formation : {0, 1, 2, 7, 11}) {
+        SCOPED_TRACE(formation);
+        for (int t : {HEIM, GAST}) {
+            Team_Wert(TEAM_AKTIVE_FORMATION, t, formation, WRITE);
+            Aufstellung_Positionen_Setzen(t);
+        }
+        darstellen();
+        ASSERT_EQ(gezeichnet.size(), 22u);
+        // Where each shirt must stand, from the players' cells after the line-up check.
+        std::map<std::tuple<int, int>, int> genommen;
+        std::vector<std::tuple<int, int, int>> erwartet;  // x, y, side
+        int torwart_heim = 0, torwart_gast = 0;
+        for (int seite : {0, 1})
+            for (int sp : elf(seite == 0 ? HEIM : GAST)) {
+                const int reihe = Spieler_Wert(SP_RASTER_SPALTE, sp, 0, READ);
+                const int zeile = Spieler_Wert(SP_RASTER_ZEILE, sp, 0, READ);
+                const bool torwart = reihe == 3 && zeile == 0;
+                (seite == 0 ? torwart_heim : torwart_gast) += torwart;
+                const int tiefe = seite == 0 ? zeile : torwart ? 11 : 10 - zeile;
+                ASSERT_GE(tiefe, 0);
+                ASSERT_LE(tiefe, 11);
+                erwartet.emplace_back(tiefe, reihe, seite);
+            }
+        EXPECT_EQ(torwart_heim, 1);
+        EXPECT_EQ(torwart_gast, 1);
+        // The drawing order: depth never grows.
+        for (size_t i = 1; i < gezeichnet.size(); ++i) EXPECT_GE(gezeichnet[i - 1].tiefe, gezeichnet[i].tiefe) << i;
+        // The cells drawn are the players' cells.
+        std::vector<std::tuple<int, int, int>> ist;
+        for (const Gezeichnet& g : gezeichnet) ist.emplace_back(g.tiefe, g.reihe, g.seite);
+        std::vector<std::tuple<int, int, int>> a = erwartet, b = ist;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        EXPECT_EQ(a, b);
+        // Each shirt on its cell's point, moved on once per earlier shirt on that cell.
+        for (const Gezeichnet& g : gezeichnet) {
+            const int k = genommen[{g.tiefe, g.reihe}]++;
+            int y = RASTER_Y[g.tiefe];
+            if (g.reihe == 3 && g.tiefe == 0) y = 415;
+            if (g.reihe == 3 && g.tiefe == 11) y = 206;
+            EXPECT_EQ(g.x, RASTER_X[g.tiefe][g.reihe] + 8 * k) << g.tiefe << "/" << g.reihe;
+            EXPECT_EQ(g.y, y + 8 * k) << g.tiefe << "/" << g.reihe;
+        }
+        if (formation == 1) festhalten("praesentation");
+    }
+}
+
+// Numbers outside the strip get a new one from the view's own generator, kept in the
+// label; the game's random table stays where it was, and 0 is drawn from its own cell.
+TEST_F(Praesentation, NewBackNumbersLeaveTheGamesRandomTableAlone)
+{
+    const std::vector<int> heim = elf(HEIM);
+    ASSERT_EQ(heim.size(), 11u);
+    Spieler_Wert(SP_RUECKENNUMMER, heim[1], 77, WRITE);
+    Spieler_Wert(SP_RUECKENNUMMER, heim[2], 50, WRITE);
+    Spieler_Wert(SP_RUECKENNUMMER, heim[3], 0, WRITE);
+    SortMisch_Set_Index(1234, 0);
+    // Settling the shirts may draw from the table by itself: that happens whether the
+    // presentation is shown or not, so it is done once before.
+    Trikot_Team_VS_Team(HEIM, GAST, nullptr, nullptr, 0);
+    Trikot_Team_VS_Team(HEIM, GAST, nullptr, nullptr, 2);
+    const int vorher = SortMisch_Get_Index();
+    darstellen();
+    EXPECT_EQ(SortMisch_Get_Index(), vorher);
+
+    int n = 0;
+    const Ankuendigung_Etikett* liste = Ankuendigung_Liste(0, &n);
+    std::map<int, int> nummer;  // player -> number in his label
+    for (int i = 0; i < n; ++i) nummer[liste[i].spieler] = liste[i].nummer;
+    for (int sp : {heim[1], heim[2]}) {
+        EXPECT_GE(nummer[sp], 0);
+        EXPECT_LE(nummer[sp], 49);
+    }
+    EXPECT_EQ(nummer[heim[3]], 0);
+    // What was drawn is what the labels hold.
+    std::multiset<int> gezogen, gemerkt;
+    for (const Gezeichnet& g : gezeichnet)
+        if (g.seite == 0) gezogen.insert(g.nummer);
+    for (int i = 0; i < n && i < 11; ++i) gemerkt.insert(liste[i].nummer);
+    EXPECT_EQ(gezogen, gemerkt);
+    EXPECT_FALSE(capture.logged("nicht im Streifen"));
+    EXPECT_FALSE(capture.logged("rpRueckenNr"));
+}
+
+// The labels: sorted by type with the goal-keeper first, one line apart, entering from
+// off the screen at the speed of their place in the list, and all at rest on their
+// targets after a few seconds of frames.
+TEST_F(Praesentation, NameLabelsSwingInAndComeToRest)
+{
+    darstellen();
+    for (int seite : {0, 1}) {
+        SCOPED_TRACE(seite);
+        int n = 0;
+        const Ankuendigung_Etikett* liste = Ankuendigung_Liste(seite, &n);
+        ASSERT_GE(n, 11);
+        EXPECT_EQ(Spieler_Wert(SP_ART, liste[0].spieler, 0, READ), 0);
+        for (int i = 0; i < n; ++i) {
+            if (i > 0) {
+                EXPECT_LE(Spieler_Wert(SP_ART, liste[i - 1].spieler, 0, READ),
+                          Spieler_Wert(SP_ART, liste[i].spieler, 0, READ));
+            }
+            EXPECT_EQ(liste[i].tempo, i);
+            EXPECT_EQ(liste[i].x, seite == 0 ? -200 : 890);
+            EXPECT_EQ(liste[i].y, 147 + 17 * i);
+            EXPECT_EQ(liste[i].ziel_x, seite == 0 ? 23 : 623);
+            ASSERT_NE(liste[i].bild, nullptr);
+        }
+    }
+    // The first label: one acceleration step takes it from speed 0 to 1.
+    Ankuendigung_Etikett e = Ankuendigung_Liste(0, nullptr)[0];
+    Ankuendigung_Etikett_Bewegen(&e);
+    EXPECT_EQ(e.tempo, 1);
+    EXPECT_EQ(e.x, -199);
+    // Past the target the label brakes by the half-step cut toward zero.
+    e.x = e.ziel_x + 10;
+    e.tempo = 5;
+    Ankuendigung_Etikett_Bewegen(&e);
+    EXPECT_EQ(e.zustand, 1);
+    EXPECT_EQ(e.tempo, 3);
+
+    for (int f = 0; f < 300; ++f) Ankuendigung_Animieren(bild);
+    for (int seite : {0, 1}) {
+        int n = 0;
+        const Ankuendigung_Etikett* liste = Ankuendigung_Liste(seite, &n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(liste[i].x, liste[i].ziel_x) << seite << "/" << i;
+            EXPECT_EQ(liste[i].zustand, 0) << seite << "/" << i;
+        }
+    }
+    festhalten("praesentation_etiketten");
+}
+
+} // namespace

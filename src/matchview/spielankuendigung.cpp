@@ -460,6 +460,8 @@ void Spielankuendigung_Ende()
     panel_freigeben();
 }
 
+void Spielankuendigung_Startzeit_Loeschen() { z.start = 0; }
+
 int Spielankuendigung_Aus_Buffer(uint32_t jetzt)
 {
     int beste = -1;

@@ -80,6 +80,8 @@ int Spielankuendigung_Gueltig(const Spielankuendigung* e);
 void Spielankuendigung_An_Team_Senden(const Spielankuendigung* e, int team);
 // Ends the shown announcement and frees its pictures (refused while the blocker is set).
 void Spielankuendigung_Ende();
+// Clears the running announcement's start time: a page that closed itself has ended it.
+void Spielankuendigung_Startzeit_Loeschen();
 // Takes the entry of the highest priority and starts it; false when there is none or the
 // start is refused.
 int Spielankuendigung_Aus_Buffer(uint32_t jetzt_ms);

@@ -54,7 +54,7 @@ enum {
     T_NETZ_ZU_WENIGE = 25,
     T_NETZ_OFFEN = 26,
     T_NETZ_ZU = 27,
-    T_MITSPIELER = 28,
+    T_MITSPIELER = 12,
     T_MITSPIELER_HILFE = 29
 };
 constexpr int VOSK_KEIN_SERVER = 142;

@@ -2,11 +2,13 @@
 // greeting panel stands over the menus until a click; the manager switches on the
 // automatic line-up and presses on; the press plays the day, and after the
 // quick-simulated matches the three panels after a match (goals, statistics, the
-// day's finances) follow one another, each until a click, before the days go on.
+// day's finances) follow one another, each until a click, then the round's results and
+// the finished cup's winner as full-screen pages, each until a click, before the days go on.
 #include "spiel_skript.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -31,6 +33,17 @@ std::string skript()
         s += std::to_string(f - 2) + " capture vor_" + std::to_string(f) + "\n" + std::to_string(f) + " click left\n";
     }
     return s + std::to_string(ERSTER + TAKT * KLICKS) + " quit\n";
+}
+
+// Set TESSAROL_CAPTURE to a directory to keep the frame before the press of frame f.
+void behalten(const Spiel_Skript& lauf, int f, const std::string& name)
+{
+    const char* dir = std::getenv("TESSAROL_CAPTURE");
+    if (!dir) return;
+    std::error_code ec;
+    std::filesystem::copy_file(lauf.bild("vor_" + std::to_string(f)), std::filesystem::path(dir) / ("e2e_" + name + ".png"),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    EXPECT_FALSE(ec) << name;
 }
 
 TEST(Ankuendigung_E2E, AfterTheMatchDayItsPanelsWaitForAClickEach)
@@ -65,8 +78,16 @@ TEST(Ankuendigung_E2E, AfterTheMatchDayItsPanelsWaitForAClickEach)
     ASSERT_LT(vor_ende, log.size());
     EXPECT_LT(finde("--> SPIELANKUENDIGUNG ENDE0!", vor), finde("NACH DEM SPIEL", vor));
 
+    // Before the match: the presentation of both clubs, until a press.
+    const size_t praesentation = finde("--> VOR_SPIEL_REIN!", vor_ende);
+    ASSERT_LT(praesentation, finde("NACH DEM SPIEL", vor_ende));
+    const size_t praesentation_ende = klick_nach(praesentation, &f);
+    ASSERT_LT(praesentation_ende, log.size());
+    EXPECT_LT(finde("--> SPIELANKUENDIGUNG ENDE0!", praesentation_ende), finde("NACH DEM SPIEL", vor_ende));
+    behalten(lauf, f, "praesentation");
+
     // After the match day: goals, statistics, finances, each shown until a press.
-    size_t ab = vor_ende;
+    size_t ab = praesentation_ende;
     std::vector<int> frames;
     for (int k = 0; k < 3; ++k) {
         const size_t nach = finde("NACH DEM SPIEL", ab);
@@ -82,6 +103,25 @@ TEST(Ankuendigung_E2E, AfterTheMatchDayItsPanelsWaitForAClickEach)
     }
     EXPECT_LT(frames[0], frames[1]);
     EXPECT_LT(frames[1], frames[2]);
+    // Then the pages: the round's results, and the one-match cup's winner (a cup has no
+    // table: its entry passes without a page). Each page waits for a press that ends it.
+    struct Seite {
+        const char* rein;
+        const char* ende;
+        const char* bild;
+    };
+    for (const Seite& s : {Seite{"--> ERGEBNISSE_NACH_SPIEL_REIN!", "--> SPIELANKUENDIGUNG ENDE3!", "ergebnisse"},
+                           Seite{"--> SIEGER_NACH_SPIEL_REIN!", "--> SPIELANKUENDIGUNG ENDE4!", "sieger"}}) {
+        const size_t rein = finde(s.rein, ab);
+        ASSERT_LT(rein, log.size()) << s.rein;
+        const size_t druck = klick_nach(rein, &f);
+        ASSERT_LT(druck, log.size()) << s.rein;
+        const size_t ende = finde(s.ende, rein);
+        EXPECT_GT(ende, druck) << s.rein;
+        EXPECT_LT(ende, finde("JEDEN TAG", rein)) << s.rein;
+        behalten(lauf, f, s.bild);
+        ab = ende;
+    }
     // Then the days go on.
     EXPECT_LT(finde("JEDEN TAG", ab), log.size());
     std::printf("after-match panels before the presses of frames %d, %d, %d\n", frames[0], frames[1], frames[2]);

@@ -171,4 +171,70 @@ Leinwand bilanz_zeichen(bool plus)
     return l;
 }
 
+Leinwand seite_blatt()
+{
+    Leinwand l(800, 600, rgb(12, 18, 30));
+    tafel(l, 14, 6, 786, 594, 14, rgb(34, 48, 70), rgb(14, 20, 32));
+    kopfband(l, 400, 330, 26, 28);  // the date
+    kopfband(l, 400, 360, 60, 24);  // competition and round
+    kasten(l, 24, 100, 776, 512, 0.22f);
+    // Faint row stripes the table's 19-pixel and the results' 38-pixel rows fall on.
+    for (int y = 150; y < 505; y += 38) l.rundrechteck(30, static_cast<float>(y), 770, static_cast<float>(y + 19), 3,
+                                                        mit_alpha(rgb(255, 255, 255), 0.035f));
+    l.rundrechteck(300, 518, 520, 572, 10, mit_alpha(rgb(0, 0, 0), 0.3f));
+    return l;
+}
+
+Leinwand seite_kopf()
+{
+    Leinwand l(728, 30);
+    l.rundrechteck(0, 2, 728, 28, 6, senkrecht(rgb(60, 84, 118), rgb(30, 44, 66), 2, 28));
+    l.rahmen(0, 2, 728, 28, 6, 1, mit_alpha(gold, 0.6f));
+    return l;
+}
+
+Leinwand seite_pfeil(bool zurueck, bool gedrueckt)
+{
+    Leinwand l = knopf(36, 30, gedrueckt ? Knopfzustand::gedrueckt : Knopfzustand::normal, rgb(48, 70, 102), 5);
+    const float d = gedrueckt ? 1 : 0;
+    if (zurueck) l.polygon({10 + d, 15 + d, 24 + d, 6 + d, 24 + d, 24 + d}, weiss);
+    else l.polygon({26 + d, 15 + d, 12 + d, 6 + d, 12 + d, 24 + d}, weiss);
+    return l;
+}
+
+Leinwand seite_schliessen(bool gedrueckt)
+{
+    return knopf(96, 30, gedrueckt ? Knopfzustand::gedrueckt : Knopfzustand::normal, rgb(48, 70, 102), 6);
+}
+
+Leinwand sieger_tafel()
+{
+    Leinwand l = brett(646, 510);
+    kopfband(l, 323, 290, 25, 24);  // the heading at y 76 on the screen
+    // A spotlight behind the trophy.
+    l.form([](float x, float y) { return sd_ellipse(x, y, 323, 230, 250, 190); },
+           [](float x, float y) {
+               const float dx = (x - 323) / 250, dy = (y - 230) / 190;
+               return mit_alpha(rgb(255, 236, 170), std::max(0.0f, 0.22f * (1 - dx * dx - dy * dy)));
+           },
+           60, 30, 590, 430);
+    wappen_platz(l, 3, 435);
+    l.rundrechteck(60, 460, 600, 496, 8, mit_alpha(rgb(0, 0, 0), 0.3f));
+    return l;
+}
+
+Leinwand sieger_pokal(int k)
+{
+    // The competition's small trophy, enlarged five times and centred on a clear ground.
+    const Leinwand klein = pokal(k);
+    Leinwand l(640, 400);
+    const int f = 5, x0 = 320 - 33 * f, y0 = 40;
+    for (int y = 0; y < 66 * f; ++y)
+        for (int x = 0; x < 66 * f; ++x) {
+            const Farbe& q = klein.at(x / f, y / f);
+            if (q.a > 0) l.at(x0 + x, y0 + y) = q;
+        }
+    return l;
+}
+
 } // namespace datakit

@@ -378,6 +378,9 @@ void quille_res(Bau& b)
     b.bild(stadion_info_bild(false));                          // 16001 a new stadium or stand
     b.luecke_bis(3);
     b.bild(stadion_info_bild(true));                           // 16003 new seats
+    // The winner page and the trophies of the competition pictures 0..17.
+    b.bild(sieger_tafel());                                    // 16004
+    for (int k = 0; k < 18; ++k) b.bild(sieger_pokal(k));      // 16005..16022
     // The save and load panels.
     b.luecke_bis(68);
     b.bild(spielstand_tafel(false));                           // 16068 load
@@ -439,9 +442,18 @@ void quille_res(Bau& b)
     // The announcement panels.
     b.luecke_bis(165);
     b.bild(vor_menue_tafel());                     // 16165 before the menus
+    b.bild(seite_kopf());                          // 16166 the column heads' band of the pages
     b.luecke_bis(168);
     for (int art = 2; art <= 4; ++art) b.bild(nach_spiel_tafel(art)); // 16168..16170 goals, statistics, finances
     b.bild(ergebnis_ziffern());                    // 16171
+    // The result and table pages: the sheet, back, on, close (each pressed too).
+    b.bild(seite_blatt());                         // 16172
+    b.bild(seite_pfeil(true, false));              // 16173
+    b.bild(seite_pfeil(true, true));               // 16174
+    b.bild(seite_pfeil(false, false));             // 16175
+    b.bild(seite_pfeil(false, true));              // 16176
+    b.bild(seite_schliessen(false));               // 16177
+    b.bild(seite_schliessen(true));                // 16178
     // The options (their scroll button is 16152 of the rankings).
     b.luecke_bis(179);
     b.bild(optionen_tafel());                                  // 16179

@@ -197,6 +197,9 @@ void schliessen(Screen_Icon* liste, const char* log)
     Spielankuendigung_Startzeit_Loeschen();
     Msg_Debug("%s", log);
     Spielankuendigung_Ende();
+    // The pages' sound loops until it is stopped: after the last announcement it ends here,
+    // as it does after the last panel.
+    if (Spielankuendigung_Buffer_Leer()) Sound_Effekte_Stop();
     Spielankuendigung_Panel.klang = 0;
     klick_verbrauchen();
 }

@@ -441,7 +441,11 @@ void Abwehr::neustart()
         break;
     case PHASE_ANSTOSS:
         if (im_gegnerischen_feld(tx)) {
+            // He goes back at his base pace: a target moved without a speed would leave
+            // him standing in the other half, and the kick-off waits for him for ever.
             tx = im_gegnerischen_feld(ob.x) ? static_cast<float>(SPIELFELD_MITTE_X) : ob.x;
+            tempo = basis;
+            animation = ANIM_SPRINT;
             prio = P_ABSTAND;
         }
         if (dT() < 950.0f) {

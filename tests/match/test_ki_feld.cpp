@@ -358,6 +358,22 @@ TEST_F(Feld, DefendersKeepTheirDistanceAtRestarts)
     }
 }
 
+// At a kick-off a defender caught in the other half at his own place goes back to the
+// centre line, and on his legs: a target moved without a pace left him standing there,
+// and the kick-off, which waits until every player is in his own half, never came.
+TEST_F(Feld, ADefenderInTheOtherHalfWalksBackForTheKickOff)
+{
+    constexpr int V = 4;
+    d->phase = PHASE_ANSTOSS;
+    stellen(V, 6500.0f, 1500.0f);
+    KI_Abwehr(d, V, 0);
+    const Anweisung& a = anweisung(V);
+    EXPECT_FLOAT_EQ(a.ziel_x, static_cast<float>(SPIELFELD_MITTE_X));
+    EXPECT_FLOAT_EQ(a.ziel_y, 1500.0f);
+    EXPECT_GT(a.tempo, 0.0f);
+    EXPECT_LT(d->objekt[V].vx, 0.0f);
+}
+
 // A team-mate of the holder offers himself: out of a crowd into space 15 m forward and
 // 10 m away from the ball's side; near goal into the box in front of it; otherwise as an
 // outlet 15 m ahead of the ball.

@@ -212,7 +212,10 @@ void Abwehr::angreifen(int N, int mx, int my, float mh)
     if (graetsche) {
         ziel(ball.x + 0.3f * ball.vx, ball.y + 0.3f * ball.vy, basis * 170.0f / 100.0f, P_ANGRIFF);
         animation = Dball > 120.0f && ball.z < 10.0f ? ANIM_GRAETSCHE : ANIM_AUSKICKEN;
-        rate = 0.0f;
+        // The slide plays at its own pace: a still picture would count as standing, and
+        // the frame step would put the idle picture back before anybody was tackled.
+        const Spielfeld_Animation* z = Spielfeld_Animation_Zeile(animation);
+        rate = z ? z->ms_pro_phase : -1.0f;
         flags = 1;
         return;
     }

@@ -284,6 +284,13 @@ TEST_F(Feld, ADefenderSlidesInOnAnUnpressedHolderAndChasesALooseBall)
             EXPECT_FLOAT_EQ(a.ziel_x, 2000.0f);
             const float basis = KI_Laufgeschwindigkeit(&d->spieler[V]);
             EXPECT_NEAR(a.tempo, basis * 1.7f, 0.5f);
+            // The slide plays: a still picture would be taken for standing and replaced
+            // by an idle one before the body contact ever saw it.
+            EXPECT_GT(a.phasendauer, 0.0f);
+            const int phase = a.anim_phase;
+            for (int t = 0; t < 4; ++t) StepAnim(d, V, &d->objekt[V], 30);
+            EXPECT_EQ(anweisung(V).animation, f.animation);
+            EXPECT_NE(anweisung(V).anim_phase, phase);
         } else {
             EXPECT_NE(a.animation, ANIM_GRAETSCHE);
             EXPECT_NE(a.animation, ANIM_AUSKICKEN);

@@ -564,8 +564,10 @@ void KI_Abwehr(Spielfeld_Daten* d, int p, int s)
     }
     s = seite_von(p);
     Spielfeld_Objekt& ob = d->objekt[p];
-    // A held instruction (a fall, a stand) plays out; he is asked again when it ends.
-    if (aktuell(ob).halten) {
+    // A busy instruction (a fall, a slide) plays out; he is asked again when it ends. A
+    // picture held at his place is no such thing: it may never end, and he would stand
+    // there, deaf to every restart, for the rest of the match.
+    if (aktuell(ob).merker) {
         ob.abbrechen = 1;
         ob.entscheiden = 0;
         return;

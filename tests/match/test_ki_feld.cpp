@@ -318,7 +318,7 @@ TEST_F(Feld, AHeldDefenderOnlyEndsHisInstruction)
     constexpr int V = 4;
     stellen(V, 2300.0f, 3400.0f);
     Anweisung& a = d->objekt[V].anweisungen[d->objekt[V].slot & 3];
-    a.halten = 1;
+    a.merker = 1;
     a.ziel_x = 2222.0f;
     d->objekt[V].entscheiden = 1;
     d->spieler[V].ki_merker = 21;
@@ -328,6 +328,21 @@ TEST_F(Feld, AHeldDefenderOnlyEndsHisInstruction)
     EXPECT_EQ(d->objekt[V].entscheiden, 0);
     EXPECT_FLOAT_EQ(a.ziel_x, 2222.0f);
     EXPECT_EQ(d->spieler[V].ki_merker, 21);
+
+    // A still picture held at his place is not busy: at a free kick 5 m from the ball he
+    // still goes to his distance (such a picture never ends, and the kick waited for him).
+    neu();
+    d->phase = PHASE_FREISTOSS;
+    ball_rollen(4500.0f, 3900.0f, 4500.0f, 3900.0f, 0.0f);
+    stellen(V, 4980.0f, 3600.0f);
+    Anweisung& h = d->objekt[V].anweisungen[d->objekt[V].slot & 3];
+    h.halten = 1;
+    h.phasendauer = 0.0f;
+    KI_Abwehr(d, V, 0);
+    const Anweisung& n = anweisung(V);
+    EXPECT_EQ(d->objekt[V].abbrechen, 0);
+    EXPECT_NEAR(std::hypot(n.ziel_x - 4500.0f, n.ziel_y - 3900.0f), 925.0f, 2.0f);
+    EXPECT_GT(n.tempo, 0.0f);
 }
 
 // The distances at restarts: a defender near the ball goes to a free spot at the distance

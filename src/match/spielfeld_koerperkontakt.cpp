@@ -311,7 +311,12 @@ void auseinander(Spielfeld_Daten* d, int a, int b)
     }
     for (Spielfeld_Objekt* ob : {&A, &B}) {
         Anweisung& i = aktuell(*ob);
-        if (ob->aktion != 0 || i.merker != 0) continue;
+        if (ob->aktion != 0 || i.merker != 0) {
+            // A body without a pace of its own is only shifted: nothing would ever move or
+            // stop it, and a set-piece taker who seems to be moving waits for ever.
+            if (i.tempo == 0.0f && i.steig_tempo == 0.0f) ob->vx = ob->vy = 0.0f;
+            continue;
+        }
         if (d->phase != PHASE_SPIEL) {
             i.animation = ANIM_STEHEN;
             i.anim_phase = 0;

@@ -197,6 +197,40 @@ TEST_F(Koerper, KeepersAreNotInjuredAndTeamMatesOnlyPushApart)
     }
 }
 
+// A set-piece taker standing at his spot whom a team-mate runs into is shifted aside but
+// keeps standing: a push speed left on a body without a pace of its own never ran out,
+// and a penalty whose taker "still moved" was never taken.
+TEST_F(Koerper, AStandingTakerIsShiftedButKeepsStanding)
+{
+    aufstellen();
+    d->phase = PHASE_ELFMETER;
+    constexpr int LAEUFER = TAETER, SCHUETZE = TAETER + 1;
+    d->objekt[SCHUETZE] = d->objekt[HALTER];
+    d->spieler[SCHUETZE] = d->spieler[HALTER];
+    d->objekt[HALTER].x = 9000.0f;
+    d->ballhalter = -1;
+    Spielfeld_Objekt& s = d->objekt[SCHUETZE];
+    s.x = 5400.0f;
+    s.y = 3423.0f;
+    s.vx = s.vy = 0.0f;
+    s.aktion = 19;  // the penalty taker waiting at his spot
+    Anweisung& a = s.anweisungen[s.slot & 3];
+    a.ziel_x = s.x;
+    a.ziel_y = s.y;
+    a.tempo = 0.0f;
+    a.animation = ANIM_STEHEN;
+    Spielfeld_Objekt& l = d->objekt[LAEUFER];
+    l.x = 5390.0f;
+    l.y = 3403.0f;
+    Anweisung& g = l.anweisungen[l.slot & 3];
+    g.animation = ANIM_SPRINT;  // running along x past him
+    const int liste[2] = {LAEUFER, SCHUETZE};
+    Spielfeld_Koerperkontakte(d, liste, 2);
+    EXPECT_GT(s.y, 3423.0f);
+    EXPECT_EQ(s.vx, 0.0f);
+    EXPECT_EQ(s.vy, 0.0f);
+}
+
 // A holder in the box who goes down: a born diver is never found out, while an ordinary
 // player whose side is told to go down is found out by a lenient referee every time.
 TEST_F(Koerper, DivesInTheBox)

@@ -6,6 +6,7 @@
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -239,7 +240,9 @@ int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int
         if (k == p || d->spieler[k].status != SF_STATUS_FELD) continue;
         const Spielfeld_Objekt& ob = d->objekt[k];
         const float dist = Util_Length(ob.x - x, ob.y - y);
-        if (dist >= static_cast<float>(R)) continue;
+        // Written so that a distance of NaN is left out too: it would index the buckets
+        // far outside them.
+        if (!(dist < static_cast<float>(R))) continue;
         const int index = n++;
         if (index >= kapazitaet) continue;
         if (liste) liste[index] = k;
@@ -412,7 +415,8 @@ void KI_Freien_Punkt_Suchen(const Spielfeld_Daten* d, int p, int, int ball, floa
     for (int versuch = 0; versuch < FREIER_PUNKT_VERSUCHE; ++versuch) {
         const int zufall = SortMisch_Zufall(0, 100);
         py = b.y - rr + rr * static_cast<float>(zufall) / 50.0f;
-        const float o = std::sqrt(rr * rr - (py - b.y) * (py - b.y));
+        // At the top and bottom of the circle rounding can leave a tiny negative square.
+        const float o = std::sqrt(std::max(0.0f, rr * rr - (py - b.y) * (py - b.y)));
         const float minus = std::trunc(b.x + c - o), plus = std::trunc(b.x + c + o);
         bool nimm_plus = plus_eigen;
         if (!eigene_seite) nimm_plus = SortMisch_Zufall(0, 1) == 1;

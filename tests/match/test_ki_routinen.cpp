@@ -381,6 +381,16 @@ TEST_F(Routinen, AFreeSpotLiesOnTheCircleAboutTheBall)
         EXPECT_LE(x, 6000.0f);
         EXPECT_NEAR(std::hypot(x - 6000.0f, y - 3403.0f), 1010.0f, 1.5f);
     }
+    // A ball off the centimetre grid: at the top and bottom of the circle the rounding
+    // must not leave a negative square, whose root put a player at a position of NaN.
+    ball_rollen(2233.057373f, 1369.788452f, 2233.057373f, 1369.788452f, 0.0f);
+    for (int n = 0; n < SORTMISCH_ANZAHL; n += 7) {
+        SortMisch_Set_Index(n, 0);
+        float x = -1.0f, y = -1.0f;
+        KI_Freien_Punkt_Suchen(d, 3, 3, OBJ_BALL, 915.0f, &x, &y, 0);
+        ASSERT_TRUE(std::isfinite(x) && std::isfinite(y)) << "from table place " << n;
+        EXPECT_NEAR(std::hypot(x - 2233.057373f, y - 1369.788452f), 925.0f, 1.5f);
+    }
 }
 
 // The interception and save pictures fit the ball's gap, height and time; a header is

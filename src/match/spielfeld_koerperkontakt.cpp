@@ -312,9 +312,14 @@ void auseinander(Spielfeld_Daten* d, int a, int b)
     for (Spielfeld_Objekt* ob : {&A, &B}) {
         Anweisung& i = aktuell(*ob);
         if (ob->aktion != 0 || i.merker != 0) {
-            // A body without a pace of its own is only shifted: nothing would ever move or
-            // stop it, and a set-piece taker who seems to be moving waits for ever.
-            if (i.tempo == 0.0f && i.steig_tempo == 0.0f) ob->vx = ob->vy = 0.0f;
+            // A player on a set-piece task walks on to his place at his own pace: a push
+            // left him creeping at 0.1 cm/s, or moving without a pace of his own (which
+            // nothing ever stops), and the set piece waited for him for ever. A body in
+            // a busy action without a pace of its own is only shifted.
+            if (i.merker == 0)
+                SetVel(ob, i.tempo);
+            else if (i.tempo == 0.0f && i.steig_tempo == 0.0f)
+                ob->vx = ob->vy = 0.0f;
             continue;
         }
         if (d->phase != PHASE_SPIEL) {

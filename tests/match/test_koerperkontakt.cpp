@@ -197,38 +197,51 @@ TEST_F(Koerper, KeepersAreNotInjuredAndTeamMatesOnlyPushApart)
     }
 }
 
-// A set-piece taker standing at his spot whom a team-mate runs into is shifted aside but
-// keeps standing: a push speed left on a body without a pace of its own never ran out,
-// and a penalty whose taker "still moved" was never taken.
-TEST_F(Koerper, AStandingTakerIsShiftedButKeepsStanding)
+// A player on a set-piece task whom a team-mate runs into is shifted aside but goes on as
+// before: standing at his spot he keeps standing (a push speed on a body without a pace
+// of its own never ran out, and the penalty waited for a taker who "still moved"); walking
+// to the ball he walks on at his pace (the push had left him creeping at 0.1 cm/s, and the
+// free kick waited for its partner for ever).
+TEST_F(Koerper, APlayerOnASetPieceTaskIsShiftedButGoesOnAsBefore)
 {
-    aufstellen();
-    d->phase = PHASE_ELFMETER;
-    constexpr int LAEUFER = TAETER, SCHUETZE = TAETER + 1;
-    d->objekt[SCHUETZE] = d->objekt[HALTER];
-    d->spieler[SCHUETZE] = d->spieler[HALTER];
-    d->objekt[HALTER].x = 9000.0f;
-    d->ballhalter = -1;
-    Spielfeld_Objekt& s = d->objekt[SCHUETZE];
-    s.x = 5400.0f;
-    s.y = 3423.0f;
-    s.vx = s.vy = 0.0f;
-    s.aktion = 19;  // the penalty taker waiting at his spot
-    Anweisung& a = s.anweisungen[s.slot & 3];
-    a.ziel_x = s.x;
-    a.ziel_y = s.y;
-    a.tempo = 0.0f;
-    a.animation = ANIM_STEHEN;
-    Spielfeld_Objekt& l = d->objekt[LAEUFER];
-    l.x = 5390.0f;
-    l.y = 3403.0f;
-    Anweisung& g = l.anweisungen[l.slot & 3];
-    g.animation = ANIM_SPRINT;  // running along x past him
-    const int liste[2] = {LAEUFER, SCHUETZE};
-    Spielfeld_Koerperkontakte(d, liste, 2);
-    EXPECT_GT(s.y, 3423.0f);
-    EXPECT_EQ(s.vx, 0.0f);
-    EXPECT_EQ(s.vy, 0.0f);
+    constexpr int LAEUFER = TAETER, SPIELER = TAETER + 1;
+    struct Fall {
+        const char* was;
+        int phase, aktion;
+        float tempo;  // his pace towards his target 300 cm further along y; 0: he stands
+    } const faelle[] = {
+        {"a penalty taker at his spot", PHASE_ELFMETER, 19, 0.0f},
+        {"a free-kick partner walking to the ball", PHASE_FREISTOSS, 27, 872.0f},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        aufstellen();
+        d->phase = f.phase;
+        d->objekt[SPIELER] = d->objekt[HALTER];
+        d->spieler[SPIELER] = d->spieler[HALTER];
+        d->objekt[HALTER].x = 9000.0f;
+        d->ballhalter = -1;
+        Spielfeld_Objekt& s = d->objekt[SPIELER];
+        s.x = 5400.0f;
+        s.y = 3383.0f;  // just below the runner: the push sends him back along y
+        s.aktion = static_cast<uint8_t>(f.aktion);
+        Anweisung& a = s.anweisungen[s.slot & 3];
+        a.ziel_x = s.x;
+        a.ziel_y = f.tempo > 0.0f ? s.y + 300.0f : s.y;
+        a.tempo = f.tempo;
+        a.animation = f.tempo > 0.0f ? ANIM_SPRINT : ANIM_STEHEN;
+        s.vx = 0.0f;
+        s.vy = f.tempo;
+        Spielfeld_Objekt& l = d->objekt[LAEUFER];
+        l.x = 5390.0f;
+        l.y = 3403.0f;
+        l.anweisungen[l.slot & 3].animation = ANIM_SPRINT;  // running along x past him
+        const int liste[2] = {LAEUFER, SPIELER};
+        Spielfeld_Koerperkontakte(d, liste, 2);
+        EXPECT_LT(s.y, 3383.0f);
+        EXPECT_NEAR(s.vx, 0.0f, 0.01f);
+        EXPECT_NEAR(s.vy, f.tempo, 0.5f);
+    }
 }
 
 // A holder in the box who goes down: a born diver is never found out, while an ordinary

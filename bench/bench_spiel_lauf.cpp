@@ -9,8 +9,9 @@
 // Spiel_Lauf_Plausibel: 200 matches of pairs of shipped clubs drawn from a fixed seed.
 // The counters give goals, shots, fouls and cards per match, the home side's share of
 // possession, and how often the stronger and the weaker club won; the run reports an
-// error when one of them leaves the ranges of real football stated below, or when a
-// match does not end within the frame cap.
+// error when one of them leaves the ranges of football in match/spieltag_lauf_bilanz.h
+// (the plausibility test checks the same ranges over fewer matches), or when a match
+// does not end within the frame cap there.
 #include <benchmark/benchmark.h>
 
 #include "club/aufstellung.h"
@@ -25,6 +26,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_frame.h"
 #include "match/spieltag_lauf.h"
+#include "match/spieltag_lauf_bilanz.h"
 #include "net/net.h"
 #include "os/os_registry.h"
 #include "platform/sortmisch.h"
@@ -44,13 +46,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int FRAME_GRENZE = 100000;
-
-// Football-like ranges over many matches (means per match, both sides together).
-constexpr double TORE_MIN = 1.0, TORE_MAX = 5.0;
-constexpr double SCHUESSE_MIN = 8.0, SCHUESSE_MAX = 45.0;
-constexpr double FOULS_MIN = 5.0, FOULS_MAX = 45.0;
-constexpr double KARTEN_MIN = 0.5, KARTEN_MAX = 8.0;
-constexpr double BESITZ_MIN = 0.35, BESITZ_MAX = 0.65;  // the home side's share
 
 struct Welt {
     fs::path dir;
@@ -199,16 +194,6 @@ void Spiel_Lauf_Ganz(benchmark::State& state)
 }
 BENCHMARK(Spiel_Lauf_Ganz)->Unit(benchmark::kMillisecond);
 
-struct Besitz {
-    int64_t frames[2] = {0, 0};
-};
-
-void besitz_zaehlen(Spielfeld_Daten* d, void* daten)
-{
-    auto& b = *static_cast<Besitz*>(daten);
-    if (d->phase == PHASE_SPIEL && d->ballhalter >= 0) ++b.frames[d->ballhalter >= SPIELFELD_SEITE ? 1 : 0];
-}
-
 void Spiel_Lauf_Plausibel(benchmark::State& state)
 {
     Welt& w = welt();
@@ -217,11 +202,13 @@ void Spiel_Lauf_Plausibel(benchmark::State& state)
         return;
     }
     const int n = static_cast<int>(state.range(0));
-    double tore = 0, schuesse = 0, fouls = 0, karten = 0, besitz_heim = 0;
-    int staerker = 0, schwaecher = 0, remis = 0, haenger = 0, spiele = 0;
+    Spiel_Bilanz bilanz;
     for (auto _ : state) {
-        SortMisch_Set_Index(0, 0);
+        bilanz = Spiel_Bilanz{};
         for (int i = 0; i < n; ++i) {
+            // Each match from a place of its own in the table: following on from where
+            // the last one ended soon plays the same matches again.
+            SortMisch_Set_Index(i * BILANZ_SCHRITT % SORTMISCH_ANZAHL, 0);
             const int a = SortMisch_Zufall(0, static_cast<int>(w.vereine.size()) - 1);
             int b = SortMisch_Zufall(0, static_cast<int>(w.vereine.size()) - 2);
             if (b >= a) ++b;
@@ -233,53 +220,25 @@ void Spiel_Lauf_Plausibel(benchmark::State& state)
             const int h = fixture(heim, gast);
             Spielfeld_Daten* d = Spieltag_Lauf_Anpfiff(h, 0, 20000, heim);
             if (!d) continue;
-            Besitz b_frames;
+            Spiel_Bilanz::Besitz besitz;
             int fertig = 0;
-            Spieltag_Lauf_Weiter(h, -1, FRAME_GRENZE, besitz_zaehlen, &b_frames, &fertig);
-            const int weiter = d->zufall_index;
-            ++spiele;
-            if (!fertig) ++haenger;
-            tore += d->tore[0] + d->tore[1];
-            fouls += d->fouls[0] + d->fouls[1];
-            for (uint8_t k : d->karten_zaehler) karten += k;
-            for (int e = 0; e < SPIELFELD_SPIELER; ++e) schuesse += d->statistik[e][2];
-            const int64_t alle = b_frames.frames[0] + b_frames.frames[1];
-            besitz_heim += alle ? static_cast<double>(b_frames.frames[0]) / static_cast<double>(alle) : 0.5;
-            const int diff = d->tore[0] - d->tore[1];
-            const int32_t sh = d->teamstaerke[0], sg = d->teamstaerke[1];
-            if (diff == 0 || sh == sg)
-                ++remis;
-            else if ((diff > 0) == (sh > sg))
-                ++staerker;
-            else
-                ++schwaecher;
-            SortMisch_Set_Index(weiter, 0);
+            const int frames = Spieltag_Lauf_Weiter(h, -1, BILANZ_FRAME_GRENZE, Spiel_Bilanz::besitz_zaehlen,
+                                                    &besitz, &fertig);
+            bilanz.zaehlen(d, besitz, frames, fertig != 0);
         }
     }
-    const double m = spiele ? spiele : 1;
-    state.counters["spiele"] = spiele;
-    state.counters["tore"] = tore / m;
-    state.counters["schuesse"] = schuesse / m;
-    state.counters["fouls"] = fouls / m;
-    state.counters["karten"] = karten / m;
-    state.counters["besitz_heim"] = besitz_heim / m;
-    state.counters["staerker_siegt"] = staerker;
-    state.counters["schwaecher_siegt"] = schwaecher;
-    state.counters["remis"] = remis;
-    state.counters["ohne_abpfiff"] = haenger;
-    std::string ausserhalb;
-    const auto pruefen = [&](const char* name, double wert, double lo, double hi) {
-        if (wert < lo || wert > hi)
-            ausserhalb += std::string(" ") + name + "=" + std::to_string(wert) + " (" + std::to_string(lo) + ".." +
-                          std::to_string(hi) + ")";
-    };
-    pruefen("tore", tore / m, TORE_MIN, TORE_MAX);
-    pruefen("schuesse", schuesse / m, SCHUESSE_MIN, SCHUESSE_MAX);
-    pruefen("fouls", fouls / m, FOULS_MIN, FOULS_MAX);
-    pruefen("karten", karten / m, KARTEN_MIN, KARTEN_MAX);
-    pruefen("besitz_heim", besitz_heim / m, BESITZ_MIN, BESITZ_MAX);
-    if (staerker <= schwaecher) ausserhalb += " the stronger club did not win more often";
-    if (haenger) ausserhalb += " " + std::to_string(haenger) + " matches without a final whistle";
+    state.counters["spiele"] = bilanz.spiele;
+    state.counters["tore"] = bilanz.mittel(bilanz.tore);
+    state.counters["schuesse"] = bilanz.mittel(bilanz.schuesse);
+    state.counters["fouls"] = bilanz.mittel(bilanz.fouls);
+    state.counters["karten"] = bilanz.mittel(bilanz.karten);
+    state.counters["besitz_heim"] = bilanz.mittel(bilanz.besitz_heim);
+    state.counters["staerker_siegt"] = bilanz.staerker;
+    state.counters["schwaecher_siegt"] = bilanz.schwaecher;
+    state.counters["remis"] = bilanz.remis;
+    state.counters["max_frames"] = bilanz.max_frames;
+    state.counters["ohne_abpfiff"] = bilanz.ohne_abpfiff;
+    const std::string ausserhalb = bilanz.ausserhalb();
     if (!ausserhalb.empty()) state.SkipWithError(("outside football:" + ausserhalb).c_str());
 }
 BENCHMARK(Spiel_Lauf_Plausibel)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);

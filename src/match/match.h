@@ -81,6 +81,11 @@ int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* slot, int* 
 int Spieltag_Spielt_Heute(int team);
 // On a network client: announces its own club for today's matches.
 void Spieltag_Client_Bereit_Melden();
+// On a network client: the refresh of its slot of today (announcement withdrawn, slot
+// fetched anew), whether it has no match today, and clearing that mark.
+void Spieltag_Client_Aktualisieren(int team);
+int Spieltag_Client_Kein_Spiel();
+void Spieltag_Client_Kein_Spiel_Loeschen();
 // The match-day table: emptied at a new game and at the exit, filled each new day.
 void Spieltag_Init();
 void Spieltag_Beenden();

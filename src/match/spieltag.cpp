@@ -643,14 +643,88 @@ void Spieltag_Server_Team_Bereit(int team)
     }
 }
 
-// The client's fetch of its slot belongs to the network game, which comes later: until
-// then a client has no slot to fetch and announces nothing.
-int Spieltag_Client_Kein_Spiel() { return 1; }
-void Spieltag_Server_Spieltag_Senden(void* slot, int*, int*, int*, int*, int)
+namespace {
+// A client whose team has no open match today does not ask again until this is cleared.
+bool kein_spiel = false;
+} // namespace
+
+void Spieltag_Bereitschaft_Zuruecknehmen(int team)
+{
+    if (!init_pruefen()) return;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0) continue;
+        const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
+        if (seite < 0 || s.bereit[seite] != 1) continue;
+        s.bereit[seite] = 0;
+        Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, CLR_FLAG);
+    }
+}
+
+int Spieltag_Client_Kein_Spiel() { return kein_spiel ? 1 : 0; }
+void Spieltag_Client_Kein_Spiel_Loeschen() { kein_spiel = false; }
+
+void Spieltag_Server_Spieltag_Senden(void* slot, int* wettbewerb, int* runde, int* gruppe, int* index, int team)
 {
     if (slot) std::memset(slot, 0xFF, sizeof(Spieltag_Slot));
+    if (wettbewerb) *wettbewerb = team == 0 ? -2 : -1;
+    if (team == 0 || team < 0 || team != Internet_Sitzung.aktuelles_team || !init_pruefen()) return;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0) continue;
+        Spieltag_Bereitschaft_Zuruecknehmen(team);
+        const Spiele_Datensatz* p = Spiele_Get_Spiel(s.spiel, 1);
+        if (!p) continue;
+        const Spiele_Datensatz m = *p;
+        if (m.heimtore >= 0 && (s.zustand == SLOT_BEENDET || s.zustand == SLOT_FERTIG)) continue;
+        if (seite_von(&m, team) < 0) continue;
+        if (wettbewerb) *wettbewerb = m.wettbewerb;
+        if (runde) *runde = m.spieltag;
+        if (gruppe) *gruppe = m.durchgang;
+        if (index) *index = m.index;
+        if (slot) std::memcpy(slot, &s, sizeof s);
+    }
 }
-void Spieltag_Client_Bereit_Melden() {}
+
+void Spieltag_Client_Spieltag_Holen(int team)
+{
+    if (Netzwerk_Modus != 1 || team < 0 || team != Internet_Sitzung.aktuelles_team || kein_spiel) return;
+    Spieltag_Init();
+    int32_t wettbewerb = -1, runde = 0, gruppe = 0, index = 0;
+    Spieltag_Slot neu{};
+    Internet_Client_Read(1031, "vC<24I<4I<4I<4I<4i", nullptr, nullptr, &neu, &wettbewerb, &runde, &gruppe, &index,
+                         team);
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return;
+    if (wettbewerb >= 0) {
+        const int h = Spiele_Lock(wettbewerb, runde, gruppe, index);
+        if (h <= 0 || neu.bereit[0] > 2 || neu.bereit[1] > 2) {
+            Msg_Debug("Spieltag_Client_Spieltag_Holen: Spiel %d/%d/%d/%d nicht da", wettbewerb, runde, gruppe, index);
+            return;
+        }
+        neu.spiel = static_cast<int16_t>(h);
+        Z.slot[0] = neu;
+    } else if (wettbewerb == -1) {
+        kein_spiel = true;
+    }
+}
+
+void Spieltag_Client_Aktualisieren(int team)
+{
+    kein_spiel = false;
+    Spieltag_Bereitschaft_Zuruecknehmen(team);
+    Spieltag_Client_Spieltag_Holen(team);
+    Spieltag_Bereitschaft_Zuruecknehmen(team);
+}
+
+void Spieltag_Client_Bereit_Melden()
+{
+    if (Netzwerk_Modus != 1) return;
+    const int team = Internet_Sitzung.aktuelles_team;
+    if (team < 0) return;
+    Internet_Client_Read(1029, "vi", nullptr, nullptr, team);
+}
 
 // ---- save block --------------------------------------------------------------------------
 

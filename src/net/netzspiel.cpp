@@ -107,14 +107,16 @@ int Netzspiel_Server_Anfrage_Verteilen(int id, Internet_Argumente& a)
         // The minute signal as a request: the club is the bound one, never a value sent.
         void* block = a.P(0, SIGNAL_MIN_GROESSE);
         void* antwort = a.P(1, SIGNAL_MIN_GROESSE);
-        if (!a.fehler && team >= 0) a.ergebnis = Spielfeld_Netz_Server_Sync(block, antwort, team);
+        if (!a.fehler && team >= 0 && Spielfeld_Netz_Signal_Pruefen(block, a.zeiger_laenge[0], team)) a.ergebnis = Spielfeld_Netz_Server_Sync(block, antwort, team);
         break;
     }
     case 1031: {
         void* slot = a.P(0, 24);
         int* z[4];
         for (int k = 0; k < 4; ++k) z[k] = static_cast<int*>(a.P(k + 1, 4));
-        if (!a.fehler && team >= 0) Spieltag_Server_Spieltag_Senden(slot, z[0], z[1], z[2], z[3], team);
+        // The club asked for; the answer is empty unless it is the bound one.
+        const int t = a.I(0);
+        if (!a.fehler && team >= 0) Spieltag_Server_Spieltag_Senden(slot, z[0], z[1], z[2], z[3], t);
         break;
     }
     case 1032: {
@@ -321,9 +323,11 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
         auto* s = static_cast<unsigned char*>(block);
         int32_t typ = 0;
         std::memcpy(&typ, s + 4, 4);
-        // The club is the one the connection bound; an unbound peer's signal changes nothing.
+        // The club is the one the connection bound; an unbound peer's signal changes
+        // nothing, nor does one naming another club, a short one or one out of range.
+        // It is still answered as it came, so the peer's match is never held up by it.
         const int team = Verbindung_Peer[peer].team;
-        if (typ == SIGNAL_MIN && length == SIGNAL_MIN_GROESSE && team >= 0)
+        if (typ == SIGNAL_MIN && team >= 0 && Spielfeld_Netz_Signal_Pruefen(block, length, team))
             Spielfeld_Netz_Server_Sync(block, block, team);
     }
     // While the connection is busy the pump runs; a slot without a connection is gone.
@@ -341,12 +345,13 @@ void* Netzspiel_Client_Signal_Empfangen(void* block, int length)
     if (!block || length < static_cast<int>(sizeof(Signal_Block))) return block;
     const auto* s = static_cast<const unsigned char*>(block);
     uint32_t marker = 0;
-    int32_t typ = 0, team = 0;
+    int32_t typ = 0;
     std::memcpy(&marker, s, 4);
     std::memcpy(&typ, s + 4, 4);
-    std::memcpy(&team, s + 8, 4);
-    if (marker != SIGNAL_MARKER || typ != SIGNAL_MIN || length != SIGNAL_MIN_GROESSE) return block;
-    Spielfeld_Netz_Client_Sync(block, team);
+    if (marker != SIGNAL_MARKER || typ != SIGNAL_MIN) return block;
+    // Only an answer for this client's own club reaches its match.
+    const int eigen = Internet_Sitzung.aktuelles_team;
+    if (eigen >= 0 && Spielfeld_Netz_Signal_Pruefen(block, length, eigen)) Spielfeld_Netz_Client_Sync(block, eigen);
     return block;
 }
 

@@ -1207,7 +1207,7 @@ void Kalender_Internet_Client_Auffrischen()
     if (!ok) return;
     const int team = Team_Globale.aktives_team;
     if (team < 0) return;
-    Spieltag_Init();
+    Spieltag_Client_Aktualisieren(team);
     Spiele_Internet_Client_Reset();
     Rangliste_Internet_Client_Reset();
     lauf.steuer[STEUER_TAGESLAUF] = 0;

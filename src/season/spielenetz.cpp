@@ -11,6 +11,7 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/rle.h"
 #include "season/wettbewerb.h"
@@ -445,7 +446,9 @@ void Spiele_Internet_Client_Init()
 
 void Spiele_Internet_Client_Vor_Menue()
 {
-    if (Netzwerk_Modus != 1 || !Spiele.init || geholt) return;
+    if (Netzwerk_Modus != 1) return;
+    Spieltag_Client_Kein_Spiel_Loeschen();
+    if (!Spiele.init || geholt) return;
     for (const auto* l : Spiele.lock)
         if (l) return;
     Spiele_Tabellen_Cache_Leeren();

@@ -1,0 +1,536 @@
+// The minute lock-step of a shown network match: the server's checks and merge of a
+// client's minute signal, the command queue, the match-day requests, and whole matches
+// over the loopback between a server process and a client process, one of them thrown
+// out of step on purpose.
+#include "match/match_welt.h"
+
+#include "club/team.h"
+#include "club/teamdaten.h"
+#include "match/netzspiel_test.h"
+#include "match/spielfeld_frame.h"
+#include "match/spielfeld_intern.h"
+#include "match/spieltag_intern.h"
+#include "match/spieltag_lauf.h"
+#include "net/netzspiel.h"
+#include "net/netz_welt.h"
+#include "os/os_clock.h"
+#include "platform/w32_memory.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+// Four clubs of the shipped world that a network user may take (no national sides).
+int HEIM = -1, GAST = -1, DRITTER = -1, VIERTER = -1;
+
+struct Netzspiel_Test : Match_Welt {
+    int h = 0;
+    Spielfeld_Daten* d = nullptr;
+
+    void SetUp() override
+    {
+        Match_Welt::SetUp();
+        std::vector<int> vereine;
+        for (int t = 1; t < Team_Globale.anzahl_vereinsteams && vereine.size() < 4; ++t)
+            if (t != Team_Globale.transfermarkt_team && Team_Ist_Normal(t, 0x40)) vereine.push_back(t);
+        ASSERT_EQ(vereine.size(), 4u);
+        // They play in a league, as a network user's club must.
+        for (int t : vereine) Team_Fix_Array[t].liga = 1;
+        HEIM = vereine[0];
+        GAST = vereine[1];
+        DRITTER = vereine[2];
+        VIERTER = vereine[3];
+        Spielfeld_Netz_Zaehler_Loeschen();
+        Spielfeld_Modul.resync = 0;
+        // The home club is played by a manager on a client.
+        Team_Manager[HEIM] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
+        Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_AKTIV, OR_FLAG);
+        h = spiel(HEIM, GAST);
+        Spiele_Ereignis_Speicher_Anlegen(h);
+        Spieltag_Init();
+        Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+        s = Spieltag_Slot{};
+        s.spiel = static_cast<int16_t>(h);
+        s.bereit[0] = s.bereit[1] = 2;
+        s.zustand = SLOT_LAEUFT;
+        d = Spieltag_Lauf_Anpfiff(h, 1, 20000, HEIM);
+        ASSERT_NE(d, nullptr);
+    }
+    void TearDown() override
+    {
+        Spieltag_Beenden();
+        Netzwerk_Modus = 0;
+        Internet_Sitzung = {};
+        Spielfeld_Modul.resync = 0;
+        Spielfeld_Steuerungsblock.fast = 0;
+        if (HEIM > 0) Team_Manager[HEIM] = static_cast<Manager_Struktur*>(W32_Memory_H_Free(Team_Manager[HEIM]));
+        Match_Welt::TearDown();
+    }
+
+    // The signal the client of the home club sends at the record's minute.
+    Spielfeld_Netz_Signal signal_von(const Spielfeld_Daten* r) const
+    {
+        Spielfeld_Netz_Signal s{};
+        s.marker = SPIELFELD_NETZ_MARKER;
+        s.typ = SPIELFELD_NETZ_SIGNAL_TYP;
+        s.team = HEIM;
+        for (int i = 0; i < 2; ++i) {
+            s.netz_minute[i] = r->minute + 2;
+            s.netz_halbzeit[i] = r->halbzeit;
+            s.minute_alt[i] = r->minute - 2;
+            s.pruefsumme[i] = r->minute > 2 ? r->pruefsummen[r->minute - 2][i] : 0;
+        }
+        std::memcpy(s.befehle, r->befehle, sizeof s.befehle);
+        return s;
+    }
+};
+
+// ------------------------------------------------------------------ the server's checks
+
+// A signal naming the other club, a short one, and one with numbers out of range are
+// dropped: the record and the answer stay as they were. A good one after them is merged.
+TEST_F(Netzspiel_Test, TheServerDropsForeignShortAndOutOfRangeSignalsAndGoesOn)
+{
+    Netzwerk_Modus = 2;
+    d->minute = 20;
+    struct Fall {
+        const char* was;
+        std::function<void(Spielfeld_Netz_Signal&)> verderben;
+        int laenge;
+    };
+    const std::vector<Fall> faelle = {
+        {"the other club", [](Spielfeld_Netz_Signal& s) { s.team = GAST; }, 6284},
+        {"short", [](Spielfeld_Netz_Signal&) {}, 6283},
+        {"substitute 34", [](Spielfeld_Netz_Signal& s) { s.befehle[3].einwechseln[2] = 34; }, 6284},
+        {"substitute -2", [](Spielfeld_Netz_Signal& s) { s.befehle[9].auswechseln[0] = -2; }, 6284},
+        {"progress below 0", [](Spielfeld_Netz_Signal& s) { s.netz_minute[0] = -7; }, 6284},
+        {"period 200", [](Spielfeld_Netz_Signal& s) { s.netz_halbzeit[0] = 200; }, 6284},
+        {"checksum minute far out", [](Spielfeld_Netz_Signal& s) { s.minute_alt[0] = 1 << 30; }, 6284},
+        {"not a minute signal", [](Spielfeld_Netz_Signal& s) { s.typ = 2; }, 6284},
+    };
+    for (const Fall& f : faelle) {
+        Spielfeld_Netz_Signal s = signal_von(d);
+        s.netz_minute[0] = 25;
+        f.verderben(s);
+        std::vector<uint8_t> block(sizeof s + 8, 0xAB);
+        std::memcpy(block.data(), &s, sizeof s);
+        const std::vector<uint8_t> vorher_block = block;
+        const auto vorher = std::make_unique<Spielfeld_Daten>(*d);
+        const int verworfen = Spielfeld_Netz_Zaehler_Lesen().verworfen;
+        const bool geprueft = Spielfeld_Netz_Signal_Pruefen(block.data(), f.laenge, HEIM);
+        if (geprueft) Spielfeld_Netz_Server_Sync(block.data(), block.data(), HEIM);
+        EXPECT_FALSE(geprueft) << f.was;
+        // The server step checks the same on its own, whoever calls it.
+        if (f.laenge == 6284) {
+            EXPECT_EQ(Spielfeld_Netz_Server_Sync(block.data(), block.data(), HEIM), 0) << f.was;
+        }
+        EXPECT_EQ(std::memcmp(vorher.get(), d, sizeof *d), 0) << f.was;
+        EXPECT_EQ(block, vorher_block) << f.was;
+        EXPECT_GT(Spielfeld_Netz_Zaehler_Lesen().verworfen, verworfen) << f.was;
+    }
+    Spielfeld_Netz_Signal gut = signal_von(d);
+    gut.netz_minute[0] = 23;
+    ASSERT_TRUE(Spielfeld_Netz_Signal_Pruefen(&gut, sizeof gut, HEIM));
+    EXPECT_EQ(Spielfeld_Netz_Server_Sync(&gut, &gut, HEIM), 1);
+    EXPECT_EQ(d->netz_minute[0], 23);
+    EXPECT_EQ(gut.minute_alt[0], 18);
+}
+
+// The merge takes only the sender's side, and every value held to its range: tactic
+// bytes and effort, flags, home points on the pitch, substitutions of its own players.
+TEST_F(Netzspiel_Test, TheMergeTakesOnlyTheSendersSideHeldToItsRanges)
+{
+    Netzwerk_Modus = 2;
+    Netz_Befehl& gast_teil = d->befehle[0];
+    gast_teil.faellig_minute[1] = 12;
+    gast_teil.einsatzwert[1] = 40;
+    gast_teil.einwechseln[SPIELFELD_WECHSEL_PLAETZE] = 30;
+    const Netz_Befehl vorher = gast_teil;
+
+    Spielfeld_Netz_Signal s = signal_von(d);
+    Netz_Befehl& b = s.befehle[0];
+    b.faellig_minute[0] = 14;
+    b.faellig_halbzeit[0] = 1;
+    b.aenderung[0] = 0xFF;
+    b.wechsel_ki[0] = 9;
+    for (int i = 0; i < 12; ++i) b.taktik[0][i] = 250;
+    b.einsatzwert[0] = 200;
+    b.ki_taktik[0] = 7;
+    b.auto_wechsel[0] = 3;
+    b.einwechseln[0] = 20;  // a player of the other side
+    b.einwechseln[1] = 12;
+    b.auswechseln[0] = 4;
+    b.aktionszone[3][0] = -500;
+    b.aktionszone[3][1] = 99999;
+    b.aktionszone[3][2] = -1;
+    b.aktionszone[3][3] = 7000;
+    // The other side's part of the signal is not the sender's to change.
+    b.faellig_minute[1] = 0;
+    b.einsatzwert[1] = 99;
+    b.aktionszone[20][0] = 1;
+    ASSERT_TRUE(Spielfeld_Netz_Signal_Pruefen(&s, sizeof s, HEIM));
+    ASSERT_EQ(Spielfeld_Netz_Server_Sync(&s, &s, HEIM), 1);
+
+    const Netz_Befehl& n = d->befehle[0];
+    EXPECT_EQ(n.faellig_minute[0], 14);
+    EXPECT_EQ(n.aenderung[0], 0x17);
+    EXPECT_EQ(n.wechsel_ki[0], 1);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(n.taktik[0][i], i < 6 ? 100 : 1) << i;
+    EXPECT_EQ(n.einsatzwert[0], 100);
+    EXPECT_EQ(n.ki_taktik[0], 1);
+    EXPECT_EQ(n.auto_wechsel[0], 1);
+    EXPECT_EQ(n.einwechseln[0], -1);
+    EXPECT_EQ(n.einwechseln[1], 12);
+    EXPECT_EQ(n.auswechseln[0], 4);
+    EXPECT_EQ(n.aktionszone[3][0], 0);
+    EXPECT_EQ(n.aktionszone[3][1], SPIELFELD_LAENGE);
+    EXPECT_EQ(n.aktionszone[3][2], 0);
+    EXPECT_EQ(n.aktionszone[3][3], SPIELFELD_BREITE);
+    EXPECT_EQ(n.faellig_minute[1], vorher.faellig_minute[1]);
+    EXPECT_EQ(n.einsatzwert[1], vorher.einsatzwert[1]);
+    EXPECT_EQ(n.einwechseln[SPIELFELD_WECHSEL_PLAETZE], 30);
+    EXPECT_EQ(std::memcmp(n.aktionszone[20], vorher.aktionszone[20], sizeof n.aktionszone[20]), 0);
+}
+
+// A checksum that differs from the server's is flagged once towards the client, which
+// then asks for its record anew; a signal of minute 2 or less compares nothing.
+TEST_F(Netzspiel_Test, AChecksumMismatchReachesTheClientOnceAndAsksForAResync)
+{
+    Netzwerk_Modus = 2;
+    d->minute = 12;
+    d->pruefsummen[10][0] = 321;
+    Spielfeld_Netz_Signal s = signal_von(d);
+    s.pruefsumme[0] = 322;
+    s.minute_alt[0] = 2;  // too early: nothing compared
+    ASSERT_EQ(Spielfeld_Netz_Server_Sync(&s, &s, HEIM), 1);
+    EXPECT_EQ(Spielfeld_Netz_Zaehler_Lesen().pruefsummen_fehler, 0);
+
+    s = signal_von(d);
+    s.pruefsumme[0] = 322;
+    ASSERT_EQ(Spielfeld_Netz_Server_Sync(&s, &s, HEIM), 1);
+    EXPECT_EQ(Spielfeld_Netz_Zaehler_Lesen().pruefsummen_fehler, 1);
+    EXPECT_EQ(s.befehle[0].sync_fehler[0], 1) << "the answer carries the flag";
+    EXPECT_EQ(d->befehle[0].sync_fehler[0], 0) << "and only this answer";
+
+    // The client's side of the same answer.
+    Netzwerk_Modus = 1;
+    EXPECT_EQ(Spielfeld_Netz_Neu_Angefordert(), 0);
+    Spielfeld_Netz_Client_Sync(&s, HEIM);
+    EXPECT_EQ(Spielfeld_Netz_Neu_Angefordert(), 1);
+    EXPECT_EQ(d->befehle[0].sync_fehler[0], 0);
+}
+
+// A change made during minute 10 is queued at the boundary to 11, due at 15, applied
+// then, and its place is free again from minute 20 on; a change of the other side in
+// the next minute takes the same place without touching the first.
+TEST_F(Netzspiel_Test, ACommandIsDueFourMinutesOnAppliedOnceAndFreedAfterFive)
+{
+    Netzwerk_Modus = 2;
+    Internet_Sitzung.server_team = GAST;
+    Team_Manager[GAST] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
+    Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);  // both sides managed here
+    std::memset(d->befehle, 0, sizeof d->befehle);
+    const uint8_t einsatz_vorher = d->einsatzwert[0];
+    const auto minute = [&](int m) {
+        d->minute = static_cast<int16_t>(m);
+        Spielfeld_Netz_Befehle_Ausfuehren(d);
+        Spielfeld_Netz_Befehl_Puffern(d, &d->befehl_neu);
+    };
+    minute(10);
+    d->befehl_neu.einsatzwert[0] = static_cast<uint8_t>(einsatz_vorher == 90 ? 80 : 90);
+    d->befehl_neu.aenderung[0] = 1;
+    minute(11);
+    d->befehl_neu.taktik[1][2] = 33;
+    d->befehl_neu.aenderung[1] = 2;
+    minute(12);
+    EXPECT_EQ(d->befehle[0].faellig_minute[0], 15);
+    EXPECT_EQ(d->befehle[0].faellig_minute[1], 16) << "the other side shares the first place";
+    EXPECT_EQ(d->befehl_neu.aenderung[0], 0);
+    for (int m = 13; m < 15; ++m) minute(m);
+    EXPECT_EQ(d->einsatzwert[0], einsatz_vorher);
+    minute(15);
+    EXPECT_EQ(d->einsatzwert[0], d->befehl_neu.einsatzwert[0]);
+    minute(16);
+    EXPECT_EQ(d->taktik[1][2], 33);
+    for (int m = 17; m < 20; ++m) minute(m);
+    EXPECT_EQ(d->befehle[0].faellig_minute[0], 15) << "kept until five minutes on";
+    minute(20);
+    EXPECT_EQ(d->befehle[0].faellig_minute[0], 0);
+    EXPECT_EQ(d->befehle[0].faellig_minute[1], 16);
+    minute(21);
+    EXPECT_EQ(d->befehle[0].faellig_minute[1], 0);
+    Team_Manager[GAST] = static_cast<Manager_Struktur*>(W32_Memory_H_Free(Team_Manager[GAST]));
+}
+
+// ------------------------------------------------------------------ the match-day requests
+
+// The slot a client's club receives: the later of two open matches, none for an ended
+// match or another club, competition -2 for team 0; an announcement is withdrawn by
+// the fetch unless the lock-step has raised the side already.
+TEST_F(Netzspiel_Test, TheServerSendsTheLaterOpenSlotOfTheAskingClubOnly)
+{
+    Netzwerk_Modus = 2;
+    const int zweites = spiel(DRITTER, HEIM);
+    const int beendet = spiel(GAST, VIERTER);
+    Spiele_Set_Ergebnis(beendet, 1, 0, 0);
+    const int16_t spiele[3] = {static_cast<int16_t>(h), static_cast<int16_t>(zweites), static_cast<int16_t>(beendet)};
+    for (int i = 0; i < 3; ++i) {
+        Spieltag_Slot& s = *Spieltag_Get_Slot(i);
+        s = Spieltag_Slot{};
+        s.spiel = spiele[i];
+        s.zustand = i == 2 ? SLOT_BEENDET : SLOT_WARTET;
+    }
+    Spieltag_Server_Team_Bereit(HEIM);
+    EXPECT_EQ(Spieltag_Get_Slot(0)->bereit[0], 1);
+    EXPECT_EQ(Spieltag_Get_Slot(1)->bereit[1], 1);
+    Spieltag_Get_Slot(0)->bereit[0] = 2;  // raised by the lock-step meanwhile
+
+    struct Fall {
+        int sitzung, team, wettbewerb, spiel;
+    };
+    const Fall faelle[] = {
+        {HEIM, HEIM, 50, zweites},
+        {HEIM, GAST, -1, -1},
+        {VIERTER, VIERTER, -1, -1},
+        {0, 0, -2, -1},
+    };
+    for (const Fall& f : faelle) {
+        Internet_Sitzung.aktuelles_team = f.sitzung;
+        std::array<uint8_t, 24> slot{};
+        int w = 99, r = -9, g = -9, i = -9;
+        Spieltag_Server_Spieltag_Senden(slot.data(), &w, &r, &g, &i, f.team);
+        EXPECT_EQ(w, f.wettbewerb) << f.team;
+        Spieltag_Slot gesendet{};
+        std::memcpy(&gesendet, slot.data(), sizeof gesendet);
+        EXPECT_EQ(gesendet.spiel, f.spiel) << f.team;
+        if (f.spiel > 0) {
+            const Spiele_Datensatz& m = gespeichert(f.spiel);
+            EXPECT_EQ(r, m.spieltag);
+            EXPECT_EQ(i, m.index);
+        }
+    }
+    EXPECT_EQ(Spieltag_Get_Slot(0)->bereit[0], 2);
+    EXPECT_EQ(Spieltag_Get_Slot(1)->bereit[1], 0);
+    EXPECT_EQ(Team_Wert(TEAM_FLAGS, HEIM, 0, READ) & TEAM_FLAG_BEREIT, 0);
+}
+
+// ------------------------------------------------------------------ whole matches on the loopback
+
+struct Serverbericht {
+    int tore[2];
+    int frames;
+    int minute;
+    int pruefsummen_fehler;
+    int verworfen;
+    int32_t pruefsummen[SPIELFELD_PRUEFMINUTEN][2];
+};
+
+// One frame step of the match as the match day makes it, with the next period started
+// once one has ended (the slot counts the periods); true when the match is over.
+bool schritt(int spiel)
+{
+    Spielfeld_Daten* r = Spielfeld_Suchen(spiel);
+    if (!r || r->angehalten) return true;
+    Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+    uint8_t ende = 0;
+    const int vorher = r->minute;
+    const float e = Spielfeld_Frame(r, 0, &ende, Os_Millis());
+    if (r->minute != vorher) Spiele_Set_Minute(spiel, r->minute);
+    if (e != 1000.0f || r->halbzeit_ende != 2) return false;
+    const Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1);
+    if (!m || spieltag::anzahl_perioden(m->wettbewerb) <= s.periode + 1) {
+        Spielfeld_Spiel_Stoppen(spiel);
+        return true;
+    }
+    const int p = spieltag::periode_ende(m->wettbewerb, r->minute, s.periode);
+    ++s.periode;
+    if (p >= 0) {
+        Spiele_Set_Minute(spiel, p);
+        r->minute = static_cast<int16_t>(p);
+        r->sekunde = 0;
+    }
+    Spielfeld_Halbzeit_Start(spiel);
+    return false;
+}
+
+struct Clientlauf {
+    Serverbericht server{};
+    int server_status = -1;
+    int tore[2] = {-1, -1};
+    int frames = 0;
+    int32_t pruefsummen[SPIELFELD_PRUEFMINUTEN][2] = {};
+    bool geholt = false;
+    bool fertig = false;
+    Spielfeld_Netz_Zaehler zaehler{};
+};
+
+// The server process plays the match and answers; this process is the home club's
+// client, which fetches the record, plays along, and at minute `stoeren` moves a player
+// by a fraction of a centimetre (0: never). At minute 30 it sends a signal for the
+// other club, a short one and one with an entry out of range.
+Clientlauf loopback(int spiel, int stoeren)
+{
+    Clientlauf c;
+    Spielfeld_Steuerungsblock.fast = 1;
+    if (Verbindung_Init() != 1) return c;
+    const int port = freier_game_port();
+    int rohr[2];
+    if (::pipe(rohr) != 0) return c;
+    const pid_t kind = ::fork();
+    if (kind < 0) return c;
+    if (kind == 0) {
+        ::close(rohr[0]);
+        Netzwerk_Modus = 2;
+        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
+        if (!Verbindung_Listen) ::_exit(3);
+        bool gesehen = false, vorbei = false, geschrieben = false;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (std::chrono::steady_clock::now() < ende) {
+            netz_server_runde();
+            int n = 0;
+            for (const Verbindung_Peer_Struct& p : Verbindung_Peer) n += p.in_use;
+            // The match starts once the client has its record: the engine keeps a little
+            // state of its own beside the record, so both start from the kick-off.
+            const Spielfeld_Daten* r = Spielfeld_Suchen(spiel);
+            if (n > 0 && Verbindung_Peer[0].team == HEIM && r && r->netz_wert == -1) gesehen = true;
+            if (gesehen && !vorbei) vorbei = schritt(spiel);
+            if (vorbei && !geschrieben) {
+                // The report goes at the final whistle; the client is answered until it leaves.
+                Serverbericht b{};
+                if (const Spielfeld_Daten* r = Spielfeld_Suchen(spiel)) {
+                    b.tore[0] = r->tore[0];
+                    b.tore[1] = r->tore[1];
+                    b.frames = r->frame_zaehler;
+                    b.minute = r->minute;
+                    std::memcpy(b.pruefsummen, r->pruefsummen, sizeof b.pruefsummen);
+                }
+                b.pruefsummen_fehler = Spielfeld_Netz_Zaehler_Lesen().pruefsummen_fehler;
+                b.verworfen = Spielfeld_Netz_Zaehler_Lesen().verworfen;
+                geschrieben = ::write(rohr[1], &b, sizeof b) == static_cast<ssize_t>(sizeof b);
+            }
+            if (gesehen && n == 0) break;
+            if (!gesehen && std::chrono::steady_clock::now() > ende - std::chrono::seconds(80)) break;
+        }
+        ::_exit(geschrieben ? 0 : 4);
+    }
+    ::close(rohr[1]);
+    // The client: its own club, the record from the server.
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    Spielfeld_Beenden();
+    Spielfeld_Init();
+    Verbindung_Server = nullptr;
+    bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)) != nullptr; },
+        [] { ::usleep(20000); });
+    if (Verbindung_Server) {
+        Team_Globale.aktives_team = HEIM;
+        Team_Internet_Client_Set_User_Active(0, HEIM, "Gast", 2);
+        Team_Globale.aktives_team = -1;
+        c.geholt = Spielfeld_Netz_Client_Spielfeld_Holen(Spiele_Get_Spiel(spiel, 0), spiel) != 0;
+    }
+    bool gestoert = false, boese = false;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(80);
+    const auto antwort = [] {
+        int n = 0;
+        void* b = Verbindung_Client_Empfangen(Verbindung_Server, &n);
+        if (b) W32_Memory_H_Free(Netzspiel_Client_Signal_Empfangen(b, n));
+        return b != nullptr;
+    };
+    while (c.geholt && std::chrono::steady_clock::now() < ende) {
+        antwort();
+        Spielfeld_Daten* r = Spielfeld_Suchen(spiel);
+        if (r && Spielfeld_Netz_Neu_Holen(r)) r = Spielfeld_Suchen(spiel);
+        if (!r) break;
+        if (stoeren > 0 && !gestoert && r->minute == stoeren) {
+            r->objekt[5].x += 0.37f;
+            gestoert = true;
+        }
+        if (!boese && r->minute == 30) {
+            boese = true;
+            Spielfeld_Netz_Signal s{};
+            s.marker = SPIELFELD_NETZ_MARKER;
+            s.typ = SPIELFELD_NETZ_SIGNAL_TYP;
+            s.team = GAST;
+            std::vector<std::vector<uint8_t>> schlecht;
+            schlecht.emplace_back(reinterpret_cast<uint8_t*>(&s), reinterpret_cast<uint8_t*>(&s) + sizeof s);
+            s.team = HEIM;
+            schlecht.emplace_back(reinterpret_cast<uint8_t*>(&s), reinterpret_cast<uint8_t*>(&s) + 100);
+            s.befehle[0].einwechseln[1] = 50;
+            schlecht.emplace_back(reinterpret_cast<uint8_t*>(&s), reinterpret_cast<uint8_t*>(&s) + sizeof s);
+            for (const auto& block : schlecht) {
+                bis([&] { return Verbindung_Client_Signal_Senden(Verbindung_Server, block.data(),
+                                                                 static_cast<int>(block.size())) != 0; },
+                    [&] { antwort(); });
+                bis(antwort, [] {});
+            }
+        }
+        if (schritt(spiel)) {
+            c.fertig = true;
+            break;
+        }
+    }
+    // Over here; the server may still be a minute or two from its whistle and needs this
+    // side's progress until then.
+    pollfd bericht{rohr[0], POLLIN, 0};
+    uint32_t gesendet = 0;
+    while (c.fertig && std::chrono::steady_clock::now() < ende && ::poll(&bericht, 1, 0) == 0) {
+        antwort();
+        Spielfeld_Daten* r = Spielfeld_Suchen(spiel);
+        if (r && Os_Millis() - gesendet > 200) {
+            Spielfeld_Netz_Min_Signal_Senden(r);
+            gesendet = Os_Millis();
+        }
+        ::usleep(1000);
+    }
+    if (Spielfeld_Daten* r = Spielfeld_Suchen(spiel)) {
+        c.tore[0] = r->tore[0];
+        c.tore[1] = r->tore[1];
+        c.frames = r->frame_zaehler;
+        std::memcpy(c.pruefsummen, r->pruefsummen, sizeof c.pruefsummen);
+    }
+    c.zaehler = Spielfeld_Netz_Zaehler_Lesen();
+    if (Verbindung_Server) Verbindung_Schliessen(Verbindung_Server);
+    Verbindung_Server = nullptr;
+    const bool gelesen = ::read(rohr[0], &c.server, sizeof c.server) == static_cast<ssize_t>(sizeof c.server);
+    ::close(rohr[0]);
+    int status = 0;
+    if (::waitpid(kind, &status, 0) == kind && WIFEXITED(status)) c.server_status = WEXITSTATUS(status);
+    if (!gelesen) c.server_status = -2;
+    return c;
+}
+
+TEST_F(Netzspiel_Test, ALoopbackClientPlaysTheWholeMatchInStepWithTheServer)
+{
+    const Clientlauf c = loopback(h, 0);
+    ASSERT_TRUE(c.geholt) << "the client fetched its record";
+    ASSERT_TRUE(c.fertig);
+    ASSERT_EQ(c.server_status, 0);
+    // Whatever fell out of step on the way was fetched anew from the server.
+    EXPECT_EQ(c.zaehler.neu_angefordert, c.zaehler.neu_geholt);
+    EXPECT_GE(c.server.verworfen, 3) << "the foreign, short and out-of-range signals";
+    EXPECT_EQ(c.tore[0], c.server.tore[0]);
+    EXPECT_EQ(c.tore[1], c.server.tore[1]);
+    EXPECT_EQ(c.frames, c.server.frames);
+    EXPECT_GE(c.server.minute, 90);
+    EXPECT_EQ(std::memcmp(c.pruefsummen, c.server.pruefsummen, sizeof c.pruefsummen), 0);
+}
+
+TEST_F(Netzspiel_Test, AClientThrownOutOfStepIsRepairedByFetchingTheRecord)
+{
+    const Clientlauf c = loopback(h, 20);
+    ASSERT_TRUE(c.geholt);
+    ASSERT_TRUE(c.fertig);
+    ASSERT_EQ(c.server_status, 0);
+    // Whichever side compared first found the step lost; the client fetched its record anew.
+    EXPECT_GE(c.server.pruefsummen_fehler + c.zaehler.neu_angefordert, 1);
+    EXPECT_GE(c.zaehler.neu_geholt, 1);
+    EXPECT_EQ(c.tore[0], c.server.tore[0]);
+    EXPECT_EQ(c.tore[1], c.server.tore[1]);
+    EXPECT_EQ(c.frames, c.server.frames);
+    EXPECT_EQ(std::memcmp(c.pruefsummen, c.server.pruefsummen, sizeof c.pruefsummen), 0);
+}
+
+} // namespace

@@ -405,6 +405,13 @@ int Spieltag_Naechste_Periode(int spiel)
             // The new period counts from here: its kick-off is played out at once, and a
             // minute that passes meanwhile must not be checked against the last period's end.
             ++s.periode;
+            // In network play the wait bits still stand at the last minute of the old
+            // period; the kick-off, played out at once, must not wait on them, or it
+            // would be cut short on one copy and not on the other.
+            if (d && Netzwerk_Modus != 0) {
+                d->warte_bits = 0;
+                Spielfeld_Netz_Warte_Bits(d);
+            }
             Spielfeld_Halbzeit_Start(s.spiel);
             continue;
         }

@@ -352,6 +352,8 @@ bool schritt(int spiel)
         r->minute = static_cast<int16_t>(p);
         r->sekunde = 0;
     }
+    r->warte_bits = 0;
+    Spielfeld_Netz_Warte_Bits(r);
     Spielfeld_Halbzeit_Start(spiel);
     return false;
 }

@@ -178,7 +178,7 @@ void App_Frame()
         void* block = Verbindung_Client_Empfangen(Verbindung_Server, &length);
         if (block) {
             Msg_Log(0xF0000, "MIN-VON-SERVER");
-            Netzspiel_Client_Signal_Empfangen(block, length);
+            W32_Memory_H_Free(Netzspiel_Client_Signal_Empfangen(block, length));
         }
     }
     if (W32_Win_Quit_Status == 0) {

@@ -370,9 +370,10 @@ struct Clientlauf {
 };
 
 // The server process plays the match and answers; this process is the home club's
-// client, which fetches the record, plays along, and at minute `stoeren` moves a player
-// by a fraction of a centimetre (0: never). At minute 30 it sends a signal for the
-// other club, a short one and one with an entry out of range.
+// client, which fetches the record, plays along, and at minute `stoeren` moves every
+// player by a fraction of a centimetre and skips a few random numbers (0: never). At
+// minute 30 it sends a signal for the other club, a short one and one with an entry out
+// of range.
 Clientlauf loopback(int spiel, int stoeren)
 {
     Clientlauf c;
@@ -447,7 +448,8 @@ Clientlauf loopback(int spiel, int stoeren)
         if (r && Spielfeld_Netz_Neu_Holen(r)) r = Spielfeld_Suchen(spiel);
         if (!r) break;
         if (stoeren > 0 && !gestoert && r->minute == stoeren) {
-            r->objekt[5].x += 0.37f;
+            for (int k = 0; k < SPIELFELD_SPIELER; ++k) r->objekt[k].x += 0.37f;
+            r->zufall_index += 7;
             gestoert = true;
         }
         if (!boese && r->minute == 30) {

@@ -5,6 +5,7 @@
 // Everything random here comes from the view's plain generator: showing the
 // presentation never changes the course of the game.
 #include "matchview/ankuendigung.h"
+#include "matchview/ankuendigung_raster.h"
 #include "matchview/ankuendigung_test.h"
 
 #include "club/aufstellung.h"
@@ -41,20 +42,6 @@ constexpr int BILD_HINTERGRUND = 0, BILD_PLAKETTE = 2, BILD_PLAKETTE_ALPHA = 3;
 constexpr int WEISS = 65535;
 constexpr int STARTER_FILTER = 16;
 constexpr int ZEILENABSTAND = 17;
-
-// The perspective pitch: per depth column its y and the x of rows 0..6.
-struct Zelle {
-    int y;
-    int x[7];
-};
-constexpr Zelle RASTER[12] = {
-    {400, {151, 227, 300, 362, 440, 512, 589}}, {375, {151, 227, 300, 370, 440, 512, 589}},
-    {343, {165, 235, 307, 370, 436, 504, 568}}, {327, {182, 247, 313, 375, 435, 501, 558}},
-    {306, {197, 257, 319, 375, 433, 491, 542}}, {292, {212, 268, 325, 375, 427, 481, 532}},
-    {275, {227, 279, 329, 380, 426, 477, 526}}, {258, {240, 289, 334, 380, 425, 470, 515}},
-    {240, {251, 296, 340, 380, 424, 464, 503}}, {226, {261, 303, 344, 383, 423, 460, 500}},
-    {213, {270, 308, 346, 383, 420, 455, 492}}, {213, {270, 308, 346, 387, 420, 455, 492}},
-};
 
 // What a shirt looks like in a depth column: picture (after the design's first), shadow,
 // back-number strip, the number's offset and its cell.
@@ -246,8 +233,7 @@ void feld_zeichnen(Rastport* ziel, Ankuendigung_Etikett* const* satz, int n)
     bool belegt[12][7] = {};
     for (int s = 0; s < 12; ++s)
         for (int r = 0; r < 7; ++r) {
-            px[s][r] = RASTER[s].x[r];
-            py[s][r] = RASTER[s].y + (s == 0 && r == 3 ? 15 : 0) - (s == 11 && r == 3 ? 7 : 0);
+            Ankuendigung_Rasterpunkt(s, r, px[s][r], py[s][r]);
         }
     for (int i = 0; i < n; ++i) {
         Ankuendigung_Etikett& e = *satz[i];

@@ -10,9 +10,12 @@
 #include "match/ki_abwehr_test.h"
 #include "match/ki_angriff_test.h"
 #include "match/spielfeld.h"
+#include "platform/sortmisch.h"
 #include "season/spiele.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 
 struct Match_Welt : Cfg_Welt {
@@ -107,5 +110,33 @@ struct Live_Spiel : Match_Welt {
         Match_Welt::SetUp();
         d = live_spiel(HEIM, GAST, handle);
         ASSERT_NE(d, nullptr);
+    }
+};
+
+// The world read with the random table's seed fixed at 4711, the seed the caller had put
+// back afterwards; tabelle_vorher also fills the table from it before the world is read.
+struct Match_Welt_Saat : Match_Welt {
+    bool tabelle_vorher = false;
+    std::string seed_vorher;
+    bool seed_gesetzt = false;
+
+    void SetUp() override
+    {
+        if (const char* s = std::getenv("TESSAROL_SEED")) {
+            seed_vorher = s;
+            seed_gesetzt = true;
+        }
+        ::setenv("TESSAROL_SEED", "4711", 1);
+        if (tabelle_vorher) SortMisch_Init();
+        Match_Welt::SetUp();
+    }
+    void TearDown() override
+    {
+        Match_Welt::TearDown();
+        if (seed_gesetzt)
+            ::setenv("TESSAROL_SEED", seed_vorher.c_str(), 1);
+        else
+            ::unsetenv("TESSAROL_SEED");
+        SortMisch_Init();
     }
 };

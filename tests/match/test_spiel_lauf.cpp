@@ -183,29 +183,7 @@ int gezeigt_spielen(int spiel, int bis_minute, Lauf& l)
     return frames;
 }
 
-struct Spiel_Lauf : Match_Welt {
-    std::string seed_vorher;
-    bool seed_gesetzt = false;
-
-    void SetUp() override
-    {
-        if (const char* s = std::getenv("TESSAROL_SEED")) {
-            seed_vorher = s;
-            seed_gesetzt = true;
-        }
-        ::setenv("TESSAROL_SEED", "4711", 1);
-        Match_Welt::SetUp();
-    }
-    void TearDown() override
-    {
-        Match_Welt::TearDown();
-        if (seed_gesetzt)
-            ::setenv("TESSAROL_SEED", seed_vorher.c_str(), 1);
-        else
-            ::unsetenv("TESSAROL_SEED");
-        SortMisch_Init();
-    }
-
+struct Spiel_Lauf : Match_Welt_Saat {
     // The match of clubs 1 and 2 in a world read afresh, the random table filled from
     // its seed; with speichern_bei the engine's block is saved at that minute, the
     // engine started anew and the block loaded before play goes on.

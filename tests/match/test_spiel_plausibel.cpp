@@ -31,29 +31,8 @@ constexpr int SPIELE = 200;
 constexpr int SPIELE = 200;
 #endif
 
-struct Plausibel : Match_Welt {
-    std::string seed_vorher;
-    bool seed_gesetzt = false;
-
-    void SetUp() override
-    {
-        if (const char* s = std::getenv("TESSAROL_SEED")) {
-            seed_vorher = s;
-            seed_gesetzt = true;
-        }
-        ::setenv("TESSAROL_SEED", "4711", 1);
-        SortMisch_Init();
-        Match_Welt::SetUp();
-    }
-    void TearDown() override
-    {
-        Match_Welt::TearDown();
-        if (seed_gesetzt)
-            ::setenv("TESSAROL_SEED", seed_vorher.c_str(), 1);
-        else
-            ::unsetenv("TESSAROL_SEED");
-        SortMisch_Init();
-    }
+struct Plausibel : Match_Welt_Saat {
+    Plausibel() { tabelle_vorher = true; }
 };
 
 // The squads of two clubs as they stand, put back after their match (its injuries and

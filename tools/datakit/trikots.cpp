@@ -4,6 +4,7 @@
 #include "datakit/trikots.h"
 
 #include "club/trikot.h"
+#include "matchview/ankuendigung_raster.h"
 #include "datakit/kunst.h"
 #include "datakit/schrift.h"
 
@@ -115,21 +116,6 @@ Groesse_Trikot trikot_groesse(int offset)
 
 
 namespace {
-
-// The presentation's pitch in perspective: the cell grid of its line-ups, column 0 (the
-// home goal) at the bottom, column 11 at the top.
-struct Zelle {
-    float y;
-    float x[7];
-};
-constexpr Zelle ZELLEN[12] = {
-    {400, {151, 227, 300, 362, 440, 512, 589}}, {375, {151, 227, 300, 370, 440, 512, 589}},
-    {343, {165, 235, 307, 370, 436, 504, 568}}, {327, {182, 247, 313, 375, 435, 501, 558}},
-    {306, {197, 257, 319, 375, 433, 491, 542}}, {292, {212, 268, 325, 375, 427, 481, 532}},
-    {275, {227, 279, 329, 380, 426, 477, 526}}, {258, {240, 289, 334, 380, 425, 470, 515}},
-    {240, {251, 296, 340, 380, 424, 464, 503}}, {226, {261, 303, 344, 383, 423, 460, 500}},
-    {213, {270, 308, 346, 383, 420, 455, 492}}, {213, {270, 308, 346, 387, 420, 455, 492}},
-};
 
 // Strip entries by cell size (width, height): 4, 6, 7, 8, 9.
 struct Streifen {
@@ -256,12 +242,7 @@ Leinwand trikot_schatten(int groesse)
 
 } // namespace
 
-void praesentation_zelle(int spalte, int reihe, int& x, int& y)
-{
-    const Zelle& z = ZELLEN[std::clamp(spalte, 0, 11)];
-    x = static_cast<int>(z.x[std::clamp(reihe, 0, 6)]);
-    y = static_cast<int>(z.y) + (spalte == 0 && reihe == 3 ? 15 : 0) - (spalte == 11 && reihe == 3 ? 7 : 0);
-}
+void praesentation_zelle(int spalte, int reihe, int& x, int& y) { Ankuendigung_Rasterpunkt(spalte, reihe, x, y); }
 
 bool praesentation_hat(int e) { return e == 0 || e == 2 || e == 3 || e == 4 || (e >= 6 && e <= 15); }
 

@@ -15,6 +15,7 @@
 #include "platform/util.h"
 #include "season/spiele.h"
 
+#include <algorithm>
 #include <cmath>
 
 // A player with a task (aktion) goes through it one step per decision: he walks to his
@@ -66,6 +67,7 @@ enum Aufgabe : uint8_t {
     A_TORWART_BRINGEN = 50,
 };
 
+constexpr float MAUER_RAND = 20.0f;  // the wall stands this far inside the goal lines
 constexpr int SOUND_ECKE = 9;
 constexpr int SOUND_STANDARD = 10;
 constexpr int32_t STATUS_KARTEN = 0x300;
@@ -568,8 +570,13 @@ void Schritt::mauer()
         const float wx = ball.x + ball.vx, wy = ball.y + ball.vy;
         const float ux = ball.vx * 60.0f / 915.0f, uy = ball.vy * 60.0f / 915.0f;
         const float q = static_cast<float>((k + 1) / 2);
-        const float x = k % 2 ? wx + q * uy : wx - q * uy;
+        float x = k % 2 ? wx + q * uy : wx - q * uy;
         const float y = k % 2 ? wy - q * ux : wy + q * ux;
+        // Beside a ball on the goal line the wall's place lies on or behind that line.
+        // The set piece puts its players on their places at once, but one sent over a
+        // goal line stops where he stands, maybe right at the ball, and the kick waits
+        // for him for ever: the wall stands on the pitch.
+        x = std::clamp(x, MAUER_RAND, static_cast<float>(SPIELFELD_LAENGE) - MAUER_RAND);
         laufen(x, y);
         ball.vx = ball.vy = 0.0f;
         ob.aktion = A_MAUER;

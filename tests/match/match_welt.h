@@ -114,7 +114,8 @@ struct Live_Spiel : Match_Welt {
 };
 
 // The world read with the random table's seed fixed at 4711, the seed the caller had put
-// back afterwards; tabelle_vorher also fills the table from it before the world is read.
+// back afterwards; tabelle_vorher also fills the table from it and starts at its first
+// number before the world is read.
 struct Match_Welt_Saat : Match_Welt {
     bool tabelle_vorher = false;
     std::string seed_vorher;
@@ -127,7 +128,12 @@ struct Match_Welt_Saat : Match_Welt {
             seed_gesetzt = true;
         }
         ::setenv("TESSAROL_SEED", "4711", 1);
-        if (tabelle_vorher) SortMisch_Init();
+        // Refilling the table keeps its cursor where an earlier test left it, and the
+        // world's line-ups draw from it.
+        if (tabelle_vorher) {
+            SortMisch_Init();
+            SortMisch_Set_Index(0, 0);
+        }
         Match_Welt::SetUp();
     }
     void TearDown() override

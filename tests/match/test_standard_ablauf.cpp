@@ -250,6 +250,37 @@ TEST_F(Ablauf, FreeKicksWithAWallAndTheirVariants)
     }
 }
 
+// A free kick on the goal line beside the goal: the wall's place would lie on the line,
+// where a player cannot be put; it stands just inside, clear of the ball, and the kick
+// is taken in every variant.
+TEST_F(Ablauf, AFreeKickOnTheGoalLineIsTaken)
+{
+    for (const int variante : {0, 1, 2}) {
+        SCOPED_TRACE(variante);
+        aufstellen();
+        const int s = 0;
+        const float tor = links(s) ? 10800.0f : 0.0f;
+        const float bx = tor, by = 878.0f;
+        const int waechter = SPIELFELD_SEITE + 4;
+        stellen(waechter, tor == 0.0f ? 66.0f : 10734.0f, 866.0f);
+        Spielfeld_Freistoss(d, bx, by, s);
+        d->mauer = static_cast<uint8_t>(variante);
+        std::vector<int> mauer;
+        for (int k = 0; k < SPIELFELD_SPIELER; ++k)
+            if (d->objekt[k].aktion >= 29 && d->objekt[k].aktion <= 34) mauer.push_back(k);
+        ASSERT_FALSE(mauer.empty());
+        Spielfeld_Frame(d, 0, nullptr, 1000);
+        for (const int k : mauer) {
+            const Spielfeld_Objekt& ob = d->objekt[k];
+            EXPECT_GT(ob.x, 10.0f) << k;
+            EXPECT_LT(ob.x, 10790.0f) << k;
+            EXPECT_GT(std::hypot(ob.x - bx, ob.y - by), 865.0f) << k;
+        }
+        ASSERT_GT(frames_bis([&] { return wieder_im_spiel(); }), 0);
+        EXPECT_EQ(seite(d->ballhalter), s);
+    }
+}
+
 // A penalty waits for the keeper on his line and still, and at one computer a moment
 // longer at random; against a side without a keeper it is taken at once.
 TEST_F(Ablauf, APenaltyWaitsForTheKeeperOnHisLine)

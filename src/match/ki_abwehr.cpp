@@ -451,7 +451,10 @@ void Abwehr::neustart()
             animation = ANIM_SPRINT;
             prio = P_ABSTAND;
         }
-        if (dT() < 950.0f) {
+        // One who stands in the centre circle leaves it first: on his way along the
+        // centre line he would bump into the taker and his partner and stay there, and
+        // the kick-off waits while three stand near the ball.
+        if (dT() < 950.0f || dB < 950.0f) {
             if (dB >= 950.0f && !im_gegnerischen_feld(ob.x)) {
                 stehen_bleiben(ob);
                 prio = P_KEINE;

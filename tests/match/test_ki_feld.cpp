@@ -394,6 +394,19 @@ TEST_F(Feld, ADefenderInTheOtherHalfWalksBackForTheKickOff)
     EXPECT_FLOAT_EQ(a.ziel_y, 1500.0f);
     EXPECT_GT(a.tempo, 0.0f);
     EXPECT_LT(d->objekt[V].vx, 0.0f);
+
+    // One in the centre circle whose place lies beyond it leaves the circle first instead
+    // of walking past the ball, where he would stand in the taker's way.
+    neu();
+    d->phase = PHASE_ANSTOSS;
+    stellen(V, 5300.0f, 3000.0f);
+    zone(V, 4300.0f, 6300.0f, 2000.0f, 6700.0f, 5300.0f, 5300.0f, 6000.0f, 6000.0f);
+    KI_Abwehr(d, V, 0);
+    const Anweisung& b = anweisung(V);
+    // His place lies straight across the circle; he goes to a free point just outside it.
+    EXPECT_NEAR(std::hypot(b.ziel_x - SPIELFELD_MITTE_X, b.ziel_y - SPIELFELD_MITTE_Y), 960.0f, 15.0f);
+    EXPECT_LE(b.ziel_x, static_cast<float>(SPIELFELD_MITTE_X));
+    EXPECT_GT(b.tempo, 0.0f);
 }
 
 // A team-mate of the holder offers himself: out of a crowd into space 15 m forward and

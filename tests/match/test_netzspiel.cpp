@@ -512,8 +512,10 @@ TEST_F(Netzspiel_Test, ALoopbackClientPlaysTheWholeMatchInStepWithTheServer)
     ASSERT_TRUE(c.geholt) << "the client fetched its record";
     ASSERT_TRUE(c.fertig);
     ASSERT_EQ(c.server_status, 0);
-    // Whatever fell out of step on the way was fetched anew from the server.
-    EXPECT_EQ(c.zaehler.neu_angefordert, c.zaehler.neu_geholt);
+    // Both copies stayed in step the whole match: no checksum differed, no record was fetched anew.
+    EXPECT_EQ(c.server.pruefsummen_fehler, 0);
+    EXPECT_EQ(c.zaehler.neu_angefordert, 0);
+    EXPECT_EQ(c.zaehler.neu_geholt, 0);
     EXPECT_GE(c.server.verworfen, 3) << "the foreign, short and out-of-range signals";
     EXPECT_EQ(c.tore[0], c.server.tore[0]);
     EXPECT_EQ(c.tore[1], c.server.tore[1]);

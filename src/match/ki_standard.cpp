@@ -1,4 +1,5 @@
 #include "match/ki_standard.h"
+#include "match/ki_standard_test.h"
 
 #include "club/spieler.h"
 #include "club/teamspieler.h"
@@ -67,6 +68,7 @@ enum Aufgabe : uint8_t {
     A_TORWART_BRINGEN = 50,
 };
 
+int anstoss_halten = 0;  // test seam: turns the kick-off taker still waits
 constexpr float MAUER_RAND = 20.0f;  // the wall stands this far inside the goal lines
 constexpr int SOUND_ECKE = 9;
 constexpr int SOUND_STANDARD = 10;
@@ -318,6 +320,10 @@ void Schritt::anstoss()
             if (d->spieler[k].status == SF_STATUS_FELD &&
                 Util_Length(d->objekt[k].x - ball.x, d->objekt[k].y - ball.y) < 870.0f)
                 ++nah;
+        if (anstoss_halten > 0) {
+            --anstoss_halten;
+            bereit = false;
+        }
         if (!bereit || nah >= 3 || !KI_Schiedsrichter_Bereit(d) || d->wechsel_laeuft > 0) {
             halten();
             return;
@@ -782,3 +788,5 @@ void KI_Standard_Situation(Spielfeld_Daten* d, int p, int s)
     }
     if (d->phase == PHASE_SPIEL) d->ballholer_frei = 0;
 }
+
+void KI_Standard_Anstoss_Halten_Hook_Setzen(int zuege) { anstoss_halten = zuege > 0 ? zuege : 0; }

@@ -3,6 +3,7 @@
 // spiel_lauf_golden.inc, the same match saved at minute 30 and loaded into a fresh
 // engine, and the same match shown with the view drawing every frame into the null
 // display, against the uninterrupted unshown one.
+#include "match/ki_standard_test.h"
 #include "match/spielfeld_frame.h"
 #include "match/spielfeld_intern.h"
 #include "match/spieltag.h"
@@ -309,12 +310,13 @@ TEST_F(Spiel_Lauf, SavedAndLoadedOrShownTheMatchPlaysTheSame)
 }
 
 // The golden match on the match day's table, taken over at its break: the second half's
-// kick-off is played out at once and takes minutes of its own (the players come back
-// on); those minutes belong to the new period. Checked against the first period's end,
+// kick-off is played out at once and can take minutes of its own (here the taker is
+// held on the spot); those minutes belong to the new period. Checked against the first period's end,
 // they ended the second half with its kick-off while the match day waited for minute 90,
 // and the day never finished.
 TEST_F(Spiel_Lauf, TheMinutesOfTheSecondHalfKickOffBelongToTheSecondHalf)
 {
+    constexpr int KICKOFF_GEHALTEN = 600;
     Match_Welt::TearDown();
     SortMisch_Init();
     SortMisch_Set_Index(0, 0);
@@ -338,14 +340,14 @@ TEST_F(Spiel_Lauf, TheMinutesOfTheSecondHalfKickOffBelongToTheSecondHalf)
     s->spiel = static_cast<int16_t>(h);
     s->zustand = SLOT_PAUSE;
     s->bereit[0] = s->bereit[1] = 2;
+    // The taker waits on the spot long enough for the clock to run on.
+    KI_Standard_Anstoss_Halten_Hook_Setzen(KICKOFF_GEHALTEN);
     Spieltag_Naechste_Periode(h);
+    KI_Standard_Anstoss_Halten_Hook_Setzen(0);
     EXPECT_EQ(s->periode, 1);
     ASSERT_EQ(s->zustand, SLOT_LAEUFT);
     EXPECT_EQ(d->halbzeit, 2);
-    // The kick-off used to take minutes only while a defender could stand in the other half
-    // for ever; the engine no longer does that, and a kick-off that takes minutes has yet
-    // to be set up here by other means. Until then the rest is checked on its own.
-    if (d->minute <= 45) std::printf("the kick-off took no minute: the long case did not arise\n");
+    EXPECT_GT(d->minute, 45) << "the kick-off took minutes";
     EXPECT_NE(d->halbzeit_ende, 2) << "the second half ended with its kick-off";
     // The match day plays it to the final whistle.
     for (int n = 0; n < FRAME_GRENZE && s->zustand == SLOT_LAEUFT; ++n) Spieltag_Run(0);

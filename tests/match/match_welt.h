@@ -25,6 +25,9 @@ struct Match_Welt : Cfg_Welt {
         for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg"})
             home.config(n, datei_lesen(std::string(TESSAROL_SOURCE_DIR "/data/config/") + n));
         Global_Config_Lesen();
+        // The line-ups draw from the random table: from its first number, the world is the
+        // same whichever tests ran before.
+        SortMisch_Set_Index(0, 0);
         ASSERT_TRUE(Team(0));
         bool anzahl_ok = false;
         ASSERT_TRUE(Spieler(0, -1, false, &anzahl_ok));

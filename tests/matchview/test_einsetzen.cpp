@@ -373,7 +373,9 @@ TEST_F(Einsetzen, TacticButtonsChangeTheMatchRecord)
 TEST_F(Einsetzen, PushingUpMovesTheZones)
 {
     d->taktik[0][5] = 10;
-    const int k = eintrag(2);
+    // A defender: a forward's zone may already reach as far up as any zone goes.
+    const int k = eintrag(EINSETZEN_FELDZEILEN - 2);
+    ASSERT_FALSE(d->objekt[k].torwart);
     Einsetzen_Im_Spiel_Aufbauen();
     const int32_t vorher = d->spieler[k].aktionszone[1];
     for (int i = 0; i < 10; ++i) {

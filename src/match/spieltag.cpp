@@ -636,26 +636,13 @@ int Spieltag_Seite_Laden(int spiel, int seite)
 
 // ---- network requests --------------------------------------------------------------------
 
-void Spieltag_Server_Team_Bereit(int team)
-{
-    if (!init_pruefen()) return;
-    const int n = benutzt();
-    for (int i = 0; i < n; ++i) {
-        Spieltag_Slot& s = Z.slot[i];
-        if (s.spiel <= 0) continue;
-        const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
-        if (seite < 0) continue;
-        s.bereit[seite] = 1;
-        Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, OR_FLAG);
-    }
-}
-
 namespace {
 // A client whose team has no open match today does not ask again until this is cleared.
 bool kein_spiel = false;
-} // namespace
 
-void Spieltag_Bereitschaft_Zuruecknehmen(int team)
+// The team's side becomes ready in every slot of a match it plays, or a readiness it
+// announced (and no more than that) is taken back.
+void bereitschaft_setzen(int team, bool bereit)
 {
     if (!init_pruefen()) return;
     const int n = benutzt();
@@ -663,11 +650,16 @@ void Spieltag_Bereitschaft_Zuruecknehmen(int team)
         Spieltag_Slot& s = Z.slot[i];
         if (s.spiel <= 0) continue;
         const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
-        if (seite < 0 || s.bereit[seite] != 1) continue;
-        s.bereit[seite] = 0;
-        Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, CLR_FLAG);
+        if (seite < 0 || (!bereit && s.bereit[seite] != 1)) continue;
+        s.bereit[seite] = bereit ? 1 : 0;
+        Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, bereit ? OR_FLAG : CLR_FLAG);
     }
 }
+} // namespace
+
+void Spieltag_Server_Team_Bereit(int team) { bereitschaft_setzen(team, true); }
+
+void Spieltag_Bereitschaft_Zuruecknehmen(int team) { bereitschaft_setzen(team, false); }
 
 int Spieltag_Client_Kein_Spiel() { return kein_spiel ? 1 : 0; }
 void Spieltag_Client_Kein_Spiel_Loeschen() { kein_spiel = false; }

@@ -1,5 +1,6 @@
 #include "matchview/einsetzen_im_spiel.h"
 #include "matchview/einsetzen_im_spiel_test.h"
+#include "matchview/fenster_griff.h"
 #include "matchview/spielansicht.h"
 
 #include "club/attribut.h"
@@ -93,8 +94,7 @@ struct Zustand {
     int eintrag[EINSETZEN_ZEILEN];
     int gewaehlt[EINSETZEN_ZEILEN];
     int trikot_eintrag[EINSETZEN_TRIKOTS];
-    bool liste_zieht = false, feld_zieht = false;
-    int liste_greif_x = 0, liste_greif_y = 0, feld_greif_x = 0, feld_greif_y = 0;
+    Fenster_Griff liste_griff, feld_griff;
     int trikot_zieht = -1;
     int trikot_greif_x = 0, trikot_greif_y = 0;
     bool neu_aufbauen = false;
@@ -261,8 +261,6 @@ void bar_knopf_aus()
     if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 721, 0);
 }
 
-int kappen(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 // ---- layout ----------------------------------------------------------------------
 
 // Tells the log when a player the window queued has come on: the engine carries the
@@ -291,8 +289,8 @@ void fensterplatz_lesen(Screen_Icon& s, int lo_x, int hi_x)
         s.x = static_cast<int16_t>(x);
         s.y = static_cast<int16_t>(y);
     }
-    s.x = static_cast<int16_t>(kappen(s.x, lo_x, hi_x));
-    s.y = static_cast<int16_t>(kappen(s.y, 31, 565 - s.hoehe));
+    s.x = static_cast<int16_t>(std::clamp<int>(s.x, lo_x, hi_x));
+    s.y = static_cast<int16_t>(std::clamp<int>(s.y, 31, 565 - s.hoehe));
 }
 
 void fensterplatz_merken(const Screen_Icon& s)
@@ -520,28 +518,8 @@ void fenster_klick(Screen_Icon* s, int event)
         return;
     }
     if (event != MENUE_EVENT_MAUS_REIN) return;
-    const bool liste = s->nummer == EINSETZEN_LISTE;
-    bool& zieht = liste ? z.liste_zieht : z.feld_zieht;
-    if (linke_taste() && z.trikot_zieht < 0) {
-        if (!zieht) {
-            (liste ? z.liste_greif_x : z.feld_greif_x) = App_Mouse_X() - s->x;
-            (liste ? z.liste_greif_y : z.feld_greif_y) = App_Mouse_Y() - s->y;
-        }
-        zieht = true;
-    } else {
-        zieht = false;
-    }
-}
-
-void fenster_ziehen(Screen_Icon* s, bool& zieht, int gx, int gy, int lo_x, int hi_x)
-{
-    if (!zieht) return;
-    if (!linke_taste()) {
-        zieht = false;
-        return;
-    }
-    s->x = static_cast<int16_t>(kappen(App_Mouse_X() - gx, lo_x, hi_x));
-    s->y = static_cast<int16_t>(kappen(App_Mouse_Y() - gy, 31, 565 - s->hoehe));
+    // A shirt being dragged keeps the window where it is.
+    Fenster_Griff_Fassen(s->nummer == EINSETZEN_LISTE ? z.liste_griff : z.feld_griff, *s, z.trikot_zieht < 0);
 }
 
 void trikot_druck(Screen_Icon* s, int event)
@@ -573,8 +551,8 @@ void trikot_setzen(int i, int x, int y)
     if (k < 0 || seite < 0 || !eigener_verein(z.team)) return;
     Screen_Icon& s = trikot_tabelle[i];
     const Screen_Icon& feld = feld_tabelle[0];
-    const int h = kappen(x - feld.x, 0, FENSTER_QUER);
-    const int v = kappen(y - feld.y, 0, FENSTER_LAENGS);
+    const int h = std::clamp(x - feld.x, 0, FENSTER_QUER);
+    const int v = std::clamp(y - feld.y, 0, FENSTER_LAENGS);
     s.x = static_cast<int16_t>(feld.x + h);
     s.y = static_cast<int16_t>(feld.y + v);
     int px = 0, py = 0;
@@ -592,7 +570,7 @@ const char* text(int n) { return Screen_Text(TEXT_EINSETZEN_IM_SPIEL_SCREEN, n);
 void liste_zeichnen(Screen_Icon* s, int, int, int)
 {
     if (!s || !ansicht_da()) return;
-    fenster_ziehen(s, z.liste_zieht, z.liste_greif_x, z.liste_greif_y, -345, 758);
+    Fenster_Griff_Folgen(z.liste_griff, *s, -345, 758, 31);
     const int x = s->x, y = s->y;
     Spielerzeile_Text(FONT_KLEIN, x + 6, y + 16, "^c%05d%s", WEISS, text(0));
     Spielerzeile_Text(FONT_KLEIN, x + 50, y + 16, "^c%05d%s", WEISS, text(1));
@@ -609,7 +587,7 @@ void liste_zeichnen(Screen_Icon* s, int, int, int)
             if (z.puls >= 16) z.puls_schritt = -1;
             if (z.puls <= 0) z.puls_schritt = 1;
         }
-        Spielerzeile_Text(FONT_KLEIN, x + s->breite - 5, y + 40, "^c%05d^tr0000%s", PULS[kappen(z.puls, 0, 16)],
+        Spielerzeile_Text(FONT_KLEIN, x + s->breite - 5, y + 40, "^c%05d^tr0000%s", PULS[std::clamp(z.puls, 0, 16)],
                           text(8 + z.meldung));
         if (++z.meldung_frames >= EINSETZEN_MELDUNG_FRAMES) meldung(EINSETZEN_MELDUNG_KEINE);
     }
@@ -619,7 +597,7 @@ void liste_zeichnen(Screen_Icon* s, int, int, int)
 void feld_zeichnen(Screen_Icon* s, int, int, int)
 {
     if (!s || !ansicht_da()) return;
-    fenster_ziehen(s, z.feld_zieht, z.feld_greif_x, z.feld_greif_y, -142, 758);
+    Fenster_Griff_Folgen(z.feld_griff, *s, -142, 758, 31);
     fensterplatz_merken(*s);
 }
 
@@ -798,7 +776,7 @@ void Einsetzen_Im_Spiel_Oeffnen()
     }
     Einsetzen_Im_Spiel_Team_Waehlen(z.team >= 0 ? z.team : d->team[0]);
     if (z.team < 0) return;
-    z.liste_zieht = z.feld_zieht = false;
+    z.liste_griff.zieht = z.feld_griff.zieht = false;
     z.trikot_zieht = -1;
     meldung(EINSETZEN_MELDUNG_KEINE);
     aufbauen();
@@ -818,7 +796,7 @@ void Einsetzen_Im_Spiel_Schliessen()
     Menue_Screen_Icon_Liste_Loeschen(feld_tabelle);
     Menue_Screen_Icon_Liste_Loeschen(zeilen_tabelle);
     Menue_Screen_Icon_Liste_Loeschen(trikot_tabelle);
-    z.liste_zieht = z.feld_zieht = false;
+    z.liste_griff.zieht = z.feld_griff.zieht = false;
     z.trikot_zieht = -1;
     bar_knopf_aus();
     Menue_Spiel_Anhalten(0);

@@ -352,22 +352,19 @@ void Spielankuendigung_Ergebnisseite_Zeichnen(Screen_Icon*, int, int, int)
         auto farbe = [&](int team) { return mensch(team) ? MANAGER : r.ko_sieger == team ? WEISS : GRAU; };
         const char* zusatz = Spiele_Ergebnis_Zusatz_Text(r.status[0]);
         if (!zusatz) zusatz = "";
-        if (r.tore[1][0] < 0) {
+        // A row: the clubs as they played, the score, and in brackets the half-time score or,
+        // for a return match (shown in its own order), the first leg the same way round.
+        auto zeile = [&](int links, int rechts, const int (&tore)[2], int klammer_links, int klammer_rechts) {
             drucken(2, 0, y, "^c%05d^tl0040%s^tz0297-^c%05d^tl0345%s ^c%05d^tz0590%d^tz0605:^tz0620%d^tl0640%s",
-                    farbe(r.heim), name(r.heim), farbe(r.gast), name(r.gast), HELLGRAU, r.tore[0][0], r.tore[0][1],
-                    zusatz);
-            drucken(2, 0, y, "^c%05d^tz0717( %d^tz0735:^tz0753%d )", HELLGRAU, r.halbzeit[0][0], r.halbzeit[0][1]);
-            wappen(r.heim, 5, y - 22, 30);
-            wappen(r.gast, 310, y - 22, 30);
-        } else {
-            // The return match in its own order, the first leg beside it the same way round.
-            drucken(2, 0, y, "^c%05d^tl0040%s^tz0297-^c%05d^tl0345%s ^c%05d^tz0590%d^tz0605:^tz0620%d^tl0640%s",
-                    farbe(r.gast), name(r.gast), farbe(r.heim), name(r.heim), HELLGRAU, r.tore[1][0], r.tore[1][1],
-                    zusatz);
-            drucken(2, 0, y, "^c%05d^tz0717( %d^tz0735:^tz0753%d )", HELLGRAU, r.tore[0][1], r.tore[0][0]);
-            wappen(r.gast, 5, y - 22, 30);
-            wappen(r.heim, 310, y - 22, 30);
-        }
+                    farbe(links), name(links), farbe(rechts), name(rechts), HELLGRAU, tore[0], tore[1], zusatz);
+            drucken(2, 0, y, "^c%05d^tz0717( %d^tz0735:^tz0753%d )", HELLGRAU, klammer_links, klammer_rechts);
+            wappen(links, 5, y - 22, 30);
+            wappen(rechts, 310, y - 22, 30);
+        };
+        if (r.tore[1][0] < 0)
+            zeile(r.heim, r.gast, r.tore[0], r.halbzeit[0][0], r.halbzeit[0][1]);
+        else
+            zeile(r.gast, r.heim, r.tore[1], r.tore[0][1], r.tore[0][0]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "matchview/taktik_im_spiel.h"
 #include "matchview/einsetzen_im_spiel.h"
 #include "matchview/einsetzen_im_spiel_test.h"
+#include "matchview/fenster_griff.h"
 
 #include "club/manager.h"
 #include "club/team.h"
@@ -12,8 +13,9 @@
 #include "net/net.h"
 #include "os/os_clock.h"
 #include "platform/msg.h"
-#include "platform/w32_win.h"
 #include "screens/screens.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -30,8 +32,7 @@ constexpr int FONT_KLEIN = 9;
 constexpr int BILD_FENSTER = 24015, BILD_SPUR = 24016, BILD_KNAUF = 24017;
 
 struct Zustand {
-    bool zieht = false;
-    int greif_x = 0, greif_y = 0;
+    Fenster_Griff griff;
     bool geklickt = false;
     uint32_t letzter_klick = 0;
 };
@@ -88,7 +89,6 @@ void tabelle_bauen()
 
 Spielfeld_Daten* spiel() { return Spielfeld_Get_Angezeigtes_Spiel(); }
 bool netz() { return Netzwerk_Modus != 0; }
-int kappen(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 uint8_t* block(Spielfeld_Daten* d, int seite) { return netz() ? d->befehl_neu.taktik[seite] : d->taktik[seite]; }
 uint8_t& wert_a(Spielfeld_Daten* d, int seite) { return netz() ? d->befehl_neu.einsatzwert[seite] : d->einsatzwert[seite]; }
@@ -122,8 +122,8 @@ void einrichten()
         const int y = Manager_Icon_Word_Data_Lesen(team, TAKTIK_FENSTER);
         if (x != 0 && y != 0) {
             // Kept on the screen as a drag keeps it.
-            f.x = static_cast<int16_t>(kappen(x, -206, 1006 - f.breite));
-            f.y = static_cast<int16_t>(kappen(y, 32, 565 - f.hoehe));
+            f.x = static_cast<int16_t>(std::clamp(x, -206, 1006 - f.breite));
+            f.y = static_cast<int16_t>(std::clamp(y, 32, 565 - f.hoehe));
         }
     }
     knoepfe_setzen();
@@ -161,7 +161,7 @@ void knopf(int nummer)
     z.letzter_klick = jetzt;
 
     uint8_t* t = block(d, seite);
-    const auto schritt = [](uint8_t& w, int um) { w = static_cast<uint8_t>(kappen(w + um, 0, 100)); };
+    const auto schritt = [](uint8_t& w, int um) { w = static_cast<uint8_t>(std::clamp(w + um, 0, 100)); };
     uint8_t bits = NETZ_TAKTIK;
     switch (nummer) {
     case TAKTIK_SCHALTER_1:
@@ -180,7 +180,7 @@ void knopf(int nummer)
     case TAKTIK_A_RUNTER + 2:
     case TAKTIK_A_RUNTER + 3:
         schritt(t[B], nummer == TAKTIK_A_RUNTER + 2 ? -5 : 5);
-        t[B_HALB] = static_cast<uint8_t>(kappen((t[B] + 50) / 2, 0, 100));
+        t[B_HALB] = static_cast<uint8_t>(std::clamp((t[B] + 50) / 2, 0, 100));
         break;
     case TAKTIK_A_RUNTER + 4:
     case TAKTIK_A_RUNTER + 5:
@@ -190,7 +190,7 @@ void knopf(int nummer)
         } else {
             t[C_NULL] = 0;
         }
-        t[C_HALB] = static_cast<uint8_t>(kappen((t[C] + 50) / 2, 0, 100));
+        t[C_HALB] = static_cast<uint8_t>(std::clamp((t[C] + 50) / 2, 0, 100));
         bits = NETZ_C;
         break;
     default:
@@ -224,16 +224,7 @@ void fenster_klick(Screen_Icon* s, int event)
         Taktik_Im_Spiel_Schliessen();
         return;
     }
-    if (event != MENUE_EVENT_MAUS_REIN) return;
-    if (W32_Win_Mouse_Buttons() & 1) {
-        if (!z.zieht) {
-            z.greif_x = App_Mouse_X() - s->x;
-            z.greif_y = App_Mouse_Y() - s->y;
-        }
-        z.zieht = true;
-    } else {
-        z.zieht = false;
-    }
+    if (event == MENUE_EVENT_MAUS_REIN) Fenster_Griff_Fassen(z.griff, *s);
 }
 
 const char* text(int n) { return Screen_Text(TEXT_TAKTIK_IM_SPIEL_SCREEN, n); }
@@ -242,13 +233,7 @@ void fenster_zeichnen(Screen_Icon* s, int, int, int)
 {
     Spielfeld_Daten* d = spiel();
     if (!s || !d) return;
-    if (z.zieht) {
-        if (!(W32_Win_Mouse_Buttons() & 1)) {
-            z.zieht = false;
-        } else {
-            s->x = static_cast<int16_t>(kappen(App_Mouse_X() - z.greif_x, -206, 1006 - s->breite));
-            s->y = static_cast<int16_t>(kappen(App_Mouse_Y() - z.greif_y, 32, 565 - s->hoehe));
-        }
+    if (Fenster_Griff_Folgen(z.griff, *s, -206, 1006 - s->breite, 32)) {
         if (Team_Globale.aktives_team >= 0) {
             Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, TAKTIK_FENSTER, s->x);
             Manager_Icon_Word_Data_Schreiben(Team_Globale.aktives_team, TAKTIK_FENSTER, s->y);
@@ -263,7 +248,7 @@ void fenster_zeichnen(Screen_Icon* s, int, int, int)
             int v = werte[i];
             if (!netz() && i > 0) v = v / 5 * 5;
             Spielerzeile_Bild(BILD_SPUR, x + 2, y + 39 + 19 * i, false);
-            Spielerzeile_Bild(BILD_KNAUF, x + 2 + kappen(v / 3, 0, 35), y + 39 + 19 * i, false);
+            Spielerzeile_Bild(BILD_KNAUF, x + 2 + std::clamp(v / 3, 0, 35), y + 39 + 19 * i, false);
             // The value over the knob, so that it can always be read.
             Spielerzeile_Text(FONT_KLEIN, x, y + 52 + 19 * i, "^c%05d^tr0027%d", WEISS, v);
         }
@@ -296,7 +281,7 @@ void Taktik_Im_Spiel_Oeffnen()
         if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 722, 0);
         return;
     }
-    z.zieht = false;
+    z.griff.zieht = false;
     einrichten();
     Menue_Screen_Icon_Liste_Hinzufuegen(tabelle);
     if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 722, 1);
@@ -306,7 +291,7 @@ void Taktik_Im_Spiel_Schliessen()
 {
     tabelle_bauen();
     Menue_Screen_Icon_Liste_Loeschen(tabelle);
-    z.zieht = false;
+    z.griff.zieht = false;
     if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 722, 0);
 }
 

@@ -44,6 +44,18 @@ void kopfband(Leinwand& l, float cx, float halb, float y, float hoehe)
     strich(l, cx - halb + 12, cx + halb - 12, y + 8, 0.6f);
 }
 
+// A button w x h with a white triangle: its tip `spitze` from the left (or right) edge,
+// its base `fuss` from it, `halb` above and below the middle; pressed, it sits a pixel lower.
+Leinwand pfeil_knopf(int w, int h, float radius, float spitze, float fuss, float halb, bool links, bool gedrueckt)
+{
+    Leinwand l = knopf(w, h, gedrueckt ? Knopfzustand::gedrueckt : Knopfzustand::normal, rgb(48, 70, 102), radius);
+    const float d = gedrueckt ? 1 : 0;
+    const float s = links ? spitze : static_cast<float>(w) - spitze, f = links ? fuss : static_cast<float>(w) - fuss;
+    const float m = static_cast<float>(h / 2);
+    l.polygon({s + d, m + d, f + d, m - halb + d, f + d, m + halb + d}, weiss);
+    return l;
+}
+
 } // namespace
 
 Leinwand vor_menue_tafel()
@@ -151,14 +163,7 @@ Leinwand finanz_tafel()
     return l;
 }
 
-Leinwand finanz_pfeil(bool frueher, bool gedrueckt)
-{
-    Leinwand l = knopf(28, 24, gedrueckt ? Knopfzustand::gedrueckt : Knopfzustand::normal, rgb(48, 70, 102), 4);
-    const float d = gedrueckt ? 1 : 0;
-    if (frueher) l.polygon({8 + d, 12 + d, 19 + d, 5 + d, 19 + d, 19 + d}, weiss);
-    else l.polygon({20 + d, 12 + d, 9 + d, 5 + d, 9 + d, 19 + d}, weiss);
-    return l;
-}
+Leinwand finanz_pfeil(bool frueher, bool gedrueckt) { return pfeil_knopf(28, 24, 4, 8, 19, 7, frueher, gedrueckt); }
 
 Leinwand bilanz_zeichen(bool plus)
 {
@@ -193,14 +198,7 @@ Leinwand seite_kopf()
     return l;
 }
 
-Leinwand seite_pfeil(bool zurueck, bool gedrueckt)
-{
-    Leinwand l = knopf(36, 30, gedrueckt ? Knopfzustand::gedrueckt : Knopfzustand::normal, rgb(48, 70, 102), 5);
-    const float d = gedrueckt ? 1 : 0;
-    if (zurueck) l.polygon({10 + d, 15 + d, 24 + d, 6 + d, 24 + d, 24 + d}, weiss);
-    else l.polygon({26 + d, 15 + d, 12 + d, 6 + d, 12 + d, 24 + d}, weiss);
-    return l;
-}
+Leinwand seite_pfeil(bool zurueck, bool gedrueckt) { return pfeil_knopf(36, 30, 5, 10, 24, 9, zurueck, gedrueckt); }
 
 Leinwand seite_schliessen(bool gedrueckt)
 {

@@ -34,15 +34,6 @@ Spielfeld_Netz_Zaehler zaehler;
 uint32_t neu_holen_pause = 0;
 uint32_t neu_holen_letzter = 0;
 
-// The side (0 or 1) the team plays in the record, -1 when neither.
-int seite_von(const Spielfeld_Daten* d, int team)
-{
-    if (team < 0) return -1;
-    if (d->team[0] == team) return 0;
-    if (d->team[1] == team) return 1;
-    return -1;
-}
-
 bool vom_client(int team) { return (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0; }
 
 template <class F> void alle_spielfelder(F f)
@@ -54,6 +45,15 @@ template <class F> void alle_spielfelder(F f)
 }
 
 bool pruefminute(int m) { return m > 0 && m < SPIELFELD_PRUEFMINUTEN; }
+
+// Whether the other copy's checksum of minute m for side s differs from this record's
+// (a minute either copy has no checksum of yet counts as equal).
+bool pruefsumme_weicht_ab(const Spielfeld_Daten* d, int m, int s, int32_t dort)
+{
+    if (!pruefminute(m)) return false;
+    const int32_t hier = d->pruefsummen[m][s];
+    return hier != 0 && dort != 0 && hier != dort;
+}
 
 uint8_t bis(int v, int hoch) { return static_cast<uint8_t>(std::clamp(v, 0, hoch)); }
 
@@ -97,9 +97,8 @@ void verwerfen(const char* grund)
     Msg_Debug("MIN_SIGNAL verworfen: %s", grund);
 }
 
-// The checks of a signal's numbers, whoever sent it; the queue entries of side s
-// (both sides with s = -1).
-const char* signal_fehler(const Spielfeld_Netz_Signal& s, int seite)
+// The checks of a signal's numbers, whoever sent it.
+const char* signal_fehler(const Spielfeld_Netz_Signal& s)
 {
     if (s.marker != SPIELFELD_NETZ_MARKER || s.typ != SPIELFELD_NETZ_SIGNAL_TYP) return "kein Minutensignal";
     for (int i = 0; i < 2; ++i) {
@@ -109,7 +108,6 @@ const char* signal_fehler(const Spielfeld_Netz_Signal& s, int seite)
     }
     for (const Netz_Befehl& b : s.befehle)
         for (int k = 0; k < 2 * PLAETZE; ++k) {
-            if (seite >= 0 && k / PLAETZE != seite) continue;
             if (b.einwechseln[k] < -1 || b.einwechseln[k] >= SPIELFELD_SPIELER) return "Einwechslung";
             if (b.auswechseln[k] < -1 || b.auswechseln[k] >= SPIELFELD_SPIELER) return "Auswechslung";
         }
@@ -197,7 +195,7 @@ int Spielfeld_Netz_Min_Signal_Senden(Spielfeld_Daten* d)
     for (int s = 0; s < 2; ++s) {
         b.netz_minute[s] = d->netz_minute[s];
         b.netz_halbzeit[s] = d->netz_halbzeit[s];
-        b.pruefsumme[s] = m > 2 && m - 2 < SPIELFELD_PRUEFMINUTEN ? d->pruefsummen[m - 2][s] : 0;
+        b.pruefsumme[s] = pruefminute(m - 2) ? d->pruefsummen[m - 2][s] : 0;
         b.minute_alt[s] = m - 2;
     }
     std::memcpy(b.befehle, d->befehle, sizeof b.befehle);
@@ -283,7 +281,7 @@ int Spielfeld_Netz_Signal_Pruefen(const void* block, int laenge, int team)
         verwerfen("fremder Verein");
         return 0;
     }
-    const char* fehler = signal_fehler(s, -1);
+    const char* fehler = signal_fehler(s);
     if (fehler) {
         verwerfen(fehler);
         return 0;
@@ -295,10 +293,7 @@ void Spielfeld_Netz_Befehle_Mischen(Spielfeld_Daten* d, const Spielfeld_Netz_Sig
 {
     if (!d || !signal || seite < 0 || seite > 1) return;
     for (int i = 0; i < SPIELFELD_BEFEHLE; ++i) seite_uebernehmen(d->befehle[i], signal->befehle[i], seite);
-    const int m = signal->minute_alt[seite];
-    if (!pruefminute(m)) return;
-    const int32_t hier = d->pruefsummen[m][seite], dort = signal->pruefsumme[seite];
-    if (hier != 0 && dort != 0 && hier != dort) {
+    if (pruefsumme_weicht_ab(d, signal->minute_alt[seite], seite, signal->pruefsumme[seite])) {
         d->befehle[0].sync_fehler[seite] = 1;
         ++zaehler.pruefsummen_fehler;
         Msg_Debug("CHECKSUM FEHLER");
@@ -308,20 +303,14 @@ void Spielfeld_Netz_Befehle_Mischen(Spielfeld_Daten* d, const Spielfeld_Netz_Sig
 int Spielfeld_Netz_Server_Sync(void* block, void* antwort, int team)
 {
     Spielfeld_Netz_Signal s;
-    if (!antwort || team < 0 || !signal_lesen(block, static_cast<int>(sizeof s), s)) return 0;
+    if (!antwort || team < 0 || !block) return 0;
     // The club is the one the connection bound; a signal naming another is not merged.
-    if (s.team != team) {
-        verwerfen("fremder Verein");
-        return 0;
-    }
-    if (const char* fehler = signal_fehler(s, -1)) {
-        verwerfen(fehler);
-        return 0;
-    }
+    if (!Spielfeld_Netz_Signal_Pruefen(block, static_cast<int>(sizeof s), team)) return 0;
+    signal_lesen(block, static_cast<int>(sizeof s), s);
     Spielfeld_Netz_Signal a = s;
     bool gefunden = false;
     alle_spielfelder([&](Spielfeld_Daten* d) {
-        const int seite = seite_von(d, team);
+        const int seite = Spielfeld_Team_Seite(d, team);
         if (seite < 0) return;
         gefunden = true;
         if (vom_client(team)) {
@@ -333,7 +322,7 @@ int Spielfeld_Netz_Server_Sync(void* block, void* antwort, int team)
         std::memcpy(a.netz_halbzeit, d->netz_halbzeit, sizeof a.netz_halbzeit);
         std::memcpy(a.befehle, d->befehle, sizeof a.befehle);
         const int m = d->minute;
-        if (m > 2 && m - 2 < SPIELFELD_PRUEFMINUTEN) a.pruefsumme[seite] = d->pruefsummen[m - 2][seite];
+        if (pruefminute(m - 2)) a.pruefsumme[seite] = d->pruefsummen[m - 2][seite];
         a.minute_alt[seite] = m - 2;
         if (a.befehle[0].sync_fehler[seite]) {
             Msg_Debug("SYNC-Fehler an CLIENT");
@@ -355,13 +344,13 @@ void Spielfeld_Netz_Client_Sync(void* antwort, int team)
 {
     Spielfeld_Netz_Signal a;
     if (team < 0 || !signal_lesen(antwort, static_cast<int>(sizeof a), a)) return;
-    if (const char* fehler = signal_fehler(a, -1)) {
+    if (const char* fehler = signal_fehler(a)) {
         verwerfen(fehler);
         return;
     }
     Spielfeld_Modul_Zustand& modul = Spielfeld_Modul;
     alle_spielfelder([&](Spielfeld_Daten* d) {
-        const int seite = seite_von(d, team);
+        const int seite = Spielfeld_Team_Seite(d, team);
         if (seite < 0) return;
         for (int s = 0; s < 2; ++s) {
             d->netz_minute[s] = std::max(d->netz_minute[s], a.netz_minute[s]);
@@ -380,9 +369,7 @@ void Spielfeld_Netz_Client_Sync(void* antwort, int team)
             modul.resync = 1;
             d->befehle[0].sync_fehler[seite] = 0;
         }
-        const int m = a.minute_alt[seite];
-        if (pruefminute(m) && d->pruefsummen[m][seite] != 0 && a.pruefsumme[seite] != 0 &&
-            d->pruefsummen[m][seite] != a.pruefsumme[seite]) {
+        if (pruefsumme_weicht_ab(d, a.minute_alt[seite], seite, a.pruefsumme[seite])) {
             if (!modul.resync) ++zaehler.neu_angefordert;
             modul.resync = 1;
         }
@@ -404,7 +391,7 @@ int Spielfeld_Netz_Server_Spielfeld_Senden(void* satz, int*, float*, int*, int* 
     bool fertig = false;
     alle_spielfelder([&](Spielfeld_Daten* d) {
         if (fertig) return;
-        const int seite = seite_von(d, team);
+        const int seite = Spielfeld_Team_Seite(d, team);
         if (seite < 0 || !Spieltag_Seite_Laden(d->spiel, seite)) return;
         fertig = true;
         if (Spieltag_Get_Slot_Zustand(d->spiel) == SLOT_PAUSE) return;

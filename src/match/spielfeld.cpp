@@ -424,6 +424,14 @@ void Spielfeld_Daten_Eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* sp, i
     Spielfeld_Netz_Befehl_Vorbereiten(d);
 }
 
+int Spielfeld_Team_Seite(const Spielfeld_Daten* d, int team)
+{
+    if (!d || team < 0) return -1;
+    if (d->team[0] == team) return 0;
+    if (d->team[1] == team) return 1;
+    return -1;
+}
+
 // ---- checks of a record from outside --------------------------------------------------
 
 int Spielfeld_Daten_Pruefen(const Spielfeld_Daten* d, int spieler_anzahl)

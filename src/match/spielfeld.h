@@ -35,6 +35,8 @@ void Spielfeld_Daten_Eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* spiel
 // animations, queues, bench seats) and its player numbers are -1 or below the player
 // count (not checked for a count below 0); 1 when it passes, else 0 with a debug line.
 int Spielfeld_Daten_Pruefen(const Spielfeld_Daten* d, int spieler_anzahl);
+// The side (0 home, 1 away) a club plays in the record; -1 when neither or no record.
+int Spielfeld_Team_Seite(const Spielfeld_Daten* d, int team);
 // The record of a fixture, NULL when there is none (or the module is not started).
 Spielfeld_Daten* Spielfeld_Suchen(int spiel);
 // The number of match records.

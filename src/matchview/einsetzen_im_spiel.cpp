@@ -188,14 +188,6 @@ bool eigener_verein(int team)
     return Netzwerk_Modus != 1 || team == Internet_Sitzung.aktuelles_team;
 }
 
-int seite_von(const Spielfeld_Daten* d, int team)
-{
-    if (!d || team < 0) return -1;
-    if (d->team[0] == team) return 0;
-    if (d->team[1] == team) return 1;
-    return -1;
-}
-
 int8_t* rein_schlange(Spielfeld_Daten* d, int seite)
 {
     return (netz() ? d->befehl_neu.einwechseln : d->einwechseln) + seite * SPIELFELD_WECHSEL_PLAETZE;
@@ -333,7 +325,7 @@ void aufbauen()
     for (int& e : z.trikot_eintrag) e = -1;
 
     Spielfeld_Daten* d = spiel();
-    const int seite = seite_von(d, z.team);
+    const int seite = Spielfeld_Team_Seite(d, z.team);
     wechsel_beobachten(d, seite);
     int feldgruppe[EINSETZEN_FELDZEILEN], bankgruppe[EINSETZEN_ZEILEN - EINSETZEN_FELDZEILEN];
     int feldkey[EINSETZEN_FELDZEILEN] = {}, bankkey[EINSETZEN_ZEILEN - EINSETZEN_FELDZEILEN] = {};
@@ -416,7 +408,7 @@ void zeile_klicken(int zeile)
     if (!d || zeile < 0 || zeile >= EINSETZEN_ZEILEN) return;
     meldung(EINSETZEN_MELDUNG_KEINE);
     if (d->wechsel_laeuft > 0) return;
-    const int seite = seite_von(d, z.team);
+    const int seite = Spielfeld_Team_Seite(d, z.team);
     if (seite < 0 || !eigener_verein(z.team)) return;
     d->auto_wechsel[seite] = 0;
     if (netz()) d->befehl_neu.auto_wechsel[seite] = 0;
@@ -547,7 +539,7 @@ void trikot_setzen(int i, int x, int y)
     Spielfeld_Daten* d = spiel();
     if (!d || i < 1 || i >= EINSETZEN_TRIKOTS) return;
     const int k = z.trikot_eintrag[i];
-    const int seite = seite_von(d, z.team);
+    const int seite = Spielfeld_Team_Seite(d, z.team);
     if (k < 0 || seite < 0 || !eigener_verein(z.team)) return;
     Screen_Icon& s = trikot_tabelle[i];
     const Screen_Icon& feld = feld_tabelle[0];
@@ -709,7 +701,7 @@ void trikot_zeichnen(Screen_Icon* s, int, int, int)
 void aufwaermen_klicken()
 {
     Spielfeld_Daten* d = spiel();
-    const int seite = seite_von(d, z.team);
+    const int seite = Spielfeld_Team_Seite(d, z.team);
     if (seite < 0 || !eigener_verein(z.team)) return;
     uint8_t& flag = netz() ? d->befehl_neu.wechsel_ki[seite] : d->wechsel_ki[seite];
     flag = flag ? 0 : 1;
@@ -808,7 +800,7 @@ int Einsetzen_Im_Spiel_Team_Waehlen(int team)
     const Spielfeld_Daten* d = spiel();
     int wahl = -1;
     if (d) {
-        if (seite_von(d, team) >= 0 && eigener_verein(team))
+        if (Spielfeld_Team_Seite(d, team) >= 0 && eigener_verein(team))
             wahl = team;
         else if (eigener_verein(d->team[0]))
             wahl = d->team[0];
@@ -838,7 +830,7 @@ void Einsetzen_Im_Spiel_Zonenpunkt(const Spielfeld_Daten* d, int k, int* x, int*
     if (!d || k < 0 || k >= SPIELFELD_SPIELER || !x || !y) return;
     zonenpunkt(d, k, x, y);
 }
-int Einsetzen_Im_Spiel_Seite() { return seite_von(spiel(), z.team); }
+int Einsetzen_Im_Spiel_Seite() { return Spielfeld_Team_Seite(spiel(), z.team); }
 int Einsetzen_Im_Spiel_Darf_Aendern() { return Einsetzen_Im_Spiel_Seite() >= 0 && eigener_verein(z.team) ? 1 : 0; }
 int Einsetzen_Im_Spiel_Offen() { return fenster_offen() ? 1 : 0; }
 void Einsetzen_Im_Spiel_Aufbauen() { aufbauen(); }

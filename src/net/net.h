@@ -40,8 +40,6 @@ struct Internet_Client_Statistik {
     int max_in_block = 0;
 };
 Internet_Client_Statistik Internet_Client_Statistik_Lesen();
-// Whether the last remote call of this client got a fitting reply.
-int Internet_Client_Letzter_Aufruf_Ok();
 
 // ---- netzwerk.cpp
 // On a client, at the end of its turn: its own players, its team record and its

@@ -117,8 +117,7 @@ struct Live_Spiel : Match_Welt {
 };
 
 // The world read with the random table's seed fixed at 4711, the seed the caller had put
-// back afterwards; tabelle_vorher also fills the table from it and starts at its first
-// number before the world is read.
+// back afterwards; tabelle_vorher also fills the table from it before the world is read.
 struct Match_Welt_Saat : Match_Welt {
     bool tabelle_vorher = false;
     std::string seed_vorher;
@@ -131,12 +130,8 @@ struct Match_Welt_Saat : Match_Welt {
             seed_gesetzt = true;
         }
         ::setenv("TESSAROL_SEED", "4711", 1);
-        // Refilling the table keeps its cursor where an earlier test left it, and the
-        // world's line-ups draw from it.
-        if (tabelle_vorher) {
-            SortMisch_Init();
-            SortMisch_Set_Index(0, 0);
-        }
+        // (Refilling keeps the cursor; Match_Welt puts it on the first number.)
+        if (tabelle_vorher) SortMisch_Init();
         Match_Welt::SetUp();
     }
     void TearDown() override

@@ -71,6 +71,10 @@ void spieler_geht(int team, int spieler)
 
 void verlaengerung_anbieten(int team, int spieler)
 {
+    // One question per contract: while the manager has not answered it (or the judge has
+    // not yet carried out his answer), the contract is not offered again, so that no
+    // second answer can undo the first.
+    if (News_Finde_Nach_Daten(RICHTER_VERTRAGSVERLAENGERUNG, 4, spieler) >= 0) return;
     int betrag = Team_Verlaengerung_Betrag(spieler);
     // The offer is open (no answer yet) until the manager answers or the judge lets it expire.
     const Richter_Anfrage angebot{RICHTER_VERTRAGSVERLAENGERUNG, team, team, Kalender_Get_Tag() + NACHSPIEL_ANGEBOT_TAGE,

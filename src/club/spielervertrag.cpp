@@ -113,17 +113,29 @@ void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel)
     Spieler_Tausche_Alles_Easy(spieler, genommen, team, markt, 0);
 }
 
-// The offer was made when the player was the club's; a player who has left since is
-// no longer the club's to extend or to let go.
+// The offer was made when the player was the club's and his contract had run out. A
+// player who has left since, or whose contract has been extended since (an answer to an
+// earlier copy of the question), is no longer the club's to extend or to let go: the
+// answer changes nothing and the manager is told so.
 void Spieler_Richter_Vertragsverlaengerung(const Richter_Anfrage* anfrage)
 {
     if (!anfrage) return;
     const int team = anfrage->team, spieler = anfrage->wert_16;
-    if (!team_ok(team) || !spieler_ok(spieler) || Spieler_Get_Team(spieler) != team) {
+    if (!team_ok(team) || !spieler_ok(spieler)) {
         Msg_Debug("Spieler_Richter_Vertragsverlaengerung: Spieler %d nicht bei Team %d!", spieler, team);
         return;
     }
     const bool mensch = Team_Hat_Manager(team) != 0;
+    const bool weg = Spieler_Get_Team(spieler) != team;
+    if (weg || Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ) > 0) {
+        if (weg) Msg_Debug("Spieler_Richter_Vertragsverlaengerung: Spieler %d nicht bei Team %d!", spieler, team);
+        else Msg_Debug("Spieler_Richter_Vertragsverlaengerung: Spieler %d hat schon einen neuen Vertrag!", spieler);
+        if (mensch)
+            News_Neu(team, team, -1, 0x104, nullptr,
+                     "Über den Vertrag von %s ist bereits entschieden. Ihre Antwort ändert nichts mehr."_cp,
+                     nachname(spieler));
+        return;
+    }
     if (anfrage->antwort == 1) {
         int einsaetze = Spieler_Verlaengerung(spieler);
         if (mensch) {

@@ -419,20 +419,39 @@ int News_Set(int index, int team, int wert, int modus)
     return set_intern(index, team, wert, modus, true);
 }
 
+namespace {
+
+// The first live news from index ab on whose data block holds the kind in its first int
+// and the value in int number feld; -1 when none.
+int naechste_nach_daten(int ab, int art, int feld, int wert)
+{
+    if (feld < 0 || feld >= NEWS_DATEN / 4) return -1;
+    for (int i = ab; i < speicher.anzahl(); ++i) {
+        News_Eintrag e{};
+        if (speicher.lesen(speicher.offset(i), &e, sizeof e) && block_int(e.kopf.daten, 0) == art &&
+            block_int(e.kopf.daten, feld) == wert)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 void News_Loesche_Nach_Daten(int art, int feld, int wert)
 {
     if (loesche_hook) loesche_hook(art, feld, wert);
-    if (!News_Ist_Init() || feld < 0 || feld >= NEWS_DATEN / 4) return;
-    for (int i = 0; i < speicher.anzahl();) {
-        News_Eintrag e{};
-        if (speicher.lesen(speicher.offset(i), &e, sizeof e) && block_int(e.kopf.daten, 0) == art &&
-            block_int(e.kopf.daten, feld) == wert) {
-            const int vorher = speicher.anzahl();
-            News_Set(i, -1, -1, NEWS_SET_LOESCHEN);
-            if (speicher.anzahl() < vorher) continue; // the same index holds the next news now
-        }
-        ++i;
+    if (!News_Ist_Init()) return;
+    for (int i = naechste_nach_daten(0, art, feld, wert); i >= 0; i = naechste_nach_daten(i, art, feld, wert)) {
+        const int vorher = speicher.anzahl();
+        News_Set(i, -1, -1, NEWS_SET_LOESCHEN);
+        if (speicher.anzahl() == vorher) ++i; // else the same index holds the next news now
     }
+}
+
+int News_Finde_Nach_Daten(int art, int feld, int wert)
+{
+    if (!News_Ist_Init()) return -1;
+    return naechste_nach_daten(0, art, feld, wert);
 }
 
 void News_Loesche_Hook_Setzen(News_Loesche_Fn fn) { loesche_hook = fn; }

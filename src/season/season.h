@@ -50,6 +50,9 @@ void News_Zug_Beendet();
 // Deletes, for every recipient, each news whose data block holds the kind in its first
 // int and the value in int number feld (12, 4, player: pending contract offers).
 void News_Loesche_Nach_Daten(int art, int feld, int wert);
+// The first news (a question or the answer to it) whose data block holds the kind and the
+// value as above; -1 when there is none.
+int News_Finde_Nach_Daten(int art, int feld, int wert);
 
 // ---- rangliste.cpp
 // The ranking record of a club: its running score against the strength of its

@@ -14,6 +14,7 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/news_test.h"
+#include "season/news_welt.h"
 #include "season/richter.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_test.h"
@@ -140,8 +141,19 @@ TEST(Nachspiel_Chance, DevelopmentChanceFollowsTheLeaguesStrengthPercentage)
     }
 }
 
-TEST_F(Nachspiel_Test, HumanClubGetsAnOfferEveryMatchUntilItAnswersAndPaysSalaries)
+// The news store of the offers in a private work directory, for one test.
+struct Nachrichten : News_Verzeichnis {
+    Nachrichten() { auf(); }
+    ~Nachrichten() { ab(); }
+};
+
+TEST_F(Nachspiel_Test, HumanClubGetsOneOfferPerContractAndPaysSalaries)
 {
+    Nachrichten store;
+    ASSERT_TRUE(News_Ist_Init());
+    const auto fragen = [] {
+        return std::count_if(angebote().begin(), angebote().end(), [](const Angebot& a) { return a.flags == 0x101; });
+    };
     const int p = erster(1) + 5;
     Spieler_Struktur_Array[p].rest_einsaetze = 1;
     Spieler_Struktur_Array[p].verlaengerungen = 4;
@@ -178,22 +190,28 @@ TEST_F(Nachspiel_Test, HumanClubGetsAnOfferEveryMatchUntilItAnswersAndPaysSalari
     // The human club's players do not develop by themselves.
     EXPECT_EQ(Spieler_Wert(SP_STAERKE, erster(1) + 2, 0, READ), 4000);
 
+    // The question is open: the next match asks nothing more.
     Team_Nach_Spieltag(1);
     EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 0);
-    EXPECT_EQ(angebote().size(), 2u);
+    EXPECT_EQ(fragen(), 1);
     EXPECT_FALSE(Spieler_Struktur_Array[verletzt].status & SP_STATUS_VERLETZT);
     EXPECT_EQ(Team_Own_Array[1].tausch_countdown, 2);
     EXPECT_EQ(trainings(), 0); // the automatic training switch is off
 
-    // The manager says yes: the contract runs 60 more matches and no offer follows.
-    Richter_Anfrage antwort = angebote().back().daten;
-    antwort.antwort = 1;
-    Spieler_Richter_Vertragsverlaengerung(&antwort);
+    // The manager says yes; until the judge carries it out a match asks nothing either.
+    const int frage = News_Finde_Nach_Daten(RICHTER_VERTRAGSVERLAENGERUNG, 4, p);
+    ASSERT_GE(frage, 0);
+    ASSERT_EQ(News_Antwort_Geben(News_Get_Id(frage), 1, 1), 1);
+    Team_Nach_Spieltag(1);
+    EXPECT_EQ(fragen(), 1);
+    Kalender_Set_Tag(31);
+    Richter_Pruefe_Anfragen();
     EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ), 6);
-    angebote().clear();
+    EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 60);
+    EXPECT_EQ(News_Finde_Nach_Daten(RICHTER_VERTRAGSVERLAENGERUNG, 4, p), -1);
     Team_Nach_Spieltag(1);
     EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 59);
-    EXPECT_TRUE(angebote().empty());
+    EXPECT_EQ(fragen(), 1);
 }
 
 TEST_F(Nachspiel_Test, AHumanClubsPlayerWithAHundredExtensionsLeavesAndHisOffersGo)

@@ -199,19 +199,43 @@ TEST_F(Vertrag_Test, JudgeCarriesOutExtensionsAndRefusals)
     EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), vorher - 154000);
     ASSERT_EQ(nachrichten().size(), 1u);
 
-    Richter_Anfrage nein = ja;
-    nein.antwort = 0;
+    const int q = erster(1) + 4;
+    Spieler_Struktur_Array[q].rest_einsaetze = 0;
+    Richter_Anfrage nein{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, q, 154000, 0, 0, 0, 0};
     Spieler_Richter_Vertragsverlaengerung(&nein);
-    EXPECT_TRUE(in_liste(0, p));
+    EXPECT_TRUE(in_liste(0, q));
     EXPECT_EQ(nachrichten().size(), 2u);
+}
 
-    // The player has left the club since the offer: nothing happens to him.
-    const int fremd = erster(2);
-    Richter_Anfrage veraltet{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, fremd, 1000, 0, 0, 0, 0};
-    Box_Capture cap;
-    Spieler_Richter_Vertragsverlaengerung(&veraltet);
-    EXPECT_TRUE(in_liste(2, fremd));
-    EXPECT_TRUE(cap.logged("nicht bei Team 1"));
+TEST_F(Vertrag_Test, AnAnswerToAQuestionThatNoLongerAppliesChangesNothingAndSaysSo)
+{
+    // An answer to a copy of a question whose contract was settled since: the player has
+    // been extended, has left the club, or was never the club's.
+    const int verlaengert = erster(1) + 3, gegangen = erster(1) + 4, fremd = erster(2);
+    Spieler_Struktur_Array[verlaengert].rest_einsaetze = 60;
+    Spieler_Struktur_Array[gegangen].rest_einsaetze = 0;
+    Spieler_Auferstehung(1, gegangen, 0, -1);
+    ASSERT_TRUE(in_liste(0, gegangen));
+    const struct {
+        int spieler, antwort, team;
+    } faelle[] = {{verlaengert, 0, 1}, {gegangen, 1, 0}, {fremd, 0, 2}, {fremd, 1, 2}};
+    for (const auto& f : faelle) {
+        nachrichten().clear();
+        const int einsaetze = Spieler_Wert(SP_REST_EINSAETZE, f.spieler, 0, READ);
+        const int verlaengerungen = Spieler_Wert(SP_VERLAENGERUNGEN, f.spieler, 0, READ);
+        const float konto = static_cast<float>(Bank_Get_Kontostand(1, 0, -1));
+        Richter_Anfrage a{RICHTER_VERTRAGSVERLAENGERUNG, 1, 1, 40, f.spieler, 154000, 0, 0, 0, f.antwort};
+        Box_Capture cap;
+        Spieler_Richter_Vertragsverlaengerung(&a);
+        EXPECT_TRUE(in_liste(f.team, f.spieler)) << f.spieler;
+        EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, f.spieler, 0, READ), einsaetze) << f.spieler;
+        EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, f.spieler, 0, READ), verlaengerungen) << f.spieler;
+        EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), konto) << f.spieler;
+        ASSERT_EQ(nachrichten().size(), 1u) << f.spieler;
+        EXPECT_NE(nachrichten()[0].find("Ihre Antwort ändert nichts mehr"_cp), std::string::npos) << nachrichten()[0];
+        EXPECT_NE(nachrichten()[0].find(Spieler_String(SP_NACHNAME, f.spieler, nullptr, READ)), std::string::npos);
+        EXPECT_TRUE(cap.logged(f.spieler == verlaengert ? "schon einen neuen Vertrag" : "nicht bei Team 1"));
+    }
 }
 
 struct Tausch_Fall {

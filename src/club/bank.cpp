@@ -5,6 +5,7 @@
 #include "club/team.h"
 #include "menu/texte.h"
 #include "net/net.h"
+#include "os/os_clock.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/liste.h"
@@ -49,7 +50,10 @@ Bank_Uhr_Fn uhr = nullptr;
 
 int uhr_index()
 {
-    long long sekunden = uhr ? uhr() : static_cast<long long>(std::time(nullptr));
+    // On the virtual clock a run replays bit for bit: its time of day is the virtual one.
+    long long sekunden = uhr                    ? uhr()
+                         : Os_Clock_Fixed_Tick() ? static_cast<long long>(Os_Millis() / 1000)
+                                                 : static_cast<long long>(std::time(nullptr));
     long long i = sekunden % SORTMISCH_ANZAHL;
     return static_cast<int>(i < 0 ? -i : i);
 }

@@ -20,6 +20,7 @@ struct Zustand {
     int saved_cursor = 0;
     int reference_cursor = 0;
     unsigned char filled = 0;
+    unsigned char reference_open = 0; // between SortMisch_Referenz_An and _Aus
 };
 Zustand state;
 
@@ -167,9 +168,14 @@ void SortMisch_Referenz_An()
 {
     state.saved_cursor = state.cursor;
     state.cursor = state.reference_cursor;
+    state.reference_open = 1;
 }
 
-void SortMisch_Referenz_Aus() { state.cursor = state.saved_cursor; }
+void SortMisch_Referenz_Aus()
+{
+    state.cursor = state.saved_cursor;
+    state.reference_open = 0;
+}
 
 void SortMisch_Neu_Fuellen()
 {
@@ -182,7 +188,10 @@ int SortMisch_Speichern(FILE* stream)
     SortMisch_Block block;
     block.cursor = state.cursor;
     std::memcpy(block.table, state.table, sizeof block.table);
-    block.saved_cursor = state.saved_cursor;
+    // Once the reference draws have given the cursor back, the cursor they put aside is
+    // spent; when they were last asked for (a forecast drawn for a screen) must leave no
+    // trace in the file, so the block holds the cursor itself in its place.
+    block.saved_cursor = state.reference_open ? state.saved_cursor : state.cursor;
     block.reference_cursor = state.reference_cursor;
     return IO_Write(stream, &block, sizeof block);
 }
@@ -200,6 +209,7 @@ int SortMisch_Laden(FILE* stream)
     state.saved_cursor = block.saved_cursor;
     state.reference_cursor = block.reference_cursor;
     state.filled = 1;
+    state.reference_open = 0;
     return 1;
 }
 

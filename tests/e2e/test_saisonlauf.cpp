@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -220,6 +221,15 @@ TEST(Saisonlauf_E2E, TwoSeasonsPlayEveryCompetitionAndTheSameSeedGivesTheSameTab
                 << a.saisons[s].tabellen[i].liga << " " << a.saisons[s].tabellen[i].spieltag;
         EXPECT_EQ(b.saisons[s].sieger, a.saisons[s].sieger) << s;
     }
+    // And the last weekly autosave of both runs is the same file, byte for byte.
+    const auto datei = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string save_a = datei(eins / "work" / "spielstand" / "game_9.tsl");
+    const std::string save_b = datei(zwei / "work" / "spielstand" / "game_9.tsl");
+    ASSERT_GT(save_a.size(), 1000000u);
+    EXPECT_TRUE(save_a == save_b) << "the autosaves differ";
 }
 
 } // namespace

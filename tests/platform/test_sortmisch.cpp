@@ -256,7 +256,7 @@ TEST(SortMisch, SortMovesItemsWithKeysAndKeepsTheQuicksortOrderOfEqualKeys)
 
 TEST(SortMisch, SaveBlockLayoutAndContinuation)
 {
-    Table t(1234, 55, 4321);
+    Table t(1234, 1234, 4321);
     ASSERT_EQ(t.load(), 1);
     std::vector<unsigned char> bytes = saved_block();
     ASSERT_EQ(bytes.size(), 24012u);
@@ -294,6 +294,33 @@ TEST(SortMisch, SaveBlockLayoutAndContinuation)
         EXPECT_EQ(broken2.load(), 0);
     }
     EXPECT_EQ(SortMisch_Get_Index(), before);
+}
+
+// Two games that made the same draws save the same block, however often and when
+// each asked for reference draws in between: the cursor such a pair put aside and gave
+// back is spent. Only while a pair is open does the block hold it.
+TEST(SortMisch, ReferenceDrawsLeaveNoTraceInTheSaveBlock)
+{
+    Table t(300, 77, 4000);
+    ASSERT_EQ(t.load(), 1);
+    SortMisch_Zufall(0, 10);
+    const std::vector<unsigned char> ohne = saved_block();
+    Table(300, 77, 4000).load();
+    SortMisch_Referenz_An();
+    SortMisch_Set_Index(12 * 31, 0);
+    SortMisch_Zufall(0, 1000);
+    SortMisch_Referenz_Aus();
+    SortMisch_Zufall(0, 10);
+    EXPECT_EQ(saved_block(), ohne);
+
+    SortMisch_Referenz_An();
+    const std::vector<unsigned char> offen = saved_block();
+    SortMisch_Referenz_Aus();
+    int32_t gemerkt = 0, cursor = 0;
+    std::memcpy(&cursor, offen.data(), 4);
+    std::memcpy(&gemerkt, offen.data() + 24004, 4);
+    EXPECT_EQ(cursor, 4000);
+    EXPECT_EQ(gemerkt, 301);
 }
 
 TEST(SortMisch, RefillGivesFifteenBitValuesAndSetsTheReference)

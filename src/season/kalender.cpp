@@ -352,10 +352,21 @@ int Kalender_Slot_Am_Tag(int saisontag, int slot)
 
 namespace {
 
+// The run states of the game-state loop; their numbers are stored in the save block.
+constexpr int RM_NEUER_TAG = 0;
+constexpr int RM_TAG = 1;
+constexpr int RM_ERGEBNISSE = 17;
+constexpr int RM_TABELLE = 18;
+constexpr int RM_NEUES_SPIEL = 20;
+constexpr int RM_ENDE = 21;
+constexpr int RM_ANKUENDIGUNG = 22;
+constexpr int RM_STARTSCREEN = 23;
+constexpr int RM_SIEGER = 24;
+
 // What the loop, the turns and the actions keep in the save block beside the calendar.
 struct Kalender_Lauf {
     uint8_t steuer[7] = {0, 0, 0, 0, 0, 0, 0};
-    int32_t runmodus = 20;
+    int32_t runmodus = RM_NEUES_SPIEL;
     int32_t runde_offen = 1;
     int32_t zug_index = 0;
     int32_t zug_anzahl = 0;
@@ -372,7 +383,14 @@ constexpr int STEUER_MARKE_4 = 4;
 constexpr int STEUER_TASTE = 5;
 constexpr int STEUER_TAGESLAUF = 6;
 
-bool runmodus_bekannt(int m) { return m == 0 || m == 1 || m == 17 || m == 18 || (m >= 20 && m <= 24); }
+bool runmodus_bekannt(int m)
+{
+    return m == RM_NEUER_TAG || m == RM_TAG || m == RM_ERGEBNISSE || m == RM_TABELLE ||
+           (m >= RM_NEUES_SPIEL && m <= RM_SIEGER);
+}
+// A game goes on from a loaded block in its run state; a new game that has not reached
+// its start screen (20) or a game that is ending (21) is none to go on with.
+bool runmodus_ladbar(int m) { return runmodus_bekannt(m) && m != RM_NEUES_SPIEL && m != RM_ENDE; }
 
 uint32_t jetzt_ms() { return Os_Millis(); }
 
@@ -402,7 +420,7 @@ bool block_gueltig(const Kalender_Daten& k, const Kalender_Lauf& l, const std::a
 {
     if (!daten_gueltig(k)) return false;
     if (l.steuer[STEUER_LADEN] > 10 || l.steuer[STEUER_SPEICHERN] > 10) return false;
-    if (!runmodus_bekannt(l.runmodus) || l.runmodus == 20 || l.runmodus == 21) return false;
+    if (!runmodus_ladbar(l.runmodus)) return false;
     if (l.runde_offen != 0 && l.runde_offen != 1) return false;
     if (l.zug_anzahl < 0 || l.zug_anzahl > KALENDER_ZUG_MAX || l.zug_index < 0 || l.zug_index > l.zug_anzahl)
         return false;
@@ -418,6 +436,11 @@ bool block_gueltig(const Kalender_Daten& k, const Kalender_Lauf& l, const std::a
 int Kalender_Speichern(FILE* stream)
 {
     if (!initialisiert || !stream) return 0;
+    // What the load would refuse is not written: the save fails as a whole instead.
+    if (!runmodus_ladbar(lauf.runmodus)) {
+        Msg_Debug("Kalender_Speichern: im Runmodus %d nicht moeglich!", lauf.runmodus);
+        return 0;
+    }
     const int32_t werte[2] = {lauf.runmodus, lauf.runde_offen};
     const int32_t zug[3] = {lauf.zug_index, lauf.zug_anzahl, static_cast<int32_t>(jetzt_ms() - lauf.zug_start)};
     return IO_Write(stream, &daten, sizeof daten) && IO_Write(stream, lauf.steuer, sizeof lauf.steuer) &&
@@ -544,16 +567,6 @@ int Kalender_Tag_Von_Spieltag(int wettbewerb, int spieltag, int durchgang)
 // ---- the game-state loop -------------------------------------------------------------------
 
 namespace {
-
-constexpr int RM_NEUER_TAG = 0;
-constexpr int RM_TAG = 1;
-constexpr int RM_ERGEBNISSE = 17;
-constexpr int RM_TABELLE = 18;
-constexpr int RM_NEUES_SPIEL = 20;
-constexpr int RM_ENDE = 21;
-constexpr int RM_ANKUENDIGUNG = 22;
-constexpr int RM_STARTSCREEN = 23;
-constexpr int RM_SIEGER = 24;
 
 constexpr int ICON_STATUSZEILE = 707;
 constexpr int ICON_ANKUENDIGUNG = 708;

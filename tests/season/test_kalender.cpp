@@ -278,6 +278,19 @@ TEST_F(Kalender_Test, ADamagedBlockIsRefusedAndTheRunningCalendarStays)
     EXPECT_EQ(Kalender_Get_Tag(), 370);
 }
 
+TEST_F(Kalender_Test, ARunStateTheLoadRefusesIsNotWrittenEither)
+{
+    // A new game before its start screen: nothing a load could go on with.
+    ASSERT_EQ(Kalender_Get_Runmodus(), 20);
+    Datei a;
+    EXPECT_FALSE(a.schreiben());
+    ASSERT_EQ(Kalender_Set_Runmodus(17), 1);
+    ASSERT_TRUE(a.schreiben());
+    Kalender_Init(nullptr);
+    EXPECT_EQ(a.lesen(), 1);
+    EXPECT_EQ(Kalender_Get_Runmodus(), 17);
+}
+
 // ---- calendar slots --------------------------------------------------------------------------
 
 std::vector<std::string> log_zeilen;

@@ -593,6 +593,12 @@ int Spielfeld_Spielstand_Laden(FILE* stream)
     ok = ok && IO_Read(stream, &ansicht, 1);
     ok = ok && IO_Read(stream, &position, 4);
     if (!ok) return 0;
+    // The thresholds are distances to the goal line, so they lie on the pitch.
+    for (float s : schwellen)
+        if (!(s >= 0.0f && s <= static_cast<float>(SPIELFELD_LAENGE))) {
+            Msg_Debug("Spielfeld_Spielstand_Laden: Schwelle ungueltig\n");
+            return 0;
+        }
 
     records_vergessen();
     Liste_Init(&m.liste);

@@ -477,7 +477,8 @@ TEST_F(Spielfeld_Spielstand, AStoppedModuleSavesOneByteThatStopsTheLoader)
 }
 
 // A block written by hand: the records as given, then the rest of a valid block.
-int block_schreiben(FILE* f, const std::vector<Spielfeld_Daten>& saetze, int32_t groesse, uint8_t flag = 1)
+int block_schreiben(FILE* f, const std::vector<Spielfeld_Daten>& saetze, int32_t groesse, uint8_t flag = 1,
+                   float schwelle = 4000.0f)
 {
     int ok = IO_Write(f, &flag, 1);
     for (const Spielfeld_Daten& d : saetze) {
@@ -490,7 +491,9 @@ int block_schreiben(FILE* f, const std::vector<Spielfeld_Daten>& saetze, int32_t
         ok &= IO_Write_Packed(f, &d, sizeof d);
     }
     ok &= IO_Write(f, &LISTE_MARKE_ENDE, 4);
-    const std::vector<uint8_t> rest(44 + 104 + 8 + 4 + 8 + 1 + 4, 0);
+    std::vector<uint8_t> rest(44 + 104 + 8 + 4 + 8 + 1 + 4, 0);
+    std::memcpy(&rest[44 + 104 + 8 + 4], &schwelle, 4);
+    std::memcpy(&rest[44 + 104 + 8 + 4 + 4], &schwelle, 4);
     ok &= IO_Write(f, rest.data(), rest.size());
     return ok;
 }
@@ -565,7 +568,26 @@ TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
         EXPECT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 0) << name;
         EXPECT_EQ(Spielfeld_Anzahl(), 1) << name;
     }
-    // The good record alone loads.
+    // The approach thresholds are distances on the pitch: a negative one, one beyond its
+    // length or no number at all is refused with the block.
+    for (float schwelle : {-1.0f, 10800.5f, 1e30f, std::nanf(""), INFINITY}) {
+        Save_Datei datei;
+        ASSERT_EQ(datei.schreiben([&](FILE* s) {
+            return block_schreiben(s, {vorlage}, LISTE_KNOTEN_GROESSE + sizeof(Spielfeld_Daten), 1, schwelle);
+        }),
+                  1);
+        EXPECT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 0) << schwelle;
+        EXPECT_EQ(Spielfeld_Anzahl(), 1) << schwelle;
+    }
+    // The good record alone loads, with a threshold anywhere on the pitch.
+    for (float schwelle : {0.0f, 10800.0f}) {
+        Save_Datei datei;
+        ASSERT_EQ(datei.schreiben([&](FILE* s) {
+            return block_schreiben(s, {vorlage}, LISTE_KNOTEN_GROESSE + sizeof(Spielfeld_Daten), 1, schwelle);
+        }),
+                  1);
+        EXPECT_EQ(datei.lesen(Spielfeld_Spielstand_Laden), 1) << schwelle;
+    }
     Save_Datei datei;
     ASSERT_EQ(datei.schreiben([&](FILE* s) {
         return block_schreiben(s, {vorlage}, LISTE_KNOTEN_GROESSE + sizeof(Spielfeld_Daten));

@@ -221,6 +221,9 @@ TEST_F(Wettbewerb_E2E, TheLeagueTablePairingsAndStrengthsAfterThreeMatchdays)
 
 TEST_F(Wettbewerb_E2E, TheCalendarsDeveloperActionShowsTheStrengthStatistics)
 {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a player's build has no developer actions";
+#endif
     Kalender_Debug_Aktion(8);
     bild("staerke_statistik");
     ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(867));

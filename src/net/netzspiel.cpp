@@ -6,6 +6,8 @@
 #include "club/werbung.h"
 #include "match/netzspiel.h"
 #include "match/spieltag.h"
+#include "net/verbindung.h"
+#include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/msg.h"
 #include "season/kalender.h"
@@ -331,8 +333,17 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
             Spielfeld_Netz_Server_Sync(block, block, team);
     }
     // While the connection is busy the pump runs; a slot without a connection is gone.
-    while (Verbindung_Peer[peer].in_use && Verbindung_Peer[peer].verbindung &&
+    // An answer the layer can never take is not waited for, and a peer that keeps its
+    // connection busy (a frame begun and never finished) holds the server up no longer
+    // than a client waits for its server.
+    const bool sendbar = length > 0 && static_cast<uint32_t>(length) <= VERBINDUNG_MAX_NUTZLAST;
+    const uint32_t start = Os_Millis();
+    while (sendbar && Verbindung_Peer[peer].in_use && Verbindung_Peer[peer].verbindung &&
            !Verbindung_Server_Antwort_Senden(peer, block, length)) {
+        if (Os_Millis() - start >= Verbindung_Warten()) {
+            Msg_Debug("Signal an Verbindung %d nicht zugestellt", peer);
+            return;
+        }
         Msg_Log(0xF0000, "Sig. verschicken...");
         App_Net_Pump();
     }

@@ -571,3 +571,5 @@ void Verbindung_Server_Client_Entfernen(int slot)
     slot_leeren(slot);
     if (v) Verbindung_Schliessen(v);
 }
+
+uint32_t Verbindung_Warten() { return warten_ms; }

@@ -157,3 +157,5 @@ int Verbindung_Server_Bearbeiten();
 // Queues an answer to a peer; 0 when the slot is not in use or the connection is busy.
 int Verbindung_Server_Antwort_Senden(int slot, const void* block, int length);
 void Verbindung_Server_Client_Entfernen(int slot);
+// The waiting time as it is set: the server waits no longer for a busy peer.
+uint32_t Verbindung_Warten();

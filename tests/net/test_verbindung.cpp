@@ -308,6 +308,43 @@ std::vector<unsigned char> signal_block(size_t n)
 }
 } // namespace
 
+// The answer to a minute signal waits while the peer's connection is busy, but not for
+// ever: an answer the layer can never take is not waited for, and a peer that began a
+// frame and never finished it holds the server up only for the waiting time. The
+// connection still works afterwards.
+TEST_F(Netz_Fixture, SignalAnswerWaitsForABusyPeerOnlyForTheWaitingTime)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    Roh peer;
+    ASSERT_TRUE(peer_dazu(peer, port));
+    int slot = 0;
+    while (slot < VERBINDUNG_PEER_ANZAHL && !Verbindung_Peer[slot].in_use) ++slot;
+    ASSERT_LT(slot, VERBINDUNG_PEER_ANZAHL);
+    std::vector<unsigned char> s = signal_block(40);
+    Netzspiel_Server_Signal_Beantworten(slot, s.data(), 0);
+    Netzspiel_Server_Signal_Beantworten(slot, s.data(), -4);
+
+    const std::vector<unsigned char> halb = rahmen(muster(100), VERBINDUNG_CODE_ZUM_SERVER);
+    ASSERT_TRUE(peer.senden(halb.data(), 30));
+    Verbindung_Daten* v = Verbindung_Peer[slot].verbindung;
+    ASSERT_TRUE(bis([&] { return v->transfer.zustand == VERBINDUNG_LESEN_RAHMEN; }, [] { W32_Win_Pump_Messages(); }));
+    Verbindung_Warten_Setzen(150);
+    Netzspiel_Server_Signal_Beantworten(slot, s.data(), 40);
+    EXPECT_EQ(Verbindung_Peer[slot].in_use, 1);
+
+    // The frame completed is answered, and the next signal's answer follows it.
+    ASSERT_TRUE(peer.senden(halb.data() + 30, halb.size() - 30));
+    ASSERT_TRUE(bis([&] { return Verbindung_Peer[slot].block != nullptr; }, [] { W32_Win_Pump_Messages(); }));
+    server_runde();
+    Netzspiel_Server_Signal_Beantworten(slot, s.data(), 40);
+    std::vector<unsigned char> a;
+    ASSERT_TRUE(peer.rahmen_lesen(a, server));
+    EXPECT_EQ(a.size(), 16u + 100u);
+    ASSERT_TRUE(peer.rahmen_lesen(a, server));
+    EXPECT_EQ(a, rahmen(s, VERBINDUNG_CODE_ZUM_CLIENT));
+}
+
 // The client's request: the signal answers that come first go to the match, the request
 // returns the real answer. In the second case the client had already read part of a
 // pushed frame when the request came: it is finished first, and the stream stays whole.

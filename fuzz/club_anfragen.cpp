@@ -12,6 +12,7 @@
 #include "club/werbung.h"
 #include "net/netzwerk_test.h"
 
+#include <cstdarg>
 #include <memory>
 
 namespace {
@@ -28,6 +29,10 @@ void frei(void* p)
 {
     if (p) W32_Memory_H_Free(p);
 }
+
+// What the server sends a client: the block of the "=" output and the call's result.
+std::vector<uint8_t> antwort_vom_server;
+int ergebnis_vom_server = 0;
 
 void server_anfrage(Fuzz_Eingabe& e)
 {
@@ -186,6 +191,20 @@ void server_anfrage(Fuzz_Eingabe& e)
         const int verbindung = e.wert(), team = e.wert(), portrait = e.wert();
         Internet_Client_Read_Hook_Setzen([](int, const char*, va_list) { return 1; });
         Team_Internet_Client_Set_User_Active(verbindung, team, reinterpret_cast<const char*>(name.data()), portrait);
+        // An answer fetched by the remote calls, whose result the server names apart from
+        // the block it sends.
+        ergebnis_vom_server = e.wert();
+        antwort_vom_server = e.bytes(e.byte());
+        Internet_Client_Read_Hook_Setzen([](int, const char*, va_list werte) {
+            void** ausgabe = va_arg(werte, void**);
+            *ausgabe = nullptr;
+            if (!antwort_vom_server.empty() &&
+                (*ausgabe = W32_Memory_H_Alloc(antwort_vom_server.size(), nullptr)) != nullptr)
+                std::memcpy(*ausgabe, antwort_vom_server.data(), antwort_vom_server.size());
+            return ergebnis_vom_server;
+        });
+        Spieler_Internet_Client_Get_Data(modus, -1, -1, -1);
+        Team_Internet_Client_Get_Spielerblock(-1, -1);
         Internet_Client_Read_Hook_Setzen(nullptr);
         break;
     }

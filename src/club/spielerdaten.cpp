@@ -315,7 +315,8 @@ int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int sp
     int laenge = Internet_Client_Read(SPIELER_REQ_SENDEN, "iV<=0iiii", nullptr, nullptr, &block, modus, wettbewerb,
                                       team, spieler);
     if (block) {
-        Spieler_Client_Block_Uebernehmen(block, laenge, modus);
+        // The records are read inside the block that arrived, whatever length the server named.
+        Spieler_Client_Block_Uebernehmen(block, static_cast<int>(W32_Memory_H_Groesse(block)), modus);
         W32_Memory_H_Free(block);
     }
     if (marken) {

@@ -712,7 +712,8 @@ int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team)
     void* block = nullptr;
     int laenge = Internet_Client_Read(TEAM_REQ_SPIELERBLOCK, "iV<=0ii", nullptr, nullptr, &block, wettbewerb, team);
     if (block) {
-        Team_Client_Spielerblock_Uebernehmen(block, laenge);
+        // The lists are read inside the block that arrived, whatever length the server named.
+        Team_Client_Spielerblock_Uebernehmen(block, static_cast<int>(W32_Memory_H_Groesse(block)));
         W32_Memory_H_Free(block);
     }
     return laenge;

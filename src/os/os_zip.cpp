@@ -107,6 +107,11 @@ int Os_Zip_Extract_All(const char* archive_path, const char* directory, const ch
         zip_stat_init(&st);
         if (zip_stat_index(a.za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &st) != 0) return 0;
         if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || !plain_name(st.name)) return 0;
+        // A member sealed by a method this library cannot undo is refused before it is
+        // opened: opening it fails anyway, and on that path the library keeps the member's
+        // reader (and through it the archive) for good.
+        if (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || !zip_encryption_method_supported(st.encryption_method, 0))
+            return 0;
         for (const auto& m : members)
             if (m.first == st.name) return 0;
         if (st.size > max_total - total) return 0;

@@ -291,6 +291,9 @@ int32_t block_int(const uint8_t* block, int feld)
     return v;
 }
 
+// Flags -1 stand for the default set, which makes a text news: only a real set marks a payload.
+bool binaer(int32_t flags) { return flags != -1 && (flags & NEWS_BINAER) != 0; }
+
 } // namespace
 
 // ---- the store ------------------------------------------------------------------------------
@@ -858,7 +861,7 @@ int News_Internet_Client_Get_Neue(int team)
         pos = ende;
         if (!l) continue;
         // A binary news must carry exactly the payload its block names; a text ends in its zero.
-        if (flags & NEWS_BINAER) {
+        if (binaer(flags)) {
             if (block_int(kopf.daten, 0) != l + 1) continue;
         } else {
             text.back() = 0;

@@ -580,6 +580,12 @@ TEST_F(Bank_Server_Test, TransferRequestsAreValidated)
             << f.zahler << " " << f.betrag << " " << f.kategorie;
     EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 1000000 - 3000);
     EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), 1001000);
+    // A session club outside the accounts names no account, even as its own payer.
+    for (const int fremd : {-8, BANK_TEAMS}) {
+        Internet_Sitzung.aktuelles_team = fremd;
+        EXPECT_FALSE(Bank_Internet_Server_Ueberweisung(fremd, 2, 1000, 31, 0, -1)) << fremd;
+    }
+    EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), 1001000);
 }
 
 TEST_F(Bank_Server_Test, CreditRequestsAreValidated)

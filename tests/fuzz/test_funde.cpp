@@ -13,6 +13,8 @@
 #include "gfx/resf.h"
 #include "net/netzwerk_test.h"
 #include "platform/compress.h"
+#include "season/kalender.h"
+#include "season/news.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,7 @@ struct Netz_Fund : Umgebung {
         Umgebung::TearDown();
     }
     static inline std::string gesendet;
+    static inline Fuzz_Bytes antwort;
 };
 
 // Request 19 with a manager name of 37 and more characters: the server's copy ends
@@ -324,6 +327,40 @@ TEST_F(Netz_Fund, SquadListsNameOnlyPlayersThatExist)
     gut[8] = 8;
     EXPECT_EQ(Team_Client_Spielerblock_Uebernehmen(gut, sizeof gut), 2);
     EXPECT_EQ(Team_Struktur_Array[1].spieleranzahl, 2);
+}
+
+// The server's answer to request 1012 whose record carries the flags -1: the mark of the
+// default set (a text news) passed the payload test, so the text got no end and was read
+// past the block. The record is a text news, cut at the end of the bytes sent.
+TEST_F(Netz_Fund, ANewsWithTheDefaultFlagsIsATextThatEnds)
+{
+    const Fuzz_Ziel* z = ziel("news");
+    ASSERT_NE(z, nullptr);
+    const Fuzz_Bytes b = fund("news", "antwort_flags_minus1");
+    Fuzz_Welt_Abbauen();
+    EXPECT_EQ(z->lauf(b.data(), b.size()), 1);
+    ASSERT_TRUE(Fuzz_Welt_Bauen());
+
+    Kalender_Init(nullptr);
+    News_Optionen_Vorgabe();
+    News_Init();
+    antwort.assign(b.begin() + 1, b.end());
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
+        if (request != NEWS_REQ_NEU) return 0;
+        void** block = va_arg(werte, void**);
+        *block = W32_Memory_H_Alloc(antwort.size(), nullptr);
+        std::memcpy(*block, antwort.data(), antwort.size());
+        return static_cast<int>(antwort.size());
+    });
+    Netzwerk_Modus = 1;
+    EXPECT_EQ(News_Internet_Client_Get_Neue(1), 1);
+    Netzwerk_Modus = 0;
+    const int i = News_Erste(1, -1);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(std::string(News_Get_Text(i)), "\x40\x86\x01\xff");
+    EXPECT_EQ(News_Get_Flags(i, 1) & NEWS_BINAER, 0);
+    News_Free();
+    Kalender_Free();
 }
 
 } // namespace

@@ -17,12 +17,14 @@ constexpr int FUZZ_TEAMS = 4;
 constexpr int FUZZ_KADER = 6;
 constexpr int FUZZ_SPIELER = FUZZ_TEAMS * FUZZ_KADER + 8; // a few belong to no club
 
-inline bool Fuzz_Welt_Bauen(bool mit_managern = true)
+// kader: players per club; a match needs a squad of eleven and a bench.
+inline bool Fuzz_Welt_Bauen(bool mit_managern = true, int kader = FUZZ_KADER)
 {
     Netzwerk_Modus = 0;
     Internet_Sitzung = {};
     for (auto& p : Verbindung_Peer) p = {};
-    if (!Team_Arrays_Anlegen(FUZZ_TEAMS, FUZZ_TEAMS, 0) || !Spieler_Arrays_Anlegen(FUZZ_SPIELER)) return false;
+    if (!Team_Arrays_Anlegen(FUZZ_TEAMS, FUZZ_TEAMS, 0) || !Spieler_Arrays_Anlegen(FUZZ_TEAMS * kader + 8))
+        return false;
     std::strcpy(Team_Fix_Array[0].name, "Transfermarkt");
     for (int t = 0; t < FUZZ_TEAMS; ++t) {
         if (t > 0) {
@@ -30,14 +32,14 @@ inline bool Fuzz_Welt_Bauen(bool mit_managern = true)
             Team_Fix_Array[t].liga = 1;
         }
         int32_t* liste = Team_Spielerlisten[t];
-        for (int i = 0; i < FUZZ_KADER; ++i) {
-            const int p = t * FUZZ_KADER + i;
+        for (int i = 0; i < kader; ++i) {
+            const int p = t * kader + i;
             liste[i] = p;
             std::snprintf(Spieler_Fix_Array[p].nachname, sizeof Spieler_Fix_Array[p].nachname, "Spieler%d", p);
             Spieler_Fix_Array[p].art = static_cast<int8_t>(i % 4);
             Spieler_Struktur_Array[p].staerke = static_cast<int16_t>(400 + 17 * p);
         }
-        Team_Struktur_Array[t].spieleranzahl = FUZZ_KADER;
+        Team_Struktur_Array[t].spieleranzahl = static_cast<int16_t>(kader);
     }
     for (int t : {1, 2}) {
         if (!mit_managern) break;

@@ -47,6 +47,8 @@ void Fuzz_Umgebung_Auf()
     ::setenv("TESSAROL_HOME", verzeichnis.c_str(), 1);
     ::setenv("TESSAROL_VIDEO", "null", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // One random table, so that a finding replays the same in every program.
+    ::setenv("TESSAROL_SEED", "1", 0);
     Os_Registry_Create_Key(W32_REGISTRY_WERTE);
     Os_Registry_Set(W32_REGISTRY_WERTE, "Installation", "TRUE");
     Os_Registry_Set(W32_REGISTRY_WERTE, "Work_dir", (verzeichnis + "/work").c_str());

@@ -27,6 +27,7 @@
 #include "season/wettbewerb.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -489,12 +490,31 @@ int Spielfeld_Daten_Pruefen(const Spielfeld_Daten* d, int spieler_anzahl)
         pruefe(eintrag(e.deckt) && eintrag(e.gedeckt_von), "deckung");
         pruefe(e.bankplatz < SPIELFELD_BANKPLAETZE, "bankplatz");
     }
+    // Every point lies on the pitch or beside it (the bench, the walk-off out of sight, a
+    // ball out of play), never a pitch length away from it; every speed is one a body or
+    // a ball can have. A value that is no number fails as well.
+    const auto punkt = [](float x, float y, float z) {
+        const auto in = [](float v, float bis) { return v >= -SPIELFELD_RAND && v <= bis + SPIELFELD_RAND; };
+        return in(x, SPIELFELD_LAENGE) && in(y, SPIELFELD_BREITE) && in(z, 0.0f);
+    };
+    const auto tempo = [](std::initializer_list<float> werte) {
+        for (const float v : werte)
+            if (!(v >= -SPIELFELD_TEMPO_MAX && v <= SPIELFELD_TEMPO_MAX)) return false;
+        return true;
+    };
+    pruefe(punkt(d->ball_ziel_x, d->ball_ziel_y, 0.0f) && punkt(d->einwurf_x, 0.0f, 0.0f), "ballziel");
+    // A match is at most 255 minutes long: its length factor is the length over 90, at least 1.
+    pruefe(d->laengenfaktor >= 1.0f && d->laengenfaktor <= 255.0f / 90.0f, "laengenfaktor");
     for (const Spielfeld_Objekt& ob : d->objekt) {
         pruefe(im_bereich(ob.slot, 0, SPIELFELD_ANWEISUNGEN - 1), "slot");
+        pruefe(punkt(ob.x, ob.y, ob.z) && punkt(ob.mess_x, ob.mess_y, 0.0f), "position");
+        pruefe(tempo({ob.vx, ob.vy, ob.vz, ob.dvx, ob.dvy}), "tempo");
         for (const Anweisung& a : ob.anweisungen) {
             pruefe(im_bereich(a.animation, -1, ANIMATION_ANZAHL - 1), "animation");
             pruefe(a.animation == -1 || im_bereich(a.anim_phase, 0, ANIMATION_TRAGE_BYTES - 1), "anim_phase");
             pruefe(objekt(a.blick), "blick");
+            pruefe(punkt(a.ziel_x, a.ziel_y, a.ziel_z), "ziel");
+            pruefe(tempo({a.tempo, a.steig_tempo, a.ziel_dx, a.ziel_dy}), "ziel_tempo");
         }
     }
     if (fehler) Msg_Debug("Spielfeld_Daten_Pruefen: %s ungueltig (Spiel %d)\n", fehler, d->spiel);

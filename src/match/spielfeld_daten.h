@@ -33,6 +33,9 @@ constexpr int SPIELFELD_LAENGE = 10800;
 constexpr int SPIELFELD_BREITE = 6806;
 constexpr int SPIELFELD_MITTE_X = 5400;
 constexpr int SPIELFELD_MITTE_Y = 3403;
+// How far beside the pitch a point of a record may lie, and the highest speed (cm/s) in it.
+constexpr float SPIELFELD_RAND = SPIELFELD_LAENGE;
+constexpr float SPIELFELD_TEMPO_MAX = 100000.0f;
 
 // Player entry status bits that the engine tests.
 constexpr int32_t SF_STATUS_FELD = 0x10;

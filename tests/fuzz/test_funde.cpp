@@ -224,6 +224,19 @@ TEST_F(Fund, ACompetitionRecordIsWeighedAfterItsRawBytes)
     EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
 }
 
+// A match record from the server with the referee at x = 1e19: the engine took it and
+// turned his distance run into an int. It is refused with its point far off the pitch;
+// the record as the engine made it is taken and played on.
+TEST_F(Fund, AMatchRecordIsTakenOnlyWithItsPointsNearThePitch)
+{
+    const Fuzz_Ziel* z = ziel("spielfeld_netz");
+    ASSERT_NE(z, nullptr);
+    const Fuzz_Bytes b = fund("spielfeld_netz", "schiri_x_1e19");
+    EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
+    EXPECT_TRUE(cap.logged("position ungueltig"));
+    EXPECT_EQ(z->lauf(nullptr, 0), 1);
+}
+
 struct Netz_Fund : Umgebung {
     void SetUp() override
     {

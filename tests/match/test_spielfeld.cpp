@@ -499,7 +499,8 @@ int block_schreiben(FILE* f, const std::vector<Spielfeld_Daten>& saetze, int32_t
 }
 
 // A record that names an object, a slot, an animation, a queue place, a bench seat or a
-// phase outside the engine's tables is refused with the whole block; the records in
+// phase outside the engine's tables, or holds a point far off the pitch, a speed no body
+// reaches or a value that is no number, is refused with the whole block; the records in
 // memory stay as they were.
 TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
 {
@@ -532,6 +533,15 @@ TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
         {"naechster", [](Spielfeld_Daten& d) { d.naechster[1][0] = 34; }},
         {"ball_traeger", [](Spielfeld_Daten& d) { d.ball_traeger = 53; }},
         {"seite", [](Spielfeld_Daten& d) { d.seiten_getauscht = 2; }},
+        {"schiedsrichter weit weg", [](Spielfeld_Daten& d) { d.objekt[OBJ_SCHIRI].x = 1e19f; }},
+        {"ball ohne zahl", [](Spielfeld_Daten& d) { d.objekt[OBJ_BALL].y = std::nanf(""); }},
+        {"ball hoch", [](Spielfeld_Daten& d) { d.objekt[OBJ_BALL].z = 2.5f * SPIELFELD_LAENGE; }},
+        {"messpunkt", [](Spielfeld_Daten& d) { d.objekt[7].mess_x = -3.0f * SPIELFELD_LAENGE; }},
+        {"ziel unendlich", [](Spielfeld_Daten& d) { d.objekt[5].anweisungen[1].ziel_x = INFINITY; }},
+        {"ballziel", [](Spielfeld_Daten& d) { d.ball_ziel_y = -1e12f; }},
+        {"tempo", [](Spielfeld_Daten& d) { d.objekt[OBJ_BALL].vx = 1e9f; }},
+        {"steigtempo", [](Spielfeld_Daten& d) { d.objekt[OBJ_BALL].anweisungen[0].steig_tempo = -std::nanf(""); }},
+        {"laengenfaktor", [](Spielfeld_Daten& d) { d.laengenfaktor = 0.0f; }},
     };
     for (const Fall& f : faelle) {
         Spielfeld_Daten schlecht = vorlage;
@@ -551,6 +561,16 @@ TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
     fremd.spieler[2].spieler = Spieler_Anzahl;
     EXPECT_EQ(Spielfeld_Daten_Pruefen(&fremd, Spieler_Anzahl), 0);
     EXPECT_EQ(Spielfeld_Daten_Pruefen(&fremd, -1), 1);
+    // The places beside the pitch a match uses are taken: a player walked off out of
+    // sight, a coach on the bench, a ball out beside the goal, the longest match.
+    Spielfeld_Daten daneben = vorlage;
+    daneben.objekt[3].x = SPIELFELD_MITTE_X;
+    daneben.objekt[3].y = -4000.0f;
+    daneben.objekt[OBJ_TRAINER + 1].y = -820.0f;
+    daneben.objekt[OBJ_BALL].x = -800.0f;
+    daneben.objekt[OBJ_BALL].anweisungen[0].ziel_x = SPIELFELD_LAENGE + 800.0f;
+    daneben.laengenfaktor = 255.0f / 90.0f;
+    EXPECT_EQ(Spielfeld_Daten_Pruefen(&daneben, Spieler_Anzahl), 1);
 
     // Elements of the wrong size, more records than the engine holds, a bad flag byte.
     const std::vector<std::pair<const char*, std::function<int(FILE*)>>> bloecke = {

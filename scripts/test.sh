@@ -2,7 +2,8 @@
 # Installs what is missing, builds the game, the tools and the tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests; then
 # scripts/test_clang.sh builds everything again with clang and runs the tests once
-# more. The benchmarks are built only in the clang build, never under the sanitizers.
+# more, there with each test program also run whole in a shuffled order. The
+# benchmarks are built only in the clang build, never under the sanitizers.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -12,5 +13,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTESSAROL_SANITIZE=ON -DT
 cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-(cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 600)
+# Each test runs here on its own under the sanitizers; the whole programs once more in a
+# shuffled order (the label "shuffled") run in the clang half, which is four times faster.
+(cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE shuffled)
 bash "$root/scripts/test_clang.sh"

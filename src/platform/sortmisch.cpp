@@ -153,6 +153,12 @@ int Rnd(int von, int bis)
 
 int SortMisch_Get_Index() { return state.cursor; }
 
+const int32_t* SortMisch_Tabelle()
+{
+    if (!state.filled) SortMisch_Init();
+    return state.table;
+}
+
 void SortMisch_Set_Index(int n, int random)
 {
     if (random) {

@@ -31,6 +31,29 @@ int Rnd(int von, int bis);
 int SortMisch_Ansicht_Zufall(int a, int b);
 
 int SortMisch_Get_Index();
+// The table itself for SortMisch_Leser; filled first if it has not been yet.
+const int32_t* SortMisch_Tabelle();
+
+// Reads the draws that are next in the table without a call per draw, for loops that
+// draw thousands of numbers (the computer clubs' training sorts). The numbers and the
+// cursor are exactly those of as many SortMisch_Zufall calls in the same order: zufall
+// takes the next draw, weiter passes over draws whose values do not matter, and
+// SortMisch_Set_Index(leser.cursor, 0) hands the cursor back to the game. Nothing may
+// fill or load the table while a reader is in use.
+struct SortMisch_Leser {
+    const int32_t* tabelle;
+    int cursor;
+    SortMisch_Leser() : tabelle(SortMisch_Tabelle()), cursor(SortMisch_Get_Index()) {}
+    // As SortMisch_Zufall(a, b) for b >= a.
+    int zufall(int a, int b)
+    {
+        cursor = cursor >= SORTMISCH_ANZAHL - 1 ? 0 : cursor + 1;
+        const uint32_t span = static_cast<uint32_t>(b) - static_cast<uint32_t>(a) + 1u;
+        return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(tabelle[cursor]) % span);
+    }
+    void weiter(int n) { cursor = static_cast<int>((static_cast<int64_t>(cursor) + n) % SORTMISCH_ANZAHL); }
+};
+
 void SortMisch_Set_Index(int n, int random);
 void SortMisch_Referenz_An();
 void SortMisch_Referenz_Aus();

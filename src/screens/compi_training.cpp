@@ -30,6 +30,10 @@ struct Trainee {
     int mittelklasse_anzahl = 0;   // held attributes of cost class 1 or 2
     int trainierbar[COMPI_TRAINING_MAX_LISTE] = {};
     int hat[COMPI_TRAINING_MAX_LISTE] = {};
+    // The fixed part of each trainable attribute's score, and where in the random table
+    // the draws of the list's sort begin (see liste_aufschieben).
+    int fest[COMPI_TRAINING_MAX_LISTE] = {};
+    int zufall_ab = -1;
 };
 
 int klassen_bonus(int attribut)
@@ -42,24 +46,60 @@ int klassen_bonus(int attribut)
     }
 }
 
-// The attributes worth most to the player first; a fresh random part at every comparison.
-// The fixed part of each attribute's score is worked out once.
-void liste_sortieren(Trainee& t)
+// The draws of such a sort of n entries: n - 1 passes of n - 1 comparisons, two each.
+int sortier_zuege(int n) { return n > 1 ? 2 * (n - 1) * (n - 1) : 0; }
+
+// A bubble sort, highest score first, in which every comparison gives both scores a
+// fresh random part in -streuung..streuung, the left one drawn first. Where two scores
+// lie further apart than the random parts can bridge, the outcome is known and the two
+// draws are passed over unread.
+void zufalls_sortieren(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
 {
-    const int n = t.trainierbar_anzahl;
-    const bool ohne_bonus = t.mittelklasse_anzahl > 0;
-    int fest[COMPI_TRAINING_MAX_LISTE];
-    for (int i = 0; i < n; ++i)
-        fest[i] = (ohne_bonus ? 0 : klassen_bonus(t.trainierbar[i])) + Attribute_Get_Positionswert(t.spieler, t.trainierbar[i]);
     for (int durchgang = 0; durchgang < n - 1; ++durchgang)
         for (int i = 0; i < n - 1; ++i) {
-            const int links = fest[i] + Rnd(-10, 10);
-            const int rechts = fest[i + 1] + Rnd(-10, 10);
-            if (links < rechts) {
-                std::swap(t.trainierbar[i], t.trainierbar[i + 1]);
+            const int abstand = fest[i] - fest[i + 1];
+            bool tauschen;
+            if (abstand >= 2 * streuung) {
+                z.weiter(2);
+                tauschen = false;
+            } else if (abstand < -2 * streuung) {
+                z.weiter(2);
+                tauschen = true;
+            } else {
+                const int links = fest[i] + z.zufall(-streuung, streuung);
+                const int rechts = fest[i + 1] + z.zufall(-streuung, streuung);
+                tauschen = links < rechts;
+            }
+            if (tauschen) {
+                std::swap(ordnung[i], ordnung[i + 1]);
                 std::swap(fest[i], fest[i + 1]);
             }
         }
+}
+
+// The attributes worth most to the player first. The fixed part of each score is
+// worked out now; the sort's draws are passed over now and the sort is done only for a
+// list that is used (most are not), from the place in the table where its draws were.
+void liste_aufschieben(Trainee& t)
+{
+    const int n = t.trainierbar_anzahl;
+    const bool ohne_bonus = t.mittelklasse_anzahl > 0;
+    for (int i = 0; i < n; ++i)
+        t.fest[i] = (ohne_bonus ? 0 : klassen_bonus(t.trainierbar[i])) + Attribute_Get_Positionswert(t.spieler, t.trainierbar[i]);
+    if (n < 2) return;
+    SortMisch_Leser z;
+    t.zufall_ab = z.cursor;
+    z.weiter(sortier_zuege(n));
+    SortMisch_Set_Index(z.cursor, 0);
+}
+
+void liste_sortieren(Trainee& t)
+{
+    if (t.zufall_ab < 0) return;
+    SortMisch_Leser z;
+    z.cursor = t.zufall_ab;
+    zufalls_sortieren(t.trainierbar, t.fest, t.trainierbar_anzahl, 10, z);
+    t.zufall_ab = -1;
 }
 
 Trainee trainee_aufnehmen(int p)
@@ -80,28 +120,24 @@ Trainee trainee_aufnehmen(int p)
             if (klasse == 1 || klasse == 2) ++t.mittelklasse_anzahl;
         }
     }
-    liste_sortieren(t);
+    liste_aufschieben(t);
     return t;
 }
 
 // The players with the most potential first: maximum stars and contract, a fresh random
-// part at every comparison. Empty slots sink to the end.
-void trainees_sortieren(Trainee (&t)[MAX_SPIELER_PRO_TEAM])
+// part at every comparison. Empty slots sink to the end. Sorts the slots' indices.
+void trainees_sortieren(const Trainee (&t)[MAX_SPIELER_PRO_TEAM], int (&ordnung)[MAX_SPIELER_PRO_TEAM])
 {
     int fest[MAX_SPIELER_PRO_TEAM];
-    for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i)
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) {
+        ordnung[i] = i;
         fest[i] = t[i].spieler == LEER ? -100000
                                       : 3 * Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, t[i].spieler, 0, READ) +
                                             Spieler_Wert(SP_REST_EINSAETZE, t[i].spieler, 0, READ) / 5;
-    for (int durchgang = 0; durchgang < MAX_SPIELER_PRO_TEAM - 1; ++durchgang)
-        for (int i = 0; i < MAX_SPIELER_PRO_TEAM - 1; ++i) {
-            const int links = fest[i] + Rnd(-15, 15);
-            const int rechts = fest[i + 1] + Rnd(-15, 15);
-            if (links < rechts) {
-                std::swap(t[i], t[i + 1]);
-                std::swap(fest[i], fest[i + 1]);
-            }
-        }
+    }
+    SortMisch_Leser z;
+    zufalls_sortieren(ordnung, fest, MAX_SPIELER_PRO_TEAM, 15, z);
+    SortMisch_Set_Index(z.cursor, 0);
 }
 
 int buchen(int team, int summe)
@@ -167,11 +203,13 @@ int Compi_Training_Team(int team)
         t[i].trainierbar_anzahl = 0;
     }
 
-    trainees_sortieren(t);
+    int ordnung[MAX_SPIELER_PRO_TEAM];
+    trainees_sortieren(t, ordnung);
     for (int i = 0; i < MAX_SPIELER_PRO_TEAM && summe <= budget && trainings <= COMPI_TRAINING_ZWEITE_RUNDE_MAX; ++i) {
-        const Trainee& x = t[i];
+        Trainee& x = t[ordnung[i]];
         if (x.spieler == LEER || x.trainierbar_anzahl <= 0 || x.spitzenklasse || x.hat_anzahl >= COMPI_TRAINING_MAX_LISTE)
             continue;
+        liste_sortieren(x);
         summe += Compi_Training_Ein_Attribut(team, x.spieler, x.trainierbar[0]);
         ++trainings;
     }

@@ -93,6 +93,32 @@ TEST(SortMisch, DrawsFollowTheCursorThroughTheTable)
     EXPECT_EQ(SortMisch_Get_Index(), 1000);
 }
 
+TEST(SortMisch, AReaderGivesTheDrawsAndTheCursorOfAsManyCalls)
+{
+    Table t(5990, 0, 0);
+    ASSERT_EQ(t.load(), 1);
+    // Across the end of the table, with draws passed over on both sides of it.
+    struct Schritt {
+        int a, b, weiter;
+    };
+    const Schritt folge[] = {{-10, 10, 0}, {-15, 15, 3}, {0, 100, 0}, {5, 5, 5}, {-10, 10, 6000 + 2}, {1, 16, 0}, {0, 9999, 0}};
+    std::vector<int> einzeln, gelesen;
+    for (const Schritt& s : folge) {
+        einzeln.push_back(SortMisch_Zufall(s.a, s.b));
+        for (int i = 0; i < s.weiter; ++i) SortMisch_Zufall(0, 1);
+    }
+    const int cursor_einzeln = SortMisch_Get_Index();
+    SortMisch_Set_Index(5990, 0);
+    SortMisch_Leser z;
+    for (const Schritt& s : folge) {
+        gelesen.push_back(z.zufall(s.a, s.b));
+        z.weiter(s.weiter);
+    }
+    EXPECT_EQ(gelesen, einzeln);
+    EXPECT_EQ(z.cursor, cursor_einzeln);
+    EXPECT_EQ(SortMisch_Get_Index(), 5990) << "the game's cursor moves only when it is handed back";
+}
+
 TEST(SortMisch, RndRules)
 {
     Table t(100, 0, 0);

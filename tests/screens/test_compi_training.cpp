@@ -9,6 +9,10 @@
 #include "screens/compi_training.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 using namespace screen_test;
 
@@ -99,7 +103,16 @@ TEST_F(Compi, AManagedClubBelowTheMinimumTrainsNobodyAndAboveSpendsATenth)
 
 TEST_F(Compi, AComputerClubTrainsOverASeasonWithinItsBudgetAndTheRoundsLimit)
 {
+    // A table of its own seed: the season's outcome is compared with what it always was.
+    const char* seed_vorher = std::getenv("TESSAROL_SEED");
+    const std::string seed_alt = seed_vorher ? seed_vorher : "";
+    ::setenv("TESSAROL_SEED", "4711", 1);
     SortMisch_Neu_Fuellen();
+    SortMisch_Set_Index(0, 0);
+    if (seed_vorher)
+        ::setenv("TESSAROL_SEED", seed_alt.c_str(), 1);
+    else
+        ::unsetenv("TESSAROL_SEED");
     // Player 5 holds the class-3 attribute and is never trained beyond what he learns;
     // players 7 and 8 are injured and suspended.
     const int spitze = spieler(2, 5);
@@ -148,6 +161,15 @@ TEST_F(Compi, AComputerClubTrainsOverASeasonWithinItsBudgetAndTheRoundsLimit)
     }
     EXPECT_GE(gelernt, 2) << "a season's trainings finish attributes";
     EXPECT_TRUE(Attribute_Hat_Attribut(spieler(2, 2), 12)) << "the learned attribute is finished first";
+
+    // Which attributes were trained, by how much, and how many numbers the table gave for
+    // it are the game's course: a faster sort must draw the same numbers in the same order.
+    uint64_t abdruck = static_cast<uint64_t>(SortMisch_Get_Index());
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k)
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
+            abdruck = abdruck * 1000003u + static_cast<uint64_t>(zustand(spieler(2, k), a) + 1);
+    EXPECT_EQ(gesamt, 3460000);
+    EXPECT_EQ(abdruck, 0xe11b4d174636ee73u);
 }
 
 TEST_F(Compi, TheRealPlayerZeroIsTrainedLikeAnyOther)

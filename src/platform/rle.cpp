@@ -1,5 +1,6 @@
 #include "platform/rle.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -64,6 +65,54 @@ inline void kurz_fuellen(unsigned char* d, unsigned char b, unsigned n)
 
 } // namespace
 
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the scans read byte k of a word as the k-th byte");
+
+constexpr uint64_t EINSEN = 0x0101010101010101ull;
+constexpr uint64_t HOCHBITS = 0x8080808080808080ull;
+
+inline uint64_t wort(const unsigned char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The bytes from i on that equal s[i], counted up to at most bis (exclusive).
+inline uint32_t gleiche_bis(const unsigned char* s, uint32_t i, uint32_t bis)
+{
+    const uint64_t muster = EINSEN * s[i];
+    uint32_t j = i + 1;
+    for (; j + 8 <= bis; j += 8)
+        if (const uint64_t x = wort(s + j) ^ muster) return j + static_cast<uint32_t>(std::countr_zero(x) >> 3) - i;
+    while (j < bis && s[j] == s[i]) ++j;
+    return j - i;
+}
+
+// The first j in [i, bis) at which three equal bytes begin (j + 2 < n), or bis. Eight
+// places at a time: a zero byte k of (a ^ b) | (b ^ c) marks three equal bytes at j + k,
+// and the lowest marked byte of the zero-byte test is always a true one.
+inline uint32_t dreier_ab(const unsigned char* s, uint32_t i, uint32_t bis, uint32_t n)
+{
+    const uint32_t grenze = bis < n - 2 ? bis : n - 2;
+    uint32_t j = i;
+    for (; j + 8 <= grenze; j += 8) {
+        const uint64_t a = wort(s + j), b = wort(s + j + 1), c = wort(s + j + 2);
+        const uint64_t t = (a ^ b) | (b ^ c);
+        if (const uint64_t null = (t - EINSEN) & ~t & HOCHBITS)
+            return j + static_cast<uint32_t>(std::countr_zero(null) >> 3);
+    }
+    for (; j < grenze; ++j)
+        if (s[j] == s[j + 1] && s[j] == s[j + 2]) return j;
+    return bis;
+}
+
+} // namespace
+
+// Three or more equal bytes make a fill run of up to 125; everything else goes into
+// literal runs of up to 125 that end where three equal bytes begin. A literal run never
+// takes the last byte: it stands alone unless a fill run ends on it.
 uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
 {
     const unsigned char* src = static_cast<const unsigned char*>(source);
@@ -73,23 +122,21 @@ uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
     while (i < n) {
         uint32_t control = out++;
         if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) {
-            unsigned count = 1;
-            while (i < n - 1 && src[i] == src[i + 1] && count < RLE_MAX_RUN) {
-                ++count;
-                ++i;
-            }
+            const uint32_t bis = n - i > RLE_MAX_RUN ? i + RLE_MAX_RUN : n;
+            const uint32_t count = gleiche_bis(src, i, bis);
             dst[control] = static_cast<unsigned char>(count);
             dst[out++] = src[i];
-            ++i;
+            i += count;
         } else {
             dst[out++] = src[i++];
-            unsigned count = 1;
-            // A literal run never takes the last byte: it stands alone unless a fill run ends on it.
-            while (i < n - 1) {
-                if (count == RLE_MAX_RUN) break;
-                if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) break;
-                dst[out++] = src[i++];
-                ++count;
+            uint32_t count = 1;
+            if (i < n - 1) {
+                const uint32_t bis = n - 1 - i > RLE_MAX_RUN - 1 ? i + RLE_MAX_RUN - 1 : n - 1;
+                const uint32_t j = dreier_ab(src, i, bis, n);
+                std::memcpy(dst + out, src + i, j - i);
+                out += j - i;
+                count += j - i;
+                i = j;
             }
             dst[control] = static_cast<unsigned char>(0x80 + count);
         }

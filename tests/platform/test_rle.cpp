@@ -136,6 +136,62 @@ TEST(Rle, RoundTripsKeepEveryByteAndTheRawLength)
     }
 }
 
+// The block format byte by byte: every save game ever written packed this way, so the
+// packer must give exactly these bytes.
+Bytes pack_byteweise(const Bytes& raw)
+{
+    const uint32_t n = static_cast<uint32_t>(raw.size());
+    const unsigned char* src = raw.data();
+    Bytes dst(Util_RLE_Max_Packed(n));
+    uint32_t out = RLE_HEADER, i = 0;
+    while (i < n) {
+        const uint32_t control = out++;
+        if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) {
+            unsigned count = 1;
+            while (i < n - 1 && src[i] == src[i + 1] && count < RLE_MAX_RUN) ++count, ++i;
+            dst[control] = static_cast<unsigned char>(count);
+            dst[out++] = src[i++];
+        } else {
+            dst[out++] = src[i++];
+            unsigned count = 1;
+            while (i < n - 1 && count < RLE_MAX_RUN && !(i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2])) {
+                dst[out++] = src[i++];
+                ++count;
+            }
+            dst[control] = static_cast<unsigned char>(0x80 + count);
+        }
+    }
+    dst[out++] = 0;
+    for (int k = 0; k < 4; ++k) {
+        dst[k] = static_cast<unsigned char>(n >> (8 * k));
+        dst[4 + k] = static_cast<unsigned char>(out >> (8 * k));
+    }
+    dst.resize(out);
+    return dst;
+}
+
+TEST(Rle, PacksExactlyAsByteByByte)
+{
+    // Runs of every length around the word size and the run limit, from a small alphabet
+    // so that pairs, triples and runs meet at every offset, and every tail length.
+    std::mt19937 rng(71);
+    for (int probe = 0; probe < 400; ++probe) {
+        Bytes raw;
+        const size_t ziel = rng() % 700;
+        while (raw.size() < ziel) {
+            const unsigned char b = static_cast<unsigned char>(rng() % 3);
+            const int art = static_cast<int>(rng() % 4);
+            const size_t laenge = art == 0 ? 1 + rng() % 3 : art == 1 ? 1 + rng() % 20 : art == 2 ? 115 + rng() % 20 : 1 + rng() % 300;
+            if (art == 3) {
+                for (size_t k = 0; k < laenge; ++k) raw.push_back(static_cast<unsigned char>(rng() % 4));
+            } else {
+                raw.insert(raw.end(), laenge, b);
+            }
+        }
+        ASSERT_EQ(pack(raw), pack_byteweise(raw)) << "probe " << probe << ", " << raw.size() << " bytes";
+    }
+}
+
 TEST(Rle, UnpackerAcceptsRunsUpTo127AndStopsAtThePackedLength)
 {
     // Runs of 127 (which the packer never writes) and a block that ends without its end byte.

@@ -165,16 +165,21 @@ int IO_Write(FILE* file, const void* data, size_t n)
         }
         return 1;
     }
-    // The caller's bytes stay as they are: the scrambled form goes through a copy.
+    // The caller's bytes stay as they are: the scrambled form goes through a copy. Key
+    // and checksum stay in locals while a chunk is scrambled, so that the loop runs on
+    // many bytes at a time (the stream's state could alias the caller's bytes).
     unsigned char chunk[4096];
     while (n > 0) {
         size_t m = n < sizeof chunk ? n : sizeof chunk;
+        unsigned char key = strom.key, checksum = strom.checksum;
         for (size_t i = 0; i < m; ++i) {
-            unsigned char b = p[i];
-            strom.checksum = static_cast<unsigned char>(strom.checksum + b);
-            chunk[i] = static_cast<unsigned char>((b ^ strom.key) + strom.key);
-            strom.key = static_cast<unsigned char>(strom.key + IO_STROM_KEY_STEP);
+            const unsigned char b = p[i];
+            checksum = static_cast<unsigned char>(checksum + b);
+            chunk[i] = static_cast<unsigned char>((b ^ key) + key);
+            key = static_cast<unsigned char>(key + IO_STROM_KEY_STEP);
         }
+        strom.key = key;
+        strom.checksum = checksum;
         if (std::fwrite(chunk, 1, m, file) != m) {
             IO_Transfer_Error();
             return 0;

@@ -158,7 +158,7 @@ int Spieler_Get_Team(int spieler)
     return -1;
 }
 
-int Spieler_Wert(int code, int spieler, int wert, int modus)
+int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus)
 {
     if (!spieler_ok(spieler)) {
         Msg_Debug("Fehler: Aufruf von Spieler_Wert mit spnr = %d !\n", spieler);
@@ -192,8 +192,9 @@ int Spieler_Wert(int code, int spieler, int wert, int modus)
 
     const bool schreiben = modus == WRITE;
     // A plain field: a write stores the value in the field's own width, a read
-    // returns it, as a percentage of the bounds in mode 64.
-    auto feld = [&](auto& ziel) -> int {
+    // returns it, as a percentage of the bounds in mode 64. The values are captured as
+    // values, so that they stay in registers.
+    auto feld = [schreiben, wert, modus, code](auto& ziel) -> int {
         using T = std::remove_reference_t<decltype(ziel)>;
         if (schreiben) {
             ziel = static_cast<T>(wert);
@@ -202,7 +203,7 @@ int Spieler_Wert(int code, int spieler, int wert, int modus)
         int v = static_cast<int>(ziel);
         return modus == READ_PROZENT ? prozent(v, code) : v;
     };
-    auto nur_lesen = [&](int v, const char* meldung) -> int {
+    auto nur_lesen = [schreiben, wert, modus, code](int v, const char* meldung) -> int {
         if (schreiben) {
             Msg_Debug("%s", meldung);
             return wert;

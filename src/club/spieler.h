@@ -194,7 +194,17 @@ int Spieler_Arrays_Anlegen(int anzahl);
 // Releases the arrays and sets the count to -1.
 void Spieler_Free();
 
-int Spieler_Wert(int code, int spieler, int wert, int modus);
+// Spieler_Wert's every case; callers use Spieler_Wert.
+int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus);
+// Reading an attribute is by far its most frequent use (the line-ups, the training and
+// the match read millions a season) and is answered here without a call.
+inline int Spieler_Wert(int code, int spieler, int wert, int modus)
+{
+    if (modus == READ && code >= 0 && code < SPIELER_ATTRIBUT_ANZAHL && spieler >= 0 && spieler < Spieler_Anzahl &&
+        Spieler_Struktur_Array && Spieler_Fix_Array && Spieler_Client_Egal_Array)
+        return Spieler_Struktur_Array[spieler].attribute[code];
+    return Spieler_Wert_Zugriff(code, spieler, wert, modus);
+}
 char* Spieler_String(int code, int spieler, const char* text, int modus);
 void* Spieler_Zeiger(int code, int spieler, void* puffer, int modus);
 void Spieler_Attribute(int spieler, int* werte, int modus);

@@ -715,7 +715,9 @@ void zustand_tag()
     } else if (Spielankuendigung_Ablauf(jetzt) != 0 || (!Spielankuendigung_Buffer_Leer() && !Menue_Ist_Modal())) {
         Kalender_Starte_Zugzeit();
         vor_spiel = 0;
-        lauf.runmodus = RM_ANKUENDIGUNG;
+        // A result, table or winner page the step opened has set the run state of its own,
+        // in which the menus run and its click ends it; the announcement state runs no menus.
+        if (lauf.runmodus == RM_TAG) lauf.runmodus = RM_ANKUENDIGUNG;
         Bink_PauseAll(1);
     } else {
         pfad_menues = 1;

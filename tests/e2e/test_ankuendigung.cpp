@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,16 +105,22 @@ TEST(Ankuendigung_E2E, AfterTheMatchDayItsPanelsWaitForAClickEach)
     EXPECT_LT(frames[0], frames[1]);
     EXPECT_LT(frames[1], frames[2]);
     // Then the pages: the round's results, and the one-match cup's winner (a cup has no
-    // table: its entry passes without a page). Each page waits for a press that ends it.
+    // table: its entry passes without a page). They come by priority, so the winner page
+    // comes first when the cup's winner is the club of the higher number. Each page waits
+    // for a press that ends it, and the next page follows from the running day.
     struct Seite {
         const char* rein;
         const char* ende;
         const char* bild;
     };
-    for (const Seite& s : {Seite{"--> ERGEBNISSE_NACH_SPIEL_REIN!", "--> SPIELANKUENDIGUNG ENDE3!", "ergebnisse"},
-                           Seite{"--> SIEGER_NACH_SPIEL_REIN!", "--> SPIELANKUENDIGUNG ENDE4!", "sieger"}}) {
+    std::vector<Seite> seiten{{"--> ERGEBNISSE_NACH_SPIEL_REIN!", "--> SPIELANKUENDIGUNG ENDE3!", "ergebnisse"},
+                              {"--> SIEGER_NACH_SPIEL_REIN!", "--> SPIELANKUENDIGUNG ENDE4!", "sieger"}};
+    if (finde(seiten[1].rein, ab) < finde(seiten[0].rein, ab)) std::swap(seiten[0], seiten[1]);
+    for (const Seite& s : seiten) {
         const size_t rein = finde(s.rein, ab);
         ASSERT_LT(rein, log.size()) << s.rein;
+        // Built once: a page that is built again every frame holds the game without its click.
+        EXPECT_GT(finde(s.rein, rein + 1), finde("JEDEN TAG", rein)) << s.rein;
         const size_t druck = klick_nach(rein, &f);
         ASSERT_LT(druck, log.size()) << s.rein;
         const size_t ende = finde(s.ende, rein);

@@ -19,6 +19,7 @@
 #include "menu/texte.h"
 #include "os/os_png.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/season.h"
 #include "season/wettbewerb.h"
@@ -288,6 +289,52 @@ TEST_F(Seiten, ResultsThenTablePagedAndClosedByClicks)
     warten(3);
     EXPECT_TRUE(Spielankuendigung_Buffer_Leer());
     EXPECT_FALSE(Spielankuendigung_Ergebnisfenster_Offen());
+}
+
+// The same pages under the game loop: the running day's announcement step opens the
+// result page, and the loop keeps the page's run state, in which only the menus run, until
+// the click that ends it; the table page follows the same way, then the day runs on.
+TEST_F(Seiten, TheGameLoopStaysOnEachPageUntilItsClick)
+{
+    Kalender_Schleife_Zuruecksetzen();
+    Kalender_Init(nullptr);
+    spieltag_ende({ANKUENDIGUNG_ERGEBNISSE, ANKUENDIGUNG_TABELLE});
+    auto schleife = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            W32_Win_Pump_Messages();
+            W32_Win_Frame_Clock.mouse_x = W32_Win_Mouse_X_Now();
+            W32_Win_Frame_Clock.mouse_y = W32_Win_Mouse_Y_Now();
+            jetzt += 20;
+            Kalender_Hauptschleife();
+        }
+    };
+    auto klick_schleife = [&](int x, int y) {
+        bewegen(x, y);
+        schleife(2);
+        druecken(1, x, y);
+        schleife(1);
+        loslassen(1, x, y);
+        schleife(3);  // the page closes, the running day comes back, the next entry starts
+    };
+    // A page's run state with no page on screen: the next frame is the running day's.
+    ASSERT_EQ(Kalender_Set_Runmodus(17), 1);
+    schleife(2);
+    ASSERT_TRUE(Spielankuendigung_Tabellenseite_Offen());
+    EXPECT_EQ(Spielankuendigung_Aktuell()->art, ANKUENDIGUNG_ERGEBNISSE);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Kalender_Get_Runmodus(), 17) << i;
+        schleife(1);
+    }
+    klick_schleife(100, 300);
+    EXPECT_TRUE(capture.logged("--> SPIELANKUENDIGUNG ENDE3!"));
+    ASSERT_TRUE(Spielankuendigung_Tabellenseite_Offen());
+    EXPECT_EQ(Spielankuendigung_Aktuell()->art, ANKUENDIGUNG_TABELLE);
+    EXPECT_EQ(Kalender_Get_Runmodus(), 18);
+    klick_schleife(100, 300);
+    EXPECT_FALSE(Spielankuendigung_Ergebnisfenster_Offen());
+    EXPECT_TRUE(Spielankuendigung_Buffer_Leer());
+    EXPECT_EQ(Kalender_Get_Runmodus(), 1);
+    Kalender_Schleife_Zuruecksetzen();
 }
 
 // A round with return matches shows them in their own order, the first leg beside them.

@@ -1,9 +1,12 @@
-// Captures message boxes and debug lines for the duration of a test.
+// Captures message boxes and debug lines for the duration of a test. Damage that an
+// earlier test's reading reported (and that a start would end on) is cleared, so that the
+// boxes a test sees are its own.
 #pragma once
 #include "os/os_msgbox.h"
 #include "os/os_msgbox_test.h"
 #include "platform/msg.h"
 #include "platform/msg_test.h"
+#include "platform/read_config.h"
 
 #include <string>
 #include <vector>
@@ -26,11 +29,13 @@ struct Box_Capture {
     {
         boxes().clear();
         log().clear();
+        Read_Config_Schaden_Loeschen();
         Os_Message_Box_Hook_Setzen([](const char* c, const char* t) { boxes().push_back({c, t}); });
         Msg_Log_Hook_Setzen([](int, const char* t) { log().push_back(t); });
     }
     ~Box_Capture()
     {
+        Read_Config_Schaden_Loeschen();
         Os_Message_Box_Hook_Setzen(nullptr);
         Msg_Log_Hook_Setzen(nullptr);
     }

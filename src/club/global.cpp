@@ -10,6 +10,8 @@
 #include "gfx/blit.h"
 #include "gfx/rastport.h"
 #include "menu/menue_bildcache.h"
+#include "os/os_text.h"
+#include "platform/app.h"
 #include "platform/msg.h"
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
@@ -77,6 +79,8 @@ bool naechster_schluessel(const char* erwartet)
     const char* key = Read_Config_Next_Entry(nullptr, true);
     if (strcasecmp(key, erwartet) == 0) return true;
     Msg_Debug("Fehler in Global cfg datei");
+    Read_Config_Schaden(READ_CONFIG_GLOBAL, 0, 0, "ist beschädigt (Zeile %d: \"%s\" statt %s)"_cp, Read_Config_Get_Line(),
+                        Read_Config_Zitat(key), erwartet);
     return false;
 }
 
@@ -208,6 +212,38 @@ void lies_parameter()
     lies_liste("FAKTOR_0_100_TRAINING_STERN", p.faktor_training_stern, 15);
 }
 
+
+struct Faktor {
+    const char* key;
+    int Faktor_0_100_Struct::* wert;  // a single value, or
+    int (Faktor_0_100_Struct::*liste)[3]; // a list of three
+};
+const Faktor FAKTOREN[] = {
+    {"FAKTOR_0_100_GEHALT", &Faktor_0_100_Struct::gehalt, nullptr},
+    {"FAKTOR_0_100_MARKTWERT_ABS", &Faktor_0_100_Struct::marktwert_abs, nullptr},
+    {"FAKTOR_0_100_PROGRESSION", &Faktor_0_100_Struct::progression, nullptr},
+    {"FAKTOR_0_100_PROGRESSION_GRENZE", &Faktor_0_100_Struct::progression_grenze, nullptr},
+    {"FAKTOR_0_100_STAERKE_SPIELE_ART_TRANSFER", nullptr, &Faktor_0_100_Struct::staerke_spiele_art_transfer},
+    {"FAKTOR_0_100_STAERKE_SPIELE_ART_GEHALT", nullptr, &Faktor_0_100_Struct::staerke_spiele_art_gehalt},
+    {"FAKTOR_0_100_MARKTWERT_ABS_ABZUG", &Faktor_0_100_Struct::marktwert_abs_abzug, nullptr},
+    {"FAKTOR_0_100_COMPI_TRANSFER_HAEUFIGKEIT_ABS", &Faktor_0_100_Struct::compi_transfer_haeufigkeit_abs, nullptr},
+    {"FAKTOR_0_100_COMPI_TRANSFER_MIT_TM", &Faktor_0_100_Struct::compi_transfer_mit_tm, nullptr},
+    {"FAKTOR_0_100_COMPI_TRANSFER_DELTA_TEAMS_ABS", &Faktor_0_100_Struct::compi_transfer_delta_teams_abs, nullptr},
+    {"FAKTOR_0_100_COMPI_TRANSFER_DELTA_SPIELER_ABS", &Faktor_0_100_Struct::compi_transfer_delta_spieler_abs, nullptr},
+    {"FAKTOR_0_100_COMPI_TRANSFER_VERKAUF_ABZUG", &Faktor_0_100_Struct::compi_transfer_verkauf_abzug, nullptr},
+    {"FAKTOR_0_100_VERLAENGERUNG_KOSTEN", &Faktor_0_100_Struct::verlaengerung_kosten, nullptr},
+};
+constexpr int FAKTOR_ANZAHL = static_cast<int>(sizeof FAKTOREN / sizeof FAKTOREN[0]);
+
+// The factor a key sets, -1 for none.
+int faktor_index(const char* key)
+{
+    if (!key) return -1;
+    for (int i = 0; i < FAKTOR_ANZAHL; ++i)
+        if (strcasecmp(key, FAKTOREN[i].key) == 0) return i;
+    return -1;
+}
+
 } // namespace
 
 void Global_Config_Lesen()
@@ -215,12 +251,16 @@ void Global_Config_Lesen()
     Global_Land_Anzahl = 0;
     // A second reading (the debug key) fills the tables again from their start.
     Global_Scout_Anzahl = Attribut_Definition_Anzahl = Global_Kontinent_Anzahl = Global_Trainingslager_Anzahl = 0;
-    if (!Read_Config_Open(READ_CONFIG_GLOBAL, 0, -1)) {
+    if (!Read_Config_Open_Noetig(READ_CONFIG_GLOBAL, 0, -1, true)) {
+        // The game cannot run without its parameters: the message names the file.
         Msg_Debug("%s", GLOBAL_FEHLT);
-        W32_Win_Error_Box("%s", GLOBAL_FEHLT);
-        Util_End_Program(GLOBAL_FEHLT);
+        App_Daten_Pruefen();
         return;
     }
+    // What the file must hold: every section and every economy factor, all the
+    // attributes. A file without them was cut short or damaged.
+    int parameter = 0;
+    bool faktor_da[FAKTOR_ANZAHL] = {};
     for (;;) {
         char key[READ_CONFIG_BUFFER];
         IO_Copy_String(key, Read_Config_Next_Entry(nullptr, true), sizeof key - 1);
@@ -229,54 +269,58 @@ void Global_Config_Lesen()
         else if (strcasecmp(key, "NEUER_SCOUT") == 0) lies_scout();
         else if (strcasecmp(key, "NEUER_ATTRIBUT") == 0) lies_attribut();
         else if (strcasecmp(key, "NEUER_kontinent") == 0) lies_kontinent();
-        else if (strcasecmp(key, "ALGEMEINE_PARAMETER") == 0) lies_parameter();
-        else if (strcasecmp(key, "NEUER_TR_LAGER") == 0) lies_trainingslager();
+        else if (strcasecmp(key, "ALGEMEINE_PARAMETER") == 0) {
+            lies_parameter();
+            ++parameter;
+        } else if (strcasecmp(key, "NEUER_TR_LAGER") == 0) lies_trainingslager();
         else if (strcasecmp(key, "STRAFE_UNTERZAHL") == 0)
             Global_Parameter.strafe_unterzahl = std::clamp(Read_Config_Get_Int(), 0, 10000000);
         else if (News_Global_Cfg_Befehl(key)) continue;
-        else if (Faktor_Config_Eintrag(key)) continue;
-        else if (strcasecmp(key, "INFOTEXT") == 0) continue;
-        else Util_Message("[%d] Syntax-Error in global.cfg:\n - (101) Unbekannter Befehl (%s)\n\n", Read_Config_Get_Line(), key);
+        else if (const int f = faktor_index(key); f >= 0) {
+            Faktor_Config_Eintrag(key);
+            faktor_da[f] = true;
+        } else if (strcasecmp(key, "INFOTEXT") == 0) continue;
+        else {
+            Read_Config_Schaden(READ_CONFIG_GLOBAL, 0, 0, "ist beschädigt (Zeile %d: unbekannter Eintrag \"%s\")"_cp,
+                                Read_Config_Get_Line(), Read_Config_Zitat(key));
+            Util_Message("[%d] Syntax-Error in global.cfg:\n - (101) Unbekannter Befehl (%s)\n\n", Read_Config_Get_Line(), key);
+        }
     }
     Read_Config_Close();
+    const struct {
+        const char* was;
+        int anzahl, noetig;
+    } teile[] = {
+        {"LAND", Global_Land_Anzahl, 1},
+        {"NEUER_SCOUT", Global_Scout_Anzahl, 1},
+        {"NEUER_ATTRIBUT", Attribut_Definition_Anzahl, GLOBAL_MAX_ATTRIBUTE},
+        {"NEUER_kontinent", Global_Kontinent_Anzahl, 1},
+        {"ALGEMEINE_PARAMETER", parameter, 1},
+        {"NEUER_TR_LAGER", Global_Trainingslager_Anzahl, 1},
+    };
+    for (const auto& t : teile)
+        if (t.anzahl < t.noetig)
+            Read_Config_Schaden(READ_CONFIG_GLOBAL, 0, 0, "ist unvollständig (%s %d statt %d)"_cp, t.was, t.anzahl, t.noetig);
+    for (int f = 0; f < FAKTOR_ANZAHL; ++f)
+        if (!faktor_da[f]) Read_Config_Schaden(READ_CONFIG_GLOBAL, 0, 0, "ist unvollständig (%s fehlt)"_cp, FAKTOREN[f].key);
     // Salaries divide by this factor; without it every salary is 0.
     if (Faktor_0_100.gehalt == 0) Msg_Debug("Global Cfg: FAKTOR_0_100_GEHALT fehlt!");
     Msg_Debug("Global Cfg ausgelesen !\n");
 }
 
+
 bool Faktor_Config_Eintrag(const char* key)
 {
-    if (!key) return false;
-    struct Faktor {
-        const char* key;
-        int* ziel;
-        int anzahl; // 1 for a single value, else the list length
-    };
+    const int i = faktor_index(key);
+    if (i < 0) return false;
     Faktor_0_100_Struct& f = Faktor_0_100;
-    const Faktor faktoren[] = {
-        {"FAKTOR_0_100_GEHALT", &f.gehalt, 1},
-        {"FAKTOR_0_100_MARKTWERT_ABS", &f.marktwert_abs, 1},
-        {"FAKTOR_0_100_PROGRESSION", &f.progression, 1},
-        {"FAKTOR_0_100_PROGRESSION_GRENZE", &f.progression_grenze, 1},
-        {"FAKTOR_0_100_STAERKE_SPIELE_ART_TRANSFER", f.staerke_spiele_art_transfer, 3},
-        {"FAKTOR_0_100_STAERKE_SPIELE_ART_GEHALT", f.staerke_spiele_art_gehalt, 3},
-        {"FAKTOR_0_100_MARKTWERT_ABS_ABZUG", &f.marktwert_abs_abzug, 1},
-        {"FAKTOR_0_100_COMPI_TRANSFER_HAEUFIGKEIT_ABS", &f.compi_transfer_haeufigkeit_abs, 1},
-        {"FAKTOR_0_100_COMPI_TRANSFER_MIT_TM", &f.compi_transfer_mit_tm, 1},
-        {"FAKTOR_0_100_COMPI_TRANSFER_DELTA_TEAMS_ABS", &f.compi_transfer_delta_teams_abs, 1},
-        {"FAKTOR_0_100_COMPI_TRANSFER_DELTA_SPIELER_ABS", &f.compi_transfer_delta_spieler_abs, 1},
-        {"FAKTOR_0_100_COMPI_TRANSFER_VERKAUF_ABZUG", &f.compi_transfer_verkauf_abzug, 1},
-        {"FAKTOR_0_100_VERLAENGERUNG_KOSTEN", &f.verlaengerung_kosten, 1},
-    };
-    for (const Faktor& k : faktoren) {
-        if (strcasecmp(key, k.key) != 0) continue;
-        if (k.anzahl == 1) *k.ziel = Read_Config_Get_Int();
-        else Util_Parse_Int_List(Read_Config_Get_Value(), k.ziel, k.anzahl);
-        f.progression = Util_Clamp(f.progression, 0, 999, -1);
-        f.progression_grenze = Util_Clamp(f.progression_grenze, 0, 100, -1);
-        return true;
-    }
-    return false;
+    if (FAKTOREN[i].wert)
+        f.*FAKTOREN[i].wert = Read_Config_Get_Int();
+    else
+        Util_Parse_Int_List(Read_Config_Get_Value(), f.*FAKTOREN[i].liste, 3);
+    f.progression = Util_Clamp(f.progression, 0, 999, -1);
+    f.progression_grenze = Util_Clamp(f.progression_grenze, 0, 100, -1);
+    return true;
 }
 
 void Global_Tabellen_Leeren()

@@ -190,24 +190,32 @@ enum class Lesen { Ok, Ausweichen, Fehler };
 
 Lesen datei_lesen(int satz, bool* anzahl_ok)
 {
-    if (!Read_Config_Open(READ_CONFIG_SPIELER, satz, -1)) {
+    if (!Read_Config_Open_Noetig(READ_CONFIG_SPIELER, satz, -1)) {
         Msg_Debug("Spieler: %d_%s nicht gefunden!", satz + 1, DATEINAME);
         return Lesen::Fehler;
     }
     const bool alte_daten = Team_Globale.daten_version != 0;
     int anzahl = 0;
     int p = -1;
+    // The number the file gives its last player; its records must reach it, or the file
+    // was cut short.
+    int letzter = -1;
     for (;;) {
         const char* key = Read_Config_Next_Entry(nullptr, true);
         if (!key[0]) break;
         const int index = schluessel_index(key);
         if (index < 0 || (index >= S_KRAFT && index <= S_HERAUSLAUFEN)) {
             Msg_Debug("Spieler: Falscher Eintrag im CFG-File: %s", key);
+            if (index < 0)
+                Read_Config_Schaden(READ_CONFIG_SPIELER, satz, 0, "ist beschädigt (Zeile %d: unbekannter Eintrag \"%s\")"_cp,
+                                    Read_Config_Get_Line(), Read_Config_Zitat(key));
             continue;
         }
         if (index == S_NUMMER) {
             int n = Read_Config_Get_Int();
             if (n < 0 || n >= anzahl) {
+                Read_Config_Schaden(READ_CONFIG_SPIELER, satz, 0, "ist beschädigt (Zeile %d: Spieler %d außerhalb 0..%d)"_cp,
+                                    Read_Config_Get_Line(), n, anzahl - 1);
                 Read_Config_Close();
                 Msg_Debug("Der Spieler mit der Nummer \"%d\" aus der Konfigurationsdatei \"%d_%s\" liegt außerhalb "
                           "[%d,%d] und ist daher fehlerhaft. Es wird auf die Standard-Konfiguration "
@@ -221,12 +229,15 @@ Lesen datei_lesen(int satz, bool* anzahl_ok)
         if (index == S_LETZTER_SPIELER) {
             int teams = Team_Get_Letztes_Team(satz);
             int soll = MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (teams - 1);
-            bool ok = Read_Config_Get_Int() + 1 == soll;
+            letzter = Read_Config_Get_Int();
+            bool ok = letzter + 1 == soll;
             if (!ok) Msg_Debug("Falsche Spielerzahl!");
             if (anzahl_ok) *anzahl_ok = ok;
             anzahl = soll;
             p = -1;
             if (soll <= 0 || !Spieler_Arrays_Anlegen(soll)) {
+                Read_Config_Schaden(READ_CONFIG_SPIELER, satz, 0, "passt nicht zu den Vereinen (%d Spieler für %d Vereine)"_cp,
+                                    soll, teams);
                 Read_Config_Close();
                 return Lesen::Fehler;
             }
@@ -312,6 +323,11 @@ Lesen datei_lesen(int satz, bool* anzahl_ok)
         default: break; // accepted and ignored
         }
     }
+    if (anzahl == 0)
+        Read_Config_Schaden(READ_CONFIG_SPIELER, satz, 0, "%s", "enthält keine Spieler (LETZTER_SPIELER fehlt)"_cp);
+    else if (p != letzter)
+        Read_Config_Schaden(READ_CONFIG_SPIELER, satz, 0, "ist unvollständig (die Spieler enden bei Nummer %d statt %d)"_cp,
+                            p, letzter);
     Read_Config_Close();
     return Lesen::Ok;
 }

@@ -186,7 +186,7 @@ void namen_setzen(int team, const char* wert)
 
 bool erster_durchgang(int satz)
 {
-    if (!Read_Config_Open(READ_CONFIG_TEAM, satz, -1)) {
+    if (!Read_Config_Open_Noetig(READ_CONFIG_TEAM, satz, -1)) {
         Msg_Debug("Team: %d_%s nicht gefunden!", satz + 1, DATEINAME);
         return false;
     }
@@ -203,6 +203,8 @@ bool erster_durchgang(int satz)
             int n = Read_Config_Get_Int();
             int anzahl = team_anzahl();
             if (n < 0 || n >= anzahl) {
+                Read_Config_Schaden(READ_CONFIG_TEAM, satz, 0, "ist beschädigt (Zeile %d: Verein %d außerhalb 0..%d)"_cp,
+                                    Read_Config_Get_Line(), n, anzahl - 1);
                 Read_Config_Close();
                 Util_Message("Das Team mit der Nummer \"%d\" aus der Konfigurationsdatei \"%d_%s\" liegt außerhalb "
                              "[%d,%d] und ist daher fehlerhaft. Es wird auf die Standard-Konfiguration "
@@ -218,6 +220,8 @@ bool erster_durchgang(int satz)
             aktuelles_team = -1;
             if (anzahl > TEAM_MAX_ANZAHL || !Team_Arrays_Anlegen(anzahl, anzahl, -1)) {
                 // Tables elsewhere hold one row per club, at most TEAM_MAX_ANZAHL of them.
+                Read_Config_Schaden(READ_CONFIG_TEAM, satz, 0, "ist beschädigt (Zeile %d: LETZTES_TEAM %d)"_cp,
+                                    Read_Config_Get_Line(), anzahl - 1);
                 Read_Config_Close();
                 Msg_Debug("Team: LETZTES_TEAM %d nicht erlaubt!", anzahl - 1);
                 return false;
@@ -275,6 +279,8 @@ void zweiter_durchgang(int satz)
         int index = schluessel_index(key);
         if (index < 0) {
             Msg_Debug("Team: Falscher Eintrag im CFG-File: %s\n", key);
+            Read_Config_Schaden(READ_CONFIG_TEAM, satz, 0, "ist beschädigt (Zeile %d: unbekannter Eintrag \"%s\")"_cp,
+                                Read_Config_Get_Line(), Read_Config_Zitat(key));
             W32_Win_Error_Box("%s", key);
             continue;
         }
@@ -381,14 +387,17 @@ void zweiter_durchgang(int satz)
     Read_Config_Close();
 }
 
-bool vervollstaendigen()
+bool vervollstaendigen(int satz)
 {
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
         Team_Fix& f = Team_Fix_Array[t];
         f.liga = -1;
         if (t == Team_Globale.transfermarkt_team) continue;
         if (!f.name[0]) {
+            // The file ends before its last club, or a club's record lost its name.
             Msg_Debug("Team: Team %d ohne Namen!", t);
+            Read_Config_Schaden(READ_CONFIG_TEAM, satz, 0, "ist unvollständig (Verein %d von %d fehlt)"_cp, t,
+                                Team_Globale.anzahl_teams - 1);
             return false;
         }
         for (int32_t& w : Team_Own_Array[t].transferfenster) w = -1;
@@ -622,11 +631,12 @@ bool Team(int satz)
     bool ok = erster_durchgang(satz);
     if (ok && Team_Ist_Initialisiert()) {
         zweiter_durchgang(satz);
-        ok = vervollstaendigen();
+        ok = vervollstaendigen(satz);
     }
     if (Team_Globale.transfermarkt_team < 0) Msg_Debug("Team: TRANSFERMARKT nicht gefunden!\n");
     if (!Team_Ist_Initialisiert()) {
         Msg_Debug("Team: kein LANDNAME gefunden!");
+        Read_Config_Schaden(READ_CONFIG_TEAM, satz, 0, "%s", "enthält keine Vereine"_cp);
         ok = false;
     }
     vorlagen.clear();

@@ -29,6 +29,12 @@ constexpr const char* section_names[SCREEN_TEXTE_SECTIONS] = {
 
 char* blocks[SCREEN_TEXTE_FILES];
 
+// The first set must hold every text of its sections: the screens name them by number,
+// and a file with fewer was cut short. The counts are those of the file we ship.
+constexpr int texte_noetig[SCREEN_TEXTE_SECTIONS] = {
+    27, 61, 97, 41, 21, 31, 148, 49, 49, 57, 31, 51, 12, 15, 15, 25, 30, 23, 17, 49, 200, 27, 61, 31, 152, 24, 19,
+};
+
 void clear_sections() { std::memset(Screen_Texte, 0, sizeof Screen_Texte); }
 
 int find_section(const char* name)
@@ -107,12 +113,19 @@ const char* Text_cfg_Section_Name(int section)
 
 void Text_cfg_Datei_Lesen(int file, char* block)
 {
-    if (!block || !Read_Config_Open(READ_CONFIG_TEXT, file, -1)) return;
+    // The first file is the one the game cannot start without; the others are extras.
+    const bool erste = file == 0;
+    if (!block) return;
+    if (erste ? !Read_Config_Open_Noetig(READ_CONFIG_TEXT, 0, -1) : !Read_Config_Open(READ_CONFIG_TEXT, file, -1)) return;
     Fehler_Sammlung fehler;
+    int gelesen[SCREEN_TEXTE_SECTIONS] = {};
     char* write = block;
     const char* key = Read_Config_Next_Entry(nullptr, true);
     while (*key) {
         if (std::strcmp(key, "SCREEN") != 0) {
+            if (erste)
+                Read_Config_Schaden(READ_CONFIG_TEXT, 0, 0, "ist beschädigt (Zeile %d: unbekannter Eintrag \"%s\")"_cp,
+                                    Read_Config_Get_Line(), Read_Config_Zitat(key));
             report(fehler, key, file);
             key = Read_Config_Next_Entry(nullptr, true);
             continue;
@@ -143,13 +156,28 @@ void Text_cfg_Datei_Lesen(int file, char* block)
             ++counter;
             write += length + 1;
         }
+        if (section >= 0 && counter > gelesen[section]) gelesen[section] = counter;
         if (std::strcmp(key, "SCREEN") == 0) continue;
-        if (*key) report(fehler, key, file);
+        if (*key) {
+            if (erste)
+                Read_Config_Schaden(READ_CONFIG_TEXT, 0, 0, "ist beschädigt (Zeile %d: unbekannter Eintrag \"%s\")"_cp,
+                                    Read_Config_Get_Line(), Read_Config_Zitat(key));
+            report(fehler, key, file);
+        }
         // A section stopped by a full block or array goes on with the next key.
         key = Read_Config_Next_Entry(nullptr, true);
     }
     Read_Config_Close();
     fehler.show();
+    for (int i = 0; erste && i < SCREEN_TEXTE_SECTIONS; ++i) {
+        if (gelesen[i] >= texte_noetig[i]) continue;
+        if (gelesen[i] == 0)
+            Read_Config_Schaden(READ_CONFIG_TEXT, 0, 0, "ist unvollständig (der Abschnitt %s fehlt)"_cp, section_names[i]);
+        else
+            Read_Config_Schaden(READ_CONFIG_TEXT, 0, 0, "ist unvollständig (der Abschnitt %s hat %d statt %d Texte)"_cp,
+                                section_names[i], gelesen[i], texte_noetig[i]);
+        break;
+    }
     Msg_Log(1, "TEXT CONFIG AUSGELESEN !\n");
 }
 

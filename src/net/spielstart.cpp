@@ -29,6 +29,7 @@
 #include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
+#include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
@@ -127,14 +128,21 @@ void setzen(int icon, int wert)
 void welt_laden()
 {
     if (W32_Win_Quit_Status != 0) return;
+    // Clubs, players and competitions are read whole or the start ends with a message
+    // that names the damaged file; the game never runs on a part of them.
+    Read_Config_Schaden_Loeschen();
     if (!Team(0)) {
         Msg_Debug("Spielstart: Vereine nicht geladen!");
-        return;
+        if (!Read_Config_Schaden_Datei())
+            Read_Config_Schaden(READ_CONFIG_TEAM, 0, 0, "%s", "kann nicht gelesen werden");
     }
+    if (!App_Daten_Pruefen()) return;
     bool anzahl_ok = true;
     if (!Spieler(0, -1, false, &anzahl_ok)) Msg_Debug("%s", "Spielstart: Spieler nicht vollständig geladen!"_cp);
+    if (!App_Daten_Pruefen()) return;
     // The competitions of the same set; the season set-up places them in the calendar.
     Wettbewerb_Spielstart_Laden(0, 0);
+    App_Daten_Pruefen();
 }
 Spielstart_Welt_Fn welt = welt_laden;
 
@@ -277,6 +285,7 @@ void start_klick()
     }
     Menue_Hintergrund_Setzen(12057);
     if (Netzwerk_Modus != 1) Spielstart_Daten_Laden();
+    if (W32_Win_Quit_Status != 0) return;
     if (Netzwerk_Modus != 0) {
         Internet_Verbindung_Oeffnen();
         if (Netzwerk_Modus == 0) {
@@ -326,6 +335,7 @@ void start_klick()
 void editor_klick()
 {
     Spielstart_Daten_Laden();
+    if (W32_Win_Quit_Status != 0) return;
     Spielstart_Teilnehmer_Anzahl = 1;
     Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[0];
     std::snprintf(e.name, sizeof e.name, "%s", text(T_NAME_VORGABE));
@@ -684,7 +694,7 @@ void Spielstart_Daten_Laden()
         else
             W32_Memory_H_Free(kopie);
     }
-    if (!Team_Ist_Initialisiert()) return;
+    if (!Team_Ist_Initialisiert() || W32_Win_Quit_Status != 0) return;
     Team_Globale.aktives_team = markt();
     Team_Set_Basisdaten(-1, -1);
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
@@ -701,7 +711,7 @@ void Spielstart_Schnellstart()
     // files as they were read, one manager with the default name at the first ordinary
     // club and its account, no page of the wizard and no adapting of the clubs.
     if (welt) welt();
-    if (!Team_Ist_Initialisiert()) return;
+    if (!Team_Ist_Initialisiert() || W32_Win_Quit_Status != 0) return;
     int verein = -1;
     // A developer's run may name another ordinary club by its number.
     if (const char* wahl = std::getenv("TESSAROL_VEREIN")) {
@@ -733,7 +743,7 @@ void Spielstart_Saisonlauf(int tage)
     // Every club in the computer's hands: no manager takes a turn, so the days pass by
     // themselves and every match is played unwatched.
     if (welt) welt();
-    if (!Team_Ist_Initialisiert()) return;
+    if (!Team_Ist_Initialisiert() || W32_Win_Quit_Status != 0) return;
     Team_Globale.aktives_team = -1;
     Spieltag_Mit_Spielfeldern(1);
     Kalender_Set_Letzter_Tag(tage);

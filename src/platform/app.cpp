@@ -2,6 +2,7 @@
 
 #include "gfx/gfx.h"
 #include "match/match.h"
+#include "menu/menu.h"
 #include "net/net.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
@@ -12,6 +13,7 @@
 #include "platform/read_config.h"
 #include "platform/sound.h"
 #include "platform/sys.h"
+#include "platform/util.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
@@ -47,8 +49,8 @@ void record_start_date()
 void dispatch_message(const Os_Event& ev)
 {
     if (ev.type == Os_Event_Type::Quit) {
+        // A fault that ended the game keeps its exit code when the window closes after it.
         if (W32_Win_Quit_Status == 0) W32_Win_Quit_Status = 1;
-        letzter_exit_code = 0;
         return;
     }
     W32_Win_Window_Proc(ev);
@@ -94,8 +96,35 @@ int App_Start_Checks()
         return 0;
     }
     Read_Config_Close();
+    // ... and a file cut short would leave buttons without their words.
+    Read_Config_Schaden_Loeschen();
+    Text_cfg_Init();
+    if (!App_Daten_Pruefen()) {
+        Text_cfg_Befreien();
+        return 0;
+    }
     return 1;
 }
+
+int App_Daten_Pruefen()
+{
+    const char* datei = Read_Config_Schaden_Datei();
+    if (!datei) return 1;
+    // The first damage found is the one told; the game ends on it.
+    W32_Win_Error_Box("Die Datei \"%s\" %s (evtl. nochmals installieren).\nDas Programm wird beendet.", datei,
+                      Read_Config_Schaden_Text());
+    Read_Config_Schaden_Loeschen();
+    App_Beenden_Mit_Fehler();
+    return 0;
+}
+
+void App_Beenden_Mit_Fehler()
+{
+    letzter_exit_code = 1;
+    Util_End_Program("Fehler");
+}
+
+int App_Get_Exit_Code() { return letzter_exit_code; }
 
 int App_Init()
 {

@@ -24,6 +24,15 @@ int W32_Win_Frame_Tick();
 void App_Frame();
 void App_Net_Pump();
 int App_Start_Checks();
+// Damage the readers reported in a file the game needs (Read_Config_Schaden) ends the
+// program: a message names the file and what is wrong with it, and the exit code is 1.
+// True when nothing was reported. The start calls it once its files are read.
+int App_Daten_Pruefen();
+// A fault the game cannot run on: the program ends with exit code 1. Whoever calls it
+// has told the player why.
+void App_Beenden_Mit_Fehler();
+// The exit code the program will end with (0 unless a fault ended it).
+int App_Get_Exit_Code();
 int App_Init();
 void App_Shutdown();
 void App_Sound_Focus(int active);

@@ -61,7 +61,8 @@ int Util_Format_Scratch(const char* format, ...)
 
 void W32_Win_Error_Box(const char* format, ...)
 {
-    char text[256];
+    // Room for a message that names a file by its whole path.
+    char text[1024];
     va_list ap;
     va_start(ap, format);
     std::vsnprintf(text, sizeof text, format ? format : "", ap);

@@ -8,6 +8,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -852,6 +853,67 @@ void Read_Config_Free_Global_Aliases()
 }
 
 const char* Read_Config_Get_Alias_Name(int value) { return alias_name_of(global_aliases, value); }
+
+// ---------------------------------------------------------------- damage reports
+
+namespace {
+
+struct Schaden {
+    bool gemeldet = false;
+    char datei[512] = {};
+    char text[400] = {};
+} schaden;
+
+} // namespace
+
+void Read_Config_Schaden(int kind, int set, int alias_mode, const char* format, ...)
+{
+    char text[sizeof schaden.text];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format ? format : "", ap);
+    va_end(ap);
+    const char* pfad = Read_Config_Get_Filenamen(kind, set, alias_mode);
+    Msg_Debug("Datei %s %s", pfad ? pfad : "?", text);
+    if (schaden.gemeldet) return;
+    schaden.gemeldet = true;
+    std::snprintf(schaden.datei, sizeof schaden.datei, "%s", pfad ? pfad : "?");
+    std::memcpy(schaden.text, text, sizeof text);
+}
+
+const char* Read_Config_Schaden_Datei() { return schaden.gemeldet ? schaden.datei : nullptr; }
+const char* Read_Config_Schaden_Text() { return schaden.gemeldet ? schaden.text : ""; }
+void Read_Config_Schaden_Loeschen() { schaden = Schaden{}; }
+
+bool Read_Config_Open_Noetig(int kind, int set, int alias_set, bool vorrang)
+{
+    const char* grund = nullptr;
+    if (!Read_Config_Open(kind, set, alias_set)) {
+        grund = "fehlt oder kann nicht gelesen werden";
+    } else if (Read_Config_Get_Size() == 0) {
+        Read_Config_Close();
+        grund = "ist leer";
+    }
+    if (!grund) return true;
+    if (vorrang) Read_Config_Schaden_Loeschen();
+    // With set -1 the alias file of the alias set is meant.
+    Read_Config_Schaden(kind, set == -1 ? alias_set : set, set == -1, "%s", grund);
+    return false;
+}
+
+const char* Read_Config_Zitat(const char* key)
+{
+    char* out = Msg_Get_Buffer();
+    size_t n = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(key ? key : ""); *p && n < 24; ++p)
+        out[n++] = *p < 0x20 || *p == 0x7F ? '?' : static_cast<char>(*p);
+    if (key && std::strlen(key) > n) {
+        std::memcpy(out + n, "...", 3);
+        n += 3;
+    }
+    out[n] = 0;
+    return out;
+}
 
 namespace {
 

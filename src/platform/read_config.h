@@ -60,6 +60,26 @@ int Read_Config_Get_Entry_Start();
 void Read_Config_Set_Checksum_Check(bool on);
 const char* Read_Config_Get_Infotext(int kind, int set);
 
+// Damage in a file the game cannot do without: missing, unreadable, empty, or holding
+// what its reader cannot take. The readers report what they find and read on as
+// before; the first report since the record was last cleared is kept, with the path of
+// the file it names, and the start ends the program on it with a message that names
+// the file (App_Daten_Pruefen). The text says what is wrong, as the end of a sentence
+// that begins with the file ("fehlt oder kann nicht gelesen werden", "ist leer",
+// "ist beschädigt (Zeile 12: ...)").
+void Read_Config_Schaden(int kind, int set, int alias_mode, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+const char* Read_Config_Schaden_Datei(); // nullptr while nothing was reported
+const char* Read_Config_Schaden_Text();
+void Read_Config_Schaden_Loeschen();
+// Read_Config_Open for such a file: one that is missing, cannot be read or is empty is
+// reported as damage, and the result is false. A reader that ends the program on it at
+// once passes `vorrang`: its report then takes the place of one made before.
+bool Read_Config_Open_Noetig(int kind, int set, int alias_set, bool vorrang = false);
+// A key from a damaged file, cut short and with control characters replaced, fit to be
+// quoted in a report.
+const char* Read_Config_Zitat(const char* key);
+
 // The global alias list, for writers that want to print names instead of numbers.
 bool Read_Config_Load_Global_Aliases(int kind, int alias_set);
 void Read_Config_Free_Global_Aliases();

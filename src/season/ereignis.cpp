@@ -11,6 +11,8 @@
 #include "club/teamwertung.h"
 #include "gfx/gfx.h"
 #include "menu/texte.h"
+#include "os/os_text.h"
+#include "platform/app.h"
 #include "platform/liste.h"
 #include "platform/msg.h"
 #include "platform/read_config.h"
@@ -61,6 +63,7 @@ Liste_Element liste{};
 bool liste_da = false;
 Liste_Element* letztes = nullptr; // appending behind it keeps the events in file order
 int anzahl = 0;
+int je_kategorie[EREIGNIS_KATEGORIEN] = {};
 Ereignis_Eintrag eintrag;
 
 int z(int a, int b) { return SortMisch_Zufall(a, b); }
@@ -71,6 +74,7 @@ void liste_leeren()
     liste_da = false;
     letztes = nullptr;
     anzahl = 0;
+    for (int& n : je_kategorie) n = 0;
 }
 
 // ---- reading the event file ------------------------------------------------------------------
@@ -82,7 +86,17 @@ struct Roh {
     int kategorie = -1;
     int wert1 = 0, wert2 = 0, sound = 0;
     bool begonnen = false;
+    int zeile = 0;
 };
+
+// The events of the game's file are read for the start, which ends on damage in it;
+// an event text handed in by other means reports nothing.
+bool aus_datei = false;
+
+template <typename... A> void schaden(const char* format, A... a)
+{
+    if (aus_datei) Read_Config_Schaden(READ_CONFIG_EREIGNIS, 0, 0, format, a...);
+}
 
 const char* const TEXT_SCHLUESSEL[3] = {"TEXT", "JA_TEXT", "NEIN_TEXT"};
 
@@ -96,13 +110,19 @@ void int_anhaengen(std::vector<uint8_t>& b, int32_t v)
 // category hands them; a text that would read other arguments is refused with a message.
 void speichern(const Roh& r)
 {
-    if (!r.begonnen || r.kategorie < 0) return;
+    if (!r.begonnen) return;
+    if (r.kategorie < 0) {
+        schaden("ist beschädigt (Zeile %d: ein Ereignis ohne bekannte Kategorie)"_cp, r.zeile);
+        return;
+    }
     for (int a = 0; a < 3; ++a) {
         const char* erwartet = Ereignis_Text_Argumente(r.kategorie, a, r.wert1, r.wert2);
         if (!r.text_da[a] || !erwartet) continue;
         if (!Gfx_Text_Format_Passt(r.text[a].c_str(), erwartet, true)) {
             Util_Message("[%d] Syntax-Error in ereignis.cfg:\n - (903) %s passt nicht zur Kategorie %s (%.60s)\n\n",
                          r.text_zeile[a], TEXT_SCHLUESSEL[a], KATEGORIE_NAMEN[r.kategorie], r.text[a].c_str());
+            schaden("ist beschädigt (Zeile %d: %s passt nicht zur Kategorie %s)"_cp, r.text_zeile[a], TEXT_SCHLUESSEL[a],
+                    KATEGORIE_NAMEN[r.kategorie]);
             return;
         }
     }
@@ -121,6 +141,7 @@ void speichern(const Roh& r)
     if (Liste_Element* e = Liste_Insert(&liste, letztes, b.data(), static_cast<int>(b.size()), anzahl)) {
         letztes = e;
         ++anzahl;
+        ++je_kategorie[r.kategorie];
     }
 }
 
@@ -136,6 +157,7 @@ void offene_ebene_lesen()
             speichern(r);
             r = Roh{};
             r.begonnen = true;
+            r.zeile = zeile;
             continue;
         }
         int text = -1;
@@ -161,6 +183,7 @@ void offene_ebene_lesen()
             r.sound = Read_Config_Get_Int();
         } else if (strcasecmp(key, "INFOTEXT") != 0) {
             Util_Message("[%d] Syntax-Error in ereignis.cfg:\n - (902) Unbekannter Befehl (%s)\n\n", zeile, key);
+            schaden("ist beschädigt (Zeile %d: unbekannter Eintrag \"%s\")"_cp, zeile, Read_Config_Zitat(key));
         }
     }
     speichern(r);
@@ -432,12 +455,21 @@ int Ereignis_Ist_Init()
 void Ereignis_Neu_Laden(int slot)
 {
     liste_leeren();
-    if (!Read_Config_Open(READ_CONFIG_EREIGNIS, slot, -1)) {
+    if (!Read_Config_Open_Noetig(READ_CONFIG_EREIGNIS, slot, -1, true)) {
+        // The events belong to the game's data: without them it does not start.
         Msg_Debug("EREIGNISCONFIG NICHT DA !\n");
-        Util_End_Program("EREIGNISCONFIG NICHT DA !\n");
+        App_Daten_Pruefen();
         return;
     }
+    aus_datei = slot == 0;
     offene_ebene_lesen();
+    // Every kind of event has its texts in the file; one that has none was cut off.
+    for (int k = 0; k < EREIGNIS_KATEGORIEN; ++k)
+        if (je_kategorie[k] == 0) {
+            schaden("ist unvollständig (kein Ereignis der Kategorie %s)"_cp, KATEGORIE_NAMEN[k]);
+            break;
+        }
+    aus_datei = false;
     Read_Config_Close();
 }
 

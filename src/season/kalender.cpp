@@ -31,6 +31,7 @@
 #include "platform/bink.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/sound.h"
 #include "platform/util.h"
@@ -739,6 +740,9 @@ void zustand_ergebnisse()
 
 void module_anlegen()
 {
+    // The events and the global parameters are the game's data: damage in them ends
+    // the start with a message that names the file.
+    Read_Config_Schaden_Loeschen();
     Ereignis_Init();
     News_Init();
     Wettbewerb_Anlegen();
@@ -752,12 +756,15 @@ void module_anlegen()
     Global_Config_Lesen();
     Global_Loesche_Testflag();
     Team_Init_Ein_Team();
+    App_Daten_Pruefen();
 }
 Kalender_Neues_Spiel_Fn neues_spiel = module_anlegen;
 
 void zustand_neues_spiel()
 {
     if (neues_spiel) neues_spiel();
+    // A start that found its data damaged goes no further than the message.
+    if (W32_Win_Quit_Status != 0) return;
     Spielstart_Run(nullptr);
     lauf.runmodus = RM_STARTSCREEN;
     Sound_Musik_Start();

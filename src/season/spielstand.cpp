@@ -432,11 +432,18 @@ int Spielstand_Config_Bin_Laden(int satz, char* name)
     FILE* f = config_oeffnen(satz);
     if (!f) return 0;
     char notiz[SPIELSTAND_CONFIG_NAME_LAENGE];
-    bool ok = config_kopf_lesen(f, name ? name : notiz) && Spieler_Read_Config_Bin(f) == 1 &&
-              Team_Read_Config_Bin(f) == 1 && Wettbewerb_Binaer_Laden(f) && Stadion_Read_Bin_Block(f);
+    const bool unsere = config_kopf_lesen(f, name ? name : notiz);
+    bool ok = unsere && Spieler_Read_Config_Bin(f) == 1 && Team_Read_Config_Bin(f) == 1 && Wettbewerb_Binaer_Laden(f) &&
+              Stadion_Read_Bin_Block(f);
     ok = ok && !IO_Get_Error();
     IO_Close(f);
     if (!ok) Msg_Debug("Einstellungen %d nicht geladen!", satz);
+    if (!ok && unsere) {
+        // A damaged cache is no use to any later start: it goes, and the text files the
+        // game reads instead make it anew.
+        Msg_Debug("Einstellungen %d defekt, werden aus den Konfigurationsdateien neu aufgebaut!", satz);
+        Spielstand_Config_Bin_Loeschen(satz);
+    }
     return ok ? 1 : 0;
 }
 

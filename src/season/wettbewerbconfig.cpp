@@ -7,6 +7,7 @@
 #include "club/team.h"
 #include "net/net.h"
 #include "os/os_text.h"
+#include "platform/app.h"
 #include "platform/msg.h"
 #include "platform/read_config.h"
 #include "platform/util.h"
@@ -15,6 +16,7 @@
 #include "season/wettbewerb.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -202,6 +204,37 @@ constexpr const char* MELDUNG_206 =
 constexpr const char* MELDUNG_206_ZEILE =
     "[%d] Warning in wettbewerb.cfg:\n - (206) Team %d ist kein Verein und spielt nicht mit (%s in %s)\n\n";
 
+// The set being read, for the damage reports of its lines.
+int lese_satz = 0;
+// Set once this reading found damage (a line it cannot take, a name the alias file does
+// not define): the start ends on it.
+bool lese_schaden = false;
+
+bool beschaedigt() { return lese_schaden || Read_Config_Get_Alias_Status() != READ_CONFIG_ALIAS_OK; }
+
+// A message of the reading. Once a name of the alias file was missing, every team it
+// should have named comes out as the same wrong number, and the warnings that follow
+// (teams that are no clubs, a team twice in a round, ...) would come by the hundred:
+// they go to the log, and the start ends on the missing names.
+__attribute__((format(printf, 1, 2))) void melden(const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    const char* text = Msg_VFormat(format, ap);
+    va_end(ap);
+    if (Read_Config_Get_Alias_Status() != READ_CONFIG_ALIAS_OK)
+        Msg_Debug("%s", text);
+    else
+        Util_Message("%s", text);
+}
+
+void syntax_schaden(int zeile_nr, const char* was, const char* text)
+{
+    Read_Config_Schaden(READ_CONFIG_WETTBEWERB, lese_satz, 0, "ist beschädigt (Zeile %d: %s \"%s\")"_cp, zeile_nr, was,
+                        Read_Config_Zitat(text));
+    lese_schaden = true;
+}
+
 const char* meldung_203() { return "Warning in wettbewerb.cfg:\n\r - (203) Im Wettbewerb %s ist die Variable Qualiwoche(%d) größer als die Startwoche(%d)."_cp; }
 const char* meldung_pruefsumme()
 {
@@ -295,10 +328,10 @@ void familien()
 
 void zu_viele(const char* wort, int r, int max, const char* einheit)
 {
-    Util_Message(MELDUNG_205, wort, name_von(r), max, einheit);
+    melden(MELDUNG_205, wort, name_von(r), max, einheit);
 }
 
-void kein_verein(int team, const char* wort, int r) { Util_Message(MELDUNG_206, team, wort, name_von(r)); }
+void kein_verein(int team, const char* wort, int r) { melden(MELDUNG_206, team, wort, name_von(r)); }
 
 // The number lists are taken over once, in the pass of the first identification.
 void quali_fuer(Liste_Element* e, const char* a, int f, bool erster)
@@ -384,7 +417,7 @@ void quali_land(Liste_Element* e)
     bool zuviel = false;
     werte(text_von(e), [&](int i, const char*) {
         if (zeile >= WETTBEWERB_QUALI_LAENDER) {
-            Util_Message(MELDUNG_202, Read_Config_Get_Line(), WETTBEWERB_QUALI_LAENDER);
+            melden(MELDUNG_202, Read_Config_Get_Line(), WETTBEWERB_QUALI_LAENDER);
             return;
         }
         if (i == 0) w.quali_land[zeile][0] = w.quali_land[zeile][1] = 0;
@@ -478,7 +511,7 @@ void ableiten()
         }
         if (w.spieltage == -1) w.spieltage = m;
         if (ko && m < w.spieltage) {
-            Util_Message(MELDUNG_201, w.name);
+            melden(MELDUNG_201, w.name);
             w.spieltage = m;
         }
         if (index_ok(w.visuell_nachfolger) && rec(w.visuell_nachfolger).visuell_vorgaenger == -1)
@@ -524,7 +557,7 @@ void doppelte()
                 }
                 ebene = Wettbewerb_Hierarchie_Naechste();
             }
-            if (gefunden) Util_Message("Team %d doppelt in Wettbewerb %s", team, rec(p).name);
+            if (gefunden) melden("Team %d doppelt in Wettbewerb %s", team, rec(p).name);
         }
     }
 }
@@ -547,7 +580,7 @@ void liste_eintragen(int liste, int index, const char* wort)
 {
     const char* text = Read_Config_Get_Value();
     if (std::strlen(text) > static_cast<size_t>(WETTBEWERB_ALIAS_LANG))
-        Util_Message(MELDUNG_205_ZEILE, Read_Config_Get_Line(), wort, name_von(index), WETTBEWERB_ALIAS_LANG,
+        melden(MELDUNG_205_ZEILE, Read_Config_Get_Line(), wort, name_von(index), WETTBEWERB_ALIAS_LANG,
                      "Zeichen");
     Wettbewerb_Alias_Eintragen(text, liste, index);
 }
@@ -584,7 +617,7 @@ void zeile(Leser_Zustand& z, int k)
         int n = wert(2, 255);
         // The entry lists of a record hold 128 teams.
         if (n > WETTBEWERB_MAX_TEAMS) {
-            Util_Message(MELDUNG_205_ZEILE, zeile_nr, "TEAMS", w.name, WETTBEWERB_MAX_TEAMS, "Teams");
+            melden(MELDUNG_205_ZEILE, zeile_nr, "TEAMS", w.name, WETTBEWERB_MAX_TEAMS, "Teams");
             n = WETTBEWERB_MAX_TEAMS;
         }
         w.teams = w.anzahl_teams = n;
@@ -596,7 +629,7 @@ void zeile(Leser_Zustand& z, int k)
         const int n = wert(0, 255);
         int32_t* frei = std::find(std::begin(w.weiterkommen), std::end(w.weiterkommen), -1);
         if (frei != std::end(w.weiterkommen)) *frei = n;
-        else Util_Message(MELDUNG_205_ZEILE, zeile_nr, "WEITERKOMM_ANZ", w.name, WETTBEWERB_WEITERKOMMEN, "Zeilen");
+        else melden(MELDUNG_205_ZEILE, zeile_nr, "WEITERKOMM_ANZ", w.name, WETTBEWERB_WEITERKOMMEN, "Zeilen");
         break;
     }
     case K_QUALI_FUER: liste_eintragen(WETTBEWERB_ALIAS_QUALI_FUER, z.aktuell, "QUALI_FUER"); break;
@@ -604,7 +637,7 @@ void zeile(Leser_Zustand& z, int k)
     case K_SIEGER: {
         const int team = wert(0, 65535);
         w.sieger = team;
-        if (!teilnehmer_ok(team)) Util_Message(MELDUNG_206_ZEILE, zeile_nr, team, "SIEGER", w.name);
+        if (!teilnehmer_ok(team)) melden(MELDUNG_206_ZEILE, zeile_nr, team, "SIEGER", w.name);
         else if (w.anzahl_teilnehmer < WETTBEWERB_MAX_TEAMS)
             w.reihenfolge[w.anzahl_teilnehmer++] = static_cast<int16_t>(team);
         break;
@@ -612,7 +645,8 @@ void zeile(Leser_Zustand& z, int k)
     case K_MODUS: {
         const int m = in_tabelle(text, modi, MODI);
         if (m < 0) {
-            Util_Message(MELDUNG_100, zeile_nr, text);
+            melden(MELDUNG_100, zeile_nr, text);
+            syntax_schaden(zeile_nr, "unbekannter Modus", text);
         } else if (m != MODUS_DUMMY) {
             w.modus |= 1u << m;
             if (w.modus & (WETTBEWERB_KO_SYSTEM | WETTBEWERB_QUALI_AUS_LIGABAUM)) w.modus |= WETTBEWERB_ELFMETERSCHIESSEN;
@@ -648,7 +682,7 @@ void zeile(Leser_Zustand& z, int k)
     case K_AUSRICHTER: {
         // A host that takes part must be a club or a national team, never the market.
         const int team = wert(-1, 999);
-        if (team == 0) Util_Message(MELDUNG_206_ZEILE, zeile_nr, team, "AUSRICHTER", w.name);
+        if (team == 0) melden(MELDUNG_206_ZEILE, zeile_nr, team, "AUSRICHTER", w.name);
         else w.ausrichter = team;
         break;
     }
@@ -657,9 +691,11 @@ void zeile(Leser_Zustand& z, int k)
     case K_RUECKSPIEL_NACH_ZWEI_WOCHEN: w.rueckspiel_zwei_wochen = static_cast<uint8_t>(wert(0, 1)); break;
     case K_RUNDENTEXT: {
         const int art = in_tabelle(text, Wettbewerb_Rundenarten, WETTBEWERB_RUNDENARTEN);
-        if (art < 0) Util_Message(MELDUNG_100, zeile_nr, text);
-        else if (z.runde < WETTBEWERB_RUNDENTEXTE) w.rundentext[z.runde++] = art;
-        else Util_Message(MELDUNG_205_ZEILE, zeile_nr, "RUNDENTEXT", w.name, WETTBEWERB_RUNDENTEXTE, "Spieltage");
+        if (art < 0) {
+            melden(MELDUNG_100, zeile_nr, text);
+            syntax_schaden(zeile_nr, "unbekannter Modus", text);
+        } else if (z.runde < WETTBEWERB_RUNDENTEXTE) w.rundentext[z.runde++] = art;
+        else melden(MELDUNG_205_ZEILE, zeile_nr, "RUNDENTEXT", w.name, WETTBEWERB_RUNDENTEXTE, "Spieltage");
         break;
     }
     case K_ERSTE_GELBSPERRE: w.erste_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
@@ -676,7 +712,7 @@ void zeile(Leser_Zustand& z, int k)
         break;
     case K_QUALIWOCHE: w.qualiwoche = static_cast<uint8_t>(wert(0, 51)); break;
     case K_VERSION:
-        if (Read_Config_Get_Int() > WETTBEWERB_CONFIG_VERSION) Util_Message(MELDUNG_204, zeile_nr);
+        if (Read_Config_Get_Int() > WETTBEWERB_CONFIG_VERSION) melden(MELDUNG_204, zeile_nr);
         break;
     case K_ANZ_QUALI_AUS_LIGABAUM: {
         const int n = wert(0, 255);
@@ -703,7 +739,7 @@ void qualiwochen_pruefen()
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
         Wettbewerb_Struktur& w = rec(i);
         if (!benutzt(i) || w.qualiwoche <= w.startwoche) continue;
-        Util_Message(meldung_203(), w.name, w.qualiwoche, w.startwoche);
+        melden(meldung_203(), w.name, w.qualiwoche, w.startwoche);
         w.qualiwoche = w.startwoche;
     }
 }
@@ -713,9 +749,11 @@ void qualiwochen_pruefen()
 int Wettbewerb_Config_Lesen(int satz, int option)
 {
     if (Netzwerk_Modus == 1 || !Wettbewerb_Ist_Init()) return 0;
-    if (!Read_Config_Open(READ_CONFIG_WETTBEWERB, satz, option)) {
-        Util_Message("WCONFIG!\n");
-        Util_End_Program("WCONFIG");
+    lese_satz = satz;
+    lese_schaden = false;
+    if (!Read_Config_Open_Noetig(READ_CONFIG_WETTBEWERB, satz, option, true)) {
+        // The game cannot start without its competitions: the message names the file.
+        App_Daten_Pruefen();
         return 0;
     }
     Wettbewerb_Set_Dummy_Anzahl(0);
@@ -726,7 +764,10 @@ int Wettbewerb_Config_Lesen(int satz, int option)
         if (!*wort) break;
         const int k = in_tabelle(wort, schluessel, K_ANZAHL);
         if (k < 0) {
-            if (std::strcmp(wort, "INFOTEXT") != 0) Util_Message(MELDUNG_101, Read_Config_Get_Line(), wort);
+            if (std::strcmp(wort, "INFOTEXT") != 0) {
+                melden(MELDUNG_101, Read_Config_Get_Line(), wort);
+                syntax_schaden(Read_Config_Get_Line(), "unbekannter Eintrag", wort);
+            }
             continue;
         }
         if (k != K_NEUER_WETTBEWERB) {
@@ -738,7 +779,7 @@ int Wettbewerb_Config_Lesen(int satz, int option)
             continue;
         }
         if (z.ohne_id) {
-            Util_Message(MELDUNG_102, Read_Config_Get_Line());
+            melden(MELDUNG_102, Read_Config_Get_Line());
             Read_Config_Close();
             if (letzter_satz >= 0) {
                 const int frueher = letzter_satz;
@@ -746,12 +787,13 @@ int Wettbewerb_Config_Lesen(int satz, int option)
                 Wettbewerb_Alias_Listen_Init();
                 return Wettbewerb_Config_Lesen(frueher, option);
             }
-            Util_Message("Schwerer Syntaxfehler in wettbewerb.cfg !!!\n");
-            Util_End_Program("WCONFIG");
+            melden("Schwerer Syntaxfehler in wettbewerb.cfg !!!\n");
+            syntax_schaden(Read_Config_Get_Line(), "ein Wettbewerb ohne", "ID");
+            App_Daten_Pruefen();
             return 0;
         }
         if (z.aktuell + 1 == WETTBEWERB_ANZAHL - 1) {
-            Util_Message("Zu viele Wettbewerbe...\rWettbewerbe werden teilweise ignoriert.\n");
+            melden("Zu viele Wettbewerbe...\rWettbewerbe werden teilweise ignoriert.\n");
             break;
         }
         ++z.aktuell;
@@ -762,12 +804,23 @@ int Wettbewerb_Config_Lesen(int satz, int option)
     }
     Kalender_Set_Startjahr(Kalender_Get_Startjahr());
     Wettbewerb_Alias_Aufloesen();
+    // A name after "#" that the alias file does not define gives the value 1, a club
+    // that was never meant: the alias file was cut short or is missing.
+    const int alias = Read_Config_Get_Alias_Status();
+    if (alias != READ_CONFIG_ALIAS_OK && option >= 0) {
+        Read_Config_Schaden(READ_CONFIG_WETTBEWERB, option, 1, "%s",
+                            alias == READ_CONFIG_ALIAS_KEINE_LISTE
+                                ? "fehlt oder kann nicht gelesen werden"
+                                : "enthält nicht alle Namen, die die Wettbewerbe verwenden"_cp);
+        lese_schaden = true;
+    }
     qualiwochen_pruefen();
     uint32_t summe = 0;
-    if (!Read_Config_Check_Checksum(&summe)) Msg_To_Manager(0, -1, meldung_pruefsumme(), summe);
+    if (!beschaedigt() && !Read_Config_Check_Checksum(&summe)) Msg_To_Manager(0, -1, meldung_pruefsumme(), summe);
     Read_Config_Close();
     letzter_satz = satz;
-    Spielstand_Config_Bin_Speichern(1, "test");
+    // The settings cache keeps what was read whole, never the rest of a damaged file.
+    if (!beschaedigt()) Spielstand_Config_Bin_Speichern(1, "test");
     return 1;
 }
 

@@ -193,14 +193,18 @@ TEST_F(Global_Test, AMissingSalaryFactorGivesNoSalaryAndSaysSo)
     EXPECT_TRUE(cap.logged("FAKTOR_0_100_GEHALT ist 0"));
 }
 
-TEST_F(Global_Test, AMissingFileEndsTheProgram)
+TEST_F(Global_Test, AMissingFileEndsTheProgramWithAMessageNamingIt)
 {
     home.remove_config("1_global.cfg");
     Box_Capture cap;
     Global_Config_Lesen();
     EXPECT_EQ(W32_Win_Quit_Status, 1);
-    ASSERT_FALSE(Box_Capture::boxes().empty());
-    EXPECT_NE(Box_Capture::boxes()[0].text.find("Global Cfg Nicht Da !! !"), std::string::npos);
+    EXPECT_EQ(App_Get_Exit_Code(), 1);
+    ASSERT_EQ(Box_Capture::boxes().size(), 1u);
+    EXPECT_NE(Box_Capture::boxes()[0].text.find("Die Datei \"" + home.config_path("1_global.cfg") +
+                                                 "\" fehlt oder kann nicht gelesen werden"),
+              std::string::npos)
+        << Box_Capture::boxes()[0].text;
     EXPECT_EQ(Attribut_Definition_Anzahl, 0);
 }
 

@@ -1,14 +1,18 @@
 // The game starts from the work directory the build made: with the built files it
 // reaches its main loop and ends cleanly; a missing resource file, a font file without
 // fonts or missing screen texts stop it at the start-up checks, naming the problem.
+#include "box_capture.h"
 #include "data/manifest.h"
-
 #include "gfx/resdateien.h"
+#include "gfx/resf.h"
+#include "platform/temp_home.h"
+#include "platform/w32_registry.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace fs = std::filesystem;
@@ -106,4 +110,82 @@ TEST(Start, MissingScreenTextsStopTheStartWithABox)
     r = h.starten();
     EXPECT_EQ(r.rc, 1);
     EXPECT_NE(r.fehler.find("Bildschirmtexte"), std::string::npos) << r.fehler;
+}
+
+namespace {
+
+// The start's opening of the resource files in this process, on a registry and work
+// directory of their own whose resource directory links to the files the build made.
+struct Start_Pruefung {
+    Temp_Home home;
+    fs::path resfile;
+    Start_Pruefung()
+    {
+        const fs::path work = home.dir / "work";
+        resfile = work / "resfile";
+        fs::create_directories(resfile);
+        const fs::path gebaut = fs::path(TESSAROL_BINARY).parent_path() / "work" / "resfile";
+        for (int n = 0; n < RESDATEIEN_ANZAHL; ++n)
+            fs::create_symlink(gebaut / Resdateien_Standardnamen[n], resfile / Resdateien_Standardnamen[n]);
+        home.write("registry.ini", "[Software\\Talwex\\Tessarol\\a_value]\nInstallation=TRUE\nWork_dir=" +
+                                       work.string() + "\n");
+        EXPECT_EQ(W32_Dir_Init(), 1);
+    }
+    // 1 when every file opened; they are closed again.
+    int pruefen() const
+    {
+        const int r = Resdateien_Oeffnen();
+        Resdateien_Schliessen();
+        return r;
+    }
+};
+
+} // namespace
+
+// Every resource file of the table missing, emptied, cut in half, and with a run of bytes
+// flipped in its table of entries (the start reads a file's table; the bytes of a
+// picture are read when it is drawn): the start refuses it with a box that names it, and
+// the start-up checks end there (AMissingOrWrongResourceFileStopsTheStart).
+TEST(Start, EveryResourceFileMissingEmptyCutOrFlippedStopsTheStartNamingIt)
+{
+    Start_Pruefung p;
+    {
+        Box_Capture cap;
+        ASSERT_EQ(p.pruefen(), 1);
+        for (const auto& b : Box_Capture::boxes()) EXPECT_EQ(b.text.find("Fehler"), std::string::npos) << b.text;
+    }
+    for (int n = 0; n < RESDATEIEN_ANZAHL; ++n) {
+        const fs::path datei = p.resfile / Resdateien_Standardnamen[n];
+        const fs::path quelle = fs::read_symlink(datei);
+        for (const char* schaden : {"fehlt", "leer", "halb", "gekippt"}) {
+            SCOPED_TRACE(std::string(Resdateien_Standardnamen[n]) + " " + schaden);
+            fs::remove(datei);
+            const std::string s = schaden;
+            if (s != "fehlt") fs::copy_file(quelle, datei);
+            if (s == "leer") fs::resize_file(datei, 0);
+            if (s == "halb") fs::resize_file(datei, fs::file_size(quelle) / 2);
+            if (s == "gekippt") {
+                // The table of entries, or the head where a file has no entries.
+                std::fstream f(datei, std::ios::in | std::ios::out | std::ios::binary);
+                Resf_Kopf kopf{};
+                f.read(reinterpret_cast<char*>(&kopf), sizeof kopf);
+                const uint64_t von = kopf.anzahl ? kopf.verzeichnis : 0;
+                const uint64_t bis = std::min<uint64_t>(von + 64, fs::file_size(quelle));
+                std::string b(static_cast<size_t>(bis - von), 0);
+                f.seekg(static_cast<std::streamoff>(von));
+                f.read(b.data(), static_cast<std::streamsize>(b.size()));
+                for (char& c : b) c = static_cast<char>(~c);
+                f.seekp(static_cast<std::streamoff>(von));
+                f.write(b.data(), static_cast<std::streamsize>(b.size()));
+            }
+            Box_Capture cap;
+            EXPECT_EQ(p.pruefen(), 0);
+            bool genannt = false;
+            for (const auto& b : Box_Capture::boxes())
+                genannt = genannt || b.text.find("Fehler: " + datei.string()) != std::string::npos;
+            EXPECT_TRUE(genannt);
+            fs::remove(datei);
+            fs::create_symlink(quelle, datei);
+        }
+    }
 }

@@ -295,7 +295,8 @@ TEST_F(Config_Test, AMissingFileEndsTheProgramAndAClientReadsNothing)
 {
     Wettbewerb_Alias_Listen_Init();
     EXPECT_EQ(Wettbewerb_Config_Lesen(5, 5), 0);
-    EXPECT_EQ(boxen_mit("WCONFIG!"), 1);
+    EXPECT_EQ(boxen_mit("Die Datei \"" + home.config_path("6_wettbewerb.cfg") + "\" fehlt oder kann nicht gelesen werden"), 1);
+    EXPECT_EQ(boxen().size(), 1u);
     EXPECT_NE(W32_Win_Quit_Status, 0);
     W32_Win_Quit_Status = 0;
 

@@ -1,0 +1,233 @@
+// Every file the start reads of the game's data, each missing, empty, cut in half and
+// with a run of its bytes flipped: the start ends with a message that names the file
+// and exit code 1 and never gets as far as the game, or, for the settings cache that the
+// game makes itself, builds it anew. Each case is a start up to the first frames of the
+// quick path (the one that reads every file), in a work directory of its own; the cases
+// run four at a time.
+#include "temp_ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lesen(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void schreiben(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+enum class Schaden { Fehlt, Leer, Halb, Gekippt };
+
+const char* name_von(Schaden s)
+{
+    switch (s) {
+    case Schaden::Fehlt: return "fehlt";
+    case Schaden::Leer: return "leer";
+    case Schaden::Halb: return "halb";
+    case Schaden::Gekippt: return "gekippt";
+    }
+    return "?";
+}
+
+// Damage as it happens to a file on disk: gone, emptied, cut off in the middle, or 64
+// bytes in its middle turned to rubbish (every bit flipped).
+void beschaedigen(const fs::path& p, Schaden s)
+{
+    if (s == Schaden::Fehlt) {
+        fs::remove(p);
+        return;
+    }
+    std::string b = lesen(p);
+    if (s == Schaden::Leer) b.clear();
+    if (s == Schaden::Halb) b.resize(b.size() / 2);
+    if (s == Schaden::Gekippt)
+        for (size_t i = b.size() / 2; i < b.size() / 2 + 64 && i < b.size(); ++i) b[i] = static_cast<char>(~b[i]);
+    schreiben(p, b);
+}
+
+struct Lauf {
+    int code = -1;
+    std::string fehler; // standard error: the message boxes without a display
+    std::string log;
+};
+
+// What every case starts from: the config files we ship, and the resource files and
+// the music the build made, which every case links to.
+struct Basis {
+    Temp_Ordner ordner{"tessarol_startdateien"};
+    fs::path config() const { return ordner.dir / "config"; }
+    fs::path gebaut() const { return fs::path(TESSAROL_BINARY).parent_path() / "work"; }
+    Basis()
+    {
+        fs::create_directories(config());
+        for (const auto& e : fs::directory_iterator(TESSAROL_SOURCE_DIR "/data/config"))
+            fs::copy_file(e.path(), config() / e.path().filename());
+    }
+};
+
+// A case's own registry and work directory. The files a case leaves whole are links to
+// the shared ones: the game replaces a file it writes by renaming a new one into place,
+// so a link is never written through.
+struct Fall_Ordner {
+    Temp_Ordner ordner{"tessarol_startfall"};
+    fs::path work() const { return ordner.dir / "work"; }
+    fs::path config(const std::string& name) const { return work() / "config" / name; }
+
+    Fall_Ordner(const Basis& b, const std::string& eigene)
+    {
+        fs::create_directories(work() / "config");
+        fs::create_directories(ordner.dir / "home");
+        for (const auto& e : fs::directory_iterator(b.config())) {
+            const fs::path ziel = work() / "config" / e.path().filename();
+            if (e.path().filename() == eigene)
+                fs::copy_file(e.path(), ziel);
+            else
+                fs::create_hard_link(e.path(), ziel);
+        }
+        fs::create_directory_symlink(b.gebaut() / "resfile", work() / "resfile");
+        fs::create_symlink(b.gebaut() / "background.wav", work() / "background.wav");
+        schreiben(ordner.dir / "home" / "registry.ini",
+                  "[Software\\Talwex\\Tessarol\\a_value]\nInstallation=TRUE\nWork_dir=" + work().string() + "\n");
+    }
+
+    // The game on the quick path for one frame, the one that reads every file.
+    Lauf starten() const
+    {
+        const fs::path& d = ordner.dir;
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null SDL_AUDIODRIVER=dummy "
+                                "TESSAROL_SCHNELLSTART=1 TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=1 "
+                                "TESSAROL_HOME='" + (d / "home").string() + "' TESSAROL_LOG='" + (d / "log.txt").string() +
+                                "' '" TESSAROL_BINARY "' -i 2>'" + (d / "stderr.txt").string() + "'";
+        const int status = std::system(cmd.c_str());
+        Lauf l;
+        l.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        l.fehler = lesen(d / "stderr.txt");
+        l.log = lesen(d / "log.txt");
+        return l;
+    }
+};
+
+bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// The game got to its first turn on the data it read.
+bool gestartet(const Lauf& l) { return enthaelt(l.log, "Spielstart: Schnellstart, Verein"); }
+
+constexpr char CACHE_MARKE[] = "<!-BIN-!conf00>";
+
+struct Fall {
+    const char* datei;
+    Schaden schaden;
+    // The end of the sentence the message begins with the file's path; for a cut or
+    // flipped file one of two, by where the damage fell. Empty: the start goes on.
+    std::vector<std::string> grund;
+};
+
+} // namespace
+
+TEST(Startdateien, EveryFileMissingEmptyCutOrFlippedEndsTheStartNamingItOrIsBuiltAnew)
+{
+    Basis basis;
+    // Whole, the files start the game without a word, and the start writes the settings
+    // cache that the cases below damage.
+    std::string cache_ganz;
+    {
+        Fall_Ordner f(basis, "");
+        const Lauf l = f.starten();
+        ASSERT_EQ(l.code, 0) << l.fehler;
+        ASSERT_TRUE(gestartet(l)) << l.log;
+        EXPECT_EQ(l.fehler, "");
+        cache_ganz = lesen(f.config("1_config.bin"));
+        ASSERT_EQ(cache_ganz.rfind(CACHE_MARKE, 0), 0u);
+        schreiben(basis.config() / "1_config.bin", cache_ganz);
+    }
+
+    const std::vector<std::string> kaputt = {"ist beschädigt", "ist unvollständig"};
+    const std::vector<std::string> fehlt = {"fehlt oder kann nicht gelesen werden"};
+    const std::vector<std::string> leer = {"ist leer"};
+    std::vector<Fall> faelle;
+    for (const char* d : {"1_text.cfg", "1_ereignis.cfg", "1_global.cfg", "1_team.cfg", "1_spieler.cfg",
+                          "1_wettbewerb.cfg"}) {
+        faelle.push_back({d, Schaden::Fehlt, fehlt});
+        faelle.push_back({d, Schaden::Leer, leer});
+        faelle.push_back({d, Schaden::Halb, kaputt});
+        faelle.push_back({d, Schaden::Gekippt, kaputt});
+    }
+    // The names the competitions use after "#": without the file none of them is known,
+    // with part of it some.
+    const std::vector<std::string> namen = {"enthält nicht alle Namen, die die Wettbewerbe verwenden"};
+    faelle.push_back({"1_wettbewerb_alias.cfg", Schaden::Fehlt, fehlt});
+    faelle.push_back({"1_wettbewerb_alias.cfg", Schaden::Leer, namen});
+    faelle.push_back({"1_wettbewerb_alias.cfg", Schaden::Halb, namen});
+    faelle.push_back({"1_wettbewerb_alias.cfg", Schaden::Gekippt, namen});
+    // The settings cache is the game's own copy of what the text files hold: whatever
+    // became of it, the start builds the world from the texts and writes it anew.
+    for (Schaden s : {Schaden::Fehlt, Schaden::Leer, Schaden::Halb, Schaden::Gekippt})
+        faelle.push_back({"1_config.bin", s, {}});
+
+    struct Ergebnis {
+        Lauf lauf;
+        std::string pfad, cache;
+    };
+    std::vector<Ergebnis> ergebnisse(faelle.size());
+    std::atomic<size_t> naechster{0};
+    auto arbeiter = [&] {
+        for (size_t i; (i = naechster++) < faelle.size();) {
+            Fall_Ordner f(basis, faelle[i].datei);
+            beschaedigen(f.config(faelle[i].datei), faelle[i].schaden);
+            ergebnisse[i].lauf = f.starten();
+            ergebnisse[i].pfad = f.config(faelle[i].datei).string();
+            ergebnisse[i].cache = lesen(f.config("1_config.bin"));
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) threads.emplace_back(arbeiter);
+    for (std::thread& t : threads) t.join();
+
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const Fall& fall = faelle[i];
+        const Lauf& l = ergebnisse[i].lauf;
+        SCOPED_TRACE(std::string(fall.datei) + " " + name_von(fall.schaden) + "\n" + l.fehler);
+        if (fall.grund.empty()) {
+            EXPECT_EQ(l.code, 0);
+            EXPECT_TRUE(gestartet(l));
+            EXPECT_EQ(ergebnisse[i].cache, cache_ganz);
+            continue;
+        }
+        EXPECT_EQ(l.code, 1);
+        EXPECT_FALSE(gestartet(l));
+        // The first text file has its own words for "missing"; the rest share one.
+        const bool texte_fehlen = std::string(fall.datei) == "1_text.cfg" && fall.schaden == Schaden::Fehlt;
+        const std::string anfang = texte_fehlen ? "Die Bildschirmtexte \"" + ergebnisse[i].pfad + "\" fehlen"
+                                                : "Die Datei \"" + ergebnisse[i].pfad + "\" ";
+        EXPECT_TRUE(enthaelt(l.fehler, anfang));
+        EXPECT_TRUE(enthaelt(l.fehler, "Das Programm wird beendet."));
+        if (!texte_fehlen)
+            EXPECT_TRUE(std::any_of(fall.grund.begin(), fall.grund.end(),
+                                    [&](const std::string& g) { return enthaelt(l.fehler, anfang + g); }));
+        // One message names the file; the few before it are the reader's own about the
+        // lines it could not take, never one for every line that follows from the damage.
+        size_t boxen = 0;
+        for (size_t p = 0; (p = l.fehler.find("rror:", p)) != std::string::npos; ++p) ++boxen;
+        EXPECT_LE(boxen, 7u);
+    }
+}
+

@@ -1,6 +1,8 @@
 #include "os/os_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,11 +31,83 @@ void sync_directory(const std::string& path)
 
 } // namespace
 
+namespace {
+
+constexpr char TEMP_SUFFIX[] = ".tmp";
+constexpr size_t TEMP_SUFFIX_LEN = sizeof TEMP_SUFFIX - 1;
+
+// A new temporary file beside path, locked; -1 when none could be made.
+int make_temp(const std::string& path, std::string* name)
+{
+    // A start that tidies up may take a file between its creation and its lock; then
+    // the name no longer holds it and another one is made.
+    for (int versuch = 0; versuch < 8; ++versuch) {
+        std::string pattern = path + ".XXXXXX" + TEMP_SUFFIX;
+        const int fd = ::mkostemps(pattern.data(), static_cast<int>(TEMP_SUFFIX_LEN), O_CLOEXEC);
+        if (fd < 0) return -1;
+        if (Os_File_Lock(fd, pattern)) {
+            *name = pattern;
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -1;
+}
+
+} // namespace
+
+bool Os_File_Lock(int fd, const std::string& path)
+{
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    struct stat offen {}, benannt {};
+    if (::fstat(fd, &offen) == 0 && ::stat(path.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
+        offen.st_ino == benannt.st_ino)
+        return true;
+    ::flock(fd, LOCK_UN);
+    return false;
+}
+
+bool Os_Safe_File_Is_Temp(const char* name)
+{
+    if (!name) return false;
+    const size_t n = std::strlen(name);
+    // "<target>.XXXXXX.tmp" with a target name of at least one character.
+    if (n < 1 + 1 + 6 + TEMP_SUFFIX_LEN || std::strcmp(name + n - TEMP_SUFFIX_LEN, TEMP_SUFFIX) != 0) return false;
+    const char* zufall = name + n - TEMP_SUFFIX_LEN - 6;
+    if (zufall[-1] != '.') return false;
+    for (int i = 0; i < 6; ++i) {
+        const char c = zufall[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+int Os_File_Remove_Leftovers(const std::string& dir, bool (*is_ours)(const char* name))
+{
+    if (dir.empty() || !is_ours) return 0;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    int entfernt = 0;
+    while (const dirent* e = ::readdir(d)) {
+        if (!is_ours(e->d_name)) continue;
+        const std::string path = dir + "/" + e->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        // Only plain files; whoever holds one locked is still at work in it.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Os_File_Lock(fd, path) && ::unlink(path.c_str()) == 0)
+            ++entfernt;
+        ::close(fd);
+    }
+    ::closedir(d);
+    return entfernt;
+}
+
 Os_Safe_File::Os_Safe_File(const std::string& path, unsigned mode) : path_(path)
 {
     if (path.empty()) return;
-    std::string pattern = path + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    std::string pattern;
+    const int fd = make_temp(path, &pattern);
     if (fd < 0) return;
     // mkostemp makes the file private; the finished file gets the permissions asked for.
     const mode_t mask = ::umask(0);
@@ -61,13 +135,13 @@ bool Os_Safe_File::commit()
     if (!file_) return false;
     bool ok = std::fflush(file_) == 0;
     ok = ::fsync(::fileno(file_)) == 0 && ok;
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
+    // The file is closed, and its lock let go, only once its temporary name is gone.
     if (ok) ok = std::rename(temp_.c_str(), path_.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp_.c_str());
-        return false;
-    }
+    if (!ok) ::unlink(temp_.c_str());
+    // Flushed and synced, the file is complete in its place whatever the close says.
+    std::fclose(file_);
+    file_ = nullptr;
+    if (!ok) return false;
     sync_directory(path_);
     return true;
 }
@@ -75,9 +149,9 @@ bool Os_Safe_File::commit()
 void Os_Safe_File::discard()
 {
     if (!file_) return;
+    ::unlink(temp_.c_str());
     std::fclose(file_);
     file_ = nullptr;
-    ::unlink(temp_.c_str());
 }
 
 void Os_Safe_File::remove_temp()

@@ -81,6 +81,8 @@ int App_Start_Checks()
                           "Programm wird beendet.");
         return 0;
     }
+    // What a run ended by a crash left half written goes before anything is read.
+    W32_Dir_Aufraeumen();
     if (!Resdateien_Oeffnen()) {
         W32_Win_Error_Box("Es liegt ein Fehler in der Resource-File Struktur vor (evtl. nochmals installieren).\nDas "
                           "Programm wird beendet.");

@@ -1,5 +1,6 @@
 #include "platform/w32_registry.h"
 
+#include "os/os_file.h"
 #include "os/os_registry.h"
 #include "platform/msg.h"
 
@@ -102,6 +103,19 @@ int W32_Dir_Ensure(const char* path)
     if (::mkdir(path, 0755) == 0) return 1;
     // Another copy of the game may have made it in the meantime.
     return errno == EEXIST && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+int W32_Dir_Aufraeumen()
+{
+    int n = Os_File_Remove_Leftovers(Os_Registry_Home(), Os_Safe_File_Is_Temp);
+    for (int d = 0; d < W32_DIR_ANZAHL; ++d) {
+        // Two slots may name one directory; it is looked at once.
+        bool schon = !W32_Dir_Tabelle[d][0];
+        for (int e = 0; e < d && !schon; ++e) schon = std::strcmp(W32_Dir_Tabelle[e], W32_Dir_Tabelle[d]) == 0;
+        if (!schon) n += Os_File_Remove_Leftovers(W32_Dir_Tabelle[d], Os_Safe_File_Is_Temp);
+    }
+    if (n) Msg_Debug("%d Reste abgebrochener Schreibvorgaenge entfernt", n);
+    return n;
 }
 
 int W32_Dir_Init()

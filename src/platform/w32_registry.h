@@ -50,6 +50,10 @@ int W32_Win_Registry_Write(const char* name, const char* text);
 int W32_Win_Check_Installation();
 // Builds the directory table and creates missing directories; 1 when all exist.
 int W32_Dir_Init();
+// Removes the temporary files that a run ended by a crash or a kill left in the game's
+// directories and beside the registry file (files being written by another running
+// copy stay). Returns how many went.
+int W32_Dir_Aufraeumen();
 // 1 when the path is a directory or could be created as one (one level).
 int W32_Dir_Ensure(const char* path);
 // Entries of the directory whose names match the wildcard pattern (case ignored).

@@ -4,6 +4,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "net/net.h"
+#include "os/os_file.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -23,20 +25,41 @@
 
 // ---- the news file ------------------------------------------------------------------------
 
+namespace {
+
+// "vz_tsl_NNN.nws", the names News_Datei::oeffnen gives its files.
+bool ist_news_datei(const char* name)
+{
+    if (!name || std::strlen(name) != 14 || std::strncmp(name, "vz_tsl_", 7) != 0 || std::strcmp(name + 10, ".nws") != 0)
+        return false;
+    return std::isdigit(static_cast<unsigned char>(name[7])) && std::isdigit(static_cast<unsigned char>(name[8])) &&
+           std::isdigit(static_cast<unsigned char>(name[9]));
+}
+
+} // namespace
+
 bool News_Datei::oeffnen(const char* verzeichnis)
 {
     schliessen();
     if (!verzeichnis) return false;
+    // A copy of the game holds its news file locked while it runs; one nobody holds was
+    // left behind by a run that ended without closing it, and goes.
+    Os_File_Remove_Leftovers(verzeichnis, ist_news_datei);
     for (int n = 0; n < NEWS_DATEINUMMERN; ++n) {
         char pfad[sizeof pfad_];
         const int l = std::snprintf(pfad, sizeof pfad, "%s/vz_tsl_%03d.nws", verzeichnis, n);
         if (l <= 0 || l >= static_cast<int>(sizeof pfad)) return false;
-        // Exclusive: a name that exists belongs to another running copy of the game (or
-        // was left behind by one); it is skipped, never truncated or deleted.
+        // Exclusive: a name that exists belongs to another running copy of the game; it
+        // is skipped, never truncated.
         const int fd = ::open(pfad, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return false;
+        }
+        // Another copy tidying up may have taken the new file before the lock.
+        if (!Os_File_Lock(fd, pfad)) {
+            ::close(fd);
+            continue;
         }
         std::FILE* f = ::fdopen(fd, "w+b");
         if (!f) {
@@ -55,9 +78,10 @@ bool News_Datei::oeffnen(const char* verzeichnis)
 void News_Datei::schliessen()
 {
     if (datei_) {
+        // The name goes while the file is still held.
+        ::unlink(pfad_);
         std::fclose(datei_);
         datei_ = nullptr;
-        ::unlink(pfad_);
     }
     pfad_[0] = 0;
     anzahl_ = 0;

@@ -4,11 +4,16 @@
 // game makes itself, builds it anew. Each case is a start up to the first frames of the
 // quick path (the one that reads every file), in a work directory of its own; the cases
 // run four at a time.
+#include "os/os_file.h"
+#include "platform/io.h"
+#include "season/news.h"
 #include "temp_ordner.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -109,14 +114,24 @@ struct Fall_Ordner {
                   "[Software\\Talwex\\Tessarol\\a_value]\nInstallation=TRUE\nWork_dir=" + work().string() + "\n");
     }
 
-    // The game on the quick path for one frame, the one that reads every file.
-    Lauf starten() const
+    // The game for one frame, the one that reads every file, on the quick path or up to
+    // the start screen; or for more frames driven by an input script, whose captures go
+    // to capture/.
+    Lauf starten(bool schnell = true, int frames = 1, const std::string& skript = "") const
     {
         const fs::path& d = ordner.dir;
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null SDL_AUDIODRIVER=dummy "
-                                "TESSAROL_SCHNELLSTART=1 TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=1 "
-                                "TESSAROL_HOME='" + (d / "home").string() + "' TESSAROL_LOG='" + (d / "log.txt").string() +
-                                "' '" TESSAROL_BINARY "' -i 2>'" + (d / "stderr.txt").string() + "'";
+        std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null SDL_AUDIODRIVER=dummy ") +
+                          (schnell ? "TESSAROL_SCHNELLSTART=1 " : "") + "TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
+                          std::to_string(frames) + " ";
+        if (!skript.empty()) {
+            schreiben(d / "skript.txt", skript);
+            fs::create_directories(d / "capture");
+            cmd += "TESSAROL_SCRIPT='" + (d / "skript.txt").string() + "' TESSAROL_CAPTURE='" + (d / "capture").string() +
+                   "' TESSAROL_ANKUENDIGUNGEN=0 ";
+        }
+        cmd += "TESSAROL_HOME='" + (d / "home").string() + "' TESSAROL_LOG='" + (d / "log.txt").string() + "' '" +
+               TESSAROL_BINARY "' -i 2>'" + (d / "stderr.txt").string() + "'";
+        fs::remove(d / "log.txt");
         const int status = std::system(cmd.c_str());
         Lauf l;
         l.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -124,6 +139,7 @@ struct Fall_Ordner {
         l.log = lesen(d / "log.txt");
         return l;
     }
+    std::string bild(const char* name) const { return lesen(ordner.dir / "capture" / (std::string(name) + ".png")); }
 };
 
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
@@ -229,5 +245,64 @@ TEST(Startdateien, EveryFileMissingEmptyCutOrFlippedEndsTheStartNamingItOrIsBuil
         for (size_t p = 0; (p = l.fehler.find("rror:", p)) != std::string::npos; ++p) ++boxen;
         EXPECT_LE(boxen, 7u);
     }
+}
+
+// A save that a crash cut off leaves its temporary file, and every run that was killed
+// its news file. The next start takes both away, and leaves what another copy of the
+// game, still running, is writing.
+TEST(Startdateien, WhatAnInterruptedSaveAndAKilledRunLeftIsGoneAfterTheNextStart)
+{
+    Basis basis;
+    Fall_Ordner f(basis, "");
+    const fs::path spielstand = f.work() / "spielstand";
+    fs::create_directories(spielstand);
+    const std::string slot = (spielstand / "game_0.tsl").string();
+    schreiben(slot, "der alte Spielstand");
+    // Another copy of the game runs all along: it has its news file and is saving.
+    News_Datei andere;
+    ASSERT_TRUE(andere.oeffnen(f.work().c_str()));
+    EXPECT_EQ(fs::path(andere.pfad()).filename(), "vz_tsl_000.nws");
+    Os_Safe_File schreibt((spielstand / "game_1.tsl").string());
+    ASSERT_TRUE(schreibt.ok());
+
+    // A third copy is killed half way through its save, with its news file open.
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        News_Datei news;
+        FILE* datei = IO_Open_Write(slot.c_str());
+        if (!datei || !news.oeffnen(f.work().c_str())) ::_exit(2);
+        const std::string halb(700000, 'x');
+        IO_Write(datei, halb.data(), halb.size());
+        std::fflush(datei);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    std::vector<fs::path> reste;
+    for (const auto& e : fs::directory_iterator(spielstand))
+        if (e.path() != slot && Os_Safe_File_Is_Temp(e.path().filename().c_str())) reste.push_back(e.path());
+    ASSERT_EQ(reste.size(), 2u); // the killed copy's and the running one's
+    ASSERT_TRUE(fs::exists(f.work() / "vz_tsl_001.nws"));
+
+    const Lauf l = f.starten(false);
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_EQ(lesen(slot), "der alte Spielstand");
+    // Of the temporary files only the running copy's is left.
+    int uebrig = 0;
+    for (const fs::path& r : reste) uebrig += fs::exists(r) ? 1 : 0;
+    EXPECT_EQ(uebrig, 1);
+    // The killed run's news file went at the start, the new run's own with its end.
+    EXPECT_FALSE(fs::exists(f.work() / "vz_tsl_001.nws"));
+    EXPECT_TRUE(fs::exists(andere.pfad()));
+    ASSERT_TRUE(schreibt.write("neu", 3));
+    EXPECT_TRUE(schreibt.commit());
+    EXPECT_EQ(lesen(spielstand / "game_1.tsl"), "neu");
+    andere.schliessen();
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(spielstand)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"game_0.tsl", "game_1.tsl"}));
 }
 

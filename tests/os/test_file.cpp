@@ -120,3 +120,29 @@ TEST(OsFile, FailuresKeepTheOldFileAndLeaveNoTemporaryFile)
     EXPECT_FALSE(Os_Safe_File("").ok());
     EXPECT_EQ(s.names(), (std::vector<std::string>{"ordner", "stand.dat"}));
 }
+
+TEST(OsFile, ALaterRunRemovesOnlyTheTemporaryFilesNobodyIsWriting)
+{
+    Scratch s;
+    const std::string ziel = s.path("game_0.tsl");
+    // What a killed writer left: a temporary file of the same form that nobody holds.
+    const std::string verwaist = ziel + ".aB3xY9.tmp";
+    std::ofstream(verwaist) << "halb";
+    std::ofstream(ziel) << "alt";
+    // A writer still at work: its temporary file stays, and it still commits.
+    Os_Safe_File offen(ziel);
+    ASSERT_TRUE(offen.ok() && offen.write("neu", 3));
+    // Names that only look alike are the user's and stay.
+    for (const char* name : {"game_0.tsl.backup", "game_0.tsl.aB3xY.tmp", "notiz.tmp", "game_0.tsl.ab-cde.tmp"})
+        std::ofstream(s.path(name)) << "x";
+    EXPECT_TRUE(Os_Safe_File_Is_Temp("game_0.tsl.aB3xY9.tmp"));
+    EXPECT_FALSE(Os_Safe_File_Is_Temp(".aB3xY9.tmp"));
+
+    EXPECT_EQ(Os_File_Remove_Leftovers(s.dir.string(), Os_Safe_File_Is_Temp), 1);
+    EXPECT_FALSE(fs::exists(verwaist));
+    EXPECT_EQ(s.names().size(), 6u); // the target, the writer's file and the four look-alikes
+    EXPECT_TRUE(offen.commit());
+    EXPECT_EQ(inhalt(ziel), "neu");
+    EXPECT_EQ(s.names(), (std::vector<std::string>{"game_0.tsl", "game_0.tsl.aB3xY.tmp", "game_0.tsl.ab-cde.tmp",
+                                                   "game_0.tsl.backup", "notiz.tmp"}));
+}

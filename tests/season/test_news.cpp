@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -212,31 +215,42 @@ TEST_F(News_Store, TwoStoresInOneDirectoryKeepTheirOwnFiles)
     EXPECT_STREQ(zurueck, fremd);
     ASSERT_EQ(News_Neu(-1, 3, -1, 4, nullptr, "noch eine"), 1);
     EXPECT_EQ(texte(), (std::vector<std::string>{"eigene", "noch eine"}));
-    // A new game of the first copy takes a free name again and leaves the second's file.
+    // A new game of the first copy takes a free name again and leaves the second's file
+    // with its bytes: the second copy still holds it.
     News_Init();
     EXPECT_EQ(News_Anzahl(), 0);
     EXPECT_TRUE(fs::exists(dir / "vz_tsl_000.nws"));
     EXPECT_TRUE(fs::exists(zweite.pfad()));
+    std::memset(zurueck, 0, sizeof zurueck);
+    ASSERT_TRUE(zweite.lesen(zweite.offset(0), zurueck, sizeof zurueck));
+    EXPECT_STREQ(zurueck, fremd);
     zweite.schliessen();
     EXPECT_FALSE(fs::exists(dir / "vz_tsl_001.nws"));
     News_Free();
     EXPECT_FALSE(fs::exists(dir / "vz_tsl_000.nws"));
+}
 
-    // A file left by another copy keeps its bytes; with all names taken there is no store.
-    const fs::path zwei = dir / "voll";
-    fs::create_directories(zwei);
-    std::ofstream(zwei / "vz_tsl_000.nws") << "alt";
-    News_Datei d;
-    ASSERT_TRUE(d.oeffnen(zwei.c_str()));
-    d.schliessen();
+TEST_F(News_Store, FilesLeftByRunsThatEndedGoWithTheNextStore)
+{
+    // Every crash of a run leaves its news file; nobody holds those any more. The next
+    // store removes them all (were they kept, a thousand crashes would use up every
+    // name) and leaves what is not a news file.
+    const fs::path alt = dir / "alt";
+    fs::create_directories(alt);
     for (int n = 0; n < NEWS_DATEINUMMERN; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "vz_tsl_%03d.nws", n);
-        std::ofstream(zwei / name, std::ios::app) << "";
+        std::ofstream(alt / name) << "alt";
     }
-    EXPECT_FALSE(d.oeffnen(zwei.c_str()));
-    std::ifstream in(zwei / "vz_tsl_000.nws");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "alt");
+    std::ofstream(alt / "vz_tsl_01.nws") << "fremd";
+    News_Datei d;
+    ASSERT_TRUE(d.oeffnen(alt.c_str()));
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(alt)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"vz_tsl_000.nws", "vz_tsl_01.nws"}));
+    EXPECT_EQ(fs::file_size(alt / "vz_tsl_000.nws"), 0u);
+    d.schliessen();
 }
 
 std::string speichern(const fs::path& pfad)

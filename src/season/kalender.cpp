@@ -53,6 +53,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 // ---- dates -----------------------------------------------------------------------------
 //
@@ -759,6 +760,10 @@ void module_anlegen()
     App_Daten_Pruefen();
 }
 Kalender_Neues_Spiel_Fn neues_spiel = module_anlegen;
+// A load on the start screen failed half way: the next pass starts afresh, and the
+// start screen then tells why.
+bool neu_beginnen = false;
+std::string meldung_nach_neubeginn;
 
 void zustand_neues_spiel()
 {
@@ -766,6 +771,10 @@ void zustand_neues_spiel()
     // A start that found its data damaged goes no further than the message.
     if (W32_Win_Quit_Status != 0) return;
     Spielstart_Run(nullptr);
+    if (!meldung_nach_neubeginn.empty()) {
+        Util_Message("%s", meldung_nach_neubeginn.c_str());
+        meldung_nach_neubeginn.clear();
+    }
     lauf.runmodus = RM_STARTSCREEN;
     Sound_Musik_Start();
 }
@@ -795,11 +804,10 @@ void zustand_startscreen()
 
 bool beendet = false;
 
-void zustand_ende()
+// Every module's records go, the screens' with them. The log stays open when the game
+// goes on.
+void module_freigeben(bool ende)
 {
-    if (beendet) return;
-    beendet = true;
-    if (Netzwerk_Modus == 1) Internet_Client_Read(1029, "vi", nullptr, nullptr, -1);
     Sound_Musik_Stop();
     Statistik_Free();
     Stadion_DeInit();
@@ -814,13 +822,21 @@ void zustand_ende()
     Text_cfg_Befreien();
     Ereignis_Free();
     Rangliste_Free();
-    Msg_Close_Log();
+    if (ende) Msg_Close_Log();
     Gfx_Textcache_Leeren();
     Gesicht_Teile_Befreien();
     Kalender_Free();
     Eingabefeld_Beenden();
     Sound_Effekte_Stop();
     Sound_Musik_Stop();
+}
+
+void zustand_ende()
+{
+    if (beendet) return;
+    beendet = true;
+    if (Netzwerk_Modus == 1) Internet_Client_Read(1029, "vi", nullptr, nullptr, -1);
+    module_freigeben(true);
     App_Shutdown();
     Util_End_Program("Ende");
 }
@@ -846,6 +862,15 @@ void zustand_ankuendigung()
 
 int Kalender_Hauptschleife()
 {
+    if (neu_beginnen && !beendet) {
+        // What the failed load took in is no game: the start screen comes back as the
+        // program started it, from the new game on.
+        const std::string meldung = meldung_nach_neubeginn;
+        module_freigeben(false);
+        Manager_Anzahl = 0;
+        Kalender_Schleife_Zuruecksetzen();
+        meldung_nach_neubeginn = meldung;
+    }
     if (!initialisiert && !beendet) {
         Text_cfg_Init();
         Spieler_Init_Texte();
@@ -912,6 +937,12 @@ int Kalender_Hauptschleife()
     }
     IO_Clear_Keys();
     return -1;
+}
+
+void Kalender_Neu_Beginnen(const char* meldung)
+{
+    neu_beginnen = true;
+    meldung_nach_neubeginn = meldung ? meldung : "";
 }
 
 int Kalender_Get_Runmodus() { return lauf.runmodus; }
@@ -1006,6 +1037,8 @@ void Kalender_Schleife_Zuruecksetzen()
     ohne_spiel = 0;
     ersatz_geschaeft = false;
     letzter_tag = 0;
+    neu_beginnen = false;
+    meldung_nach_neubeginn.clear();
     Spielstart_Zuruecksetzen();
     Spieltag_Init();
 }

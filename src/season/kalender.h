@@ -147,6 +147,10 @@ int Kalender_Termine_Verteilen(int n, int vorher_slot, int spaeter, int wochenta
 // ---- the game-state loop ---------------------------------------------------------------
 
 int Kalender_Get_Runmodus();
+// A load on the start screen that failed half way left the modules with a part of a
+// game: with the next pass everything starts again as the program started, at the new
+// game and its start screen, which then shows the message.
+void Kalender_Neu_Beginnen(const char* meldung);
 // The headless season run: the game ends by its normal way out once the calendar has
 // reached this day number (0: it runs on).
 void Kalender_Set_Letzter_Tag(int tag);

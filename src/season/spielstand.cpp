@@ -13,6 +13,7 @@
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
 #include "net/net.h"
+#include "platform/app.h"
 #include "platform/io.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -292,9 +293,11 @@ int Spielstand_Laden(const char* pfad)
     }
 
     // The running game is kept before the first block is read, so that a file found
-    // damaged half way through leaves the game as it was.
+    // damaged half way through leaves the game as it was. On the start screen no game
+    // runs that could be kept.
+    const bool spiel_laeuft = Spielstart_Ist_Spiel_Gestartet() != 0;
     Speicherbild vorher;
-    const bool zurueck_moeglich = bild_machen(&vorher);
+    const bool zurueck_moeglich = spiel_laeuft && bild_machen(&vorher);
     bool geladen = false;
     if (FILE* g = IO_Open_Read(pfad)) {
         char kopf[SPIELSTAND_KOPF_LAENGE];
@@ -310,8 +313,15 @@ int Spielstand_Laden(const char* pfad)
             Util_Message("%s", SPIELSTAND_TEXT_DEFEKT);
             return 0;
         }
-        Util_Message("%s", SPIELSTAND_TEXT_NICHT_KORREKT);
-        Util_End_Program("Spielstand defekt");
+        if (!spiel_laeuft) {
+            // The start screen comes back as it was, and tells the player; he may start
+            // a new game or load another.
+            Kalender_Neu_Beginnen(SPIELSTAND_TEXT_DEFEKT);
+            return 0;
+        }
+        // The message must be seen before the game ends: a box, not the game's dialog.
+        W32_Win_Error_Box("%s", SPIELSTAND_TEXT_NICHT_KORREKT);
+        App_Beenden_Mit_Fehler();
         return 0;
     }
     Msg_Debug("Binaeren Spielstand geladen!\n");

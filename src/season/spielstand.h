@@ -27,8 +27,9 @@ constexpr const char* SPIELSTAND_TEXT_VERSION =
 // A damaged save is refused and the game goes on as it was, so the player is told only
 // the first sentence of the stream's message: nothing has to end.
 constexpr const char* SPIELSTAND_TEXT_DEFEKT = "Der Spielstand ist leider defekt und kann nicht geladen werden!";
-// When there is no game to go back to (nothing could be kept before the load), the
-// modules hold a half-loaded game and the program ends after this message.
+// When the running game kept before the load cannot be taken back, the modules hold a
+// half-loaded game and the program ends after this message. (On the start screen no game
+// runs: there it starts afresh.)
 constexpr const char* SPIELSTAND_TEXT_NICHT_KORREKT =
     "Der Spielstand konnte nicht korrekt geladen werden!\r Um Folgefehler zu vermeiden, muss der Tessarol nun leider "
     "beendet werden.";

@@ -1,9 +1,10 @@
-// Every file the start reads of the game's data, each missing, empty, cut in half and
-// with a run of its bytes flipped: the start ends with a message that names the file
-// and exit code 1 and never gets as far as the game, or, for the settings cache that the
-// game makes itself, builds it anew. Each case is a start up to the first frames of the
-// quick path (the one that reads every file), in a work directory of its own; the cases
-// run four at a time.
+// The files the start meets. Every file it reads of the game's data, each missing,
+// empty, cut in half and with a run of its bytes flipped: the start ends with a message
+// that names the file and exit code 1 and never gets as far as the game, or, for the
+// settings cache that the game makes itself, builds it anew. Each case is a start for the
+// one frame of the quick path that reads every file, in a work directory of its own; the
+// cases run four at a time. What a killed run left behind goes with the next start; a
+// damaged save chosen on the start screen is refused and the start screen stays.
 #include "os/os_file.h"
 #include "platform/io.h"
 #include "season/news.h"
@@ -306,3 +307,43 @@ TEST(Startdateien, WhatAnInterruptedSaveAndAKilledRunLeftIsGoneAfterTheNextStart
     EXPECT_EQ(namen, (std::vector<std::string>{"game_0.tsl", "game_1.tsl"}));
 }
 
+// A save damaged past its head, chosen with "Spiel fortsetzen" on the start screen: the
+// game tells the player and stays, and the start screen is as it was before, ready for a
+// new game.
+TEST(Startdateien, ADamagedSaveContinuedFromTheStartScreenIsRefusedAndTheStartScreenStays)
+{
+    Basis basis;
+    Fall_Ordner f(basis, "");
+    // A game saved at its first turn (the key K saves into the first slot, which then is
+    // the one "Spiel fortsetzen" offers).
+    Lauf l = f.starten(true, 30, "20 key K\n");
+    ASSERT_EQ(l.code, 0) << l.fehler;
+    const fs::path slot = f.work() / "spielstand" / "game_0.tsl";
+    std::string bytes = lesen(slot);
+    ASSERT_GT(bytes.size(), 10000u);
+    beschaedigen(slot, Schaden::Gekippt);
+
+    l = f.starten(false, 70,
+                  "8 capture vorher\n"
+                  "10 move 425 300\n"
+                  "12 click left\n"
+                  "30 capture meldung\n"
+                  "31 move 688 422\n"
+                  "33 click left\n"
+                  "40 move 0 0\n"
+                  "45 capture danach\n"
+                  "50 move 425 214\n"
+                  "52 click left\n"
+                  "65 capture neues_spiel\n");
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_TRUE(enthaelt(l.log, "game_0.tsl' defekt!")) << l.log;
+    EXPECT_FALSE(enthaelt(l.log, "Binaeren Spielstand geladen"));
+    // The game ran on to the end of the script.
+    EXPECT_TRUE(enthaelt(l.log, "Eingabe 52: Knopf 1 425 214")) << l.log;
+    const std::string vorher = f.bild("vorher"), meldung = f.bild("meldung"), danach = f.bild("danach");
+    ASSERT_FALSE(vorher.empty());
+    EXPECT_NE(meldung, vorher);
+    EXPECT_EQ(danach, vorher);
+    EXPECT_NE(f.bild("neues_spiel"), vorher);
+    EXPECT_EQ(lesen(slot).size(), bytes.size());
+}

@@ -502,9 +502,20 @@ int Spielfeld_Daten_Pruefen(const Spielfeld_Daten* d, int spieler_anzahl)
             if (!(v >= -SPIELFELD_TEMPO_MAX && v <= SPIELFELD_TEMPO_MAX)) return false;
         return true;
     };
+    // A zone: x from, x to, y from, y to.
+    const auto zone = [&punkt](const int32_t* z) {
+        return punkt(static_cast<float>(z[0]), static_cast<float>(z[2]), 0.0f) &&
+               punkt(static_cast<float>(z[1]), static_cast<float>(z[3]), 0.0f);
+    };
     pruefe(punkt(d->ball_ziel_x, d->ball_ziel_y, 0.0f) && punkt(d->einwurf_x, 0.0f, 0.0f), "ballziel");
     // A match is at most 255 minutes long: its length factor is the length over 90, at least 1.
     pruefe(d->laengenfaktor >= 1.0f && d->laengenfaktor <= 255.0f / 90.0f, "laengenfaktor");
+    for (const Spielfeld_Spieler& e : d->spieler) pruefe(zone(e.laufzone) && zone(e.aktionszone), "zone");
+    const auto befehlszonen = [&](const Netz_Befehl& b) {
+        for (const auto& z : b.aktionszone) pruefe(zone(z), "befehlszone");
+    };
+    befehlszonen(d->befehl_neu);
+    for (const Netz_Befehl& b : d->befehle) befehlszonen(b);
     for (const Spielfeld_Objekt& ob : d->objekt) {
         pruefe(im_bereich(ob.slot, 0, SPIELFELD_ANWEISUNGEN - 1), "slot");
         pruefe(punkt(ob.x, ob.y, ob.z) && punkt(ob.mess_x, ob.mess_y, 0.0f), "position");

@@ -225,8 +225,8 @@ TEST_F(Fund, ACompetitionRecordIsWeighedAfterItsRawBytes)
 }
 
 // A match record from the server with the referee at x = 1e19: the engine took it and
-// turned his distance run into an int. It is refused with its point far off the pitch;
-// the record as the engine made it is taken and played on.
+// turned his distance run into an int. It is refused with its point far off the pitch, as
+// is one with a zone far off it; the record as the engine made it is taken and played on.
 TEST_F(Fund, AMatchRecordIsTakenOnlyWithItsPointsNearThePitch)
 {
     const Fuzz_Ziel* z = ziel("spielfeld_netz");
@@ -234,6 +234,10 @@ TEST_F(Fund, AMatchRecordIsTakenOnlyWithItsPointsNearThePitch)
     const Fuzz_Bytes b = fund("spielfeld_netz", "schiri_x_1e19");
     EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
     EXPECT_TRUE(cap.logged("position ungueltig"));
+    // A player's zone far off the pitch: the defence multiplied its width into an overflow.
+    const Fuzz_Bytes zone = fund("spielfeld_netz", "zone_riesig");
+    EXPECT_EQ(z->lauf(zone.data(), zone.size()), 0);
+    EXPECT_TRUE(cap.logged("zone ungueltig"));
     EXPECT_EQ(z->lauf(nullptr, 0), 1);
 }
 
@@ -377,3 +381,4 @@ TEST_F(Netz_Fund, ANewsWithTheDefaultFlagsIsATextThatEnds)
 }
 
 } // namespace
+

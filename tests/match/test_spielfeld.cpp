@@ -17,6 +17,7 @@
 #include "platform/sortmisch.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -542,6 +543,9 @@ TEST_F(Spielfeld_Spielstand, HostileRecordsAreRefused)
         {"tempo", [](Spielfeld_Daten& d) { d.objekt[OBJ_BALL].vx = 1e9f; }},
         {"steigtempo", [](Spielfeld_Daten& d) { d.objekt[OBJ_BALL].anweisungen[0].steig_tempo = -std::nanf(""); }},
         {"laengenfaktor", [](Spielfeld_Daten& d) { d.laengenfaktor = 0.0f; }},
+        {"laufzone", [](Spielfeld_Daten& d) { d.spieler[5].laufzone[1] = 1257775982; }},
+        {"aktionszone", [](Spielfeld_Daten& d) { d.spieler[20].aktionszone[2] = -2 * SPIELFELD_LAENGE; }},
+        {"zone eines befehls", [](Spielfeld_Daten& d) { d.befehle[3].aktionszone[7][0] = INT32_MIN; }},
     };
     for (const Fall& f : faelle) {
         Spielfeld_Daten schlecht = vorlage;

@@ -1,4 +1,5 @@
 #include "season/spielstand.h"
+#include "season/spielstand_test.h"
 
 #include "club/bank.h"
 #include "club/manager.h"
@@ -50,15 +51,10 @@ int menue_laden(FILE* f)
     return 1;
 }
 
-struct Block {
-    int (*schreiben)(FILE*);
-    int (*lesen)(FILE*);
-};
-
 // The order is the file's: the players before the clubs that list them, the clubs before
 // the menus that open at the active club, the random table last so that everything
 // loaded before it may still draw.
-constexpr Block BLOECKE[SPIELSTAND_BLOECKE] = {
+constexpr Spielstand_Block BLOECKE[SPIELSTAND_BLOECKE] = {
     {Spielankuendigung_Speichern, Spielankuendigung_Laden},
     {Statistik_Speichern, Statistik_Laden},
     {Wettbewerb_Speichern, Wettbewerb_Laden},
@@ -84,7 +80,7 @@ constexpr Block BLOECKE[SPIELSTAND_BLOECKE] = {
 void bloecke_schreiben(FILE* f)
 {
     IO_Begin_Write_Scrambled(f);
-    for (const Block& b : BLOECKE) {
+    for (const Spielstand_Block& b : BLOECKE) {
         if (!b.schreiben(f)) {
             Msg_Debug("Spielstand: Block %d nicht geschrieben!", static_cast<int>(&b - BLOECKE) + 1);
             IO_Set_Error();
@@ -98,7 +94,7 @@ void bloecke_schreiben(FILE* f)
 bool bloecke_lesen(FILE* f)
 {
     IO_Begin_Read_Scrambled(f);
-    for (const Block& b : BLOECKE) {
+    for (const Spielstand_Block& b : BLOECKE) {
         if (IO_Get_Error()) return false;
         if (!b.lesen(f)) {
             Msg_Debug("Spielstand: Block %d nicht angenommen!", static_cast<int>(&b - BLOECKE) + 1);
@@ -193,6 +189,8 @@ void nach_dem_laden()
 }
 
 } // namespace
+
+const Spielstand_Block* Spielstand_Bloecke() { return BLOECKE; }
 
 // ---- save and load -------------------------------------------------------------------------
 

@@ -279,6 +279,14 @@ void Spieler_Internet_Client_Get_Startinfo()
 {
     int anzahl = 0;
     Internet_Client_Read(SPIELER_REQ_STARTINFO, "vI4", nullptr, nullptr, &anzahl);
+    // The server's players take the place of any this program still holds from a game
+    // before: their arrays are made anew for the server's number, never reused at
+    // another size. A number no save game could hold is no number of players.
+    Spieler_Free();
+    if (anzahl <= 0 || anzahl > MAX_GESPEICHERTE_SPIELER) {
+        Msg_Debug("Spieler_Internet_Client_Get_Startinfo: falsche Spielerzahl %d!", anzahl);
+        anzahl = 0;
+    }
     Spieler_Anzahl = anzahl;
 }
 

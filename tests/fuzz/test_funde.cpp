@@ -380,5 +380,58 @@ TEST_F(Netz_Fund, ANewsWithTheDefaultFlagsIsATextThatEnds)
     Kalender_Free();
 }
 
+// A client holding players of a game before takes the server's start information naming
+// one player more: the server's records were written into the client's old arrays, the
+// last one behind their end. The arrays are made anew for the server's number.
+TEST_F(Netz_Fund, AClientTakesTheServersPlayersInPlaceOfItsOwn)
+{
+    const Fuzz_Ziel* z = ziel("client_antworten");
+    ASSERT_NE(z, nullptr);
+    const Fuzz_Bytes b = fund("client_antworten", "spieler_33_fuer_32");
+    Fuzz_Welt_Abbauen();
+    EXPECT_EQ(z->lauf(b.data(), b.size()), 1);
+    ASSERT_TRUE(Fuzz_Welt_Bauen());
+
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
+        if (request == SPIELER_REQ_STARTINFO) {
+            *va_arg(werte, int*) = FUZZ_SPIELER + 1;
+            return 0;
+        }
+        if (request != SPIELER_REQ_SENDEN) return 0;
+        void** block = va_arg(werte, void**);
+        *block = nullptr;
+        if (va_arg(werte, int) != SPIELER_NETZ_STRUKTUR) return 0;
+        // One record: the player behind the client's own, with a strength of 777.
+        Spieler_Struktur s{};
+        s.staerke = 777;
+        const int16_t nummer = FUZZ_SPIELER;
+        *block = W32_Memory_H_Alloc(2 + sizeof s, nullptr);
+        std::memcpy(*block, &nummer, 2);
+        std::memcpy(static_cast<uint8_t*>(*block) + 2, &s, sizeof s);
+        return static_cast<int>(2 + sizeof s);
+    });
+    Netzwerk_Modus = 1;
+    Spieler_Internet_Client_Get_Startinfo();
+    Spieler_Internet_Client_Init();
+    Netzwerk_Modus = 0;
+    ASSERT_EQ(Spieler_Anzahl, FUZZ_SPIELER + 1);
+    EXPECT_EQ(Spieler_Struktur_Array[FUZZ_SPIELER].staerke, 777);
+    EXPECT_EQ(Spieler_Client_Marken[FUZZ_SPIELER], 1);
+    // Nothing of the client's own players is left.
+    EXPECT_EQ(Spieler_Struktur_Array[1].staerke, 0);
+
+    // A number of players no save game could hold makes no arrays: the start fails.
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
+        if (request == SPIELER_REQ_STARTINFO) *va_arg(werte, int*) = 0x41414141;
+        return 0;
+    });
+    Netzwerk_Modus = 1;
+    Spieler_Internet_Client_Get_Startinfo();
+    Spieler_Internet_Client_Init();
+    Netzwerk_Modus = 0;
+    EXPECT_EQ(Spieler_Struktur_Array, nullptr);
+    EXPECT_TRUE(cap.logged("falsche Spielerzahl 1094795585"));
+}
+
 } // namespace
 

@@ -1,0 +1,211 @@
+// What a network client does with its server's answers, for the calls of the clubs, the
+// players, the managers, the bank, the stadium, the rankings, the calendar and the match
+// day: a stand-in transport answers every call with a reply of the call's own shape,
+// the data (the result, every returned block, the length of a variable output) taken
+// from the input, and the client's reply reader takes it as it takes one from a socket.
+// The input is a row of steps, each [operation (1 byte), length (2 bytes), bytes]: the
+// operation's own values come first from its bytes, the server's answers after them.
+#include "ziel.h"
+#include "spiel.h"
+
+#include "club/manager.h"
+#include "club/spielerdaten.h"
+#include "club/spielervertrag.h"
+#include "club/teamdaten.h"
+#include "match/spieltag.h"
+#include "net/internet.h"
+#include "net/netzwerk_test.h"
+#include "net/sockettools.h"
+#include "platform/w32_memory.h"
+#include "season/kalender.h"
+
+#include <cstdarg>
+#include <string>
+
+namespace {
+
+constexpr int HEIM = 1;
+
+Fuzz_Eingabe* eingabe = nullptr;
+int gelesen = 0; // replies the client's reader took
+
+void put32(std::vector<uint8_t>& b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// The server's reply to the call as the transport hands it over: its head, the type
+// string (the variable output's length rewritten), then every slot the reply carries.
+int antworten(int request, const char* typen, va_list werte_liste)
+{
+    std::vector<Internet_Typ> t;
+    if (!eingabe || !Internet_Typen_Zerlegen(typen, t)) return 0;
+    // The caller's values, as the transport takes them.
+    std::vector<Internet_Wert> werte(t.size());
+    for (size_t k = 1; k < t.size(); ++k) {
+        if (t[k].zeiger) werte[k - 1].zeiger = va_arg(werte_liste, void*);
+        else if (t[k].buchstabe == 'f') werte[k - 1].gleitkomma = static_cast<float>(va_arg(werte_liste, double));
+        else if (t[k].buchstabe != 'v') werte[k - 1].zahl = va_arg(werte_liste, int);
+    }
+    Fuzz_Eingabe& e = *eingabe;
+    std::string neu = typen;
+    int var_laenge = 0;
+    for (const Internet_Typ& x : t)
+        if (x.var) {
+            var_laenge = e.byte() | (e.byte() & 0x0F) << 8;
+            neu.replace(static_cast<size_t>(x.ziffern_pos), static_cast<size_t>(x.ziffern), std::to_string(var_laenge));
+        }
+    std::vector<uint8_t> antwort;
+    put32(antwort, INTERNET_MARKER);
+    put32(antwort, static_cast<uint32_t>(request));
+    put32(antwort, static_cast<uint32_t>(neu.size() + 1));
+    antwort.insert(antwort.end(), neu.begin(), neu.end());
+    antwort.push_back(0);
+    for (const Internet_Typ& x : t) {
+        if (!x.zeiger) {
+            if (x.buchstabe != 'v') put32(antwort, static_cast<uint32_t>(e.wert()));
+            continue;
+        }
+        // Present, mostly.
+        put32(antwort, (e.byte() & 7) != 0 ? 1u : 0u);
+        if (x.groesser) continue;
+        const int laenge = x.var ? var_laenge : x.laenge;
+        const Fuzz_Bytes daten = e.bytes(static_cast<size_t>(laenge));
+        antwort.insert(antwort.end(), daten.begin(), daten.end());
+        antwort.resize(antwort.size() + static_cast<size_t>(laenge) - daten.size() + (4 - laenge % 4) % 4, 0);
+    }
+    int32_t ergebnis = 0;
+    if (!Internet_Client_Antwort_Lesen(request, typen, werte.data(), static_cast<int>(werte.size()), antwort,
+                                       &ergebnis, nullptr))
+        return 0;
+    ++gelesen;
+    return ergebnis;
+}
+
+void aufrufen(int operation, Fuzz_Eingabe& e)
+{
+    const int team = e.wahl(4) == 0 ? static_cast<int>(e.wert()) : HEIM;
+    switch (operation % 30) {
+    case 0: (e.byte() & 1) ? Manager_Internet_Client_Get_Startinfo_1() : Manager_Internet_Client_Get_Startinfo_2(team); break;
+    case 1: {
+        // A client's start: its own clubs make room for the server's, in the numbers the
+        // server's start information gave (fetched once a program run, so kept here).
+        const Team_Globale_Struct vorher = Team_Globale;
+        Team_Freigeben(1);
+        Team_Globale.anzahl_teams = vorher.anzahl_teams;
+        Team_Globale.anzahl_vereinsteams = vorher.anzahl_vereinsteams;
+        Team_Globale.transfermarkt_team = vorher.transfermarkt_team;
+        Team_Internet_Client_Init();
+        Spieler_Internet_Client_Init();
+        Team_Internet_Client_Get_Startteams();
+        break;
+    }
+    case 2: Team_Internet_Client_Get_Gegner_T_Own(); break;
+    case 3: Team_Internet_Client_Fix_Neu_Holen(); break;
+    case 4: Team_Internet_Client_Get_Spielerblock(e.wert(), team); break;
+    case 5: Team_Internet_Client_Send_T_Own(); break;
+    case 6: Team_Internet_Client_Get_Startteams(); break;
+    case 7: Team_Internet_Client_Refresh(); break;
+    case 8: Bank_Internet_Client_Get_Buchungen(team); break;
+    case 9: Bank_Internet_Client_Refresh(team); break;
+    case 10: Bank_Internet_Client_Refresh_Team(team); break;
+    case 11: Bank_Internet_Client_Ueberweisung(team, e.wert(), 1000.0f * e.wert(), e.byte(), e.byte(), e.wert()); break;
+    case 12: Stadion_Internet_Client_Get_Stadion(team); break;
+    case 13: Stadion_Internet_Client_Refresh(team); break;
+    case 14: {
+        Stadion_Daten d{};
+        if (const Stadion_Daten* s = Stadion_Get_Stadion(HEIM, 0)) d = *s;
+        Stadion_Internet_Client_Schreibe_Werte(team, &d);
+        break;
+    }
+    case 15: Werbung_Internet_Client_Vertrag_Abschliessen(team, e.byte() & 1, e.byte() & 1, e.byte() & 1); break;
+    case 16: Werbung_Internet_Client_Get_Werbefirmen(); break;
+    case 17: Spieler_Internet_Client_Get_Startinfo(); break;
+    case 18: Spieler_Internet_Client_Init(); break;
+    case 19: Spieler_Internet_Client_Get_Data(e.wahl(4), e.wert(), team, e.wert()); break;
+    case 20: Spieler_Internet_Client_Send_Data_Back(); break;
+    case 21: Spieler_Internet_Client_Hole_Spieler(e.wert()); break;
+    case 22: Spieler_Internet_Client_Refresh(); break;
+    case 23: Manager_Internet_Client_Get_Managerdaten(); break;
+    case 24: Manager_Internet_Client_Send_Data_Back(); break;
+    case 25: Manager_Internet_Client_Read_And_Write_Icon_Status(e.byte() & 1); break;
+    case 26: Manager_Internet_Client_Init_Daten(); break;
+    case 27:
+        Rangliste_Internet_Client_Reset();
+        (e.byte() & 1) ? Rangliste_Internet_Client_Neu_Holen(team) : Rangliste_Internet_Client_Get(team);
+        break;
+    case 28:
+        switch (e.wahl(3)) {
+        case 0: Kalender_Internet_Client_Init(); break;
+        case 1: Kalender_Internet_Client_Auffrischen(); break;
+        default: Kalender_Internet_Client_Befehl(e.wert(), e.wert()); break;
+        }
+        break;
+    default:
+        switch (e.wahl(4)) {
+        case 0: Spieltag_Client_Spieltag_Holen(team); break;
+        case 1: Spieltag_Client_Bereit_Melden(); break;
+        case 2: Spieler_Tausch_Anfrage(team, e.wert(), e.wert(), e.wert(), e.wert()); break;
+        default: Internet_Client_Hole_Teamspieler(team); break;
+        }
+        break;
+    }
+}
+
+int lauf(const uint8_t* daten, size_t groesse)
+{
+    // What the server's answers set beyond the modules' own state (the season counter,
+    // the difficulty) is put back after the run.
+    const Team_Globale_Struct globale = Team_Globale;
+    const int schwierigkeit = Spiel_Schwierigkeit;
+    Fuzz_Spiel_Auf(true);
+    Netzwerk_Modus = 1;
+    Team_Globale.aktives_team = HEIM;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    gelesen = 0;
+    Internet_Client_Read_Hook_Setzen(antworten);
+    Fuzz_Eingabe e(daten, groesse);
+    for (int schritt = 0; schritt < 48 && !e.leer(); ++schritt) {
+        const int operation = e.byte();
+        const Fuzz_Bytes teil = e.bytes(e.byte() | static_cast<size_t>(e.byte()) << 8);
+        Fuzz_Eingabe werte(teil.data(), teil.size());
+        eingabe = &werte;
+        aufrufen(operation, werte);
+        eingabe = nullptr;
+        // A client whose start failed does not play on.
+        if (!Team_Ist_Initialisiert()) break;
+    }
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Internet_Sitzung.aktuelles_team = -1;
+    Netzwerk_Modus = 0;
+    Fuzz_Spiel_Ab();
+    Team_Globale = globale;
+    Spiel_Schwierigkeit = schwierigkeit;
+    return gelesen > 0 ? 1 : 0;
+}
+
+// Every operation (the last with each of its four calls) for the home club, once with
+// the answers of a quiet server (zeros: every block absent, every value -8) and once
+// with a busy one.
+std::vector<Fuzz_Bytes> saat()
+{
+    std::vector<Fuzz_Bytes> s;
+    for (uint8_t fuellung : {0, 0x41}) {
+        Fuzz_Bytes b;
+        for (int op = 0; op < 33; ++op) {
+            Fuzz_Bytes teil{1};
+            if (op >= 29) teil.push_back(static_cast<uint8_t>(op - 29));
+            teil.insert(teil.end(), 3000, fuellung);
+            b.push_back(static_cast<uint8_t>(op < 29 ? op : 29));
+            b.push_back(static_cast<uint8_t>(teil.size()));
+            b.push_back(static_cast<uint8_t>(teil.size() >> 8));
+            b.insert(b.end(), teil.begin(), teil.end());
+        }
+        s.push_back(b);
+    }
+    return s;
+}
+
+} // namespace
+
+FUZZ_ZIEL(client_antworten, lauf, saat)

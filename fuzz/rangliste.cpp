@@ -37,11 +37,7 @@ void benutzen()
 
 int lauf(const uint8_t* daten, size_t groesse)
 {
-    auf();
-    const int ok = Fuzz_Strom_Lesen(daten, groesse, Rangliste_Laden, true);
-    if (ok) benutzen();
-    ab();
-    return ok;
+    return Fuzz_Block_Lauf(daten, groesse, Rangliste_Laden, true, auf, benutzen, ab);
 }
 
 // The records as a new game makes them, and once more after a daily run.

@@ -11,13 +11,13 @@
 // the frames run afterwards.
 #include "ziel.h"
 #include "spiel.h"
+#include "anpfiff.h"
 
 #include "club/aufstellung.h"
 #include "club/teamdaten.h"
 #include "match/netzspiel.h"
-#include "net/net.h"
-#include "match/spielfeld_frame.h"
 #include "net/internet.h"
+#include "net/net.h"
 #include "net/netzspiel.h"
 #include "net/socket.h"
 #include "net/verbindung.h"
@@ -42,11 +42,7 @@ bool auf()
     Team_Alle_Aufstellungen_Bauen();
     Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_AKTIV, SET_FLAG);
     Netzwerk_Modus = 2;
-    const int plan = Spiele_Spielplan_Anlegen(1, 2, 1, 1, 50, 1);
-    handle = Spiele_Lock_Index(plan, 0);
-    Spiele_Set_Teams(handle, HEIM, GAST);
-    Spiele_Set_Zuschauer(handle, 20000);
-    Spiele_Ereignis_Speicher_Anlegen(handle);
+    handle = Fuzz_Anpfiff(HEIM, GAST);
     return Spielfeld_Erzeugen(handle, 0, 0, 20000, HEIM, 1) != 0;
 }
 
@@ -148,13 +144,7 @@ int lauf(const uint8_t* daten, size_t groesse)
             server_nimmt(b);
             if (Verbindung_Peer[0].in_use) ++beantwortet;
         }
-        for (int f = 0; f < ((art >> 1) & 7) * 4; ++f) {
-            Spielfeld_Daten* d = Spielfeld_Suchen(handle);
-            if (!d || d->angehalten) break;
-            uint8_t ende = 0;
-            jetzt += 45;
-            Spielfeld_Frame(d, 0, &ende, jetzt);
-        }
+        Fuzz_Frames(handle, ((art >> 1) & 7) * 4, jetzt);
     }
     ab();
     return beantwortet > 0 ? 1 : 0;

@@ -45,11 +45,7 @@ void ablaufen()
 
 int lauf(const uint8_t* daten, size_t groesse)
 {
-    auf();
-    const int ok = Fuzz_Strom_Lesen(daten, groesse, Spielankuendigung_Laden, true);
-    if (ok) ablaufen();
-    ab();
-    return ok;
+    return Fuzz_Block_Lauf(daten, groesse, Spielankuendigung_Laden, true, auf, ablaufen, ab);
 }
 
 // A queue of every kind: before the menus and the match, goals, statistics, money,

@@ -5,12 +5,12 @@
 // the client takes is then played on for 300 frames as the match day plays it.
 #include "ziel.h"
 #include "welt.h"
+#include "anpfiff.h"
 
 #include "club/aufstellung.h"
 #include "club/teamdaten.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld.h"
-#include "match/spielfeld_frame.h"
 #include "net/netzwerk_test.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
@@ -34,11 +34,7 @@ bool auf()
     Team_Alle_Aufstellungen_Bauen();
     Spiele_Init();
     Spielfeld_Init();
-    const int plan = Spiele_Spielplan_Anlegen(1, 2, 1, 1, 50, 1);
-    handle = Spiele_Lock_Index(plan, 0);
-    Spiele_Set_Teams(handle, HEIM, GAST);
-    Spiele_Set_Zuschauer(handle, 20000);
-    Spiele_Ereignis_Speicher_Anlegen(handle);
+    handle = Fuzz_Anpfiff(HEIM, GAST);
     return true;
 }
 
@@ -93,13 +89,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     // The match goes on as this computer's own.
     Netzwerk_Modus = 0;
     uint32_t jetzt = 1000;
-    for (int f = 0; ok && f < FRAMES; ++f) {
-        Spielfeld_Daten* d = Spielfeld_Suchen(handle);
-        if (!d || d->angehalten) break;
-        uint8_t ende = 0;
-        jetzt += 45;
-        Spielfeld_Frame(d, 0, &ende, jetzt);
-    }
+    if (ok) Fuzz_Frames(handle, FRAMES, jetzt);
     ab();
     return ok;
 }

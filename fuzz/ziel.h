@@ -90,6 +90,19 @@ struct Fuzz_Eingabe {
     std::string text() { return std::string(reinterpret_cast<const char*>(p + pos), rest()); }
 };
 
+// The run of a save-block target: set up, read the bytes through the stream as the save
+// game does, use what was taken, take down; the reader's result.
+template <class Auf, class Nutzen, class Ab>
+int Fuzz_Block_Lauf(const uint8_t* daten, size_t groesse, int (*lesen)(FILE*), bool verwuerfelt, Auf auf,
+                    Nutzen nutzen, Ab ab)
+{
+    auf();
+    const int ok = Fuzz_Strom_Lesen(daten, groesse, lesen, verwuerfelt);
+    if (ok) nutzen();
+    ab();
+    return ok;
+}
+
 // True when every guarded block still has its guard words: a write just past a block
 // lands in its guard, where the address sanitizer does not look.
 bool Fuzz_Speicher_Heil();

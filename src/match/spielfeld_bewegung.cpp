@@ -18,7 +18,6 @@
 namespace {
 
 Spielfeld_Objekt* ball_objekt = nullptr;
-Anweisung* ball_anweisung = nullptr;
 
 bool objekt_gueltig(const Spielfeld_Daten* d, int o, const char* name)
 {
@@ -175,7 +174,6 @@ void instruktion_beenden(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob)
     const bool ist_ball = i == OBJ_BALL;
     if (ist_ball) {
         ball_objekt = &ob;
-        ball_anweisung = &b;
         b.anim_phase = static_cast<int8_t>(b.erste_phase);
     } else {
         const Spielfeld_Animation* neu = Spielfeld_Animation_Zeile(b.animation);
@@ -203,14 +201,10 @@ void Spielfeld_Ball_Aktuell_Setzen(Spielfeld_Daten* d)
 {
     if (!d) {
         ball_objekt = nullptr;
-        ball_anweisung = nullptr;
         return;
     }
     ball_objekt = &d->objekt[OBJ_BALL];
-    ball_anweisung = &aktuell(*ball_objekt);
 }
-
-Anweisung* Spielfeld_Ball_Anweisung() { return ball_anweisung; }
 
 void SetAnim(Spielfeld_Daten* d, int o, float x, float y, float z)
 {

@@ -35,6 +35,5 @@ void StepAnim(Spielfeld_Daten* d, int o, Spielfeld_Objekt* ob, int dt);
 void StepMove(Spielfeld_Daten* d, int o, Spielfeld_Objekt* ob, int dt, int ist_ball);
 
 // The ball the behaviours of the frame being computed work with: the ball object of
-// the match and its current instruction (NULL outside a frame).
+// the match (NULL outside a frame), set for the frame.
 void Spielfeld_Ball_Aktuell_Setzen(Spielfeld_Daten* d);
-Anweisung* Spielfeld_Ball_Anweisung();

@@ -159,6 +159,22 @@ void Menue_Scrollbuttonpos_Zuweisen(Screen_Icon* button)
         button->x = static_cast<int16_t>(pos);
 }
 
+void Menue_Scrollbar_Verbinden(Screen_Icon& bahn, Screen_Icon& knopf, Scrollbar_Typ& balken,
+                               Scrollbar_Callback_Fn callback, int fest_x, int min_y, int max_y, int schritte)
+{
+    balken = Scrollbar_Typ{};
+    balken.callback = callback;
+    balken.fest_x = static_cast<int16_t>(fest_x);
+    balken.min_y = static_cast<int16_t>(min_y);
+    balken.max_y = static_cast<int16_t>(max_y);
+    balken.schritte = static_cast<int16_t>(schritte);
+    bahn.partner = knopf.nummer;
+    bahn.event_handler = Menue_Scrollbar_Klick;
+    knopf.flags |= ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR;
+    knopf.extra = &balken;
+    knopf.partner = bahn.nummer;
+}
+
 void Menue_Scrollbar_Klick(Screen_Icon* track, int)
 {
     Screen_Icon* button = partner_von(track);

@@ -92,6 +92,12 @@ int Menue_Raster_Balkenpos(Screen_Icon* button);
 void Menue_Scrollbar_Sichtbarkeit(Screen_Icon* icon);
 void Menue_Scrollbuttonpos_Zuweisen(Screen_Icon* button);
 void Menue_Scrollbar_Klick(Screen_Icon* track, int event);
+// Ties a scrollbar's track and button together, as every list with a bar has them: a
+// click on the track moves the button there (the track's handler), and the button is
+// dragged on the column fest_x between min_y and max_y, reporting each step through the
+// callback. `balken` is set anew and must live as long as the button (it is its extra).
+void Menue_Scrollbar_Verbinden(Screen_Icon& bahn, Screen_Icon& knopf, Scrollbar_Typ& balken,
+                               Scrollbar_Callback_Fn callback, int fest_x, int min_y, int max_y, int schritte = 0);
 void Menue_Scrollbar_Rad(Screen_Icon* button);
 // Calls the button's callback with (button, step, event) when the callback or the
 // step differs from the last call of any scrollbar.

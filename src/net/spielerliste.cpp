@@ -70,18 +70,8 @@ void bauen()
     raus.event_handler = klick;
     raus.draw_handler = zeichnen_raus;
     balken = neu(SPIELERLISTE_BALKEN, 12039, 740, ROLL_OBEN, 9, 350, 23);
-    balken.event_handler = Menue_Scrollbar_Klick;
-    balken.partner = SPIELERLISTE_KNOPF;
-    rollen = Scrollbar_Typ{};
-    rollen.callback = gerollt;
-    rollen.fest_y = -1;
-    rollen.min_y = ROLL_OBEN;
-    rollen.max_y = ROLL_UNTEN;
-    rollen.fest_x = 740;
     knopf = neu(SPIELERLISTE_KNOPF, 12128, 740, ROLL_OBEN, 8, 8, 24);
-    knopf.flags |= ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR;
-    knopf.extra = &rollen;
-    knopf.partner = SPIELERLISTE_BALKEN;
+    Menue_Scrollbar_Verbinden(balken, knopf, rollen, gerollt, 740, ROLL_OBEN, ROLL_UNTEN);
 }
 
 void tabelle_holen()
@@ -161,7 +151,6 @@ void Spielstart_Spielerliste_Schliessen()
 
 int Spielstart_Spielerliste_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(SPIELERLISTE_DECKE) ? 1 : 0; }
 int Spielstart_Spielerliste_Anzahl() { return static_cast<int>(eintraege.size()); }
-int Spielstart_Spielerliste_Erster() { return erster; }
 
 int Spielstart_Spielerliste_Eintrag(int zeile)
 {

@@ -1,5 +1,7 @@
 #include "screens/buero.h"
 
+#include "club/club.h"
+#include "gfx/font_printf.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_refresh.h"
 
@@ -19,4 +21,12 @@ Screen_Icon Buero_Decke(int nummer)
     i.breite = 800;
     i.hoehe = 600;
     return i;
+}
+
+bool Buero_Spieler_Gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
+
+const char* Buero_Spieler_Name(int spieler)
+{
+    if (!Buero_Spieler_Gueltig(spieler)) return "";
+    return Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, spieler, nullptr, READ));
 }

@@ -1,5 +1,5 @@
-// Pieces the office screens (loans, sponsors, stadium, save and load, options) share:
-// the white centred label of a button and the dimmed cover under a modal panel.
+// Pieces the office screens share: the white centred label of a button, the dimmed cover
+// under a modal panel and the checked look-up of a player.
 #pragma once
 
 struct Icon_Text_Eintrag;
@@ -9,3 +9,8 @@ struct Screen_Icon;
 void Buero_Knopf_Label(Screen_Icon& knopf, Icon_Text_Eintrag& label);
 // A full-screen, modal icon that dims what lies below it, at priority 16.
 Screen_Icon Buero_Decke(int nummer);
+
+// True for a number of the players file.
+bool Buero_Spieler_Gueltig(int spieler);
+// A player's full name without font codes; "" for a number that is no player.
+const char* Buero_Spieler_Name(int spieler);

@@ -121,17 +121,8 @@ void bauen()
     r.draw_handler = Gesichtseditor_Raster_Zeichnen;
     raster[0] = r;
     raster[1] = Menue_Icon_Neu(BAHN, 28390, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 695, 147, 19);
-    raster[1].partner = KNOPF;
-    raster[1].event_handler = Menue_Scrollbar_Klick;
-    balken = Scrollbar_Typ{};
-    balken.callback = Gesichtseditor_Raster_Scroll;
-    balken.min_y = 147;
-    balken.max_y = 476;
-    balken.fest_x = 696;
-    raster[2] = Menue_Icon_Neu(KNOPF, 16152, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR,
-                               0, 696, 147, 20);
-    raster[2].extra = &balken;
-    raster[2].partner = BAHN;
+    raster[2] = Menue_Icon_Neu(KNOPF, 16152, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 696, 147, 20);
+    Menue_Scrollbar_Verbinden(raster[1], raster[2], balken, Gesichtseditor_Raster_Scroll, 696, 147, 476);
     raster[3] = Screen_Icon{};
 }
 

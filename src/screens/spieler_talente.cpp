@@ -20,6 +20,7 @@
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "screens/attribut_popup.h"
+#include "screens/buero.h"
 #include "screens/spieler_info.h"
 #include "screens/spieler_training2.h"
 #include "screens/spielerzeile.h"
@@ -80,10 +81,9 @@ uint32_t letzter_schritt = 0;
 const char* text(int n) { return Screen_Text(TEXT_SPIELER_TALENTE_SCREEN, n); }
 const char* training_text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING_SCREEN, n); }
 int club() { return Team_Globale.aktives_team; }
-bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 int spieler() { return tafel[0].wert1; }
 int modus() { return tafel[0].wert2; }
-bool torwart(int p) { return gueltig(p) && Spieler_Wert(SP_ART, p, 0, READ) == 0; }
+bool torwart(int p) { return Buero_Spieler_Gueltig(p) && Spieler_Wert(SP_ART, p, 0, READ) == 0; }
 const char* name_von(int a)
 {
     return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE ? Font_Name_Ohne_Codes(Attribut_Definition[a].name) : "";
@@ -166,12 +166,12 @@ void spieler_setzen(int p)
     tafel[0].bild = bild;
     for (Screen_Icon* i = attribute; i->nummer != -1; ++i) {
         const bool torwart_platz = i->wert1 >= TORWART_ERSTES;
-        if (torwart_platz == tw && gueltig(p))
+        if (torwart_platz == tw && Buero_Spieler_Gueltig(p))
             i->status &= ~ICON_VERSTECKT;
         else
             i->status |= ICON_VERSTECKT;
     }
-    info_texte[1].text = gueltig(p) ? "" : text(T_TITEL);
+    info_texte[1].text = Buero_Spieler_Gueltig(p) ? "" : text(T_TITEL);
     Msg_Debug("Talente: Spieler %d Modus %d", p, modus());
 }
 
@@ -192,7 +192,7 @@ void training_oeffnen(int p, int a)
 void wechsel_ja(int* werte, int*)
 {
     const int l = werte[0], a = werte[1], p = werte[2];
-    if (!gueltig(p)) return;
+    if (!Buero_Spieler_Gueltig(p)) return;
     Spieler_Wert(l, p, 0, WRITE);
     Spieler_Wert(SP_TRAININGSGELD, p, 0, WRITE);
     training_oeffnen(p, a);
@@ -273,7 +273,7 @@ void kopfzeile(int p)
 
 Talent_Zustand Spieler_Talente_Zustand(int p, int a)
 {
-    if (!gueltig(p) || a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) return TALENT_AUSSER_REICHWEITE;
+    if (!Buero_Spieler_Gueltig(p) || a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) return TALENT_AUSSER_REICHWEITE;
     if (Attribute_Hat_Attribut(p, a)) return TALENT_GELERNT;
     if (Attribute_Ist_Freischaltbar(p, a)) return TALENT_ERREICHBAR;
     return TALENT_AUSSER_REICHWEITE;
@@ -281,7 +281,7 @@ Talent_Zustand Spieler_Talente_Zustand(int p, int a)
 
 bool Spieler_Talente_Trainierbar_Jetzt(int a, int p)
 {
-    if (!gueltig(p) || !Attribute_Ist_Trainierbar(p, a)) return false;
+    if (!Buero_Spieler_Gueltig(p) || !Attribute_Ist_Trainierbar(p, a)) return false;
     if (Spieler_Wert(SP_STATUS, p, 0, READ) & SP_STATUS_VERLETZT) return false;
     if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) return false;
     return club() >= 0 && Bank_Get_Kontostand(club(), 0, -1) - Global_Get_Attribut_Trainingskosten(a, p) >= 0;
@@ -329,8 +329,8 @@ void Spieler_Talente_Screen_Blaettern(int richtung)
     case TALENTE_MODUS_EIGENER_CLUB:
     case TALENTE_MODUS_GEGNER: {
         const bool eigener = modus() == TALENTE_MODUS_EIGENER_CLUB;
-        const int team = eigener ? club() : (gueltig(p) ? Spieler_Get_Team(p) : -1);
-        const int platz_jetzt = gueltig(p) ? Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, 0, READ) : 0;
+        const int team = eigener ? club() : (Buero_Spieler_Gueltig(p) ? Spieler_Get_Team(p) : -1);
+        const int platz_jetzt = Buero_Spieler_Gueltig(p) ? Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, 0, READ) : 0;
         neu = Spielerzeile_Spieler_Auf_Platz(team, Spielerzeile_Platz_Weiter(platz_jetzt, richtung, eigener));
         break;
     }
@@ -367,7 +367,7 @@ void Spieler_Talente_Screen_Zeichnen(Screen_Icon*, int, int, int)
     const Screen_Icon* maus = Menue_Get_Maus_Icon();
     const bool zeigt = maus && maus->event_handler == Spieler_Talente_Screen_Attribut;
     info_texte[0].text = zeigt ? "" : text(T_HINWEIS);
-    if (gueltig(p)) {
+    if (Buero_Spieler_Gueltig(p)) {
         const bool tw = torwart(p);
         for (int a = tw ? TORWART_ERSTES : 0; a < (tw ? TORWART_ERSTES + TORWART_ATTRIBUTE : FELD_ATTRIBUTE); ++a) {
             const Talent_Zustand z = Spieler_Talente_Zustand(p, a);
@@ -383,7 +383,7 @@ void Spieler_Talente_Screen_Zeichnen(Screen_Icon*, int, int, int)
         }
     }
     Spielerzeile_Text(11, 10, 25, "^c%05d^tl0001%s", WEISS, text(T_TITEL));
-    if (gueltig(p)) kopfzeile(p);
+    if (Buero_Spieler_Gueltig(p)) kopfzeile(p);
 }
 
 void Spieler_Talente_Screen_Attribut(Screen_Icon* icon, int event)
@@ -395,7 +395,7 @@ void Spieler_Talente_Screen_Attribut(Screen_Icon* icon, int event)
     }
     if (!(event & MENUE_EVENT_KLICK)) return;
     const int p = spieler(), a = icon->wert1;
-    if (!gueltig(p)) return;
+    if (!Buero_Spieler_Gueltig(p)) return;
     if (modus() != TALENTE_MODUS_EIGENER_CLUB) {
         Msg_Debug("Tr nicht möglich");
         return;
@@ -407,7 +407,7 @@ void Spieler_Talente_Screen_Attribut_Zeichnen(Screen_Icon* icon, int, int, int)
 {
     if (!icon || !Screen_Rastport || Menue_Get_Maus_Icon() != icon) return;
     const int p = spieler(), a = icon->wert1;
-    if (!gueltig(p) || a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) return;
+    if (!Buero_Spieler_Gueltig(p) || a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) return;
     Gfx_Textcache_Leeren();
     const Attribut_Definition_Struct& d = Attribut_Definition[a];
     FONT* f9 = Util_Get_Font(9);

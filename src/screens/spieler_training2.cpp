@@ -27,6 +27,7 @@
 #include "platform/sound.h"
 #include "platform/util.h"
 #include "screens/attribut_popup.h"
+#include "screens/buero.h"
 #include "screens/spieler_talente.h"
 #include "screens/spielerzeile.h"
 #include "screens/training.h"
@@ -106,11 +107,6 @@ Bink_Slot* gelernt_film = nullptr;
 
 const char* text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING2_SCREEN, n); }
 int club() { return Team_Globale.aktives_team; }
-bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
-const char* vollname(int p)
-{
-    return gueltig(p) ? Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ)) : "";
-}
 const char* attribut_name(int a)
 {
     return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE ? Font_Name_Ohne_Codes(Attribut_Definition[a].name) : "";
@@ -243,7 +239,7 @@ void kopf()
     Spielerzeile_Bild(Spielerzeile_Typ_Bild(p, TYPBILD_KARTE), 260, 102);
     Spielerzeile_Text(14, 320, 123, "^c%05d^tz0001%d %s", WEISS, Spieler_Wert(SP_RUECKENNUMMER, p, 0, READ),
                       Spielerzeile_Typ_Kurzname(p));
-    Spielerzeile_Text(14, 280, 153, "^c%05d%s", WEISS, vollname(p));
+    Spielerzeile_Text(14, 280, 153, "^c%05d%s", WEISS, Buero_Spieler_Name(p));
     Spielerzeile_Text(9, 390, 190, "^c%05d^tz0001%s", WEISS, text(T_TRAINIERT));
     Spielerzeile_Text(9, 390, 217, "^c%05d^tz0001%s", WEISS, attribut_name(s.attribut));
     Spielerzeile_Bild(ATTRIBUTBILD_GROSS + s.attribut, 570, 176);
@@ -436,7 +432,7 @@ int Spieler_Training2_Gebucht() { return gebucht; }
 void Spieler_Training2_Screen_Oeffnen(int spieler, int attribut)
 {
     if (Menue_Screen_Icon_Ist_Vorhanden(TRAINING2_PANEL)) return;
-    if (!gueltig(spieler) || attribut < 0 || attribut >= GLOBAL_MAX_ATTRIBUTE || club() < 0) return;
+    if (!Buero_Spieler_Gueltig(spieler) || attribut < 0 || attribut >= GLOBAL_MAX_ATTRIBUTE || club() < 0) return;
     bauen();
     const int schwelle = Attribut_Definition[attribut].noetige_punkte;
     int start = Spieler_Wert(attribut, spieler, 0, READ);
@@ -538,7 +534,7 @@ void Spieler_Training2_Knopf(Screen_Icon* icon, int event)
 
 void Spieler_Training2_Zeichnen(Screen_Icon*, int, int, int)
 {
-    if (!gueltig(s.spieler)) return;
+    if (!Buero_Spieler_Gueltig(s.spieler)) return;
     if (Training_Sitzung_Regeln(auto_stopp())) film_oeffnen(s.spieler, s.attribut);
     kopf();
     switch (s.zustand) {
@@ -594,9 +590,10 @@ void Spieler_Training2_Film_Zeichnen(Screen_Icon*, int, int, int)
         if (frame == 125) Bnk_GotoV(gelernt_film, 48 * a + 126);
         else if (ende > 0 && frame >= ende) Bnk_GotoV(gelernt_film, ende);
     }
-    if (!gueltig(film_spieler)) return;
+    if (!Buero_Spieler_Gueltig(film_spieler)) return;
     if (Screen_Rastport) Gesicht_Zeichnen(film_spieler, club(), Screen_Rastport, 240, 379, 43, 50);
-    const char* satz = Gfx_Text_Drucken(Screen_Texte[TEXT_ZUSATZTEXTE_PAVO], PAVO_GELERNT, "s", vollname(film_spieler));
+    const char* satz =
+        Gfx_Text_Drucken(Screen_Texte[TEXT_ZUSATZTEXTE_PAVO], PAVO_GELERNT, "s", Buero_Spieler_Name(film_spieler));
     Spielerzeile_Text(9, 390, 395, "^c%05d^tz0001%s", WEISS, satz);
     Spielerzeile_Text(11, 390, 422, "^c%05d^tz0001%s", WEISS, attribut_name(film_attribut));
     if (Screen_Rastport) Wappen_Zeichnen(club(), Screen_Rastport, 517, 383, 40, 40, nullptr);

@@ -738,17 +738,9 @@ void bauen()
         rahmen[k++].draw_handler = Tabelle_Screen_Schalter_Zeichnen;
     }
     neu(rahmen[k], TABELLE_SPUR, 12129 + BILD, ICON_FLAG_STANDARD, ICON_TRANSPARENT, 777, 132, 3);
-    rahmen[k].partner = TABELLE_BALKEN;
-    rahmen[k++].event_handler = Menue_Scrollbar_Klick;
-    balken = Scrollbar_Typ{};
-    balken.callback = Tabelle_Screen_Scrollen;
-    balken.fest_x = 781;
-    balken.min_y = SCROLL_MIN;
-    balken.max_y = SCROLL_MAX;
-    neu(rahmen[k], TABELLE_BALKEN, 12128 + BILD, ICON_FLAG_STANDARD | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR,
-        ICON_TRANSPARENT, 781, SCROLL_MIN, 4);
-    rahmen[k].extra = &balken;
-    rahmen[k++].partner = TABELLE_SPUR;
+    neu(rahmen[k + 1], TABELLE_BALKEN, 12128 + BILD, ICON_FLAG_STANDARD, ICON_TRANSPARENT, 781, SCROLL_MIN, 4);
+    Menue_Scrollbar_Verbinden(rahmen[k], rahmen[k + 1], balken, Tabelle_Screen_Scrollen, 781, SCROLL_MIN, SCROLL_MAX);
+    k += 2;
     rahmen[k] = Screen_Icon{};
 
     for (int z = 0; z < TABELLE_ZEILEN; ++z) {

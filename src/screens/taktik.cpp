@@ -18,6 +18,7 @@
 #include "platform/util.h"
 #include "platform/w32_win.h"
 #include "screens/attribut_popup.h"
+#include "screens/buero.h"
 #include "screens/spieler_info.h"
 #include "screens/spielerzeile.h"
 
@@ -89,10 +90,10 @@ const char* text(int n)
 }
 
 int eigenes() { return Team_Globale.aktives_team; }
-bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 bool verfuegbar(int p)
 {
-    return gueltig(p) && !(static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR);
+    return Buero_Spieler_Gueltig(p) &&
+           !(static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR);
 }
 bool an(int icon) { return eigenes() >= 0 && Manager_Icon_Button_Lesen(eigenes(), icon) != 0; }
 void setzen(int icon, int w) { Manager_Icon_Button_An_Aus(eigenes(), icon, w); }
@@ -243,7 +244,7 @@ void rollen_protokoll()
     char teil[32];
     for (int k = 0; k < ZEILEN; ++k) {
         const int p = zeilen[k].wert1;
-        if (!gueltig(p)) continue;
+        if (!Buero_Spieler_Gueltig(p)) continue;
         const uint32_t r = static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)) & SP_STATUS_ROLLEN;
         if (!r) continue;
         std::snprintf(teil, sizeof teil, " %d=%X", p, r);
@@ -317,10 +318,11 @@ void Taktik_Screen_Rollen_Setzen()
     for (int k = 0; k < ZEILEN; ++k) {
         const int p = zeilen[k].wert1;
         const bool frei = verfuegbar(p);
-        const uint32_t status = gueltig(p) ? static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)) : 0;
+        const uint32_t status =
+            Buero_Spieler_Gueltig(p) ? static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)) : 0;
         for (int c = 0; c < 4; ++c) {
             Screen_Icon& r = rollen[4 * k + c];
-            if (!gueltig(p)) {
+            if (!Buero_Spieler_Gueltig(p)) {
                 r.status |= ICON_VERSTECKT;
                 continue;
             }
@@ -417,7 +419,7 @@ void Taktik_Screen_Rolle_Ereignis(Screen_Icon* icon, int event)
     const int b = static_cast<int>(icon - rollen);
     const int k = b / 4, c = b % 4;
     const int p = zeilen[k].wert1;
-    if (!gueltig(p)) return;
+    if (!Buero_Spieler_Gueltig(p)) return;
     if (c == 3) {
         // One captain: his column is a group, the mark moves from whoever had it.
         for (int r = 0; r < ZEILEN; ++r) setzen(rollen[4 * r + 3].nummer, r == k ? 1 : 0);
@@ -434,7 +436,7 @@ void Taktik_Screen_Rolle_Ereignis(Screen_Icon* icon, int event)
 
 void Taktik_Screen_Zeile_Ereignis(Screen_Icon* icon, int event)
 {
-    if (!ist_zeile(icon) || !gueltig(icon->wert1)) return;
+    if (!ist_zeile(icon) || !Buero_Spieler_Gueltig(icon->wert1)) return;
     const int p = icon->wert1;
     if (event & MENUE_EVENT_RECHTSKLICK) {
         if (!Attribut_Popup_Schliessen()) Spieler_Info_Screen_Oeffnen(p, icon->wert2, icon->wert2 != eigenes() ? 1 : 0);
@@ -454,7 +456,7 @@ void Taktik_Screen_Zeile_Ereignis(Screen_Icon* icon, int event)
 
 void Taktik_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int)
 {
-    if (!ist_zeile(icon) || !gueltig(icon->wert1)) return;
+    if (!ist_zeile(icon) || !Buero_Spieler_Gueltig(icon->wert1)) return;
     const int p = icon->wert1;
     const int k = static_cast<int>(icon - zeilen);
     Screen_Icon* h = Menue_Get_Maus_Icon();
@@ -495,7 +497,7 @@ const char* Taktik_Screen_Tooltip(Screen_Icon* icon)
         return nullptr;
     }
     if (icon->nummer >= TAKTIK_ERSTES_BILD && icon->nummer <= 2524) return text(T_TIP_REGLER + icon->nummer - TAKTIK_ERSTES_BILD);
-    if (ist_zeile(icon) && gueltig(icon->wert1)) {
+    if (ist_zeile(icon) && Buero_Spieler_Gueltig(icon->wert1)) {
         if (mx >= 546 && mx <= 635) return Global_Get_Aktives_Attribut_Name(icon->wert1, (mx - 546) / 30);
         return Spielerzeile_Tooltip(icon->wert1, icon->wert2, 116,
                                     icon->wert2 == eigenes() ? SPIELERZEILE_TIP_LERNEN : 0);

@@ -29,6 +29,7 @@
 #include "platform/util.h"
 #include "platform/w32_win.h"
 #include "screens/attribut_popup.h"
+#include "screens/buero.h"
 #include "screens/spieler_info.h"
 #include "screens/spieler_talente.h"
 #include "screens/spieler_training2.h"
@@ -83,7 +84,6 @@ uint32_t letzter_pfeil = 0;
 const char* text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING_SCREEN, n); }
 const char* pavo(int n) { return Screen_Text(TEXT_ZUSATZTEXTE_PAVO, n); }
 int club() { return Team_Globale.aktives_team; }
-bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 bool attribut_ok(int a) { return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE; }
 const char* attribut_name(int a) { return attribut_ok(a) ? Font_Name_Ohne_Codes(Attribut_Definition[a].name) : ""; }
 int zeilen_y(int i) { return i < 11 ? 136 + 17 * i : i < 17 ? 344 + 17 * (i - 11) : 467 + 17 * (i - 17); }
@@ -112,7 +112,7 @@ Screen_Icon& zeile(int i) { return tabelle[1 + i]; }
 // A learning attribute that was only chosen (value 1) does not outlive the choice.
 void angefangen_zuruecksetzen(int p)
 {
-    if (!gueltig(p)) return;
+    if (!Buero_Spieler_Gueltig(p)) return;
     const int l = Attribute_Get_Lernattribut(p);
     if (l >= 0 && wert(p, l) == 1) Spieler_Wert(l, p, 0, WRITE);
 }
@@ -248,7 +248,7 @@ void verletzt_melden(int p)
 void lernen_wechseln(int* werte, int*)
 {
     const int p = werte[0], l = werte[1];
-    if (!gueltig(p) || !attribut_ok(l)) return;
+    if (!Buero_Spieler_Gueltig(p) || !attribut_ok(l)) return;
     Spieler_Wert(l, p, 0, WRITE);
     Spieler_Wert(SP_TRAININGSGELD, p, 0, WRITE);
     Msg_Debug("Training: Spieler %d lernt nicht mehr %d", p, l);
@@ -260,7 +260,7 @@ void lernen_behalten(int*, int*) { Msg_Debug("NEIN!"); }
 int Spieler_Training_Screen_Spieler() { return ausgewaehlt; }
 int Spieler_Training_Screen_Attribut()
 {
-    const int l = gueltig(ausgewaehlt) ? Attribute_Get_Lernattribut(ausgewaehlt) : -1;
+    const int l = Buero_Spieler_Gueltig(ausgewaehlt) ? Attribute_Get_Lernattribut(ausgewaehlt) : -1;
     return l >= 0 ? l : fenster[1];
 }
 void Spieler_Training_Screen_Fenster(int aus[3]) { std::copy(fenster, fenster + 3, aus); }
@@ -293,7 +293,7 @@ void Spieler_Training_Screen_Auswahl(int p, int modus)
     int& vor = fenster[0];
     int& akt = fenster[1];
     int& nach = fenster[2];
-    if (!gueltig(p)) {
+    if (!Buero_Spieler_Gueltig(p)) {
         vor = akt = nach = -1;
         return;
     }
@@ -352,7 +352,7 @@ void Spieler_Training_Screen_Auswahl(int p, int modus)
 void Spieler_Training_Screen_Sitzung()
 {
     const int p = ausgewaehlt;
-    if (!gueltig(p) || club() < 0) return;
+    if (!Buero_Spieler_Gueltig(p) || club() < 0) return;
     if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) {
         Msg_To_Manager(1, club(), "%s", text(T_GENUG));
         return;
@@ -375,7 +375,7 @@ void Spieler_Training_Screen_Pfeil(Screen_Icon* i, int event)
         Attribut_Popup_Schliessen();
         return;
     }
-    if (!(event & MENUE_EVENT_KLICK) || !gueltig(ausgewaehlt)) return;
+    if (!(event & MENUE_EVENT_KLICK) || !Buero_Spieler_Gueltig(ausgewaehlt)) return;
     if (Os_Millis() - letzter_pfeil <= PFEIL_MS) return;
     letzter_pfeil = Os_Millis();
     const bool zurueck = i->nummer == TRAINING_ZURUECK || i->nummer == TRAINING_FENSTER_ZURUECK;
@@ -385,7 +385,7 @@ void Spieler_Training_Screen_Pfeil(Screen_Icon* i, int event)
 
 void Spieler_Training_Screen_Zeile(Screen_Icon* z, int event)
 {
-    if (!z || !gueltig(z->wert1)) return;
+    if (!z || !Buero_Spieler_Gueltig(z->wert1)) return;
     if (event & MENUE_EVENT_RECHTSKLICK) {
         Spieler_Info_Screen_Oeffnen(z->wert1, club(), KARTE_MODUS_EIGENER_CLUB);
         return;
@@ -418,11 +418,11 @@ void Spieler_Training_Screen_Knopf(Screen_Icon* i, int event)
         break;
     case TRAINING_SITZUNG: Spieler_Training_Screen_Sitzung(); break;
     case TRAINING_TALENTE:
-        if (gueltig(ausgewaehlt)) Spieler_Talente_Screen_Oeffnen(ausgewaehlt, TALENTE_MODUS_EIGENER_CLUB);
+        if (Buero_Spieler_Gueltig(ausgewaehlt)) Spieler_Talente_Screen_Oeffnen(ausgewaehlt, TALENTE_MODUS_EIGENER_CLUB);
         break;
     case TRAINING_BILD: {
         const int p = ausgewaehlt, a = fenster[1];
-        if (!gueltig(p) || a < 0) return;
+        if (!Buero_Spieler_Gueltig(p) || a < 0) return;
         const int l = Attribute_Get_Lernattribut(p);
         if (a == l) return;
         if (l < 0) {
@@ -443,7 +443,7 @@ void Spieler_Training_Screen_Knopf(Screen_Icon* i, int event)
 void Spieler_Training_Screen_Bild_Zeichnen(Screen_Icon*, int, int, int)
 {
     const int p = ausgewaehlt;
-    if (!gueltig(p)) return;
+    if (!Buero_Spieler_Gueltig(p)) return;
     if (fenster[1] >= 0 && !trainierbar(p, fenster[1])) Spieler_Training_Screen_Auswahl(p, 0);
     if (fenster[1] >= 0) Spielerzeile_Bild(ATTRIBUTBILD_TRAINING + fenster[1], 647, 264);
 }
@@ -463,7 +463,7 @@ void Spieler_Training_Screen_Zeichnen(Screen_Icon*, int, int, int)
         }
     }
     const int p = ausgewaehlt;
-    if (!gueltig(p) || !Screen_Rastport) return;
+    if (!Buero_Spieler_Gueltig(p) || !Screen_Rastport) return;
     Gesicht_Zeichnen(p, club(), Screen_Rastport, 512, 102, 85, 100);
     Spielerzeile_Bild(Spielerzeile_Typ_Bild(p, TYPBILD_ZEILE), 603, 168);
     Spielerzeile_Text(15, 600, 179, "^c%05d^fb0006^tz0014%d^fe", WEISS, Spieler_Wert(SP_RUECKENNUMMER, p, 0, READ));
@@ -501,7 +501,7 @@ void Spieler_Training_Screen_Zeichnen(Screen_Icon*, int, int, int)
 
 void Spieler_Training_Screen_Zeile_Zeichnen(Screen_Icon* z, int x, int y, int)
 {
-    if (!z || !gueltig(z->wert1)) return;
+    if (!z || !Buero_Spieler_Gueltig(z->wert1)) return;
     const int p = z->wert1;
     const bool an = z->wert2 == 1;
     const int h = z->hoehe > 0 ? z->hoehe : 17;
@@ -548,7 +548,7 @@ const char* Spieler_Training_Screen_Tooltip(Screen_Icon* i)
         return nullptr;
     }
     const int p = i->wert1;
-    if (!gueltig(p)) return nullptr;
+    if (!Buero_Spieler_Gueltig(p)) return nullptr;
     if (x >= 302 && x <= 361) {
         const int platz = x <= 321 ? 0 : x <= 343 ? 1 : 2;
         return Global_Get_Aktives_Attribut_Name(p, platz);

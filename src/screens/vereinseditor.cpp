@@ -172,17 +172,8 @@ void bauen()
     r.draw_handler = Vereinseditor_Auswahl_Zeichnen;
     raster[0] = r;
     raster[1] = Menue_Icon_Neu(BAHN, 28411, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 655, 250, 19);
-    raster[1].partner = KNOPF;
-    raster[1].event_handler = Menue_Scrollbar_Klick;
-    balken = Scrollbar_Typ{};
-    balken.callback = Vereinseditor_Auswahl_Scroll;
-    balken.min_y = 250;
-    balken.max_y = 476;
-    balken.fest_x = 656;
-    raster[2] = Menue_Icon_Neu(KNOPF, 16152, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR,
-                               0, 656, 250, 20);
-    raster[2].extra = &balken;
-    raster[2].partner = BAHN;
+    raster[2] = Menue_Icon_Neu(KNOPF, 16152, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 656, 250, 20);
+    Menue_Scrollbar_Verbinden(raster[1], raster[2], balken, Vereinseditor_Auswahl_Scroll, 656, 250, 476);
     raster[3] = Screen_Icon{};
 }
 

@@ -27,20 +27,12 @@ struct Scroll_Test : Menu_Fixture {
     void bar(int schritte, int start_y = 149, int min_y = 149, int max_y = 311)
     {
         meldungen.clear();
-        sb = Scrollbar_Typ{};
-        sb.callback = scroll_callback;
-        sb.min_y = static_cast<int16_t>(min_y);
-        sb.max_y = static_cast<int16_t>(max_y);
-        sb.fest_x = 781;
-        sb.schritte = static_cast<int16_t>(schritte);
         Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 900, start_y);
-        track = dazu(knopf(901, 781, 149, 14, 180, 5));
-        track->partner = 900;
-        track->event_handler = Menue_Scrollbar_Klick;
-        button = neu(knopf(900, 781, 0, 14, 18, 6, 1 | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR));
-        button->extra = &sb;
-        button->partner = 901;
-        button->event_handler = nullptr;
+        Screen_Icon bahn = knopf(901, 781, 149, 14, 180, 5);
+        Screen_Icon griff = knopf(900, 781, 0, 14, 18, 6);
+        Menue_Scrollbar_Verbinden(bahn, griff, sb, scroll_callback, 781, min_y, max_y, schritte);
+        track = dazu(bahn);
+        button = neu(griff);
         Menue_Screen_Icon_Hinzufuegen(button);
     }
 };

@@ -10,7 +10,10 @@
 #include "season/wettbewerb.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -194,7 +197,63 @@ void Spiele_Ereignis_Lesen(int* werte)
     werte[3] = e.minute;
 }
 
-void Spiele_Ereignis_Speicher_Packen(int handle)
+namespace {
+
+// The slots below `grenze` that hold an event (art != 0), a bit each, while every match's
+// events are packed: the search for the last event before a block then goes a word at
+// a time instead of a slot at a time. Slots from `grenze` on are always read from the
+// array, so any layout of the store is searched exactly as slot by slot.
+struct Belegung {
+    int grenze = 0;
+    std::vector<uint64_t> bits;
+
+    explicit Belegung(int slots) : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64)
+    {
+        for (int s = 1; s < grenze; ++s) setzen(s);
+    }
+    void setzen(int s)
+    {
+        const uint64_t bit = uint64_t{1} << (s & 63);
+        if (Spiele.ereignisse[s].art != 0) bits[static_cast<size_t>(s >> 6)] |= bit;
+        else bits[static_cast<size_t>(s >> 6)] &= ~bit;
+    }
+    // The last slot in [1, f) that holds an event; 0 when none does.
+    int letzte_vor(int f) const
+    {
+        int s = f - 1;
+        for (; s >= grenze && s >= 1; --s)
+            if (Spiele.ereignisse[s].art != 0) return s;
+        if (s < 1) return 0;
+        // The word of s up to s, then whole words downwards.
+        size_t w = static_cast<size_t>(s >> 6);
+        uint64_t x = bits[w] & (~uint64_t{0} >> (63 - (s & 63)));
+        for (;;) {
+            if (x) {
+                const int t = static_cast<int>(w) * 64 + 63 - std::countl_zero(x);
+                return t >= 1 ? t : 0;
+            }
+            if (w == 0) return 0;
+            x = bits[--w];
+        }
+    }
+    // After a block of n events moved from f down to g and [g + n, f + n) was emptied.
+    void verschoben(int g, int f, int n)
+    {
+        for (int s = g; s < g + n && s < grenze; ++s) setzen(s);
+        for (int s = g + n; s < f + n && s < grenze; ++s) {
+            if ((s & 63) == 0 && s + 64 <= f + n && s + 64 <= grenze) {
+                bits[static_cast<size_t>(s >> 6)] = 0;
+                s += 63;
+                continue;
+            }
+            bits[static_cast<size_t>(s >> 6)] &= ~(uint64_t{1} << (s & 63));
+        }
+    }
+};
+
+// Moves a match's events down behind the last event before them; with a Belegung,
+// its bits follow.
+void packen(int handle, Belegung* belegung)
 {
     if (!Spiele_Bereit()) return;
     Spiele_Datensatz* d = Spiele_Datensatz_Von(handle);
@@ -203,22 +262,34 @@ void Spiele_Ereignis_Speicher_Packen(int handle)
     const int f = d->erstes_ereignis, n = d->ereignisse;
     if (f <= 0 || n <= 0) return;
     int g = 1;
-    for (int s = f - 1; s >= 1; --s)
-        if (Spiele.ereignisse[s].art != 0) {
-            g = s + 1;
-            break;
-        }
+    if (belegung) {
+        g = belegung->letzte_vor(f) + 1;
+    } else {
+        for (int s = f - 1; s >= 1; --s)
+            if (Spiele.ereignisse[s].art != 0) {
+                g = s + 1;
+                break;
+            }
+    }
     if (g >= f) return;
     std::memmove(&Spiele.ereignisse[g], &Spiele.ereignisse[f], static_cast<size_t>(n) * sizeof(Spiel_Ereignis));
     // The slots behind the moved block still hold the old copies.
     std::memset(&Spiele.ereignisse[g + n], 0, static_cast<size_t>(f - g) * sizeof(Spiel_Ereignis));
+    if (belegung) belegung->verschoben(g, f, n);
     d->erstes_ereignis = g;
     if (Spiele.ereignis_benutzt == f + SPIELE_EREIGNISSE_PRO_SPIEL) Spiele.ereignis_benutzt = g + n;
 }
 
+} // namespace
+
+void Spiele_Ereignis_Speicher_Packen(int handle) { packen(handle, nullptr); }
+
 void Spiele_Ereignisse_Packen_Alle()
 {
     if (!Spiele_Bereit()) return;
+    // Every match's block was handed out below the slots in use, so those are the ones
+    // worth marking.
+    Belegung belegung(std::min(Spiele.ereignis_benutzt, Spiele.ereignis_kapazitaet));
     for (Liste_Element* e = Spiele.plaene.next; e; e = e->next) {
         Spiele_Datensatz* s = Spiele_Saetze(e);
         for (int i = 0; i < Spiele_Kopf(e)->anzahl; ++i) {
@@ -228,7 +299,7 @@ void Spiele_Ereignisse_Packen_Alle()
                 continue;
             }
             Spiele.lock[slot] = &s[i];
-            Spiele_Ereignis_Speicher_Packen(slot + 1);
+            packen(slot + 1, &belegung);
             Spiele.lock[slot] = nullptr;
         }
     }

@@ -351,6 +351,81 @@ TEST_F(Spiele_Test, EventsKeepTheScoreAndAreReadBackInOrder)
     EXPECT_EQ(Spiele_Naechstes_Ereignis(&e), 0);
 }
 
+TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
+{
+    // Matches kicked off day after day in an order of their own, across two schedules,
+    // with blocks of up to 70 events (some with an empty slot inside): packing every
+    // match at once must leave the store as packing each match in the schedules' order.
+    struct Stand {
+        std::vector<int32_t> erste;
+        std::vector<std::tuple<int, int, uint32_t, int>> ereignisse;
+        int benutzt = 0;
+    };
+    auto spielen = [&](bool alle_auf_einmal) {
+        Spiele_Free();
+        Spiele_Init();
+        const int plaene[2] = {plan(LIGA, 1, 4, 6, 1), plan(POKAL, 0, 8, 3, 2)};
+        uint32_t z = 71;
+        auto zufall = [&z](int n) {
+            z = z * 1664525u + 1013904223u;
+            return static_cast<int>((z >> 8) % static_cast<uint32_t>(n));
+        };
+        std::vector<std::pair<int, int>> spiele;  // schedule, index
+        for (int p : plaene)
+            for (int i = 0; i < Spiele_Anzahl_Spiele(p); ++i) spiele.emplace_back(p, i);
+        for (size_t i = spiele.size(); i > 1; --i) std::swap(spiele[i - 1], spiele[static_cast<size_t>(zufall(static_cast<int>(i)))]);
+        std::vector<Stand> staende;
+        for (size_t tag = 0; tag * 5 < spiele.size(); ++tag) {
+            for (size_t k = tag * 5; k < spiele.size() && k < tag * 5 + 5; ++k) {
+                const int h = Spiele_Lock_Index(spiele[k].first, spiele[k].second);
+                Spiele_Set_Teams(h, 1, 2);
+                Spiele_Ereignis_Speicher_Anlegen(h);
+                const int n = 1 + zufall(70);
+                for (int e = 0; e < n; ++e)
+                    Spiele_Ereignis_Eintragen(h, e == n / 2 && n > 3 ? 0u : SPIEL_EREIGNIS_SCHUSS | static_cast<uint32_t>(k << 8),
+                                              e, static_cast<int>(k), e);
+                Spiele_Unlock(h);
+            }
+            if (alle_auf_einmal) {
+                Spiele_Ereignisse_Packen_Alle();
+            } else {
+                // The schedules in the store's own order.
+                for (Liste_Element* e = Spiele.plaene.next; e; e = e->next)
+                    for (int i = 0; i < Spiele_Anzahl_Spiele(e->key); ++i) {
+                        const int h = Spiele_Lock_Index(e->key, i);
+                        Spiele_Ereignis_Speicher_Packen(h);
+                        Spiele_Unlock(h);
+                    }
+            }
+            Stand st;
+            for (int p : plaene)
+                for (int i = 0; i < Spiele_Anzahl_Spiele(p); ++i) {
+                    const int h = Spiele_Lock_Index(p, i);
+                    st.erste.push_back(Spiele_Get_Spiel(h, 1)->erstes_ereignis);
+                    Spiele_Unlock(h);
+                }
+            st.benutzt = Spiele_Get_Ereignis_Benutzt();
+            for (int s = 0; s < st.benutzt + SPIELE_EREIGNISSE_PRO_SPIEL; ++s) {
+                const Spiel_Ereignis& e = Spiele.ereignisse[s];
+                // Copies: the record is packed.
+                st.ereignisse.emplace_back(int{e.spieler}, int{e.spieler_2}, uint32_t{e.art}, int{e.minute});
+            }
+            staende.push_back(std::move(st));
+        }
+        return staende;
+    };
+    const std::vector<Stand> einzeln = spielen(false);
+    const std::vector<Stand> alle = spielen(true);
+    ASSERT_EQ(alle.size(), einzeln.size());
+    for (size_t tag = 0; tag < alle.size(); ++tag) {
+        EXPECT_EQ(alle[tag].erste, einzeln[tag].erste) << "day " << tag;
+        EXPECT_EQ(alle[tag].benutzt, einzeln[tag].benutzt) << "day " << tag;
+        EXPECT_TRUE(alle[tag].ereignisse == einzeln[tag].ereignisse) << "day " << tag;
+    }
+    // The blocks did move: the first day's last match no longer starts where it was handed out.
+    EXPECT_LT(einzeln.front().benutzt, 5 * SPIELE_EREIGNISSE_PRO_SPIEL);
+}
+
 TEST_F(Spiele_Test, PackingMovesBlocksDownAndTheArrayGrowsWhenFull)
 {
     plan(LIGA, 1, 4, 6, 1);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <poll.h>
+
 namespace {
 
 using Uhr = std::chrono::steady_clock;
@@ -71,6 +73,10 @@ struct Stummer_Host {
             ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
             fuellung.push_back(s);
         }
+        // The first connection takes the listener's only place in its queue; once it is
+        // through, the host answers nobody else.
+        pollfd p{fuellung[0], POLLOUT, 0};
+        ::poll(&p, 1, 2000);
     }
     ~Stummer_Host()
     {
@@ -169,7 +175,6 @@ TEST_F(Suche_Test, HostsThatNeverAnswerEndWithinTheirTimeOutAFewAtATime)
         stumme.push_back(std::make_unique<Stummer_Host>(d, port));
         ASSERT_GE(stumme.back()->l->fd, 0) << d;
     }
-    ::usleep(50000);  // the queues fill
     // One check alone waits its time-out and then reports no answer.
     auto t = Uhr::now();
     EXPECT_EQ(Internet_Server_Pruefen(127, 0, 0, 1, port, 1), 0);

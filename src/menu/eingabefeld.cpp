@@ -227,11 +227,16 @@ int Eingabefeld_Bearbeiten(FONT* font, char* buffer, int size, int max_laenge, i
             Gfx_Textcache_Leeren();
             const int c = IO_Get_Char();
             const int k = IO_Get_Key();
+            // Only the keyboard's own repeat of a held key is slowed down; a new press
+            // always counts, however soon it follows the last one ("Müller", a quick
+            // run of Backspace presses).
             bool verworfen = false;
-            if (c == feld.letztes_zeichen && !laeuft_seit(jetzt, feld.zeit_zeichen + EINGABE_WIEDERHOLSPERRE_MS))
-                verworfen = true;
-            else if (k == feld.letzte_taste && !laeuft_seit(jetzt, feld.zeit_taste + EINGABE_WIEDERHOLSPERRE_MS))
-                verworfen = true;
+            if (IO_Key_Repeat()) {
+                if (c == feld.letztes_zeichen && !laeuft_seit(jetzt, feld.zeit_zeichen + EINGABE_WIEDERHOLSPERRE_MS))
+                    verworfen = true;
+                else if (k == feld.letzte_taste && !laeuft_seit(jetzt, feld.zeit_taste + EINGABE_WIEDERHOLSPERRE_MS))
+                    verworfen = true;
+            }
             if (verworfen) {
                 Msg_Debug("TEST");
             } else {

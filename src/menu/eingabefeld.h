@@ -28,7 +28,8 @@ constexpr int EINGABE_ABBRUCH = 27;
 constexpr int EINGABE_ERSETZT = 1;
 constexpr int EINGABE_KEIN_SPEICHER = -1;
 
-// The time within which the same character or key counts as the key's own repeat.
+// The keyboard's auto-repeat of a held key is taken at most once within this time;
+// new presses are never held back.
 constexpr unsigned EINGABE_WIEDERHOLSPERRE_MS = 150;
 
 int Eingabefeld_Bearbeiten(FONT* font, char* buffer, int size, int max_laenge, int flags, int x, int y, int breite,

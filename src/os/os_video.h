@@ -34,6 +34,9 @@ struct Os_Event {
     bool ctrl = false;
     // True when the event came from the input script (TESSAROL_SCRIPT).
     bool scripted = false;
+    // Key_Down: the keyboard's own auto-repeat of a key held down (Windows: bit 30 of
+    // the key message), not a new press.
+    bool repeat = false;
 };
 
 // Opens the window (or the null display). Chooses the null backend when

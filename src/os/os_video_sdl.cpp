@@ -220,6 +220,7 @@ bool translate_key(const SDL_KeyboardEvent& k, Os_Event* ev)
     ev->key = vk;
     ev->shift = shift;
     ev->ctrl = ctrl;
+    ev->repeat = k.type == SDL_KEYDOWN && k.repeat != 0;
     // With the left Alt held Windows sends system keys, which the game's window
     // never records; the key-up still goes out so the Shift and Ctrl states stay true.
     if (k.type == SDL_KEYDOWN && sys_alt && !ctrl) {

@@ -218,6 +218,7 @@ int W32_Win_Window_Proc(const Os_Event& ev)
         ++key_downs;
         d.last_char = -1;
         d.last_key = ev.key;
+        d.last_key_repeat = ev.repeat ? 1 : 0;
         d.shift_state = take_async_state(shift_key);
         d.ctrl_state = take_async_state(ctrl_key);
         break;
@@ -341,12 +342,15 @@ int IO_Get_Key()
     return k == -1 ? 0 : (k & 0xFF);
 }
 
+int IO_Key_Repeat() { return W32_Win_Display.last_key > 0 && W32_Win_Display.last_key_repeat ? 1 : 0; }
+
 int IO_Shift_Held() { return W32_Win_Display.shift_state != 0 ? 1 : 0; }
 
 void IO_Clear_Keys()
 {
     W32_Win_Display.last_char = -1;
     W32_Win_Display.last_key = -1;
+    W32_Win_Display.last_key_repeat = 0;
     W32_Win_Display.shift_state = -1;
     W32_Win_Display.ctrl_state = -1;
 }

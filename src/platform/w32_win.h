@@ -26,6 +26,8 @@ struct W32_Win_Display_Struct {
     // 1 when pressed and released since the state was last taken, 0 otherwise).
     int last_char = -1;
     int last_key = -1;
+    // 1 when the last key-down was the keyboard's auto-repeat of a held key.
+    int last_key_repeat = 0;
     int shift_state = -1;
     int ctrl_state = -1;
 };
@@ -73,6 +75,9 @@ int App_Mouse_In_Mask(const Rastport* rastport, int x, int y);
 int IO_Get_Char();
 // The last virtual-key code, 0 when none.
 int IO_Get_Key();
+// 1 when the pending key (and its character) is the keyboard's auto-repeat of a key held
+// down, 0 for a new press.
+int IO_Key_Repeat();
 // 1 when the stored Shift state is non-zero (also right after IO_Clear_Keys).
 int IO_Shift_Held();
 // Forgets character, key, Shift and Ctrl state; once per frame.

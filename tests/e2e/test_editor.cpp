@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The text field takes a character typed twice within 150 ms once: the name has no
-// letter twice in a row.
+// The surname has a letter twice in a row, typed a frame apart: both are taken.
 const char* const skript = "5 capture start\n"
                            "6 move 425 470\n"
                            "10 click left\n"
@@ -25,7 +24,7 @@ const char* const skript = "5 capture start\n"
                            "31 move 500 158\n"
                            "40 click left\n"
                            "50 capture nachname_klick\n"
-                           "55 text Quermaier\n"
+                           "55 text Quellmaier\n"
                            "75 capture nachname_getippt\n"
                            "76 key Enter\n"
                            "85 capture nachname_fertig\n"
@@ -50,7 +49,7 @@ TEST(Editor_E2E, ATypedSurnameIsSavedIntoThePlayersFile)
     const std::string log = spiel.log();
 
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(log, m, std::regex("Editor: Feld 63 von (\\d+) uebernommen: \"Quermaier\"")))
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("Editor: Feld 63 von (\\d+) uebernommen: \"Quellmaier\"")))
         << log.substr(0, 3000);
     EXPECT_NE(log.find("Editor: Vereine, Spieler und Wettbewerbe gespeichert"), std::string::npos);
     // The quit button ended the game before its frames ran out.
@@ -61,9 +60,9 @@ TEST(Editor_E2E, ATypedSurnameIsSavedIntoThePlayersFile)
     const std::string datei = Datei_Inhalt(spiel.ordner.dir / "work" / "config" / "1_spieler.cfg");
     EXPECT_NE(datei.find("INFOTEXT"), std::string::npos);
     EXPECT_NE(datei.find("\"test01\""), std::string::npos);
-    const size_t stelle = datei.find("\"Quermaier\"");
+    const size_t stelle = datei.find("\"Quellmaier\"");
     ASSERT_NE(stelle, std::string::npos);
-    EXPECT_EQ(datei.find("\"Quermaier\"", stelle + 1), std::string::npos);
+    EXPECT_EQ(datei.find("\"Quellmaier\"", stelle + 1), std::string::npos);
     EXPECT_FALSE(fs::exists(spiel.ordner.dir / "work" / "config" / "1_config.bin"));
 
     // Every step changed the picture.

@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The text field takes a character typed twice within 150 ms once, so the two dots
-// come on their own frames.
 const char* const skript =
                            "# stadium: one comfort point and 1000 places built, the ticket price one up\n"
                            "5 move 520 585\n"

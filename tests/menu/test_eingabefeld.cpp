@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -152,28 +153,59 @@ TEST_F(Eingabe, ShiftHomeSelectsTheWholeTextAndBackspaceEmptiesIt)
     EXPECT_STREQ(puffer, "q");
 }
 
-TEST_F(Eingabe, TheSameCharacterOrKeyWithin150MsIsTheKeysOwnRepeat)
+// A new press always counts, however soon after the last: "Müller" keeps its two l,
+// Backspace pressed 30 times 50 ms apart removes 30 characters. Only the keyboard's
+// own repeat of a held key is taken at most once per 150 ms.
+TEST_F(Eingabe, NewPressesAlwaysCountOnlyTheKeyboardsRepeatIsSlowed)
 {
-    char puffer[32] = "";
-    bild(puffer, 32, 30);
-    taste('A', 'a');
-    bild(puffer, 32, 30, 10);
-    taste('A', 'a');
-    bild(puffer, 32, 30, 100);  // 100 ms later: dropped
-    EXPECT_STREQ(puffer, "a");
-    taste('A', 'a');
-    bild(puffer, 32, 30, 60);  // 160 ms after the one taken
-    EXPECT_STREQ(puffer, "aa");
-    // Another letter at once is not a repeat.
-    taste('B', 'b');
-    bild(puffer, 32, 30, 10);
-    EXPECT_STREQ(puffer, "aab");
-    // Holding Backspace removes at most one character per 150 ms.
-    for (int i = 0; i < 3; ++i) {
-        taste(8, 8);
-        bild(puffer, 32, 30, 50);
+    char puffer[40] = "";
+    flags = EINGABE_NAME;
+    breite = 400;
+    bild(puffer, 40, 36);
+    for (const char* name : {"M", "\xFC", "l", "l", "e", "r"}) {
+        const unsigned char c = static_cast<unsigned char>(name[0]);
+        taste(c == 0xFC ? 0xBA : (c == 'M' ? 'M' : c - 32), c, c == 'M');
+        bild(puffer, 40, 36, 16);  // one frame each
     }
-    EXPECT_STREQ(puffer, "aa");
+    EXPECT_STREQ(puffer, "M\xFCller");
+    // Two presses of L eight frames apart.
+    taste('L', 'l');
+    bild(puffer, 40, 36, 16);
+    for (int i = 0; i < 7; ++i) bild(puffer, 40, 36, 16);
+    taste('L', 'l');
+    bild(puffer, 40, 36, 16);
+    EXPECT_STREQ(puffer, "M\xFCllerll");
+    for (int i = 0; i < 22; ++i) {
+        taste('A', 'a');
+        bild(puffer, 40, 36, 50);
+    }
+    ASSERT_EQ(std::strlen(puffer), 30u);
+    for (int i = 0; i < 30; ++i) {
+        taste(8, 8);
+        bild(puffer, 40, 36, 50);
+    }
+    EXPECT_STREQ(puffer, "");
+
+    // Holding a key: the first press, then the keyboard's repeats every 30 ms; one
+    // repeat per 150 ms gets through.
+    taste('A', 'a');
+    bild(puffer, 40, 36, 10);
+    for (int i = 0; i < 9; ++i) {
+        W32_Win_Window_Proc(Os_Event{Os_Event_Type::Key_Down, 'A', 0, 0, 0, false, false, false, true});
+        W32_Win_Window_Proc(Os_Event{Os_Event_Type::Text, 'a'});
+        bild(puffer, 40, 36, 30);
+    }
+    EXPECT_STREQ(puffer, "aa") << "held for 270 ms: the press and the repeat at 150 ms";
+    // A held Backspace the same way.
+    std::snprintf(puffer, sizeof puffer, "%s", "abcdef");
+    taste(35);  // End
+    bild(puffer, 40, 36, 200);
+    for (int i = 0; i < 5; ++i) {
+        W32_Win_Window_Proc(Os_Event{Os_Event_Type::Key_Down, 8, 0, 0, 0, false, false, false, true});
+        W32_Win_Window_Proc(Os_Event{Os_Event_Type::Text, 8});
+        bild(puffer, 40, 36, 50);
+    }
+    EXPECT_STREQ(puffer, "abcd");
 }
 
 TEST_F(Eingabe, NumberFieldsEditTheirNumberAndNeverOverflow)

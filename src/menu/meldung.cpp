@@ -37,6 +37,16 @@ Menue_Meldung_Fn callback2 = nullptr;
 int werte1[MELDUNG_WERTE];
 int werte2[MELDUNG_WERTE];
 
+// A manager given by the caller instead of the dialog team's: set for the next opening
+// (vorgabe), taken by it (gezeigt).
+struct Manager_Vorgabe {
+    bool gesetzt = false;
+    char name[MELDUNG_TITEL_LAENGE + 1] = "";
+    int kopf = -1;
+    int verein = -1;
+};
+Manager_Vorgabe vorgabe, gezeigt;
+
 Icon_Text_Eintrag label1 = {9, ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y, FARBE_GEDRUECKT, FARBE_WEISS, 0,
                             titel1, 0, -1, 0, -2, 0, nullptr, nullptr};
 Icon_Text_Eintrag label2 = {9, ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y, FARBE_GEDRUECKT, FARBE_WEISS, 0,
@@ -92,9 +102,55 @@ const char* eintrag(int section, int n)
 }
 
 
+// Who the panel shows: the manager's name, his portrait (-1: the stand-in picture), the
+// club whose crest stands beside him (-1: none) and that club's name (NULL: none).
+struct Anzeige {
+    const char* manager = nullptr;
+    int kopf = -1;
+    int wappen = -1;
+    const char* verein = nullptr;
+};
+
+Anzeige anzeige(int team)
+{
+    Anzeige a;
+    if (gezeigt.gesetzt) {
+        a.manager = gezeigt.name;
+        a.kopf = gezeigt.kopf;
+        if (gezeigt.verein >= 0 && gezeigt.verein < Team_Globale.anzahl_teams) {
+            a.wappen = gezeigt.verein;
+            a.verein = Team_String(TEAM_NAME_ZEIGER, gezeigt.verein, nullptr, READ);
+        }
+        return a;
+    }
+    const int aktiv = Team_Globale.aktives_team;
+    a.manager = team >= 0 && team < Team_Globale.anzahl_teams ? Team_String(TEAM_MANAGER_NAME, team, nullptr, READ)
+                                                              : nullptr;
+    // A human manager's club is an ordinary club whether or not the competitions have
+    // given it a league yet (0x40).
+    const bool mensch = aktiv >= 0 && Team_Ist_Normal(aktiv, 0x40) && a.manager &&
+                        std::strcmp(a.manager, eintrag(TEXT_VOSK_ZUSATZ, 104)) != 0;
+    if (mensch) {
+        a.kopf = Team_Wert(TEAM_MANAGER_KOPF, aktiv, 0, READ);
+        a.wappen = aktiv;
+        a.verein = Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ);
+    } else {
+        a.wappen = Team_Globale.transfermarkt_team;
+    }
+    return a;
+}
+
 }  // namespace
 
 void Menue_Meldung_Klang_Setzen(int nummer) { klang = nummer; }
+
+void Menue_Meldung_Manager_Vorgeben(const char* name, int kopf, int verein)
+{
+    vorgabe.gesetzt = true;
+    kopieren(vorgabe.name, name, MELDUNG_TITEL_LAENGE);
+    vorgabe.kopf = kopf;
+    vorgabe.verein = verein;
+}
 
 void Menue_Meldung_Anzeigen(int modus, int team, const char* neu_text, const char* t1, const char* t2,
                             Menue_Meldung_Fn cb1, Menue_Meldung_Fn cb2, int anzahl1, const int* w1, int anzahl2,
@@ -104,6 +160,8 @@ void Menue_Meldung_Anzeigen(int modus, int team, const char* neu_text, const cha
     Screen_Icon& panel = icons[1];
     Screen_Icon& knopf1 = icons[2];
     panel.wert1 = team;
+    gezeigt = vorgabe;
+    vorgabe = Manager_Vorgabe{};
     if (modus == 2) {
         if (!t1 || !t2) {
             t1 = eintrag(TEXT_MENUE_SCREEN, 25);
@@ -130,6 +188,9 @@ void Menue_Meldung_Anzeigen(int modus, int team, const char* neu_text, const cha
         if (!callback2) callback2 = callback1;
     }
     Menue_Screen_Icon_Liste_Hinzufuegen(icons);
+    int wappen = -1;
+    const char* manager = Menue_Meldung_Manager(nullptr, &wappen);
+    Msg_Debug("Meldung: %s, Verein %d", Font_Name_Ohne_Codes(manager), wappen);
     // A right click anywhere answers the one-button dialog through the hidden button.
     if (modus != 2) Menue_Rechtsklick_Icon_Setzen(713);
     Sound_Effekt_Allein(klang >= 0 ? klang : SOUND_MELDUNG, 0);
@@ -149,30 +210,30 @@ void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int)
 {
     Rastport* ziel = Screen_Rastport;
     if (!panel || !ziel) return;
-    const int team = panel->wert1;
-    const int aktiv = Team_Globale.aktives_team;
-    const char* manager = team >= 0 && team < Team_Globale.anzahl_teams ? Team_String(TEAM_MANAGER_NAME, team, nullptr, READ)
-                                                                         : nullptr;
-    // A human manager's club is an ordinary club whether or not the competitions have
-    // given it a league yet (0x40).
-    const bool mensch = aktiv >= 0 && Team_Ist_Normal(aktiv, 0x40) && manager &&
-                        std::strcmp(manager, eintrag(TEXT_VOSK_ZUSATZ, 104)) != 0;
-    if (mensch) {
-        Wappen_Zeichnen(aktiv, ziel, 549, 213, 0, 0, nullptr);
-        Rastport* portrait =
-            Menue_Get_Slave_Rastport(BILD_PORTRAIT + Team_Wert(TEAM_MANAGER_KOPF, aktiv, 0, READ), nullptr);
+    const Anzeige a = anzeige(panel->wert1);
+    if (a.wappen >= 0) Wappen_Zeichnen(a.wappen, ziel, 549, 213, 0, 0, nullptr);
+    if (a.kopf >= 0) {
+        Rastport* portrait = Menue_Get_Slave_Rastport(BILD_PORTRAIT + a.kopf, nullptr);
         if (portrait) Blit_Draw(portrait, 0, 0, portrait->width, portrait->height, ziel, 131, 172, Blit_Preset[0]);
     } else {
-        Wappen_Zeichnen(Team_Globale.transfermarkt_team, ziel, 549, 213, 0, 0, nullptr);
         Rastport* bild = Menue_Get_Slave_Rastport(BILD_KEIN_MANAGER, nullptr);
         if (bild) Blit_Draw(bild, 0, 0, bild->width, bild->height, ziel, 105, 168, Blit_Preset[1]);
     }
     FONT* gross = Util_Get_Font(14);
-    if (manager) Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 190, FARBE_WEISS, Font_Name_Ohne_Codes(manager));
-    if (mensch)
-        Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 215, FARBE_WEISS,
-                                 Font_Name_Ohne_Codes(Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ)));
+    if (a.manager && *a.manager)
+        Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 190, FARBE_WEISS, Font_Name_Ohne_Codes(a.manager));
+    if (a.verein && *a.verein)
+        Gfx_Text_Schatten_Printf(ziel, gross, "^c%05d%s", 250, 215, FARBE_WEISS, Font_Name_Ohne_Codes(a.verein));
     if (text[0]) Textblock_Ausgabe(ziel, Util_Get_Font(11), text, x + 18, x + 645, y + 127, y + 286, FARBE_WEISS, 4, 33);
+}
+
+const char* Menue_Meldung_Manager(int* kopf, int* wappen)
+{
+    const Screen_Icon* panel = tabelle() + 1;
+    const Anzeige a = anzeige(panel->wert1);
+    if (kopf) *kopf = a.kopf;
+    if (wappen) *wappen = a.wappen;
+    return a.manager ? a.manager : "";
 }
 
 const char* Menue_Meldung_Text() { return text; }

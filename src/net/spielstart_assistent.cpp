@@ -14,6 +14,7 @@
 #include "gfx/wappen.h"
 #include "menu/eingabefeld.h"
 #include "menu/menu.h"
+#include "menu/meldung.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_input.h"
 #include "menu/menue_scroll.h"
@@ -320,10 +321,15 @@ void letzte_seite()
     }
     film_freigeben(hintergrund_film);
     frage_offen = true;
+    // No manager has his club yet: the question shows the first one as he chose himself
+    // (the name as it stands now, his face, his club's crest).
+    const Spielstart_Teilnehmer_Eintrag& erster_manager = Spielstart_Teilnehmer[0];
+    Menue_Meldung_Manager_Vorgeben(erster_manager.name, erster_manager.kopf, erster_manager.team);
     Menue_Meldung_Anzeigen(2, aktiv(), text(T_FRAGE), Gfx_Text_Referenz("*25", Screen_Texte[TEXT_MENUE_SCREEN]),
                            Gfx_Text_Referenz("*26", Screen_Texte[TEXT_MENUE_SCREEN]), Spielstart_Fertig,
                            Spielstart_Assistent_Neustart, 0, nullptr, 0, nullptr);
-    seite = 6;
+    // Behind the question stays the page it followed: a client never sees the league page.
+    seite = client() ? 5 : 6;
 }
 
 void seite_bauen()
@@ -619,7 +625,8 @@ void Spielstart_Assistent_Neustart(int*, int*)
 {
     frage_offen = false;
     if (!hintergrund_film) film_starten(hintergrund_film, FILM_HINTERGRUND, 0, 0);
-    Spielstart_Assistent_Seite(client() ? -1 : 0);
+    // The page behind the question comes back: the league page, or a client's club page.
+    Spielstart_Assistent_Seite(0);
 }
 
 void Spielstart_Zeile_Klick(Screen_Icon* i, int event)

@@ -16,6 +16,7 @@
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "menu/eingabefeld.h"
+#include "menu/meldung.h"
 #include "menu/menu.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_refresh.h"
@@ -58,6 +59,7 @@ enum {
     T_GESPEICHERT = 20,
     T_OK = 21,
     T_BEENDEN_FRAGE = 24,
+    T_TITEL = 31,
     T_KONTINENTE = 42,
     T_NATIONEN = 43,
 };
@@ -160,8 +162,12 @@ void knopf_zustand(Screen_Icon* icon, int an)
     if (icon && team_gueltig(a) && Team_Hat_Manager(a)) Manager_Icon_Button_An_Aus(a, icon->nummer, an);
 }
 
+// The editor's dialogs speak for the editor itself: no manager, no club.
+void editor_meldung_vorgeben() { Menue_Meldung_Manager_Vorgeben(Editor_Screen_Text(T_TITEL), -1, -1); }
+
 void frage(const char* text, Menue_Meldung_Fn ja)
 {
+    editor_meldung_vorgeben();
     Menue_Meldung_Anzeigen(2, Team_Globale.aktives_team, Msg_Format("^c%05d%s", WEISS, text),
                            Editor_Screen_Text(T_JA), Editor_Screen_Text(T_NEIN), ja, nullptr, 0, nullptr, 0, nullptr);
 }
@@ -641,6 +647,7 @@ void Editor_Screen_Speichern_Ja(int*, int*)
 {
     Editor_Screen_Dateien_Schreiben();
     Editor_Screen_Eingabe_Zuruecksetzen();
+    editor_meldung_vorgeben();
     Menue_Meldung_Anzeigen(1, Team_Globale.aktives_team, Msg_Format("^c%05d%s", WEISS, Editor_Screen_Text(T_GESPEICHERT)),
                            nullptr, Editor_Screen_Text(T_OK), nullptr, nullptr, 0, nullptr, 0, nullptr);
 }

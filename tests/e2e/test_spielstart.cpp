@@ -1,6 +1,7 @@
 // The play command's game from its start screen: a new game on one computer for two
 // human managers through every page of the wizard (count, difficulty, names typed,
-// faces, nation, clubs, leagues, the final question), up to the first manager's turn in
+// faces, nation, clubs, leagues, the final question; "no", back to the first manager's
+// name, which is changed, and on to the question again), up to the first manager's turn in
 // the shell with a club that was chosen; there the options switch network play on and
 // open the list of the human players. Each page is captured and differs from the one
 // before.
@@ -67,25 +68,61 @@ const char* const skript = "# two managers through the wizard, then the first tu
                            "241 move 759 519\n"
                            "245 click left\n"
                            "255 capture frage\n"
-                           "256 move 110 425\n"
+                           "# no: back to the first manager's name, 'Brandt' becomes 'Kellner', on again\n"
+                           "256 move 688 422\n"
                            "260 click left\n"
-                           "330 capture shell\n"
+                           "270 capture nein\n"
+                           "271 move 449 512\n"
+                           "275 click left\n"
+                           "283 click left\n"
+                           "291 click left\n"
+                           "299 click left\n"
+                           "307 click left\n"
+                           "315 click left\n"
+                           "323 click left\n"
+                           "331 click left\n"
+                           "339 click left\n"
+                           "350 capture name_zurueck\n"
+                           "351 key Backspace\n"
+                           "353 key Backspace\n"
+                           "355 key Backspace\n"
+                           "357 key Backspace\n"
+                           "359 key Backspace\n"
+                           "361 key Backspace\n"
+                           "363 text Kellner\n"
+                           "375 capture name_neu\n"
+                           "376 move 759 519\n"
+                           "380 click left\n"
+                           "388 click left\n"
+                           "396 click left\n"
+                           "404 click left\n"
+                           "412 click left\n"
+                           "420 click left\n"
+                           "428 click left\n"
+                           "436 click left\n"
+                           "444 click left\n"
+                           "452 click left\n"
+                           "465 capture frage_neu\n"
+                           "466 move 110 425\n"
+                           "470 click left\n"
+                           "540 capture shell\n"
                            "# the options: network play on, its message closed, the players' list opened and left\n"
-                           "335 move 620 585\n"
-                           "365 move 620 557\n"
-                           "369 click left\n"
-                           "380 capture optionen\n"
-                           "381 move 300 300\n"
-                           "385 click left\n"
-                           "395 capture netz_an\n"
-                           "396 click right\n"
-                           "405 move 574 471\n"
-                           "409 click left\n"
-                           "420 capture mitspieler\n"
-                           "421 move 120 570\n"
-                           "425 click left\n"
-                           "435 capture mitspieler_zu\n"
-                           "440 quit\n";
+                           "545 move 620 585\n"
+                           "575 move 620 520\n"
+                           "579 move 620 557\n"
+                           "583 click left\n"
+                           "594 capture optionen\n"
+                           "595 move 300 300\n"
+                           "599 click left\n"
+                           "609 capture netz_an\n"
+                           "610 click right\n"
+                           "619 move 574 471\n"
+                           "623 click left\n"
+                           "634 capture mitspieler\n"
+                           "635 move 120 570\n"
+                           "639 click left\n"
+                           "649 capture mitspieler_zu\n"
+                           "654 quit\n";
 
 TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
 {
@@ -96,9 +133,10 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     EXPECT_EQ(lauf.laufen(skript, 1000), 0);
     const std::string log = lauf.log();
 
-    // Both managers with their typed names at two different clubs, normal difficulty.
+    // Both managers with their typed names at two different clubs, normal difficulty; the
+    // first one's name as it was changed on the way back, its two l typed a frame apart.
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(log, m, std::regex("Spielstart: Manager 1 Heiner Brandt, Verein (\\d+)"))) << log.substr(0, 3000);
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("Spielstart: Manager 1 Heiner Kellner, Verein (\\d+)"))) << log.substr(0, 3000);
     const int erster = std::stoi(m[1]);
     ASSERT_TRUE(std::regex_search(log, m, std::regex("Spielstart: Manager 2 Uwe Kolbe, Verein (\\d+)")));
     const int zweiter = std::stoi(m[1]);
@@ -111,7 +149,7 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     // 500,000. The set-up fills the nine sponsor places; the offer made when the last one
     // is taken finds no place open, so its search is paid (whole 5,000s, well below 100,000).
     const std::string verein1 = "Spielstart: Verein " + std::to_string(erster) +
-                                " 1. FC Drachloh 09, Liga (-?\\d+), Manager Heiner Brandt, Kopf 0, Konto (\\d+)";
+                                " 1. FC Drachloh 09, Liga (-?\\d+), Manager Heiner Kellner, Kopf 0, Konto (\\d+)";
     const std::string verein2 = "Spielstart: Verein " + std::to_string(zweiter) +
                                 " FSV Fennrode, Liga (-?\\d+), Manager Uwe Kolbe, Kopf 1, Konto (\\d+)";
     auto suche_bezahlt = [](const std::string& konto) {
@@ -134,6 +172,13 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     EXPECT_EQ(log.find("fehlt"), std::string::npos);
     EXPECT_EQ(log.find("Kein Base-Icon"), std::string::npos) << "every picture of the screens exists";
     EXPECT_EQ(log.find("BnkOpen"), std::string::npos) << "every film of the wizard opens";
+    // The final question showed the first manager and his club's crest: as typed, and
+    // after the change.
+    const std::string frage1 = "Meldung: Heiner Brandt, Verein " + std::to_string(erster);
+    const std::string frage2 = "Meldung: Heiner Kellner, Verein " + std::to_string(erster);
+    const size_t f1 = log.find(frage1);
+    EXPECT_NE(f1, std::string::npos) << frage1;
+    EXPECT_NE(log.find(frage2, f1 == std::string::npos ? 0 : f1), std::string::npos) << frage2;
     // With network play switched on in the options, the players' list shows both clubs.
     EXPECT_NE(log.find("Spielerliste: 2 Vereine, Netzwerk 2"), std::string::npos) << log.substr(log.find("Optionen"), 2000);
     EXPECT_NE(log.find("Spielerliste: geschlossen"), std::string::npos);
@@ -141,8 +186,9 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     // Every page was shown, each different from the one before.
     std::vector<std::string> bilder;
     for (const char* name : {"start", "anzahl", "anzahl_zwei", "schwierigkeit", "name", "name_getippt", "gesicht", "land",
-                             "verein", "liga", "name_zwei", "gesicht_zwei", "verein_zwei", "liga_zwei", "frage",
-                             "shell", "optionen", "netz_an", "mitspieler", "mitspieler_zu"}) {
+                             "verein", "liga", "name_zwei", "gesicht_zwei", "verein_zwei", "liga_zwei", "frage", "nein",
+                             "name_zurueck", "name_neu", "frage_neu", "shell", "optionen", "netz_an", "mitspieler",
+                             "mitspieler_zu"}) {
         const fs::path p = lauf.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
         bilder.push_back(Datei_Inhalt(p));
@@ -155,8 +201,7 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
 // The start screen's network line: on makes this computer the server, the switch makes
 // it a client with the address field, test and search; an address typed into the field
 // becomes the server's address and sets its test back to unknown; off returns to one
-// computer with the data editor. The field takes the same key again only after 150 ms,
-// so the deletions come ten frames apart.
+// computer with the data editor.
 const char* const netz_skript = "# network on, client, a typed address, network off\n"
                                 "5 capture netz_aus\n"
                                 "6 move 390 536\n"

@@ -209,6 +209,34 @@ TEST_F(Meldung, ThePanelShowsThePortraitOnlyForAHumanManager)
     }
 }
 
+// A manager given for the next dialog (before any manager has his club) is shown by it
+// with his portrait and his club's crest and name; the dialog after it shows its team's.
+TEST_F(Meldung, AGivenManagerIsShownByTheNextDialogOnly)
+{
+    ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
+    Team_String(TEAM_NAME, 2, "Zielverein", WRITE);
+    Menue_Meldung_Manager_Vorgeben("Gustav Neu", 3, 2);
+    Menue_Meldung_Anzeigen(2, Team_Globale.transfermarkt_team, "Frage?", "Ja", "Nein", nullptr, nullptr, 0, nullptr, 0,
+                           nullptr);
+    frame();
+    int kopf = 0, wappen = 0;
+    EXPECT_STREQ(Menue_Meldung_Manager(&kopf, &wappen), "Gustav Neu");
+    EXPECT_EQ(kopf, 3);
+    EXPECT_EQ(wappen, 2);
+    // The club's name under the manager's: white text in that line.
+    int weiss = 0;
+    for (int y = 203; y < 222; ++y)
+        for (int x = 250; x < 450; ++x) weiss += screen_pixel(x, y) == 0xFFFF;
+    EXPECT_GT(weiss, 10);
+    Menue_Meldung_Anzeigen(1, Team_Globale.transfermarkt_team, "Text", nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+                           0, nullptr);
+    EXPECT_STRNE(Menue_Meldung_Manager(&kopf, &wappen), "Gustav Neu");
+    EXPECT_NE(kopf, 3);
+    EXPECT_NE(wappen, 2);
+    Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
+    Team_Freigeben(1);
+}
+
 TEST_F(Meldung, BothButtonsStandOnOneLine)
 {
     Menue_Meldung_Anzeigen(2, -1, "Text", "Ja", "Nein", nullptr, nullptr, 0, nullptr, 0, nullptr);

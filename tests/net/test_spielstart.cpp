@@ -9,6 +9,7 @@
 #include "net/spielerliste.h"
 
 #include "club/teamdaten.h"
+#include "menu/meldung.h"
 #include "menu/menue_icon.h"
 #include "net/net.h"
 #include "platform/sortmisch.h"
@@ -249,6 +250,37 @@ TEST_F(Assistent_Test, NextWaitsForEachPagesChoice)
     EXPECT_EQ(seite(), 6);
 }
 
+// The final question shows the manager as he chose himself: the name as it stands after
+// going back and changing it, his face and his club's crest, though no manager has taken
+// his club yet. "Nein" returns to the league page.
+TEST_F(Assistent_Test, TheFinalQuestionShowsTheManagerAsChosen)
+{
+    klick(ASSISTENT_WEITER);
+    klick(ASSISTENT_ZEILE_0 + 2);
+    manager_waehlen("Erster", 2, 1);
+    for (int k = 0; k < 4; ++k) klick(ASSISTENT_ZURUECK);
+    ASSERT_EQ(seite(), 2);
+    std::snprintf(Spielstart_Teilnehmer[0].name, sizeof Spielstart_Teilnehmer[0].name, "%s", "Anders");
+    frame();
+    for (int k = 0; k < 4; ++k) klick(ASSISTENT_WEITER);
+    ASSERT_EQ(seite(), 6);
+    klick(ASSISTENT_WEITER);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    int kopf = -2, wappen = -2;
+    EXPECT_STREQ(Menue_Meldung_Manager(&kopf, &wappen), "Anders");
+    EXPECT_EQ(kopf, 2);
+    EXPECT_EQ(wappen, 4);
+    klick(714);  // "Nein"
+    EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    EXPECT_EQ(seite(), 6);
+    // Any later dialog shows its team's manager again.
+    Menue_Meldung_Anzeigen(1, Team_Globale.transfermarkt_team, "Text", nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+                           0, nullptr);
+    EXPECT_STRNE(Menue_Meldung_Manager(nullptr, &wappen), "Anders");
+    EXPECT_EQ(wappen, Team_Globale.transfermarkt_team);
+    Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
+}
+
 TEST_F(Assistent_Test, BackFromTheSecondManagersNameReturnsToTheFirstManagersLeague)
 {
     klick(ASSISTENT_MEHR);
@@ -406,6 +438,13 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
     Assistent_Test::klick(ASSISTENT_ZEILE_0);
     EXPECT_EQ(Spielstart_Teilnehmer[0].team, 4);
     EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712)) << "the final question follows the club";
+    // Behind it the club page, never the league page; "Nein" stays on the club page.
+    EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 5);
+    const Screen_Icon* tafel = Menue_Screen_Icon_Aus_Nummer(ASSISTENT_LISTE);
+    ASSERT_NE(tafel, nullptr);
+    EXPECT_EQ(tafel->bild, 12044) << "the club list's panel";
+    Assistent_Test::klick(714);
+    EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 5);
 }
 
 // A client joins a server over the loopback: the start screen's start in client mode

@@ -5,6 +5,8 @@
 
 #include "club/club.h"
 #include "club/team.h"
+#include "menu/meldung.h"
+#include "menu/menue_icon.h"
 #include "screens/editor.h"
 #include "season/wettbewerb.h"
 
@@ -179,6 +181,19 @@ TEST_F(Editor, TabWalksTheFieldsAndTheSquadBySlot)
         EXPECT_EQ(Editor_Screen_Sterne_Spieler(), f == EDITOR_FELD_STAERKE || f == EDITOR_FELD_MAXIMUM ? erster : -1);
     }
     EXPECT_STREQ(Editor_Screen_Eingabe.text, std::to_string(Spieler_Wert(SP_REST_EINSAETZE, erster, 0, READ)).c_str());
+}
+
+// The editor's questions speak for the editor: its title as the name, the stand-in
+// picture and no club's crest, whatever manager the world holds.
+TEST_F(Editor, TheQuitQuestionShowsNoManagerAndNoCrest)
+{
+    Editor_Screen_Beenden_Klick(nullptr, MENUE_EVENT_KLICK);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    int kopf = 0, wappen = 0;
+    EXPECT_STREQ(Menue_Meldung_Manager(&kopf, &wappen), Editor_Screen_Text(31));
+    EXPECT_EQ(kopf, -1);
+    EXPECT_EQ(wappen, -1);
+    Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
 }
 
 TEST_F(Editor, ClubOrdersByNameBothWaysAndByNationLeagueAndName)

@@ -166,6 +166,9 @@ int video_bild = -1;
 int video_an = 0;
 int spiel_angehalten = 0;
 int letzter_eintrag = -1;
+// The drop-down that slid up under a pointer resting on its tab: the pointer is on the
+// tab, not on the entry that came to lie under it, until it goes up into the list.
+int tab_unter_zeiger = -1;
 int letzte_staerke[2] = {-1, -1};
 
 int aktiv() { return Team_Globale.aktives_team; }
@@ -377,6 +380,10 @@ void Menue_Client_Daten_Aktualisieren() { client_daten_holen(); }
 int Menue_Hauptmenue_Eintrag(Screen_Icon* button, int hoch_y)
 {
     const int y = App_Mouse_Y();
+    if (button && button->nummer == tab_unter_zeiger) {
+        if (y >= MENUE_LEISTE_Y) return -1;
+        tab_unter_zeiger = -1;
+    }
     if (y < hoch_y + 23) return -1;
     const int zeile = (y - hoch_y - 23) / EINTRAG_ABSTAND;
     if (!button || button->nummer < 702 || button->nummer >= 702 + ANZ_MENUES) return zeile;
@@ -394,9 +401,11 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
         int e;
         if (event & 0x200)
             e = Menue_Screen_Icon_Ist_Vorhanden(2401) ? 1 : Menue_Screen_Icon_Ist_Vorhanden(2438) ? 0 : -1;
+        else if (button->y != hoch)
+            e = -1;  // still sliding: no entry stands where it is drawn yet
         else
             e = Menue_Hauptmenue_Eintrag(button, hoch);
-        // Past the last row, or a cell without a screen: nothing happens.
+        // On the tab, past the last row, or a cell without a screen: nothing happens.
         if (e < 0 || e >= MENUE_EINTRAEGE || !screen_tabelle[m][e]) return;
         if (button->nummer == 705 && e == 2) {
             Optionen_Screen_Oeffnen();
@@ -432,6 +441,7 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
     }
     // Entered, left, right click: the drop-down follows the pointer.
     button_setzen(button->nummer, !button_an(button->nummer));
+    tab_unter_zeiger = button_an(button->nummer) && App_Mouse_Y() >= MENUE_LEISTE_Y ? button->nummer : -1;
     hooks_der_menues_entfernen();
     for (int k = 0; k < ANZ_MENUES; ++k)
         if (&hauptmenue[k] != button) hauptmenue[k].y = MENUE_LEISTE_Y;

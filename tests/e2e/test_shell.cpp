@@ -1,6 +1,7 @@
 // The play command's game, driven by an input script through the null display: the
-// shell comes up over the loaded world, a drop-down opens, its last entry (the
-// statistics, low on the screen) is clicked, and the quit question ends the game.
+// shell comes up over the loaded world, a drop-down opens, a click on its tab chooses
+// nothing, its last entry (the statistics, low on the screen) is clicked, and the quit
+// question ends the game.
 #include "temp_ordner.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const besuch = "# the competitions menu, its statistics entry, then quit through the question\n"
+// The tab of the competitions menu clicked where the pointer opened it: the list has
+// slid up under the pointer, yet the click chooses nothing. The pointer goes up into the
+// list and back down to its last entry, the statistics; the game menu's last entry, the
+// quit question, the same way.
+const char* const besuch = "# the competitions menu: its tab, its statistics entry, then quit through the question\n"
                            "5 capture shell\n"
                            "6 move 420 585\n"
                            "40 capture dropdown\n"
-                           "41 move 420 580\n"
-                           "45 click left\n"
-                           "55 capture statistik\n"
-                           "56 move 630 585\n"
-                           "90 move 630 581\n"
-                           "91 click left\n"
-                           "100 capture frage\n"
-                           "101 move 110 425\n"
-                           "105 click left\n"
+                           "41 click left\n"
+                           "50 capture tab_geklickt\n"
+                           "51 move 420 520\n"
+                           "55 move 420 580\n"
+                           "60 click left\n"
+                           "70 capture statistik\n"
+                           "71 move 630 585\n"
+                           "105 move 630 520\n"
+                           "109 move 630 581\n"
+                           "110 click left\n"
+                           "120 capture frage\n"
+                           "121 move 110 425\n"
+                           "125 click left\n"
                            "400 capture nie\n";
 
 std::string inhalt(const fs::path& p)
@@ -72,7 +81,7 @@ TEST(Shell_E2E, TheGameComesUpInTheShellAndTheQuitQuestionEndsIt)
     EXPECT_FALSE(fs::exists(dir / "capture" / "nie.png"));
 
     const std::string log = inhalt(dir / "log.txt");
-    EXPECT_NE(log.find("Eingabe 105: Knopf 1 110 425"), std::string::npos);
+    EXPECT_NE(log.find("Eingabe 125: Knopf 1 110 425"), std::string::npos);
     EXPECT_EQ(log.find("kein Verein"), std::string::npos);
     EXPECT_EQ(log.find("fehlt"), std::string::npos);  // every screen text the shell names is there
 }

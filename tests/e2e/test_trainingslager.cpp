@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* SKRIPT = "# camp selection, booking, the camp, its result\n"
                                "5 move 320 585\n"
+                               "36 move 320 520\n"
                                "40 move 320 580\n"
                                "45 click left\n"
                                "60 capture auswahl\n"

@@ -78,6 +78,12 @@ struct Shell : Shell_Fixture {
         for (int i = 0; i < 12; ++i) frame();
         ASSERT_EQ(knopf(button)->y, Menue_Hauptmenue_Hoch_Y(button)) << button;
     }
+    // The pointer goes up into the raised list, as a person's does who reads it.
+    static void in_die_liste(int button)
+    {
+        bewegen(mitte_x(button), Menue_Hauptmenue_Hoch_Y(button) + 40);
+        frame();
+    }
     // The middle of the row that shows the entry of the screen table.
     static int zeile_y(int button, int eintrag)
     {
@@ -151,6 +157,7 @@ TEST_F(Shell, EveryEntryLiesOnTheScreenAndOpensItsScreen)
     for (const Fall& f : faelle) {
         const std::vector<int> vorher = wahl();
         aufklappen(f.button);
+        in_die_liste(f.button);
         const int y = zeile_y(f.button, f.eintrag);
         ASSERT_LT(y, 600) << f.button << "/" << f.eintrag;
         klick(mitte_x(f.button), y);
@@ -183,15 +190,54 @@ TEST_F(Shell, TheCompetitionsMenuHasNoEmptyRowAndTheRowsBelowTheLastChangeNothin
     bewegen(100, 300);
     frame();
     aufklappen(703);
+    in_die_liste(703);
     klick(mitte_x(703), zeile_y(703, 3) + 22);  // the row below: the statistics
     EXPECT_EQ(wahl(), (std::vector<int>{1, 5}));
     EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(1760));
     bewegen(100, 300);
     frame();
     aufklappen(704);
+    in_die_liste(704);
     klick(mitte_x(704), 596);  // below the finance menu's fourth entry
     EXPECT_EQ(wahl(), (std::vector<int>{1, 5}));
     EXPECT_EQ(knopf(704)->y, 480);
+}
+
+// The drop-down slides up under a pointer resting on its tab, its last entry coming to
+// lie where the tab was: a click there is a click on the tab and chooses nothing, and no
+// entry shows as picked, until the pointer has gone up into the list. A click while the
+// list still slides chooses nothing either.
+TEST_F(Shell, AClickOnTheTabThatOpenedTheMenuChoosesNothing)
+{
+    for (const int button : {702, 705}) {
+        aufklappen(button);
+        const int letzte = button == 702 ? 5 : 3;
+        ASSERT_GE(zeile_y(button, letzte), MENUE_LEISTE_Y) << "the last entry lies under the tab";
+        klick(mitte_x(button), 585);
+        EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(3537)) << button << ": no training camp";
+        EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(712)) << button << ": no quit question";
+        EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(2401)) << button << ": the line-up screen stays";
+        EXPECT_EQ(wahl(), (std::vector<int>{0, 0}));
+        EXPECT_EQ(Menue_Hauptmenue_Eintrag(knopf(button), Menue_Hauptmenue_Hoch_Y(button)), -1) << "nothing picked";
+        bewegen(100, 300);
+        for (int i = 0; i < 8; ++i) frame();
+    }
+    // While the list slides, nothing stands where it is drawn: no choice either.
+    bewegen(mitte_x(702), 585);
+    frame();
+    frame();
+    ASSERT_GT(knopf(702)->y, Menue_Hauptmenue_Hoch_Y(702));
+    klick(mitte_x(702), 540);
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(2401));
+    EXPECT_EQ(wahl(), (std::vector<int>{0, 0}));
+    bewegen(100, 300);
+    for (int i = 0; i < 8; ++i) frame();
+    // Up into the list and back down to the last entry: that is a choice.
+    aufklappen(702);
+    in_die_liste(702);
+    klick(mitte_x(702), zeile_y(702, 5));
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(3537));
+    EXPECT_EQ(wahl(), (std::vector<int>{0, 5}));
 }
 
 TEST_F(Shell, TheTabOfTheScreenOnShowIsMarked)
@@ -308,6 +354,7 @@ TEST_F(Shell, ContinueNeedsElevenStartersOrTheManagersConsent)
 TEST_F(Shell, TheQuitQuestion)
 {
     aufklappen(705);
+    in_die_liste(705);
     klick(mitte_x(705), zeile_y(705, 3));
     ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
     EXPECT_EQ(std::string(Menue_Meldung_Text()), Texte_Guard::name(TEXT_REST_QUILLE, 162));

@@ -196,7 +196,7 @@ void wahl_lesen(int team, int* menue, int* eintrag_nr)
 // shown (they are not stored as the manager's choice), else the stored one.
 void gezeigte_wahl(int* menue, int* eintrag_nr)
 {
-    static constexpr int spiel_menue[3] = {1701, 1715, 1746};
+    static constexpr int spiel_menue[3] = {1701, 1715, OPTIONEN_SCREEN_TAFEL};
     for (int e = 0; e < 3; ++e)
         if (Menue_Screen_Icon_Ist_Vorhanden(spiel_menue[e])) {
             *menue = 3;

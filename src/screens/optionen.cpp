@@ -35,8 +35,8 @@ namespace {
 constexpr int WEISS = 0xFFFF;
 constexpr int GRAU = 0x8474;
 constexpr int GELB = 0xDF1B;
-constexpr int SCROLL_KNOPF = 1745;
-constexpr int SCROLL_BAHN = 1744;
+constexpr int SCROLL_KNOPF = 1763;
+constexpr int SCROLL_BAHN = 1762;
 constexpr int SCROLL_OBEN = 186;
 constexpr int SCROLL_UNTEN = 368;
 constexpr int SCHRITTE = 9;
@@ -78,7 +78,7 @@ void bauen()
 {
     if (gebaut) return;
     gebaut = true;
-    tafel[0] = Buero_Decke(1748);
+    tafel[0] = Buero_Decke(1766);
     tafel[1] = Menue_Icon_Neu(OPTIONEN_SCREEN_TAFEL, 16179, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 32, 83, 17);
     tafel[1].event_handler = Optionen_Screen_Klick;
     tafel[1].draw_handler = Optionen_Screen_Zeichnen;

@@ -7,10 +7,9 @@
 
 struct Screen_Icon;
 
-constexpr int OPTIONEN_SCREEN_TAFEL = 1746;
-constexpr int OPTIONEN_SCREEN_SCHLIESSEN = 1747;
+constexpr int OPTIONEN_SCREEN_SCHLIESSEN = 1765;
 // Shown in network play: opens the list of the human players.
-constexpr int OPTIONEN_SCREEN_MITSPIELER = 1749;
+constexpr int OPTIONEN_SCREEN_MITSPIELER = 1767;
 constexpr int OPTIONEN_SCREEN_ZEILEN = 18;
 constexpr int OPTIONEN_SCREEN_SICHTBAR = 10;
 

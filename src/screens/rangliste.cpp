@@ -164,6 +164,8 @@ void balken_setzen(int y)
     if (eigenes() >= 0) Manager_Icon_Button_An_Aus(eigenes(), RANGLISTE_BALKEN, y);
 }
 
+bool erfolge_reiter(int tab) { return tab == RANGLISTE_TAB_TITEL || tab == RANGLISTE_TAB_TITEL_JAHRE; }
+
 void bauen(Sicht& s, Menue_Draw_Fn zeichnen, Menue_Event_Fn reiter, Menue_Event_Fn pfeil, Scrollbar_Callback_Fn scrollen)
 {
     if (s.gebaut) return;
@@ -176,6 +178,8 @@ void bauen(Sicht& s, Menue_Draw_Fn zeichnen, Menue_Event_Fn reiter, Menue_Event_
         i = Menue_Icon_Neu(RANGLISTE_ERSTER_REITER + r, BILD_REITER, ICON_FLAG_STANDARD | ICON_FLAG_TEXTE,
                            ICON_TRANSPARENT, 2 + 198 * (r % 4), 448 + 40 * (r / 4), 3);
         i.event_handler = reiter;
+        // The titles screen shows only the tabs it has pages for.
+        if (&s == &erfolge && !erfolge_reiter(r)) i.status |= ICON_VERSTECKT;
         s.labels[r] = Icon_Text_Eintrag{};
         s.labels[r].font = 9;
         s.labels[r].flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
@@ -665,7 +669,10 @@ void Erfolge_Screen_Oeffnen()
 {
     if (Menue_Screen_Icon_Ist_Vorhanden(ERFOLGE_HINTERGRUND)) return;
     bauen(erfolge, Erfolge_Screen_Zeichnen, Erfolge_Screen_Tab_Klick, Erfolge_Screen_Pfeil, Erfolge_Screen_Scrollen);
+    // It has pages for the titles only: it opens on the titles unless the years were shown.
+    if (!erfolge_reiter(erfolge.tab)) erfolge.tab = RANGLISTE_TAB_TITEL;
     oeffnen(erfolge);
+    Msg_Debug("Erfolge: Reiter %d, Titel %d", erfolge.tab, eigene_titel);
 }
 
 // The screen reads the rankings at every drawing.
@@ -693,7 +700,7 @@ void Erfolge_Screen_Tab_Klick(Screen_Icon* icon, int event)
 {
     if (!icon || !(event & MENUE_EVENT_KLICK)) return;
     const int tab = icon->nummer - RANGLISTE_ERSTER_REITER;
-    if (tab < 0 || tab > RANGLISTE_TAB_TITEL_JAHRE) return;
+    if (!erfolge_reiter(tab)) return;
     Sicht& s = erfolge;
     Gfx_Textcache_Leeren();
     s.tab = tab;

@@ -46,7 +46,11 @@ void E1_Screen_Aktualisieren();
 void E2_Screen_Oeffnen();
 
 // ---- optionen.cpp
-// Opens the screen (main icon 1746) unless it is on the screen already.
+// The options panel's icons: 1762 to 1767, apart from the ranking and title screens'
+// tabs (1743 to 1754), over which the panel opens. The game menu marks its entry while
+// the panel (1764) shows.
+constexpr int OPTIONEN_SCREEN_TAFEL = 1764;
+// Opens the screen (main icon OPTIONEN_SCREEN_TAFEL) unless it is on the screen already.
 void Optionen_Screen_Oeffnen();
 
 // ---- rangliste.cpp

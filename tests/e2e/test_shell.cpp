@@ -82,6 +82,12 @@ TEST(Shell_E2E, TheGameComesUpInTheShellAndTheQuitQuestionEndsIt)
 
     const std::string log = inhalt(dir / "log.txt");
     EXPECT_NE(log.find("Eingabe 125: Knopf 1 110 425"), std::string::npos);
+    // The click on the tab opened nothing: the statistics came with the second click.
+    const size_t tab = log.find("Eingabe 41: Knopf 1 420 585"), zweiter = log.find("Eingabe 60: Knopf 1 420 580");
+    ASSERT_NE(tab, std::string::npos);
+    ASSERT_NE(zweiter, std::string::npos);
+    EXPECT_EQ(log.substr(tab, zweiter - tab).find("Erfolge:"), std::string::npos) << log.substr(tab, zweiter - tab);
+    EXPECT_NE(log.find("Erfolge:", zweiter), std::string::npos);
     EXPECT_EQ(log.find("kein Verein"), std::string::npos);
     EXPECT_EQ(log.find("fehlt"), std::string::npos);  // every screen text the shell names is there
 }

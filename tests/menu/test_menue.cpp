@@ -9,6 +9,7 @@
 #include "menu/menue.h"
 #include "menu/shell_fixture.h"
 #include "net/netzwerk.h"
+#include "screens/screens.h"
 #include "platform/app.h"
 #include "season/kalender.h"
 #include "season/kalender_test.h"
@@ -152,7 +153,7 @@ TEST_F(Shell, EveryEntryLiesOnTheScreenAndOpensItsScreen)
         {702, 4, 3466, true}, {702, 5, 3537, true}, {703, 0, 815, true},  {703, 1, 837, true},
         {703, 2, 849, true},  {703, 3, 1742, true}, {703, 5, 1760, true}, {704, 0, 2499, true},
         {704, 1, 1734, true}, {704, 2, 1720, true}, {704, 3, 1731, true}, {705, 0, 1701, false},
-        {705, 1, 1715, false}, {705, 2, 1746, false},
+        {705, 1, 1715, false}, {705, 2, OPTIONEN_SCREEN_TAFEL, false},
     };
     for (const Fall& f : faelle) {
         const std::vector<int> vorher = wahl();
@@ -270,6 +271,32 @@ TEST_F(Shell, TheTabOfTheScreenOnShowIsMarked)
     for (int i = 0; i < 8; ++i) frame();
     EXPECT_EQ(titel_farbe(704), 52743);
     EXPECT_EQ(titel_farbe(705), 65535);
+}
+
+// The rankings and the titles show their own tab marked, not the game menu's, and the
+// options open over them.
+TEST_F(Shell, TheOptionsOpenOverTheRankingsAndTheTitles)
+{
+    auto titel_farbe = [](int button) {
+        return static_cast<const Icon_Text_Eintrag*>(knopf(button)->extra)->farbe_aus;
+    };
+    for (const int eintrag : {3, 5}) {
+        aufklappen(703);
+        in_die_liste(703);
+        klick(mitte_x(703), zeile_y(703, eintrag));
+        ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(eintrag == 3 ? 1742 : 1760)) << eintrag;
+        bewegen(100, 300);
+        for (int i = 0; i < 8; ++i) frame();
+        EXPECT_EQ(titel_farbe(703), 52743) << eintrag;
+        EXPECT_EQ(titel_farbe(705), 65535) << eintrag;
+        aufklappen(705);
+        klick(mitte_x(705), zeile_y(705, 2));
+        EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(OPTIONEN_SCREEN_TAFEL)) << eintrag;
+        klick(400, 300, 2);  // closed by a right click
+        EXPECT_FALSE(Menue_Screen_Icon_Ist_Vorhanden(OPTIONEN_SCREEN_TAFEL)) << eintrag;
+        bewegen(100, 300);
+        for (int i = 0; i < 8; ++i) frame();
+    }
 }
 
 TEST_F(Shell, TheMoneyCountsInColourAndSettlesInWhite)

@@ -1,7 +1,12 @@
 // The rankings screen's rules as tables: the statistic and the scrollbar's step count
 // of every tab, the trophy marks of a title count, and the scroll arrows' walk, which
-// must keep the offset inside the list and put the button where the bar maps it back.
+// must keep the offset inside the list and put the button where the bar maps it back;
+// the titles screen's tabs.
+#include "screen_welt.h"
+
+#include "menu/menue_icon.h"
 #include "screens/rangliste.h"
+#include "screens/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -85,3 +90,36 @@ TEST(Rangliste_Screen, ArrowsStepOncePerClickAndStayInTheList)
     EXPECT_EQ(Rangliste_Screen_Pfeil_Schritt(&offset, 0, false), -1);
     EXPECT_EQ(offset, 0);
 }
+
+// The titles screen has pages for the titles only: it opens on them whatever tab it
+// showed before, offers no tab without a page, and a click where one would be does
+// nothing.
+namespace screen_test {
+namespace {
+
+struct Erfolge : Screen_Welt {};
+
+TEST_F(Erfolge, TheTitlesScreenOpensOnTheTitlesAndShowsOnlyItsTabs)
+{
+    Erfolge_Screen_Oeffnen();
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(ERFOLGE_HINTERGRUND));
+    EXPECT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL);
+    for (int tab = 0; tab < RANGLISTE_REITER; ++tab) {
+        const Screen_Icon* i = Menue_Screen_Icon_Aus_Nummer(RANGLISTE_ERSTER_REITER + tab);
+        ASSERT_NE(i, nullptr) << tab;
+        const bool gezeigt = !(i->status & ICON_VERSTECKT);
+        EXPECT_EQ(gezeigt, tab == RANGLISTE_TAB_TITEL || tab == RANGLISTE_TAB_TITEL_JAHRE) << tab;
+    }
+    Erfolge_Screen_Tab_Klick(Menue_Screen_Icon_Aus_Nummer(RANGLISTE_ERSTER_REITER + RANGLISTE_TAB_TITEL_JAHRE),
+                             MENUE_EVENT_KLICK);
+    EXPECT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL_JAHRE);
+    Erfolge_Screen_Tab_Klick(Menue_Screen_Icon_Aus_Nummer(RANGLISTE_ERSTER_REITER), MENUE_EVENT_KLICK);
+    EXPECT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL_JAHRE);
+    // Reopened, it keeps the years.
+    Menue_Screen_Bereich_Loeschen(4, 0, 0, 799, 565);
+    Erfolge_Screen_Oeffnen();
+    EXPECT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL_JAHRE);
+}
+
+} // namespace
+} // namespace screen_test

@@ -45,6 +45,11 @@ struct Eingabe_Zustand {
     bool rad_pause = false;
     uint32_t rad_pause_zeit = 0;
     Icon_Raster* letzter_block = nullptr;
+    // Where the left button went down, while it is held: a press that begins over an icon
+    // is that icon's, also when the pointer came straight from another and the icon is
+    // not the hover icon yet.
+    bool links_unten = false;
+    int druck_x = 0, druck_y = 0;
 };
 Eingabe_Zustand z;
 
@@ -353,6 +358,13 @@ void Menue_Icons_Check()
         z.repeat_intervall = 400;
         z.letztes_event = jetzt - 500;
     }
+    if (!(buttons & 1)) {
+        z.links_unten = false;
+    } else if (!z.links_unten) {
+        z.links_unten = true;
+        z.druck_x = App_Mouse_X();
+        z.druck_y = App_Mouse_Y();
+    }
     if ((buttons & 2) && r.rechtsklick_icon >= 0 && r.rechtsklick_icon < ANZ_SCREEN_ICONS) {
         Screen_Icon* icon = r.nach_nummer[r.rechtsklick_icon];
         if (icon && icon->event_handler) icon->event_handler(icon, MENUE_EVENT_RECHTSKLICK);
@@ -420,9 +432,18 @@ void Menue_Icons_Check()
             bool unter = unter_zeiger(icon, px, py);
             Screen_Icon*& h = z.maus_icon;
             if (unter && (buttons & 1) && icon != h && !z.gezogen) {
-                // A press that starts on an icon that is not yet the hover icon is no click.
-                unter = false;
-                buttons = 0;
+                if (!(icon->flags & ICON_FLAG_ZIEHBAR) || !unter_zeiger(icon, z.druck_x, z.druck_y)) {
+                    // A press that starts on an icon that is not yet the hover icon is no click.
+                    unter = false;
+                    buttons = 0;
+                } else if (!h) {
+                    // A drag that began on a draggable before the dispatch had chosen it
+                    // (the pointer came straight from another icon): it is chosen now, so
+                    // that the press is taken before the pointer moves on.
+                    h = icon;
+                    Util_Stopwatch_Start(2);
+                    Menue_Mouse_Over_Info(icon, z.gezogen);
+                }
             }
             // A pressed draggable that the pointer has already left is being dragged,
             // not left: forgetting it would leave its pending drag to fire at whatever

@@ -1,8 +1,10 @@
 // The team screens through the play command's game: on the line-up screen the first
-// substitute's row is dragged onto the first starter's row; the formation button leads
-// to the formation screen, where formation 2 is chosen; the team menu's tactics page
-// gets one step of the third value, the first switch and a role for the new starter;
-// then another page of the shell, and the line-up and tactics pages once more. The
+// substitute's row is dragged onto the first starter's row and a back's shirt on the
+// small pitch onto his neighbour's; the formation button leads to the formation screen,
+// where two plates of the board are dragged onto each other and formation 2 is chosen;
+// the team menu's tactics page gets one step of the third value, the first switch and a
+// role for the new starter; then another page of the shell, and the line-up and tactics
+// pages once more. The
 // game writes the records after each change and whenever these pages open; the frames
 // it captured stay in <build dir>/test-frames/mannschaft.
 #include "spiel_skript.h"
@@ -20,53 +22,79 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The drags are made as a person makes them: the pointer comes straight from another
+// player, the button goes down a frame later, the pointer moves on over several frames
+// with the button held, and the button is let go over the other player.
 const char* const skript = "# line-up, once the first turn has begun: drag the first substitute onto the first starter\n"
                            "55 capture aufstellung\n"
+                           "56 move 300 314\n"
                            "60 move 300 352\n"
-                           "64 down left\n"
-                           "66 move 303 350\n"
-                           "68 move 300 300\n"
-                           "70 move 300 200\n"
-                           "72 move 300 144\n"
-                           "76 capture ziehen\n"
-                           "78 up left\n"
-                           "95 capture getauscht\n"
-                           "# the formation screen, formation 2\n"
-                           "100 move 98 405\n"
-                           "104 click left\n"
-                           "120 capture formation\n"
-                           "122 move 60 400\n"
-                           "126 click left\n"
-                           "140 capture formation_2\n"
+                           "61 down left\n"
+                           "62 move 303 350\n"
+                           "64 move 300 300\n"
+                           "66 move 300 200\n"
+                           "68 move 300 144\n"
+                           "72 capture ziehen\n"
+                           "74 up left\n"
+                           "90 capture getauscht\n"
+                           "# on the small pitch: the right back's shirt onto the centre back's beside him\n"
+                           "91 move 120 203\n"
+                           "95 move 168 278\n"
+                           "96 down left\n"
+                           "97 move 160 279\n"
+                           "98 move 148 279\n"
+                           "99 move 134 278\n"
+                           "100 move 120 278\n"
+                           "102 capture ziehen_feld\n"
+                           "103 up left\n"
+                           "115 capture getauscht_feld\n"
+                           "# the formation screen: on its board the two central midfielders' plates, then formation 2\n"
+                           "116 move 98 405\n"
+                           "120 click left\n"
+                           "135 capture formation\n"
+                           "136 move 372 170\n"
+                           "140 move 372 270\n"
+                           "141 down left\n"
+                           "142 move 390 272\n"
+                           "143 move 430 272\n"
+                           "144 move 480 272\n"
+                           "145 move 530 272\n"
+                           "146 move 553 270\n"
+                           "148 capture ziehen_brett\n"
+                           "149 up left\n"
+                           "160 capture getauscht_brett\n"
+                           "162 move 60 400\n"
+                           "166 click left\n"
+                           "180 capture formation_2\n"
                            "# the tactics page: the third value up, the first switch, a role\n"
-                           "142 move 320 585\n"
-                           "170 move 320 514\n"
-                           "174 click left\n"
-                           "190 capture taktik\n"
-                           "192 move 44 532\n"
-                           "196 click left\n"
-                           "200 move 100 225\n"
-                           "204 click left\n"
-                           "210 move 716 150\n"
+                           "182 move 320 585\n"
+                           "210 move 320 514\n"
                            "214 click left\n"
-                           "218 move 400 450\n"
-                           "225 capture taktik_gestellt\n"
+                           "230 capture taktik\n"
+                           "232 move 44 532\n"
+                           "236 click left\n"
+                           "240 move 100 225\n"
+                           "244 click left\n"
+                           "250 move 716 150\n"
+                           "254 click left\n"
+                           "258 move 400 450\n"
+                           "265 capture taktik_gestellt\n"
                            "# another page of the shell, then both pages again\n"
-                           "230 move 420 585\n"
-                           "260 move 420 492\n"
-                           "264 click left\n"
-                           "280 capture anderswo\n"
-                           "282 move 320 585\n"
-                           "310 move 320 470\n"
-                           "314 click left\n"
-                           "318 move 400 40\n"
-                           "330 capture aufstellung_wieder\n"
-                           "332 move 320 585\n"
-                           "360 move 320 514\n"
-                           "364 click left\n"
-                           "368 move 400 40\n"
-                           "380 capture taktik_wieder\n"
-                           "390 quit\n";
+                           "270 move 420 585\n"
+                           "300 move 420 492\n"
+                           "304 click left\n"
+                           "320 capture anderswo\n"
+                           "322 move 320 585\n"
+                           "350 move 320 470\n"
+                           "354 click left\n"
+                           "358 move 400 40\n"
+                           "370 capture aufstellung_wieder\n"
+                           "372 move 320 585\n"
+                           "400 move 320 514\n"
+                           "404 click left\n"
+                           "408 move 400 40\n"
+                           "420 capture taktik_wieder\n"
+                           "430 quit\n";
 
 std::vector<std::smatch> alle(const std::string& log, const std::regex& r)
 {
@@ -115,16 +143,27 @@ TEST(Mannschaft_E2E, SwapFormationAndTacticsReachTheClubsRecordsAndStayThere)
     ASSERT_GE(starter, 0);
     ASSERT_GE(ersatz, 0);
 
-    // The drag swapped them and ended the automatic line-up.
+    // The drag in the list swapped them and ended the automatic line-up.
+    ASSERT_LT(erste + 4, elf.size());
     EXPECT_EQ(elf[erste + 1][1].str(), "Tausch");
     EXPECT_EQ(elf[erste + 1][2].str(), verein);
     EXPECT_EQ(elf[erste + 1][4].str(), "0");
-    EXPECT_EQ(plaetze(elf[erste + 1][5], 0)[0], ersatz);
+    const std::vector<int> nach_liste = plaetze(elf[erste + 1][5], 0);
+    EXPECT_EQ(nach_liste[0], ersatz);
     EXPECT_EQ(plaetze(kader[erste + 1][3], 11)[11], starter);
+    // The drag on the small pitch swapped the two backs of slots 6 and 7.
+    EXPECT_EQ(elf[erste + 2][1].str(), "Tausch");
+    std::vector<int> erwartet_elf = nach_liste;
+    std::swap(erwartet_elf[6], erwartet_elf[7]);
+    EXPECT_EQ(plaetze(elf[erste + 2][5], 0), erwartet_elf);
+    // The drag on the formation board swapped the midfielders of slots 3 and 4.
+    EXPECT_EQ(elf[erste + 3][1].str(), "Tausch");
+    std::swap(erwartet_elf[3], erwartet_elf[4]);
+    EXPECT_EQ(plaetze(elf[erste + 3][5], 0), erwartet_elf);
     // Formation 2, the eleven still the same.
-    EXPECT_EQ(elf[erste + 2][1].str(), "Formation");
-    EXPECT_EQ(elf[erste + 2][3].str(), "2");
-    EXPECT_NE(elf[erste + 2][5].str().find("=" + std::to_string(ersatz) + "("), std::string::npos);
+    EXPECT_EQ(elf[erste + 4][1].str(), "Formation");
+    EXPECT_EQ(elf[erste + 4][3].str(), "2");
+    EXPECT_NE(elf[erste + 4][5].str().find("=" + std::to_string(ersatz) + "("), std::string::npos);
 
     // The tactics: the third value one step on (round after 9), the first switch turned.
     const auto taktik = alle(log, std::regex("Taktik: Verein (\\d+) Werte ([-\\d ]+)"));
@@ -158,8 +197,9 @@ TEST(Mannschaft_E2E, SwapFormationAndTacticsReachTheClubsRecordsAndStayThere)
 
     // Every step changed the picture.
     std::vector<std::string> bilder;
-    for (const char* name : {"aufstellung", "ziehen", "getauscht", "formation", "formation_2", "taktik",
-                             "taktik_gestellt", "anderswo", "aufstellung_wieder", "taktik_wieder"}) {
+    for (const char* name : {"aufstellung", "ziehen", "getauscht", "ziehen_feld", "getauscht_feld", "formation",
+                             "ziehen_brett", "getauscht_brett", "formation_2", "taktik", "taktik_gestellt", "anderswo",
+                             "aufstellung_wieder", "taktik_wieder"}) {
         const fs::path p = spiel.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
         bilder.push_back(Datei_Inhalt(p));

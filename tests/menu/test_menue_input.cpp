@@ -209,6 +209,60 @@ TEST_F(Input_Test, DragSnapsToTheNearestRasterCellAndTheDropReportsThePointer)
     EXPECT_EQ(gespielt, std::vector<int>{});  // a left drag plays no sound
 }
 
+// A person's drag: the pointer comes straight from another icon, the button goes down
+// at once (before the dispatch has made the draggable its hover icon) and the pointer
+// moves on over several frames with the button held. The press began on the draggable,
+// so the drag is its. A press that began elsewhere and is brought onto it stays nothing.
+TEST_F(Input_Test, APressRightAfterArrivingFromAnotherIconStillDrags)
+{
+    drops.clear();
+    static Move_Struktur move;
+    move = Move_Struktur{};
+    move.callback = drop_merken;
+    dazu(knopf(1, 0, 0, 800, 600, 0, 1 | ICON_FLAG_KEINE_EINGABE));
+    dazu(knopf(50, 100, 60, 30, 30, 5));
+    Screen_Icon* g = dazu(knopf(300, 100, 100, 30, 30, 5, 1 | ICON_FLAG_ZIEHBAR));
+    g->move = &move;
+    Screen_Icon* ziel = dazu(knopf(311, 500, 100, 60, 60, 5));
+    for (const int warten : {1, 2}) {
+        SCOPED_TRACE(warten);
+        drops.clear();
+        bewegen(110, 70);  // resting on the other icon
+        frame();
+        frame();
+        bewegen(105, 105);
+        for (int i = 0; i < warten; ++i) frame();
+        druecken(1, 105, 105);
+        frame();
+        for (int x = 150; x <= 520; x += 74) {
+            bewegen(x, 120);
+            frame();
+        }
+        loslassen(1, 520, 120);
+        frame();
+        ASSERT_EQ(drops.size(), 1u);
+        EXPECT_EQ(drops[0].darunter, ziel->nummer);
+        EXPECT_EQ(anzahl(50, MENUE_EVENT_KLICK), 0);
+    }
+    // Pressed on the other icon and brought onto the draggable: no drag, no click.
+    drops.clear();
+    bewegen(110, 70);
+    frame();
+    frame();
+    druecken(1, 110, 70);
+    frame();
+    bewegen(105, 105);
+    frame();
+    frame();
+    bewegen(520, 120);
+    frame();
+    loslassen(1, 520, 120);
+    frame();
+    EXPECT_TRUE(drops.empty());
+    EXPECT_EQ(Menue_Get_Drag_Icon(), nullptr);
+    EXPECT_EQ(anzahl(300, MENUE_EVENT_KLICK), 0);
+}
+
 TEST_F(Input_Test, DraggableReleasedWithoutMovingIsAClick)
 {
     drops.clear();

@@ -1054,7 +1054,7 @@ const char* E1_Screen_Tooltip(Screen_Icon* icon)
         return Spielerzeile_Tooltip(p, icon->wert2, 116, eigene_zeilen);
     }
     if (ist_marke(icon)) {
-        const char* name = Msg_Format("%s", Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME_LAND, p, nullptr, READ)));
+        const char* name = Spielerzeile_Name_Mit_Land(p);
         return Spielerzeile_Tooltip_Zeilen(name, p, icon->wert2, 116,
                                            eigene_zeilen | SPIELERZEILE_TIP_AKTIVE | SPIELERZEILE_TIP_OHNE_ZWEIKAEMPFE);
     }

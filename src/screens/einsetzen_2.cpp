@@ -539,7 +539,7 @@ const char* E2_Screen_Tooltip(Screen_Icon* icon)
     if (my > icon->y + 16 && mx >= icon->x + 43)
         return Global_Get_Aktives_Attribut_Name(p, mx <= icon->x + 58 ? 0 : mx <= icon->x + 74 ? 1 : 2);
     const int rest = wert(SP_REST_EINSAETZE, p);
-    const char* kopf = Msg_Format("%s (%d %s)", Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME_LAND, p, nullptr, READ)),
+    const char* kopf = Msg_Format("%s (%d %s)", Spielerzeile_Name_Mit_Land(p),
                                   rest, text(TEXT_EINSETZEN_1_SCREEN, rest == 1 ? E1_SPIEL : E1_SPIELE));
     const int was = eigen ? SPIELERZEILE_TIP_ZUSTAND | SPIELERZEILE_TIP_LERNEN | SPIELERZEILE_TIP_ROLLEN : 0;
     return Spielerzeile_Tooltip_Zeilen(kopf, p, icon->wert2, 116, was);

@@ -280,10 +280,18 @@ int Spielerzeile_Saisonwert(int spieler, int art, int* puffer)
     return wert;
 }
 
+const char* Spielerzeile_Name_Mit_Land(int spieler)
+{
+    if (!gueltig(spieler)) return "";
+    // The flag is markup of the game's own; the names from the files are stripped of theirs.
+    return Msg_Format("^gll%04d %s", std::clamp(Spieler_Wert(SP_NATION, spieler, 0, READ), 0, 9999),
+                      Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, spieler, nullptr, READ)));
+}
+
 const char* Spielerzeile_Tooltip(int spieler, int team, int tab, int was)
 {
     if (!gueltig(spieler)) return "";
-    const char* text = Msg_Format("%s", Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME_LAND, spieler, nullptr, READ)));
+    const char* text = Spielerzeile_Name_Mit_Land(spieler);
     const uint32_t status = static_cast<uint32_t>(Spieler_Wert(SP_STATUS, spieler, 0, READ));
     if (status & SP_STATUS_VERLETZT) {
         const int wochen = Spieler_Wert(SP_VERLETZT_WOCHEN, spieler, 0, READ);

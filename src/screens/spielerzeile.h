@@ -135,6 +135,9 @@ constexpr int SPIELERZEILE_TIP_ROLLEN = 0x8;  // his special roles
 constexpr int SPIELERZEILE_TIP_AKTIVE = 0x10; // the names of his active attributes
 constexpr int SPIELERZEILE_TIP_ZUSTAND = 0x20; // fitness and morale
 constexpr int SPIELERZEILE_TIP_OHNE_ZWEIKAEMPFE = 0x40; // no duel rate
+// A player's full name after his country's flag, as markup for the markup printer; the
+// names are stripped of codes of their own. The text lives in the scratch ring.
+const char* Spielerzeile_Name_Mit_Land(int spieler);
 // The tooltip of a player row: his name (with country), an injury or a suspension in
 // the club's next competition, then the lines of Spielerzeile_Tooltip_Zeilen. The text
 // lives in the scratch ring.

@@ -5,6 +5,8 @@
 #include "screens/attribut_fenster.h"
 #include "screens/attribut_popup.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace screen_test;
@@ -120,6 +122,21 @@ TEST_F(Spielerzeile, TheTooltipTellsInjurySuspensionAndTheSeason)
     t = Spielerzeile_Tooltip(p, 1, 97, SPIELERZEILE_TIP_LERNEN);
     EXPECT_NE(t.find("^l^l" + e1(46) + "^tl009780%"), std::string::npos) << t;
     EXPECT_NE(t.find("^l" + e1(32) + "^tl0097Attr4"), std::string::npos) << t;
+}
+
+// The head of a player's tooltip is markup for the tooltip's printer: his country's flag
+// as its code, his names from the files stripped of any code of theirs.
+TEST_F(Spielerzeile, TheTooltipHeadCarriesTheFlagAsMarkupAndNamesWithoutCodes)
+{
+    const int p = spieler(1, 2);
+    std::snprintf(Spieler_Fix_Array[p].nachname, sizeof Spieler_Fix_Array[p].nachname, "%s", "Lauf^crich");
+    char kopf[32];
+    std::snprintf(kopf, sizeof kopf, "^gll%04d ", Spieler_Wert(SP_NATION, p, 0, READ));
+    const std::string t = Spielerzeile_Tooltip(p, 1, 116, 0);
+    EXPECT_EQ(t.rfind(kopf, 0), 0u) << t;
+    EXPECT_NE(t.find("Laufcrich"), std::string::npos) << t;
+    EXPECT_EQ(t.find("^c"), std::string::npos) << t;
+    EXPECT_EQ(std::string(Spielerzeile_Name_Mit_Land(p)).rfind(kopf, 0), 0u);
 }
 
 } // namespace

@@ -187,10 +187,12 @@ void eigene_zuruecksetzen()
     for (int k = 0; k < TRANSFER_EIGENE_ZEILEN; ++k) eigene_zeilen[k] = &eigene[k];
     Global_Icon_Gruppe_Zuruecksetzen(eigene_zeilen, TRANSFER_EIGENE_ZEILEN, 28022, 0);
 }
-void markt_zuruecksetzen(int n, int loeschen)
+// Every market row, the scouted player's too: a row left on would show a selection that
+// is no longer held.
+void markt_zuruecksetzen(int loeschen)
 {
     for (int k = 0; k <= TRANSFER_MARKT_ZEILEN; ++k) markt_zeilen[k] = &markt[k];
-    Global_Icon_Gruppe_Zuruecksetzen(markt_zeilen, n, 28025, loeschen);
+    Global_Icon_Gruppe_Zuruecksetzen(markt_zeilen, TRANSFER_MARKT_ZEILEN + 1, 28025, loeschen);
 }
 
 void eigene_fuellen()
@@ -256,7 +258,7 @@ void listen_fuellen()
 void nur_zuruecksetzen(int*, int*)
 {
     eigene_zuruecksetzen();
-    markt_zuruecksetzen(TRANSFER_MARKT_ZEILEN, 0);
+    markt_zuruecksetzen(0);
     z.ausgewaehlt = -1;
 }
 
@@ -276,7 +278,7 @@ void verkaufen(int* werte, int*)
                   Bank_Get_Kontostand(t, 0, -1), team_wert(TEAM_FREIE_TAUSCHE));
         z.ausgewaehlt = -1;
         eigene_zuruecksetzen();
-        markt_zuruecksetzen(TRANSFER_MARKT_ZEILEN + 1, 0);
+        markt_zuruecksetzen(0);
         listen_fuellen();
     } else {
         abgelehnt();
@@ -355,7 +357,7 @@ void Transfer_Screen_Tausch_Ausfuehren(int eigener)
                   eigener, erloes, t, Bank_Get_Kontostand(t, 0, -1));
         z.ausgewaehlt = -1;
         eigene_zuruecksetzen();
-        markt_zuruecksetzen(TRANSFER_MARKT_ZEILEN, 0);
+        markt_zuruecksetzen(0);
         listen_fuellen();
     } else {
         abgelehnt();
@@ -390,7 +392,7 @@ void Transfer_Screen_Oeffnen()
     (void)PAVO_KARTE;
     listen_fuellen();
     z.ausgewaehlt = -1;
-    markt_zuruecksetzen(TRANSFER_MARKT_ZEILEN + 1, 1);
+    markt_zuruecksetzen(1);
     z.puls_steigt = true;
     Msg_Debug("Transfer: Verein %d, Konto %d, Verhandlungen %d, Scoutspieler %d", club(), Bank_Get_Kontostand(club(), 0, -1),
               team_wert(TEAM_FREIE_TAUSCHE), markt[TRANSFER_MARKT_ZEILEN].wert1);
@@ -452,7 +454,7 @@ void Transfer_Screen_Markt_Zeile(Screen_Icon* icon, int event)
         z.ausgewaehlt = -1;
         return;
     }
-    markt_zuruecksetzen(TRANSFER_MARKT_ZEILEN + 1, 0);
+    markt_zuruecksetzen(0);
     Manager_Icon_Button_An_Aus(club(), icon->nummer, 1);
     z.ausgewaehlt = icon->wert1;
 }
@@ -473,7 +475,7 @@ void Transfer_Screen_Scout_Senden(Screen_Icon* icon, int event)
     if (!icon || !(event & MENUE_EVENT_KLICK)) return;
     kopf[3].wert1 = z.scout;
     eigene_zuruecksetzen();
-    markt_zuruecksetzen(TRANSFER_MARKT_ZEILEN, 0);
+    markt_zuruecksetzen(0);
     z.ausgewaehlt = -1;
     Spieler_Suche_Screen_Oeffnen(z.scout);
 }

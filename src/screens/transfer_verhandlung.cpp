@@ -393,6 +393,10 @@ void Transfer_Screen_Gebot_Erhoehen(int schritt)
         v.gebot = static_cast<int>(neu);
     } else if (v.gebot < v.forderung) {
         // A deal at the demand would be more than the club can pay: the step is refused.
+        // The clock stands while the message covers the panel, as under the cancel
+        // question: the negotiation ends on the time it shows, never behind a dialog.
+        if (v.zustand != VERHANDLUNG_PAUSE) pausieren();
+        v.dialog_vergangen = elapsed();
         Msg_To_Manager(1, club(), "%s", text(T_ZU_WENIG_GELD));
     }
 }
@@ -458,6 +462,8 @@ void Transfer_Screen_Verhandlung_Zeichnen(Screen_Icon*, int x, int y, int)
         fortsetzen(v.karte_vergangen);
         v.karte_vergangen = -1;
     }
+    // A message over the panel has been closed.
+    if (v.dialog_vergangen >= 0 && !Menue_Screen_Icon_Ist_Vorhanden(712)) Transfer_Screen_Verhandlung_Fortsetzen();
     if (v.zustand == VERHANDLUNG_BEENDET) {
         icon(VERHANDLUNG_ENDE).status &= ~ICON_DEAKTIVIERT;
         Spielerzeile_Text(11, x + 472, y + 251, "^c%05d%s", WEISS, text(v.einig ? T_EINIG : T_ABGELAUFEN));

@@ -268,7 +268,15 @@ TEST_F(Transfer, TheMoneyCapRefusesTheStepAndTheClockRunsOut)
     EXPECT_NE(meldung().find(Screen_Texte[TEXT_TRANSFER_SCREEN][47]), std::string::npos);
     EXPECT_EQ(v().gebot, mw + 100000);
     EXPECT_LE(v().gebot, Transfer_Screen_Verfuegbares_Geld());
+    // The clock stands while the message covers the panel: however long it is read, the
+    // negotiation goes on with the time it showed.
+    const uint32_t gelaufen = jetzt - v().startzeit;
+    jetzt += 29800;
+    frame();
     dialog(713);
+    frame();
+    EXPECT_EQ(v().zustand, VERHANDLUNG_LAEUFT);
+    EXPECT_NEAR(static_cast<double>(jetzt - v().startzeit), gelaufen, 100.0);
     EXPECT_EQ(v().einig, 0);
 
     // 29 seconds later the clock still runs; at 30 it has run out.
@@ -286,6 +294,29 @@ TEST_F(Transfer, TheMoneyCapRefusesTheStepAndTheClockRunsOut)
     EXPECT_EQ(Spieler_Get_Team(eigener), 1);
     EXPECT_EQ(konto(), vorher);
     EXPECT_EQ(verhandlungen(), 2);
+}
+
+// The scouted player's row is a market row like the others: bought through a
+// negotiation, no row is left showing a selection that is no longer held.
+TEST_F(Transfer, AfterAnExchangeNoMarketRowShowsASelection)
+{
+    const int gefunden = 60, eigener = spieler(1, 19);
+    Team_Own_Array[1].verhandlungs_spieler = gefunden;
+    Transfer_Screen_Oeffnen();
+    frame();
+    const int zeile = markt_zeile(gefunden);
+    ASSERT_EQ(zeile, TRANSFER_ERSTE_MARKT + TRANSFER_MARKT_ZEILEN) << "the scout's row";
+    verhandlung_oeffnen(gefunden, 19);
+    ASSERT_TRUE(Manager_Icon_Button_Lesen(1, zeile));
+    knopf(VERHANDLUNG_START);
+    bieten_bis_ende();
+    ASSERT_EQ(v().einig, 1);
+    knopf(VERHANDLUNG_ENDE);
+    ASSERT_EQ(Spieler_Get_Team(gefunden), 1);
+    ASSERT_EQ(Spieler_Get_Team(eigener), 0);
+    EXPECT_EQ(Transfer_Screen_Ausgewaehlt(), -1);
+    for (int k = 0; k <= TRANSFER_MARKT_ZEILEN; ++k)
+        EXPECT_FALSE(Manager_Icon_Button_Lesen(1, TRANSFER_ERSTE_MARKT + k)) << k;
 }
 
 TEST_F(Transfer, AStepPastTheDemandBeyondTheMoneyIsRefusedNotAgreed)

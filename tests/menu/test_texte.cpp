@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -173,7 +174,8 @@ TEST(Texte, TheShippedFirstFileHasEverySectionAndTheDialogCaption)
 
     home.config("1_text.cfg", text);
     Text_cfg_Init();
-    EXPECT_STREQ(Screen_Texte[6][147], "Mitteilung");
+    // The one button of a plain message.
+    EXPECT_STREQ(Screen_Texte[6][147], "OK");
     // The transfer market prints three of its entries with a name or an amount.
     for (int e : {27, 30, 31}) {
         ASSERT_NE(Screen_Texte[TEXT_TRANSFER_SCREEN][e], nullptr) << e;
@@ -183,6 +185,26 @@ TEST(Texte, TheShippedFirstFileHasEverySectionAndTheDialogCaption)
     ASSERT_NE(Screen_Texte[TEXT_ZUSATZTEXTE_PAVO][23], nullptr);
     EXPECT_TRUE(Gfx_Text_Format_Passt(Screen_Texte[TEXT_ZUSATZTEXTE_PAVO][23], "s", false));
     EXPECT_TRUE(capture.boxes().empty());
+}
+
+// The texts address the player as "Sie", as the game's own texts always do: no "du",
+// "dein" or a verb in its form anywhere in the shipped file.
+TEST(Texte, TheShippedTextsAddressThePlayerAsSie)
+{
+    std::ifstream in(TESSAROL_SOURCE_DIR "/data/config/1_text.cfg", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::regex du("\\b(du|dich|dir|dein|deine|deinem|deinen|deiner|deines|willst|kannst|musst|hast|bist|"
+                        "sollst|wirst|darfst|brauchst)\\b",
+                        std::regex::icase);
+    std::string zeile;
+    int n = 0, texte = 0;
+    while (std::getline(in, zeile)) {
+        ++n;
+        if (zeile.rfind("TEXT", 0) != 0) continue;
+        ++texte;
+        EXPECT_FALSE(std::regex_search(zeile, du)) << "Zeile " << n << ": " << zeile;
+    }
+    EXPECT_GT(texte, 1000);
 }
 
 TEST(Texte, FormatTextsMustMatchTheirArguments)

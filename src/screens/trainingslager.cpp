@@ -369,6 +369,8 @@ void Trainingslager_Screen_Ergebnis_Klick(Screen_Icon* icon, int event)
     Menue_Screen_Icon_Liste_Loeschen(fenster);
     Menue_Screen_Icon_Liste_Loeschen(auswahl);
     Msg_Debug("Trainingslager: Ergebnis geschlossen");
+    // Back to the camps, the page the manager came from, rather than an empty one.
+    Trainingslager_Screen_Oeffnen();
 }
 
 const char* Trainingslager_Screen_Tooltip(Screen_Icon* icon)

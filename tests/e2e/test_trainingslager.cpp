@@ -1,7 +1,7 @@
 // The training camp through the play command's game: the team menu opens the camp
 // selection, the next camp is chosen and booked; the camp window plays its film while
 // the bars run, the manager ends the camp and the result table lists the squad with
-// what changed; a click closes it. The booking took the camp's cost and one camp of
+// what changed; a click closes it and the camps show again. The booking took the camp's cost and one camp of
 // the season's two, and no player's morale went down or past 5 through the camp.
 // The talents panel opens from the player card of the line-up screen, shows what an
 // attribute does while the pointer rests on it, steps to the next player and closes.
@@ -76,7 +76,11 @@ TEST(Trainingslager_E2E, ACampIsBookedPlayedToItsEndAndItsResultShown)
     }
     EXPECT_EQ(zeilen, 20);
     EXPECT_GT(besser, 0) << "the bars stood high enough to help someone";
-    EXPECT_NE(log.find("Trainingslager: Ergebnis geschlossen"), std::string::npos);
+    // Closed, the result gives way to the camps, one camp fewer left.
+    const size_t zu = log.find("Trainingslager: Ergebnis geschlossen");
+    ASSERT_NE(zu, std::string::npos);
+    EXPECT_TRUE(std::regex_search(log.cbegin() + static_cast<std::ptrdiff_t>(zu), log.cend(), m,
+                                  std::regex("Trainingslager Oeffnen: Verein (\\d+) Lager 1 Kontingent 1")));
     EXPECT_EQ(log.find("Kein Base-Icon"), std::string::npos) << "every picture of the screens exists";
 
     std::vector<std::string> bilder;

@@ -221,7 +221,7 @@ TEST_F(Lager, SelectionWrapsAndTheQuotaAllowsTwoCampsASeason)
         EXPECT_TRUE(gezeichnet(24039) || gezeichnet(24037)) << "the result rows draw the squad";
         Trainingslager_Screen_Ergebnis_Klick(icon(LAGER_ERGEBNIS), MENUE_EVENT_KLICK);
         EXPECT_FALSE(offen(LAGER_ERGEBNIS));
-        EXPECT_FALSE(offen(LAGER_AUSWAHL));
+        EXPECT_TRUE(offen(LAGER_AUSWAHL)) << "closed, the result gives way to the camps again";
     }
     Trainingslager_Screen_Oeffnen();
     const int vorher = konto();

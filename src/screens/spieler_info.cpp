@@ -336,7 +336,10 @@ void Spieler_Info_Screen_Zeichnen(Screen_Icon*, int, int, int)
     const int fitness = Spielerzeile_Fitness_Bild(sp, FITNESSBILD_KARTE);
     if (fitness >= 0) Spielerzeile_Bild(fitness, 166, 268, true);
     Global_Zeichne_Spieler_Sterne(sp, -1, 205, 214, 1, 1);
-    Spielerzeile_Text(9, 615, 247, "^c%05d%d", WEISS, Spieler_Wert(SP_REST_EINSAETZE, sp, 0, READ));
+    // The contract in matches: the number with its unit, a little left of the bare number's
+    // place so that both fit the box.
+    const int vertrag = Spieler_Wert(SP_REST_EINSAETZE, sp, 0, READ);
+    Spielerzeile_Text(9, 600, 247, "^c%05d%d %s", WEISS, vertrag, text(vertrag == 1 ? T_SPIEL : T_SPIELE));
 
     status_zeichnen(sp);
 

@@ -212,4 +212,18 @@ TEST_F(Karte, InjuryAndSuspensionWithTheirCounts)
     EXPECT_TRUE(text_da(t(25)));
 }
 
+// The contract is shown with its unit: matches, one match in the singular.
+TEST_F(Karte, TheContractShowsItsUnit)
+{
+    const auto t = [](int n) { return shell_test::Texte_Guard::name(TEXT_SPIELER_INFO_SCREEN, n); };
+    const int p = spieler(1, 4);
+    Spieler_Struktur_Array[p].rest_einsaetze = 109;
+    Spieler_Info_Screen_Oeffnen(p, 1, KARTE_MODUS_EIGENER_CLUB);
+    zeichnen();
+    EXPECT_TRUE(text_da("109 " + t(20)));
+    Spieler_Struktur_Array[p].rest_einsaetze = 1;
+    zeichnen();
+    EXPECT_TRUE(text_da("1 " + t(21)));
+}
+
 } // namespace

@@ -105,6 +105,9 @@ void menue(int eintrag)
 {
     Spielstand_Welt::bewegen(420, 585);
     for (int i = 0; i < 30; ++i) Spielstand_Welt::schleife();
+    // Up into the list, off the tab that opened it.
+    Spielstand_Welt::bewegen(420, Menue_Hauptmenue_Hoch_Y(703) + 40);
+    for (int i = 0; i < 3; ++i) Spielstand_Welt::schleife();
 
     const int y = Menue_Hauptmenue_Hoch_Y(703) + 39 + 22 * Menue_Hauptmenue_Zeile(703, eintrag) - 4;
     klicken(420, y);

@@ -9,6 +9,7 @@
 #include "datakit/bauen.h"
 #include "datakit/filme.h"
 #include "datakit/gesicht.h"
+#include "datakit/kalender_bilder.h"
 #include "datakit/karte.h"
 #include "datakit/kunst.h"
 #include "datakit/mannschaft.h"
@@ -71,6 +72,7 @@ int vorschau(const std::string& dir)
     vorschau_bild(dir, "hintergrund0", hintergrund(0));
     vorschau_bild(dir, "hintergrund1", assistent_hintergrund(true));
     vorschau_bild(dir, "startbild", start_hintergrund());
+    vorschau_bild(dir, "zugzeit", vergroessert(zugzeit_ziffern(), 4));
     {
         // The wizard's pieces on its background, each at its place on the screen.
         Leinwand a = assistent_hintergrund(true);

@@ -9,6 +9,7 @@ constexpr int RESDATEIEN_ANZAHL = 22;
 // Entries of the table that the drawing code names.
 constexpr int RESDATEI_MENUE = 0;
 constexpr int RESDATEI_VOSK = 2;      // trophies from entry 135 on
+constexpr int RESDATEI_KALENDER = 4;  // the calendar's progress box, network indicator, turn timer
 constexpr int RESDATEI_WAPPEN = 8;    // crests, entry = crest number
 constexpr int RESDATEI_FONTS = 10;
 constexpr int RESDATEI_GESICHT = 18;  // face parts

@@ -2,6 +2,7 @@
 #include "season/kalender_test.h"
 
 #include "club/attribut.h"
+#include "club/autoaufstellung.h"
 #include "club/bank.h"
 #include "club/global.h"
 #include "club/manager.h"
@@ -17,7 +18,7 @@
 #include "gfx/gesicht.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
-#include "gfx/resf.h"
+#include "gfx/resdateien.h"
 #include "match/match.h"
 #include "matchview/matchview.h"
 #include "menu/eingabefeld.h"
@@ -257,27 +258,38 @@ void Kalender_Init(const Datum* datum)
 }
 
 namespace {
-Rastport* ziffern = nullptr;
-// The progress box (23), its bar (24), the indicator in the status line (25..27) and the
-// one in the corner while a client waits (28..30), all of resource file 4; each loaded
-// when it is first drawn.
+// The progress box (23), its bar (24), the indicator in the status line (25..27), the one
+// in the corner while a client waits (28..30) and the turn timer's digits (164), all of
+// the calendar's resource file; each loaded when it is first drawn. The game asks for
+// them every frame: one that the file does not hold is looked for once only.
 constexpr int BILD_FORTSCHRITT = 23;
 constexpr int BILD_NETZ_MENUE = 25;
 constexpr int BILD_NETZ_WARTEN = 28;
-std::array<Rastport*, 8> bilder{};
+constexpr int BILD_ZUGZEIT = 164;
+constexpr size_t BILD_ZIFFERN = 8;  // the digits' place in the tables below
+std::array<Rastport*, 9> bilder{};
+std::array<bool, 9> gesucht{};
 
 Rastport* bild(int nummer)
 {
-    Rastport*& b = bilder[static_cast<size_t>(nummer - BILD_FORTSCHRITT)];
-    if (!b) b = static_cast<Rastport*>(Resf_Laden(4, nummer, 0, nullptr));
-    return b;
+    const size_t i = nummer == BILD_ZUGZEIT ? BILD_ZIFFERN : static_cast<size_t>(nummer - BILD_FORTSCHRITT);
+    if (!bilder[i] && !gesucht[i]) {
+        gesucht[i] = true;
+        bilder[i] = Resdateien_Bild_Laden(RESDATEI_KALENDER, nummer);
+    }
+    return bilder[i];
+}
+
+void bilder_freigeben()
+{
+    for (Rastport*& b : bilder) b = Rastport_Befreien(b);
+    gesucht = {};
 }
 } // namespace
 
 void Kalender_Free()
 {
-    ziffern = Rastport_Befreien(ziffern);
-    for (Rastport*& b : bilder) b = Rastport_Befreien(b);
+    bilder_freigeben();
     initialisiert = false;
 }
 int Kalender_Ist_Init() { return initialisiert ? 1 : 0; }
@@ -1041,6 +1053,7 @@ void Kalender_Schleife_Zuruecksetzen()
     meldung_nach_neubeginn.clear();
     Spielstart_Zuruecksetzen();
     Spieltag_Init();
+    bilder_freigeben();
 }
 
 // ---- new day and season change ---------------------------------------------------------------
@@ -1446,19 +1459,45 @@ int rest_zugzeit()
 
 } // namespace
 
+namespace {
+
+// The turn start and the frame's clock as the timer last saw them.
+uint32_t gesehener_start = 0, gesehen_um = 0;
+
+// A turn the clock ends must not send out a side the manager would have been warned about
+// at the continue button: with fewer than eleven starters for a match today, the automatic
+// line-up builds the eleven before the turn ends.
+void aufstellung_vor_zugende(int team)
+{
+    int spieler[20];
+    if (team < 0 || !offenes_spiel(team) || Teamspieler_Ins_Array(team, spieler, 20, static_cast<int>(SP_STATUS_STARTELF)) > 10) return;
+    Msg_Debug("Zugzeit: Team %d mit weniger als elf Spielern, Aufstellung automatisch", team);
+    Autoaufstellung_Bauen(team);
+}
+
+} // namespace
+
 void Kalender_Pruefe_Zugzeit()
 {
+    // While the manager answers a question (a modal window is open) the clock stands: the
+    // turn start moves on with the frames, unless the turn was started anew meanwhile.
+    if (Menue_Ist_Modal() && lauf.zug_start == gesehener_start) lauf.zug_start += jetzt - gesehen_um;
     if (zugzeit_eingefroren) lauf.zug_start = jetzt;
     const int t = News_Optionen(0, 0, 0);
     if (t <= 0) {
         lauf.zug_start = jetzt;
-        return;
+    } else {
+        const int r = rest_zugzeit();
+        if (r < -1000 || ohne_spiel) {
+            lauf.zug_start = jetzt;
+        } else if (r < 0) {
+            Msg_Debug("Zugzeit abgelaufen: Team %d", Team_Globale.aktives_team);
+            aufstellung_vor_zugende(Team_Globale.aktives_team);
+            Menue_Manager_Zug_Beenden();
+        }
     }
-    const int r = rest_zugzeit();
-    if (r < -1000 || ohne_spiel)
-        lauf.zug_start = jetzt;
-    else if (r < 0)
-        Menue_Manager_Zug_Beenden();
+    gesehener_start = lauf.zug_start;
+    gesehen_um = jetzt;
 }
 
 void Kalender_Zeichne_Zugzeit()
@@ -1466,7 +1505,7 @@ void Kalender_Zeichne_Zugzeit()
     const int t = News_Optionen(0, 0, 0);
     const int r = rest_zugzeit();
     if (t <= 0 || r <= 0 || r == t || !Screen_Rastport) return;
-    if (!ziffern) ziffern = static_cast<Rastport*>(Resf_Laden(4, 164, 0, nullptr));
+    Rastport* ziffern = bild(BILD_ZUGZEIT);
     if (!ziffern) return;
     static constexpr int spalte_x[5] = {0, 14, 22, 32, 40};
     static constexpr int spalte_breite[5] = {14, 8, 10, 8, 11};

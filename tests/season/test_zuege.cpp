@@ -1,11 +1,19 @@
 // The human managers' turns in the shell: the order shuffled every round, the end of the
 // last turn starting the day's matches, a day per round, and the turn timer.
+#include "box_capture.h"
+#include "club/aufstellung.h"
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamspieler.h"
+#include "gfx/rastport.h"
+#include "gfx/resdateien.h"
+#include "gfx/resf.h"
 #include "match/spieltag.h"
+#include "menu/meldung.h"
 #include "menu/menue.h"
+#include "menu/menue_icon.h"
 #include "menu/shell_fixture.h"
 #include "net/netzwerk.h"
 #include "net/spielstart.h"
@@ -16,6 +24,8 @@
 #include "season/news_test.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -60,6 +70,39 @@ struct Zuege : Shell_Fixture {
         std::vector<int> r(KALENDER_ZUG_MAX);
         r.resize(Kalender_Get_Zugreihenfolge(r.data()));
         return r;
+    }
+    // Two managers in the first turn of day 1, as the start screen leaves the game.
+    static void zwei_manager_am_zug()
+    {
+        manager(2);
+        Spielstart_Set_Spiel_Gestartet(1);
+        Kalender_Jedes_Jahr();
+        Kalender_Neue_Runde();
+        Menue_Registry.zug_beendet = 0;
+        Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
+        Kalender_Tag_Starten();
+    }
+    static int starter(int team)
+    {
+        int spieler[MAX_SPIELER_PRO_TEAM];
+        return Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, static_cast<int>(SP_STATUS_STARTELF));
+    }
+    // A squad of two goalkeepers and six of each other kind in its 4-4-2, the first
+    // `elf` of them starters and the next seven on the bench.
+    static void kader(int team, int elf)
+    {
+        const int erster = MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (team - 1);
+        for (int i = 0; i < 20; ++i) {
+            const int p = erster + i;
+            Spieler_Fix_Array[p].art = static_cast<int8_t>(i < 2 ? 0 : 1 + (i - 2) / 6);
+            Spieler_Struktur_Array[p].staerke = 6000;
+            Spieler_Struktur_Array[p].aufstellungsplatz = static_cast<int8_t>(i);
+            Spieler_Struktur_Array[p].status = i < elf ? SP_STATUS_STARTELF : i < 18 ? SP_STATUS_BANK : 0;
+            Team_Spielerlisten[team][i] = p;
+        }
+        Team_Struktur_Array[team].spieleranzahl = 20;
+        std::memcpy(Team_Own_Array[team].formationen, Standard_Formationen, sizeof Standard_Formationen);
+        Team_Own_Array[team].aktive_formation = 1;
     }
     // One loop frame after ms of clock.
     static void schleife(uint32_t ms = 20)
@@ -171,13 +214,7 @@ TEST_F(Zuege, ADayWithoutTheManagersBusinessPassesByItself)
 
 TEST_F(Zuege, TheTurnTimerEndsTheTurnAfterItsTimeAndALateFrameRestartsIt)
 {
-    manager(2);
-    Spielstart_Set_Spiel_Gestartet(1);
-    Kalender_Jedes_Jahr();
-    Kalender_Neue_Runde();
-    Menue_Registry.zug_beendet = 0;
-    Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
-    Kalender_Tag_Starten();
+    zwei_manager_am_zug();
     zugzeit = 30000;
     schleife();
     const int erster = Team_Globale.aktives_team;
@@ -192,6 +229,124 @@ TEST_F(Zuege, TheTurnTimerEndsTheTurnAfterItsTimeAndALateFrameRestartsIt)
     EXPECT_EQ(Team_Globale.aktives_team, zweiter);
     schleife();
     EXPECT_EQ(Team_Globale.aktives_team, zweiter);
+}
+
+TEST_F(Zuege, AQuestionOnTheScreenHoldsTheTurnTimer)
+{
+    zwei_manager_am_zug();
+    zugzeit = 30000;
+    schleife();
+    const int erster = Team_Globale.aktives_team;
+    // Ten seconds of the turn, then a minute on a question: the turn goes on.
+    for (int i = 0; i < 20; ++i) schleife(500);
+    Menue_Meldung_Anzeigen(2, erster, "Frage?", "Ja", "Nein", nullptr, nullptr, 0, nullptr, 0, nullptr);
+    for (int i = 0; i < 120; ++i) schleife(500);
+    ASSERT_TRUE(Menue_Ist_Modal());
+    EXPECT_EQ(Team_Globale.aktives_team, erster);
+    // Answered, the twenty seconds that were left run out.
+    Menue_Meldung_Klick(Menue_Screen_Icon_Aus_Nummer(714), 0);
+    for (int i = 0; i < 36; ++i) schleife(500);
+    EXPECT_EQ(Team_Globale.aktives_team, erster);
+    for (int i = 0; i < 6; ++i) schleife(500);
+    EXPECT_NE(Team_Globale.aktives_team, erster);
+}
+
+TEST_F(Zuege, ATurnTheClockEndsDoesNotSendOutFewerThanEleven)
+{
+    zwei_manager_am_zug();
+    schleife();
+    const int erster = Team_Globale.aktives_team;
+    // The first manager's eleven lost a player (a card, an injury).
+    kader(erster, 10);
+    zugzeit = 30000;
+    Kalender_Starte_Zugzeit();
+    for (int i = 0; i < 61 && Team_Globale.aktives_team == erster; ++i) schleife(500);
+    ASSERT_NE(Team_Globale.aktives_team, erster);
+    // His turn ended by the clock: the automatic line-up put eleven on the pitch, as the
+    // continue button would have warned him to.
+    EXPECT_EQ(starter(erster), 11);
+}
+
+// The turn timer's digits on the picture of the calendar's file, which stands in the
+// container table at its number, in another slot of the container list: the pictures
+// come through the table. Two empty files take the slots before it.
+struct Zugzeit_Anzeige : Zuege {
+    int leer[2] = {-1, -1};
+    int lumo = -1;
+    Rastport* ziffern = nullptr;
+    void SetUp() override
+    {
+        Zuege::SetUp();
+        for (int& l : leer) l = Resf_Oeffnen(resfile("mausres.res").c_str(), 0);
+        lumo = Resf_Oeffnen(resfile("lumo_res.res").c_str(), 0);
+        ASSERT_GE(lumo, 0);
+        ASSERT_NE(lumo, RESDATEI_KALENDER);
+        Resdateien_Tabelle.handle[RESDATEI_KALENDER] = lumo;
+        ziffern = Resdateien_Bild_Laden(RESDATEI_KALENDER, 164);
+        ASSERT_NE(ziffern, nullptr);
+        ASSERT_EQ(Rastport_Bitmap_Entpacken(ziffern), 1);
+        ASSERT_EQ(ziffern->width, 51);
+        ASSERT_EQ(ziffern->height, 400);
+        zwei_manager_am_zug();
+        zugzeit = 60000;
+    }
+    void TearDown() override
+    {
+        Rastport_Befreien(ziffern);
+        Kalender_Free();
+        Resdateien_Tabelle.handle[RESDATEI_KALENDER] = -1;
+        for (int slot : {lumo, leer[0], leer[1]})
+            if (slot >= 0) Resf_Schliessen(slot);
+        Zuege::TearDown();
+    }
+    uint16_t pixel(const Rastport* rp, int x, int y) const
+    {
+        return static_cast<const uint16_t*>(rp->bitmap->pixels)[y * rp->width + x];
+    }
+    // The pixels of the timer's place that differ from the cells of the digit rows given.
+    int anders(const std::array<int, 5>& zeilen) const
+    {
+        static constexpr int SPALTE[6] = {0, 14, 22, 32, 40, 51};
+        int n = 0;
+        for (int s = 0; s < 5; ++s)
+            for (int y = 0; y < 20; ++y)
+                for (int x = SPALTE[s]; x < SPALTE[s + 1]; ++x)
+                    n += pixel(Screen_Rastport, 215 + x, 574 + y) != pixel(ziffern, x, 20 * zeilen[static_cast<size_t>(s)] + y);
+        return n;
+    }
+};
+
+TEST_F(Zugzeit_Anzeige, TheDigitsComeFromTheCalendarsFileAndTurnToTheWarningColour)
+{
+    // Minutes, tens of seconds, seconds, tenths and hundredths at x 215 + 0, 14, 22, 32, 40
+    // of y 574, each the cell of its column in the digit's row; the last twenty seconds in
+    // the warning rows below.
+    schleife();
+    Kalender_Starte_Zugzeit();
+    schleife(35000);
+    EXPECT_EQ(anders({0, 2, 5, 0, 0}), 0);
+    schleife(10000);
+    EXPECT_EQ(anders({10, 11, 15, 10, 10}), 0);
+    schleife(1230);
+    EXPECT_EQ(anders({10, 11, 13, 17, 17}), 0);
+}
+
+TEST_F(Zugzeit_Anzeige, APictureTheFileDoesNotHoldIsLookedForOnce)
+{
+    // A file without the digits: nothing shows, and the file is not searched again in
+    // every frame: the digits stay away when the file changes under the running game.
+    Resdateien_Tabelle.handle[RESDATEI_KALENDER] = leer[0];
+    Box_Capture log;
+    schleife();
+    Kalender_Starte_Zugzeit();
+    for (int i = 0; i < 10; ++i) schleife(100);
+    EXPECT_GT(anders({0, 5, 9, 0, 0}), 51 * 20 / 2);
+    int gesucht = 0;
+    for (const std::string& z : log.log()) gesucht += z.find("164") != std::string::npos;
+    EXPECT_LE(gesucht, 1);
+    Resdateien_Tabelle.handle[RESDATEI_KALENDER] = lumo;
+    schleife(1000);
+    EXPECT_GT(anders({0, 5, 7, 0, 0}), 51 * 20 / 2);
 }
 
 TEST(Kalender_Runmodus, OnlyTheResultScreensAreAccepted)

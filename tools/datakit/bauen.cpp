@@ -360,7 +360,8 @@ void vosk_res(Bau& b)
 
 // The ranking and title screens from 16148.
 
-// The calendar's pictures: its progress box and the client's network indicator.
+// The calendar's pictures: its progress box, the client's network indicator and the
+// turn timer's digits.
 void lumo_res(Bau& b)
 {
     b.luecke_bis(23);
@@ -368,6 +369,8 @@ void lumo_res(Bau& b)
     b.bild(fortschritt_balken());                             // 20024
     for (int i = 0; i < 3; ++i) b.bild(netz_menue(i));        // 20025..20027
     for (int i = 0; i < 3; ++i) b.bild(netz_warten(i));       // 20028..20030
+    b.luecke_bis(164);
+    b.bild(zugzeit_ziffern());                                // 20164
 }
 
 void quille_res(Bau& b)

@@ -1,6 +1,10 @@
 #include "datakit/kalender_bilder.h"
 
+#include "datakit/bauen.h"
 #include "datakit/kunst.h"
+#include "datakit/schrift.h"
+
+#include <algorithm>
 
 namespace datakit {
 
@@ -62,6 +66,32 @@ Leinwand netz_warten(int stufe)
     l.kreis(s / 2, s / 2, s / 2 - 0.5f, rgb(12, 18, 30));
     netz_zeichen(l, 1.5f, 1, s - 3, lampe(stufe, 1), lampe(stufe, 2), gold);
     l.matte(rgb(12, 18, 30));
+    return l;
+}
+
+Leinwand zugzeit_ziffern()
+{
+    constexpr Farbe grund = rgb(8, 12, 20), normal = rgb(150, 226, 230), warnung = rgb(255, 96, 64);
+    Leinwand l(ZUGZEIT_BREITE, 20 * ZUGZEIT_ZEILE, grund);
+    static const Schrift_Bild& fett = schrift_satz("DejaVuSans-Bold.ttf", 12, schriftordner());
+    for (int zeile = 0; zeile < 20; ++zeile) {
+        const float y0 = static_cast<float>(zeile * ZUGZEIT_ZEILE);
+        const Farbe c = zeile < 10 ? normal : warnung;
+        // The plate: a dark display with a light edge, the same in every row.
+        l.rundrechteck(0, y0, ZUGZEIT_BREITE, y0 + ZUGZEIT_ZEILE, 3, rgb(44, 60, 82));
+        l.rundrechteck(1, y0 + 1, ZUGZEIT_BREITE - 1, y0 + ZUGZEIT_ZEILE - 1, 2, grund);
+        const char ziffer[2] = {static_cast<char>('0' + zeile % 10), 0};
+        const Leinwand t = text(fett, ziffer, c);
+        for (int s = 0; s < 5; ++s) {
+            // Each digit in the first eight pixels of its column (the minutes two further in,
+            // clear of the plate's edge), so that no digit reaches into its neighbour.
+            const int x = ZUGZEIT_SPALTE[s] + (s == 0 ? 2 : 0) + std::max(0, (8 - t.breite()) / 2);
+            l.einsetzen(t, x, zeile * ZUGZEIT_ZEILE + (ZUGZEIT_ZEILE - t.hoehe()) / 2);
+        }
+        l.kreis(11.5f, y0 + 8.0f, 1.1f, c);   // the colon after the minutes
+        l.kreis(11.5f, y0 + 13.0f, 1.1f, c);
+        l.kreis(30.5f, y0 + 14.0f, 1.0f, c);  // the point after the seconds
+    }
     return l;
 }
 

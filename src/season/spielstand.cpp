@@ -213,9 +213,10 @@ void Spielstand_Info_Fuellen(Spielstand_Info* info)
         text_kopieren(info->manager, sizeof info->manager, Team_String(TEAM_MANAGER_NAME, team, nullptr, 0));
         text_kopieren(info->team_name, sizeof info->team_name, Team_String(TEAM_KURZNAME_ZEIGER, team, nullptr, 0));
         info->kontostand = Bank_Get_Kontostand(team, 0, -1);
+        // The row of a slot describes one manager: the strength is his club's too, not
+        // that of whichever club's manager happened to save.
+        info->staerke = Team_Get_Staerke(team, 16);
     }
-    const int aktiv = Team_Globale.aktives_team;
-    if (aktiv >= 0 && aktiv < Team_Globale.anzahl_teams) info->staerke = Team_Get_Staerke(aktiv, 16);
 }
 
 int Spielstand_Speichern(const char* pfad, int autosave)

@@ -42,7 +42,7 @@ struct Spielstand_Info {
     char team_name[32];     // that club's short name
     int32_t team;           // that club's number
     int32_t kontostand;     // its balance in whole units
-    int32_t staerke;        // the strength of the active club
+    int32_t staerke;        // that club's strength in half stars
 };
 #pragma pack(pop)
 static_assert(sizeof(Spielstand_Info) == 104);

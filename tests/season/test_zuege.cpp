@@ -22,6 +22,7 @@
 #include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
+#include "season/spielstand.h"
 
 #include <algorithm>
 #include <array>
@@ -265,6 +266,22 @@ TEST_F(Zuege, ATurnTheClockEndsDoesNotSendOutFewerThanEleven)
     // His turn ended by the clock: the automatic line-up put eleven on the pitch, as the
     // continue button would have warned him to.
     EXPECT_EQ(starter(erster), 11);
+}
+
+TEST_F(Zuege, ASaveSlotsRowDescribesTheFirstManagerOfTheOrderAlone)
+{
+    zwei_manager_am_zug();
+    const int erster = Team_Globale.aktives_team;
+    kader(erster, 11);
+    Kalender_Aktion(6, 0);
+    const int zweiter = Team_Globale.aktives_team;
+    ASSERT_NE(zweiter, erster);
+    // The second manager saves: the row is the first one's, his club's strength with it.
+    Spielstand_Info info{};
+    Spielstand_Info_Fuellen(&info);
+    EXPECT_EQ(info.team, erster);
+    EXPECT_GT(Team_Get_Staerke(erster, 16), Team_Get_Staerke(zweiter, 16));
+    EXPECT_EQ(info.staerke, Team_Get_Staerke(erster, 16));
 }
 
 // The turn timer's digits on the picture of the calendar's file, which stands in the

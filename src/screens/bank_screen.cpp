@@ -193,6 +193,17 @@ void Bank_Screen_Init()
 }
 
 int Bank_Screen_Geldgeber() { return geldgeber; }
+
+const char* Bank_Screen_Vertragspartner(int team, const Bank_Vertrag* v)
+{
+    if (!v) return nullptr;
+    // A loan between two clubs names the other club on both sides: the lender sees whom
+    // she lent to, the borrower whom he owes. A deposit names the club itself, a credit
+    // of the bank the bank.
+    if (v->partner > 0 && v->partner != team) return Team_String(TEAM_NAME, v->partner, nullptr, 0);
+    if (v->gesamt >= -1.0f) return Team_String(TEAM_NAME, team, nullptr, 0);
+    return Bank_Name;
+}
 int Bank_Screen_Betrag() { return betrag(); }
 int Bank_Screen_Laufzeit() { return laufzeit(); }
 int Bank_Screen_Zins() { return zins; }
@@ -329,10 +340,7 @@ void Bank_Screen_Zeichnen(Screen_Icon*, int, int, int)
         const int y = 145 + 17 * n;
         const int betrag_int = static_cast<int>(v->gesamt);
         const int farbe = v->gesamt >= -1.0f ? GUTHABEN : SCHULD;
-        const char* name = nullptr;
-        if (farbe == GUTHABEN) name = Team_String(TEAM_NAME, team, nullptr, 0);
-        else if (v->partner > 0) name = Team_String(TEAM_NAME, v->partner, nullptr, 0);
-        else name = Bank_Name;
+        const char* name = Bank_Screen_Vertragspartner(team, v);
         schatten(9, farbe, 330, y, "^c%05d^tl0000%s", name ? name : "");
         Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^fb0010^tr0045%d ^fe", 423, y, farbe, v->faellig);
         schatten(9, farbe, 0, y, "^c%05d^tl0460%s", text(v->faellig == 1 ? T_SPIEL : T_SPIELE));

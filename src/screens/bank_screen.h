@@ -3,6 +3,7 @@
 #pragma once
 #include "screens/screens.h"
 
+struct Bank_Vertrag;
 struct Screen_Icon;
 
 constexpr int BANK_SCREEN_TAFEL = 2499;
@@ -22,6 +23,10 @@ void Bank_Screen_Init();
 // active one; from a club the next one in the list, skipping the active club; after
 // the last one the bank (0). A lender not in the list stays.
 int Bank_Screen_Naechster_Geldgeber(int geldgeber, const int* liste, int anzahl, int aktiv);
+// The name a row of the contract list shows for one of the club's contracts: the other
+// club of a loan between two clubs (on the lender's side too), the club itself for a
+// deposit, the bank for its credit.
+const char* Bank_Screen_Vertragspartner(int team, const Bank_Vertrag* vertrag);
 // The bank's credit rate for the term, truncated to whole percent.
 int Bank_Screen_Bankzins(int laufzeit);
 void Bank_Screen_Geldgeber_Klick(Screen_Icon* icon, int event);

@@ -24,6 +24,7 @@
 #include "season/rangliste_welt.h"
 #include "season/spielstand.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <cstring>
@@ -295,6 +296,29 @@ TEST_F(Verwaltung, LoanLimitsAndACreditFromTheBank)
     EXPECT_EQ(Bank_Anzahl_Vertraege(1), 1);
     EXPECT_EQ(konto(), START + 1000000);
     EXPECT_EQ(Bank_Screen_Betrag(), static_cast<int>(rahmen) / 100000 * 100000);
+}
+
+TEST_F(Verwaltung, TheContractListNamesTheOtherClubOnBothSidesOfALoan)
+{
+    ASSERT_EQ(Bank_Konto_Eroeffnen(2, START, -1), 1);
+    Team_String(TEAM_NAME_ZEIGER, 1, "Zebra FC Wolke", WRITE);
+    Team_String(TEAM_NAME_ZEIGER, 2, "FSV Fennrode", WRITE);
+    const std::string geber = Team_String(TEAM_NAME, 1, nullptr, READ), nehmer = Team_String(TEAM_NAME, 2, nullptr, READ);
+    // Club 1 lends 108,000 to club 2, and borrows from the bank.
+    ASSERT_EQ(Bank_Vertrag_Abschliessen(1, 2, 108000.0f, 20, 0, 5.0f, 0), 1);
+    Bank_Set_Kreditlinie(1, 5000000.0f, -1);
+    ASSERT_EQ(Bank_Vertrag_Abschliessen(-1, 1, 500000.0f, 20, 0, -1.0f, 0), 1);
+    std::vector<std::string> bei_1, bei_2;
+    Liste_Element* cursor = nullptr;
+    while (const Bank_Vertrag* v = Bank_Get_Naechster_Vertrag(1, &cursor)) bei_1.emplace_back(Bank_Screen_Vertragspartner(1, v));
+    cursor = nullptr;
+    while (const Bank_Vertrag* v = Bank_Get_Naechster_Vertrag(2, &cursor)) bei_2.emplace_back(Bank_Screen_Vertragspartner(2, v));
+    // The lender's row names the borrower, the borrower's the lender, the bank's credit the bank.
+    std::vector<std::string> erwartet = {Bank_Name, nehmer};
+    std::sort(bei_1.begin(), bei_1.end());
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(bei_1, erwartet);
+    EXPECT_EQ(bei_2, (std::vector<std::string>{geber}));
 }
 
 std::vector<std::vector<int32_t>> angebote;

@@ -421,6 +421,11 @@ int Bank_Get_Kontostand_Anzeige(int team, uint8_t mit_kreditlinie, int waehrung)
     return s;
 }
 
+void Bank_Kontostand_Anzeige_Angleichen(int team)
+{
+    if (Bank_Konto* k = Bank_Get_Konto(team)) k->anzeige = Bank_Get_Kontostand(team, 0, -1);
+}
+
 float Bank_Get_Periodensumme(int team, int offset, int schluessel)
 {
     if (Netzwerk_Modus == 1 && !ring_aktuell) Bank_Internet_Client_Get_Buchungen(team);

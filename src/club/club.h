@@ -16,6 +16,8 @@
 // Account balance (with the credit line when asked) and what the money display shows.
 int Bank_Get_Kontostand(int team, uint8_t mit_kreditlinie, int waehrung);
 int Bank_Get_Kontostand_Anzeige(int team, uint8_t mit_kreditlinie, int waehrung);
+// The display's count jumps to the balance at once (the shell under a dialog).
+void Bank_Kontostand_Anzeige_Angleichen(int team);
 char* Bank_Geld_Zu_Text(float betrag, int team, int waehrung);
 
 // ---- manager.cpp

@@ -536,6 +536,10 @@ void Menue_Geld_Zeichnen(Screen_Icon*, int, int, int)
 {
     Rastport* ziel = Screen_Rastport;
     if (!ziel || aktiv() < 0) return;
+    // A dialog covers the shell with a picture of it taken when it opens, and that picture
+    // stays while the manager decides: the money in it is the account as it is, not a
+    // step of the display's count toward it (nor a count left from an earlier turn).
+    if (Menue_Ist_Modal()) Bank_Kontostand_Anzeige_Angleichen(aktiv());
     const int a = Bank_Get_Kontostand(aktiv(), 0, -1);
     const int b = Bank_Get_Kontostand_Anzeige(aktiv(), 0, -1);
     const char* text = Bank_Geld_Zu_Text(static_cast<float>(b), aktiv(), -1);

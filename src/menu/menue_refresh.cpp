@@ -17,6 +17,7 @@
 #include "platform/w32_win.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,19 @@ constexpr int FEHLER_FARBE = 50055;
 
 // The picture that dims the screen copy behind a dialog.
 constexpr int BILD_ABDUNKELN = 8331;
+
+// Dimmed screen copies made since the last refresh. A copy made when its dialog is
+// added shows the frame before, which may be another manager's screen (a question at the
+// start of a turn) or money before the payment the dialog reports; the refresh makes it
+// again when it reaches the copy, over what this frame has drawn beneath it.
+std::vector<Screen_Icon*> neue_kopien;
+
+void kopie_machen(Rastport* neu)
+{
+    if (Screen_Rastport) Blit_Draw(Screen_Rastport, 0, 0, 800, 600, neu, 0, 0, Blit_Preset[0]);
+    Rastport* dunkel = Menue_Get_Slave_Rastport(BILD_ABDUNKELN, nullptr);
+    if (dunkel) Gfx_Blit_Transparent(dunkel, 0, 0, dunkel->width, dunkel->height, neu, 0, 0, 90);
+}
 
 bool ganz_im_clip(const Screen_Icon* icon)
 {
@@ -149,25 +163,13 @@ void client_statistik_melden()
 
 } // namespace
 
-void Menue_Screen_Refresh()
-{
-    client_statistik_melden();
-    Menue_Registry_Struct& r = Menue_Registry;
-    if (r.hintergrund != -1) {
-        Rastport* bg = Menue_Get_Slave_Rastport(r.hintergrund, nullptr);
-        if (bg) Blit_Draw(bg, 0, 0, bg->width, bg->height, Screen_Rastport, 0, 0, Blit_Preset[0]);
-    }
-    r.modal = 0;
-    for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0 && !r.modal; --p)
-        for (int s = r.top[p]; s >= 0; --s)
-            if (r.slot[p][s] && (r.slot[p][s]->flags & ICON_FLAG_MODAL)) {
-                r.modal = 1;
-                break;
-            }
-    for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0; --p)
-        for (int s = r.top[p]; s >= 0; --s)
-            if (Menue_Icon_Beachtet(r.slot[p][s])) Menue_Scrollbar_Sichtbarkeit(r.slot[p][s]);
+namespace {
 
+// One pass over the icons in drawing order: the icons the refresh heeds, or with
+// `unter_dialog` those beneath the modal ones (the screen as it stands behind a dialog).
+void icons_zeichnen(bool unter_dialog)
+{
+    Menue_Registry_Struct& r = Menue_Registry;
     Screen_Icon* buttons[MAX_SCROLLBUTTONS];
     int button_prioritaet[MAX_SCROLLBUTTONS];
     int anz_buttons = 0;
@@ -175,7 +177,7 @@ void Menue_Screen_Refresh()
     for (int p = 0; p <= MAX_SCREEN_ICON_PRIORITY; ++p)
         for (int s = r.top[p]; s >= 0; --s) {
             Screen_Icon* icon = r.slot[p][s];
-            if (!Menue_Icon_Beachtet(icon)) continue;
+            if (unter_dialog ? !icon || (icon->flags & ICON_FLAG_MODAL) : !Menue_Icon_Beachtet(icon)) continue;
             if (!Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr)) {
                 Msg_Debug("Menue_Screen_Refresh: Kein Base-Icon fuer Screen-Icon Nr. %d !\n", icon->nummer);
                 continue;
@@ -205,6 +207,38 @@ void Menue_Screen_Refresh()
         for (int i = 0; i < anz_buttons; ++i)
             if (button_prioritaet[i] == p && ist_auf_screen(buttons[i]))
                 Menue_Scrollbar_Melden(buttons[i], SCROLL_EVENT_REFRESH);
+}
+
+} // namespace
+
+void Menue_Screen_Refresh()
+{
+    client_statistik_melden();
+    Menue_Registry_Struct& r = Menue_Registry;
+    if (r.hintergrund != -1) {
+        Rastport* bg = Menue_Get_Slave_Rastport(r.hintergrund, nullptr);
+        if (bg) Blit_Draw(bg, 0, 0, bg->width, bg->height, Screen_Rastport, 0, 0, Blit_Preset[0]);
+    }
+    r.modal = 0;
+    for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0 && !r.modal; --p)
+        for (int s = r.top[p]; s >= 0; --s)
+            if (r.slot[p][s] && (r.slot[p][s]->flags & ICON_FLAG_MODAL)) {
+                r.modal = 1;
+                break;
+            }
+    for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0; --p)
+        for (int s = r.top[p]; s >= 0; --s)
+            if (Menue_Icon_Beachtet(r.slot[p][s])) Menue_Scrollbar_Sichtbarkeit(r.slot[p][s]);
+    // A dialog that came up since the last refresh: the screen beneath it is drawn once
+    // more as it stands now (the draw handlers see the dialog open), and its dimmed copy
+    // is made of that.
+    if (r.modal && !neue_kopien.empty()) {
+        icons_zeichnen(true);
+        for (Screen_Icon* k : neue_kopien)
+            if (k && ist_auf_screen(k) && k->bitmap_oder_name.bitmap) kopie_machen(k->bitmap_oder_name.bitmap);
+    }
+    neue_kopien.clear();
+    icons_zeichnen(false);
 }
 
 void Menue_Icon_Blit(Screen_Icon* icon)
@@ -316,9 +350,8 @@ Rastport* Menue_Screen_Icon_Bitmap(Screen_Icon* icon, int* breite, int* hoehe)
             Rastport* neu = Rastport_Erzeugen(icon->breite, icon->hoehe, W32_Win_Display.depth, 0, 0);
             if (neu) {
                 if (icon->flags & ICON_FLAG_ABGEDUNKELT) {
-                    if (Screen_Rastport) Blit_Draw(Screen_Rastport, 0, 0, 800, 600, neu, 0, 0, Blit_Preset[0]);
-                    Rastport* dunkel = Menue_Get_Slave_Rastport(BILD_ABDUNKELN, nullptr);
-                    if (dunkel) Gfx_Blit_Transparent(dunkel, 0, 0, dunkel->width, dunkel->height, neu, 0, 0, 90);
+                    kopie_machen(neu);
+                    neue_kopien.push_back(icon);
                 } else if (icon->status & ICON_TRANSPARENT) {
                     Blit_Fill(neu, 0, 0, icon->breite, icon->hoehe, fehler ? FEHLER_FARBE : 0, nullptr);
                 } else {

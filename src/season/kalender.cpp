@@ -689,6 +689,7 @@ void menues_laufen()
         Kalender_Starte_Zugzeit();
         lauf.runde_offen = 1;
     }
+    const int gezeichnet_fuer = Team_Globale.aktives_team;
     Menue_Screen_Frame();
     Bink_PauseAll(Menue_Screen_Icon_Ist_Vorhanden(ICON_VIDEO_PAUSE) ? 1 : 0);
     if (Menue_Ist_Modal()) {
@@ -704,7 +705,10 @@ void menues_laufen()
         letzter_richter = jetzt;
         flags_setzen();
     }
-    if (news_pruefen) {
+    // A turn passed on in this frame (a click, the clock): the screen still shows the
+    // manager before, the next one's is drawn in the next frame. His news and his match
+    // announcement wait for it, so that nothing of his stands over the other's screen.
+    if (news_pruefen && Team_Globale.aktives_team == gezeichnet_fuer) {
         const int team = Team_Globale.aktives_team;
         if (vor_spiel && !Menue_Ist_Modal()) {
             if (!(team >= 0 && Spieltag_Spielt_Heute(team) && Spielankuendigung_Starten(0, 5000, 1))) vor_spiel = 0;

@@ -331,6 +331,38 @@ TEST_F(Shell, TheMoneyCountsInColourAndSettlesInWhite)
     EXPECT_EQ(farben(), std::set<uint16_t>{0xFFFF});
 }
 
+TEST_F(Shell, UnderADialogTheMoneyIsTheAccountAsItIs)
+{
+    // The money's place on the screen, with a message over the shell.
+    const auto unter_meldung = [] {
+        Menue_Meldung_Anzeigen(1, CLUB, "Bezahlt.", nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr);
+        frame();
+        EXPECT_TRUE(Menue_Ist_Modal());
+        std::vector<uint16_t> px;
+        for (int y = 575; y < 598; ++y)
+            for (int x = 40; x < 260; ++x) px.push_back(text_px(Screen_Rastport, x, y));
+        Menue_Meldung_Klick(knopf(714), 0);
+        return px;
+    };
+    const auto ruhig = [] {
+        for (int i = 0; i < 200 && Bank_Get_Kontostand_Anzeige(CLUB, 0, -1) != Bank_Get_Kontostand(CLUB, 0, -1); ++i)
+            frame();
+        frame();
+    };
+    ruhig();
+    const std::vector<uint16_t> alt = unter_meldung();
+    // A payment and the message about it in one step (a stadium built, a loan paid out):
+    // the shell under the message shows the new balance, as it shows it once settled.
+    // (The test fonts give every digit one width: the new balance has one digit more.)
+    ASSERT_EQ(Bank_Get_Kontostand(CLUB, 0, -1), 1000000);
+    ASSERT_EQ(Bank_Einzahlung(CLUB, 9250000.0f, 1, -1), 1);
+    const std::vector<uint16_t> sofort = unter_meldung();
+    ruhig();
+    const std::vector<uint16_t> neu = unter_meldung();
+    EXPECT_TRUE(sofort == neu);
+    EXPECT_FALSE(sofort == alt);
+}
+
 TEST_F(Shell, TheNextTurnReopensTheStoredScreen)
 {
     aufklappen(704);

@@ -201,6 +201,24 @@ TEST_F(Refresh_Test, DimmedScreenCopyTakesTheWholeScreen)
     EXPECT_EQ(screen_pixel(500, 500), hintergrund_pixel(500, 500));
 }
 
+TEST_F(Refresh_Test, DimmedScreenCopyShowsTheScreenAsTheFrameDrawsIt)
+{
+    Menue_Hintergrund_Setzen(BILD_HINTERGRUND);
+    Screen_Icon* vorher = dazu(farbig(knopf(41, 100, 100, 50, 50), ROT));
+    frame();
+    // In one step the screen beneath changes (the next manager's turn begins) and a
+    // question comes up: the copy behind it shows the new screen, not the frame before.
+    Menue_Screen_Icon_Loeschen(-1, vorher);
+    dazu(farbig(knopf(42, 100, 100, 50, 50), BLAU));
+    dazu(knopf(715, 5, 5, 10, 10, 2, 1 | ICON_FLAG_ABGEDUNKELT | ICON_FLAG_MODAL));
+    frame();
+    EXPECT_EQ(screen_pixel(120, 120), BLAU);
+    // Made once: later changes beneath stay hidden behind it.
+    Menue_Screen_Icon_Loeschen(42, nullptr);
+    frame();
+    EXPECT_EQ(screen_pixel(120, 120), BLAU);
+}
+
 TEST_F(Refresh_Test, TextItemsAreAlignedAndNumbersFillTheirField)
 {
     fonts_laden();

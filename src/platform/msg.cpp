@@ -99,6 +99,9 @@ int Msg_Find_Human_Team(int team, int* ersetzt)
 static int msg_to_manager_text(int modus, int team, const char* text)
 {
     int gemerkt = Team_Globale.aktives_team;
+    // A message for no club in particular goes to the manager at the computer: with two
+    // managers taking turns it is his action that it answers, not the first manager's.
+    if (team == -1 && gemerkt >= 0 && gemerkt < Team_Globale.anzahl_teams && Team_Hat_Manager(gemerkt)) team = gemerkt;
     int ziel = Msg_Find_Human_Team(team, nullptr);
     Team_Globale.aktives_team = ziel;
     if (ziel == -1) {

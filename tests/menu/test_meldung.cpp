@@ -5,6 +5,7 @@
 #include "club/team.h"
 #include "menu/meldung.h"
 #include "menu/shell_fixture.h"
+#include "platform/msg.h"
 
 #include <string>
 #include <vector>
@@ -244,6 +245,29 @@ TEST_F(Meldung, BothButtonsStandOnOneLine)
     EXPECT_EQ(icon(713)->y, icon(714)->y);
     EXPECT_EQ(icon(713)->hoehe, icon(714)->hoehe);
     Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
+}
+
+TEST_F(Meldung, AMessageForNoClubNamesTheManagerAtTheComputer)
+{
+    // Two managers taking turns; the second is at the computer when the game tells him
+    // something of no club in particular (a slot not chosen, a full list).
+    ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
+    Manager_Neuer_Mitspieler(1, "Heiner Brandt", -1);
+    Manager_Neuer_Mitspieler(2, "Uwe Kolbe", -1);
+    for (const int aktiv : {2, 1}) {
+        Team_Globale.aktives_team = aktiv;
+        EXPECT_EQ(Util_Message("%s", "Bitte erst einen Platz waehlen."), 1);
+        ASSERT_TRUE(offen());
+        EXPECT_EQ(icon(712)->wert1, aktiv);
+        EXPECT_EQ(Team_Globale.aktives_team, aktiv);
+        Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
+    }
+    // No manager at the computer (between turns): the first manager's club, as before.
+    Team_Globale.aktives_team = 0;
+    EXPECT_EQ(Util_Message("%s", "Text"), 1);
+    EXPECT_EQ(icon(712)->wert1, 1);
+    Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
+    Team_Freigeben(1);
 }
 
 } // namespace

@@ -186,6 +186,9 @@ void finanzen_zeichnen(const Spielankuendigung& a)
                                  d.zeile[i].label, ein ? 514 : 714,
                                  Bank_Geld_Zu_Text(static_cast<float>(d.zeile[i].betrag), a.heim, -1));
     }
+    // Both clubs' finance panels follow each other after a match between two managers:
+    // the club whose money this is stands above its rows.
+    drucken(p, 1, 0, 223, "^c%05d^tz0400%s", GOLD, name(a.heim));
     drucken(p, 11, 0, 247, "^c%05d^tl0128%s", WEISS, finanz(F_EINNAHMEN));
     drucken(p, 11, 0, 365, "^c%05d^tl0128%s", WEISS, finanz(F_AUSGABEN));
     drucken(p, 11, 0, 335, "^c%05d^tl0128%s^fb0012^tr0514%s^fe", WEISS,
@@ -196,10 +199,10 @@ void finanzen_zeichnen(const Spielankuendigung& a)
         drucken(p, 11, 0, 544, "^c%05d^tl0128%s^fb0012^tr0514%s^fe", GRUEN,
                                  finanz(F_BILANZ),
                                  Bank_Geld_Zu_Text(static_cast<float>(d.einnahmen - d.ausgaben), a.heim, -1));
-    else
+    else  // a loss, in red under the expenses and with its sign
         drucken(p, 11, 0, 544, "^c%05d^tl0128%s^fb0012^tr0714%s^fe", ROT,
                                  finanz(F_BILANZ),
-                                 Bank_Geld_Zu_Text(static_cast<float>(d.ausgaben - d.einnahmen), a.heim, -1));
+                                 Bank_Geld_Zu_Text(static_cast<float>(d.einnahmen - d.ausgaben), a.heim, -1));
     Team_Globale.aktives_team = aktiv;
     Finanz_Zeilen_Holen(Finanz_Screen_Offset());
 }

@@ -55,7 +55,9 @@ enum {
     T_NETZ_OFFEN = 26,
     T_NETZ_ZU = 27,
     T_MITSPIELER = 12,
-    T_MITSPIELER_HILFE = 29
+    T_MITSPIELER_HILFE = 29,
+    T_ZUGZEIT = 4,
+    T_ZUGZEIT_EINE_MINUTE = 18  // the turn timer's row for a single minute
 };
 constexpr int VOSK_KEIN_SERVER = 142;
 
@@ -235,6 +237,14 @@ void Optionen_Screen_Klick(Screen_Icon*, int event)
     Optionen_Screen_Umschalten(Optionen_Screen_Zeilen[n].option);
 }
 
+const char* Optionen_Screen_Zugzeit_Text(int wert)
+{
+    // The minutes in place of the text's first word; one minute has a text of its own.
+    const int minuten = wert / ZUGZEIT_SCHRITT;
+    const char* rest = std::strchr(text(minuten == 1 ? T_ZUGZEIT_EINE_MINUTE : T_ZUGZEIT), ' ');
+    return Msg_Format("%d%s", minuten, rest ? rest : "");
+}
+
 void Optionen_Screen_Zeichnen(Screen_Icon*, int, int, int)
 {
     if (!Screen_Rastport) return;
@@ -264,10 +274,8 @@ void Optionen_Screen_Zeichnen(Screen_Icon*, int, int, int)
         const int w = wert(z.option);
         if (w != 0) Spielerzeile_Bild(16183, 43, 187 + 27 * i);
         if (z.option == OPTION_ZUGZEIT) {
-            // The minutes in place of the text's first word.
-            const char* rest = std::strchr(text(z.text), ' ');
-            Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%d%s", 0, y, Netzwerk_Modus == 1 ? GRAU : GELB,
-                                     w / ZUGZEIT_SCHRITT, rest ? rest : "");
+            Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, Netzwerk_Modus == 1 ? GRAU : GELB,
+                                     Optionen_Screen_Zugzeit_Text(w));
         } else if (z.option == OPTION_NETZ) {
             if (manager() < 2) {
                 Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, GRAU, text(T_NETZ_ZU_WENIGE));

@@ -25,6 +25,9 @@ void Optionen_Screen_Klick(Screen_Icon* icon, int event);
 void Optionen_Screen_Schliessen(Screen_Icon* icon, int event);
 void Optionen_Screen_Scrollen(Screen_Icon* icon, int schritt, uint32_t event);
 void Optionen_Screen_Mitspieler(Screen_Icon* icon, int event);
+// The turn timer's row for a timer of `wert` ms: the whole minutes in place of the row
+// text's first word (a text of its own for one minute). In the scratch text ring.
+const char* Optionen_Screen_Zugzeit_Text(int wert);
 void Optionen_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // Switches the option of the row as a click would.
 void Optionen_Screen_Umschalten(int option);

@@ -130,17 +130,22 @@ TEST_F(Tafeln, TheAwayClubsFinancePanelShowsItsBookingsAndLeavesTheActiveClub)
     s.heim = 1;
     s.gast = 2;
     for (int t : {1, 2}) Bank_Nachspiel_Abrechnung(t, &s);
+    Team_String(TEAM_NAME_ZEIGER, 1, "Zebra FC Wolke", WRITE);
+    Team_String(TEAM_NAME_ZEIGER, 2, "FSV Fennrode", WRITE);
     Rastport* p = zeigen(ANKUENDIGUNG_FINANZEN, 2, ergebnis(25, 3));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Team_Globale.aktives_team, 1);
+    // The panel names the club whose money it shows.
+    EXPECT_EQ(bei(223), (std::vector<std::string>{"^c52743^tz0400FSV Fennrode"}));
     const std::vector<std::string> einnahme = bei(281);  // the gate money row
     ASSERT_EQ(einnahme.size(), 1u);
     EXPECT_NE(einnahme[0].find(Bank_Geld_Zu_Text(250000, 2, -1)), std::string::npos) << einnahme[0];
-    // Expenses above income: the difference on the right in the colour of a loss.
+    // Expenses above income: the loss on the right in the colour of a loss, with its sign.
     const std::vector<std::string> bilanz = bei(544);
     ASSERT_EQ(bilanz.size(), 1u);
     EXPECT_EQ(bilanz[0].rfind("^c64160^tl0128", 0), 0u) << bilanz[0];
-    EXPECT_NE(bilanz[0].find(std::string("^tr0714") + Bank_Geld_Zu_Text(150000, 2, -1)), std::string::npos) << bilanz[0];
+    EXPECT_NE(bilanz[0].find(std::string("^tr0714") + Bank_Geld_Zu_Text(-150000, 2, -1)), std::string::npos) << bilanz[0];
+    EXPECT_NE(bilanz[0].find("-150"), std::string::npos) << bilanz[0];
     // 25 goals have no row in the digit picture: the score is written out.
     EXPECT_EQ(bei(142), (std::vector<std::string>{"^c52743^tz040025 : 3"}));
 }

@@ -428,6 +428,13 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     }
     Optionen_Screen_Umschalten(0);
     EXPECT_EQ(News_Optionen(0, 0, 0), 0);
+    // The row names the minutes in place of the text's first word, one minute in the
+    // singular of the game's own texts.
+    Screen_Texte[TEXT_OPTIONEN_SCREEN][4] = "X Minuten Bedenkzeit";
+    Screen_Texte[TEXT_OPTIONEN_SCREEN][18] = "X Minute Bedenkzeit";
+    EXPECT_STREQ(Optionen_Screen_Zugzeit_Text(0), "0 Minuten Bedenkzeit");
+    EXPECT_STREQ(Optionen_Screen_Zugzeit_Text(60000), "1 Minute Bedenkzeit");
+    EXPECT_STREQ(Optionen_Screen_Zugzeit_Text(120000), "2 Minuten Bedenkzeit");
 
     // One human manager: nothing changes.
     News_Optionen(200, 1, 1);

@@ -522,8 +522,10 @@ void E1_Screen_Aktualisieren()
 {
     if (!Menue_Screen_Icon_Ist_Vorhanden(E1_LISTE)) return;
     if (Netzwerk_Modus != 1) {
+        // The daily ranking run also comes while no manager's club is active (between
+        // the turns, in a season without managers): then there is no line-up to check.
         if (gegner() >= 0) Check_Und_Set_Aa(gegner());
-        Check_Und_Set_Aa(eigenes());
+        if (eigenes() >= 0) Check_Und_Set_Aa(eigenes());
     }
     E1_Screen_Team_Zeigen();
 }

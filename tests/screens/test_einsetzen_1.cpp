@@ -3,6 +3,7 @@
 // opponent, the swaps by clicks with their refusals, the drags onto rows, tokens and the
 // pitch, the automatic line-up, the marks that outlast a swap and the pop-up.
 #include "aufstellung_welt.h"
+#include "box_capture.h"
 
 #include "menu/menue_input.h"
 #include "screens/attribut_popup.h"
@@ -322,6 +323,16 @@ TEST_F(E1, TheAutomaticButtonHandsTheLineUpToTheBuilderAndADragTakesItBack)
     EXPECT_FALSE(gewaehlt(E1_AUTOMATIK));
     EXPECT_EQ(platz(bank), 3);
     EXPECT_EQ(platz(starter), 12);
+}
+
+TEST_F(E1, TheDailyRefreshWithoutAnActiveClubAsksAboutNoClub)
+{
+    Box_Capture log;
+    Team_Globale.aktives_team = -1;
+    Team_Globale.gegner = -1;
+    E1_Screen_Aktualisieren();
+    Team_Globale.aktives_team = 1;
+    EXPECT_FALSE(log.logged("Team_Ist_Normal")) << "a line-up check of no club";
 }
 
 TEST_F(E1, TheOpenPopUpFollowsTheRowClickedAndARightClickOnlyClosesIt)

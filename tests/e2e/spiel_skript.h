@@ -28,6 +28,7 @@ struct Spiel_Skript {
     bool schnellstart = true;  // false: the game begins at its start screen
     int seed = 1;              // the random table's seed
     int port = 0;              // the game's network port; 0: its own
+    int tick = 16;             // milliseconds of the virtual clock per wait
     // Further variables, "NAME=value " each; the announcements that wait for a click are
     // off unless a test asks for them.
     std::string umgebung = "TESSAROL_ANKUENDIGUNGEN=0 ";
@@ -52,7 +53,7 @@ struct Spiel_Skript {
                                     build + "' >/dev/null";
         if (std::system(prepare.c_str()) != 0) return -1;
         const std::string cmd = std::string("env ") + (schnellstart ? "TESSAROL_SCHNELLSTART=1 " : "") + "TESSAROL_SCHNELLSIMULATION=1 " +
-                                (port ? "TESSAROL_PORT=" + std::to_string(port) + " " : std::string()) + umgebung + "TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=" + std::to_string(seed) + " TESSAROL_FRAMES=" +
+                                (port ? "TESSAROL_PORT=" + std::to_string(port) + " " : std::string()) + umgebung + "TESSAROL_VIDEO=null TESSAROL_TICK=" + std::to_string(tick) + " TESSAROL_SEED=" + std::to_string(seed) + " TESSAROL_FRAMES=" +
                                 std::to_string(frames) + " TESSAROL_HOME='" + (dir / "home").string() +
                                 "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +
                                 (dir / "capture").string() + "' TESSAROL_LOG='" + (dir / "log.txt").string() +

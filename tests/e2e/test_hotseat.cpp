@@ -1,0 +1,190 @@
+// Two managers on one computer, through the play command's game: the wizard makes
+// Heiner Brandt the manager of 1. FC Drachloh 09 and Uwe Kolbe that of FSV Fennrode. On
+// the first match day Brandt sets a turn time of one minute, asks Kolbe for a loan of
+// 1 100 000 and lets the clock end his turn; Kolbe lends the money, looks at his loans,
+// saves into slot 0, loads slot 0 back and ends his turn, and the day's matches are
+// played. The virtual clock moves half a second a frame, so the minute passes in 120
+// frames.
+#include "spiel_skript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The wizard as the start screen's own test drives it, in fewer frames; then the menu
+// bar's drop-downs (Spiel at x 620, Finanzen at x 520) and the panels' buttons.
+const char* const skript = "# two managers through the wizard\n"
+                           "2 move 425 214\n"
+                           "4 click left\n"
+                           "8 move 592 276\n"
+                           "10 click left\n"
+                           "14 move 759 519\n"
+                           "16 click left\n"
+                           "20 move 600 320\n"
+                           "22 click left\n"
+                           "26 text Heiner Brandt\n"
+                           "42 key Enter\n"
+                           "46 move 472 215\n"
+                           "48 click left\n"
+                           "52 move 600 206\n"
+                           "54 click left\n"
+                           "58 move 600 206\n"
+                           "60 click left\n"
+                           "64 move 759 519\n"
+                           "66 click left\n"
+                           "70 text Uwe Kolbe\n"
+                           "82 key Enter\n"
+                           "86 move 556 215\n"
+                           "88 click left\n"
+                           "92 move 600 206\n"
+                           "94 click left\n"
+                           "98 move 600 240\n"
+                           "100 click left\n"
+                           "104 move 759 519\n"
+                           "106 click left\n"
+                           "111 move 110 425\n"
+                           "113 click left\n"
+                           "# Brandt: one minute per turn in the options\n"
+                           "131 move 620 585\n"
+                           "145 move 620 557\n"
+                           "147 click left\n"
+                           "150 move 300 222\n"
+                           "152 click left\n"
+                           "154 capture zugzeit_an\n"
+                           "155 click right\n"
+                           "# a loan of 1 100 000 asked of Kolbe, the message closed\n"
+                           "157 move 520 585\n"
+                           "171 move 520 510\n"
+                           "173 click left\n"
+                           "176 move 175 295\n"
+                           "178 click left\n"
+                           "180 move 175 358\n"
+                           "182 click left\n"
+                           "184 move 509 491\n"
+                           "186 click left\n"
+                           "189 capture kredit_gefragt\n"
+                           "190 move 689 422\n"
+                           "192 click left\n"
+                           "# the clock runs down and ends his turn\n"
+                           "200 capture zugzeit\n"
+                           "250 capture zugzeit_warnung\n"
+                           "# Kolbe: yes to the loan, his loans, save into slot 0, load it back, turn ended\n"
+                           "288 capture kredit_frage\n"
+                           "289 move 110 421\n"
+                           "291 click left\n"
+                           "293 move 520 585\n"
+                           "307 move 520 510\n"
+                           "309 click left\n"
+                           "313 capture kredit_geber\n"
+                           "314 move 620 585\n"
+                           "328 move 620 535\n"
+                           "330 click left\n"
+                           "334 move 200 197\n"
+                           "336 click left\n"
+                           "339 capture speichern\n"
+                           "340 key Enter\n"
+                           "345 move 689 422\n"
+                           "347 click left\n"
+                           "349 move 620 585\n"
+                           "363 move 620 510\n"
+                           "365 click left\n"
+                           "369 capture laden\n"
+                           "370 move 713 385\n"
+                           "372 click left\n"
+                           "380 capture geladen\n"
+                           "381 move 689 422\n"
+                           "383 click left\n"
+                           "386 move 750 580\n"
+                           "388 click left\n"
+                           "398 capture nach_spiel\n"
+                           "400 quit\n";
+
+// The lines of the log from the first that holds `ab` on.
+std::string ab(const std::string& log, const std::string& ab)
+{
+    const size_t p = log.find(ab);
+    return p == std::string::npos ? std::string() : log.substr(p);
+}
+
+TEST(Hotseat_E2E, ATurnEndedByTheClockALoanBetweenTheManagersAndASaveLoaded)
+{
+    Spiel_Skript lauf{"tessarol_hotseat", false};
+    lauf.tick = 500;
+    ASSERT_EQ(lauf.laufen(skript, 500), 0);
+    const std::string log = lauf.log();
+
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("Spielstart: Manager 1 Heiner Brandt, Verein (\\d+)"))) << log.substr(0, 3000);
+    const int brandt = std::stoi(m[1]);
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("Spielstart: Manager 2 Uwe Kolbe, Verein (\\d+)")));
+    const int kolbe = std::stoi(m[1]);
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("Spielstart: Verein " + std::to_string(kolbe) + " .*Konto (\\d+)")));
+    const int kolbe_konto = std::stoi(m[1]);
+    const std::string b = std::to_string(brandt), k = std::to_string(kolbe);
+
+    // Brandt's turn: the minute set, the loan asked of Kolbe, then the clock ends it.
+    const std::string zug = ab(log, "Zug: Team " + b);
+    ASSERT_FALSE(zug.empty()) << "Brandt's club has the first turn";
+    EXPECT_NE(zug.find("Optionen: Option 0 Wert 60000"), std::string::npos);
+    EXPECT_NE(zug.find("Bank Angebot: Verein " + b + " Geldgeber " + k + " Betrag 1100000"), std::string::npos);
+    const std::string nach_uhr = ab(zug, "Zugzeit abgelaufen: Team " + b);
+    ASSERT_FALSE(nach_uhr.empty()) << zug.substr(0, 4000);
+    // Kolbe lends: his account is down by the loan, his list holds the contract.
+    EXPECT_NE(nach_uhr.find("(Uwe Kolbe sagt ja!)"), std::string::npos);
+    EXPECT_NE(nach_uhr.find("Bank Oeffnen: Verein " + k + " Geldgeber 0 Betrag 100000 Laufzeit 10 Zins 8 Vertraege 1 Konto " +
+                            std::to_string(kolbe_konto - 1100000)),
+              std::string::npos)
+        << nach_uhr.substr(0, 3000);
+    // Saved and loaded back in Kolbe's turn, which the loaded game gives him again; his
+    // button ends it and the day's match is played with Brandt's club and its loan.
+    const std::string gespeichert = ab(nach_uhr, "Spielstand speichern: Platz 0");
+    ASSERT_FALSE(gespeichert.empty());
+    const std::string geladen = ab(gespeichert, "Binaeren Spielstand geladen!");
+    ASSERT_FALSE(geladen.empty());
+    ASSERT_TRUE(std::regex_search(geladen, m, std::regex("Zug: Team (\\d+)")));
+    EXPECT_EQ(m[1].str(), k) << geladen.substr(0, 500);
+    EXPECT_TRUE(std::regex_search(geladen, m, std::regex("Bank: Verein " + b + " nach Spiel 1, Konto -?\\d+; 3:1100000 ")))
+        << geladen.substr(0, 3000);
+    EXPECT_EQ(geladen.find("Zugzeit abgelaufen"), std::string::npos) << "the button ended Kolbe's turn";
+
+    // The save's row describes Brandt's club alone: the first of the turn order, its
+    // manager, short name, number and account (the loan paid in).
+    std::ifstream datei(lauf.ordner.dir / "work" / "spielstand" / "game_0.tsl", std::ios::binary);
+    char kopf[119] = {};
+    ASSERT_TRUE(datei.read(kopf, sizeof kopf));
+    const char* info = kopf + 15;
+    EXPECT_STREQ(info, "Spielstand 0");
+    EXPECT_STREQ(info + 30, "Heiner Brandt");
+    EXPECT_STREQ(info + 60, "Drachloh");
+    int32_t zahlen[3];
+    std::memcpy(zahlen, info + 92, sizeof zahlen);
+    EXPECT_EQ(zahlen[0], brandt);
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("Spielstart: Verein " + b + " .*Konto (\\d+)")));
+    EXPECT_EQ(zahlen[1], std::stoi(m[1]) + 1100000);
+
+    // Nothing asked about no club, no picture looked for in vain.
+    EXPECT_EQ(log.find("Team_Ist_Normal"), std::string::npos);
+    EXPECT_EQ(log.find("kein solcher Eintrag"), std::string::npos);
+    EXPECT_EQ(log.find("Kein Base-Icon"), std::string::npos);
+
+    // The timer counted on the screen and went into its warning rows.
+    std::vector<std::string> bilder;
+    for (const char* name : {"zugzeit_an", "kredit_gefragt", "zugzeit", "zugzeit_warnung", "kredit_frage", "kredit_geber",
+                             "speichern", "laden", "geladen", "nach_spiel"}) {
+        const fs::path p = lauf.bild(name);
+        ASSERT_TRUE(fs::exists(p)) << name;
+        bilder.push_back(Datei_Inhalt(p));
+    }
+    for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
+}
+
+} // namespace

@@ -28,9 +28,6 @@ constexpr int ANIM_AUTO = ANIM_SPRINT;   // in an instruction: the gait chosen b
 constexpr int ANIM_TW_PARADE_1 = 51;
 constexpr int ANIM_TW_PARADE_2 = 52;
 
-constexpr uint8_t AKTION_ABSTOSS_BODEN = 40;
-constexpr uint8_t AKTION_ABSCHLAG = 41;
-constexpr uint8_t AKTION_ABWURF = 42;
 
 constexpr float REICHWEITE = 45.0f;        // the ball at his feet
 constexpr float REICHWEITE_STANDARD = 85.0f;
@@ -103,8 +100,8 @@ bool eintritt(KI_Ballfuehrer_Werte& w, bool* kann, bool* bereit_aus)
     if (I.merker == 1) {
         bereit = false;
         const int a = I.animation;
-        if (a == ANIM_TW_ABSCHLAG) w.st = O.aktion = AKTION_ABSCHLAG;
-        if (a == ANIM_TW_ABWURF) w.st = O.aktion = AKTION_ABWURF;
+        if (a == ANIM_TW_ABSCHLAG) w.st = O.aktion = AKTION_TW_ABSCHLAG;
+        if (a == ANIM_TW_ABWURF) w.st = O.aktion = AKTION_TW_ABWURF;
         if (w.d_ball < 200.0f && ist_abgabe_animation(a) && I.anim_phase >= kontakt_phase(a) - 1) {
             // The ball leaves the hands.
             w.d_ball = 0.0f;
@@ -135,7 +132,7 @@ bool eintritt(KI_Ballfuehrer_Werte& w, bool* kann, bool* bereit_aus)
             w.T = true;
         }
     }
-    if (w.st == AKTION_ABSTOSS_BODEN || w.st == AKTION_ABSCHLAG || w.st == AKTION_ABWURF) w.st = 3;
+    if (w.st == AKTION_TW_BODEN || w.st == AKTION_TW_ABSCHLAG || w.st == AKTION_TW_ABWURF) w.st = 3;
     // While the ball is dead he never plays it: he is walked to the restart.
     if (d->phase != PHASE_SPIEL || (d->ball_zustand != 0 && d->ball_zustand != 3)) {
         const float mindestens = w.st == 1 ? REICHWEITE_STANDARD + 1.0f : REICHWEITE + 1.0f;

@@ -17,9 +17,6 @@ namespace {
 constexpr float SCHWERKRAFT = 981.0f;
 constexpr int ANIM_TW_PARADE_1 = 51;
 constexpr int ANIM_TW_PARADE_2 = 52;
-constexpr int AKTION_TW_BODEN = 40;   // a keeper's kick from the ground
-constexpr int AKTION_TW_ABSCHLAG = 41; // a keeper's punt
-constexpr int AKTION_TW_ABWURF = 42;   // a keeper's throw
 constexpr float KEIN_BESTER = -10000.0f;
 
 int attribut_byte(int n)
@@ -458,7 +455,7 @@ void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
     if (!beste.flanke) {
         if (w.D <= 5400 || beste.tor_abstand - static_cast<float>(w.D) <= -500.0f) {
             const int zufall = SortMisch_Zufall(0, 1200);
-            if (zufall < faehigkeit(E, 1) && O.aktion != 2) d->ballbesitz_wert = 1;
+            if (zufall < faehigkeit(E, 1) && O.aktion != AKTION_BALL_2) d->ballbesitz_wert = 1;
         } else if (erhoeht(E, 20)) {
             d->ballbesitz_wert = 1;
         }
@@ -487,7 +484,7 @@ void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
     if (attribut(E, 37)) d->ballbesitz_wert = 3;
 
     float Vp = std::min(V, 2800.0f);
-    if ((O.aktion == 2 || beste.linie > 0) && !beste.flanke) Vp = Vp * 70.0f / 100.0f;
+    if ((O.aktion == AKTION_BALL_2 || beste.linie > 0) && !beste.flanke) Vp = Vp * 70.0f / 100.0f;
     w.bx = w.tx = qx;
     w.by = w.ty = qy;
     if (beste.idx >= 0) d->objekt[beste.idx].entscheiden = 1;

@@ -284,7 +284,7 @@ int KI_Schuss_Entscheiden(KI_Ballfuehrer_Werte* w)
 
     const float Db = Util_Length(w->ball->x - w->bx, w->ball->y - w->by);
     float V = SCHUSS_TEMPO;
-    if (w->O->aktion == 1) V = V * 130.0f / 100.0f;
+    if (w->O->aktion == AKTION_BALL_1) V = V * 130.0f / 100.0f;
     const int kraft = (c >> 2) + 500 + (faehigkeit(E, 1) >> 2);
     const int bonus = erhoeht(E, 15) ? 16 + 8 * (attribut(E, 34) ? 1 : 0) : 0;
     if (Db > 1500.0f) {
@@ -294,7 +294,7 @@ int KI_Schuss_Entscheiden(KI_Ballfuehrer_Werte* w)
         const int innen = SortMisch_Zufall(0, kraft);
         V = static_cast<float>(SortMisch_Zufall(78, innen / 20 + 78 + bonus)) * V / 100.0f;
     }
-    if (w->O->aktion == 2) {
+    if (w->O->aktion == AKTION_BALL_2) {
         w->chip = true;
         w->run_on = true;
     }

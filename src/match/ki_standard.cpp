@@ -28,46 +28,6 @@
 
 namespace {
 
-enum Aufgabe : uint8_t {
-    A_BALL_1 = 1,
-    A_BALL_2 = 2,
-    A_BALL_3 = 3,
-    A_ABSTOSS = 4,
-    A_ABSTOSS_WARTEN = 5,
-    A_ABSTOSS_ANLAUF = 6,
-    A_ECKE = 7,
-    A_ECKE_WARTEN = 8,
-    A_ECKE_ANLAUF = 9,
-    A_EINWURF = 10,
-    A_EINWURF_WARTEN = 11,
-    A_EINWURF_PARTNER = 14,
-    A_ANSTOSS = 15,
-    A_ANSTOSS_PARTNER = 16,
-    A_ANSTOSS_PUNKT = 17,
-    A_ELFMETER = 18,
-    A_ELFMETER_WARTEN = 19,
-    A_ELFMETER_ANLAUF = 20,
-    A_FREISTOSS = 21,
-    A_FREISTOSS_WARTEN = 22,
-    A_FREISTOSS_BALL = 23,
-    A_PARTNER = 25,
-    A_PARTNER_WARTEN = 26,
-    A_PARTNER_BALL = 27,
-    A_MAUER_0 = 29,
-    A_MAUER_5 = 34,
-    A_MAUER = 35,
-    A_EINLAUFEN = 36,
-    A_EINGELAUFEN = 37,
-    A_AUSLAUFEN = 38,
-    A_AUSGELAUFEN = 39,
-    A_EINWURF_LAEUFT = 40,
-    A_VERLETZT = 44,
-    A_VERLETZT_LIEGT = 45,
-    A_VERLETZT_GEHT = 46,
-    A_VERLETZT_RAUS = 48,
-    A_TORWART_BRINGEN = 50,
-};
-
 int anstoss_halten = 0;  // test seam: turns the kick-off taker still waits
 constexpr float MAUER_RAND = 20.0f;  // the wall stands this far inside the goal lines
 constexpr int SOUND_ECKE = 9;
@@ -177,7 +137,7 @@ struct Schritt {
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
             if (k == p) continue;
             Spielfeld_Objekt& o = d->objekt[k];
-            if ((o.aktion == A_EINLAUFEN || o.aktion == A_AUSLAUFEN) && aktuell(o).ziel_x == zx) return k;
+            if ((o.aktion == AKTION_EINLAUFEN || o.aktion == AKTION_AUSLAUFEN) && aktuell(o).ziel_x == zx) return k;
         }
         return -1;
     }
@@ -197,11 +157,11 @@ void Schritt::einwurf()
 {
     const float o = ball.y >= 3400.0f ? 15.0f : -15.0f;
     switch (ob.aktion) {
-    case A_EINWURF:
+    case AKTION_EINWURF:
         laufen(ball.x, ball.y + o);
-        ob.aktion = A_EINWURF_WARTEN;
+        ob.aktion = AKTION_EINWURF_WARTEN;
         break;
-    case A_EINWURF_WARTEN:
+    case AKTION_EINWURF_WARTEN:
         if (d->wechsel_laeuft > 0 || gegner_frei_nah(ball.x, ball.y + o, 900.0f)) {
             halten();
             return;
@@ -211,12 +171,12 @@ void Schritt::einwurf()
         SetAnim(d, OBJ_BALL, ball.x, ball.y - o, ball.z);
         fortsetzen();
         for (int k = 0; k < SPIELFELD_SPIELER; ++k)
-            if (d->objekt[k].aktion == A_EINWURF_PARTNER) d->objekt[k].entscheiden = 1;
+            if (d->objekt[k].aktion == AKTION_EINWURF_PARTNER) d->objekt[k].entscheiden = 1;
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) d->objekt[k].aktion = 0;
-        ob.aktion = A_EINWURF_LAEUFT;
+        ob.aktion = AKTION_EINWURF_LAEUFT;
         ob.entscheiden = 1;
         return;
-    case A_EINWURF_PARTNER: {
+    case AKTION_EINWURF_PARTNER: {
         float x = ball.x, y = ball.y;
         KI_Freien_Punkt_Suchen(d, p, p, OBJ_BALL, 1000.0f, &x, &y, 0);
         laufen(x, y);
@@ -231,11 +191,11 @@ void Schritt::einwurf()
 void Schritt::abstoss()
 {
     switch (ob.aktion) {
-    case A_ABSTOSS:
+    case AKTION_ABSTOSS:
         laufen(ball.x + 300.0f * h, ball.y);
-        ob.aktion = A_ABSTOSS_WARTEN;
+        ob.aktion = AKTION_ABSTOSS_WARTEN;
         break;
-    case A_ABSTOSS_WARTEN: {
+    case AKTION_ABSTOSS_WARTEN: {
         float x1, y1, x2, y2;
         strafraum(&x1, &y1, &x2, &y2);
         int gefunden = -1;
@@ -246,12 +206,12 @@ void Schritt::abstoss()
             return;
         }
         laufen(ball.x + 100.0f * h, ball.y);
-        ob.aktion = A_ABSTOSS_ANLAUF;
+        ob.aktion = AKTION_ABSTOSS_ANLAUF;
         break;
     }
-    case A_ABSTOSS_ANLAUF:
+    case AKTION_ABSTOSS_ANLAUF:
         laufen(ball.x + 10.0f * h, ball.y);
-        ob.aktion = A_BALL_3;
+        ob.aktion = AKTION_BALL_3;
         fortsetzen();
         ob.entscheiden = 1;
         return;
@@ -263,22 +223,22 @@ void Schritt::abstoss()
 void Schritt::ecke()
 {
     switch (ob.aktion) {
-    case A_ECKE:
+    case AKTION_ECKE:
         laufen(ball.x + 300.0f * h, ball.y + 100.0f * v);
-        ob.aktion = A_ECKE_WARTEN;
+        ob.aktion = AKTION_ECKE_WARTEN;
         break;
-    case A_ECKE_WARTEN:
+    case AKTION_ECKE_WARTEN:
         if (d->wechsel_laeuft > 0 || gegner_frei_nah(ball.x, ball.y, 865.0f)) {
             halten();
             return;
         }
         laufen(ball.x + 100.0f * h, ball.y + 30.0f * v);
-        ob.aktion = A_ECKE_ANLAUF;
+        ob.aktion = AKTION_ECKE_ANLAUF;
         sound(SOUND_ECKE);
         break;
-    case A_ECKE_ANLAUF:
+    case AKTION_ECKE_ANLAUF:
         laufen(ball.x, ball.y);
-        ob.aktion = A_BALL_3;
+        ob.aktion = AKTION_BALL_3;
         fortsetzen();
         d->standard_zaehler[0] = 2;
         ob.entscheiden = 1;
@@ -292,24 +252,24 @@ void Schritt::anstoss()
 {
     const float punkt_x = static_cast<float>(SPIELFELD_MITTE_X) + 30.0f * t;
     switch (ob.aktion) {
-    case A_ANSTOSS:
+    case AKTION_ANSTOSS:
         if (!steht(ob)) {
             halten();
             return;
         }
         laufen(punkt_x, SPIELFELD_MITTE_Y);
-        ob.aktion = A_ANSTOSS_PUNKT;
+        ob.aktion = AKTION_ANSTOSS_PUNKT;
         break;
-    case A_ANSTOSS_PARTNER:
+    case AKTION_ANSTOSS_PARTNER:
         laufen(punkt_x, 3703.0f);
         ob.reaktion = 0.001f;
         break;
-    case A_ANSTOSS_PUNKT: {
+    case AKTION_ANSTOSS_PUNKT: {
         SetAnim(d, p, punkt_x, SPIELFELD_MITTE_Y, 0.0f);
         const bool getauscht = d->seiten_getauscht != 0;
         bool bereit = true;
         for (int k = 0; k < SPIELFELD_SPIELER && bereit; ++k) {
-            if (d->spieler[k].status != SF_STATUS_FELD || d->objekt[k].aktion == A_VERLETZT_RAUS) continue;
+            if (d->spieler[k].status != SF_STATUS_FELD || d->objekt[k].aktion == AKTION_VERLETZT_RAUS) continue;
             // Side 0 plays in the half at x = 0 unless the ends are changed.
             const bool links = (k >= SPIELFELD_SEITE) == getauscht;
             const float x = d->objekt[k].x;
@@ -334,7 +294,7 @@ void Schritt::anstoss()
         d->empfang_merker[0] = d->empfang_merker[1] = -1;
         for (uint8_t& a : d->angestossen) a = 0;
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
-            if (d->objekt[k].aktion != A_ANSTOSS_PARTNER) continue;
+            if (d->objekt[k].aktion != AKTION_ANSTOSS_PARTNER) continue;
             d->objekt[k].entscheiden = 1;
             d->ball_empfaenger = k;
         }
@@ -355,11 +315,11 @@ void Schritt::anstoss()
 void Schritt::elfmeter()
 {
     switch (ob.aktion) {
-    case A_ELFMETER:
+    case AKTION_ELFMETER:
         laufen(ball.x - 330.0f * h, ball.y);
-        ob.aktion = A_ELFMETER_WARTEN;
+        ob.aktion = AKTION_ELFMETER_WARTEN;
         break;
-    case A_ELFMETER_WARTEN: {
+    case AKTION_ELFMETER_WARTEN: {
         float x1, y1, x2, y2;
         if (d->phase == PHASE_ELFMETER) {
             strafraum(&x1, &y1, &x2, &y2);
@@ -403,16 +363,16 @@ void Schritt::elfmeter()
                 return;
             }
             laufen(ball.x - 110.0f * h, ball.y - 10.0f);
-            ob.aktion = A_ELFMETER_ANLAUF;
+            ob.aktion = AKTION_ELFMETER_ANLAUF;
             sound(SOUND_STANDARD);
             break;
         }
         halten();
         return;
     }
-    case A_ELFMETER_ANLAUF:
+    case AKTION_ELFMETER_ANLAUF:
         laufen(ball.x - 40.0f * h, ball.y - 10.0f);
-        ob.aktion = A_BALL_1;
+        ob.aktion = AKTION_BALL_1;
         fortsetzen();
         d->standard_laeuft = 1;
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
@@ -431,26 +391,26 @@ void Schritt::freistoss()
 {
     const int variante = d->mauer;
     switch (ob.aktion) {
-    case A_FREISTOSS: {
+    case AKTION_FREISTOSS: {
         const int a = SortMisch_Zufall(0, 10);
         const int b = SortMisch_Zufall(5, 40);
         laufen(ball.x + static_cast<float>(200 + 10 * a) * t, ball.y + static_cast<float>(10 * b) * v);
-        ob.aktion = A_FREISTOSS_WARTEN;
+        ob.aktion = AKTION_FREISTOSS_WARTEN;
         ob.entscheiden = 0;
         ob.sperre_b = 0.0f;
         return;
     }
-    case A_FREISTOSS_WARTEN: {
+    case AKTION_FREISTOSS_WARTEN: {
         bool gesperrt = false;
         bool partner_am_ball = false, partner_weg = false;
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
             const Spielfeld_Objekt& o = d->objekt[k];
-            if (o.aktion != A_PARTNER_BALL) continue;
+            if (o.aktion != AKTION_PARTNER_BALL) continue;
             partner_am_ball = true;
             if (variante == 2 || Util_Length(o.x - ball.x, o.y - ball.y) > 100.0f) partner_weg = true;
         }
-        if ((variante == 1 || variante == 2) && (gegner_nah_am_ball(415.0f) || hat_aufgabe(A_PARTNER) ||
-                                                 hat_aufgabe(A_PARTNER_WARTEN) || partner_weg))
+        if ((variante == 1 || variante == 2) && (gegner_nah_am_ball(415.0f) || hat_aufgabe(AKTION_PARTNER) ||
+                                                 hat_aufgabe(AKTION_PARTNER_WARTEN) || partner_weg))
             gesperrt = true;
         if (!KI_Schiedsrichter_Bereit(d) && variante != 2) gesperrt = true;
         if (d->wechsel_laeuft > 0) gesperrt = true;
@@ -481,62 +441,62 @@ void Schritt::freistoss()
                 ob.aktion = 0;
             } else {
                 laufen(static_cast<float>(mx), static_cast<float>(my));
-                ob.aktion = A_BALL_1;
+                ob.aktion = AKTION_BALL_1;
             }
             d->ballholer_ziel = p;
             fortsetzen();
             d->standard_zaehler[1] = 2;
         } else {
             laufen(ball.x - 30.0f * h, ball.y);
-            ob.aktion = A_FREISTOSS_BALL;
+            ob.aktion = AKTION_FREISTOSS_BALL;
             ob.entscheiden = 0;
         }
         ob.sperre_b = 0.0f;
         sound(SOUND_STANDARD);
         return;
     }
-    case A_FREISTOSS_BALL: {
+    case AKTION_FREISTOSS_BALL: {
         laufen(ball.x, ball.y);
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
             Spielfeld_Objekt& o = d->objekt[k];
-            if (o.aktion == A_MAUER) {
+            if (o.aktion == AKTION_MAUER_STEHT) {
                 o.sperre_b = 800.0f;
                 o.entscheiden = 0;
             }
         }
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
             Spielfeld_Objekt& o = d->objekt[k];
-            if (o.aktion != A_VERLETZT_GEHT && o.aktion != A_VERLETZT_RAUS) o.aktion = 0;
+            if (o.aktion != AKTION_VERLETZT_GEHT && o.aktion != AKTION_VERLETZT_RAUS) o.aktion = 0;
             o.am_ball = 0;
         }
-        ob.aktion = SortMisch_Zufall(0, 3) != 0 ? A_BALL_1 : A_BALL_2;
+        ob.aktion = SortMisch_Zufall(0, 3) != 0 ? AKTION_BALL_1 : AKTION_BALL_2;
         fortsetzen();
         d->standard_zaehler[1] = 2;
         ob.entscheiden = 1;
         ob.sperre_a = 0.0f;
         return;
     }
-    case A_PARTNER: {
+    case AKTION_PARTNER: {
         const int a = SortMisch_Zufall(0, 20);
         const int b = SortMisch_Zufall(0, 40);
         laufen(ball.x + static_cast<float>(300 + 10 * a) * t, ball.y + static_cast<float>(10 * b - 200));
-        ob.aktion = A_PARTNER_WARTEN;
+        ob.aktion = AKTION_PARTNER_WARTEN;
         ob.entscheiden = 0;
         ob.sperre_b = 0.0f;
         return;
     }
-    case A_PARTNER_WARTEN:
+    case AKTION_PARTNER_WARTEN:
         if (gegner_nah_am_ball(415.0f) || d->wechsel_laeuft > 0 || !KI_Schiedsrichter_Bereit(d)) {
             halten();
             return;
         }
         laufen(ball.x, ball.y);
-        ob.aktion = A_PARTNER_BALL;
+        ob.aktion = AKTION_PARTNER_BALL;
         ob.reaktion = 0.0f;
         ob.entscheiden = 0;
         sound(SOUND_STANDARD);
         return;
-    case A_PARTNER_BALL: {
+    case AKTION_PARTNER_BALL: {
         if (variante == 2)
             SetZSA(d, OBJ_BALL, ball.x - 70.0f * t, ball.y - 400.0f * v, 0.0f, 450.0f, ANIM_BALL, 0,
                    ms_pro_phase(ANIM_BALL), 0, -1, 1, -1, 0, 1);
@@ -544,14 +504,14 @@ void Schritt::freistoss()
         laufen(a.ziel_x - 200.0f * t, a.ziel_y + 400.0f * v);
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
             Spielfeld_Objekt& o = d->objekt[k];
-            if (o.aktion == A_MAUER) {
+            if (o.aktion == AKTION_MAUER_STEHT) {
                 o.sperre_b = 800.0f;
                 o.aktion = 0;
                 o.entscheiden = 0;
             }
         }
         for (int k = 0; k < SPIELFELD_SPIELER; ++k)
-            if (d->objekt[k].aktion == A_FREISTOSS_WARTEN) d->objekt[k].entscheiden = 1;
+            if (d->objekt[k].aktion == AKTION_FREISTOSS_WARTEN) d->objekt[k].entscheiden = 1;
         ob.sperre_a = ob.sperre_b = 500.0f;
         ob.entscheiden = 0;
         ob.aktion = 0;
@@ -567,8 +527,8 @@ void Schritt::freistoss()
 // 60 cm apart, alternating to either side of that line.
 void Schritt::mauer()
 {
-    if (ob.aktion >= A_MAUER_0 && ob.aktion <= A_MAUER_5) {
-        const int k = ob.aktion - A_MAUER_0;
+    if (ob.aktion >= AKTION_MAUER_0 && ob.aktion <= AKTION_MAUER_5) {
+        const int k = ob.aktion - AKTION_MAUER_0;
         Anweisung& b = aktuell(ball);
         b.ziel_x = static_cast<float>(d->tor_x[1 - s]);
         b.ziel_y = static_cast<float>(d->tor_y[1 - s]);
@@ -585,10 +545,10 @@ void Schritt::mauer()
         x = std::clamp(x, MAUER_RAND, static_cast<float>(SPIELFELD_LAENGE) - MAUER_RAND);
         laufen(x, y);
         ball.vx = ball.vy = 0.0f;
-        ob.aktion = A_MAUER;
+        ob.aktion = AKTION_MAUER_STEHT;
         return;
     }
-    if (ob.aktion != A_MAUER) return;
+    if (ob.aktion != AKTION_MAUER_STEHT) return;
     Anweisung& a = aktuell(ob);
     if (a.phasendauer == 0.0f) {
         if (!am_ziel(ob)) {
@@ -606,29 +566,29 @@ void Schritt::mauer()
 bool Schritt::wechsel()
 {
     switch (ob.aktion) {
-    case A_EINLAUFEN: {
+    case AKTION_EINLAUFEN: {
         const int partner = wechselpartner();
         if (partner >= 0 && !am_ziel(d->objekt[partner])) {
             halten();
             return true;
         }
         SetZSA(d, p, ob.x + 30.0f, 200.0f, 0.0f, 600.0f, ANIM_SPRINT, 0, -1.0f, 0, -1, 1, -1, 0, 1);
-        ob.aktion = A_EINGELAUFEN;
+        ob.aktion = AKTION_EINGELAUFEN;
         if (partner >= 0) d->objekt[partner].entscheiden = 1;
         ob.entscheiden = 0;
         return true;
     }
-    case A_EINGELAUFEN:
+    case AKTION_EINGELAUFEN:
         if (ob.torwart) {
             spielen(ob.x, ob.y + 20.0f, 0.0f, ANIM_TW_BEAMEN, 1);
-            ob.aktion = A_TORWART_BRINGEN;
+            ob.aktion = AKTION_TORWART_BRINGEN;
             ob.entscheiden = 0;
         } else {
             ob.aktion = 0;
             wechsel_fertig();
         }
         return true;
-    case A_TORWART_BRINGEN:
+    case AKTION_TORWART_BRINGEN:
         if (aktuell(ob).anim_phase >= phasen(ANIM_TW_BEAMEN)) {
             const float x = s == d->seiten_getauscht ? 100.0f : 10700.0f;
             SetAnim(d, p, x, SPIELFELD_MITTE_Y, 0.0f);
@@ -640,7 +600,7 @@ bool Schritt::wechsel()
         }
         ob.entscheiden = 0;
         return true;
-    case A_AUSLAUFEN: {
+    case AKTION_AUSLAUFEN: {
         const int partner = wechselpartner();
         if (partner >= 0 && !am_ziel(d->objekt[partner])) {
             halten();
@@ -651,12 +611,12 @@ bool Schritt::wechsel()
         SetZSA(d, p, ob.x, ob.y - 200.0f, 0.0f, 600.0f, ANIM_SPRINT, 0, -1.0f, 0, -1, 1, karte ? 2 : -1, 0,
                karte ? 0 : 2);
         spielen(ob.x, ob.y + 20.0f, 0.0f, ob.torwart ? ANIM_TW_BEAMEN : ANIM_BEAMEN, 1, 1, 1);
-        ob.aktion = A_AUSGELAUFEN;
+        ob.aktion = AKTION_AUSGELAUFEN;
         if (partner >= 0) d->objekt[partner].entscheiden = 1;
         ob.entscheiden = 0;
         return true;
     }
-    case A_AUSGELAUFEN:
+    case AKTION_AUSGELAUFEN:
         if (aktuell(ob).phasendauer == 0.0f) {
             int32_t& status = d->spieler[p].status;
             if (!(status & STATUS_BLEIBT)) status &= ~SF_STATUS_FELD;
@@ -677,7 +637,7 @@ void Schritt::verletzung()
     Anweisung& a = aktuell(ob);
     const bool client = Netzwerk_Modus == 1;
     switch (ob.aktion) {
-    case A_VERLETZT: {
+    case AKTION_VERLETZT: {
         int waelzen = -1, aufstehen = -1;
         if (a.animation == ANIM_FOUL_HINFALLEN) {
             waelzen = ANIM_FOUL_WAELZEN;
@@ -691,16 +651,16 @@ void Schritt::verletzung()
             spielen(x, y, 0.0f, waelzen, SortMisch_Zufall(3, 6), 17, 1);
             spielen(x, y, 0.0f, aufstehen, 1, 17, 2);
         }
-        ob.aktion = A_VERLETZT_LIEGT;
+        ob.aktion = AKTION_VERLETZT_LIEGT;
         break;
     }
-    case A_VERLETZT_LIEGT:
+    case AKTION_VERLETZT_LIEGT:
         if (SortMisch_Zufall(0, 1) == 1) {
             int verletzung = 0;
             // Club data changes on the server or the single computer; a client's copy
             // follows from the server.
             if (!client) verletzung = Spieler_Verletzen(d->team[s], d->spieler[p].spieler, 1);
-            ob.aktion = A_VERLETZT_GEHT;
+            ob.aktion = AKTION_VERLETZT_GEHT;
             SetZSA(d, p, static_cast<float>(3900 + 120 * p), -100.0f, 0.0f, 416.0f, ANIM_GEHEN, 0,
                    ms_pro_phase(ANIM_GEHEN), 0, -1, 1, 5, 0, 1);
             Spielfeld_Ereignis(d, SPIEL_EREIGNIS_VERLETZUNG, d->pfiff_opfer, verletzung);
@@ -715,11 +675,11 @@ void Schritt::verletzung()
             Spielfeld_Spiel_Fortsetzen(d);
         }
         break;
-    case A_VERLETZT_GEHT:
+    case AKTION_VERLETZT_GEHT:
         spielen(ob.x, ob.y + 20.0f, 0.0f, ob.torwart ? ANIM_TW_BEAMEN : ANIM_BEAMEN, 1);
-        ob.aktion = A_VERLETZT_RAUS;
+        ob.aktion = AKTION_VERLETZT_RAUS;
         break;
-    case A_VERLETZT_RAUS:
+    case AKTION_VERLETZT_RAUS:
         if (a.phasendauer == 0.0f) {
             Spielfeld_Spiel_Fortsetzen(d);
             Spielfeld_Wechsel_Anfordern(d, s, p);
@@ -758,28 +718,28 @@ void KI_Standard_Situation(Spielfeld_Daten* d, int p, int s)
         const uint8_t a = ob.aktion;
         switch (d->phase) {
         case PHASE_EINWURF:
-            if (a == A_EINWURF || a == A_EINWURF_WARTEN || a == A_EINWURF_PARTNER) st.einwurf();
+            if (a == AKTION_EINWURF || a == AKTION_EINWURF_WARTEN || a == AKTION_EINWURF_PARTNER) st.einwurf();
             break;
         case PHASE_ABSTOSS:
-            if (a >= A_ABSTOSS && a <= A_ABSTOSS_ANLAUF) st.abstoss();
+            if (a >= AKTION_ABSTOSS && a <= AKTION_ABSTOSS_ANLAUF) st.abstoss();
             break;
         case PHASE_ECKE:
-            if (a >= A_ECKE && a <= A_ECKE_ANLAUF) st.ecke();
+            if (a >= AKTION_ECKE && a <= AKTION_ECKE_ANLAUF) st.ecke();
             break;
         case PHASE_ANSTOSS:
-            if (a >= A_ANSTOSS && a <= A_ANSTOSS_PUNKT) st.anstoss();
+            if (a >= AKTION_ANSTOSS && a <= AKTION_ANSTOSS_PUNKT) st.anstoss();
             break;
         case PHASE_ELFMETER:
         case PHASE_ELFERSCHIESSEN:
-            if (a >= A_ELFMETER && a <= A_ELFMETER_ANLAUF) st.elfmeter();
+            if (a >= AKTION_ELFMETER && a <= AKTION_ELFMETER_ANLAUF) st.elfmeter();
             break;
         case PHASE_FREISTOSS:
-            if ((a >= A_FREISTOSS && a <= A_FREISTOSS_BALL) || (a >= A_PARTNER && a <= A_PARTNER_BALL) ||
-                (a >= A_MAUER_0 && a <= A_MAUER))
+            if ((a >= AKTION_FREISTOSS && a <= AKTION_FREISTOSS_BALL) || (a >= AKTION_PARTNER && a <= AKTION_PARTNER_BALL) ||
+                (a >= AKTION_MAUER_0 && a <= AKTION_MAUER_STEHT))
                 st.freistoss();
             break;
         case PHASE_VERLETZUNG:
-            if (a == A_VERLETZT || a == A_VERLETZT_LIEGT || a == A_VERLETZT_GEHT || a == A_VERLETZT_RAUS)
+            if (a == AKTION_VERLETZT || a == AKTION_VERLETZT_LIEGT || a == AKTION_VERLETZT_GEHT || a == AKTION_VERLETZT_RAUS)
                 st.verletzung();
             break;
         default:

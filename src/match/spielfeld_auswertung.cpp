@@ -206,7 +206,7 @@ void Spielfeld_Tor(Spielfeld_Daten* d, int g)
     for (const int k : liegend) {
         if (k < 0 || k >= SPIELFELD_SPIELER) continue;
         Spielfeld_Objekt& ob = d->objekt[k];
-        if (ob.aktion == 43 || ob.aktion == 44) {
+        if (ob.aktion == AKTION_NACH_FOUL || ob.aktion == AKTION_VERLETZT) {
             ob.aktion = 0;
             d->spieler[k].status &= SF_STATUS_BEHALTEN;
         }

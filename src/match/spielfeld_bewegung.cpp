@@ -147,7 +147,7 @@ void instruktion_beenden(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob)
     const int n = (ob.slot + 1) & 3;
     Anweisung& b = ob.anweisungen[n];
     if (b.animation == -1) {
-        if (d->standard_laeuft == 0 || ob.aktion == 20)
+        if (d->standard_laeuft == 0 || ob.aktion == AKTION_ELFMETER_ANLAUF)
             if (!ob.torwart || ob.reaktion == 0.0f) ob.entscheiden = 1;
         if (a.wiederholungen != -1 || ob.vx + ob.vy == 0.0f) {
             ob.vx = ob.vy = 0.0f;

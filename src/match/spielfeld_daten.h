@@ -28,6 +28,55 @@ constexpr int OBJ_ECKFAHNE = 39;  // 39..42
 constexpr int OBJ_TORTEIL = 43;   // 43..50: 43..46 the goal at x = 0, 47..50 the goal at x = 10800
 constexpr int OBJ_TRAINER = 51;   // 51 home, 52 away
 
+// The task of a player object (its `aktion`; 0 none). A set piece walks its taker, his
+// partner and the wall through their states; substitutes walk on and off; a keeper's
+// restart and a foul's fallen players have theirs. The keeper's restarts share values
+// with the throw-in's run, which never fall on one player at one time.
+enum Spielfeld_Aktion : uint8_t {
+    AKTION_KEINE = 0,
+    AKTION_BALL_1 = 1,  // 1 and 2: short ball tasks, cleared when the ball changes hands
+    AKTION_BALL_2 = 2,
+    AKTION_BALL_3 = 3,
+    AKTION_ABSTOSS = 4,
+    AKTION_ABSTOSS_WARTEN = 5,
+    AKTION_ABSTOSS_ANLAUF = 6,
+    AKTION_ECKE = 7,
+    AKTION_ECKE_WARTEN = 8,
+    AKTION_ECKE_ANLAUF = 9,
+    AKTION_EINWURF = 10,
+    AKTION_EINWURF_WARTEN = 11,
+    AKTION_EINWURF_PARTNER = 14,
+    AKTION_ANSTOSS = 15,
+    AKTION_ANSTOSS_PARTNER = 16,
+    AKTION_ANSTOSS_PUNKT = 17,
+    AKTION_ELFMETER = 18,
+    AKTION_ELFMETER_WARTEN = 19,
+    AKTION_ELFMETER_ANLAUF = 20,
+    AKTION_FREISTOSS = 21,
+    AKTION_FREISTOSS_WARTEN = 22,  // the taker waits at the ball: nobody takes it from him
+    AKTION_FREISTOSS_BALL = 23,
+    AKTION_PARTNER = 25,           // the free kick's partner (variants 1 and 2)
+    AKTION_PARTNER_WARTEN = 26,
+    AKTION_PARTNER_BALL = 27,      // a duel does not send him deciding anew
+    AKTION_MAUER_0 = 29,           // the wall's places 29..34
+    AKTION_MAUER_5 = 34,
+    AKTION_MAUER_STEHT = 35,
+    AKTION_EINLAUFEN = 36,         // 36, 37: a substitute walking on
+    AKTION_EINGELAUFEN = 37,
+    AKTION_AUSLAUFEN = 38,         // 38, 39: a substituted player walking off
+    AKTION_AUSGELAUFEN = 39,
+    AKTION_EINWURF_LAEUFT = 40,
+    AKTION_TW_BODEN = 40,          // a keeper's kick from the ground
+    AKTION_TW_ABSCHLAG = 41,       // a keeper's punt
+    AKTION_TW_ABWURF = 42,         // a keeper's throw
+    AKTION_NACH_FOUL = 43,         // 43, 44: lying after a foul
+    AKTION_VERLETZT = 44,
+    AKTION_VERLETZT_LIEGT = 45,
+    AKTION_VERLETZT_GEHT = 46,     // 46, 48: an injured player leaving
+    AKTION_VERLETZT_RAUS = 48,
+    AKTION_TORWART_BRINGEN = 50,
+};
+
 // Pitch.
 constexpr int SPIELFELD_LAENGE = 10800;
 constexpr int SPIELFELD_BREITE = 6806;

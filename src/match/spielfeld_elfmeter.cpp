@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int AKTION_MAUER = 29; // the wall's places 29..32
 
 // The ball rests on the spot.
 void ball_hinlegen(Spielfeld_Daten* d, float x, float y)
@@ -47,7 +46,7 @@ void mauer_stellen(Spielfeld_Daten* d, int seite, int n, float bx, float by)
         }
         if (wahl < 0) continue;
         drin[wahl] = true;
-        d->objekt[basis + wahl].aktion = static_cast<uint8_t>(AKTION_MAUER + k);
+        d->objekt[basis + wahl].aktion = static_cast<uint8_t>(AKTION_MAUER_0 + k);
     }
 }
 
@@ -61,7 +60,9 @@ void Spielfeld_Aktionen_Loeschen(Spielfeld_Daten* d)
         ob.sperre_b = 0.0f;
         ob.am_ball = 0;
         const int a = ob.aktion;
-        if (a != 36 && a != 37 && a != 38 && a != 39 && a != 46 && a != 48) ob.aktion = 0;
+        if (a != AKTION_EINLAUFEN && a != AKTION_EINGELAUFEN && a != AKTION_AUSLAUFEN && a != AKTION_AUSGELAUFEN &&
+            a != AKTION_VERLETZT_GEHT && a != AKTION_VERLETZT_RAUS)
+            ob.aktion = AKTION_KEINE;
     }
 }
 

@@ -22,22 +22,6 @@
 namespace {
 
 // Set-piece and walk tasks (aktion) that the choice of takers gives or tests.
-constexpr uint8_t AKTION_BALL_KURZ_1 = 1;
-constexpr uint8_t AKTION_BALL_KURZ_2 = 2;
-constexpr uint8_t AKTION_ABSTOSS = 4;
-constexpr uint8_t AKTION_ECKE = 7;
-constexpr uint8_t AKTION_EINWURF = 10;
-constexpr uint8_t AKTION_EINWURF_PARTNER = 14;
-constexpr uint8_t AKTION_ANSTOSS = 15;
-constexpr uint8_t AKTION_ANSTOSS_PARTNER = 16;
-constexpr uint8_t AKTION_ANSTOSS_ENDE = 17;
-constexpr uint8_t AKTION_ELFMETER = 18;
-constexpr uint8_t AKTION_ELFMETER_ANLAUF = 19;
-constexpr uint8_t AKTION_FREISTOSS = 21;
-constexpr uint8_t AKTION_FREISTOSS_PARTNER = 25;
-constexpr uint8_t AKTION_EINLAUFEN = 36;
-constexpr uint8_t AKTION_AUSLAUFEN = 38;
-constexpr uint8_t AKTION_WECHSEL_ENDE = 39;
 
 constexpr int STAT_FEHLPASS = 0;
 constexpr int STAT_BALLKONTAKT = 5;
@@ -119,7 +103,7 @@ void anstoss_vergeben(Spielfeld_Daten* d, int s, const Kandidaten& k)
 {
     for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
         const uint8_t a = d->objekt[i].aktion;
-        if (a == AKTION_ANSTOSS || a == AKTION_ANSTOSS_PARTNER || a == AKTION_ANSTOSS_ENDE) d->objekt[i].aktion = 0;
+        if (a == AKTION_ANSTOSS || a == AKTION_ANSTOSS_PARTNER || a == AKTION_ANSTOSS_PUNKT) d->objekt[i].aktion = 0;
     }
     Spielfeld_Objekt& ob = d->objekt[k.bester];
     ob.aktion = AKTION_ANSTOSS;
@@ -178,7 +162,7 @@ void ballholer_setzen(Spielfeld_Daten* d, int s, const Kandidaten& k)
         ballhalter_werden(d, k.bester);
         if (k.zweiter >= 0 && d->mauer != 0) {
             Spielfeld_Objekt& p = d->objekt[k.zweiter];
-            p.aktion = AKTION_FREISTOSS_PARTNER;
+            p.aktion = AKTION_PARTNER;
             p.am_ball = 1;
             p.entscheiden = 1;
         } else {
@@ -190,7 +174,7 @@ void ballholer_setzen(Spielfeld_Daten* d, int s, const Kandidaten& k)
         bool vergeben = false;
         for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
             const uint8_t a = d->objekt[i].aktion;
-            if (a == AKTION_ELFMETER || a == AKTION_ELFMETER_ANLAUF) vergeben = true;
+            if (a == AKTION_ELFMETER || a == AKTION_ELFMETER_WARTEN) vergeben = true;
         }
         if (vergeben) break;
         ob.aktion = AKTION_ELFMETER;
@@ -271,7 +255,7 @@ void halter_wechseln(Spielfeld_Daten* d, int p)
             ob.aktion = 0;
             d->spieler[alt].status &= SF_STATUS_BEHALTEN;
         }
-        if (ob.aktion == AKTION_BALL_KURZ_1 || ob.aktion == AKTION_BALL_KURZ_2) ob.aktion = 0;
+        if (ob.aktion == AKTION_BALL_1 || ob.aktion == AKTION_BALL_2) ob.aktion = 0;
         ob.entscheiden = 1;
     }
     const int abgeber = alt >= 0 ? alt : d->letzter_ballhalter;
@@ -497,7 +481,7 @@ void Spielfeld_Ballholer(Spielfeld_Daten* d)
         if (d->spieler[i].status != SF_STATUS_FELD) continue;
         if (Spielfeld_Auswechsel_Platz(d, i, nullptr) || Spielfeld_Einwechsel_Platz(d, i, nullptr)) continue;
         const Spielfeld_Objekt& ob = d->objekt[i];
-        if (ob.aktion >= AKTION_EINLAUFEN && ob.aktion <= AKTION_WECHSEL_ENDE) continue;
+        if (ob.aktion >= AKTION_EINLAUFEN && ob.aktion <= AKTION_AUSGELAUFEN) continue;
         int kosten = kosten_zum_ball(d, i);
         if (kosten == -1) continue;
         kosten += 2;

@@ -25,7 +25,6 @@ constexpr float STRAFRAUM_TIEFE = 1632.0f;
 constexpr int ANIM_DRIBBLING_2 = 128;
 constexpr int ANIM_DRIBBLING_3 = 129;
 constexpr int ANIM_DRIBBLING_4 = 130;
-constexpr int AKTION_VERLETZT = 44;
 
 // The special attributes whose flags the match entry carries, in the order of its bytes.
 constexpr int SONDER_ATTRIBUT[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};

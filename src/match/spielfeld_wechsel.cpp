@@ -19,8 +19,6 @@ constexpr int32_t STATUS_GESPERRT = 0x380; // the card marks of the store and of
 constexpr int32_t STATUS_PLATZVERWEIS = 0x300;
 constexpr int32_t STATUS_AUSGEWECHSELT = 0x100000;
 constexpr int WETTBEWERB_ZAEHLER_EINSAETZE = 4;
-constexpr uint8_t AKTION_EINLAUFEN = 36;
-constexpr uint8_t AKTION_AUSLAUFEN = 38;
 
 bool eintrag(int e) { return e >= 0 && e < SPIELFELD_SPIELER; }
 

@@ -24,8 +24,6 @@ constexpr int ANIM_FUSSANNAHME_HOCH = 73;
 constexpr int ANIM_FALLRUECKZIEHER = 134;
 constexpr int ANIM_FAHNE_HOCH = 92;
 constexpr int ANIM_PFEIFT = 88;
-constexpr int AKTION_UNANTASTBAR = 22;  // a holder in this action never loses the ball
-constexpr int AKTION_OHNE_NEUENTSCHEID = 27;
 
 // The special attributes whose flags the match entry carries, in the order of its bytes.
 constexpr int SONDER_ATTRIBUT[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};
@@ -350,7 +348,7 @@ bool annehmen(Spielfeld_Daten* d, const Kontakt& k, int start_halter_seite)
             }
             d->ballbesitz = static_cast<int8_t>(s);
         }
-        if (P.aktion != AKTION_OHNE_NEUENTSCHEID) P.entscheiden = 1;
+        if (P.aktion != AKTION_PARTNER_BALL) P.entscheiden = 1;
         P.sperre_b = 0.0f;
         if ((P.aktion == 0 || P.torwart) && d->ballhalter >= 0) {
             if (P.torwart && k.R > 60.0f) {
@@ -551,7 +549,7 @@ int Spielfeld_Zweikampf_Haltechance(Spielfeld_Daten* d, int h, int p)
 bool Spielfeld_Zweikampf_Gewinnt(Spielfeld_Daten* d, int h, int p)
 {
     const int K = Spielfeld_Zweikampf_Haltechance(d, h, p);
-    return SortMisch_Zufall(0, 1700) > K && d->objekt[h].aktion != AKTION_UNANTASTBAR;
+    return SortMisch_Zufall(0, 1700) > K && d->objekt[h].aktion != AKTION_FREISTOSS_WARTEN;
 }
 
 void Spielfeld_Zweikampf_Ball_Merken(float x, float y)

@@ -201,14 +201,14 @@ TEST_F(Platz, SetPiecesGoToTheAwardedSidesTakerAndPartner)
     // Side 1 is awarded each (possession side 0 conceded it); side 1 attacks x = 0.
     // Around the ball: 20 at 100, 21 at 200, 17 (keeper) at 150, side 0's 5 at 50.
     const Fall faelle[] = {
-        {"throw-in", PHASE_EINWURF, 3000, 0, -1, 20, 10, 21, 14},
-        {"goal kick: the keeper", PHASE_ABSTOSS, 3000, 0, -1, 17, 4, -1, 0},
-        {"corner: the line-up's taker", PHASE_ECKE, 3000, 0, 27, 27, 7, -1, 0},
-        {"corner without a taker", PHASE_ECKE, 3000, 0, -1, 20, 7, -1, 0},
-        {"free kick far out", PHASE_FREISTOSS, 3200, 1, 27, 20, 21, 21, 25},
-        {"free kick near goal, variant 0", PHASE_FREISTOSS, 3000, 0, 27, 27, 21, -1, 0},
-        {"free kick near goal, variant 2", PHASE_FREISTOSS, 3000, 2, 27, 27, 21, 20, 25},
-        {"penalty: the line-up's taker", PHASE_ELFMETER, 3000, 0, 27, 27, 18, -1, 0},
+        {"throw-in", PHASE_EINWURF, 3000, 0, -1, 20, AKTION_EINWURF, 21, AKTION_EINWURF_PARTNER},
+        {"goal kick: the keeper", PHASE_ABSTOSS, 3000, 0, -1, 17, AKTION_ABSTOSS, -1, AKTION_KEINE},
+        {"corner: the line-up's taker", PHASE_ECKE, 3000, 0, 27, 27, AKTION_ECKE, -1, AKTION_KEINE},
+        {"corner without a taker", PHASE_ECKE, 3000, 0, -1, 20, AKTION_ECKE, -1, AKTION_KEINE},
+        {"free kick far out", PHASE_FREISTOSS, 3200, 1, 27, 20, AKTION_FREISTOSS, 21, AKTION_PARTNER},
+        {"free kick near goal, variant 0", PHASE_FREISTOSS, 3000, 0, 27, 27, AKTION_FREISTOSS, -1, AKTION_KEINE},
+        {"free kick near goal, variant 2", PHASE_FREISTOSS, 3000, 2, 27, 27, AKTION_FREISTOSS, 20, AKTION_PARTNER},
+        {"penalty: the line-up's taker", PHASE_ELFMETER, 3000, 0, 27, 27, AKTION_ELFMETER, -1, AKTION_KEINE},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -476,8 +476,8 @@ TEST_F(Unterbrechung, SubstitutionsAreCarriedOutWhenAnInterruptionStarts)
     const int ergebnis = Spielfeld_Standard_Start(d);
     EXPECT_EQ(d->wechsel_zahl[1], 1);
     EXPECT_EQ(d->spieler[ein].status, SF_STATUS_FELD);
-    EXPECT_EQ(d->objekt[ein].aktion, 36);
-    EXPECT_EQ(d->objekt[aus].aktion, 38);
+    EXPECT_EQ(d->objekt[ein].aktion, AKTION_EINLAUFEN);
+    EXPECT_EQ(d->objekt[aus].aktion, AKTION_AUSLAUFEN);
     EXPECT_EQ(d->wechsel_laeuft, 2);
     EXPECT_EQ(d->ballholer_frei, 1);
     // Players stand beyond the centre circle: the frame's object pass is held once.
@@ -486,10 +486,10 @@ TEST_F(Unterbrechung, SubstitutionsAreCarriedOutWhenAnInterruptionStarts)
     // task but the walkers and its wall, whose members are on their way to it.
     ASSERT_GE(d->ballhalter, 0);
     EXPECT_LT(d->ballhalter, SPIELFELD_SEITE);
-    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 22);
+    EXPECT_EQ(d->objekt[d->ballhalter].aktion, AKTION_FREISTOSS_WARTEN);
     for (int k = SPIELFELD_SEITE; k < SPIELFELD_SPIELER; ++k) {
         const int a = d->objekt[k].aktion;
-        if (k != ein && k != aus) EXPECT_TRUE(a == 0 || a == 35) << k << " " << a;
+        if (k != ein && k != aus) EXPECT_TRUE(a == AKTION_KEINE || a == AKTION_MAUER_STEHT) << k << " " << a;
     }
 
     // The pair is gone; a stale one (the substitute already on, the other on the bench)
@@ -523,12 +523,12 @@ TEST_F(Unterbrechung, TheFrameStepStartsTheInterruption)
     SetAnim(d, OBJ_BALL, 3000.0f, 0.0f, 0.0f);
     for (int f = 0; f < 3; ++f) Spielfeld_Frame(d, 0, nullptr, 1000);
     EXPECT_EQ(d->wechsel_zahl[0], 1);
-    EXPECT_EQ(d->objekt[ein].aktion, 36);
+    EXPECT_EQ(d->objekt[ein].aktion, AKTION_EINLAUFEN);
     EXPECT_EQ(d->ballholer_frei, 1);
     ASSERT_GE(d->ballhalter, 0);
     EXPECT_LT(d->ballhalter, SPIELFELD_SEITE);
     // The thrower is on his way to the touch line.
-    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 11);
+    EXPECT_EQ(d->objekt[d->ballhalter].aktion, AKTION_EINWURF_WARTEN);
 }
 
 // The shoot-out kick: the kicking side attacks the goal at x = 0, the taker named by
@@ -558,7 +558,7 @@ TEST_F(Unterbrechung, AShootOutKickIsSetUpForTheNamedTaker)
         EXPECT_EQ(d->ballhalter, schuetze);
         EXPECT_EQ(mit_nummer(nummer), schuetze);
         // He has set off to his run-up.
-        EXPECT_EQ(d->objekt[schuetze].aktion, 19);
+        EXPECT_EQ(d->objekt[schuetze].aktion, AKTION_ELFMETER_WARTEN);
         EXPECT_EQ(d->ballholer[0], -1);
 
         // Fourteen touches leave the kick running; the fifteenth ends it.

@@ -678,6 +678,22 @@ void Spielstart_Zeichnen(Screen_Icon* i, int x, int y, int)
 
 // ---- the world of a new game ---------------------------------------------------------------
 
+namespace {
+
+// Every club starts a game as the computer runs it: its formations, a line-up on them and
+// its players' places. A manager who takes a club over later changes what he likes.
+void vereine_einrichten()
+{
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
+        if (t == markt()) continue;
+        Team_Init_Computerteam(t);
+        Global_Neues_Spiel(t);
+        Kalender_Team_Init(t);
+    }
+}
+
+} // namespace
+
 void Spielstart_Daten_Laden()
 {
     Manager_Struktur* kopie = Manager_Kopieren(markt());
@@ -697,21 +713,24 @@ void Spielstart_Daten_Laden()
     if (!Team_Ist_Initialisiert() || W32_Win_Quit_Status != 0) return;
     Team_Globale.aktives_team = markt();
     Team_Set_Basisdaten(-1, -1);
-    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
-        if (t == markt()) continue;
-        Team_Init_Computerteam(t);
-        Global_Neues_Spiel(t);
-        Kalender_Team_Init(t);
-    }
+    vereine_einrichten();
 }
 
 void Spielstart_Schnellstart()
 {
     // Scripted runs of the other screens meet one fixed world: the clubs and players of the
-    // files as they were read, one manager with the default name at the first ordinary
-    // club and its account, no page of the wizard and no adapting of the clubs.
+    // files as they were read and set up as a new game sets them up, one manager with the
+    // default name at the first ordinary club and its account, no page of the wizard and
+    // no adapting of the clubs.
     if (welt) welt();
     if (!Team_Ist_Initialisiert() || W32_Win_Quit_Status != 0) return;
+    // The clubs' set-up draws leave the game's own sequence where it was, like the
+    // sponsors' below, so that the days of such a run bring what they always brought.
+    {
+        const int cursor = SortMisch_Get_Index();
+        vereine_einrichten();
+        SortMisch_Set_Index(cursor, 0);
+    }
     int verein = -1;
     // A developer's run may name another ordinary club by its number.
     if (const char* wahl = std::getenv("TESSAROL_VEREIN")) {
@@ -744,6 +763,7 @@ void Spielstart_Saisonlauf(int tage)
     // themselves and every match is played unwatched.
     if (welt) welt();
     if (!Team_Ist_Initialisiert() || W32_Win_Quit_Status != 0) return;
+    vereine_einrichten();
     Team_Globale.aktives_team = -1;
     Spieltag_Mit_Spielfeldern(1);
     Kalender_Set_Letzter_Tag(tage);

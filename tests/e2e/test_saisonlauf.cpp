@@ -205,11 +205,13 @@ TEST(Saisonlauf_E2E, TwoSeasonsPlayEveryCompetitionAndTheSameSeedGivesTheSameTab
     }
 
     // Nothing went wrong on the way: no competition without dates or teams, no tie
-    // without a winner, no match without its lock, no misuse reported.
+    // without a winner, no match without its lock, no misuse reported, no club without
+    // a goalkeeper in its goal.
     for (const std::string& z : a.zeilen)
         for (const char* warnung : {"Fehler", "Keine Termine", "konnte nicht eingetragen", "angehalten", "falsche Teamanzahl",
                                     "Kein weiterer Lock", "Overflow", "NULL", "nicht initialisiert", "misslungen",
-                                    "ungueltig", "Cl: ", "Falscher Aufruf", "falscher Aufruf", "doppelt"})
+                                    "ungueltig", "Cl: ", "Falscher Aufruf", "falscher Aufruf", "doppelt",
+                                    "FELDSPIELER INS TOR"})
             EXPECT_EQ(z.find(warnung), std::string::npos) << z;
 
     // The same seed plays the same two seasons: every table and every winner again.

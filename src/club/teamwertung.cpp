@@ -33,10 +33,11 @@ const char* finanz_text(int n)
 }
 
 
-// The team's players that pass the type bits of the filter.
+// The team's players that pass the type bits of the filter, the starters only when it asks.
 int spieler_liste(int team, int filter, int* liste)
 {
-    int n = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, filter & 0xF);
+    const int auswahl = (filter & 0xF) | ((filter & TEAM_STAERKE_STARTELF) ? static_cast<int>(SP_STATUS_STARTELF) : 0);
+    int n = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, auswahl);
     return n > MAX_SPIELER_PRO_TEAM ? MAX_SPIELER_PRO_TEAM : n;
 }
 

@@ -12,8 +12,11 @@ inline constexpr int8_t TEAM_TAKTIK_MAXIMUM[7] = {1, 1, 9, 1, 4, 6, 4};
 inline constexpr int8_t TEAM_TAKTIK_STANDARD[7] = {0, 0, 4, 1, 2, 3, 2};
 
 // Filter bits: the low four select player types (as the player lists do); 0x10 counts
-// only available players, each with his position-adjusted half stars.
+// only available players, each with his position-adjusted half stars; with
+// TEAM_STAERKE_STARTELF only the starting eleven counts, 0..132 half stars, the scale
+// the match weighs the two sides on.
 constexpr int TEAM_STAERKE_VERFUEGBAR = 0x10;
+constexpr int TEAM_STAERKE_STARTELF = 0x100000;
 
 int Team_Get_Staerke_Summe(int team);
 int Team_Get_Maxstaerke(int team, int filter);

@@ -385,7 +385,10 @@ void Spielfeld_Daten_Eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* sp, i
         d->team[s] = s ? sp->gast : sp->heim;
         d->stufe[s] = 2;
         d->seite_merker[s] = 2;
-        d->teamstaerke[s] = Team_Get_Staerke(d->team[s], TEAM_STAERKE_VERFUEGBAR) * 999 / 132;
+        // The eleven's strength on the eleven's scale (132 half stars); the whole squad would
+        // fill the scale for every good club alike.
+        d->teamstaerke[s] =
+            Team_Get_Staerke(d->team[s], TEAM_STAERKE_VERFUEGBAR | TEAM_STAERKE_STARTELF) * 999 / 132;
         d->wechsel_frei[s] = 3;
         taktik_eintragen(d, s);
     }

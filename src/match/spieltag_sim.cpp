@@ -3,6 +3,7 @@
 // game's random table, so the order of the draws below is the behaviour.
 #include "club/club.h"
 #include "club/teamspieler.h"
+#include "club/teamwertung.h"
 #include "match/spielfeld.h"
 #include "match/spieltag.h"
 #include "match/spieltag_intern.h"
@@ -52,7 +53,10 @@ int zweiter_spieler(const int* pool, int n, int erster)
 
 } // namespace
 
-int Spieltag_Schnell_Staerke(int team) { return std::clamp(Team_Get_Staerke(team, 16) * 999 / 132 / 10, 0, 99); }
+int Spieltag_Schnell_Staerke(int team)
+{
+    return std::clamp(Team_Get_Staerke(team, TEAM_STAERKE_VERFUEGBAR | TEAM_STAERKE_STARTELF) * 999 / 132 / 10, 0, 99);
+}
 
 void Spieltag_Schnellsimulation(int slot, Spieltag_Schnell* w)
 {

@@ -58,6 +58,10 @@ TEST_F(Wertung_Test, StrengthSumsByTypeAndAvailability)
     EXPECT_EQ(Team_Get_Staerke_Summe(1), 120);
     EXPECT_EQ(Team_Get_Staerke(1, TEAM_STAERKE_VERFUEGBAR), 108);
     EXPECT_EQ(Team_Get_Staerke(1, TEAM_STAERKE_VERFUEGBAR | TS_FILTER_ABWEHR), 24);
+    // The starting eleven alone: the first eleven of the list, the two marked ones out.
+    for (int i = 0; i < 20; ++i) Spieler_Struktur_Array[erster(1) + i].status |= i < 11 ? SP_STATUS_STARTELF : 0;
+    EXPECT_EQ(Team_Get_Staerke(1, TEAM_STAERKE_VERFUEGBAR | TEAM_STAERKE_STARTELF), 54);
+    EXPECT_EQ(Team_Get_Staerke(1, TEAM_STAERKE_VERFUEGBAR | TEAM_STAERKE_STARTELF | TS_FILTER_ABWEHR), 24);
     for (int i = 0; i < 20; ++i) Spieler_Struktur_Array[erster(1) + i].max_staerke = 10000;
     EXPECT_EQ(Team_Get_Maxstaerke_Summe(1), 200);
     EXPECT_EQ(Team_Get_Maxstaerke(1, TS_FILTER_TORWART), 20);

@@ -213,7 +213,10 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
         EXPECT_EQ(d->ki_taktik[s], 1);
         EXPECT_EQ(d->auto_wechsel[s], 1);
         EXPECT_EQ(d->wechsel_frei[s], 3);
-        EXPECT_EQ(d->teamstaerke[s], Team_Get_Staerke(d->team[s], 16) * 999 / 132);
+        // The starting eleven's strength, on the eleven's scale.
+        EXPECT_EQ(d->teamstaerke[s],
+                  Team_Get_Staerke(d->team[s], TEAM_STAERKE_VERFUEGBAR | TEAM_STAERKE_STARTELF) * 999 / 132);
+        EXPECT_LT(d->teamstaerke[s], 999);
         EXPECT_LE(d->staerke_prozent[s], 99);
         // The coach sits at the end of his bench.
         int cx = 0, cy = 0;
@@ -408,16 +411,19 @@ TEST_F(Spielfeld_Aufbau, ManagedTacticsAndStrengthShares)
     struct Staerke_Fall {
         int heim, gast, prozent_heim, prozent_gast;
     };
-    // Half stars of each of the 20 players of a side: 20 x 6 is a team strength of 908.
-    const Staerke_Fall staerken[] = {{6, 6, 63, 63}, {6, 3, 70, 24}, {4, 5, 32, 70}, {5, 4, 70, 32}};
+    // Half stars of each player of a side; the starting eleven counts: 11 x 6 is a team
+    // strength of 499, 11 x 3 of 249 (more than 40 apart: 140 % and 80 % before the
+    // 7 % share, then tilted by the difference / 15).
+    const Staerke_Fall staerken[] = {{6, 6, 34, 34}, {6, 3, 48, 12}, {4, 5, 17, 40}, {5, 4, 40, 17}};
     for (const Staerke_Fall& f : staerken) {
         roh_teamstaerke(HEIM, f.heim);
         roh_teamstaerke(GAST, f.gast);
-        ASSERT_EQ(Team_Get_Staerke(HEIM, 16), 20 * f.heim);
-        ASSERT_EQ(Team_Get_Staerke(GAST, 16), 20 * f.gast);
+        const int elf = TEAM_STAERKE_VERFUEGBAR | TEAM_STAERKE_STARTELF;
+        ASSERT_EQ(Team_Get_Staerke(HEIM, elf), 11 * f.heim);
+        ASSERT_EQ(Team_Get_Staerke(GAST, elf), 11 * f.gast);
         Spielfeld_Daten* d = erzeugen(spiel(HEIM, GAST));
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->teamstaerke[0], 20 * f.heim * 999 / 132);
+        EXPECT_EQ(d->teamstaerke[0], 11 * f.heim * 999 / 132);
         EXPECT_EQ(d->staerke_prozent[0], f.prozent_heim) << f.heim << ":" << f.gast;
         EXPECT_EQ(d->staerke_prozent[1], f.prozent_gast) << f.heim << ":" << f.gast;
     }

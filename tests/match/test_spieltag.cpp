@@ -364,6 +364,20 @@ TEST_F(Spieltag_Test, QuickSimulationResultsOverTenThousandMatches)
                                   std::to_string(schwach.gast) + " Tore " + std::to_string(schwach.tore));
 }
 
+// A club's strength at kick-off is its starting eleven's, on the scale of an eleven: two
+// clubs with the same eleven are equally strong whatever sits on their benches.
+TEST_F(Spieltag_Test, TheKickOffStrengthIsTheStartingElevens)
+{
+    kader_zuruecksetzen();
+    for (int i = 0; i < KADER; ++i) {
+        Spieler_Struktur_Array[spieler(2, i)].staerke = static_cast<int16_t>((i < 11 ? 8 : 12) * 1000);
+        Spieler_Struktur_Array[spieler(3, i)].staerke = static_cast<int16_t>((i < 11 ? 8 : 0) * 1000);
+    }
+    const int reich = Spieltag_Schnell_Staerke(2), arm = Spieltag_Schnell_Staerke(3);
+    EXPECT_GT(arm, 0);
+    EXPECT_EQ(reich, arm);
+}
+
 // ---------------------------------------------------------------- penalty shoot-out
 
 struct Elfmeter_Test : Spieltag_Test {

@@ -13,7 +13,6 @@
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
-#include "platform/w32_win.h"
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/spiele.h"
@@ -315,7 +314,9 @@ int Spieltag_Get_Spiellaenge() { return Z.spiellaenge; }
 
 int Spieltag_Run(int ansicht)
 {
-    App_Mouse_Poll();
+    // No sampling of the mouse here: the game-state loop samples it once per frame, and a
+    // second sample in the frame's ticks would drop a click before the match's control
+    // bar, drawn after them, has read it.
     if (!Z.init) return 0;
     const uint32_t jetzt = Os_Millis();
     bool gelaufen = false;

@@ -587,7 +587,8 @@ constexpr int ICON_ANKUENDIGUNG = 708;
 constexpr int ICON_VIDEO_PAUSE = 715;
 
 int schnelllauf = 0;
-int spiel_fast = 1;
+// A shown match plays in real time; the shell's fast button sets this while it is held.
+int spiel_fast = 0;
 int autopilot = 0;
 int ohne_spielgrafik = 0;
 int zugzeit_eingefroren = 0;
@@ -1039,7 +1040,7 @@ void Kalender_Schleife_Zuruecksetzen()
     monatslaengen = MONATSLAENGEN;
     startjahr = KALENDER_STARTJAHR_VORGABE;
     schnelllauf = 0;
-    spiel_fast = 1;
+    spiel_fast = 0;
     autopilot = 0;
     ohne_spielgrafik = 0;
     zugzeit_eingefroren = 0;

@@ -2,8 +2,8 @@
 // plays his match in the match view, pauses it, opens the substitution and tactics
 // windows from the control bar, raises the effort twice, brings the first bench player
 // on for the first player of the list, drags a defender's shirt on the small pitch up
-// to the forwards, and lets the match go on: the substitute comes on at the next
-// stoppage.
+// to the forwards, and lets the match go on, holding the fast button: the substitute
+// comes on at the next stoppage.
 #include "spiel_skript.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,9 @@ const char* const SKRIPT = "# the automatic line-up, then the match day\n"
                            "230 move 200 307\n234 down left\n238 move 200 280\n242 move 200 230\n"
                            "246 move 200 180\n254 up left\n"
                            "260 capture gezogen\n"
-                           "# the match goes on\n"
+                           "# the match goes on, in real time, then fast while the fast button is held\n"
                            "270 move 194 582\n274 down left\n278 up left\n"
+                           "290 move 770 582\n294 down left\n700 up left\n"
                            "900 quit\n";
 
 struct Zeile {

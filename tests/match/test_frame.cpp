@@ -42,7 +42,7 @@ struct Spielfeld_Takt : Match_Welt {
         Spielfeld_Set_Fast(0);
         Netzwerk_Modus = 0;
         W32_Win_Display.last_char = -1;
-        Kalender_Set_Spiel_Fast(1);
+        Kalender_Set_Spiel_Fast(0);
         Match_Welt::TearDown();
     }
     bool erzeugen()

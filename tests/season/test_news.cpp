@@ -346,7 +346,7 @@ TEST_F(News_Store, OptionsAndTheirGlobalParameters)
     EXPECT_EQ(News_Optionen(40, 0, 0), 17);
     EXPECT_EQ(static_cast<uint8_t*>(Team_Zeiger(MANAGER_OPTIONEN, 3, nullptr, READ))[2] & 3, 1);
 
-    const std::string text = "ANZ_TEAMS 9\r\nOPTION_TIMER 600000\r\nSPIEL_FAST 0\r\n"
+    const std::string text = "ANZ_TEAMS 9\r\nOPTION_TIMER 600000\r\nSPIEL_FAST 1\r\n"
                              "MANAGER_TEAM 3\r\nMANAGER_TEAM 5\r\nMANAGER_TEAM 6\r\nMANAGER_TEAM 7\r\nMANAGER_TEAM 8\r\n"
                              "WERBUNG_VERTRAGSDAUER 20\r\nUNBEKANNT 1\r\n";
     ASSERT_TRUE(Read_Config_Open_MemBlock(text.data(), static_cast<int>(text.size()), READ_CONFIG_GLOBAL, 0, -1));
@@ -357,9 +357,9 @@ TEST_F(News_Store, OptionsAndTheirGlobalParameters)
     EXPECT_EQ(genommen.size(), 9u);
     EXPECT_EQ(News_Optionen(OPTION_MANAGER_ANZAHL, 0, 0), 4);
     EXPECT_EQ(News_Optionen(OPTION_ZUGZEIT, 0, 0), 540000);
-    EXPECT_EQ(Kalender_Get_Spiel_Fast(), 0);
+    EXPECT_EQ(Kalender_Get_Spiel_Fast(), 1);
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, slot), 3 + (slot ? slot + 1 : 0));
-    Kalender_Set_Spiel_Fast(1);
+    Kalender_Set_Spiel_Fast(0);
 }
 
 // ---- requests of a network game ------------------------------------------------------------

@@ -545,7 +545,9 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
     const char* namen[3] = {"Erste Liga", "Zweite Liga", "Dritte Liga"};
     const int wichtig[3] = {80, 60, 45};
     // A league's calendar position is the percentage of the ticket price its clubs start with.
-    const int preis[3] = {140, 125, 110};
+    // The lower divisions ask a larger share of their lower fair price: their clubs pay
+    // salaries and training much like those above them, and their gate has to carry it.
+    const int preis[3] = {110, 115, 120};
     for (int stufe = 0; stufe < 3; ++stufe) {
         const int n = static_cast<int>(division[static_cast<size_t>(stufe)].size());
         d.anfang(namen[stufe], liga_id(de, stufe + 1), namen[stufe], "", "LIGA", n);
@@ -596,7 +598,7 @@ std::string wettbewerbe_text(const std::map<int, std::string>& aliase, const std
         d.wert("QUOTE_WOCHENTAG", 85);
         d.wert("QUALI_ZU_SAISONSTART", "JA");
         d.wert("WICHTIG", 65);
-        d.wert("KALENDER_POSITION", 125);
+        d.wert("KALENDER_POSITION", 115);
         d.wert("GRAFIK_NUMMER", G_LIGA_AUSLAND);
         d.teams("STARTTEILNEHMER", c);
         d.quali(ziele(static_cast<size_t>(n), liga_id(l, 0)));
@@ -938,10 +940,13 @@ int main(int argc, char** argv)
             farben_ziehen(t);
             // Strength by division and by the country's football.
             int hoch = 2000 + l.staerke * 90 - liga * 2200 - (v % 18) * 80;
-            int basis_sitze = (liga == 0 ? 25 : liga == 1 ? 12 : 4) * 1000 * l.staerke / 80;
+            // Stadiums by division and, less, by the country's football; a club's gate
+            // pays its way in every division, so the grounds of the lower ones are not
+            // much smaller.
+            int basis_sitze = (liga == 0 ? 15 : liga == 1 ? 14 : 14) * 1000 * (l.staerke + 80) / 160;
             const std::vector<std::string> arena = {"Stadion ", "Arena ", "Sportpark ", "Waldstadion ", "Kampfbahn "};
-            const int steh = zahl(basis_sitze / 4, basis_sitze);
-            const int sitze = basis_sitze + zahl(0, basis_sitze);
+            const int steh = zahl(basis_sitze / 2, basis_sitze);
+            const int sitze = basis_sitze + zahl(0, basis_sitze / 2);
             const std::string stadion_name = cp(wahl(arena)) + stadt;
             stadion(t, stadion_name, sitze, steh);
             kader_anlegen(t, 1 + i, s, hoch - 2500, hoch + 1500);

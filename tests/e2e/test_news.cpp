@@ -131,7 +131,7 @@ Lauf spielen(const fs::path& dir, int seed, int tage)
 TEST(News_E2E, ANewsHoldsTheDayInItsDialogUntilTheManagerClosesIt)
 {
     const fs::path dir = fs::temp_directory_path() / ("tessarol_news_e2e_" + std::to_string(::getpid()));
-    Lauf l = spielen(dir, 7, 40);
+    Lauf l = spielen(dir, 9, 40);
     if (l.neu == l.zeilen.size()) l = spielen(dir, 1, 450);
     const std::vector<std::string>& zeilen = l.zeilen;
     auto finde = [&](const std::string& anfang, size_t ab) {

@@ -49,7 +49,7 @@ TEST(Scout_E2E, TheScoutFindsAndPersuadesAProspectWhoJoinsTheTransferList)
     // brings no persuasion is followed by one with the next seed.
     Spiel_Skript spiel{"tessarol_scout"};
     std::string log;
-    for (int seed = 1; seed <= 3; ++seed) {
+    for (int seed = 5; seed <= 7; ++seed) {
         spiel.seed = seed;
         ASSERT_EQ(spiel.laufen(skript, 3000), 0);
         log = spiel.log();

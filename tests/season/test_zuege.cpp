@@ -83,6 +83,14 @@ struct Zuege : Shell_Fixture {
         Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
         Kalender_Tag_Starten();
     }
+    // The same with a turn timer of `ms`, one frame in: the club whose turn it is.
+    static int erster_zug_mit_uhr(int ms)
+    {
+        zwei_manager_am_zug();
+        zugzeit = ms;
+        schleife();
+        return Team_Globale.aktives_team;
+    }
     static int starter(int team)
     {
         int spieler[MAX_SPIELER_PRO_TEAM];
@@ -215,10 +223,7 @@ TEST_F(Zuege, ADayWithoutTheManagersBusinessPassesByItself)
 
 TEST_F(Zuege, TheTurnTimerEndsTheTurnAfterItsTimeAndALateFrameRestartsIt)
 {
-    zwei_manager_am_zug();
-    zugzeit = 30000;
-    schleife();
-    const int erster = Team_Globale.aktives_team;
+    const int erster = erster_zug_mit_uhr(30000);
     // 30 s in frames of half a second: still the first manager; the next frame ends his turn.
     for (int i = 0; i < 59; ++i) schleife(500);
     EXPECT_EQ(Team_Globale.aktives_team, erster);
@@ -234,10 +239,7 @@ TEST_F(Zuege, TheTurnTimerEndsTheTurnAfterItsTimeAndALateFrameRestartsIt)
 
 TEST_F(Zuege, AQuestionOnTheScreenHoldsTheTurnTimer)
 {
-    zwei_manager_am_zug();
-    zugzeit = 30000;
-    schleife();
-    const int erster = Team_Globale.aktives_team;
+    const int erster = erster_zug_mit_uhr(30000);
     // Ten seconds of the turn, then a minute on a question: the turn goes on.
     for (int i = 0; i < 20; ++i) schleife(500);
     Menue_Meldung_Anzeigen(2, erster, "Frage?", "Ja", "Nein", nullptr, nullptr, 0, nullptr, 0, nullptr);

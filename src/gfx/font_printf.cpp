@@ -1,4 +1,5 @@
 #include "gfx/font_printf.h"
+#include "gfx/font_printf_test.h"
 
 #include "gfx/blit.h"
 #include "gfx/filter.h"
@@ -389,6 +390,17 @@ int vformat(char* puffer, const char* format, va_list args)
 
 } // namespace
 
+namespace {
+Font_Printf_Text_Fn text_hook = nullptr;
+}
+
+void Font_Printf_Text_Hook_Setzen(Font_Printf_Text_Fn fn) { text_hook = fn; }
+
+void Font_Printf_Text_Melden(const Rastport* target, FONT* font, const char* text, int x, int y)
+{
+    if (text_hook) text_hook(target, font, text, x, y);
+}
+
 int Font_Printf(Rastport* target, FONT* font, const char* format, int x, int y, ...)
 {
     if (!printf_pruefen(target, font, format)) return 0;
@@ -397,6 +409,7 @@ int Font_Printf(Rastport* target, FONT* font, const char* format, int x, int y, 
     va_start(args, y);
     vformat(puffer, format, args);
     va_end(args);
+    Font_Printf_Text_Melden(target, font, puffer, x, y);
     Font_Markup_Ausgabe(target, font, static_cast<uint16_t>(font->colour), puffer, x, y);
     return 1;
 }

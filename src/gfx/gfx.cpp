@@ -7,6 +7,7 @@
 #include "gfx/farbe.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
+#include "gfx/font_printf_test.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
@@ -399,6 +400,7 @@ int Gfx_Text_Schatten_Printf(Rastport* target, FONT* font, const char* format, i
         ++text;
         ohne_cache = true;
     }
+    Font_Printf_Text_Melden(target, font, text, x, y);
     const int sh = font->glyphs->height;
     const int w = Font_Text_Breite(font, text) + 10;
     const int h = sh + 5;

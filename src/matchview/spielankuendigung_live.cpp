@@ -100,6 +100,18 @@ const char* name(int team)
     return n ? n : "";
 }
 
+// The club's name without codes, cut to the width of its column.
+struct Kurzname {
+    char text[64];
+    Kurzname(int team, int breite)
+    {
+        Util_Cut_Text(const_cast<char*>(Font_Name_Ohne_Codes(name(team))), text, sizeof text, FONT_ZEILE, breite);
+    }
+};
+// The columns' widths: the home club up to the dash centred on 80, the guest up to the
+// score centred on 168, a club of the table up to its points (three digits) ending at 140.
+constexpr int HEIM_BREITE = 72, GAST_BREITE = 74, TABELLE_NAME_BREITE = 76;
+
 int farbe(int heim, int gast)
 {
     const bool manager = (team_ok(heim) && Team_Hat_Manager(heim)) || (team_ok(gast) && Team_Hat_Manager(gast));
@@ -339,11 +351,11 @@ int Spielankuendigung_Livefenster_Ergebnisse_Bauen(int erzwingen)
         const int th = std::max(0, z.tore[0][0]), tg = std::max(0, z.tore[0][1]);
         if (z.tore[1][0] < 0) {
             zeile(bild, y, "^c%05d^tl0002%s^tz0080-^c%05d^tl0085%s ^c%05d^tz0168%d^tz0174:^tz0180%d", c,
-                  Font_Name_Ohne_Codes(name(z.heim)), c, Font_Name_Ohne_Codes(name(z.gast)), c, th, tg);
+                  Kurzname(z.heim, HEIM_BREITE).text, c, Kurzname(z.gast, GAST_BREITE).text, c, th, tg);
         } else {
             // The return match, its own home club first.
             zeile(bild, y, "^c%05d^tl0002%s^tz0080-^c%05d^tl0085%s ^c%05d^tz0168%d^tz0178:^tz0184%d", c,
-                  Font_Name_Ohne_Codes(name(z.gast)), c, Font_Name_Ohne_Codes(name(z.heim)), c, z.tore[1][0],
+                  Kurzname(z.gast, HEIM_BREITE).text, c, Kurzname(z.heim, GAST_BREITE).text, c, z.tore[1][0],
                   std::max(0, z.tore[1][1]));
         }
     }
@@ -368,10 +380,10 @@ int Spielankuendigung_Livefenster_Tabelle_Bauen(int erzwingen)
         const int y = ERSTE_ZEILE_Y + ZEILE_HOEHE * p;
         if (z.vorher > 0)
             zeile(bild, y, "^c%05d^fb0005^tr0015%d^fe.^tl0017(^fb0005^tr0040%d.)^fe^tl0042%s^fb0006^tr0140%d^tr0160%d^fe",
-                  c, p + 1, z.vorher, Font_Name_Ohne_Codes(name(z.team)), z.punkte, z.differenz);
+                  c, p + 1, z.vorher, Kurzname(z.team, TABELLE_NAME_BREITE).text, z.punkte, z.differenz);
         else
             zeile(bild, y, "^c%05d^fb0005^tr0015%d^fe.^tl0017(^fb0005^tr0040--)^fe^tl0042%s^fb0006^tr0140%d^tr0160%d^fe",
-                  c, p + 1, Font_Name_Ohne_Codes(name(z.team)), z.punkte, z.differenz);
+                  c, p + 1, Kurzname(z.team, TABELLE_NAME_BREITE).text, z.punkte, z.differenz);
     }
     tabellen_fenster.neu_zeichnen = false;
     return 1;

@@ -717,14 +717,23 @@ void Editor_Screen_Teamzeile_Zeichnen(Screen_Icon* icon, int, int, int)
         Spielerzeile_Text(9, x + 146, y + 12, "^c%05d%s %d", WEISS, Editor_Screen_Text(T_STAERKE), Team_Get_Staerke_Summe(team));
     } else {
         const int nation = Team_Wert(TEAM_NATION, team, 0, READ);
-        if (team_gueltig(nation))
-            Spielerzeile_Text(9, x + 146, y + 12, "^c%05d%s", WEISS, Team_String(TEAM_NAME_LAND, nation, nullptr, READ));
+        if (team_gueltig(nation)) {
+            // Up to the league's column.
+            char land[96];
+            Util_Cut_Text(const_cast<char*>(Team_String(TEAM_NAME_LAND, nation, nullptr, READ)), land, sizeof land, 9, 104);
+            Spielerzeile_Text(9, x + 146, y + 12, "^c%05d%s", WEISS, land);
+        }
     }
     // The crest column opens the club's window.
     if (Screen_Rastport && !ablage) Wappen_Zeichnen(team, Screen_Rastport, x + 340, y + 1, 13, 15, nullptr);
     const int liga = Team_Wert(TEAM_LIGA, team, 0, READ);
     const char* ln = liga >= 0 ? Wettbewerb_Get_Name(liga, 0) : nullptr;
-    if (ln) Spielerzeile_Text(15, x + 252, y + 11, "^c%05d%s", WEISS, Font_Name_Ohne_Codes(ln));
+    if (ln) {
+        // Up to the crest's column.
+        char liga_name[64];
+        Util_Cut_Text(const_cast<char*>(Font_Name_Ohne_Codes(ln)), liga_name, sizeof liga_name, 15, 86);
+        Spielerzeile_Text(15, x + 252, y + 11, "^c%05d%s", WEISS, liga_name);
+    }
     const int gehalten = Editor_Screen_Gehaltenes_Team();
     if (team_gueltig(gehalten)) Spielerzeile_Bild_Durchscheinend(team == gehalten ? 28369 : 28370, x, y, team == gehalten ? 50 : 40);
 }

@@ -431,7 +431,13 @@ void titel_zeichnen(bool erfolge_screen, int offset)
                 text(T_VEREIN), text(T_WETTBEWERB), text(erfolge_screen ? T_SAISON : T_POKALE));
     std::vector<Rangliste_Titel> paare;
     titel_paare(paare);
+    // The manager's column runs from 710 to the panel's edge.
+    char m_kurz[64] = "";
     const char* m = manager_name(team);
+    if (m) {
+        Util_Cut_Text(const_cast<char*>(m), m_kurz, sizeof m_kurz, 11, 74);
+        m = m_kurz;
+    }
     const int start = erfolge_screen ? offset : 0;
     for (int n = 0; n < RANGLISTE_ZEILEN && start + n < static_cast<int>(paare.size()); ++n) {
         const Rangliste_Titel& t = paare[static_cast<size_t>(start + n)];

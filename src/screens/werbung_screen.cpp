@@ -25,6 +25,8 @@ constexpr int GRAU = 0x8C51;
 constexpr int HELL = 0xC638;
 constexpr int ZEILE_Y[8] = {154, 187, 220, 249, 278, 307, 336, 365};
 constexpr int ERSATZ_Y = 410;
+// The company column: from its left edge at 424 to the term centred on 588.
+constexpr int NAME_BREITE = 136;
 
 enum {
     T_ANNEHMEN = 0,
@@ -209,8 +211,11 @@ void Werbung_Screen_Zeichnen(Screen_Icon*, int, int, int)
         if (!belegt) continue;
         const int y = s < 8 ? ZEILE_Y[s] : ERSATZ_Y;
         const int sponsor = std::clamp<int>(v->sponsor[s], 0, WERBUNG_SPONSOREN - 1);
-        Gfx_Text_Schatten_Printf(Screen_Rastport, f11, "^c%05d^tl0424%s^tz0588%d", 0, y + 2, WEISS,
-                                 Werbung_Get_Sponsor_Name(sponsor), v->laufzeit[s]);
+        // The name ends before the column of the term.
+        char name[64];
+        Util_Cut_Text(const_cast<char*>(Werbung_Get_Sponsor_Name(sponsor)), name, sizeof name, 11, NAME_BREITE);
+        Gfx_Text_Schatten_Printf(Screen_Rastport, f11, "^c%05d^tl0424%s^tz0588%d", 0, y + 2, WEISS, name,
+                                 v->laufzeit[s]);
         Spielerzeile_Bild(16128 + sponsor, 327, y - 17, true);
         if (v->sperre[s] == 0) Spielerzeile_Bild(16106, 617, y - 16);
     }

@@ -6,6 +6,7 @@
 // Set TESSAROL_CAPTURE to a directory to get both windows over a plain pitch as
 // livefenster.png.
 #include "season/tabellen_welt.h"
+#include "../screens/spalten.h"
 
 #include "club/club.h"
 #include "club/manager.h"
@@ -289,6 +290,25 @@ TEST_F(Livefenster, WindowsStayOnTheScreenAndCloseOnARightClick)
         EXPECT_EQ(icon(f.rahmen)->y, 200);
         Spielankuendigung_Livefenster_Schliessen(f.ergebnisse);
         EXPECT_FALSE(offen(f.rahmen));
+    }
+}
+
+// Every club named with the widest club name of the data: in both windows each name ends
+// before the column after it and nothing runs past the window's edge.
+TEST_F(Livefenster, TheLongestClubNamesStayInTheirColumns)
+{
+    const std::string verein =
+        screen_test::breitester(screen_test::daten_werte("1_team.cfg", "NAME"), Util_Get_Font(5));
+    ASSERT_GT(verein.size(), 12u);
+    liga();
+    for (int t : {1, 2, 3, 4}) Team_String(TEAM_NAME, t, verein.c_str(), WRITE);
+    Spielankuendigung_Livefenster_Text_Hook_Setzen(
+        [](int font, int x, int y, const char* z) { screen_test::laeufe_sammeln(Util_Get_Font(font), z, x, y); });
+    for (int fenster : {0, 1}) {
+        screen_test::laeufe.clear();
+        ASSERT_EQ(Spielankuendigung_Livefenster_Oeffnen(fenster), 1);
+        screen_test::spalten_pruefen(fenster ? "Ergebnisse" : "Tabelle", 4, fenster ? 186 : 164);
+        Spielankuendigung_Livefenster_Schliessen(fenster);
     }
 }
 

@@ -2,6 +2,7 @@
 // maximum and position, Tab through the fields and the squad, the club list's orders,
 // and the league exchange of two held clubs with its refusals.
 #include "screen_welt.h"
+#include "spalten.h"
 
 #include "club/club.h"
 #include "club/team.h"
@@ -345,6 +346,24 @@ struct Editor_Ligen : Editor {
         return std::vector<int>(w->teilnehmer, w->teilnehmer + w->anzahl_teilnehmer);
     }
 };
+
+// The club list with the widest club and league names of the data: no text runs into the
+// next column.
+TEST_F(Editor_Ligen, TheClubListKeepsTheLongestNamesInTheirColumns)
+{
+    echte_texte();
+    const std::string liga = breitester(daten_werte("1_wettbewerb.cfg", "NAME"), Util_Get_Font(15));
+    ASSERT_GT(liga.size(), 10u);
+    for (int i = 0; i < 2; ++i)
+        std::snprintf(Wettbewerb_Array[i].name, sizeof Wettbewerb_Array[i].name, "%s", liga.c_str());
+    const std::string verein = breitester(daten_werte("1_team.cfg", "NAME"), Util_Get_Font(9));
+    for (int t = 1; t < 8; ++t) Team_String(TEAM_NAME, t, verein.c_str(), WRITE);
+    Editor_Screen_Oeffnen();
+    Spalten_Wache wache;
+    frame();
+    spalten_pruefen("Editor");
+    bild_sichern("spalten_editor");
+}
 
 TEST_F(Editor_Ligen, TwoClubsExchangeTheirLeagues)
 {

@@ -4,6 +4,7 @@
 // pitch, the automatic line-up, the marks that outlast a swap and the pop-up.
 #include "aufstellung_welt.h"
 #include "box_capture.h"
+#include "spalten.h"
 
 #include "menu/menue_input.h"
 #include "screens/attribut_popup.h"
@@ -397,6 +398,17 @@ TEST_F(E1, TooltipsNameTheColumnsTheBlocksAndTheOwnPlayersRoles)
     t = tip_bei(E1_ERSTE_ZEILE + 4, 300, zeile_mitte(4).second);
     EXPECT_FALSE(t.empty());
     EXPECT_EQ(t.find(taktik(6)), std::string::npos) << t;
+}
+
+// The list, the small pitch and the header with the longest names of the data: no text
+// runs into the next column or off the screen.
+TEST_F(E1, TheLongestNamesStayInTheirColumns)
+{
+    lange_namen({1, 2});
+    Spalten_Wache wache;
+    frame();
+    spalten_pruefen("Aufstellung");
+    bild_sichern("spalten_aufstellung");
 }
 
 } // namespace

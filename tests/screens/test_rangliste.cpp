@@ -3,6 +3,7 @@
 // must keep the offset inside the list and put the button where the bar maps it back;
 // the titles screen's tabs.
 #include "screen_welt.h"
+#include "spalten.h"
 
 #include "menu/menue_icon.h"
 #include "screens/rangliste.h"
@@ -119,6 +120,22 @@ TEST_F(Erfolge, TheTitlesScreenOpensOnTheTitlesAndShowsOnlyItsTabs)
     Menue_Screen_Bereich_Loeschen(4, 0, 0, 799, 565);
     Erfolge_Screen_Oeffnen();
     EXPECT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL_JAHRE);
+}
+
+// The titles with the widest club name of the data and a manager's name as long as the
+// wizard takes: nothing runs off the panel.
+TEST_F(Erfolge, TheLongestNamesStayOnThePanel)
+{
+    lange_namen({1});
+    Team_String(TEAM_MANAGER_NAME, 1, "Maximilian-Alexander Hohenberger", WRITE);
+    Erfolge_Screen_Oeffnen();
+    for (const int tab : {RANGLISTE_TAB_TITEL, RANGLISTE_TAB_TITEL_JAHRE}) {
+        Erfolge_Screen_Tab_Klick(Menue_Screen_Icon_Aus_Nummer(RANGLISTE_ERSTER_REITER + tab), MENUE_EVENT_KLICK);
+        Spalten_Wache wache;
+        Erfolge_Screen_Zeichnen(nullptr, 0, 0, 0);
+        spalten_pruefen("Erfolge");
+        bild_sichern(tab == RANGLISTE_TAB_TITEL ? "spalten_titel" : "spalten_titel_jahre");
+    }
 }
 
 } // namespace

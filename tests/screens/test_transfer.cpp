@@ -3,6 +3,7 @@
 // cap, a walk-away, a time-out, a falling demand paused by the card) and a client's
 // purchase through the server's requests.
 #include "screen_welt.h"
+#include "spalten.h"
 
 #include "club/bank.h"
 #include "club/spielervertrag.h"
@@ -457,6 +458,17 @@ TEST_F(Transfer, AClientSendsItsNegotiationsAndBuysThroughTheServer)
             EXPECT_EQ(a, (std::vector<int>{SPIELER_REQ_TAUSCH_OKAY, 1, 0, spieler(1, 19), 44, preis}));
         }
     EXPECT_TRUE(gesendet);
+}
+
+// Both lists with the longest names of the data: no text runs into the next column.
+TEST_F(Transfer, TheLongestNamesStayInTheirColumns)
+{
+    lange_namen({0, 1});
+    Transfer_Screen_Oeffnen();
+    Spalten_Wache wache;
+    frame();
+    spalten_pruefen("Transfermarkt");
+    bild_sichern("spalten_transfer");
 }
 
 } // namespace

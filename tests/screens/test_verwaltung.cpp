@@ -4,6 +4,7 @@
 // offer, acceptance and the search dimmed after the third warning; the options' turn
 // timer and the network option, which is on only while the server really listens.
 #include "screen_welt.h"
+#include "spalten.h"
 
 #include "../net/netz_welt.h"
 
@@ -411,6 +412,41 @@ TEST_F(Verwaltung, AnOfferIsAcceptedAndTheSearchDimmedAfterTheThirdWarning)
     EXPECT_EQ(Manager_Icon_Button_Lesen(1, WERBUNG_SCREEN_AUTOMATIK), 1);
     knopf(WERBUNG_SCREEN_AUTOMATIK);
     EXPECT_EQ(v->automatik & 1, 0);
+}
+
+// Every sponsor place taken by the widest sponsor name of the texts, with large amounts and
+// the stand-in partner, and an offer: no text runs into the next column or under a logo's
+// neighbour.
+TEST_F(Verwaltung, TheSponsorListKeepsTheLongestNamesInTheirColumns)
+{
+    echte_texte();
+    ASSERT_NE(rangliste_setzen(1, 1, 0), nullptr);
+    Werbung_Konfig = Werbung_Konfig_Struct{};
+    Werbung_Konfig_Setzen("WERBUNG_VERTRAGSDAUER", 10);
+    ASSERT_TRUE(Werbung_Team_Zuruecksetzen(1, 0));
+    Werbung_Vertraege* v = Werbung_Get_Vertraege(1);
+    ASSERT_NE(v, nullptr);
+    int breitester_sponsor = 0;
+    for (int k = 1; k < WERBUNG_SPONSOREN; ++k)
+        if (Font_Text_Breite(Util_Get_Font(11), Werbung_Get_Sponsor_Name(k)) >
+            Font_Text_Breite(Util_Get_Font(11), Werbung_Get_Sponsor_Name(breitester_sponsor)))
+            breitester_sponsor = k;
+    for (int s = 0; s < WERBUNG_SLOTS; ++s) {
+        v->sponsor[s] = static_cast<int8_t>(breitester_sponsor);
+        v->betrag[s] = 9990000;
+        v->laufzeit[s] = 24;
+    }
+    for (int32_t& e : v->ersatz_betrag) e = 990000;
+    v->angebot_sponsor = breitester_sponsor;
+    v->angebot_art = 3;
+    v->angebot_betrag = 9990000;
+    for (int32_t& e : v->angebot_ersatz) e = 990000;
+    v->angebot_laufzeit = 24;
+    Werbung_Screen_Oeffnen();
+    Spalten_Wache wache;
+    frame();
+    spalten_pruefen("Werbung");
+    bild_sichern("spalten_werbung");
 }
 
 TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerListens)

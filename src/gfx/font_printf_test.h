@@ -1,0 +1,15 @@
+// Test seams of the markup printer: what a test cannot reach through the module itself.
+// Only tests and the module's own folder include this header.
+#pragma once
+#include "gfx/font_printf.h"
+
+struct FONT;
+struct Rastport;
+
+// Tests watch every markup text the printers put on a target (Font_Printf and the
+// shadow printer, a cached text too) with its place: x is the start, y the baseline.
+// nullptr removes the hook.
+using Font_Printf_Text_Fn = void (*)(const Rastport* target, FONT* font, const char* text, int x, int y);
+void Font_Printf_Text_Hook_Setzen(Font_Printf_Text_Fn fn);
+// Called by the printers of this folder.
+void Font_Printf_Text_Melden(const Rastport* target, FONT* font, const char* text, int x, int y);

@@ -45,11 +45,13 @@ TEST_F(Finanzen, EveryDivisionsGatePaysForItsSalariesAndRunningCosts)
         ASSERT_GE(l.teams, 18);
         // Per club and match: half of the matches at home before a crowd of about 85
         // percent of the places; out go the salaries, the stadium's running costs and
-        // the computer's training (a budget of 10000 to 160000 twice per match).
+        // the computer's training (a budget of 10000 to 160000 twice per match). A lower
+        // division may start further above its costs: its salaries rise the most over
+        // the seasons, towards those of the divisions above.
         const double ein = 0.5 * 0.85 * l.volles_haus / l.teams;
         const double aus = (l.gehaelter + l.betrieb) / l.teams + 2 * 85000.0;
         EXPECT_GE(ein / aus, 0.8) << ein << " gegen " << aus;
-        EXPECT_LE(ein / aus, 1.25) << ein << " gegen " << aus;
+        EXPECT_LE(ein / aus, 1.3) << ein << " gegen " << aus;
     }
     // A better division pays better.
     EXPECT_GT(ligen[0].gehaelter / ligen[0].teams, ligen[1].gehaelter / ligen[1].teams);

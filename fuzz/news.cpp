@@ -91,7 +91,7 @@ void client(Fuzz_Eingabe& e)
 {
     antwort_vom_server = e.bytes(e.rest());
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
-        if (request != NEWS_REQ_NEU) return 0;
+        if (request != Anfrage_Id(Anfrage::NEWS_NEU)) return 0;
         void** ausgabe = va_arg(werte, void**);
         // The remote call hands the answer over as a block of its own.
         *ausgabe = nullptr;

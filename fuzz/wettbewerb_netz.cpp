@@ -22,7 +22,7 @@ int server(int anfrage, const char*, va_list werte)
         *ziel = W32_Memory_H_Alloc(antwort_laenge, nullptr);
         if (*ziel) std::memcpy(*ziel, antwort, antwort_laenge);
     }
-    if (anfrage == WETTBEWERB_REQ_INIT) {
+    if (anfrage == Anfrage_Id(Anfrage::WETTBEWERB_INIT)) {
         *va_arg(werte, int32_t*) = 251;
         *va_arg(werte, int32_t*) = 1;
     }

@@ -919,12 +919,9 @@ int Bank_Internet_Client_Get_Daten_1(int team)
     unsigned char frei[52];
     float kurse[BANK_WAEHRUNGEN];
     std::memcpy(kurse, Bank_Kurse, sizeof kurse);
-    const char* typen = Msg_Format("iC<=0C<%dC<%dC<%dF<%dF<%dF<%dF<%dC<%di", static_cast<int>(sizeof kurse),
-                                   static_cast<int>(sizeof Bank_Block.anlage_zinsen),
-                                   static_cast<int>(sizeof Bank_Block.kredit_zinsen), 4, 4, 4, 4, static_cast<int>(sizeof frei));
-    int ok = Internet_Client_Read(1024, typen, nullptr, nullptr, &block, kurse,
-                                  Bank_Block.anlage_zinsen, Bank_Block.kredit_zinsen, &zinsen_3[0], &zinsen_3[1],
-                                  &zinsen_3[2], &Bank_Block.kontostand[team], frei, team);
+    int ok = Internet_Aufruf<Anfrage::BANK_GET_DATEN_1>(&block, kurse, Bank_Block.anlage_zinsen, Bank_Block.kredit_zinsen,
+                                                        &zinsen_3[0], &zinsen_3[1], &zinsen_3[2],
+                                                        &Bank_Block.kontostand[team], frei, team);
     if (ok) {
         // Every conversion divides by a rate: only positive ones are taken.
         if (kurse[0] > 0.0f && kurse[1] > 0.0f && kurse[2] > 0.0f) std::memcpy(Bank_Kurse, kurse, sizeof kurse);
@@ -944,8 +941,7 @@ int Bank_Internet_Client_Get_Daten_2(int team)
     if (Netzwerk_Modus != 1 || team != Team_Globale.aktives_team) return 0;
     void* block = nullptr;
     int32_t z[5] = {};
-    int ok = Internet_Client_Read(1025, Msg_Format("iC<=0C<%di", static_cast<int>(sizeof z)), nullptr, nullptr, &block,
-                                  z, team);
+    int ok = Internet_Aufruf<Anfrage::BANK_GET_DATEN_2>(&block, z, team);
     if (ok) {
         if (Bank_Konto* k = Bank_Get_Konto(team)) {
             k->periode = z[0];
@@ -971,8 +967,7 @@ int Bank_Internet_Client_Get_Buchungen(int team)
     if (!k) return 0;
     int32_t index = 0, periode = 0;
     // The call gives no value back: whether it went through is the call's own state.
-    Internet_Client_Read(1027, Msg_Format("vC<%dC<%dC<%di", static_cast<int>(sizeof k->buchungen), 4, 4), nullptr,
-                         nullptr, k->buchungen, &index, &periode, team);
+    Internet_Aufruf<Anfrage::BANK_BUCHUNGEN>(k->buchungen, &index, &periode, team);
     const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (ok) {
         k->index = index >= 0 && index < BANK_BUCHUNGEN ? index : 0;
@@ -990,8 +985,8 @@ int Bank_Internet_Client_Ueberweisung(int zahler, int empfaenger, float betrag, 
         Msg_Debug("CLIENT DARF NUR GELD AUSZAHLEN");
         return 0;
     }
-    int ok = Internet_Client_Read(1026, "ciiiiii", nullptr, nullptr, zahler, empfaenger, static_cast<int>(betrag),
-                                  static_cast<int>(kategorie), static_cast<int>(zwang), waehrung);
+    int ok = Internet_Aufruf<Anfrage::BANK_UEBERWEISUNG>(zahler, empfaenger, static_cast<int>(betrag), kategorie, zwang,
+                                                         waehrung);
     if (ok) {
         Bank_Internet_Client_Get_Daten_1(zahler);
         ring_aktuell = false;
@@ -1002,8 +997,8 @@ int Bank_Internet_Client_Ueberweisung(int zahler, int empfaenger, float betrag, 
 int Bank_Internet_Client_Vertrag(int geber, int nehmer, float betrag, int laufzeit, uint8_t art, float zins)
 {
     if (Netzwerk_Modus != 1) return 0;
-    int ok = Internet_Client_Read(1028, "iF4F4iiic", nullptr, nullptr, betrag, zins, geber, nehmer, laufzeit,
-                                  static_cast<int>(art));
+    // The amount and the rate travel as 4-byte data behind their pointers.
+    int ok = Internet_Aufruf<Anfrage::BANK_VERTRAG>(&betrag, &zins, geber, nehmer, laufzeit, art);
     if (ok) {
         Bank_Internet_Client_Get_Daten_2(nehmer);
         Bank_Internet_Client_Get_Daten_1(nehmer);

@@ -278,7 +278,9 @@ int Spieler_Client_Block_Uebernehmen(const void* block, int laenge, int modus)
 void Spieler_Internet_Client_Get_Startinfo()
 {
     int anzahl = 0;
-    Internet_Client_Read(SPIELER_REQ_STARTINFO, "vI4", nullptr, nullptr, &anzahl);
+    Internet_Aufruf<Anfrage::SPIELER_STARTINFO>(&anzahl);
+    // A failed call leaves what this program holds as it is.
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return;
     // The server's players take the place of any this program still holds from a game
     // before: their arrays are made anew for the server's number, never reused at
     // another size. A number no save game could hold is no number of players.
@@ -320,8 +322,7 @@ int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int sp
         }
     }
     void* block = nullptr;
-    int laenge = Internet_Client_Read(SPIELER_REQ_SENDEN, "iV<=0iiii", nullptr, nullptr, &block, modus, wettbewerb,
-                                      team, spieler);
+    int laenge = Internet_Aufruf<Anfrage::SPIELER>(&block, modus, wettbewerb, team, spieler);
     if (block) {
         // The records are read inside the block that arrived, whatever length the server named.
         Spieler_Client_Block_Uebernehmen(block, static_cast<int>(W32_Memory_H_Groesse(block)), modus);
@@ -340,9 +341,9 @@ int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int sp
 
 void Spieler_Internet_Client_Refresh() { Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, -1); }
 
-void Spieler_Internet_Client_Send_Data_Back()
+int Spieler_Internet_Client_Send_Data_Back()
 {
-    if (!arrays_da()) return;
+    if (!arrays_da()) return 0;
     int feld[MAX_SPIELER_PRO_TEAM];
     int n = Teamspieler_Ins_Array(eigenes_team(), feld, MAX_SPIELER_PRO_TEAM, 0);
     if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
@@ -354,7 +355,8 @@ void Spieler_Internet_Client_Send_Data_Back()
             std::memcpy(block.data() + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Spieler_Struktur), &Spieler_Struktur_Array[p],
                         sizeof(Spieler_Struktur));
     }
-    Internet_Client_Read(SPIELER_REQ_CLIENT_SEND, "vV>3520", nullptr, nullptr, block.data());
+    Internet_Aufruf<Anfrage::SPIELER_CLIENT_SEND>(block.data());
+    return Internet_Client_Letzter_Aufruf_Ok();
 }
 
 void Spieler_Internet_Client_Hole_Spieler(int spieler)

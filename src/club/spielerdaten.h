@@ -6,12 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 
-// Remote requests of the player records.
-constexpr int SPIELER_REQ_SENDEN = 0;          // "SPIELER"
-constexpr int SPIELER_REQ_CLIENT_SEND = 1;     // "SPIELER_CLIENT_SEND"
-constexpr int SPIELER_REQ_STARTINFO = 2;       // "SPIELER_STARTINFO"
-constexpr int SPIELER_REQ_NEW_CLIENT_DATA = 3; // "CS_SPIELER_NEW_CLIENT_DATA"
-
 // Modes of request 0: bit 1 Spieler_Struktur (else Spieler_Fix), 3 merge, bit 4 keep
 // the client's picture marks.
 constexpr int SPIELER_NETZ_STRUKTUR = 1;
@@ -39,7 +33,7 @@ int Spieler_Internet_Server_Send_New_Client_Data(void** block);
 void Spieler_Internet_Client_Get_Startinfo();
 void Spieler_Internet_Client_Init();
 int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int spieler);
-void Spieler_Internet_Client_Send_Data_Back();
+int Spieler_Internet_Client_Send_Data_Back();
 void Spieler_Internet_Client_Hole_Spieler(int spieler);
 // Takes the values the server owns from a received record into the client's one
 // (attribute states, '7', ':', '_', 'Z', '[', '8', '9', 'B', 'F', 'G').

@@ -6,7 +6,6 @@
 
 struct Richter_Anfrage;
 
-constexpr int SPIELER_REQ_TAUSCH_OKAY = 4; // "CS_SPIELER_TAUSCH_OKAY"
 constexpr int SPIELER_VERLAENGERUNG_EINSAETZE = 60;
 
 // The number of free records ("WEG!").

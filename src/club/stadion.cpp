@@ -667,7 +667,7 @@ void Stadion_Internet_Client_Get_Stadion(int team)
     bool eigenes = team == Team_Globale.aktives_team;
     if (eigenes && cache_aktuell) return;
     void* block = nullptr;
-    Internet_Client_Read(1015, "iC<=0i", nullptr, nullptr, &block, team);
+    Internet_Aufruf<Anfrage::STADION_GET_STADION>(&block, team);
     if (block) {
         W32_Memory_Block kopf;
         size_t laenge = W32_Memory_H_Info(block, &kopf) ? static_cast<size_t>(kopf.user_size) : 0;
@@ -701,8 +701,8 @@ int Stadion_Internet_Client_Schreibe_Werte(int team, const Stadion_Daten* stadio
 {
     if (Netzwerk_Modus != 1 || !stadion) return 0;
     // The call gives no value back: whether it went through is the call's own state.
-    Internet_Client_Read(1016, "viiiii", nullptr, nullptr, team, stadion->modell, stadion->komfort, stadion->kapazitaet,
-                         stadion->preis);
+    Internet_Aufruf<Anfrage::STADION_SCHREIBE_WERTE>(team, stadion->modell, stadion->komfort, stadion->kapazitaet,
+                                                     stadion->preis);
     const int ok = Internet_Client_Letzter_Aufruf_Ok();
     Stadion_Internet_Client_Refresh(Team_Globale.aktives_team);
     return ok;

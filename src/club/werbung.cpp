@@ -471,7 +471,7 @@ void Werbung_Vertraege_Leeren(int team)
 
 int Werbung_Internet_Client_Vertrag_Abschliessen(int team, int automatik, int neues_angebot, int annehmen)
 {
-    const int r = Internet_Client_Read(1022, "ciiii", nullptr, nullptr, team, automatik, neues_angebot, annehmen);
+    const int r = Internet_Aufruf<Anfrage::WERBUNG_VERTRAG_ABSCHLIESSEN>(team, automatik, neues_angebot, annehmen);
     client_kopie_gueltig = false;
     return r;
 }
@@ -504,7 +504,7 @@ int Werbung_Internet_Server_Vertrag_Abschliessen(int team, int automatik, int ne
 int Werbung_Internet_Client_Get_Werbefirmen()
 {
     Werbepartner_Satz satz[WERBUNG_SPONSOREN];
-    const int r = Internet_Client_Read(1021, Msg_Format("cC<%d", static_cast<int>(sizeof satz)), nullptr, nullptr, satz);
+    const int r = Internet_Aufruf<Anfrage::WERBUNG_GET_WERBEFIRMEN>(satz);
     if (!r) return 0;
     for (int s = 0; s < WERBUNG_SPONSOREN; ++s) {
         Werbepartner_Tabelle[s].reserviert = satz[s].reserviert;
@@ -525,8 +525,7 @@ int Werbung_Internet_Server_Send_Werbefirmen(void* tabelle)
 int Werbung_Internet_Client_Schreibe_Werte(int team)
 {
     Werbung_Vertraege kopie{};
-    const int r = Internet_Client_Read(1023, Msg_Format("iC<%diiiii", 176), nullptr, nullptr, team, &kopie, 0, 0, 0, 0,
-                                       0);
+    const int r = Internet_Aufruf<Anfrage::WERBUNG_SCHREIBE_WERTE>(&kopie, team, 0, 0, 0, 0);
     client_kopie_gueltig = false;
     return r;
 }

@@ -80,7 +80,7 @@ int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* slot, int* 
 // True when the team plays in today's match table.
 int Spieltag_Spielt_Heute(int team);
 // On a network client: announces its own club for today's matches.
-void Spieltag_Client_Bereit_Melden();
+int Spieltag_Client_Bereit_Melden();
 // On a network client: the refresh of its slot of today (announcement withdrawn, slot
 // fetched anew), whether it has no match today, and clearing that mark.
 void Spieltag_Client_Aktualisieren(int team);

@@ -416,8 +416,7 @@ int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz* spiel, int sch
     auto* d = static_cast<Spielfeld_Daten*>(neu->data);
     int32_t frei_1 = 0, frei_2 = 0, zuschauer = 0;
     float wert = 0.0f;
-    const int ok = Internet_Client_Read(1032, "cC<42276I<4F<4I<4I<4", nullptr, nullptr, d, &frei_1, &wert, &frei_2,
-                                        &zuschauer);
+    const int ok = Internet_Aufruf<Anfrage::SPIELFELD_LADEN>(d, &frei_1, &wert, &frei_2, &zuschauer);
     // What the server sent is used only when it is a whole record of this match.
     const bool passt = ok && Internet_Client_Letzter_Aufruf_Ok() && d->spiel == schluessel &&
                        ((d->team[0] == spiel->heim && d->team[1] == spiel->gast)) &&

@@ -694,8 +694,7 @@ void Spieltag_Client_Spieltag_Holen(int team)
     Spieltag_Init();
     int32_t wettbewerb = -1, runde = 0, gruppe = 0, index = 0;
     Spieltag_Slot neu{};
-    Internet_Client_Read(1031, "vC<24I<4I<4I<4I<4i", nullptr, nullptr, &neu, &wettbewerb, &runde, &gruppe, &index,
-                         team);
+    Internet_Aufruf<Anfrage::SPIELTAG_SLOT>(&neu, &wettbewerb, &runde, &gruppe, &index, team);
     if (!Internet_Client_Letzter_Aufruf_Ok()) return;
     if (wettbewerb >= 0) {
         const int h = Spiele_Lock(wettbewerb, runde, gruppe, index);
@@ -718,12 +717,13 @@ void Spieltag_Client_Aktualisieren(int team)
     Spieltag_Bereitschaft_Zuruecknehmen(team);
 }
 
-void Spieltag_Client_Bereit_Melden()
+int Spieltag_Client_Bereit_Melden()
 {
-    if (Netzwerk_Modus != 1) return;
+    if (Netzwerk_Modus != 1) return 0;
     const int team = Internet_Sitzung.aktuelles_team;
-    if (team < 0) return;
-    Internet_Client_Read(1029, "vi", nullptr, nullptr, team);
+    if (team < 0) return 0;
+    Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(team);
+    return Internet_Client_Letzter_Aufruf_Ok();
 }
 
 // ---- save block --------------------------------------------------------------------------

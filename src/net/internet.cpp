@@ -2,16 +2,12 @@
 #include "net/netzspiel.h"
 #include "net/netzwerk_test.h"
 
-#include "club/manager.h"
-#include "club/spieler.h"
-#include "club/spielerdaten.h"
-#include "club/spielervertrag.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
+#include "os/os_clock.h"
 #include "platform/msg.h"
 #include "platform/rle.h"
 #include "platform/w32_memory.h"
-#include "season/richter.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -22,6 +18,7 @@
 namespace {
 
 Internet_Client_Read_Fn client_read_hook = nullptr;
+Internet_Client_Transport_Fn transport_hook;
 bool letzter_ok = false;
 void* ergebnis_zeiger = nullptr;
 // The reply of the last call: "=" outputs point into it until the next call.
@@ -196,177 +193,29 @@ void* Internet_Argumente::P_Oder_Null(int n, int mindestens)
 
 // ---- the server
 
-namespace {
-
-// Requests a connection may make before it is bound to a club: what a joining client
-// reads to choose its club, and the binding itself. All of them only read, but the
-// binding.
-bool vor_bindung_erlaubt(int id)
+const Anfrage_Eintrag* Anfrage_Suchen(int id, const char* typen, bool* id_bekannt)
 {
-    switch (id) {
-    case 2: case 10: case 11: case 13: case 14: case 16: case 17: case 19: case 31: case 32:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The player numbers of a returned squad must all be the club's own: one stranger and
-// nothing of the block is taken.
-bool spieler_rueckgabe_eigen(const void* block, int laenge, int team)
-{
-    if (!block || laenge < SPIELER_RUECK_PLAETZE * 4) return false;
-    const auto* b = static_cast<const uint8_t*>(block);
-    for (int k = 0; k < SPIELER_RUECK_PLAETZE; ++k) {
-        const int32_t p = static_cast<int32_t>(get32(b + 4 * k));
-        if (p == -1) continue;
-        if (p < 0 || p >= Spieler_Anzahl || Spieler_Get_Team(p) != team) return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool Internet_Server_Handler(int id, Internet_Argumente& a)
-{
-    // The game requests first; they leave the record-block ids alone.
-    Netzspiel_Server_Anfrage_Verteilen(id, a);
-    if (a.fehler) return false;
-    const int team = Internet_Sitzung.aktuelles_team;
-    switch (id) {
-    case 0:
-        a.ergebnis = Spieler_Internet_Server_Send(&a.var, a.I(0), a.I(1), a.I(2), a.I(3));
-        break;
-    case 1: {
-        void* b = a.P(0, SPIELER_RUECK_GROESSE);
-        if (a.fehler) break;
-        if (!spieler_rueckgabe_eigen(b, SPIELER_RUECK_GROESSE, team)) {
-            Msg_Debug("SPIELER_CLIENT_SEND: fremder Spieler von Team %d!", team);
-            a.fehler = true;
-            break;
+    if (id_bekannt) *id_bekannt = false;
+    if (!typen) return nullptr;
+    for (const Anfrage_Eintrag& e : Anfrage_Tabelle) {
+        if (e.id != id) continue;
+        if (id_bekannt) *id_bekannt = true;
+        // The row's letters and markers exactly; a "%d" takes any decimal length.
+        const char* m = e.typen;
+        const char* t = typen;
+        bool gleich = true;
+        while (gleich && *m) {
+            if (m[0] == '%' && m[1] == 'd') {
+                if (*t < '0' || *t > '9') gleich = false;
+                while (*t >= '0' && *t <= '9') ++t;
+                m += 2;
+            } else if (*m++ != *t++) {
+                gleich = false;
+            }
         }
-        Spieler_Internet_Server_Get_Data_Back(b, SPIELER_RUECK_GROESSE);
-        break;
+        if (gleich && !*t) return &e;
     }
-    case 2:
-        if (void* p = a.P(0, 4)) Spieler_Internet_Server_Send_Startinfo(static_cast<int*>(p));
-        break;
-    case 3:
-        a.ergebnis = Spieler_Internet_Server_Send_New_Client_Data(&a.var);
-        break;
-    case 4: {
-        const int t1 = a.I(0), t2 = a.I(1), s1 = a.I(2), s2 = a.I(3), preis = a.I(4);
-        void* ok = a.P(0, 4);
-        if (a.fehler) break;
-        // Only a swap the requesting club takes part in.
-        if (t1 != team && t2 != team) break;
-        Spieler_Internet_Server_Tausch_Okay(t1, t2, s1, s2, preis, static_cast<int*>(ok));
-        break;
-    }
-    case 10:
-        if (void* p = a.P(0, sizeof(Team_Struktur)); !a.fehler) Team_Internet_Server_Send_T(p, a.I(0));
-        break;
-    case 11:
-        if (void* p = a.P(0, sizeof(Team_Fix)); !a.fehler) Team_Internet_Server_Send_T_Fix(p, a.I(0));
-        break;
-    case 12: {
-        // The season counter goes back in the 2 or 4 bytes the client asked for.
-        void* w = a.P(0, 2);
-        void* p = a.P(1, sizeof(Team_Own));
-        const int t = a.I(0);
-        if (a.fehler) break;
-        int saison = 0;
-        Team_Internet_Server_Send_T_Own(&saison, p, t);
-        std::memcpy(w, &saison, a.zeiger_laenge[0] >= 4 ? 4 : 2);
-        break;
-    }
-    case 13: {
-        void* p = a.P(0, 1);
-        if (!a.fehler) Team_Internet_Server_Send_T_Block(p, a.zeiger_laenge[0]);
-        break;
-    }
-    case 14: {
-        void* p = a.P(0, 1);
-        if (!a.fehler) Team_Internet_Server_Send_T_Fix_Block(p, a.zeiger_laenge[0]);
-        break;
-    }
-    case 15: {
-        void* p = a.P(0, sizeof(Team_Own));
-        if (!a.fehler) Team_Internet_Server_Get_Data_Back(p, a.zeiger_laenge[0]);
-        break;
-    }
-    case 16: {
-        int* z[5];
-        for (int k = 0; k < 5; ++k) z[k] = static_cast<int*>(a.P(k, 4));
-        if (!a.fehler) Team_Internet_Server_Send_Startinfo(z[0], z[1], z[2], z[3], z[4]);
-        break;
-    }
-    case 17: {
-        void* t = a.P(0, static_cast<int>(sizeof(Mitspieler_Zeile)) * MITSPIELER_ZEILEN);
-        void* n = a.P(1, 4);
-        if (!a.fehler) Team_Internet_Server_Send_Startteams(static_cast<Mitspieler_Zeile*>(t), static_cast<int*>(n));
-        break;
-    }
-    case 18:
-        a.ergebnis = Team_Internet_Server_Send_Spielerblock(&a.var, a.I(0), a.I(1));
-        break;
-    case 19: {
-        const int key = a.I(0), t = a.I(1), bild = a.I(2);
-        void* name = a.P_Oder_Null(0, 36);
-        if (a.fehler) break;
-        // The name travels in 36 bytes and need not end inside them.
-        char kopie[37] = {};
-        if (name) std::memcpy(kopie, name, 36);
-        Team_Internet_Server_Set_User_Active(key, t, name ? kopie : nullptr, bild);
-        break;
-    }
-    case 30: {
-        void* w = a.P(0, MANAGER_WERBUNG_BYTES);
-        void* m = a.P(1, 8);
-        void* o = a.P(2, 3);
-        if (!a.fehler) Manager_Internet_Server_Send_Managerdaten(w, m, o);
-        break;
-    }
-    case 31: {
-        void* x = a.P(0, 4);
-        void* y = a.P(1, 4);
-        if (!a.fehler) Manager_Internet_Server_Send_Startinfo_1(static_cast<int*>(x), static_cast<int*>(y));
-        break;
-    }
-    case 32: {
-        const int t = a.I(0);
-        void* k = a.P(0, 1);
-        void* n = a.P(1, 36);
-        if (!a.fehler) Manager_Internet_Server_Send_Startinfo_2(t, static_cast<uint8_t*>(k), static_cast<char*>(n));
-        break;
-    }
-    case 33: {
-        void* w = a.P(0, MANAGER_WERBUNG_BYTES);
-        void* m = a.P(1, 8);
-        void* o = a.P(2, 3);
-        if (!a.fehler) Manager_Internet_Server_Get_Data_Back(w, m, o);
-        break;
-    }
-    case 34: {
-        void* b = a.P(0, MANAGER_ICON_BLOCK_BYTES);
-        const int richtung = a.anzahl_c > 0 ? a.C(0) : 0;
-        if (!a.fehler) Manager_Internet_Server_Read_And_Write_Icon_Status(richtung, b);
-        break;
-    }
-    case 50:
-        a.ergebnis = Richter_Internet_Server_Send_Liste(&a.var);
-        break;
-    case 52: {
-        void* e = a.P(0, 1);
-        const int x = a.I(0), y = a.I(1);
-        (void)y;
-        if (!a.fehler) a.ergebnis = Richter_Internet_Server_Neues_Element(e, a.zeiger_laenge[0], x);
-        break;
-    }
-    default:
-        break;
-    }
-    return !a.fehler;
+    return nullptr;
 }
 
 Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
@@ -402,7 +251,15 @@ Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block,
         return Internet_Status::FEHLER;
     }
 
-    if (team < 0 && !vor_bindung_erlaubt(id)) {
+    // A call of the table runs only in the row's own form; an id no row names changes
+    // nothing and comes back as it came.
+    bool id_bekannt = false;
+    const Anfrage_Eintrag* zeile = Anfrage_Suchen(id, typen, &id_bekannt);
+    if (id_bekannt && !zeile) {
+        Msg_Debug("Internet: Anfrage %d mit fremdem Typestring %s abgelehnt!", id, typen);
+        return Internet_Status::ABGELEHNT;
+    }
+    if (team < 0 && !(zeile && zeile->vor_anmeldung)) {
         Msg_Debug("Internet: Anfrage %d vor der Anmeldung abgelehnt!", id);
         return Internet_Status::ABGELEHNT;
     }
@@ -466,7 +323,8 @@ Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block,
 
     const int gespeichert = Internet_Sitzung.aktuelles_team;
     Internet_Sitzung.aktuelles_team = team;
-    const bool ok = Internet_Server_Handler(id, a);
+    if (zeile && zeile->handler) zeile->handler(a);
+    const bool ok = !a.fehler;
     Internet_Sitzung.aktuelles_team = gespeichert;
     // A variable output that does not fit is not sent; the call then returns nothing.
     int var_laenge = 0;
@@ -698,7 +556,36 @@ bool Internet_Client_Antwort_Lesen(int id, const char* typen, const Internet_Wer
 }
 
 int Internet_Client_Letzter_Aufruf_Ok() { return letzter_ok ? 1 : 0; }
+
+void Internet_Client_Lebenszeichen()
+{
+    if (Netzwerk_Modus != 1 || !Verbindung_Server) return;
+    if (Os_Echtzeit_Millis() - Verbindung_Server->letzter_versand < VERBINDUNG_LEBENSZEICHEN_MS) return;
+    int32_t a = 0, b = 0;
+    Internet_Aufruf<Anfrage::KALENDER_ZEITPLAN>(&a, &b);
+}
 void* Internet_Client_Ergebnis_Zeiger() { return ergebnis_zeiger; }
+
+namespace anfrage_intern {
+
+const char* Typen_Einsetzen(const char* muster, const int* laengen, int anzahl, char (&puffer)[64])
+{
+    size_t n = 0;
+    int k = 0;
+    for (const char* m = muster; m && *m && n + 1 < sizeof puffer; ++m) {
+        if (m[0] == '%' && m[1] == 'd') {
+            // A length below 0 has no digits to write: the call then fails its parse.
+            const int l = k < anzahl ? laengen[k++] : -1;
+            if (l >= 0) n += static_cast<size_t>(std::snprintf(puffer + n, sizeof puffer - n, "%d", l));
+            n = std::min(n, sizeof puffer - 1);
+            ++m;
+            continue;
+        }
+        puffer[n++] = *m;
+    }
+    puffer[n] = 0;
+    return puffer;
+}
 
 int Internet_Client_Read(int request, const char* types, void*, void* letzter, ...)
 {
@@ -712,7 +599,7 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
         letzter_ok = true;
         return result;
     }
-    if (Netzwerk_Modus != 1 || !Verbindung_Server) {
+    if (!transport_hook && (Netzwerk_Modus != 1 || !Verbindung_Server)) {
         Msg_Debug("Internet_Client_Read: kein CLIENT!");
         return 0;
     }
@@ -733,32 +620,39 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
     va_end(values);
     std::vector<uint8_t> block;
     if (!Internet_Client_Block_Bauen(request, types, werte.data(), static_cast<int>(werte.size()), block)) return 0;
-    std::vector<uint8_t> gepackt(static_cast<size_t>(Util_RLE_Max_Packed(block.size())));
-    const uint32_t n = Util_RLE_Pack(block.data(), gepackt.data(), static_cast<uint32_t>(block.size()));
-    int laenge = 0;
-    // The wait is bounded: a silent or lost server ends the client with a message.
-    statistik.gesamt_out += static_cast<int64_t>(n);
-    statistik.max_out_block = std::max(statistik.max_out_block, static_cast<int>(n));
-    void* roh = Verbindung_Client_Anfrage(Verbindung_Server, gepackt.data(), static_cast<int>(n), &laenge);
-    if (!roh) return 0;
-    if (laenge > 0) {
-        statistik.gesamt_in += laenge;
-        statistik.max_in_block = std::max(statistik.max_in_block, laenge);
-    }
     antwort_puffer.clear();
-    const int64_t groesse = laenge > 0 ? Util_RLE_Raw_Length(roh, static_cast<size_t>(laenge)) : -1;
-    const int64_t grenze = static_cast<int64_t>(sizeof(Internet_Antwort_Kopf)) + 64 + SENDBLOCK_SIZE;
-    if (groesse >= 0 && groesse <= grenze) {
-        antwort_puffer.resize(static_cast<size_t>(groesse));
-        if (Util_RLE_Unpack(roh, static_cast<size_t>(laenge), antwort_puffer.data(), antwort_puffer.size()) != groesse)
-            antwort_puffer.clear();
+    if (transport_hook) {
+        if (!transport_hook(block, antwort_puffer)) antwort_puffer.clear();
+    } else {
+        std::vector<uint8_t> gepackt(static_cast<size_t>(Util_RLE_Max_Packed(block.size())));
+        const uint32_t n = Util_RLE_Pack(block.data(), gepackt.data(), static_cast<uint32_t>(block.size()));
+        int laenge = 0;
+        statistik.gesamt_out += static_cast<int64_t>(n);
+        statistik.max_out_block = std::max(statistik.max_out_block, static_cast<int>(n));
+        // No answer (the server is gone or silent past the waiting time): the call failed,
+        // and the connection layer has asked the game to end.
+        void* roh = Verbindung_Client_Anfrage(Verbindung_Server, gepackt.data(), static_cast<int>(n), &laenge);
+        if (!roh) return 0;
+        if (laenge > 0) {
+            statistik.gesamt_in += laenge;
+            statistik.max_in_block = std::max(statistik.max_in_block, laenge);
+        }
+        const int64_t groesse = laenge > 0 ? Util_RLE_Raw_Length(roh, static_cast<size_t>(laenge)) : -1;
+        const int64_t grenze = static_cast<int64_t>(sizeof(Internet_Antwort_Kopf)) + 64 + SENDBLOCK_SIZE;
+        if (groesse >= 0 && groesse <= grenze) {
+            antwort_puffer.resize(static_cast<size_t>(groesse));
+            if (Util_RLE_Unpack(roh, static_cast<size_t>(laenge), antwort_puffer.data(), antwort_puffer.size()) != groesse)
+                antwort_puffer.clear();
+        }
+        W32_Memory_H_Free(roh);
     }
-    W32_Memory_H_Free(roh);
     int32_t ergebnis = 0;
     letzter_ok = Internet_Client_Antwort_Lesen(request, types, werte.data(), static_cast<int>(werte.size()),
                                                antwort_puffer, &ergebnis, &ergebnis_zeiger);
     return letzter_ok ? ergebnis : 0;
 }
+
+} // namespace anfrage_intern
 
 Internet_Client_Statistik Internet_Client_Statistik_Lesen() { return statistik; }
 
@@ -768,8 +662,7 @@ int Internet_Test_Anfrage()
 {
     // Nobody answers this id on the server, so the call comes back as it went out.
     char puffer[INTERNET_TEST_LAENGE] = {};
-    const int ergebnis =
-        Internet_Client_Read(INTERNET_ID_TEST, "iC000iwc", nullptr, nullptr, puffer, 99999, 9999, 9);
+    const int ergebnis = Internet_Aufruf<Anfrage::TEST>(puffer, 99999, 9999, 9);
     Msg_Debug("buffer=%s\n", puffer);
     return ergebnis;
 }
@@ -795,3 +688,4 @@ int Internet_Mitspieler_Belegt(int n)
 int Internet_Spiel_Bereit() { return Spielstart_Ist_Spiel_Gestartet() && Team_Ist_Initialisiert() ? 1 : 0; }
 
 void Internet_Client_Read_Hook_Setzen(Internet_Client_Read_Fn fn) { client_read_hook = fn; }
+void Internet_Client_Transport_Hook_Setzen(Internet_Client_Transport_Fn fn) { transport_hook = std::move(fn); }

@@ -106,9 +106,9 @@ enum class Internet_Status { ANTWORT, ABGELEHNT, FEHLER };
 Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
                                                  std::vector<uint8_t>& antwort);
 
-// Runs a request already laid out: the game-request dispatch, then the record-block
-// handler of the id. False when the arguments do not fit the handler.
-bool Internet_Server_Handler(int id, Internet_Argumente& a);
+// The row of the table that a request of this id and type string runs; NULL when no row
+// has that form. `id_bekannt` tells whether any row names the id.
+const Anfrage_Eintrag* Anfrage_Suchen(int id, const char* typen, bool* id_bekannt);
 
 // The packed request that the client sends for the values given, and the unpacked reply
 // the client reads; exposed so that the layouts can be checked byte for byte.

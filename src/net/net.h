@@ -7,6 +7,7 @@
 // The connection layer's records and calls are used whole by the start-up and the
 // message pump, so its header comes with the face.
 #pragma once
+#include "net/anfragen.h"
 #include "net/verbindung.h"
 #include <cstdint>
 
@@ -27,7 +28,6 @@ extern Internet_Sitzung_Struct Internet_Sitzung;
 // ---- internet.cpp
 // Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
 int Internet_Server_Antwort(int peer, void* block, int length);
-int Internet_Client_Read(int request, const char* types, void*, void*, ...);
 // Whether the last call went through and its answer was taken (a call with no value
 // gives back 0 either way).
 int Internet_Client_Letzter_Aufruf_Ok();
@@ -41,10 +41,16 @@ struct Internet_Client_Statistik {
 };
 Internet_Client_Statistik Internet_Client_Statistik_Lesen();
 
+// On a client, once per frame: when nothing has gone to the server for
+// VERBINDUNG_LEBENSZEICHEN_MS, an empty call tells it that this client is still there
+// (a player may sit over a message for minutes; the server drops a peer that is silent
+// for VERBINDUNG_STILLE_MS).
+void Internet_Client_Lebenszeichen();
+
 // ---- netzwerk.cpp
 // On a client, at the end of its turn: its own players, its team record and its
 // manager's blocks go back to the server.
-void Internet_Client_Send_Data_Back();
+int Internet_Client_Send_Data_Back();
 
 // The client's connection to its server, and a server's listening connection.
 extern Verbindung_Daten* Verbindung_Server;

@@ -18,9 +18,5 @@ static_assert(sizeof(Signal_Block) == 12);
 static_assert(offsetof(Signal_Block, typ) == 4);
 static_assert(offsetof(Signal_Block, team) == 8);
 
-// Runs the game request `id` (1000-1042) with the laid-out arguments; 1 when the id is
-// one of them (also those with nothing to do), else 0. Arguments that do not fit the
-// operation mark `a.fehler`.
-int Netzspiel_Server_Anfrage_Verteilen(int id, Internet_Argumente& a);
 // On a client after it connected: the calendar, the match store and the news.
 void Netzspiel_Client_Daten_Holen();

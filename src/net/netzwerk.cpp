@@ -15,11 +15,14 @@ uint8_t Verbindung_Lokale_Adresse[4] = {};
 #include "club/manager.h"
 #include "club/spielerdaten.h"
 #include "club/teamdaten.h"
+#include "platform/msg.h"
 
-void Internet_Client_Send_Data_Back()
+int Internet_Client_Send_Data_Back()
 {
-    if (Netzwerk_Modus != 1) return;
-    Spieler_Internet_Client_Send_Data_Back();
-    Team_Internet_Client_Send_T_Own();
-    Manager_Internet_Client_Send_Data_Back();
+    if (Netzwerk_Modus != 1) return 0;
+    const int spieler = Spieler_Internet_Client_Send_Data_Back();
+    const int team = Team_Internet_Client_Send_T_Own();
+    const int manager = Manager_Internet_Client_Send_Data_Back();
+    if (!(spieler && team && manager)) Msg_Debug("Internet_Client_Send_Data_Back: Server hat nicht alles genommen");
+    return spieler && team && manager;
 }

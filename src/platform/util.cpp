@@ -28,7 +28,7 @@ FONT* Util_Get_Font(int n) { return Font_Tabelle_Holen(n); }
 int Util_End_Program(const char*)
 {
     if (Netzwerk_Modus == 1 && Verbindung_Server) {
-        Internet_Client_Read(1029, "vi", nullptr, nullptr, -1);
+        Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(-1);
         Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
     }
     if (Verbindung_Listen) Verbindung_Listen = Verbindung_Schliessen(Verbindung_Listen);

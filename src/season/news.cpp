@@ -221,16 +221,18 @@ void entfernen(int index)
     if (index < iter.cursor) --iter.cursor;
 }
 
-void client_set_senden(int id, int team, int wert, int modus)
+bool client_set_senden(int id, int team, int wert, int modus)
 {
-    Internet_Client_Read(NEWS_REQ_LOESCHEN, "viiii", nullptr, nullptr, id, team, wert, modus);
+    Internet_Aufruf<Anfrage::NEWS_LOESCHEN>(id, team, wert, modus);
+    return Internet_Client_Letzter_Aufruf_Ok() != 0;
 }
 
 int set_intern(int index, int team, int wert, int modus, bool senden)
 {
     Satz s;
     if (!satz_lesen(index, &s, false)) return 0;
-    if (senden && Netzwerk_Modus == 1) client_set_senden(s.e.id, team, wert, modus);
+    // The server's copy is the one that counts: what it did not take stays here as it was.
+    if (senden && Netzwerk_Modus == 1 && !client_set_senden(s.e.id, team, wert, modus)) return 0;
     if (team == -1 && wert == -1) {
         entfernen(index);
         return 1;
@@ -415,8 +417,8 @@ int neu_speichern(int sender, int empfaenger, int empfaenger_2, int flags, const
     block_fuellen(block, daten);
     int laenge = static_cast<int>(strnlen(text, NEWS_TEXT_MAX)) + 1;
     if (flags != -1 && (flags & NEWS_BINAER)) laenge = std::clamp(block_int(block, 0), 1, NEWS_NUTZLAST_MAX);
-    const int id = Internet_Client_Read(NEWS_REQ_EINTRAGEN, Msg_Format("iiiiiC%dC%d", NEWS_DATEN, laenge), nullptr,
-                                        nullptr, sender, empfaenger, empfaenger_2, flags, block, text);
+    const int id = Internet_Aufruf<Anfrage::NEWS_EINTRAGEN>(Anfrage_Laengen{laenge}, sender, empfaenger, empfaenger_2,
+                                                            flags, block, text);
     if (id == 0 || (flags != -1 && (flags & NEWS_ANTWORT))) return 0;
     return News_Eintragen(id, -1, sender, empfaenger, empfaenger_2, flags, daten, text);
 }
@@ -856,8 +858,8 @@ int News_Internet_Client_Get_Neue(int team)
     const int liste_laenge = static_cast<int>(liste.size() * 4);
     void* block = nullptr;
     int tag = 0, gegner = -1;
-    const int laenge = Internet_Client_Read(NEWS_REQ_NEU, Msg_Format("iC<=0C<%dC<%dC%di", 4, 4, liste_laenge),
-                                            nullptr, nullptr, &block, &tag, &gegner, liste.data(), team);
+    const int laenge =
+        Internet_Aufruf<Anfrage::NEWS_NEU>(Anfrage_Laengen{liste_laenge}, &block, &tag, &gegner, liste.data(), team);
     // The records are read inside the block that arrived, whatever length the server named.
     const size_t n = W32_Memory_H_Groesse(block);
     if (!block || laenge <= 0 || n == 0) {

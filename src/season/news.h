@@ -47,11 +47,6 @@ constexpr int NEWS_SET_LOESCHEN = 4;
 constexpr int NEWS_SET_ODER = 8;
 constexpr int NEWS_SET_ANTWORT = 16;
 
-// Requests of a network game.
-constexpr int NEWS_REQ_NEU = 1012;
-constexpr int NEWS_REQ_EINTRAGEN = 1013;
-constexpr int NEWS_REQ_LOESCHEN = 1014;
-
 #pragma pack(push, 1)
 // The 48 bytes behind a record's id.
 struct News_Kopf {

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int ANFRAGE_RANGLISTE = 1020;
 constexpr size_t EINTRAG = sizeof(Rangliste_Eintrag);
 
 struct Zustand {
@@ -315,7 +314,7 @@ int Rangliste_Internet_Client_Get(int team)
     if (!Rangliste_Ist_Init()) return 0;
     if (R.geholt) return 1;
     void* block = nullptr;
-    const int laenge = Internet_Client_Read(ANFRAGE_RANGLISTE, "iC<=0i", nullptr, nullptr, &block, team);
+    const int laenge = Internet_Aufruf<Anfrage::RANGLISTE>(&block, team);
     const size_t groesse = W32_Memory_H_Groesse(block);
     // The answer is all slots of this game's team table, and its length is the block's.
     const bool ok = Internet_Client_Letzter_Aufruf_Ok() && block &&

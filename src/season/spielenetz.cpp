@@ -39,17 +39,6 @@ constexpr int TABELLENPLAETZE_BYTES = 368;
 // Match minutes a table or a score may be asked for (-1 open).
 constexpr int MINUTE_MAX = 255;
 
-constexpr int REQ_LOCK_ADD = 1006;
-constexpr int REQ_VOR_MENUE = 1007;
-constexpr int REQ_SPIELEREIGNIS = 1009;
-constexpr int REQ_TABELLE = 1010;
-constexpr int REQ_SPIELSTAENDE = 1011;
-constexpr int REQ_SERIEN = 1033;
-constexpr int REQ_SPIELE_GEGEN = 1034;
-constexpr int REQ_TEAMSTATISTIK = 1035;
-constexpr int REQ_SIEGER = 1041;
-constexpr int REQ_WETTBEWERB_EREIGNIS = 1042;
-
 struct Cache_Eintrag {
     int32_t schluessel = -1;
     Spiele_Datensatz satz{};
@@ -143,8 +132,8 @@ bool runde_holen(int wettbewerb, int runde, int durchgang)
     for (int start = 0; start <= INT16_MAX; start += LOCK_ADD_MAX) {
         void* block = nullptr;
         int32_t anzahl = 0;
-        const int laenge = Internet_Client_Read(REQ_LOCK_ADD, "iC<=0C<4iiii", nullptr, nullptr, &block, &anzahl,
-                                                wettbewerb, runde, durchgang, start);
+        const int laenge =
+            Internet_Aufruf<Anfrage::SPIELE_LOCK_ADD>(&block, &anzahl, wettbewerb, runde, durchgang, start);
         const bool ok = Internet_Client_Letzter_Aufruf_Ok() && in(anzahl, 0, LOCK_ADD_MAX) &&
                         W32_Memory_H_Groesse(block) == static_cast<size_t>(anzahl) * sizeof(Spiele_Datensatz) &&
                         laenge == static_cast<int>(W32_Memory_H_Groesse(block));
@@ -457,7 +446,7 @@ void Spiele_Internet_Client_Vor_Menue()
     ring = -1;
     int32_t kapazitaet = 0;
     int32_t benutzt = Spiele.ereignis_benutzt;
-    Internet_Client_Read(REQ_VOR_MENUE, "vI4I4", nullptr, nullptr, &kapazitaet, &benutzt);
+    Internet_Aufruf<Anfrage::SPIELE_VOR_MENUE>(&kapazitaet, &benutzt);
     if (!Internet_Client_Letzter_Aufruf_Ok() || !in(kapazitaet, 1, SPIELE_MAX_EREIGNISSE) ||
         !in(benutzt, 0, kapazitaet)) {
         Msg_Debug("Cl: Spiele Vor_Menue: Antwort des Servers abgelehnt (%d/%d)", kapazitaet, benutzt);
@@ -515,7 +504,7 @@ void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index)
     const int n = std::min(EREIGNIS_BLOCK, Spiele.ereignis_kapazitaet - index);
     // The reply's length is the one asked for (the remote call refuses any other).
     std::vector<Spiel_Ereignis> block(static_cast<size_t>(n));
-    Internet_Client_Read(REQ_SPIELEREIGNIS, Msg_Format("vC<%dii", n * 9), nullptr, nullptr, block.data(), index, n);
+    Internet_Aufruf<Anfrage::SPIELE_SPIELEREIGNIS>(Anfrage_Laengen{n * 9}, block.data(), index, n);
     if (!Internet_Client_Letzter_Aufruf_Ok()) return;
     // Slots already received stay as they are.
     for (int k = 0; k < n; ++k)
@@ -528,7 +517,7 @@ void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel)
     Spiele_Internet_Client_Vor_Menue();
     void* block = nullptr;
     int32_t anzahl = 0;
-    Internet_Client_Read(REQ_WETTBEWERB_EREIGNIS, "iC<=0C<4i", nullptr, nullptr, &block, &anzahl, schluessel);
+    Internet_Aufruf<Anfrage::SPIELE_SUCHE_WETTBEWERB_EREIGNIS>(&block, &anzahl, schluessel);
     const size_t n = W32_Memory_H_Groesse(block);
     if (!Internet_Client_Letzter_Aufruf_Ok() || !in(anzahl, 0, ZAEHLER_BLOCK) ||
         n != static_cast<size_t>(anzahl) * ZAEHLER_EINTRAG) {
@@ -557,9 +546,9 @@ int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, int erste_runde, in
     if (Netzwerk_Modus != 1 || !tabelle) return -1;
     void* block = nullptr;
     int32_t ergebnis = -1;
-    Internet_Client_Read(REQ_TABELLE, "iC<=0iiiiciiciicciI4", nullptr, nullptr, &block, wettbewerb,
-                         Wettbewerb_Get_Spielplan_Id(wettbewerb), erste_runde, letzte_runde, drei_punkte, flags, team,
-                         variante, erste_minute, letzte_minute, prognose, ewig, end_minute, &ergebnis);
+    Internet_Aufruf<Anfrage::SPIELE_TABELLE_BERECHNEN>(&block, wettbewerb, Wettbewerb_Get_Spielplan_Id(wettbewerb),
+                                                       erste_runde, letzte_runde, drei_punkte, flags, team, variante,
+                                                       erste_minute, letzte_minute, prognose, ewig, end_minute, &ergebnis);
     const size_t n = W32_Memory_H_Groesse(block);
     // The packed table must announce exactly one table and unpack to it.
     bool ok = Internet_Client_Letzter_Aufruf_Ok() && n >= RLE_HEADER &&
@@ -581,8 +570,7 @@ int Spiele_Internet_Client_Get_Spielstaende(int wettbewerb, int runde, int durch
     if (Netzwerk_Modus != 1 || !Spiele.init) return 0;
     void* block = nullptr;
     int32_t anzahl = 0;
-    Internet_Client_Read(REQ_SPIELSTAENDE, "iC<=0iiiiI<4", nullptr, nullptr, &block, wettbewerb, runde, durchgang,
-                         minute, &anzahl);
+    Internet_Aufruf<Anfrage::SPIELE_GET_SPIELSTAENDE>(&block, wettbewerb, runde, durchgang, minute, &anzahl);
     const size_t n = W32_Memory_H_Groesse(block);
     if (!Internet_Client_Letzter_Aufruf_Ok() || !in(anzahl, 0, WETTBEWERB_MAX_TEAMS) ||
         n != static_cast<size_t>(anzahl) * SPIELSTAND_EINTRAG) {
@@ -615,8 +603,9 @@ int Spiele_Internet_Client_Get_Spielstaende(int wettbewerb, int runde, int durch
 int Spiele_Internet_Client_Get_Serien(int wettbewerb, int team, int* werte[7], int teil)
 {
     int32_t v[7] = {};
-    const int r = Internet_Client_Read(REQ_SERIEN, "iiiI<4I<4I<4I<4I<4I<4I<4i", nullptr, nullptr, wettbewerb, team,
-                                       &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], teil);
+    const int r = Internet_Aufruf<Anfrage::SPIELE_GET_SERIEN>(wettbewerb, team, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                                                              &v[6], teil);
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return 0;
     for (int k = 0; k < 7; ++k)
         if (werte[k]) *werte[k] = v[k];
     return r;
@@ -630,8 +619,9 @@ int Spiele_Internet_Client_Get_Spiele_Gegen(int wettbewerb, int heim, int gast, 
     kapazitaet = std::max(gefragt, 1);
     int32_t s = 0, u = 0, n = 0;
     std::vector<int32_t> l(static_cast<size_t>(kapazitaet) * 3 + 1, -1);
-    const int r = Internet_Client_Read(REQ_SPIELE_GEGEN, Msg_Format("iiiiI<4I<4I<4I<%di", kapazitaet * SPIELE_GEGEN_EINTRAG),
-                                       nullptr, nullptr, wettbewerb, heim, gast, &s, &u, &n, l.data(), kapazitaet);
+    const int r = Internet_Aufruf<Anfrage::SPIELE_GET_SPIELE_GEGEN>(Anfrage_Laengen{kapazitaet * SPIELE_GEGEN_EINTRAG},
+                                                                    wettbewerb, heim, gast, &s, &u, &n, l.data(), kapazitaet);
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return 0;
     if (siege) *siege = s;
     if (unentschieden) *unentschieden = u;
     if (niederlagen) *niederlagen = n;
@@ -642,12 +632,12 @@ int Spiele_Internet_Client_Get_Spiele_Gegen(int wettbewerb, int heim, int gast, 
 int Spiele_Internet_Client_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_runde, int letzte_runde,
                                              int durchgang, int seite, Spiele_Teamstatistik* statistik)
 {
-    return Internet_Client_Read(REQ_TEAMSTATISTIK, "iiiiiiiiC<3368", nullptr, nullptr, team, spieler, wettbewerb,
-                                erste_runde, letzte_runde, durchgang, seite, statistik);
+    return Internet_Aufruf<Anfrage::SPIELE_GET_TEAMSTATISTIK>(team, spieler, wettbewerb, erste_runde, letzte_runde,
+                                                              durchgang, seite, statistik);
 }
 
 int Spiele_Internet_Client_Get_Sieger(int wettbewerb, int saison)
 {
-    const int r = Internet_Client_Read(REQ_SIEGER, "iii", nullptr, nullptr, wettbewerb, saison);
+    const int r = Internet_Aufruf<Anfrage::SPIELE_GET_SIEGER>(wettbewerb, saison);
     return Internet_Client_Letzter_Aufruf_Ok() ? r : -1;
 }

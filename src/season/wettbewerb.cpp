@@ -682,7 +682,7 @@ int Wettbewerb_Internet_Client_Init()
     // past it, and a block longer than all records packed is refused before unpacking.
     void* empfang = nullptr;
     int32_t freundschaft = -1, dummies = 0;
-    Internet_Client_Read(WETTBEWERB_REQ_INIT, "iC<=0I<4I<4", nullptr, nullptr, &empfang, &freundschaft, &dummies);
+    Internet_Aufruf<Anfrage::WETTBEWERB_INIT>(&empfang, &freundschaft, &dummies);
     const size_t laenge = W32_Memory_H_Groesse(empfang);
     const size_t kapazitaet = static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(Wettbewerb_Packgroesse_Alle())));
     std::vector<Wettbewerb_Struktur> neu;
@@ -724,7 +724,7 @@ int Wettbewerb_Internet_Client_Vor_Menue()
 {
     if (Netzwerk_Modus != 1 || !init) return 0;
     void* block = nullptr;
-    Internet_Client_Read(WETTBEWERB_REQ_VOR_MENUE, "vC<=0", nullptr, nullptr, &block);
+    Internet_Aufruf<Anfrage::WETTBEWERB_VOR_MENUE>(&block);
     const size_t n = Internet_Client_Letzter_Aufruf_Ok() ? W32_Memory_H_Groesse(block) : 0;
     std::vector<uint8_t> empfang(n);
     if (n) std::memcpy(empfang.data(), block, n);

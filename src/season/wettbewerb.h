@@ -27,10 +27,6 @@ constexpr int WETTBEWERB_KEINE_FAMILIE = 999999;
 constexpr int WETTBEWERB_PAARUNGSPUFFER = 128;
 constexpr int WETTBEWERB_RUNDENARTEN = 16;
 
-// Requests of a network client.
-constexpr int WETTBEWERB_REQ_INIT = 1004;
-constexpr int WETTBEWERB_REQ_VOR_MENUE = 1005;
-
 // Mode flags (MODUS), bit i = entry i of the mode table of the competitions file.
 constexpr uint32_t WETTBEWERB_RUECKSPIELE = 1u << 0;
 constexpr uint32_t WETTBEWERB_HEIMRECHT = 1u << 1;

@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "netz_anfrage.h"
 #include "club/bank.h"
 #include "club/bank_test.h"
 #include "club/manager.h"
@@ -650,62 +651,51 @@ TEST(Bank_Texte, TheShippedTextsFormatMoneyAndTakeTheirArguments)
     Text_cfg_Befreien();
 }
 
-struct Anfrage {
-    int id;
-    std::vector<double> werte;
-};
-std::vector<Anfrage>& anfragen()
-{
-    static std::vector<Anfrage> a;
-    return a;
-}
-
-// A server that says yes to everything and records what the client sent.
-int server_sagt_ja(int id, const char*, va_list werte)
-{
-    Anfrage a{id, {}};
-    if (id == 1026)
-        for (int i = 0; i < 6; ++i) a.werte.push_back(va_arg(werte, int));
-    if (id == 1028) {
-        a.werte.push_back(va_arg(werte, double));
-        a.werte.push_back(va_arg(werte, double));
-        for (int i = 0; i < 4; ++i) a.werte.push_back(va_arg(werte, int));
-    }
-    anfragen().push_back(a);
-    return 1;
-}
-
+// A client's bank calls go through the real marshalling to a server that says yes: the
+// transfer carries its six values, the credit its amount and rate behind their pointers
+// (passed by value, the amount was taken for an address and the client crashed).
 TEST_F(Bank_Test, AClientAsksTheServerAndRefreshes)
 {
-    anfragen().clear();
-    Internet_Client_Read_Hook_Setzen(server_sagt_ja);
+    Netz_Aufzeichnung netz;
+    // The refresh of the account is asked but not answered: what the client holds is then
+    // only what it booked itself.
+    netz.ohne_antwort = {1024};
     Netzwerk_Modus = 1;
     Internet_Sitzung.aktuelles_team = 1;
     Team_Globale.aktives_team = 1;
+    auto ids = [&] {
+        std::vector<int> v;
+        for (const Netz_Anfrage& a : netz.anfragen) v.push_back(a.id);
+        return v;
+    };
+    auto zahlen = [](const Netz_Anfrage& a) {
+        std::vector<int> v;
+        for (const Netz_Argument& x : a.argumente)
+            if (x.buchstabe == 'i' || x.buchstabe == 'c') v.push_back(x.zahl);
+        return v;
+    };
 
     EXPECT_TRUE(Bank_Ueberweisung(1, 2, 1234.7f, 31, 0, -1));
-    ASSERT_EQ(anfragen().size(), 2u);
-    EXPECT_EQ(anfragen()[0].id, 1026);
-    EXPECT_EQ(anfragen()[0].werte, (std::vector<double>{1, 2, 1234, 31, 0, -1}));
-    EXPECT_EQ(anfragen()[1].id, 1024);
+    EXPECT_EQ(ids(), (std::vector<int>{1026, 1024}));
+    EXPECT_EQ(zahlen(netz.anfragen[0]), (std::vector<int>{1, 2, 1234, 31, 0, -1}));
     // The money moves on the server only.
     EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 1000000);
 
     // A bank credit goes to the server at the table rate; the client then fetches its contracts.
-    anfragen().clear();
+    netz.anfragen.clear();
     EXPECT_TRUE(Bank_Vertrag_Abschliessen(-1, 1, 1e6f, 12, 0, 8.0f, 0));
-    ASSERT_EQ(anfragen().size(), 3u);
-    EXPECT_EQ(anfragen()[0].id, 1028);
-    EXPECT_EQ(anfragen()[0].werte, (std::vector<double>{1e6, -1.0, -1, 1, 12, 0}));
-    EXPECT_EQ(anfragen()[1].id, 1025);
-    EXPECT_EQ(anfragen()[2].id, 1024);
+    EXPECT_EQ(ids(), (std::vector<int>{1028, 1025, 1024}));
+    const Netz_Anfrage& kredit = netz.anfragen[0];
+    EXPECT_EQ(kredit.typen, "iF4F4iiic");
+    EXPECT_EQ(kredit.gleitkomma_hinter(0), 1e6f);
+    EXPECT_EQ(kredit.gleitkomma_hinter(1), -1.0f);
+    EXPECT_EQ(zahlen(kredit), (std::vector<int>{-1, 1, 12, 0}));
     EXPECT_EQ(Bank_Anzahl_Vertraege(1), 0);
     // A credit between two clubs is not asked on a client.
-    anfragen().clear();
+    netz.anfragen.clear();
     EXPECT_FALSE(Bank_Vertrag_Abschliessen(2, 1, 1e5f, 12, 0, -1.0f, 0));
-    EXPECT_TRUE(anfragen().empty());
-
-    Internet_Client_Read_Hook_Setzen(nullptr);
+    EXPECT_TRUE(netz.anfragen.empty());
+    EXPECT_TRUE(netz.lesbar);
 }
 
 TEST(Bank_Client, TransfersOnlyFromTheOwnClub)

@@ -67,16 +67,19 @@ TEST_F(Anfragen_Test, Request19TakesOnlyAPortraitThatExists)
     Internet_Sitzung.server_team = 1;
     Internet_Sitzung.anfragender_peer = 2;
     Verbindung_Peer[2].in_use = 1;
+    Team_Struktur_Array[2].flags |= TEAM_FLAG_NETZ_USER;
     Team_Wert(TEAM_MANAGER_KOPF, 2, 5, WRITE);
     Box_Capture cap;
+    // The club's manager binds again and again, showing the secret of his first time.
+    uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES] = {};
     for (int portrait : {MANAGER_PORTRAITS, 200, 300, -7}) {
         SCOPED_TRACE(portrait);
-        Team_Internet_Server_Set_User_Active(2, 2, "Chef", portrait);
+        EXPECT_EQ(Team_Internet_Server_Set_User_Active(2, 2, "Chef", portrait, geheimnis), 1);
         EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 2, 0, READ), 5);
     }
-    Team_Internet_Server_Set_User_Active(2, 2, "Chef", MANAGER_PORTRAITS - 1);
+    Team_Internet_Server_Set_User_Active(2, 2, "Chef", MANAGER_PORTRAITS - 1, geheimnis);
     EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 2, 0, READ), MANAGER_PORTRAITS - 1);
-    Team_Internet_Server_Set_User_Active(2, 2, "Chef", -1); // -1 keeps the portrait
+    Team_Internet_Server_Set_User_Active(2, 2, "Chef", -1, geheimnis); // -1 keeps the portrait
     EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 2, 0, READ), MANAGER_PORTRAITS - 1);
     for (auto& p : Verbindung_Peer) p = {};
 }

@@ -75,14 +75,14 @@ TEST_F(Namen_Test, TeamNamesFromTheSaveAndCacheBlocksEndInsideTheirFields)
 // The test's server sends club records and a start table whose texts have no end.
 int server_ohne_enden(int request, const char*, va_list werte)
 {
-    if (request == TEAM_REQ_T_FIX_BLOCK) {
+    if (request == Anfrage_Id(Anfrage::TEAM_T_FIX_BLOCK)) {
         auto* f = static_cast<Team_Fix*>(va_arg(werte, void*));
         for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
             ohne_ende(f[t].name);
             ohne_ende(f[t].kurzname);
             ohne_ende(f[t].stadt);
         }
-    } else if (request == TEAM_REQ_STARTTEAMS) {
+    } else if (request == Anfrage_Id(Anfrage::TEAM_STARTTEAMS)) {
         auto* tabelle = static_cast<Mitspieler_Zeile*>(va_arg(werte, void*));
         for (int i = 0; i < MITSPIELER_ZEILEN; ++i) {
             ohne_ende(tabelle[i].name);

@@ -199,7 +199,7 @@ struct Server_Welt {
     static int antwort(int request, const char*, va_list werte)
     {
         ++aufrufe;
-        if (request != SPIELER_REQ_SENDEN) return 0;
+        if (request != Anfrage_Id(Anfrage::SPIELER)) return 0;
         void** block = va_arg(werte, void**);
         int modus = va_arg(werte, int), wettbewerb = va_arg(werte, int), team = va_arg(werte, int),
             spieler = va_arg(werte, int);

@@ -253,6 +253,8 @@ TEST_F(Vertrag_Test, ExchangeChecksTheRequesterThePriceAndTheSwapsBeforeMovingAn
     ASSERT_GT(d, 0);
     const Tausch_Fall faelle[] = {
         {"not a party", 1, 2, 3, fremd, erster(3), 0, 2, 0},
+        {"another club's player, not the market's", 1, 1, 2, eigen, fremd, 1, 2, 0},
+        {"another club's player, free swap", 1, 2, 1, fremd, eigen, 0, 2, 0},
         {"negative price", 1, 1, 0, eigen, markt_spieler, -5000000, 2, 0},
         {"no free swap left", 1, 1, 0, eigen, markt_spieler, 0, 0, 0},
         {"player not in the named club", 1, 1, 0, fremd, markt_spieler, 0, 2, 0},
@@ -311,7 +313,7 @@ TEST_F(Vertrag_Test, AClientAsksTheServerWithRequest4AndRefreshesItsRecords)
     anfragen().clear();
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         anfragen().push_back(request);
-        if (request == SPIELER_REQ_TAUSCH_OKAY) {
+        if (request == Anfrage_Id(Anfrage::SPIELER_TAUSCH_OKAY)) {
             int w[5];
             for (int& x : w) x = va_arg(werte, int);
             int* erfolg = va_arg(werte, int*);
@@ -322,7 +324,7 @@ TEST_F(Vertrag_Test, AClientAsksTheServerWithRequest4AndRefreshesItsRecords)
     EXPECT_EQ(Spieler_Tausch_Anfrage(1, 0, erster(1), 7, 20000), 1);
     Internet_Client_Read_Hook_Setzen(nullptr);
     ASSERT_FALSE(anfragen().empty());
-    EXPECT_EQ(anfragen().front(), SPIELER_REQ_TAUSCH_OKAY);
+    EXPECT_EQ(anfragen().front(), Anfrage_Id(Anfrage::SPIELER_TAUSCH_OKAY));
     EXPECT_NE(std::find(anfragen().begin(), anfragen().end(), 0), anfragen().end());  // players
     EXPECT_NE(std::find(anfragen().begin(), anfragen().end(), 13), anfragen().end()); // teams
 }

@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "netz_anfrage.h"
 #include "club/bank.h"
 #include "club/global.h"
 #include "club/manager.h"
@@ -327,6 +328,30 @@ TEST_F(Werbung_Test, Request1022ActsOnlyForTheAskingClub)
     EXPECT_EQ(Werbung_Internet_Server_Vertrag_Abschliessen(1, 0, 0, 0), 1);
     EXPECT_EQ(v()->automatik, 0);
     Netzwerk_Modus = 0;
+}
+
+// A client's sponsor calls through the real marshalling: request 1023 carries the club
+// after the contract record it gets back (with the club first, the reply was copied to
+// the address the club's number made), and the sponsor table comes in whole.
+TEST_F(Werbung_Test, ClientCallsCarryTheirArgumentsInTheirRowsOrder)
+{
+    Netz_Aufzeichnung netz;
+    Netzwerk_Modus = 1;
+    EXPECT_EQ(Werbung_Internet_Client_Schreibe_Werte(3), 1);
+    EXPECT_EQ(Werbung_Internet_Client_Get_Werbefirmen(), 1);
+    EXPECT_EQ(Werbung_Internet_Client_Vertrag_Abschliessen(3, -1, 1, 0), 1);
+    Netzwerk_Modus = 0;
+    ASSERT_EQ(netz.anfragen.size(), 3u);
+    EXPECT_TRUE(netz.lesbar);
+    const Netz_Anfrage& a = netz.anfragen[0];
+    EXPECT_EQ(a.id, 1023);
+    EXPECT_EQ(a.typen, "iC<176iiiii");
+    ASSERT_EQ(a.argumente.size(), 6u);
+    EXPECT_TRUE(a.argumente[0].da);
+    EXPECT_EQ(a.argumente[1].zahl, 3);
+    EXPECT_EQ(netz.anfragen[1].typen, "cC<240");
+    EXPECT_EQ(netz.anfragen[2].typen, "ciiii");
+    EXPECT_EQ(netz.anfragen[2].argumente[0].zahl, 3);
 }
 
 TEST_F(Werbung_Test, SponsorTableAndRecordsRoundTrip)

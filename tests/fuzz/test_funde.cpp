@@ -273,6 +273,7 @@ TEST_F(Netz_Fund, Request19TakesALongNameWithoutOverrunningItsBuffer)
     Internet_Sitzung.server_team = 1;
     Internet_Sitzung.anfragender_peer = 2;
     Verbindung_Peer[2].in_use = 1;
+    Team_Struktur_Array[2].flags |= TEAM_FLAG_NETZ_USER;
     Team_Internet_Server_Set_User_Active(2, 2, lang.c_str(), -1);
     EXPECT_EQ(Verbindung_Peer[2].team, 2);
     EXPECT_EQ(std::string(Team_String(TEAM_MANAGER_NAME, 2, nullptr, READ)), lang.substr(0, 35));
@@ -280,7 +281,7 @@ TEST_F(Netz_Fund, Request19TakesALongNameWithoutOverrunningItsBuffer)
     // The client sends 36 bytes: at most 35 characters and their end.
     Netzwerk_Modus = 1;
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
-        EXPECT_EQ(request, TEAM_REQ_SET_USER_ACTIVE);
+        EXPECT_EQ(request, Anfrage_Id(Anfrage::TEAM_SET_USER_ACTIVE));
         va_arg(werte, int);
         va_arg(werte, int);
         const char* name = va_arg(werte, const char*);

@@ -387,6 +387,8 @@ Clientlauf loopback(int spiel, int stoeren)
     if (kind == 0) {
         ::close(rohr[0]);
         Netzwerk_Modus = 2;
+        // The home club is the one the server offers to its client.
+        Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_USER, OR_FLAG);
         Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
         if (!Verbindung_Listen) ::_exit(3);
         bool gesehen = false, vorbei = false, geschrieben = false;

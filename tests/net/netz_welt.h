@@ -240,6 +240,7 @@ struct Netz_Fixture : ::testing::Test {
             if (v) Verbindung_Schliessen(v);
         Netzwerk_Modus = modus_vorher;
         Verbindung_Warten_Setzen(VERBINDUNG_WARTEN_MS);
+        Verbindung_Stille_Setzen(VERBINDUNG_STILLE_MS, VERBINDUNG_RAHMEN_MS);
     }
 
     // The server's listening connection on a free port of the loopback.

@@ -9,6 +9,7 @@
 #include "club/team.h"
 #include "club/teamdaten.h"
 #include "club/club_welt.h"
+#include "season/news.h"
 #include "net/internet.h"
 #include "net/netzspiel.h"
 #include "netz_welt.h"
@@ -16,6 +17,7 @@
 
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -90,6 +92,44 @@ std::vector<uint8_t> gepackt(const std::vector<uint8_t>& roh)
 }
 
 } // namespace
+
+// What Internet_Aufruf lets through at compile time: the calls as the game writes them,
+// and none of the mistakes a hand-written argument list can make against its row.
+TEST(Anfrage_Tabelle, ArgumentsAreCheckedAgainstTheirRowAtCompileTime)
+{
+    struct Vertraege {
+        char b[176];
+    };
+    struct Zu_Klein {
+        char b[100];
+    };
+    uint8_t klein[100];
+    (void)klein;
+    // The bank credit: amount and rate go behind pointers; by value they were taken for
+    // addresses.
+    EXPECT_TRUE((Anfrage_Argumente_Passen<Anfrage::BANK_VERTRAG, 0, float*, float*, int, int, int, uint8_t>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::BANK_VERTRAG, 0, float, float, int, int, int, int>));
+    // Request 1023: the record first, then the club; swapped, the club was an address.
+    EXPECT_TRUE((Anfrage_Argumente_Passen<Anfrage::WERBUNG_SCHREIBE_WERTE, 0, Vertraege*, int, int, int, int, int>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::WERBUNG_SCHREIBE_WERTE, 0, int, Vertraege*, int, int, int, int>));
+    // Room for a fixed length: a record or an array too small is refused.
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::WERBUNG_SCHREIBE_WERTE, 0, Zu_Klein*, int, int, int, int, int>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::MANAGER_DATEN, 0, decltype((klein)), uint8_t*, uint8_t*>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::TEAM_T_OWN, 0, int*, int*, int>));
+    EXPECT_TRUE((Anfrage_Argumente_Passen<Anfrage::TEAM_T_OWN, 0, int*, Team_Own*, int>));
+    // An "=" output is the address of a pointer; data that comes back needs writable room.
+    EXPECT_TRUE((Anfrage_Argumente_Passen<Anfrage::SPIELER, 0, void**, int, int, int, int>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::SPIELER, 0, void*, int, int, int, int>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::KALENDER_SAISON, 0, const int*, int*, Optionen*>));
+    EXPECT_TRUE((Anfrage_Argumente_Passen<Anfrage::TEAM_CLIENT_SEND, 0, const Team_Own*, int, int>));
+    // One argument per letter, one length per "%d".
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::SPIELTAG_BEREIT, 0, int, int>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::SPIELE_SPIELEREIGNIS, 0, void*, int, int>));
+    EXPECT_TRUE((Anfrage_Argumente_Passen<Anfrage::SPIELE_SPIELEREIGNIS, 1, void*, int, int>));
+    // A value letter takes a number, never a pointer or (for "i") a float.
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::SPIELTAG_BEREIT, 0, int*>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::SPIELTAG_BEREIT, 0, float>));
+}
 
 TEST(Internet_Typen, LettersMarkersAndLengthsAreReadAndBadStringsRefused)
 {
@@ -372,8 +412,8 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
              b.push_back(0);
              return b;
          }(), Internet_Status::FEHLER},
-        {"record shorter than the handler writes", 1, anfrage(10, "vV<4i", bytes({1, 0, 0, 0, 2, 0, 0, 0})),
-         Internet_Status::FEHLER},
+        {"a record shorter than its row's (the handler would write past it)", 1,
+         anfrage(10, "vV<4i", bytes({1, 0, 0, 0, 2, 0, 0, 0})), Internet_Status::ABGELEHNT},
         {"before the connection is bound", -1, anfrage(15, "vV>768cc", own_daten), Internet_Status::ABGELEHNT},
         {"another club's player in request 1", 1, anfrage(1, "vV>3520", fremd_daten), Internet_Status::FEHLER},
     };
@@ -447,7 +487,7 @@ TEST_F(Internet_Test, ServerDropsABrokenPeerAndRefusesAnUnboundOne)
 }
 
 // The client against a server of the test: a fitting answer fills the caller's memory, a
-// stale one (another id) is a failure, and a server that says nothing ends the client.
+// stale one (another id) is a failure, and a server that says nothing fails the call and ends the game.
 TEST_F(Internet_Test, ClientCallsFailOnAStaleReplyAndTimeOutOnASilentServer)
 {
     Roh_Server gegenueber;
@@ -464,7 +504,7 @@ TEST_F(Internet_Test, ClientCallsFailOnAStaleReplyAndTimeOutOnASilentServer)
         a[4] = static_cast<uint8_t>(id);
         ASSERT_TRUE(server_seite.senden(rahmen(gepackt(a), VERBINDUNG_CODE_ZUM_CLIENT)));
         Team_Struktur ziel{};
-        Internet_Client_Read(10, "vV<52i", nullptr, nullptr, &ziel, 2);
+        Internet_Aufruf<Anfrage::TEAM_T>(&ziel, 2);
         EXPECT_EQ(Internet_Client_Letzter_Aufruf_Ok(), id == 10);
         EXPECT_EQ(ziel.spieleranzahl, id == 10 ? 31 : 0);
         std::vector<unsigned char> gesehen;
@@ -473,17 +513,24 @@ TEST_F(Internet_Test, ClientCallsFailOnAStaleReplyAndTimeOutOnASilentServer)
     Verbindung_Schliessen(Verbindung_Server);
     Verbindung_Server = nullptr;
 
-    auto stumm = [] {
-        Roh_Server still;
-        Netzwerk_Modus = 1;
-        Verbindung_Warten_Setzen(300);
-        Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, still.game_port, LOOPBACK);
-        Roh seite = still.annehmen();
-        int anzahl = 0;
-        Internet_Client_Read(2, "vI4", nullptr, nullptr, &anzahl);
-        std::exit(0);
-    };
-    EXPECT_EXIT(stumm(), ::testing::ExitedWithCode(VERBINDUNG_EXIT_VERLOREN), "Verbindung zum Server");
+    // A server that takes the request and says nothing: the call fails once the waiting
+    // time is over, and the game is asked to end.
+    Box_Capture cap;
+    Roh_Server still;
+    Verbindung_Warten_Setzen(300);
+    Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, still.game_port, LOOPBACK);
+    ASSERT_NE(Verbindung_Server, nullptr);
+    Roh seite = still.annehmen();
+    int anzahl = 7;
+    W32_Win_Quit_Status = 0;
+    EXPECT_EQ(Internet_Aufruf<Anfrage::SPIELER_STARTINFO>(&anzahl), 0);
+    EXPECT_FALSE(Internet_Client_Letzter_Aufruf_Ok());
+    EXPECT_EQ(anzahl, 7);
+    EXPECT_EQ(Verbindung_Server, nullptr);
+    EXPECT_EQ(W32_Win_Quit_Status, 1);
+    EXPECT_EQ(App_Exit_Code(), VERBINDUNG_EXIT_VERLOREN);
+    EXPECT_EQ(cap.boxes().size(), 1u);
+    W32_Win_Quit_Status = 0;
 }
 
 // Two processes: the server with its world, and a client that binds its club, reads it
@@ -497,6 +544,7 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     if (kind == 0) {
         // The server: answers until its client has come and gone (at most 20 s).
         Netzwerk_Modus = 2;
+        Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_USER; // the club the server offers its client
         Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
         if (!Verbindung_Listen) ::_exit(3);
         bool gesehen = false;
@@ -524,7 +572,7 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     Team_Internet_Client_Set_User_Active(0, 1, "Gast", 2);
     EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
     Team_Struktur s{};
-    Internet_Client_Read(10, "vV<52i", nullptr, nullptr, &s, 1);
+    Internet_Aufruf<Anfrage::TEAM_T>(&s, 1);
     EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
     EXPECT_EQ(s.spieleranzahl, 2);
     EXPECT_NE(s.flags & TEAM_FLAG_NETZ_AKTIV, 0);
@@ -536,7 +584,7 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     Team_Own_Array[1].formationen[0][0] = 0;
     int16_t saison = -1;
     Team_Own o{};
-    Internet_Client_Read(12, "vW2V<768i", nullptr, nullptr, &saison, &o, 1);
+    Internet_Aufruf<Anfrage::TEAM_T_OWN>(&saison, &o, 1);
     EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
     EXPECT_EQ(o.formationen[0][0], 555);
     EXPECT_EQ(saison, Team_Globale.saison_zaehler);
@@ -579,6 +627,7 @@ TEST_F(Internet_Test, LoopbackClientFetchesItsBookingsAndWritesItsStadium)
     ASSERT_GE(kind, 0);
     if (kind == 0) {
         Netzwerk_Modus = 2;
+        Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_USER; // the club the server offers its client
         Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
         if (!Verbindung_Listen) ::_exit(3);
         bool gesehen = false;
@@ -629,50 +678,63 @@ TEST_F(Internet_Test, LoopbackClientFetchesItsBookingsAndWritesItsStadium)
     Bank_DeInit();
 }
 
-// Every game request with the type string its client sends is laid out and answered; a
-// request whose data is shorter than its operation writes is refused.
-TEST_F(Internet_Test, EveryGameRequestIsAnsweredInItsLayout)
+// Every game request of the table in its row's form is laid out and answered; the same
+// id in any other form (a length, a letter or a marker changed, as a client built from
+// another table would send it) is refused, and its handler does not run.
+TEST_F(Internet_Test, EveryGameRequestIsAnsweredInItsRowsFormAndNoOther)
 {
-    const std::pair<int, const char*> anfragen[] = {
-        {1000, "iI<4I<4I<140"}, {1001, "iC<=0C<132C<4C<4C<4"}, {1002, "iC<=0C<11860C<4"}, {1003, "iC<4C<4"},
-        {1004, "iC<=0I<4I<4"}, {1005, "vC<=0"}, {1006, "iC<=0C<4iiii"}, {1007, "vI4I4"}, {1009, "vC<18ii"},
-        {1010, "iC<=0iiiiciiciicciI4"}, {1011, "iC<=0iiiiI<4"}, {1012, "iC<=0C<4C<4C8i"}, {1014, "viiii"},
-        {1015, "iC<=0i"}, {1016, "viiiii"}, {1020, "iC<=0i"}, {1021, "cC<240"}, {1022, "ciiii"},
-        {1023, "iC<176iiiii"}, {1024, "iC<=0C<12C<28C<28F<4F<4F<4F<4C<52i"}, {1025, "iC<=0C<20i"},
-        {1026, "ciiiiii"}, {1027, "vC<8400C<4C<4i"}, {1028, "iF4F4iiic"}, {1029, "vi"},
-        {1031, "vC<24I<4I<4I<4I<4i"}, {1032, "iI<42276I<4F<4I<4I<4"}, {1033, "iiiI<4I<4I<4I<4I<4I<4I<4i"},
-        {1034, "iiiiI<4I<4I<4I<24i"}, {1035, "iiiiiiiiC<3368"}, {1036, "iiiiiciiciicciC<368"}, {1037, "v"},
-        {1041, "iii"}, {1042, "iC<=0C<4i"}, {1043, "iii"}, {1045, "v"},
-    };
-    std::vector<uint8_t> platz(50000, 0);
+    std::vector<uint8_t> platz(90000, 0);
     void* var = nullptr;
-    for (const auto& [id, typen] : anfragen) {
-        SCOPED_TRACE(typen);
+    auto bauen = [&](int id, const char* typen, std::vector<uint8_t>& block, std::vector<Internet_Wert>& w) {
         std::vector<Internet_Typ> t;
-        ASSERT_TRUE(Internet_Typen_Zerlegen(typen, t));
-        std::vector<Internet_Wert> w(t.size());
+        if (!Internet_Typen_Zerlegen(typen, t)) return false;
+        w.assign(t.size(), {});
         for (size_t k = 1; k < t.size(); ++k) {
             w[k - 1].zahl = k == 1 ? 2 : 0; // a club that is not the asking one, where a club goes first
             w[k - 1].zeiger = t[k].gleich ? static_cast<void*>(&var) : platz.data();
         }
+        return Internet_Client_Block_Bauen(id, typen, w.data(), static_cast<int>(w.size()), block);
+    };
+    int zeilen = 0;
+    for (const Anfrage_Eintrag& e : Anfrage_Tabelle) {
+        SCOPED_TRACE(e.name);
+        // The row's form, with a length of 24 bytes where the call names one.
+        char form[64];
+        const int laengen[] = {24, 24};
+        anfrage_intern::Typen_Einsetzen(e.typen, laengen, 2, form);
+        std::vector<Internet_Wert> w;
         std::vector<uint8_t> block, antwort;
-        ASSERT_TRUE(Internet_Client_Block_Bauen(id, typen, w.data(), static_cast<int>(w.size()), block));
-        EXPECT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
-        EXPECT_TRUE(Internet_Client_Antwort_Lesen(id, typen, w.data(), static_cast<int>(w.size()), antwort, nullptr,
-                                                  nullptr));
-        if (var) var = W32_Memory_H_Free(var);
+        if (e.id >= 1000) {
+            ++zeilen;
+            ASSERT_TRUE(bauen(e.id, form, block, w));
+            EXPECT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+            EXPECT_TRUE(Internet_Client_Antwort_Lesen(e.id, form, w.data(), static_cast<int>(w.size()), antwort, nullptr,
+                                                      nullptr));
+            if (var) var = W32_Memory_H_Free(var);
+        }
+        // Other forms: one argument more, and the first fixed length four bytes longer.
+        std::string mehr = std::string(form) + "i";
+        std::string muster = e.typen;
+        for (size_t k = 1; k < muster.size(); ++k) {
+            const auto ziffer = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(muster[i])) != 0; };
+            if (!ziffer(k) || ziffer(k - 1) || muster[k] == '0') continue;
+            size_t ende = k;
+            while (ende < muster.size() && ziffer(ende)) ++ende;
+            muster.replace(k, ende - k, std::to_string(std::stoi(muster.substr(k, ende - k)) + 4));
+            break;
+        }
+        char laenger[64];
+        anfrage_intern::Typen_Einsetzen(muster.c_str(), laengen, 2, laenger);
+        for (const std::string& anders : {mehr, std::string(laenger)}) {
+            if (anders == form) continue;
+            SCOPED_TRACE(anders);
+            Box_Capture cap;
+            ASSERT_TRUE(bauen(e.id, anders.c_str(), block, w));
+            EXPECT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ABGELEHNT);
+            EXPECT_TRUE(cap.logged("fremdem Typestring"));
+        }
     }
-    for (const auto& [id, typen] : {std::pair<int, const char*>{1000, "iI<4I<4I<100"}, {1009, "vC<17ii"},
-                                    {1027, "vC<84C<4C<4i"}, {1031, "vC<20I<4I<4I<4I<4i"}}) {
-        SCOPED_TRACE(typen);
-        std::vector<Internet_Typ> t;
-        ASSERT_TRUE(Internet_Typen_Zerlegen(typen, t));
-        std::vector<Internet_Wert> w(t.size());
-        for (size_t k = 1; k < t.size(); ++k) w[k - 1].zahl = 2, w[k - 1].zeiger = platz.data();
-        std::vector<uint8_t> block, antwort;
-        ASSERT_TRUE(Internet_Client_Block_Bauen(id, typen, w.data(), static_cast<int>(w.size()), block));
-        EXPECT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::FEHLER);
-    }
+    EXPECT_GE(zeilen, 35);
 }
 
 // Request 1029: the asking club's own number marks it ready, -1 says it leaves (its

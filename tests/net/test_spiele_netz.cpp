@@ -430,6 +430,7 @@ TEST_F(Spiele_Netz, LoopbackClientFillsItsCopyFromTheServer)
     ASSERT_GE(kind, 0);
     if (kind == 0) {
         Netzwerk_Modus = 2;
+        Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_USER; // the club the server offers its client
         Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
         if (!Verbindung_Listen) ::_exit(3);
         bool gesehen = false;

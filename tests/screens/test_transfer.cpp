@@ -437,7 +437,7 @@ TEST_F(Transfer, AClientSendsItsNegotiationsAndBuysThroughTheServer)
     anfragen().clear();
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         std::vector<int> a{request};
-        if (request == SPIELER_REQ_TAUSCH_OKAY) {
+        if (request == Anfrage_Id(Anfrage::SPIELER_TAUSCH_OKAY)) {
             for (int i = 0; i < 5; ++i) a.push_back(va_arg(werte, int));
             *va_arg(werte, int*) = 1;
         }
@@ -446,16 +446,16 @@ TEST_F(Transfer, AClientSendsItsNegotiationsAndBuysThroughTheServer)
     });
     knopf(VERHANDLUNG_START);
     ASSERT_FALSE(anfragen().empty());
-    EXPECT_EQ(anfragen().front()[0], TEAM_REQ_CLIENT_SEND) << "the used negotiation goes to the server";
+    EXPECT_EQ(anfragen().front()[0], Anfrage_Id(Anfrage::TEAM_CLIENT_SEND)) << "the used negotiation goes to the server";
     bieten_bis_ende();
     ASSERT_EQ(v().einig, 1);
     const int preis = v().gebot;
     knopf(VERHANDLUNG_ENDE);
     bool gesendet = false;
     for (const auto& a : anfragen())
-        if (a[0] == SPIELER_REQ_TAUSCH_OKAY) {
+        if (a[0] == Anfrage_Id(Anfrage::SPIELER_TAUSCH_OKAY)) {
             gesendet = true;
-            EXPECT_EQ(a, (std::vector<int>{SPIELER_REQ_TAUSCH_OKAY, 1, 0, spieler(1, 19), 44, preis}));
+            EXPECT_EQ(a, (std::vector<int>{Anfrage_Id(Anfrage::SPIELER_TAUSCH_OKAY), 1, 0, spieler(1, 19), 44, preis}));
         }
     EXPECT_TRUE(gesendet);
 }

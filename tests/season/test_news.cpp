@@ -407,7 +407,7 @@ TEST_F(Netz, AClientFetchesOnlyItsOwnNewsThatItDoesNotHold)
     static const std::vector<uint8_t>* zu_senden;
     zu_senden = &antwort;
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
-        if (request != NEWS_REQ_NEU) return 0;
+        if (request != Anfrage_Id(Anfrage::NEWS_NEU)) return 0;
         void** ausgabe = va_arg(werte, void**);
         *va_arg(werte, int*) = 0;
         *va_arg(werte, int*) = -1;

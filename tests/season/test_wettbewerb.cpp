@@ -372,7 +372,7 @@ void* als_block(const std::vector<uint8_t>& a, int laenge)
 
 int server(int request, const char* types, va_list werte)
 {
-    if (request == WETTBEWERB_REQ_INIT) {
+    if (request == Anfrage_Id(Anfrage::WETTBEWERB_INIT)) {
         EXPECT_STREQ(types, "iC<=0I<4I<4");
         void** ziel = va_arg(werte, void**);
         *va_arg(werte, int32_t*) = antwort_freundschaft;
@@ -380,7 +380,7 @@ int server(int request, const char* types, va_list werte)
         *ziel = als_block(antwort(), antwort_laenge);
         return antwort_laenge;
     }
-    if (request == WETTBEWERB_REQ_VOR_MENUE) {
+    if (request == Anfrage_Id(Anfrage::WETTBEWERB_VOR_MENUE)) {
         EXPECT_STREQ(types, "vC<=0");
         *va_arg(werte, void**) = als_block(antwort(), static_cast<int>(antwort().size()));
         return 0;

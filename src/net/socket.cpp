@@ -297,7 +297,7 @@ int Socket_Listen(Socket_Info* info)
     Spur spur("Socket_Listen");
     if (!pruefen(info)) return 0;
     int error = 0;
-    if (!Os_Socket_Listen(info->sock, 1, &error)) {
+    if (!Os_Socket_Listen(info->sock, SOCKET_WARTESCHLANGE, &error)) {
         fehler_melden("returns ", error, "returns a undefined error");
         return 0;
     }

@@ -11,6 +11,9 @@
 constexpr int SOCKET_UNGUELTIG = -1;
 // The pool never holds more records than this, whatever the system allows.
 constexpr int SOCKET_POOL_MAX = 1024;
+// Connects a listening socket holds until they are accepted: a burst of clients is taken
+// at once instead of each second one waiting for the system to try again.
+constexpr int SOCKET_WARTESCHLANGE = 16;
 // Fewer sockets than this and the network game cannot run.
 constexpr int SOCKET_MINDESTENS = 8;
 // How long a connect waits for the other side to accept or refuse.

@@ -237,7 +237,10 @@ Verbindung_Daten* Internet_Verbindung_Oeffnen()
     if (Netzwerk_Modus == 0) return nullptr;
     if (Netzwerk_Modus == 2) {
         if (!Verbindung_Listen) {
-            Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, Verbindung_Lokaler_Port, Verbindung_Lokale_Adresse);
+            // Every address of this computer: its network card's, and the loopback for a
+            // second copy on the same machine (the own address is only what the screens show).
+            static constexpr uint8_t JEDE_ADRESSE[4] = {0, 0, 0, 0};
+            Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, Verbindung_Lokaler_Port, JEDE_ADRESSE);
             if (!Verbindung_Listen) Netzwerk_Modus = 0;
         }
         return Verbindung_Listen;

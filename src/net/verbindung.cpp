@@ -2,6 +2,7 @@
 
 #include "match/netzspiel.h"
 #include "menu/texte.h"
+#include "net/net.h"
 #include "net/socket.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
@@ -24,6 +25,10 @@ namespace {
 bool gestartet = false;
 void (*neuer_peer)(Verbindung_Daten*) = nullptr;
 uint32_t warten_ms = VERBINDUNG_WARTEN_MS;
+uint32_t stille_ms = VERBINDUNG_STILLE_MS;
+uint32_t rahmen_ms = VERBINDUNG_RAHMEN_MS;
+// The loss of the server is told once; a new connection may be lost again.
+bool verloren_gemeldet = false;
 
 // The lost-connection text of the options screen's section.
 constexpr int TEXT_VERBINDUNG_VERLOREN = 31;
@@ -44,6 +49,9 @@ void zu(Verbindung_Daten* v)
     v->transfer.zustand = VERBINDUNG_ZU;
     v->status = VERBINDUNG_STATUS_GESCHLOSSEN;
 }
+
+// Network waits count wall-clock time: the peer does not share a virtual clock.
+uint32_t jetzt() { return Os_Echtzeit_Millis(); }
 
 int freier_eintrag()
 {
@@ -129,6 +137,7 @@ void rahmen_fertig(Verbindung_Daten* v)
     t.gelesen = 0;
     t.zustand = VERBINDUNG_LESEN_FERTIG;
     v->status = VERBINDUNG_STATUS_EMPFANGEN;
+    v->letzte_aktivitaet = jetzt();
 }
 
 // One non-blocking step of one connection.
@@ -161,6 +170,7 @@ void schritt(Verbindung_Daten* v)
             zu(v);
             return;
         }
+        if (t.gelesen == 0 && n > 0) v->rahmen_beginn = jetzt();
         t.gelesen += n;
         if (t.gelesen < t.erwartet) return;
         t.laengenwort = le32(wort);
@@ -204,22 +214,43 @@ void slot_leeren(int slot)
     p = Verbindung_Peer_Struct{};
 }
 
-bool zeit_um(uint32_t start) { return Os_Millis() - start >= warten_ms; }
+bool zeit_um(uint32_t start) { return jetzt() - start >= warten_ms; }
 
-// A client without its server cannot go on: say so and end, as a failure.
-[[noreturn]] void verbindung_verloren(Verbindung_Daten* v)
+// A client without its server cannot go on: the connection goes, the player is told
+// once, and the game ends by its normal way out with the lost-connection exit code. The
+// caller gets its failure back and goes on until the loop ends.
+void verbindung_verloren(Verbindung_Daten* v)
 {
     if (v) {
         Verbindung_Puffer_Freigeben(&v->transfer);
+        if (v == Verbindung_Server) Verbindung_Server = nullptr;
         Verbindung_Schliessen(v);
     }
+    if (verloren_gemeldet) return;
+    verloren_gemeldet = true;
     const char* text = Screen_Texte[TEXT_OPTIONEN_SCREEN][TEXT_VERBINDUNG_VERLOREN];
     if (!text || !*text) text = "Die Verbindung zum Server ist abgebrochen.\nDas Programm wird beendet."_cp;
     W32_Win_Error_Box("%s", text);
-    std::exit(VERBINDUNG_EXIT_VERLOREN);
+    App_Beenden(VERBINDUNG_EXIT_VERLOREN);
 }
 
 void annehmen(Socket_Info* socket) { Verbindung_Annehmen(socket); }
+
+// Why an accepted peer has lost its slot: silent past its limit, stuck inside a frame it
+// began, or not taking the answer; NULL while it is within its limits.
+const char* stumm_grund(const Verbindung_Daten& v)
+{
+    const Verbindung_Transfer& t = v.transfer;
+    const uint32_t jetzt_ms = jetzt();
+    if (t.zustand == VERBINDUNG_SENDEN_BEREIT || t.zustand == VERBINDUNG_SENDEN_LAEUFT)
+        return jetzt_ms - v.rahmen_beginn >= stille_ms ? "nimmt seine Antwort nicht" : nullptr;
+    const bool im_rahmen = t.zustand == VERBINDUNG_LESEN_RAHMEN || (t.zustand == VERBINDUNG_LESEN_LAENGE && t.gelesen > 0);
+    if (im_rahmen && jetzt_ms - v.rahmen_beginn >= rahmen_ms) return "beendet seinen Rahmen nicht";
+    if (!im_rahmen && jetzt_ms - v.letzte_aktivitaet >= stille_ms) return "schweigt";
+    return nullptr;
+}
+
+bool stumm(const Verbindung_Daten& v) { return stumm_grund(v) != nullptr; }
 
 } // namespace
 
@@ -302,6 +333,7 @@ Verbindung_Daten* Verbindung_Oeffnen(int rolle, int port, const uint8_t address[
         return nullptr;
     }
     v->socket = s;
+    if (rolle == VERBINDUNG_CLIENT) verloren_gemeldet = false;
     std::memcpy(v->adresse, address, 4);
     v->port = port;
     v->rolle = rolle;
@@ -325,6 +357,7 @@ Verbindung_Daten* Verbindung_Annehmen(Socket_Info* socket)
     v->socket = socket;
     Socket_Async_Select_Event(socket, OS_SOCKET_FD_READ | OS_SOCKET_FD_WRITE | OS_SOCKET_FD_CLOSE);
     Socket_Get_Adresse(socket, v->adresse, &v->port);
+    v->letzte_aktivitaet = jetzt();
     Verbindung_Empfang_Starten(v);
     Verbindung_Tabelle[eintrag] = v;
     if (neuer_peer) neuer_peer(v);
@@ -401,6 +434,7 @@ int Verbindung_Senden(Verbindung_Daten* verbindung, const void* payload, int len
     t.rest = static_cast<int>(gesamt);
     t.gesendet = 0;
     t.zustand = VERBINDUNG_SENDEN_BEREIT;
+    verbindung->rahmen_beginn = verbindung->letzter_versand = jetzt();
     verbindung->status = VERBINDUNG_STATUS_SENDET;
     return 1;
 }
@@ -437,11 +471,14 @@ void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block,
         return nullptr;
     }
     Verbindung_Daten* v = verbindung;
-    const uint32_t start = Os_Millis();
+    const uint32_t start = jetzt();
     // Queue the request. A frame the server pushed first (the answer to a minute signal)
     // goes to the match; a frame still arriving is read to its end first.
     while (!Verbindung_Senden(v, block, length, VERBINDUNG_CODE_ZUM_SERVER)) {
-        if (v->status == VERBINDUNG_STATUS_GESCHLOSSEN || zeit_um(start)) verbindung_verloren(v);
+        if (v->status == VERBINDUNG_STATUS_GESCHLOSSEN || zeit_um(start)) {
+            verbindung_verloren(v);
+            return nullptr;
+        }
         if (v->status == VERBINDUNG_STATUS_EMPFANGEN) {
             int n = 0;
             void* p = nutzlast_nehmen(v, &n);
@@ -455,6 +492,7 @@ void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block,
         } else {
             Msg_Log(0xF0000, "MIN-VON-SERVER ???");
             verbindung_verloren(v);
+            return nullptr;
         }
     }
     while (v->status == VERBINDUNG_STATUS_SENDET && !zeit_um(start)) W32_Win_Pump_Messages();
@@ -484,7 +522,10 @@ void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block,
             W32_Win_Pump_Messages();
         }
     }
-    if (!antwort) verbindung_verloren(v);
+    if (!antwort) {
+        verbindung_verloren(v);
+        return nullptr;
+    }
     if (answer_length) *answer_length = laenge;
     return antwort;
 }
@@ -517,18 +558,27 @@ int Verbindung_Client_Signal_Senden(Verbindung_Daten* verbindung, const void* bl
     Verbindung_Daten* v = verbindung;
     const int ok = Verbindung_Senden(v, block, length, VERBINDUNG_CODE_ZUM_SERVER);
     if (ok) {
-        const uint32_t start = Os_Millis();
+        const uint32_t start = jetzt();
         while (v->status == VERBINDUNG_STATUS_SENDET && !zeit_um(start)) W32_Win_Pump_Messages();
         // The status stays "sent": the next poll arms the receive for the server's answer.
         sendepuffer_freigeben(v->transfer);
     } else {
         Msg_Log(0xF0000, "CLIENT_SIGNAL NICHT GESENDET!!!");
     }
-    if (v->status == VERBINDUNG_STATUS_GESCHLOSSEN || v->status == VERBINDUNG_STATUS_SENDET) verbindung_verloren(v);
+    if (v->status == VERBINDUNG_STATUS_GESCHLOSSEN || v->status == VERBINDUNG_STATUS_SENDET) {
+        verbindung_verloren(v);
+        return 0;
+    }
     return ok;
 }
 
 void Verbindung_Warten_Setzen(uint32_t ms) { warten_ms = std::max<uint32_t>(ms, 1); }
+
+void Verbindung_Stille_Setzen(uint32_t stille, uint32_t rahmen)
+{
+    stille_ms = std::max<uint32_t>(stille, 1);
+    rahmen_ms = std::max<uint32_t>(rahmen, 1);
+}
 
 int Verbindung_Server_Bearbeiten()
 {
@@ -541,7 +591,20 @@ int Verbindung_Server_Bearbeiten()
         case VERBINDUNG_SENDEN_FERTIG:
             // The answer is out: the peer may ask again.
             v->status = VERBINDUNG_STATUS_FREI;
+            v->letzte_aktivitaet = jetzt();
             Verbindung_Empfang_Starten(v);
+            break;
+        case VERBINDUNG_SENDEN_BEREIT:
+        case VERBINDUNG_SENDEN_LAEUFT:
+        case VERBINDUNG_LESEN_LAENGE:
+        case VERBINDUNG_LESEN_RAHMEN:
+            // A peer that says nothing, or never ends the frame it began, keeps no slot:
+            // six of them would keep every client out for good.
+            if (!p.block && stumm(*v)) {
+                Msg_Debug("Verbindung: Partner %d %s, Platz frei", i, stumm_grund(*v));
+                slot_leeren(i);
+                Verbindung_Schliessen(v);
+            }
             break;
         case VERBINDUNG_LESEN_FERTIG:
             // One request per peer at a time; a second one waits in its connection.

@@ -66,6 +66,14 @@ constexpr uint32_t VERBINDUNG_MAX_RAHMEN = VERBINDUNG_MAX_NUTZLAST + sizeof(Verb
 // How long a client waits for its frame to leave and for the answer before it gives the
 // server up; a setting, changed with Verbindung_Warten_Setzen.
 constexpr uint32_t VERBINDUNG_WARTEN_MS = 60000;
+// How long the server lets an accepted peer be silent (no complete frame since its last
+// frame or answer) and how long it waits for the rest of a frame that has begun; past
+// either the peer loses its slot. A playing client is never quiet for long: in a shown
+// match it re-sends its minute signal every 2 s while it waits, and in the menus it asks
+// at least every VERBINDUNG_LEBENSZEICHEN_MS. Settings, changed with Verbindung_Stille_Setzen.
+constexpr uint32_t VERBINDUNG_STILLE_MS = 30000;
+constexpr uint32_t VERBINDUNG_RAHMEN_MS = 10000;
+constexpr uint32_t VERBINDUNG_LEBENSZEICHEN_MS = 10000;
 // The exit code of a client whose server is gone.
 constexpr int VERBINDUNG_EXIT_VERLOREN = 3;
 
@@ -89,6 +97,12 @@ struct Verbindung_Daten {
     int gerahmt = 1;
     int status = VERBINDUNG_STATUS_FREI;
     Verbindung_Transfer transfer;
+    // Wall-clock milliseconds of the last complete frame received or answer sent (or of
+    // the accept), and of the first byte of the frame being received.
+    uint32_t letzte_aktivitaet = 0;
+    uint32_t rahmen_beginn = 0;
+    // Wall-clock milliseconds of the last frame queued on this connection.
+    uint32_t letzter_versand = 0;
 };
 
 // The connection table; a free entry is NULL.
@@ -142,15 +156,20 @@ int Verbindung_Alle_Bearbeiten();
 // The client's request: sends the block and waits for the answer, pumping the window and
 // handing signal blocks that arrive first to the match's lock-step. Returns the answer
 // payload (a guarded block the caller frees) and its length. A lost connection, or no
-// answer within the waiting time, ends the program with a message.
+// answer within the waiting time, gives NULL: the connection is closed (and
+// Verbindung_Server cleared when it was that one), the player is told, and the game is
+// asked to end with VERBINDUNG_EXIT_VERLOREN.
 void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block, int length, int* answer_length);
 // The client's per-frame poll for a frame the server pushed (a guarded block the caller
 // frees), NULL when none is complete.
 void* Verbindung_Client_Empfangen(Verbindung_Daten* verbindung, int* length);
-// Sends a signal block without waiting for its answer; non-zero when sent.
+// Sends a signal block without waiting for its answer; non-zero when sent. A lost
+// connection is handled as in Verbindung_Client_Anfrage.
 int Verbindung_Client_Signal_Senden(Verbindung_Daten* verbindung, const void* block, int length);
 // The waiting time of the client (milliseconds, at least 1).
 void Verbindung_Warten_Setzen(uint32_t ms);
+// The server's limits for a silent peer and an unfinished frame (milliseconds, at least 1).
+void Verbindung_Stille_Setzen(uint32_t stille_ms, uint32_t rahmen_ms);
 
 // The server's poll of its peers. Returns 6.
 int Verbindung_Server_Bearbeiten();

@@ -25,14 +25,20 @@ uint32_t Os_Clock_Fixed_Tick()
     return tick;
 }
 
-uint32_t Os_Millis()
+uint32_t Os_Echtzeit_Millis()
 {
     if (clock_hook) return clock_hook();
-    if (Os_Clock_Fixed_Tick()) return virtual_now;
     using namespace std::chrono;
     static const steady_clock::time_point origin = steady_clock::now();
     auto ms = duration_cast<milliseconds>(steady_clock::now() - origin).count();
     return static_cast<uint32_t>(ms);
+}
+
+uint32_t Os_Millis()
+{
+    if (clock_hook) return clock_hook();
+    if (Os_Clock_Fixed_Tick()) return virtual_now;
+    return Os_Echtzeit_Millis();
 }
 
 void Os_Clock_Idle()

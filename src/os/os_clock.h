@@ -8,6 +8,11 @@
 // random table replays bit for bit.
 uint32_t Os_Millis();
 
+// Milliseconds of the wall clock, also while the game runs on the virtual clock: what a
+// network peer's silence is measured in (another copy of the game does not share this
+// copy's virtual time). Tests that set the clock hook set this clock too.
+uint32_t Os_Echtzeit_Millis();
+
 // The game found the clock unchanged and waits for it. A virtual clock moves on by its tick;
 // the real clock needs nothing (the main thread never sleeps on the game's behalf).
 void Os_Clock_Idle();

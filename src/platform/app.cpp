@@ -161,6 +161,15 @@ void App_Sound_Focus(int active)
         W32_Sound_Pause_All();
 }
 
+void App_Beenden(int exit_code)
+{
+    if (W32_Win_Quit_Status != 0) return;
+    W32_Win_Quit_Status = 1;
+    letzter_exit_code = exit_code;
+}
+
+int App_Exit_Code() { return letzter_exit_code; }
+
 void App_Net_Pump()
 {
     switch (Netzwerk_Modus) {
@@ -205,6 +214,7 @@ void App_Frame()
     }
     Kalender_Hauptschleife();
     if (Netzwerk_Modus == 1) {
+        Internet_Client_Lebenszeichen();
         int length = 0;
         void* block = Verbindung_Client_Empfangen(Verbindung_Server, &length);
         if (block) {
@@ -248,6 +258,13 @@ void W32_Win_Pump_Messages()
     drain_messages();
     App_Net_Pump();
     W32_Win_Frame_Clock.last_tick = Os_Millis();
+}
+
+void W32_Win_Show_Zwischenbild()
+{
+    if (W32_Win_Quit_Status != 0) return;
+    Os_Video_Zwischenbild();
+    W32_Win_Show_Frame();
 }
 
 void W32_Win_Show_Frame()

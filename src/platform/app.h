@@ -36,5 +36,12 @@ int App_Get_Exit_Code();
 int App_Init();
 void App_Shutdown();
 void App_Sound_Focus(int active);
+// Ends the game by its normal way out (the end state frees every module), and the
+// process then with this exit code; an end already asked for keeps its code.
+void App_Beenden(int exit_code);
+// The exit code the process will end with.
+int App_Exit_Code();
 void W32_Win_Pump_Messages();
 void W32_Win_Show_Frame();
+// Shows the frame buffer as a picture between frames (Os_Video_Zwischenbild).
+void W32_Win_Show_Zwischenbild();

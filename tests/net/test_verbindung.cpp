@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using ::testing::ElementsAreArray;
 
 TEST_F(Netz_Fixture, FramesOnTheWireCarryHeaderAndPayloadAsGiven)
@@ -118,6 +120,58 @@ TEST_F(Netz_Fixture, SeventhPeerIsTurnedAwayAndTheSixStayServed)
         ASSERT_TRUE(peers[i].rahmen_lesen(a, server));
         EXPECT_EQ(a[16], static_cast<unsigned char>(i ^ 0xFF));
     }
+}
+
+// Peers that connect in a burst and then say nothing, or begin a frame and never end it,
+// hold the six slots only until their limits: then each loses its slot, while a peer that
+// keeps asking stays, and a new client gets the free slot and is served.
+TEST_F(Netz_Fixture, SilentAndHalfFramePeersLoseTheirSlotsAndANewClientJoins)
+{
+    constexpr uint32_t STILLE = 800, RAHMEN = 400;
+    Verbindung_Stille_Setzen(STILLE, RAHMEN);
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    // Six connects at once, before the server has accepted any: the listening queue holds them.
+    Roh peers[6];
+    for (Roh& p : peers) ASSERT_TRUE(p.verbinden(port));
+    ASSERT_TRUE(bis([&] { return peers_in_use() == 6; }, server));
+    // Peers 0-1 stay silent, 2-4 send the first bytes of a frame, 5 keeps asking.
+    const auto frage = rahmen({1, 2, 3}, VERBINDUNG_CODE_ZUM_SERVER);
+    for (int i = 2; i <= 4; ++i) ASSERT_TRUE(peers[i].senden(frage.data(), i == 4 ? 3 : 10));
+    Roh siebter;
+    ASSERT_TRUE(siebter.verbinden(port));
+    EXPECT_TRUE(siebter.geschlossen(server)) << "no slot while six are held";
+
+    Box_Capture cap;
+    const auto start = std::chrono::steady_clock::now();
+    auto weg = [&](int i) {
+        unsigned char sink[64];
+        return peers[i].nehmen(sink, sizeof sink) < 0;
+    };
+    std::vector<unsigned char> a;
+    auto naechste = start;
+    int beantwortet = 0;
+    bis([&] { return weg(0) && weg(1) && weg(2) && weg(3) && weg(4); },
+        [&] {
+            server_runde();
+            if (std::chrono::steady_clock::now() < naechste) return;
+            naechste += std::chrono::milliseconds(150);
+            if (peers[5].senden(frage) && peers[5].rahmen_lesen(a, server)) ++beantwortet;
+        });
+    const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_TRUE(weg(0) && weg(1) && weg(2) && weg(3) && weg(4));
+    EXPECT_LT(dauer.count(), 4 * STILLE);
+    EXPECT_TRUE(cap.logged("schweigt"));
+    EXPECT_TRUE(cap.logged("beendet seinen Rahmen nicht"));
+    EXPECT_EQ(peers_in_use(), 1);
+    EXPECT_GE(beantwortet, 3) << "the peer that keeps asking keeps its slot";
+
+    Roh neu;
+    ASSERT_TRUE(peer_dazu(neu, port));
+    ASSERT_TRUE(neu.senden(frage));
+    ASSERT_TRUE(neu.rahmen_lesen(a, server));
+    EXPECT_EQ(a[16], 1 ^ 0xFF);
+    EXPECT_EQ(peers_in_use(), 2);
 }
 
 // A peer that leaves, orderly or with a reset, halfway through a frame or between frames:
@@ -386,41 +440,58 @@ TEST_F(Netz_Fixture, ClientRequestPassesSignalsAndReturnsTheAnswer)
     }
 }
 
-// A client whose server is gone, or does not answer within the waiting time, ends with
-// the lost-connection text and an exit code that says it failed.
+// A client whose server is gone, or does not answer within the waiting time, gets its
+// call back as a failure: the connection is closed, the player is told once with the
+// lost-connection text, and the game is asked to end with an exit code that says it failed.
 TEST_F(Netz_Fixture, LostServerEndsTheClientAsAFailure)
 {
+    struct Ende {
+        ~Ende() { W32_Win_Quit_Status = 0; }
+    } ende;
     enum class Art { Geschlossen, Abgebrochen, Stumm };
     for (Art art : {Art::Geschlossen, Art::Abgebrochen, Art::Stumm}) {
         SCOPED_TRACE(static_cast<int>(art));
-        auto anfrage = [art] {
-            Roh_Server gegenueber;
-            Netzwerk_Modus = 1;
-            Verbindung_Warten_Setzen(300);
-            Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
-            if (!client) std::exit(0);
-            Roh server_seite = gegenueber.annehmen();
-            if (art == Art::Geschlossen) server_seite.zu();
-            if (art == Art::Abgebrochen) server_seite.abbrechen();
-            const unsigned char frage[] = {1, 2, 3, 4};
-            int n = 0;
-            Verbindung_Client_Anfrage(client, frage, 4, &n);
-            std::exit(0);
-        };
-        EXPECT_EXIT(anfrage(), ::testing::ExitedWithCode(VERBINDUNG_EXIT_VERLOREN),
-                    "ERROR: Die Verbindung zum Server ist abgebrochen");
-    }
-    // The text is the options screen's entry when the screen texts are loaded.
-    auto signal_senden = [] {
-        Screen_Texte[TEXT_OPTIONEN_SCREEN][31] = "Server weg.";
+        Box_Capture cap;
+        W32_Win_Quit_Status = 0;
         Roh_Server gegenueber;
         Netzwerk_Modus = 1;
-        Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+        Verbindung_Warten_Setzen(300);
+        Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+        ASSERT_NE(Verbindung_Server, nullptr);
         Roh server_seite = gegenueber.annehmen();
-        server_seite.zu();
-        const unsigned char signal[] = {0xCC, 0xCD, 0xCE, 0xCF, 1, 0, 0, 0};
-        for (int i = 0; i < 1000; ++i) Verbindung_Client_Signal_Senden(client, signal, 8);
-        std::exit(0);
-    };
-    EXPECT_EXIT(signal_senden(), ::testing::ExitedWithCode(VERBINDUNG_EXIT_VERLOREN), "ERROR: Server weg.");
+        if (art == Art::Geschlossen) server_seite.zu();
+        if (art == Art::Abgebrochen) server_seite.abbrechen();
+        const unsigned char frage[] = {1, 2, 3, 4};
+        int n = 0;
+        EXPECT_EQ(Verbindung_Client_Anfrage(Verbindung_Server, frage, 4, &n), nullptr);
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(Verbindung_Server, nullptr);
+        for (Verbindung_Daten* v : Verbindung_Tabelle) EXPECT_EQ(v, nullptr);
+        EXPECT_EQ(W32_Win_Quit_Status, 1);
+        EXPECT_EQ(App_Exit_Code(), VERBINDUNG_EXIT_VERLOREN);
+        ASSERT_EQ(cap.boxes().size(), 1u);
+        EXPECT_EQ(cap.boxes()[0].caption, "ERROR:");
+        EXPECT_NE(cap.boxes()[0].text.find("Die Verbindung zum Server ist abgebrochen"), std::string::npos);
+    }
+    // The text is the options screen's entry when the screen texts are loaded; a signal
+    // that finds the connection gone says so once, however often it is sent.
+    Box_Capture cap;
+    W32_Win_Quit_Status = 0;
+    const char* vorher = Screen_Texte[TEXT_OPTIONEN_SCREEN][31];
+    Screen_Texte[TEXT_OPTIONEN_SCREEN][31] = "Server weg.";
+    Roh_Server gegenueber;
+    Netzwerk_Modus = 1;
+    Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+    ASSERT_NE(Verbindung_Server, nullptr);
+    Roh server_seite = gegenueber.annehmen();
+    server_seite.zu();
+    const unsigned char signal[] = {0xCC, 0xCD, 0xCE, 0xCF, 1, 0, 0, 0};
+    int gesendet = 0;
+    for (int i = 0; i < 1000; ++i) gesendet += Verbindung_Client_Signal_Senden(Verbindung_Server, signal, 8) ? 1 : 0;
+    Screen_Texte[TEXT_OPTIONEN_SCREEN][31] = vorher;
+    EXPECT_LT(gesendet, 1000);
+    EXPECT_EQ(Verbindung_Server, nullptr);
+    EXPECT_EQ(App_Exit_Code(), VERBINDUNG_EXIT_VERLOREN);
+    ASSERT_EQ(cap.boxes().size(), 1u);
+    EXPECT_EQ(cap.boxes()[0].text, "Server weg.");
 }

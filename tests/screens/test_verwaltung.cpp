@@ -478,18 +478,19 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     EXPECT_EQ(News_Optionen(21, 0, 0), 0);
     EXPECT_EQ(Netzwerk_Modus, 0);
     News_Optionen(200, 1, 2);
-    // An address this computer does not have: no listening connection, the option off.
-    const uint8_t fremd[4] = {203, 0, 113, 9};
-    std::memcpy(Verbindung_Lokale_Adresse, fremd, 4);
+    // A port another program listens on: no listening connection, the option off.
+    {
+        Roh_Server anderer;
+        Verbindung_Lokaler_Port = anderer.game_port;
+        Optionen_Screen_Umschalten(21);
+        EXPECT_EQ(News_Optionen(21, 0, 0), 0);
+        EXPECT_EQ(Netzwerk_Modus, 0);
+        EXPECT_EQ(Verbindung_Listen, nullptr);
+        meldung_schliessen();
+    }
+    // A free port: it listens (on every address), on (3), a server, the other human club
+    // a network user.
     Verbindung_Lokaler_Port = freier_game_port();
-    Optionen_Screen_Umschalten(21);
-    EXPECT_EQ(News_Optionen(21, 0, 0), 0);
-    EXPECT_EQ(Netzwerk_Modus, 0);
-    EXPECT_EQ(Verbindung_Listen, nullptr);
-    meldung_schliessen();
-    // On the loopback it listens: on (3), a server, the other human club a network user.
-    const uint8_t lokal[4] = {127, 0, 0, 1};
-    std::memcpy(Verbindung_Lokale_Adresse, lokal, 4);
     Optionen_Screen_Umschalten(21);
     EXPECT_EQ(News_Optionen(21, 0, 0), 3);
     EXPECT_EQ(Netzwerk_Modus, 2);

@@ -89,8 +89,9 @@ void Spieltag_Anpfiff_Vorbereiten(int slot);
 // Whether a kick-off makes a match record, so that the match plays minute by minute with
 // its periods, extra time and shoot-out (in the full engine when a human club's
 // competition is played), or is simulated whole at once. On, unless the environment
-// sets TESSAROL_SCHNELLSIMULATION (scripted test runs of the other screens); the
-// headless season run, whose matches nobody watches, switches it on.
+// sets TESSAROL_SCHNELLSIMULATION (scripted test runs of the other screens; with 2 a
+// match of two human managers' clubs still gets its record); the headless season run,
+// whose matches nobody watches, switches it on.
 void Spieltag_Mit_Spielfeldern(int an);
 // The easiest difficulty's start: morale 4, no match series, no special attributes.
 void Spieltag_Team_Leicht_Vorbereiten(int team);

@@ -40,14 +40,17 @@ constexpr int MINDESTKADER = 8;
 constexpr int POOL = 20;
 
 // Human clubs' matches run in the real-time engine; scripted test runs of the other
-// screens may ask for the quick simulation of every match instead.
-bool schnellsimulation_verlangt()
+// screens may ask for the quick simulation of every match instead (1), or of every match
+// but one between two human managers' clubs (2: a network game's lock-step match).
+int schnellsimulation_verlangt()
 {
     const char* v = std::getenv("TESSAROL_SCHNELLSIMULATION");
-    return v && *v && std::strcmp(v, "0") != 0;
+    if (!v || !*v || std::strcmp(v, "0") == 0) return 0;
+    return std::strcmp(v, "2") == 0 ? 2 : 1;
 }
 
 int spielfeld_erlaubt = schnellsimulation_verlangt() ? 0 : 1;
+const bool nur_menschen_im_spielfeld = schnellsimulation_verlangt() == 2;
 
 // How much the match matters to the crowd (0..100 around 50) and how many come
 // expecting it, from the matchday's importance and both teams' table standing.
@@ -223,7 +226,8 @@ void Spieltag_Anpfiff_Vorbereiten(int slot)
     const int gast_prozent = manndeckung_prozent(gast);
     Assi_Mannschaftsaufstellung(heim, gast, gast_prozent);
 
-    if (spielfeld_erlaubt && Spielfeld_Erzeugen(spiel, art, 0, zuschauer, ort, gesehen)) return;
+    const bool spielfeld = spielfeld_erlaubt || (nur_menschen_im_spielfeld && Team_Hat_Manager(heim) && Team_Hat_Manager(gast));
+    if (spielfeld && Spielfeld_Erzeugen(spiel, art, 0, zuschauer, ort, gesehen)) return;
 
     Spieltag_Schnell w{};
     const int teams[2] = {heim, gast};

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,9 +34,12 @@ bool shown_since_open = false;
 // The input script and where its captures go; the captures lie before captures_end.
 std::vector<Os_Script_Item> script;
 size_t script_next = 0;
+// Frames the script stood still at its "waitfor" lines: later lines count from there.
+unsigned script_versatz = 0;
 size_t captures_end = 0;
 std::string capture_dir;
 bool exhausted_noted = false;
+bool zwischenbild = false;
 
 bool display_available()
 {
@@ -54,6 +58,7 @@ void load_script()
 {
     script.clear();
     script_next = 0;
+    script_versatz = 0;
     exhausted_noted = false;
     const char* path = std::getenv("TESSAROL_SCRIPT");
     if (path && *path) {
@@ -100,6 +105,7 @@ void copy_rows(uint16_t* to, const void* from, int pitch)
 
 void release_item(const Os_Script_Item& item)
 {
+    if (!item.warte_datei.empty()) return;
     if (item.capture)
         take_capture(item);
     else
@@ -109,7 +115,14 @@ void release_item(const Os_Script_Item& item)
 // Hands the scripted lines whose frame has come to the event queue.
 void release_due_items()
 {
-    while (script_next < script.size() && script[script_next].frame <= frames_shown) release_item(script[script_next++]);
+    while (script_next < script.size() && script[script_next].frame + script_versatz <= frames_shown) {
+        const Os_Script_Item& item = script[script_next];
+        if (!item.warte_datei.empty()) {
+            if (::access(item.warte_datei.c_str(), F_OK) != 0) return;
+            script_versatz = frames_shown - item.frame;
+        }
+        release_item(script[script_next++]);
+    }
 }
 
 } // namespace
@@ -208,6 +221,10 @@ int Os_Video_Unlock()
     shown_since_open = true;
     locked_pixels = nullptr;
     int rc = backend->unlock();
+    if (zwischenbild) {
+        zwischenbild = false;
+        return rc;
+    }
     ++frames_shown;
     if (frame_limit >= 0 && frames_shown == static_cast<unsigned long>(frame_limit)) {
         Os_Event quit;
@@ -216,6 +233,8 @@ int Os_Video_Unlock()
     }
     return rc;
 }
+
+void Os_Video_Zwischenbild() { zwischenbild = true; }
 
 bool Os_Video_Present(const uint16_t* pixels, int width, int height)
 {
@@ -249,7 +268,13 @@ bool Os_Video_Input_Advance()
 {
     if (script_next < script.size()) {
         unsigned frame = script[script_next].frame;
-        while (script_next < script.size() && script[script_next].frame == frame) release_item(script[script_next++]);
+        while (script_next < script.size() && script[script_next].frame == frame) {
+            const Os_Script_Item& item = script[script_next];
+            // A "waitfor" holds also here, until its file is there.
+            if (!item.warte_datei.empty() && ::access(item.warte_datei.c_str(), F_OK) != 0) return true;
+            if (!item.warte_datei.empty() && frames_shown > item.frame + script_versatz) script_versatz = frames_shown - item.frame;
+            release_item(script[script_next++]);
+        }
         return true;
     }
     return backend && !Os_Video_Is_Null();

@@ -93,6 +93,11 @@ int Os_Video_Lock(void** pixels, int* pitch_bytes);
 // Shows the locked surface; counts the frame, takes the captures the script asks
 // for, and after TESSAROL_FRAMES frames queues a quit event. Returns 0 or an error code.
 int Os_Video_Unlock();
+// The next frame shown is a picture between the game's frames (the indicator a client
+// draws while it waits for its server, as often as the wait lasts): it is shown, but
+// input scripts and TESSAROL_FRAMES do not count it, so that a script's frame numbers
+// do not depend on how long a peer takes to answer.
+void Os_Video_Zwischenbild();
 
 // Shows one whole 5-6-5 frame on a display set up with Os_Video_Display_Open: for
 // programs beside the game that draw their own frames (the game presents through

@@ -7,6 +7,12 @@
 // A line's events reach the game once <frame> frames have been shown, in file
 // order; frame numbers must not decrease. While the game shows no frames (the
 // window hidden, a wait for a key), the next frame's lines come at once.
+//
+//   <frame> waitfor <file>
+//
+// holds the script at that frame until the file exists (another process of a test makes
+// it when something has happened there): the lines after it count their frames from the
+// frame at which the file appeared.
 #pragma once
 #include "os/os_video.h"
 
@@ -18,6 +24,7 @@ struct Os_Script_Item {
     unsigned frame = 0;
     bool capture = false;  // a frame capture (name) rather than an event
     std::string name;
+    std::string warte_datei; // "waitfor": the script holds until this file exists
     Os_Event event;
 };
 

@@ -225,8 +225,10 @@ int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal)
         } else if (!manager_von(t)) {
             continue;
         }
+        // This computer's own managers only: a club offered to the clients is played on its
+        // client (or, while none has it, goes as a computer club), never at this screen.
         if (nur_lokal && Netzwerk_Modus != 1 && t != Internet_Sitzung.server_team &&
-            (Team_Wert(TEAM_FLAGS, t, 0, READ) & TEAM_FLAG_NETZ_AKTIV))
+            (Team_Wert(TEAM_FLAGS, t, 0, READ) & (TEAM_FLAG_NETZ_AKTIV | TEAM_FLAG_NETZ_USER)))
             continue;
         if (n >= TEAM_MAX_ANZAHL) {
             Msg_Debug("Manager_Ist_Dran: array-index zu groß!"_cp);
@@ -470,6 +472,26 @@ int Manager_Internet_Server_Get_Data_Back(const void* werbung, const void* letzt
     return 1;
 }
 
+bool Manager_Netz_Geheimnis(int team, uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
+{
+    const Manager_Struktur* m = team >= 0 && Team_Ist_Initialisiert() && team < Team_Globale.anzahl_teams ? manager_von(team) : nullptr;
+    std::memset(geheimnis, 0, MANAGER_GEHEIMNIS_BYTES);
+    if (!m) return false;
+    std::memcpy(geheimnis, m->netz_geheimnis_37, 3);
+    geheimnis[3] = m->netz_geheimnis_33835;
+    std::memcpy(geheimnis + 4, m->netz_geheimnis_33845, 3);
+    return true;
+}
+
+void Manager_Netz_Geheimnis_Setzen(int team, const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
+{
+    Manager_Struktur* m = team >= 0 && Team_Ist_Initialisiert() && team < Team_Globale.anzahl_teams ? manager_von(team) : nullptr;
+    if (!m) return;
+    std::memcpy(m->netz_geheimnis_37, geheimnis, 3);
+    m->netz_geheimnis_33835 = geheimnis[3];
+    std::memcpy(m->netz_geheimnis_33845, geheimnis + 4, 3);
+}
+
 int Manager_Internet_Server_Read_And_Write_Icon_Status(int senden, void* block)
 {
     if (!block) {
@@ -502,8 +524,7 @@ int Manager_Internet_Client_Get_Managerdaten()
     if (!m) return 0;
     uint8_t werbung[MANAGER_WERBUNG_BYTES], menue[8], optionen[3];
     // These calls give no value back: whether they went through is the call's own state.
-    Internet_Client_Read(30, Msg_Format("vV<%dV<%dV<%d", MANAGER_WERBUNG_BYTES, 8, 3), nullptr, nullptr, werbung,
-                         menue, optionen);
+    Internet_Aufruf<Anfrage::MANAGER_DATEN>(werbung, menue, optionen);
     const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (!ok) return 0;
     Manager_Zeiger(MANAGER_WERBUNG, m, werbung, WRITE);
@@ -515,7 +536,7 @@ int Manager_Internet_Client_Get_Managerdaten()
 int Manager_Internet_Client_Get_Startinfo_1()
 {
     int anzahl = 0, schwierigkeit = Spiel_Schwierigkeit;
-    Internet_Client_Read(31, Msg_Format("vI%dI%d", 4, 4), nullptr, nullptr, &anzahl, &schwierigkeit);
+    Internet_Aufruf<Anfrage::MANAGER_STARTINFO_1>(&anzahl, &schwierigkeit);
     const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (ok) Spiel_Schwierigkeit = schwierigkeit;
     Msg_Debug("Manager-Struktur: %d Bytes.\n", static_cast<int>(sizeof(Manager_Struktur)));
@@ -528,7 +549,7 @@ int Manager_Internet_Client_Get_Startinfo_2(int team)
     if (!m) return 0;
     uint8_t kopf = 0;
     char name[36] = {};
-    Internet_Client_Read(32, Msg_Format("viC<%dC<%d", 1, 36), nullptr, nullptr, team, &kopf, name);
+    Internet_Aufruf<Anfrage::MANAGER_STARTINFO_2>(team, &kopf, name);
     const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (ok) {
         m->kopf = kopf;
@@ -544,8 +565,7 @@ int Manager_Internet_Client_Send_Data_Back()
     if (!Team_Ist_Initialisiert()) return 0;
     Manager_Struktur* m = eigener_manager();
     if (!m) return 0;
-    Internet_Client_Read(33, Msg_Format("vV>%dV>%dV>%d", MANAGER_WERBUNG_BYTES, 8, 3), nullptr, nullptr, m->werbung,
-                         m->letztes_menue, m->optionen);
+    Internet_Aufruf<Anfrage::MANAGER_CLIENT_SEND>(m->werbung, m->letztes_menue, m->optionen);
     return Internet_Client_Letzter_Aufruf_Ok();
 }
 
@@ -554,8 +574,11 @@ int Manager_Internet_Client_Read_And_Write_Icon_Status(int senden)
     if (!Team_Ist_Initialisiert()) return 0;
     Manager_Struktur* m = eigener_manager();
     if (!m) return 0;
-    const char* typen = Msg_Format(senden ? "vV>%d" : "vV<%d", MANAGER_ICON_BLOCK_BYTES);
-    return Internet_Client_Read(34, typen, nullptr, nullptr, m->button);
+    // The block is the icons' states and words together, as the manager record holds them.
+    uint8_t* block = reinterpret_cast<uint8_t*>(m) + offsetof(Manager_Struktur, button);
+    if (senden) Internet_Aufruf<Anfrage::MANAGER_ICON_STATUS_SCHREIBEN>(block);
+    else Internet_Aufruf<Anfrage::MANAGER_ICON_STATUS_LESEN>(block);
+    return Internet_Client_Letzter_Aufruf_Ok();
 }
 
 int Manager_Internet_Client_Init_Daten() { return Manager_Internet_Client_Get_Managerdaten(); }

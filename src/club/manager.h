@@ -25,15 +25,18 @@ constexpr int MANAGER_FORMATION = 308;
 struct Manager_Struktur {
     char name[36];
     uint8_t kopf;
-    uint8_t frei_37[3];
+    // The club's network secret on a server, in three pieces of bytes that were spare:
+    // zero until a client first takes the club, then what a client must show to take it
+    // again. Never sent to any client but the one that took the club.
+    uint8_t netz_geheimnis_37[3];
     int32_t button[MANAGER_ICONS];
     int32_t word_data[MANAGER_ICONS];
     uint8_t werbung[MANAGER_WERBUNG_BYTES];
     uint8_t optionen[3];
-    uint8_t frei_33835;
+    uint8_t netz_geheimnis_33835;
     int32_t letztes_menue[2];
     uint8_t formation;
-    uint8_t frei_33845[3];
+    uint8_t netz_geheimnis_33845[3];
 };
 #pragma pack(pop)
 constexpr int MANAGER_STRUKTUR_GROESSE = 33848;
@@ -102,6 +105,11 @@ int Manager_Internet_Server_Send_Startinfo_1(int* anzahl, int* schwierigkeit);
 int Manager_Internet_Server_Send_Startinfo_2(int team, uint8_t* kopf, char* name);
 int Manager_Internet_Server_Get_Data_Back(const void* werbung, const void* letztes_menue, const void* optionen);
 int Manager_Internet_Server_Read_And_Write_Icon_Status(int senden, void* block);
+
+// The network secret of a club's manager (see Manager_Struktur): false without a manager.
+constexpr int MANAGER_GEHEIMNIS_BYTES = 7;
+bool Manager_Netz_Geheimnis(int team, uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES]);
+void Manager_Netz_Geheimnis_Setzen(int team, const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES]);
 int Manager_Internet_Client_Get_Managerdaten();
 int Manager_Internet_Client_Get_Startinfo_1();
 int Manager_Internet_Client_Get_Startinfo_2(int team);

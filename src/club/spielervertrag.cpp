@@ -179,8 +179,11 @@ void Spieler_Internet_Server_Tausch_Okay(int team_1, int team_2, int spieler_1, 
     *erfolg = 0;
     const int t = Internet_Sitzung.aktuelles_team;
     const int markt = Team_Globale.transfermarkt_team;
+    // The screens exchange a club's player with the transfer market only: a swap with any
+    // other club (another manager's among them) is never the asking club's to make.
+    const int anderer = t == team_1 ? team_2 : team_1;
     if (!team_ok(t) || (t != team_1 && t != team_2) || team_1 == team_2 || preis < 0 || !team_ok(team_1) ||
-        !team_ok(team_2)) {
+        !team_ok(team_2) || anderer != markt) {
         Msg_Debug("Spieler_Internet_Server_Tausch_Okay: Anfrage von Team %d abgelehnt!", t);
         return;
     }
@@ -213,8 +216,8 @@ int Spieler_Tausch_Anfrage(int team_1, int team_2, int spieler_1, int spieler_2,
 {
     int erfolg = 0;
     if (Netzwerk_Modus == 1) {
-        Internet_Client_Read(SPIELER_REQ_TAUSCH_OKAY, "viiiiiI4", nullptr, nullptr, team_1, team_2, spieler_1,
-                             spieler_2, preis, &erfolg);
+        Internet_Aufruf<Anfrage::SPIELER_TAUSCH_OKAY>(team_1, team_2, spieler_1, spieler_2, preis, &erfolg);
+        if (!Internet_Client_Letzter_Aufruf_Ok()) erfolg = 0;
         Spieler_Internet_Client_Refresh();
         Team_Internet_Client_Refresh();
         return erfolg;

@@ -14,6 +14,7 @@
 #include "platform/w32_memory.h"
 #include "season/season.h"
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 #include <vector>
@@ -190,7 +191,8 @@ int Team_Wert(int code, int team, int wert, int modus)
     Team_Fix& f = Team_Fix_Array[team];
     Team_Own& o = Team_Own_Array[team];
     // Human managers use formations 0..2; the automatic bit makes the byte negative and passes.
-    if (hat_manager_roh(team) && static_cast<int8_t>(o.aktive_formation) >= 3) {
+    // A club that only waits for a network client goes as a computer club, with any of its 16.
+    if (hat_manager_roh(team) && static_cast<int8_t>(o.aktive_formation) >= 3 && Team_Hat_Manager(team)) {
         Msg_Debug("Warning: Manager-Formation>2!");
         return -1;
     }
@@ -494,15 +496,31 @@ int Team_Hat_Manager(int team)
         return 0;
     }
     if (Netzwerk_Modus == 1 && team >= Team_Globale.anzahl_vereinsteams) return 0;
-    return hat_manager_roh(team) ? 1 : 0;
+    if (!hat_manager_roh(team)) return 0;
+    // On a server a club offered to the clients that no client has taken yet goes as a
+    // computer club (line-up, matches, decisions): its manager record only waits for one.
+    const int32_t flags = Team_Struktur_Array[team].flags;
+    if (Netzwerk_Modus == 2 && team != Internet_Sitzung.server_team && (flags & TEAM_FLAG_NETZ_USER) &&
+        !(flags & TEAM_FLAG_NETZ_AKTIV)) {
+        uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES];
+        Manager_Netz_Geheimnis(team, geheimnis);
+        if (std::none_of(std::begin(geheimnis), std::end(geheimnis), [](uint8_t b) { return b != 0; })) return 0;
+    }
+    return 1;
 }
+
+int Team_Hat_Manager_Eintrag(int team) { return arrays_da() && team >= 0 && team < Team_Globale.anzahl_teams && hat_manager_roh(team) ? 1 : 0; }
 
 int Team_Hat_Aktiven_Manager(int team)
 {
     if (!Team_Hat_Manager(team)) return 0;
     int32_t flags = Team_Struktur_Array[team].flags;
     if (Netzwerk_Modus == 1 && !(flags & TEAM_FLAG_NETZ_AKTIV)) return 0;
-    if (Netzwerk_Modus == 2 && team != Internet_Sitzung.server_team && (flags & TEAM_FLAG_NETZ_AKTIV)) return 0;
+    // A server plays at its own screen only its own managers' clubs: a club offered to the
+    // clients is played on its client, or by nobody while its client is away.
+    if (Netzwerk_Modus == 2 && team != Internet_Sitzung.server_team &&
+        (flags & (TEAM_FLAG_NETZ_AKTIV | TEAM_FLAG_NETZ_USER)))
+        return 0;
     return 1;
 }
 

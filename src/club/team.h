@@ -181,7 +181,11 @@ int Team_Wert(int code, int team, int wert, int modus);
 char* Team_String(int code, int team, const char* text, int modus);
 void* Team_Zeiger(int code, int team, void* zeiger, int modus);
 
+// Whether a human manager runs the club. On a server a club offered to the clients that
+// no client has taken yet counts as a computer club, though it carries a manager record.
 int Team_Hat_Manager(int team);
+// Whether the club carries a manager record, whoever plays it (the start table, binding).
+int Team_Hat_Manager_Eintrag(int team);
 int Team_Hat_Aktiven_Manager(int team);
 // Whether a team wants messages; every team does.
 int Team_Will_Nachricht(int team);

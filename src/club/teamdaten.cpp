@@ -12,7 +12,9 @@
 #include "platform/w32_memory.h"
 #include "season/season.h"
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <strings.h>
 #include <vector>
 
@@ -458,12 +460,14 @@ void Team_Internet_Server_Send_Startteams(Mitspieler_Zeile* tabelle, int* zeilen
     if (n > MITSPIELER_ZEILEN) n = MITSPIELER_ZEILEN;
     for (int t = 0; t < n; ++t) {
         Mitspieler_Zeile& z = tabelle[t];
-        if (!Team_Ist_Normal(t, 0) || !Team_Hat_Manager(t)) {
+        if (!Team_Ist_Normal(t, 0) || !Team_Hat_Manager_Eintrag(t)) {
             z.team = -1;
             continue;
         }
         int in_use = 0;
-        bool eigenes = t == Internet_Sitzung.server_team;
+        // The server's own managers' clubs (the one at the screen and any other not offered
+        // to the clients) show as taken and online: no client can have them.
+        const bool eigenes = t == Internet_Sitzung.server_team || !(Team_Struktur_Array[t].flags & TEAM_FLAG_NETZ_USER);
         if (!eigenes) {
             Team_Struktur_Array[t].flags &= ~TEAM_FLAG_NETZ_AKTIV;
             if (peer_gebunden(t, &in_use)) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_AKTIV;
@@ -523,21 +527,49 @@ int Team_Internet_Server_Send_Spielerblock(void** block, int wettbewerb, int tea
 }
 
 // The connection is the one the request came in on; the key the client sends must
-// name that same connection, and the club must be a human-managed club that no other
-// connection plays and that is not the server's own.
-void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait)
+// name that same connection, and the club must be a human-managed club offered to the
+// clients that no other connection plays and that is not the server's own. A club a
+// client has taken before is given again only to the one that shows its secret; the first
+// taker gets the secret back.
+int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait,
+                                         uint8_t* geheimnis)
 {
     int peer = Internet_Sitzung.anfragender_peer;
     bool ok = peer >= 0 && peer < VERBINDUNG_PEER_ANZAHL && Verbindung_Peer[peer].in_use && verbindung == peer &&
               team_ok(team) && team < vereinsteams() && team != Internet_Sitzung.server_team &&
-              Team_Ist_Normal(team, 0) && Team_Hat_Manager(team);
+              Team_Ist_Normal(team, 0) && Team_Hat_Manager_Eintrag(team) &&
+              (Team_Struktur_Array[team].flags & TEAM_FLAG_NETZ_USER);
     if (ok)
         for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
             if (i != peer && Verbindung_Peer[i].in_use && Verbindung_Peer[i].team == team) ok = false;
+    uint8_t eigenes[MANAGER_GEHEIMNIS_BYTES] = {};
+    bool vergeben = false;
+    if (ok) {
+        Manager_Netz_Geheimnis(team, eigenes);
+        for (uint8_t b : eigenes) vergeben = vergeben || b != 0;
+        if (vergeben && (!geheimnis || std::memcmp(geheimnis, eigenes, MANAGER_GEHEIMNIS_BYTES) != 0)) {
+            Msg_Debug("Team_Internet_Server_Set_User_Active: Verein %d ohne Nachweis abgelehnt", team);
+            ok = false;
+        }
+    }
+    if (geheimnis) std::memset(geheimnis, 0, MANAGER_GEHEIMNIS_BYTES);
     if (!ok) {
         Msg_Debug("Team_Internet_Server_Set_User_Active():ERROR!");
-        return;
+        return 0;
     }
+    if (!vergeben) {
+        // Drawn from the system, never from the game's random table: the course of the
+        // game must not depend on who joined when.
+        std::random_device zufall;
+        while (std::all_of(std::begin(eigenes), std::end(eigenes), [](uint8_t b) { return b == 0; }))
+            for (uint8_t& b : eigenes) b = static_cast<uint8_t>(zufall());
+        Manager_Netz_Geheimnis_Setzen(team, eigenes);
+    }
+    if (geheimnis) std::memcpy(geheimnis, eigenes, MANAGER_GEHEIMNIS_BYTES);
+    // A club that went as a computer club until now may stand in any of its 16 formations;
+    // its manager plays the first three.
+    Team_Own& o = Team_Own_Array[team];
+    if ((o.aktive_formation & 0x7F) > 2) o.aktive_formation = static_cast<uint8_t>((o.aktive_formation & 0x80) | 2);
     Verbindung_Peer[peer].team = team;
     if (manager_name) {
         // The name field on the wire is 36 bytes and need not end inside them.
@@ -549,6 +581,8 @@ void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* 
     if (portrait >= 0 && portrait < MANAGER_PORTRAITS) Team_Wert(TEAM_MANAGER_KOPF, team, portrait, WRITE);
     else if (portrait != -1) Msg_Debug("Team_Internet_Server_Set_User_Active: Portrait %d verworfen!", portrait);
     Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
+    Msg_Debug("Team_Internet_Server_Set_User_Active: Verein %d an Verbindung %d", team, peer);
+    return 1;
 }
 
 // ---- client side ----
@@ -559,7 +593,11 @@ void Team_Internet_Client_Get_Startinfo()
     if (geholt || Netzwerk_Modus != 1) return;
     geholt = true;
     int teams = 0, vereine = 0, tm = -1, basis = -1, saison = 0;
-    Internet_Client_Read(TEAM_REQ_STARTINFO, "vI4I4I4W4W4", nullptr, nullptr, &teams, &vereine, &tm, &basis, &saison);
+    Internet_Aufruf<Anfrage::TEAM_STARTINFO>(&teams, &vereine, &tm, &basis, &saison);
+    if (!Internet_Client_Letzter_Aufruf_Ok()) {
+        geholt = false;
+        return;
+    }
     Team_Globale.anzahl_teams = teams;
     Team_Globale.anzahl_vereinsteams = vereine;
     Team_Globale.transfermarkt_team = tm;
@@ -567,38 +605,40 @@ void Team_Internet_Client_Get_Startinfo()
     Team_Globale.saison_zaehler = static_cast<int16_t>(saison);
 }
 
-void Team_Internet_Client_Init()
+int Team_Internet_Client_Init()
 {
     int anzahl = Team_Globale.anzahl_teams, vereine = Team_Globale.anzahl_vereinsteams,
         tm = Team_Globale.transfermarkt_team;
     if (Team_Fix_Array) {
         Msg_Debug("Team_Internet_Client_Init: Memfehler!");
     } else if (!Team_Arrays_Anlegen(anzahl, vereine < 0 || vereine > anzahl ? anzahl : vereine, tm)) {
-        return;
+        return 0;
     }
     anzahl = Team_Globale.anzahl_teams;
-    char typ[32];
-    std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(anzahl * sizeof(Team_Fix)));
-    Internet_Client_Read(TEAM_REQ_T_FIX_BLOCK, typ, nullptr, nullptr, Team_Fix_Array);
+    Internet_Aufruf<Anfrage::TEAM_T_FIX_BLOCK>(Anfrage_Laengen{static_cast<int>(anzahl * sizeof(Team_Fix))}, Team_Fix_Array);
+    int ok = Internet_Client_Letzter_Aufruf_Ok();
     for (int t = 0; t < anzahl; ++t) Team_Fix_Array[t].manager = 0;
     alle_namen_abschliessen();
-    std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(vereinsteams() * sizeof(Team_Struktur)));
-    Internet_Client_Read(TEAM_REQ_T_BLOCK, typ, nullptr, nullptr, Team_Struktur_Array);
+    Internet_Aufruf<Anfrage::TEAM_T_BLOCK>(Anfrage_Laengen{static_cast<int>(vereinsteams() * sizeof(Team_Struktur))},
+                                           Team_Struktur_Array);
+    ok = ok && Internet_Client_Letzter_Aufruf_Ok();
     listen_freigeben();
     Team_Internet_Client_Get_Spielerblock(-1, -1);
+    ok = ok && Internet_Client_Letzter_Aufruf_Ok();
     char zeile[128];
     std::snprintf(zeile, sizeof zeile, "Team-Struktur: %d Bytes, Team_Fix: %d Bytes, Team_Own=%d Bytes.\n",
                   static_cast<int>(sizeof(Team_Struktur)), static_cast<int>(sizeof(Team_Fix)),
                   static_cast<int>(sizeof(Team_Own)));
     Msg_Log(0, zeile);
+    return ok;
 }
 
 namespace {
 int hole_t_own(int team, Team_Own* own)
 {
     int saison = Team_Globale.saison_zaehler;
-    Internet_Client_Read(TEAM_REQ_T_OWN, "vW2V<768i", nullptr, nullptr, &saison, own, team);
-    return saison;
+    Internet_Aufruf<Anfrage::TEAM_T_OWN>(&saison, own, team);
+    return Internet_Client_Letzter_Aufruf_Ok() ? saison : -1;
 }
 } // namespace
 
@@ -607,9 +647,12 @@ void Team_Internet_Client_Refresh()
     if (!arrays_da()) return;
     int eigenes = Internet_Sitzung.aktuelles_team;
     int saison = Team_Globale.saison_zaehler;
-    if (team_ok(eigenes)) saison = hole_t_own(eigenes, &Team_Own_Array[eigenes]);
+    if (team_ok(eigenes)) {
+        // A failed call leaves the record as it was (the reply is copied only when it fits).
+        const int neu = hole_t_own(eigenes, &Team_Own_Array[eigenes]);
+        if (neu >= 0) saison = neu;
+    }
     Team_Internet_Client_Get_Gegner_T_Own();
-    listen_freigeben();
     // The crest flag comes from the client's own crest files, not from the server's.
     std::vector<unsigned char> wappen(TEAM_MAX_ANZAHL, 0);
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
@@ -619,9 +662,9 @@ void Team_Internet_Client_Refresh()
         }
         wappen[static_cast<size_t>(t)] = (Team_Struktur_Array[t].flags & TEAM_FLAG_WAPPEN) ? 1 : 0;
     }
-    char typ[32];
-    std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(vereinsteams() * sizeof(Team_Struktur)));
-    Internet_Client_Read(TEAM_REQ_T_BLOCK, typ, nullptr, nullptr, Team_Struktur_Array);
+    Internet_Aufruf<Anfrage::TEAM_T_BLOCK>(Anfrage_Laengen{static_cast<int>(vereinsteams() * sizeof(Team_Struktur))},
+                                           Team_Struktur_Array);
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return;
     listen_freigeben();
     Team_Internet_Client_Get_Spielerblock(-1, -1);
     for (int t = 0; t < Team_Globale.anzahl_teams && t < TEAM_MAX_ANZAHL; ++t) {
@@ -640,7 +683,7 @@ void Team_Internet_Client_Get_Gegner_T_Own()
     int gegner = Team_Globale.gegner;
     if (!team_ok(gegner)) return;
     Team_Own own{};
-    hole_t_own(gegner, &own);
+    if (hole_t_own(gegner, &own) < 0) return;
     Team_Own& o = Team_Own_Array[gegner];
     o.aktive_formation = own.aktive_formation;
     std::memcpy(o.formationen, own.formationen, sizeof o.formationen);
@@ -651,9 +694,8 @@ void Team_Internet_Client_Fix_Neu_Holen()
     if (!arrays_da()) return;
     int aktiv = Team_Globale.aktives_team;
     uint32_t behalten = team_ok(aktiv) ? Team_Fix_Array[aktiv].manager : 0;
-    char typ[32];
-    std::snprintf(typ, sizeof typ, "vV<%d", static_cast<int>(Team_Globale.anzahl_teams * sizeof(Team_Fix)));
-    Internet_Client_Read(TEAM_REQ_T_FIX_BLOCK, typ, nullptr, nullptr, Team_Fix_Array);
+    Internet_Aufruf<Anfrage::TEAM_T_FIX_BLOCK>(Anfrage_Laengen{static_cast<int>(Team_Globale.anzahl_teams * sizeof(Team_Fix))},
+                                               Team_Fix_Array);
     if (team_ok(aktiv)) Team_Fix_Array[aktiv].manager = behalten;
     alle_namen_abschliessen();
 }
@@ -710,7 +752,7 @@ int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge)
 int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team)
 {
     void* block = nullptr;
-    int laenge = Internet_Client_Read(TEAM_REQ_SPIELERBLOCK, "iV<=0ii", nullptr, nullptr, &block, wettbewerb, team);
+    int laenge = Internet_Aufruf<Anfrage::TEAM_SPIELERBLOCK>(&block, wettbewerb, team);
     if (block) {
         // The lists are read inside the block that arrived, whatever length the server named.
         Team_Client_Spielerblock_Uebernehmen(block, static_cast<int>(W32_Memory_H_Groesse(block)));
@@ -719,31 +761,41 @@ int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team)
     return laenge;
 }
 
-void Team_Internet_Client_Send_T_Own()
+int Team_Internet_Client_Send_T_Own()
 {
     int team = Team_Globale.aktives_team;
-    if (!team_ok(team)) return;
+    if (!team_ok(team)) return 0;
     const Team_Own& o = Team_Own_Array[team];
-    Internet_Client_Read(TEAM_REQ_CLIENT_SEND, "vV>768cc", nullptr, nullptr, &o, static_cast<int>(o.freie_tausche),
-                         static_cast<int>(o.tausch_countdown));
+    Internet_Aufruf<Anfrage::TEAM_CLIENT_SEND>(&o, o.freie_tausche, o.tausch_countdown);
+    return Internet_Client_Letzter_Aufruf_Ok();
 }
 
-void Team_Internet_Client_Get_Startteams()
+int Team_Internet_Client_Get_Startteams()
 {
-    if (Netzwerk_Modus != 1) return;
+    if (Netzwerk_Modus != 1) return 0;
     int zeilen = 0;
-    Internet_Client_Read(TEAM_REQ_STARTTEAMS, "vC<80000I<4", nullptr, nullptr, Mitspieler_Tabelle, &zeilen);
+    Internet_Aufruf<Anfrage::TEAM_STARTTEAMS>(&Mitspieler_Tabelle, &zeilen);
+    const int ok = Internet_Client_Letzter_Aufruf_Ok();
     for (Mitspieler_Zeile& z : Mitspieler_Tabelle) {
         z.name[sizeof z.name - 1] = 0;
         z.manager[sizeof z.manager - 1] = 0;
     }
+    return ok;
 }
 
-void Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait)
+static_assert(MANAGER_GEHEIMNIS_BYTES == 7);
+
+int Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait,
+                                         uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
 {
     char name[36] = {};
     IO_Copy_String(name, manager_name ? manager_name : "", sizeof name - 1);
-    Internet_Client_Read(TEAM_REQ_SET_USER_ACTIVE, "viiC>36i", nullptr, nullptr, verbindung, team, name, portrait);
+    uint8_t nachweis[MANAGER_GEHEIMNIS_BYTES] = {};
+    if (geheimnis) std::memcpy(nachweis, geheimnis, sizeof nachweis);
+    const int gebunden = Internet_Aufruf<Anfrage::TEAM_SET_USER_ACTIVE>(verbindung, team, name, portrait, nachweis);
+    if (!Internet_Client_Letzter_Aufruf_Ok() || gebunden != 1) return 0;
+    if (geheimnis) std::memcpy(geheimnis, nachweis, sizeof nachweis);
     for (Mitspieler_Zeile& z : Mitspieler_Tabelle)
         if (z.team == team && team >= 0) z.flags = 0x30;
+    return 1;
 }

@@ -7,17 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 
-constexpr int TEAM_REQ_T = 10;
-constexpr int TEAM_REQ_T_FIX = 11;
-constexpr int TEAM_REQ_T_OWN = 12;
-constexpr int TEAM_REQ_T_BLOCK = 13;
-constexpr int TEAM_REQ_T_FIX_BLOCK = 14;
-constexpr int TEAM_REQ_CLIENT_SEND = 15;
-constexpr int TEAM_REQ_STARTINFO = 16;
-constexpr int TEAM_REQ_STARTTEAMS = 17;
-constexpr int TEAM_REQ_SPIELERBLOCK = 18;
-constexpr int TEAM_REQ_SET_USER_ACTIVE = 19;
-
 constexpr int MITSPIELER_ZEILEN = 1000;
 
 #pragma pack(push, 1)
@@ -69,16 +58,22 @@ void Team_Internet_Server_Send_Startinfo(int* teams, int* vereinsteams, int* tra
                                          int* saison);
 void Team_Internet_Server_Send_Startteams(Mitspieler_Zeile* tabelle, int* zeilen);
 int Team_Internet_Server_Send_Spielerblock(void** block, int wettbewerb, int team);
-void Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait);
+// Binds the asking connection to a club (request 19); 1 when bound, with the club's secret
+// in `geheimnis` (in: the one the client holds, out: the club's; zeros when refused).
+int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait,
+                                         uint8_t* geheimnis = nullptr);
 
 // Client side.
 void Team_Internet_Client_Get_Startinfo();
-void Team_Internet_Client_Init();
+int Team_Internet_Client_Init();
 void Team_Internet_Client_Get_Gegner_T_Own();
 void Team_Internet_Client_Fix_Neu_Holen();
 int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team);
 // Stores the lists of a player-list block; the number of teams taken.
 int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge);
-void Team_Internet_Client_Send_T_Own();
-void Team_Internet_Client_Get_Startteams();
-void Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait);
+int Team_Internet_Client_Send_T_Own();
+int Team_Internet_Client_Get_Startteams();
+// Asks the server to bind this client to its club, showing the secret it holds (zeros
+// when none); 1 when bound, with the club's secret in `geheimnis`.
+int Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait,
+                                         uint8_t geheimnis[7] = nullptr);

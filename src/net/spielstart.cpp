@@ -310,25 +310,8 @@ void start_klick()
         Spielstart_Assistent_Seite(5);
         return;
     }
-    if (Netzwerk_Modus == 2) {
-        // The server's game starts at once: every ordinary club waits for a client.
-        Team_Globale.aktives_team = 1;
-        Spielstart_Teilnehmer_Anzahl = 0;
-        for (int t = 0; t < Team_Globale.anzahl_teams && Spielstart_Teilnehmer_Anzahl < SPIELSTART_TEILNEHMER_MAX; ++t) {
-            if (t == markt() || !Team_Ist_Normal(t, 0)) continue;
-            Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[Spielstart_Teilnehmer_Anzahl++];
-            e = Spielstart_Teilnehmer_Eintrag{};
-            std::snprintf(e.name, sizeof e.name, "%s", "Client");
-            e.nation = Team_Wert(TEAM_NATION, t, 0, READ);
-            e.team = t;
-            e.liga = Team_Wert(TEAM_LIGA, t, 0, READ);
-            e.kopf = 0;
-            e.halten = 0;
-        }
-        Menue_Client_Daten_Aktualisieren();
-        Spielstart_Fertig();
-        return;
-    }
+    // A server's own managers come through the wizard as on one computer; the finishing
+    // then gives every other ordinary club its participant for a client.
     Spielstart_Assistent_Seite(1);
 }
 

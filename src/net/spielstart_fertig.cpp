@@ -19,14 +19,19 @@
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
+#include "net/sockettools.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
+#include "platform/w32_registry.h"
 #include "season/news.h"
 #include "season/wettbewerb.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,11 +48,36 @@ struct Liga_Werte {
     int sitze = 0, stehplaetze = 0, staerke = 0, kapazitaet = 0;
 };
 
-bool ist_teilnehmer_verein(int team)
+// The participants chosen in the wizard while Spielstart_Fertig runs (0 otherwise: all
+// are): on a server the ones after them are the clubs offered to the clients.
+int eigene_teilnehmer = 0;
+
+bool ist_teilnehmer_verein(int team, int anzahl)
 {
-    for (int i = 0; i < Spielstart_Teilnehmer_Anzahl; ++i)
+    for (int i = 0; i < anzahl; ++i)
         if (Spielstart_Teilnehmer[i].team == team) return true;
     return false;
+}
+
+// A server: every ordinary club that none of its own managers took gets a participant
+// named "Client", whose club waits for a client (and goes as a computer club until one
+// takes it).
+void client_teilnehmer_anhaengen()
+{
+    const int markt = Team_Globale.transfermarkt_team;
+    for (int t = 0; Team_Ist_Initialisiert() && t < Team_Globale.anzahl_teams &&
+                    Spielstart_Teilnehmer_Anzahl < SPIELSTART_TEILNEHMER_MAX;
+         ++t) {
+        if (t == markt || !Team_Ist_Normal(t, 0) || ist_teilnehmer_verein(t, Spielstart_Teilnehmer_Anzahl)) continue;
+        Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[Spielstart_Teilnehmer_Anzahl++];
+        e = Spielstart_Teilnehmer_Eintrag{};
+        std::snprintf(e.name, sizeof e.name, "%s", "Client");
+        e.nation = Team_Wert(TEAM_NATION, t, 0, READ);
+        e.team = t;
+        e.liga = Team_Wert(TEAM_LIGA, t, 0, READ);
+        e.kopf = 0;
+        e.halten = 0;
+    }
 }
 
 Liga_Werte liga_werte_berechnen(int liga)
@@ -154,8 +184,11 @@ void Spielstart_Teams_Einordnen()
 {
     const int n = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);
     std::vector<int> getauscht(static_cast<size_t>(n), -1);
-    if (Netzwerk_Modus == 0) {
-        for (int i = 0; i < n; ++i) {
+    // The managers of this computer (on a server its own, not the clubs for its clients)
+    // may move their clubs into the leagues they chose.
+    if (Netzwerk_Modus != 1) {
+        const int eigene = std::min(n, eigene_teilnehmer > 0 ? eigene_teilnehmer : n);
+        for (int i = 0; i < eigene; ++i) {
             const Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[i];
             const int alte_liga = Team_Wert(TEAM_LIGA, e.team, 0, READ);
             if (e.team < 0 || e.liga < 0 || e.liga == alte_liga) continue;
@@ -163,10 +196,10 @@ void Spielstart_Teams_Einordnen()
             const int m = Wettbewerb_Get_Teams(e.liga, teams);
             if (m <= 0) continue;
             int k = m - 1;
-            while (k > 0 && ist_teilnehmer_verein(teams[k])) --k;
+            while (k > 0 && ist_teilnehmer_verein(teams[k], eigene)) --k;
             // A human club never leaves its league for another's sake: when every club of
             // the chosen league belongs to a manager, this club stays where it is.
-            if (ist_teilnehmer_verein(teams[k])) {
+            if (ist_teilnehmer_verein(teams[k], eigene)) {
                 Msg_Debug("Spielstart: Liga %d hat keinen freien Verein fuer Team %d", e.liga, e.team);
                 continue;
             }
@@ -194,17 +227,69 @@ namespace {
 
 void neu_beginnen(int*, int*) { Spielstart_Assistent_Neustart(); }
 
+// The registry value that keeps this computer's secret for a club of the server it joins
+// (one per server address and club), as text of hexadecimal digits.
+std::string geheimnis_name(int team)
+{
+    const uint8_t* a = Internet_Server_Adresse;
+    char name[64];
+    std::snprintf(name, sizeof name, "Netzverein_%d_%d_%d_%d_%d", a[0], a[1], a[2], a[3], team);
+    return name;
+}
+
+void geheimnis_lesen(int team, uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
+{
+    std::memset(geheimnis, 0, MANAGER_GEHEIMNIS_BYTES);
+    char text[2 * MANAGER_GEHEIMNIS_BYTES + 2] = {};
+    W32_Win_Registry_Read(geheimnis_name(team).c_str(), text, sizeof text);
+    if (std::strlen(text) != 2 * MANAGER_GEHEIMNIS_BYTES) return;
+    for (int i = 0; i < MANAGER_GEHEIMNIS_BYTES; ++i) {
+        unsigned wert = 0;
+        if (std::sscanf(text + 2 * i, "%2x", &wert) != 1) {
+            std::memset(geheimnis, 0, MANAGER_GEHEIMNIS_BYTES);
+            return;
+        }
+        geheimnis[i] = static_cast<uint8_t>(wert);
+    }
+}
+
+void geheimnis_schreiben(int team, const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
+{
+    char text[2 * MANAGER_GEHEIMNIS_BYTES + 1] = {};
+    for (int i = 0; i < MANAGER_GEHEIMNIS_BYTES; ++i) std::snprintf(text + 2 * i, 3, "%02x", geheimnis[i]);
+    W32_Win_Registry_Write(geheimnis_name(team).c_str(), text);
+}
+
+// A client takes its club on the server, showing the secret this computer holds for it;
+// the secret the server gives back is kept for the next time.
+bool verein_nehmen(const Spielstart_Teilnehmer_Eintrag& e)
+{
+    const int schluessel = e.team >= 0 && e.team < MITSPIELER_ZEILEN ? Mitspieler_Tabelle[e.team].verbindung : -1;
+    uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES];
+    geheimnis_lesen(e.team, geheimnis);
+    if (!Team_Internet_Client_Set_User_Active(schluessel, e.team, e.name, e.kopf, geheimnis)) return false;
+    geheimnis_schreiben(e.team, geheimnis);
+    return true;
+}
+
 } // namespace
 
 void Spielstart_Fertig(int*, int*)
 {
+    eigene_teilnehmer = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);
+    if (Netzwerk_Modus == 2) client_teilnehmer_anhaengen();
     const int n = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);
     if (Netzwerk_Modus == 1) {
         Team_Internet_Client_Get_Startteams();
         const int team = Spielstart_Teilnehmer[0].team;
-        if (team >= 0 && team < MITSPIELER_ZEILEN && (Mitspieler_Tabelle[team].flags & 0x20)) {
+        // Another client plays the club now, or the server does not give it to this one
+        // (a club taken before goes only to its own manager).
+        if ((team >= 0 && team < MITSPIELER_ZEILEN && (Mitspieler_Tabelle[team].flags & 0x20)) ||
+            !verein_nehmen(Spielstart_Teilnehmer[0])) {
+            Msg_Debug("Spielstart: Verein %d nicht zu haben", team);
             Menue_Meldung_Anzeigen(1, Team_Globale.aktives_team, Screen_Texte[TEXT_VOSK_ZUSATZ][T_VEREIN_VERGEBEN],
                                    nullptr, nullptr, neu_beginnen, nullptr, 0, nullptr, 0, nullptr);
+            eigene_teilnehmer = 0;
             return;
         }
     }
@@ -216,20 +301,28 @@ void Spielstart_Fertig(int*, int*)
         Team_Globale.aktives_team = e.team;
         Internet_Sitzung.aktuelles_team = e.team;
         Manager_Neuer_Mitspieler(e.team, e.name, e.kopf);
+        if (Netzwerk_Modus == 2 && i >= eigene_teilnehmer) {
+            Team_Wert(TEAM_FLAGS, e.team, TEAM_FLAG_NETZ_USER, OR_FLAG);
+            continue;
+        }
         Msg_Debug("Spielstart: Manager %d %s, Verein %d", i + 1, Font_Name_Ohne_Codes(e.name), e.team);
+    }
+    // The first turn is one of this computer's own managers'.
+    if (Netzwerk_Modus == 2 && eigene_teilnehmer > 0 && Spielstart_Teilnehmer[0].team >= 0) {
+        Team_Globale.aktives_team = Spielstart_Teilnehmer[0].team;
+        Internet_Sitzung.aktuelles_team = Internet_Sitzung.server_team = Spielstart_Teilnehmer[0].team;
     }
     if (markt >= 0 && Team_Hat_Manager(markt)) Manager_Entferne_Mitspieler(markt);
     // The options keep the human managers of a game on one computer and their first four
     // clubs: the network option needs two of them.
-    if (Netzwerk_Modus == 0 && n > 0) {
-        News_Optionen(OPTION_MANAGER_ANZAHL, 1, std::min(n, 4));
-        for (int i = 0; i < std::min(n, 4); ++i)
+    if (Netzwerk_Modus != 1 && eigene_teilnehmer > 0) {
+        const int eigene = std::min(eigene_teilnehmer, 4);
+        News_Optionen(OPTION_MANAGER_ANZAHL, 1, eigene);
+        for (int i = 0; i < eigene; ++i)
             News_Optionen(OPTION_MANAGER_TEAM, 1, i + 4 * Spielstart_Teilnehmer[i].team);
     }
     if (Netzwerk_Modus == 1 && n > 0) {
         const Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[0];
-        const int schluessel = e.team >= 0 && e.team < MITSPIELER_ZEILEN ? Mitspieler_Tabelle[e.team].verbindung : -1;
-        Team_Internet_Client_Set_User_Active(schluessel, e.team, e.name, e.kopf);
         Manager_Internet_Client_Get_Startinfo_2(e.team);
         Manager_Internet_Client_Get_Managerdaten();
         Spieltag_Init();
@@ -240,7 +333,10 @@ void Spielstart_Fertig(int*, int*)
     Menue_Screen_Bereich_Loeschen(5, 0, 0, 800, 600);
     Menue_Hintergrund_Setzen(4000);
     // The data editor's way in creates its manager and goes no further.
-    if (Netzwerk_Modus == 0 && n > 0 && Spielstart_Teilnehmer[0].kopf == -1) return;
+    if (Netzwerk_Modus == 0 && n > 0 && Spielstart_Teilnehmer[0].kopf == -1) {
+        eigene_teilnehmer = 0;
+        return;
+    }
     Spielstart_Assistent_Filme_Freigeben();
     if (Netzwerk_Modus != 1) {
         Spielstart_Teams_Einordnen();
@@ -256,10 +352,13 @@ void Spielstart_Fertig(int*, int*)
     // the turn order drawn; starting it here as well would open the first page twice,
     // the first time before the line-ups are built.
     Spielstart_Set_Spiel_Gestartet(1);
-    Msg_Debug("Spielstart: %d Manager, Schwierigkeit %d, erster Verein %d", n, Spiel_Schwierigkeit,
+    const int eigene = Netzwerk_Modus == 2 ? eigene_teilnehmer : n;
+    eigene_teilnehmer = 0;
+    Msg_Debug("Spielstart: %d Manager, Schwierigkeit %d, erster Verein %d", eigene, Spiel_Schwierigkeit,
               Team_Globale.aktives_team);
+    if (Netzwerk_Modus == 2) Msg_Debug("Spielstart: %d Vereine warten auf einen Client", n - eigene);
     // What the records hold now, for whoever reads the log of a new game.
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < eigene; ++i) {
         const int team = Spielstart_Teilnehmer[i].team;
         if (team < 0 || team >= BANK_TEAMS) continue;
         const char* manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, READ);

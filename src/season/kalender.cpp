@@ -852,7 +852,7 @@ void zustand_ende()
 {
     if (beendet) return;
     beendet = true;
-    if (Netzwerk_Modus == 1) Internet_Client_Read(1029, "vi", nullptr, nullptr, -1);
+    if (Netzwerk_Modus == 1) Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(-1);
     module_freigeben(true);
     App_Shutdown();
     Util_End_Program("Ende");
@@ -1019,12 +1019,12 @@ void Kalender_Zeichne_Netzwerk_Anzeige(int warten)
         Rastport* b = bild(BILD_NETZ_MENUE + i);
         if (!b) return;
         Blit_Draw(b, 0, 0, b->width, b->height, Screen_Rastport, 678, 574, Blit_Preset[0]);
-        if (warten) W32_Win_Show_Frame();
+        if (warten) W32_Win_Show_Zwischenbild();
     } else if (i != 0) {
         Rastport* b = bild(BILD_NETZ_WARTEN + i);
         if (!b) return;
         Blit_Draw(b, 0, 0, b->width, b->height, Screen_Rastport, 782, 582, Blit_Preset[1]);
-        W32_Win_Show_Frame();
+        W32_Win_Show_Zwischenbild();
     }
 }
 int Kalender_Ist_Autopilot() { return autopilot; }
@@ -1172,9 +1172,6 @@ void Kalender_Client_Team_Holen(int team)
 
 namespace {
 
-constexpr int REQ_SAISON = 1000;
-constexpr int REQ_DATUM = 1001;
-constexpr int REQ_KALENDER = 1002;
 constexpr int LISTE_MAX = 200;
 
 const void* netz_owner() { return reinterpret_cast<const void*>(&Kalender_Internet_Server_Send_Kalender); }
@@ -1217,7 +1214,7 @@ bool saison_holen()
 {
     int32_t saison = -1, tag = -1;
     Optionen optionen{};
-    Internet_Client_Read(REQ_SAISON, "iI<4I<4I<140", nullptr, nullptr, &saison, &tag, &optionen);
+    Internet_Aufruf<Anfrage::KALENDER_SAISON>(&saison, &tag, &optionen);
     if (!Internet_Client_Letzter_Aufruf_Ok() || saison < 0) {
         Msg_Debug("Kalender: Saison des Servers abgelehnt (%d)", saison);
         return false;
@@ -1232,7 +1229,7 @@ bool datum_holen()
     void* block = nullptr;
     Datum d{};
     int32_t anzahl = -1, zustand = 0, null = 0;
-    Internet_Client_Read(REQ_DATUM, "iC<=0C<132C<4C<4C<4", nullptr, nullptr, &block, &d, &anzahl, &zustand, &null);
+    Internet_Aufruf<Anfrage::KALENDER_DATUM>(&block, &d, &anzahl, &zustand, &null);
     Datum soll{};
     const bool datum_ok = d.tag_nummer >= daten.saisonstart && d.tag_nummer - daten.saisonstart < KALENDER_SAISONTAGE;
     if (datum_ok) datum_berechnen(soll, d.tag_nummer);
@@ -1254,7 +1251,7 @@ bool kalender_holen()
     void* block = nullptr;
     auto k = std::make_unique<Kalender_Daten>();
     int32_t anzahl = -1;
-    Internet_Client_Read(REQ_KALENDER, "iC<=0C<11860C<4", nullptr, nullptr, &block, k.get(), &anzahl);
+    Internet_Aufruf<Anfrage::KALENDER_KALENDER>(&block, k.get(), &anzahl);
     const bool ok = Internet_Client_Letzter_Aufruf_Ok() && daten_gueltig(*k);
     if (!ok && block) W32_Memory_H_Free(block);
     if (!ok || !liste_nehmen(block, anzahl)) {
@@ -1280,8 +1277,9 @@ void Kalender_Internet_Client_Auffrischen()
     if (!ok) return;
     const int team = Team_Globale.aktives_team;
     if (team < 0) return;
-    Spieltag_Client_Aktualisieren(team);
+    // The match store's cache goes first: the lock of today's match slot is taken after it.
     Spiele_Internet_Client_Reset();
+    Spieltag_Client_Aktualisieren(team);
     Rangliste_Internet_Client_Reset();
     lauf.steuer[STEUER_TAGESLAUF] = 0;
     Stadion_Client_Init();
@@ -1296,8 +1294,9 @@ void Kalender_Internet_Client_Auffrischen()
 void Kalender_Internet_Client_Init()
 {
     if (Netzwerk_Modus != 1 || !initialisiert) return;
-    // The whole calendar first, then the competitions it names.
-    if (saison_holen() && kalender_holen()) Wettbewerb_Internet_Client_Init();
+    // The competitions first: the calendar's list of today's competitions is taken only
+    // when it names competitions this client has.
+    if (saison_holen() && Wettbewerb_Internet_Client_Init()) kalender_holen();
 }
 
 void Kalender_Internet_Server_Send_Saison(int* saison, int* tag, void* optionen)
@@ -1655,7 +1654,8 @@ int Kalender_Tastatur(int z)
 void Kalender_Internet_Client_Befehl(int befehl, int wert)
 {
     if (Netzwerk_Modus != 1) return;
-    Internet_Client_Read(KALENDER_REQ_BEFEHL, "iii", nullptr, nullptr, befehl, wert);
+    Internet_Aufruf<Anfrage::KALENDER_BEFEHL>(befehl, wert);
+    if (!Internet_Client_Letzter_Aufruf_Ok()) Msg_Debug("Kalender_Internet_Client_Befehl %d: keine Antwort", befehl);
 }
 
 void Kalender_Debug_Aktion(int aktion)

@@ -211,7 +211,6 @@ void Kalender_Team_Init(int team);
 void Kalender_Debug_Aktion(int aktion);
 // A client's developer command to its server (request 1043: command and value, an int
 // answered).
-constexpr int KALENDER_REQ_BEFEHL = 1043;
 void Kalender_Internet_Client_Befehl(int befehl, int wert);
 int Kalender_Ist_Ohne_Spielgrafik();
 void Kalender_Set_Ohne_Spielgrafik(int an);

@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "club/manager.h"
 #include "club_welt.h"
 #include "platform/w32_memory.h"
 
@@ -12,7 +13,8 @@ using Team_Test = Club_Welt;
 // A manager record stand-in: the team module only keeps and frees the block.
 Manager_Struktur* neuer_manager()
 {
-    return static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(64, reinterpret_cast<const void*>(&neuer_manager), 0));
+    return static_cast<Manager_Struktur*>(
+        W32_Memory_H_Alloc_Fill(MANAGER_STRUKTUR_GROESSE, reinterpret_cast<const void*>(&neuer_manager), 0));
 }
 
 TEST_F(Team_Test, ValueCodesClampReadAndRefuse)

@@ -9,6 +9,7 @@
 #include "save_datei.h"
 
 #include <cstdarg>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -239,7 +240,7 @@ TEST_F(Teamdaten_Test, StartTableMarksTheServersTeamAndThePeerBoundClubs)
     Internet_Sitzung.server_team = 1;
     Internet_Sitzung.anfragender_peer = 4;
     Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_AKTIV | 0x100;
-    Team_Struktur_Array[2].flags |= TEAM_FLAG_NETZ_AKTIV; // stale: no peer is bound
+    Team_Struktur_Array[2].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV; // stale: no peer is bound
     std::vector<Mitspieler_Zeile> tabelle(MITSPIELER_ZEILEN);
     int zeilen = 0;
     Team_Internet_Server_Send_Startteams(tabelle.data(), &zeilen);
@@ -250,48 +251,87 @@ TEST_F(Teamdaten_Test, StartTableMarksTheServersTeamAndThePeerBoundClubs)
     EXPECT_STREQ(tabelle[1].name, "Verein 1");
     EXPECT_EQ(tabelle[1].flags, 0x430 | TEAM_FLAG_NETZ_AKTIV);
     EXPECT_TRUE(Team_Struktur_Array[1].flags & TEAM_FLAG_NETZ_AKTIV);
-    EXPECT_EQ(tabelle[2].flags, 0);
+    EXPECT_EQ(tabelle[2].flags, TEAM_FLAG_NETZ_USER);
     EXPECT_EQ(tabelle[2].verbindung, 4);
     // A peer slot in use bound to club 2 marks it active.
     Verbindung_Peer[3] = {1, 0, nullptr, 0, 2};
     Team_Internet_Server_Send_Startteams(tabelle.data(), &zeilen);
-    EXPECT_EQ(tabelle[2].flags, TEAM_FLAG_NETZ_AKTIV);
+    EXPECT_EQ(tabelle[2].flags, TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV);
     EXPECT_EQ(tabelle[2].peer_belegt, 1);
 }
 
+// Request 19 binds the asking connection, and only to a club offered to the clients that
+// no other connection plays. The first taker gets the club's secret; once a club has been
+// taken, a connection that does not show that secret gets nothing of it (not its manager's
+// name either), and the one that shows it gets the club back.
 TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
 {
     Netzwerk_Modus = 2;
     manager_geben(1, 0);
     manager_geben(2, 0);
+    Team_Struktur_Array[3].flags |= TEAM_FLAG_NETZ_USER;
     Internet_Sitzung.server_team = 1;
     Verbindung_Peer[2].in_use = 1;
     Verbindung_Peer[5] = {1, 0, nullptr, 0, 2};
     struct Fall {
         int peer, schluessel, team;
+        bool angeboten; // club 2 offered to the clients
         const char* warum;
     };
     const Fall gefaelscht[] = {
-        {2, 3, 2, "a key of another connection"},
-        {2, 2, 1, "the server's own club"},
-        {2, 2, 2, "a club another connection plays"},
-        {2, 2, 3, "a club without a manager"},
-        {2, 2, 99, "no such club"},
-        {1, 1, 3, "a connection not in use"},
+        {2, 3, 2, true, "a key of another connection"},
+        {2, 2, 1, true, "the server's own club"},
+        {2, 2, 2, true, "a club another connection plays"},
+        {2, 2, 3, true, "a club without a manager"},
+        {2, 2, 99, true, "no such club"},
+        {1, 1, 3, true, "a connection not in use"},
+        {2, 2, 2, false, "a club of the server's managers, not offered"},
     };
+    uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES] = {1, 2, 3, 4, 5, 6, 7};
     for (const Fall& f : gefaelscht) {
         SCOPED_TRACE(f.warum);
+        if (!f.angeboten) Verbindung_Peer[5] = {};
+        Team_Struktur_Array[2].flags = f.angeboten ? (Team_Struktur_Array[2].flags | TEAM_FLAG_NETZ_USER)
+                                                   : (Team_Struktur_Array[2].flags & ~TEAM_FLAG_NETZ_USER);
         Internet_Sitzung.anfragender_peer = f.peer;
         Box_Capture cap;
-        Team_Internet_Server_Set_User_Active(f.schluessel, f.team, "Eindringling", 3);
+        EXPECT_EQ(Team_Internet_Server_Set_User_Active(f.schluessel, f.team, "Eindringling", 3, geheimnis), 0);
         EXPECT_TRUE(cap.logged("Team_Internet_Server_Set_User_Active():ERROR!"));
         EXPECT_EQ(Verbindung_Peer[2].team, -1);
+        EXPECT_EQ(std::count(std::begin(geheimnis), std::end(geheimnis), 0), MANAGER_GEHEIMNIS_BYTES);
     }
-    Verbindung_Peer[5] = {};
+    Team_Struktur_Array[2].flags |= TEAM_FLAG_NETZ_USER;
+    // The first taker of club 2 shows no secret and gets one.
     Internet_Sitzung.anfragender_peer = 2;
-    Team_Internet_Server_Set_User_Active(2, 2, "Neuer Chef", -1);
+    ASSERT_EQ(Team_Internet_Server_Set_User_Active(2, 2, "Neuer Chef", -1, geheimnis), 1);
     EXPECT_EQ(Verbindung_Peer[2].team, 2);
     EXPECT_EQ(Team_Struktur_Array[2].flags & 0x30, 0x30);
+    EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 2, nullptr, READ), "Neuer Chef");
+    uint8_t gemerkt[MANAGER_GEHEIMNIS_BYTES];
+    std::memcpy(gemerkt, geheimnis, sizeof gemerkt);
+    EXPECT_LT(std::count(std::begin(gemerkt), std::end(gemerkt), 0), MANAGER_GEHEIMNIS_BYTES);
+
+    // Its client is gone; another connection tries without the secret, then with a wrong one.
+    Verbindung_Peer[2] = {};
+    Team_Struktur_Array[2].flags &= ~TEAM_FLAG_NETZ_AKTIV;
+    Verbindung_Peer[4].in_use = 1;
+    Internet_Sitzung.anfragender_peer = 4;
+    uint8_t falsch[MANAGER_GEHEIMNIS_BYTES] = {};
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        SCOPED_TRACE(versuch);
+        if (versuch == 1) std::memcpy(falsch, gemerkt, sizeof falsch), falsch[6] ^= 1;
+        Box_Capture cap;
+        EXPECT_EQ(Team_Internet_Server_Set_User_Active(4, 2, "Eindringling", 3, falsch), 0);
+        EXPECT_TRUE(cap.logged("ohne Nachweis"));
+        EXPECT_EQ(Verbindung_Peer[4].team, -1);
+        EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 2, nullptr, READ), "Neuer Chef");
+        EXPECT_EQ(Team_Struktur_Array[2].flags & TEAM_FLAG_NETZ_AKTIV, 0);
+    }
+    // The manager comes back with his secret: the club is his again, the secret the same.
+    std::memcpy(geheimnis, gemerkt, sizeof geheimnis);
+    ASSERT_EQ(Team_Internet_Server_Set_User_Active(4, 2, "Neuer Chef", -1, geheimnis), 1);
+    EXPECT_EQ(Verbindung_Peer[4].team, 2);
+    EXPECT_EQ(std::memcmp(geheimnis, gemerkt, sizeof gemerkt), 0);
 }
 
 TEST_F(Teamdaten_Test, PlayerListBlockTravelsIntoTheClientsLists)
@@ -332,7 +372,7 @@ struct Team_Server {
     static int antwort(int request, const char*, va_list werte)
     {
         switch (request) {
-        case TEAM_REQ_T_OWN: {
+        case Anfrage_Id(Anfrage::TEAM_T_OWN): {
             int* sz = va_arg(werte, int*);
             void* own = va_arg(werte, void*);
             int team = va_arg(werte, int);
@@ -342,9 +382,9 @@ struct Team_Server {
             *sz = saison;
             return 0;
         }
-        case TEAM_REQ_T_BLOCK: std::memcpy(va_arg(werte, void*), s.data(), s.size() * sizeof(Team_Struktur)); return 0;
-        case TEAM_REQ_T_FIX_BLOCK: return 0;
-        case TEAM_REQ_SPIELERBLOCK: {
+        case Anfrage_Id(Anfrage::TEAM_T_BLOCK): std::memcpy(va_arg(werte, void*), s.data(), s.size() * sizeof(Team_Struktur)); return 0;
+        case Anfrage_Id(Anfrage::TEAM_T_FIX_BLOCK): return 0;
+        case Anfrage_Id(Anfrage::TEAM_SPIELERBLOCK): {
             void** block = va_arg(werte, void**);
             *block = W32_Memory_H_Alloc(listen.size(), nullptr);
             std::memcpy(*block, listen.data(), listen.size());

@@ -375,7 +375,7 @@ TEST_F(Spielstart_Test, WithoutCompetitionsTheWizardStillLeadsToTheStart)
 struct Client_Assistent_Test : Spielstart_Welt {
     static int antwort(int request, const char*, va_list werte)
     {
-        if (request != TEAM_REQ_STARTTEAMS) return 0;
+        if (request != Anfrage_Id(Anfrage::TEAM_STARTTEAMS)) return 0;
         auto* tabelle = va_arg(werte, Mitspieler_Zeile*);
         int* zeilen = va_arg(werte, int*);
         const int modus = Netzwerk_Modus;
@@ -409,7 +409,10 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
     // The server's game: clubs 4 and 8 of Nordland and 11 of Suedland wait for managers;
     // a connection is bound to club 8 already.
     Internet_Sitzung.server_team = -1;
-    for (int team : {4, 8, 11}) Manager_Neuer_Mitspieler(team, "Client", 0);
+    for (int team : {4, 8, 11}) {
+        Manager_Neuer_Mitspieler(team, "Client", 0);
+        Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER;
+    }
     Verbindung_Peer[2] = {1, 0, nullptr, 0, 8};
     Internet_Client_Read_Hook_Setzen(antwort);
     Netzwerk_Modus = 1;
@@ -530,6 +533,7 @@ TEST_F(Spielstart_Test, ThePlayersListShowsEachHumanClubWithItsRoleAndStateAndCl
 {
     Internet_Sitzung.server_team = 4;
     for (int team : {4, 10, 11}) Manager_Neuer_Mitspieler(team, team == 4 ? "Wirt" : "Gast", 0);
+    for (int team : {10, 11}) Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER; // offered to the clients
     Verbindung_Peer[1] = {1, 0, nullptr, 0, 10};
     Team_Struktur_Array[11].flags |= TEAM_FLAG_BEREIT;
     Netzwerk_Modus = 2;

@@ -35,10 +35,10 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
     // connection busy (a frame begun and never finished) holds the server up no longer
     // than a client waits for its server.
     const bool sendbar = length > 0 && static_cast<uint32_t>(length) <= VERBINDUNG_MAX_NUTZLAST;
-    const uint32_t start = Os_Millis();
+    const uint32_t start = Os_Echtzeit_Millis();
     while (sendbar && Verbindung_Peer[peer].in_use && Verbindung_Peer[peer].verbindung &&
            !Verbindung_Server_Antwort_Senden(peer, block, length)) {
-        if (Os_Millis() - start >= Verbindung_Warten()) {
+        if (Os_Echtzeit_Millis() - start >= Verbindung_Warten()) {
             Msg_Debug("Signal an Verbindung %d nicht zugestellt", peer);
             return;
         }

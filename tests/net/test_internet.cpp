@@ -8,11 +8,13 @@
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
+#include "club/werbung.h"
 #include "club/club_welt.h"
 #include "season/news.h"
 #include "net/internet.h"
 #include "net/netzspiel.h"
 #include "netz_welt.h"
+#include "platform/liste.h"
 #include "platform/rle.h"
 
 #include <sys/wait.h>
@@ -757,4 +759,121 @@ TEST_F(Internet_Test, Request1029ActsOnlyForTheAskingClub)
     EXPECT_EQ(senden(1, -1), Internet_Status::ANTWORT);
     EXPECT_EQ(Team_Struktur_Array[1].flags & TEAM_FLAG_NETZ_AKTIV, 0);
     EXPECT_NE(Team_Struktur_Array[2].flags & TEAM_FLAG_NETZ_AKTIV, 0);
+}
+
+// A peer may do only what its own club's screens can do. Bound to club 1, it names club 2
+// (or club 2's player, or club 2's money) in every request that names one: each is
+// refused (the result is 0, or the request is not run at all), and the world is what it
+// was, byte for byte.
+TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
+{
+    Bank_Init();
+    Stadion_Init();
+    News_Init();
+    Werbung_Init();
+    for (int t = 1; t < TEAMS; ++t) {
+        ASSERT_EQ(Bank_Konto_Eroeffnen(t, 1000000, 0), 1);
+        Stadion_Daten v{};
+        v.kapazitaet = v.sitze = 20000;
+        ASSERT_TRUE(Stadion_Neu(t, &v, nullptr));
+    }
+    for (int t = 1; t < TEAMS; ++t) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_AKTIV;
+    const int markt = Team_Globale.transfermarkt_team;
+    const int eigen = Club_Welt::erster(1), fremd = Club_Welt::erster(2);
+    struct Stand {
+        std::vector<uint8_t> teams, own, spieler, stadion;
+        std::vector<float> konten;
+        int news = 0, vertraege = 0;
+    };
+    auto stand = [&] {
+        Stand s;
+        auto bytes_von = [](const void* p, size_t n) {
+            const auto* b = static_cast<const uint8_t*>(p);
+            return std::vector<uint8_t>(b, b + n);
+        };
+        s.teams = bytes_von(Team_Struktur_Array, sizeof(Team_Struktur) * TEAMS);
+        s.own = bytes_von(Team_Own_Array, sizeof(Team_Own) * TEAMS);
+        s.spieler = bytes_von(Spieler_Struktur_Array, sizeof(Spieler_Struktur) * Club_Welt::SPIELER);
+        s.stadion = bytes_von(Stadion_Get_Stadion(2, 0), sizeof(Stadion_Daten));
+        for (int t = 0; t < TEAMS; ++t) s.konten.push_back(Bank_Block.kontostand[t]);
+        s.news = News_Anzahl();
+        s.vertraege = Liste_Count(&Bank_Vertragsliste);
+        return s;
+    };
+    struct Fall {
+        Anfrage anfrage;
+        std::vector<int32_t> zahlen; // the value letters in their order
+        const char* was;
+    };
+    const Fall faelle[] = {
+        {Anfrage::SPIELER_TAUSCH_OKAY, {1, 2, eigen, fremd, 1}, "a swap with another manager's club"},
+        {Anfrage::SPIELER_TAUSCH_OKAY, {2, markt, fremd, -1, 0}, "a swap of another club with the market"},
+        {Anfrage::NEWS_EINTRAGEN, {2, 3, -1, 0, 0}, "a news in another club's name to a third"},
+        {Anfrage::NEWS_LOESCHEN, {1, 2, 0, NEWS_SET_LOESCHEN}, "another club's news deleted"},
+        {Anfrage::STADION_SCHREIBE_WERTE, {2, 0, 0, 30000, 30}, "another club's stadium built"},
+        {Anfrage::STADION_SCHREIBE_WERTE_OHNE, {2}, "another club's stadium written"},
+        {Anfrage::WERBUNG_VERTRAG_ABSCHLIESSEN, {2, 1, 1, 1}, "another club's sponsor contract"},
+        {Anfrage::WERBUNG_SCHREIBE_WERTE, {2, 0, 0, 0, 0}, "another club's sponsor offer taken"},
+        {Anfrage::BANK_GET_DATEN_1, {2}, "another club's account read"},
+        {Anfrage::BANK_GET_DATEN_2, {2}, "another club's contracts read"},
+        {Anfrage::BANK_BUCHUNGEN, {2}, "another club's bookings read"},
+        {Anfrage::BANK_UEBERWEISUNG, {2, 1, 50000, BANK_KAT_SONSTIGES, 0, -1}, "a payment from another club"},
+        {Anfrage::BANK_VERTRAG, {-1, 2, 12, 0}, "a credit for another club"},
+        {Anfrage::SPIELTAG_BEREIT, {2}, "another club's turn ended"},
+    };
+    std::vector<uint8_t> platz(90000, 0);
+    float betrag = 100000.0f, zins = -1.0f;
+    for (const Fall& f : faelle) {
+        const Anfrage_Eintrag& e = Anfrage_Zeile(f.anfrage);
+        SCOPED_TRACE(f.was);
+        char form[64];
+        const int laengen[] = {40, 40};
+        anfrage_intern::Typen_Einsetzen(e.typen, laengen, 2, form);
+        std::vector<Internet_Typ> t;
+        ASSERT_TRUE(Internet_Typen_Zerlegen(form, t));
+        std::vector<Internet_Wert> w(t.size());
+        void* var = nullptr;
+        size_t z = 0, floats = 0;
+        for (size_t k = 1; k < t.size(); ++k) {
+            Internet_Wert& x = w[k - 1];
+            if (!t[k].zeiger) {
+                x.zahl = z < f.zahlen.size() ? f.zahlen[z++] : 0;
+            } else if (t[k].buchstabe == 'F' && !t[k].kleiner) {
+                x.zeiger = floats++ == 0 ? static_cast<void*>(&betrag) : &zins;
+            } else {
+                x.zeiger = t[k].gleich ? static_cast<void*>(&var) : platz.data();
+            }
+        }
+        std::fill(platz.begin(), platz.end(), 0);
+        if (f.anfrage == Anfrage::NEWS_EINTRAGEN) std::memcpy(platz.data(), "Fremde Meldung", 15);
+        std::vector<uint8_t> block, antwort;
+        ASSERT_TRUE(Internet_Client_Block_Bauen(e.id, form, w.data(), static_cast<int>(w.size()), block));
+        const Stand vorher = stand();
+        const Internet_Status status = Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort);
+        if (status == Internet_Status::ANTWORT) {
+            int32_t ergebnis = -1;
+            EXPECT_TRUE(Internet_Client_Antwort_Lesen(e.id, form, w.data(), static_cast<int>(w.size()), antwort,
+                                                      &ergebnis, nullptr));
+            EXPECT_EQ(ergebnis, 0);
+            if (f.anfrage == Anfrage::SPIELER_TAUSCH_OKAY) {
+                EXPECT_EQ(platz[0], 0) << "the swap said yes";
+            }
+        }
+        if (var) var = W32_Memory_H_Free(var);
+        const Stand nachher = stand();
+        EXPECT_TRUE(nachher.teams == vorher.teams);
+        EXPECT_TRUE(nachher.own == vorher.own);
+        EXPECT_TRUE(nachher.spieler == vorher.spieler);
+        EXPECT_TRUE(nachher.stadion == vorher.stadion);
+        EXPECT_EQ(nachher.konten, vorher.konten);
+        EXPECT_EQ(nachher.vertraege, vorher.vertraege);
+        // A news under a false sender is refused; the asking club alone is told so.
+        EXPECT_EQ(nachher.news, vorher.news + (f.anfrage == Anfrage::NEWS_EINTRAGEN ? 1 : 0));
+        EXPECT_EQ(Spieler_Get_Team(fremd), 2);
+        EXPECT_EQ(Spieler_Get_Team(eigen), 1);
+    }
+    Werbung_DeInit();
+    News_Free();
+    Stadion_DeInit();
+    Bank_DeInit();
 }

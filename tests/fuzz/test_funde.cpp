@@ -364,7 +364,7 @@ TEST_F(Netz_Fund, ANewsWithTheDefaultFlagsIsATextThatEnds)
     News_Init();
     antwort.assign(b.begin() + 1, b.end());
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
-        if (request != NEWS_REQ_NEU) return 0;
+        if (request != Anfrage_Id(Anfrage::NEWS_NEU)) return 0;
         void** block = va_arg(werte, void**);
         *block = W32_Memory_H_Alloc(antwort.size(), nullptr);
         std::memcpy(*block, antwort.data(), antwort.size());

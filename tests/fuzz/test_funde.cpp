@@ -394,11 +394,11 @@ TEST_F(Netz_Fund, AClientTakesTheServersPlayersInPlaceOfItsOwn)
     ASSERT_TRUE(Fuzz_Welt_Bauen());
 
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
-        if (request == SPIELER_REQ_STARTINFO) {
+        if (request == Anfrage_Id(Anfrage::SPIELER_STARTINFO)) {
             *va_arg(werte, int*) = FUZZ_SPIELER + 1;
             return 0;
         }
-        if (request != SPIELER_REQ_SENDEN) return 0;
+        if (request != Anfrage_Id(Anfrage::SPIELER)) return 0;
         void** block = va_arg(werte, void**);
         *block = nullptr;
         if (va_arg(werte, int) != SPIELER_NETZ_STRUKTUR) return 0;
@@ -423,7 +423,7 @@ TEST_F(Netz_Fund, AClientTakesTheServersPlayersInPlaceOfItsOwn)
 
     // A number of players no save game could hold makes no arrays: the start fails.
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
-        if (request == SPIELER_REQ_STARTINFO) *va_arg(werte, int*) = 0x41414141;
+        if (request == Anfrage_Id(Anfrage::SPIELER_STARTINFO)) *va_arg(werte, int*) = 0x41414141;
         return 0;
     });
     Netzwerk_Modus = 1;

@@ -166,15 +166,8 @@ TEST_F(Zuege, EveryRoundShufflesTheManagersAndTheirTurnsFollowTheOrder)
 
 TEST_F(Zuege, EachEndOfTheRoundGivesTheNextDayAndANewTurn)
 {
-    manager(2);
-    Spielstart_Set_Spiel_Gestartet(1);
-    // The game as the start screen leaves it: day 0, the first round open.
-    Kalender_Jedes_Jahr();
-    Kalender_Neue_Runde();
-    Menue_Registry.zug_beendet = 0;
-    Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
-    // Run state 0 moves to day 1 and the day runs.
-    Kalender_Tag_Starten();
+    // The game as the start screen leaves it; run state 0 moves to day 1 and the day runs.
+    zwei_manager_am_zug();
     ASSERT_EQ(Kalender_Get_Runmodus(), 1);
     ASSERT_EQ(Kalender_Get_Tag(), 1);
     for (int tag = 1; tag <= 5; ++tag) {

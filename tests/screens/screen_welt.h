@@ -73,6 +73,7 @@ struct Screen_Welt : shell_test::Shell_Fixture {
         ASSERT_EQ(Spieler_Arrays_Anlegen(SPIELER), 1);
         for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) {
             Attribut_Definition_Struct& d = Attribut_Definition[a];
+            d = Attribut_Definition_Struct{};  // nothing an earlier test set stays
             d.id = a;
             std::snprintf(d.name, sizeof d.name, "Attr%d", a);
             d.noetige_punkte = T;

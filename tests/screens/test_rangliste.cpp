@@ -92,9 +92,10 @@ TEST(Rangliste_Screen, ArrowsStepOncePerClickAndStayInTheList)
     EXPECT_EQ(offset, 0);
 }
 
-// The titles screen has pages for the titles only: it opens on them whatever tab it
-// showed before, offers no tab without a page, and a click where one would be does
-// nothing.
+// The titles screen has pages for the titles only: it opens on one of them whatever it
+// showed before (the screen remembers its page for the whole run, so an earlier test may
+// have left it on the years), offers no tab without a page, and a click where one would
+// be does nothing.
 namespace screen_test {
 namespace {
 
@@ -104,6 +105,13 @@ TEST_F(Erfolge, TheTitlesScreenOpensOnTheTitlesAndShowsOnlyItsTabs)
 {
     Erfolge_Screen_Oeffnen();
     ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(ERFOLGE_HINTERGRUND));
+    const int erster = Rangliste_Screen_Tab();
+    EXPECT_TRUE(erster == RANGLISTE_TAB_TITEL || erster == RANGLISTE_TAB_TITEL_JAHRE) << erster;
+    // Left on the titles, it opens on them again.
+    Erfolge_Screen_Tab_Klick(Menue_Screen_Icon_Aus_Nummer(RANGLISTE_ERSTER_REITER + RANGLISTE_TAB_TITEL),
+                             MENUE_EVENT_KLICK);
+    Menue_Screen_Bereich_Loeschen(4, 0, 0, 799, 565);
+    Erfolge_Screen_Oeffnen();
     EXPECT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL);
     for (int tab = 0; tab < RANGLISTE_REITER; ++tab) {
         const Screen_Icon* i = Menue_Screen_Icon_Aus_Nummer(RANGLISTE_ERSTER_REITER + tab);

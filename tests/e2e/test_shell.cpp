@@ -61,7 +61,9 @@ TEST(Shell_E2E, TheGameComesUpInTheShellAndTheQuitQuestionEndsIt)
                                 (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
                                 build + "' >/dev/null";
     ASSERT_EQ(std::system(prepare.c_str()), 0);
-    const std::string cmd = "env TESSAROL_SCHNELLSTART=1 TESSAROL_VIDEO=null TESSAROL_FRAMES=3000 TESSAROL_HOME='" + (dir / "home").string() +
+    // The script counts frames, the drop-down slides in milliseconds: on the virtual clock
+    // every frame is 16 ms, as at sixty frames a second, whatever else the machine is doing.
+    const std::string cmd = "env TESSAROL_SCHNELLSTART=1 TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_FRAMES=3000 TESSAROL_HOME='" + (dir / "home").string() +
                             "' TESSAROL_SCRIPT='" + (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" +
                             (dir / "capture").string() + "' TESSAROL_LOG='" + (dir / "log.txt").string() +
                             "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i";

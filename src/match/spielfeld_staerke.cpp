@@ -207,16 +207,8 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
     int serie = Spieler_Wert(SP_EINSATZSERIE, e.spieler, 0, READ) * 1000 / 9;
     if (serie < 500 || (e.faehigkeit[2] > serie && serie < 800)) serie = 0;
     e.faehigkeit[27] = static_cast<int16_t>(serie);
-
-    if (d->minute != 0 && d->sekunde == 0) {
-        if (torwart) {
-            e.kondition = 9999;
-            e.ermuedung = 100;
-        } else {
-            e.kondition = std::clamp(3 * e.faehigkeit[2] + 2 * (1000 - e.faehigkeit[27]) + 5000, 0, 10000);
-            e.ermuedung = static_cast<int16_t>(std::clamp((e.faehigkeit[27] + 300 - e.faehigkeit[2]) / 2, 0, 1000));
-        }
-    }
+    // Stamina and tiredness belong to the match, not to the strength: a zone dragged or a
+    // tactic changed during play recomputes the strength and leaves them as they are.
     Spielfeld_Modul.einzel_spiel = d;
     Spielfeld_Steuerungsblock.einzel_spiel = 1;
     return 1;

@@ -255,25 +255,27 @@ TEST_F(Staerke, NervesFailOneTimeInSix)
     EXPECT_LT(tief, 45);
 }
 
-// In the match, at the first second of a minute, a new computation sets his stamina anew.
-TEST_F(Staerke, ComputedDuringTheMatchSetsStamina)
+// A computation during the match (a zone moved, a tactic changed) leaves stamina and
+// tiredness as the match made them, at any second of the minute.
+TEST_F(Staerke, ComputedDuringTheMatchKeepsStamina)
 {
     werte(12, 500, 3, 9); // endurance skill 933, series skill 1000
-    d->spieler[k].kondition = 1234;
     d->minute = 30;
-    d->sekunde = 12;
-    EXPECT_EQ(rechnen().kondition, 1234);
-    d->sekunde = 0;
-    const Spielfeld_Spieler& e = rechnen();
-    EXPECT_EQ(e.kondition, 3 * 933 + 2 * (1000 - 1000) + 5000);
-    EXPECT_EQ(e.ermuedung, (1000 + 300 - 933) / 2);
-    // A keeper starts fresh and his saving skills follow his keeping one.
-    const Spielfeld_Spieler& tw = (Spielfeld_Get_Spielerstaerke(d, HEIM, 0), d->spieler[0]);
-    ASSERT_TRUE(d->objekt[0].torwart);
-    EXPECT_EQ(tw.kondition, 9999);
-    EXPECT_EQ(tw.ermuedung, 100);
-    EXPECT_EQ(tw.faehigkeit[7], tw.faehigkeit[24]);
-    EXPECT_EQ(tw.faehigkeit[3], tw.faehigkeit[24]);
+    for (int sekunde : {12, 0}) {
+        d->sekunde = static_cast<int16_t>(sekunde);
+        d->spieler[k].kondition = 1234;
+        d->spieler[k].ermuedung = 321;
+        const Spielfeld_Spieler& e = rechnen();
+        EXPECT_EQ(e.kondition, 1234) << "second " << sekunde;
+        EXPECT_EQ(e.ermuedung, 321) << "second " << sekunde;
+        d->spieler[0].kondition = 4321;
+        const Spielfeld_Spieler& tw = (Spielfeld_Get_Spielerstaerke(d, HEIM, 0), d->spieler[0]);
+        ASSERT_TRUE(d->objekt[0].torwart);
+        EXPECT_EQ(tw.kondition, 4321) << "second " << sekunde;
+        // His saving skills follow his keeping one.
+        EXPECT_EQ(tw.faehigkeit[7], tw.faehigkeit[24]);
+        EXPECT_EQ(tw.faehigkeit[3], tw.faehigkeit[24]);
+    }
 }
 
 TEST_F(Staerke, BadEntriesAreRefused)

@@ -46,7 +46,7 @@ constexpr int KLANG_VOR_SPIEL = 6;
 constexpr int KLANG_NACH_SPIEL = 7;
 
 enum { R_KEIN_BERICHT = 11, R_BILANZ_VON = 12, R_TORE = 138, R_MINUTE = 139, R_KEINE_TORE = 140, R_ZUSCHAUER = 141,
-       R_TORSCHUESSE = 142, R_FOULS = 143, R_ZWEIKAEMPFE = 144, R_BALLBESITZ = 145 };
+       R_TORSCHUESSE = 142, R_FOULS = 143, R_ZWEIKAEMPFE = 144, R_BALLBESITZ = 145, R_SIMULIERT = 196 };
 enum { F_EINNAHMEN = 4, F_AUSGABEN = 5, F_SUMME = 6, F_BILANZ = 7 };
 
 const char* rest(int n)
@@ -147,6 +147,11 @@ void statistik_zeichnen(const Spieltag_Ergebnis_Daten& d)
     Rastport* p = panel();
     klang_starten();
     int s0[2] = {}, s43[2] = {}, s5[2] = {};
+    // A quick-simulated match counts nothing of this page: its rows would be zeros that
+    // look measured. The page says so instead.
+    bool gezaehlt = d.fouls[0] || d.fouls[1];
+    for (const auto& spieler : d.statistik)
+        for (uint8_t wert : spieler) gezaehlt = gezaehlt || wert;
     for (int slot = 0; slot < 34; ++slot) {
         const int seite = slot < 17 ? 0 : 1;
         s0[seite] += d.statistik[slot][0];
@@ -157,6 +162,10 @@ void statistik_zeichnen(const Spieltag_Ergebnis_Daten& d)
     char zahl[32] = "";
     Bank_Zahl_Zu_Text(zahl, d.zuschauer, 1);
     drucken(p, 1, 0, 223, "^c%05d^tz0400%s %s", GOLD, zahl, rest(R_ZUSCHAUER));
+    if (!gezaehlt) {
+        drucken(p, 1, 0, 313, "^c%05d^tz0400%s", HELLGRAU, rest(R_SIMULIERT));
+        return;
+    }
     const int werte[3][2] = {{s0[0], s0[1]}, {d.fouls[0], d.fouls[1]}, {s43[0], s43[1]}};
     const int labels[4] = {R_TORSCHUESSE, R_FOULS, R_ZWEIKAEMPFE, R_BALLBESITZ};
     for (int r = 0; r < 4; ++r) {

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,22 @@ TEST_F(Tafeln, StatisticsSumEachSideAndShareEvenlyWhenNothingWasCounted)
     EXPECT_EQ(bei(544), (std::vector<std::string>{"^c52743^tz015050%^tz065050%"}));
     // The score came from the digit picture: no score line as text.
     EXPECT_TRUE(bei(142).empty());
+}
+
+// A quick-simulated match counted nothing: the page leaves the rows out and says that
+// the match was simulated, instead of zeros and an even share that look measured.
+TEST_F(Tafeln, AQuickSimulatedMatchShowsNoRowsOfCountsItNeverMade)
+{
+    const char* vorher[SCREEN_TEXTE_ENTRIES];
+    std::copy(std::begin(Screen_Texte[TEXT_REST_QUILLE]), std::end(Screen_Texte[TEXT_REST_QUILLE]), vorher);
+    for (int t : {142, 143, 144, 145}) Screen_Texte[TEXT_REST_QUILLE][t] = "Reihe";
+    Screen_Texte[TEXT_REST_QUILLE][196] = "Simuliert";
+    Rastport* p = zeigen(ANKUENDIGUNG_STATISTIK, 1, ergebnis(3, 1));
+    std::copy(std::begin(vorher), std::end(vorher), Screen_Texte[TEXT_REST_QUILLE]);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(bei(223), (std::vector<std::string>{"^c52743^tz040012.000 "}));
+    EXPECT_EQ(bei(313), (std::vector<std::string>{"^c57115^tz0400Simuliert"}));
+    for (int y : {316, 389, 392, 465, 468, 541, 544}) EXPECT_TRUE(bei(y).empty()) << "a row at y " << y;
 }
 
 TEST_F(Tafeln, TheAwayClubsFinancePanelShowsItsBookingsAndLeavesTheActiveClub)

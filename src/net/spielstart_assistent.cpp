@@ -144,19 +144,9 @@ void bauen()
         zeilen[k].flags |= ICON_FLAG_OHNE_KLICKTON;
     }
     balken = neu(ASSISTENT_ROLLBALKEN, 12035, -1, 774, ROLL_OBEN, 9, 206);
-    balken.event_handler = Menue_Scrollbar_Klick;
-    balken.partner = ASSISTENT_ROLLKNOPF;
-    rollen = Scrollbar_Typ{};
-    rollen.callback = gerollt;
-    rollen.fest_y = -1;
-    rollen.min_y = ROLL_OBEN;
-    rollen.max_y = ROLL_UNTEN;
-    rollen.fest_x = 775;
     knopf = neu(ASSISTENT_ROLLKNOPF, 12128, -1, 775, ROLL_OBEN, 8, 8);
-    knopf.flags |= ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR;
-    knopf.extra = &rollen;
-    knopf.partner = ASSISTENT_ROLLBALKEN;
     knopf.prioritaet = 4;
+    Menue_Scrollbar_Verbinden(balken, knopf, rollen, gerollt, 775, ROLL_OBEN, ROLL_UNTEN);
     mehr = neu(ASSISTENT_MEHR, 12048, 12047, 567, 246, 50, 60);
     mehr.event_handler = Spielstart_Zeile_Klick;
     weniger = neu(ASSISTENT_WENIGER, 12050, 12049, 567, 367, 50, 60);

@@ -134,29 +134,15 @@ void bauen()
     kopf.extra = &kopf_texte[0];
     rahmen[k++] = kopf;
     rahmen[k] = Menue_Icon_Neu(EDITOR_TEAM_SCROLL_BAHN, 28366, ICON_FLAG_STANDARD, 0, 363, 112, 3);
-    rahmen[k].partner = EDITOR_TEAM_SCROLL_KNOPF;
-    rahmen[k++].event_handler = Menue_Scrollbar_Klick;
-    team_balken = Scrollbar_Typ{};
-    team_balken.callback = Editor_Screen_Teamliste_Scroll;
-    team_balken.min_y = SCROLL_OBEN;
-    team_balken.max_y = SCROLL_UNTEN;
-    team_balken.fest_x = 364;
-    rahmen[k] = Menue_Icon_Neu(EDITOR_TEAM_SCROLL_KNOPF, 16152, ICON_FLAG_STANDARD | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR,
-                               0, 364, SCROLL_OBEN, 4);
-    rahmen[k].extra = &team_balken;
-    rahmen[k++].partner = EDITOR_TEAM_SCROLL_BAHN;
+    rahmen[k + 1] = Menue_Icon_Neu(EDITOR_TEAM_SCROLL_KNOPF, 16152, ICON_FLAG_STANDARD, 0, 364, SCROLL_OBEN, 4);
+    Menue_Scrollbar_Verbinden(rahmen[k], rahmen[k + 1], team_balken, Editor_Screen_Teamliste_Scroll, 364, SCROLL_OBEN,
+                              SCROLL_UNTEN);
+    k += 2;
     rahmen[k] = Menue_Icon_Neu(EDITOR_POOL_SCROLL_BAHN, 28366, ICON_FLAG_STANDARD, 0, 779, 112, 3);
-    rahmen[k].partner = EDITOR_POOL_SCROLL_KNOPF;
-    rahmen[k++].event_handler = Menue_Scrollbar_Klick;
-    pool_balken = Scrollbar_Typ{};
-    pool_balken.callback = Editor_Screen_Spielerliste_Scroll;
-    pool_balken.min_y = SCROLL_OBEN;
-    pool_balken.max_y = SCROLL_UNTEN;
-    pool_balken.fest_x = 780;
-    rahmen[k] = Menue_Icon_Neu(EDITOR_POOL_SCROLL_KNOPF, 16152, ICON_FLAG_STANDARD | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR,
-                               0, 780, SCROLL_OBEN, 4);
-    rahmen[k].extra = &pool_balken;
-    rahmen[k++].partner = EDITOR_POOL_SCROLL_BAHN;
+    rahmen[k + 1] = Menue_Icon_Neu(EDITOR_POOL_SCROLL_KNOPF, 16152, ICON_FLAG_STANDARD, 0, 780, SCROLL_OBEN, 4);
+    Menue_Scrollbar_Verbinden(rahmen[k], rahmen[k + 1], pool_balken, Editor_Screen_Spielerliste_Scroll, 780, SCROLL_OBEN,
+                              SCROLL_UNTEN);
+    k += 2;
     rahmen[k++] = knopf(EDITOR_SPEICHERN, 28378, 28377, 610, 569, knopf_labels[0], Editor_Screen_Speichern_Klick);
     rahmen[k++] = knopf(EDITOR_NEU_LADEN, 28380, 28379, 510, 569, knopf_labels[1], Editor_Screen_Neu_Laden_Klick);
     rahmen[k++] = knopf(EDITOR_BEENDEN, 28382, 28381, 710, 569, knopf_labels[2], Editor_Screen_Beenden_Klick);

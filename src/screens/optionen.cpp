@@ -90,19 +90,9 @@ void bauen()
     tafel[2].event_handler = Optionen_Screen_Schliessen;
     Buero_Knopf_Label(tafel[2], label);
     tafel[3] = Menue_Icon_Neu(SCROLL_BAHN, 16180, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 748, 181, 18);
-    tafel[3].partner = SCROLL_KNOPF;
-    tafel[3].event_handler = Menue_Scrollbar_Klick;
-    balken = Scrollbar_Typ{};
-    balken.callback = Optionen_Screen_Scrollen;
-    balken.min_y = SCROLL_OBEN;
-    balken.max_y = SCROLL_UNTEN;
-    balken.fest_x = 751;
-    balken.schritte = SCHRITTE;
-    tafel[4] = Menue_Icon_Neu(SCROLL_KNOPF, 16152,
-                              ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR, 0, 751,
-                              SCROLL_OBEN, 19);
-    tafel[4].extra = &balken;
-    tafel[4].partner = SCROLL_BAHN;
+    tafel[4] = Menue_Icon_Neu(SCROLL_KNOPF, 16152, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, 0, 751, SCROLL_OBEN, 19);
+    Menue_Scrollbar_Verbinden(tafel[3], tafel[4], balken, Optionen_Screen_Scrollen, 751, SCROLL_OBEN, SCROLL_UNTEN,
+                              SCHRITTE);
     // In network play: the list of the human players and who of them is online.
     tafel[5] = Menue_Icon_Neu(OPTIONEN_SCREEN_MITSPIELER, 16181, ICON_FLAG_STANDARD | ICON_FLAG_MODAL | ICON_FLAG_TEXTE,
                               ICON_GEDRUECKT_BILD, 534, 461, 19);

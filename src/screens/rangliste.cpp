@@ -187,17 +187,11 @@ void bauen(Sicht& s, Menue_Draw_Fn zeichnen, Menue_Event_Fn reiter, Menue_Event_
         i.extra = &s.labels[r];
     }
     s.icons[k] = Menue_Icon_Neu(RANGLISTE_SPUR, BILD_SPUR, ICON_FLAG_STANDARD, ICON_TRANSPARENT, 777, 132, 3);
-    s.icons[k].partner = RANGLISTE_BALKEN;
-    s.icons[k++].event_handler = Menue_Scrollbar_Klick;
-    s.balken = Scrollbar_Typ{};
-    s.balken.callback = scrollen;
-    s.balken.fest_x = 781;
-    s.balken.min_y = RANGLISTE_SCROLL_MIN;
-    s.balken.max_y = RANGLISTE_SCROLL_MAX;
-    s.icons[k] = Menue_Icon_Neu(RANGLISTE_BALKEN, BILD_KNOPF, ICON_FLAG_STANDARD | ICON_FLAG_SCROLLBUTTON | ICON_FLAG_ZIEHBAR,
-                                ICON_TRANSPARENT, 781, RANGLISTE_SCROLL_MIN, 4);
-    s.icons[k].extra = &s.balken;
-    s.icons[k++].partner = RANGLISTE_SPUR;
+    s.icons[k + 1] = Menue_Icon_Neu(RANGLISTE_BALKEN, BILD_KNOPF, ICON_FLAG_STANDARD, ICON_TRANSPARENT, 781,
+                                    RANGLISTE_SCROLL_MIN, 4);
+    Menue_Scrollbar_Verbinden(s.icons[k], s.icons[k + 1], s.balken, scrollen, 781, RANGLISTE_SCROLL_MIN,
+                              RANGLISTE_SCROLL_MAX);
+    k += 2;
     for (int r = 0; r < 2; ++r) {
         Screen_Icon& i = s.icons[k++];
         i = Menue_Icon_Neu(RANGLISTE_HOCH + r, 16160 + 2 * r, ICON_FLAG_STANDARD,

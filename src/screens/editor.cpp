@@ -592,29 +592,10 @@ void Editor_Screen_Spielerzeile_Klick(Screen_Icon* icon, int event)
     const int bx = icon->x, by = icon->y;
     char zahl[16];
     if (links) {
-        if (x > 398 && x < 416) {
-            std::snprintf(zahl, sizeof zahl, "%d", Spieler_Wert(SP_RUECKENNUMMER_DATEI, p, 0, READ));
-            Editor_Screen_Feld_Starten(EDITOR_FELD_NUMMER, p, bx + 14, by - 2, zahl, 2, 2, 0);
-        } else if (x > 418 && x < 450) {
-            Editor_Screen_Feld_Starten(EDITOR_FELD_POSITION, p, bx + 50, by - 2, Spielerzeile_Typ_Kurzname(p), 0, 0, 1);
-        } else if (x > 452 && x < 472) {
-            const char* v = Spieler_String(SP_VORNAME, p, nullptr, READ);
-            char erster[2] = {v && v[0] ? v[0] : '\0', 0};
-            Editor_Screen_Feld_Starten(EDITOR_FELD_VORNAME, p, bx + 67, by - 2, erster, 1, 0, 2);
-        } else if (x > 473 && x < 559) {
-            Editor_Screen_Feld_Starten(EDITOR_FELD_NACHNAME, p, bx + 85, by - 2, Spieler_String(SP_NACHNAME, p, nullptr, READ),
-                                       25, 0, 3);
-        } else if (x > 558 && x < 575) {
-            std::snprintf(zahl, sizeof zahl, "%d", Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ));
-            Editor_Screen_Feld_Starten(EDITOR_FELD_STAERKE, p, bx + 178, by - 2, zahl, 2, 2, 4);
-            sterne_spieler = p;
-        } else if (x >= 575 && x < 591) {
-            std::snprintf(zahl, sizeof zahl, "%d", Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ));
-            Editor_Screen_Feld_Starten(EDITOR_FELD_MAXIMUM, p, bx + 190, by - 2, zahl, 2, 2, 5);
-            sterne_spieler = p;
-        } else if (x > 598 && x < 625) {
-            std::snprintf(zahl, sizeof zahl, "%d", Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ));
-            Editor_Screen_Feld_Starten(EDITOR_FELD_EINSAETZE, p, bx + 218, by - 2, zahl, 3, 2, 6);
+        int f = 0;
+        while (f < EDITOR_SPIELERFELDER && !(x > EDITOR_SPIELERFELD[f].von && x < EDITOR_SPIELERFELD[f].bis)) ++f;
+        if (f < EDITOR_SPIELERFELDER) {
+            Editor_Screen_Spielerfeld_Starten(f, p, bx + EDITOR_SPIELERFELD[f].klick_dx, by - 2);
         } else if (x > 630 && x < 685) {
             Editor_Attribute_Oeffnen(p, bx, by, aktuelles);
             sterne_spieler = p;

@@ -53,6 +53,27 @@ constexpr int EDITOR_FELD_STAERKE = '\\';
 constexpr int EDITOR_FELD_MAXIMUM = 'a';
 constexpr int EDITOR_FELD_EINSAETZE = '7';
 
+// The fields of a player row, in Tab order (the Tab index is the position in the table):
+// the column a left click starts the field in (von < screen x < bis; where two columns
+// meet, the earlier field takes the click), its box relative to the row when clicked, its
+// box's screen x when Tab reaches it, the text input's length (0: the position stepper,
+// no text input) and character set (2: digits).
+struct Editor_Spielerfeld {
+    int feld;
+    int von, bis;
+    int klick_dx;
+    int tab_x;
+    int max_laenge;
+    int zeichensatz;
+};
+constexpr int EDITOR_SPIELERFELDER = 7;
+constexpr Editor_Spielerfeld EDITOR_SPIELERFELD[EDITOR_SPIELERFELDER] = {
+    {EDITOR_FELD_NUMMER, 398, 416, 14, 396, 2, 2},    {EDITOR_FELD_POSITION, 418, 450, 50, 420, 0, 0},
+    {EDITOR_FELD_VORNAME, 452, 472, 67, 449, 1, 0},   {EDITOR_FELD_NACHNAME, 473, 559, 85, 467, 25, 0},
+    {EDITOR_FELD_STAERKE, 558, 575, 178, 557, 2, 2},  {EDITOR_FELD_MAXIMUM, 574, 591, 190, 572, 2, 2},
+    {EDITOR_FELD_EINSAETZE, 598, 625, 218, 600, 3, 2},
+};
+
 // The one field being edited.
 struct Editor_Screen_Eingabe_Struktur {
     int box_x = 0, box_y = 0;
@@ -130,6 +151,10 @@ void Editor_Screen_Eingabe_Bearbeiten();
 // Checks the typed text and writes it into the record.
 void Editor_Screen_Eingabe_Uebernehmen();
 void Editor_Screen_Naechstes_Feld(int rueckwaerts);
+// Starts the player row's field of the Tab index for the player (the player's value as
+// the starting text, empty or 0 for no player) with its box at (box_x, box_y); strength and
+// maximum make the player the stars-widget player.
+void Editor_Screen_Spielerfeld_Starten(int index, int spieler, int box_x, int box_y);
 int Editor_Screen_Spieler_Von_Slot(int slot);
 int Editor_Screen_Taste_Lesen();
 void Editor_Screen_Sterne_Schritt(int spieler, int vor);

@@ -429,42 +429,35 @@ void Editor_Screen_Naechstes_Feld(int rueckwaerts)
             box_y = Editor_Screen_Spielerzeile(slot)->y - 2;
         }
     }
-    if (Editor_Screen_Eingabe.aktiv && Eingabefeld_Ist_Aktiv()) Eingabefeld_Beenden();
-    char t[32] = {};
+    Editor_Screen_Spielerfeld_Starten(tab_index, p, EDITOR_SPIELERFELD[tab_index].tab_x, box_y);
+}
+
+void Editor_Screen_Spielerfeld_Starten(int index, int p, int box_x, int box_y)
+{
+    if (index < 0 || index >= EDITOR_SPIELERFELDER) return;
+    const Editor_Spielerfeld& f = EDITOR_SPIELERFELD[index];
     const bool da = spieler_gueltig(p);
-    switch (tab_index) {
-    case 0:
-        std::snprintf(t, sizeof t, "%d", da ? Spieler_Wert(SP_RUECKENNUMMER_DATEI, p, 0, READ) : 0);
-        Editor_Screen_Feld_Starten(EDITOR_FELD_NUMMER, p, 396, box_y, t, 2, 2, -1);
-        break;
-    case 1:
-        Editor_Screen_Feld_Starten(EDITOR_FELD_POSITION, p, 420, box_y, da ? Spielerzeile_Typ_Kurzname(p) : "", 0, 0, -1);
-        break;
-    case 2: {
+    char t[32] = {};
+    const char* text = t;
+    switch (f.feld) {
+    case EDITOR_FELD_POSITION: text = da ? Spielerzeile_Typ_Kurzname(p) : ""; break;
+    case EDITOR_FELD_VORNAME: {
         const char* v = da ? Spieler_String(SP_VORNAME, p, nullptr, READ) : nullptr;
         t[0] = v && v[0] ? v[0] : '\0';
-        Editor_Screen_Feld_Starten(EDITOR_FELD_VORNAME, p, 449, box_y, t, 1, 0, -1);
         break;
     }
-    case 3:
-        Editor_Screen_Feld_Starten(EDITOR_FELD_NACHNAME, p, 467, box_y, da ? Spieler_String(SP_NACHNAME, p, nullptr, READ) : "",
-                                   25, 0, -1);
-        break;
-    case 4:
-        std::snprintf(t, sizeof t, "%d", da ? Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ) : 0);
-        Editor_Screen_Feld_Starten(EDITOR_FELD_STAERKE, p, 557, box_y, t, 2, 2, -1);
-        Editor_Screen_Sterne_Spieler_Setzen(p);
-        break;
-    case 5:
-        std::snprintf(t, sizeof t, "%d", da ? Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ) : 0);
-        Editor_Screen_Feld_Starten(EDITOR_FELD_MAXIMUM, p, 572, box_y, t, 2, 2, -1);
-        Editor_Screen_Sterne_Spieler_Setzen(p);
-        break;
-    default:
-        std::snprintf(t, sizeof t, "%d", da ? Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) : 0);
-        Editor_Screen_Feld_Starten(EDITOR_FELD_EINSAETZE, p, 600, box_y, t, 3, 2, -1);
+    case EDITOR_FELD_NACHNAME: text = da ? Spieler_String(SP_NACHNAME, p, nullptr, READ) : ""; break;
+    default: {
+        const int code = f.feld == EDITOR_FELD_NUMMER    ? SP_RUECKENNUMMER_DATEI
+                         : f.feld == EDITOR_FELD_STAERKE ? SP_HALBSTERN_STAERKE
+                         : f.feld == EDITOR_FELD_MAXIMUM ? SP_HALBSTERN_MAX_STAERKE
+                                                         : SP_REST_EINSAETZE;
+        std::snprintf(t, sizeof t, "%d", da ? Spieler_Wert(code, p, 0, READ) : 0);
         break;
     }
+    }
+    Editor_Screen_Feld_Starten(f.feld, p, box_x, box_y, text, f.max_laenge, f.zeichensatz, index);
+    if (f.feld == EDITOR_FELD_STAERKE || f.feld == EDITOR_FELD_MAXIMUM) Editor_Screen_Sterne_Spieler_Setzen(p);
 }
 
 int Editor_Screen_Tab_Index() { return tab_index; }

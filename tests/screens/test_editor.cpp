@@ -184,6 +184,64 @@ TEST_F(Editor, TabWalksTheFieldsAndTheSquadBySlot)
     EXPECT_STREQ(Editor_Screen_Eingabe.text, std::to_string(Spieler_Wert(SP_REST_EINSAETZE, erster, 0, READ)).c_str());
 }
 
+// A left click into a player row starts the field under the pointer with its box beside
+// the column; Tab reaches the same field with the box at its own place. Where the surname
+// and the strength columns meet, the surname takes the click.
+TEST_F(Editor, AFieldStartsByItsColumnAndByTabWithItsBoxTextAndLength)
+{
+    Editor_Screen_Team_Zeigen(1);
+    const int q = Editor_Screen_Zeile_Spieler(3);
+    ASSERT_GE(q, 0);
+    const int box_y = Editor_Screen_Spielerzeile(3)->y - 2;
+    const std::string zahl[] = {std::to_string(Spieler_Wert(SP_RUECKENNUMMER_DATEI, q, 0, READ)),
+                                std::to_string(Spieler_Wert(SP_HALBSTERN_STAERKE, q, 0, READ)),
+                                std::to_string(Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, q, 0, READ)),
+                                std::to_string(Spieler_Wert(SP_REST_EINSAETZE, q, 0, READ))};
+    Spieler_String(SP_VORNAME, q, "K.", WRITE);
+    Spieler_String(SP_NACHNAME, q, "Quellmaier", WRITE);
+    struct Fall {
+        int x, feld, index, klick_x, tab_x, laenge;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {399, EDITOR_FELD_NUMMER, 0, 396, 396, 2, zahl[0]},
+        {449, EDITOR_FELD_POSITION, 1, 432, 420, 0, Spielerzeile_Typ_Kurzname(q)},
+        {460, EDITOR_FELD_VORNAME, 2, 449, 449, 1, "K"},
+        {474, EDITOR_FELD_NACHNAME, 3, 467, 467, 25, "Quellmaier"},
+        {558, EDITOR_FELD_NACHNAME, 3, 467, 467, 25, "Quellmaier"},
+        {559, EDITOR_FELD_STAERKE, 4, 560, 557, 2, zahl[1]},
+        {575, EDITOR_FELD_MAXIMUM, 5, 572, 572, 2, zahl[2]},
+        {624, EDITOR_FELD_EINSAETZE, 6, 600, 600, 3, zahl[3]},
+    };
+    auto pruefen = [&](const Fall& f, int box_x) {
+        const Editor_Screen_Eingabe_Struktur& e = Editor_Screen_Eingabe;
+        EXPECT_EQ(e.feld, f.feld);
+        EXPECT_EQ(e.datensatz, q);
+        EXPECT_EQ(e.box_x, box_x);
+        EXPECT_EQ(e.box_y, box_y);
+        EXPECT_EQ(e.max_laenge, f.laenge);
+        EXPECT_EQ(e.aktiv, f.laenge > 0 ? 1 : 0);
+        EXPECT_EQ(e.text, f.text);
+        EXPECT_EQ(Editor_Screen_Tab_Index(), f.index);
+        const bool sterne = f.feld == EDITOR_FELD_STAERKE || f.feld == EDITOR_FELD_MAXIMUM;
+        EXPECT_EQ(Editor_Screen_Sterne_Spieler(), sterne ? q : -1);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.x);
+        zeile_klicken(3, f.x, MENUE_EVENT_KLICK);
+        pruefen(f, f.klick_x);
+        // One field back and forward again: the same field, reached by Tab.
+        jetzt += 151;
+        Editor_Screen_Naechstes_Feld(1);
+        jetzt += 151;
+        Editor_Screen_Naechstes_Feld(0);
+        pruefen(f, f.tab_x);
+    }
+    // Outside every field column a click starts nothing.
+    zeile_klicken(3, 417, MENUE_EVENT_KLICK);
+    EXPECT_EQ(Editor_Screen_Eingabe.feld, EDITOR_FELD_KEINS);
+}
+
 // The editor's questions speak for the editor: its title as the name, the stand-in
 // picture and no club's crest, whatever manager the world holds.
 TEST_F(Editor, TheQuitQuestionShowsNoManagerAndNoCrest)

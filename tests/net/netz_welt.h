@@ -58,6 +58,14 @@ inline void netz_server_runde()
     }
 }
 
+// How many of the server's peer slots are taken.
+inline int netz_peers_belegt()
+{
+    int n = 0;
+    for (const Verbindung_Peer_Struct& p : Verbindung_Peer) n += p.in_use;
+    return n;
+}
+
 // A frame as the game puts it on the stream.
 inline std::vector<unsigned char> rahmen(const std::vector<unsigned char>& payload, uint32_t code,
                                          uint32_t gepackt = 0, uint32_t nutzlaenge = UINT32_MAX)
@@ -281,12 +289,7 @@ struct Netz_Fixture : ::testing::Test {
     }
     std::function<void()> server = [this] { server_runde(); };
 
-    int peers_in_use() const
-    {
-        int n = 0;
-        for (const Verbindung_Peer_Struct& p : Verbindung_Peer) n += p.in_use;
-        return n;
-    }
+    int peers_in_use() const { return netz_peers_belegt(); }
     // A new peer of the test, connected and entered in a slot of the server.
     bool peer_dazu(Roh& peer, int game_port)
     {

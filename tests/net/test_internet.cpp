@@ -13,6 +13,7 @@
 #include "season/news.h"
 #include "net/internet.h"
 #include "net/netzspiel.h"
+#include "loopback_server.h"
 #include "netz_welt.h"
 #include "platform/liste.h"
 #include "platform/rle.h"
@@ -539,40 +540,14 @@ TEST_F(Internet_Test, ClientCallsFailOnAStaleReplyAndTimeOutOnASilentServer)
 // and writes its own record back through the remote calls of the club modules.
 TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
 {
-    const int port = freier_game_port();
     Team_Struktur_Array[1].spieleranzahl = 2;
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        // The server: answers until its client has come and gone (at most 20 s).
-        Netzwerk_Modus = 2;
-        Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_USER; // the club the server offers its client
-        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
-        if (!Verbindung_Listen) ::_exit(3);
-        bool gesehen = false;
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < ende) {
-            netz_server_runde();
-            const int n = peers_in_use();
-            if (n > 0) gesehen = true;
-            if (gesehen && n == 0) break;
-            ::usleep(200);
-        }
-        // What the client wrote must now be the server's.
-        ::_exit(gesehen && Team_Own_Array[1].formationen[0][0] == 555 && Team_Own_Array[2].formationen[0][0] == 0 ? 0
-                                                                                                              : 4);
-    }
-    Netzwerk_Modus = 1;
-    Verbindung_Server = nullptr;
-    ASSERT_TRUE(bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)); },
-                    [] { ::usleep(20000); }));
+    Loopback_Server server;
+    ASSERT_TRUE(server.starten(
+        [] { return Team_Own_Array[1].formationen[0][0] == 555 && Team_Own_Array[2].formationen[0][0] == 0; }));
     // The client's own copy starts empty: what it reads comes from the server.
     Team_Struktur_Array[1].spieleranzahl = 0;
-    Team_Globale.aktives_team = 1;
-    Internet_Sitzung.aktuelles_team = 1;
     Internet_Client_Statistik_Loeschen();
-    Team_Internet_Client_Set_User_Active(0, 1, "Gast", 2);
-    EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+    ASSERT_TRUE(server.verbinden());
     Team_Struktur s{};
     Internet_Aufruf<Anfrage::TEAM_T>(&s, 1);
     EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
@@ -603,20 +578,13 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     EXPECT_GT(nachher.gesamt_in, vorher.gesamt_in);
     EXPECT_GE(nachher.max_out_block, nachher.gesamt_out - vorher.gesamt_out);
     EXPECT_GE(nachher.max_in_block, nachher.gesamt_in - vorher.gesamt_in);
-
-    Verbindung_Schliessen(Verbindung_Server);
-    Verbindung_Server = nullptr;
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(server.beenden(), 0);
 }
 
 // Two processes: the bank's booking ring and the stadium's values travel by calls that
 // give no value back; over a real connection the client still takes them as done.
 TEST_F(Internet_Test, LoopbackClientFetchesItsBookingsAndWritesItsStadium)
 {
-    const int port = freier_game_port();
     Bank_Init();
     Stadion_Init();
     ASSERT_EQ(Bank_Konto_Eroeffnen(1, 1000000, 0), 1);
@@ -625,33 +593,12 @@ TEST_F(Internet_Test, LoopbackClientFetchesItsBookingsAndWritesItsStadium)
     v.kapazitaet = v.sitze = 20000;
     ASSERT_TRUE(Stadion_Neu(1, &v, nullptr));
     Stadion_Get_Stadion(1, 1)->preis = 30;
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        Netzwerk_Modus = 2;
-        Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_USER; // the club the server offers its client
-        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
-        if (!Verbindung_Listen) ::_exit(3);
-        bool gesehen = false;
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < ende) {
-            netz_server_runde();
-            const int n = peers_in_use();
-            if (n > 0) gesehen = true;
-            if (gesehen && n == 0) break;
-            ::usleep(200);
-        }
+    Loopback_Server server;
+    ASSERT_TRUE(server.starten([] {
         const Stadion_Daten* s = Stadion_Get_Stadion(1, 0);
-        ::_exit(gesehen && s && s->preis == 44 ? 0 : 4);
-    }
-    Netzwerk_Modus = 1;
-    Verbindung_Server = nullptr;
-    ASSERT_TRUE(bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)); },
-                    [] { ::usleep(20000); }));
-    Team_Globale.aktives_team = 1;
-    Internet_Sitzung.aktuelles_team = 1;
-    Team_Internet_Client_Set_User_Active(0, 1, "Gast", 2);
-    ASSERT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+        return s && s->preis == 44;
+    }));
+    ASSERT_TRUE(server.verbinden());
 
     // The client's balance and ring start empty: the server's balance and booking come back.
     ASSERT_NE(Bank_Get_Konto(1), nullptr);
@@ -669,12 +616,7 @@ TEST_F(Internet_Test, LoopbackClientFetchesItsBookingsAndWritesItsStadium)
     ASSERT_NE(Stadion_Get_Stadion(1, 0), nullptr);
     EXPECT_EQ(Stadion_Get_Stadion(1, 0)->preis, 44);
 
-    Verbindung_Schliessen(Verbindung_Server);
-    Verbindung_Server = nullptr;
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(server.beenden(), 0);
     Netzwerk_Modus = 0;
     Stadion_DeInit();
     Bank_DeInit();

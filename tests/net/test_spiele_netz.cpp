@@ -7,6 +7,7 @@
 #include "net/internet.h"
 #include "net/netzwerk_test.h"
 #include "net/netzspiel.h"
+#include "loopback_server.h"
 #include "netz_welt.h"
 #include "platform/rle.h"
 #include "season/news.h"
@@ -425,44 +426,12 @@ TEST_F(Spiele_Netz, LoopbackClientFillsItsCopyFromTheServer)
     Wettbewerb_Tabelle_Vorbereiten(LIGA, server_tabelle.get());
     Spiele_Tabelle_Berechnen(LIGA, 0, 0, 1, 0, server_tabelle.get(), -1, 0, -1, -1, 0, 0, -1);
 
-    const int port = freier_game_port();
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        Netzwerk_Modus = 2;
-        Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_USER; // the club the server offers its client
-        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
-        if (!Verbindung_Listen) ::_exit(3);
-        bool gesehen = false;
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < ende) {
-            W32_Win_Pump_Messages();
-            int n = 0;
-            for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
-                Verbindung_Peer_Struct& p = Verbindung_Peer[slot];
-                n += p.in_use;
-                if (!p.in_use || !p.block) continue;
-                Internet_Server_Antwort(slot, p.block, p.length);
-                p.block = W32_Memory_H_Free(p.block);
-                p.length = 0;
-            }
-            if (n > 0) gesehen = true;
-            if (gesehen && n == 0) break;
-            ::usleep(200);
-        }
-        ::_exit(gesehen ? 0 : 4);
-    }
+    Loopback_Server server;
+    ASSERT_TRUE(server.starten());
     // The client: an empty store, another day.
     Spiele_Init();
     Kalender_Set_Tag(3);
-    Netzwerk_Modus = 1;
-    Verbindung_Server = nullptr;
-    ASSERT_TRUE(bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)); },
-                    [] { ::usleep(20000); }));
-    Team_Globale.aktives_team = 1;
-    Internet_Sitzung.aktuelles_team = 1;
-    Team_Internet_Client_Set_User_Active(0, 1, "Gast", 2);
-    ASSERT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+    ASSERT_TRUE(server.verbinden());
     Team_Globale.aktives_team = -1;
 
     Kalender_Internet_Client_Init();
@@ -491,12 +460,7 @@ TEST_F(Spiele_Netz, LoopbackClientFillsItsCopyFromTheServer)
     Spiele_Tabelle_Berechnen(LIGA, 0, 0, 1, 0, t.get(), -1, 0, -1, -1, 0, 0, -1);
     EXPECT_EQ(std::memcmp(t.get(), server_tabelle.get(), sizeof *t), 0);
 
-    Verbindung_Schliessen(Verbindung_Server);
-    Verbindung_Server = nullptr;
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(server.beenden(), 0);
     Internet_Sitzung = {};
 }
 

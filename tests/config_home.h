@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct Config_Home : Temp_Home {
     std::string work;
     Config_Home()
     {
+        std::memcpy(dirs_vorher, W32_Dir_Tabelle, sizeof dirs_vorher);
         work = (dir / "work").string();
         EXPECT_TRUE(Os_Registry_Create_Key(W32_REGISTRY_WERTE));
         EXPECT_EQ(Os_Registry_Set(W32_REGISTRY_WERTE, "Installation", "TRUE"), Os_Registry_Result::Ok);
@@ -24,6 +26,11 @@ struct Config_Home : Temp_Home {
         EXPECT_EQ(W32_Dir_Init(), 1);
         std::filesystem::create_directories(work + "/config");
     }
+    // The directories point where they pointed before: this home is deleted with the
+    // fixture, and a later test's files must not go looking for it.
+    ~Config_Home() { std::memcpy(W32_Dir_Tabelle, dirs_vorher, sizeof dirs_vorher); }
+    Config_Home(const Config_Home&) = delete;
+    Config_Home& operator=(const Config_Home&) = delete;
     std::string config_path(const std::string& name) const { return work + "/config/" + name; }
     void config(const std::string& name, const std::string& text) const
     {
@@ -48,4 +55,7 @@ struct Config_Home : Temp_Home {
         std::string path = std::string(W32_Dir_Tabelle[W32_DIR_RESFILE]) + "/config.res";
         EXPECT_EQ(Res_Write(path.c_str(), scrambled, q.data(), static_cast<int>(q.size())), 1);
     }
+
+private:
+    char dirs_vorher[W32_DIR_ANZAHL][W32_DIR_LAENGE];
 };

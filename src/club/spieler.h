@@ -196,13 +196,28 @@ void Spieler_Free();
 
 // Spieler_Wert's every case; callers use Spieler_Wert.
 int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus);
-// Reading an attribute is by far its most frequent use (the line-ups, the training and
-// the match read millions a season) and is answered here without a call.
+// Reading is by far its most frequent use (the line-ups, the training and the match read
+// millions of attributes, flags, types and strengths a season): a plain read of an
+// existing player's attribute or of one of the fields read most is answered here without
+// a call, exactly as the full accessor answers it.
 inline int Spieler_Wert(int code, int spieler, int wert, int modus)
 {
-    if (modus == READ && code >= 0 && code < SPIELER_ATTRIBUT_ANZAHL && spieler >= 0 && spieler < Spieler_Anzahl &&
-        Spieler_Struktur_Array && Spieler_Fix_Array && Spieler_Client_Egal_Array)
-        return Spieler_Struktur_Array[spieler].attribute[code];
+    if (modus == READ && spieler >= 0 && spieler < Spieler_Anzahl && Spieler_Struktur_Array && Spieler_Fix_Array &&
+        Spieler_Client_Egal_Array) {
+        const Spieler_Struktur& s = Spieler_Struktur_Array[spieler];
+        if (code >= 0 && code < SPIELER_ATTRIBUT_ANZAHL) return s.attribute[code];
+        switch (code) {
+        case SP_STATUS: return static_cast<int>(s.status);
+        case SP_ART: return Spieler_Fix_Array[spieler].art;
+        case SP_HALBSTERN_STAERKE: return s.staerke / 1000;
+        case SP_HALBSTERN_MAX_STAERKE: return s.max_staerke / 1000;
+        case SP_REST_EINSAETZE: return s.rest_einsaetze;
+        case SP_AUFSTELLUNGSPLATZ: return s.aufstellungsplatz;
+        case SP_STAERKE: return s.staerke;
+        case SP_RUECKENNUMMER: return s.rueckennummer;
+        default: break;
+        }
+    }
     return Spieler_Wert_Zugriff(code, spieler, wert, modus);
 }
 char* Spieler_String(int code, int spieler, const char* text, int modus);

@@ -68,6 +68,32 @@ TEST_F(Spieler_Test, AccessorModesClampAndKeepFieldWidths)
     EXPECT_EQ(static_cast<uint32_t>(lesen(SP_GESICHT, p)), 0x80001234u);
 }
 
+// The inline read answers exactly as the full accessor, for every code and for fields
+// whose every byte is set (negative strengths, signed bytes, high status bits).
+TEST_F(Spieler_Test, InlineReadsAnswerAsTheFullAccessor)
+{
+    const int p = 7;
+    auto fuellen = [](void* ziel, size_t n, unsigned saat) {
+        auto* b = static_cast<unsigned char*>(ziel);
+        for (size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>((saat + i * 151u) * 2654435761u >> 24);
+    };
+    for (unsigned saat : {1u, 77u, 200u}) {
+        fuellen(&Spieler_Struktur_Array[p], sizeof(Spieler_Struktur), saat);
+        fuellen(&Spieler_Fix_Array[p], sizeof(Spieler_Fix), saat + 1);
+        fuellen(&Spieler_Client_Egal_Array[p], sizeof(Spieler_Client_Egal), saat + 2);
+        std::string abweichungen;
+        for (int code = -2; code <= 103; ++code)
+            for (int spieler : {p, -1, SPIELER}) {
+                const int inline_wert = Spieler_Wert(code, spieler, 0, READ);
+                const int voll = Spieler_Wert_Zugriff(code, spieler, 0, READ);
+                if (inline_wert != voll)
+                    abweichungen += "code " + std::to_string(code) + " player " + std::to_string(spieler) + ": " +
+                                    std::to_string(inline_wert) + " != " + std::to_string(voll) + "\n";
+            }
+        EXPECT_EQ(abweichungen, "") << "fill " << saat;
+    }
+}
+
 TEST_F(Spieler_Test, StatusFlagModes)
 {
     const int p = 9;

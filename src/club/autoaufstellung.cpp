@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -126,17 +127,45 @@ int Autoaufstellung_Sammle_Spieler(int team, Autoaufstellung_Eintrag* liste, int
 void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n, int schluessel, int richtung)
 {
     if (!eintraege || n < 1) return;
-    for (int runde = 0; runde < n; ++runde) {
-        bool getauscht = false;
-        for (int i = 0; i < n - runde; ++i) {
-            int a = schluessel_von(eintraege[i], schluessel), b = schluessel_von(eintraege[i + 1], schluessel);
-            if (richtung == 0 ? a < b : a > b) {
-                std::swap(eintraege[i], eintraege[i + 1]);
-                getauscht = true;
-            }
-        }
-        if (!getauscht) break;
+    // Each key is read once, the order is sorted as indices (an insertion sort that moves
+    // an entry only before a strictly better one, so equal keys keep their order), and
+    // the entries are moved once, only when the order changed. The lists are short and
+    // mostly sorted already.
+    constexpr int PLATZ = 2 * AUTO_LISTE;
+    const int anzahl = n + 1;
+    int schl_feld[PLATZ], ordnung_feld[PLATZ];
+    std::vector<int> schl_gross, ordnung_gross;
+    int* schl = schl_feld;
+    int* ordnung = ordnung_feld;
+    if (anzahl > PLATZ) {
+        schl_gross.resize(static_cast<size_t>(anzahl));
+        ordnung_gross.resize(static_cast<size_t>(anzahl));
+        schl = schl_gross.data();
+        ordnung = ordnung_gross.data();
     }
+    const auto besser = [&](int a, int b) { return richtung == 0 ? schl[a] > schl[b] : schl[a] < schl[b]; };
+    bool sortiert = true;
+    for (int i = 0; i < anzahl; ++i) {
+        schl[i] = schluessel_von(eintraege[i], schluessel);
+        ordnung[i] = i;
+        if (i > 0 && besser(i, i - 1)) sortiert = false;
+    }
+    if (sortiert) return;
+    for (int i = 1; i < anzahl; ++i) {
+        const int v = ordnung[i];
+        int j = i - 1;
+        for (; j >= 0 && besser(v, ordnung[j]); --j) ordnung[j + 1] = ordnung[j];
+        ordnung[j + 1] = v;
+    }
+    Autoaufstellung_Eintrag alt_feld[PLATZ];
+    std::vector<Autoaufstellung_Eintrag> alt_gross;
+    Autoaufstellung_Eintrag* alt = alt_feld;
+    if (anzahl > PLATZ) {
+        alt_gross.resize(static_cast<size_t>(anzahl));
+        alt = alt_gross.data();
+    }
+    std::copy(eintraege, eintraege + anzahl, alt);
+    for (int i = 0; i < anzahl; ++i) eintraege[i] = alt[ordnung[i]];
 }
 
 void Autoaufstellung_Positionsabzug(Autoaufstellung_Eintrag* eintrag, int typ, int klasse)

@@ -3,6 +3,7 @@
 #include "club/autoaufstellung.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,60 @@ TEST_F(Auto_Test, RatingFallsWithExhaustion)
         Spieler_Struktur_Array[s].einsatzserie = static_cast<int16_t>(2 * halbe[i]);
         EXPECT_EQ(Autoaufstellung_Spieler_Bewertung(s), bewertung[i]) << halbe[i];
     }
+}
+
+// The sort orders as a bubble sort that swaps only a strictly better entry forward: by
+// every key, both ways, with many equal keys, players without a number and lists of a
+// few entries up to more than the builder's own.
+TEST_F(Auto_Test, SortingIsStableByEveryKeyBothWays)
+{
+    const auto schluessel = [](const Autoaufstellung_Eintrag& e, int k) {
+        switch (k) {
+        case 0: return e.spieler;
+        case 1: return e.spieler < 0 ? -1 : Spieler_Wert(SP_ART, e.spieler, 0, READ);
+        case 2: return e.bewertung;
+        case 3: return e.extra;
+        case 4: return e.negativ_anzahl;
+        default: return 0;
+        }
+    };
+    const auto blasen = [&](std::vector<Autoaufstellung_Eintrag>& v, int k, int richtung) {
+        for (size_t runde = 0; runde < v.size(); ++runde)
+            for (size_t i = 0; i + 1 < v.size() - runde; ++i) {
+                const int a = schluessel(v[i], k), b = schluessel(v[i + 1], k);
+                if (richtung == 0 ? a < b : a > b) std::swap(v[i], v[i + 1]);
+            }
+    };
+    p = squad(1, arten(2, 6, 6, 6), R);
+    unsigned zufall = 12345;
+    const auto ziehen = [&](int bis) {
+        zufall = zufall * 1103515245u + 12345u;
+        return static_cast<int>((zufall >> 16) % static_cast<unsigned>(bis));
+    };
+    for (int anzahl : {2, 3, 7, AUTO_LISTE, 2 * AUTO_LISTE + 5})
+        for (int k = 0; k <= 5; ++k)
+            for (int richtung : {0, 1})
+                for (int runde = 0; runde < 3; ++runde) {
+                    std::vector<Autoaufstellung_Eintrag> v(static_cast<size_t>(anzahl));
+                    for (size_t i = 0; i < v.size(); ++i) {
+                        v[i] = {};
+                        v[i].spieler = ziehen(5) == 0 ? -1 : p[static_cast<size_t>(ziehen(static_cast<int>(p.size())))];
+                        v[i].bewertung = ziehen(4) - 1;
+                        v[i].extra = ziehen(3);
+                        v[i].negativ_anzahl = ziehen(2);
+                        v[i].abzug = static_cast<int>(i); // tells equal entries apart
+                    }
+                    if (runde == 2) blasen(v, k, richtung); // already in order
+                    std::vector<Autoaufstellung_Eintrag> erwartet = v;
+                    blasen(erwartet, k, richtung);
+                    Autoaufstellung_Sortiere_Spieler(v.data(), anzahl - 1, k, richtung);
+                    std::vector<int> ist, soll;
+                    for (size_t i = 0; i < v.size(); ++i) {
+                        ist.push_back(v[i].abzug);
+                        soll.push_back(erwartet[i].abzug);
+                    }
+                    EXPECT_EQ(ist, soll) << anzahl << " entries, key " << k << ", direction " << richtung;
+                }
 }
 
 TEST_F(Auto_Test, EqualRatingsKeepTheActiveFormation)

@@ -293,15 +293,6 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
     variante->wertung = wertung;
 }
 
-void Autoaufstellung_Sortiere_Formationen(Autoaufstellung_Variante* varianten, int n)
-{
-    if (!varianten || n < 1) return;
-    std::stable_sort(varianten, varianten + n + 1,
-                     [](const Autoaufstellung_Variante& a, const Autoaufstellung_Variante& b) {
-                         return a.wertung > b.wertung;
-                     });
-}
-
 void Autoaufstellung_Setze_Platz(int team, int spieler, int platz)
 {
     int alle[MAX_SPIELER_PRO_TEAM];
@@ -425,18 +416,21 @@ int Autoaufstellung_Bauen(int team)
                          static_cast<int>(SP_STATUS_STARTELF | SP_STATUS_BANK | SP_STATUS_SONDERROLLE), CLR_FLAG);
         }
 
-    static Autoaufstellung_Variante varianten[AUTO_VARIANTEN];
+    // The shapes are built and kept in variant order; the best is the first of the
+    // highest score, the one a stable sort by score would put first.
+    Autoaufstellung_Variante* varianten = letzte;
     int aktiv[4];
     Autoaufstellung_Zaehle_Formation(team, aktiv);
     for (int& f : varianten[0].form) f = FREI;
     std::memcpy(varianten[1].form, aktiv, sizeof aktiv);
     Autoaufstellung_Ausgewogene_Formation(&listen, varianten[2].form);
     for (int v = 3; v < AUTO_VARIANTEN; ++v) std::memcpy(varianten[v].form, FESTE_FORMEN[v - 3], sizeof aktiv);
-    for (auto& v : varianten) B_F_L(team, &v, aktiv, &listen);
-    std::memcpy(letzte, varianten, sizeof letzte);
-
-    Autoaufstellung_Sortiere_Formationen(varianten, AUTO_VARIANTEN - 1);
-    Autoaufstellung_Variante& beste = varianten[0];
+    int beste_nummer = 0;
+    for (int v = 0; v < AUTO_VARIANTEN; ++v) {
+        B_F_L(team, &varianten[v], aktiv, &listen);
+        if (varianten[v].wertung > varianten[beste_nummer].wertung) beste_nummer = v;
+    }
+    Autoaufstellung_Variante& beste = varianten[beste_nummer];
     Autoaufstellung_Bester_Nach_Attributen(beste.eintrag, AUFSTELLUNG_ELF);
     for (int pos = 0; pos < AUTO_LISTE; ++pos) {
         const int p = beste.eintrag[pos].spieler;

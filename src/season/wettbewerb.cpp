@@ -395,10 +395,17 @@ int Wettbewerb_Hat_Manager_Team(int wettbewerb)
 void Wettbewerb_Qualiziele_Bereinigen()
 {
     if (!init) return;
+    // It runs after every round of matches over every record, and a mark is rare: each
+    // list is searched first by a loop without branches, which the compiler vectorises,
+    // and only a list that holds a mark is rewritten.
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i)
-        for (auto& liste : Wettbewerb_Array[i].quali_ziele)
+        for (auto& liste : Wettbewerb_Array[i].quali_ziele) {
+            int markiert = 0;
+            for (const int32_t z : liste) markiert |= z == -3;
+            if (!markiert) continue;
             for (int32_t& z : liste)
                 if (z == -3) z = -1;
+        }
 }
 
 // ---------------------------------------------------------------- save game

@@ -257,9 +257,19 @@ TEST_F(Abfrage_Test, AveragesLiveInTheRecordsAndRefuseNegativeValues)
     EXPECT_EQ(Wettbewerb_Get_Info(id(LIGA))->team_mittel, 240);
     EXPECT_EQ(Wettbewerb_Get_Land(id(POKAL)), 1);
     EXPECT_EQ(Wettbewerb_Get_Land(999), -1);
+    // Marks anywhere in the lists, their first and last places too, become free places;
+    // the other entries stay.
     w(EURO).quali_ziele[3][7] = -3;
+    w(EURO).quali_ziele[0][0] = -3;
+    w(EURO).quali_ziele[WETTBEWERB_QUALI_LISTEN - 1][WETTBEWERB_MAX_TEAMS - 1] = -3;
+    w(EURO).quali_ziele[3][8] = -2;
+    w(LIGA).quali_ziele[1][WETTBEWERB_MAX_TEAMS - 1] = -3;
     Wettbewerb_Qualiziele_Bereinigen();
     EXPECT_EQ(w(EURO).quali_ziele[3][7], -1);
+    EXPECT_EQ(w(EURO).quali_ziele[0][0], -1);
+    EXPECT_EQ(w(EURO).quali_ziele[WETTBEWERB_QUALI_LISTEN - 1][WETTBEWERB_MAX_TEAMS - 1], -1);
+    EXPECT_EQ(w(EURO).quali_ziele[3][8], -2);
+    EXPECT_EQ(w(LIGA).quali_ziele[1][WETTBEWERB_MAX_TEAMS - 1], -1);
     // Without competitions every query gives its neutral answer.
     Wettbewerb_Free();
     EXPECT_EQ(Wettbewerb_Get_Team_Mittel(id(LIGA)), -1);

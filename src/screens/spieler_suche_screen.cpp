@@ -35,6 +35,10 @@ namespace {
 constexpr int WEISS = 65535;
 constexpr int AN_FARBE = 0xFEAC;
 constexpr int KONTINENTE = 15;
+// The world map at (35, 186), 620 pixels wide.
+constexpr int KARTE_X = 35;
+constexpr int KARTE_Y = 186;
+constexpr int KARTE_RECHTS = KARTE_X + 620;
 constexpr int SOUND_SUCHE = 3;
 constexpr uint32_t TICK_MS = 10;
 
@@ -158,7 +162,7 @@ void bauen()
         // The pictures are the continents' shapes on the map: only their pixels take the pointer.
         i = Menue_Icon_Neu(nummer, KONTINENT_BILD[k],
                            M | ICON_FLAG_MASKE | ICON_FLAG_MAUS_INFO | ICON_FLAG_MAUS_INFO_IMMER | ICON_FLAG_OHNE_KLICKTON,
-                           ICON_TRANSPARENT | ICON_TOGGLE, 35, 186, 7);
+                           ICON_TRANSPARENT | ICON_TOGGLE, KARTE_X, KARTE_Y, 7);
         i.bild_an = KONTINENT_BILD[k] + 1;
         i.wert1 = k;
         i.event_handler = Spieler_Suche_Kontinent;
@@ -256,18 +260,23 @@ void name_zeile()
                       Font_Name_Ohne_Codes(scout().name));
 }
 
-// The hovered continent's name above the pointer and its fee at it.
+// The hovered continent's name above the pointer and its fee at it. Near the map's right
+// edge the two lines move left, so that they end on the map.
 void hover_zeichnen()
 {
     if (z.seite != 1 || z.hover < 0 || !Screen_Rastport) return;
-    const int x = App_Mouse_X(), y = App_Mouse_Y();
     const int aufpreis = Global_Get_Scout_Gebietspreis(suche().scout, z.hover);
-    Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(8), "^c%05d%s :", x, y - 15, WEISS, kontinent_name(z.hover));
+    char name[96], preis[96];
+    std::snprintf(name, sizeof name, "%s :", kontinent_name(z.hover));
     if (aufpreis != 0)
-        Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(8), "^c%05d%s %s", x, y, WEISS, text(T_AUFPREIS),
-                                 geld(aufpreis));
+        std::snprintf(preis, sizeof preis, "%s %s", text(T_AUFPREIS), geld(aufpreis));
     else
-        Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(8), "^c%05d%s", x, y, WEISS, text(T_OHNE_AUFPREIS));
+        std::snprintf(preis, sizeof preis, "%s", text(T_OHNE_AUFPREIS));
+    FONT* f8 = Util_Get_Font(8);
+    const int breite = std::max(Font_Text_Breite(f8, name), Font_Text_Breite(f8, preis));
+    const int x = std::max(0, std::min(App_Mouse_X(), KARTE_RECHTS - breite)), y = App_Mouse_Y();
+    Gfx_Text_Schatten_Printf(Screen_Rastport, f8, "^c%05d%s", x, y - 15, WEISS, name);
+    Gfx_Text_Schatten_Printf(Screen_Rastport, f8, "^c%05d%s", x, y, WEISS, preis);
     Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(9), "^c%05d%s", 44, 438, WEISS, z.gebuehr_text);
 }
 
@@ -512,7 +521,7 @@ void Spieler_Suche_Zeichnen(Screen_Icon* i, int, int, int)
         Spielerzeile_Text(6, 380, 450, "^c%05d^tz0050%s", WEISS, text(T_KLICK_GEBIET));
     } else if (z.seite == 2) {
         name_zeile();
-        Spielerzeile_Bild(28194 + Global_Kontinent[kontinent()].id, 35, 186);
+        Spielerzeile_Bild(28194 + Global_Kontinent[kontinent()].id, KARTE_X, KARTE_Y);
         std::snprintf(z.info[0], sizeof z.info[0], "%s", text(T_REISE));
         std::snprintf(z.info[1], sizeof z.info[1], "%s %s :", text(T_GEBIET_NAME), kontinent_name(kontinent()));
         std::snprintf(z.info[2], sizeof z.info[2], "%s",

@@ -3,6 +3,7 @@
 // found, studied and persuaded, then signed into the transfer list; one who refuses;
 // one who is lost; the end at 100 %.
 #include "screen_welt.h"
+#include "spalten.h"
 
 #include "club/bank.h"
 #include "club/teamwertung.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 #include <string>
 
 using namespace screen_test;
@@ -259,6 +261,36 @@ TEST_F(Suche, TheSearchEndsAtAHundredPercentAndTheProgressOnlyGrows)
     Spieler_Suche_Knopf(icon(SUCHE_VERLASSEN), MENUE_EVENT_KLICK);
     EXPECT_FALSE(offen(712));
     EXPECT_TRUE(offen(TRANSFER_HINTERGRUND));
+}
+
+// The continent's name and fee stand at the pointer; near the map's right edge they move
+// left and end on the map.
+TEST_F(Suche, TheContinentsLabelStaysOnTheMap)
+{
+    for (int k = 0; k < GLOBAL_MAX_KONTINENTE; ++k) {
+        std::snprintf(Global_Kontinent[k].name, sizeof Global_Kontinent[k].name, "Ozeanien und Pazifik");
+        Global_Scout[0].gebietspreis[k] = 9999;
+    }
+    Spieler_Suche_Screen_Oeffnen(0);
+    frame();
+    // South America, Africa, Australia, and the east of Asia right at the map's edge.
+    int gezeigt = 0, am_rand = 0;
+    for (auto [x, y] : {std::pair{180, 310}, {400, 300}, {600, 320}, {641, 201}, {650, 196}}) {
+        bewegen(x, y);
+        frame();
+        Spalten_Wache wache;
+        frame();
+        ASSERT_EQ(Spieler_Suche_Seite(), 1);
+        for (const screen_test::Lauf& l : laeufe) {
+            if (l.zeile != y && l.zeile != y - 15) continue;
+            ++gezeigt;
+            am_rand += x >= 600;
+            EXPECT_LE(l.rechts, 655) << "\"" << l.text << "\" at pointer " << x << ", " << y;
+            EXPECT_GE(l.links, 35) << "\"" << l.text << "\" at pointer " << x << ", " << y;
+        }
+    }
+    EXPECT_GE(gezeigt, 4) << "the labels were drawn";
+    EXPECT_GE(am_rand, 2) << "the labels were drawn near the right edge";
 }
 
 TEST_F(Suche, WithoutTheMoneyForTheFeeTheScreenStaysOnTheFee)

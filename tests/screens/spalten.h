@@ -6,10 +6,13 @@
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
 #include "gfx/font_printf_test.h"
+#include "gfx/gfx.h"
 #include "gfx/rastport.h"
+#include "gfx/resf.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
+#include "menu/menu.h"
 #include "menu/texte.h"
 #include "os/os_png.h"
 #include "platform/util.h"
@@ -30,6 +33,7 @@ namespace screen_test {
 struct Lauf {
     int links, rechts, zeile;
     std::string text;
+    int oben = 0, unten = 0;  // the rows of its glyphs
 };
 inline std::vector<Lauf> laeufe;
 
@@ -68,7 +72,9 @@ inline void lauf(FONT* font, const char* p, int links, int zeile)
         sichtbar |= t[i] != ' ';
     }
     const int w = Font_Text_Breite_Bis_Tab(font, p);
-    if (sichtbar && w > 0) laeufe.push_back({links, links + w, zeile, t});
+    const int oben = zeile - static_cast<int>(font->ascent);
+    const int hoehe = font->glyphs ? static_cast<int>(font->glyphs->height) : 0;
+    if (sichtbar && w > 0) laeufe.push_back({links, links + w, zeile, t, oben, oben + hoehe});
 }
 
 // The runs of a markup text drawn in the font at x (its start) with baseline y.
@@ -155,6 +161,47 @@ inline void spalten_pruefen(const char* wo, int zeilen_abstand = 4, int breite =
                                     << b.text << "\" [" << b.links << ", " << b.rechts << "] at y " << a.zeile;
         }
     }
+}
+
+// No run of the frame lies on a picture drawn with the player-row helpers (logos, marks,
+// pictures beside a text): each picture's box from its size in the menu's pictures.
+// `neben` holds the picture numbers to check; the others may carry text.
+template <typename Bilder> void bilder_pruefen(const char* wo, const Bilder& gezeichnet, bool (*neben)(int bild))
+{
+    int geprueft = 0;
+    for (const auto& g : gezeichnet) {
+        const int bild = g.bild;
+        if (!neben(bild)) continue;
+        const Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
+        ASSERT_NE(rp, nullptr) << wo << ": picture " << bild;
+        const int x0 = g.x, y0 = g.y, x1 = x0 + static_cast<int>(rp->width),
+                  y1 = y0 + static_cast<int>(rp->height);
+        ++geprueft;
+        for (const Lauf& l : laeufe) {
+            // Glyph rows carry some empty rows above and below the letters: two rows of
+            // the band may touch the picture.
+            if (l.unten - 2 <= y0 || l.oben + 2 >= y1 || l.rechts <= x0 || l.links >= x1) continue;
+            ADD_FAILURE() << wo << ": \"" << l.text << "\" [" << l.links << ", " << l.rechts << "] x [" << l.oben << ", "
+                          << l.unten << "] lies on picture " << bild << " [" << x0 << ", " << x1 << "] x [" << y0
+                          << ", " << y1 << "]";
+        }
+    }
+    EXPECT_GT(geprueft, 0) << wo << ": no picture drawn";
+}
+
+// The game's own fonts (the build's fontres.res) in place of the fixture's block fonts:
+// widths as the player sees them. The fixture's font guard frees them at its end.
+inline void echte_fonts()
+{
+    const std::string pfad = std::string(TESSAROL_BINARY).substr(0, std::string(TESSAROL_BINARY).rfind('/')) +
+                             "/work/resfile/fontres.res";
+    const int slot = Resf_Oeffnen(pfad.c_str(), 0);
+    ASSERT_GE(slot, 0) << pfad;
+    Font_Alle_Befreien();
+    const int ok = Font_Alle_Laden(slot, 0, FONT_ANZAHL);
+    Resf_Schliessen(slot);
+    ASSERT_EQ(ok, 1);
+    Gfx_Textcache_Leeren();
 }
 
 // With TESSAROL_CAPTURE set, the screen as drawn goes to <dir>/<name>.png.

@@ -415,11 +415,13 @@ TEST_F(Verwaltung, AnOfferIsAcceptedAndTheSearchDimmedAfterTheThirdWarning)
 }
 
 // Every sponsor place taken by the widest sponsor name of the texts, with large amounts and
-// the stand-in partner, and an offer: no text runs into the next column or under a logo's
-// neighbour.
+// the stand-in partner, and an offer, drawn in the game's fonts: no text runs into the next
+// column, and none lies on a logo or a mark (the stand-in partner's lines beside its logo,
+// the offer's name below its logo).
 TEST_F(Verwaltung, TheSponsorListKeepsTheLongestNamesInTheirColumns)
 {
     echte_texte();
+    echte_fonts();
     ASSERT_NE(rangliste_setzen(1, 1, 0), nullptr);
     Werbung_Konfig = Werbung_Konfig_Struct{};
     Werbung_Konfig_Setzen("WERBUNG_VERTRAGSDAUER", 10);
@@ -444,8 +446,9 @@ TEST_F(Verwaltung, TheSponsorListKeepsTheLongestNamesInTheirColumns)
     v->angebot_laufzeit = 24;
     Werbung_Screen_Oeffnen();
     Spalten_Wache wache;
-    frame();
+    zeichnen();
     spalten_pruefen("Werbung");
+    bilder_pruefen("Werbung", bilder, [](int bild) { return bild >= 16106 && bild <= 16147; });
     bild_sichern("spalten_werbung");
 }
 

@@ -368,7 +368,8 @@ Leinwand werbung_tafel()
 Leinwand werbepartner_logo(int sponsor, bool gross)
 {
     const int s = std::clamp(sponsor, 0, WERBEPARTNER - 1);
-    const int w = gross ? 180 : 90, h = gross ? 48 : 26;
+    // The offer's logo ends above the sponsor's name below it (baseline 173 in font 11).
+    const int w = gross ? 180 : 90, h = gross ? 36 : 26;
     Leinwand l(w, h);
     const Farbe g = LOGO_GRUND[s];
     const float W = static_cast<float>(w), H = static_cast<float>(h);

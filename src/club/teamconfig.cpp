@@ -662,6 +662,30 @@ int Team_Get_Letztes_Team(int satz)
     return anzahl;
 }
 
+int Team_Config_Wappen_Lesen(int satz, int anzahl, const int* teams, int* wappen)
+{
+    if (!teams || !wappen || anzahl <= 0) return 0;
+    for (int i = 0; i < anzahl; ++i) wappen[i] = -1;
+    if (!Read_Config_Open(READ_CONFIG_TEAM, satz, -1)) return 0;
+    int team = -1, gefunden = 0;
+    for (;;) {
+        const char* key = Read_Config_Next_Entry(nullptr, true);
+        if (!key[0]) break;
+        const int k = schluessel_index(key);
+        if (k == K_NUMMER) team = Read_Config_Get_Int();
+        if (k != K_GRAFIK_NR || team < 0) continue;
+        // Read as the clubs are read.
+        const int nummer = Read_Config_Get_Int() % 10000;
+        for (int i = 0; i < anzahl; ++i)
+            if (teams[i] == team && wappen[i] < 0 && nummer >= 0) {
+                wappen[i] = nummer;
+                ++gefunden;
+            }
+    }
+    Read_Config_Close();
+    return gefunden;
+}
+
 void Team_Alias_Liste_Schreiben(FILE* strom)
 {
     if (!strom || !Team_Ist_Initialisiert()) return;

@@ -8,6 +8,10 @@
 bool Team(int satz);
 // The team count the clubs file of the set declares (LETZTES_TEAM + 1), 0 when none.
 int Team_Get_Letztes_Team(int satz);
+// The crest numbers (GRAFIK_NR) the clubs file of the set gives the `anzahl` teams, read
+// without loading the clubs (the start screen shows saved games before any club is
+// loaded); -1 for a team the file does not name. The count of teams found.
+int Team_Config_Wappen_Lesen(int satz, int anzahl, const int* teams, int* wappen);
 // Writes the clubs file of the set from the records, then the alias list.
 void Convert_Team_Config_Speichern(int satz, const char* infotext);
 // The same into the named files (the data generator writes into the source tree);

@@ -84,24 +84,23 @@ void statistik(Zaehler& z, const char* format, int* hits, int* misses)
     z = Zaehler{};
 }
 
-} // namespace
-
-int Wappen_Zeichnen(int team, Rastport* target, int x, int y, int box_w, int box_h, const Schatten_Parameter* schatten)
+// The crest of the club: its own picture when `eigenes`, else crest `nummer` of the
+// crests file. `kopf` keeps apart in the cache what is drawn by another rule.
+int wappen(int kopf, int team, int nummer, bool eigenes, Rastport* target, int x, int y, int box_w, int box_h,
+           const Schatten_Parameter* schatten)
 {
     if (box_w <= 0) box_w = WAPPEN_BOX;
     if (box_h <= 0) box_h = WAPPEN_BOX;
     if (!target || !target->bitmap) return 0;
-    const int nummer = Team_Wert(TEAM_WAPPEN, team, 0, READ);
     int key[KEY_LAENGE];
-    key_bauen(key, 0, team, box_w, box_h, x, y, schatten, target);
+    key_bauen(key, kopf, team, box_w, box_h, x, y, schatten, target);
     if (Rastport* rp = Bildcache_Suchen(key, KEY_LAENGE, BILDCACHE_WAPPEN)) {
         ++wappen_zaehler.hits;
         Blit_Draw(rp, 0, 0, -1, -1, target, x, y, Blit_Preset[0]);
         return 0;
     }
     ++wappen_zaehler.misses;
-    Rastport* bild = nullptr;
-    if (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_WAPPEN) bild = Bilder_Laden(team, 2);
+    Rastport* bild = eigenes ? Bilder_Laden(team, 2) : nullptr;
     if (!bild) bild = Resdateien_Bild_Laden(RESDATEI_WAPPEN, nummer > WAPPEN_MAX_NUMMER ? WAPPEN_MAX_NUMMER : nummer);
     if (!bild) return 0;
     if (bild->width < box_w || bild->height < box_h) {
@@ -115,6 +114,21 @@ int Wappen_Zeichnen(int team, Rastport* target, int x, int y, int box_w, int box
         bild = klein;
     }
     return zeichnen_und_merken(bild, target, x, y, box_w, box_h, schatten, key, BILDCACHE_WAPPEN);
+}
+
+} // namespace
+
+int Wappen_Zeichnen(int team, Rastport* target, int x, int y, int box_w, int box_h, const Schatten_Parameter* schatten)
+{
+    return wappen(0, team, Team_Wert(TEAM_WAPPEN, team, 0, READ),
+                  (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_WAPPEN) != 0, target, x, y, box_w, box_h, schatten);
+}
+
+int Wappen_Zeichnen_Nummer(int team, int nummer, Rastport* target, int x, int y, int box_w, int box_h,
+                           const Schatten_Parameter* schatten)
+{
+    if (team < 0 || nummer < 0) return 0;
+    return wappen(-1 - nummer, team, nummer, true, target, x, y, box_w, box_h, schatten);
 }
 
 int Pokal_Zeichnen(int wettbewerb, int team, Rastport* target, int x, int y, int box_w, int box_h,

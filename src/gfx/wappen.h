@@ -13,6 +13,10 @@ constexpr int POKAL_ERSTER_EINTRAG = 135;
 
 // 1 when drawn anew, 0 when drawn from the cache or not drawn. Box sides <= 0 mean 66.
 int Wappen_Zeichnen(int team, Rastport* target, int x, int y, int box_w, int box_h, const Schatten_Parameter* schatten);
+// The crest of a club whose data are not loaded (the start screen's saved games): its own
+// picture when it has one, else crest `nummer` of the crests file.
+int Wappen_Zeichnen_Nummer(int team, int nummer, Rastport* target, int x, int y, int box_w, int box_h,
+                           const Schatten_Parameter* schatten);
 // The competition's trophy; competition -1 takes the team's competition.
 int Pokal_Zeichnen(int wettbewerb, int team, Rastport* target, int x, int y, int box_w, int box_h,
                    const Schatten_Parameter* schatten);

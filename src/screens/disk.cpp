@@ -1,6 +1,7 @@
 #include "screens/disk.h"
 
 #include "club/team.h"
+#include "club/teamconfig.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -53,6 +55,9 @@ Icon_Text_Eintrag labels[4];
 bool gebaut = false;
 
 Spielstand_Info kopf[DISK_SCREEN_SLOTS];
+// For a slot whose club is not loaded (on the start screen only the transfer market is):
+// its crest number from the clubs file, -1 for none.
+int wappen_nummer[DISK_SCREEN_SLOTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int gewaehlt = -1;
 bool name_fertig = false;
 
@@ -173,6 +178,16 @@ void Disk_Screen_Koepfe_Lesen()
         Font_Codes_Entfernen(kopf[s].team_name);
         if (benutzt(s) && !kopf[s].beschreibung[0]) name_vorgabe(kopf[s].beschreibung, s);
     }
+    // The start screen lists the saves before their clubs are loaded: their crest numbers
+    // come from the clubs file the game starts with, as the saved clubs had them.
+    int teams[DISK_SCREEN_SLOTS];
+    bool fehlt = false;
+    for (int s = 0; s < DISK_SCREEN_SLOTS; ++s) {
+        teams[s] = benutzt(s) && kopf[s].team >= std::max(Team_Globale.anzahl_teams, 0) ? kopf[s].team : -1;
+        fehlt |= teams[s] >= 0;
+    }
+    std::fill(std::begin(wappen_nummer), std::end(wappen_nummer), -1);
+    if (fehlt) Team_Config_Wappen_Lesen(0, DISK_SCREEN_SLOTS, teams, wappen_nummer);
     if (!benutzt(gewaehlt)) gewaehlt = -1;
 }
 
@@ -291,6 +306,8 @@ void Disk_Screen_Zeichnen(Screen_Icon*, int, int, int)
             const int team = kopf[i].team;
             if (team >= 0 && team < Team_Globale.anzahl_teams && Team_Ist_Normal(team, 0x40))
                 Wappen_Zeichnen(team, Screen_Rastport, 249, 185 + ZEILE_H * i, 21, 21, nullptr);
+            else if (wappen_nummer[i] >= 0)
+                Wappen_Zeichnen_Nummer(team, wappen_nummer[i], Screen_Rastport, 249, 185 + ZEILE_H * i, 21, 21, nullptr);
             if (!bearbeitet)
                 Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0055%s", 0, y, farbe, kopf[i].beschreibung);
             Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0300%s^tl0450%s^tl0580%2.1f", 0, y, farbe,

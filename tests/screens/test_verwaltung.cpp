@@ -15,6 +15,7 @@
 #include "net/net.h"
 #include "platform/w32_registry.h"
 #include "screens/bank_screen.h"
+#include "gfx/resdateien.h"
 #include "screens/disk.h"
 #include "screens/optionen.h"
 #include "screens/stadion_screen.h"
@@ -26,6 +27,8 @@
 #include "season/spielstand.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 #include <fstream>
 
 #include <cstring>
@@ -647,6 +650,51 @@ TEST_F(Spielstaende, SlotsAreChosenByTheirRulesAndNamedByTheirNumber)
     klick(700, 385);
     EXPECT_TRUE(offen(DISK_SCREEN_SPEICHERN_TAFEL));
     EXPECT_TRUE(meldung_schliessen());
+}
+
+// On the start screen the saved games' clubs are not loaded (only the transfer market is):
+// a row shows the crest that the clubs file the game starts with gives its club (slot 2
+// holds club 1).
+TEST_F(Spielstaende, BeforeAnyClubIsLoadedARowShowsTheCrestOfTheClubsFile)
+{
+    const int wappen = Resf_Oeffnen(shell_test::resfile("wappen.res").c_str(), 0);
+    ASSERT_GE(wappen, 0);
+    Resdateien_Tabelle.handle[RESDATEI_WAPPEN] = wappen;
+    char work_vorher[W32_DIR_LAENGE];
+    std::memcpy(work_vorher, W32_Dir_Tabelle[W32_DIR_WORK], sizeof work_vorher);
+    std::snprintf(W32_Dir_Tabelle[W32_DIR_WORK], W32_DIR_LAENGE, "%s", dir.c_str());
+    std::filesystem::create_directories(dir / "config");
+    const int teams = Team_Globale.anzahl_teams, aktiv = Team_Globale.aktives_team;
+    // The pixels of slot 2's crest box with the clubs file given (none: no file).
+    auto wappen_feld = [&](const char* vereine) {
+        std::filesystem::remove(dir / "config" / "1_team.cfg");
+        if (vereine) std::ofstream(dir / "config" / "1_team.cfg", std::ios::binary) << vereine;
+        Team_Globale.anzahl_teams = 1;
+        Team_Globale.aktives_team = 0;
+        bewegen(799, 599);
+        Disk_Screen_Laden_Oeffnen();
+        frame();
+        frame();
+        std::vector<uint16_t> feld;
+        for (int y = 185 + 27 * 2; y < 185 + 27 * 2 + 21; ++y)
+            for (int x = 249; x < 270; ++x) feld.push_back(screen_pixel(x, y));
+        klick(700, 430);
+        Team_Globale.anzahl_teams = teams;
+        Team_Globale.aktives_team = aktiv;
+        EXPECT_FALSE(offen(DISK_SCREEN_LADEN_TAFEL));
+        return feld;
+    };
+    const auto ohne = wappen_feld(nullptr);
+    const auto zwoelf = wappen_feld("NEUES_TEAM\r\n NUMMER 0\r\n GRAFIK_NR 7\r\nNEUES_TEAM\r\n NUMMER 1\r\n GRAFIK_NR 12\r\n");
+    const auto sieben = wappen_feld("NEUES_TEAM\r\n NUMMER 0\r\n GRAFIK_NR 12\r\nNEUES_TEAM\r\n NUMMER 1\r\n GRAFIK_NR 7\r\n");
+    const auto wieder = wappen_feld("NEUES_TEAM\r\n NUMMER 0\r\n GRAFIK_NR 3\r\nNEUES_TEAM\r\n NUMMER 1\r\n GRAFIK_NR 7\r\n");
+    EXPECT_NE(zwoelf, ohne) << "a crest is drawn";
+    EXPECT_NE(sieben, ohne);
+    EXPECT_NE(sieben, zwoelf) << "the club's own crest number counts";
+    EXPECT_EQ(wieder, sieben) << "another club's crest number does not";
+    std::memcpy(W32_Dir_Tabelle[W32_DIR_WORK], work_vorher, sizeof work_vorher);
+    Resdateien_Tabelle.handle[RESDATEI_WAPPEN] = -1;
+    Resf_Schliessen(wappen);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "season/kalender.h"
 #include "season/kalender_test.h"
+#include "season/kalenderintern.h"
 
 #include "club/attribut.h"
 #include "club/autoaufstellung.h"
@@ -56,129 +57,23 @@
 #include <memory>
 #include <string>
 
-// ---- dates -----------------------------------------------------------------------------
-//
-// Day 0 is 3 July of the start year; every date shown anywhere comes from a day number.
-// The conversion runs over a count of days since 1 March of year 0 of the proleptic
-// Gregorian calendar, so it costs the same for every day, back or forth, and the weekday
-// is the real one of the date whatever the start year.
+using namespace kalender_intern;
+
+// ---- the calendar record ---------------------------------------------------------------------
+
+namespace kalender_intern {
+
+bool initialisiert = false;
+Kalender_Daten daten;
+std::array<uint8_t, 12> monatslaengen = MONATSLAENGEN;
+int kalender_liste[KALENDER_LISTE_MAX];
+int kalender_liste_anzahl = 0;
+
+} // namespace kalender_intern
 
 namespace {
 
-constexpr std::array<uint8_t, 12> MONATSLAENGEN = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-bool initialisiert = false;
-int startjahr = KALENDER_STARTJAHR_VORGABE;
-Kalender_Daten daten;
-// February follows the year the last conversion dealt with; saved with the calendar.
-std::array<uint8_t, 12> monatslaengen = MONATSLAENGEN;
-Datum ergebnisse[2];
-int ergebnis_nr = 0;
 Datum heute_kopie;
-int kalender_liste[200];
-int kalender_liste_anzahl = 0;
-
-bool schaltjahr(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
-
-int64_t boden_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-// Days from 1 January 1970 to the date (negative before it).
-int64_t tage_seit_1970(int64_t j, int m, int t)
-{
-    j -= m <= 2;
-    const int64_t era = boden_div(j, 400);
-    const int64_t jde = j - era * 400;
-    const int64_t tdj = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t - 1;
-    const int64_t tde = jde * 365 + jde / 4 - jde / 100 + tdj;
-    return era * 146097 + tde - 719468;
-}
-
-void datum_aus_tagen(int64_t z, int* j, int* m, int* t)
-{
-    z += 719468;
-    const int64_t era = boden_div(z, 146097);
-    const int64_t tde = z - era * 146097;
-    const int64_t jde = (tde - tde / 1460 + tde / 36524 - tde / 146096) / 365;
-    const int64_t tdj = tde - (365 * jde + jde / 4 - jde / 100);
-    const int64_t mp = (5 * tdj + 2) / 153;
-    *t = static_cast<int>(tdj - (153 * mp + 2) / 5 + 1);
-    *m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    *j = static_cast<int>(jde + era * 400 + (*m <= 2));
-}
-
-int64_t tag_null() { return tage_seit_1970(startjahr, 7, 3); }
-
-// 1 January 1970 was a Thursday (index 4, Sunday being 0).
-int wochentag_von(int64_t tage) { return static_cast<int>(((tage + 4) % 7 + 7) % 7); }
-
-const char* kalender_text(int n)
-{
-    return Screen_Text(TEXT_KALENDER_SCREEN, n);
-}
-
-void kopiere(char* ziel, size_t groesse, const char* quelle, size_t hoechstens)
-{
-    const size_t n = std::min({std::strlen(quelle), hoechstens, groesse - 1});
-    std::memcpy(ziel, quelle, n);
-    ziel[n] = 0;
-}
-
-// A template after its "#": d day, m month name, n month number, w weekday, y year.
-void nach_vorlage(char* ziel, size_t groesse, const char* vorlage, const Datum& d)
-{
-    size_t pos = 0;
-    auto anhaengen = [&](const char* s) {
-        for (; *s && pos + 1 < groesse; ++s) ziel[pos++] = *s;
-    };
-    char zahl[16];
-    for (const char* c = vorlage; *c; ++c) {
-        switch (*c) {
-        case 'd': std::snprintf(zahl, sizeof zahl, "%d", d.tag); anhaengen(zahl); break;
-        case 'n': std::snprintf(zahl, sizeof zahl, "%d", d.monat); anhaengen(zahl); break;
-        case 'y': std::snprintf(zahl, sizeof zahl, "%d", d.jahr); anhaengen(zahl); break;
-        case 'm': anhaengen(d.monat_name); break;
-        case 'w': anhaengen(d.wochentag_name); break;
-        default:
-            if (pos + 1 < groesse) ziel[pos++] = *c;
-        }
-    }
-    ziel[pos] = 0;
-}
-
-void texte_machen(Datum& d, int mit_wochentag)
-{
-    kopiere(d.wochentag_name, sizeof d.wochentag_name, kalender_text(d.wochentag), 14);
-    kopiere(d.monat_name, sizeof d.monat_name, kalender_text(6 + d.monat), 14);
-    const char* vorlage = kalender_text(21);
-    if (vorlage[0] == '#') {
-        const int n = mit_wochentag ? 21 : 23;
-        const char* lang = kalender_text(n);
-        const char* kurz = kalender_text(n + 1);
-        nach_vorlage(d.text_lang, sizeof d.text_lang, lang[0] == '#' ? lang + 1 : lang, d);
-        nach_vorlage(d.text_kurz, sizeof d.text_kurz, kurz[0] == '#' ? kurz + 1 : kurz, d);
-    } else if (mit_wochentag) {
-        std::snprintf(d.text_lang, sizeof d.text_lang, "%s, %d.%s %d", d.wochentag_name, d.tag, d.monat_name, d.jahr);
-        std::snprintf(d.text_kurz, sizeof d.text_kurz, "%s, %d.%d.%d", d.wochentag_name, d.tag, d.monat, d.jahr);
-    } else {
-        std::snprintf(d.text_lang, sizeof d.text_lang, "%d.%s %d", d.tag, d.monat_name, d.jahr);
-        std::snprintf(d.text_kurz, sizeof d.text_kurz, "%d.%d.%d", d.tag, d.monat, d.jahr);
-    }
-}
-
-void datum_berechnen(Datum& d, int tag)
-{
-    std::memset(&d, 0, sizeof d);
-    const int64_t z = tag_null() + tag;
-    int j = 0, m = 0, t = 0;
-    datum_aus_tagen(z, &j, &m, &t);
-    d.tag_nummer = tag;
-    d.tag = t;
-    d.monat = m;
-    d.jahr = j;
-    d.wochentag = wochentag_von(z);
-    d.schalt = (m >= 7 && schaltjahr(j + 1)) ? 1 : 0;
-    monatslaengen[1] = schaltjahr(j) ? 29 : 28;
-}
 
 void bloecke_leeren()
 {
@@ -190,55 +85,6 @@ void bloecke_leeren()
 int saisontag_von(int tag) { return tag > KALENDER_SAISONTAGE - 1 ? tag - daten.saisonstart : tag; }
 
 } // namespace
-
-int Kalender_Set_Startjahr(int jahr)
-{
-    startjahr = (jahr < 2000 || jahr > 2050) ? KALENDER_STARTJAHR_VORGABE : jahr;
-    return startjahr;
-}
-
-int Kalender_Get_Startjahr() { return startjahr; }
-
-Datum* Kalender_Tag_Zu_Datum(int tag, int mit_wochentag)
-{
-    Datum& d = ergebnisse[ergebnis_nr];
-    ergebnis_nr ^= 1;
-    if (tag == -1) tag = daten.datum.tag_nummer;
-    if (initialisiert && tag == daten.datum.tag_nummer)
-        d = daten.datum;
-    else
-        datum_berechnen(d, tag);
-    texte_machen(d, mit_wochentag);
-    return &d;
-}
-
-int Kalender_Datum_Zu_Tag(int tag, int monat, int jahr)
-{
-    if (monat < 1 || monat > 12 || tag < 1) return -1;
-    const int laenge = MONATSLAENGEN[monat - 1] + (monat == 2 && schaltjahr(jahr) ? 1 : 0);
-    if (tag > laenge) return -1;
-    const int64_t n = tage_seit_1970(jahr, monat, tag) - tag_null();
-    if (n < 0) return 0;
-    return n > 0x7fffffff ? -1 : static_cast<int>(n);
-}
-
-const char* Kalender_Datum_Text(int tag, int mit_wochentag)
-{
-    return Msg_Format("%s", Kalender_Tag_Zu_Datum(tag, mit_wochentag)->text_lang);
-}
-
-const char* Kalender_Datum_Text_Kurz(int tag, int mit_wochentag)
-{
-    return Msg_Format("%s", Kalender_Tag_Zu_Datum(tag, mit_wochentag)->text_kurz);
-}
-
-const char* Kalender_Wochentag_Text(int index) { return kalender_text(((index % 7) + 7) % 7); }
-
-void Kalender_Wochentag_Verschieben(Datum* datum, int tage)
-{
-    if (!datum) return;
-    datum->wochentag = ((datum->wochentag + tage) % 7 + 7) % 7;
-}
 
 void Kalender_Init(const Datum* datum)
 {
@@ -408,10 +254,12 @@ bool runmodus_ladbar(int m) { return runmodus_bekannt(m) && m != RM_NEUES_SPIEL 
 
 uint32_t jetzt_ms() { return Os_Millis(); }
 
+} // namespace
+
 // A block from a save game or a peer holds together: today's date is the one its day
 // number gives, the season frame lies before it, the counters stay in their ranges.
 // The calendar block alone, as a save game or the server hands it over.
-bool daten_gueltig(const Kalender_Daten& k)
+bool kalender_intern::daten_gueltig(const Kalender_Daten& k)
 {
     const Datum& d = k.datum;
     if (d.tag_nummer < 0 || k.saisonstart < 0 || k.saisonstart > d.tag_nummer ||
@@ -429,6 +277,8 @@ bool daten_gueltig(const Kalender_Daten& k)
         if (b < -1) return false;
     return true;
 }
+
+namespace {
 
 bool block_gueltig(const Kalender_Daten& k, const Kalender_Lauf& l, const std::array<uint8_t, 12>& ml)
 {
@@ -1167,166 +1017,6 @@ void Kalender_Client_Team_Holen(int team)
     Werbung_Set_Cache_Gueltig();
     Bank_Internet_Client_Refresh_Team(team);
 }
-
-// ---- requests 1000 to 1003 ----------------------------------------------------------------
-
-namespace {
-
-constexpr int LISTE_MAX = 200;
-
-const void* netz_owner() { return reinterpret_cast<const void*>(&Kalender_Internet_Server_Send_Kalender); }
-
-// Today's competitions as a block of ints for the variable output; its bytes.
-int heutige_liste(void** ausgabe, int* anzahl)
-{
-    *ausgabe = nullptr;
-    const int n = std::clamp(Kalender_Get_Wettbewerbe(-1, 0, nullptr), 0, kalender_liste_anzahl);
-    if (anzahl) *anzahl = n;
-    if (n == 0) return 0;
-    const size_t bytes = static_cast<size_t>(n) * 4;
-    *ausgabe = W32_Memory_H_Alloc(bytes, netz_owner());
-    if (!*ausgabe) {
-        if (anzahl) *anzahl = 0;
-        return 0;
-    }
-    std::memcpy(*ausgabe, kalender_liste, bytes);
-    return static_cast<int>(bytes);
-}
-
-
-// Takes the server's list of today's competitions when its count and its length agree
-// and every entry names a competition of the client; frees the block.
-bool liste_nehmen(void* block, int32_t anzahl)
-{
-    const size_t n = W32_Memory_H_Groesse(block);
-    bool ok = anzahl >= 0 && anzahl <= LISTE_MAX && n == static_cast<size_t>(anzahl) * 4;
-    int neu[LISTE_MAX] = {};
-    if (ok && anzahl > 0) std::memcpy(neu, block, n);
-    for (int i = 0; ok && i < anzahl; ++i) ok = Wettbewerb_Rec(neu[i]) != nullptr;
-    if (block) W32_Memory_H_Free(block);
-    if (!ok) return false;
-    std::copy(neu, neu + anzahl, kalender_liste);
-    kalender_liste_anzahl = anzahl;
-    return true;
-}
-
-bool saison_holen()
-{
-    int32_t saison = -1, tag = -1;
-    Optionen optionen{};
-    Internet_Aufruf<Anfrage::KALENDER_SAISON>(&saison, &tag, &optionen);
-    if (!Internet_Client_Letzter_Aufruf_Ok() || saison < 0) {
-        Msg_Debug("Kalender: Saison des Servers abgelehnt (%d)", saison);
-        return false;
-    }
-    daten.saison = saison;
-    News_Optionen_Block = optionen;
-    return true;
-}
-
-bool datum_holen()
-{
-    void* block = nullptr;
-    Datum d{};
-    int32_t anzahl = -1, zustand = 0, null = 0;
-    Internet_Aufruf<Anfrage::KALENDER_DATUM>(&block, &d, &anzahl, &zustand, &null);
-    Datum soll{};
-    const bool datum_ok = d.tag_nummer >= daten.saisonstart && d.tag_nummer - daten.saisonstart < KALENDER_SAISONTAGE;
-    if (datum_ok) datum_berechnen(soll, d.tag_nummer);
-    const bool ok = Internet_Client_Letzter_Aufruf_Ok() && datum_ok && soll.tag == d.tag && soll.monat == d.monat &&
-                    soll.jahr == d.jahr;
-    if (!ok && block) W32_Memory_H_Free(block);
-    if (!ok || !liste_nehmen(block, anzahl)) {
-        Msg_Debug("Kalender: Datum des Servers abgelehnt (Tag %d)", d.tag_nummer);
-        return false;
-    }
-    // The texts are this computer's own.
-    texte_machen(soll, 1);
-    daten.datum = soll;
-    return true;
-}
-
-bool kalender_holen()
-{
-    void* block = nullptr;
-    auto k = std::make_unique<Kalender_Daten>();
-    int32_t anzahl = -1;
-    Internet_Aufruf<Anfrage::KALENDER_KALENDER>(&block, k.get(), &anzahl);
-    const bool ok = Internet_Client_Letzter_Aufruf_Ok() && daten_gueltig(*k);
-    if (!ok && block) W32_Memory_H_Free(block);
-    if (!ok || !liste_nehmen(block, anzahl)) {
-        Msg_Debug("Kalender: Kalenderblock des Servers abgelehnt (Tag %d)", k->datum.tag_nummer);
-        return false;
-    }
-    datum_berechnen(k->datum, k->datum.tag_nummer);
-    texte_machen(k->datum, 1);
-    daten = *k;
-    Wettbewerb_Internet_Client_Vor_Menue();
-    Spiele_Internet_Client_Reset();
-    return true;
-}
-
-} // namespace
-
-void Kalender_Internet_Client_Auffrischen()
-{
-    if (Netzwerk_Modus != 1 || !initialisiert) return;
-    const int saison_vorher = daten.saison;
-    if (!saison_holen()) return;
-    const bool ok = daten.datum.tag_nummer != 0 && daten.saison == saison_vorher ? datum_holen() : kalender_holen();
-    if (!ok) return;
-    const int team = Team_Globale.aktives_team;
-    if (team < 0) return;
-    // The match store's cache goes first: the lock of today's match slot is taken after it.
-    Spiele_Internet_Client_Reset();
-    Spieltag_Client_Aktualisieren(team);
-    Rangliste_Internet_Client_Reset();
-    lauf.steuer[STEUER_TAGESLAUF] = 0;
-    Stadion_Client_Init();
-    Werbung_Set_Cache_Ungueltig();
-    Bank_Internet_Client_Refresh(team);
-    Team_Nach_Spieltag(team);
-    Rangliste_Berechnen();
-    Menue_Aktiven_Manager_Setzen(team);
-    Bank_Internet_Client_Get_Daten_2(team);
-}
-
-void Kalender_Internet_Client_Init()
-{
-    if (Netzwerk_Modus != 1 || !initialisiert) return;
-    // The competitions first: the calendar's list of today's competitions is taken only
-    // when it names competitions this client has.
-    if (saison_holen() && Wettbewerb_Internet_Client_Init()) kalender_holen();
-}
-
-void Kalender_Internet_Server_Send_Saison(int* saison, int* tag, void* optionen)
-{
-    if (saison) *saison = initialisiert ? daten.saison : 0;
-    if (tag) *tag = initialisiert ? daten.datum.tag_nummer : 0;
-    if (optionen) std::memcpy(optionen, &News_Optionen_Block, sizeof(Optionen));
-}
-
-int Kalender_Internet_Server_Send_Datum(void** ausgabe, void* datum, int* anzahl, int* zustand, int* null)
-{
-    if (!ausgabe) return 0;
-    *ausgabe = nullptr;
-    if (null) *null = 0;
-    if (!initialisiert) return 0;
-    if (datum) std::memcpy(datum, &daten.datum, sizeof(Datum));
-    if (zustand) *zustand = lauf.runmodus;
-    return heutige_liste(ausgabe, anzahl);
-}
-
-int Kalender_Internet_Server_Send_Kalender(void** ausgabe, void* kalender, int* anzahl)
-{
-    if (!ausgabe) return 0;
-    *ausgabe = nullptr;
-    if (!initialisiert) return 0;
-    if (kalender) std::memcpy(kalender, &daten, sizeof daten);
-    return heutige_liste(ausgabe, anzahl);
-}
-
-int Kalender_Internet_Server_Send_Zeitplan() { return 0; }
 
 // ---- manager turns ----------------------------------------------------------------------------
 

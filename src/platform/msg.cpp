@@ -166,6 +166,9 @@ void Msg_Log(int level, const char* text)
         log_file_checked = true;
         const char* path = std::getenv("TESSAROL_LOG");
         if (path && *path) log_file = std::fopen(path, "a");
+        // Line by line: a test reads the log while the game runs (two copies of a
+        // network game wait for each other's lines).
+        if (log_file) std::setvbuf(log_file, nullptr, _IOLBF, 0);
     }
     if (log_file) std::fputs(text, log_file);
 }

@@ -646,6 +646,24 @@ void zustand_neues_spiel()
     Sound_Musik_Start();
 }
 
+// What a client holds after its join, for whoever reads its log: the day, its club's
+// league and how many clubs play there, its squad by position.
+void client_welt_melden(int team)
+{
+    const Datum* d = Kalender_Get_Datum();
+    const int liga = Team_Wert(TEAM_LIGA, team, 0, READ);
+    int in_liga = 0;
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
+        if (liga >= 0 && Team_Wert(TEAM_LIGA, t, 0, READ) == liga) ++in_liga;
+    int liste[MAX_SPIELER_PRO_TEAM];
+    const int tw = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, TS_FILTER_TORWART);
+    const int ab = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, TS_FILTER_ABWEHR);
+    const int mf = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, TS_FILTER_MITTELFELD);
+    const int st = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, TS_FILTER_STURM);
+    Msg_Debug("Netzspiel: Welt vom Server: %d.%d.%d, Verein %d Liga %d mit %d Vereinen, Kader TW %d AB %d MF %d ST %d",
+              d ? d->tag : 0, d ? d->monat : 0, d ? d->jahr : 0, team, liga, in_liga, tw, ab, mf, st);
+}
+
 void zustand_startscreen()
 {
     int aus_cache = 0;
@@ -659,8 +677,14 @@ void zustand_startscreen()
             Team_Alle_Aufstellungen_Bauen();
         }
         Rangliste_Init();
+        // The calendar a client read while its manager chose the club is old by now when
+        // the server's days went on meanwhile: the first turn starts on the server's day.
+        if (Netzwerk_Modus == 1) Kalender_Internet_Client_Auffrischen();
         Kalender_Neue_Runde();
-        if (Netzwerk_Modus == 1) Kalender_Client_Team_Holen(Team_Globale.aktives_team);
+        if (Netzwerk_Modus == 1) {
+            Kalender_Client_Team_Holen(Team_Globale.aktives_team);
+            client_welt_melden(Team_Globale.aktives_team);
+        }
         Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
         if (Netzwerk_Modus == 1) Team_Andere_User_Inaktiv();
         lauf.zug_start = jetzt;

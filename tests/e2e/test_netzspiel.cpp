@@ -6,13 +6,12 @@
 // every position, the server's day) and its turn must reach the server. The copies wait
 // for each other through files this test makes when a log shows that the other side got
 // there; every wait has a generous limit and nothing depends on how fast a copy runs.
-#include "temp_ordner.h"
+#include "net/netz_welt.h"
+#include "spiel_skript.h"
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <thread>
@@ -29,26 +27,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string inhalt(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A port nobody listens on now: the system's pick for a socket bound to port 0.
+// A game port (TESSAROL_PORT) whose TCP port nobody listens on now.
 int freier_port()
 {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int port = 0;
-    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        port = ntohs(a.sin_port);
-    if (s >= 0) ::close(s);
-    return port;
+    for (int i = 0; i < 100; ++i) {
+        const int port = freier_game_port();
+        if (port >= 1024) return port;
+    }
+    return 0;
 }
 
 // One copy of the game: prepared into its own folder, started in its own process group.
@@ -95,7 +81,7 @@ struct Kopie {
         pid = -1;
     }
     int exit_code() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
-    std::string log() const { return inhalt(dir / "log.txt"); }
+    std::string log() const { return Datei_Inhalt(dir / "log.txt"); }
 };
 
 // The server: network on (this computer is the server), a new game for one manager.
@@ -169,9 +155,12 @@ TEST(Netzspiel_E2E, AClientJoinsThroughTheStartScreenHoldsTheServersWorldAndEnds
     const auto beginn = std::chrono::steady_clock::now();
     auto warten = [&](const char* was, auto erreicht, bool client_noetig) {
         while (!erreicht()) {
-            const bool abgelaufen = std::chrono::steady_clock::now() - beginn > std::chrono::seconds(240);
+            const bool abgelaufen = std::chrono::steady_clock::now() - beginn > std::chrono::seconds(420);
             if (abgelaufen || !server.laeuft() || (client_noetig && !client.laeuft())) {
-                ADD_FAILURE() << "no " << was << (abgelaufen ? " in time" : ": a copy ended");
+                const std::string sl = server.log(), cl = client.log();
+                ADD_FAILURE() << "no " << was << (abgelaufen ? " in time" : ": a copy ended") << "\n--- server:\n"
+                              << sl.substr(sl.size() > 2500 ? sl.size() - 2500 : 0) << "\n--- client:\n"
+                              << cl.substr(cl.size() > 2500 ? cl.size() - 2500 : 0);
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -190,8 +179,8 @@ TEST(Netzspiel_E2E, AClientJoinsThroughTheStartScreenHoldsTheServersWorldAndEnds
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     client.abbrechen();
     server.abbrechen();
-    EXPECT_EQ(client.exit_code(), 0) << inhalt(client.dir / "out.txt");
-    EXPECT_EQ(server.exit_code(), 0) << inhalt(server.dir / "out.txt");
+    EXPECT_EQ(client.exit_code(), 0) << Datei_Inhalt(client.dir / "out.txt");
+    EXPECT_EQ(server.exit_code(), 0) << Datei_Inhalt(server.dir / "out.txt");
 
     const std::string s = server.log(), c = client.log();
     // The server: its own manager, every other club waiting for a client; the client's

@@ -161,7 +161,7 @@ bool jagen(KI_Ballfuehrer_Werte& w, bool bereit)
         // Too far out for him: the keeper's own behaviour takes over, and nobody holds the ball.
         d->ballhalter = -1;
         d->ballbesitz_wert = 0;
-        KI_Torwart(d, w.p, w.s, 1);
+        KI_Torwart(d, w.p, w.s);
         return false;
     }
     if (w.st != 0) {

@@ -8,6 +8,6 @@
 constexpr uint8_t TORWART_ABSCHLAG = 41;  // a punt
 constexpr uint8_t TORWART_ABWURF = 42;    // a throw
 
-// One decision of goalkeeper k of side s; the hint is not read, possession comes from
-// the ball holder.
-void KI_Torwart(Spielfeld_Daten* d, int k, int s, int hinweis);
+// One decision of goalkeeper k of side s; whether his side has the ball comes from the
+// ball holder.
+void KI_Torwart(Spielfeld_Daten* d, int k, int s);

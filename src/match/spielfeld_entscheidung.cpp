@@ -361,7 +361,7 @@ void Spielfeld_Entscheidung(Spielfeld_Daten* d, int o)
     if (d->ballhalter == o || ob.am_ball) {
         if (ob.torwart && d->ballhalter != o) {
             melden(o, VERHALTEN_TORWART_ANGRIFF);
-            KI_Torwart(d, o, s, 1);
+            KI_Torwart(d, o, s);
         } else {
             melden(o, VERHALTEN_BALLFUEHRER);
             KI_Ballfuehrer(d, o, s);
@@ -369,14 +369,14 @@ void Spielfeld_Entscheidung(Spielfeld_Daten* d, int o)
     } else if (Spielfeld_Ballbesitz_Seite(d) == s || d->ball_empfaenger == o) {
         if (ob.torwart) {
             melden(o, VERHALTEN_TORWART_ANGRIFF);
-            KI_Torwart(d, o, s, 1);
+            KI_Torwart(d, o, s);
         } else {
             melden(o, VERHALTEN_ANGRIFF);
             KI_Angriff(d, o, s);
         }
     } else if (ob.torwart) {
         melden(o, VERHALTEN_TORWART_ABWEHR);
-        KI_Torwart(d, o, s, 0);
+        KI_Torwart(d, o, s);
     } else {
         melden(o, VERHALTEN_ABWEHR);
         KI_Abwehr(d, o, s);

@@ -112,7 +112,7 @@ TEST_F(Torwart, StandsOnTheLineFromTheBallFromEveryAngle)
             stellen(k, vom_tor(s, 300.0f), 3403.0f);
             ball(vom_tor(s, f.x), f.y, richtung * f.vx, f.vy, f.tempo);
             if (f.eigen) d->ballhalter = static_cast<int8_t>(k + 5);
-            KI_Torwart(d, k, s, 0);
+            KI_Torwart(d, k, s);
             const Anweisung& a = aktuell(k);
             EXPECT_NEAR(laengs(s, a.ziel_x), f.zx, 1.5f) << f.was << ", side " << s;
             EXPECT_NEAR(a.ziel_y, f.zy, 1.5f) << f.was << ", side " << s;
@@ -123,7 +123,7 @@ TEST_F(Torwart, StandsOnTheLineFromTheBallFromEveryAngle)
         d->phase = PHASE_SPIEL;
         stellen(k, vom_tor(s, 300.0f), 3403.0f);
         ball(vom_tor(s, 800.0f), 3303.0f);
-        KI_Torwart(d, k, s, 0);
+        KI_Torwart(d, k, s);
         const Anweisung& a = aktuell(k);
         EXPECT_LT(Util_Length(a.ziel_x - vom_tor(s, 800.0f), a.ziel_y - 3303.0f), 100.0f) << s;
     }
@@ -152,7 +152,7 @@ int schuss(Torwart& t, int s, float x, float y, float zy, float v, float h, uint
     std::memset(d->angestossen, 0, sizeof d->angestossen);
     t.ball(x, y);
     t.stellen(k, t.vom_tor(s, 300.0f), 3403.0f);
-    KI_Torwart(d, k, s, 0);
+    KI_Torwart(d, k, s);
     t.stellen(k, t.aktuell(k).ziel_x, t.aktuell(k).ziel_y);
     d->objekt[k].ohne_ball_link = 0;
     SetSteig(d, OBJ_BALL, h);
@@ -248,7 +248,7 @@ TEST_F(Torwart, ReleasesACaughtBallByPuntOrThrowAsTheBoxAndHisOrderSay)
             ball(vom_tor(s, 330.0f), 3453.0f, richtung * 2451.5f, -490.3f, 2500.0f);
             SetSteig(d, OBJ_BALL, 1349.0f);
             aktuell(OBJ_BALL).tempo = 2500.0f;
-            KI_Torwart(d, k, s, 0);
+            KI_Torwart(d, k, s);
             Spielfeld_Objekt& ob = d->objekt[k];
             ASSERT_EQ(aktuell(ob).animation, ANIM_TW_FANGEN_STEHEND);
             const uint8_t aktion = ob.aktion;
@@ -293,7 +293,7 @@ TEST_F(Torwart, DivesToTheBallOrToTheWrongSideAfterAWrongPenaltyGuess)
             stellen(k, vom_tor(s, 80.0f), 3403.0f);
             // 6.6 m from the foot point of its path, 0.22 s at 30 m/s.
             ball(vom_tor(s, 797.0f), 3443.2f, richtung * 2819.07f, 1026.06f, 3000.0f);
-            KI_Torwart(d, k, s, 0);
+            KI_Torwart(d, k, s);
             const Anweisung& a = aktuell(k);
             EXPECT_EQ(d->objekt[k].torwart_merker, 255);
             EXPECT_TRUE(a.animation == 198 || a.animation == 199) << a.animation;
@@ -325,7 +325,7 @@ TEST_F(Torwart, WaitsInTheCentreCircleAtAShootOutWhileTheOtherGoalIsAttacked)
         for (int n = 0; n < 20; ++n) {
             stellen(k, vom_tor(s, 300.0f), my);
             d->objekt[k].am_ball = 1;
-            KI_Torwart(d, k, s, 0);
+            KI_Torwart(d, k, s);
             const Anweisung& a = aktuell(k);
             EXPECT_LE(Util_Length(a.ziel_x - mx, a.ziel_y - my), 915.0f) << s;
             EXPECT_EQ(static_cast<int>(a.ziel_x) % 10, 0);
@@ -336,7 +336,7 @@ TEST_F(Torwart, WaitsInTheCentreCircleAtAShootOutWhileTheOtherGoalIsAttacked)
         stellen(k, mx + 300.0f, my - 200.0f);
         d->objekt[k].reaktion = 0.3f;
         aktuell(k).ziel_x = vom_tor(s, 300.0f);
-        KI_Torwart(d, k, s, 0);
+        KI_Torwart(d, k, s);
         EXPECT_EQ(aktuell(k).ziel_x, mx + 300.0f);
         EXPECT_EQ(aktuell(k).ziel_y, my - 200.0f);
         EXPECT_EQ(aktuell(k).animation, ANIM_TW_STEHEN);

@@ -262,64 +262,77 @@ float anheben(const KI_Ballfuehrer_Werte& w, int klasse, float dL, float* Vp, bo
     return steig;
 }
 
-} // namespace
-
-void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
+// How many metre rows ahead he looks at the most: the keeper by his kicking, an outfield
+// player by his passing with a draw for a good or a bad moment. Also settles whether a
+// receiver may be offside.
+int reichweite_vorbereiten(Lage& L)
 {
-    if (!gueltig(wp)) {
-        Msg_Debug("KI_Pass_Entscheiden: no carrier");
-        return;
-    }
-    KI_Ballfuehrer_Werte& w = *wp;
-    Spielfeld_Daten* d = w.d;
-    const Spielfeld_Spieler& E = *w.E;
-    Spielfeld_Objekt& O = *w.O;
-    const int s = w.s;
-    const uint8_t* tk = d->taktik[s];
-    Lage L{w, d, E, O.torwart != 0, false, static_cast<float>(w.gx), static_cast<float>(w.gy)};
-
-    // Preparation.
+    Spielfeld_Daten* d = L.d;
+    const Spielfeld_Spieler& E = L.E;
     if (std::fabs(d->abwehrlinie_x - L.gx) > 5400.0f) d->abwehrlinie_x = 5400.0f;
     L.abseitsgefahr = d->abseits_spieler != 0.0f && d->foul == 0 && d->abseits_spieler <= 5400.0f &&
                       std::fabs(d->abwehrlinie_x - L.gx) <= d->abseits_spieler;
-    int m0;
-    if (L.torwart) {
-        m0 = faehigkeit(E, 26) >> 5;
-    } else {
-        m0 = faehigkeit(E, 4) >> 5;
-        const int zufall = SortMisch_Zufall(3000, 4000);
-        if (4 * faehigkeit(E, 4) > zufall)
-            m0 += SortMisch_Zufall(6, 10);
-        else
-            m0 -= 5;
-    }
+    if (L.torwart) return faehigkeit(E, 26) >> 5;
+    int m0 = faehigkeit(E, 4) >> 5;
+    const int zufall = SortMisch_Zufall(3000, 4000);
+    if (4 * faehigkeit(E, 4) > zufall)
+        m0 += SortMisch_Zufall(6, 10);
+    else
+        m0 -= 5;
+    return m0;
+}
 
-    // Two sweeps: the team-mates ahead of him, then the ones beside and behind.
+// The base score of a sweep: forward passes count for more with his vision, a keeper and
+// a player beyond his zone pass sooner, a tired one too.
+float sweep_basis(const Lage& L, int sweep)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const Spielfeld_Spieler& E = L.E;
+    const int m1 = sweep == 0 ? 2 * faehigkeit(E, 6) + 7000 : 2000;
+    float B0 = static_cast<float>(m1 * w.N[3] + 4000 - 3000 * ja(w.N[6] == 0) + 10000 * ja(L.torwart) + 24000 -
+                                  12000 * E.anweisung[2]);
+    const int j = 1 - (w.s ^ (L.d->seiten_getauscht ? 1 : 0));
+    const int dir = 2 * j - 1;
+    const int f = dir * (static_cast<int>(w.px) - E.laufzone[j]);
+    if (w.D > 3000 && E.anweisung[3] != 4 && f > 2500 - 500 * E.anweisung[3])
+        B0 += static_cast<float>(f * (4 - E.anweisung[3]));
+    if (w.k_st < 0.3f) B0 += (0.5f - w.k_st) * 30000.0f;
+    return B0;
+}
+
+// The last metre row a sweep looks at: the base reach, further when the side likes long
+// balls, never less than 8 ahead or for a cross, not far with the ball in the air.
+int sweep_reihen(const Lage& L, int m0, int sweep)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    Spielfeld_Daten* d = L.d;
+    const int s = w.s;
+    const uint8_t* tk = d->taktik[s];
+    int r = m0 + 30 * ja(w.st == 3) + 27 - 15 * sweep;
+    const int weit = SortMisch_Zufall(0, 50);
+    if (tk[4] >= 100 - weit) {
+        const int zufall = SortMisch_Zufall(0, 120);
+        if (zufall < d->taktik_abgeleitet[s][4]) r += 8;
+    }
+    if ((sweep == 0 || L.cross_bonus != 0) && r < 8) r = 8;
+    if (r > 57) r = 57;
+    if (w.ball->z > 150.0f && r > 20) r = 20;
+    if (r > KI_BF_FAECHER - 1) r = KI_BF_FAECHER - 1;
+    return r;
+}
+
+// Two sweeps: the team-mates ahead of him, then the ones beside and behind, each row by
+// row from the furthest.
+Wahl empfaenger_suchen(Lage& L, int m0)
+{
+    KI_Ballfuehrer_Werte& w = L.w;
     Wahl beste;
     const bool py_aussen = std::fabs(w.py - 3403.0f) > 800.0f;
     for (int sweep = 0; sweep < 2; ++sweep) {
         L.cross_bonus = (w.G < 1600 && py_aussen) ? 5300 - 3 * w.G : 0;
-        const int m1 = sweep == 0 ? 2 * faehigkeit(E, 6) + 7000 : 2000;
-        float B0 = static_cast<float>(m1 * w.N[3] + 4000 - 3000 * ja(w.N[6] == 0) + 10000 * ja(L.torwart) + 24000 -
-                                      12000 * E.anweisung[2]);
-        const int j = 1 - (s ^ (d->seiten_getauscht ? 1 : 0));
-        const int dir = 2 * j - 1;
-        const int f = dir * (static_cast<int>(w.px) - E.laufzone[j]);
-        if (w.D > 3000 && E.anweisung[3] != 4 && f > 2500 - 500 * E.anweisung[3])
-            B0 += static_cast<float>(f * (4 - E.anweisung[3]));
-        if (w.k_st < 0.3f) B0 += (0.5f - w.k_st) * 30000.0f;
-
-        int r = m0 + 30 * ja(w.st == 3) + 27 - 15 * sweep;
-        const int weit = SortMisch_Zufall(0, 50);
-        if (tk[4] >= 100 - weit) {
-            const int zufall = SortMisch_Zufall(0, 120);
-            if (zufall < d->taktik_abgeleitet[s][4]) r += 8;
-        }
-        if ((sweep == 0 || L.cross_bonus != 0) && r < 8) r = 8;
-        if (r > 57) r = 57;
-        if (w.ball->z > 150.0f && r > 20) r = 20;
-        if (r > KI_BF_FAECHER - 1) r = KI_BF_FAECHER - 1;
-        const int bonus8 = erhoeht(E, 8) ? 8000 : 0;
+        const float B0 = sweep_basis(L, sweep);
+        const int r = sweep_reihen(L, m0, sweep);
+        const int bonus8 = erhoeht(L.E, 8) ? 8000 : 0;
 
         for (int fach = r; fach >= 0; --fach) {
             const int8_t* zeile = w.mit_faecher + fach * SPIELFELD_SPIELER;
@@ -334,10 +347,19 @@ void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
             }
         }
     }
+    return beste;
+}
 
-    // Refusal and clearance.
-    if (w.P && beste.gibt && beste.wert < static_cast<float>(9000 + 1500 * ja(E.anweisung[2] > 2) - 40 * tk[5]) &&
-        w.st != 3)
+// A pressed player refuses a poor pass; with nothing on, a keeper under attack, a player
+// who must play it on or a tiring side clears it.
+void ablehnen_oder_klaeren(const Lage& L, Wahl& beste)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const Spielfeld_Daten* d = L.d;
+    const Spielfeld_Objekt& O = *w.O;
+    const int s = w.s;
+    if (w.P && beste.gibt &&
+        beste.wert < static_cast<float>(9000 + 1500 * ja(L.E.anweisung[2] > 2) - 40 * d->taktik[s][5]) && w.st != 3)
         beste = Wahl{};
     bool gegner_da = false;
     if (L.torwart) {
@@ -352,13 +374,193 @@ void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
         const float vor = static_cast<float>(2 * (s ^ (d->seiten_getauscht ? 1 : 0)) - 1);
         const int streu = SortMisch_Zufall(0, 5);
         beste.ziel_x = O.x - vor * 5000.0f;
-        beste.ziel_y = O.y + 2000.0f - 4000.0f * static_cast<float>(ja(O.y < 3403.0f)) + 200.0f * static_cast<float>(streu);
+        beste.ziel_y =
+            O.y + 2000.0f - 4000.0f * static_cast<float>(ja(O.y < 3403.0f)) + 200.0f * static_cast<float>(streu);
         beste.wert = 7001.0f;
         beste.idx = -1;
         beste.flanke = false;
         beste.gibt = true;
     }
     if (beste.gibt && L.torwart && w.G < 9168) beste.wert = 20000.0f;
+}
+
+// Where the receiver is and runs to, and how fast: a team-mate, or the clearance's point
+// at rest.
+struct Empfaenger {
+    float x, y;
+    float ziel_x, ziel_y;
+    float tempo = 0.0f;
+};
+
+Empfaenger empfaenger_von(const Spielfeld_Daten* d, const Wahl& beste)
+{
+    if (beste.idx < 0) return {beste.ziel_x, beste.ziel_y, beste.ziel_x, beste.ziel_y};
+    const Spielfeld_Objekt& o = d->objekt[beste.idx];
+    const Anweisung& RI = o.anweisungen[o.slot & 3];
+    return {o.x, o.y, RI.ziel_x, RI.ziel_y, RI.tempo};
+}
+
+// The pass's speed in cm/s over dR to the receiver: a short touch, or by the length with
+// a draw; a long ball is heard in the stands.
+float pass_tempo(const Lage& L, float dR)
+{
+    Spielfeld_Daten* d = L.d;
+    const uint8_t* tk = d->taktik[L.w.s];
+    float Vk;
+    if (dR < 500.0f) {
+        Vk = static_cast<float>(SortMisch_Zufall(15, 25));
+    } else {
+        Vk = dR / 300.0f + static_cast<float>(SortMisch_Zufall(60, 80));
+        if (dR < 3301.0f && tk[1] < 50) Vk = static_cast<float>(125 - tk[1] / 2) * Vk / 100.0f;
+        if (dR >= 3301.0f) {
+            if (d->sound_erlaubt && d->frame_zaehler < 2) Spielansicht_Zuschauer_Sound(7, 0, 320, 3, -1);
+            d->langer_ball = 1;
+        }
+    }
+    return Vk * 1000.0f / 36.0f;
+}
+
+// The linesman sees a receiver offside; the pass still goes and the referee whistles it.
+void abseits_fahne(const Lage& L, const Wahl& beste, const Empfaenger& R)
+{
+    Spielfeld_Daten* d = L.d;
+    if (!(beste.idx >= 0 && L.abseitsgefahr && abseits_verdacht(d, L.gx, R.x, R.y) &&
+          std::fabs(R.x - L.gx) < static_cast<float>(L.w.G)))
+        return;
+    d->foul = 1;
+    const int l = d->abwehrlinie_x > 5400.0f ? OBJ_LINIENRICHTER_2 : OBJ_LINIENRICHTER_1;
+    const Spielfeld_Objekt& lr = d->objekt[l];
+    const Spielfeld_Animation* fahne = Spielfeld_Animation_Zeile(ANIM_FAHNE_HOCH);
+    SetZSA(d, l, lr.x, lr.y, 0.0f, 0.0f, ANIM_FAHNE_HOCH, 0, fahne ? fahne->ms_pro_phase : 0.0f, 0, -1, 1, 1, 0, 1);
+    d->foul_x = d->abwehrlinie_x;
+    d->foul_y = d->abwehrlinie_y;
+    d->foul_seite = 1 - L.w.s;
+}
+
+// The pass point: where the receiver will be when the ball at speed V gets there, or
+// where he stands or runs to when the side plays it to his feet. Its distance from the
+// ball.
+float pass_punkt(const Lage& L, const Empfaenger& R, float dR, float V, float* qx, float* qy)
+{
+    Spielfeld_Daten* d = L.d;
+    const Spielfeld_Objekt& ball = *L.w.ball;
+    const int s = L.w.s;
+    const uint8_t* tk = d->taktik[s];
+    const int lc = ja(dR > 1200.0f) + ja(dR > 2800.0f);
+    const int x20 = d->taktik_abgeleitet[s][0] * ja(lc == tk[0] / 34) / 20;
+    bool genau = false;
+    if (lc < 2) {
+        const int z1 = SortMisch_Zufall(10, 67);
+        if (z1 > tk[1]) {
+            const int z2 = SortMisch_Zufall(0, 100);
+            genau = z2 < d->taktik_abgeleitet[s][1];
+        }
+    }
+    const int z3 = SortMisch_Zufall(0, x20 + (genau ? 6 : 4));
+    const bool ohne_vorlauf = z3 == 0 && L.w.O->aktion != AKTION_TW_BODEN;
+    int ix = 0, iy = 0;
+    float dL = -1.0f;
+    if (!ohne_vorlauf) {
+        const int n = Util_Find_Intercept(ball.x, ball.y, V, R.x, R.y, R.ziel_x, R.ziel_y, 0.8f * R.tempo, 50.0f, 25.0f,
+                                          -1.0f, 1, &ix, &iy, static_cast<float>(SPIELFELD_LAENGE),
+                                          static_cast<float>(SPIELFELD_BREITE), 1, 1);
+        if (n != -1) dL = static_cast<float>(n);
+    }
+    if (dL >= 0.0f) {
+        *qx = static_cast<float>(ix);
+        *qy = static_cast<float>(iy);
+        return dL;
+    }
+    const float bis_ziel = Util_Length(ball.x - R.ziel_x, ball.y - R.ziel_y);
+    if (Util_Length(R.x - R.ziel_x, R.y - R.ziel_y) * V <= bis_ziel * R.tempo) {
+        *qx = R.ziel_x;
+        *qy = R.ziel_y;
+    } else {
+        *qx = R.x;
+        *qy = R.y;
+    }
+    return std::trunc(Util_Length(ball.x - *qx, ball.y - *qy));
+}
+
+// Whether the receiver can keep it; a cross scatters by the crosser's skill, or is struck
+// harder, and goes a little beyond the near post's line.
+void annahme_und_streuung(const Lage& L, const Wahl& beste, float* qx, float* qy, float* V)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    Spielfeld_Daten* d = L.d;
+    const Spielfeld_Spieler& E = L.E;
+    const Spielfeld_Objekt& ball = *w.ball;
+    if (!beste.flanke) {
+        if (w.D <= 5400 || beste.tor_abstand - static_cast<float>(w.D) <= -500.0f) {
+            const int zufall = SortMisch_Zufall(0, 1200);
+            if (zufall < faehigkeit(E, 1) && w.O->aktion != AKTION_BALL_2) d->ballbesitz_wert = 1;
+        } else if (erhoeht(E, 20)) {
+            d->ballbesitz_wert = 1;
+        }
+    } else {
+        int q = (w.Q >> 2) + 250;
+        if (d->standard_zaehler[0]) q = (q + (faehigkeit(E, 14) >> 1)) >> 1;
+        q += faehigkeit(E, 11) >> 1;
+        bool streut = false;
+        if (!erhoeht(E, 11)) streut = SortMisch_Zufall(0, 2) > 0;
+        if (streut) {
+            const int zx = SortMisch_Zufall(0, 79);
+            *qx += static_cast<float>((zx - 40) * 10);
+            const int zy = SortMisch_Zufall(0, 79);
+            *qy += static_cast<float>((zy - 40) * 10);
+        } else if (SortMisch_Zufall(0, 2499) < q) {
+            *V = static_cast<float>(SortMisch_Zufall(10, 30) + 100) * *V / 100.0f;
+        }
+        const int h = ja(ball.x > 5400.0f);
+        if (*qx > 1400.0f && *qx < 9400.0f) *qx += static_cast<float>((2 * h - 1) * 600);
+        *qx = std::clamp(*qx, 100.0f, 10700.0f);
+        if (ball.y > 3403.0f)
+            *qy -= 1000.0f;
+        else
+            *qy += 1000.0f;
+    }
+    if (attribut(E, 37)) d->ballbesitz_wert = 3;
+}
+
+// The lift, by how high the side likes to play it (a keeper at least middling), and the
+// ball's flight clock when it leaves the ground already in the air.
+void heben(const Lage& L, const Wahl& beste, float dL, float dR, float* Vp)
+{
+    KI_Ballfuehrer_Werte& w = L.w;
+    Spielfeld_Objekt& ball = *w.ball;
+    int lv = L.d->taktik[w.s][1];
+    if (L.torwart && lv < 60) lv = 60;
+    const int klasse = std::min(lv / 34, 2);
+    float steig = anheben(w, klasse, dL, Vp, beste.flanke);
+    if (dR < 500.0f && steig > 600.0f) steig = 600.0f;
+    w.BI->steig_tempo = steig;
+    ball.flug_start = ball.flug_zeit = 0.0f;
+    if (ball.z != 0.0f) {
+        if (w.BI->steig_tempo >= 950.0f || ball.z < 200.0f) {
+            if (w.BI->steig_tempo < 650.0f && ball.z >= 90.0f) w.BI->steig_tempo = 650.0f;
+        } else {
+            w.BI->steig_tempo = 950.0f;
+        }
+        KI_Flugzeit_Steigend(L.d);
+    }
+}
+
+} // namespace
+
+void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
+{
+    if (!gueltig(wp)) {
+        Msg_Debug("KI_Pass_Entscheiden: no carrier");
+        return;
+    }
+    KI_Ballfuehrer_Werte& w = *wp;
+    Spielfeld_Daten* d = w.d;
+    Spielfeld_Objekt& O = *w.O;
+    Lage L{w, d, *w.E, O.torwart != 0, false, static_cast<float>(w.gx), static_cast<float>(w.gy)};
+
+    const int m0 = reichweite_vorbereiten(L);
+    Wahl beste = empfaenger_suchen(L, m0);
+    ablehnen_oder_klaeren(L, beste);
 
     // The pass.
     if (!beste.gibt || w.S >= 75.0f || !(w.st == 3 || beste.wert > 7000.0f)) return;
@@ -375,113 +577,13 @@ void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
         if (O.aktion == AKTION_TW_BODEN) ball.z = 220.0f;
     }
 
-    // The receiver: a team-mate, or the clearance's point at rest.
-    float rx = beste.ziel_x, ry = beste.ziel_y, rzx = rx, rzy = ry, rtempo = 0.0f;
-    if (beste.idx >= 0) {
-        const Spielfeld_Objekt& R = d->objekt[beste.idx];
-        const Anweisung& RI = R.anweisungen[R.slot & 3];
-        rx = R.x;
-        ry = R.y;
-        rzx = RI.ziel_x;
-        rzy = RI.ziel_y;
-        rtempo = RI.tempo;
-    }
-    const float dR = Util_Length(ball.x - rx, ball.y - ry);
-    float Vk;
-    if (dR < 500.0f) {
-        Vk = static_cast<float>(SortMisch_Zufall(15, 25));
-    } else {
-        Vk = dR / 300.0f + static_cast<float>(SortMisch_Zufall(60, 80));
-        if (dR < 3301.0f && tk[1] < 50) Vk = static_cast<float>(125 - tk[1] / 2) * Vk / 100.0f;
-        if (dR >= 3301.0f) {
-            if (d->sound_erlaubt && d->frame_zaehler < 2) Spielansicht_Zuschauer_Sound(7, 0, 320, 3, -1);
-            d->langer_ball = 1;
-        }
-    }
-    float V = Vk * 1000.0f / 36.0f;
-
-    // The linesman sees a receiver offside; the pass still goes and the referee whistles it.
-    if (beste.idx >= 0 && L.abseitsgefahr && abseits_verdacht(d, L.gx, rx, ry) &&
-        std::fabs(rx - L.gx) < static_cast<float>(w.G)) {
-        d->foul = 1;
-        const int l = d->abwehrlinie_x > 5400.0f ? OBJ_LINIENRICHTER_2 : OBJ_LINIENRICHTER_1;
-        const Spielfeld_Objekt& lr = d->objekt[l];
-        const Spielfeld_Animation* fahne = Spielfeld_Animation_Zeile(ANIM_FAHNE_HOCH);
-        SetZSA(d, l, lr.x, lr.y, 0.0f, 0.0f, ANIM_FAHNE_HOCH, 0, fahne ? fahne->ms_pro_phase : 0.0f, 0, -1, 1, 1, 0,
-               1);
-        d->foul_x = d->abwehrlinie_x;
-        d->foul_y = d->abwehrlinie_y;
-        d->foul_seite = 1 - s;
-    }
-
-    // The pass point: where he will be when the ball gets there, or where he stands.
-    const int lc = ja(dR > 1200.0f) + ja(dR > 2800.0f);
-    const int x20 = d->taktik_abgeleitet[s][0] * ja(lc == tk[0] / 34) / 20;
-    bool ohne_vorlauf;
-    bool genau = false;
-    if (lc < 2) {
-        const int z1 = SortMisch_Zufall(10, 67);
-        if (z1 > tk[1]) {
-            const int z2 = SortMisch_Zufall(0, 100);
-            genau = z2 < d->taktik_abgeleitet[s][1];
-        }
-    }
-    const int z3 = SortMisch_Zufall(0, x20 + (genau ? 6 : 4));
-    ohne_vorlauf = z3 == 0 && O.aktion != AKTION_TW_BODEN;
-    int ix = 0, iy = 0;
-    float dL = -1.0f;
-    if (!ohne_vorlauf) {
-        const int n = Util_Find_Intercept(ball.x, ball.y, V, rx, ry, rzx, rzy, 0.8f * rtempo, 50.0f, 25.0f, -1.0f, 1,
-                                          &ix, &iy, static_cast<float>(SPIELFELD_LAENGE),
-                                          static_cast<float>(SPIELFELD_BREITE), 1, 1);
-        if (n != -1) dL = static_cast<float>(n);
-    }
+    const Empfaenger R = empfaenger_von(d, beste);
+    const float dR = Util_Length(ball.x - R.x, ball.y - R.y);
+    float V = pass_tempo(L, dR);
+    abseits_fahne(L, beste, R);
     float qx, qy;
-    if (dL >= 0.0f) {
-        qx = static_cast<float>(ix);
-        qy = static_cast<float>(iy);
-    } else {
-        if (Util_Length(rx - rzx, ry - rzy) * V <= Util_Length(ball.x - rzx, ball.y - rzy) * rtempo) {
-            qx = rzx;
-            qy = rzy;
-        } else {
-            qx = rx;
-            qy = ry;
-        }
-        dL = std::trunc(Util_Length(ball.x - qx, ball.y - qy));
-    }
-
-    // Whether the receiver can keep it, and the scatter of a cross.
-    if (!beste.flanke) {
-        if (w.D <= 5400 || beste.tor_abstand - static_cast<float>(w.D) <= -500.0f) {
-            const int zufall = SortMisch_Zufall(0, 1200);
-            if (zufall < faehigkeit(E, 1) && O.aktion != AKTION_BALL_2) d->ballbesitz_wert = 1;
-        } else if (erhoeht(E, 20)) {
-            d->ballbesitz_wert = 1;
-        }
-    } else {
-        int q = (w.Q >> 2) + 250;
-        if (d->standard_zaehler[0]) q = (q + (faehigkeit(E, 14) >> 1)) >> 1;
-        q += faehigkeit(E, 11) >> 1;
-        bool streut = false;
-        if (!erhoeht(E, 11)) streut = SortMisch_Zufall(0, 2) > 0;
-        if (streut) {
-            const int zx = SortMisch_Zufall(0, 79);
-            qx += static_cast<float>((zx - 40) * 10);
-            const int zy = SortMisch_Zufall(0, 79);
-            qy += static_cast<float>((zy - 40) * 10);
-        } else if (SortMisch_Zufall(0, 2499) < q) {
-            V = static_cast<float>(SortMisch_Zufall(10, 30) + 100) * V / 100.0f;
-        }
-        const int h = ja(ball.x > 5400.0f);
-        if (qx > 1400.0f && qx < 9400.0f) qx += static_cast<float>((2 * h - 1) * 600);
-        qx = std::clamp(qx, 100.0f, 10700.0f);
-        if (ball.y > 3403.0f)
-            qy -= 1000.0f;
-        else
-            qy += 1000.0f;
-    }
-    if (attribut(E, 37)) d->ballbesitz_wert = 3;
+    const float dL = pass_punkt(L, R, dR, V, &qx, &qy);
+    annahme_und_streuung(L, beste, &qx, &qy, &V);
 
     float Vp = std::min(V, 2800.0f);
     if ((O.aktion == AKTION_BALL_2 || beste.linie > 0) && !beste.flanke) Vp = Vp * 70.0f / 100.0f;
@@ -495,23 +597,7 @@ void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
     if (ball.z < 200.0f && O.aktion != AKTION_TW_BODEN && (!ia || ia->kontakthoehe == 0.0f) &&
         w.I->animation != ANIM_TW_ABWURF)
         ball.z = 0.0f;
-
-    // The lift, by how high the side likes to play it.
-    int lv = tk[1];
-    if (L.torwart && lv < 60) lv = 60;
-    const int klasse = std::min(lv / 34, 2);
-    float steig = anheben(w, klasse, dL, &Vp, beste.flanke);
-    if (dR < 500.0f && steig > 600.0f) steig = 600.0f;
-    w.BI->steig_tempo = steig;
-    ball.flug_start = ball.flug_zeit = 0.0f;
-    if (ball.z != 0.0f) {
-        if (w.BI->steig_tempo >= 950.0f || ball.z < 200.0f) {
-            if (w.BI->steig_tempo < 650.0f && ball.z >= 90.0f) w.BI->steig_tempo = 650.0f;
-        } else {
-            w.BI->steig_tempo = 950.0f;
-        }
-        KI_Flugzeit_Steigend(d);
-    }
+    heben(L, beste, dL, dR, &Vp);
 
     d->schuetze = w.p;
     d->pass_von = w.p;

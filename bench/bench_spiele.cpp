@@ -233,8 +233,7 @@ void Spiele_Tabelle(benchmark::State& state)
     int64_t tabellen = 0;
     for (auto _ : state) {
         Wettbewerb_Tabelle_Vorbereiten(50, &t);
-        benchmark::DoNotOptimize(Spiele_Tabelle_Berechnen(50, -1, -1, -1, TABELLE_NORMAL, &t, 1, 1, -1, -1, 0, 0,
-                                                          art == 1 ? 60 : -1));
+        benchmark::DoNotOptimize(Spiele_Tabelle_Berechnen(50, &t, {.team = 1, .end_minute = art == 1 ? 60 : -1}));
         ++tabellen;
     }
     // Every club has played its 34 matches.

@@ -200,7 +200,8 @@ int lauf(const uint8_t* daten, size_t groesse)
     case 1: {
         auto t = std::make_unique<Wettbewerb_Tabelle>();
         t->wettbewerb = -7; // a table taken from the server overwrites it
-        Spiele_Internet_Client_Tabelle_Berechnen(id, 0, -1, 1, 0, t.get(), -1, 0, -1, -1, 0, 0, -1);
+        Spiele_Internet_Client_Tabelle_Berechnen(
+            id, t.get(), {.erste_runde = 0, .drei_punkte = 1, .flags = 0, .team = -1, .variante = 0});
         ok = t->wettbewerb != -7;
         break;
     }

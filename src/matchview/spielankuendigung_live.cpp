@@ -273,7 +273,7 @@ int Spielankuendigung_Tabelle_Holen(int wettbewerb, int offset, Spielankuendigun
     if (!Wettbewerb_Tabelle_Vorbereiten(wettbewerb, &puffer)) return 0;
     const int bis = w->spieltag + offset;
     if (bis != 0) {
-        Spiele_Tabelle_Berechnen(wettbewerb, 0, bis - 1, -1, TABELLE_NORMAL, &puffer, 0, 1, -1, -1, 0, 0, -1);
+        Spiele_Tabelle_Berechnen(wettbewerb, &puffer, {.erste_runde = 0, .letzte_runde = bis - 1});
     } else {
         // A season not yet begun: last season's final table.
         const Datum* heute = Kalender_Get_Datum();

@@ -442,7 +442,9 @@ void tabelle_aufbauen(int wettbewerb, int spieltag)
     Wettbewerb_Tabelle_Vorbereiten(wettbewerb, &tabelle);
     if (!k_o) {
         const int drei = (static_cast<uint32_t>(auswahl_info.flags) & WETTBEWERB_ENGLISCHE_TABELLE) ? 1 : 0;
-        Spiele_Tabelle_Berechnen(wettbewerb, 0, spieltag - 1, drei, teil, &tabelle, 0, 1, -1, -1, live, 0, -1);
+        Spiele_Tabelle_Berechnen(
+            wettbewerb, &tabelle,
+            {.erste_runde = 0, .letzte_runde = spieltag - 1, .drei_punkte = drei, .flags = teil, .prognose = live});
     } else {
         int paare[2 * WETTBEWERB_MAX_TEAMS + 2];
         std::fill(std::begin(paare), std::end(paare), -1);

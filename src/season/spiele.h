@@ -7,6 +7,7 @@
 // Everything travels as one block of the save game.
 #pragma once
 #include "season/season.h"
+#include "season/wettbewerb.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -306,18 +307,29 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
 
 // ---------------------------------------------------------------- the table computation
 
-struct Wettbewerb_Tabelle;
+// What a table computation counts and how; the defaults give the whole table of all
+// rounds by the competition's points rule.
+struct Tabelle_Optionen {
+    int erste_runde = -1;       // the first round counted (-1: 0)
+    int letzte_runde = -1;      // the last round counted (-1: all)
+    int drei_punkte = -1;       // three points for a win (1), two (0), the competition's rule (-1)
+    int flags = TABELLE_NORMAL; // what the sort key weighs (TABELLE_...)
+    int team = 0;               // the team whose sort key is returned
+    int variante = 1;           // only part of the cache key
+    int erste_minute = -1;      // only goals inside this minute window (-1: open)
+    int letzte_minute = -1;
+    int prognose = 0;           // 1 forecasts for unplayed matches; only 0 and 1 are cached
+    int ewig = 0;               // the all-time table of the competition family
+    int end_minute = -1;        // the last round only up to this minute (live tables)
+};
 
-// Fills a prepared table (teams entered, values zero) from the stored matches of rounds
-// first..last (-1: 0, all), counting goals inside a minute window when one is given and,
-// in the last round, up to an end minute (live tables). Three points for a win when the
-// flag is 1, two when 0, the competition's rule when -1. Forecast 1 puts forecasts in for
-// unplayed matches; 0 and 1 are kept in the cache, any other value (a live table) is
-// not. The sort key of the team, -1 when it is not in the table or nothing was computed.
-// With the all-time flag the best 24 of the competition family's all-time records.
-int Spiele_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, int drei_punkte, int flags,
-                             Wettbewerb_Tabelle* tabelle, int team, int variante, int erste_minute,
-                             int letzte_minute, int prognose, int ewig, int end_minute);
+// Fills a prepared table (teams entered, values zero) from the stored matches of the
+// rounds asked for, counting goals inside a minute window when one is given and, in the
+// last round, up to an end minute. Forecasts stand in for unplayed matches when asked; a
+// live table (forecast other than 0 and 1) is not kept in the cache. The sort key of the
+// team, -1 when it is not in the table or nothing was computed. The all-time table holds
+// the best 24 of the competition family's all-time records.
+int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* tabelle, const Tabelle_Optionen& optionen = {});
 // The rounds of first..last (first -1: 0 to the current matchday) whose result of the
 // team's slot equals the one asked for (0 won, 1 drawn, 2 lost), at any venue (0), at
 // home (1) or away (2).
@@ -405,10 +417,8 @@ void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel);
 void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index);
 // Request 1010: the server computes the table, the client unpacks it into the caller's
 // table; the computation's result, -1 when the answer did not fit.
-int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, int drei_punkte,
-                                             int flags, Wettbewerb_Tabelle* tabelle, int team, int variante,
-                                             int erste_minute, int letzte_minute, int prognose, int ewig,
-                                             int end_minute);
+int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* tabelle,
+                                             const Tabelle_Optionen& optionen);
 // The live scores of a round and leg up to a minute (-1 all) into the cached records,
 // leaving out the client's own running match; the number of records updated.
 int Spiele_Internet_Client_Get_Spielstaende(int wettbewerb, int runde, int durchgang, int minute,

@@ -100,23 +100,39 @@ void tore_bis(const Spiele_Datensatz& d, int minute, uint8_t* heim, uint8_t* gas
     *gast = static_cast<uint8_t>(std::min(g, 255));
 }
 
-// The thirteen values of a table computation: competition, schedule id, first and last
-// round, points rule, flags, team, variant, first and last minute, forecast, all-time,
-// end minute. False (with the debug line) when one lies outside what a table takes.
+// The thirteen values of a table computation: competition, schedule id, then the
+// options in their order (first and last round, points rule, flags, team, variant, first
+// and last minute, forecast, all-time, end minute). False (with the debug line) when one
+// lies outside what a table takes.
 struct Tabellen_Werte {
-    int wettbewerb, spielplan, erste, letzte, drei, flags, team, variante, erste_minute, letzte_minute, prognose,
-        ewig, end_minute;
+    int wettbewerb, spielplan;
+    Tabelle_Optionen o;
 };
 bool tabellen_werte(const int32_t* w, Tabellen_Werte* t, const char* anfrage)
 {
     if (!w) return false;
-    *t = {w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], w[11], w[12]};
+    t->wettbewerb = w[0];
+    t->spielplan = w[1];
+    Tabelle_Optionen& o = t->o;
+    o.erste_runde = w[2];
+    o.letzte_runde = w[3];
+    o.drei_punkte = w[4];
+    o.flags = w[5];
+    o.team = w[6];
+    o.variante = w[7];
+    o.erste_minute = w[8];
+    o.letzte_minute = w[9];
+    o.prognose = w[10];
+    o.ewig = w[11];
+    o.end_minute = w[12];
     const Wettbewerb_Struktur* rec = Spiele.init ? Wettbewerb_Rec(t->wettbewerb) : nullptr;
-    const bool ok = rec && in(t->erste, -1, INT16_MAX) && in(t->letzte, -1, INT16_MAX) && in(t->drei, -1, 1) &&
-                    in(t->erste_minute, -1, MINUTE_MAX) && in(t->letzte_minute, -1, MINUTE_MAX) &&
-                    in(t->end_minute, -1, MINUTE_MAX) && (t->team == -1 || team_gueltig(t->team));
+    const bool ok = rec && in(o.erste_runde, -1, INT16_MAX) && in(o.letzte_runde, -1, INT16_MAX) &&
+                    in(o.drei_punkte, -1, 1) && in(o.erste_minute, -1, MINUTE_MAX) &&
+                    in(o.letzte_minute, -1, MINUTE_MAX) && in(o.end_minute, -1, MINUTE_MAX) &&
+                    (o.team == -1 || team_gueltig(o.team));
     if (!ok) {
-        Msg_Debug("%s: Werte abgelehnt (Wettbewerb %d, Runden %d..%d)", anfrage, t->wettbewerb, t->erste, t->letzte);
+        Msg_Debug("%s: Werte abgelehnt (Wettbewerb %d, Runden %d..%d)", anfrage, t->wettbewerb, o.erste_runde,
+                  o.letzte_runde);
         return false;
     }
     // The table is the competition's own: a schedule id named by the client is not used.
@@ -228,9 +244,7 @@ int Spiele_Internet_Server_Tabelle_Berechnen(void** ausgabe, const int32_t* wert
     std::memset(t.get(), 0, sizeof *t);
     Wettbewerb_Tabelle_Vorbereiten(w.wettbewerb, t.get());
     Spiele_Tabellen_Cache_Loeschen(w.spielplan);
-    const int r = Spiele_Tabelle_Berechnen(w.wettbewerb, w.erste, w.letzte, w.drei, w.flags, t.get(), w.team,
-                                           w.variante, w.erste_minute, w.letzte_minute, w.prognose, w.ewig,
-                                           w.end_minute);
+    const int r = Spiele_Tabelle_Berechnen(w.wettbewerb, t.get(), w.o);
     std::vector<uint8_t> gepackt(static_cast<size_t>(Util_RLE_Max_Packed(sizeof(Wettbewerb_Tabelle))));
     const uint32_t n = Util_RLE_Pack(t.get(), gepackt.data(), sizeof(Wettbewerb_Tabelle));
     *ausgabe = als_block(gepackt.data(), n);
@@ -320,21 +334,23 @@ int Spiele_Internet_Server_Send_Tabellenplaetze(const int32_t* werte, void* plae
     Tabellen_Werte w{};
     if (!plaetze || !tabellen_werte(werte, &w, "Spiele_Get_Tabellenplaetze")) return 0;
     std::memset(plaetze, 0, TABELLENPLAETZE_BYTES);
-    const int erste = w.erste == -1 ? 0 : w.erste;
-    const int letzte = w.letzte == -1 ? Wettbewerb_Rec(w.wettbewerb)->spieltage : w.letzte;
+    const int erste = w.o.erste_runde == -1 ? 0 : w.o.erste_runde;
+    const int letzte = w.o.letzte_runde == -1 ? Wettbewerb_Rec(w.wettbewerb)->spieltage : w.o.letzte_runde;
     auto t = std::make_unique<Wettbewerb_Tabelle>();
     Spiele_Tabellen_Cache_Aus(1);
     int n = 0;
     for (int j = erste; j < letzte && n < TABELLENPLAETZE_MAX; ++j) {
         std::memset(t.get(), 0, sizeof *t);
         Wettbewerb_Tabelle_Vorbereiten(w.wettbewerb, t.get());
-        Spiele_Tabelle_Berechnen(w.wettbewerb, 0, j, w.drei, w.flags, t.get(), w.team, w.variante, w.erste_minute,
-                                 w.letzte_minute, w.prognose, w.ewig, w.end_minute);
+        Tabelle_Optionen o = w.o;
+        o.erste_runde = 0;
+        o.letzte_runde = j;
+        Spiele_Tabelle_Berechnen(w.wettbewerb, t.get(), o);
         int32_t platz = -1;
         const int m = std::clamp(t->anzahl, 0, WETTBEWERB_MAX_TEAMS);
         for (int p = 0; p < m; ++p) {
             const int slot = t->reihenfolge[p];
-            if (in(slot, 0, m - 1) && t->teams[slot] == w.team) platz = p;
+            if (in(slot, 0, m - 1) && t->teams[slot] == w.o.team) platz = p;
         }
         std::memcpy(static_cast<uint8_t*>(plaetze) + 4 * static_cast<size_t>(n++), &platz, 4);
     }
@@ -538,17 +554,15 @@ void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel)
     W32_Memory_H_Free(block);
 }
 
-int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, int drei_punkte,
-                                             int flags, Wettbewerb_Tabelle* tabelle, int team, int variante,
-                                             int erste_minute, int letzte_minute, int prognose, int ewig,
-                                             int end_minute)
+int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* tabelle, const Tabelle_Optionen& o)
 {
     if (Netzwerk_Modus != 1 || !tabelle) return -1;
     void* block = nullptr;
     int32_t ergebnis = -1;
     Internet_Aufruf<Anfrage::SPIELE_TABELLE_BERECHNEN>(&block, wettbewerb, Wettbewerb_Get_Spielplan_Id(wettbewerb),
-                                                       erste_runde, letzte_runde, drei_punkte, flags, team, variante,
-                                                       erste_minute, letzte_minute, prognose, ewig, end_minute, &ergebnis);
+                                                       o.erste_runde, o.letzte_runde, o.drei_punkte, o.flags, o.team,
+                                                       o.variante, o.erste_minute, o.letzte_minute, o.prognose, o.ewig,
+                                                       o.end_minute, &ergebnis);
     const size_t n = W32_Memory_H_Groesse(block);
     // The packed table must announce exactly one table and unpack to it.
     bool ok = Internet_Client_Letzter_Aufruf_Ok() && n >= RLE_HEADER &&

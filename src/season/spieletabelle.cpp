@@ -228,6 +228,176 @@ int ewige_tabelle(int wettbewerb, int flags, bool zwei_punkte, Wettbewerb_Tabell
     return -1;
 }
 
+Cache_Schluessel cache_schluessel(int spielplan, const Tabelle_Optionen& o)
+{
+    Cache_Schluessel k;
+    k.spielplan = spielplan;
+    k.prognose = o.prognose;
+    k.erste_runde = o.erste_runde > 0 ? o.erste_runde : -1;
+    k.letzte_runde = o.letzte_runde < OFFENE_RUNDE ? o.letzte_runde : -1;
+    k.drei_punkte = o.drei_punkte;
+    k.flags = o.flags;
+    k.team = o.team;
+    k.variante = o.variante;
+    k.erste_minute = o.erste_minute;
+    k.letzte_minute = o.letzte_minute;
+    k.end_minute = o.end_minute;
+    return k;
+}
+
+// What the matches leave besides the table's totals: each slot's totals before the last
+// round counted, its last results two bits each (3 won, 1 drawn, 0 lost), and how many
+// rounds had a match that counted.
+struct Zaehlung {
+    Teile vorher[WETTBEWERB_MAX_TEAMS];
+    uint32_t form_wort[WETTBEWERB_MAX_TEAMS] = {};
+    int spieltage = 0;
+};
+
+// One side's game: the part (1 home, 2 away) and the goals.
+void zaehlen(Wettbewerb_Tabelle* t, int slot, int teil, int tore, int gegentore)
+{
+    ++t->spiele[0][slot];
+    ++t->spiele[teil][slot];
+    t->tore[0][slot] += tore;
+    t->tore[teil][slot] += tore;
+    t->gegentore[0][slot] += gegentore;
+    t->gegentore[teil][slot] += gegentore;
+}
+
+// A slot's result of a round (0 won, 1 drawn, 2 lost) and whether it played at home.
+void ablegen(Wettbewerb_Tabelle* t, int slot, int runde, int ergebnis_code, bool heim)
+{
+    const int stelle = runde * TABELLE_RUNDEN_PLAETZE + slot;
+    if (slot >= TABELLE_RUNDEN_PLAETZE || runde < 0 || stelle >= TABELLE_RUNDEN_EINTRAEGE) return;
+    t->ergebnis[stelle] = static_cast<int16_t>(ergebnis_code);
+    t->heim[stelle] = heim ? 1 : 0;
+}
+
+// The points of a tie between slots hs and as (the first leg's home side first): its
+// aggregate decides, pw points for a win.
+void punkte_vergeben(Wettbewerb_Tabelle* t, int hs, int as, int gh, int ga, int runde, int pw, Zaehlung& z)
+{
+    z.form_wort[hs] <<= 2;
+    z.form_wort[as] <<= 2;
+    if (gh > ga) {
+        t->punkte[0][hs] += pw;
+        t->punkte[1][hs] += pw;
+        ablegen(t, hs, runde, 0, true);
+        ablegen(t, as, runde, 2, false);
+        z.form_wort[hs] |= 3;
+    } else if (gh == ga) {
+        t->punkte[0][hs] += 1;
+        t->punkte[1][hs] += 1;
+        t->punkte[0][as] += 1;
+        t->punkte[2][as] += 1;
+        ablegen(t, hs, runde, 1, true);
+        ablegen(t, as, runde, 1, false);
+        z.form_wort[hs] |= 1;
+        z.form_wort[as] |= 1;
+    } else {
+        t->punkte[0][as] += pw;
+        t->punkte[2][as] += pw;
+        ablegen(t, hs, runde, 2, true);
+        ablegen(t, as, runde, 0, false);
+        z.form_wort[as] |= 3;
+    }
+}
+
+// Walks the schedule's matches of the rounds asked for into the table's totals.
+void spiele_zaehlen(const Spielplan_Sicht& plan, const Tabelle_Optionen& o, bool zwei_durchgaenge, int n,
+                    Wettbewerb_Tabelle* t, Zaehlung& z)
+{
+    const int pw = o.drei_punkte ? 3 : 2;
+    const bool fenster_gegeben = o.erste_minute != -1 || o.letzte_minute != -1;
+    const bool mit_prognose = o.prognose == 1;
+    int vorige_runde = -1;
+    for (int i = 0; i < plan.anzahl; ++i) {
+        const Spiele_Datensatz& d = plan.saetze[i];
+        if (d.durchgang != 0 || d.spieltag < o.erste_runde || d.spieltag > o.letzte_runde) continue;
+        const bool end_fenster = d.spieltag == o.letzte_runde && o.end_minute != -1;
+        const bool fenster = fenster_gegeben || end_fenster;
+        int von = o.erste_minute, bis = o.letzte_minute;
+        if (end_fenster) {
+            bis = o.end_minute - 2;
+            if (bis <= 0) bis = o.end_minute - 1;
+        }
+        int h = 0, a = 0;
+        if (!tore_eines_spiels(d, fenster, von, bis, mit_prognose, &h, &a)) continue;
+        // The second leg of a two-legged tie lies one round's matches further on.
+        const Spiele_Datensatz* rueck = nullptr;
+        int rh = 0, ra = 0;
+        if (zwei_durchgaenge) {
+            for (int j = i + 1; j < plan.anzahl && plan.saetze[j].spieltag == d.spieltag; ++j)
+                if (plan.saetze[j].durchgang == 1 && plan.saetze[j].index == d.index) {
+                    rueck = &plan.saetze[j];
+                    break;
+                }
+            if (rueck && !tore_eines_spiels(*rueck, fenster, von, bis, mit_prognose, &rh, &ra)) continue;
+        }
+        if ((o.flags & TABELLE_NUR_TEAM) && d.heim != o.team && d.gast != o.team) continue;
+        const int hs = slot_von(t, n, d.heim), as = slot_von(t, n, d.gast);
+        if (hs < 0 || as < 0) continue;
+        if (d.spieltag != vorige_runde) {
+            ++z.spieltage;
+            vorige_runde = d.spieltag;
+        }
+        zaehlen(t, hs, 1, h, a);
+        zaehlen(t, as, 2, a, h);
+        if (rueck) {
+            zaehlen(t, hs, 2, ra, rh);
+            zaehlen(t, as, 1, rh, ra);
+        }
+        // The tie's aggregate decides: the first-leg home team's goals against the other's.
+        punkte_vergeben(t, hs, as, h + ra, a + rh, d.spieltag, pw, z);
+        if (d.spieltag < o.letzte_runde)
+            for (int s : {hs, as})
+                for (int teil = 1; teil <= 2; ++teil) {
+                    z.vorher[s].spiele[teil] = t->spiele[teil][s];
+                    z.vorher[s].punkte[teil] = t->punkte[teil][s];
+                    z.vorher[s].tore[teil] = t->tore[teil][s];
+                    z.vorher[s].gegentore[teil] = t->gegentore[teil][s];
+                }
+    }
+}
+
+// The form (the last five results' two-bit values added), the sort keys, the order of
+// places and, once two rounds counted, the order before the last one. The key of the
+// team's slot, -1 without one.
+int ordnen(Wettbewerb_Tabelle* t, int n, const Zaehlung& z, int flags, bool zwei_punkte, int team_slot)
+{
+    for (int s = 0; s < n; ++s) {
+        int summe = 0;
+        for (int k = 0; k < 5; ++k) summe += static_cast<int>((z.form_wort[s] >> (2 * k)) & 3u);
+        t->form[s] = static_cast<uint8_t>(summe);
+    }
+
+    int32_t vorher_reihenfolge[WETTBEWERB_MAX_TEAMS];
+    uint32_t vorher_schluessel[WETTBEWERB_MAX_TEAMS];
+    for (int s = 0; s < n; ++s) {
+        vorher_schluessel[s] = schluessel(z.vorher[s], flags, zwei_punkte);
+        Teile jetzt;
+        for (int teil = 0; teil < TABELLE_TEILE; ++teil) {
+            jetzt.spiele[teil] = t->spiele[teil][s];
+            jetzt.punkte[teil] = t->punkte[teil][s];
+            jetzt.tore[teil] = t->tore[teil][s];
+            jetzt.gegentore[teil] = t->gegentore[teil][s];
+        }
+        t->schluessel[s] = schluessel(jetzt, flags, zwei_punkte);
+        t->reihenfolge[s] = s;
+        vorher_reihenfolge[s] = s;
+        t->vorher[s] = -1;
+    }
+    const int ergebnis = team_slot >= 0 ? static_cast<int>(t->schluessel[team_slot]) : -1;
+    if (z.spieltage >= 1) {
+        sortieren(vorher_reihenfolge, vorher_schluessel, n);
+        sortieren(t->reihenfolge, t->schluessel, n);
+    }
+    if (z.spieltage >= 2)
+        for (int s = 0; s < n; ++s) t->vorher[s] = vorher_reihenfolge[s];
+    return ergebnis;
+}
+
 } // namespace
 
 void Spiele_Tabellen_Cache_Leeren()
@@ -244,23 +414,19 @@ void Spiele_Tabellen_Cache_Loeschen(int spielplan)
 
 void Spiele_Tabellen_Cache_Aus(int aus) { cache.aus = aus != 0; }
 
-int Spiele_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, int drei_punkte, int flags,
-                             Wettbewerb_Tabelle* t, int team, int variante, int erste_minute, int letzte_minute,
-                             int prognose, int ewig, int end_minute)
+int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabelle_Optionen& optionen)
 {
     if (!t || !Spiele_Bereit()) return -1;
+    Tabelle_Optionen o = optionen;
     const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
-    if (drei_punkte == -1) drei_punkte = Wettbewerb_Ist_Englische_Tabelle(wettbewerb);
-    const bool zwei_punkte = drei_punkte == 0;
+    if (o.drei_punkte == -1) o.drei_punkte = Wettbewerb_Ist_Englische_Tabelle(wettbewerb);
+    const bool zwei_punkte = o.drei_punkte == 0;
 
-    if (ewig) {
+    if (o.ewig) {
         if (!w) return -1;
         t->wettbewerb = wettbewerb;
-        if (Netzwerk_Modus == 1)
-            return Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, erste_runde, letzte_runde, drei_punkte, flags,
-                                                            t, team, variante, erste_minute, letzte_minute, prognose,
-                                                            ewig, end_minute);
-        return ewige_tabelle(wettbewerb, flags, zwei_punkte, t);
+        if (Netzwerk_Modus == 1) return Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, t, o);
+        return ewige_tabelle(wettbewerb, o.flags, zwei_punkte, t);
     }
 
     int spielplan = -1;
@@ -268,163 +434,25 @@ int Spiele_Tabelle_Berechnen(int wettbewerb, int erste_runde, int letzte_runde, 
     if (!plan.saetze && Netzwerk_Modus != 1) return -1;
     t->wettbewerb = wettbewerb;
 
-    if (erste_runde < 0) erste_runde = 0;
-    if (letzte_runde < 0 || letzte_runde >= OFFENE_RUNDE) letzte_runde = ALLE_RUNDEN;
-    Cache_Schluessel schluessel_eintrag;
-    schluessel_eintrag.spielplan = spielplan;
-    schluessel_eintrag.prognose = prognose;
-    schluessel_eintrag.erste_runde = erste_runde > 0 ? erste_runde : -1;
-    schluessel_eintrag.letzte_runde = letzte_runde < OFFENE_RUNDE ? letzte_runde : -1;
-    schluessel_eintrag.drei_punkte = drei_punkte;
-    schluessel_eintrag.flags = flags;
-    schluessel_eintrag.team = team;
-    schluessel_eintrag.variante = variante;
-    schluessel_eintrag.erste_minute = erste_minute;
-    schluessel_eintrag.letzte_minute = letzte_minute;
-    schluessel_eintrag.end_minute = end_minute;
+    if (o.erste_runde < 0) o.erste_runde = 0;
+    if (o.letzte_runde < 0 || o.letzte_runde >= OFFENE_RUNDE) o.letzte_runde = ALLE_RUNDEN;
+    const Cache_Schluessel schluessel_eintrag = cache_schluessel(spielplan, o);
     if (const Cache_Eintrag* treffer = cache_suchen(schluessel_eintrag)) {
         *t = treffer->tabelle;
         return treffer->ergebnis;
     }
     if (Netzwerk_Modus == 1) {
-        const int ergebnis = Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, erste_runde, letzte_runde,
-                                                                      drei_punkte, flags, t, team, variante,
-                                                                      erste_minute, letzte_minute, prognose, 0,
-                                                                      end_minute);
+        const int ergebnis = Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, t, o);
         cache_speichern(schluessel_eintrag, t, ergebnis);
         return ergebnis;
     }
 
-    const int pw = drei_punkte ? 3 : 2;
     const int n = std::clamp(t->anzahl, 0, WETTBEWERB_MAX_TEAMS);
-    const bool zwei_durchgaenge = w && w->best_of > 1;
-    const bool fenster_gegeben = erste_minute != -1 || letzte_minute != -1;
-    const bool mit_prognose = prognose == 1;
-    t->flags = flags;
-
-    Teile vorher[WETTBEWERB_MAX_TEAMS];
-    uint32_t form_wort[WETTBEWERB_MAX_TEAMS] = {};
-    int spieltage_gezaehlt = 0;
-    int vorige_runde = -1;
-    const int team_slot = slot_von(t, n, team);
-
-    auto ablegen = [&](int slot, int runde, int ergebnis_code, bool heim) {
-        const int stelle = runde * TABELLE_RUNDEN_PLAETZE + slot;
-        if (slot >= TABELLE_RUNDEN_PLAETZE || runde < 0 || stelle >= TABELLE_RUNDEN_EINTRAEGE) return;
-        t->ergebnis[stelle] = static_cast<int16_t>(ergebnis_code);
-        t->heim[stelle] = heim ? 1 : 0;
-    };
-    // One side's game: the part (1 home, 2 away) and the goals.
-    auto zaehlen = [&](int slot, int teil, int tore, int gegentore) {
-        ++t->spiele[0][slot];
-        ++t->spiele[teil][slot];
-        t->tore[0][slot] += tore;
-        t->tore[teil][slot] += tore;
-        t->gegentore[0][slot] += gegentore;
-        t->gegentore[teil][slot] += gegentore;
-    };
-
-    for (int i = 0; i < plan.anzahl; ++i) {
-        const Spiele_Datensatz& d = plan.saetze[i];
-        if (d.durchgang != 0 || d.spieltag < erste_runde || d.spieltag > letzte_runde) continue;
-        const bool end_fenster = d.spieltag == letzte_runde && end_minute != -1;
-        const bool fenster = fenster_gegeben || end_fenster;
-        int von = erste_minute, bis = letzte_minute;
-        if (end_fenster) {
-            bis = end_minute - 2;
-            if (bis <= 0) bis = end_minute - 1;
-        }
-        int h = 0, a = 0;
-        if (!tore_eines_spiels(d, fenster, von, bis, mit_prognose, &h, &a)) continue;
-        // The second leg of a two-legged tie lies one round's matches further on.
-        const Spiele_Datensatz* rueck = nullptr;
-        int rh = 0, ra = 0;
-        if (zwei_durchgaenge) {
-            for (int j = i + 1; j < plan.anzahl && plan.saetze[j].spieltag == d.spieltag; ++j)
-                if (plan.saetze[j].durchgang == 1 && plan.saetze[j].index == d.index) {
-                    rueck = &plan.saetze[j];
-                    break;
-                }
-            if (rueck && !tore_eines_spiels(*rueck, fenster, von, bis, mit_prognose, &rh, &ra)) continue;
-        }
-        if ((flags & TABELLE_NUR_TEAM) && d.heim != team && d.gast != team) continue;
-        const int hs = slot_von(t, n, d.heim), as = slot_von(t, n, d.gast);
-        if (hs < 0 || as < 0) continue;
-        if (d.spieltag != vorige_runde) {
-            ++spieltage_gezaehlt;
-            vorige_runde = d.spieltag;
-        }
-        zaehlen(hs, 1, h, a);
-        zaehlen(as, 2, a, h);
-        if (rueck) {
-            zaehlen(hs, 2, ra, rh);
-            zaehlen(as, 1, rh, ra);
-        }
-        // The tie's aggregate decides: the first-leg home team's goals against the other's.
-        const int gh = h + ra, ga = a + rh;
-        form_wort[hs] <<= 2;
-        form_wort[as] <<= 2;
-        if (gh > ga) {
-            t->punkte[0][hs] += pw;
-            t->punkte[1][hs] += pw;
-            ablegen(hs, d.spieltag, 0, true);
-            ablegen(as, d.spieltag, 2, false);
-            form_wort[hs] |= 3;
-        } else if (gh == ga) {
-            t->punkte[0][hs] += 1;
-            t->punkte[1][hs] += 1;
-            t->punkte[0][as] += 1;
-            t->punkte[2][as] += 1;
-            ablegen(hs, d.spieltag, 1, true);
-            ablegen(as, d.spieltag, 1, false);
-            form_wort[hs] |= 1;
-            form_wort[as] |= 1;
-        } else {
-            t->punkte[0][as] += pw;
-            t->punkte[2][as] += pw;
-            ablegen(hs, d.spieltag, 2, true);
-            ablegen(as, d.spieltag, 0, false);
-            form_wort[as] |= 3;
-        }
-        if (d.spieltag < letzte_runde)
-            for (int s : {hs, as})
-                for (int teil = 1; teil <= 2; ++teil) {
-                    vorher[s].spiele[teil] = t->spiele[teil][s];
-                    vorher[s].punkte[teil] = t->punkte[teil][s];
-                    vorher[s].tore[teil] = t->tore[teil][s];
-                    vorher[s].gegentore[teil] = t->gegentore[teil][s];
-                }
-    }
-
-    for (int s = 0; s < n; ++s) {
-        int summe = 0;
-        for (int k = 0; k < 5; ++k) summe += static_cast<int>((form_wort[s] >> (2 * k)) & 3u);
-        t->form[s] = static_cast<uint8_t>(summe);
-    }
-
-    int32_t vorher_reihenfolge[WETTBEWERB_MAX_TEAMS];
-    uint32_t vorher_schluessel[WETTBEWERB_MAX_TEAMS];
-    for (int s = 0; s < n; ++s) {
-        vorher_schluessel[s] = schluessel(vorher[s], flags, zwei_punkte);
-        Teile jetzt;
-        for (int teil = 0; teil < TABELLE_TEILE; ++teil) {
-            jetzt.spiele[teil] = t->spiele[teil][s];
-            jetzt.punkte[teil] = t->punkte[teil][s];
-            jetzt.tore[teil] = t->tore[teil][s];
-            jetzt.gegentore[teil] = t->gegentore[teil][s];
-        }
-        t->schluessel[s] = schluessel(jetzt, flags, zwei_punkte);
-        t->reihenfolge[s] = s;
-        vorher_reihenfolge[s] = s;
-        t->vorher[s] = -1;
-    }
-    const int ergebnis = team_slot >= 0 ? static_cast<int>(t->schluessel[team_slot]) : -1;
-    if (spieltage_gezaehlt >= 1) {
-        sortieren(vorher_reihenfolge, vorher_schluessel, n);
-        sortieren(t->reihenfolge, t->schluessel, n);
-    }
-    if (spieltage_gezaehlt >= 2)
-        for (int s = 0; s < n; ++s) t->vorher[s] = vorher_reihenfolge[s];
+    t->flags = o.flags;
+    const int team_slot = slot_von(t, n, o.team);
+    Zaehlung z;
+    spiele_zaehlen(plan, o, w && w->best_of > 1, n, t, z);
+    const int ergebnis = ordnen(t, n, z, o.flags, zwei_punkte, team_slot);
     cache_speichern(schluessel_eintrag, t, ergebnis);
     return ergebnis;
 }

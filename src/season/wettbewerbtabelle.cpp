@@ -65,8 +65,7 @@ int reserve(int team)
 bool liga_tabelle(Wettbewerb_Struktur* w, Wettbewerb_Tabelle* t)
 {
     Wettbewerb_Tabelle_Fuellen(w, t);
-    Spiele_Tabelle_Berechnen(w->id, -1, -1, (w->modus & WETTBEWERB_ENGLISCHE_TABELLE) ? 1 : 0, TABELLE_NORMAL, t, 0,
-                             1, -1, -1, 0, 0, -1);
+    Spiele_Tabelle_Berechnen(w->id, t, {.drei_punkte = (w->modus & WETTBEWERB_ENGLISCHE_TABELLE) ? 1 : 0});
     // The place values follow their teams when the reserve-side rule moves them.
     uint32_t schluessel_von_slot[WETTBEWERB_MAX_TEAMS] = {};
     const int n = std::clamp(t->anzahl, 0, WETTBEWERB_MAX_TEAMS);
@@ -208,7 +207,7 @@ int Wettbewerb_Get_Tabellenplatz(int wettbewerb, int team)
     if (!liga_mit_terminen(wettbewerb)) return -1;
     Tabelle_Ptr t = tabelle_holen();
     if (!t || !Wettbewerb_Tabelle_Vorbereiten(wettbewerb, t.get())) return -1;
-    Spiele_Tabelle_Berechnen(wettbewerb, -1, -1, -1, TABELLE_NORMAL, t.get(), team, 1, -1, -1, 2, 0, -1);
+    Spiele_Tabelle_Berechnen(wettbewerb, t.get(), {.team = team, .prognose = 2});
     const int platz = platz_von(*t, team);
     return platz < 0 ? -1 : platz + 1;
 }
@@ -217,8 +216,12 @@ int Wettbewerb_Get_Tabellenplatz_Bereich(int wettbewerb, int team, int erste, in
 {
     if (!liga_mit_terminen(wettbewerb)) return -1;
     if (!Wettbewerb_Tabelle_Vorbereiten(wettbewerb, &bereich_tabelle)) return -1;
-    Spiele_Tabelle_Berechnen(wettbewerb, erste, letzte, -1, flags == -1 ? TABELLE_NORMAL : flags, &bereich_tabelle,
-                             team, 1, -1, -1, live ? 2 : 0, 0, -1);
+    Spiele_Tabelle_Berechnen(wettbewerb, &bereich_tabelle,
+                             {.erste_runde = erste,
+                              .letzte_runde = letzte,
+                              .flags = flags == -1 ? TABELLE_NORMAL : flags,
+                              .team = team,
+                              .prognose = live ? 2 : 0});
     return platz_von(bereich_tabelle, team);
 }
 
@@ -229,7 +232,7 @@ int Wettbewerb_Platz_Spanne(int wettbewerb, int n, const int* teams, int* schlec
     Tabelle_Ptr t = tabelle_holen();
     if (!t) return -1;
     Wettbewerb_Tabelle_Fuellen(w, t.get());
-    Spiele_Tabelle_Berechnen(wettbewerb, -1, -1, -1, TABELLE_NORMAL, t.get(), 0, 1, -1, -1, 0, 0, -1);
+    Spiele_Tabelle_Berechnen(wettbewerb, t.get());
     Wettbewerb_Tabelle_Nachsortieren(wettbewerb, t.get());
     const int anzahl = std::clamp(t->anzahl, 0, WETTBEWERB_MAX_TEAMS);
     const int sieg = (w->modus & WETTBEWERB_ENGLISCHE_TABELLE) ? 3 : 2;

@@ -121,7 +121,7 @@ std::vector<int> reihenfolge(int liga, int spieltag)
     static Wettbewerb_Tabelle t;
     Wettbewerb_Tabelle_Vorbereiten(liga, &t);
     const int drei = Wettbewerb_Ist_Englische_Tabelle(liga) ? 1 : 0;
-    Spiele_Tabelle_Berechnen(liga, 0, spieltag - 1, drei, TABELLE_NORMAL, &t, 0, 1, -1, -1, 0, 0, -1);
+    Spiele_Tabelle_Berechnen(liga, &t, {.erste_runde = 0, .letzte_runde = spieltag - 1, .drei_punkte = drei});
     std::vector<int> v;
     for (int k = 0; k < t.anzahl; ++k) v.push_back(t.teams[t.reihenfolge[k]]);
     return v;

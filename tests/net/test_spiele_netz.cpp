@@ -108,6 +108,12 @@ std::vector<uint8_t> werte(std::initializer_list<int32_t> v)
 
 constexpr int RUNDE_64 = 0;
 
+// The first round's table by three points, sorted by nothing, without a team or with team 1.
+constexpr Tabelle_Optionen EINE_RUNDE{.erste_runde = 0, .letzte_runde = 0, .drei_punkte = 1, .flags = 0, .team = -1,
+                                      .variante = 0};
+constexpr Tabelle_Optionen EINE_RUNDE_TEAM_1{.erste_runde = 0, .letzte_runde = 0, .drei_punkte = 1, .flags = 0,
+                                             .team = 1, .variante = 0};
+
 struct Spiele_Netz : Spiele_Welt {
     void SetUp() override
     {
@@ -234,7 +240,7 @@ TEST_F(Spiele_Netz, ClientQueriesGiveTheServersValues)
     Spiele_Set_Wettbewerb_Sieger(LIGA, 3, 2010, -1, 0, 0);
     auto server_tabelle = std::make_unique<Wettbewerb_Tabelle>();
     ASSERT_EQ(Wettbewerb_Tabelle_Vorbereiten(LIGA, server_tabelle.get()), 1);
-    const int server_ergebnis = Spiele_Tabelle_Berechnen(LIGA, 0, 0, 1, 0, server_tabelle.get(), 1, 0, -1, -1, 0, 0, -1);
+    const int server_ergebnis = Spiele_Tabelle_Berechnen(LIGA, server_tabelle.get(), EINE_RUNDE_TEAM_1);
     ASSERT_EQ(server_tabelle->anzahl, 4);
     ASSERT_NE(server_ergebnis, -1);
     int sv[7], gv[3], liste_s[6];
@@ -248,7 +254,7 @@ TEST_F(Spiele_Netz, ClientQueriesGiveTheServersValues)
     Spiele_Tabellen_Cache_Leeren(); // the client's tables are its own
     auto t = std::make_unique<Wettbewerb_Tabelle>();
     Wettbewerb_Tabelle_Vorbereiten(LIGA, t.get());
-    EXPECT_EQ(Spiele_Tabelle_Berechnen(LIGA, 0, 0, 1, 0, t.get(), 1, 0, -1, -1, 0, 0, -1), server_ergebnis);
+    EXPECT_EQ(Spiele_Tabelle_Berechnen(LIGA, t.get(), EINE_RUNDE_TEAM_1), server_ergebnis);
     EXPECT_EQ(std::memcmp(t.get(), server_tabelle.get(), sizeof *t), 0);
     EXPECT_EQ(anfragen()[1010], 1);
     int cv[7], cg[3], liste_c[6];
@@ -277,7 +283,15 @@ TEST_F(Spiele_Netz, ALiveTableOnAClientShowsTheGoalsUpToItsMinute)
     auto live = [] {
         auto t = std::make_unique<Wettbewerb_Tabelle>();
         Wettbewerb_Tabelle_Vorbereiten(LIGA, t.get());
-        Spiele_Tabelle_Berechnen(LIGA, 0, 1, 1, 0, t.get(), -1, 0, -1, -1, 2, 0, 30);
+        Spiele_Tabelle_Berechnen(LIGA, t.get(),
+                                 {.erste_runde = 0,
+                                  .letzte_runde = 1,
+                                  .drei_punkte = 1,
+                                  .flags = 0,
+                                  .team = -1,
+                                  .variante = 0,
+                                  .prognose = 2,
+                                  .end_minute = 30});
         return t;
     };
     const auto server = live();
@@ -424,7 +438,7 @@ TEST_F(Spiele_Netz, LoopbackClientFillsItsCopyFromTheServer)
     Kalender_Set_Tag(40);
     auto server_tabelle = std::make_unique<Wettbewerb_Tabelle>();
     Wettbewerb_Tabelle_Vorbereiten(LIGA, server_tabelle.get());
-    Spiele_Tabelle_Berechnen(LIGA, 0, 0, 1, 0, server_tabelle.get(), -1, 0, -1, -1, 0, 0, -1);
+    Spiele_Tabelle_Berechnen(LIGA, server_tabelle.get(), EINE_RUNDE);
 
     Loopback_Server server;
     ASSERT_TRUE(server.starten());
@@ -457,7 +471,7 @@ TEST_F(Spiele_Netz, LoopbackClientFillsItsCopyFromTheServer)
     EXPECT_EQ(Spiele.zaehler.daten[i].zaehler[SPIELE_ZAEHLER_GELB - 1], 2);
     auto t = std::make_unique<Wettbewerb_Tabelle>();
     Wettbewerb_Tabelle_Vorbereiten(LIGA, t.get());
-    Spiele_Tabelle_Berechnen(LIGA, 0, 0, 1, 0, t.get(), -1, 0, -1, -1, 0, 0, -1);
+    Spiele_Tabelle_Berechnen(LIGA, t.get(), EINE_RUNDE);
     EXPECT_EQ(std::memcmp(t.get(), server_tabelle.get(), sizeof *t), 0);
 
     EXPECT_EQ(server.beenden(), 0);

@@ -108,8 +108,13 @@ struct Tabellen_Welt : Wettbewerb_Welt {
                        int flags = TABELLE_NORMAL, int prognose = 0, int end_minute = -1)
     {
         EXPECT_EQ(Wettbewerb_Tabelle_Vorbereiten(wettbewerb, &t), 1);
-        return Spiele_Tabelle_Berechnen(wettbewerb, erste, letzte, -1, flags, &t, team, 1, -1, -1, prognose, 0,
-                                        end_minute);
+        return Spiele_Tabelle_Berechnen(wettbewerb, &t,
+                                        {.erste_runde = erste,
+                                         .letzte_runde = letzte,
+                                         .flags = flags,
+                                         .team = team,
+                                         .prognose = prognose,
+                                         .end_minute = end_minute});
     }
     // The team on each place, best first.
     static std::vector<int> reihe(const Wettbewerb_Tabelle& t)

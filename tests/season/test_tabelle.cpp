@@ -141,7 +141,7 @@ TEST_F(Tabelle_Test, UnderTheTwoPointRuleFewerPointsLostRankHigherInTheTableAndA
     }
     Wettbewerb_Tabelle ewig{};
     ASSERT_EQ(Wettbewerb_Tabelle_Vorbereiten(T_ZWEI, &ewig), 1);
-    EXPECT_EQ(Spiele_Tabelle_Berechnen(T_ZWEI, -1, -1, -1, TABELLE_NORMAL, &ewig, 0, 1, -1, -1, 0, 1, -1), -1);
+    EXPECT_EQ(Spiele_Tabelle_Berechnen(T_ZWEI, &ewig, {.ewig = 1}), -1);
     EXPECT_EQ(reihe(ewig), (std::vector<int>{7, 5, 8, 6}));
     EXPECT_EQ(ewig.spiele[0][1], 3);
     EXPECT_EQ(ewig.ergebnis[(0 * 3 + 2) * 24 + 1], 1); // team 5's one loss over both parts
@@ -181,7 +181,7 @@ TEST_F(Tabelle_Test, OneTeamsMatchesLiveWindowsAndTheEndMinute)
     // A minute window counts goals of every matchday by their events: the earlier
     // matchdays have none stored and count as goalless.
     EXPECT_EQ(Wettbewerb_Tabelle_Vorbereiten(T_LIGA, &t), 1);
-    Spiele_Tabelle_Berechnen(T_LIGA, -1, -1, -1, TABELLE_NORMAL, &t, 0, 1, 0, 15, 2, 0, -1);
+    Spiele_Tabelle_Berechnen(T_LIGA, &t, {.erste_minute = 0, .letzte_minute = 15, .prognose = 2});
     EXPECT_EQ(t.tore[0][slot(t, 1)], 1);
     EXPECT_EQ(t.gegentore[0][slot(t, 1)], 0);
     EXPECT_EQ(t.spiele[0][slot(t, 1)], 3);

@@ -136,13 +136,26 @@ int Kalender_Termin_Pruefen(int* liste, int* anzahl, int tag, int besitzer, int 
 // tried once. 0 (with a debug line, and the days set here taken back) when the calendar
 // refuses one so that fewer than n are set.
 int Kalender_Termine_Streuen(int n, int slot, int angebote, int* liste, int besitzer);
+// Where and how a competition's dates are placed.
+struct Termin_Optionen {
+    int vorher_slot = -1;   // the previous round's slot: the dates come after its last one (-1 none)
+    int spaeter = 0;        // dates of later rounds that must still find room in these weeks
+    int wochentag = 0;      // the competition's weekday (-1: 0)
+    int quote = 100;        // the share in percent of its dates on that weekday
+    int erste_woche = 0;    // the weeks of the season it plays in (the last outside 1..52: 52)
+    int letzte_woche = 52;
+    int besitzer = -1;      // the family whose days it plays on (-1 none)
+    int pause_von = -1;     // the weeks of the break
+    int pause_bis = -1;
+    int slot = -1;          // the calendar slot (-1: a new one)
+    int nicht_mischen = 0;  // the days kept in the order found
+    int zwei_wochen = 0;    // return legs two weeks after the first legs
+};
 // Places n dates of a competition on the weeks of the season (after the previous slot's
 // last date, on the weekday with its share, outside the break, leaving room for the
 // later dates of following rounds). The slot used (slot -1: a new one), -1 when the
 // dates do not fit.
-int Kalender_Termine_Verteilen(int n, int vorher_slot, int spaeter, int wochentag, int quote, int erste_woche,
-                               int letzte_woche, int besitzer, int pause_von, int pause_bis, int slot,
-                               int nicht_mischen, int zwei_wochen);
+int Kalender_Termine_Verteilen(int n, const Termin_Optionen& optionen);
 
 // ---- the game-state loop ---------------------------------------------------------------
 

@@ -41,6 +41,193 @@ bool enthalten(const int* liste, int anzahl, int tag)
     return std::find(liste, liste + anzahl, tag) != liste + anzahl;
 }
 
+// One placement: the options as it reads them, the weekday as a season-day offset and
+// the list of offered days its steps build.
+struct Platzierung {
+    Kalender_Daten& k;
+    Termin_Optionen o;
+    int n;
+    int f;
+    int liste[KALENDER_ANGEBOTE] = {};
+    int anzahl = 0;
+
+    // With return legs two weeks later, the return leg's week must be outside the break too.
+    bool erlaubt(int w) const
+    {
+        const auto frei = [&](int x) { return x < o.pause_von || x > o.pause_bis; };
+        return frei(w) && (!o.zwei_wochen || frei(w + 2));
+    }
+    int anbieten(int tag, int b) { return Kalender_Termin_Pruefen(liste, &anzahl, tag, b, o.zwei_wochen); }
+    // Room for the later rounds: only a share of m days found is kept.
+    int kuerzen(int m) const
+    {
+        int kk = static_cast<int>(static_cast<float>(m) * static_cast<float>(n) / static_cast<float>(n + o.spaeter));
+        if (kk != 0 && kk == m && o.spaeter > 0) --kk;
+        if (o.zwei_wochen && (kk - m) % 2 != 0) --kk;
+        return std::max(kk, 0);
+    }
+};
+
+// The first week: after the previous slot's last date, and not before today.
+int erste_woche_von(const Kalender_Daten& k, const Termin_Optionen& o, int f)
+{
+    int erste = o.erste_woche;
+    if (o.vorher_slot >= 0 && o.vorher_slot < KALENDER_SLOTS)
+        for (int d = TAGE - 1; d >= 0; --d)
+            if (Kalender_Slot_Am_Tag(d, o.vorher_slot)) {
+                erste = std::max(erste, woche_von(d, f) + 1);
+                break;
+            }
+    return std::max(erste, (k.datum.tag_nummer - k.saisonstart + 6) / 7);
+}
+
+// A: the days the family plays on already.
+void familientage(Platzierung& p)
+{
+    if (p.o.besitzer == -1) return;
+    for (int w = p.o.erste_woche; w < p.o.letzte_woche; ++w)
+        if (p.erlaubt(w) && p.anbieten(p.f + 7 * w, p.o.besitzer) == 2) w += 3;
+}
+
+// B: the family's second weekday, while the own weekday keeps its share; na days came
+// from the family's days.
+void zweiter_wochentag_anbieten(Platzierung& p, int na)
+{
+    if (na <= 0 || na >= p.n) return;
+    const int g = zweiter_wochentag(p.f) % 7;
+    int b = 0;
+    for (int w = p.o.erste_woche; w < p.o.letzte_woche; ++w) {
+        if (!p.erlaubt(w)) continue;
+        const int r = p.anbieten(g + 7 * w, p.o.besitzer);
+        b += r;
+        if (r == 2) w += 3;
+        if ((b > 0 && p.anzahl >= p.n) || na * 100 / (na + b) < p.o.quote) break;
+    }
+    if (na * 100 / (na + b) <= p.o.quote + 5) p.o.quote = 100;
+}
+
+// C: free days on the weekday.
+void freie_tage(Platzierung& p)
+{
+    if (p.anzahl >= p.n) return;
+    for (int w = p.o.erste_woche; w < p.o.letzte_woche; ++w) {
+        const int tag = p.f + 7 * w;
+        if (p.erlaubt(w) && !belegt(p.k, tag) && p.anbieten(tag, -1) == 2) w += 3;
+    }
+}
+
+// Whether day d of round r of the other weekdays may be offered.
+bool anderer_tag_frei(const Platzierung& p, int r, int w, int d)
+{
+    const int besitzer = p.o.besitzer;
+    if (!p.erlaubt(w) || d <= 0 || d >= TAGE) return false;
+    if (Kalender_Get_Tag_Besitzer(d) != besitzer && belegt(p.k, d)) return false;
+    const int vor = Kalender_Get_Tag_Besitzer(d - 1), nach = Kalender_Get_Tag_Besitzer(d + 1);
+    if ((r == 1 || r == 2) && (vor != 0 || nach != 0)) return false;
+    if (r >= 1 && r <= 5 && (vor == besitzer || nach == besitzer)) return false;
+    if (p.anzahl >= KALENDER_ANGEBOTE) return false;
+    if (p.o.zwei_wochen && (d + 14 >= TAGE || Kalender_Im_Intervall(p.liste, p.anzahl, d) ||
+                            Kalender_Im_Intervall(p.liste, p.anzahl, d + 14) || belegt(p.k, d + 14) ||
+                            p.anzahl >= KALENDER_ANGEBOTE - 1))
+        return false;
+    return !enthalten(p.liste, p.anzahl, d) && !(p.o.zwei_wochen && enthalten(p.liste, p.anzahl, d + 14));
+}
+
+// The new days stay in date order behind the first nd; a return leg follows its first leg.
+void einreihen(Platzierung& p, int nd, int d)
+{
+    const int breite = p.o.zwei_wochen ? 2 : 1;
+    int pos = nd;
+    while (pos < p.anzahl && p.liste[pos] <= d) pos += breite;
+    pos = std::min(pos, p.anzahl);
+    std::memmove(p.liste + pos + breite, p.liste + pos, sizeof(int) * static_cast<size_t>(p.anzahl - pos));
+    p.liste[pos] = d;
+    if (p.o.zwei_wochen) p.liste[pos + 1] = d + 14;
+    p.anzahl += breite;
+}
+
+// D: other weekdays, round by round, the earlier rounds keeping off the family's
+// neighbouring days, until the days suffice. The list's length before the last round's
+// days (nd) and the number of rounds.
+void andere_wochentage(Platzierung& p, int* nd_aus, int* runden_aus)
+{
+    static constexpr int VERSATZ[9] = {0, 2, 4, 0, 2, 4, 6, 8, 10};
+    const int s = zweiter_wochentag(p.f);
+    const int n = p.n;
+    int nd = p.anzahl;
+    int minimum = std::min(p.anzahl, n);
+    int runden = 0;
+    for (int r = 0; r < 9 && minimum * p.o.quote / 100 < n; ++r) {
+        const int wt = (s + VERSATZ[r]) % 7;
+        for (int w = p.o.erste_woche; w < p.o.letzte_woche; ++w) {
+            const int d = 7 * w + wt;
+            if (anderer_tag_frei(p, r, w, d)) einreihen(p, nd, d);
+        }
+        ++runden;
+        int q;
+        if (nd == 0 || p.anzahl <= nd + 1) {
+            if (nd == 0) {
+                const int vorher = p.anzahl;
+                p.anzahl = p.kuerzen(p.anzahl);
+                if (p.anzahl != vorher) nd = p.anzahl;
+            }
+            q = p.anzahl;
+        } else {
+            const int spaetester = *std::max_element(p.liste, p.liste + nd);
+            q = nd;
+            for (int i = nd; i < p.anzahl; ++i) q += p.liste[i] < spaetester;
+        }
+        if (p.o.zwei_wochen && q % 2 != 0) --q;
+        if (n <= minimum * p.o.quote / 100 + q - nd) break;
+        minimum = p.anzahl;
+        nd = p.anzahl;
+    }
+    *nd_aus = nd;
+    *runden_aus = runden;
+}
+
+// Order: which of the days survive the cut to n is left to the random table.
+void mischen(Platzierung& p, int na, int nd, int runden)
+{
+    const int n = p.n;
+    const auto gerade = [&](int e) { return p.o.zwei_wochen && e % 2 != 0 ? e + 1 : e; };
+    const auto teil_mischen = [&](int von, int bis) {
+        bis = std::min(bis, p.anzahl);
+        if (bis - von < 2) return;
+        if (p.o.zwei_wochen)
+            SortMisch_Mische_Paare(p.liste + von, bis - von);
+        else
+            SortMisch_Mische_Int(p.liste + von, bis - von);
+    };
+    if (nd != 0 && p.anzahl - nd > 1) {
+        const int spaetester = *std::max_element(p.liste, p.liste + nd);
+        int e = nd;
+        while (e < p.anzahl && p.liste[e] <= spaetester) ++e;
+        e = gerade(e);
+        teil_mischen(nd, e);
+        teil_mischen(e, gerade(std::min(n, p.anzahl)));
+    }
+    if (p.o.nicht_mischen) return;
+    if (nd < n) {
+        teil_mischen(na, nd);
+        if (runden == 0) teil_mischen(nd, p.anzahl);
+    } else {
+        const int grenze = gerade(nd * n / (p.o.spaeter + n));
+        if (n <= grenze + p.anzahl - nd && grenze != na) teil_mischen(na, grenze);
+    }
+}
+
+// The weekday share: some of the first days give way to days on other weekdays.
+void wochentag_anteil(Platzierung& p, int nd)
+{
+    if (p.anzahl <= p.n || nd == 0 || p.o.quote >= 100) return;
+    const int grenze = (100 - p.o.quote) * p.n / 100;
+    const int breite = p.o.zwei_wochen ? 2 : 1;
+    for (int i = 0; i < grenze && nd + i + breite - 1 < p.anzahl; i += breite)
+        if (p.o.spaeter == 0 || p.liste[nd + i] <= p.liste[nd - 1])
+            for (int h = 0; h < breite; ++h) std::swap(p.liste[i + h], p.liste[nd + i + h]);
+}
+
 } // namespace
 
 int Kalender_Im_Intervall(const int* liste, int anzahl, int tag)
@@ -119,16 +306,15 @@ int Kalender_Termine_Streuen(int n, int slot, int angebote, int* liste, int besi
     return 0;
 }
 
-int Kalender_Termine_Verteilen(int n, int vorher_slot, int spaeter, int wochentag, int quote, int erste_woche,
-                               int letzte_woche, int besitzer, int pause_von, int pause_bis, int slot,
-                               int nicht_mischen, int zwei_wochen)
+int Kalender_Termine_Verteilen(int n, const Termin_Optionen& optionen)
 {
     Kalender_Daten* k = Kalender_Get_Daten();
     if (!k) return -1;
-    if (wochentag == -1) wochentag = 0;
-    const int f = ((wochentag - k->saisonstart_wochentag) % 7 + 7) % 7;
-    const bool neu = slot == -1;
-    if (neu) slot = k->slot_zaehler;
+    Termin_Optionen o = optionen;
+    if (o.wochentag == -1) o.wochentag = 0;
+    const int f = ((o.wochentag - k->saisonstart_wochentag) % 7 + 7) % 7;
+    const bool neu = o.slot == -1;
+    const int slot = neu ? k->slot_zaehler : o.slot;
     if (slot < 0 || slot >= KALENDER_SLOTS) {
         Msg_Debug("Kalender_Termine_Verteilen: kein Kalender-Slot frei (%d)\n", slot);
         return -1;
@@ -136,156 +322,25 @@ int Kalender_Termine_Verteilen(int n, int vorher_slot, int spaeter, int wochenta
     // A competition without dates still keeps a slot of its own, so that no two
     // competitions answer to the same slot.
     if (n <= 0) return neu ? Kalender_Neue_Id() : slot;
-    spaeter = std::max(spaeter, 0);
+    o.spaeter = std::max(o.spaeter, 0);
+    if (o.letzte_woche < 1 || o.letzte_woche > 52) o.letzte_woche = 52;
+    o.erste_woche = erste_woche_von(*k, o, f);
 
-    if (letzte_woche < 1 || letzte_woche > 52) letzte_woche = 52;
-    if (vorher_slot >= 0 && vorher_slot < KALENDER_SLOTS)
-        for (int d = TAGE - 1; d >= 0; --d)
-            if (Kalender_Slot_Am_Tag(d, vorher_slot)) {
-                erste_woche = std::max(erste_woche, woche_von(d, f) + 1);
-                break;
-            }
-    erste_woche = std::max(erste_woche, (k->datum.tag_nummer - k->saisonstart + 6) / 7);
-    // With return legs two weeks later, the return leg's week must be outside the break too.
-    const auto erlaubt = [&](int w) {
-        const auto frei = [&](int x) { return x < pause_von || x > pause_bis; };
-        return frei(w) && (!zwei_wochen || frei(w + 2));
-    };
+    Platzierung p{*k, o, n, f};
+    familientage(p);
+    const int na = p.anzahl;
+    zweiter_wochentag_anbieten(p, na);
+    freie_tage(p);
+    p.anzahl = p.kuerzen(p.anzahl);
+    int nd = 0, runden = 0;
+    andere_wochentage(p, &nd, &runden);
+    mischen(p, na, nd, runden);
+    wochentag_anteil(p, nd);
 
-    int liste[KALENDER_ANGEBOTE];
-    int anzahl = 0;
-    const auto anbieten = [&](int tag, int b) { return Kalender_Termin_Pruefen(liste, &anzahl, tag, b, zwei_wochen); };
-
-    // A: the days the family plays on already.
-    if (besitzer != -1)
-        for (int w = erste_woche; w < letzte_woche; ++w)
-            if (erlaubt(w) && anbieten(f + 7 * w, besitzer) == 2) w += 3;
-    const int na = anzahl;
-
-    // B: the family's second weekday, while the own weekday keeps its share.
-    if (na > 0 && na < n) {
-        const int g = zweiter_wochentag(f) % 7;
-        int b = 0;
-        for (int w = erste_woche; w < letzte_woche; ++w) {
-            if (!erlaubt(w)) continue;
-            const int r = anbieten(g + 7 * w, besitzer);
-            b += r;
-            if (r == 2) w += 3;
-            if ((b > 0 && anzahl >= n) || na * 100 / (na + b) < quote) break;
-        }
-        if (na * 100 / (na + b) <= quote + 5) quote = 100;
-    }
-
-    // C: free days on the weekday.
-    if (anzahl < n)
-        for (int w = erste_woche; w < letzte_woche; ++w) {
-            const int tag = f + 7 * w;
-            if (erlaubt(w) && !belegt(*k, tag) && anbieten(tag, -1) == 2) w += 3;
-        }
-
-    // Room for the later rounds: only a share of the days found is kept.
-    const auto kuerzen = [&](int m) {
-        int kk = static_cast<int>(static_cast<float>(m) * static_cast<float>(n) / static_cast<float>(n + spaeter));
-        if (kk != 0 && kk == m && spaeter > 0) --kk;
-        if (zwei_wochen && (kk - m) % 2 != 0) --kk;
-        return std::max(kk, 0);
-    };
-    anzahl = kuerzen(anzahl);
-
-    // D: other weekdays, round by round, the earlier rounds keeping off the family's
-    // neighbouring days.
-    static constexpr int VERSATZ[9] = {0, 2, 4, 0, 2, 4, 6, 8, 10};
-    const int s = zweiter_wochentag(f);
-    int nd = anzahl;
-    int minimum = std::min(anzahl, n);
-    int runden = 0;
-    for (int r = 0; r < 9 && minimum * quote / 100 < n; ++r) {
-        const int wt = (s + VERSATZ[r]) % 7;
-        for (int w = erste_woche; w < letzte_woche; ++w) {
-            const int d = 7 * w + wt;
-            if (!erlaubt(w) || d <= 0 || d >= TAGE) continue;
-            if (Kalender_Get_Tag_Besitzer(d) != besitzer && belegt(*k, d)) continue;
-            const int vor = Kalender_Get_Tag_Besitzer(d - 1), nach = Kalender_Get_Tag_Besitzer(d + 1);
-            if ((r == 1 || r == 2) && (vor != 0 || nach != 0)) continue;
-            if (r >= 1 && r <= 5 && (vor == besitzer || nach == besitzer)) continue;
-            if (anzahl >= KALENDER_ANGEBOTE) continue;
-            if (zwei_wochen && (d + 14 >= TAGE || Kalender_Im_Intervall(liste, anzahl, d) ||
-                                Kalender_Im_Intervall(liste, anzahl, d + 14) || belegt(*k, d + 14) ||
-                                anzahl >= KALENDER_ANGEBOTE - 1))
-                continue;
-            if (enthalten(liste, anzahl, d) || (zwei_wochen && enthalten(liste, anzahl, d + 14))) continue;
-            // The new days stay in date order behind the earlier ones; a return leg
-            // follows its first leg.
-            const int breite = zwei_wochen ? 2 : 1;
-            int pos = nd;
-            while (pos < anzahl && liste[pos] <= d) pos += breite;
-            pos = std::min(pos, anzahl);
-            std::memmove(liste + pos + breite, liste + pos, sizeof(int) * static_cast<size_t>(anzahl - pos));
-            liste[pos] = d;
-            if (zwei_wochen) liste[pos + 1] = d + 14;
-            anzahl += breite;
-        }
-        ++runden;
-        int q;
-        if (nd == 0 || anzahl <= nd + 1) {
-            if (nd == 0) {
-                const int vorher = anzahl;
-                anzahl = kuerzen(anzahl);
-                if (anzahl != vorher) nd = anzahl;
-            }
-            q = anzahl;
-        } else {
-            const int spaetester = *std::max_element(liste, liste + nd);
-            q = nd;
-            for (int i = nd; i < anzahl; ++i) q += liste[i] < spaetester;
-        }
-        if (zwei_wochen && q % 2 != 0) --q;
-        if (n <= minimum * quote / 100 + q - nd) break;
-        minimum = anzahl;
-        nd = anzahl;
-    }
-
-    // Order: which of the days survive the cut to n is left to the random table.
-    const auto gerade = [&](int e) { return zwei_wochen && e % 2 != 0 ? e + 1 : e; };
-    const auto mischen = [&](int von, int bis) {
-        bis = std::min(bis, anzahl);
-        if (bis - von < 2) return;
-        if (zwei_wochen)
-            SortMisch_Mische_Paare(liste + von, bis - von);
-        else
-            SortMisch_Mische_Int(liste + von, bis - von);
-    };
-    if (nd != 0 && anzahl - nd > 1) {
-        const int spaetester = *std::max_element(liste, liste + nd);
-        int e = nd;
-        while (e < anzahl && liste[e] <= spaetester) ++e;
-        e = gerade(e);
-        mischen(nd, e);
-        mischen(e, gerade(std::min(n, anzahl)));
-    }
-    if (!nicht_mischen) {
-        if (nd < n) {
-            mischen(na, nd);
-            if (runden == 0) mischen(nd, anzahl);
-        } else {
-            const int grenze = gerade(nd * n / (spaeter + n));
-            if (n <= grenze + anzahl - nd && grenze != na) mischen(na, grenze);
-        }
-    }
-
-    // The weekday share: some of the first days give way to days on other weekdays.
-    if (anzahl > n && nd != 0 && quote < 100) {
-        const int grenze = (100 - quote) * n / 100;
-        const int breite = zwei_wochen ? 2 : 1;
-        for (int i = 0; i < grenze && nd + i + breite - 1 < anzahl; i += breite)
-            if (spaeter == 0 || liste[nd + i] <= liste[nd - 1])
-                for (int h = 0; h < breite; ++h) std::swap(liste[i + h], liste[nd + i + h]);
-    }
-
-    anzahl = std::min(anzahl, n);
-    if (anzahl < n || anzahl == 0) return -1;
-    Msg_Debug("Sptge:%d Art:%d Super_Art:%d Mgl:%d\n", n, slot, besitzer, anzahl);
-    if (!Kalender_Termine_Streuen(n, slot, anzahl, liste, besitzer)) return -1;
+    p.anzahl = std::min(p.anzahl, n);
+    if (p.anzahl < n || p.anzahl == 0) return -1;
+    Msg_Debug("Sptge:%d Art:%d Super_Art:%d Mgl:%d\n", n, slot, o.besitzer, p.anzahl);
+    if (!Kalender_Termine_Streuen(n, slot, p.anzahl, p.liste, o.besitzer)) return -1;
     if (neu) Kalender_Neue_Id();
     return slot;
 }

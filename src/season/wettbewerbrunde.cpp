@@ -358,9 +358,19 @@ int Wettbewerb_Runde_Termine(Wettbewerb_Struktur* w, int vorher_slot, int spaete
 {
     if (!w) return -1;
     Msg_Debug("WETTBEWERB '%s' wird eingetragen\n", w->name);
-    return Kalender_Termine_Verteilen(w->spieltage * w->best_of, vorher_slot, spaeter, w->wochentag,
-                                      w->quote_wochentag, w->startwoche, w->endwoche, w->familie, w->spielfrei_start,
-                                      w->spielfrei_ende, -1, w->mehrmals_pro_jahr, w->rueckspiel_zwei_wochen);
+    return Kalender_Termine_Verteilen(w->spieltage * w->best_of,
+                                      {.vorher_slot = vorher_slot,
+                                       .spaeter = spaeter,
+                                       .wochentag = w->wochentag,
+                                       .quote = w->quote_wochentag,
+                                       .erste_woche = w->startwoche,
+                                       .letzte_woche = w->endwoche,
+                                       .besitzer = w->familie,
+                                       .pause_von = w->spielfrei_start,
+                                       .pause_bis = w->spielfrei_ende,
+                                       .slot = -1,
+                                       .nicht_mischen = w->mehrmals_pro_jahr,
+                                       .zwei_wochen = w->rueckspiel_zwei_wochen});
 }
 
 void Wettbewerb_Runde_Termine_Uebernehmen(Wettbewerb_Struktur* w, int slot)

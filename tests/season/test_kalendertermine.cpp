@@ -57,7 +57,9 @@ constexpr int SAMSTAG = 6, DIENSTAG = 2, MITTWOCH = 3;
 TEST_F(Termine_Test, ALeagueTakesItsWeekdayOutsideTheBreakAndGivesTheShareToMidweek)
 {
     // 34 dates on Saturdays, 90 % of them on the weekday, weeks 3 to 44, break 24 to 29.
-    const int slot = Kalender_Termine_Verteilen(34, -1, 0, SAMSTAG, 90, 3, 44, 7, 24, 29, -1, 0, 0);
+    const int slot = Kalender_Termine_Verteilen(
+        34, {.wochentag = SAMSTAG, .quote = 90, .erste_woche = 3, .letzte_woche = 44,
+             .besitzer = 7, .pause_von = 24, .pause_bis = 29});
     ASSERT_EQ(slot, 0);
     EXPECT_EQ(Kalender_Get_Daten()->slot_zaehler, 1);
     const std::vector<int> t = tage(slot);
@@ -79,9 +81,13 @@ TEST_F(Termine_Test, ALeagueTakesItsWeekdayOutsideTheBreakAndGivesTheShareToMidw
 
     // A competition of the same family plays on the family's days; another family keeps
     // off them.
-    const int gleich = Kalender_Termine_Verteilen(10, -1, 0, SAMSTAG, 100, 3, 44, 7, 24, 29, -1, 0, 0);
+    const int gleich = Kalender_Termine_Verteilen(
+        10,
+        {.wochentag = SAMSTAG, .erste_woche = 3, .letzte_woche = 44, .besitzer = 7, .pause_von = 24, .pause_bis = 29});
     for (int d : tage(gleich)) EXPECT_TRUE(std::find(t.begin(), t.end(), d) != t.end()) << d;
-    const int andere = Kalender_Termine_Verteilen(10, -1, 0, SAMSTAG, 100, 3, 44, 8, 24, 29, -1, 0, 0);
+    const int andere = Kalender_Termine_Verteilen(
+        10,
+        {.wochentag = SAMSTAG, .erste_woche = 3, .letzte_woche = 44, .besitzer = 8, .pause_von = 24, .pause_bis = 29});
     ASSERT_GE(andere, 0);
     for (int d : tage(andere)) {
         EXPECT_TRUE(std::find(t.begin(), t.end(), d) == t.end()) << d;
@@ -91,7 +97,9 @@ TEST_F(Termine_Test, ALeagueTakesItsWeekdayOutsideTheBreakAndGivesTheShareToMidw
 
 TEST_F(Termine_Test, TwoLegsReturnAfterTwoWeeksAndTheNextTieWaitsThreeWeeks)
 {
-    const int slot = Kalender_Termine_Verteilen(8, -1, 0, DIENSTAG, 100, 2, 30, 3, 14, 16, -1, 0, 1);
+    const int slot = Kalender_Termine_Verteilen(
+        8, {.wochentag = DIENSTAG, .erste_woche = 2, .letzte_woche = 30, .besitzer = 3,
+            .pause_von = 14, .pause_bis = 16, .zwei_wochen = 1});
     ASSERT_GE(slot, 0);
     const std::vector<int> t = tage(slot);
     ASSERT_EQ(t.size(), 8u);
@@ -109,11 +117,15 @@ TEST_F(Termine_Test, LaterRoundsKeepTheirRoomAndFollowTheRoundBefore)
 {
     // A first round of 4 dates whose later rounds need 4 more inside its weeks leaves
     // them room; the next round starts after the first round's last date.
-    const int erste = Kalender_Termine_Verteilen(4, -1, 4, MITTWOCH, 100, 2, 12, 5, 30, 31, -1, 0, 0);
+    const int erste = Kalender_Termine_Verteilen(
+        4, {.spaeter = 4, .wochentag = MITTWOCH, .erste_woche = 2, .letzte_woche = 12,
+            .besitzer = 5, .pause_von = 30, .pause_bis = 31});
     ASSERT_GE(erste, 0);
     const std::vector<int> t1 = tage(erste);
     ASSERT_EQ(t1.size(), 4u);
-    const int zweite = Kalender_Termine_Verteilen(4, erste, 0, MITTWOCH, 100, 2, 12, 5, 30, 31, -1, 0, 0);
+    const int zweite = Kalender_Termine_Verteilen(
+        4, {.vorher_slot = erste, .wochentag = MITTWOCH, .erste_woche = 2, .letzte_woche = 12,
+            .besitzer = 5, .pause_von = 30, .pause_bis = 31});
     ASSERT_GE(zweite, 0);
     const std::vector<int> t2 = tage(zweite);
     ASSERT_EQ(t2.size(), 4u);
@@ -123,12 +135,20 @@ TEST_F(Termine_Test, LaterRoundsKeepTheirRoomAndFollowTheRoundBefore)
 
 TEST_F(Termine_Test, DatesThatDoNotFitGiveNoSlotAndTakeNoSlotNumber)
 {
-    EXPECT_EQ(Kalender_Termine_Verteilen(60, -1, 0, SAMSTAG, 90, 3, 10, 1, 24, 29, -1, 0, 0), -1);
+    // Saturdays of weeks 3 to 10 only.
+    constexpr Termin_Optionen KURZE_SAISON{.wochentag = SAMSTAG,
+                                           .quote = 90,
+                                           .erste_woche = 3,
+                                           .letzte_woche = 10,
+                                           .besitzer = 1,
+                                           .pause_von = 24,
+                                           .pause_bis = 29};
+    EXPECT_EQ(Kalender_Termine_Verteilen(60, KURZE_SAISON), -1);
     EXPECT_EQ(Kalender_Get_Daten()->slot_zaehler, 0);
     for (int d = 0; d < KALENDER_SAISONTAGE; ++d) EXPECT_EQ(Kalender_Get_Tag_Besitzer(d), -1);
     // No dates wanted: the competition still has a slot of its own.
-    EXPECT_EQ(Kalender_Termine_Verteilen(0, -1, 0, SAMSTAG, 90, 3, 10, 1, 24, 29, -1, 0, 0), 0);
-    EXPECT_EQ(Kalender_Termine_Verteilen(2, -1, 0, SAMSTAG, 90, 3, 10, 1, 24, 29, -1, 0, 0), 1);
+    EXPECT_EQ(Kalender_Termine_Verteilen(0, KURZE_SAISON), 0);
+    EXPECT_EQ(Kalender_Termine_Verteilen(2, KURZE_SAISON), 1);
 }
 
 TEST_F(Termine_Test, ADayTheCalendarRefusesEndsThePlacementAndLeavesNothingBehind)

@@ -218,145 +218,170 @@ const Anfrage_Eintrag* Anfrage_Suchen(int id, const char* typen, bool* id_bekann
     return nullptr;
 }
 
-Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
-                                                 std::vector<uint8_t>& antwort)
+namespace {
+
+// A request as the server reads it: its id, its type string and the slots it names,
+// its data, and what the whole call takes with every pointer's data.
+struct Server_Anfrage {
+    int32_t id = 0;
+    const char* typen = nullptr;
+    std::vector<Internet_Typ> t;
+    const uint8_t* daten = nullptr;
+    int64_t voll = 0;
+};
+
+// The head, the type string and the layout: the layout must fill the block exactly, and
+// the whole call must fit the buffer. False for a block to be refused as broken.
+bool anfrage_lesen(const uint8_t* block, size_t laenge, Server_Anfrage& r)
 {
-    antwort.clear();
-    if (!block || laenge < sizeof(Internet_Block)) return Internet_Status::FEHLER;
+    if (!block || laenge < sizeof(Internet_Block)) return false;
     if (get32(block) != INTERNET_MARKER) {
         Msg_Debug("Internet: falsche Kennung!");
-        return Internet_Status::FEHLER;
+        return false;
     }
-    const int32_t id = static_cast<int32_t>(get32(block + 4));
+    r.id = static_cast<int32_t>(get32(block + 4));
     const int32_t l = static_cast<int32_t>(get32(block + 8));
     if (l < 2 || l > INTERNET_TYPES_MAX + 1 || static_cast<size_t>(l) > laenge - sizeof(Internet_Block)) {
         Msg_Debug("Internet: Typespointer zu lang");
-        return Internet_Status::FEHLER;
+        return false;
     }
-    const char* typen = reinterpret_cast<const char*>(block + sizeof(Internet_Block));
-    if (strnlen(typen, static_cast<size_t>(l)) != static_cast<size_t>(l - 1)) return Internet_Status::FEHLER;
-    std::vector<Internet_Typ> t;
-    if (!Internet_Typen_Zerlegen(typen, t)) return Internet_Status::FEHLER;
-    const uint8_t* daten = block + sizeof(Internet_Block) + l;
+    r.typen = reinterpret_cast<const char*>(block + sizeof(Internet_Block));
+    if (strnlen(r.typen, static_cast<size_t>(l)) != static_cast<size_t>(l - 1)) return false;
+    if (!Internet_Typen_Zerlegen(r.typen, r.t)) return false;
+    r.daten = block + sizeof(Internet_Block) + l;
     const size_t d = laenge - sizeof(Internet_Block) - static_cast<size_t>(l);
-    // The layout must fill the block exactly, and the whole call must fit the buffer.
-    if (flaeche(t, false) != static_cast<int64_t>(d)) {
+    if (flaeche(r.t, false) != static_cast<int64_t>(d)) {
         Msg_Debug("Internet: Layout passt nicht zum Block!");
-        return Internet_Status::FEHLER;
+        return false;
     }
-    int64_t voll = 0;
-    for (const Internet_Typ& x : t) voll += x.zeiger ? 4 + pad4(x.laenge) : (x.buchstabe == 'v' ? 0 : 4);
-    if (voll > SENDBLOCK_SIZE) {
+    for (const Internet_Typ& x : r.t) r.voll += x.zeiger ? 4 + pad4(x.laenge) : (x.buchstabe == 'v' ? 0 : 4);
+    if (r.voll > SENDBLOCK_SIZE) {
         Msg_Debug("SCHWERER FEHLER: POS>SENDBLOCK_SIZE");
-        return Internet_Status::FEHLER;
+        return false;
     }
+    return true;
+}
 
-    // A call of the table runs only in the row's own form; an id no row names changes
-    // nothing and comes back as it came.
-    bool id_bekannt = false;
-    const Anfrage_Eintrag* zeile = Anfrage_Suchen(id, typen, &id_bekannt);
-    if (id_bekannt && !zeile) {
-        Msg_Debug("Internet: Anfrage %d mit fremdem Typestring %s abgelehnt!", id, typen);
-        return Internet_Status::ABGELEHNT;
-    }
-    if (team < 0 && !(zeile && zeile->vor_anmeldung)) {
-        Msg_Debug("Internet: Anfrage %d vor der Anmeldung abgelehnt!", id);
-        return Internet_Status::ABGELEHNT;
-    }
-
-    // Every pointer gets its whole data (also the "<" room, zeroed) in one buffer.
-    std::vector<uint8_t> arbeit(static_cast<size_t>(voll), 0);
+// The handler's arguments: every pointer gets its whole data (also the "<" room, zeroed)
+// in one buffer; per slot its place in it and whether the client sent the pointer.
+struct Server_Argumente {
+    std::vector<uint8_t> arbeit;
     Internet_Argumente a;
-    std::vector<size_t> zeiger_pos(t.size(), 0);
-    std::vector<bool> vorhanden(t.size(), false);
+    std::vector<size_t> zeiger_pos;
+    std::vector<bool> vorhanden;
+};
+
+// One value slot into the handler's arguments; false when there are too many of a kind.
+bool wert_lesen(char buchstabe, const uint8_t* s, Internet_Argumente& a)
+{
+    switch (buchstabe) {
+    case 'c':
+        if (a.anzahl_c >= INTERNET_MAX_C) return false;
+        a.c[a.anzahl_c++] = static_cast<int8_t>(s[0]);
+        break;
+    case 'w':
+        if (a.anzahl_w >= INTERNET_MAX_W) return false;
+        a.w[a.anzahl_w++] = static_cast<int16_t>(s[0] | s[1] << 8);
+        break;
+    case 'i':
+        if (a.anzahl_i >= INTERNET_MAX_I) return false;
+        a.i[a.anzahl_i++] = static_cast<int32_t>(get32(s));
+        break;
+    default: {
+        if (a.anzahl_f >= INTERNET_MAX_F) return false;
+        const uint32_t bits = get32(s);
+        std::memcpy(&a.f[a.anzahl_f++], &bits, 4);
+        break;
+    }
+    }
+    return true;
+}
+
+// Unpacks the request's data; the first slot is the result and takes nothing. False when
+// the arguments exceed what a handler takes.
+bool argumente_lesen(const Server_Anfrage& r, Server_Argumente& x)
+{
+    const std::vector<Internet_Typ>& t = r.t;
+    x.arbeit.assign(static_cast<size_t>(r.voll), 0);
+    x.zeiger_pos.assign(t.size(), 0);
+    x.vorhanden.assign(t.size(), false);
+    Internet_Argumente& a = x.a;
     size_t rein = 0, pos = 0;
     for (size_t k = 0; k < t.size(); ++k) {
-        const Internet_Typ& x = t[k];
-        if (!x.zeiger) {
-            if (x.buchstabe == 'v') continue;
+        const Internet_Typ& typ = t[k];
+        if (!typ.zeiger) {
+            if (typ.buchstabe == 'v') continue;
             if (k > 0) {
-                const uint8_t* s = daten + rein;
-                switch (x.buchstabe) {
-                case 'c':
-                    if (a.anzahl_c >= INTERNET_MAX_C) return Internet_Status::FEHLER;
-                    a.c[a.anzahl_c++] = static_cast<int8_t>(s[0]);
-                    break;
-                case 'w':
-                    if (a.anzahl_w >= INTERNET_MAX_W) return Internet_Status::FEHLER;
-                    a.w[a.anzahl_w++] = static_cast<int16_t>(s[0] | s[1] << 8);
-                    break;
-                case 'i':
-                    if (a.anzahl_i >= INTERNET_MAX_I) return Internet_Status::FEHLER;
-                    a.i[a.anzahl_i++] = static_cast<int32_t>(get32(s));
-                    break;
-                default: {
-                    if (a.anzahl_f >= INTERNET_MAX_F) return Internet_Status::FEHLER;
-                    const uint32_t bits = get32(s);
-                    std::memcpy(&a.f[a.anzahl_f++], &bits, 4);
-                    break;
-                }
-                }
-                std::memcpy(arbeit.data() + pos, s, 4);
+                const uint8_t* s = r.daten + rein;
+                if (!wert_lesen(typ.buchstabe, s, a)) return false;
+                std::memcpy(x.arbeit.data() + pos, s, 4);
             }
-            zeiger_pos[k] = pos;
+            x.zeiger_pos[k] = pos;
             rein += 4;
             pos += 4;
             continue;
         }
-        const bool da = get32(daten + rein) != 0;
+        const bool da = get32(r.daten + rein) != 0;
         rein += 4;
         pos += 4;
-        const bool im_block = !(x.kleiner || x.gleich);
+        const bool im_block = !(typ.kleiner || typ.gleich);
         if (im_block) {
-            std::memcpy(arbeit.data() + pos, daten + rein, static_cast<size_t>(x.laenge));
-            rein += static_cast<size_t>(pad4(x.laenge));
+            std::memcpy(x.arbeit.data() + pos, r.daten + rein, static_cast<size_t>(typ.laenge));
+            rein += static_cast<size_t>(pad4(typ.laenge));
         }
-        vorhanden[k] = da;
-        zeiger_pos[k] = pos;
+        x.vorhanden[k] = da;
+        x.zeiger_pos[k] = pos;
         if (k > 0) {
-            if (a.anzahl_zeiger >= INTERNET_MAX_ZEIGER) return Internet_Status::FEHLER;
-            a.zeiger[a.anzahl_zeiger] = da && x.laenge > 0 ? arbeit.data() + pos : nullptr;
-            a.zeiger_laenge[a.anzahl_zeiger++] = x.laenge;
+            if (a.anzahl_zeiger >= INTERNET_MAX_ZEIGER) return false;
+            a.zeiger[a.anzahl_zeiger] = da && typ.laenge > 0 ? x.arbeit.data() + pos : nullptr;
+            a.zeiger_laenge[a.anzahl_zeiger++] = typ.laenge;
         }
-        pos += static_cast<size_t>(pad4(x.laenge));
+        pos += static_cast<size_t>(pad4(typ.laenge));
     }
+    return true;
+}
 
-    const int gespeichert = Internet_Sitzung.aktuelles_team;
-    Internet_Sitzung.aktuelles_team = team;
-    if (zeile && zeile->handler) zeile->handler(a);
-    const bool ok = !a.fehler;
-    Internet_Sitzung.aktuelles_team = gespeichert;
-    // A variable output that does not fit is not sent; the call then returns nothing.
-    int var_laenge = 0;
+// The slot of the variable output, -1 without one.
+int var_slot(const std::vector<Internet_Typ>& t)
+{
     int var_index = -1;
     for (size_t k = 0; k < t.size(); ++k)
         if (t[k].var) var_index = static_cast<int>(k);
-    if (a.var) {
-        var_laenge = a.var_laenge >= 0 ? a.var_laenge : a.ergebnis;
-        if (var_index < 0 || !vorhanden[static_cast<size_t>(var_index)] || var_laenge < 0 ||
-            flaeche(t, true) + pad4(var_laenge) > SENDBLOCK_SIZE)
-            var_laenge = 0;
-    }
-    if (!ok) {
-        W32_Memory_H_Free(a.var);
-        Msg_Debug("Internet: Anfrage %d passt nicht zu ihrem Handler!", id);
-        return Internet_Status::FEHLER;
-    }
+    return var_index;
+}
 
-    // The reply: head, rewritten type string, data area.
-    std::string neu(typen);
+// The variable output's length; one that does not fit is not sent, the call then
+// returns nothing.
+int var_laenge_von(const Server_Anfrage& r, const Server_Argumente& x, int var_index)
+{
+    if (!x.a.var) return 0;
+    const int var_laenge = x.a.var_laenge >= 0 ? x.a.var_laenge : x.a.ergebnis;
+    if (var_index < 0 || !x.vorhanden[static_cast<size_t>(var_index)] || var_laenge < 0 ||
+        flaeche(r.t, true) + pad4(var_laenge) > SENDBLOCK_SIZE)
+        return 0;
+    return var_laenge;
+}
+
+// The reply: head, rewritten type string (">" lengths zeroed, the variable output's
+// length), then the data area: the result, values as they came, the pointers' data.
+void antwort_bauen(const Server_Anfrage& r, const Server_Argumente& x, int var_index, int var_laenge,
+                   std::vector<uint8_t>& antwort)
+{
+    const std::vector<Internet_Typ>& t = r.t;
+    std::string neu(r.typen);
     for (size_t k = t.size(); k-- > 0;) {
-        const Internet_Typ& x = t[k];
-        if (!x.zeiger || x.ziffern == 0) continue;
-        if (x.groesser) neu.replace(static_cast<size_t>(x.ziffern_pos), static_cast<size_t>(x.ziffern),
-                                    static_cast<size_t>(x.ziffern), '0');
+        const Internet_Typ& typ = t[k];
+        if (!typ.zeiger || typ.ziffern == 0) continue;
+        if (typ.groesser) neu.replace(static_cast<size_t>(typ.ziffern_pos), static_cast<size_t>(typ.ziffern),
+                                      static_cast<size_t>(typ.ziffern), '0');
         else if (static_cast<int>(k) == var_index)
-            neu.replace(static_cast<size_t>(x.ziffern_pos), static_cast<size_t>(x.ziffern), std::to_string(var_laenge));
+            neu.replace(static_cast<size_t>(typ.ziffern_pos), static_cast<size_t>(typ.ziffern),
+                        std::to_string(var_laenge));
     }
     const size_t lneu = neu.size() + 1;
     antwort.assign(sizeof(Internet_Antwort_Kopf) + lneu, 0);
     put32(antwort.data(), INTERNET_MARKER);
-    put32(antwort.data() + 4, static_cast<uint32_t>(id));
+    put32(antwort.data() + 4, static_cast<uint32_t>(r.id));
     put32(antwort.data() + 8, static_cast<uint32_t>(lneu));
     std::memcpy(antwort.data() + sizeof(Internet_Antwort_Kopf), neu.c_str(), lneu);
     auto slot = [&](uint32_t v) {
@@ -365,35 +390,74 @@ Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block,
         antwort.insert(antwort.end(), s, s + 4);
     };
     for (size_t k = 0; k < t.size(); ++k) {
-        const Internet_Typ& x = t[k];
-        if (!x.zeiger) {
-            if (x.buchstabe == 'v') continue;
+        const Internet_Typ& typ = t[k];
+        if (!typ.zeiger) {
+            if (typ.buchstabe == 'v') continue;
             if (k == 0) {
-                const int b = wert_bytes(x.buchstabe);
-                const uint32_t v = static_cast<uint32_t>(a.ergebnis);
+                const int b = wert_bytes(typ.buchstabe);
+                const uint32_t v = static_cast<uint32_t>(x.a.ergebnis);
                 slot(b == 4 ? v : v & ((1u << (8 * b)) - 1));
             } else {
                 // Values go back as they came.
-                const uint8_t* s = arbeit.data() + zeiger_pos[k];
+                const uint8_t* s = x.arbeit.data() + x.zeiger_pos[k];
                 antwort.insert(antwort.end(), s, s + 4);
             }
             continue;
         }
-        slot(vorhanden[k] ? 1u : 0u);
+        slot(x.vorhanden[k] ? 1u : 0u);
         if (static_cast<int>(k) == var_index) {
-            if (var_laenge > 0 && a.var) {
-                const auto* v = static_cast<const uint8_t*>(a.var);
+            if (var_laenge > 0 && x.a.var) {
+                const auto* v = static_cast<const uint8_t*>(x.a.var);
                 antwort.insert(antwort.end(), v, v + var_laenge);
                 antwort.resize(antwort.size() + static_cast<size_t>(pad4(var_laenge) - var_laenge), 0);
             }
             continue;
         }
-        if (x.groesser) continue;
-        const uint8_t* s = arbeit.data() + zeiger_pos[k];
-        antwort.insert(antwort.end(), s, s + x.laenge);
-        antwort.resize(antwort.size() + static_cast<size_t>(pad4(x.laenge) - x.laenge), 0);
+        if (typ.groesser) continue;
+        const uint8_t* s = x.arbeit.data() + x.zeiger_pos[k];
+        antwort.insert(antwort.end(), s, s + typ.laenge);
+        antwort.resize(antwort.size() + static_cast<size_t>(pad4(typ.laenge) - typ.laenge), 0);
     }
-    W32_Memory_H_Free(a.var);
+}
+
+} // namespace
+
+Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
+                                                 std::vector<uint8_t>& antwort)
+{
+    antwort.clear();
+    Server_Anfrage r;
+    if (!anfrage_lesen(block, laenge, r)) return Internet_Status::FEHLER;
+
+    // A call of the table runs only in the row's own form; an id no row names changes
+    // nothing and comes back as it came.
+    bool id_bekannt = false;
+    const Anfrage_Eintrag* zeile = Anfrage_Suchen(r.id, r.typen, &id_bekannt);
+    if (id_bekannt && !zeile) {
+        Msg_Debug("Internet: Anfrage %d mit fremdem Typestring %s abgelehnt!", r.id, r.typen);
+        return Internet_Status::ABGELEHNT;
+    }
+    if (team < 0 && !(zeile && zeile->vor_anmeldung)) {
+        Msg_Debug("Internet: Anfrage %d vor der Anmeldung abgelehnt!", r.id);
+        return Internet_Status::ABGELEHNT;
+    }
+
+    Server_Argumente x;
+    if (!argumente_lesen(r, x)) return Internet_Status::FEHLER;
+    const int gespeichert = Internet_Sitzung.aktuelles_team;
+    Internet_Sitzung.aktuelles_team = team;
+    if (zeile && zeile->handler) zeile->handler(x.a);
+    const bool ok = !x.a.fehler;
+    Internet_Sitzung.aktuelles_team = gespeichert;
+    const int var_index = var_slot(r.t);
+    const int var_laenge = var_laenge_von(r, x, var_index);
+    if (!ok) {
+        W32_Memory_H_Free(x.a.var);
+        Msg_Debug("Internet: Anfrage %d passt nicht zu ihrem Handler!", r.id);
+        return Internet_Status::FEHLER;
+    }
+    antwort_bauen(r, x, var_index, var_laenge, antwort);
+    W32_Memory_H_Free(x.a.var);
     return Internet_Status::ANTWORT;
 }
 

@@ -288,13 +288,7 @@ void neustart_torlinie(Spielfeld_Daten* d, Spielfeld_Objekt* ball, Anweisung* a)
         }
         if (d->elfmeterschiessen) d->foul = 0;
         if (zustand == ZUSTAND_TOR) {
-            d->neu_angestossen = 1;
-            d->ballhalter = -1;
-            d->ballbesitz_wert = 0;
-            d->ballholer_frei = 0;
-            d->unterbrechung = 0;
-            d->standard_zaehler[0] = d->standard_zaehler[1] = 0;
-            d->standard_laeuft = 0;
+            Spielfeld_Neuer_Anstoss(d);
             Spielfeld_Spiel_Fortsetzen(d);
             if (!d->elfmeterschiessen) {
                 d->phase = PHASE_JUBEL;
@@ -439,6 +433,17 @@ void seitenlinie(Spielfeld_Daten* d, Spielfeld_Objekt* ball, float alt_x, float 
 }
 
 } // namespace
+
+void Spielfeld_Neuer_Anstoss(Spielfeld_Daten* d)
+{
+    d->neu_angestossen = 1;
+    d->ballhalter = -1;
+    d->ballbesitz_wert = 0;
+    d->ballholer_frei = 0;
+    d->unterbrechung = 0;
+    d->standard_zaehler[0] = d->standard_zaehler[1] = 0;
+    d->standard_laeuft = 0;
+}
 
 void Spielfeld_Schiri_Pfeift(Spielfeld_Daten* d)
 {

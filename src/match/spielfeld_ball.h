@@ -5,6 +5,9 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
+// After a goal the game restarts with a new kick-off: nobody holds the ball and no set
+// piece waits.
+void Spielfeld_Neuer_Anstoss(Spielfeld_Daten* d);
 // The referee whistles where he stands (once, with his whistle animation).
 void Spielfeld_Schiri_Pfeift(Spielfeld_Daten* d);
 // Rolling and air deceleration of one step of dt ms (before the ball moves).

@@ -390,21 +390,14 @@ void anzeigen(Spielfeld_Daten* d, bool ansicht_laeuft)
     }
 }
 
-} // namespace
-
-float Spielfeld_Frame(Spielfeld_Daten* d, int ansicht, uint8_t* ende, uint32_t jetzt)
+// Switches the view on when a shown match asks for it; whether this frame runs in the
+// view (the kick-off loop of a period start runs its frames as if nobody watched).
+bool ansicht_vorbereiten(Spielfeld_Daten* d, int ansicht, uint32_t jetzt, bool schleife)
 {
     Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
     Spielfeld_Steuerung& st = Spielfeld_Steuerungsblock;
-    if (!m.initialisiert || !d) return 0.0f;
-    // The kick-off of a period start runs its frames as if nobody watched.
-    const bool schleife = m.anstoss_schleife != 0;
     st.frame_jetzt = m.ansicht_an && !schleife ? static_cast<int32_t>(jetzt) : 0;
     SortMisch_Set_Index(d->zufall_index, 0);
-    float ergebnis = 0.0f;
-    int32_t ueberlauf = 0;
-    bool ansicht_laeuft = false;
-
     if (ansicht && !m.ansicht_an) {
         st.frame_basis = SPIELFELD_KEINE_ZEITBASIS;
         if (d->angezeigt == 1 && Spielfeld_Anzeige_Erlaubt(d)) {
@@ -412,150 +405,186 @@ float Spielfeld_Frame(Spielfeld_Daten* d, int ansicht, uint8_t* ende, uint32_t j
             Spielfeld_Ansicht_An();
         }
     }
-    ansicht_laeuft = m.ansicht_an && !schleife;
+    return m.ansicht_an && !schleife;
+}
 
-    if (m.verzoegert && !schleife) {
-        if (static_cast<int32_t>(jetzt - m.verzoegert_bis) < 0) goto schluss;
-        m.verzoegert = 0;
+// The frame's clock: a shown match runs a frame once its frame time has passed. False
+// when no frame runs now (ergebnis says why); otherwise the frame is counted and the
+// time it ran late goes to ueberlauf.
+bool takt(Spielfeld_Daten* d, uint32_t jetzt, bool ansicht_laeuft, float* ergebnis, int32_t* ueberlauf)
+{
+    Spielfeld_Steuerung& st = Spielfeld_Steuerungsblock;
+    d->letzter_frame = st.frame_basis;
+    int32_t vergangen =
+        static_cast<int32_t>(static_cast<uint32_t>(st.frame_jetzt) - static_cast<uint32_t>(d->letzter_frame));
+    if (!ansicht_laeuft) vergangen = st.frame_ms;
+    if (vergangen < 0) {
+        d->letzter_frame = static_cast<int32_t>(jetzt);
+        vergangen = st.frame_ms;
     }
 
+    if (d->phase == PHASE_HALBZEITENDE) {
+        int auf_dem_platz = 0;
+        for (int i = 0; i < SPIELFELD_SPIELER; ++i)
+            if (d->objekt[i].y > 0.0f) ++auf_dem_platz;
+        if (auf_dem_platz < SPIELFELD_SEITE) {
+            if (d->angezeigt) Spielfeld_Anzeige_Hinzufuegen(d, 0);
+            *ergebnis = ERGEBNIS_HALT;
+            return false;
+        }
+    }
+
+    if (vergangen < st.frame_ms && !schnell() && ansicht_laeuft) return false;
+
+    ++d->frame_zaehler;
+    *ergebnis = ERGEBNIS_FRAME;
+    if (ist_netz() && d->phase == PHASE_HALBZEITENDE && d->ende_takt == 0) {
+        d->letzter_frame = static_cast<int32_t>(jetzt);
+        Spielfeld_Wiederholung_Stopp(nullptr);
+        *ergebnis = ERGEBNIS_HALT;
+        --d->frame_zaehler;
+        Msg_Debug("RAUSLAUFEN1");
+        return false;
+    }
+
+    *ueberlauf = vergangen - st.frame_ms + 1;
+    d->letzter_frame = static_cast<int32_t>(jetzt - static_cast<uint32_t>(vergangen - st.frame_ms) + 1u);
+    d->frame_bereit = 1;
+    return true;
+}
+
+// The minute clock of a frame in play: a minute boundary may end the period, a network
+// match waits there for its peer. False when the frame ends here (ergebnis says why).
+bool minute_laufen(Spielfeld_Daten* d, uint32_t jetzt, int32_t ueberlauf, float* ergebnis)
+{
+    Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
+    if (Spielfeld_Wiederholung_Laeuft() || Spielfeld_Steuerungsblock.pause) return true;
+    if ((d->warte_bits & 3) == 3 && d->frame_bereit) {
+        d->minuten_rest -= d->phase == PHASE_SPIEL ? 2.0f : 2.0f / (10.0f / d->laengenfaktor);
+        if (d->minuten_rest <= 0.001f) {
+            if (minutenwechsel(d)) {
+                d->letzter_frame = static_cast<int32_t>(jetzt);
+                Spielfeld_Wiederholung_Stopp(nullptr);
+                if (d->angezeigt) Spielfeld_Anzeige_Hinzufuegen(d, 0);
+                *ergebnis = ERGEBNIS_HALT;
+                --d->frame_zaehler;
+                Msg_Debug("NEUE_HALBZEIT");
+                return false;
+            }
+            *ergebnis = 0.0f;
+            if (ist_netz()) {
+                --d->frame_zaehler;
+                return false;
+            }
+        }
+    }
+    const float laenge = spiellaenge();
+    d->sekunde =
+        d->minute_halten ? 0 : static_cast<int16_t>(std::trunc((laenge - d->minuten_rest) * 60.0f / laenge));
+    if ((d->warte_bits & 3) != 3) {
+        warten(d, jetzt);
+        *ergebnis = 0.0f;
+        m.ueberlauf = ueberlauf;
+        --d->frame_zaehler;
+        return false;
+    }
+    return true;
+}
+
+// The celebration is over: the kick-off.
+void anstoss_nach_jubel(Spielfeld_Daten* d)
+{
+    Spielfeld_Neuer_Anstoss(d);
+    d->anstoss_offen = 1;
+    Spielfeld_Spiel_Fortsetzen(d);
+    d->phase = PHASE_ANSTOSS;
+    SetAnim(d, OBJ_BALL, SPIELFELD_MITTE_X, SPIELFELD_MITTE_Y, 0.0f);
+}
+
+// A frame that does not play: a network match waiting for its peer may slow down.
+void nicht_live(Spielfeld_Daten* d, uint32_t jetzt)
+{
+    Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
+    Msg_Debug("WARTEN...");
+    if ((d->warte_bits & 3) == 3) return;
+    Msg_Debug("WARTEN...2");
+    if (m.minute_vorbei && !schnell()) {
+        Msg_Debug("WARTEN...3");
+        if (darf_bremsen(d)) langsamer(jetzt, 3000);
+    }
+    m.minute_vorbei = 0;
+    --d->frame_zaehler;
+}
+
+// The frame's play: the rules, every object's step, the duels, the ball with its
+// carrier, the camera and the replay.
+void spielen(Spielfeld_Daten* d, uint8_t* ende, uint32_t jetzt, int32_t ueberlauf, float* ergebnis)
+{
+    Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
+    Spielfeld_Steuerung& st = Spielfeld_Steuerungsblock;
+    Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    if (d->angezeigt && d->ende_takt > 0) {
+        if (--d->ende_takt == 0) Spielfeld_Set_Pause(0);
+    }
+    const bool live = !Spielfeld_Wiederholung_Laeuft() && !st.pause && (d->warte_bits & 3) == 3 && d->frame_bereit;
+    Spielfeld_Ball_Aktuell_Setzen(d);
+    if (live) Spielfeld_Zweikampf_Ball_Merken(ball.x, ball.y);
+
+    if (d->jubel > 0 && live) {
+        if (--d->jubel == 0) anstoss_nach_jubel(d);
+    }
+    if (ende && *ende == 0 && d->elfmeterschiessen) *ende = 1;
+    if (live) live_regeln(d);
+
+    if (!live) {
+        nicht_live(d, jetzt);
+        *ergebnis = 0.0f;
+        return;
+    }
+
+    wecken(d);
+    bool bewegt = false;
+    if (d->phase == PHASE_SPIEL || !Spielfeld_Standard_Start(d)) bewegt = objekte_bewegen(d, *ergebnis);
+    if (bewegt) {
+        Spielfeld_Zweikaempfe(d);
+        ball_mitnehmen(d);
+    }
+    kamera(d);
+    if (Spielansicht_Get_Haupt_Spiel() == d) Spielfeld_Wiederholung_Aufnehmen(d);
+    d->zufall_index = SortMisch_Get_Index();
+    d->sound_erlaubt = 0;
+    m.ueberlauf = ueberlauf;
+}
+
+// Everything of a frame but its display; what the frame did (0 nothing, a frame, a halt).
+float frame_rechnen(Spielfeld_Daten* d, uint8_t* ende, uint32_t jetzt, bool schleife, bool ansicht_laeuft)
+{
+    Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
+    if (m.verzoegert && !schleife) {
+        if (static_cast<int32_t>(jetzt - m.verzoegert_bis) < 0) return 0.0f;
+        m.verzoegert = 0;
+    }
     if (d->angehalten || !d->voll) {
         if (!d->voll) d->phase = PHASE_SPIEL;
         if (d->angezeigt) Spielfeld_Anzeige_Hinzufuegen(d, 0);
-        ergebnis = ERGEBNIS_HALT;
-        goto schluss;
+        return ERGEBNIS_HALT;
     }
+    float ergebnis = 0.0f;
+    int32_t ueberlauf = 0;
+    if (!takt(d, jetzt, ansicht_laeuft, &ergebnis, &ueberlauf)) return ergebnis;
+    if (!minute_laufen(d, jetzt, ueberlauf, &ergebnis)) return ergebnis;
+    spielen(d, ende, jetzt, ueberlauf, &ergebnis);
+    return ergebnis;
+}
 
-    {
-        d->letzter_frame = st.frame_basis;
-        int32_t vergangen =
-            static_cast<int32_t>(static_cast<uint32_t>(st.frame_jetzt) - static_cast<uint32_t>(d->letzter_frame));
-        if (!ansicht_laeuft) vergangen = st.frame_ms;
-        if (vergangen < 0) {
-            d->letzter_frame = static_cast<int32_t>(jetzt);
-            vergangen = st.frame_ms;
-        }
+} // namespace
 
-        if (d->phase == PHASE_HALBZEITENDE) {
-            int auf_dem_platz = 0;
-            for (int i = 0; i < SPIELFELD_SPIELER; ++i)
-                if (d->objekt[i].y > 0.0f) ++auf_dem_platz;
-            if (auf_dem_platz < SPIELFELD_SEITE) {
-                if (d->angezeigt) Spielfeld_Anzeige_Hinzufuegen(d, 0);
-                ergebnis = ERGEBNIS_HALT;
-                goto schluss;
-            }
-        }
-
-        if (vergangen < st.frame_ms && !schnell() && ansicht_laeuft) goto schluss;
-
-        ++d->frame_zaehler;
-        ergebnis = ERGEBNIS_FRAME;
-        if (ist_netz() && d->phase == PHASE_HALBZEITENDE && d->ende_takt == 0) {
-            d->letzter_frame = static_cast<int32_t>(jetzt);
-            Spielfeld_Wiederholung_Stopp(nullptr);
-            ergebnis = ERGEBNIS_HALT;
-            --d->frame_zaehler;
-            Msg_Debug("RAUSLAUFEN1");
-            goto schluss;
-        }
-
-        ueberlauf = vergangen - st.frame_ms + 1;
-        d->letzter_frame = static_cast<int32_t>(jetzt - static_cast<uint32_t>(vergangen - st.frame_ms) + 1u);
-        d->frame_bereit = 1;
-    }
-
-    if (!Spielfeld_Wiederholung_Laeuft() && !st.pause) {
-        if ((d->warte_bits & 3) == 3 && d->frame_bereit) {
-            d->minuten_rest -= d->phase == PHASE_SPIEL ? 2.0f : 2.0f / (10.0f / d->laengenfaktor);
-            if (d->minuten_rest <= 0.001f) {
-                if (minutenwechsel(d)) {
-                    d->letzter_frame = static_cast<int32_t>(jetzt);
-                    Spielfeld_Wiederholung_Stopp(nullptr);
-                    if (d->angezeigt) Spielfeld_Anzeige_Hinzufuegen(d, 0);
-                    ergebnis = ERGEBNIS_HALT;
-                    --d->frame_zaehler;
-                    Msg_Debug("NEUE_HALBZEIT");
-                    goto schluss;
-                }
-                ergebnis = 0.0f;
-                if (ist_netz()) {
-                    --d->frame_zaehler;
-                    goto schluss;
-                }
-            }
-        }
-        const float laenge = spiellaenge();
-        d->sekunde = d->minute_halten
-                         ? 0
-                         : static_cast<int16_t>(std::trunc((laenge - d->minuten_rest) * 60.0f / laenge));
-        if ((d->warte_bits & 3) != 3) {
-            warten(d, jetzt);
-            ergebnis = 0.0f;
-            m.ueberlauf = ueberlauf;
-            --d->frame_zaehler;
-            goto schluss;
-        }
-    }
-
-    {
-        Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
-        if (d->angezeigt && d->ende_takt > 0) {
-            if (--d->ende_takt == 0) Spielfeld_Set_Pause(0);
-        }
-        const bool live = !Spielfeld_Wiederholung_Laeuft() && !st.pause && (d->warte_bits & 3) == 3 && d->frame_bereit;
-        Spielfeld_Ball_Aktuell_Setzen(d);
-        if (live) Spielfeld_Zweikampf_Ball_Merken(ball.x, ball.y);
-
-        if (d->jubel > 0 && live) {
-            if (--d->jubel == 0) {
-                // The celebration is over: the kick-off.
-                d->neu_angestossen = 1;
-                d->ballhalter = -1;
-                d->ballbesitz_wert = 0;
-                d->ballholer_frei = 0;
-                d->unterbrechung = 0;
-                d->standard_zaehler[0] = d->standard_zaehler[1] = 0;
-                d->standard_laeuft = 0;
-                d->anstoss_offen = 1;
-                Spielfeld_Spiel_Fortsetzen(d);
-                d->phase = PHASE_ANSTOSS;
-                SetAnim(d, OBJ_BALL, SPIELFELD_MITTE_X, SPIELFELD_MITTE_Y, 0.0f);
-            }
-        }
-        if (ende && *ende == 0 && d->elfmeterschiessen) *ende = 1;
-        if (live) live_regeln(d);
-
-        if (!live) {
-            Msg_Debug("WARTEN...");
-            if ((d->warte_bits & 3) != 3) {
-                Msg_Debug("WARTEN...2");
-                if (m.minute_vorbei && !schnell()) {
-                    Msg_Debug("WARTEN...3");
-                    if (darf_bremsen(d)) langsamer(jetzt, 3000);
-                }
-                m.minute_vorbei = 0;
-                --d->frame_zaehler;
-            }
-            ergebnis = 0.0f;
-            goto schluss;
-        }
-
-        wecken(d);
-        bool bewegt = false;
-        if (d->phase == PHASE_SPIEL || !Spielfeld_Standard_Start(d)) bewegt = objekte_bewegen(d, ergebnis);
-        if (bewegt) {
-            Spielfeld_Zweikaempfe(d);
-            ball_mitnehmen(d);
-        }
-        kamera(d);
-        if (Spielansicht_Get_Haupt_Spiel() == d) Spielfeld_Wiederholung_Aufnehmen(d);
-        d->zufall_index = SortMisch_Get_Index();
-        d->sound_erlaubt = 0;
-        m.ueberlauf = ueberlauf;
-    }
-
-schluss:
+float Spielfeld_Frame(Spielfeld_Daten* d, int ansicht, uint8_t* ende, uint32_t jetzt)
+{
+    if (!Spielfeld_Modul.initialisiert || !d) return 0.0f;
+    const bool schleife = Spielfeld_Modul.anstoss_schleife != 0;
+    const bool ansicht_laeuft = ansicht_vorbereiten(d, ansicht, jetzt, schleife);
+    const float ergebnis = frame_rechnen(d, ende, jetzt, schleife, ansicht_laeuft);
     anzeigen(d, ansicht_laeuft);
     return ergebnis;
 }

@@ -287,14 +287,36 @@ void kader_anlegen(int team, int nation_team, const Sprache& s, int niveau_von, 
     Team_Struktur_Array[team].spieleranzahl = MAX_SPIELER_PRO_TEAM;
 }
 
+bool aehnlich(int a, int b) { return Trikot_Verwechselbar(a, b); }
+
 // The designs write their colours into the team's colour set, as the shirt pictures paint them.
+// A club's four shirts stand apart: the second shirt from the first, the goalkeeper's from both,
+// the second goalkeeper shirt from all three. A drawn design that does not is moved on (the
+// next design, the next goalkeeper colour), so the draws stay those of every other club.
 void farben(int team, int trikot, int ausweich, int torwart)
 {
+    while (aehnlich(ausweich, trikot)) ausweich = (ausweich + 1) % TRIKOT_ANZAHL;
+    // Anthracite and yellow first, as drawn; then green, sky blue, purple, orange, blue, red.
+    const int andere = torwart == 10 ? 40 : 10;
+    const int torwart_farben[] = {torwart, andere, 6, 70, 50, 3, 20, 30};
+    int tw = torwart;
+    for (int d : torwart_farben)
+        if (!aehnlich(d, trikot) && !aehnlich(d, ausweich)) {
+            tw = d;
+            break;
+        }
+    const int ersatz_farben[] = {andere, torwart, 6, 70, 50, 3, 20, 30};
+    int ersatz_tw = andere;
+    for (int d : ersatz_farben)
+        if (!aehnlich(d, trikot) && !aehnlich(d, ausweich) && !aehnlich(d, tw)) {
+            ersatz_tw = d;
+            break;
+        }
     std::memset(Team_Fix_Array[team].farben, 0, sizeof Team_Fix_Array[team].farben);
     Trikot_Set_TrikotNr(team, trikot, TRIKOT_SPIELER);
     Trikot_Set_TrikotNr(team, ausweich, TRIKOT_ALTERNATIV);
-    Trikot_Set_TrikotNr(team, torwart, TRIKOT_TORWART);
-    Trikot_Set_TrikotNr(team, torwart == 10 ? 40 : 10, TRIKOT_ALTERNATIV_TORWART);
+    Trikot_Set_TrikotNr(team, tw, TRIKOT_TORWART);
+    Trikot_Set_TrikotNr(team, ersatz_tw, TRIKOT_ALTERNATIV_TORWART);
 }
 
 // One draw per statement, last argument first as the shipped data was made: the order

@@ -11,8 +11,11 @@
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -124,20 +127,52 @@ void tripel_setzen(uint8_t* f, int i, int32_t farbe)
     f[3 * i + 2] = static_cast<uint8_t>((farbe >> 16) & 0xFF);
 }
 
-// Draws designs until one does not look strictly like the given one. The random table
-// always brings one within its 6000 values; should it not, the lowest such design stands.
-int zufalls_design_ungleich(int design)
+// A colour as the match view lifts it at most (by 80 %, each channel capped).
+int32_t angehoben(int32_t farbe)
 {
-    for (int i = 0; i < 2 * SORTMISCH_ANZAHL; ++i) {
-        int d = Rnd(0, TRIKOT_ANZAHL - 1);
-        if (!Trikot_Is_Trikot_Equal(d, design, TRIKOT_TOLERANZ, true)) return d;
-    }
+    int32_t r = 0;
+    for (int k = 0; k < 3; ++k) r |= std::min(((farbe >> (8 * k)) & 0xFF) * 180 / 100, 255) << (8 * k);
+    return r;
+}
+
+bool gleich(int a, int b) { return Trikot_Verwechselbar(a, b); }
+
+// Whether a design looks like any of the others (loosely: first or second colour alike);
+// others that are no design (-1) count for nothing.
+bool kollision(int d, std::initializer_list<int> andere)
+{
+    for (int o : andere)
+        if (design_ok(o) && gleich(d, o)) return true;
+    return false;
+}
+
+// The club's shirt, else its alternative, whichever is clear of the others; -1 when both clash.
+int klares_trikot(int erstes, int zweites, std::initializer_list<int> andere)
+{
+    if (!kollision(erstes, andere)) return erstes;
+    if (design_ok(zweites) && !kollision(zweites, andere)) return zweites;
+    return -1;
+}
+
+// The lowest design clear of the others; 0 when none is (three others never cover all 80).
+int erstes_klares(std::initializer_list<int> andere)
+{
     for (int d = 0; d < TRIKOT_ANZAHL; ++d)
-        if (!Trikot_Is_Trikot_Equal(d, design, TRIKOT_TOLERANZ, true)) return d;
+        if (!kollision(d, andere)) return d;
     return 0;
 }
 
-bool gleich(int a, int b) { return Trikot_Is_Trikot_Equal(a, b, TRIKOT_TOLERANZ, false) != 0; }
+// Draws designs until one is clear of the others: looking merely not identical is not
+// enough, a yellow shirt with white cuffs still clashes with a yellow one. The random table
+// always brings one within its 6000 values; should it not, the lowest clear design stands.
+int zufalls_design_klar(std::initializer_list<int> andere)
+{
+    for (int i = 0; i < 2 * SORTMISCH_ANZAHL; ++i) {
+        const int d = Rnd(0, TRIKOT_ANZAHL - 1);
+        if (!kollision(d, andere)) return d;
+    }
+    return erstes_klares(andere);
+}
 
 // The companion's brightness (its green channel, the finest in 565) is the picture's alpha.
 bool alpha_aus_begleiter(Rastport* bild, Rastport* begleiter)
@@ -251,6 +286,24 @@ int Trikot_Is_Trikot_Equal(int design_1, int design_2, int toleranz, bool streng
     return f1 && f2 && Trikot_Farbe_Aehnlich(a.farbe_3, b.farbe_3, toleranz) ? 1 : 0;
 }
 
+bool Trikot_Verwechselbar(int a, int b)
+{
+    if (!design_ok(a) || !design_ok(b)) return false;
+    // The designs never change: every pair is judged once.
+    static const auto tabelle = [] {
+        std::array<std::array<bool, TRIKOT_ANZAHL>, TRIKOT_ANZAHL> t{};
+        for (int i = 0; i < TRIKOT_ANZAHL; ++i)
+            for (int j = 0; j < TRIKOT_ANZAHL; ++j) {
+                const Trikot_Struktur &x = TrikotStructure[i], &y = TrikotStructure[j];
+                t[i][j] = Trikot_Is_Trikot_Equal(i, j, TRIKOT_TOLERANZ, false) ||
+                          Trikot_Farbe_Aehnlich(angehoben(x.farbe_1), angehoben(y.farbe_1), TRIKOT_TOLERANZ) ||
+                          Trikot_Farbe_Aehnlich(angehoben(x.farbe_2), angehoben(y.farbe_2), TRIKOT_TOLERANZ);
+            }
+        return t;
+    }();
+    return tabelle[static_cast<size_t>(a)][static_cast<size_t>(b)];
+}
+
 bool Trikot_Team_VS_Team(int heim, int auswaerts, int* heim_aus, int* auswaerts_aus, int modus)
 {
     if (modus != 0 && modus != 2) {
@@ -262,46 +315,69 @@ bool Trikot_Team_VS_Team(int heim, int auswaerts, int* heim_aus, int* auswaerts_
         Msg_Debug("Trikot_Team_VS_Team() nHeimTrk == NULL");
         return false;
     }
-    int a = Team_Wert(TEAM_TRIKOT, auswaerts, 0, READ);
-    if (!design_ok(a)) {
+    const int a_erstes = Team_Wert(TEAM_TRIKOT, auswaerts, 0, READ);
+    if (!design_ok(a_erstes)) {
         Msg_Debug("Trikot_Team_VS_Team() nAuswTrk == NULL");
         return false;
     }
+    // The away club's shirt, else its alternative (one without a design counts as clashing).
+    int a = klares_trikot(a_erstes, Team_Wert(TEAM_TRIKOT_ALTERNATIV, auswaerts, 0, READ), {h});
     if (modus == 0) {
-        if (gleich(a, h)) {
-            a = Team_Wert(TEAM_TRIKOT_ALTERNATIV, auswaerts, 0, READ);
-            // An alternative shirt without a design is as good as a clashing one.
-            if (!design_ok(a) || gleich(a, h)) {
-                a = zufalls_design_ungleich(h);
-                Trikot_Set_TrikotNr(auswaerts, a, TRIKOT_ALTERNATIV);
-                Msg_Log(0, "Trikot_Team_VS_Team() AltSpTrikot überschrieben"_cp);
-            }
+        if (a < 0) {
+            a = zufalls_design_klar({h});
+            Trikot_Set_TrikotNr(auswaerts, a, TRIKOT_ALTERNATIV);
+            Msg_Log(0, "Trikot_Team_VS_Team() AltSpTrikot überschrieben"_cp);
         }
         if (heim_aus) *heim_aus = h;
         if (auswaerts_aus) *auswaerts_aus = a;
         return true;
     }
-    const int k = Team_Wert(TEAM_TRIKOT_TORWART, heim, 0, READ);
-    if (!design_ok(k)) {
+    // The goalkeepers come after the field players: the away side plays in what it wears.
+    if (a < 0) a = a_erstes;
+    const int k_erstes = Team_Wert(TEAM_TRIKOT_TORWART, heim, 0, READ);
+    if (!design_ok(k_erstes)) {
         Msg_Debug("Trikot_Team_VS_Team() nHeimTrkTrw == NULL");
         return false;
     }
-    int g = Team_Wert(TEAM_TRIKOT_TORWART, auswaerts, 0, READ);
-    if (!design_ok(g)) {
+    const int g_erstes = Team_Wert(TEAM_TRIKOT_TORWART, auswaerts, 0, READ);
+    if (!design_ok(g_erstes)) {
         Msg_Debug("Trikot_Team_VS_Team() nAuswTrkTrw == NULL");
         return false;
     }
-    auto kollision = [&](int d) { return gleich(d, a) || gleich(d, h) || gleich(d, k); };
-    if (kollision(g)) {
-        g = Team_Wert(TEAM_TRIKOT_ALTERNATIV_TORWART, auswaerts, 0, READ);
-        if (!design_ok(g) || kollision(g)) {
-            g = zufalls_design_ungleich(a);
-            Trikot_Set_TrikotNr(auswaerts, g, TRIKOT_ALTERNATIV_TORWART);
-            Msg_Log(0, "Trikot_Team_VS_Team() AltTrwTrikot überschrieben"_cp);
-        }
+    // Each goalkeeper stands apart from both sides' field players, the away one also from
+    // the home goalkeeper; a goalkeeper with neither shirt clear gets a new alternative.
+    int k = klares_trikot(k_erstes, Team_Wert(TEAM_TRIKOT_ALTERNATIV_TORWART, heim, 0, READ), {h, a});
+    if (k < 0) {
+        k = zufalls_design_klar({h, a});
+        Trikot_Set_TrikotNr(heim, k, TRIKOT_ALTERNATIV_TORWART);
+        Msg_Log(0, "Trikot_Team_VS_Team() AltTrwTrikot überschrieben"_cp);
+    }
+    int g = klares_trikot(g_erstes, Team_Wert(TEAM_TRIKOT_ALTERNATIV_TORWART, auswaerts, 0, READ), {a, h, k});
+    if (g < 0) {
+        g = zufalls_design_klar({a, h, k});
+        Trikot_Set_TrikotNr(auswaerts, g, TRIKOT_ALTERNATIV_TORWART);
+        Msg_Log(0, "Trikot_Team_VS_Team() AltTrwTrikot überschrieben"_cp);
     }
     if (heim_aus) *heim_aus = k;
     if (auswaerts_aus) *auswaerts_aus = g;
+    return true;
+}
+
+bool Trikot_Spiel_Zeigen(int heim, int auswaerts, Trikot_Spiel* aus)
+{
+    if (!aus) return false;
+    const int h = Team_Wert(TEAM_TRIKOT, heim, 0, READ), a_erstes = Team_Wert(TEAM_TRIKOT, auswaerts, 0, READ);
+    const int k_erstes = Team_Wert(TEAM_TRIKOT_TORWART, heim, 0, READ);
+    const int g_erstes = Team_Wert(TEAM_TRIKOT_TORWART, auswaerts, 0, READ);
+    if (!design_ok(h) || !design_ok(a_erstes) || !design_ok(k_erstes) || !design_ok(g_erstes)) return false;
+    // As the settling before the match chooses; where it would draw, the lowest clear design.
+    int a = klares_trikot(a_erstes, Team_Wert(TEAM_TRIKOT_ALTERNATIV, auswaerts, 0, READ), {h});
+    if (a < 0) a = erstes_klares({h});
+    int k = klares_trikot(k_erstes, Team_Wert(TEAM_TRIKOT_ALTERNATIV_TORWART, heim, 0, READ), {h, a});
+    if (k < 0) k = erstes_klares({h, a});
+    int g = klares_trikot(g_erstes, Team_Wert(TEAM_TRIKOT_ALTERNATIV_TORWART, auswaerts, 0, READ), {a, h, k});
+    if (g < 0) g = erstes_klares({a, h, k});
+    *aus = {h, a, k, g};
     return true;
 }
 

@@ -38,8 +38,21 @@ bool Trikot_Set_TrikotNr(int team, int design, int art);
 int Berechne_TrikotArt(int team, int art, int grenze);
 bool Trikot_Farbe_Aehnlich(int32_t a, int32_t b, int toleranz);
 int Trikot_Is_Trikot_Equal(int design_1, int design_2, int toleranz, bool streng);
-// modus 0 the field players' shirts, 2 the goalkeepers'.
+// Whether two designs can be mistaken for each other on the pitch: first or second colours
+// alike as drawn, or as the match view lifts them (there grey turns nearly white and orange
+// nearly yellow). False for a number that is no design.
+bool Trikot_Verwechselbar(int design_1, int design_2);
+// modus 0 the field players' shirts, 2 the goalkeepers'. A shirt that clashes gives way to
+// the club's alternative, and when that clashes too a design drawn from the game's random
+// table becomes the new alternative.
 bool Trikot_Team_VS_Team(int heim, int auswaerts, int* heim_aus, int* auswaerts_aus, int modus);
+// The designs two clubs wear in a match, chosen as Trikot_Team_VS_Team chooses them but
+// without drawing or storing anything: where that would draw a new design, the lowest clear
+// one stands in. False when a club lacks a shirt or goalkeeper shirt design.
+struct Trikot_Spiel {
+    int heim, gast, heim_torwart, gast_torwart;
+};
+bool Trikot_Spiel_Zeigen(int heim, int auswaerts, Trikot_Spiel* aus);
 // wert_1/wert_2: mode 2 the level; modes 4 and 5 the shadow size; mode 6 level and shadow size.
 bool Trikot_Blt_Trikot(Rastport* ziel, int design, int x, int y, int offset, int modus, int wert_1 = -1,
                        int wert_2 = -1);

@@ -110,6 +110,42 @@ const uint8_t* team_farben(int team) { return static_cast<const uint8_t*>(Team_Z
 
 int gepackt(const uint8_t* rgb) { return Blt_RGB_Packen(rgb[0], rgb[1], rgb[2]); }
 
+// Dark colours are lifted by up to 80 %; the more bytes of the club's 36 would overflow, the less.
+int aufhell_faktor(const uint8_t* farben)
+{
+    int n = 180;
+    for (int i = 0; i < 36; ++i)
+        if (farben[i] * 180 / 100 > 255 && farben[i] < 240) n -= 5;
+    return std::max(n, 130);
+}
+
+// The four shirt triples (12 bytes) a player of the match wears: the group of his club's
+// lifted colours whose design he wears, or, for a shirt the club's colours have no group for
+// (an alternative goalkeeper shirt, a stand-in for a clash), the design's colours lifted alike.
+void spielhemd(const Spielansicht_Daten* v, int seite, bool torwart, uint8_t* aus)
+{
+    const Spielfeld_Daten* spiel = v->spiel;
+    const int team = spiel->team[seite];
+    const uint8_t* seitenfarben = seite == 0 ? v->farben_a : v->farben_b;
+    Trikot_Spiel s{};
+    if (!Trikot_Spiel_Zeigen(spiel->team[0], spiel->team[1], &s)) {
+        std::memcpy(aus, seitenfarben + 12 * (torwart ? TRIKOT_TORWART : TRIKOT_SPIELER), 12);
+        return;
+    }
+    const int design = torwart ? (seite == 0 ? s.heim_torwart : s.gast_torwart) : (seite == 0 ? s.heim : s.gast);
+    for (int art : {TRIKOT_SPIELER, TRIKOT_ALTERNATIV, TRIKOT_TORWART})
+        if (Trikot_Get_Team_TrikotNr(team, art) == design) {
+            std::memcpy(aus, seitenfarben + 12 * art, 12);
+            return;
+        }
+    const uint8_t* quelle = team_farben(team);
+    const int n = quelle ? aufhell_faktor(quelle) : 100;
+    const Trikot_Struktur* t = Trikot_Get_TrikotStructure(design);
+    const int32_t farbe[4] = {t->farbe_1, t->farbe_2, t->farbe_3, 0};
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c) aus[3 * i + c] = static_cast<uint8_t>(std::min(((farbe[i] >> (8 * c)) & 0xFF) * n / 100, 255));
+}
+
 // A club whose colours the crowd may wear: ordinary clubs among the first hundred,
 // after a hundred draws any club with colours; the home club when nothing fits.
 int publikum_verein(int heim)
@@ -145,13 +181,8 @@ void Spielansicht_Farben_Aufhellen(Spielansicht_Daten* v)
         uint8_t* ziel = seite == 0 ? v->farben_a : v->farben_b;
         const uint8_t* quelle = team_farben(v->spiel->team[seite]);
         if (!quelle) continue;
-        std::memcpy(ziel, quelle, 36);
-        // Dark colours are lifted by up to 80 %; the more bytes would overflow, the less.
-        int n = 180;
-        for (int i = 0; i < 36; ++i)
-            if (ziel[i] * 180 / 100 > 255 && ziel[i] < 240) n -= 5;
-        n = std::max(n, 130);
-        for (int i = 0; i < 36; ++i) ziel[i] = static_cast<uint8_t>(std::min(ziel[i] * n / 100, 255));
+        const int n = aufhell_faktor(quelle);
+        for (int i = 0; i < 36; ++i) ziel[i] = static_cast<uint8_t>(std::min(quelle[i] * n / 100, 255));
     }
 }
 
@@ -167,12 +198,20 @@ void Spielansicht_Spielerfarben(Spielansicht_Daten* v, int k, const uint8_t* sei
         std::memcpy(aus + 3 * HAAR, OFFIZIELLE_HAAR, 3);
         std::memcpy(aus + 3 * HAUT, OFFIZIELLE_HAUT, 3);
     }
-    if (seitenfarben) {
+    const int seite = k < SPIELFELD_SEITE ? 0 : 1;
+    if (seitenfarben && k < SPIELFELD_SPIELER && seitenfarben == (seite == 0 ? v->farben_a : v->farben_b)) {
+        // The match's players wear the shirts settled for the match: the away side and both
+        // goalkeepers in whatever stands apart from the others.
+        uint8_t hemd[12];
+        spielhemd(v, seite, spiel->objekt[k].torwart != 0, hemd);
+        hemd_setzen(aus, hemd);
+    } else if (seitenfarben) {
+        // A spectator in a random club's colours: its goalkeeper or first shirt, the
+        // second when he stands for an away player and the two first shirts look alike.
         int art = 0;
         if (spiel->objekt[k].torwart) {
             art = 2;
         } else if (k >= SPIELFELD_SEITE) {
-            // Away players change into their second shirt when both home shirts look alike.
             const int heim = Trikot_Get_Team_TrikotNr(spiel->team[0], 0);
             const int gast = Trikot_Get_Team_TrikotNr(spiel->team[1], 0);
             if (Trikot_Is_Trikot_Equal(heim, gast, TRIKOT_TOLERANZ, false)) art = 1;

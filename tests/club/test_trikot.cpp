@@ -106,41 +106,79 @@ TEST_F(Trikot_Test, ClashResolution)
     EXPECT_EQ(a, 20);
     EXPECT_EQ(Team_Fix_Array[2].trikot_alternativ, 20);
 
-    // Alike alternative too: a random design that is not strictly alike replaces it.
-    for (int start = 0; start < 40; start += 13) {
-        SortMisch_Set_Index(start, 0);
-        trikots(1, 3, 30, 10, 10);
-        trikots(2, 3, 3, 10, 6);
-        Box_Capture cap;
-        ASSERT_TRUE(Trikot_Team_VS_Team(1, 2, &h, &a, 0));
-        EXPECT_EQ(h, 3);
-        EXPECT_EQ(Trikot_Is_Trikot_Equal(a, 3, TRIKOT_TOLERANZ, true), 0);
-        EXPECT_EQ(Team_Fix_Array[2].trikot_alternativ, a);
-        EXPECT_EQ(Team_Fix_Array[2].farben[12], TrikotStructure[a].farbe_1 & 0xFF);
-        EXPECT_TRUE(cap.logged("Trikot_Team_VS_Team() AltSpTrikot überschrieben"_cp));
-        EXPECT_EQ(Team_Fix_Array[2].trikot, 3); // the first shirt is kept
+    // Alike alternative too: a random design replaces it, and it must stand apart from the
+    // home shirt, not merely differ somewhere (yellow with white cuffs is still yellow).
+    for (int home : {3, 40, 0})
+        for (int start = 0; start < 600; start += 37) {
+            SCOPED_TRACE(home * 1000 + start);
+            SortMisch_Set_Index(start, 0);
+            trikots(1, home, 30, 10, 10);
+            trikots(2, home, home, 10, 6);
+            Box_Capture cap;
+            ASSERT_TRUE(Trikot_Team_VS_Team(1, 2, &h, &a, 0));
+            EXPECT_EQ(h, home);
+            EXPECT_EQ(Trikot_Is_Trikot_Equal(a, home, TRIKOT_TOLERANZ, false), 0);
+            EXPECT_FALSE(Trikot_Verwechselbar(a, home));
+            EXPECT_EQ(Team_Fix_Array[2].trikot_alternativ, a);
+            EXPECT_EQ(Team_Fix_Array[2].farben[12], TrikotStructure[a].farbe_1 & 0xFF);
+            EXPECT_TRUE(cap.logged("Trikot_Team_VS_Team() AltSpTrikot überschrieben"_cp));
+            EXPECT_EQ(Team_Fix_Array[2].trikot, home); // the first shirt is kept
+        }
+}
+
+// What the match view lifts alike clashes too: grey turns nearly white there, orange
+// nearly yellow; white and anthracite stay apart.
+TEST_F(Trikot_Test, ShirtsThatLookAlikeInTheViewClash)
+{
+    const struct {
+        int a, b;
+        bool verwechselbar;
+    } faelle[] = {{0, 4, true}, {3, 40, true}, {0, 1, true}, {0, 10, false}, {40, 20, false}, {70, 6, false}, {0, 80, false}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Trikot_Verwechselbar(f.a, f.b), f.verwechselbar) << f.a << "/" << f.b;
+        EXPECT_EQ(Trikot_Verwechselbar(f.b, f.a), f.verwechselbar) << f.b << "/" << f.a;
     }
 }
 
 TEST_F(Trikot_Test, GoalkeeperShirtsAvoidAllThreeOthers)
 {
     int k = -1, g = -1;
-    trikots(1, 30, 20, 10, 10);  // red; anthracite goalkeeper
-    trikots(2, 20, 30, 6, 40);   // blue; green goalkeeper: no clash
+    trikots(1, 30, 20, 40, 10);  // red; yellow goalkeeper
+    trikots(2, 20, 30, 6, 70);   // blue; green goalkeeper: no clash
     ASSERT_TRUE(Trikot_Team_VS_Team(1, 2, &k, &g, 2));
-    EXPECT_EQ(k, 10);
+    EXPECT_EQ(k, 40);
     EXPECT_EQ(g, 6);
 
-    Team_Fix_Array[2].trikot_torwart = 32; // red like the home shirt: the yellow alternative
+    Team_Fix_Array[2].trikot_torwart = 32; // red like the home shirt: the sky-blue alternative
     ASSERT_TRUE(Trikot_Team_VS_Team(1, 2, &k, &g, 2));
-    EXPECT_EQ(g, 40);
+    EXPECT_EQ(g, 70);
 
-    Team_Fix_Array[2].trikot_alternativ_torwart = 12; // anthracite like the home goalkeeper
+    Team_Fix_Array[2].trikot_alternativ_torwart = 42; // yellow like the home goalkeeper
     Box_Capture cap;
     ASSERT_TRUE(Trikot_Team_VS_Team(1, 2, &k, &g, 2));
-    EXPECT_EQ(Trikot_Is_Trikot_Equal(g, 20, TRIKOT_TOLERANZ, true), 0);
+    for (int andere : {30, 20, 40}) EXPECT_FALSE(Trikot_Verwechselbar(g, andere)) << g << "/" << andere;
     EXPECT_EQ(Team_Fix_Array[2].trikot_alternativ_torwart, g);
     EXPECT_TRUE(cap.logged("AltTrwTrikot"));
+
+    // The away side in its alternative: the goalkeepers stand apart from what it wears.
+    // Home in red with an anthracite goalkeeper; away red too, playing in yellow, whose
+    // goalkeeper in yellow must change into his anthracite... which the home one wears:
+    // a new one is drawn.
+    trikots(1, 30, 20, 10, 6);
+    trikots(2, 32, 40, 40, 10);
+    int h = -1, a = -1;
+    ASSERT_TRUE(Trikot_Team_VS_Team(1, 2, &h, &a, 0));
+    EXPECT_EQ(a, 40);
+    ASSERT_TRUE(Trikot_Team_VS_Team(1, 2, &k, &g, 2));
+    EXPECT_EQ(k, 10);
+    for (int andere : {30, 40, 10}) EXPECT_FALSE(Trikot_Verwechselbar(g, andere)) << g << "/" << andere;
+
+    // The home goalkeeper changes too when he looks like the away side.
+    trikots(1, 30, 20, 40, 6);
+    trikots(2, 42, 20, 10, 6);
+    ASSERT_TRUE(Trikot_Team_VS_Team(1, 2, &k, &g, 2));
+    EXPECT_EQ(k, 6);
+    EXPECT_EQ(g, 10);
 
     Team_Fix_Array[1].trikot_torwart = 80;
     EXPECT_FALSE(Trikot_Team_VS_Team(1, 2, &k, &g, 2));

@@ -16,6 +16,7 @@
 #include "club/teamspieler.h"
 #include "club/trikot.h"
 #include "gfx/blit.h"
+#include "gfx/farbe.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
@@ -129,6 +130,25 @@ bool torwartplatz(int spieler)
     return Spieler_Wert(SP_RASTER_SPALTE, spieler, 0, READ) == 3 && Spieler_Wert(SP_RASTER_ZEILE, spieler, 0, READ) == 0;
 }
 
+// The depth column of a shirt: each eleven in its own half, the home side from its goal
+// (column 0) up to the halfway line (column 5), the away side from the halfway line
+// (column 6) back to its goal (column 11); two grid rows of depth share a column.
+int tiefe(int seite, int zeile, bool torwart)
+{
+    if (torwart) return seite == 0 ? 0 : 11;
+    const int halb = 1 + (std::clamp(zeile, 1, 10) - 1) / 2;
+    return seite == 0 ? halb : 11 - halb;
+}
+
+// White numbers vanish on a light shirt: whether the body colour is that light.
+bool helles_trikot(int design)
+{
+    const Trikot_Struktur* t = Trikot_Get_TrikotStructure(design);
+    if (!t) return false;
+    const int r = t->farbe_1 & 0xFF, g = (t->farbe_1 >> 8) & 0xFF, b = (t->farbe_1 >> 16) & 0xFF;
+    return 299 * r + 587 * g + 114 * b > 150 * 1000;
+}
+
 void etikett_zeichnen(Ankuendigung_Etikett& e)
 {
     static constexpr int TYP_BILD[4] = {39, 37, 36, 38};
@@ -183,9 +203,7 @@ int liste_bauen(int team, int feld_trikot, int torwart_trikot, int seite, int zi
         e.nummer = Spieler_Wert(SP_RUECKENNUMMER, e.spieler, 0, READ);
         const char* name = Spieler_String(SP_VOLLNAME, e.spieler, nullptr, 0);
         std::snprintf(e.name, sizeof e.name, "%s", name ? name : "");
-        const int spalte = Spieler_Wert(SP_RASTER_ZEILE, e.spieler, 0, READ);
-        if (seite == 0) e.tiefe = std::clamp(spalte, 0, 11);
-        else e.tiefe = torwartplatz(e.spieler) ? 11 : std::clamp(10 - spalte, 0, 11);
+        e.tiefe = tiefe(seite, Spieler_Wert(SP_RASTER_ZEILE, e.spieler, 0, READ), torwartplatz(e.spieler));
         etikett_zeichnen(e);
         const int w = ANKUENDIGUNG_ETIKETT_BREITE, h = ANKUENDIGUNG_ETIKETT_HOEHE;
         if (seite == 0) {
@@ -218,10 +236,30 @@ void nummer_zeichnen(Rastport* ziel, Ankuendigung_Etikett& e, const Groesse& g, 
         return;
     }
     const int sy = streifen->height - (e.nummer + 1) * g.zh;
-    if (sy >= 0 && g.zw <= streifen->width)
-        Gfx_Blit_Transparent(streifen, 0, sy, g.zw, g.zh, ziel, x + g.dx, y + g.dy, 70);
-    else
+    if (sy < 0 || g.zw > streifen->width) {
         Msg_Debug("Ank..Dar...SpTrk() Nummer %d nicht im Streifen", e.nummer);
+        Rastport_Befreien(streifen);
+        return;
+    }
+    // The strip's numbers are white; on a light shirt the number is drawn dark instead,
+    // its brightness turned over (the key colour 0 stays transparent).
+    Rastport* zelle = helles_trikot(e.trikot) ? Rastport_Erzeugen(g.zw, g.zh, streifen->bitmap ? streifen->bitmap->depth : 16, 0, 0) : nullptr;
+    if (zelle && zelle->bitmap && zelle->bitmap->pixels && Rastport_Bitmap_Entpacken(zelle)) {
+        Blit_Draw(streifen, 0, sy, g.zw, g.zh, zelle, 0, 0, Blit_Preset[0]);
+        auto* px = static_cast<uint16_t*>(zelle->bitmap->pixels);
+        const int tiefe_bits = zelle->bitmap->depth;
+        for (int i = 0; i < g.zw * g.zh; ++i) {
+            if (px[i] == 0) continue;
+            int r, gr, b;
+            Farbe_Pixel_Zu_RGB(px[i], tiefe_bits, &r, &gr, &b);
+            const int dunkel = std::max(16, 255 - std::max({r, gr, b}));
+            px[i] = Farbe_Pixel_Aus_RGB(tiefe_bits, dunkel, dunkel, dunkel);
+        }
+        Gfx_Blit_Transparent(zelle, 0, 0, g.zw, g.zh, ziel, x + g.dx, y + g.dy, 70);
+    } else {
+        Gfx_Blit_Transparent(streifen, 0, sy, g.zw, g.zh, ziel, x + g.dx, y + g.dy, 70);
+    }
+    if (zelle) Rastport_Befreien(zelle);
     Rastport_Befreien(streifen);
 }
 

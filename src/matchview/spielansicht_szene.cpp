@@ -11,7 +11,9 @@
 
 #include "gfx/blit.h"
 #include "gfx/blitkern.h"
+#include "gfx/font.h"
 #include "gfx/font_printf.h"
+#include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
@@ -19,6 +21,7 @@
 #include "club/spieler.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_daten.h"
+#include "matchview/spielansicht_test.h"
 #include "matchview/stadion_geometrie.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
@@ -81,7 +84,20 @@ int animation_zeichnen(Spielansicht_Daten* v, int animation, int sektor, int pha
     return 1;
 }
 
-void rueckennummer_zeichnen(Spielansicht_Daten* v, Spielfeld_Daten* spiel, int n, int x, int y)
+Spielansicht_Schild_Fn schild_hook = nullptr;
+
+// The name labels drawn so far in this frame of this viewport, as screen rectangles.
+struct Schilder {
+    int anzahl = 0;
+    std::array<std::array<int, 4>, SPIELFELD_SPIELER> rechteck{};
+};
+
+bool ueberlappt(const std::array<int, 4>& a, int x, int y, int w, int h)
+{
+    return x < a[0] + a[2] && a[0] < x + w && y < a[1] + a[3] && a[1] < y + h;
+}
+
+void rueckennummer_zeichnen(Spielansicht_Daten* v, Spielfeld_Daten* spiel, int n, int x, int y, Schilder& schilder)
 {
     if (n < 0 || n >= SPIELFELD_SPIELER || !spiel->objekt[n].aktiv) return;
     // Numbers and names are drawn at full size in every viewport.
@@ -99,9 +115,25 @@ void rueckennummer_zeichnen(Spielansicht_Daten* v, Spielfeld_Daten* spiel, int n
     if (spiel->ballhalter == n || zeit < sp.ansicht_wert + 1000 || markiert) {
         FONT* font = Font_Tabelle_Holen(groesse == ANSICHT_VOLL ? 16 : 5);
         const char* name = sp.spieler >= 0 ? Spieler_String(SP_NACHNAME, sp.spieler, nullptr, READ) : nullptr;
-        if (font && name)
-            Spielansicht_Text_Zeichnen(v, font, "^c%05d%s", x + vx + 5, y + vy - (groesse == ANSICHT_VOLL ? 30 : 35),
-                                       0xFFFF, 0xFFFF, Font_Name_Ohne_Codes(name));
+        if (font && name) {
+            const char* text = Font_Name_Ohne_Codes(name);
+            // Labels of players standing close would overprint each other: a label that
+            // meets one drawn before in this frame moves up above it.
+            int lx = x + vx + 5, ly = y + vy - (groesse == ANSICHT_VOLL ? 30 : 35);
+            const int w = Font_Text_Breite(font, text);
+            const int h = font->glyphs && font->glyphs->height > 0 ? font->glyphs->height : font->ascent + 4;
+            for (bool frei = false; !frei;) {
+                frei = true;
+                for (int i = 0; i < schilder.anzahl; ++i)
+                    if (ueberlappt(schilder.rechteck[static_cast<size_t>(i)], lx, ly, w, h)) {
+                        ly = schilder.rechteck[static_cast<size_t>(i)][1] - h;
+                        frei = false;
+                    }
+            }
+            Spielansicht_Text_Zeichnen(v, font, "^c%05d%s", lx, ly, 0xFFFF, 0xFFFF, text);
+            if (schild_hook) schild_hook(n, lx, ly, w, h);
+            if (schilder.anzahl < SPIELFELD_SPIELER) schilder.rechteck[static_cast<size_t>(schilder.anzahl++)] = {lx, ly, w, h};
+        }
     }
     v->groesse = groesse;
 }
@@ -139,6 +171,8 @@ void tor_zeichnen(Spielansicht_Daten* v, int teile, int tore)
 }
 
 } // namespace
+
+void Spielansicht_Schild_Hook_Setzen(Spielansicht_Schild_Fn fn) { schild_hook = fn; }
 
 // ---- facing -----------------------------------------------------------------------------------
 
@@ -225,6 +259,7 @@ void Spielansicht_Szene_Zeichnen(Spielansicht_Daten* v, const Spielfeld_Steuerun
                      [&](int a, int b) { return spiel->objekt[a].y < spiel->objekt[b].y; });
 
     const int32_t zeit = spiel->letzter_frame;
+    Schilder schilder;
     for (int i = 0; i < anzahl; ++i) {
         const int n = liste[static_cast<size_t>(i)];
         Spielfeld_Objekt& o = spiel->objekt[n];
@@ -264,7 +299,7 @@ void Spielansicht_Szene_Zeichnen(Spielansicht_Daten* v, const Spielfeld_Steuerun
                 const int f = fahne_von(animation);
                 if (f >= 0) animation_zeichnen(v, f, sektor, phase, PALETTE_FAHNE, o.ansicht_x, o.ansicht_y);
             }
-            rueckennummer_zeichnen(v, spiel, n, o.ansicht_x, o.ansicht_y);
+            rueckennummer_zeichnen(v, spiel, n, o.ansicht_x, o.ansicht_y, schilder);
         }
         if (halten) continue;
         g.animation = static_cast<int16_t>(animation);

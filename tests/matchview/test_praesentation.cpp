@@ -11,6 +11,7 @@
 #include "club/team.h"
 #include "club/trikot.h"
 #include "gfx/blit.h"
+#include "gfx/farbe.h"
 #include "gfx/gfx.h"
 #include "matchview/ankuendigung.h"
 #include "matchview/ankuendigung_test.h"
@@ -108,7 +109,8 @@ struct Praesentation : Match_Welt {
 };
 
 // Both elevens in one formation after another: every shirt stands on the cell of its
-// grid row and depth (the away club seen from behind, its goal-keeper at the back), a cell
+// grid row and depth, each eleven in its own half (the away club seen from behind, its
+// goal-keeper at the back), a cell
 // taken twice moves the later shirt by (8, 8), and farther shirts are drawn first.
 TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
 {
@@ -130,13 +132,20 @@ TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
                 const int zeile = Spieler_Wert(SP_RASTER_ZEILE, sp, 0, READ);
                 const bool torwart = reihe == 3 && zeile == 0;
                 (seite == 0 ? torwart_heim : torwart_gast) += torwart;
-                const int tiefe = seite == 0 ? zeile : torwart ? 11 : 10 - zeile;
+                // Two rows of depth a column, each side in its own half.
+                const int halb = 1 + (zeile - 1) / 2;
+                const int tiefe = torwart ? (seite == 0 ? 0 : 11) : seite == 0 ? halb : 11 - halb;
                 ASSERT_GE(tiefe, 0);
                 ASSERT_LE(tiefe, 11);
                 erwartet.emplace_back(tiefe, reihe, seite);
             }
         EXPECT_EQ(torwart_heim, 1);
         EXPECT_EQ(torwart_gast, 1);
+        // Each eleven in its own half: the home side up to column 5, the away side from 6.
+        for (const Gezeichnet& g : gezeichnet) {
+            if (g.seite == 0) EXPECT_LE(g.tiefe, 5);
+            else EXPECT_GE(g.tiefe, 6);
+        }
         // The drawing order: depth never grows.
         for (size_t i = 1; i < gezeichnet.size(); ++i) EXPECT_GE(gezeichnet[i - 1].tiefe, gezeichnet[i].tiefe) << i;
         // The cells drawn are the players' cells.
@@ -157,6 +166,35 @@ TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
         }
         if (formation == 1) festhalten("praesentation");
     }
+}
+
+// Every back number reads on its shirt: dark on the white home shirts, light on the
+// anthracite away shirts (the strip's numbers are white).
+TEST_F(Praesentation, BackNumbersReadOnLightAndDarkShirts)
+{
+    ASSERT_TRUE(Trikot_Set_TrikotNr(HEIM, 0, TRIKOT_SPIELER));
+    ASSERT_TRUE(Trikot_Set_TrikotNr(GAST, 10, TRIKOT_SPIELER));
+    darstellen();
+    ASSERT_EQ(gezeichnet.size(), 22u);
+    const auto* px = static_cast<const uint16_t*>(bild->bitmap->pixels);
+    auto helligkeit = [&](int x, int y) {
+        int r, g, b;
+        Farbe_Pixel_Zu_RGB(px[y * bild->width + x], bild->bitmap->depth, &r, &g, &b);
+        return (299 * r + 587 * g + 114 * b) / 1000;
+    };
+    for (const Gezeichnet& g : gezeichnet) {
+        if (g.tiefe == 0 || g.tiefe == 11) continue;  // the goal-keepers wear other shirts
+        // Where the number sits on every shirt size: the darkest and the lightest pixel.
+        int dunkel = 255, hell = 0;
+        for (int y = g.y + 10; y < g.y + 30; ++y)
+            for (int x = g.x + 8; x < g.x + 28; ++x) {
+                dunkel = std::min(dunkel, helligkeit(x, y));
+                hell = std::max(hell, helligkeit(x, y));
+            }
+        if (g.seite == 0) EXPECT_LT(dunkel, 100) << "number " << g.nummer << " on white at " << g.x << "," << g.y;
+        else EXPECT_GT(hell, 150) << "number " << g.nummer << " on anthracite at " << g.x << "," << g.y;
+    }
+    festhalten("praesentation_nummern");
 }
 
 // Numbers outside the strip get a new one from the view's own generator, kept in the

@@ -1,12 +1,17 @@
 // The scene's memory per figure: the facing sector turns one step per drawing toward
 // the wanted one (the shorter way, counter-clockwise at equal distance), a frame is held
 // for 70 ms while the engine's animation and phase stay, a figure without animation keeps
-// what it showed, a target closer than 10 cm keeps the facing, and PAUSE stops the
-// step-wise turning.
+// what it showed, a target closer than 10 cm keeps the facing, PAUSE stops the
+// step-wise turning, and the name labels of players standing close do not overprint.
 #include "ansicht_welt.h"
+
+#include "club/spieler.h"
+#include "gfx/gfx.h"
+#include "matchview/spielansicht_test.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -141,6 +146,46 @@ TEST_F(Szene, AFigureHoldsItsFrameForSeventyMillisecondsAndTurnsOneSectorPerDraw
     ziel(3020.0f, 3400.0f);
     zeichnen(5000);
     EXPECT_EQ(gewollt(), rechts);
+}
+
+// Two players standing on one spot, both marked by the engine: their name labels do not
+// overprint each other, the later one stands above the earlier one, both beside the players.
+TEST_F(Szene, NameLabelsOfPlayersStandingCloseDoNotOverprint)
+{
+    const int fonts = Resf_Oeffnen(resfile("fontres.res").c_str(), 0);
+    ASSERT_GE(fonts, 0);
+    ASSERT_EQ(Font_Alle_Laden(fonts, 0, FONT_ANZAHL), 1);
+    Resf_Schliessen(fonts);
+    ASSERT_EQ(Spieler_Arrays_Anlegen(2), 1);
+    std::strcpy(Spieler_Fix_Array[0].nachname, "Rotthardt");
+    std::strcpy(Spieler_Fix_Array[1].nachname, "Brennhardt");
+    static std::vector<std::array<int, 5>> schilder;
+    schilder.clear();
+    Spielansicht_Schild_Hook_Setzen([](int n, int x, int y, int w, int h) { schilder.push_back({n, x, y, w, h}); });
+
+    constexpr int GAST = SPIELFELD_SEITE + 3;
+    spiel->objekt[GAST] = spiel->objekt[3];
+    spiel->objekt[GAST].darstellung = GAST;
+    spiel->objekt[GAST].y += 20.0f;
+    spiel->spieler[3].spieler = 0;
+    spiel->spieler[GAST].spieler = 1;
+    spiel->naechster[0][0] = 3;
+    spiel->naechster[1][0] = GAST;
+    zeichnen(1000);
+    Spielansicht_Schild_Hook_Setzen(nullptr);
+    Spieler_Free();
+    Font_Alle_Befreien();
+
+    ASSERT_EQ(schilder.size(), 2u);
+    const auto &a = schilder[0], &b = schilder[1];
+    EXPECT_GT(a[3], 0);
+    EXPECT_GT(a[4], 0);
+    const bool getrennt = a[1] + a[3] <= b[1] || b[1] + b[3] <= a[1] || a[2] + a[4] <= b[2] || b[2] + b[4] <= a[2];
+    EXPECT_TRUE(getrennt) << a[1] << "," << a[2] << " " << a[3] << "x" << a[4] << " / " << b[1] << "," << b[2];
+    // The farther player is drawn first and keeps his place; the nearer one's label moves up.
+    EXPECT_EQ(a[0], 3);
+    EXPECT_EQ(b[0], GAST);
+    EXPECT_LT(b[2], a[2]);
 }
 
 } // namespace

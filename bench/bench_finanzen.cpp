@@ -7,7 +7,7 @@
 // the counters hold the base nation's three divisions by the division a club started in
 // (median, lowest and highest balance in millions).
 //
-//   build-rel/tessarol_bench --benchmark_filter=Money_TenSeasons
+//   build-rel/bench_finanzen --benchmark_filter=Money_TenSeasons
 //   TESSAROL_FINANZ_TAGE=365 ... plays one season instead.
 #include "club/bank.h"
 #include "club/club.h"

@@ -3,11 +3,13 @@
 // competition simulated, the game-state loop run frame after frame on the virtual clock
 // without waiting. The play command's preparation in a private home and work directory.
 //
-// Season_Headless: wall time of the run from 3 July 2009 to 3 July 2010 less that of a
-// run ended on the first day (the start-up and the first season's set-up, which the
-// counter "start_s" shows).
+// Season_Headless: CPU time (user + system) of the run from 3 July 2009 to 3 July 2010
+// less that of a run ended on the first day (the start-up and the first season's set-up,
+// which the counter "start_s" shows); "wall_s" is the season's wall time the same way.
+// CPU, because a loaded machine stretches the wall time and not the work.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,17 +39,32 @@ struct Saison_Home {
     }
     ~Saison_Home() { fs::remove_all(dir); }
 
-    // Seconds of one run up to the given day; negative on failure.
-    double lauf(int tage) const
+    struct Zeit {
+        double cpu = -1, wand = -1;
+    };
+    // CPU and wall seconds of one run up to the given day; negative on failure.
+    Zeit lauf(int tage) const
     {
         const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null SDL_AUDIODRIVER=dummy "
                                 "TESSAROL_TICK=20 TESSAROL_SEED=4711 TESSAROL_SAISONLAUF=" +
                                 std::to_string(tage) + " TESSAROL_HOME='" + (dir / "home").string() +
                                 "' '" TESSAROL_BINARY "' -i >/dev/null 2>&1";
+        const double cpu0 = kinder_cpu();
         const auto t0 = std::chrono::steady_clock::now();
         const int status = std::system(cmd.c_str());
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1.0;
+        Zeit z;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return z;
+        z.wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        z.cpu = kinder_cpu() - cpu0;
+        return z;
+    }
+    // User and system seconds of the finished child processes so far.
+    static double kinder_cpu()
+    {
+        rusage r{};
+        getrusage(RUSAGE_CHILDREN, &r);
+        auto sek = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        return sek(r.ru_utime) + sek(r.ru_stime);
     }
 };
 
@@ -58,17 +75,18 @@ void Season_Headless(benchmark::State& state)
         state.SkipWithError("work directory not prepared");
         return;
     }
-    double start = 0;
+    Saison_Home::Zeit start, saison;
     for (auto _ : state) {
         start = home.lauf(1);
-        const double saison = home.lauf(365);
-        if (start < 0 || saison < 0) {
+        saison = home.lauf(365);
+        if (start.cpu < 0 || saison.cpu < 0) {
             state.SkipWithError("game run failed");
             return;
         }
-        state.SetIterationTime(std::max(saison - start, 0.0));
+        state.SetIterationTime(std::max(saison.cpu - start.cpu, 0.0));
     }
-    state.counters["start_s"] = start;
+    state.counters["start_s"] = start.cpu;
+    state.counters["wall_s"] = saison.wand - start.wand;
 }
 BENCHMARK(Season_Headless)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

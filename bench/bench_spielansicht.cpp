@@ -2,9 +2,12 @@
 // data/config into a private home), with the stadium's resource files, the fonts and the
 // crests of the build's work directory, the null display and the null mixer.
 //
-// Spielansicht_Vier_Fenster: one view frame with four shown matches per iteration: every
-// viewport's camera takes a step and the view draws pitch window, boards, goals,
-// figures, banner, bar, frame and ticker of all four into the frame buffer (goal < 4 ms).
+// Spielansicht_Vier_Fenster: one view frame with four shown matches per iteration: the
+// engine steps each match one frame (outside the measured time, a half that ends is
+// followed by the next), then every viewport's camera follows its match and the view
+// draws pitch window, boards, goals, figures, banner, bar, frame and ticker of all four
+// into the frame buffer (goal < 4 ms). Every frame must have shown four viewports of
+// the four matches; the counter "viewports" is their mean per frame.
 // Spielansicht_Ganzes_Spiel: one whole shown match, kick-off to final whistle, through
 // the engine's frame step and its display step with the view on, one drawn frame per
 // engine frame; the time is the whole match, items per second are frames per second.
@@ -109,14 +112,20 @@ void Spielansicht_Vier_Fenster(benchmark::State& state)
         state.SkipWithError("the matches or the view's resources could not be set up");
         return;
     }
-    // Some play, so that the figures stand spread over the pitch.
     uint32_t jetzt = 1000;
-    for (int f = 0; f < 200; ++f)
-        for (Spielfeld_Daten* d : welt.spiele) {
+    // One engine frame of every match; a half that has ended is followed by the next, so
+    // that the matches keep running however many frames the measurement takes.
+    const auto schritt = [&] {
+        for (size_t i = 0; i < welt.spiele.size(); ++i) {
+            Spielfeld_Daten* d = welt.spiele[i];
             uint8_t ende = 0;
             jetzt += 45;
-            Spielfeld_Frame(d, 0, &ende, jetzt);
+            if (Spielfeld_Frame(d, 0, &ende, jetzt) == 1000.0f && d->halbzeit_ende == 2)
+                Spielfeld_Halbzeit_Start(welt.schluessel[i]);
         }
+    };
+    // Some play, so that the figures stand spread over the pitch.
+    for (int f = 0; f < 200; ++f) schritt();
     Spielfeld_Steuerung steuerung{};
     // The first call loads, the second builds the four viewports.
     Spielansicht_Prozedur(welt.spiele.data(), 4, &steuerung, 0);
@@ -124,10 +133,28 @@ void Spielansicht_Vier_Fenster(benchmark::State& state)
         state.SkipWithError("the view drew nothing");
         return;
     }
+    int64_t fenster = 0;
     for (auto _ : state) {
-        for (Spielfeld_Daten* d : welt.spiele) d->frame_zaehler = 1;
+        state.PauseTiming();
+        schritt();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(Spielansicht_Prozedur(welt.spiele.data(), 4, &steuerung, 0));
+        // The viewports this frame showed, and which of the four matches they showed.
+        int gezeigt = 0;
+        unsigned spiele = 0;
+        for (const Spielansicht_Daten& v : Spielansicht_Fenster) {
+            if (!v.gezeigt) continue;
+            ++gezeigt;
+            for (size_t i = 0; i < welt.spiele.size(); ++i)
+                if (v.spiel == welt.spiele[i]) spiele |= 1u << i;
+        }
+        fenster += gezeigt;
+        if (gezeigt != 4 || spiele != 0xFu) {
+            state.SkipWithError("a frame did not show the four matches");
+            return;
+        }
     }
+    state.counters["viewports"] = static_cast<double>(fenster) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Spielansicht_Vier_Fenster)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,13 @@
-// Saving and loading a full game: the built game started in this process as a player
-// starts it (the play command's preparation in a private home, the null display), days
-// played through the manager's turns, then the game saved into a slot and loaded from
-// it the way the key handler does. Each iteration is one save and one load.
+// Saving and loading a full game: the built game started in this process as the headless
+// season starts it (the play command's preparation in a private home and work directory,
+// the null display, the virtual clock, a fixed seed, every club in the computer's hands),
+// played frame by frame to the middle of the season, then saved into a slot and loaded
+// from it the way the key handler does. Each iteration is one save and one load of the
+// game at day 182.
 #include "menu/meldung.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
+#include "net/net.h"
 #include "platform/app.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"
@@ -23,13 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int TAGE = 182; // half a season
-
-bool zug_offen()
-{
-    Screen_Icon* weiter = Menue_Screen_Icon_Aus_Nummer(707);
-    return weiter && Menue_Screen_Icon_Ist_Vorhanden(707) && !(weiter->status & ICON_DEAKTIVIERT) &&
-           !Menue_Ist_Modal();
-}
 
 void meldung_schliessen()
 {
@@ -53,22 +49,21 @@ struct Spiel {
         fs::remove_all(dir);
         fs::create_directories(dir);
         const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
-        const std::string cmd = "TESSAROL_HOME='" + dir.string() + "' bash '" TESSAROL_SOURCE_DIR
-                                "/scripts/prepare.sh' '" + build + "' >/dev/null";
+        // A work directory of its own, so that the saves never touch the build's slots.
+        const std::string cmd = "TESSAROL_HOME='" + dir.string() + "' TESSAROL_WORK='" + (dir / "work").string() +
+                                "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" + build + "' >/dev/null";
         if (std::system(cmd.c_str()) != 0) return;
         ::setenv("TESSAROL_HOME", dir.c_str(), 1);
         ::setenv("TESSAROL_VIDEO", "null", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("TESSAROL_SAISONLAUF", "365", 1);
+        ::setenv("TESSAROL_TICK", "20", 1);
+        ::setenv("TESSAROL_SEED", "1", 1);
         if (W32_Win_Create_Window(nullptr, 1) < 0 || !App_Start_Checks() || !W32_Win_Init_Display(&W32_Win_Display) ||
             !App_Init())
             return;
-        for (int i = 0; i < 100 && !(Kalender_Get_Runmodus() == 1 && zug_offen()); ++i) frame();
-        for (int t = 0; t < TAGE; ++t) {
-            const int heute = Kalender_Get_Tag();
-            Menue_Manager_Zug_Beenden();
-            for (int i = 0; i < 200 && !(Kalender_Get_Tag() > heute && zug_offen()); ++i) frame();
-            if (Kalender_Get_Tag() <= heute) return;
-        }
+        for (long i = 0; i < 1000000 && Kalender_Get_Tag() < TAGE && !W32_Win_Quit_Status; ++i) frame();
+        if (!Spielstart_Ist_Spiel_Gestartet() || Kalender_Get_Tag() != TAGE) return;
         char p[512];
         Spielstand_Pfad(p, sizeof p, 0);
         pfad = p;

@@ -1,11 +1,13 @@
 // The match day on the shipped world: the clubs, players and competitions of the game's
-// data files, set up as a new game sets them up.
+// data files, set up as a new game sets them up. Each benchmark starts from the players,
+// clubs and random table as the set-up left them, whichever ran before it.
 //
-// Spieltag_Schnellsimulation_Spiel: one match nobody watches, its 90 minutes of cards
-// and goals drawn into the match store from a work record filled once (both strengths
-// and starting elevens). With /1 the kick-off fills the work record for every match
-// (the two team strengths are worked out from every player's values). The two squads
-// are put back after each match, so that every match starts with eleven a side.
+// Spieltag_Schnellsimulation_Spiel: one match nobody watches, played the way a season
+// plays it: the match record made at the kick-off (both sides' strengths worked out
+// from every player's values, weather, crowd) and the 90 minutes stepped through the
+// match day's loop, half time and the final whistle included, cards and goals drawn
+// into the match store (goal < 10 us a match). The two squads, the match and its
+// record are put back after each match outside the measured time.
 // Spieltag_Ligaspieltag: a Saturday of every base league of the shipped competitions
 // (each league's first matchday, paired by the circle method), from the morning's
 // preparation (weather, suspensions, line-ups) through the kick-offs and the ticks to the
@@ -22,6 +24,7 @@
 #include "club/teamconfig.h"
 #include "club/teamdaten.h"
 #include "club/teamspieler.h"
+#include "match/spielfeld.h"
 #include "match/spieltag.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"
@@ -38,6 +41,7 @@
 #include <benchmark/benchmark.h>
 
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -50,6 +54,16 @@ struct Liga {
 
 struct Welt_Home : Bench_Welt {
     std::vector<Liga> ligen;
+    std::vector<Spieler_Struktur> spieler;
+    std::vector<Team_Struktur> teams;
+    int zufall = 0;
+    // Players, clubs and the random table's place as the set-up left them.
+    void zuruecksetzen() const
+    {
+        std::copy(spieler.begin(), spieler.end(), Spieler_Struktur_Array);
+        std::copy(teams.begin(), teams.end(), Team_Struktur_Array);
+        SortMisch_Set_Index(zufall, 0);
+    }
     Welt_Home() : Bench_Welt("spieltag")
     {
         if (!ok) return;
@@ -71,6 +85,9 @@ struct Welt_Home : Bench_Welt {
             ligen.push_back(std::move(l));
         }
         ok = !ligen.empty();
+        spieler.assign(Spieler_Struktur_Array, Spieler_Struktur_Array + Spieler_Anzahl);
+        teams.assign(Team_Struktur_Array, Team_Struktur_Array + Team_Globale.anzahl_teams);
+        zufall = SortMisch_Get_Index();
     }
 };
 
@@ -116,54 +133,71 @@ void Spieltag_Schnellsimulation_Spiel(benchmark::State& state)
         state.SkipWithError("no world");
         return;
     }
+    w.zuruecksetzen();
     store_anlegen();
     Spieltag_Init();
+    // The league's first pairing, alone in the match day's table.
     const Liga& l = w.ligen.front();
-    liga_eintragen(l, 0);
+    const int spiel = Spiele_Lock(l.wettbewerb, 0, 0, 0);
+    if (spiel <= 0) {
+        state.SkipWithError("no match");
+        return;
+    }
+    Spiele_Set_Teams(spiel, l.teams.back(), l.teams.front());
     Spieltag_Slot* s = Spieltag_Get_Slot(0);
-    const int spiel = s->spiel;
+    *s = Spieltag_Slot{};
+    s->spiel = static_cast<int16_t>(spiel);
     Spiele_Ereignis_Speicher_Anlegen(spiel);
+    Spiele_Set_Anpfiff(spiel);
     Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1);
-    const int teams[2] = {m->heim, m->gast};
+    const Spiele_Datensatz spiel_vorher = *m;
+    const Spieltag_Slot slot_vorher = *s;
     // The squads as they stand, to be put back after every match.
     std::vector<std::pair<int, Spieler_Struktur>> kader;
-    for (int t : teams)
+    for (int t : {m->heim, m->gast})
         for (int i = 0; i < Team_Struktur_Array[t].spieleranzahl; ++i) {
             const int p = Team_Spielerlisten[t][i];
             if (p >= 0) kader.emplace_back(p, Spieler_Struktur_Array[p]);
         }
-    const bool mit_staerke = state.range(0) != 0;
-    const auto fuellen = [&](Spieltag_Schnell& wr) {
-        wr = Spieltag_Schnell{};
-        for (int seite = 0; seite < 2; ++seite) {
-            wr.staerke[seite] = Spieltag_Schnell_Staerke(teams[seite]);
-            wr.anzahl[seite] = Teamspieler_Ins_Array(teams[seite], wr.spieler[seite], 20, 16);
-        }
-    };
-    Spieltag_Schnell vorbereitet{};
-    fuellen(vorbereitet);
-    int64_t tore = 0, karten = 0;
+    int64_t tore = 0, ereignisse = 0, minuten = 0;
     for (auto _ : state) {
-        m->heimtore = m->gasttore = 0;
-        m->ereignisse = 0;
-        Spieltag_Schnell wr = vorbereitet;
-        if (mit_staerke) fuellen(wr);
-        s->zustand = SLOT_LAEUFT;
-        s->periode = 0;
-        for (int minute = 0; minute < SPIELTAG_SPIELLAENGE; ++minute) {
-            if (minute == 46) s->periode = 1;
-            Spiele_Set_Minute(spiel, minute);
-            Spieltag_Schnellsimulation(0, &wr);
+        if (!Spielfeld_Erzeugen(spiel, 0, 0, 20000, m->heim, 0)) {
+            state.SkipWithError("no match record");
+            break;
         }
+        s->zustand = SLOT_LAEUFT;
+        // Each pass of the loop is one minute, or the break at half time.
+        int schritte = 0;
+        while (s->zustand != SLOT_BEENDET && schritte < 200) {
+            Spieltag_Run(0);
+            ++schritte;
+        }
+        state.PauseTiming();
+        const bool beendet = s->zustand == SLOT_BEENDET;
         tore += m->heimtore + m->gasttore;
-        karten += m->ereignisse;
+        ereignisse += m->ereignisse;
+        minuten += m->minute;
+        Spielfeld_Wettbewerb_Entfernen(l.wettbewerb);
         for (const auto& [p, st] : kader) Spieler_Struktur_Array[p] = st;
+        m->heimtore = spiel_vorher.heimtore;
+        m->gasttore = spiel_vorher.gasttore;
+        m->ereignisse = spiel_vorher.ereignisse;
+        m->minute = spiel_vorher.minute;
+        m->status = spiel_vorher.status;
+        *s = slot_vorher;
+        state.ResumeTiming();
+        if (!beendet) {
+            state.SkipWithError("the match did not end");
+            break;
+        }
     }
-    state.counters["tore_je_spiel"] = benchmark::Counter(static_cast<double>(tore) / state.iterations());
-    state.counters["ereignisse_je_spiel"] = benchmark::Counter(static_cast<double>(karten) / state.iterations());
+    const double n = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["tore_je_spiel"] = static_cast<double>(tore) / n;
+    state.counters["ereignisse_je_spiel"] = static_cast<double>(ereignisse) / n;
+    state.counters["letzte_minute"] = static_cast<double>(minuten) / n;
     Spieltag_Beenden();
 }
-BENCHMARK(Spieltag_Schnellsimulation_Spiel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Spieltag_Schnellsimulation_Spiel)->Unit(benchmark::kMicrosecond);
 
 void Spieltag_Ligaspieltag(benchmark::State& state)
 {
@@ -172,6 +206,7 @@ void Spieltag_Ligaspieltag(benchmark::State& state)
         state.SkipWithError("no world");
         return;
     }
+    w.zuruecksetzen();
     int spiele = 0, ticks = 0;
     for (auto _ : state) {
         state.PauseTiming();

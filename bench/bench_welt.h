@@ -32,7 +32,7 @@ struct Bench_Welt {
         fs::create_directories(dir / "work" / "config");
         ::setenv("TESSAROL_HOME", dir.c_str(), 1);
         for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg", "1_text.cfg", "1_wettbewerb.cfg",
-                              "1_wettbewerb_alias.cfg"})
+                              "1_wettbewerb_alias.cfg", "1_ereignis.cfg"})
             fs::copy_file(fs::path(TESSAROL_SOURCE_DIR "/data/config") / n, dir / "work" / "config" / n);
         ok = Os_Registry_Create_Key(W32_REGISTRY_WERTE) &&
              Os_Registry_Set(W32_REGISTRY_WERTE, "Installation", "TRUE") == Os_Registry_Result::Ok &&

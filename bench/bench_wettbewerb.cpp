@@ -78,9 +78,12 @@ BENCHMARK(Wettbewerb_Datei_Lesen)->Unit(benchmark::kMillisecond);
 
 std::vector<uint8_t> block_1004;
 
+// The server's answer as the client's call receives it: a block of its own length.
 int server(int, const char*, va_list werte)
 {
-    std::memcpy(va_arg(werte, uint8_t*), block_1004.data(), block_1004.size());
+    void* block = W32_Memory_H_Alloc_Fill(block_1004.size(), &block_1004, 0);
+    if (block) std::memcpy(block, block_1004.data(), block_1004.size());
+    *va_arg(werte, void**) = block;
     *va_arg(werte, int32_t*) = -1;
     *va_arg(werte, int32_t*) = 0;
     return static_cast<int>(block_1004.size());

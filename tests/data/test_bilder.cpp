@@ -29,7 +29,8 @@ protected:
     {
         const fs::path res = arbeitsverzeichnis() / "resfile";
         const std::map<int, const char*> namen = {{0, "menue_res.res"}, {1, "global_res.res"}, {2, "vosk_res.res"},
-                                                  {8, "wappen.res"},    {10, "fontres.res"},   {18, "spieler_gesicht.res"}};
+                                                  {5, "brann_res.res"},  {8, "wappen.res"},     {10, "fontres.res"},
+                                                  {18, "spieler_gesicht.res"}};
         for (auto [n, name] : namen) slots[n] = Resf_Oeffnen((res / name).c_str(), 0);
         fonts_ok = slots[10] >= 0 && Font_Alle_Laden(slots[10], 0, FONT_ANZAHL) == 1;
     }
@@ -199,6 +200,32 @@ TEST_F(Probebild, MatchBarOverTheStartPicture)
     for (int k = 0; k < 8; ++k) zeige(12135 + k * 3, 40 + k * 92, 60);
     for (int k = 0; k < 7; ++k) zeige(12070 + k * 7, 40 + k * 104, 150, 0);
     speichern("spielleiste.png");
+}
+
+// The marks of a queued substitution in a row of the substitution window: each reads at a
+// glance, a white arrow on a disc of its signal colour (green: comes on, red: goes off).
+TEST_F(Probebild, QueuedSubstitutionMarksStandOutInTheirRow)
+{
+    struct Fall {
+        int bild;
+        bool gruen;
+    };
+    for (const Fall f : {Fall{24008, true}, Fall{24007, false}}) {
+        std::memset(px(), 0, 800 * 600 * 2);
+        zeige(24001, 0, 0, 0);
+        zeige(f.bild, 27, 1);
+        int weiss = 0, signal = 0;
+        for (int y = 1; y < 15; ++y)
+            for (int x = 27; x < 41; ++x) {
+                const uint16_t c = px()[y * 800 + x];
+                const int r = (c >> 11) * 255 / 31, g = ((c >> 5) & 63) * 255 / 63, b = (c & 31) * 255 / 31;
+                weiss += r > 220 && g > 220 && b > 220;
+                signal += f.gruen ? (g > 150 && g > r + 60 && g > b + 60) : (r > 180 && r > g + 80 && r > b + 80);
+            }
+        EXPECT_GE(weiss, 20) << f.bild << ": the arrow";
+        EXPECT_GE(signal, 40) << f.bild << ": the disc";
+    }
+    speichern("einsetzen_wechsel.png");
 }
 
 namespace {

@@ -84,14 +84,18 @@ Leinwand einsetzen_haken(bool an)
 
 Leinwand einsetzen_wechsel(bool rein)
 {
+    // A full disc in the signal colour with a white arrow (up: comes on, down: goes off),
+    // so that a queued change reads at a glance in the 16-pixel row.
     Leinwand l(14, 14);
-    const Farbe c = rein ? rgb(70, 200, 96) : rgb(220, 64, 52);
-    l.kreis(7, 7, 6.8f, RAND);
-    l.kreis(7, 7, 5.8f, dunkler(c, 0.35f));
+    const Farbe c = rein ? rgb(56, 192, 84) : rgb(226, 60, 48);
+    const Farbe pfeil = rgb(250, 250, 250);
+    l.kreis(7, 7, 6.9f, RAND);
+    l.kreis(7, 7, 6.0f, c);
     if (rein)
-        l.polygon({7, 2.5f, 11.5f, 8, 8.6f, 8, 8.6f, 11.5f, 5.4f, 11.5f, 5.4f, 8, 2.5f, 8}, c);
+        l.polygon({7, 1.6f, 12.2f, 7, 9.2f, 7, 9.2f, 12.2f, 4.8f, 12.2f, 4.8f, 7, 1.8f, 7}, pfeil);
     else
-        l.polygon({7, 11.5f, 11.5f, 6, 8.6f, 6, 8.6f, 2.5f, 5.4f, 2.5f, 5.4f, 6, 2.5f, 6}, c);
+        l.polygon({7, 12.4f, 12.2f, 7, 9.2f, 7, 9.2f, 1.8f, 4.8f, 1.8f, 4.8f, 7, 1.8f, 7}, pfeil);
+    l.matte(rgb(30, 40, 56));
     return l;
 }
 

@@ -7,6 +7,8 @@
 // less that of a run ended on the first day (the start-up and the first season's set-up,
 // which the counter "start_s" shows); "wall_s" is the season's wall time the same way.
 // CPU, because a loaded machine stretches the wall time and not the work.
+#include "saisonlauf_home.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -23,21 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Saison_Home {
-    fs::path dir;
-    bool ok = false;
-    Saison_Home()
-    {
-        dir = fs::temp_directory_path() / ("tessarol_bench_saison_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "home");
-        const std::string build = fs::path(TESSAROL_BINARY).parent_path().string();
-        const std::string cmd = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" +
-                                (dir / "work").string() + "' bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" +
-                                build + "' >/dev/null";
-        ok = std::system(cmd.c_str()) == 0;
-    }
-    ~Saison_Home() { fs::remove_all(dir); }
+struct Saison_Home : Saisonlauf_Home {
+    Saison_Home() : Saisonlauf_Home("saison") {}
 
     struct Zeit {
         double cpu = -1, wand = -1;
@@ -45,10 +34,7 @@ struct Saison_Home {
     // CPU and wall seconds of one run up to the given day; negative on failure.
     Zeit lauf(int tage) const
     {
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null SDL_AUDIODRIVER=dummy "
-                                "TESSAROL_TICK=20 TESSAROL_SEED=4711 TESSAROL_SAISONLAUF=" +
-                                std::to_string(tage) + " TESSAROL_HOME='" + (dir / "home").string() +
-                                "' '" TESSAROL_BINARY "' -i >/dev/null 2>&1";
+        const std::string cmd = befehl(tage);
         const double cpu0 = kinder_cpu();
         const auto t0 = std::chrono::steady_clock::now();
         const int status = std::system(cmd.c_str());

@@ -54,8 +54,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace kalender_intern;
 
@@ -1010,12 +1012,39 @@ int Kalender_Neuer_Tag()
     return ergebnis;
 }
 
+namespace {
+
+// Each club's strength as its season begins, for whoever reads the log of a run: the half
+// stars of its eleven strongest available players (0..132).
+void saisonstaerke_protokollieren()
+{
+    constexpr int ELF = 11, PLATZ = 64;
+    for (int t = 0; t < Team_Globale.anzahl_vereinsteams; ++t) {
+        if (t == Team_Globale.transfermarkt_team) continue;
+        int liste[PLATZ];
+        const int n = std::min(Teamspieler_Ins_Array(t, liste, PLATZ, 0), PLATZ);
+        std::vector<int> sterne;
+        for (int i = 0; i < n; ++i)
+            if (!(static_cast<uint32_t>(Spieler_Wert(SP_STATUS, liste[i], 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR))
+                sterne.push_back(Spieler_Wert(SP_HALBSTERN_STAERKE, liste[i], 0, READ));
+        const auto ende = sterne.begin() + std::min<std::ptrdiff_t>(ELF, static_cast<std::ptrdiff_t>(sterne.size()));
+        std::partial_sort(sterne.begin(), ende, sterne.end(), std::greater<int>());
+        int summe = 0;
+        for (auto i = sterne.begin(); i != ende; ++i) summe += *i;
+        const char* name = Team_String(TEAM_NAME, t, nullptr, 0);
+        Msg_Debug("SAISONSTAERKE %s: %d\n", name ? name : "", summe);
+    }
+}
+
+} // namespace
+
 void Kalender_Jedes_Jahr()
 {
     if (Netzwerk_Modus == 1 || !initialisiert) return;
     Msg_Debug("Kalender_Jedes_Jahr\n");
     bloecke_leeren();
     Jedes_Jahr();
+    saisonstaerke_protokollieren();
 }
 
 void Kalender_Re_Init()

@@ -43,10 +43,8 @@ constexpr float ANSTOSSKREIS = 915.0f;
 constexpr float STRAFRAUM_ABSTAND = 100.0f;  // how far outside the area players wait at a goal kick
 constexpr int MAX_ZIEHUNGEN = 200;  // a draw for a spot in the centre circle hits within a few tries
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 
 bool ist_spieler(int k) { return k >= 0 && k < SPIELFELD_SPIELER; }
-int seite_von(int k) { return k >= SPIELFELD_SEITE ? 1 : 0; }
 float begrenzt(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // The depth the side defends at, 0 (deep) to 4 (high), as the tactics hand it to each
@@ -191,7 +189,7 @@ void Abwehr::angreifen(int N, int mx, int my, float mh)
     const int ew = d->einsatzwert[s];
 
     // Sliding in or poking the ball away.
-    const int T = e.faehigkeit[19] - e.staerke + 114 - 32 * e.einsatz;
+    const int T = e.faehigkeit[FAEHIGKEIT_TACKLING] - e.staerke + 114 - 32 * e.einsatz;
     bool graetsche = false;
     if (ball.z < 50.0f && N == -1 && Dball < static_cast<float>(T) / 8.0f + 350.0f && I.merker == 0 &&
         !(halter && aktuell(d->objekt[h]).animation == ANIM_EINWURF)) {

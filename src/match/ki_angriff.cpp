@@ -33,9 +33,7 @@ constexpr float ANSTOSSKREIS = 915.0f;
 constexpr float STRAFRAUM_ABSTAND = 100.0f;  // how far outside the area players wait at a goal kick
 constexpr int MAX_ZIEHUNGEN = 200;
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 bool ist_spieler(int k) { return k >= 0 && k < SPIELFELD_SPIELER; }
-int seite_von(int k) { return k >= SPIELFELD_SEITE ? 1 : 0; }
 
 // Stops where he stands without a new instruction.
 void stehen_bleiben(Spielfeld_Objekt& ob)
@@ -124,7 +122,7 @@ void Angriff::vorbereiten()
     d_ball = Util_Length(bx - px, by - py);
     Gp = std::fabs(px - gx);
     Gb = std::fabs(bx - gx);
-    margin = static_cast<float>((1000 - e.faehigkeit[5]) * 4);
+    margin = static_cast<float>((1000 - e.faehigkeit[FAEHIGKEIT_LAUFWEGE]) * 4);
     // Whoever marks him looks at him again.
     if (ist_spieler(e.gedeckt_von)) {
         d->spieler[e.gedeckt_von].ki_merker = static_cast<uint8_t>(p);

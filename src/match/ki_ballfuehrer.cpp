@@ -34,13 +34,10 @@ constexpr float REICHWEITE_STANDARD = 85.0f;
 constexpr int SECHZEHNER_LINKS = 1632;     // depth of the penalty area at either end
 constexpr int SECHZEHNER_RECHTS = SPIELFELD_LAENGE - SECHZEHNER_LINKS;
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 
 int R(int a, int b) { return SortMisch_Zufall(a, b); }
 
-bool gehoben(const KI_Ballfuehrer_Werte& w, int k) { return w.E->faehigkeit[k] > w.E->staerke; }
 
-int faehigkeit(const KI_Ballfuehrer_Werte& w, int k) { return w.E->faehigkeit[k]; }
 
 float kontakthoehe(int animation)
 {
@@ -219,7 +216,7 @@ void dribbeln(KI_Ballfuehrer_Werte& w)
 
     // A bouncing ball is trapped.
     if ((BI.steig_tempo != 0.0f || ball.z != 0.0f) && ball.z < 200.0f) {
-        int q = faehigkeit(w, 8) + faehigkeit(w, 9);
+        int q = w.E->faehigkeit[FAEHIGKEIT_BALLFUEHRUNG] + w.E->faehigkeit[FAEHIGKEIT_ABSCHLUSS];
         if (ball.z >= 150.0f) {
             if (taktik1 / 34 == 2 && R(34, 99) < taktik1 && R(0, 100) < d->taktik_abgeleitet[s][1]) q += q >> 2;
         } else {
@@ -233,7 +230,7 @@ void dribbeln(KI_Ballfuehrer_Werte& w)
 
     // Where to: out to the wing, back towards his own line, or at the goal; always 1 m
     // beyond the attacked goal line, so he decides again long before he gets there.
-    const int wd = gehoben(w, 11) ? 100 : taktik2;
+    const int wd = gehoben(*w.E, FAEHIGKEIT_FLANKE) ? 100 : taktik2;
     const int ay = w.E->aktionszone[3];
     const float mitte = static_cast<float>(SPIELFELD_MITTE_Y);
     const bool gedraengt = (w.weg_anzahl >= 2 && w.N[16] > 1) || w.N[8 + wd / 15] > 0;
@@ -255,7 +252,7 @@ void dribbeln(KI_Ballfuehrer_Werte& w)
     w.tx = static_cast<float>(d->tor_x[s] + 100 - 200 * (s ^ (d->seiten_getauscht ? 1 : 0)));
 
     // How fast he runs and how far ahead he pushes the ball.
-    int pct = faehigkeit(w, 8) >= 991 ? 120 : 100;
+    int pct = w.E->faehigkeit[FAEHIGKEIT_BALLFUEHRUNG] >= 991 ? 120 : 100;
     const bool breit = std::fabs(w.ty - mitte) > 1701.5f;
     const int zug = (100 - d->taktik_abgeleitet[s][2]) / 10 + 5;
     switch (taktik2 / 34) {
@@ -325,7 +322,7 @@ bool kontrolle(KI_Ballfuehrer_Werte& w)
                                    &w.weg_naechster, 350.0f, &w.weg_nebenan, &w.weg_linie);
     w.B = w.weg_anzahl - w.weg_nebenan;
     const int vorsprung = d->tore[s] - d->tore[1 - s];
-    w.Q = vorsprung == -1 || vorsprung == 0 ? faehigkeit(w, 18) : 1000;
+    w.Q = vorsprung == -1 || vorsprung == 0 ? w.E->faehigkeit[FAEHIGKEIT_NERVEN] : 1000;
     if (w.D < SPIELFELD_LAENGE && w.N[20] == 0) d->torchance = 1;
     w.F = w.st == 1 || w.st == 2;
 

@@ -32,8 +32,6 @@ constexpr float WEG_Y = -4000.0f;  // out of sight behind the tunnel
 constexpr int32_t STATUS_KARTEN = 0x380;
 constexpr float LINIE_Y[2] = {-20.0f, 6826.0f};
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
-const Anweisung& aktuell(const Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 
 float ms_pro_phase(int animation)
 {

@@ -19,21 +19,6 @@ constexpr int ANIM_TW_PARADE_1 = 51;
 constexpr int ANIM_TW_PARADE_2 = 52;
 constexpr float KEIN_BESTER = -10000.0f;
 
-int attribut_byte(int n)
-{
-    constexpr int REIHE[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};
-    for (int f = 0; f < 12; ++f)
-        if (REIHE[f] == n) return f;
-    return -1;
-}
-
-int faehigkeit(const Spielfeld_Spieler& e, int k) { return e.faehigkeit[k]; }
-bool erhoeht(const Spielfeld_Spieler& e, int k) { return e.faehigkeit[k] > e.staerke; }
-bool attribut(const Spielfeld_Spieler& e, int n)
-{
-    const int f = attribut_byte(n);
-    return f >= 0 && e.sonder[f] != 0;
-}
 int ja(bool b) { return b ? 1 : 0; }
 
 bool gueltig(const KI_Ballfuehrer_Werte* w)
@@ -219,7 +204,7 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
             sc = 7500.0f;
     }
     if (w.run_on && (bedr > 0 || b > 0 || dC > 1000.0f)) sc = 0.0f;
-    if (attribut(E, 41) && w.D < 3500) {
+    if (sonder_flagge(E, 41) && w.D < 3500) {
         if (SortMisch_Zufall(0, 5) != 0) sc = 0.0f;
     }
     if (sc > beste.wert) {
@@ -272,10 +257,10 @@ int reichweite_vorbereiten(Lage& L)
     if (std::fabs(d->abwehrlinie_x - L.gx) > 5400.0f) d->abwehrlinie_x = 5400.0f;
     L.abseitsgefahr = d->abseits_spieler != 0.0f && d->foul == 0 && d->abseits_spieler <= 5400.0f &&
                       std::fabs(d->abwehrlinie_x - L.gx) <= d->abseits_spieler;
-    if (L.torwart) return faehigkeit(E, 26) >> 5;
-    int m0 = faehigkeit(E, 4) >> 5;
+    if (L.torwart) return E.faehigkeit[FAEHIGKEIT_TW_ABWURF] >> 5;
+    int m0 = E.faehigkeit[FAEHIGKEIT_TECHNIK] >> 5;
     const int zufall = SortMisch_Zufall(3000, 4000);
-    if (4 * faehigkeit(E, 4) > zufall)
+    if (4 * E.faehigkeit[FAEHIGKEIT_TECHNIK] > zufall)
         m0 += SortMisch_Zufall(6, 10);
     else
         m0 -= 5;
@@ -288,7 +273,7 @@ float sweep_basis(const Lage& L, int sweep)
 {
     const KI_Ballfuehrer_Werte& w = L.w;
     const Spielfeld_Spieler& E = L.E;
-    const int m1 = sweep == 0 ? 2 * faehigkeit(E, 6) + 7000 : 2000;
+    const int m1 = sweep == 0 ? 2 * E.faehigkeit[FAEHIGKEIT_PASSSPIEL] + 7000 : 2000;
     float B0 = static_cast<float>(m1 * w.N[3] + 4000 - 3000 * ja(w.N[6] == 0) + 10000 * ja(L.torwart) + 24000 -
                                   12000 * E.anweisung[2]);
     const int j = 1 - (w.s ^ (L.d->seiten_getauscht ? 1 : 0));
@@ -332,7 +317,7 @@ Wahl empfaenger_suchen(Lage& L, int m0)
         L.cross_bonus = (w.G < 1600 && py_aussen) ? 5300 - 3 * w.G : 0;
         const float B0 = sweep_basis(L, sweep);
         const int r = sweep_reihen(L, m0, sweep);
-        const int bonus8 = erhoeht(L.E, 8) ? 8000 : 0;
+        const int bonus8 = gehoben(L.E, FAEHIGKEIT_BALLFUEHRUNG) ? 8000 : 0;
 
         for (int fach = r; fach >= 0; --fach) {
             const int8_t* zeile = w.mit_faecher + fach * SPIELFELD_SPIELER;
@@ -493,16 +478,16 @@ void annahme_und_streuung(const Lage& L, const Wahl& beste, float* qx, float* qy
     if (!beste.flanke) {
         if (w.D <= 5400 || beste.tor_abstand - static_cast<float>(w.D) <= -500.0f) {
             const int zufall = SortMisch_Zufall(0, 1200);
-            if (zufall < faehigkeit(E, 1) && w.O->aktion != AKTION_BALL_2) d->ballbesitz_wert = 1;
-        } else if (erhoeht(E, 20)) {
+            if (zufall < E.faehigkeit[FAEHIGKEIT_SCHUSSKRAFT] && w.O->aktion != AKTION_BALL_2) d->ballbesitz_wert = 1;
+        } else if (gehoben(E, FAEHIGKEIT_WEITE_BAELLE)) {
             d->ballbesitz_wert = 1;
         }
     } else {
         int q = (w.Q >> 2) + 250;
-        if (d->standard_zaehler[0]) q = (q + (faehigkeit(E, 14) >> 1)) >> 1;
-        q += faehigkeit(E, 11) >> 1;
+        if (d->standard_zaehler[0]) q = (q + (E.faehigkeit[FAEHIGKEIT_ECKE] >> 1)) >> 1;
+        q += E.faehigkeit[FAEHIGKEIT_FLANKE] >> 1;
         bool streut = false;
-        if (!erhoeht(E, 11)) streut = SortMisch_Zufall(0, 2) > 0;
+        if (!gehoben(E, FAEHIGKEIT_FLANKE)) streut = SortMisch_Zufall(0, 2) > 0;
         if (streut) {
             const int zx = SortMisch_Zufall(0, 79);
             *qx += static_cast<float>((zx - 40) * 10);
@@ -519,7 +504,7 @@ void annahme_und_streuung(const Lage& L, const Wahl& beste, float* qx, float* qy
         else
             *qy += 1000.0f;
     }
-    if (attribut(E, 37)) d->ballbesitz_wert = 3;
+    if (sonder_flagge(E, 37)) d->ballbesitz_wert = 3;
 }
 
 // The lift, by how high the side likes to play it (a keeper at least middling), and the

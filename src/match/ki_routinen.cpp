@@ -17,12 +17,9 @@ namespace {
 constexpr float KMH_ZU_CMS = 27.7778f;
 constexpr float SCHWERKRAFT = 981.0f;
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
-const Anweisung& aktuell(const Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 
 bool gueltig(int e) { return e >= 0 && e < SPIELFELD_SPIELER; }
 
-int seite_von(int e) { return e >= SPIELFELD_SEITE ? 1 : 0; }
 
 // The ball's height t seconds into its flight: a fast ball falls more slowly.
 float flughoehe(const Anweisung& a, float t) { return t * a.steig_tempo - (SCHWERKRAFT - a.tempo / 10.0f) * t * t; }
@@ -86,7 +83,7 @@ constexpr int FREIER_PUNKT_VERSUCHE = 1000;
 float KI_Laufgeschwindigkeit(const Spielfeld_Spieler* e)
 {
     if (!e) return 10.0f * KMH_ZU_CMS;
-    float v = static_cast<float>(e->faehigkeit[7]) / 100.0f + 24.88f + static_cast<float>(4 - e->einsatz);
+    float v = static_cast<float>(e->faehigkeit[FAEHIGKEIT_TEMPO]) / 100.0f + 24.88f + static_cast<float>(4 - e->einsatz);
     const float k = static_cast<float>(e->kondition);
     // Tired players slow down more steeply below 3000; the steep part starts where it
     // meets the gentle one, so that nobody runs faster for having less stamina.
@@ -104,7 +101,7 @@ float KI_Laufgeschwindigkeit(const Spielfeld_Spieler* e)
 float KI_Sprintgeschwindigkeit(const Spielfeld_Spieler* e, int ohne_kondition, int t)
 {
     if (!e) return 10.0f * KMH_ZU_CMS;
-    float v = static_cast<float>(e->faehigkeit[7]) / 100.0f + 24.88f + static_cast<float>(4 - e->einsatz) - 2.0f +
+    float v = static_cast<float>(e->faehigkeit[FAEHIGKEIT_TEMPO]) / 100.0f + 24.88f + static_cast<float>(4 - e->einsatz) - 2.0f +
               static_cast<float>(t) / 25.0f;
     if (e->kondition < 3000 && !ohne_kondition) v = v * (static_cast<float>(e->kondition) + 2000.0f) / 5000.0f;
     if (v < 10.0f) return 10.0f * KMH_ZU_CMS;
@@ -575,7 +572,7 @@ int KI_Ball_Treffpunkt(Spielfeld_Daten* d, int p, int O, float* abstand, const f
             H = 300.0f;
         } else if (gueltig(p) && aktuell(o).merker == 0 && d->spieler[p].bedraengung != 0 &&
                    Spielfeld_Gegner_Zaehlen(d, p, p < SPIELFELD_SEITE ? 1 : 0, 600.0f, 0, 1) > 0) {
-            H = static_cast<float>(d->spieler[p].faehigkeit[17] / 30 + 235);
+            H = static_cast<float>(d->spieler[p].faehigkeit[FAEHIGKEIT_KOPFBALL] / 30 + 235);
         }
         KI_Ballflug_Bis(d, O, static_cast<float>(N), v, H, &px, &py, hoehe);
         px = std::trunc(px);
@@ -596,7 +593,7 @@ int KI_Ball_Treffpunkt(Spielfeld_Daten* d, int p, int O, float* abstand, const f
 int KI_Abfang_Animation(Spielfeld_Daten* d, int O, int p, float dd, float mh, float tm, int erster, int zweiter)
 {
     if (!d || !gueltig(p) || O < 0 || O >= SPIELFELD_OBJEKTE) return -1;
-    const float reichweite = static_cast<float>(d->spieler[p].faehigkeit[17] / 30);
+    const float reichweite = static_cast<float>(d->spieler[p].faehigkeit[FAEHIGKEIT_KOPFBALL] / 30);
     for (const Abfang& z : ABFANGEN) {
         if (z.erster && !erster) continue;
         if (z.zweiter && !zweiter) continue;

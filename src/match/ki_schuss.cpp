@@ -20,23 +20,6 @@ constexpr float FESTER_SCHUSS = 3055.56f;     // 110 km/h and more: the hard kic
 // the frame, so it stops after this many steps.
 constexpr int HUB_SCHRITTE = 200;
 
-// The byte of the entry's attribute flags that carries special attribute n.
-int attribut_byte(int n)
-{
-    constexpr int REIHE[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};
-    for (int f = 0; f < 12; ++f)
-        if (REIHE[f] == n) return f;
-    return -1;
-}
-
-int faehigkeit(const Spielfeld_Spieler& e, int k) { return e.faehigkeit[k]; }
-bool erhoeht(const Spielfeld_Spieler& e, int k) { return e.faehigkeit[k] > e.staerke; }
-bool attribut(const Spielfeld_Spieler& e, int n)
-{
-    const int f = attribut_byte(n);
-    return f >= 0 && e.sonder[f] != 0;
-}
-
 int N(const KI_Ballfuehrer_Werte& w, int k) { return w.N[k]; }
 
 // The ball's height after t seconds of a kick with launch speed steig at ground speed V.
@@ -54,16 +37,16 @@ bool wertung(KI_Ballfuehrer_Werte& w)
     Spielfeld_Daten* d = w.d;
     const Spielfeld_Spieler& E = *w.E;
     const float F = w.F ? 1.0f : 0.0f;
-    const bool a36 = attribut(E, 36);
+    const bool a36 = sonder_flagge(E, 36);
 
     float S = static_cast<float>((2500 - w.D) + 1000 * E.anweisung[1]) / 50.0f + 20.0f + 10.0f * F;
     if (w.k_st < 0.4f) S += (0.6f - w.k_st) * 70.0f;
     if (w.D > 2200) {
         const int zufall = SortMisch_Zufall(0, 2000);
-        if (zufall < faehigkeit(E, 10) + 2000 * (a36 ? 1 : 0) && w.ball->z < 120.0f)
-            S += 10.0f * (erhoeht(E, 10) ? 1.0f : 0.0f) + 5.0f;
+        if (zufall < E.faehigkeit[FAEHIGKEIT_FERNSCHUSS] + 2000 * (a36 ? 1 : 0) && w.ball->z < 120.0f)
+            S += 10.0f * (gehoben(E, FAEHIGKEIT_FERNSCHUSS) ? 1.0f : 0.0f) + 5.0f;
     }
-    if (w.D < 2000 && faehigkeit(E, 9) + 1000 * (a36 ? 1 : 0) > E.staerke) S += 10.0f;
+    if (w.D < 2000 && E.faehigkeit[FAEHIGKEIT_ABSCHLUSS] + 1000 * (a36 ? 1 : 0) > E.staerke) S += 10.0f;
     if ((d->taktik[w.s][9] && w.D > 2500) || d->torchance) S -= 35.0f;
     if (w.ball->z > 120.0f && w.D > 2200) {
         S = 0.0f;
@@ -86,7 +69,7 @@ bool wertung(KI_Ballfuehrer_Werte& w)
     }
     if (B == 2) S += 20.0f;
     if (B > 0) {
-        const int q = ((faehigkeit(E, 4) >> 1) + 500) >> 1;
+        const int q = ((E.faehigkeit[FAEHIGKEIT_TECHNIK] >> 1) + 500) >> 1;
         const int T = w.T ? 1 : 0;
         const int wer = w.weg_naechster >= 0 && w.weg_naechster < SPIELFELD_SPIELER ? w.weg_naechster : 0;
         const Spielfeld_Objekt& n = d->objekt[wer];
@@ -98,7 +81,7 @@ bool wertung(KI_Ballfuehrer_Werte& w)
             w.chip = true;
             S += 25.0f;
         } else if (B == 1) {
-            const int z = (N(w, 12) == 0 && !erhoeht(E, 10)) ? 1 : 0;
+            const int z = (N(w, 12) == 0 && !gehoben(E, FAEHIGKEIT_FERNSCHUSS)) ? 1 : 0;
             if (w.D < 3000 + 1000 * z && w.D > 1500 && N(w, 9) == 0) {
                 S = 0.0f;
                 w.run_on = true;
@@ -138,25 +121,26 @@ int zielen(KI_Ballfuehrer_Werte& w, bool* placed)
 {
     Spielfeld_Daten* d = w.d;
     const Spielfeld_Spieler& E = *w.E;
-    const bool a36 = attribut(E, 36);
+    const bool a36 = sonder_flagge(E, 36);
     const float F = w.F ? 1.0f : 0.0f;
 
     w.bx = static_cast<float>(d->tor_x[w.s] + 10);
     int c = (w.Q >> 2) + 250;
-    if (d->standard_zaehler[1]) c = (c + (faehigkeit(E, 12) >> 1)) >> 1;
+    if (d->standard_zaehler[1]) c = (c + (E.faehigkeit[FAEHIGKEIT_FREISTOSS] >> 1)) >> 1;
     if (d->standard_laeuft == 0) {
         if (w.D <= 2500) {
-            c = (faehigkeit(E, 9) >> 1) + c + 600 * (erhoeht(E, 9) ? 1 : 0);
+            c = (E.faehigkeit[FAEHIGKEIT_ABSCHLUSS] >> 1) + c + 600 * (gehoben(E, FAEHIGKEIT_ABSCHLUSS) ? 1 : 0);
         } else {
-            c = faehigkeit(E, 10) + 500 * (erhoeht(E, 10) ? 1 : 0) +
-                200 * (100 * faehigkeit(E, 10) > 120 * E.staerke ? 1 : 0);
+            c = E.faehigkeit[FAEHIGKEIT_FERNSCHUSS] + 500 * (gehoben(E, FAEHIGKEIT_FERNSCHUSS) ? 1 : 0) +
+                200 * (100 * E.faehigkeit[FAEHIGKEIT_FERNSCHUSS] > 120 * E.staerke ? 1 : 0);
             w.Q = 1000;
         }
     } else {
         if (SortMisch_Zufall(0, 2) > 0) w.Q = 800;
-        c = (((c + (faehigkeit(E, 9) >> 1)) >> 1) + (faehigkeit(E, 13) >> 1)) / 5 + 590;
+        c = (((c + (E.faehigkeit[FAEHIGKEIT_ABSCHLUSS] >> 1)) >> 1) + (E.faehigkeit[FAEHIGKEIT_STANDARDSCHUSS] >> 1)) / 5 +
+            590;
         if (c > 800) c = 800;
-        if (erhoeht(E, 13)) w.Q = 1000;
+        if (gehoben(E, FAEHIGKEIT_STANDARDSCHUSS)) w.Q = 1000;
     }
 
     *placed = false;
@@ -229,7 +213,7 @@ void heben(KI_Ballfuehrer_Werte& w, float V, float Db, int c, bool placed)
             V = V / 2.0f;
             t = 2.0f * t;
         } else {
-            const int q = ((faehigkeit(*w.E, 4) >> 1) + 500) >> 1;
+            const int q = ((w.E->faehigkeit[FAEHIGKEIT_TECHNIK] >> 1) + 500) >> 1;
             if (q > SortMisch_Zufall(0, 999)) {
                 V = V / 2.8f;
                 t = 2.8f * t;
@@ -274,7 +258,7 @@ int KI_Schuss_Entscheiden(KI_Ballfuehrer_Werte* w)
     w->S = 0.0f;
     w->chip = false;
     w->run_on = false;
-    const int weit = 2000 + 1000 * (E.anweisung[1] > 2 ? 1 : 0) + 2000 * (erhoeht(E, 10) ? 1 : 0);
+    const int weit = 2000 + 1000 * (E.anweisung[1] > 2 ? 1 : 0) + 2000 * (gehoben(E, FAEHIGKEIT_FERNSCHUSS) ? 1 : 0);
     if (!(w->F || (w->D < weit && w->st != 3))) return 1;
     if (!wertung(*w)) return 0;
     if (w->S < 75.0f) return 1;
@@ -285,8 +269,8 @@ int KI_Schuss_Entscheiden(KI_Ballfuehrer_Werte* w)
     const float Db = Util_Length(w->ball->x - w->bx, w->ball->y - w->by);
     float V = SCHUSS_TEMPO;
     if (w->O->aktion == AKTION_BALL_1) V = V * 130.0f / 100.0f;
-    const int kraft = (c >> 2) + 500 + (faehigkeit(E, 1) >> 2);
-    const int bonus = erhoeht(E, 15) ? 16 + 8 * (attribut(E, 34) ? 1 : 0) : 0;
+    const int kraft = (c >> 2) + 500 + (E.faehigkeit[FAEHIGKEIT_SCHUSSKRAFT] >> 2);
+    const int bonus = gehoben(E, FAEHIGKEIT_INSTINKT) ? 16 + 8 * (sonder_flagge(E, 34) ? 1 : 0) : 0;
     if (Db > 1500.0f) {
         const int innen = SortMisch_Zufall(0, kraft);
         V = static_cast<float>(SortMisch_Zufall(108, innen / 30 + 108 + bonus)) * V / 100.0f;
@@ -343,9 +327,9 @@ void KI_Schuss_Abgeben(KI_Ballfuehrer_Werte* w)
         const int seite = k >= SPIELFELD_SEITE ? 1 : 0;
         if (d->torwart_standard == 2 && seite != s) {
             // A penalty: the keeper's guess, which a cunning taker mostly fools.
-            float rt = static_cast<float>(120 - (te.faehigkeit[22] >> 3)) / 1000.0f;
+            float rt = static_cast<float>(120 - (te.faehigkeit[FAEHIGKEIT_TW_REFLEXE] >> 3)) / 1000.0f;
             if (rt < 0.0f) rt = 0.0f;
-            if (erhoeht(*w->E, 23)) {
+            if (gehoben(*w->E, FAEHIGKEIT_ELFMETER)) {
                 d->torwart_standard = SortMisch_Zufall(0, 4) == 4 ? 1 : 0;
                 rt = 0.0f;
                 if (SortMisch_Zufall(0, 2) == 0) w->Vb = w->Vb * 70.0f / 100.0f;
@@ -363,7 +347,7 @@ void KI_Schuss_Abgeben(KI_Ballfuehrer_Werte* w)
             }
             if (d->torwart_standard != 0) tw.reaktion = 0.9f;
         } else {
-            float r = 0.85f - static_cast<float>(250 - (te.faehigkeit[22] >> 2)) / 500.0f;
+            float r = 0.85f - static_cast<float>(250 - (te.faehigkeit[FAEHIGKEIT_TW_REFLEXE] >> 2)) / 500.0f;
             if (d->standard_zaehler[1]) {
                 r -= 0.15f;
                 if (r <= 0.0f) r = 0.01f;

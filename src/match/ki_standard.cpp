@@ -35,7 +35,6 @@ constexpr int SOUND_STANDARD = 10;
 constexpr int32_t STATUS_KARTEN = 0x300;
 constexpr int32_t STATUS_BLEIBT = 0x340;  // injured or sent off: still counted as on the pitch
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 
 float ms_pro_phase(int animation)
 {

@@ -65,10 +65,6 @@ constexpr float SEITWAERTS = 30.0f;             // sideways within this across, 
 constexpr float GESPANNT_AB = 3000.0f;          // a dead ball this near: he crouches ready
 constexpr float WEIT_WEG = 3500.0f;             // the ball further from goal: he thinks again sooner
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
-
-int seite_von(int e) { return e >= SPIELFELD_SEITE ? 1 : 0; }
-
 float abstand(float x1, float y1, float x2, float y2) { return Util_Length(x1 - x2, y1 - y2); }
 
 float kontaktradius(int animation)
@@ -203,7 +199,7 @@ Lage lage_lesen(const Spielfeld_Daten* d, int k, int s, const Anweisung& bi, Pla
     L.dK = abstand(L.px, L.py, P.bx, P.by);
     L.gx = std::fabs(L.Gx - P.bx);
     P.lauf = KI_Laufgeschwindigkeit(&d->spieler[k]);
-    L.faehigkeit = static_cast<float>(d->spieler[k].faehigkeit[24]);
+    L.faehigkeit = static_cast<float>(d->spieler[k].faehigkeit[FAEHIGKEIT_TW_HERAUSLAUFEN]);
     return L;
 }
 

@@ -29,7 +29,6 @@ constexpr float BALL_RADIUS = 11.0f;      // half the ball's diameter of 22
 constexpr float PFOSTEN_HALB = 6.0f;      // half the width of a post or the bar
 constexpr float PFOSTEN_TREFFER = 17.0f;  // within this of the frame the ball hits it
 
-int seite_von(int eintrag) { return eintrag >= SPIELFELD_SEITE ? 1 : 0; }
 int besitz(const Spielfeld_Daten* d) { return d->ballbesitz == 1 ? 1 : 0; }
 
 void stimmung_plus(Spielfeld_Daten* d, int seite, int wert)
@@ -152,7 +151,8 @@ void pfosten(Spielfeld_Daten* d, Spielfeld_Objekt* ball, Anweisung* a, int g, fl
         if (!(e.status & SF_STATUS_FELD)) continue;
         d->angestossen[k] = 0;
         const bool nah = std::fabs(d->objekt[k].x - ball->x) <= 1500.0f;
-        if ((e.faehigkeit[15] > e.faehigkeit[0] && nah) || e.sonder[5]) d->objekt[k].entscheiden = 1;
+        if ((e.faehigkeit[FAEHIGKEIT_INSTINKT] > e.faehigkeit[FAEHIGKEIT_GRUNDWERT] && nah) || e.sonder[5])
+            d->objekt[k].entscheiden = 1;
     }
     if (dz <= PFOSTEN_TREFFER) {
         ball->z = latte;
@@ -528,7 +528,7 @@ void Spielfeld_Ball_Regeln(Spielfeld_Daten* d, Spielfeld_Objekt* ball, Anweisung
         Spielfeld_Objekt& p = d->objekt[h];
         if (d->ball_empfaenger == -1 && d->phase == PHASE_SPIEL && ball->z < 150.0f &&
             std::fabs(ball->y - p.y) <= 50.0f && std::fabs(ball->x - p.x) <= 70.0f) {
-            const int geschick = d->spieler[h].faehigkeit[8];
+            const int geschick = d->spieler[h].faehigkeit[FAEHIGKEIT_BALLFUEHRUNG];
             if (ball->vy != 0.0f) ball->y = p.y - 1.0f;
             if (ball->z == 0.0f) {
                 // The ball runs a little ahead of the dribbler, less for a skilled one.

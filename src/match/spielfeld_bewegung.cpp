@@ -17,8 +17,6 @@
 
 namespace {
 
-Spielfeld_Objekt* ball_objekt = nullptr;
-
 bool objekt_gueltig(const Spielfeld_Daten* d, int o, const char* name)
 {
     if (!d) return false;
@@ -29,7 +27,6 @@ bool objekt_gueltig(const Spielfeld_Daten* d, int o, const char* name)
     return true;
 }
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 
 // The first slot from start on (in ring order, up to but not including c) that is free
 // or interruptible; the slot before it is the predecessor. -1 when the ring is full.
@@ -173,7 +170,6 @@ void instruktion_beenden(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob)
     if (b.phasendauer == 0.0f) ob.anim_zeit = 0.0f;
     const bool ist_ball = i == OBJ_BALL;
     if (ist_ball) {
-        ball_objekt = &ob;
         b.anim_phase = static_cast<int8_t>(b.erste_phase);
     } else {
         const Spielfeld_Animation* neu = Spielfeld_Animation_Zeile(b.animation);
@@ -196,15 +192,6 @@ void instruktion_beenden(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob)
 }
 
 } // namespace
-
-void Spielfeld_Ball_Aktuell_Setzen(Spielfeld_Daten* d)
-{
-    if (!d) {
-        ball_objekt = nullptr;
-        return;
-    }
-    ball_objekt = &d->objekt[OBJ_BALL];
-}
 
 void SetAnim(Spielfeld_Daten* d, int o, float x, float y, float z)
 {

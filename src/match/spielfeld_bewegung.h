@@ -34,6 +34,3 @@ int SpeedAnim(const Anweisung* a);
 void StepAnim(Spielfeld_Daten* d, int o, Spielfeld_Objekt* ob, int dt);
 void StepMove(Spielfeld_Daten* d, int o, Spielfeld_Objekt* ob, int dt, int ist_ball);
 
-// The ball the behaviours of the frame being computed work with: the ball object of
-// the match (NULL outside a frame), set for the frame.
-void Spielfeld_Ball_Aktuell_Setzen(Spielfeld_Daten* d);

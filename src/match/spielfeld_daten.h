@@ -77,6 +77,44 @@ enum Spielfeld_Aktion : uint8_t {
     AKTION_TORWART_BRINGEN = 50,
 };
 
+// The skills of a player entry (`faehigkeit`, 0..1300), drawn from his strength and
+// the special attributes behind them before the match. A skill is raised when it is
+// above his match strength: he has its attribute. Only the skills the engine reads
+// carry a name; the others are computed and stored with the record all the same.
+constexpr int SPIELFELD_FAEHIGKEITEN = 37;
+enum Spielfeld_Faehigkeit : int {
+    FAEHIGKEIT_GRUNDWERT = 0,         // the strength the side-wide effects give him
+    FAEHIGKEIT_SCHUSSKRAFT = 1,       // shot power; a short pass keeps possession
+    FAEHIGKEIT_AUSDAUER = 2,          // stamina at the start of a period
+    FAEHIGKEIT_ZWEIKAMPF = 3,         // a challenger's strength in a duel
+    FAEHIGKEIT_TECHNIK = 4,           // chipped shots, the length of a pass run
+    FAEHIGKEIT_LAUFWEGE = 5,          // how far an attacker's runs leave his zone
+    FAEHIGKEIT_PASSSPIEL = 6,         // the pass search's weight
+    FAEHIGKEIT_TEMPO = 7,             // running speed
+    FAEHIGKEIT_BALLFUEHRUNG = 8,      // the holder's strength on the ball
+    FAEHIGKEIT_ABSCHLUSS = 9,         // shots from close range
+    FAEHIGKEIT_FERNSCHUSS = 10,
+    FAEHIGKEIT_FLANKE = 11,           // crosses, and a dribble out to the wing
+    FAEHIGKEIT_FREISTOSS = 12,
+    FAEHIGKEIT_STANDARDSCHUSS = 13,   // the aim of a penalty or a set piece shot
+    FAEHIGKEIT_ECKE = 14,
+    FAEHIGKEIT_INSTINKT = 15,         // shot power bonus, a rebound off the post
+    FAEHIGKEIT_ROBUSTHEIT = 16,       // against injury
+    FAEHIGKEIT_KOPFBALL = 17,         // reach and duels in the air
+    FAEHIGKEIT_NERVEN = 18,           // calm while the score is close
+    FAEHIGKEIT_TACKLING = 19,
+    FAEHIGKEIT_WEITE_BAELLE = 20,     // long balls keep possession
+    FAEHIGKEIT_MANNDECKUNG = 21,      // against the man he marks
+    FAEHIGKEIT_TW_REFLEXE = 22,       // a keeper's reaction to a shot
+    FAEHIGKEIT_ELFMETER = 23,         // a penalty taker who fools the keeper
+    FAEHIGKEIT_TW_HERAUSLAUFEN = 24,  // how far a keeper comes out; also his 3 and 7
+    FAEHIGKEIT_TW_ABWURF = 26,        // the length of a keeper's pass run
+    FAEHIGKEIT_EINSATZSERIE = 27,     // tiredness from matches in a row
+    FAEHIGKEIT_BALLANNAHME = 28,      // taking a high ball down
+    FAEHIGKEIT_VERSTECKTE_FOULS = 32, // fouls the referee does not see
+    FAEHIGKEIT_SCHWALBE = 33,         // diving
+};
+
 // Pitch.
 constexpr int SPIELFELD_LAENGE = 10800;
 constexpr int SPIELFELD_BREITE = 6806;
@@ -159,7 +197,7 @@ struct Spielfeld_Spieler {
     uint8_t frei_52[8];
     int32_t status;
     int16_t staerke;
-    int16_t faehigkeit[37];
+    int16_t faehigkeit[SPIELFELD_FAEHIGKEITEN];
     uint8_t bankplatz;
     uint8_t einsatz;
     uint8_t rolle;
@@ -611,3 +649,21 @@ static_assert(offsetof(Spielfeld_Geometrie, elfmeter_x) == 32);
 static_assert(offsetof(Spielfeld_Geometrie, strafraum_x) == 64);
 static_assert(offsetof(Spielfeld_Geometrie, torraum_x) == 88);
 static_assert(offsetof(Spielfeld_Geometrie, frei_y) == 96);
+
+// Small readers of the record that every part of the engine uses.
+// The instruction an object follows now: the current slot of its ring.
+inline Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
+inline const Anweisung& aktuell(const Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
+// The side (0 home, 1 away) of a player entry or player object.
+constexpr int seite_von(int eintrag) { return eintrag >= SPIELFELD_SEITE ? 1 : 0; }
+// Whether a skill of the entry is raised (above his match strength: he has its attribute).
+inline bool gehoben(const Spielfeld_Spieler& e, Spielfeld_Faehigkeit k) { return e.faehigkeit[k] > e.staerke; }
+// The special attributes whose flags a player entry carries (`sonder`), in the order of its bytes.
+constexpr int SPIELFELD_SONDER_ATTRIBUT[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};
+// Whether the entry has the flag of special attribute n set (false for one without a flag).
+inline bool sonder_flagge(const Spielfeld_Spieler& e, int attribut)
+{
+    for (int f = 0; f < 12; ++f)
+        if (SPIELFELD_SONDER_ATTRIBUT[f] == attribut) return e.sonder[f] != 0;
+    return false;
+}

@@ -48,9 +48,7 @@ void melden(int o, Spielfeld_Verhalten v)
     if (beobachter) beobachter(o, v);
 }
 
-int seite_von(int e) { return e >= SPIELFELD_SEITE ? 1 : 0; }
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
 
 bool laeuft(const Spielfeld_Objekt& ob) { return ob.vx != 0.0f || ob.vy != 0.0f; }
 

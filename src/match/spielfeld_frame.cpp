@@ -527,7 +527,6 @@ void spielen(Spielfeld_Daten* d, uint8_t* ende, uint32_t jetzt, int32_t ueberlau
         if (--d->ende_takt == 0) Spielfeld_Set_Pause(0);
     }
     const bool live = !Spielfeld_Wiederholung_Laeuft() && !st.pause && (d->warte_bits & 3) == 3 && d->frame_bereit;
-    Spielfeld_Ball_Aktuell_Setzen(d);
     if (live) Spielfeld_Zweikampf_Ball_Merken(ball.x, ball.y);
 
     if (d->jubel > 0 && live) {
@@ -639,7 +638,6 @@ void Spielfeld_Halbzeit_Start(int spiel)
     if (!d) return;
     Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
     SortMisch_Set_Index(d->zufall_index, 0);
-    Spielfeld_Ball_Aktuell_Setzen(d);
     ++d->halbzeit;
     d->tor_reaktion = 0;
     d->minuten_rest = spiellaenge();

@@ -26,22 +26,8 @@ constexpr int ANIM_DRIBBLING_2 = 128;
 constexpr int ANIM_DRIBBLING_3 = 129;
 constexpr int ANIM_DRIBBLING_4 = 130;
 
-// The special attributes whose flags the match entry carries, in the order of its bytes.
-constexpr int SONDER_ATTRIBUT[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};
 
-int seite_von(int e) { return e >= SPIELFELD_SEITE ? 1 : 0; }
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
-
-bool flagge(const Spielfeld_Spieler& e, int attribut)
-{
-    for (int f = 0; f < 12; ++f)
-        if (SONDER_ATTRIBUT[f] == attribut) return e.sonder[f] != 0;
-    return false;
-}
-
-// A skill is raised when it is above the player's strength: he has the special attribute behind it.
-bool gehoben(const Spielfeld_Spieler& e, int k) { return e.faehigkeit[k] > e.staerke; }
 
 bool ton(const Spielfeld_Daten* d) { return d->angezeigt && d->sound_erlaubt && d->frame_zaehler < 2; }
 
@@ -121,11 +107,11 @@ void abschirmen(Spielfeld_Daten* d, Paar& p)
     const Spielfeld_Spieler& ec = d->spieler[c];
     Anweisung& Io = aktuell(O);
 
-    int Ho = eo.faehigkeit[8];
+    int Ho = eo.faehigkeit[FAEHIGKEIT_BALLFUEHRUNG];
     if (SortMisch_Zufall(0, 100) > d->einsatzwert[os]) Ho += Ho >> 2;
     if (d->taktik[os][5] >= 100 - SortMisch_Zufall(0, 50) && SortMisch_Zufall(0, 100) < d->taktik_abgeleitet[os][5])
         Ho += Ho >> 2;
-    int Hc = ec.faehigkeit[3];
+    int Hc = ec.faehigkeit[FAEHIGKEIT_ZWEIKAMPF];
     if (SortMisch_Zufall(0, 100) > d->einsatzwert[cs]) Hc += Hc >> 2;
     if (d->taktik[cs][5] <= SortMisch_Zufall(0, 50) && SortMisch_Zufall(0, 100) < d->taktik_abgeleitet[cs][5])
         Hc += Hc >> 2;
@@ -152,11 +138,11 @@ void abschirmen(Spielfeld_Daten* d, Paar& p)
                 zsa(d, c, vor_x, vor_y, Io.tempo / 3.0f, ANIM_STOLPERN, 1, 0, 2);
             }
         }
-        p.schwalbenkoenig = gehoben(eo, 33);
+        p.schwalbenkoenig = gehoben(eo, FAEHIGKEIT_SCHWALBE);
         if (p.schwalbenkoenig && im_strafraum(d, os, O.x, O.y, 200.0f, 400.0f)) p.simulation = true;
     } else {
         Z = C.y + 10.0f * static_cast<float>(SortMisch_Zufall(0, 20)) - 100.0f;
-        p.schwalbenkoenig = gehoben(eo, 33);
+        p.schwalbenkoenig = gehoben(eo, FAEHIGKEIT_SCHWALBE);
         if (p.schwalbenkoenig) log(d, "SCHWALBENKOENIG");
         const bool fallen = SortMisch_Zufall(0, 99) < d->taktik[os][3];
         if ((fallen || p.schwalbenkoenig) && im_strafraum(d, os, O.x, O.y, 200.0f, 400.0f)) p.simulation = true;
@@ -363,11 +349,11 @@ bool vorteil(Spielfeld_Daten* d, const Paar& p, bool a_opfer)
 void pfeifen(Spielfeld_Daten* d, const Paar& p, int v, int f)
 {
     const Spielfeld_Spieler& ef = d->spieler[f];
-    const bool ungesehen = gehoben(ef, 32);
+    const bool ungesehen = gehoben(ef, FAEHIGKEIT_VERSTECKTE_FOULS);
     const Spielfeld_Objekt& A = d->objekt[p.a];
     bool gesehen = false;
     if (!ungesehen) {
-        gesehen = SortMisch_Zufall(0, d->schiri_fouls + 2) < 3 + 2 * (flagge(ef, 46) ? 1 : 0);
+        gesehen = SortMisch_Zufall(0, d->schiri_fouls + 2) < 3 + 2 * (sonder_flagge(ef, 46) ? 1 : 0);
         gesehen = gesehen || p.schwalbenkoenig;
     }
     if (!gesehen) {
@@ -408,13 +394,13 @@ void pfeifen(Spielfeld_Daten* d, const Paar& p, int v, int f)
     if (opfer < 0 || opfer >= SPIELFELD_SPIELER) return;
     const Spielfeld_Spieler& ev = d->spieler[opfer];
     Spielfeld_Objekt& V = d->objekt[opfer];
-    int R = 2 * ev.faehigkeit[16] + 1000;
-    if (gehoben(ev, 16)) R += 1000;
-    if (ev.faehigkeit[16] < ev.staerke) R -= 1000;
+    int R = 2 * ev.faehigkeit[FAEHIGKEIT_ROBUSTHEIT] + 1000;
+    if (gehoben(ev, FAEHIGKEIT_ROBUSTHEIT)) R += 1000;
+    if (ev.faehigkeit[FAEHIGKEIT_ROBUSTHEIT] < ev.staerke) R -= 1000;
     bool verletzt = false;
     if (!V.torwart) {
         if (!p.simulation && SortMisch_Zufall(0, 2) == 0) verletzt = SortMisch_Zufall(0, 3000) > R;
-        verletzt = verletzt || flagge(ev, 44);
+        verletzt = verletzt || sonder_flagge(ev, 44);
     }
     if (!verletzt) {
         if (d->angezeigt) Msg_Log(LOG_STUFE, Msg_Format("VERLETZT?  NEIN %d", R));
@@ -444,7 +430,7 @@ void anrempeln(Spielfeld_Daten* d, int a, int b)
     Spielfeld_Objekt& ob = d->objekt[w];
     if (ob.aktion != 0) return;
     ob.vx = ob.vy = 0.0f;
-    ob.sperre_b = static_cast<float>((d->spieler[w].faehigkeit[3] + 200) >> 4);
+    ob.sperre_b = static_cast<float>((d->spieler[w].faehigkeit[FAEHIGKEIT_ZWEIKAMPF] + 200) >> 4);
     Anweisung& i = aktuell(ob);
     i.phasendauer = 0.0f;
     i.anim_phase = 0;
@@ -484,7 +470,7 @@ void begegnung(Spielfeld_Daten* d, int a, int b)
         }
         if (d->angezeigt)
             Msg_Log(LOG_STUFE, Msg_Format("FOUL: %d  %d  %d  %d", d->schiri_fouls, p.schwalbenkoenig ? 1 : 0,
-                                          gehoben(d->spieler[f], 32) ? 1 : 0, p.vorteil ? 1 : 0));
+                                          gehoben(d->spieler[f], FAEHIGKEIT_VERSTECKTE_FOULS) ? 1 : 0, p.vorteil ? 1 : 0));
         if (pfiff && d->unterbrechung == 0 && d->phase == PHASE_SPIEL) pfeifen(d, p, v, f);
     }
     const Spielfeld_Objekt& A = d->objekt[a];

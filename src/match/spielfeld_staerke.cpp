@@ -18,17 +18,12 @@
 
 namespace {
 
-constexpr int SPIELFELD_FAEHIGKEITEN = 37;
-
 // Where each skill's bonus comes from: a special attribute 0..52, or a player value.
 constexpr int QUELLE[SPIELFELD_FAEHIGKEITEN] = {
     58, 5,  11, 12, 1,  0,  9,  3,  23, 6,  //
     25, 24, 26, 28, 27, 17, 14, 7,  16, 13, //
     22, 31, 47, 50, 48, 51, 49, 56, 2,  4,  //
     8,  13, 18, 19, 29, 32, 39};
-
-// The attributes behind the flags of an entry, in the order of its flag bytes.
-constexpr int FLAG_ATTRIBUT[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};
 
 bool aktiv(int spieler, int attribut) { return Attribute_Attribut_Aktief(spieler, attribut) != 0; }
 
@@ -118,7 +113,7 @@ int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
     const int staerke = e.staerke;
     const int code = QUELLE[i];
     if (i == 0) {
-        for (int f = 0; f < 12; ++f) e.sonder[f] = aktiv(sp, FLAG_ATTRIBUT[f]) ? 1 : 0;
+        for (int f = 0; f < 12; ++f) e.sonder[f] = aktiv(sp, SPIELFELD_SONDER_ATTRIBUT[f]) ? 1 : 0;
         if (e.sonder[4]) e.sonder[0] = e.sonder[1] = e.sonder[2] = 1;
         const int s = seite_des_teams(d, team);
         int basis = e.sonder[4] ? 1300 : staerke;
@@ -203,10 +198,11 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
         e.faehigkeit[i] = static_cast<int16_t>(wert);
     }
 
-    if (torwart) e.faehigkeit[7] = e.faehigkeit[3] = e.faehigkeit[24];
+    if (torwart)
+        e.faehigkeit[FAEHIGKEIT_TEMPO] = e.faehigkeit[FAEHIGKEIT_ZWEIKAMPF] = e.faehigkeit[FAEHIGKEIT_TW_HERAUSLAUFEN];
     int serie = Spieler_Wert(SP_EINSATZSERIE, e.spieler, 0, READ) * 1000 / 9;
-    if (serie < 500 || (e.faehigkeit[2] > serie && serie < 800)) serie = 0;
-    e.faehigkeit[27] = static_cast<int16_t>(serie);
+    if (serie < 500 || (e.faehigkeit[FAEHIGKEIT_AUSDAUER] > serie && serie < 800)) serie = 0;
+    e.faehigkeit[FAEHIGKEIT_EINSATZSERIE] = static_cast<int16_t>(serie);
     // Stamina and tiredness belong to the match, not to the strength: a zone dragged or a
     // tactic changed during play recomputes the strength and leaves them as they are.
     Spielfeld_Modul.einzel_spiel = d;

@@ -33,7 +33,6 @@ Zonenmass zonenmass(int x, int y, int f)
     return {vorruecken(z, f), zurueckfallen(f), z ? 2200 : 1400};
 }
 
-int seite_von(int k) { return k >= SPIELFELD_SEITE ? 1 : 0; }
 bool gespiegelt(const Spielfeld_Daten* d, int seite) { return (seite ^ d->seiten_getauscht) != 0; }
 
 // The home points of entry k for the base point (x, y) and push-up f, turned when the

@@ -25,22 +25,8 @@ constexpr int ANIM_FALLRUECKZIEHER = 134;
 constexpr int ANIM_FAHNE_HOCH = 92;
 constexpr int ANIM_PFEIFT = 88;
 
-// The special attributes whose flags the match entry carries, in the order of its bytes.
-constexpr int SONDER_ATTRIBUT[12] = {37, 36, 38, 35, 39, 34, 30, 40, 41, 43, 44, 46};
 
-int seite_von(int e) { return e >= SPIELFELD_SEITE ? 1 : 0; }
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
-
-bool hat_attribut(const Spielfeld_Spieler& e, int attribut)
-{
-    for (int f = 0; f < 12; ++f)
-        if (SONDER_ATTRIBUT[f] == attribut) return e.sonder[f] != 0;
-    return false;
-}
-
-// A skill is raised when it is above the player's strength: he has the special attribute behind it.
-bool gehoben(const Spielfeld_Spieler& e, int k) { return e.faehigkeit[k] > e.staerke; }
 
 bool ton(const Spielfeld_Daten* d) { return d->sound_erlaubt && d->frame_zaehler < 2; }
 
@@ -184,7 +170,7 @@ void wegspitzeln(Spielfeld_Daten* d, int p, const Anweisung& I)
     const int s = seite_von(p);
     const Spielfeld_Spieler& e = d->spieler[p];
     const float weg = std::fabs(ball.x - eigene_linie(d, s));
-    if (!(weg < static_cast<float>(e.faehigkeit[19] + 2000 + 10 * d->einsatzwert[s]))) return;
+    if (!(weg < static_cast<float>(e.faehigkeit[FAEHIGKEIT_TACKLING] + 2000 + 10 * d->einsatzwert[s]))) return;
     int bis = static_cast<int>(2.0f * d->laengenfaktor);
     if (bis < 1) bis = 1;
     if (!(SortMisch_Zufall(1, bis) > 2 && ball.z < 100.0f)) return;
@@ -316,7 +302,7 @@ bool annehmen(Spielfeld_Daten* d, const Kontakt& k, int start_halter_seite)
         if (mit_halter) {
             d->debug_werte[5] = p;
             const Spielfeld_Spieler& eh = d->spieler[h];
-            const int v = (500 - ((eh.faehigkeit[3] - eh.faehigkeit[19]) >> 1)) >> 1;
+            const int v = (500 - ((eh.faehigkeit[FAEHIGKEIT_ZWEIKAMPF] - eh.faehigkeit[FAEHIGKEIT_TACKLING]) >> 1)) >> 1;
             if (seite_von(h) != s) {
                 Spielfeld_Objekt& H0 = d->objekt[h];
                 if (aktuell(H0).merker == 0) anhalten(d, h, ANIM_STEHEN_MUEDE, 2);
@@ -372,7 +358,7 @@ bool annehmen(Spielfeld_Daten* d, const Kontakt& k, int start_halter_seite)
                 ball.vx = ball.vy = 0.0f;
                 if (!brust && anim && anim->kontakthoehe == 0.0f && b.steig_tempo > 200.0f) {
                     const int neu = d->ballhalter;
-                    const int kk = d->spieler[neu].faehigkeit[28];
+                    const int kk = d->spieler[neu].faehigkeit[FAEHIGKEIT_BALLANNAHME];
                     ball.z = 150.0f - static_cast<float>(kk) / 10.0f;
                     const float grenze = 1300.0f - static_cast<float>(kk) / 1.5f;
                     if (b.steig_tempo > grenze) b.steig_tempo = grenze;
@@ -392,7 +378,7 @@ bool annehmen(Spielfeld_Daten* d, const Kontakt& k, int start_halter_seite)
         }
     } else {
         const Spielfeld_Spieler& ep = d->spieler[p];
-        const int v = (650 - ((ep.faehigkeit[3] + ep.faehigkeit[19]) >> 1)) >> 1;
+        const int v = (650 - ((ep.faehigkeit[FAEHIGKEIT_ZWEIKAMPF] + ep.faehigkeit[FAEHIGKEIT_TACKLING]) >> 1)) >> 1;
         if (seite_von(h) != s && I.merker == 0) anhalten(d, p, ANIM_STEHEN_MUEDE, 2);
         P.sperre_a = static_cast<float>(v + 250);
         P.entscheiden = 1;
@@ -482,19 +468,19 @@ int Spielfeld_Zweikampf_Haltechance(Spielfeld_Daten* d, int h, int p)
     int Vh, Vc;
     bool staerker;
     if (ball.z > 160.0f) {
-        Vh = eh.faehigkeit[17];
-        Vc = ep.faehigkeit[17];
+        Vh = eh.faehigkeit[FAEHIGKEIT_KOPFBALL];
+        Vc = ep.faehigkeit[FAEHIGKEIT_KOPFBALL];
         staerker = Vh >= Vc;
     } else {
-        Vh = eh.faehigkeit[8];
-        Vc = ep.faehigkeit[3];
+        Vh = eh.faehigkeit[FAEHIGKEIT_BALLFUEHRUNG];
+        Vc = ep.faehigkeit[FAEHIGKEIT_ZWEIKAMPF];
         staerker = Vh >= Vc;
-        if (gehoben(ep, 20) && std::fabs(ball.x - eigene_linie(d, ps)) > 5400.0f) Vh += 250;
+        if (gehoben(ep, FAEHIGKEIT_WEITE_BAELLE) && std::fabs(ball.x - eigene_linie(d, ps)) > 5400.0f) Vh += 250;
     }
     if (d->taktik[hs][9] == 1) Vh -= 400;
     if (ep.deckt == h) {
-        Vc += ep.faehigkeit[21] >> 1;
-        if (gehoben(ep, 21)) Vc += 400;
+        Vc += ep.faehigkeit[FAEHIGKEIT_MANNDECKUNG] >> 1;
+        if (gehoben(ep, FAEHIGKEIT_MANNDECKUNG)) Vc += 400;
     }
     if (SortMisch_Zufall(0, 100) > d->einsatzwert[hs]) {
         Vh += Vh >> 4;
@@ -534,11 +520,11 @@ int Spielfeld_Zweikampf_Haltechance(Spielfeld_Daten* d, int h, int p)
         stimmung_plus(d, hs, 10);
     }
     int a = 0;
-    if (hat_attribut(eh, 39)) a += 2;
-    if (hat_attribut(eh, 38)) a += 1;
-    if (hat_attribut(ep, 35)) a -= 1;
-    if (hat_attribut(ep, 39)) a -= 2;
-    if (hat_attribut(ep, 43) && SortMisch_Zufall(0, 100) < 20) a -= 1;
+    if (sonder_flagge(eh, 39)) a += 2;
+    if (sonder_flagge(eh, 38)) a += 1;
+    if (sonder_flagge(ep, 35)) a -= 1;
+    if (sonder_flagge(ep, 39)) a -= 2;
+    if (sonder_flagge(ep, 43) && SortMisch_Zufall(0, 100) < 20) a -= 1;
     if (a > 0) K = 1700;
     else if (a < 0) K = 0;
     d->debug_werte[0] = h;
@@ -596,7 +582,7 @@ void Spielfeld_Zweikaempfe(Spielfeld_Daten* d)
             const int c = A->kontakt_phase;
             const int f = std::abs(I.anim_phase - c);
             if (f < 3) {
-                k.H = A->kontakthoehe + (P.torwart ? 40.0f : 10.0f) + static_cast<float>(e.faehigkeit[17] / 30);
+                k.H = A->kontakthoehe + (P.torwart ? 40.0f : 10.0f) + static_cast<float>(e.faehigkeit[FAEHIGKEIT_KOPFBALL] / 30);
                 const float t = KI_Lot_Auf_Bahn(ball_alt[0], ball_alt[1], ball.x, ball.y, P.x, P.y, &k.qx, &k.qy);
                 if (t != -1.0f) {
                     k.R = static_cast<float>(100 - 30 * f) * A->kontaktradius / 100.0f + 60.0f;
@@ -662,7 +648,7 @@ void Spielfeld_Zweikaempfe(Spielfeld_Daten* d)
             d->tor_reaktion = 0;
         }
 
-        float V = static_cast<float>(2750 + e.faehigkeit[8] / 3);
+        float V = static_cast<float>(2750 + e.faehigkeit[FAEHIGKEIT_BALLFUEHRUNG] / 3);
         if (p == d->ball_empfaenger) V += 200.0f;
         bool abprallen = k.parade;
         if (!abprallen && ((b.tempo > V && ball.z < 200.0f) ||

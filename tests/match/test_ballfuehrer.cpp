@@ -18,8 +18,6 @@ namespace {
 
 constexpr int P = 5;  // the home side's player on the ball; side 0 attacks x = 10800
 
-Anweisung& aktuell(Spielfeld_Objekt& ob) { return ob.anweisungen[ob.slot & 3]; }
-
 // A bare record: the player on the ball alone on the pitch with the away side's eleven,
 // who stand far off on their line (his team-mates sit on the bench, so he has nobody to
 // pass to), the ball at his feet.
@@ -67,7 +65,6 @@ struct Ballfuehrer : ::testing::Test {
         stellen(OBJ_BALL, 5020.0f, 3403.0f);
         d->ballhalter = P;
         d->objekt[P].entscheiden = 1;
-        Spielfeld_Ball_Aktuell_Setzen(d);
     }
     void TearDown() override { Spielfeld_Beenden(); }
     void stellen(int o, float x, float y)

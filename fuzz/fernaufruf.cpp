@@ -7,6 +7,8 @@
 #include "net/internet.h"
 #include "platform/w32_memory.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Aufruf {
@@ -58,7 +60,7 @@ std::vector<Fuzz_Bytes> saat()
             w[k].zeiger = platz + 512 * k;
         }
         std::vector<uint8_t> block, antwort;
-        if (!Internet_Client_Block_Bauen(a.id, a.typen, w, 8, block)) continue;
+        if (!Internet_Client_Block_Bauen(a.id, std::max<int>(Team_Globale.aktives_team, 0), a.typen, w, 8, block)) continue;
         if (Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort) != Internet_Status::ANTWORT)
             continue;
         Fuzz_Bytes anfrage = {1, 1};

@@ -26,6 +26,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int KADER = 18;
@@ -187,7 +189,7 @@ Fuzz_Bytes anfrage()
     w[0].zeiger = &var;
     w[1].zeiger = z;
     w[2].zahl = HEIM;
-    if (!Internet_Client_Block_Bauen(1025, "iC<=0C<20i", w, 3, block)) return {};
+    if (!Internet_Client_Block_Bauen(1025, std::max<int>(Team_Globale.aktives_team, 0), "iC<=0C<20i", w, 3, block)) return {};
     return block;
 }
 

@@ -16,6 +16,7 @@
 #include "season/spiele.h"
 #include "season/spieleintern.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <memory>
 
@@ -162,7 +163,7 @@ int anfrage_bedienen(Fuzz_Eingabe& e, int id)
         }
     }
     std::vector<uint8_t> block, antwort;
-    if (!Internet_Client_Block_Bauen(a.id, typen, w.data(), static_cast<int>(w.size()), block)) return 0;
+    if (!Internet_Client_Block_Bauen(a.id, std::max<int>(Team_Globale.aktives_team, 0), typen, w.data(), static_cast<int>(w.size()), block)) return 0;
     Netzwerk_Modus = 2;
     const Internet_Status s = Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort);
     Netzwerk_Modus = 0;

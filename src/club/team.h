@@ -158,6 +158,19 @@ struct Team_Globale_Struct {
 };
 extern Team_Globale_Struct Team_Globale;
 
+// Makes another club the active one for the rest of a scope (readers of "the active club"
+// then answer for it) and puts the club before it back however the scope is left.
+class Team_Aktiv_Vertretung {
+public:
+    explicit Team_Aktiv_Vertretung(int team) : vorher_(Team_Globale.aktives_team) { Team_Globale.aktives_team = team; }
+    ~Team_Aktiv_Vertretung() { Team_Globale.aktives_team = vorher_; }
+    Team_Aktiv_Vertretung(const Team_Aktiv_Vertretung&) = delete;
+    Team_Aktiv_Vertretung& operator=(const Team_Aktiv_Vertretung&) = delete;
+
+private:
+    int32_t vorher_;
+};
+
 // The arrays and what lives beside them (player lists and manager records per team,
 // the country-team map). Only the accessors and the team loaders touch them.
 extern Team_Struktur* Team_Struktur_Array;

@@ -184,35 +184,35 @@ void finanzen_zeichnen(const Spielankuendigung& a)
 {
     Rastport* p = panel();
     klang_starten();
-    // The rows and money texts of the club the entry is for, then the active club again.
-    const int aktiv = Team_Globale.aktives_team;
-    Team_Globale.aktives_team = a.heim;
-    const Finanz_Daten& d = *Finanz_Zeilen_Holen(-1);
-    for (int i = 0; i < FINANZ_ZEILEN; ++i) {
-        const bool ein = i < FINANZ_EINNAHMEN;
-        const int y = ein ? 264 + 17 * i : 382 + 17 * (i - FINANZ_EINNAHMEN);
-        drucken(p, 9, 0, y, "^c%05d^tl0128%s^fb0009^tr%04d%s^fe", WEISS,
-                                 d.zeile[i].label, ein ? 514 : 714,
-                                 Bank_Geld_Zu_Text(static_cast<float>(d.zeile[i].betrag), a.heim, -1));
+    // The rows and money texts of the club the entry is for, then the active club's again.
+    {
+        const Team_Aktiv_Vertretung fuer(a.heim);
+        const Finanz_Daten& d = *Finanz_Zeilen_Holen(-1);
+        for (int i = 0; i < FINANZ_ZEILEN; ++i) {
+            const bool ein = i < FINANZ_EINNAHMEN;
+            const int y = ein ? 264 + 17 * i : 382 + 17 * (i - FINANZ_EINNAHMEN);
+            drucken(p, 9, 0, y, "^c%05d^tl0128%s^fb0009^tr%04d%s^fe", WEISS,
+                                     d.zeile[i].label, ein ? 514 : 714,
+                                     Bank_Geld_Zu_Text(static_cast<float>(d.zeile[i].betrag), a.heim, -1));
+        }
+        // Both clubs' finance panels follow each other after a match between two managers:
+        // the club whose money this is stands above its rows.
+        drucken(p, 1, 0, 223, "^c%05d^tz0400%s", GOLD, name(a.heim));
+        drucken(p, 11, 0, 247, "^c%05d^tl0128%s", WEISS, finanz(F_EINNAHMEN));
+        drucken(p, 11, 0, 365, "^c%05d^tl0128%s", WEISS, finanz(F_AUSGABEN));
+        drucken(p, 11, 0, 335, "^c%05d^tl0128%s^fb0012^tr0514%s^fe", WEISS,
+                                 finanz(F_SUMME), Bank_Geld_Zu_Text(static_cast<float>(d.einnahmen), a.heim, -1));
+        drucken(p, 11, 0, 504, "^c%05d^tl0128%s^fb0012^tr0714%s^fe", WEISS,
+                                 finanz(F_SUMME), Bank_Geld_Zu_Text(static_cast<float>(d.ausgaben), a.heim, -1));
+        if (d.einnahmen >= d.ausgaben)
+            drucken(p, 11, 0, 544, "^c%05d^tl0128%s^fb0012^tr0514%s^fe", GRUEN,
+                                     finanz(F_BILANZ),
+                                     Bank_Geld_Zu_Text(static_cast<float>(d.einnahmen - d.ausgaben), a.heim, -1));
+        else  // a loss, in red under the expenses and with its sign
+            drucken(p, 11, 0, 544, "^c%05d^tl0128%s^fb0012^tr0714%s^fe", ROT,
+                                     finanz(F_BILANZ),
+                                     Bank_Geld_Zu_Text(static_cast<float>(d.einnahmen - d.ausgaben), a.heim, -1));
     }
-    // Both clubs' finance panels follow each other after a match between two managers:
-    // the club whose money this is stands above its rows.
-    drucken(p, 1, 0, 223, "^c%05d^tz0400%s", GOLD, name(a.heim));
-    drucken(p, 11, 0, 247, "^c%05d^tl0128%s", WEISS, finanz(F_EINNAHMEN));
-    drucken(p, 11, 0, 365, "^c%05d^tl0128%s", WEISS, finanz(F_AUSGABEN));
-    drucken(p, 11, 0, 335, "^c%05d^tl0128%s^fb0012^tr0514%s^fe", WEISS,
-                             finanz(F_SUMME), Bank_Geld_Zu_Text(static_cast<float>(d.einnahmen), a.heim, -1));
-    drucken(p, 11, 0, 504, "^c%05d^tl0128%s^fb0012^tr0714%s^fe", WEISS,
-                             finanz(F_SUMME), Bank_Geld_Zu_Text(static_cast<float>(d.ausgaben), a.heim, -1));
-    if (d.einnahmen >= d.ausgaben)
-        drucken(p, 11, 0, 544, "^c%05d^tl0128%s^fb0012^tr0514%s^fe", GRUEN,
-                                 finanz(F_BILANZ),
-                                 Bank_Geld_Zu_Text(static_cast<float>(d.einnahmen - d.ausgaben), a.heim, -1));
-    else  // a loss, in red under the expenses and with its sign
-        drucken(p, 11, 0, 544, "^c%05d^tl0128%s^fb0012^tr0714%s^fe", ROT,
-                                 finanz(F_BILANZ),
-                                 Bank_Geld_Zu_Text(static_cast<float>(d.einnahmen - d.ausgaben), a.heim, -1));
-    Team_Globale.aktives_team = aktiv;
     Finanz_Zeilen_Holen(Finanz_Screen_Offset());
 }
 

@@ -505,7 +505,7 @@ int Internet_Server_Antwort(int peer, void* block, int length)
 
 // ---- the client
 
-bool Internet_Client_Block_Bauen(int id, const char* typen, const Internet_Wert* werte, int anzahl,
+bool Internet_Client_Block_Bauen(int id, int team, const char* typen, const Internet_Wert* werte, int anzahl,
                                  std::vector<uint8_t>& block)
 {
     block.clear();
@@ -521,8 +521,6 @@ bool Internet_Client_Block_Bauen(int id, const char* typen, const Internet_Wert*
     put32(block.data(), INTERNET_MARKER);
     put32(block.data() + 4, static_cast<uint32_t>(id));
     put32(block.data() + 8, static_cast<uint32_t>(l));
-    int team = Team_Globale.aktives_team;
-    if (team < 0) team = Team_Globale.aktives_team = 0;
     put32(block.data() + 12, static_cast<uint32_t>(team));
     std::memcpy(block.data() + sizeof(Internet_Block), typen, l);
     block.reserve(block.size() + static_cast<size_t>(d));
@@ -628,7 +626,6 @@ void Internet_Client_Lebenszeichen()
     int32_t a = 0, b = 0;
     Internet_Aufruf<Anfrage::KALENDER_ZEITPLAN>(&a, &b);
 }
-void* Internet_Client_Ergebnis_Zeiger() { return ergebnis_zeiger; }
 
 namespace anfrage_intern {
 
@@ -682,8 +679,12 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
         else if (b != 'v') werte[k - 1].zahl = va_arg(values, int);
     }
     va_end(values);
+    // A client without a club yet speaks for club 0 and takes it as its own, so that the
+    // calls that follow name the club this one named.
+    const int team = std::max<int>(Team_Globale.aktives_team, 0);
     std::vector<uint8_t> block;
-    if (!Internet_Client_Block_Bauen(request, types, werte.data(), static_cast<int>(werte.size()), block)) return 0;
+    if (!Internet_Client_Block_Bauen(request, team, types, werte.data(), static_cast<int>(werte.size()), block)) return 0;
+    Team_Globale.aktives_team = team;
     antwort_puffer.clear();
     if (transport_hook) {
         if (!transport_hook(block, antwort_puffer)) antwort_puffer.clear();
@@ -748,8 +749,6 @@ int Internet_Mitspieler_Belegt(int n)
     if (n < 0 || n >= MITSPIELER_ZEILEN) return 0;
     return Mitspieler_Tabelle[n].team != -1 ? 1 : 0;
 }
-
-int Internet_Spiel_Bereit() { return Spielstart_Ist_Spiel_Gestartet() && Team_Ist_Initialisiert() ? 1 : 0; }
 
 void Internet_Client_Read_Hook_Setzen(Internet_Client_Read_Fn fn) { client_read_hook = fn; }
 void Internet_Client_Transport_Hook_Setzen(Internet_Client_Transport_Fn fn) { transport_hook = std::move(fn); }

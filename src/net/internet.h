@@ -111,13 +111,14 @@ Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block,
 const Anfrage_Eintrag* Anfrage_Suchen(int id, const char* typen, bool* id_bekannt);
 
 // The packed request that the client sends for the values given, and the unpacked reply
-// the client reads; exposed so that the layouts can be checked byte for byte.
+// the client reads; exposed so that the layouts can be checked byte for byte. `team` is
+// the club the request speaks for (the header's team).
 struct Internet_Wert {
     int32_t zahl = 0;
     float gleitkomma = 0.0f;
     void* zeiger = nullptr;
 };
-bool Internet_Client_Block_Bauen(int id, const char* typen, const Internet_Wert* werte, int anzahl,
+bool Internet_Client_Block_Bauen(int id, int team, const char* typen, const Internet_Wert* werte, int anzahl,
                                  std::vector<uint8_t>& block);
 // Takes the unpacked reply of the call that `typen` and `werte` described: checks marker,
 // id, type string and layout, and only then copies the data out. Returns false (nothing
@@ -135,12 +136,8 @@ int Internet_Test_Anfrage();
 int Internet_Test_Erzeuger(void** ausgabe);
 // Whether row n of the start table names a club (its team is not -1).
 int Internet_Mitspieler_Belegt(int n);
-// Whether a game has started and the club records are there.
-int Internet_Spiel_Bereit();
 // Forgets the client's traffic figures.
 void Internet_Client_Statistik_Loeschen();
 
 // Whether the last remote call of this client got a fitting reply.
 int Internet_Client_Letzter_Aufruf_Ok();
-// The address of the reply's data of the last call with a pointer result.
-void* Internet_Client_Ergebnis_Zeiger();

@@ -98,26 +98,25 @@ int Msg_Find_Human_Team(int team, int* ersetzt)
 
 static int msg_to_manager_text(int modus, int team, const char* text)
 {
-    int gemerkt = Team_Globale.aktives_team;
+    const int gemerkt = Team_Globale.aktives_team;
     // A message for no club in particular goes to the manager at the computer: with two
     // managers taking turns it is his action that it answers, not the first manager's.
     if (team == -1 && gemerkt >= 0 && gemerkt < Team_Globale.anzahl_teams && Team_Hat_Manager(gemerkt)) team = gemerkt;
-    int ziel = Msg_Find_Human_Team(team, nullptr);
-    Team_Globale.aktives_team = ziel;
+    const int ziel = Msg_Find_Human_Team(team, nullptr);
     if (ziel == -1) {
-        Team_Globale.aktives_team = gemerkt;
         char cut[256];
         std::snprintf(cut, sizeof cut, "%s", text);
         W32_Win_Error_Message("%s", cut);
         return 0;
     }
+    // The dialog is set up as the club's it is for.
+    const Team_Aktiv_Vertretung fuer(ziel);
     int result = 0;
     if (Screen_Rastport) {
         const char* titel = Gfx_Text_Referenz("*147", Screen_Texte[TEXT_WERBUNG_SCREEN]);
         Menue_Meldung_Anzeigen(modus, ziel, text, titel, titel, nullptr, nullptr, 0, nullptr, 0, nullptr);
         result = 1;
     }
-    Team_Globale.aktives_team = gemerkt;
     return result;
 }
 

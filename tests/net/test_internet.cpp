@@ -14,12 +14,14 @@
 #include "net/internet.h"
 #include "net/netzspiel.h"
 #include "loopback_server.h"
+#include "netz_anfrage.h"
 #include "netz_welt.h"
 #include "platform/liste.h"
 #include "platform/rle.h"
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -180,6 +182,38 @@ TEST(Internet_Typen, LettersMarkersAndLengthsAreReadAndBadStringsRefused)
     }
 }
 
+// The header names the club a request speaks for: building a block takes it as given and
+// leaves the active club alone; a client without a club yet speaks for club 0 and takes it
+// as its own, so that its next calls name the same club.
+TEST_F(Internet_Test, TheRequestsClubIsTheActiveOneAndClubZeroForAClientWithoutOne)
+{
+    auto kopf_team = [](const std::vector<uint8_t>& b) {
+        int32_t t = -2;
+        if (b.size() >= sizeof(Internet_Block)) std::memcpy(&t, b.data() + 12, 4);
+        return t;
+    };
+    Internet_Wert w[1];
+    w[0].zahl = 3;
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELTAG_BEREIT), 5, "vi", w, 1, block));
+    EXPECT_EQ(kopf_team(block), 5);
+    EXPECT_EQ(Team_Globale.aktives_team, -1);
+
+    std::vector<int32_t> gesendet;
+    Internet_Client_Transport_Hook_Setzen([&](const std::vector<uint8_t>& anfrage, std::vector<uint8_t>& antwort) {
+        gesendet.push_back(kopf_team(anfrage));
+        antwort = Netz_Echo_Antwort(anfrage, 0);
+        return !antwort.empty();
+    });
+    Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(3);
+    EXPECT_EQ(Team_Globale.aktives_team, 0);
+    Team_Globale.aktives_team = 2;
+    Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(3);
+    Internet_Client_Transport_Hook_Setzen(nullptr);
+    EXPECT_EQ(gesendet, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(Team_Globale.aktives_team, 2);
+}
+
 // The test request of the game: a variable output nobody fills and three values.
 TEST_F(Internet_Test, GoldenRequestAndReplyOfTheTestCall)
 {
@@ -190,15 +224,13 @@ TEST_F(Internet_Test, GoldenRequestAndReplyOfTheTestCall)
     w[2].zahl = 9999;
     w[3].zahl = 9;
     std::vector<uint8_t> block;
-    ASSERT_TRUE(Internet_Client_Block_Bauen(499, "iC000iwc", w, 4, block));
+    ASSERT_TRUE(Internet_Client_Block_Bauen(499, 0, "iC000iwc", w, 4, block));
     std::vector<uint8_t> soll = bytes({0xAA, 0xAA, 0xAA, 0xAA, 0xF3, 1, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0});
     for (char c : std::string("iC000iwc")) soll.push_back(static_cast<uint8_t>(c));
     soll.push_back(0);
     const auto daten = bytes({0, 0, 0, 0, 1, 0, 0, 0, 0x9F, 0x86, 1, 0, 0x0F, 0x27, 0, 0, 9, 0, 0, 0});
     soll.insert(soll.end(), daten.begin(), daten.end());
     EXPECT_EQ(block, soll);
-    // The client of a team-less game sends team 0 and takes it as its own.
-    EXPECT_EQ(Team_Globale.aktives_team, 0);
 
     std::vector<uint8_t> antwort;
     ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
@@ -263,7 +295,7 @@ TEST_F(Internet_Test, ValuesAndPointersAreLaidOutByTheirLetters)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.typen);
         std::vector<uint8_t> block;
-        ASSERT_TRUE(Internet_Client_Block_Bauen(600, fall.typen, fall.werte.data(),
+        ASSERT_TRUE(Internet_Client_Block_Bauen(600, std::max<int>(Team_Globale.aktives_team, 0), fall.typen, fall.werte.data(),
                                                 static_cast<int>(fall.werte.size()), block));
         const size_t l = std::strlen(fall.typen) + 1;
         EXPECT_EQ(std::vector<uint8_t>(block.begin() + 16 + static_cast<long>(l), block.end()), fall.daten);
@@ -285,7 +317,7 @@ TEST_F(Internet_Test, RepliesRewriteTheirTypeStringAndFillTheCallersMemory)
     w10[0].zeiger = &ziel;
     w10[1].zahl = 2;
     std::vector<uint8_t> block, antwort;
-    ASSERT_TRUE(Internet_Client_Block_Bauen(10, "vV<52i", w10, 2, block));
+    ASSERT_TRUE(Internet_Client_Block_Bauen(10, std::max<int>(Team_Globale.aktives_team, 0), "vV<52i", w10, 2, block));
     EXPECT_EQ(block.size(), 16u + 7u + 8u);
     ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
     EXPECT_EQ(antwort_typen(antwort), "vV<52i");
@@ -301,7 +333,7 @@ TEST_F(Internet_Test, RepliesRewriteTheirTypeStringAndFillTheCallersMemory)
     w0[2].zahl = -1;
     w0[3].zahl = -1;
     w0[4].zahl = p;
-    ASSERT_TRUE(Internet_Client_Block_Bauen(0, "iV<=0iiii", w0, 5, block));
+    ASSERT_TRUE(Internet_Client_Block_Bauen(0, std::max<int>(Team_Globale.aktives_team, 0), "iV<=0iiii", w0, 5, block));
     ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
     const int n = 2 + static_cast<int>(sizeof(Spieler_Struktur));
     EXPECT_EQ(antwort_typen(antwort), "iV<=" + std::to_string(n) + "iiii");
@@ -318,7 +350,7 @@ TEST_F(Internet_Test, RepliesRewriteTheirTypeStringAndFillTheCallersMemory)
     std::vector<uint8_t> rueck(SPIELER_RUECK_GROESSE, 0xFF);
     Internet_Wert w1[1];
     w1[0].zeiger = rueck.data();
-    ASSERT_TRUE(Internet_Client_Block_Bauen(1, "vV>3520", w1, 1, block));
+    ASSERT_TRUE(Internet_Client_Block_Bauen(1, std::max<int>(Team_Globale.aktives_team, 0), "vV>3520", w1, 1, block));
     ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
     EXPECT_EQ(antwort_typen(antwort), "vV>0000");
     EXPECT_EQ(antwort.size(), 12u + 8u + 4u);
@@ -335,7 +367,7 @@ TEST_F(Internet_Test, ClientTakesNothingFromAReplyThatDoesNotFit)
     w[0].zeiger = &ziel;
     w[1].zahl = 2;
     std::vector<uint8_t> block, gut;
-    ASSERT_TRUE(Internet_Client_Block_Bauen(10, "vV<52i", w, 2, block));
+    ASSERT_TRUE(Internet_Client_Block_Bauen(10, std::max<int>(Team_Globale.aktives_team, 0), "vV<52i", w, 2, block));
     ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), gut), Internet_Status::ANTWORT);
     struct Fall {
         const char* warum;
@@ -637,7 +669,7 @@ TEST_F(Internet_Test, EveryGameRequestIsAnsweredInItsRowsFormAndNoOther)
             w[k - 1].zahl = k == 1 ? 2 : 0; // a club that is not the asking one, where a club goes first
             w[k - 1].zeiger = t[k].gleich ? static_cast<void*>(&var) : platz.data();
         }
-        return Internet_Client_Block_Bauen(id, typen, w.data(), static_cast<int>(w.size()), block);
+        return Internet_Client_Block_Bauen(id, std::max<int>(Team_Globale.aktives_team, 0), typen, w.data(), static_cast<int>(w.size()), block);
     };
     int zeilen = 0;
     for (const Anfrage_Eintrag& e : Anfrage_Tabelle) {
@@ -789,7 +821,7 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         std::fill(platz.begin(), platz.end(), 0);
         if (f.anfrage == Anfrage::NEWS_EINTRAGEN) std::memcpy(platz.data(), "Fremde Meldung", 15);
         std::vector<uint8_t> block, antwort;
-        ASSERT_TRUE(Internet_Client_Block_Bauen(e.id, form, w.data(), static_cast<int>(w.size()), block));
+        ASSERT_TRUE(Internet_Client_Block_Bauen(e.id, std::max<int>(Team_Globale.aktives_team, 0), form, w.data(), static_cast<int>(w.size()), block));
         const Stand vorher = stand();
         const Internet_Status status = Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort);
         if (status == Internet_Status::ANTWORT) {

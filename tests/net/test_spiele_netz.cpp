@@ -16,6 +16,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <map>
 #include <memory>
@@ -43,7 +44,7 @@ int durchreichen(int id, const char* typen, va_list va)
         else if (t[k].buchstabe != 'v') w[k - 1].zahl = va_arg(va, int);
     }
     std::vector<uint8_t> block, antwort;
-    if (!Internet_Client_Block_Bauen(id, typen, w.data(), static_cast<int>(w.size()), block)) return 0;
+    if (!Internet_Client_Block_Bauen(id, std::max<int>(Team_Globale.aktives_team, 0), typen, w.data(), static_cast<int>(w.size()), block)) return 0;
     const int modus = Netzwerk_Modus;
     Netzwerk_Modus = 2;
     const Internet_Status s = Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort);

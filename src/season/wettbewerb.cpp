@@ -1,6 +1,7 @@
 // The competition records: the block of 200, the template, the simple values, and the
 // three stored forms (save game, settings cache, the packed records of a network client).
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 
 #include "club/team.h"
 #include "menu/texte.h"
@@ -45,6 +46,8 @@ const Wettbewerb_Rundenart Wettbewerb_Rundenarten[WETTBEWERB_RUNDENARTEN] = {
 };
 
 namespace {
+
+using wettbewerb_intern::benutzt;
 
 constexpr size_t SATZ = sizeof(Wettbewerb_Struktur);
 
@@ -98,8 +101,6 @@ Wettbewerb_Struktur vorlage_bauen()
     w.intervall_gelbsperre = 100;
     return w;
 }
-
-bool benutzt(const Wettbewerb_Struktur& w) { return w.name[0] != 0; }
 
 // The used records from index 0 up to the first free one.
 int benutzte_am_stueck()

@@ -3,6 +3,7 @@
 // properties (root of a chain, international, yellow-card bans). Beside them the walks
 // through a league system.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 #include "season/wettbewerb_test.h"
 
 #include "club/spieler.h"
@@ -19,6 +20,10 @@
 
 namespace {
 
+using wettbewerb_intern::index_ok;
+using wettbewerb_intern::rec;
+using wettbewerb_intern::benutzt;
+
 Wettbewerb_Grafik_Fn grafik_hook = nullptr;
 Wettbewerb_International_Fn international_hook = nullptr;
 Wettbewerb_Tabellen_Hook tabellen_hooks;
@@ -31,10 +36,6 @@ int hierarchie_schritte = 0; // steps taken down from the top; links in a circle
 int reihe_cursor = -1;       // record index in a visual row
 Wettbewerb_Info info;
 char spieltag_text[64];
-
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
-Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
-bool benutzt(int i) { return rec(i).name[0] != 0; }
 
 bool aktiv(int i)
 {

@@ -14,6 +14,7 @@
 #include "season/kalender.h"
 #include "season/spielstand.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -22,6 +23,10 @@
 #include <strings.h>
 
 namespace {
+
+using wettbewerb_intern::index_ok;
+using wettbewerb_intern::rec;
+using wettbewerb_intern::benutzt;
 
 // ---------------------------------------------------------------- keyword tables
 
@@ -264,8 +269,6 @@ template <size_t N> void kopieren(char (&ziel)[N], const char* text, size_t max)
     ziel[n] = 0;
 }
 
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
-Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
 const char* name_von(int i) { return index_ok(i) ? rec(i).name : ""; }
 
 // A team number that can take part: a team of the world (once the teams are loaded),
@@ -493,8 +496,6 @@ void reste()
         for (Liste_Element* e = koepfe[liste].next; e; e = e->next)
             if (*text_von(e)) Msg_Debug(MELDUNG_200, text_von(e));
 }
-
-bool benutzt(int i) { return rec(i).name[0] != 0; }
 
 void ableiten()
 {

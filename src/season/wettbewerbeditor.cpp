@@ -20,6 +20,7 @@
 #include "platform/w32_file.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,12 +31,13 @@
 
 namespace {
 
+using wettbewerb_intern::index_ok;
+using wettbewerb_intern::rec;
+using wettbewerb_intern::benutzt;
+
 bool offen = false;
 int bearbeiteter_satz = -1;
 
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
-Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
-bool benutzt(int i) { return index_ok(i) && rec(i).name[0] != 0; }
 bool freundschaft(int i) { return Wettbewerb_Ist_Freundschaftsspiele(rec(i).id) != 0; }
 
 // The root of a record's chain: the first parallel group, then back along the rounds.

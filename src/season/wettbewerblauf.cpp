@@ -6,6 +6,7 @@
 // table and top-scorer prize, promotion and relegation, and the qualification for the
 // competitions that follow. Beside them the bonuses of a match.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 
 #include "club/bank.h"
 #include "club/manager.h"
@@ -29,11 +30,12 @@
 
 namespace {
 
+using wettbewerb_intern::index_ok;
+using wettbewerb_intern::rec;
+using wettbewerb_intern::benutzt;
+
 constexpr int VERSUCHE = 50;
 
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
-Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
-bool benutzt(int i) { return index_ok(i) && rec(i).name[0] != 0; }
 bool aktiv(int i) { return benutzt(i) && Wettbewerb_Saison_Aktiv(&rec(i)); }
 
 int erste_gruppe(int i)

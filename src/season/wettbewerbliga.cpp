@@ -3,6 +3,7 @@
 // a competition's WICHTIG and a team's progress into percentages. Each competition
 // chain also carries five display flags on its root.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 #include "season/wettbewerb_test.h"
 
 #include "club/team.h"
@@ -12,12 +13,12 @@
 
 namespace {
 
+using wettbewerb_intern::index_ok;
+using wettbewerb_intern::rec;
+using wettbewerb_intern::benutzt;
+
 constexpr int FORTSCHRITT_BONUS[11] = {0, 0, 0, 0, 2, 4, 5, 6, 7, 9, 12};
 constexpr int SCHRITTE_MAX = 50000;
-
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
-Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
-bool benutzt(int i) { return index_ok(i) && rec(i).name[0] != 0; }
 
 // The root of a record's chain: its first group, then back along the previous rounds.
 int wurzel_index(int i)

@@ -3,6 +3,7 @@
 // international competitions). Places that cannot be used carry over to the next place
 // of the line, and a team that qualifies twice stays where it matters more.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 
 #include "club/team.h"
 #include "net/net.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
-Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
-bool benutzt(int i) { return index_ok(i) && rec(i).name[0] != 0; }
+using wettbewerb_intern::index_ok;
+using wettbewerb_intern::rec;
+using wettbewerb_intern::benutzt;
 
 // The first group of the record's round.
 int erste_gruppe(int i)

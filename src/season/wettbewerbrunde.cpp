@@ -5,6 +5,7 @@
 // played several times a season starts its family again; and the iterators walk the
 // rounds and groups for the screens.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 
 #include "club/spieler.h"
 #include "club/team.h"
@@ -23,12 +24,13 @@
 
 namespace {
 
+using wettbewerb_intern::index_ok;
+using wettbewerb_intern::rec;
+using wettbewerb_intern::benutzt;
+
 int runden_cursor = -1;
 int gruppen_cursor = -1;
 
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
-Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
-bool benutzt(int i) { return index_ok(i) && rec(i).name[0] != 0; }
 int index_von(const Wettbewerb_Struktur* w) { return Wettbewerb_Index_Von_Rec(w); }
 bool international(const Wettbewerb_Struktur& w) { return Wettbewerb_Ist_International(w.id) != 0; }
 int nation(int team) { return Team_Wert(TEAM_NATION, team, 0, READ); }

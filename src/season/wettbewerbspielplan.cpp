@@ -5,6 +5,7 @@
 // go into the match store, the most important pairing of a matchday comes first, and
 // the matches of the day are handed to the match day.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 
 #include "club/spieler.h"
 #include "club/team.h"
@@ -20,9 +21,10 @@
 
 namespace {
 
+using wettbewerb_intern::benutzt;
+
 constexpr int GENERATOR_MAX = 24;
 
-bool benutzt(int i) { return Wettbewerb_Array[i].name[0] != 0; }
 bool ko(const Wettbewerb_Struktur* w) { return (w->modus & WETTBEWERB_KO_SYSTEM) != 0; }
 bool variabel(const Wettbewerb_Struktur* w) { return (w->modus & WETTBEWERB_SPIELE_VARIABEL) != 0; }
 

@@ -3,6 +3,7 @@
 // out of the promotion places, the places the screens and the clubs ask for, how much a
 // match matters for the places, promotion and relegation, and the colours of the places.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_intern.h"
 #include "season/statistik.h"
 
 #include "club/spieler.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-bool index_ok(int i) { return i >= 0 && i < WETTBEWERB_ANZAHL; }
-Wettbewerb_Struktur& rec(int i) { return Wettbewerb_Array[i]; }
-bool benutzt(int i) { return index_ok(i) && rec(i).name[0] != 0; }
+using wettbewerb_intern::index_ok;
+using wettbewerb_intern::rec;
+using wettbewerb_intern::benutzt;
 
 bool ist_ko(const Wettbewerb_Struktur& w) { return (w.modus & WETTBEWERB_KO_SYSTEM) != 0; }
 bool gestartet(const Wettbewerb_Struktur& w) { return w.anzahl_teams > 0 && w.slot_teams[0] != -1; }

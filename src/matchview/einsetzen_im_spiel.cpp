@@ -13,6 +13,7 @@
 #include "match/einsetzen_abzug.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_wechsel.h"
 #include "menu/menu.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
@@ -196,12 +197,6 @@ int8_t* raus_schlange(Spielfeld_Daten* d, int seite)
 {
     return (netz() ? d->befehl_neu.auswechseln : d->auswechseln) + seite * SPIELFELD_WECHSEL_PLAETZE;
 }
-bool in_schlange(const int8_t* q, int e)
-{
-    for (int i = 0; i < SPIELFELD_WECHSEL_PLAETZE; ++i)
-        if (q[i] == e) return true;
-    return false;
-}
 int belegt(const int8_t* q)
 {
     int n = 0;
@@ -250,7 +245,7 @@ bool fenster_offen()
 
 void bar_knopf_aus()
 {
-    if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 721, 0);
+    if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, SPIELLEISTE_AUSWECHSELN, 0);
 }
 
 // ---- layout ----------------------------------------------------------------------
@@ -263,9 +258,8 @@ void wechsel_beobachten(const Spielfeld_Daten* d, int seite)
         for (bool& w : z.wartet) w = false;
         return;
     }
-    const int8_t* rein = rein_schlange(const_cast<Spielfeld_Daten*>(d), seite);
     for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k) {
-        const bool wartet = in_schlange(rein, k);
+        const bool wartet = Spielfeld_Ist_Einwechselspieler(d, k);
         if (z.wartet[k] && !wartet && (d->spieler[k].status & ST_FELD))
             Msg_Debug("EINSETZEN IM SPIEL: Spieler %d eingewechselt, Minute %d", k, d->minute + 1);
         z.wartet[k] = wartet;
@@ -331,11 +325,10 @@ void aufbauen()
     int feldkey[EINSETZEN_FELDZEILEN] = {}, bankkey[EINSETZEN_ZEILEN - EINSETZEN_FELDZEILEN] = {};
     int nf = 0, nb = 0;
     if (d && seite >= 0) {
-        const int8_t* rein = rein_schlange(d, seite);
         int naechstes_trikot = 1;
         for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k) {
             const int32_t st = d->spieler[k].status;
-            const bool auf_feld = ((st & ST_MASKE) == ST_FELD && !in_schlange(rein, k)) ||
+            const bool auf_feld = ((st & ST_MASKE) == ST_FELD && !Spielfeld_Ist_Einwechselspieler(d, k)) ||
                                   (st & (ST_GELBROT | ST_ROT)) || st == (ST_FELD | ST_VERLETZT);
             if (auf_feld && nf < EINSETZEN_FELDZEILEN) {
                 int key = 0;
@@ -426,7 +419,7 @@ void zeile_klicken(int zeile)
     int8_t* rein = rein_schlange(d, seite);
     int8_t* raus = raus_schlange(d, seite);
     // A queued player clicked again takes back every pair he is in.
-    if (k >= 0 && (in_schlange(rein, k) || in_schlange(raus, k))) {
+    if (k >= 0 && (Spielfeld_Ist_Einwechselspieler(d, k) || Spielfeld_Ist_Auswechselspieler(d, k))) {
         for (int i = 0; i < SPIELFELD_WECHSEL_PLAETZE; ++i)
             if (rein[i] == k || raus[i] == k) rein[i] = raus[i] = -1;
         aenderung(d, seite, NETZ_WECHSEL);
@@ -643,9 +636,9 @@ void zeile_zeichnen(Screen_Icon* s, int, int, int)
         Spielerzeile_Bild(BILD_GELBROT, x + 27, y + 1, false);
     else if (st & ST_GELB)
         Spielerzeile_Bild(BILD_GELB, x + 27, y + 1, false);
-    else if (in_schlange(raus_schlange(d, seite), k))
+    else if (Spielfeld_Ist_Auswechselspieler(d, k))
         Spielerzeile_Bild(BILD_RAUS, x + 27, y + 1, false);
-    else if (in_schlange(rein_schlange(d, seite), k))
+    else if (Spielfeld_Ist_Einwechselspieler(d, k))
         Spielerzeile_Bild(BILD_REIN, x + 27, y + 1, false);
     else if (st & ST_VERLETZT)
         Spielerzeile_Bild(BILD_VERLETZT, x + 27, y, false);
@@ -776,7 +769,7 @@ void Einsetzen_Im_Spiel_Oeffnen()
     Menue_Screen_Icon_Liste_Hinzufuegen(feld_tabelle);
     Menue_Screen_Icon_Liste_Hinzufuegen(zeilen_tabelle);
     Menue_Screen_Icon_Liste_Hinzufuegen(trikot_tabelle);
-    if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 721, 1);
+    if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, SPIELLEISTE_AUSWECHSELN, 1);
     Menue_Spiel_Anhalten(0);
     Msg_Debug("EINSETZEN IM SPIEL: offen fuer Verein %d, Minute %d", z.team, d->minute + 1);
 }
@@ -857,7 +850,7 @@ void Einsetzen_Im_Spiel_Wechsel_Eintragen(Spielfeld_Daten* d, int rein, int raus
     }
     int8_t* ein = rein_schlange(d, seite);
     int8_t* aus = raus_schlange(d, seite);
-    if (in_schlange(ein, rein) || in_schlange(aus, rein)) return;
+    if (Spielfeld_Ist_Einwechselspieler(d, rein) || Spielfeld_Ist_Auswechselspieler(d, rein)) return;
     int k = 0;
     while (k < SPIELFELD_WECHSEL_PLAETZE && ein[k] != -1) ++k;
     if (k >= SPIELFELD_WECHSEL_PLAETZE) return;

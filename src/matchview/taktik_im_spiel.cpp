@@ -8,6 +8,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "menu/menu.h"
+#include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
 #include "net/net.h"
@@ -278,13 +279,13 @@ void Taktik_Im_Spiel_Oeffnen()
 {
     tabelle_bauen();
     if (Menue_Screen_Icon_Ist_Vorhanden(TAKTIK_SCHALTER_1)) {
-        if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 722, 0);
+        if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, SPIELLEISTE_TAKTIK, 0);
         return;
     }
     z.griff.zieht = false;
     einrichten();
     Menue_Screen_Icon_Liste_Hinzufuegen(tabelle);
-    if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 722, 1);
+    if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, SPIELLEISTE_TAKTIK, 1);
 }
 
 void Taktik_Im_Spiel_Schliessen()
@@ -292,7 +293,7 @@ void Taktik_Im_Spiel_Schliessen()
     tabelle_bauen();
     Menue_Screen_Icon_Liste_Loeschen(tabelle);
     z.griff.zieht = false;
-    if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, 722, 0);
+    if (Team_Globale.aktives_team >= 0) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, SPIELLEISTE_TAKTIK, 0);
 }
 
 void Taktik_Im_Spiel_Knopf(int nummer) { knopf(nummer); }
@@ -300,12 +301,6 @@ int Taktik_Im_Spiel_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(TAKTIK_FENS
 void Taktik_Im_Spiel_Auffrischen()
 {
     if (Taktik_Im_Spiel_Offen()) einrichten();
-}
-Screen_Icon* Taktik_Im_Spiel_Icon(int nummer)
-{
-    tabelle_bauen();
-    if (nummer < TAKTIK_FENSTER || nummer > TAKTIK_D_HOCH) return nullptr;
-    return &tabelle[nummer - TAKTIK_FENSTER];
 }
 
 void Taktik_Im_Spiel_Zuruecksetzen() { z = Zustand{}; }

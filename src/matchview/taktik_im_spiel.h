@@ -21,5 +21,3 @@ void Taktik_Im_Spiel_Knopf(int nummer);
 int Taktik_Im_Spiel_Offen();
 // Asks the next drawing to set the window up anew (when it is open).
 void Taktik_Im_Spiel_Auffrischen();
-// The window's icons, for the view's tests.
-Screen_Icon* Taktik_Im_Spiel_Icon(int nummer);

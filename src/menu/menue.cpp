@@ -147,12 +147,12 @@ void tabellen_bauen()
     const int leiste_x[9] = {111, 169, 224, 282, 342, 435, 501, 573, 639};
     for (int i = 0; i < 9; ++i) {
         Screen_Icon& s = spielleiste[i];
-        s = icon(716 + i, 12010 + i, 0x1, ICON_TOGGLE, leiste_x[i], 565, 12);
+        s = icon(SPIELLEISTE_WIEDERHOLUNG + i, 12010 + i, 0x1, ICON_TOGGLE, leiste_x[i], 565, 12);
         s.bild_an = 12001 + i;
         s.bild_gedrueckt = 12010 + i;
         s.event_handler = Menue_Spielleiste_Klick;
     }
-    spielleiste[9] = icon(725, 12019, 0x200000 | 0x200 | 0x1, 0, 752, 565, 12);
+    spielleiste[9] = icon(SPIELLEISTE_VORSPULEN, 12019, 0x200000 | 0x200 | 0x1, 0, 752, 565, 12);
     spielleiste[9].event_handler = Menue_Spielleiste_Klick;
     spielleiste[10] = icon(726, 12000, 0x1 | ICON_FLAG_KEINE_EINGABE, 0, 0, 565, 11);
     spielleiste[11] = Screen_Icon{};
@@ -327,7 +327,7 @@ void Menue_Screen_Funktion_Aufrufen(Menue_Screen_Fn funktion)
 
 void Menue_Zugende_Aufraeumen()
 {
-    for (int n = 716; n <= 725; ++n) button_setzen(n, 0);
+    for (int n = SPIELLEISTE_WIEDERHOLUNG; n <= SPIELLEISTE_VORSPULEN; ++n) button_setzen(n, 0);
     Menue_Screen_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
     Menue_Bitmaps_Befreien(1);
 }
@@ -605,7 +605,7 @@ void Menue_Spiel_Anhalten(int halten)
     if (halten)
         Spielfeld_Set_Pause(1);
     else
-        Spielfeld_Set_Pause(button_an(717) ? 1 : 0);
+        Spielfeld_Set_Pause(button_an(SPIELLEISTE_PAUSE) ? 1 : 0);
 }
 
 int Menue_Spiel_Angehalten() { return spiel_angehalten; }
@@ -613,32 +613,32 @@ int Menue_Spiel_Angehalten() { return spiel_angehalten; }
 void Menue_Spielleiste_Oeffnen()
 {
     tabellen_bauen();
-    if (Menue_Screen_Icon_Ist_Vorhanden(716) || spiel_angehalten) return;
+    if (Menue_Screen_Icon_Ist_Vorhanden(SPIELLEISTE_WIEDERHOLUNG) || spiel_angehalten) return;
     Menue_Screen_Bereich_Loeschen(4, 0, 0, 800, 600);
     Menue_Screen_Icon_Liste_Hinzufuegen(spielleiste);
     Menue_Hintergrund_Setzen(-1);
     Menue_Spiel_Anhalten(0);
     const auto schalten = [](int nummer, bool aus) {
-        Screen_Icon& s = spielleiste[nummer - 716];
+        Screen_Icon& s = spielleiste[nummer - SPIELLEISTE_WIEDERHOLUNG];
         if (aus)
             s.status |= ICON_DEAKTIVIERT;
         else
             s.status &= ~ICON_DEAKTIVIERT;
     };
-    schalten(716, Netzwerk_Modus != 0);
-    schalten(717, Netzwerk_Modus != 0);
-    schalten(723, Netzwerk_Modus == 1);
-    schalten(724, Netzwerk_Modus == 1);
-    if (button_an(716))
+    schalten(SPIELLEISTE_WIEDERHOLUNG, Netzwerk_Modus != 0);
+    schalten(SPIELLEISTE_PAUSE, Netzwerk_Modus != 0);
+    schalten(SPIELLEISTE_LADEN, Netzwerk_Modus == 1);
+    schalten(SPIELLEISTE_SPEICHERN, Netzwerk_Modus == 1);
+    if (button_an(SPIELLEISTE_WIEDERHOLUNG))
         Spielfeld_Wiederholung_Start(nullptr);
     else
         Spielfeld_Wiederholung_Stopp(nullptr);
-    Spielfeld_Set_Pause(button_an(717) ? 1 : 0);
-    Spielfeld_Set_Fast(button_an(718) ? 1 : 0);
-    if (button_an(719)) Spielankuendigung_Livefenster_Oeffnen(0);
-    if (button_an(720)) Spielankuendigung_Livefenster_Oeffnen(1);
-    if (button_an(721)) Einsetzen_Im_Spiel_Oeffnen();
-    if (button_an(722)) Taktik_Im_Spiel_Oeffnen();
+    Spielfeld_Set_Pause(button_an(SPIELLEISTE_PAUSE) ? 1 : 0);
+    Spielfeld_Set_Fast(button_an(SPIELLEISTE_SCHNELL) ? 1 : 0);
+    if (button_an(SPIELLEISTE_LIVE_TABELLE)) Spielankuendigung_Livefenster_Oeffnen(0);
+    if (button_an(SPIELLEISTE_LIVE_ERGEBNISSE)) Spielankuendigung_Livefenster_Oeffnen(1);
+    if (button_an(SPIELLEISTE_AUSWECHSELN)) Einsetzen_Im_Spiel_Oeffnen();
+    if (button_an(SPIELLEISTE_TAKTIK)) Taktik_Im_Spiel_Oeffnen();
 }
 
 void Menue_Spielleiste_Klick(Screen_Icon* s, int event)
@@ -647,26 +647,26 @@ void Menue_Spielleiste_Klick(Screen_Icon* s, int event)
     Msg_Debug("KLICK!");
     int neu = 0;
     switch (s->nummer) {
-    case 716:
-        neu = !button_an(716);
+    case SPIELLEISTE_WIEDERHOLUNG:
+        neu = !button_an(SPIELLEISTE_WIEDERHOLUNG);
         if (neu)
             Spielfeld_Wiederholung_Start(nullptr);
         else
             Spielfeld_Wiederholung_Stopp(nullptr);
         break;
-    case 717:
+    case SPIELLEISTE_PAUSE:
         neu = !Spielfeld_Get_Pause();
         Spielfeld_Set_Pause(neu);
         break;
-    case 718:
+    case SPIELLEISTE_SCHNELL:
         neu = !Spielfeld_Get_Fast();
         Spielfeld_Set_Fast(neu);
         if (neu) Spielfeld_Set_Pause(0);
-        button_setzen(717, 0);
+        button_setzen(SPIELLEISTE_PAUSE, 0);
         break;
-    case 719:
-    case 720: {
-        const int ergebnisse = s->nummer == 720;
+    case SPIELLEISTE_LIVE_TABELLE:
+    case SPIELLEISTE_LIVE_ERGEBNISSE: {
+        const int ergebnisse = s->nummer == SPIELLEISTE_LIVE_ERGEBNISSE;
         if (button_an(s->nummer)) {
             Spielankuendigung_Livefenster_Schliessen(ergebnisse);
             neu = 0;
@@ -675,30 +675,30 @@ void Menue_Spielleiste_Klick(Screen_Icon* s, int event)
         }
         break;
     }
-    case 721:
-        neu = !button_an(721);
+    case SPIELLEISTE_AUSWECHSELN:
+        neu = !button_an(SPIELLEISTE_AUSWECHSELN);
         if (!neu)
             Einsetzen_Im_Spiel_Schliessen();
         else
             Einsetzen_Im_Spiel_Oeffnen();
         break;
-    case 722:
-        neu = !button_an(722);
+    case SPIELLEISTE_TAKTIK:
+        neu = !button_an(SPIELLEISTE_TAKTIK);
         if (!neu)
             Taktik_Im_Spiel_Schliessen();
         else
             Taktik_Im_Spiel_Oeffnen();
         break;
-    case 723:
-    case 724:
+    case SPIELLEISTE_LADEN:
+    case SPIELLEISTE_SPEICHERN:
         neu = 0;
         Menue_Spiel_Anhalten(1);
-        if (s->nummer == 723)
+        if (s->nummer == SPIELLEISTE_LADEN)
             Disk_Screen_Laden_Oeffnen();
         else
             Disk_Screen_Speichern_Oeffnen();
         break;
-    case 725:
+    case SPIELLEISTE_VORSPULEN:
         if ((!Kalender_Ist_Autopilot() && App_Mouse_Buttons() != 1) || event == MENUE_EVENT_MAUS_RAUS)
             Kalender_Set_Spiel_Fast(0);
         else
@@ -713,9 +713,9 @@ void Menue_Spielleiste_Klick(Screen_Icon* s, int event)
 void Menue_Spiel_Auswechseln_Oeffnen()
 {
     Menue_Spiel_Anhalten(1);
-    if (!button_an(717)) button_setzen(717, 1);
-    if (!button_an(721)) {
-        button_setzen(721, 1);
+    if (!button_an(SPIELLEISTE_PAUSE)) button_setzen(SPIELLEISTE_PAUSE, 1);
+    if (!button_an(SPIELLEISTE_AUSWECHSELN)) {
+        button_setzen(SPIELLEISTE_AUSWECHSELN, 1);
         Einsetzen_Im_Spiel_Oeffnen();
     }
 }

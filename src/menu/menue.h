@@ -46,7 +46,17 @@ void Menue_Ankuendigung_Klick(Screen_Icon* icon, int event);
 void Menue_Hintergrund_Video(int an, int pausiert);
 void Menue_Hintergrund_Video_Stoppen();
 
-// Match bar.
+// Match bar. Its buttons' icon numbers; the in-match windows switch theirs off and on.
+constexpr int SPIELLEISTE_WIEDERHOLUNG = 716;
+constexpr int SPIELLEISTE_PAUSE = 717;
+constexpr int SPIELLEISTE_SCHNELL = 718;
+constexpr int SPIELLEISTE_LIVE_TABELLE = 719;
+constexpr int SPIELLEISTE_LIVE_ERGEBNISSE = 720;
+constexpr int SPIELLEISTE_AUSWECHSELN = 721;
+constexpr int SPIELLEISTE_TAKTIK = 722;
+constexpr int SPIELLEISTE_LADEN = 723;
+constexpr int SPIELLEISTE_SPEICHERN = 724;
+constexpr int SPIELLEISTE_VORSPULEN = 725;
 void Menue_Spielleiste_Oeffnen();
 void Menue_Spielleiste_Klick(Screen_Icon* icon, int event);
 void Menue_Spiel_Anhalten(int halten);

@@ -258,7 +258,7 @@ int Attribut_Popup_Schliessen()
         z.kopf_x = z.kopf_y = 1000;
         abdecken();
     }
-    if (Menue_Screen_Icon_Ist_Vorhanden(2401)) E1_Screen_Markierungen_Loeschen();
+    if (Menue_Screen_Icon_Ist_Vorhanden(E1_LISTE)) E1_Screen_Markierungen_Loeschen();
     return 1;
 }
 

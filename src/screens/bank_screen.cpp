@@ -72,7 +72,7 @@ const char* brann(int n)
     return Screen_Text(TEXT_ZUSATZTEXTE_BRANN, n);
 }
 
-int eigenes() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 void knopf_setzen(int icon, int wert)
 {
     if (eigenes() >= 0) Manager_Icon_Button_An_Aus(eigenes(), icon, wert);

@@ -1,6 +1,7 @@
 // Pieces the office screens share: the white centred label of a button, the dimmed cover
-// under a modal panel and the checked look-up of a player.
+// under a modal panel, the checked look-up of a player and the club the screens are for.
 #pragma once
+#include "club/team.h"
 
 struct Icon_Text_Eintrag;
 struct Screen_Icon;
@@ -14,3 +15,8 @@ Screen_Icon Buero_Decke(int nummer);
 bool Buero_Spieler_Gueltig(int spieler);
 // A player's full name without font codes; "" for a number that is no player.
 const char* Buero_Spieler_Name(int spieler);
+
+namespace buero {
+// The club whose manager sits at the screens: the active club.
+inline int eigenes() { return Team_Globale.aktives_team; }
+} // namespace buero

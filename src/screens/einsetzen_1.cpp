@@ -19,6 +19,7 @@
 #include "platform/util.h"
 #include "platform/w32_win.h"
 #include "screens/attribut_popup.h"
+#include "screens/buero.h"
 #include "screens/spieler_info.h"
 #include "screens/spielerzeile.h"
 
@@ -82,10 +83,9 @@ const char* text(int n)
     return Screen_Text(TEXT_EINSETZEN_1_SCREEN, n);
 }
 
-int eigenes() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 int gegner() { return Team_Globale.gegner; }
-bool gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
-int wert(int code, int p) { return gueltig(p) ? Spieler_Wert(code, p, 0, READ) : 0; }
+int wert(int code, int p) { return Buero_Spieler_Gueltig(p) ? Spieler_Wert(code, p, 0, READ) : 0; }
 bool verfuegbar(int p) { return (static_cast<uint32_t>(wert(SP_STATUS, p)) & SP_STATUS_NICHT_VERFUEGBAR) == 0; }
 int platz(int p) { return wert(SP_AUFSTELLUNGSPLATZ, p); }
 bool an(int icon) { return eigenes() >= 0 && Manager_Icon_Button_Lesen(eigenes(), icon) != 0; }
@@ -566,7 +566,7 @@ int E1_Screen_Position_In_Raster(int* x, int* y)
 
 int Aufstellung_Positionsabzug(int spieler, int zeile, bool deckeln)
 {
-    if (!gueltig(spieler)) return 0;
+    if (!Buero_Spieler_Gueltig(spieler)) return 0;
     const int klasse = Aufstellung_Zeilen_Klasse(zeile);
     const int typ = wert(SP_ART, spieler);
     const int staerke = wert(SP_HALBSTERN_STAERKE, spieler);
@@ -675,7 +675,7 @@ void E1_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
     const bool eigen = icon->wert2 == eigenes();
     if (flag) {
         // The image that follows the pointer: the dragged player, lit.
-        if (gueltig(icon->wert1)) {
+        if (Buero_Spieler_Gueltig(icon->wert1)) {
             Spielerzeile_Bild_Pulsierend(24049, x, y);
             Spielerzeile_Kopf(icon->wert1, x, y, true);
         }
@@ -701,7 +701,7 @@ void E1_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
     }
     int p = -1, rasterzeile = 0;
     zeile_zeigt(k, &p, &rasterzeile);
-    if (!gueltig(p)) return;
+    if (!Buero_Spieler_Gueltig(p)) return;
 
     Screen_Icon* g = gezogen();
     Screen_Icon* u = Menue_Get_Maus_Icon();
@@ -737,7 +737,7 @@ void E1_Screen_Marke_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
     Screen_Icon* g = gezogen();
     Screen_Icon* u = Menue_Get_Maus_Icon();
     int p = flag ? icon->wert1 : marke_zeigt(*icon);
-    if (!gueltig(p)) return;
+    if (!Buero_Spieler_Gueltig(p)) return;
     if (!flag) {
         if (!verfuegbar(p)) {
             icon->status |= ICON_DEAKTIVIERT;
@@ -1048,7 +1048,7 @@ const char* E1_Screen_Tooltip(Screen_Icon* icon)
     default: break;
     }
     const int p = icon->wert1;
-    if (!gueltig(p)) return nullptr;
+    if (!Buero_Spieler_Gueltig(p)) return nullptr;
     const bool eigen = icon->wert2 == eigenes();
     const int eigene_zeilen = eigen ? SPIELERZEILE_TIP_LERNEN | SPIELERZEILE_TIP_ROLLEN : 0;
     if (ist_zeile(icon)) {

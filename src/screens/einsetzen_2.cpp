@@ -20,6 +20,7 @@
 #include "platform/util.h"
 #include "platform/w32_win.h"
 #include "screens/attribut_popup.h"
+#include "screens/buero.h"
 #include "screens/einsetzen_1.h"
 #include "screens/spieler_info.h"
 #include "screens/spielerzeile.h"
@@ -63,10 +64,9 @@ const char* text(int sektion, int n)
 }
 const char* e2(int n) { return text(TEXT_EINSETZEN_2_SCREEN, n); }
 
-int eigenes() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 int gegner() { return Team_Globale.gegner; }
-bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
-int wert(int code, int p) { return gueltig(p) ? Spieler_Wert(code, p, 0, READ) : 0; }
+int wert(int code, int p) { return Buero_Spieler_Gueltig(p) ? Spieler_Wert(code, p, 0, READ) : 0; }
 bool verfuegbar(int p) { return (static_cast<uint32_t>(wert(SP_STATUS, p)) & SP_STATUS_NICHT_VERFUEGBAR) == 0; }
 bool an(int icon) { return eigenes() >= 0 && Manager_Icon_Button_Lesen(eigenes(), icon) != 0; }
 void setzen(int icon, int w) { Manager_Icon_Button_An_Aus(eigenes(), icon, w); }
@@ -287,7 +287,7 @@ void E2_Screen_Anordnen(int team)
             const int form = eigen ? k : f;
             const int c = tabelle[form][i], r = tabelle[form][11 + i];
             int bild = -1;
-            if ((eigen || k == 1) && gueltig(p) && verfuegbar(p))
+            if ((eigen || k == 1) && Buero_Spieler_Gueltig(p) && verfuegbar(p))
                 bild = (eigen && k != f) ? punkt_bild(Aufstellung_Zeilen_Klasse(r)) : punkt_bild(Spielerzeile_Typ(p));
             if (bild < 0) {
                 pt.status |= ICON_VERSTECKT;
@@ -340,7 +340,7 @@ void E2_Screen_Titel_Zeichnen(Screen_Icon*, int, int, int)
 
 void E2_Screen_Spieler_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
 {
-    if (!ist_plakette(icon) || !gueltig(icon->wert1)) return;
+    if (!ist_plakette(icon) || !Buero_Spieler_Gueltig(icon->wert1)) return;
     const bool eigen = icon->wert2 == eigenes();
     if (eigen && !verfuegbar(icon->wert1)) return;
     Screen_Icon* g = gezogen();
@@ -451,7 +451,7 @@ void E2_Screen_Formation_Zuruecksetzen(Screen_Icon*, int event)
 
 void E2_Screen_Spieler_Ereignis(Screen_Icon* icon, int event)
 {
-    if (!ist_plakette(icon) || !gueltig(icon->wert1)) return;
+    if (!ist_plakette(icon) || !Buero_Spieler_Gueltig(icon->wert1)) return;
     const int own = eigenes();
     const int p = icon->wert1;
     const bool eigen = icon->wert2 == own;
@@ -493,7 +493,7 @@ void E2_Screen_Spieler_Ablegen(Screen_Icon* g, Screen_Icon* u, int, int, int eve
                 Team_Automatik_Aus(own);
                 protokoll("Feld");
             }
-        } else if (ist_plakette(u) && u != g && gueltig(u->wert1)) {
+        } else if (ist_plakette(u) && u != g && Buero_Spieler_Gueltig(u->wert1)) {
             Spieler_Tauschen_Intern(g->wert1, u->wert1, own, own);
             Team_Automatik_Aus(own);
             protokoll("Tausch");
@@ -533,7 +533,7 @@ const char* E2_Screen_Tooltip(Screen_Icon* icon)
     if ((icon->nummer >= E2_FORMATION && icon->nummer <= E2_FORMATION + 2) ||
         (icon->nummer >= E2_ERSTER_PUNKT && icon->nummer < E2_ERSTER_PUNKT + PUNKTE))
         return e2(eigen ? T_TIP_FORMATION : T_TIP_GEGNER);
-    if (!ist_plakette(icon) || !gueltig(icon->wert1)) return nullptr;
+    if (!ist_plakette(icon) || !Buero_Spieler_Gueltig(icon->wert1)) return nullptr;
     const int p = icon->wert1;
     const int mx = App_Mouse_X(), my = App_Mouse_Y();
     if (my > icon->y + 16 && mx >= icon->x + 43)

@@ -19,6 +19,7 @@
 #include "platform/sound.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
+#include "screens/buero.h"
 #include "screens/spielerzeile.h"
 #include "season/rangliste.h"
 #include "season/spiele.h"
@@ -83,7 +84,7 @@ const char* text(int n)
 }
 const char* label(int tab) { return tab < 3 ? text(T_TAB_0 + tab) : feste_label(tab); }
 FONT* font(int n) { return Util_Get_Font(n); }
-int eigenes() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 bool team_ok(int team) { return team >= 0 && team < Team_Globale.anzahl_teams; }
 
 const char* team_name(int team)

@@ -22,6 +22,7 @@
 #include "platform/sound.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
+#include "screens/buero.h"
 #include "screens/spieler_info.h"
 #include "screens/spieler_suche.h"
 #include "screens/spielerzeile.h"
@@ -101,12 +102,12 @@ Icon_Text_Eintrag weiter_text, zurueck_text, auslassen_text, verpflichten_text;
 bool gebaut = false;
 
 const char* text(int n) { return Screen_Text(TEXT_SPIELER_SUCHE_SCREEN, n); }
-int club() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 Spieler_Suche_Zustand& suche() { return Spieler_Suche_Zustand_Holen(); }
 const Global_Scout_Struct& scout() { return Global_Scout[std::clamp(suche().scout, 0, GLOBAL_MAX_SCOUTS - 1)]; }
 int kontinent() { return std::clamp(suche().kontinent, 0, KONTINENTE - 1); }
 const char* kontinent_name(int k) { return Font_Name_Ohne_Codes(Global_Kontinent[std::clamp(k, 0, KONTINENTE - 1)].name); }
-const char* geld(int betrag) { return Bank_Geld_Zu_Text(static_cast<float>(betrag), club(), -1); }
+const char* geld(int betrag) { return Bank_Geld_Zu_Text(static_cast<float>(betrag), eigenes(), -1); }
 int grundgebuehr() { return Global_Get_Scout_Grundpreis(suche().scout); }
 
 Icon_Text_Eintrag beschriftung(int y)
@@ -237,12 +238,12 @@ void verpflichten_ja(int*, int*) { Spieler_Suche_Verpflichten(); }
 void bezahlen()
 {
     const int gebuehr = grundgebuehr() + Global_Get_Scout_Gebietspreis(suche().scout, suche().kontinent);
-    if (!Bank_Ueberweisung(club(), -1, static_cast<float>(gebuehr), BANK_KAT_TRANSFER_KAUF, 0, -1)) {
+    if (!Bank_Ueberweisung(eigenes(), -1, static_cast<float>(gebuehr), BANK_KAT_TRANSFER_KAUF, 0, -1)) {
         Msg_Debug("Scout: Gebuehr %d abgelehnt", gebuehr);
         return;
     }
     Msg_Debug("Scout: Scout %d nach Kontinent %d, Gebuehr %d, Konto %d", suche().scout, suche().kontinent, gebuehr,
-              Bank_Get_Kontostand(club(), 0, -1));
+              Bank_Get_Kontostand(eigenes(), 0, -1));
     suche().naechster_platz = 0;
     for (int& p : suche().plaetze) p = -1;
     Spieler_Suche_Liste_Fuellen();
@@ -418,7 +419,7 @@ void Spieler_Suche_Fund_Zeigen(int modus)
 void Spieler_Suche_Verpflichten()
 {
     const int p = fund[0].wert1;
-    const int t = club();
+    const int t = eigenes();
     if (p < 0 || p >= Spieler_Anzahl || t < 0) return;
     Team_Wert(TEAM_VERHANDLUNGS_SPIELER, t, p, WRITE);
     Team_Wert(TEAM_VERHANDLUNG, t, suche().scout, WRITE);
@@ -438,14 +439,14 @@ void Spieler_Suche_Kontinent(Screen_Icon* i, int event)
     if (!i || z.seite != 1) return;
     const int k = i->wert1;
     if (event & MENUE_EVENT_MAUS_RAUS) {
-        Manager_Icon_Button_An_Aus(club(), i->nummer, 0);
+        Manager_Icon_Button_An_Aus(eigenes(), i->nummer, 0);
         info_leeren();
         if (z.hover == k) z.hover = -1;
         return;
     }
     if (event & MENUE_EVENT_MAUS_REIN) {
         const int aufpreis = Global_Get_Scout_Gebietspreis(suche().scout, k);
-        Manager_Icon_Button_An_Aus(club(), i->nummer, 1);
+        Manager_Icon_Button_An_Aus(eigenes(), i->nummer, 1);
         std::snprintf(z.info[0], sizeof z.info[0], "%s", text(T_GEBIETSGEBUEHR));
         std::snprintf(z.info[1], sizeof z.info[1], "%s :", kontinent_name(k));
         std::snprintf(z.gebuehr_text, sizeof z.gebuehr_text, "%s", geld(grundgebuehr() + aufpreis));
@@ -454,7 +455,7 @@ void Spieler_Suche_Kontinent(Screen_Icon* i, int event)
         return;
     }
     if (!(event & MENUE_EVENT_KLICK)) return;
-    Manager_Icon_Button_An_Aus(club(), i->nummer, 0);
+    Manager_Icon_Button_An_Aus(eigenes(), i->nummer, 0);
     suche().kontinent = k;
     info_leeren();
     Msg_Debug("Scout: Kontinent %d", k);
@@ -483,7 +484,7 @@ void Spieler_Suche_Knopf(Screen_Icon* i, int event)
         if (p < 0 || fund[0].wert2 != 0) break;
         const char* t = Msg_Format("^c%05d%s^l%s^tl0100: %s", WEISS, text(T_VERPFLICHTEN_FRAGE), text(T_SPIELER),
                                    Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ)));
-        Menue_Meldung_Anzeigen(2, club(), t, text(T_JA), text(T_NEIN), verpflichten_ja, weitersuchen, 1, &p, 0, nullptr);
+        Menue_Meldung_Anzeigen(2, eigenes(), t, text(T_JA), text(T_NEIN), verpflichten_ja, weitersuchen, 1, &p, 0, nullptr);
         break;
     }
     case SUCHE_VERLASSEN:
@@ -491,7 +492,7 @@ void Spieler_Suche_Knopf(Screen_Icon* i, int event)
             verlassen();
         } else {
             const char* t = Msg_Format("^c%05d%s", WEISS, text(T_ABBRECHEN));
-            Menue_Meldung_Anzeigen(2, club(), t, text(T_JA), text(T_NEIN), verlassen_ja, weitersuchen, 0, nullptr, 0,
+            Menue_Meldung_Anzeigen(2, eigenes(), t, text(T_JA), text(T_NEIN), verlassen_ja, weitersuchen, 0, nullptr, 0,
                                    nullptr);
         }
         break;

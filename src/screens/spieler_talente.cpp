@@ -80,7 +80,7 @@ uint32_t letzter_schritt = 0;
 
 const char* text(int n) { return Screen_Text(TEXT_SPIELER_TALENTE_SCREEN, n); }
 const char* training_text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING_SCREEN, n); }
-int club() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 int spieler() { return tafel[0].wert1; }
 int modus() { return tafel[0].wert2; }
 bool torwart(int p) { return Buero_Spieler_Gueltig(p) && Spieler_Wert(SP_ART, p, 0, READ) == 0; }
@@ -204,7 +204,7 @@ void klick(int p, int a)
     const int l = Attribute_Get_Lernattribut(p);
     if (Spieler_Wert(SP_STATUS, p, 0, READ) & SP_STATUS_VERLETZT) {
         Menue_Meldung_Anzeigen(
-            1, club(),
+            1, eigenes(),
             Msg_Format("^c%05d%s %s ^l%s^tl0160 : %s^l%s^tl0160 : %d %s", WEISS,
                        Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ)), training_text(TT_VERLETZT),
                        training_text(TT_VERLETZT + 1), Spieler_Get_Verletzungsname(Spieler_Wert(SP_VERLETZUNG, p, 0, READ)),
@@ -213,7 +213,7 @@ void klick(int p, int a)
         return;
     }
     if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) {
-        Menue_Meldung_Anzeigen(1, club(), Msg_Format("%s", training_text(TT_GENUG)), "OK", nullptr, nullptr, nullptr, 0, nullptr, 0,
+        Menue_Meldung_Anzeigen(1, eigenes(), Msg_Format("%s", training_text(TT_GENUG)), "OK", nullptr, nullptr, nullptr, 0, nullptr, 0,
                                nullptr);
         return;
     }
@@ -222,7 +222,7 @@ void klick(int p, int a)
         return;
     }
     int werte[3] = {l, a, p};
-    Menue_Meldung_Anzeigen(2, club(),
+    Menue_Meldung_Anzeigen(2, eigenes(),
                            Msg_Format("^c%05d%s^l%s^tl0160:  %s^l%s^tl0160:  %s", WEISS, training_text(TT_FRAGE),
                                       training_text(TT_FRAGE + 1), name_von(l), training_text(TT_FRAGE + 2), name_von(a)),
                            training_text(TT_JA), training_text(TT_NEIN), wechsel_ja, nullptr, 3, werte, 0, nullptr);
@@ -284,7 +284,7 @@ bool Spieler_Talente_Trainierbar_Jetzt(int a, int p)
     if (!Buero_Spieler_Gueltig(p) || !Attribute_Ist_Trainierbar(p, a)) return false;
     if (Spieler_Wert(SP_STATUS, p, 0, READ) & SP_STATUS_VERLETZT) return false;
     if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) return false;
-    return club() >= 0 && Bank_Get_Kontostand(club(), 0, -1) - Global_Get_Attribut_Trainingskosten(a, p) >= 0;
+    return eigenes() >= 0 && Bank_Get_Kontostand(eigenes(), 0, -1) - Global_Get_Attribut_Trainingskosten(a, p) >= 0;
 }
 
 int Spieler_Talente_Icon(int a) { return platz(a).nummer; }
@@ -329,7 +329,7 @@ void Spieler_Talente_Screen_Blaettern(int richtung)
     case TALENTE_MODUS_EIGENER_CLUB:
     case TALENTE_MODUS_GEGNER: {
         const bool eigener = modus() == TALENTE_MODUS_EIGENER_CLUB;
-        const int team = eigener ? club() : (Buero_Spieler_Gueltig(p) ? Spieler_Get_Team(p) : -1);
+        const int team = eigener ? eigenes() : (Buero_Spieler_Gueltig(p) ? Spieler_Get_Team(p) : -1);
         const int platz_jetzt = Buero_Spieler_Gueltig(p) ? Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, 0, READ) : 0;
         neu = Spielerzeile_Spieler_Auf_Platz(team, Spielerzeile_Platz_Weiter(platz_jetzt, richtung, eigener));
         break;
@@ -432,7 +432,7 @@ void Spieler_Talente_Screen_Attribut_Zeichnen(Screen_Icon* icon, int, int, int)
     Textblock_Ausgabe(Screen_Rastport, f9, info, 269, 785, 465, 530, 1, 0, -1);
     Textblock_Ausgabe(Screen_Rastport, f9, info, 268, 784, 464, 529, GRAU, 0, -1);
     Spielerzeile_Text(14, 320, 525, "^c%05d%s%s", WEISS, text(T_KOSTEN),
-                      Bank_Geld_Zu_Text(static_cast<float>(Global_Get_Attribut_Trainingskosten(a, p)), club(), -1));
+                      Bank_Geld_Zu_Text(static_cast<float>(Global_Get_Attribut_Trainingskosten(a, p)), eigenes(), -1));
     int y = 538;
     Spielerzeile_Text(9, 268, y, "^c%05d^ub%s^ue", ROT, text(T_VORAUSSETZUNGEN));
     if (feld && (d.moeglich_wann[0] != -1 || d.moeglich_wann[1] != -1)) {

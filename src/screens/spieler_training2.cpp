@@ -106,12 +106,12 @@ int film_attribut = -1;
 Bink_Slot* gelernt_film = nullptr;
 
 const char* text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING2_SCREEN, n); }
-int club() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 const char* attribut_name(int a)
 {
     return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE ? Font_Name_Ohne_Codes(Attribut_Definition[a].name) : "";
 }
-bool auto_stopp() { return club() >= 0 && Manager_Icon_Button_Lesen(club(), TRAINING2_AUTO_STOPP) == 1; }
+bool auto_stopp() { return eigenes() >= 0 && Manager_Icon_Button_Lesen(eigenes(), TRAINING2_AUTO_STOPP) == 1; }
 int kosten() { return Global_Get_Attribut_Trainingskosten(s.attribut, s.spieler); }
 
 Screen_Icon& knopf(int nummer) { return *Menue_Icon_In_Liste_Suchen(knoepfe, nummer); }
@@ -235,7 +235,7 @@ void film_schliessen()
 void kopf()
 {
     const int p = s.spieler;
-    if (Screen_Rastport) Gesicht_Zeichnen(p, club(), Screen_Rastport, 148, 90, -1, -1);
+    if (Screen_Rastport) Gesicht_Zeichnen(p, eigenes(), Screen_Rastport, 148, 90, -1, -1);
     Spielerzeile_Bild(Spielerzeile_Typ_Bild(p, TYPBILD_KARTE), 260, 102);
     Spielerzeile_Text(14, 320, 123, "^c%05d^tz0001%d %s", WEISS, Spieler_Wert(SP_RUECKENNUMMER, p, 0, READ),
                       Spielerzeile_Typ_Kurzname(p));
@@ -347,7 +347,7 @@ void zusammenfassung()
     Spielerzeile_Bild(28295, 246, 268);
     const int schwelle = Training_Sitzung_Schwelle();
     const int p = s.spieler;
-    const char* geld = Bank_Geld_Zu_Text(static_cast<float>(gebucht), club(), -1);
+    const char* geld = Bank_Geld_Zu_Text(static_cast<float>(gebucht), eigenes(), -1);
     Spielerzeile_Text(9, 260, 289, "^c%05d%s", WEISS, text(T_VORHER));
     Spielerzeile_Text(9, 530, 289, "^c%05d^tr0001%d/%d", WEISS, s.startwert, schwelle);
     Spielerzeile_Text(9, 260, 316, "^c%05d%s", WEISS, text(T_JETZT));
@@ -358,7 +358,7 @@ void zusammenfassung()
     Spielerzeile_Text(9, 530, 376, "^c%05d^tr0001%s", WEISS, geld);
     const int gesamt = Spieler_Wert(SP_TRAININGSGELD, p, 0, READ) + gebucht;
     Spielerzeile_Text(9, 260, 406, "^c%05d%s", WEISS, text(T_GELD_GESAMT));
-    Spielerzeile_Text(9, 530, 406, "^c%05d^tr0001%s", WEISS, Bank_Geld_Zu_Text(static_cast<float>(gesamt), club(), -1));
+    Spielerzeile_Text(9, 530, 406, "^c%05d^tr0001%s", WEISS, Bank_Geld_Zu_Text(static_cast<float>(gesamt), eigenes(), -1));
     // Lost points count down.
     if (s.ergebnis == ERGEBNIS_PUNKTE_WEG && s.punkte > 0) s.punkte = std::max(0, s.punkte - 10);
 }
@@ -403,13 +403,13 @@ void starten()
 {
     const int betrag = kosten();
     // A training that costs nothing has nothing to book.
-    if (betrag > 0 && !Bank_Ueberweisung(club(), -1, static_cast<float>(betrag), KATEGORIE_TRAINING, 0, -1)) {
+    if (betrag > 0 && !Bank_Ueberweisung(eigenes(), -1, static_cast<float>(betrag), KATEGORIE_TRAINING, 0, -1)) {
         Msg_Debug("Training: Buchung von %d abgelehnt", betrag);
         return;
     }
     gebucht = betrag;
     Msg_Debug("Training: Spieler %d Attribut %d gebucht %d, Konto %d", s.spieler, s.attribut, betrag,
-              Bank_Get_Kontostand(club(), 0, -1));
+              Bank_Get_Kontostand(eigenes(), 0, -1));
     // The progress is normalised only now that the session really starts.
     Spieler_Wert(s.attribut, s.spieler, s.startwert, WRITE);
     zeigen(TRAINING2_SCHLIESSEN, false);
@@ -432,7 +432,7 @@ int Spieler_Training2_Gebucht() { return gebucht; }
 void Spieler_Training2_Screen_Oeffnen(int spieler, int attribut)
 {
     if (Menue_Screen_Icon_Ist_Vorhanden(TRAINING2_PANEL)) return;
-    if (!Buero_Spieler_Gueltig(spieler) || attribut < 0 || attribut >= GLOBAL_MAX_ATTRIBUTE || club() < 0) return;
+    if (!Buero_Spieler_Gueltig(spieler) || attribut < 0 || attribut >= GLOBAL_MAX_ATTRIBUTE || eigenes() < 0) return;
     bauen();
     const int schwelle = Attribut_Definition[attribut].noetige_punkte;
     int start = Spieler_Wert(attribut, spieler, 0, READ);
@@ -455,7 +455,7 @@ void Spieler_Training2_Screen_Oeffnen(int spieler, int attribut)
     Menue_Rechtsklick_Icon_Setzen(TRAINING2_SCHLIESSEN);
     Training_Sitzung_Oeffnen(spieler, attribut, start);
     Msg_Debug("Training: Spieler %d Attribut %d ab %d, Ziel %d, Konto %d", spieler, attribut, start, s.ziel,
-              Bank_Get_Kontostand(club(), 0, -1));
+              Bank_Get_Kontostand(eigenes(), 0, -1));
 }
 
 void Spieler_Training2_Screen_Schliessen()
@@ -465,8 +465,8 @@ void Spieler_Training2_Screen_Schliessen()
     s.ergebnis = -1;
     Training_Sitzung_Filme_Freigeben();
     Training_Sitzung_Animationen_Leeren();
-    if (Menue_Screen_Icon_Ist_Vorhanden(3509)) {
-        if (Screen_Icon* kopf = Menue_Screen_Icon_Aus_Nummer(3509)) Attribut_Popup_Anordnen(kopf->x, kopf->y, 1);
+    if (Menue_Screen_Icon_Ist_Vorhanden(POPUP_KOPF)) {
+        if (Screen_Icon* kopf = Menue_Screen_Icon_Aus_Nummer(POPUP_KOPF)) Attribut_Popup_Anordnen(kopf->x, kopf->y, 1);
     }
     zeigen(TRAINING2_AUTO_STOPP, true);
     zeigen(TRAINING2_START, true);
@@ -502,7 +502,7 @@ void Spieler_Training2_Knopf(Screen_Icon* icon, int event)
     if (!(event & MENUE_EVENT_KLICK)) return;
     switch (icon->nummer) {
     case TRAINING2_AUTO_STOPP:
-        if (club() >= 0) Manager_Icon_Button_An_Aus(club(), TRAINING2_AUTO_STOPP, auto_stopp() ? 0 : 1);
+        if (eigenes() >= 0) Manager_Icon_Button_An_Aus(eigenes(), TRAINING2_AUTO_STOPP, auto_stopp() ? 0 : 1);
         Sound_Effekt_Start(SOUND_KLICK, 0);
         Msg_Debug("Training: Auto-Stopp %d", auto_stopp() ? 1 : 0);
         break;
@@ -591,10 +591,10 @@ void Spieler_Training2_Film_Zeichnen(Screen_Icon*, int, int, int)
         else if (ende > 0 && frame >= ende) Bnk_GotoV(gelernt_film, ende);
     }
     if (!Buero_Spieler_Gueltig(film_spieler)) return;
-    if (Screen_Rastport) Gesicht_Zeichnen(film_spieler, club(), Screen_Rastport, 240, 379, 43, 50);
+    if (Screen_Rastport) Gesicht_Zeichnen(film_spieler, eigenes(), Screen_Rastport, 240, 379, 43, 50);
     const char* satz =
         Gfx_Text_Drucken(Screen_Texte[TEXT_ZUSATZTEXTE_PAVO], PAVO_GELERNT, "s", Buero_Spieler_Name(film_spieler));
     Spielerzeile_Text(9, 390, 395, "^c%05d^tz0001%s", WEISS, satz);
     Spielerzeile_Text(11, 390, 422, "^c%05d^tz0001%s", WEISS, attribut_name(film_attribut));
-    if (Screen_Rastport) Wappen_Zeichnen(club(), Screen_Rastport, 517, 383, 40, 40, nullptr);
+    if (Screen_Rastport) Wappen_Zeichnen(eigenes(), Screen_Rastport, 517, 383, 40, 40, nullptr);
 }

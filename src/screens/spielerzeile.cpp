@@ -16,6 +16,7 @@
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
+#include "screens/buero.h"
 #include "screens/transfer.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -60,13 +61,11 @@ constexpr int TAKTIK_ROLLEN = 6;
 
 const char* e1(int n) { return Screen_Text(TEXT_EINSETZEN_1_SCREEN, n); }
 
-bool gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
-
 } // namespace
 
 int Spielerzeile_Typ(int spieler)
 {
-    if (!gueltig(spieler)) return 2;
+    if (!Buero_Spieler_Gueltig(spieler)) return 2;
     const int art = Spieler_Wert(SP_ART, spieler, 0, READ);
     return art >= 0 && art < SPIELERZEILE_TYPEN ? art : 2;
 }
@@ -93,7 +92,7 @@ int Spielerzeile_Typ_Bild(int spieler, Spielerzeile_Typbilder familie)
 int Spielerzeile_Fitness_Bild(int spieler, Spielerzeile_Fitnessbilder familie)
 {
     static constexpr int BILDER[2][5] = {{24043, 24044, 24045, 24042, 24046}, {8338, 8339, 8340, 8336, 8337}};
-    const int halb = gueltig(spieler) ? Spieler_Get_Halbe_Erschoepfung(spieler) : 0;
+    const int halb = Buero_Spieler_Gueltig(spieler) ? Spieler_Get_Halbe_Erschoepfung(spieler) : 0;
     return halb >= 0 && halb <= 4 ? BILDER[familie][halb] : -1;
 }
 
@@ -149,7 +148,7 @@ void Spielerzeile_Text(int font, int x, int y, const char* format, ...)
 
 void Spielerzeile_Aktive_Attribute(int spieler, int x, int y, int abstand, bool ausgewaehlt)
 {
-    if (!gueltig(spieler)) return;
+    if (!Buero_Spieler_Gueltig(spieler)) return;
     int aktive[3] = {-1, -1, -1};
     Attribute_Get_Attribute(spieler, aktive, 3, 0);
     for (int k = 0; k < 3; ++k)
@@ -159,7 +158,7 @@ void Spielerzeile_Aktive_Attribute(int spieler, int x, int y, int abstand, bool 
 
 void Spielerzeile_Sterne(int spieler, int x, int y, int abzug, bool ausgewaehlt)
 {
-    if (!gueltig(spieler)) return;
+    if (!Buero_Spieler_Gueltig(spieler)) return;
     constexpr int SCHRITT = 15;
     const int umriss = ausgewaehlt ? 8326 : 8327;
     const int staerke = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
@@ -187,7 +186,7 @@ void Spielerzeile_Sterne(int spieler, int x, int y, int abzug, bool ausgewaehlt)
 
 void Spielerzeile_Kopf(int spieler, int x, int y, bool hell)
 {
-    if (!gueltig(spieler)) return;
+    if (!Buero_Spieler_Gueltig(spieler)) return;
     const int typ = Spielerzeile_Typ_Bild(spieler, TYPBILD_ZEILE);
     if (hell)
         Spielerzeile_Bild_Oben(typ, x + 1, y + 1, 14);
@@ -202,7 +201,7 @@ void Spielerzeile_Kopf(int spieler, int x, int y, bool hell)
 
 int Spielerzeile_Moral(int spieler)
 {
-    const int moral = gueltig(spieler) ? Spieler_Wert(SP_MORAL, spieler, 0, READ) : 0;
+    const int moral = Buero_Spieler_Gueltig(spieler) ? Spieler_Wert(SP_MORAL, spieler, 0, READ) : 0;
     return std::clamp(moral, 0, SPIELERZEILE_MORAL_STUFEN - 1);
 }
 
@@ -213,7 +212,7 @@ int Spielerzeile_Spieler_Auf_Platz(int team, int platz)
     int anzahl = 0;
     const int32_t* liste = team >= 0 ? Team_Spielerliste(team, &anzahl) : nullptr;
     for (int i = 0; liste && i < anzahl && i < MAX_SPIELER_PRO_TEAM; ++i)
-        if (gueltig(liste[i]) && Spieler_Wert(SP_AUFSTELLUNGSPLATZ, liste[i], 0, READ) == platz) return liste[i];
+        if (Buero_Spieler_Gueltig(liste[i]) && Spieler_Wert(SP_AUFSTELLUNGSPLATZ, liste[i], 0, READ) == platz) return liste[i];
     return -1;
 }
 
@@ -230,7 +229,7 @@ int Spielerzeile_Platz_Weiter(int platz, int schritt, bool eigener_club)
 
 int Spielerzeile_Zweikampf_Prozent(int spieler)
 {
-    if (!gueltig(spieler)) return 0;
+    if (!Buero_Spieler_Gueltig(spieler)) return 0;
     const int zweikaempfe = Spieler_Wert(SP_ZWEIKAEMPFE, spieler, 0, READ);
     if (zweikaempfe <= 0) return 0;
     // Multiplied before the division: a hundred duels and more would round the rate to nothing.
@@ -250,7 +249,7 @@ int Spielerzeile_Aktueller_Wettbewerb(int team)
 Spielerzeile_Sperre Spielerzeile_Sperre_Lesen(int spieler, int wettbewerb)
 {
     Spielerzeile_Sperre s;
-    if (!gueltig(spieler)) return s;
+    if (!Buero_Spieler_Gueltig(spieler)) return s;
     const int zaehler = Spiele_Get_Wettbewerb_Ereignis(wettbewerb, 8, -1, spieler, -1, -1);
     if (zaehler <= 0) return s;
     for (int bit : {0x20, 0x40, 0x80})
@@ -261,7 +260,7 @@ Spielerzeile_Sperre Spielerzeile_Sperre_Lesen(int spieler, int wettbewerb)
 
 int Spielerzeile_Saisonwert(int spieler, int art, int* puffer)
 {
-    if (!gueltig(spieler)) return 0;
+    if (!Buero_Spieler_Gueltig(spieler)) return 0;
     int* tabelle = puffer;
     if (!tabelle) {
         tabelle = static_cast<int*>(W32_Memory_H_Alloc_Fill(sizeof(int) * static_cast<size_t>(Spieler_Anzahl),
@@ -282,7 +281,7 @@ int Spielerzeile_Saisonwert(int spieler, int art, int* puffer)
 
 const char* Spielerzeile_Name_Mit_Land(int spieler)
 {
-    if (!gueltig(spieler)) return "";
+    if (!Buero_Spieler_Gueltig(spieler)) return "";
     // The flag is markup of the game's own; the names from the files are stripped of theirs.
     return Msg_Format("^gll%04d %s", std::clamp(Spieler_Wert(SP_NATION, spieler, 0, READ), 0, 9999),
                       Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, spieler, nullptr, READ)));
@@ -290,7 +289,7 @@ const char* Spielerzeile_Name_Mit_Land(int spieler)
 
 const char* Spielerzeile_Tooltip(int spieler, int team, int tab, int was)
 {
-    if (!gueltig(spieler)) return "";
+    if (!Buero_Spieler_Gueltig(spieler)) return "";
     const char* text = Spielerzeile_Name_Mit_Land(spieler);
     const uint32_t status = static_cast<uint32_t>(Spieler_Wert(SP_STATUS, spieler, 0, READ));
     if (status & SP_STATUS_VERLETZT) {
@@ -313,7 +312,7 @@ const char* Spielerzeile_Tooltip(int spieler, int team, int tab, int was)
 
 const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team, int tab, int was)
 {
-    if (!gueltig(spieler)) return text ? text : "";
+    if (!Buero_Spieler_Gueltig(spieler)) return text ? text : "";
     if (!text) text = "";
     // The lines, each with its label and the value at the tab stop.
     char zahl_format[32], text_format[40];

@@ -71,7 +71,7 @@ const char* text(int n)
     return Screen_Text(TEXT_STADION_SCREEN, n);
 }
 
-int eigenes() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 Stadion_Daten* stadion() { return eigenes() >= 0 ? Stadion_Get_Stadion(eigenes(), 1) : nullptr; }
 const Stadion_Modell& modell_von(int m) { return Stadion_Modelle[std::clamp(m, 0, STADION_MODELLE - 1)]; }
 int knopf(int icon) { return eigenes() >= 0 ? Manager_Icon_Button_Lesen(eigenes(), icon) : 0; }

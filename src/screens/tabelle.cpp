@@ -21,6 +21,7 @@
 #include "platform/sortmisch.h"
 #include "platform/sound.h"
 #include "platform/util.h"
+#include "screens/buero.h"
 #include "screens/spielerzeile.h"
 #include "screens/tabelle_test.h"
 #include "season/kalender.h"
@@ -118,7 +119,7 @@ Screen_Icon paarung_zeilen[PAARUNG_ZEILEN + 1];
 Screen_Icon staerke_zeilen[STAERKE_ZEILEN + 1];
 bool gebaut = false;
 
-int eigenes() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 
 const char* text(int n)
 {

@@ -89,7 +89,7 @@ const char* text(int n)
     return Screen_Text(TEXT_TAKTIK_SCREEN, n);
 }
 
-int eigenes() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 bool verfuegbar(int p)
 {
     return Buero_Spieler_Gueltig(p) &&

@@ -83,7 +83,7 @@ uint32_t letzter_pfeil = 0;
 
 const char* text(int n) { return Screen_Text(TEXT_SPIELER_TRAINING_SCREEN, n); }
 const char* pavo(int n) { return Screen_Text(TEXT_ZUSATZTEXTE_PAVO, n); }
-int club() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 bool attribut_ok(int a) { return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE; }
 const char* attribut_name(int a) { return attribut_ok(a) ? Font_Name_Ohne_Codes(Attribut_Definition[a].name) : ""; }
 int zeilen_y(int i) { return i < 11 ? 136 + 17 * i : i < 17 ? 344 + 17 * (i - 11) : 467 + 17 * (i - 17); }
@@ -197,14 +197,14 @@ void auswaehlen(int i)
 {
     for (int k = 0; k < TRAINING_ZEILEN; ++k) {
         zeile(k).wert2 = k == i ? 1 : 0;
-        if (club() >= 0) Manager_Icon_Button_An_Aus(club(), zeile(k).nummer, k == i ? 1 : 0);
+        if (eigenes() >= 0) Manager_Icon_Button_An_Aus(eigenes(), zeile(k).nummer, k == i ? 1 : 0);
     }
     if (i >= 0) ausgewaehlt = zeile(i).wert1;
 }
 
 void zeilen_aufbauen()
 {
-    const int t = club();
+    const int t = eigenes();
     if (t < 0) return;
     Check_Und_Set_Aa(t);
     int liste[MAX_SPIELER_PRO_TEAM];
@@ -237,7 +237,7 @@ void zeilen_aufbauen()
 
 void verletzt_melden(int p)
 {
-    Msg_To_Manager(1, club(), "^c%05d%s %s ^l%s^tl0160 : %s^l%s^tl0160 : %d %s", WEISS,
+    Msg_To_Manager(1, eigenes(), "^c%05d%s %s ^l%s^tl0160 : %s^l%s^tl0160 : %d %s", WEISS,
                    Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ)), text(T_VERLETZT), text(T_FAELLT_AUS),
                    Spieler_Get_Verletzungsname(Spieler_Wert(SP_VERLETZUNG, p, 0, READ)), text(T_VERLETZUNG),
                    Spieler_Wert(SP_VERLETZT_WOCHEN, p, 0, READ), text(T_WOCHEN));
@@ -352,9 +352,9 @@ void Spieler_Training_Screen_Auswahl(int p, int modus)
 void Spieler_Training_Screen_Sitzung()
 {
     const int p = ausgewaehlt;
-    if (!Buero_Spieler_Gueltig(p) || club() < 0) return;
+    if (!Buero_Spieler_Gueltig(p) || eigenes() < 0) return;
     if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) {
-        Msg_To_Manager(1, club(), "%s", text(T_GENUG));
+        Msg_To_Manager(1, eigenes(), "%s", text(T_GENUG));
         return;
     }
     if (!trainierbar(p, fenster[1])) Spieler_Training_Screen_Auswahl(p, 0);
@@ -387,18 +387,18 @@ void Spieler_Training_Screen_Zeile(Screen_Icon* z, int event)
 {
     if (!z || !Buero_Spieler_Gueltig(z->wert1)) return;
     if (event & MENUE_EVENT_RECHTSKLICK) {
-        Spieler_Info_Screen_Oeffnen(z->wert1, club(), KARTE_MODUS_EIGENER_CLUB);
+        Spieler_Info_Screen_Oeffnen(z->wert1, eigenes(), KARTE_MODUS_EIGENER_CLUB);
         return;
     }
-    if (!(event & MENUE_EVENT_KLICK) || club() < 0) return;
+    if (!(event & MENUE_EVENT_KLICK) || eigenes() < 0) return;
     angefangen_zuruecksetzen(ausgewaehlt);
     Spieler_Training_Screen_Auswahl(z->wert1, 0);
     auswaehlen(static_cast<int>(z - &zeile(0)));
     if (Attribut_Popup_Spieler() >= 0) {
-        Attribut_Popup_Spieler_Wechseln(ausgewaehlt, club());
+        Attribut_Popup_Spieler_Wechseln(ausgewaehlt, eigenes());
         Spieler_Training_Screen_Auswahl(ausgewaehlt, 0);
     } else if (App_Mouse_X() >= 304 && App_Mouse_X() <= 359) {
-        Attribut_Popup_Oeffnen(ausgewaehlt, App_Mouse_X(), App_Mouse_Y(), club());
+        Attribut_Popup_Oeffnen(ausgewaehlt, App_Mouse_X(), App_Mouse_Y(), eigenes());
     }
     Msg_Debug("Training: Spieler %d Fenster %d %d %d", ausgewaehlt, fenster[0], fenster[1], fenster[2]);
 }
@@ -410,11 +410,11 @@ void Spieler_Training_Screen_Knopf(Screen_Icon* i, int event)
         Attribut_Popup_Schliessen();
         return;
     }
-    if (!(event & MENUE_EVENT_KLICK) || club() < 0) return;
+    if (!(event & MENUE_EVENT_KLICK) || eigenes() < 0) return;
     switch (i->nummer) {
     case TRAINING_AUTOMATIK:
-        Manager_Icon_Button_An_Aus(club(), TRAINING_AUTOMATIK, Manager_Icon_Button_Lesen(club(), TRAINING_AUTOMATIK) ? 0 : 1);
-        Msg_Debug("Training: Automatik %d", Manager_Icon_Button_Lesen(club(), TRAINING_AUTOMATIK));
+        Manager_Icon_Button_An_Aus(eigenes(), TRAINING_AUTOMATIK, Manager_Icon_Button_Lesen(eigenes(), TRAINING_AUTOMATIK) ? 0 : 1);
+        Msg_Debug("Training: Automatik %d", Manager_Icon_Button_Lesen(eigenes(), TRAINING_AUTOMATIK));
         break;
     case TRAINING_SITZUNG: Spieler_Training_Screen_Sitzung(); break;
     case TRAINING_TALENTE:
@@ -430,7 +430,7 @@ void Spieler_Training_Screen_Knopf(Screen_Icon* i, int event)
             return;
         }
         int werte[2] = {p, l};
-        Menue_Meldung_Anzeigen(2, club(),
+        Menue_Meldung_Anzeigen(2, eigenes(),
                                Msg_Format("^c%05d%s^l%s^tl0160:  %s^l%s^tl0160:  %s", WEISS, text(T_FRAGE), text(T_FRAGE + 1),
                                           attribut_name(l), text(T_FRAGE + 2), attribut_name(a)),
                                text(T_JA), text(T_NEIN), lernen_wechseln, lernen_behalten, 2, werte, 0, nullptr);
@@ -464,7 +464,7 @@ void Spieler_Training_Screen_Zeichnen(Screen_Icon*, int, int, int)
     }
     const int p = ausgewaehlt;
     if (!Buero_Spieler_Gueltig(p) || !Screen_Rastport) return;
-    Gesicht_Zeichnen(p, club(), Screen_Rastport, 512, 102, 85, 100);
+    Gesicht_Zeichnen(p, eigenes(), Screen_Rastport, 512, 102, 85, 100);
     Spielerzeile_Bild(Spielerzeile_Typ_Bild(p, TYPBILD_ZEILE), 603, 168);
     Spielerzeile_Text(15, 600, 179, "^c%05d^fb0006^tz0014%d^fe", WEISS, Spieler_Wert(SP_RUECKENNUMMER, p, 0, READ));
     Spielerzeile_Text(9, 600, 181, "^c%05d^tz0045%s", Spielerzeile_Typ_Farbe(p), Spielerzeile_Typ_Kurzname(p));
@@ -473,7 +473,7 @@ void Spieler_Training_Screen_Zeichnen(Screen_Icon*, int, int, int)
                       Global_Parameter.trainings_einheiten_pro_runde - Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ));
     const int l = Attribute_Get_Lernattribut(p);
     const int a = l >= 0 ? l : fenster[1];
-    const char* kosten = attribut_ok(a) ? Bank_Geld_Zu_Text(static_cast<float>(Global_Get_Attribut_Trainingskosten(a, p)), club(), -1) : "";
+    const char* kosten = attribut_ok(a) ? Bank_Geld_Zu_Text(static_cast<float>(Global_Get_Attribut_Trainingskosten(a, p)), eigenes(), -1) : "";
     if (attribut_ok(a)) {
         const int v = wert(p, a);
         Spielerzeile_Bild(ATTRIBUTBILD_GROSS + a, 518, 429);
@@ -491,7 +491,7 @@ void Spieler_Training_Screen_Zeichnen(Screen_Icon*, int, int, int)
     if (fenster[0] >= 0) Spielerzeile_Bild_Durchscheinend(ATTRIBUTBILD_TRAINING + fenster[0], 580, 264, 40);
     if (fenster[2] >= 0) Spielerzeile_Bild_Durchscheinend(ATTRIBUTBILD_TRAINING + fenster[2], 710, 264, 40);
     if (fenster[1] >= 0) {
-        const char* k = Bank_Geld_Zu_Text(static_cast<float>(Global_Get_Attribut_Trainingskosten(fenster[1], p)), club(), -1);
+        const char* k = Bank_Geld_Zu_Text(static_cast<float>(Global_Get_Attribut_Trainingskosten(fenster[1], p)), eigenes(), -1);
         Spielerzeile_Text(9, 680, 253, "^c%05d^tz0001%s", WEISS, attribut_name(fenster[1]));
         Spielerzeile_Text(9, 580, 348, "^c%05d^tr0089%s ^tz0100/ ^tr0177%d %s", WEISS, k, schwelle(fenster[1]), text(T_ANZAHL));
     } else {
@@ -557,6 +557,6 @@ const char* Spieler_Training_Screen_Tooltip(Screen_Icon* i)
         const int l = Attribute_Get_Lernattribut(p);
         return l >= 0 ? attribut_name(l) : nullptr;
     }
-    return Spielerzeile_Tooltip(p, club(), 97,
+    return Spielerzeile_Tooltip(p, eigenes(), 97,
                                 SPIELERZEILE_TIP_ERLOES | SPIELERZEILE_TIP_GELD | SPIELERZEILE_TIP_LERNEN);
 }

@@ -66,12 +66,12 @@ Bink_Slot* video = nullptr;
 
 const char* text(int n) { return Screen_Text(TEXT_TRAININGS_LAGER_SCREEN, n); }
 const char* pavo(int n) { return Screen_Text(TEXT_ZUSATZTEXTE_PAVO, n); }
-int club() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 const Global_Trainingslager_Struct& lager_von(int i) { return Global_Trainingslager[std::clamp(i, 0, LAGER_ANZAHL - 1)]; }
 
 Manager_Struktur* manager()
 {
-    return club() >= 0 ? static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, club(), nullptr, READ)) : nullptr;
+    return eigenes() >= 0 ? static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, eigenes(), nullptr, READ)) : nullptr;
 }
 int kontingent()
 {
@@ -169,8 +169,8 @@ void video_freigeben()
 
 void protokoll(const char* was)
 {
-    Msg_Debug("Trainingslager %s: Verein %d Lager %d Kontingent %d Konto %d", was, club(), gewaehlt, kontingent(),
-              club() >= 0 ? Bank_Get_Kontostand(club(), 0, -1) : 0);
+    Msg_Debug("Trainingslager %s: Verein %d Lager %d Kontingent %d Konto %d", was, eigenes(), gewaehlt, kontingent(),
+              eigenes() >= 0 ? Bank_Get_Kontostand(eigenes(), 0, -1) : 0);
 }
 
 // A value 0..100 as a bar of the selection: its cover drawn from the value's column on.
@@ -230,7 +230,7 @@ void Trainingslager_Screen_Zeichnen(Screen_Icon*, int, int, int)
     Spielerzeile_Bild(28330 + gewaehlt, 9, 116);
     Spielerzeile_Text(14, 120, 465, "^c%05d%s", WEISS, Font_Name_Ohne_Codes(l.name));
     Spielerzeile_Text(9, 580, 242, "^c%05d%s", WEISS,
-                      Bank_Geld_Zu_Text(static_cast<float>(Global_Get_Trainingslager_Kosten(gewaehlt)), club(), -1));
+                      Bank_Geld_Zu_Text(static_cast<float>(Global_Get_Trainingslager_Kosten(gewaehlt)), eigenes(), -1));
     wert_balken(l.moral, 506, 152);
     wert_balken(l.erholung, 516, 177);
     wert_balken(l.staerke, 526, 202);
@@ -250,7 +250,7 @@ void Trainingslager_Screen_Blaettern(Screen_Icon* icon, int event)
 
 void Trainingslager_Screen_Start_Klick(Screen_Icon* icon, int event)
 {
-    if (!icon || !(event & MENUE_EVENT_KLICK) || club() < 0) return;
+    if (!icon || !(event & MENUE_EVENT_KLICK) || eigenes() < 0) return;
     const int quote = kontingent();
     const int kosten = Global_Get_Trainingslager_Kosten(gewaehlt);
     if (quote < 1) {
@@ -258,7 +258,7 @@ void Trainingslager_Screen_Start_Klick(Screen_Icon* icon, int event)
         protokoll("kein Kontingent");
         return;
     }
-    if (!Bank_Ueberweisung(club(), -1, static_cast<float>(kosten), BANK_KAT_TRAINING, 0, -1)) {
+    if (!Bank_Ueberweisung(eigenes(), -1, static_cast<float>(kosten), BANK_KAT_TRAINING, 0, -1)) {
         protokoll("abgelehnt");
         return;
     }

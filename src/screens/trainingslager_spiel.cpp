@@ -15,6 +15,7 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
+#include "screens/buero.h"
 #include "screens/trainingslager.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ const Global_Trainingslager_Struct& lager() { return Global_Trainingslager[std::
 int moral_wert() { return std::clamp(lager().moral, 0, 100); }
 int erholung_wert() { return std::clamp(lager().erholung, 0, 100); }
 int staerke_wert() { return std::clamp(lager().staerke, 0, 100); }
-int club() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 bool verletzt(int p) { return (Spieler_Wert(SP_STATUS, p, 0, READ) & SP_STATUS_VERLETZT) != 0; }
 uint32_t jetzt() { return Os_Millis(); }
 
@@ -268,7 +269,7 @@ void Trainingslager_Spiel_Starten(int lager_index)
 void Trainingslager_Spiel_Schnappschuss()
 {
     kader_anzahl = 0;
-    const int t = club();
+    const int t = eigenes();
     if (t < 0) return;
     kader_anzahl = std::clamp(Teamspieler_Ins_Array(t, kader, LAGER_KADER, 0), 0, LAGER_KADER);
     int schluessel[LAGER_KADER];
@@ -309,7 +310,7 @@ void Trainingslager_Spiel_Tick()
     const bool fertig = bb[0].zustand == LAGER_FERTIG || bb[1].zustand == LAGER_FERTIG || bb[2].zustand == LAGER_FERTIG;
     if (fertig && bb[LAGER_ERHOLUNG].position <= SortMisch_Zufall(0, 10)) {
         Msg_Debug("Trainingslager: vorzeitig beendet");
-        Msg_To_Manager(1, club(), "%s", text(10));
+        Msg_To_Manager(1, eigenes(), "%s", text(10));
         Trainingslager_Screen_Beenden();
         return;
     }
@@ -327,7 +328,7 @@ void Trainingslager_Spiel_Tick()
         if (r < Global_Parameter.training_lager_verletzung * 100) {
             const int p = kader[SortMisch_Zufall(0, std::min(kader_anzahl, LAGER_KADER) - 1)];
             if (!verletzt(p)) {
-                Spieler_Verletzen(club(), p, 2);
+                Spieler_Verletzen(eigenes(), p, 2);
                 meldung(p, LAGER_VERLETZT, 0);
                 Msg_Debug("Trainingslager: Spieler %d verletzt", p);
             }

@@ -23,6 +23,7 @@
 #include "platform/util.h"
 #include "platform/w32_win.h"
 #include "screens/attribut_popup.h"
+#include "screens/buero.h"
 #include "screens/spieler_info.h"
 #include "screens/spieler_suche.h"
 #include "screens/spielerzeile.h"
@@ -96,13 +97,12 @@ bool gebaut = false;
 
 const char* text(int n) { return Screen_Text(TEXT_TRANSFER_SCREEN, n); }
 
-int club() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 int markt_team() { return Team_Globale.transfermarkt_team; }
-bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
-int wert(int code, int p) { return gueltig(p) ? Spieler_Wert(code, p, 0, READ) : 0; }
-int team_wert(int code) { return club() >= 0 ? Team_Wert(code, club(), 0, READ) : 0; }
-const char* geld(int betrag) { return Bank_Geld_Zu_Text(static_cast<float>(betrag), club(), -1); }
-const char* name(int p) { return gueltig(p) ? Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, p, nullptr, READ)) : ""; }
+int wert(int code, int p) { return Buero_Spieler_Gueltig(p) ? Spieler_Wert(code, p, 0, READ) : 0; }
+int team_wert(int code) { return eigenes() >= 0 ? Team_Wert(code, eigenes(), 0, READ) : 0; }
+const char* geld(int betrag) { return Bank_Geld_Zu_Text(static_cast<float>(betrag), eigenes(), -1); }
+const char* name(int p) { return Buero_Spieler_Gueltig(p) ? Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, p, nullptr, READ)) : ""; }
 
 bool ist_eigene(const Screen_Icon* i) { return i && i >= &eigene[0] && i < &eigene[TRANSFER_EIGENE_ZEILEN]; }
 bool ist_markt(const Screen_Icon* i) { return i && i >= &markt[0] && i <= &markt[TRANSFER_MARKT_ZEILEN]; }
@@ -197,7 +197,7 @@ void markt_zuruecksetzen(int loeschen)
 
 void eigene_fuellen()
 {
-    const int t = club();
+    const int t = eigenes();
     if (t < 0) return;
     Check_Und_Set_Aa(t);
     int liste[MAX_SPIELER_PRO_TEAM];
@@ -221,12 +221,12 @@ void eigene_fuellen()
 
 void markt_fuellen()
 {
-    const int t = club();
+    const int t = eigenes();
     if (t < 0) return;
     int liste[12];
     const int n = Spieler_Info_Screen_Transferliste(liste);
     const int gefunden = team_wert(TEAM_VERHANDLUNGS_SPIELER);
-    const int fenster = gueltig(gefunden) && n > 0 && liste[n - 1] == gefunden ? n - 1 : n;
+    const int fenster = Buero_Spieler_Gueltig(gefunden) && n > 0 && liste[n - 1] == gefunden ? n - 1 : n;
     for (int k = 0; k < TRANSFER_MARKT_ZEILEN; ++k) {
         Screen_Icon& i = markt[k];
         i.farbe = WEISS;
@@ -238,7 +238,7 @@ void markt_fuellen()
             i.status |= ICON_VERSTECKT;
     }
     Screen_Icon& s = markt[TRANSFER_MARKT_ZEILEN];
-    if (!gueltig(gefunden)) {
+    if (!Buero_Spieler_Gueltig(gefunden)) {
         s.wert1 = -1;
         s.status |= ICON_VERSTECKT;
         s.draw_handler = nullptr;
@@ -264,15 +264,15 @@ void nur_zuruecksetzen(int*, int*)
 
 void abgelehnt()
 {
-    Msg_To_Manager(1, club(), "%s", Screen_Text(TEXT_ZUSATZTEXTE_BRANN, BRANN_ABGELEHNT));
+    Msg_To_Manager(1, eigenes(), "%s", Screen_Text(TEXT_ZUSATZTEXTE_BRANN, BRANN_ABGELEHNT));
     if (Netzwerk_Modus == 1) Team_Internet_Client_Refresh();
 }
 
 void verkaufen(int* werte, int*)
 {
     const int spieler = werte ? werte[0] : -1;
-    const int t = club();
-    if (!gueltig(spieler) || t < 0) return;
+    const int t = eigenes();
+    if (!Buero_Spieler_Gueltig(spieler) || t < 0) return;
     if (Spieler_Tausch_Anfrage(t, markt_team(), spieler, -1, 0)) {
         Msg_Debug("Transfer: Verkauf Spieler %d, Verein %d, Konto %d, Verhandlungen %d", spieler, t,
                   Bank_Get_Kontostand(t, 0, -1), team_wert(TEAM_FREIE_TAUSCHE));
@@ -309,7 +309,7 @@ const char* tooltip_kopf()
 
 int Transfer_Screen_Verkaufsabzug(int spieler)
 {
-    if (!gueltig(spieler)) return 0;
+    if (!Buero_Spieler_Gueltig(spieler)) return 0;
     // The reference sequence keeps the deduction for the day without moving the game's own draws.
     SortMisch_Referenz_An();
     SortMisch_Set_Index(spieler * Kalender_Get_Tag(), 0);
@@ -322,7 +322,7 @@ int Transfer_Screen_Verkaufsabzug(int spieler)
 
 int Transfer_Screen_Verkaufserloes(int spieler)
 {
-    if (!gueltig(spieler)) return 0;
+    if (!Buero_Spieler_Gueltig(spieler)) return 0;
     if (Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ) == 0) return 0;
     const int64_t erloes = static_cast<int64_t>(Spieler_Get_Marktwert(spieler)) - Transfer_Screen_Verkaufsabzug(spieler);
     return static_cast<int>(std::clamp<int64_t>(erloes, INT32_MIN, INT32_MAX));
@@ -330,7 +330,7 @@ int Transfer_Screen_Verkaufserloes(int spieler)
 
 int Transfer_Screen_Verfuegbares_Geld()
 {
-    const int t = club();
+    const int t = eigenes();
     if (t < 0) return 0;
     const int64_t summe = static_cast<int64_t>(Bank_Get_Kontostand(t, 0, -1)) +
                           Transfer_Screen_Verkaufserloes(Transfer_Screen_Verhandlung().eigener);
@@ -342,13 +342,13 @@ bool Transfer_Screen_Verhandlung_Moeglich()
     if (team_wert(TEAM_FREIE_TAUSCHE) > 0) return true;
     const char* t = Msg_Format("^c%05d%s %s %d  %s", WEISS, text(T_KEINE_1), text(T_KEINE_2),
                                team_wert(TEAM_TAUSCH_COUNTDOWN), text(T_KEINE_3));
-    Menue_Meldung_Anzeigen(1, club(), t, "NOK", "OK", nullptr, nullptr, 0, nullptr, 0, nullptr);
+    Menue_Meldung_Anzeigen(1, eigenes(), t, "NOK", "OK", nullptr, nullptr, 0, nullptr, 0, nullptr);
     return false;
 }
 
 void Transfer_Screen_Tausch_Ausfuehren(int eigener)
 {
-    const int t = club();
+    const int t = eigenes();
     const int gekauft = z.ausgewaehlt;
     const int preis = Transfer_Screen_Verhandlung().gebot;
     const int erloes = Transfer_Screen_Verkaufserloes(eigener);
@@ -383,7 +383,7 @@ void Transfer_Screen_Oeffnen()
     Team_Transferfenster_Pruefen();
     // A window with empty places (a game whose clubs were set up without one) gets them
     // filled; in a running game every place is taken and this draws nothing.
-    if (Netzwerk_Modus != 1) Team_Transferfenster_Refresh(club(), -1, -1);
+    if (Netzwerk_Modus != 1) Team_Transferfenster_Refresh(eigenes(), -1, -1);
     for (int k = 0; k < TEXT_ANZAHL; ++k) kopf_texte[k].text = text(k);
     senden_text.text = text(T_SENDEN);
     kopf[3].hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_SENDEN);
@@ -394,26 +394,26 @@ void Transfer_Screen_Oeffnen()
     z.ausgewaehlt = -1;
     markt_zuruecksetzen(1);
     z.puls_steigt = true;
-    Msg_Debug("Transfer: Verein %d, Konto %d, Verhandlungen %d, Scoutspieler %d", club(), Bank_Get_Kontostand(club(), 0, -1),
+    Msg_Debug("Transfer: Verein %d, Konto %d, Verhandlungen %d, Scoutspieler %d", eigenes(), Bank_Get_Kontostand(eigenes(), 0, -1),
               team_wert(TEAM_FREIE_TAUSCHE), markt[TRANSFER_MARKT_ZEILEN].wert1);
 }
 
 void Transfer_Screen_Eigene_Zeile(Screen_Icon* icon, int event)
 {
-    if (!ist_eigene(icon) || !gueltig(icon->wert1)) return;
+    if (!ist_eigene(icon) || !Buero_Spieler_Gueltig(icon->wert1)) return;
     if (event & (MENUE_EVENT_MAUS_REIN | MENUE_EVENT_MAUS_RAUS)) return;
     const int spieler = icon->wert1;
     if (event & MENUE_EVENT_RECHTSKLICK) {
-        Spieler_Info_Screen_Oeffnen(spieler, club(), KARTE_MODUS_EIGENER_CLUB);
+        Spieler_Info_Screen_Oeffnen(spieler, eigenes(), KARTE_MODUS_EIGENER_CLUB);
         return;
     }
     if (!(event & MENUE_EVENT_KLICK)) return;
     const int x = App_Mouse_X();
     if (Attribut_Popup_Spieler() >= 0) {
-        Attribut_Popup_Spieler_Wechseln(spieler, club());
+        Attribut_Popup_Spieler_Wechseln(spieler, eigenes());
         if (x >= 299 && x <= 390) return;
     } else if (x >= 304 && x <= 359) {
-        Attribut_Popup_Oeffnen(spieler, App_Mouse_X(), App_Mouse_Y(), club());
+        Attribut_Popup_Oeffnen(spieler, App_Mouse_X(), App_Mouse_Y(), eigenes());
         return;
     }
     if (z.ausgewaehlt < 0) {
@@ -424,7 +424,7 @@ void Transfer_Screen_Eigene_Zeile(Screen_Icon* icon, int event)
         const char* t = Msg_Format("^c%05d%s^l%s^tl0130: %s^l%s^tl0130: %s", WEISS, erste.c_str(), text(T_SPIELER),
                                    name(spieler), text(T_MARKTWERT), geld(Spieler_Get_Marktwert(spieler)));
         const int werte[2] = {spieler, -1};
-        Menue_Meldung_Anzeigen(2, club(), t, text(T_JA), text(T_NEIN), verkaufen, nur_zuruecksetzen, 2, werte, 0,
+        Menue_Meldung_Anzeigen(2, eigenes(), t, text(T_JA), text(T_NEIN), verkaufen, nur_zuruecksetzen, 2, werte, 0,
                                nullptr);
         return;
     }
@@ -442,20 +442,20 @@ void Transfer_Screen_Markt_Zeile(Screen_Icon* icon, int event)
         }
         return;
     }
-    if (!gueltig(icon->wert1) || (event & MENUE_EVENT_MAUS_REIN)) return;
+    if (!Buero_Spieler_Gueltig(icon->wert1) || (event & MENUE_EVENT_MAUS_REIN)) return;
     if (event & MENUE_EVENT_RECHTSKLICK) {
         Spieler_Info_Screen_Oeffnen(icon->wert1, markt_team(), KARTE_MODUS_TRANSFERLISTE);
         return;
     }
     if (!(event & MENUE_EVENT_KLICK)) return;
     if (!Transfer_Screen_Verhandlung_Moeglich()) return;
-    if (Manager_Icon_Button_Lesen(club(), icon->nummer)) {
-        Manager_Icon_Button_An_Aus(club(), icon->nummer, 0);
+    if (Manager_Icon_Button_Lesen(eigenes(), icon->nummer)) {
+        Manager_Icon_Button_An_Aus(eigenes(), icon->nummer, 0);
         z.ausgewaehlt = -1;
         return;
     }
     markt_zuruecksetzen(0);
-    Manager_Icon_Button_An_Aus(club(), icon->nummer, 1);
+    Manager_Icon_Button_An_Aus(eigenes(), icon->nummer, 1);
     z.ausgewaehlt = icon->wert1;
 }
 
@@ -464,7 +464,7 @@ void Transfer_Screen_Scout_Pfeil(Screen_Icon* icon, int event)
     if (!icon || !(event & MENUE_EVENT_KLICK)) return;
     if (Os_Millis() - z.pfeil_zeit < SCOUT_PFEIL_MS) return;
     z.pfeil_zeit = Os_Millis();
-    Manager_Icon_Button_An_Aus(club(), icon->nummer, !Manager_Icon_Button_Lesen(club(), icon->nummer));
+    Manager_Icon_Button_An_Aus(eigenes(), icon->nummer, !Manager_Icon_Button_Lesen(eigenes(), icon->nummer));
     z.scout = icon->nummer == TRANSFER_SCOUT_ZURUECK ? (z.scout + 3) % 4 : (z.scout + 1) % 4;
     kopf[3].wert1 = z.scout;
     Gfx_Textcache_Leeren();
@@ -484,10 +484,10 @@ void Transfer_Screen_Scout_Senden(Screen_Icon* icon, int event)
 
 void Transfer_Screen_Eigene_Zeichnen(Screen_Icon* icon, int x, int y, int)
 {
-    if (!ist_eigene(icon) || !gueltig(icon->wert1)) return;
+    if (!ist_eigene(icon) || !Buero_Spieler_Gueltig(icon->wert1)) return;
     const int p = icon->wert1;
     const int h = icon->hoehe;
-    const bool an = Manager_Icon_Button_Lesen(club(), icon->nummer) != 0;
+    const bool an = Manager_Icon_Button_Lesen(eigenes(), icon->nummer) != 0;
     if (static_cast<uint32_t>(wert(SP_STATUS, p)) & SP_STATUS_NICHT_VERFUEGBAR)
         Spielerzeile_Bild_Durchscheinend(28020, x + 1, y, 35);
     if (unter_zeiger(icon)) {
@@ -506,10 +506,10 @@ void Transfer_Screen_Eigene_Zeichnen(Screen_Icon* icon, int x, int y, int)
 
 void Transfer_Screen_Markt_Zeichnen(Screen_Icon* icon, int x, int y, int)
 {
-    if (!ist_markt(icon) || !gueltig(icon->wert1)) return;
+    if (!ist_markt(icon) || !Buero_Spieler_Gueltig(icon->wert1)) return;
     const int p = icon->wert1;
     const int h = icon->hoehe;
-    const bool an = Manager_Icon_Button_Lesen(club(), icon->nummer) != 0;
+    const bool an = Manager_Icon_Button_Lesen(eigenes(), icon->nummer) != 0;
     if (icon->bild == 28025 && !an && unter_zeiger(icon)) Spielerzeile_Bild_Pulsierend(28026, x, y);
     Global_Zeichne_Spieler_Sterne(p, an ? 1 : 0, 541, y, 0, 1);
     Spielerzeile_Text(9, x - 26, y + h - 4, "^c%05d^tz0045%s", Spielerzeile_Typ_Farbe(p), Spielerzeile_Typ_Kurzname(p));
@@ -521,7 +521,7 @@ void Transfer_Screen_Markt_Zeichnen(Screen_Icon* icon, int x, int y, int)
 
 void Transfer_Screen_Zeichnen(Screen_Icon*, int, int, int)
 {
-    const int t = club();
+    const int t = eigenes();
     if (t < 0) return;
     // The scout corner.
     const int s = std::clamp(z.scout, 0, GLOBAL_MAX_SCOUTS - 1);
@@ -563,7 +563,7 @@ void Transfer_Screen_Zeichnen(Screen_Icon*, int, int, int)
         }
     }
     const int gefunden = team_wert(TEAM_VERHANDLUNGS_SPIELER);
-    if (gueltig(gefunden)) {
+    if (Buero_Spieler_Gueltig(gefunden)) {
         const int v = std::clamp(team_wert(TEAM_VERHANDLUNG), 0, GLOBAL_MAX_SCOUTS - 1);
         Spielerzeile_Text(9, 428, 533, "^c%05d%s %s %s", WEISS, Font_Name_Ohne_Codes(Global_Scout[v].vorname),
                           Font_Name_Ohne_Codes(Global_Scout[v].name), text(T_GEFUNDEN_VON));
@@ -574,14 +574,14 @@ const char* Transfer_Screen_Tooltip(Screen_Icon* icon)
 {
     if (!icon) return nullptr;
     if (icon->nummer == TRANSFER_HINTERGRUND) return tooltip_kopf();
-    if (!gueltig(icon->wert1)) return nullptr;
+    if (!Buero_Spieler_Gueltig(icon->wert1)) return nullptr;
     const int p = icon->wert1;
     if (ist_eigene(icon)) {
         const int x = App_Mouse_X();
         static constexpr int SPALTE[3][2] = {{303, 327}, {328, 358}, {359, 388}};
         for (int k = 0; k < 3; ++k)
             if (x >= SPALTE[k][0] && x <= SPALTE[k][1]) return Global_Get_Aktives_Attribut_Name(p, k);
-        return Spielerzeile_Tooltip(p, club(), 97,
+        return Spielerzeile_Tooltip(p, eigenes(), 97,
                                     SPIELERZEILE_TIP_ERLOES | SPIELERZEILE_TIP_GELD | SPIELERZEILE_TIP_LERNEN);
     }
     if (ist_markt(icon))

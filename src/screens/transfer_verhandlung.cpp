@@ -20,6 +20,7 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
+#include "screens/buero.h"
 #include "screens/spieler_info.h"
 #include "screens/spielerzeile.h"
 #include "screens/transfer.h"
@@ -72,12 +73,11 @@ Icon_Text_Eintrag knopf_texte[3];
 bool gebaut = false;
 
 const char* text(int n) { return Screen_Text(TEXT_TRANSFER_SCREEN, n); }
-int club() { return Team_Globale.aktives_team; }
-bool gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
-const char* geld(int betrag) { return Bank_Geld_Zu_Text(static_cast<float>(betrag), club(), -1); }
+using buero::eigenes;
+const char* geld(int betrag) { return Bank_Geld_Zu_Text(static_cast<float>(betrag), eigenes(), -1); }
 const char* vollname(int p)
 {
-    return gueltig(p) ? Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ)) : "";
+    return Buero_Spieler_Gueltig(p) ? Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ)) : "";
 }
 
 Screen_Icon& icon(int nummer) { return *Menue_Icon_In_Liste_Suchen(panel, nummer); }
@@ -288,14 +288,14 @@ const Transfer_Verhandlung& Transfer_Screen_Verhandlung() { return v; }
 void Transfer_Screen_Verhandlung_Oeffnen(int eigener)
 {
     const int markt = Transfer_Screen_Ausgewaehlt();
-    if (!gueltig(eigener) || !gueltig(markt) || club() < 0) return;
+    if (!Buero_Spieler_Gueltig(eigener) || !Buero_Spieler_Gueltig(markt) || eigenes() < 0) return;
     bauen();
     v.eigener = eigener;
     v.markt_spieler = markt;
     panel[1].wert1 = eigener;
     panel[1].wert2 = markt;
     if (static_cast<int64_t>(Transfer_Screen_Verfuegbares_Geld()) - Spieler_Get_Marktwert(markt) <= 0) {
-        Msg_To_Manager(1, club(), "%s", text(T_GELD_REICHT_NICHT));
+        Msg_To_Manager(1, eigenes(), "%s", text(T_GELD_REICHT_NICHT));
         v.eigener = -1;
         return;
     }
@@ -364,16 +364,16 @@ void Transfer_Screen_Verhandlung_Vorbereiten()
 
 void Transfer_Screen_Verhandlung_Starten()
 {
-    if (v.zustand != VERHANDLUNG_BEREIT || club() < 0) return;
+    if (v.zustand != VERHANDLUNG_BEREIT || eigenes() < 0) return;
     v.zustand = VERHANDLUNG_LAEUFT;
     // The negotiation counts once it starts, whatever its end.
-    Team_Wert(TEAM_FREIE_TAUSCHE, club(), Team_Wert(TEAM_FREIE_TAUSCHE, club(), 0, READ) - 1, WRITE);
+    Team_Wert(TEAM_FREIE_TAUSCHE, eigenes(), Team_Wert(TEAM_FREIE_TAUSCHE, eigenes(), 0, READ) - 1, WRITE);
     if (Netzwerk_Modus == 1) Team_Internet_Client_Send_T_Own();
     zeigen(VERHANDLUNG_GEBOT_KLEIN, true);
     zeigen(VERHANDLUNG_GEBOT_GROSS, true);
     zeigen(VERHANDLUNG_START, false);
     v.startzeit = Os_Millis();
-    Msg_Debug("Verhandlung: gestartet, Verhandlungen %d", Team_Wert(TEAM_FREIE_TAUSCHE, club(), 0, READ));
+    Msg_Debug("Verhandlung: gestartet, Verhandlungen %d", Team_Wert(TEAM_FREIE_TAUSCHE, eigenes(), 0, READ));
 }
 
 void Transfer_Screen_Gebot_Erhoehen(int schritt)
@@ -397,7 +397,7 @@ void Transfer_Screen_Gebot_Erhoehen(int schritt)
         // question: the negotiation ends on the time it shows, never behind a dialog.
         if (v.zustand != VERHANDLUNG_PAUSE) pausieren();
         v.dialog_vergangen = elapsed();
-        Msg_To_Manager(1, club(), "%s", text(T_ZU_WENIG_GELD));
+        Msg_To_Manager(1, eigenes(), "%s", text(T_ZU_WENIG_GELD));
     }
 }
 
@@ -408,7 +408,7 @@ void Transfer_Screen_Verhandlung_Beenden()
         if (v.zustand != VERHANDLUNG_PAUSE) pausieren();
         v.dialog_vergangen = elapsed();
         const char* t = Msg_Format("^c%05d%s", WEISS, text(T_ABBRECHEN));
-        Menue_Meldung_Anzeigen(2, club(), t, text(T_JA), Screen_Text(TEXT_SPIELER_SUCHE_SCREEN, SUCHE_NEIN), frage_ja,
+        Menue_Meldung_Anzeigen(2, eigenes(), t, text(T_JA), Screen_Text(TEXT_SPIELER_SUCHE_SCREEN, SUCHE_NEIN), frage_ja,
                                frage_nein, 0, nullptr, 0, nullptr);
         return;
     }
@@ -449,7 +449,7 @@ void Transfer_Screen_Verhandlung_Knopf(Screen_Icon* i, int event)
         } else {
             v.karte_vergangen = -1;
         }
-        Spieler_Info_Screen_Oeffnen(v.markt_spieler, club(), KARTE_MODUS_FEST);
+        Spieler_Info_Screen_Oeffnen(v.markt_spieler, eigenes(), KARTE_MODUS_FEST);
         break;
     default: break;
     }
@@ -457,7 +457,7 @@ void Transfer_Screen_Verhandlung_Knopf(Screen_Icon* i, int event)
 
 void Transfer_Screen_Verhandlung_Zeichnen(Screen_Icon*, int x, int y, int)
 {
-    if (!gueltig(v.markt_spieler)) return;
+    if (!Buero_Spieler_Gueltig(v.markt_spieler)) return;
     if (!Menue_Screen_Icon_Ist_Vorhanden(KARTE) && v.karte_vergangen != -1) {
         fortsetzen(v.karte_vergangen);
         v.karte_vergangen = -1;
@@ -469,7 +469,7 @@ void Transfer_Screen_Verhandlung_Zeichnen(Screen_Icon*, int x, int y, int)
         Spielerzeile_Text(11, x + 472, y + 251, "^c%05d%s", WEISS, text(v.einig ? T_EINIG : T_ABGELAUFEN));
     }
     const int p = v.markt_spieler;
-    if (Screen_Rastport) Gesicht_Zeichnen(p, club(), Screen_Rastport, 55, 135, 85, 100);
+    if (Screen_Rastport) Gesicht_Zeichnen(p, eigenes(), Screen_Rastport, 55, 135, 85, 100);
     const int farbe = Spielerzeile_Typ_Farbe(p);
     Spielerzeile_Text(11, x, y + 190, "^c%05d^tz0045%s", farbe, Spielerzeile_Typ_Kurzname(p));
     Spielerzeile_Text(11, x + 70, y + 190, "^c%05d%s", WEISS, vollname(p));
@@ -486,7 +486,7 @@ void Transfer_Screen_Verhandlung_Zeichnen(Screen_Icon*, int x, int y, int)
     if (Screen_Rastport) {
         FONT* f = Util_Get_Font(11);
         Gfx_Text_Schatten_Printf(Screen_Rastport, f, "^c%05d%s %s", x + 50, y + 416, WEISS, text(T_KONTO_DANACH),
-                                 geld(r + Bank_Get_Kontostand(club(), 0, -1)));
+                                 geld(r + Bank_Get_Kontostand(eigenes(), 0, -1)));
         const char* a = Gfx_Text_Drucken(Screen_Texte[TEXT_TRANSFER_SCREEN], T_EIGENER_ERLOES, "s", vollname(v.eigener));
         Gfx_Text_Schatten_Printf(Screen_Rastport, f, "^c%05d%s ^c%05d^tr0700+ %s", x + 10, y + 341, WEISS, a, WEISS,
                                  geld(erloes));

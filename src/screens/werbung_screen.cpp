@@ -59,7 +59,7 @@ const char* text(int n)
     return Screen_Text(TEXT_WERBUNG_SCREEN, n);
 }
 
-int eigenes() { return Team_Globale.aktives_team; }
+using buero::eigenes;
 Werbung_Vertraege* vertraege() { return eigenes() >= 0 ? Werbung_Get_Vertraege(eigenes()) : nullptr; }
 const char* geld(int betrag) { return Bank_Geld_Zu_Text(static_cast<float>(betrag), eigenes(), -1); }
 

@@ -617,14 +617,6 @@ int Spieltag_Get_Slot_Zustand(int spiel)
     return i < 0 ? 0 : Z.slot[i].zustand;
 }
 
-int Spieltag_Get_Slot_Wettbewerb(int index)
-{
-    const Spieltag_Slot* s = Spieltag_Get_Slot(index);
-    if (!s || s->spiel <= 0) return -1;
-    const Spiele_Datensatz* m = Spiele_Get_Spiel(s->spiel, 1);
-    return m ? m->wettbewerb : -1;
-}
-
 int Spieltag_Seite_Laden(int spiel, int seite)
 {
     const int i = slot_von(spiel);

@@ -40,9 +40,8 @@ int Spieltag_Periode_Ende_Pruefen(Spielfeld_Daten* d);
 // Appends the handle of every slot of the competition to the counted list (first int
 // the count); the number appended.
 int Spieltag_Get_Spiele_Wettbewerb(int wettbewerb, int* liste);
-// The state of the match's slot (0 without one); the competition of a slot (-1 without a match).
+// The state of the match's slot (0 without one).
 int Spieltag_Get_Slot_Zustand(int spiel);
-int Spieltag_Get_Slot_Wettbewerb(int index);
 // Sets one side (0 home, 1 away) of a match ready once both sides have announced
 // themselves; true when it did.
 int Spieltag_Seite_Laden(int spiel, int seite);

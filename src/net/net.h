@@ -65,6 +65,9 @@ extern uint8_t Verbindung_Lokale_Adresse[4];
 // A developer's read test of the connection: the fixed records of the players of
 // teams 1 to 49 fetched from the server.
 void Internet_Test_Block_Lesen();
+// The main records of a team's players fetched from the server; their count. The news
+// display fetches its club's after showing a news.
+int Internet_Client_Hole_Teamspieler(int team);
 
 // ---- netzspiel.cpp
 // A payload that starts with this marker is a signal block, never a remote call.

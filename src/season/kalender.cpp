@@ -385,12 +385,6 @@ int Kalender_Ist_Wettbewerb_Am_Tag(int saisontag, int slot)
     return 0;
 }
 
-int Kalender_Get_Liste(int* liste)
-{
-    for (int i = 0; liste && i < kalender_liste_anzahl; ++i) liste[i] = kalender_liste[i];
-    return kalender_liste_anzahl;
-}
-
 void Kalender_Wettbewerb_Austragen(int wettbewerb)
 {
     const int slot = Wettbewerb_Get_Kalender_Id(wettbewerb);

@@ -113,8 +113,6 @@ int Kalender_Wettbewerbe_Am_Tag(int tag, int in_aufrufer, int* liste);
 // Fills the calendar list for the season day and tells whether the slot's competition
 // is in it.
 int Kalender_Ist_Wettbewerb_Am_Tag(int saisontag, int slot);
-// The calendar list as the last query filled it: the count, the ids into the array.
-int Kalender_Get_Liste(int* liste);
 // Clears the competition's slot on every day of the season.
 void Kalender_Wettbewerb_Austragen(int wettbewerb);
 // The competition's matchday (and leg) reached on a day number (-1 today): its dates up

@@ -11,6 +11,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
+#include "season/spielstand.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -64,7 +65,7 @@ bool News_Datei::oeffnen(const char* verzeichnis)
         std::FILE* f = ::fdopen(fd, "w+b");
         if (!f) {
             ::close(fd);
-            ::unlink(pfad);
+            Spielstand_Datei_Loeschen(pfad);
             return false;
         }
         datei_ = f;
@@ -79,7 +80,7 @@ void News_Datei::schliessen()
 {
     if (datei_) {
         // The name goes while the file is still held.
-        ::unlink(pfad_);
+        Spielstand_Datei_Loeschen(pfad_);
         std::fclose(datei_);
         datei_ = nullptr;
     }
@@ -767,7 +768,9 @@ int News_Zeige_Neue(int team)
         Msg_Debug("NEWS %d gezeigt", s.e.id);
         News_Set(index, team, -1, NEWS_SET_LOESCHEN);
         if (Netzwerk_Modus == 1) {
+            // What the news told of may have changed the club's squad and players.
             Team_Internet_Client_Get_Spielerblock(-1, team);
+            Internet_Client_Hole_Teamspieler(team);
             Bank_Internet_Client_Get_Daten_2(team);
         }
         return 1;

@@ -10,6 +10,7 @@
 #include "menu/shell_fixture.h"
 #include "news_welt.h"
 #include "net/netzwerk.h"
+#include "net/netzwerk_test.h"
 #include "platform/sound.h"
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
@@ -17,6 +18,8 @@
 #include "season/richter.h"
 #include "platform/sound_test.h"
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -197,6 +200,39 @@ TEST_F(Anzeige, TheTurnNoticeOfANetworkGameCarriesTheManagerAndTheClub)
     EXPECT_FALSE(dialog());
     EXPECT_EQ(News_Anzahl(), 0);
     Netzwerk_Modus = 0;
+}
+
+// A client refetches its club from the server before it looks for news, and after a
+// message it has shown the club's squad lists and its players' records, which the news
+// may have changed.
+TEST_F(Anzeige, AClientRefetchesItsClubsPlayersAfterShowingAMessage)
+{
+    ASSERT_EQ(News_Neu(-1, CLUB, -1, 4, nullptr, "Neuer Spieler"), 1);
+    static std::vector<std::pair<int, int>> anfragen; // request, and the team of a players fetch
+    anfragen.clear();
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
+        int team = -1;
+        if (request == Anfrage_Id(Anfrage::SPIELER)) {
+            va_arg(werte, void**);
+            va_arg(werte, int);
+            va_arg(werte, int);
+            team = va_arg(werte, int);
+        }
+        anfragen.emplace_back(request, team);
+        return 0;
+    });
+    Netzwerk_Modus = 1;
+    EXPECT_EQ(zeigen(), 1);
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Netzwerk_Modus = 0;
+    ASSERT_TRUE(dialog());
+    EXPECT_STREQ(Menue_Meldung_Text(), "Neuer Spieler");
+    const auto nach = std::find(anfragen.begin(), anfragen.end(), std::pair<int, int>{Anfrage_Id(Anfrage::NEWS_NEU), -1});
+    ASSERT_NE(nach, anfragen.end()) << "the news are fetched";
+    EXPECT_NE(std::find(nach, anfragen.end(), std::pair<int, int>{Anfrage_Id(Anfrage::SPIELER), CLUB}), anfragen.end());
+    EXPECT_NE(std::find_if(nach, anfragen.end(),
+                           [](const auto& a) { return a.first == Anfrage_Id(Anfrage::TEAM_SPIELERBLOCK); }),
+              anfragen.end());
 }
 
 } // namespace

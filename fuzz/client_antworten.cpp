@@ -85,7 +85,7 @@ int antworten(int request, const char* typen, va_list werte_liste)
 void aufrufen(int operation, Fuzz_Eingabe& e)
 {
     const int team = e.wahl(4) == 0 ? static_cast<int>(e.wert()) : HEIM;
-    switch (operation % 30) {
+    switch (operation % 32) {
     case 0: (e.byte() & 1) ? Manager_Internet_Client_Get_Startinfo_1() : Manager_Internet_Client_Get_Startinfo_2(team); break;
     case 1: {
         // A client's start: its own clubs make room for the server's, in the numbers the
@@ -141,6 +141,18 @@ void aufrufen(int operation, Fuzz_Eingabe& e)
         default: Kalender_Internet_Client_Befehl(e.wert(), e.wert()); break;
         }
         break;
+    case 30: {
+        // A credit between two clubs (the bank's or another manager's): amount and rate go
+        // behind pointers, the rate -1 for the bank's own.
+        const int geber = e.wahl(2) ? -1 : static_cast<int>(e.wert());
+        const float betrag = 1000.0f * static_cast<float>(e.wert());
+        const int laufzeit = e.wert();
+        const uint8_t art = e.byte();
+        const float zins = (e.byte() & 1) ? -1.0f : static_cast<float>(e.wert()) / 10.0f;
+        Bank_Internet_Client_Vertrag(geber, team, betrag, laufzeit, art, zins);
+        break;
+    }
+    case 31: Werbung_Internet_Client_Schreibe_Werte(team); break;
     default:
         switch (e.wahl(4)) {
         case 0: Spieltag_Client_Spieltag_Holen(team); break;
@@ -184,7 +196,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     return gelesen > 0 ? 1 : 0;
 }
 
-// Every operation (the last with each of its four calls) for the home club, once with
+// Every operation (29 with each of its four calls) for the home club, once with
 // the answers of a quiet server (zeros: every block absent, every value -8) and once
 // with a busy one.
 std::vector<Fuzz_Bytes> saat()
@@ -192,11 +204,11 @@ std::vector<Fuzz_Bytes> saat()
     std::vector<Fuzz_Bytes> s;
     for (uint8_t fuellung : {0, 0x41}) {
         Fuzz_Bytes b;
-        for (int op = 0; op < 33; ++op) {
+        for (int op = 0; op < 35; ++op) {
             Fuzz_Bytes teil{1};
-            if (op >= 29) teil.push_back(static_cast<uint8_t>(op - 29));
+            if (op >= 29 && op < 33) teil.push_back(static_cast<uint8_t>(op - 29));
             teil.insert(teil.end(), 3000, fuellung);
-            b.push_back(static_cast<uint8_t>(op < 29 ? op : 29));
+            b.push_back(static_cast<uint8_t>(op < 29 ? op : op < 33 ? 29 : op - 3));
             b.push_back(static_cast<uint8_t>(teil.size()));
             b.push_back(static_cast<uint8_t>(teil.size() >> 8));
             b.insert(b.end(), teil.begin(), teil.end());

@@ -404,10 +404,6 @@ void Gesichtseditor_Raster_Zeichnen(Screen_Icon* icon, int, int, int)
         Spielerzeile_Bild(28406, (mx - 78) / 88 * 88 + 77, (my - 146) / 103 * 103 + 146);
 }
 
-int Gesichtseditor_Spieler() { return decke().wert1; }
-uint32_t Gesichtseditor_Wort() { return wort(); }
-uint32_t Gesichtseditor_Startwort() { return startwort(); }
 int Gesichtseditor_Gewaehlt() { return gewaehlt; }
 int Gesichtseditor_Rasterteil() { return raster_offen() ? rasterfeld().wert1 : -1; }
-int Gesichtseditor_Seite() { return seite; }
 int Gesichtseditor_Raster_Schritte() { return balken.schritte; }

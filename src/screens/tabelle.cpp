@@ -1037,12 +1037,6 @@ const char* Tabelle_Screen_Spieltag_Text(int zeile)
     return spieltag_texte[zeile == 0 ? 0 : 1];
 }
 
-const char* Tabelle_Screen_Titel()
-{
-    titel_setzen();
-    return titel;
-}
-
 void Tabelle_Screen_Spieltag_Zeichnen(Screen_Icon*, int, int y, int)
 {
     if (!Screen_Rastport) return;
@@ -1252,7 +1246,6 @@ void Tabelle_Screen_Staerkezeile_Zeichnen(Screen_Icon* icon, int x, int y, int)
 
 const Wettbewerb_Tabelle* Tabelle_Screen_Tabelle() { return &tabelle; }
 int Tabelle_Screen_Zeilen() { return zeilen; }
-int Tabelle_Screen_Scroll_Offset() { return scroll_offset; }
 const Tabelle_Paarung* Tabelle_Screen_Paarungen() { return paarungen; }
 const Tabelle_Staerke* Tabelle_Screen_Staerken() { return staerken; }
 

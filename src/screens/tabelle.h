@@ -102,12 +102,10 @@ int Tabelle_Screen_Formpfeil(int spieltag, int form);
 // ---- what the views show (for the tests and the developer log)
 const Wettbewerb_Tabelle* Tabelle_Screen_Tabelle();
 int Tabelle_Screen_Zeilen();
-int Tabelle_Screen_Scroll_Offset();
 const Tabelle_Paarung* Tabelle_Screen_Paarungen();
 const Tabelle_Staerke* Tabelle_Screen_Staerken();
-// The matchday label's two lines and the title of the view on screen.
+// The matchday label's two lines.
 const char* Tabelle_Screen_Spieltag_Text(int zeile);
-const char* Tabelle_Screen_Titel();
 
 // ---- handlers
 void Tabelle_Screen_Pfeil_Klick(Screen_Icon* icon, int event);

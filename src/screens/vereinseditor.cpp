@@ -567,13 +567,9 @@ void Vereinseditor_Felder_Zeichnen(Screen_Icon* icon, int, int, int)
     if (f == FELDER - 1) Vereinseditor_Eingabe_Bearbeiten();
 }
 
-int Vereinseditor_Team() { return team; }
-int Vereinseditor_Gewaehlt() { return gebaut ? gewaehlt() : -1; }
 int Vereinseditor_Wert(int item) { return item >= 0 && item < ITEMS && gebaut ? wert_icon(item).wert2 : -1; }
-int Vereinseditor_Startwert(int item) { return item >= 0 && item < ITEMS && gebaut ? wert_icon(item).wert1 : -1; }
 int Vereinseditor_Rasteritem() { return raster_offen() ? raster[0].wert1 : -1; }
 void Vereinseditor_Seite_Setzen(int s) { Vereinseditor_Auswahl_Scroll(nullptr, s, 0); }
 int Vereinseditor_Raster_Schritte() { return balken.schritte; }
 int Vereinseditor_Feld() { return feld_code; }
 char* Vereinseditor_Text() { return text; }
-int Vereinseditor_Tab_Index() { return tab_index; }

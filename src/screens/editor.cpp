@@ -590,7 +590,6 @@ void Editor_Screen_Spielerzeile_Klick(Screen_Icon* icon, int event)
         Editor_Screen_Eingabe.feld != EDITOR_FELD_POSITION)
         sterne_spieler = p;
     const int bx = icon->x, by = icon->y;
-    char zahl[16];
     if (links) {
         int f = 0;
         while (f < EDITOR_SPIELERFELDER && !(x > EDITOR_SPIELERFELD[f].von && x < EDITOR_SPIELERFELD[f].bis)) ++f;
@@ -822,5 +821,4 @@ Screen_Icon* Editor_Screen_Spielerzeile(int zeile)
     bauen();
     return zeile >= 0 && zeile <= EDITOR_ZEILEN ? &spielerzeilen[zeile] : nullptr;
 }
-int Editor_Screen_Pool_Versatz() { return pool_versatz; }
 bool Editor_Screen_Pool_Gezeigt() { return pool_gezeigt(); }

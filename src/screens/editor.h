@@ -135,9 +135,8 @@ int Editor_Screen_Zeile_Team(int zeile);
 int Editor_Screen_Zeile_Spieler(int zeile);
 int Editor_Screen_Gehaltenes_Team();
 int Editor_Screen_Gehaltener_Spieler();
-// The player row's record (mark and placing), the pool's offset.
+// The player row's record (mark and placing).
 Screen_Icon* Editor_Screen_Spielerzeile(int zeile);
-int Editor_Screen_Pool_Versatz();
 bool Editor_Screen_Pool_Gezeigt();
 
 // ---- field input and saving (editor_eingabe.cpp)
@@ -172,8 +171,6 @@ void Editor_Screen_Kontinent_Ereignis(Screen_Icon* icon, int event);
 void Editor_Screen_Nationen_Oeffnen(int kontinent, int spieler, int x, int y);
 void Editor_Screen_Nation_Klick(Screen_Icon* icon, int event);
 void Editor_Screen_Picker_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
-// The entries the nation list shows now (team numbers), for tests.
-int Editor_Screen_Nationen(int* liste);
 
 // Writes the clubs, players and competitions files of the editor's set (each through a
 // temporary file renamed into place) and removes the set's settings cache.

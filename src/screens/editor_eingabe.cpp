@@ -540,17 +540,6 @@ void Editor_Screen_Nationen_Oeffnen(int kontinent, int spieler, int x, int y)
     Menue_Rechtsklick_Icon_Setzen(EDITOR_NATION_0);
 }
 
-int Editor_Screen_Nationen(int* liste)
-{
-    int n = 0;
-    for (int i = 0; i < EDITOR_NATIONEN; ++i)
-        if (!(nationen[i].status & ICON_VERSTECKT) && picker_gebaut) {
-            if (liste) liste[n] = nationen[i].wert1;
-            ++n;
-        }
-    return n;
-}
-
 void Editor_Screen_Nation_Klick(Screen_Icon* icon, int event)
 {
     if (!icon) return;

@@ -159,7 +159,11 @@ int Compi_Training_Ein_Attribut(int team, int spieler, int attribut)
     if (wert + gewinn <= d.noetige_punkte) {
         Spieler_Wert(attribut, spieler, wert + gewinn, WRITE);
     } else if (attribut == ATTRIBUT_STERN) {
-        Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ) + 1, WRITE);
+        // A star begun below the maximum may be finished after other growth has reached it;
+        // it then starts again without lifting the player past his maximum.
+        const int halbsterne = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
+        if (halbsterne < Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, spieler, 0, READ))
+            Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, halbsterne + 1, WRITE);
         Spieler_Wert(attribut, spieler, 0, WRITE);
     } else {
         Attribut_Spieler_Setze_Wert(spieler, attribut, team == Team_Globale.aktives_team ? 0 : 5);

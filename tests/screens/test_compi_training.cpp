@@ -1,6 +1,6 @@
-// The computer's training: one training of an attribute, the managed club's budget, a
-// computer club training over a season within its budget and the round's limit, and the
-// real player 0 who is trained like any other.
+// The computer's training: one training of an attribute, a finished star at the player's
+// maximum, the managed club's budget, a computer club training over a season within its
+// budget and the round's limit, and the real player 0 who is trained like any other.
 #include "screen_welt.h"
 
 #include "club/attribut.h"
@@ -78,6 +78,47 @@ TEST_F(Compi, OneTrainingGainsAThirdEitherWayAndGivesTheAttributeAtItsThreshold)
     EXPECT_EQ(Compi_Training_Ein_Attribut(2, p, 6), 0);
     EXPECT_EQ(zustand(p, 6), 50);
     EXPECT_EQ(trainings(p), 3);
+}
+
+TEST_F(Compi, AFinishedStarNeverLiftsAPlayerPastHisMaximum)
+{
+    SortMisch_Neu_Fuellen();
+    const int p = spieler(2, 0);
+    // Half stars and maximum before the star is finished, and the half stars after.
+    const struct {
+        int halbsterne, maximum, danach;
+    } faelle[] = {{7, 8, 8}, {8, 8, 8}, {12, 12, 12}, {0, 2, 1}};
+    for (const auto& f : faelle) {
+        Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, f.maximum, WRITE);
+        Spieler_Wert(SP_HALBSTERN_STAERKE, p, f.halbsterne, WRITE);
+        Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, WRITE);
+        setze(p, ATTRIBUT_STERN, T - 2);
+        Compi_Training_Ein_Attribut(2, p, ATTRIBUT_STERN);
+        EXPECT_EQ(trainings(p), 1);
+        EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ), f.danach) << f.halbsterne << " of " << f.maximum;
+        EXPECT_EQ(zustand(p, ATTRIBUT_STERN), 0) << "the star starts again";
+    }
+
+    // The club's run trains a star being learned first, whatever the maximum: players who
+    // reached their maximum while learning it stay there.
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+        const int q = spieler(2, k);
+        Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, q, 6, WRITE);
+        Spieler_Wert(SP_HALBSTERN_STAERKE, q, 6, WRITE);
+        setze(q, ATTRIBUT_STERN, T / 2);
+    }
+    for (int spiel = 0; spiel < 10; ++spiel) {
+        runde_beginnen(2);
+        Compi_Training_Team(2);
+        Compi_Training_Team(2);
+    }
+    int fertig = 0;
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+        const int q = spieler(2, k);
+        EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, q, 0, READ), 6) << k;
+        if (zustand(q, ATTRIBUT_STERN) < T / 2) ++fertig;
+    }
+    EXPECT_GT(fertig, 0) << "stars were finished in the run";
 }
 
 TEST_F(Compi, AManagedClubBelowTheMinimumTrainsNobodyAndAboveSpendsATenth)

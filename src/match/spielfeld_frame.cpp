@@ -443,7 +443,7 @@ bool takt(Spielfeld_Daten* d, uint32_t jetzt, bool ansicht_laeuft, float* ergebn
         Spielfeld_Wiederholung_Stopp(nullptr);
         *ergebnis = ERGEBNIS_HALT;
         --d->frame_zaehler;
-        Msg_Debug("RAUSLAUFEN1");
+        Msg_Debug("RAUSLAUFEN1: %d. Minute, %d:%d", d->minute, d->tore[0], d->tore[1]);
         return false;
     }
 

@@ -3,8 +3,11 @@
 // comes through the wizard with 1. FC Drachloh 09, the client joins through the start
 // screen (network on, "join", the address typed) and takes TuS Ruhmborn of the same
 // league. The client must hold the server's world (its club in its league, a squad with
-// every position, the server's day) and its turn must reach the server. The copies wait
-// for each other through files this test makes when a log shows that the other side got
+// every position, the server's day). Both managers end their turn, the server's first, and
+// watch their first match day, the Supercup between their clubs, in the full engine in
+// lock-step (every other match is simulated at its kick-off); both copies must end the
+// match at the same minute with the same score. The copies wait for
+// each other through files this test makes when a log shows that the other side got
 // there; every wait has a generous limit and nothing depends on how fast a copy runs.
 #include "net/netz_welt.h"
 #include "spiel_skript.h"
@@ -107,12 +110,26 @@ const char* const server_skript = "# the server's manager through the wizard\n"
                                   "71 move 110 425\n"
                                   "73 click left\n"
                                   "100 capture shell\n"
-                                  "110 waitfor @/ende_server\n"
-                                  "112 quit\n";
+                                  "# once the client has its turn: any message closed, automatic line-up, turn ended\n"
+                                  "110 waitfor @/client_da\n"
+                                  "111 click right\n"
+                                  "112 move 97 450\n"
+                                  "114 click left\n"
+                                  "118 move 745 582\n"
+                                  "120 click left\n"
+                                  "# the match: the fast button held\n"
+                                  "130 waitfor @/spiel_server\n"
+                                  "132 move 770 582\n"
+                                  "134 down left\n"
+                                  "140 capture spiel\n"
+                                  "150 waitfor @/ende_server\n"
+                                  "152 up left\n"
+                                  "154 quit\n";
 
 // The client: network on, switched to joining, the address typed; once the server
-// is up, "join", the first nation, TuS Ruhmborn, yes; in its shell any message closed,
-// the automatic line-up and the turn ended.
+// is up, "join", the first nation, TuS Ruhmborn, yes; in its shell, once the server's
+// manager has ended his turn, that message closed, the automatic line-up and the turn
+// ended; the match with the fast button held.
 std::string client_skript()
 {
     std::string s = "# the client joins through the start screen\n"
@@ -122,10 +139,12 @@ std::string client_skript()
     s += std::to_string(f) + " text 127.0.0.1\n";
     s += std::to_string(f + 14) + " key Enter\n";
     s += std::to_string(f + 18) + " waitfor @/server_da\n";
-    const char* const rest[] = {"20 move 425 214", "22 click left",   "31 move 600 206", "33 click left",
-                                "41 move 600 376", "43 click left",   "51 move 110 425", "53 click left",
-                                "80 click right",  "83 capture shell", "85 move 97 450", "87 click left",
-                                "91 move 745 582", "93 click left",   "100 waitfor @/ende_client", "102 quit"};
+    const char* const rest[] = {"20 move 425 214",  "22 click left",           "31 move 600 206",  "33 click left",
+                                "41 move 600 376",  "43 click left",           "51 move 110 425",  "53 click left",
+                                "80 capture shell", "90 waitfor @/client_zug", "91 click right",   "95 move 97 450",
+                                "97 click left",    "101 move 745 582",        "103 click left",   "110 waitfor @/spiel_client",
+                                "112 move 770 582", "114 down left",           "120 capture spiel", "130 waitfor @/ende_client",
+                                "132 up left",      "134 quit"};
     for (const char* zeile : rest) {
         const std::string z = zeile;
         const size_t leer = z.find(' ');
@@ -140,7 +159,7 @@ std::string mit_ordner(std::string skript, const fs::path& dir)
     return skript;
 }
 
-TEST(Netzspiel_E2E, AClientJoinsThroughTheStartScreenHoldsTheServersWorldAndEndsItsTurn)
+TEST(Netzspiel_E2E, AClientJoinsHoldsTheServersWorldAndBothWatchTheirFirstMatchInLockStep)
 {
     Temp_Ordner ordner{"tessarol_netzspiel"};
     const fs::path dir = ordner.dir;
@@ -168,10 +187,29 @@ TEST(Netzspiel_E2E, AClientJoinsThroughTheStartScreenHoldsTheServersWorldAndEnds
         return true;
     };
     auto im_log = [](const Kopie& k, const char* text) { return [&k, text] { return k.log().find(text) != std::string::npos; }; };
+    auto datei = [&](const char* name) { std::ofstream(dir / name); };
+    // The last walk-off of a match in a log: minute and score.
+    auto abpfiff = [](const std::string& log) {
+        const size_t p = log.rfind("RAUSLAUFEN1: ");
+        return p == std::string::npos ? std::string() : log.substr(p, log.find('\n', p) - p);
+    };
     bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"), true);
-    if (ok) std::ofstream(dir / "server_da");
-    ok = ok && warten("client's turn on the server", im_log(server, "Client (TuS Ruhmborn) hat seinen Zug beendet"), true);
-    std::ofstream(dir / "ende_client");
+    if (ok) datei("server_da");
+    ok = ok && warten("client's turn", im_log(client, "Zug: Team 45"), true);
+    if (ok) datei("client_da");
+    ok = ok && warten("the server manager's news on the client",
+                      [&] { return std::regex_search(client.log(), std::regex("NEWS \\d+ gezeigt")); }, true);
+    if (ok) datei("client_zug");
+    ok = ok && warten("the match on the server", im_log(server, "Spielansicht_Animationen_Laden"), true);
+    if (ok) datei("spiel_server");
+    ok = ok && warten("the match on the client", im_log(client, "Spielansicht_Animationen_Laden"), true);
+    if (ok) datei("spiel_client");
+    ok = ok && warten("the Supercup's winner", im_log(server, "SIEGER Supercup"), true);
+    ok = ok && warten("the same final whistle on the client", [&] {
+             const std::string a = abpfiff(server.log()), b = abpfiff(client.log());
+             return !a.empty() && a == b;
+         }, true);
+    datei("ende_client");
     ok = ok && warten("client's end", [&] { return !client.laeuft(); }, false);
     std::ofstream(dir / "ende_server");
     for (const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -211,10 +249,22 @@ TEST(Netzspiel_E2E, AClientJoinsThroughTheStartScreenHoldsTheServersWorldAndEnds
     EXPECT_LE(tag, 25) << m[0];
     const size_t abgelehnt = c.find("abgelehnt");
     EXPECT_EQ(abgelehnt, std::string::npos) << c.substr(abgelehnt > 200 ? abgelehnt - 200 : 0, 400);
-    // The client's automatic line-up and its turn's end, seen on the server.
+    // Both managers' line-ups and turns, each seen on the other copy.
     EXPECT_NE(c.find("Aufstellung Automatik: Verein 45"), std::string::npos);
     EXPECT_TRUE(std::regex_search(s, std::regex("NEWS \\d+ von 45 .*Client \\(TuS Ruhmborn\\) hat seinen Zug beendet")));
-    EXPECT_TRUE(fs::exists(client.dir / "capture" / "shell.png"));
+    EXPECT_NE(c.find("Server Chef (1. FC Drachloh 09) hat seinen Zug beendet"), std::string::npos);
+    // The match in lock-step: the client reported its minutes, both walked off at the same
+    // minute with the same score after a whole match (a copy that lost the step on the way
+    // fetched the record anew), and the client went on to its next turn.
+    EXPECT_NE(s.find("SPIELTAG Supercup: 1. FC Drachloh 09 - TuS Ruhmborn"), std::string::npos);
+    EXPECT_NE(c.find("SEND-MIN_SIGNAL"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(abpfiff(s), std::regex("RAUSLAUFEN1: (9\\d|1[0-2]\\d)\\. Minute, \\d+:\\d+"))) << abpfiff(s);
+    EXPECT_EQ(abpfiff(c), abpfiff(s));
+    EXPECT_NE(c.find("Aufstellung Oeffnen: Verein 45", c.rfind("RAUSLAUFEN1")), std::string::npos);
+    for (const char* bild : {"shell", "spiel"}) {
+        EXPECT_TRUE(fs::exists(client.dir / "capture" / (std::string(bild) + ".png"))) << bild;
+        EXPECT_TRUE(fs::exists(server.dir / "capture" / (std::string(bild) + ".png"))) << bild;
+    }
 }
 
 } // namespace

@@ -162,6 +162,35 @@ std::vector<uint8_t> faktor_ebene(Rastport* quelle, int sx, int sy, int w, int h
     return f;
 }
 
+// The factor plane of a picture's shadow depends on nothing but the picture's area and the
+// kernel, while the area cache above is emptied whenever a screen opens (and without a
+// manager the season opens one every frame): the planes of the last few pictures are kept
+// by themselves, by a fingerprint of the area, so a picture changed in place gets its own.
+struct Ebene_Slot {
+    uint64_t inhalt = 0;
+    int w = 0, h = 0;
+    std::vector<uint8_t> f;
+};
+Ebene_Slot ebenen[8];
+int ebene_naechste = 0;
+
+const std::vector<uint8_t>& faktor_ebene_gemerkt(Rastport* quelle, int sx, int sy, int w, int h, int ki)
+{
+    Abdruck abdruck;
+    abdruck.wort(static_cast<uint64_t>(ki));
+    abdruck.flaeche(quelle, sx, sy, w, h);
+    const uint64_t inhalt = abdruck.wert();
+    for (const Ebene_Slot& e : ebenen)
+        if (e.inhalt == inhalt && e.w == w && e.h == h) return e.f;
+    Ebene_Slot& neu = ebenen[ebene_naechste];
+    ebene_naechste = (ebene_naechste + 1) % static_cast<int>(std::size(ebenen));
+    neu.f = faktor_ebene(quelle, sx, sy, w, h, KERN_BILD[ki], KERN_GROESSE[ki]);
+    neu.inhalt = inhalt;
+    neu.w = w;
+    neu.h = h;
+    return neu.f;
+}
+
 // Limits a source rectangle to the source's size.
 void quelle_begrenzen(const Rastport* q, int sx, int sy, int* w, int* h)
 {
@@ -366,7 +395,7 @@ void Gfx_Schatten_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastpor
         Blit_Draw(treffer, 0, 0, w + e, h + e, target, x, y, Blit_Preset[0]);
         return;
     }
-    const std::vector<uint8_t> f = faktor_ebene(bild, sx, sy, w, h, KERN_BILD[ki], r);
+    const std::vector<uint8_t>& f = faktor_ebene_gemerkt(bild, sx, sy, w, h, ki);
     const int tiefe = target->bitmap->depth;
     for (int i = 0; i < h + e; ++i)
         for (int c = 0; c < w + e; ++c) {

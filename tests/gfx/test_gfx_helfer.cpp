@@ -286,6 +286,21 @@ TEST(GfxHelfer, PictureShadowIsCachedByItsPictureAndWhatLiesBelow)
     static_cast<uint16_t*>(bild.rp->bitmap->pixels)[0] = 0;
     Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
     EXPECT_EQ(text_px(ziel.rp, 6, 6), 0xFFFF);
+    // A screen that opens empties the area cache; the same picture changed in place once
+    // more casts the shadow of its pixels of now, and the first one's comes back as it was.
+    struct Fall {
+        int stelle, dunkel, hell; // the pixel set, where its 75 falls, a place it leaves
+    };
+    for (const Fall f : {Fall{4, 7, 6}, Fall{0, 6, 8}}) {
+        Gfx_Textcache_Leeren();
+        fuellen(ziel.rp, 0xFFFF);
+        uint16_t* px = static_cast<uint16_t*>(bild.rp->bitmap->pixels);
+        px[0] = px[4] = 0;
+        px[f.stelle] = 0x1234;
+        Gfx_Schatten_Zeichnen(bild.rp, 0, 0, 3, 3, ziel.rp, 5, 5, 0);
+        EXPECT_EQ(text_px(ziel.rp, f.dunkel, f.dunkel), weiss75) << f.stelle;
+        EXPECT_EQ(text_px(ziel.rp, f.hell, f.hell), 0xFFFF) << f.stelle;
+    }
 }
 
 TEST(GfxHelfer, ListColoursByClubNationAndCompetition)

@@ -473,6 +473,10 @@ TEST_F(Spiele_Test, PackingMovesBlocksDownAndTheArrayGrowsWhenFull)
     }
     EXPECT_EQ(Spiele_Get_Ereignis_Kapazitaet(), kapazitaet * 120 / 100);
     EXPECT_EQ(protokoll_mit("Ereignis-Array von 60000 ist zu klein!"), 1);
+    int belegt_im_neuen_teil = 0; // the grown part is empty slots, as the save writes them
+    for (int i = kapazitaet; i < Spiele_Get_Ereignis_Kapazitaet(); ++i)
+        belegt_im_neuen_teil += Spiele.ereignisse[i].art != 0 || Spiele.ereignisse[i].spieler != 0;
+    EXPECT_EQ(belegt_im_neuen_teil, 0);
     const int g = Spiele_Lock(LIGA, 0, 0, 1);
     Spiel_Ereignis e{};
     ASSERT_EQ(Spiele_Erstes_Ereignis(g, &e), 1);

@@ -214,7 +214,15 @@ struct Belegung {
 
     explicit Belegung(int slots) : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64)
     {
-        for (int s = 1; s < grenze; ++s) setzen(s);
+        // A word at a time, without a branch per slot: this pass goes over every slot in
+        // use after every match day.
+        for (size_t w = 0; w < bits.size(); ++w) {
+            const int von = w == 0 ? 1 : static_cast<int>(w * 64);
+            const int bis = std::min(static_cast<int>(w * 64 + 64), grenze);
+            uint64_t x = 0;
+            for (int s = von; s < bis; ++s) x |= static_cast<uint64_t>(Spiele.ereignisse[s].art != 0) << (s & 63);
+            bits[w] = x;
+        }
     }
     void setzen(int s)
     {

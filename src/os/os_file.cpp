@@ -120,6 +120,11 @@ Os_Safe_File::Os_Safe_File(const std::string& path, unsigned mode) : path_(path)
         return;
     }
     temp_ = pattern;
+    // A save game is megabytes written in pieces of a few kilobytes: with the stream's
+    // own buffer of one block every piece would be a system call of its own.
+    constexpr size_t PUFFER = 64 * 1024;
+    puffer_ = std::make_unique_for_overwrite<char[]>(PUFFER);
+    std::setvbuf(file_, puffer_.get(), _IOFBF, PUFFER);
 }
 
 Os_Safe_File::~Os_Safe_File() { discard(); }

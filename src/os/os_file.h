@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 class Os_Safe_File {
@@ -34,6 +35,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> puffer_; // the stream's buffer, freed after its close
     std::string temp_;
     std::string path_;
 };

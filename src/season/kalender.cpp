@@ -1121,6 +1121,8 @@ int K_Setze_Manager_Im_Menue()
 
 int Kalender_Ist_Zug_Ohne_Spiel() { return ohne_spiel; }
 
+void Kalender_News_Pruefen() { news_pruefen = 1; }
+
 int Kalender_Get_Zugreihenfolge(int* teams)
 {
     if (teams) std::copy(lauf.reihenfolge.begin(), lauf.reihenfolge.begin() + lauf.zug_anzahl, teams);

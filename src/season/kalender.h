@@ -201,6 +201,9 @@ int Kalender_Weiterer_Manager();
 int K_Setze_Manager_Im_Menue();
 int Kalender_Ist_Zug_Ohne_Spiel();
 int Kalender_Pruefe_Spieltag();
+// A news came in between two frames (from a peer): the active manager's news are looked
+// at in the next frame of his menus, not only when the judge next runs.
+void Kalender_News_Pruefen();
 void Kalender_Pruefe_Zugzeit();
 void Kalender_Zeichne_Zugzeit();
 // The network indicator of a client (nothing elsewhere): in the status line while the

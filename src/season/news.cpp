@@ -970,6 +970,9 @@ int News_Internet_Server_Eintragen(int sender, int empfaenger, int empfaenger_2,
         return 0;
     }
     if (!News_Eintragen(0, -1, sender, empfaenger, empfaenger_2, flags, daten, t.data())) return 0;
+    // A news for this computer's managers holds the active one's turn button until it is
+    // looked at (a client's end of turn among them): it is looked at in the next frame.
+    Kalender_News_Pruefen();
     return letzte_id;
 }
 

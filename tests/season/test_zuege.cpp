@@ -23,6 +23,7 @@
 #include "season/news.h"
 #include "season/news_test.h"
 #include "season/spielstand.h"
+#include "news_welt.h"
 
 #include <algorithm>
 #include <array>
@@ -277,6 +278,59 @@ TEST_F(Zuege, ASaveSlotsRowDescribesTheFirstManagerOfTheOrderAlone)
     EXPECT_EQ(info.team, erster);
     EXPECT_GT(Team_Get_Staerke(erster, 16), Team_Get_Staerke(zweiter, 16));
     EXPECT_EQ(info.staerke, Team_Get_Staerke(erster, 16));
+}
+
+// A server whose own two managers take their turns, with a news store: what its clients
+// send arrives between two frames.
+struct Zuege_Auf_Dem_Server : Zuege, News_Verzeichnis {
+    void SetUp() override
+    {
+        Zuege::SetUp();
+        auf();
+    }
+    void TearDown() override
+    {
+        ab();
+        Netzwerk_Modus = 0;
+        Internet_Sitzung = {};
+        Zuege::TearDown();
+    }
+};
+
+TEST_F(Zuege_Auf_Dem_Server, AClientsEndOfTurnNoticeDoesNotHoldTheManagersTurnButton)
+{
+    constexpr int CLIENT = 3;
+    zwei_manager_am_zug();
+    Netzwerk_Modus = 2;
+    Team_Wert(TEAM_FLAGS, CLIENT, TEAM_FLAG_NETZ_AKTIV, OR_FLAG);
+    for (int i = 0; i < 4; ++i) schleife();
+    const int aktiv = Team_Globale.aktives_team;
+    ASSERT_GT(aktiv, 0);
+    Screen_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(707);
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_FALSE(knopf->status & ICON_DEAKTIVIERT);
+
+    // The client's manager ends his turn: his notice reaches the server's managers while
+    // the first of them is still at it.
+    Internet_Sitzung.aktuelles_team = CLIENT;
+    const int32_t block[10] = {Kalender_Get_Tag(), CLIENT, -1, -1, -1, -1, -1, -1, -1, -1};
+    const char text[] = "Client (Gastverein) hat seinen Zug beendet.";
+    ASSERT_GT(News_Internet_Server_Eintragen(CLIENT, -1, -1, NEWS_ZUG_ENDE | NEWS_MELDUNG, block, sizeof block, text,
+                                             sizeof text),
+              0);
+    Internet_Sitzung.aktuelles_team = -1;
+    ASSERT_GE(News_Finde(aktiv, -1, NEWS_ZEIGEN, NEWS_NICHT_ZEIGEN), 0);
+
+    // The notice is dealt with in the next frames, not when the judge next looks (seconds
+    // later): the button says what it does again and ends the turn.
+    schleife();
+    schleife();
+    EXPECT_LT(News_Finde(aktiv, -1, NEWS_ZEIGEN, NEWS_NICHT_ZEIGEN), 0);
+    EXPECT_FALSE(knopf->status & ICON_DEAKTIVIERT);
+    ASSERT_EQ(Team_Globale.aktives_team, aktiv);
+    kader(aktiv, 11);
+    klick(knopf->x + knopf->breite / 2, knopf->y + knopf->hoehe / 2);
+    EXPECT_NE(Team_Globale.aktives_team, aktiv);
 }
 
 // The turn timer's digits on the picture of the calendar's file, which stands in the

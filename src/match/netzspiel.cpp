@@ -402,6 +402,8 @@ int Spielfeld_Netz_Server_Spielfeld_Senden(void* satz, int*, float*, int*, int* 
         if (zuschauer) *zuschauer = m ? m->zuschauer : 0;
         ergebnis = 1;
     });
+    // No record: a client must not wait for one that will never come.
+    if (!fertig && Spieltag_Team_Spiel_Vorbei(team)) ergebnis = SPIELFELD_NETZ_SPIEL_VORBEI;
     return ergebnis;
 }
 
@@ -417,6 +419,11 @@ int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz* spiel, int sch
     int32_t frei_1 = 0, frei_2 = 0, zuschauer = 0;
     float wert = 0.0f;
     const int ok = Internet_Aufruf<Anfrage::SPIELFELD_LADEN>(d, &frei_1, &wert, &frei_2, &zuschauer);
+    if (ok == SPIELFELD_NETZ_SPIEL_VORBEI && Internet_Client_Letzter_Aufruf_Ok()) {
+        Msg_Debug("Spiel %d: beim Server schon vorbei, kein Spielfeld", schluessel);
+        Liste_Delete_Element(&m.liste, neu);
+        return SPIELFELD_NETZ_SPIEL_VORBEI;
+    }
     // What the server sent is used only when it is a whole record of this match.
     const bool passt = ok && Internet_Client_Letzter_Aufruf_Ok() && d->spiel == schluessel &&
                        ((d->team[0] == spiel->heim && d->team[1] == spiel->gast)) &&
@@ -472,7 +479,7 @@ int Spielfeld_Netz_Neu_Holen(Spielfeld_Daten* d)
     m.ansicht_an = 0;
     const int ok = Spielfeld_Netz_Client_Spielfeld_Holen(spiel, schluessel);
     m.ansicht_an = ansicht;
-    if (ok) {
+    if (ok == 1) {
         m.resync = 0;
         neu_holen_pause = 0;
         ++zaehler.neu_geholt;

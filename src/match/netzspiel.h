@@ -62,14 +62,18 @@ int Spielfeld_Netz_Server_Sync(void* block, void* antwort, int team);
 // The client takes the server's answer into its shown match; team is its own club.
 void Spielfeld_Netz_Client_Sync(void* antwort, int team);
 // The server hands a client the whole record of its club's running match (42276 bytes)
-// and three values; true when it found one.
+// and three values; 1 when it found one, SPIELFELD_NETZ_SPIEL_VORBEI when the club has
+// no match of today left to play (settled without a record, called off, or over and
+// gone), 0 when the record is not to be had yet (not kicked off, at a break).
 constexpr int SPIELFELD_NETZ_SATZ = 42276;
+constexpr int SPIELFELD_NETZ_SPIEL_VORBEI = 2;
 static_assert(sizeof(Spielfeld_Daten) == SPIELFELD_NETZ_SATZ);
 int Spielfeld_Netz_Server_Spielfeld_Senden(void* satz, int* frei_1, float* wert, int* frei_2, int* zuschauer);
 
 struct Spiele_Datensatz;
-// A client fetches its match record from the server; true when it arrived and passed
-// the record checks.
+// A client fetches its match record from the server; 1 when it arrived and passed the
+// record checks, SPIELFELD_NETZ_SPIEL_VORBEI when the server has no match of the club
+// left to play today, else 0.
 int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz* spiel, int schluessel);
 // A client's resync after a lock-step error; true when the record needed it. A failed
 // fetch is tried again after a growing pause (400 ms doubling up to 6.4 s), never in

@@ -98,7 +98,9 @@ int seite_von(const Spiele_Datensatz* m, int team)
 }
 
 // Readiness when a match is started: on one computer both sides at once; a server
-// waits for the sides of teams its clients play; a client waits for its own side.
+// waits for the sides of teams its clients play (a client that ended its turn before the
+// server's managers has announced its side already, and that stays); a client waits for
+// its own side.
 void bereitschaft_setzen(Spieltag_Slot& s)
 {
     const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
@@ -108,7 +110,7 @@ void bereitschaft_setzen(Spieltag_Slot& s)
         if (Netzwerk_Modus == 2) {
             const bool vom_client =
                 team >= 0 && (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0;
-            b = team == Internet_Sitzung.server_team || !vom_client ? 2 : 0;
+            b = team == Internet_Sitzung.server_team || !vom_client ? 2 : s.bereit[seite] == 1 ? 1 : 0;
         } else if (Netzwerk_Modus == 1) {
             b = team >= 0 && team == Internet_Sitzung.aktuelles_team ? 1 : 2;
         }
@@ -146,13 +148,22 @@ void wartet(int i, bool& starten)
     }
 }
 
-void client_abruf(Spieltag_Slot& s, uint32_t jetzt)
+// A client asks the server for its match's record. When the server has no match of the
+// club left to play today (it settled it without a record), the slot ends here: the
+// client stops asking and takes the server's world with the result after this tick.
+void client_abruf(Spieltag_Slot& s, uint32_t jetzt, bool& vorbei)
 {
     Z.letzter_abruf = jetzt;
-    if (Spielfeld_Netz_Client_Spielfeld_Holen(Spiele_Get_Spiel(s.spiel, 0), s.spiel)) s.bereit[0] = s.bereit[1] = 2;
+    const int r = Spielfeld_Netz_Client_Spielfeld_Holen(Spiele_Get_Spiel(s.spiel, 0), s.spiel);
+    if (r == 1) {
+        s.bereit[0] = s.bereit[1] = 2;
+    } else if (r == SPIELFELD_NETZ_SPIEL_VORBEI) {
+        s.zustand = SLOT_BEENDET;
+        vorbei = true;
+    }
 }
 
-void angepfiffen(int i, bool& starten, uint32_t jetzt)
+void angepfiffen(int i, bool& starten, uint32_t jetzt, bool& vorbei)
 {
     Spieltag_Slot& s = Z.slot[i];
     if (s.bereit[0] == 2 && s.bereit[1] == 2) {
@@ -161,12 +172,12 @@ void angepfiffen(int i, bool& starten, uint32_t jetzt)
         else
             starten = true;
     } else if (Netzwerk_Modus == 1 && jetzt - Z.letzter_abruf >= ABRUF_MS) {
-        client_abruf(s, jetzt);
+        client_abruf(s, jetzt, vorbei);
     }
 }
 
 // The minute of a running slot, or a step of its shoot-out; true when a match record was stepped.
-bool minute_schritt(int i, int ansicht, uint32_t jetzt)
+bool minute_schritt(int i, int ansicht, uint32_t jetzt, bool& vorbei)
 {
     Spieltag_Slot& s = Z.slot[i];
     uint8_t ende = s.schritt_ende;
@@ -182,7 +193,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt)
     }
     if (!d) {
         if (Netzwerk_Modus == 1 && jetzt - Z.letzter_abruf > ABRUF_MS)
-            client_abruf(s, jetzt);
+            client_abruf(s, jetzt, vorbei);
         else
             s.zustand = SLOT_BEENDET;
         return false;
@@ -321,15 +332,16 @@ int Spieltag_Run(int ansicht)
     const uint32_t jetzt = Os_Millis();
     bool gelaufen = false;
     bool starten = false;
+    bool vorbei = false;
     for (int i = 0; i < SPIELTAG_SLOTS && Z.slot[i].spiel != -1; ++i) {
         Spieltag_Slot& s = Z.slot[i];
         if (s.spiel == 0) continue;
         switch (s.zustand) {
         case SLOT_WARTET: wartet(i, starten); break;
-        case SLOT_ANGEPFIFFEN: angepfiffen(i, starten, jetzt); break;
+        case SLOT_ANGEPFIFFEN: angepfiffen(i, starten, jetzt, vorbei); break;
         case SLOT_LAEUFT:
         case SLOT_ELFMETER:
-            if (minute_schritt(i, ansicht, jetzt)) gelaufen = true;
+            if (minute_schritt(i, ansicht, jetzt, vorbei)) gelaufen = true;
             break;
         case SLOT_FERTIG: break;
         default:
@@ -339,6 +351,9 @@ int Spieltag_Run(int ansicht)
     }
     Spielfeld_Zeitbasis(jetzt);
     if (starten) Spieltag_Spiele_Starten();
+    // The server settled the client's match without a record: its day, the result and
+    // the club's world come from the server (the table is emptied and fetched anew).
+    if (vorbei) Kalender_Internet_Client_Auffrischen();
     return gelaufen ? 1 : 0;
 }
 
@@ -615,6 +630,18 @@ int Spieltag_Get_Slot_Zustand(int spiel)
 {
     const int i = slot_von(spiel);
     return i < 0 ? 0 : Z.slot[i].zustand;
+}
+
+int Spieltag_Team_Spiel_Vorbei(int team)
+{
+    if (!Z.init) return 1;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        const Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0 || s.zustand == SLOT_BEENDET || s.zustand == SLOT_FERTIG) continue;
+        if (seite_von(Spiele_Get_Spiel(s.spiel, 1), team) >= 0) return 0;
+    }
+    return 1;
 }
 
 int Spieltag_Seite_Laden(int spiel, int seite)

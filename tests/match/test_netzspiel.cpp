@@ -317,6 +317,126 @@ TEST_F(Netzspiel_Test, TheServerSendsTheLaterOpenSlotOfTheAskingClubOnly)
     EXPECT_EQ(Team_Wert(TEAM_FLAGS, HEIM, 0, READ) & TEAM_FLAG_BEREIT, 0);
 }
 
+// A client's club announces itself (its manager ended his turn) before or after the
+// server's last manager ends his and starts the day's matches: either way its side is
+// announced when the match starts, the server's computer-run side is ready, and the next
+// tick kicks the match off.
+TEST_F(Netzspiel_Test, AClientsAnnouncementCountsWhetherItComesBeforeOrAfterTheStart)
+{
+    Netzwerk_Modus = 2;
+    for (const bool vorher : {true, false}) {
+        SCOPED_TRACE(vorher ? "announced before the start" : "announced after the start");
+        Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+        s = Spieltag_Slot{};
+        s.spiel = static_cast<int16_t>(h);
+        if (vorher) Spieltag_Server_Team_Bereit(HEIM);
+        ASSERT_EQ(Spieltag_Spiele_Starten(), 1);
+        if (!vorher) Spieltag_Server_Team_Bereit(HEIM);
+        EXPECT_EQ(s.bereit[0], 1);
+        EXPECT_EQ(s.bereit[1], 2);
+        Spieltag_Run();
+        EXPECT_NE(s.zustand, SLOT_WARTET);
+    }
+}
+
+// The server's answer to a client asking for its match's record: the record when the
+// match has one and the slot lets the side load; "not yet" while the match waits or
+// stands at a break; "over" when the club has no match of today left to play (settled
+// without a record, or none at all), so that the client stops asking.
+TEST_F(Netzspiel_Test, TheRecordRequestSaysWhetherAClientMayStillWaitForItsMatch)
+{
+    Netzwerk_Modus = 2;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+    struct Fall {
+        const char* was;
+        uint8_t zustand, bereit_heim;
+        bool mit_satz;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"running with its record", SLOT_LAEUFT, 2, true, 1},
+        {"at a break", SLOT_PAUSE, 2, true, 0},
+        {"waiting for the client's announcement", SLOT_WARTET, 0, true, 0},
+        {"waiting, before kick-off", SLOT_WARTET, 1, false, 0},
+        {"settled at kick-off without a record", SLOT_FERTIG, 2, false, SPIELFELD_NETZ_SPIEL_VORBEI},
+        {"ended, its record gone", SLOT_BEENDET, 2, false, SPIELFELD_NETZ_SPIEL_VORBEI},
+    };
+    std::vector<uint8_t> satz(SPIELFELD_NETZ_SATZ);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (!f.mit_satz) Spielfeld_Beenden();
+        s.zustand = f.zustand;
+        s.bereit[0] = f.bereit_heim;
+        s.bereit[1] = 2;
+        int zuschauer = -1;
+        EXPECT_EQ(Spielfeld_Netz_Server_Spielfeld_Senden(satz.data(), nullptr, nullptr, nullptr, &zuschauer), f.erwartet);
+    }
+    // A club that plays no match today.
+    Internet_Sitzung.aktuelles_team = DRITTER;
+    EXPECT_EQ(Spielfeld_Netz_Server_Spielfeld_Senden(satz.data(), nullptr, nullptr, nullptr, nullptr),
+              SPIELFELD_NETZ_SPIEL_VORBEI);
+}
+
+// A client whose match the server settled without a record (simulated whole at kick-off,
+// or called off): it asks once, hears that the match is over and leaves its match day,
+// instead of asking for the record every 400 ms for ever.
+TEST_F(Netzspiel_Test, AClientStopsWaitingForTheRecordOfAMatchTheServerSettledWithout)
+{
+    ASSERT_EQ(Verbindung_Init(), 1);
+    const int port = freier_game_port();
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        Netzwerk_Modus = 2;
+        Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_USER, OR_FLAG);
+        Spielfeld_Beenden();
+        Spiele_Set_Ergebnis(h, 2, 1, 0);
+        Spieltag_Get_Slot(0)->zustand = SLOT_FERTIG;
+        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
+        if (!Verbindung_Listen) ::_exit(3);
+        bool gesehen = false;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < ende) {
+            netz_server_runde();
+            int n = 0;
+            for (const Verbindung_Peer_Struct& p : Verbindung_Peer) n += p.in_use;
+            if (n > 0) gesehen = true;
+            if (gesehen && n == 0) ::_exit(0);
+        }
+        ::_exit(4);
+    }
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    Spielfeld_Beenden();
+    Spielfeld_Init();
+    Verbindung_Server = nullptr;
+    bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)) != nullptr; },
+        [] { ::usleep(20000); });
+    ASSERT_NE(Verbindung_Server, nullptr);
+    Team_Globale.aktives_team = HEIM;
+    Team_Internet_Client_Set_User_Active(0, HEIM, "Gast", 2);
+    Team_Globale.aktives_team = -1;
+    // The client's slot as its turn's end left it: kicked off, its own side announced.
+    Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+    s.zustand = SLOT_ANGEPFIFFEN;
+    s.bereit[0] = 1;
+    s.bereit[1] = 2;
+    // Three seconds of ticks: seven fetches or more without an answer that ends the wait.
+    const uint32_t beginn = Os_Millis();
+    while (Spieltag_Spiele_Offen() && Os_Millis() - beginn < 3000) {
+        Spieltag_Run();
+        ::usleep(2000);
+    }
+    EXPECT_FALSE(Spieltag_Spiele_Offen()) << "slot state " << int(s.zustand);
+    EXPECT_EQ(Spielfeld_Suchen(h), nullptr);
+    Verbindung_Schliessen(Verbindung_Server);
+    Verbindung_Server = nullptr;
+    int status = -1;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 // ------------------------------------------------------------------ whole matches on the loopback
 
 struct Serverbericht {

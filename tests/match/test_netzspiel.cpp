@@ -12,6 +12,7 @@
 #include "match/spieltag_intern.h"
 #include "match/spieltag_lauf.h"
 #include "net/netzspiel.h"
+#include "net/loopback_server.h"
 #include "net/netz_welt.h"
 #include "os/os_clock.h"
 #include "platform/w32_memory.h"
@@ -383,42 +384,19 @@ TEST_F(Netzspiel_Test, TheRecordRequestSaysWhetherAClientMayStillWaitForItsMatch
 // instead of asking for the record every 400 ms for ever.
 TEST_F(Netzspiel_Test, AClientStopsWaitingForTheRecordOfAMatchTheServerSettledWithout)
 {
-    ASSERT_EQ(Verbindung_Init(), 1);
-    const int port = freier_game_port();
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        Netzwerk_Modus = 2;
-        Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_USER, OR_FLAG);
-        Spielfeld_Beenden();
-        Spiele_Set_Ergebnis(h, 2, 1, 0);
-        Spieltag_Get_Slot(0)->zustand = SLOT_FERTIG;
-        Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
-        if (!Verbindung_Listen) ::_exit(3);
-        bool gesehen = false;
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < ende) {
-            netz_server_runde();
-            int n = 0;
-            for (const Verbindung_Peer_Struct& p : Verbindung_Peer) n += p.in_use;
-            if (n > 0) gesehen = true;
-            if (gesehen && n == 0) ::_exit(0);
-        }
-        ::_exit(4);
-    }
-    Netzwerk_Modus = 1;
-    Internet_Sitzung.aktuelles_team = HEIM;
+    // The server's match day: the match over with its result, no record left.
     Spielfeld_Beenden();
-    Spielfeld_Init();
-    Verbindung_Server = nullptr;
-    bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)) != nullptr; },
-        [] { ::usleep(20000); });
-    ASSERT_NE(Verbindung_Server, nullptr);
-    Team_Globale.aktives_team = HEIM;
-    Team_Internet_Client_Set_User_Active(0, HEIM, "Gast", 2);
-    Team_Globale.aktives_team = -1;
-    // The client's slot as its turn's end left it: kicked off, its own side announced.
+    Spiele_Set_Ergebnis(h, 2, 1, 0);
     Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+    s.zustand = SLOT_FERTIG;
+    ASSERT_EQ(Verbindung_Init(), 1);
+    Loopback_Server server;
+    server.verein = HEIM;
+    ASSERT_TRUE(server.starten());
+    ASSERT_TRUE(server.verbinden());
+    Team_Globale.aktives_team = -1;
+    Spielfeld_Init();
+    // The client's slot as its turn's end left it: kicked off, its own side announced.
     s.zustand = SLOT_ANGEPFIFFEN;
     s.bereit[0] = 1;
     s.bereit[1] = 2;
@@ -430,11 +408,7 @@ TEST_F(Netzspiel_Test, AClientStopsWaitingForTheRecordOfAMatchTheServerSettledWi
     }
     EXPECT_FALSE(Spieltag_Spiele_Offen()) << "slot state " << int(s.zustand);
     EXPECT_EQ(Spielfeld_Suchen(h), nullptr);
-    Verbindung_Schliessen(Verbindung_Server);
-    Verbindung_Server = nullptr;
-    int status = -1;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(server.beenden(), 0);
 }
 
 // ------------------------------------------------------------------ whole matches on the loopback

@@ -1,7 +1,7 @@
 // A game server in a process of its own on a free port of the loopback, for the tests in
 // which this process is a whole client: the child keeps the world as it was at the fork,
-// offers club 1 to its client and answers as the game's frame does until the client has
-// come and gone (at most 20 s).
+// offers its club (1 unless set) to its client and answers as the game's frame does until
+// the client has come and gone (at most 20 s).
 #pragma once
 #include "club/team.h"
 #include "club/teamdaten.h"
@@ -16,6 +16,7 @@
 struct Loopback_Server {
     int port = 0;
     pid_t kind = -1;
+    int verein = 1;
 
     Loopback_Server() = default;
     Loopback_Server(const Loopback_Server&) = delete;
@@ -34,7 +35,7 @@ struct Loopback_Server {
         kind = ::fork();
         if (kind != 0) return kind > 0;
         Netzwerk_Modus = 2;
-        Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_USER;
+        Team_Struktur_Array[verein].flags |= TEAM_FLAG_NETZ_USER;
         Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
         if (!Verbindung_Listen) ::_exit(3);
         bool gesehen = false;
@@ -49,7 +50,7 @@ struct Loopback_Server {
         ::_exit(gesehen && pruefen() ? 0 : 4);
     }
 
-    // This process as the server's client, bound to club 1 as the manager "Gast"; true
+    // This process as the server's client, bound to the club as the manager "Gast"; true
     // when the server took the binding.
     bool verbinden()
     {
@@ -58,9 +59,9 @@ struct Loopback_Server {
         if (!bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)) != nullptr; },
                  [] { ::usleep(20000); }))
             return false;
-        Team_Globale.aktives_team = 1;
-        Internet_Sitzung.aktuelles_team = 1;
-        Team_Internet_Client_Set_User_Active(0, 1, "Gast", 2);
+        Team_Globale.aktives_team = verein;
+        Internet_Sitzung.aktuelles_team = verein;
+        Team_Internet_Client_Set_User_Active(0, verein, "Gast", 2);
         return Internet_Client_Letzter_Aufruf_Ok() != 0;
     }
 

@@ -51,6 +51,14 @@ Autoaufstellung_Eintrag leer()
     return e;
 }
 
+const Autoaufstellung_Eintrag LEER = leer();
+
+// Empties the entries [von, bis) of a shape.
+void leeren(Autoaufstellung_Variante* variante, int von, int bis)
+{
+    for (int i = von; i < bis; ++i) variante->eintrag[i] = LEER;
+}
+
 bool verfuegbar(int p)
 {
     return p >= 0 && !(static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR);
@@ -226,17 +234,19 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
         return;
     }
     if (!listen || !aktiv) return;
-    for (auto& e : variante->eintrag) e = leer();
     variante->wertung = 0;
+    // The 27 shapes are built for every line-up: each entry is written once, a place no
+    // player takes is emptied when it is known to stay free.
 
     if (variante->form[0] == FREI) {
         int n = 0;
         for (int k = 3; k >= 0; --k)
             for (int i = 0; i < listen->anzahl[k] && n < AUTO_LISTE; ++i) {
-                Autoaufstellung_Eintrag e = listen->liste[k][i];
+                Autoaufstellung_Eintrag& e = variante->eintrag[n++];
+                e = listen->liste[k][i];
                 if (!verfuegbar(e.spieler)) e.bewertung = -1;
-                variante->eintrag[n++] = e;
             }
+        leeren(variante, n, AUTO_LISTE);
         Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUTO_LISTE - 1, 2, 0);
         Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUFSTELLUNG_ELF - 1, 2, 1);
         Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUFSTELLUNG_ELF - 1, 1, 0);
@@ -263,6 +273,8 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
         }
         Autoaufstellung_Sortiere_Spieler(l, anzahl - 1, 2, 0);
         if (frei < n) {
+            leeren(variante, elf, AUFSTELLUNG_ELF);
+            leeren(variante, AUFSTELLUNG_ELF + bank, AUTO_LISTE);
             variante->wertung = 0;
             return;
         }
@@ -284,8 +296,10 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
         }
     }
     Autoaufstellung_Sortiere_Spieler(reserve, nr - 1, 2, 0);
-    for (int i = 0; i < nr && AUFSTELLUNG_ELF + bank + i < AUTO_LISTE; ++i)
-        variante->eintrag[AUFSTELLUNG_ELF + bank + i] = reserve[i];
+    int belegt = AUFSTELLUNG_ELF + bank;
+    for (int i = 0; i < nr && belegt < AUTO_LISTE; ++i) variante->eintrag[belegt++] = reserve[i];
+    leeren(variante, elf, AUFSTELLUNG_ELF);
+    leeren(variante, belegt, AUTO_LISTE);
     // A manager wants his forwards first on the bench, the computer its goalkeepers.
     const int richtung = Team_Hat_Manager(team) ? 0 : 1;
     Autoaufstellung_Sortiere_Spieler(variante->eintrag + AUFSTELLUNG_ELF, 5, 1, richtung);
@@ -293,10 +307,16 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
     variante->wertung = wertung;
 }
 
-void Autoaufstellung_Setze_Platz(int team, int spieler, int platz)
+namespace {
+
+int kader_von(int team, int* alle)
 {
-    int alle[MAX_SPIELER_PRO_TEAM];
-    int n = std::clamp(Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+    return std::clamp(Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+}
+
+// The player takes the place; whoever of the squad held it gets his old one.
+void platz_tauschen(const int* alle, int n, int spieler, int platz)
+{
     const int alt = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, 0, READ);
     for (int i = 0; i < n; ++i)
         if (alle[i] != spieler && Spieler_Wert(SP_AUFSTELLUNGSPLATZ, alle[i], 0, READ) == platz) {
@@ -304,6 +324,14 @@ void Autoaufstellung_Setze_Platz(int team, int spieler, int platz)
             break;
         }
     Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, platz, WRITE);
+}
+
+} // namespace
+
+void Autoaufstellung_Setze_Platz(int team, int spieler, int platz)
+{
+    int alle[MAX_SPIELER_PRO_TEAM];
+    platz_tauschen(alle, kader_von(team, alle), spieler, platz);
 }
 
 int Autoaufstellung_Hat_Attribut(int attribut, const Autoaufstellung_Eintrag* eintrag)
@@ -432,10 +460,13 @@ int Autoaufstellung_Bauen(int team)
     }
     Autoaufstellung_Variante& beste = varianten[beste_nummer];
     Autoaufstellung_Bester_Nach_Attributen(beste.eintrag, AUFSTELLUNG_ELF);
+    // The squad stays the same while the places are handed out: it is listed once.
+    int kader[MAX_SPIELER_PRO_TEAM];
+    const int kader_anzahl = kader_von(team, kader);
     for (int pos = 0; pos < AUTO_LISTE; ++pos) {
         const int p = beste.eintrag[pos].spieler;
         if (p < 0) continue; // the lists hold only the club's own players
-        Autoaufstellung_Setze_Platz(team, p, pos);
+        platz_tauschen(kader, kader_anzahl, p, pos);
         Autoaufstellung_Aktiviere_Attribute(&beste.eintrag[pos]);
         if (!verfuegbar(p)) continue;
         if (pos < AUFSTELLUNG_ELF) Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_STARTELF), OR_FLAG);

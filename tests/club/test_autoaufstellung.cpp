@@ -294,6 +294,47 @@ TEST_F(Auto_Test, ShapesOfTheActiveFormationAndTheBalancedOne)
     EXPECT_TRUE(cap.logged("B_F_L(): pFormation = NULL"));
 }
 
+// The shapes are kept between builds: after a full squad, a smaller one must leave no
+// player of the first in any shape, every place nobody takes empty (behind every player
+// in a sort), and nobody twice in a shape - for shapes that are filled, the free shape,
+// and shapes refused for want of a type.
+TEST_F(Auto_Test, ASmallerSquadLeavesNoPlayerOfTheLastBuild)
+{
+    struct Fall {
+        const char* name;
+        int tor, abwehr, mittel, sturm;
+    };
+    const Fall faelle[] = {
+        {"thirteen", 1, 4, 4, 4},  // no shape with five of a type, the bench short
+        {"nine", 1, 3, 3, 2},      // fewer than eleven: the free shape only
+        {"seventeen", 2, 5, 5, 5}, // the reserves short
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        volle_mannschaft();
+        ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+        p = squad(1, arten(f.tor, f.abwehr, f.mittel, f.sturm), R);
+        ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+        const std::set<int> kader(p.begin(), p.end());
+        for (int v = 0; v < AUTO_VARIANTEN; ++v) {
+            const Autoaufstellung_Variante& var = Autoaufstellung_Letzte_Varianten()[v];
+            std::set<int> gesehen;
+            for (const Autoaufstellung_Eintrag& e : var.eintrag) {
+                if (e.spieler < 0) {
+                    EXPECT_LT(e.bewertung, -1) << "shape " << v;
+                    EXPECT_EQ(e.hat_anzahl, 0) << "shape " << v;
+                    EXPECT_EQ(e.hat[0], -1) << "shape " << v;
+                    continue;
+                }
+                EXPECT_TRUE(kader.count(e.spieler)) << "shape " << v << " player " << e.spieler;
+                EXPECT_TRUE(gesehen.insert(e.spieler).second) << "shape " << v << " player " << e.spieler;
+            }
+            // The free shape holds the whole squad.
+            if (v == 0) EXPECT_EQ(gesehen.size(), kader.size());
+        }
+    }
+}
+
 TEST_F(Auto_Test, BenchOrderDependsOnWhoRunsTheClub)
 {
     volle_mannschaft();

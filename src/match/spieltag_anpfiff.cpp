@@ -131,7 +131,6 @@ void Spieltag_Spiel_Vorbereiten(int slot)
     Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1);
     if (!m) return;
 
-    interesse(m);
     Stadion_Wetter_Anpassen(m->heim, m);
 
     const int* gewicht = MONATS_GEWICHT[monat() - 1];

@@ -230,11 +230,15 @@ int Wettbewerb_Platz_Spanne(int wettbewerb, int n, const int* teams, int* schlec
 {
     Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
     if (!w || n <= 0 || !teams) return -1;
-    Tabelle_Ptr t = tabelle_holen();
-    if (!t) return -1;
-    Wettbewerb_Tabelle_Fuellen(w, t.get());
-    Spiele_Tabelle_Berechnen(wettbewerb, t.get());
-    Wettbewerb_Tabelle_Nachsortieren(wettbewerb, t.get());
+    // Asked for every match a crowd comes to: the table is worked out in a scratch table
+    // of its own rather than in a block taken from the heap per question. A round that
+    // has not started leaves the table empty, as a new block would be.
+    static Wettbewerb_Tabelle spanne_tabelle;
+    Wettbewerb_Tabelle* t = &spanne_tabelle;
+    if (!gestartet(*w)) std::memset(t, 0, sizeof *t);
+    Wettbewerb_Tabelle_Fuellen(w, t);
+    Spiele_Tabelle_Berechnen(wettbewerb, t);
+    Wettbewerb_Tabelle_Nachsortieren(wettbewerb, t);
     const int anzahl = std::clamp(t->anzahl, 0, WETTBEWERB_MAX_TEAMS);
     const int sieg = (w->modus & WETTBEWERB_ENGLISCHE_TABELLE) ? 3 : 2;
     const int rest = w->spieltage - w->spieltag;

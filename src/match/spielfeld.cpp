@@ -308,11 +308,52 @@ int Spielfeld_Beenden()
     return 1;
 }
 
+namespace {
+
+// The records are looked up several times in every minute of every match of a day. Each
+// record is a large block of its own, so walking the list touches a page per record;
+// the keys are kept side by side in list order instead, taken anew whenever a list has
+// changed since (or the head was set up again). A list too long for it is walked.
+struct Suchindex {
+    uint32_t stand = 0;
+    const Liste_Element* erstes = nullptr;
+    bool gueltig = false;
+    int anzahl = -1; // -1: the list is walked
+    int32_t schluessel[SPIELFELD_MAX_SPIELE];
+    Spielfeld_Daten* daten[SPIELFELD_MAX_SPIELE];
+};
+Suchindex suchindex;
+
+void suchindex_aufbauen(Suchindex& x)
+{
+    x.stand = Liste_Stand();
+    x.erstes = Spielfeld_Modul.liste.next;
+    x.gueltig = true;
+    x.anzahl = 0;
+    for (const Liste_Element* e = Spielfeld_Modul.liste.next; e; e = e->next) {
+        if (x.anzahl == SPIELFELD_MAX_SPIELE) {
+            x.anzahl = -1;
+            return;
+        }
+        x.schluessel[x.anzahl] = e->key;
+        x.daten[x.anzahl++] = static_cast<Spielfeld_Daten*>(e->data);
+    }
+}
+
+} // namespace
+
 Spielfeld_Daten* Spielfeld_Suchen(int spiel)
 {
     if (!Spielfeld_Modul.initialisiert) return nullptr;
-    Liste_Element* e = Liste_Find_Key(&Spielfeld_Modul.liste, spiel);
-    return e ? static_cast<Spielfeld_Daten*>(e->data) : nullptr;
+    Suchindex& x = suchindex;
+    if (!x.gueltig || x.stand != Liste_Stand() || x.erstes != Spielfeld_Modul.liste.next) suchindex_aufbauen(x);
+    if (x.anzahl < 0) {
+        Liste_Element* e = Liste_Find_Key(&Spielfeld_Modul.liste, spiel);
+        return e ? static_cast<Spielfeld_Daten*>(e->data) : nullptr;
+    }
+    for (int i = 0; i < x.anzahl; ++i)
+        if (x.schluessel[i] == spiel) return x.daten[i];
+    return nullptr;
 }
 
 int Spielfeld_Anzahl() { return Spielfeld_Modul.initialisiert ? Liste_Count(&Spielfeld_Modul.liste) : 0; }

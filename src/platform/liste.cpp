@@ -18,6 +18,8 @@ namespace {
 
 int lookup_cache = 0;
 Liste_Element* cursor = nullptr;
+// Counts every element linked into or out of a list and every head reset or moved.
+uint32_t stand = 0;
 
 const void* owner() { return reinterpret_cast<const void*>(&Liste_Insert); }
 
@@ -50,6 +52,7 @@ Liste_Element* insert_after(Liste_Element* point, const void* data, int length, 
     if (data) std::memcpy(e->data, data, static_cast<size_t>(length));
     e->total_size = LISTE_KNOTEN_GROESSE + length;
     e->key = key;
+    ++stand;
     e->prev = point;
     e->next = point->next;
     if (point->next) point->next->prev = e;
@@ -107,6 +110,7 @@ Liste_Element* Liste_Init(Liste_Element* head)
 {
     if (!head) return nullptr;
     Liste_Register(head);
+    ++stand;
     head->prev = nullptr;
     head->next = nullptr;
     head->data = nullptr;
@@ -147,6 +151,7 @@ Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element)
     }
     Liste_Element* prev = e->prev;
     cursor = prev;
+    ++stand;
     if (prev) prev->next = e->next;
     if (e->next) e->next->prev = prev;
     if (e->total_size == 0) {
@@ -398,6 +403,7 @@ int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head)
     int slot = Liste_Lookup(old_head);
     if (slot < 0 || !new_head) return 0;
     if (old_head == new_head) return 1;
+    ++stand;
     *new_head = *old_head;
     if (new_head->next) new_head->next->prev = new_head;
     Listen_Verwaltung[slot] = new_head;
@@ -406,3 +412,5 @@ int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head)
 }
 
 void Liste_Set_Cursor_Raw(Liste_Element* node) { cursor = node; }
+
+uint32_t Liste_Stand() { return stand; }

@@ -466,6 +466,22 @@ TEST_F(Spielfeld_Spielstand, RecordsAndControlBlockComeBackWhole)
     EXPECT_EQ(Spielfeld_Get_Steuerung()->frame_basis, SPIELFELD_KEINE_ZEITBASIS);
     EXPECT_NE(Spielfeld_Get_Tabellenpuffer(), nullptr);
     EXPECT_EQ(Spielfeld_Geo.laenge, SPIELFELD_LAENGE);
+
+    // Records come and go while the running matches look theirs up every minute: a lookup
+    // gives the record there now, never one looked up before.
+    Spielfeld_Daten* geladen = Spielfeld_Suchen(zweites);
+    EXPECT_EQ(Spielfeld_Wettbewerb_Entfernen(50), 1);
+    EXPECT_EQ(Spielfeld_Suchen(erstes), nullptr);
+    EXPECT_EQ(Spielfeld_Suchen(zweites), geladen);
+    Spielfeld_Daten* neu = erzeugen(erstes);
+    ASSERT_NE(neu, nullptr);
+    neu->frei_25048 = 77; // tells the new record from any block it may reuse
+    ASSERT_NE(Spielfeld_Suchen(erstes), nullptr);
+    EXPECT_EQ(Spielfeld_Suchen(erstes)->frei_25048, 77);
+    Spielfeld_Beenden();
+    EXPECT_EQ(Spielfeld_Suchen(zweites), nullptr);
+    Spielfeld_Init();
+    EXPECT_EQ(Spielfeld_Suchen(zweites), nullptr);
 }
 
 // A module that is not running saves one zero byte; loading it ends a running one.

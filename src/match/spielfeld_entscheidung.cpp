@@ -18,6 +18,7 @@
 #include "platform/util.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -547,13 +548,17 @@ void Spielfeld_Aufenthalt_Zaehlen(Spielfeld_Daten* d, int e, int x, int y)
 void Spielfeld_Aufenthalt_Drehen(Spielfeld_Daten* d)
 {
     if (!d) return;
+    // Cell c goes to cell 99 - c. Four cells fill a byte exactly, so byte b goes to byte
+    // 24 - b with its four 2-bit counts in reverse order.
+    static_assert(sizeof d->spieler[0].spielwerte * 4 == 100);
+    constexpr int BYTES = sizeof d->spieler[0].spielwerte;
     for (Spielfeld_Spieler& s : d->spieler) {
-        uint8_t neu[sizeof s.spielwerte] = {};
-        for (int c = 0; c < 100; ++c) {
-            const int wert = (s.spielwerte[c / 4] >> (2 * (c % 4))) & 3;
-            const int z = 99 - c;
-            neu[z / 4] = static_cast<uint8_t>(neu[z / 4] | (wert << (2 * (z % 4))));
+        uint8_t neu[BYTES];
+        for (int b = 0; b < BYTES; ++b) {
+            const unsigned x = s.spielwerte[b];
+            neu[BYTES - 1 - b] =
+                static_cast<uint8_t>(((x & 0x03u) << 6) | ((x & 0x0Cu) << 2) | ((x & 0x30u) >> 2) | ((x & 0xC0u) >> 6));
         }
-        for (size_t i = 0; i < sizeof neu; ++i) s.spielwerte[i] = neu[i];
+        std::memcpy(s.spielwerte, neu, sizeof neu);
     }
 }

@@ -429,6 +429,24 @@ TEST_F(Platz, ThePresenceGridCountsEntriesAndTurnsWithTheEnds)
     stellen(3, 5500.0f, 3500.0f);
     verhalten(3);
     EXPECT_EQ(zaehler(55), 1);
+
+    // Turned round, every cell of every player holds the count of the cell opposite.
+    unsigned zufall = 4711;
+    std::vector<std::vector<int>> vorher;
+    for (Spielfeld_Spieler& s : d->spieler) {
+        for (uint8_t& b : s.spielwerte) {
+            zufall = zufall * 1103515245u + 12345u;
+            b = static_cast<uint8_t>(zufall >> 16);
+        }
+        std::vector<int> zellen;
+        for (int c = 0; c < 100; ++c) zellen.push_back((s.spielwerte[c / 4] >> (2 * (c % 4))) & 3);
+        vorher.push_back(zellen);
+    }
+    Spielfeld_Aufenthalt_Drehen(d);
+    for (size_t k = 0; k < vorher.size(); ++k)
+        for (int c = 0; c < 100; ++c)
+            ASSERT_EQ((d->spieler[k].spielwerte[(99 - c) / 4] >> (2 * ((99 - c) % 4))) & 3, vorher[k][c])
+                << "player " << k << " cell " << c;
 }
 
 // ------------------------------------------------------------------ on a live match

@@ -17,6 +17,7 @@
 #include "screens/screens.h"
 #include "season/season.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -108,8 +109,10 @@ void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel)
         int i = SortMisch_Zufall(0, n - 1);
         genommen = pool[static_cast<size_t>(i)];
     }
-    int staerke = Rnd(0, 6);
-    Spieler_Wert(SP_STAERKE, genommen, 1000 * staerke, WRITE);
+    // He starts afresh, at most as strong as his maximum (as a regenerated player does).
+    const int staerke = 1000 * Rnd(0, 6);
+    const int max = Spieler_Wert(SP_MAX_STAERKE, genommen, 0, READ);
+    Spieler_Wert(SP_STAERKE, genommen, std::min(staerke, max), WRITE);
     Spieler_Tausche_Alles_Easy(spieler, genommen, team, markt, 0);
 }
 

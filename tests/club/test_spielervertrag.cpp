@@ -176,6 +176,20 @@ TEST_F(Vertrag_Test, WithALargePoolTheReplacementIsDrawnFromAllOfIt)
     EXPECT_GT(genommen.size(), 6u);
 }
 
+TEST_F(Vertrag_Test, TheReplacementComesNoStrongerThanHisMaximum)
+{
+    // Maxima of one star and less against a new strength of up to three stars.
+    for (int p = 0; p < 100; ++p) Spieler_Struktur_Array[p].max_staerke = static_cast<int16_t>(2000 * (p % 2));
+    for (int runde = 0; runde < 12; ++runde) {
+        const int geht = Team_Spielerlisten[3][5];
+        Spieler_Auferstehung(3, geht, 0, 4000);
+        const int neu = Team_Spielerlisten[3][5];
+        ASSERT_NE(neu, geht);
+        EXPECT_LE(Spieler_Wert(SP_STAERKE, neu, 0, READ), Spieler_Wert(SP_MAX_STAERKE, neu, 0, READ)) << runde;
+        EXPECT_LE(Spieler_Wert(SP_HALBSTERN_STAERKE, neu, 0, READ), Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, neu, 0, READ));
+    }
+}
+
 TEST_F(Vertrag_Test, EmptyMarketLeavesTheRegeneratedPlayerWithHisClub)
 {
     kader_aus(0, {});

@@ -130,14 +130,31 @@ bool torwartplatz(int spieler)
     return Spieler_Wert(SP_RASTER_SPALTE, spieler, 0, READ) == 3 && Spieler_Wert(SP_RASTER_ZEILE, spieler, 0, READ) == 0;
 }
 
-// The depth column of a shirt: each eleven in its own half, the home side from its goal
-// (column 0) up to the halfway line (column 5), the away side from the halfway line
-// (column 6) back to its goal (column 11); two grid rows of depth share a column.
-int tiefe(int seite, int zeile, bool torwart)
+// The depth columns of one club's shirts, each eleven in its own half: the goal-keeper on
+// his goal line (column 0 at home, 11 away); the field players' grid rows of depth
+// stretched over the half, from the goal (column 0 at home, 10 away) to the halfway line
+// (4 / 6), so that the usual three lines stand two columns apart, where a back number
+// still shows above the shirt in front of it. A single line stands in the middle.
+void tiefen_setzen(Ankuendigung_Etikett* liste, int n, int seite)
 {
-    if (torwart) return seite == 0 ? 0 : 11;
-    const int halb = 1 + (std::clamp(zeile, 1, 10) - 1) / 2;
-    return seite == 0 ? halb : 11 - halb;
+    int vorn = 10, hinten = 0;
+    for (int i = 0; i < n && i < 11; ++i) {
+        if (torwartplatz(liste[i].spieler)) continue;
+        const int zeile = Spieler_Wert(SP_RASTER_ZEILE, liste[i].spieler, 0, READ);
+        vorn = std::min(vorn, zeile);
+        hinten = std::max(hinten, zeile);
+    }
+    for (int i = 0; i < n; ++i) {
+        Ankuendigung_Etikett& e = liste[i];
+        if (torwartplatz(e.spieler)) {
+            e.tiefe = seite == 0 ? 0 : 11;
+            continue;
+        }
+        const int zeile = std::clamp(Spieler_Wert(SP_RASTER_ZEILE, e.spieler, 0, READ), vorn, std::max(vorn, hinten));
+        // (zeile - vorn) x 4 / (hinten - vorn), rounded to the nearest column.
+        const int spalte = hinten <= vorn ? 2 : ((zeile - vorn) * 8 + (hinten - vorn)) / (2 * (hinten - vorn));
+        e.tiefe = seite == 0 ? spalte : 10 - spalte;
+    }
 }
 
 // White numbers vanish on a light shirt: whether the body colour is that light.
@@ -203,7 +220,6 @@ int liste_bauen(int team, int feld_trikot, int torwart_trikot, int seite, int zi
         e.nummer = Spieler_Wert(SP_RUECKENNUMMER, e.spieler, 0, READ);
         const char* name = Spieler_String(SP_VOLLNAME, e.spieler, nullptr, 0);
         std::snprintf(e.name, sizeof e.name, "%s", name ? name : "");
-        e.tiefe = tiefe(seite, Spieler_Wert(SP_RASTER_ZEILE, e.spieler, 0, READ), torwartplatz(e.spieler));
         etikett_zeichnen(e);
         const int w = ANKUENDIGUNG_ETIKETT_BREITE, h = ANKUENDIGUNG_ETIKETT_HOEHE;
         if (seite == 0) {
@@ -221,6 +237,7 @@ int liste_bauen(int team, int feld_trikot, int torwart_trikot, int seite, int zi
         e.tempo = i;
         e.zustand = -1;
     }
+    tiefen_setzen(liste, n, seite);
     z.anzahl[seite] = n;
     return n;
 }
@@ -263,30 +280,67 @@ void nummer_zeichnen(Rastport* ziel, Ankuendigung_Etikett& e, const Groesse& g, 
     Rastport_Befreien(streifen);
 }
 
-// The elevens on the perspective pitch, farthest first.
+// A back number's cell on the presentation, right and bottom edges excluded.
+struct Kasten {
+    int x0, y0, x1, y1;
+};
+
+// How many of a shirt's pixels (those its mask does not leave transparent) would lie on
+// the number cells, the shirt's top-left at (x, y).
+int bedeckt(const Rastport* maske, int w, int h, int x, int y, const Kasten* nummern, int n)
+{
+    if (!maske || !maske->bitmap || !maske->bitmap->pixels || Bitmap_Pixelbytes(maske->bitmap->depth) != 2) return 0;
+    const auto* px = static_cast<const uint16_t*>(maske->bitmap->pixels);
+    const int gruen = maske->bitmap->depth == 15 ? 0x1F : 0x3F;
+    int summe = 0;
+    for (int j = 0; j < n; ++j) {
+        const Kasten& k = nummern[j];
+        for (int ky = std::max(k.y0, y); ky < std::min(k.y1, y + h); ++ky)
+            for (int kx = std::max(k.x0, x); kx < std::min(k.x1, x + w); ++kx)
+                summe += ((px[static_cast<size_t>(ky - y) * static_cast<size_t>(maske->width) + static_cast<size_t>(kx - x)] >> 5) & gruen) != 0;
+    }
+    return summe;
+}
+
+// The elevens on the perspective pitch, farthest first. A shirt stands on its cell; where
+// it would cover a back number drawn before it (a shirt of the line behind on the same
+// row, a second shirt on the same cell, a goal-keeper behind his defence), it moves
+// sideways along its line to the nearest place that leaves the numbers free, or failing
+// that covers the least of them.
 void feld_zeichnen(Rastport* ziel, Ankuendigung_Etikett* const* satz, int n)
 {
-    // A working copy of the cells' points: a cell taken once more moves on by (8, 8).
-    int px[12][7], py[12][7];
-    bool belegt[12][7] = {};
-    for (int s = 0; s < 12; ++s)
-        for (int r = 0; r < 7; ++r) {
-            Ankuendigung_Rasterpunkt(s, r, px[s][r], py[s][r]);
-        }
+    Kasten nummern[22];
+    int gezeichnet = 0;
     for (int i = 0; i < n; ++i) {
         Ankuendigung_Etikett& e = *satz[i];
         const int reihe = std::clamp(Spieler_Wert(SP_RASTER_SPALTE, e.spieler, 0, READ), 0, 6);
         const int spalte = std::clamp(e.tiefe, 0, 11);
         const Groesse g = groesse(spalte, torwartplatz(e.spieler), e.seite);
-        if (belegt[spalte][reihe]) {
-            px[spalte][reihe] += 8;
-            py[spalte][reihe] += 8;
+        int x = 0, y = 0;
+        Ankuendigung_Rasterpunkt(spalte, reihe, x, y);
+        Rastport* bild = Trikot_Get_RP_Bitmap(e.trikot, g.trikot);
+        Rastport* maske = Trikot_Get_RP_Bitmap(e.trikot, g.trikot + 6);
+        if (bild && maske && maske->width >= bild->width && maske->height >= bild->height &&
+            Rastport_Bitmap_Entpacken(maske)) {
+            // Outwards first on the wings, to the right first in the middle.
+            const int richtung = reihe < 3 ? -1 : 1;
+            int beste_dx = 0, beste = -1;
+            for (int schritt = 0; schritt <= 2 * 16 && beste != 0; ++schritt) {
+                const int dx = (schritt + 1) / 2 * 4 * (schritt % 2 == 1 ? richtung : -richtung);
+                const int d = bedeckt(maske, bild->width, bild->height, x + dx, y, nummern, gezeichnet);
+                if (beste < 0 || d < beste) {
+                    beste = d;
+                    beste_dx = dx;
+                }
+            }
+            x += beste_dx;
         }
-        const int x = px[spalte][reihe], y = py[spalte][reihe];
+        if (bild) Rastport_Befreien(bild);
+        if (maske) Rastport_Befreien(maske);
         schatten_zeichnen(ziel, g.schatten, x, y);
         Trikot_Blt_Trikot(ziel, e.trikot, x, y, g.trikot, 0);
-        belegt[spalte][reihe] = true;
         nummer_zeichnen(ziel, e, g, x, y);
+        if (gezeichnet < 22) nummern[gezeichnet++] = {x + g.dx, y + g.dy, x + g.dx + g.zw, y + g.dy + g.zh};
         if (trikot_hook) trikot_hook(x, y, spalte, reihe, e.nummer, e.seite);
     }
 }

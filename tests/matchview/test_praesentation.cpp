@@ -1,5 +1,6 @@
 // The presentation before a match on the game's own pictures and two shipped clubs: the
-// shirts of both elevens on the perspective pitch for several formations, back numbers
+// shirts of both elevens on the perspective pitch for several formations, none of them
+// hiding another's back number in any formation, back numbers
 // that need a new draw taken without touching the game's random table (and 0 drawn from
 // its own cell), and the name labels that swing in from both sides and come to rest.
 #include "ansicht_welt.h"
@@ -13,6 +14,7 @@
 #include "gfx/blit.h"
 #include "gfx/farbe.h"
 #include "gfx/gfx.h"
+#include "gfx/rastport.h"
 #include "matchview/ankuendigung.h"
 #include "matchview/ankuendigung_test.h"
 #include "os/os_png.h"
@@ -108,10 +110,10 @@ struct Praesentation : Match_Welt {
     }
 };
 
-// Both elevens in one formation after another: every shirt stands on the cell of its
-// grid row and depth, each eleven in its own half (the away club seen from behind, its
-// goal-keeper at the back), a cell
-// taken twice moves the later shirt by (8, 8), and farther shirts are drawn first.
+// Both elevens in one formation after another: every shirt stands on the line of its
+// depth column (sideways at most a few steps off its row's point), each eleven in its own
+// half with its goal-keeper on the goal line (the away club seen from behind), the
+// formation's lines in their order from the goal, and farther shirts drawn first.
 TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
 {
     for (int formation : {0, 1, 2, 7, 11}) {
@@ -122,50 +124,125 @@ TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
         }
         darstellen();
         ASSERT_EQ(gezeichnet.size(), 22u);
-        // Where each shirt must stand, from the players' cells after the line-up check.
-        std::map<std::tuple<int, int>, int> genommen;
-        std::vector<std::tuple<int, int, int>> erwartet;  // x, y, side
+        // The players' grid cells after the line-up check, by back number and side.
+        std::map<std::pair<int, int>, std::pair<int, int>> zelle;  // (side, number) -> (row, depth row)
         int torwart_heim = 0, torwart_gast = 0;
         for (int seite : {0, 1})
             for (int sp : elf(seite == 0 ? HEIM : GAST)) {
                 const int reihe = Spieler_Wert(SP_RASTER_SPALTE, sp, 0, READ);
                 const int zeile = Spieler_Wert(SP_RASTER_ZEILE, sp, 0, READ);
-                const bool torwart = reihe == 3 && zeile == 0;
-                (seite == 0 ? torwart_heim : torwart_gast) += torwart;
-                // Two rows of depth a column, each side in its own half.
-                const int halb = 1 + (zeile - 1) / 2;
-                const int tiefe = torwart ? (seite == 0 ? 0 : 11) : seite == 0 ? halb : 11 - halb;
-                ASSERT_GE(tiefe, 0);
-                ASSERT_LE(tiefe, 11);
-                erwartet.emplace_back(tiefe, reihe, seite);
+                (seite == 0 ? torwart_heim : torwart_gast) += reihe == 3 && zeile == 0;
+                zelle[{seite, Spieler_Wert(SP_RUECKENNUMMER, sp, 0, READ)}] = {reihe, zeile};
             }
         EXPECT_EQ(torwart_heim, 1);
         EXPECT_EQ(torwart_gast, 1);
-        // Each eleven in its own half: the home side up to column 5, the away side from 6.
         for (const Gezeichnet& g : gezeichnet) {
-            if (g.seite == 0) EXPECT_LE(g.tiefe, 5);
-            else EXPECT_GE(g.tiefe, 6);
-        }
-        // The drawing order: depth never grows.
-        for (size_t i = 1; i < gezeichnet.size(); ++i) EXPECT_GE(gezeichnet[i - 1].tiefe, gezeichnet[i].tiefe) << i;
-        // The cells drawn are the players' cells.
-        std::vector<std::tuple<int, int, int>> ist;
-        for (const Gezeichnet& g : gezeichnet) ist.emplace_back(g.tiefe, g.reihe, g.seite);
-        std::vector<std::tuple<int, int, int>> a = erwartet, b = ist;
-        std::sort(a.begin(), a.end());
-        std::sort(b.begin(), b.end());
-        EXPECT_EQ(a, b);
-        // Each shirt on its cell's point, moved on once per earlier shirt on that cell.
-        for (const Gezeichnet& g : gezeichnet) {
-            const int k = genommen[{g.tiefe, g.reihe}]++;
+            const auto it = zelle.find({g.seite, g.nummer});
+            ASSERT_NE(it, zelle.end()) << g.nummer;
+            const auto [reihe, zeile] = it->second;
+            EXPECT_EQ(g.reihe, reihe) << g.nummer;
+            // Each eleven in its own half, the goal-keepers on their goal lines.
+            if (zeile == 0) EXPECT_EQ(g.tiefe, g.seite == 0 ? 0 : 11) << g.nummer;
+            else if (g.seite == 0) EXPECT_LE(g.tiefe, 4) << g.nummer;
+            else EXPECT_GE(g.tiefe, 6) << g.nummer;
             int y = RASTER_Y[g.tiefe];
             if (g.reihe == 3 && g.tiefe == 0) y = 415;
             if (g.reihe == 3 && g.tiefe == 11) y = 206;
-            EXPECT_EQ(g.x, RASTER_X[g.tiefe][g.reihe] + 8 * k) << g.tiefe << "/" << g.reihe;
-            EXPECT_EQ(g.y, y + 8 * k) << g.tiefe << "/" << g.reihe;
+            EXPECT_EQ(g.y, y) << g.nummer;
+            const int dx = g.x - RASTER_X[g.tiefe][g.reihe];
+            EXPECT_LE(std::abs(dx), 64) << g.nummer;
+            // The lines keep their order: a deeper grid row never stands nearer the halfway line.
+            for (const Gezeichnet& h : gezeichnet) {
+                const auto jt = zelle.find({h.seite, h.nummer});
+                if (h.seite != g.seite || jt == zelle.end() || jt->second.second <= zeile) continue;
+                if (g.seite == 0) EXPECT_LE(g.tiefe, h.tiefe) << g.nummer << " / " << h.nummer;
+                else EXPECT_GE(g.tiefe, h.tiefe) << g.nummer << " / " << h.nummer;
+            }
         }
-        if (formation == 1) festhalten("praesentation");
+        // The drawing order: depth never grows.
+        for (size_t i = 1; i < gezeichnet.size(); ++i) EXPECT_GE(gezeichnet[i - 1].tiefe, gezeichnet[i].tiefe) << i;
+        if (formation == 1) {
+            // Four defenders, four midfielders and two forwards: the three lines stand two
+            // columns apart, from the goal-keeper's line to the one before the halfway line.
+            std::set<std::pair<int, int>> linien;  // side, depth column
+            for (const Gezeichnet& g : gezeichnet) linien.insert({g.seite, g.tiefe});
+            const std::set<std::pair<int, int>> erwartet{{0, 0}, {0, 2}, {0, 4}, {1, 6}, {1, 8}, {1, 10}, {1, 11}};
+            EXPECT_EQ(linien, erwartet);
+            festhalten("praesentation");
+        }
     }
+}
+
+// No shirt hides a back number: with every formation at home and away, no pixel of a shirt (where its mask is not transparent) lies on the cell of a
+// back number drawn before it; the number cells are those of the presentation's sizes.
+TEST_F(Praesentation, NoShirtCoversTheBackNumberOfAnother)
+{
+    struct Mass {
+        int offset, dx, dy, zw, zh;
+    };
+    auto mass = [](int tiefe, int reihe, int seite) -> Mass {
+        const bool torwart = (tiefe == 0 || tiefe == 11) && reihe == 3;
+        if (tiefe == 0 && !torwart) return {seite == 0 ? 2 : 1, 18, 25, 20, 19};
+        if (tiefe <= 2) return {6, 14, 21, 19, 17};
+        if (tiefe <= 5) return {5, 11, 18, 17, 15};
+        if (tiefe <= 8) return {4, 12, 15, 13, 12};
+        if (tiefe <= 10) return {3, 10, 13, 11, 11};
+        return {seite == 0 ? 2 : 1, 8, 10, 11, 11};
+    };
+    // The shirt masks by design and picture offset.
+    std::map<std::pair<int, int>, Rastport*> masken;
+    auto maske = [&](int design, int offset) {
+        const std::pair<int, int> k{design, offset};
+        if (!masken.count(k)) {
+            Rastport* m = Trikot_Get_RP_Bitmap(design, offset + 6);
+            masken[k] = m && Rastport_Bitmap_Entpacken(m) && Bitmap_Pixelbytes(m->bitmap->depth) == 2 ? m : nullptr;
+        }
+        return masken[k];
+    };
+    // The design a shirt was drawn in, from its club's labels.
+    auto design = [](const Gezeichnet& g) {
+        int n = 0;
+        const Ankuendigung_Etikett* liste = Ankuendigung_Liste(g.seite, &n);
+        for (int i = 0; i < n && i < 11; ++i)
+            if (liste[i].nummer == g.nummer) return liste[i].trikot;
+        return -1;
+    };
+    // Every formation once at home and once away.
+    for (int fh = 0; fh < AUFSTELLUNG_FORMATIONEN; ++fh) {
+        const int fg = (fh + 7) % AUFSTELLUNG_FORMATIONEN;
+        SCOPED_TRACE(std::to_string(fh) + " - " + std::to_string(fg));
+        Team_Wert(TEAM_AKTIVE_FORMATION, HEIM, fh, WRITE);
+        Team_Wert(TEAM_AKTIVE_FORMATION, GAST, fg, WRITE);
+        Aufstellung_Positionen_Setzen(HEIM);
+        Aufstellung_Positionen_Setzen(GAST);
+        darstellen();
+        ASSERT_EQ(gezeichnet.size(), 22u);
+        for (size_t j = 1; j < gezeichnet.size(); ++j) {
+            const Gezeichnet& vorn = gezeichnet[j];
+            const Rastport* m = maske(design(vorn), mass(vorn.tiefe, vorn.reihe, vorn.seite).offset);
+            ASSERT_NE(m, nullptr) << vorn.nummer;
+            const auto* px = static_cast<const uint16_t*>(m->bitmap->pixels);
+            const int gruen = m->bitmap->depth == 15 ? 0x1F : 0x3F;
+            for (size_t i = 0; i < j; ++i) {
+                const Gezeichnet& hinten = gezeichnet[i];
+                const Mass b = mass(hinten.tiefe, hinten.reihe, hinten.seite);
+                int bedeckt = 0;
+                for (int y = hinten.y + b.dy; y < hinten.y + b.dy + b.zh; ++y)
+                    for (int x = hinten.x + b.dx; x < hinten.x + b.dx + b.zw; ++x) {
+                        const int mx = x - vorn.x, my = y - vorn.y;
+                        if (mx >= 0 && my >= 0 && mx < m->width && my < m->height)
+                            bedeckt += ((px[my * m->width + mx] >> 5) & gruen) != 0;
+                    }
+                EXPECT_EQ(bedeckt, 0) << "shirt " << vorn.nummer << (vorn.seite ? " (away)" : " (home)") << " at "
+                                      << vorn.x << "," << vorn.y << " covers number " << hinten.nummer
+                                      << (hinten.seite ? " (away)" : " (home)") << " at " << hinten.x + b.dx << ","
+                                      << hinten.y + b.dy;
+            }
+        }
+        festhalten(("praesentation_formationen_" + std::to_string(fh)).c_str());
+    }
+    for (auto& [offset, m] : masken)
+        if (m) Rastport_Befreien(m);
 }
 
 // Every back number reads on its shirt: dark on the white home shirts, light on the

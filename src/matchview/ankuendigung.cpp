@@ -258,25 +258,34 @@ void nummer_zeichnen(Rastport* ziel, Ankuendigung_Etikett& e, const Groesse& g, 
         Rastport_Befreien(streifen);
         return;
     }
-    // The strip's numbers are white; on a light shirt the number is drawn dark instead,
-    // its brightness turned over (the key colour 0 stays transparent).
-    Rastport* zelle = helles_trikot(e.trikot) ? Rastport_Erzeugen(g.zw, g.zh, streifen->bitmap ? streifen->bitmap->depth : 16, 0, 0) : nullptr;
-    if (zelle && zelle->bitmap && zelle->bitmap->pixels && Rastport_Bitmap_Entpacken(zelle)) {
-        Blit_Draw(streifen, 0, sy, g.zw, g.zh, zelle, 0, 0, Blit_Preset[0]);
-        auto* px = static_cast<uint16_t*>(zelle->bitmap->pixels);
-        const int tiefe_bits = zelle->bitmap->depth;
+    // The strip's numbers are white. The same number with its brightness turned over (the
+    // key colour 0 stays transparent) rings it one pixel wide, so that it reads on stripes
+    // and hoops too; on a light shirt the two swap places and the number is dark.
+    Rastport* dunkel = Rastport_Erzeugen(g.zw, g.zh, streifen->bitmap ? streifen->bitmap->depth : 16, 0, 0);
+    if (dunkel && dunkel->bitmap && dunkel->bitmap->pixels && Rastport_Bitmap_Entpacken(dunkel)) {
+        Blit_Draw(streifen, 0, sy, g.zw, g.zh, dunkel, 0, 0, Blit_Preset[0]);
+        auto* px = static_cast<uint16_t*>(dunkel->bitmap->pixels);
+        const int tiefe_bits = dunkel->bitmap->depth;
         for (int i = 0; i < g.zw * g.zh; ++i) {
             if (px[i] == 0) continue;
             int r, gr, b;
             Farbe_Pixel_Zu_RGB(px[i], tiefe_bits, &r, &gr, &b);
-            const int dunkel = std::max(16, 255 - std::max({r, gr, b}));
-            px[i] = Farbe_Pixel_Aus_RGB(tiefe_bits, dunkel, dunkel, dunkel);
+            const int v = std::max(16, 255 - std::max({r, gr, b}));
+            px[i] = Farbe_Pixel_Aus_RGB(tiefe_bits, v, v, v);
         }
-        Gfx_Blit_Transparent(zelle, 0, 0, g.zw, g.zh, ziel, x + g.dx, y + g.dy, 70);
+        const bool hell = helles_trikot(e.trikot);
+        const int nx = x + g.dx, ny = y + g.dy;
+        static constexpr int RAND[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const auto& o : RAND) {
+            if (hell) Gfx_Blit_Transparent(streifen, 0, sy, g.zw, g.zh, ziel, nx + o[0], ny + o[1], 70);
+            else Gfx_Blit_Transparent(dunkel, 0, 0, g.zw, g.zh, ziel, nx + o[0], ny + o[1], 70);
+        }
+        if (hell) Gfx_Blit_Transparent(dunkel, 0, 0, g.zw, g.zh, ziel, nx, ny, 70);
+        else Gfx_Blit_Transparent(streifen, 0, sy, g.zw, g.zh, ziel, nx, ny, 70);
     } else {
         Gfx_Blit_Transparent(streifen, 0, sy, g.zw, g.zh, ziel, x + g.dx, y + g.dy, 70);
     }
-    if (zelle) Rastport_Befreien(zelle);
+    if (dunkel) Rastport_Befreien(dunkel);
     Rastport_Befreien(streifen);
 }
 

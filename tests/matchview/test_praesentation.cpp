@@ -15,6 +15,7 @@
 #include "gfx/farbe.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
+#include "gfx/resdateien.h"
 #include "matchview/ankuendigung.h"
 #include "matchview/ankuendigung_test.h"
 #include "os/os_png.h"
@@ -272,6 +273,80 @@ TEST_F(Praesentation, BackNumbersReadOnLightAndDarkShirts)
         else EXPECT_GT(hell, 150) << "number " << g.nummer << " on anthracite at " << g.x << "," << g.y;
     }
     festhalten("praesentation_nummern");
+}
+
+// Every back number stands out from the shirt under it: along the edge of its figures
+// the number differs clearly in brightness from the pixels just outside them, on a plain
+// white, a plain anthracite and a shirt of light and dark stripes alike.
+TEST_F(Praesentation, BackNumbersStandOutFromTheirShirts)
+{
+    // Strip entry and number cell by depth column (the presentation's sizes).
+    struct Streifen {
+        int eintrag, dx, dy, zw, zh;
+    };
+    auto streifen = [](int tiefe) -> Streifen {
+        if (tiefe == 0) return {9, 18, 25, 20, 19};
+        if (tiefe <= 2) return {8, 14, 21, 19, 17};
+        if (tiefe <= 5) return {7, 11, 18, 17, 15};
+        if (tiefe <= 8) return {6, 12, 15, 13, 12};
+        return {4, 10, 13, 11, 11};
+    };
+    // Designs 3, 7, 11, ... are drawn with vertical stripes of their first two colours:
+    // one whose stripes are light and dark.
+    auto lum = [](int32_t c) { return (299 * (c & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * ((c >> 16) & 0xFF)) / 1000; };
+    int gestreift = -1;
+    for (int d = 3; d < 80 && gestreift < 0; d += 4) {
+        const Trikot_Struktur* t = Trikot_Get_TrikotStructure(d);
+        if (t && std::max(lum(t->farbe_1), lum(t->farbe_2)) > 200 && std::min(lum(t->farbe_1), lum(t->farbe_2)) < 120)
+            gestreift = d;
+    }
+    ASSERT_GE(gestreift, 0);
+    for (int design : {0, 10, gestreift}) {
+        SCOPED_TRACE(design);
+        ASSERT_TRUE(Trikot_Set_TrikotNr(HEIM, design, TRIKOT_SPIELER));
+        darstellen();
+        ASSERT_EQ(gezeichnet.size(), 22u);
+        const auto* px = static_cast<const uint16_t*>(bild->bitmap->pixels);
+        auto hell = [&](int x, int y) {
+            int r, g, b;
+            Farbe_Pixel_Zu_RGB(px[y * bild->width + x], bild->bitmap->depth, &r, &g, &b);
+            return (299 * r + 587 * g + 114 * b) / 1000;
+        };
+        int geprueft = 0;
+        for (const Gezeichnet& g : gezeichnet) {
+            if (g.seite != 0 || (g.tiefe == 0 && g.reihe == 3)) continue;  // the home club's field players
+            const Streifen st = streifen(g.tiefe);
+            Rastport* s = Resdateien_Bild_Laden(RESDATEI_TRIKOT, st.eintrag);
+            ASSERT_NE(s, nullptr);
+            ASSERT_TRUE(Rastport_Bitmap_Entpacken(s));
+            const auto* sp = static_cast<const uint16_t*>(s->bitmap->pixels);
+            const int sy = s->height - (g.nummer + 1) * st.zh;
+            auto ziffer = [&](int cx, int cy) {
+                return cx >= 0 && cy >= 0 && cx < st.zw && cy < st.zh && sp[(sy + cy) * s->width + cx] != 0;
+            };
+            const int nx = g.x + st.dx, ny = g.y + st.dy;
+            int rand = 0, klar = 0;
+            for (int cy = 0; cy < st.zh; ++cy)
+                for (int cx = 0; cx < st.zw; ++cx) {
+                    if (!ziffer(cx, cy)) continue;
+                    bool am_rand = false, hebt_ab = false;
+                    for (const auto& o : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+                        if (ziffer(cx + o.first, cy + o.second)) continue;
+                        am_rand = true;
+                        hebt_ab |= std::abs(hell(nx + cx, ny + cy) - hell(nx + cx + o.first, ny + cy + o.second)) >= 80;
+                    }
+                    rand += am_rand;
+                    klar += am_rand && hebt_ab;
+                }
+            Rastport_Befreien(s);
+            ASSERT_GT(rand, 0) << g.nummer;
+            EXPECT_GE(klar * 10, rand * 9) << "number " << g.nummer << ": " << klar << " of " << rand
+                                           << " edge pixels stand out, at " << nx << "," << ny;
+            ++geprueft;
+        }
+        EXPECT_EQ(geprueft, 10);
+        if (design == gestreift) festhalten("praesentation_streifen");
+    }
 }
 
 // Numbers outside the strip get a new one from the view's own generator, kept in the

@@ -102,6 +102,14 @@ struct Praesentation : Match_Welt {
         const int n = Teamspieler_Ins_Array(team, feld, 20, 16);
         return std::vector<int>(feld, feld + std::min(n, 11));
     }
+    // The brightness of a pixel of the composed presentation.
+    int helligkeit(int x, int y) const
+    {
+        const auto* px = static_cast<const uint16_t*>(bild->bitmap->pixels);
+        int r, g, b;
+        Farbe_Pixel_Zu_RGB(px[y * bild->width + x], bild->bitmap->depth, &r, &g, &b);
+        return (299 * r + 587 * g + 114 * b) / 1000;
+    }
     void festhalten(const char* name)
     {
         if (const char* dir = std::getenv("TESSAROL_CAPTURE")) {
@@ -254,14 +262,8 @@ TEST_F(Praesentation, BackNumbersReadOnLightAndDarkShirts)
     ASSERT_TRUE(Trikot_Set_TrikotNr(GAST, 10, TRIKOT_SPIELER));
     darstellen();
     ASSERT_EQ(gezeichnet.size(), 22u);
-    const auto* px = static_cast<const uint16_t*>(bild->bitmap->pixels);
-    auto helligkeit = [&](int x, int y) {
-        int r, g, b;
-        Farbe_Pixel_Zu_RGB(px[y * bild->width + x], bild->bitmap->depth, &r, &g, &b);
-        return (299 * r + 587 * g + 114 * b) / 1000;
-    };
     for (const Gezeichnet& g : gezeichnet) {
-        if (g.tiefe == 0 || g.tiefe == 11) continue;  // the goal-keepers wear other shirts
+        if ((g.tiefe == 0 || g.tiefe == 11) && g.reihe == 3) continue;  // the goal-keepers wear other shirts
         // Where the number sits on every shirt size: the darkest and the lightest pixel.
         int dunkel = 255, hell = 0;
         for (int y = g.y + 10; y < g.y + 30; ++y)
@@ -306,12 +308,6 @@ TEST_F(Praesentation, BackNumbersStandOutFromTheirShirts)
         ASSERT_TRUE(Trikot_Set_TrikotNr(HEIM, design, TRIKOT_SPIELER));
         darstellen();
         ASSERT_EQ(gezeichnet.size(), 22u);
-        const auto* px = static_cast<const uint16_t*>(bild->bitmap->pixels);
-        auto hell = [&](int x, int y) {
-            int r, g, b;
-            Farbe_Pixel_Zu_RGB(px[y * bild->width + x], bild->bitmap->depth, &r, &g, &b);
-            return (299 * r + 587 * g + 114 * b) / 1000;
-        };
         int geprueft = 0;
         for (const Gezeichnet& g : gezeichnet) {
             if (g.seite != 0 || (g.tiefe == 0 && g.reihe == 3)) continue;  // the home club's field players
@@ -333,7 +329,7 @@ TEST_F(Praesentation, BackNumbersStandOutFromTheirShirts)
                     for (const auto& o : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
                         if (ziffer(cx + o.first, cy + o.second)) continue;
                         am_rand = true;
-                        hebt_ab |= std::abs(hell(nx + cx, ny + cy) - hell(nx + cx + o.first, ny + cy + o.second)) >= 80;
+                        hebt_ab |= std::abs(helligkeit(nx + cx, ny + cy) - helligkeit(nx + cx + o.first, ny + cy + o.second)) >= 80;
                     }
                     rand += am_rand;
                     klar += am_rand && hebt_ab;

@@ -8,6 +8,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -157,6 +158,17 @@ int Font_Zeichen_Breite(const FONT* font, unsigned char c)
     return font->spacing + glyph_breite(font, c - 32);
 }
 
+int Font_Zelle(const FONT* font, int pitch, unsigned char c)
+{
+    if (!font || pitch <= 0 || c < 32 || c == '.' || c == ',') return 0;
+    int ziffer = 0;
+    for (unsigned char d = '0'; d <= '9'; ++d) ziffer = std::max(ziffer, font->spacing + glyph_breite(font, d - 32));
+    // A font without figures has nothing to measure the cell by: it keeps the cell given.
+    if (ziffer <= 0) return pitch;
+    const int eigen = font->spacing + glyph_breite(font, c - 32);
+    return std::min(pitch, std::max(ziffer + 1, eigen));
+}
+
 int Font_Glyphen_Zeichnen(Rastport* target, FONT* font, const char* text, int* x, int y)
 {
     if (!target || !font || !text || !x || !*text || !font->glyphs) return 0;
@@ -183,14 +195,13 @@ int Font_Glyphen_Zeichnen(Rastport* target, FONT* font, const char* text, int* x
         if (c < 32) continue;
         const int i = c - 32;
         const int w = glyph_breite(font, i);
-        const bool satzzeichen = c == '.' || c == ',';
-        const int zelle = font->fixed_pitch;
+        const int zelle = Font_Zelle(font, font->fixed_pitch, c);
         int einzug = 0;
-        if (zelle && !satzzeichen && w < zelle) einzug = zelle / 2 - w / 2;
+        if (zelle && w < zelle) einzug = zelle / 2 - w / 2;
         Blit_Draw(font->glyphs, font->x_offset[i], 0, font->width[i], hoehe, target, *x + einzug, y, preset);
         if (font->bold) Blit_Draw(font->glyphs, font->x_offset[i], 0, font->width[i], hoehe, target, *x + einzug + 1, y, preset);
         const int fett = font->bold ? 1 : 0;
-        if (zelle && !satzzeichen)
+        if (zelle)
             *x += zelle + fett;
         else
             *x += font->spacing + w + fett;

@@ -69,6 +69,13 @@ size_t Font_Schreiben_Speicher(const FONT* font, void* out, size_t capacity);
 int Font_Groesse(const FONT* font);
 
 int Font_Zeichen_Breite(const FONT* font, unsigned char c);
+// The cell character c takes in text of fixed pitch `pitch` (0: proportional text),
+// without the bold pixel; 0 where c keeps its own advance ("." and "," always do, and
+// everything in proportional text). Our figures are narrower than the cells the screens
+// ask for, and a figure centred in a cell that wide stands apart from its neighbours
+// ("7 3"): the cell is never wider than the font's widest figure plus one pixel, but never
+// narrower than c's own advance either. The drawer and both measures go by this one rule.
+int Font_Zelle(const FONT* font, int pitch, unsigned char c);
 // Draws text up to the first '^' or its end with glyph tops at y; moves *x; returns
 // the characters consumed.
 int Font_Glyphen_Zeichnen(Rastport* target, FONT* font, const char* text, int* x, int y);

@@ -151,7 +151,8 @@ Markup_Code markup_code(const uchar* p)
 int zeichen_vorschub(const FONT* font, uchar c, int pitch, bool fett)
 {
     if (c < 32) return 0;
-    const int w = pitch && c != '.' && c != ',' ? pitch : Font_Zeichen_Breite(font, c);
+    const int zelle = Font_Zelle(font, pitch, c);
+    const int w = zelle ? zelle : Font_Zeichen_Breite(font, c);
     return w + (fett ? 1 : 0);
 }
 

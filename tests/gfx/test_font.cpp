@@ -12,6 +12,8 @@
 
 #include <cstring>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,41 @@ TEST(Font, FixedPitchCentresDigitsAndKeepsStopsProportional)
     EXPECT_EQ(t.columns(1, RED), join({span(3, 9), span(11, 13), span(16, 22)}));
     EXPECT_TRUE(t.columns(0, RED).empty());
     EXPECT_EQ(t.columns(6, RED), t.columns(1, RED));
+}
+
+TEST(Font, FixedPitchCellsAreNoWiderThanTheFiguresNeed)
+{
+    // Figures 5 wide with spacing 1 advance 6: no cell wider than 7, none narrower than a
+    // glyph's own advance, a smaller cell as it is.
+    std::vector<std::pair<unsigned char, int>> breiten = {{' ', 2}, {'.', 2}, {'M', 9}, {'i', 2}};
+    for (unsigned char c = '0'; c <= '9'; ++c) breiten.push_back({c, 5});
+    Font_Holder h(make_font(breiten));
+    h.f->spacing = 1;
+    const struct {
+        int pitch;
+        unsigned char c;
+        int zelle;
+    } faelle[] = {
+        {12, '7', 7}, {12, ' ', 7}, {12, 'i', 7}, {12, 'M', 10}, {9, 'M', 9}, {7, '7', 7},
+        {6, '7', 6},  {4, '7', 4},  {12, '.', 0}, {0, '7', 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.pitch) + " '" + static_cast<char>(f.c) + "'");
+        EXPECT_EQ(Font_Zelle(h.f, f.pitch, f.c), f.zelle);
+    }
+    // A font without figures keeps the cell it is given.
+    Font_Holder ohne(make_font({{'A', 3}}));
+    EXPECT_EQ(Font_Zelle(ohne.f, 12, 'A'), 12);
+
+    // "M7 1" in cells of 12: M centred in its own 10, the figures and the blank (inked in
+    // this fixture, 2 wide) in 7.
+    h.f->fixed_pitch = 12;
+    h.f->colour = RED;
+    Target t(60);
+    int x = 0;
+    EXPECT_EQ(Font_Glyphen_Zeichnen(t.rp, h.f, "M7 1", &x, 0), 4);
+    EXPECT_EQ(x, 10 + 7 + 7 + 7);
+    EXPECT_EQ(t.columns(3, RED), join({span(1, 9), span(11, 15), span(19, 20), span(25, 29)}));
 }
 
 TEST(Font, BoldDrawsTwiceOnePixelApartAndAdvancesOneMore)

@@ -37,6 +37,8 @@ TEST(FontPrintf, CodesColourPlaceAndWeightTheGlyphs)
         {"^tz0050AB", {{56, 58, START}, {60, 62, START}}},
         // Digits 7 wide centred in cells of 9: the last cell ends at the stop.
         {"^tr0100^fb0009123", {{84, 90, START}, {93, 99, START}, {102, 108, START}}},
+        // A wider cell shrinks to the figures' advance plus one: the same places.
+        {"^tr0100^fb0012123", {{84, 90, START}, {93, 99, START}, {102, 108, START}}},
         // The colour code after the stop adds nothing to the width that is aligned.
         {"^tr0100^c12345AB", {{102, 104, 12345}, {106, 108, 12345}}},
         {"^tqA", {{10, 12, START}, {14, 16, START}}},
@@ -110,6 +112,8 @@ TEST(FontPrintf, MeasuresFollowTheDrawing)
         {"A^tr0050AB", 50, 4},
         {"^fb0009123", 27, 27},
         {"^fb00091.2", 9 + 2 + 9, 20},
+        {"^fb0012123", 27, 27},
+        {"^fb0012A 1", 27, 27},
         {"^c12345AB^tl0010C", 14, 8},
         {"A^c12", 4, 4},
         {"A^fb00", 4, 4},

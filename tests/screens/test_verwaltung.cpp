@@ -325,6 +325,21 @@ TEST_F(Verwaltung, TheContractListNamesTheOtherClubOnBothSidesOfALoan)
     EXPECT_EQ(bei_2, (std::vector<std::string>{geber}));
 }
 
+// The contract list in the game's fonts with a long term and a large amount: the term, its
+// unit and the amount stay apart.
+TEST_F(Verwaltung, TheContractListKeepsTermUnitAndAmountApart)
+{
+    echte_texte();
+    echte_fonts();
+    Bank_Set_Kreditlinie(1, 50000000.0f, -1);
+    ASSERT_EQ(Bank_Vertrag_Abschliessen(-1, 1, 9900000.0f, 50, 0, -1.0f, 0), 1);
+    Bank_Screen_Oeffnen();
+    Spalten_Wache wache;
+    zeichnen();
+    spalten_pruefen("Kredite");
+    bild_sichern("spalten_kredite");
+}
+
 std::vector<std::vector<int32_t>> angebote;
 
 TEST_F(Verwaltung, ACreditAskedOfAnotherManagerGoesToHimAsAnOffer)

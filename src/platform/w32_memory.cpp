@@ -190,6 +190,32 @@ void* W32_Memory_H_Free(void* address)
     return nullptr;
 }
 
+void* W32_Memory_H_Neue_Groesse(void* address, size_t size)
+{
+    if (!address || size == 0 || size > (SIZE_MAX >> 2)) return nullptr;
+    if (!h_valid(address)) {
+        W32_Win_Error_Message("Error: W32_Memory_H_Neue_Groesse wrong ptr");
+        return nullptr;
+    }
+    W32_Memory_Block* alt = header_of(address);
+    const bool kopf = h_head == alt;
+    h_blocks().erase(alt);
+    void* raw = std::realloc(alt, size + W32_MEMORY_OVERHEAD);
+    if (!raw) {
+        h_blocks().insert(alt);
+        return nullptr;
+    }
+    auto* block = static_cast<W32_Memory_Block*>(raw);
+    block->allocated_size = malloc_usable_size(raw);
+    block->user_size = size;
+    write_trailer(block);
+    if (block->older) block->older->newer = block;
+    if (block->newer) block->newer->older = block;
+    if (kopf) h_head = block;
+    h_blocks().insert(block);
+    return user_of(block);
+}
+
 int W32_Memory_H_Info(const void* address, W32_Memory_Block* header_out)
 {
     if (!address || !header_out) return 0;

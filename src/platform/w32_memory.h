@@ -40,6 +40,11 @@ constexpr size_t W32_MEMORY_OVERHEAD = sizeof(W32_Memory_Block) + 4;
 void* W32_Memory_H_Alloc(size_t size, const void* owner);
 void* W32_Memory_H_Alloc_Fill(size_t size, const void* owner, unsigned char fill);
 void* W32_Memory_H_Free(void* address);
+// Makes an H block `size` bytes long, as realloc does: the first bytes up to the smaller
+// size stay, the rest is undefined, and the block may move (the old address is then no
+// H block any more). A large block moves without its pages being copied or touched.
+// NULL when it cannot (the block stays as it was) or when address is no H block.
+void* W32_Memory_H_Neue_Groesse(void* address, size_t size);
 int W32_Memory_H_Info(const void* address, W32_Memory_Block* header_out);
 // The size an H block was asked for; 0 for NULL (an address that is no H block is
 // reported as W32_Memory_H_Info reports it, and gives 0).

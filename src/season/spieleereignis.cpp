@@ -32,10 +32,10 @@ bool ereignisse_wachsen()
         Msg_Debug("Ereignis-Array: mehr als %d Ereignisse werden nicht gehalten", SPIELE_MAX_EREIGNISSE);
         return false;
     }
-    // Only the new part is cleared: the old events are copied over the rest (a season
-    // grows the array to megabytes, and clearing it whole first wrote it twice).
+    // The array grows in place (a season takes it to megabytes: a copy into a new block
+    // touched every page again), and only the new part is cleared.
     auto* n = static_cast<Spiel_Ereignis*>(
-        W32_Memory_H_Alloc(static_cast<size_t>(neu) * sizeof(Spiel_Ereignis), "Spiele_Ereignis_Speicher_Anlegen"));
+        W32_Memory_H_Neue_Groesse(Spiele.ereignisse, static_cast<size_t>(neu) * sizeof(Spiel_Ereignis)));
     if (!n) {
         Msg_To_Manager(0, -1, "Kann %d Bytes nicht bekommen.(%d Elemente)", static_cast<int>(neu * 9),
                        static_cast<int>(neu));
@@ -43,9 +43,7 @@ bool ereignisse_wachsen()
         return false;
     }
     const size_t alt = static_cast<size_t>(Spiele.ereignis_kapazitaet);
-    std::memcpy(n, Spiele.ereignisse, alt * sizeof(Spiel_Ereignis));
     std::memset(n + alt, 0, (static_cast<size_t>(neu) - alt) * sizeof(Spiel_Ereignis));
-    W32_Memory_H_Free(Spiele.ereignisse);
     Spiele.ereignisse = n;
     Spiele.ereignis_kapazitaet = static_cast<int32_t>(neu);
     return true;

@@ -69,6 +69,55 @@ TEST(W32Memory, HAllocFreeKeepsListAndStatistics)
     EXPECT_TRUE(Box_Capture::boxes().empty());
 }
 
+TEST(W32Memory, HBlockGrowsKeepingItsBytesAndTheList)
+{
+    Box_Capture cap;
+    int base_count = 0;
+    size_t base_bytes = 0;
+    W32_Memory_H_Statistik(&base_count, &base_bytes);
+    auto* a = static_cast<unsigned char*>(W32_Memory_H_Alloc_Fill(40, OWNER, 0xA1));
+    auto* b = static_cast<unsigned char*>(W32_Memory_H_Alloc_Fill(40, OWNER, 0xB2));
+    auto* c = static_cast<unsigned char*>(W32_Memory_H_Alloc_Fill(40, OWNER, 0xC3));
+    ASSERT_TRUE(a && b && c);
+    // The middle block and the newest one (the list's head) grow to a megabyte: they move,
+    // and the list, the statistics and the checks follow them.
+    constexpr size_t GROSS = 1 << 20;
+    auto* b2 = static_cast<unsigned char*>(W32_Memory_H_Neue_Groesse(b, GROSS));
+    auto* c2 = static_cast<unsigned char*>(W32_Memory_H_Neue_Groesse(c, GROSS));
+    ASSERT_TRUE(b2 && c2);
+    ASSERT_NE(b2, b);
+    EXPECT_EQ(b2[0], 0xB2);
+    EXPECT_EQ(b2[39], 0xB2);
+    EXPECT_EQ(c2[39], 0xC3);
+    EXPECT_EQ(W32_Memory_H_Groesse(b2), GROSS);
+    b2[GROSS - 1] = 7; // the whole size is the block's
+    for (void* p : {static_cast<void*>(a), static_cast<void*>(b2), static_cast<void*>(c2)})
+        EXPECT_EQ(W32_Memory_H_Check(p), 1);
+    int count = 0;
+    size_t bytes = 0;
+    W32_Memory_H_Statistik(&count, &bytes);
+    EXPECT_EQ(count, base_count + 3);
+    EXPECT_EQ(bytes, base_bytes + 40 + 2 * GROSS);
+    W32_Memory_Block ia{}, ic{};
+    ASSERT_EQ(W32_Memory_H_Info(a, &ia), 1);
+    ASSERT_EQ(W32_Memory_H_Info(c2, &ic), 1);
+    EXPECT_EQ(reinterpret_cast<unsigned char*>(ia.newer) + sizeof(W32_Memory_Block), b2);
+    EXPECT_EQ(reinterpret_cast<unsigned char*>(ic.older) + sizeof(W32_Memory_Block), b2);
+    EXPECT_EQ(ic.newer, nullptr);
+    EXPECT_TRUE(Box_Capture::boxes().empty());
+    // The old address is no block any more; neither is a foreign one.
+    EXPECT_EQ(W32_Memory_H_Neue_Groesse(b, 80), nullptr);
+    int on_stack[8] = {};
+    EXPECT_EQ(W32_Memory_H_Neue_Groesse(&on_stack[4], 80), nullptr);
+    ASSERT_EQ(Box_Capture::boxes().size(), 2u);
+    EXPECT_EQ(Box_Capture::boxes()[0].text, "Error: W32_Memory_H_Neue_Groesse wrong ptr");
+    for (void* p : {static_cast<void*>(b2), static_cast<void*>(a), static_cast<void*>(c2)})
+        EXPECT_EQ(W32_Memory_H_Free(p), nullptr);
+    W32_Memory_H_Statistik(&count, &bytes);
+    EXPECT_EQ(count, base_count);
+    EXPECT_EQ(bytes, base_bytes);
+}
+
 TEST(W32Memory, HOverrunAndWrongPointersAreRefused)
 {
     Box_Capture cap;

@@ -424,9 +424,10 @@ int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz* spiel, int sch
         Liste_Delete_Element(&m.liste, neu);
         return SPIELFELD_NETZ_SPIEL_VORBEI;
     }
-    // What the server sent is used only when it is a whole record of this match.
-    const bool passt = ok && Internet_Client_Letzter_Aufruf_Ok() && d->spiel == schluessel &&
-                       ((d->team[0] == spiel->heim && d->team[1] == spiel->gast)) &&
+    // What the server sent is used only when it is a whole record of this match: the same
+    // competition and clubs. Its handle is the server's own lock number, not this copy's.
+    const bool passt = ok && Internet_Client_Letzter_Aufruf_Ok() && d->wettbewerb == spiel->wettbewerb &&
+                       d->team[0] == spiel->heim && d->team[1] == spiel->gast &&
                        Spielfeld_Daten_Pruefen(d, Spieler_Anzahl);
     if (!passt) {
         if (ok) Msg_Debug("Spielfeld vom Server passt nicht zum Spiel %d", schluessel);

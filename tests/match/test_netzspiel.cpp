@@ -11,6 +11,7 @@
 #include "match/spielfeld_intern.h"
 #include "match/spieltag_intern.h"
 #include "match/spieltag_lauf.h"
+#include "season/spieleintern.h"
 #include "net/netzspiel.h"
 #include "net/loopback_server.h"
 #include "net/netz_welt.h"
@@ -408,6 +409,35 @@ TEST_F(Netzspiel_Test, AClientStopsWaitingForTheRecordOfAMatchTheServerSettledWi
     }
     EXPECT_FALSE(Spieltag_Spiele_Offen()) << "slot state " << int(s.zustand);
     EXPECT_EQ(Spielfeld_Suchen(h), nullptr);
+    EXPECT_EQ(server.beenden(), 0);
+}
+
+// The server and its client hold the same match under lock numbers of their own: the
+// client takes the server's record of its match whatever number the server gives it, and
+// refuses a record of other clubs.
+TEST_F(Netzspiel_Test, AClientTakesItsMatchsRecordWhateverTheServersLockNumberForIt)
+{
+    const int andere_paarung = spiel(DRITTER, VIERTER);
+    ASSERT_EQ(Verbindung_Init(), 1);
+    Loopback_Server server;
+    server.verein = HEIM;
+    ASSERT_TRUE(server.starten());
+    // Here the match came second into the lock table.
+    const int eigen = Spiele_Lock_Nehmen(Spiele_Get_Spiel(h, 1));
+    ASSERT_GT(eigen, 0);
+    ASSERT_NE(eigen, h);
+    ASSERT_TRUE(server.verbinden());
+    Team_Globale.aktives_team = -1;
+    Spielfeld_Beenden();
+    Spielfeld_Init();
+    EXPECT_EQ(Spielfeld_Netz_Client_Spielfeld_Holen(Spiele_Get_Spiel(andere_paarung, 0), andere_paarung), 0);
+    EXPECT_EQ(Spielfeld_Suchen(andere_paarung), nullptr);
+    ASSERT_EQ(Spielfeld_Netz_Client_Spielfeld_Holen(Spiele_Get_Spiel(eigen, 0), eigen), 1);
+    const Spielfeld_Daten* r = Spielfeld_Suchen(eigen);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->spiel, eigen);
+    EXPECT_EQ(r->team[0], HEIM);
+    EXPECT_EQ(r->team[1], GAST);
     EXPECT_EQ(server.beenden(), 0);
 }
 

@@ -33,6 +33,7 @@ struct Tabelle {
 struct Saison {
     std::vector<Tabelle> tabellen;
     std::multimap<std::string, std::string> sieger; // competition -> winner
+    std::multimap<std::string, std::string> zweite; // competition -> runner-up
 };
 
 struct Lauf {
@@ -63,6 +64,7 @@ Lauf lesen(const fs::path& log)
             offen->teams.push_back(m[1]);
         } else if (std::regex_match(s, m, sieger)) {
             l.saisons.back().sieger.emplace(m[1], m[2]);
+            l.saisons.back().zweite.emplace(m[1], m[3]);
             offen = nullptr;
         } else if (!s.empty()) {
             offen = nullptr;
@@ -195,13 +197,18 @@ TEST(Saisonlauf_E2E, TwoSeasonsPlayEveryCompetitionAndTheSameSeedGivesTheSameTab
     EXPECT_EQ(start_1("Erste Liga"), erste);
     EXPECT_EQ(start_1("Zweite Liga"), zweite);
     EXPECT_EQ(start_1("Dritte Liga"), dritte);
-    // The champions of the first season meet in the second season's super cup.
+    // The champions of the first season meet in the second season's super cup; a club
+    // that won both meets the league's runner-up.
     const std::string meister = a.saisons[0].sieger.find("Erste Liga")->second;
     const std::string pokal = a.saisons[0].sieger.find("Landespokal")->second;
     {
         const auto s = a.saisons[1].sieger.find("Supercup");
+        const auto z = a.saisons[1].zweite.find("Supercup");
         ASSERT_NE(s, a.saisons[1].sieger.end());
-        EXPECT_TRUE(s->second == meister || s->second == pokal) << s->second;
+        ASSERT_NE(z, a.saisons[1].zweite.end());
+        const std::set<std::string> finale = {s->second, z->second};
+        const std::set<std::string> erwartet = {meister, meister == pokal ? l1[1] : pokal};
+        EXPECT_EQ(finale, erwartet);
     }
 
     // Nothing went wrong on the way: no competition without dates or teams, no tie

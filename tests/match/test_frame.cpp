@@ -1,7 +1,8 @@
 // The frame step and the match clock on a match of two shipped clubs: the kick-off of a
 // period start and its frame limit, the length of a minute by phase and match length,
-// held minutes, the real-time pacing of a shown match, a lagging network peer that
-// slows down without blocking, and a whole match from the set-up to the final whistle.
+// held minutes, the stamina a standing player regains in a minute, the real-time pacing
+// of a shown match, a lagging network peer that slows down without blocking, and a whole
+// match from the set-up to the final whistle.
 #include "club/cfg_welt.h"
 #include "club/spieler.h"
 #include "match/animation_tabelle.h"
@@ -149,6 +150,41 @@ TEST_F(Spielfeld_Takt, AMinuteLastsFortyFiveFramesOfOpenPlayAndTenTimesMoreWhile
     EXPECT_FLOAT_EQ(d->minuten_rest, 90.0f - 2 * 2.0f);
     EXPECT_EQ(d->sekunde, 0);
     EXPECT_EQ(d->minute_halten, 15);
+}
+
+// Stamina over one match minute: a player standing without an animation regains 36 in
+// every frame in which the stamina clock runs out, which is every frame of open play
+// (but the minute's last, whose frame result is 0) and every tenth while the ball is
+// dead, so that a minute brings him the same either way: 44 x 36 = 1584.
+TEST_F(Spielfeld_Takt, AStandingPlayerRegainsTheSameStaminaInAMinuteOfOpenOrDeadPlay)
+{
+    ASSERT_TRUE(erzeugen());
+    int p = -1;
+    for (int i = 1; i < SPIELFELD_SEITE && p < 0; ++i)
+        if (d->spieler[i].status == SF_STATUS_FELD) p = i;
+    ASSERT_GE(p, 0);
+    for (int phase : {PHASE_SPIEL, PHASE_ECKE}) {
+        SCOPED_TRACE(phase);
+        d->phase = static_cast<uint8_t>(phase);
+        d->kondition_takt = d->kondition_takt_neu;
+        Spielfeld_Spieler& e = d->spieler[p];
+        e.kondition = 5000;
+        Spielfeld_Objekt& ob = d->objekt[p];
+        d->minuten_rest = 90.0f;
+        const int16_t minute = d->minute;
+        int frames = 0, still = 0;
+        while (d->minute == minute && frames < 2000) {
+            // He stands: no animation clock, no decision to make.
+            for (Anweisung& a : ob.anweisungen) a.phasendauer = a.tempo = 0.0f;
+            ob.entscheiden = 0;
+            schritt();
+            ++frames;
+            still += ob.anweisungen[ob.slot & 3].phasendauer == 0.0f;
+        }
+        ASSERT_EQ(still, frames) << "he took up an animation";
+        EXPECT_EQ(d->phase, phase) << "nobody restarts play";
+        EXPECT_EQ(e.kondition - 5000, 44 * 36) << frames << " frames";
+    }
 }
 
 // A shot into the goal through the frame step: the goal counts once the ball rests in

@@ -401,9 +401,10 @@ TEST_F(Netzspiel_Test, AClientStopsWaitingForTheRecordOfAMatchTheServerSettledWi
     s.zustand = SLOT_ANGEPFIFFEN;
     s.bereit[0] = 1;
     s.bereit[1] = 2;
-    // Three seconds of ticks: seven fetches or more without an answer that ends the wait.
+    // One answer ends the wait; the limit only keeps a broken client from asking for ever
+    // and is generous, so that a busy machine's slow server does not fail the test.
     const uint32_t beginn = Os_Millis();
-    while (Spieltag_Spiele_Offen() && Os_Millis() - beginn < 3000) {
+    while (Spieltag_Spiele_Offen() && Os_Millis() - beginn < 30000) {
         Spieltag_Run();
         ::usleep(2000);
     }

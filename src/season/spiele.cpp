@@ -694,6 +694,7 @@ template <typename T> struct Feld_Gelesen {
         f.kapazitaet = neue_kapazitaet;
         if (anzahl > 0) std::memcpy(f.daten, daten, static_cast<size_t>(anzahl) * sizeof(T));
         f.anzahl = anzahl;
+        f.geordnet = true; // lesen() checked the order
     }
 };
 

@@ -386,6 +386,7 @@ void Spiele_Check_Wettbewerb_Ereignis()
 {
     if (!Spiele_Bereit()) return;
     auto& z = Spiele.zaehler;
+    if (z.geordnet) return;
     int i = 1;
     while (i < z.anzahl) {
         if (z.daten[i - 1].schluessel > z.daten[i].schluessel) {
@@ -395,6 +396,7 @@ void Spiele_Check_Wettbewerb_Ereignis()
             ++i;
         }
     }
+    z.geordnet = true;
 }
 
 int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel)

@@ -22,6 +22,11 @@ template <typename T> struct Spiele_Feld {
     const char* zu_klein = "";      // growth, to the debug log (with the old capacity)
     const char* kein_speicher = ""; // a failed growth ends the program
     const char* anlegen_fehler = "";// a failed set-up ends the program
+    // True while the keys are known to ascend. Every writer below keeps the order and the
+    // loader refuses a file out of order, so the repair pass, which runs before every
+    // match, only has to scan after a write past them; whoever writes `daten` directly
+    // clears it.
+    bool geordnet = true;
 
     // Index of the key, -1 when absent.
     int suchen(int32_t schluessel) const
@@ -52,6 +57,7 @@ template <typename T> struct Spiele_Feld {
         daten = W32_Memory_H_New<T>(static_cast<size_t>(start), name);
         anzahl = 0;
         kapazitaet = daten ? start : 0;
+        geordnet = true;
         return daten != nullptr;
     }
     void freigeben()
@@ -59,6 +65,7 @@ template <typename T> struct Spiele_Feld {
         if (daten) W32_Memory_H_Free(daten);
         daten = nullptr;
         anzahl = kapazitaet = 0;
+        geordnet = true;
     }
     // Room for one more; false when the array may not grow or the memory is not there.
     bool platz()

@@ -4,6 +4,8 @@
 
 #include "club/teamwertung.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -676,14 +678,38 @@ TEST_F(Spiele_Test, TheRepairPassDropsEntriesThatBreakTheOrder)
         {{8, 1, 2}, {1, 2}},
         {{1, 6, 4, 3, 9}, {1, 3, 9}},
     };
+    auto schluessel = [&] {
+        std::vector<int32_t> ist;
+        for (int i = 0; i < z.anzahl; ++i) ist.push_back(z.daten[i].schluessel);
+        return ist;
+    };
     for (const auto& f : faelle) {
         z.anzahl = static_cast<int32_t>(f.vorher.size());
         for (size_t i = 0; i < f.vorher.size(); ++i) z.daten[i] = Wettbewerb_Ereignis{f.vorher[i], {}};
+        z.geordnet = false; // written past the store's own writers
         Spiele_Check_Wettbewerb_Ereignis();
-        std::vector<int32_t> ist;
-        for (int i = 0; i < z.anzahl; ++i) ist.push_back(z.daten[i].schluessel);
-        EXPECT_EQ(ist, f.nachher);
+        EXPECT_EQ(schluessel(), f.nachher);
+        EXPECT_TRUE(z.geordnet);
     }
+
+    // The pass trusts the store's writers to keep the order: counters set in a scattered
+    // order of families and players, then a family removed - the keys still ascend while
+    // the pass skips its scan.
+    Spiele_Loesche_Wettbewerb_Ereignis(-1);
+    const int n = 3 * Spieler_Anzahl;
+    for (int k = 0; k < n; ++k) {
+        const int w = k % 3 == 0 ? POKAL : k % 3 == 1 ? LIGA : EURO;
+        Spiele_Set_Wettbewerb_Ereignis(w, (k / 3 * 37) % Spieler_Anzahl, SPIELE_ZAEHLER_GELB, 1);
+    }
+    EXPECT_EQ(z.anzahl, n);
+    Spiele_Loesche_Wettbewerb_Ereignis(Spiele_Familie(LIGA));
+    ASSERT_TRUE(z.geordnet);
+    ASSERT_EQ(z.anzahl, 2 * Spieler_Anzahl);
+    const std::vector<int32_t> vorher = schluessel();
+    EXPECT_EQ(std::adjacent_find(vorher.begin(), vorher.end(), std::greater_equal<int32_t>()), vorher.end());
+    z.geordnet = false;
+    Spiele_Check_Wettbewerb_Ereignis();
+    EXPECT_EQ(schluessel(), vorher) << "a full scan finds nothing to drop";
 }
 
 // ---------------------------------------------------------------- long-term records

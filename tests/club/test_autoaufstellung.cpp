@@ -335,6 +335,60 @@ TEST_F(Auto_Test, ASmallerSquadLeavesNoPlayerOfTheLastBuild)
     }
 }
 
+// Squads of every make-up - strengths, tiredness, players who cannot play, learnt and
+// active skills and traits, the club's formation - build the same 27 shapes and hand out
+// the same places, flags and skills as recorded. The builder's bookkeeping (lists sorted
+// in place, deductions written over again, entries moved between shapes, bench and
+// reserves) may change for speed, its outcome may not; a change meant to alter the
+// line-ups records the new fingerprint with the reason in its commit.
+TEST_F(Auto_Test, MixedSquadsBuildTheRecordedShapes)
+{
+    unsigned zufall = 4711;
+    const auto ziehen = [&](int bis) {
+        zufall = zufall * 1103515245u + 12345u;
+        return static_cast<int>((zufall >> 16) % static_cast<unsigned>(bis));
+    };
+    uint64_t fingerabdruck = 1469598103934665603ull;
+    const auto falten = [&](const void* daten, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            fingerabdruck ^= static_cast<const unsigned char*>(daten)[i];
+            fingerabdruck *= 1099511628211ull;
+        }
+    };
+    for (int runde = 0; runde < 80; ++runde) {
+        for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a)
+            for (int& v : Attribut_Definition[a].positions_bezogenheit) v = ziehen(4);
+        std::vector<int> typen;
+        // Now and then a squad too small for most shapes.
+        const int groesse = runde % 8 == 0 ? 8 + ziehen(6) : 12 + ziehen(MAX_SPIELER_PRO_TEAM - 11);
+        const int torhueter = runde % 5 == 0 ? ziehen(2) : 1 + ziehen(3);
+        for (int i = 0; i < groesse; ++i) typen.push_back(i < torhueter ? 0 : 1 + ziehen(3));
+        p = squad(1, typen, R);
+        standard_tabelle(1, ziehen(AUFSTELLUNG_FORMATIONEN));
+        for (int s : p) {
+            Spieler_Struktur& sp = Spieler_Struktur_Array[s];
+            sp.staerke = static_cast<int16_t>(1000 * ziehen(12));
+            sp.einsatzserie = static_cast<int16_t>(ziehen(12));
+            if (ziehen(8) == 0) sp.status = SP_STATUS_VERLETZT << ziehen(5);
+            for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) {
+                const int w = ziehen(10);
+                sp.attribute[a] = static_cast<int16_t>(w < 6 ? 0 : w < 8 ? SCHWELLE : w < 9 ? SCHWELLE + 1 : -1);
+            }
+        }
+        ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+        falten(Autoaufstellung_Letzte_Varianten(), sizeof(Autoaufstellung_Variante) * AUTO_VARIANTEN);
+        for (int s : p) {
+            const Spieler_Struktur& sp = Spieler_Struktur_Array[s];
+            falten(&sp.status, sizeof sp.status);
+            falten(&sp.aufstellungsplatz, sizeof sp.aufstellungsplatz);
+            falten(sp.attribute, sizeof sp.attribute);
+            falten(&sp.raster_x, sizeof sp.raster_x);
+            falten(&sp.raster_y, sizeof sp.raster_y);
+        }
+    }
+    EXPECT_EQ(fingerabdruck, 13257775604882356529ull);
+}
+
 TEST_F(Auto_Test, BenchOrderDependsOnWhoRunsTheClub)
 {
     volle_mannschaft();

@@ -78,6 +78,37 @@ int schluessel_von(const Autoaufstellung_Eintrag& e, int schluessel)
     }
 }
 
+// The order of anzahl entries by their keys (richtung 0 descending, 1 ascending) as
+// indices: an insertion sort that moves an entry only before a strictly better one, so
+// equal keys keep their order. False, and ordnung left as it is, when they are in order.
+bool stabil_ordnen(const int* schl, int anzahl, int richtung, int* ordnung)
+{
+    const auto besser = [&](int a, int b) { return richtung == 0 ? schl[a] > schl[b] : schl[a] < schl[b]; };
+    bool sortiert = true;
+    for (int i = 1; i < anzahl && sortiert; ++i)
+        if (besser(i, i - 1)) sortiert = false;
+    if (sortiert) return false;
+    for (int i = 0; i < anzahl; ++i) ordnung[i] = i;
+    for (int i = 1; i < anzahl; ++i) {
+        const int v = ordnung[i];
+        int j = i - 1;
+        for (; j >= 0 && besser(v, ordnung[j]); --j) ordnung[j + 1] = ordnung[j];
+        ordnung[j + 1] = v;
+    }
+    return true;
+}
+
+// The same order for a shape's places held as pointers (at most a shape's worth).
+void plaetze_sortieren(const Autoaufstellung_Eintrag** platz, int anzahl, int schluessel, int richtung)
+{
+    int schl[AUTO_LISTE], ordnung[AUTO_LISTE];
+    for (int i = 0; i < anzahl; ++i) schl[i] = schluessel_von(*platz[i], schluessel);
+    if (!stabil_ordnen(schl, anzahl, richtung, ordnung)) return;
+    const Autoaufstellung_Eintrag* alt[AUTO_LISTE];
+    std::copy(platz, platz + anzahl, alt);
+    for (int i = 0; i < anzahl; ++i) platz[i] = alt[ordnung[i]];
+}
+
 // Sets the deduction of the first f entries of a list in its current order.
 void abzug_setzen(Autoaufstellung_Listen* l, int liste, int f, int typ, int klasse)
 {
@@ -135,10 +166,8 @@ int Autoaufstellung_Sammle_Spieler(int team, Autoaufstellung_Eintrag* liste, int
 void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n, int schluessel, int richtung)
 {
     if (!eintraege || n < 1) return;
-    // Each key is read once, the order is sorted as indices (an insertion sort that moves
-    // an entry only before a strictly better one, so equal keys keep their order), and
-    // the entries are moved once, only when the order changed. The lists are short and
-    // mostly sorted already.
+    // Each key is read once, the order is sorted as indices and the entries are moved
+    // once, only when the order changed. The lists are short and mostly sorted already.
     constexpr int PLATZ = 2 * AUTO_LISTE;
     const int anzahl = n + 1;
     int schl_feld[PLATZ], ordnung_feld[PLATZ];
@@ -151,20 +180,8 @@ void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n,
         schl = schl_gross.data();
         ordnung = ordnung_gross.data();
     }
-    const auto besser = [&](int a, int b) { return richtung == 0 ? schl[a] > schl[b] : schl[a] < schl[b]; };
-    bool sortiert = true;
-    for (int i = 0; i < anzahl; ++i) {
-        schl[i] = schluessel_von(eintraege[i], schluessel);
-        ordnung[i] = i;
-        if (i > 0 && besser(i, i - 1)) sortiert = false;
-    }
-    if (sortiert) return;
-    for (int i = 1; i < anzahl; ++i) {
-        const int v = ordnung[i];
-        int j = i - 1;
-        for (; j >= 0 && besser(v, ordnung[j]); --j) ordnung[j + 1] = ordnung[j];
-        ordnung[j + 1] = v;
-    }
+    for (int i = 0; i < anzahl; ++i) schl[i] = schluessel_von(eintraege[i], schluessel);
+    if (!stabil_ordnen(schl, anzahl, richtung, ordnung)) return;
     Autoaufstellung_Eintrag alt_feld[PLATZ];
     std::vector<Autoaufstellung_Eintrag> alt_gross;
     Autoaufstellung_Eintrag* alt = alt_feld;
@@ -254,7 +271,15 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
         return;
     }
 
-    Autoaufstellung_Eintrag reserve[AUTO_LISTE];
+    // The places are gathered as pointers and each written into the shape once at the end
+    // (a shape is built 27 times a line-up). A player who cannot play goes to the reserves
+    // as he is when his list is looked at, so he is copied aside then; everyone else points
+    // into his list, which keeps its order once it has been taken, and whose deductions
+    // the later passes only write again with the same values.
+    Autoaufstellung_Eintrag gesperrt[AUTO_LISTE];
+    const Autoaufstellung_Eintrag* platz[AUTO_LISTE];
+    const Autoaufstellung_Eintrag* reserve[AUTO_LISTE];
+    std::fill(std::begin(platz), std::end(platz), &LEER);
     int nr = 0, elf = 0, bank = 0;
     int wertung = 0;
     for (int k = 0; k < 4; ++k) {
@@ -266,13 +291,20 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
             l[i].abzug = 0;
             if (!verfuegbar(l[i].spieler)) {
                 l[i].bewertung = -1;
-                if (nr < AUTO_LISTE) reserve[nr++] = l[i];
+                if (nr < AUTO_LISTE) {
+                    gesperrt[nr] = l[i];
+                    reserve[nr] = &gesperrt[nr];
+                    ++nr;
+                }
             } else {
                 ++frei;
             }
         }
         Autoaufstellung_Sortiere_Spieler(l, anzahl - 1, 2, 0);
         if (frei < n) {
+            // Refused: the places taken so far stay, the others are emptied.
+            for (int i = 0; i < elf; ++i) variante->eintrag[i] = *platz[i];
+            for (int i = AUFSTELLUNG_ELF; i < AUFSTELLUNG_ELF + bank; ++i) variante->eintrag[i] = *platz[i];
             leeren(variante, elf, AUFSTELLUNG_ELF);
             leeren(variante, AUFSTELLUNG_ELF + bank, AUTO_LISTE);
             variante->wertung = 0;
@@ -284,26 +316,25 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
         for (int i = 0; i < anzahl; ++i) {
             if (!verfuegbar(l[i].spieler)) continue;
             if (genommen < n && elf < AUFSTELLUNG_ELF) {
-                variante->eintrag[elf++] = l[i];
+                platz[elf++] = &l[i];
                 wertung += l[i].bewertung - l[i].abzug + l[i].extra;
                 ++genommen;
             } else if (!auf_bank && bank < AUFSTELLUNG_BANK_ENDE - AUFSTELLUNG_ELF) {
-                variante->eintrag[AUFSTELLUNG_ELF + bank++] = l[i];
+                platz[AUFSTELLUNG_ELF + bank++] = &l[i];
                 auf_bank = true;
             } else if (nr < AUTO_LISTE) {
-                reserve[nr++] = l[i];
+                reserve[nr++] = &l[i];
             }
         }
     }
-    Autoaufstellung_Sortiere_Spieler(reserve, nr - 1, 2, 0);
+    plaetze_sortieren(reserve, nr, 2, 0);
     int belegt = AUFSTELLUNG_ELF + bank;
-    for (int i = 0; i < nr && belegt < AUTO_LISTE; ++i) variante->eintrag[belegt++] = reserve[i];
-    leeren(variante, elf, AUFSTELLUNG_ELF);
-    leeren(variante, belegt, AUTO_LISTE);
+    for (int i = 0; i < nr && belegt < AUTO_LISTE; ++i) platz[belegt++] = reserve[i];
     // A manager wants his forwards first on the bench, the computer its goalkeepers.
     const int richtung = Team_Hat_Manager(team) ? 0 : 1;
-    Autoaufstellung_Sortiere_Spieler(variante->eintrag + AUFSTELLUNG_ELF, 5, 1, richtung);
-    Autoaufstellung_Sortiere_Spieler(variante->eintrag + AUFSTELLUNG_BANK_ENDE, 2, 1, richtung);
+    plaetze_sortieren(platz + AUFSTELLUNG_ELF, AUFSTELLUNG_BANK_ENDE - AUFSTELLUNG_ELF, 1, richtung);
+    plaetze_sortieren(platz + AUFSTELLUNG_BANK_ENDE, AUTO_LISTE - AUFSTELLUNG_BANK_ENDE, 1, richtung);
+    for (int i = 0; i < AUTO_LISTE; ++i) variante->eintrag[i] = *platz[i];
     variante->wertung = wertung;
 }
 

@@ -55,23 +55,27 @@ int sammeln(int p, int* feld, int groesse, int filter, int max_aktiv_tor, int ma
         if (anzahl >= max) return;
         feld[anzahl++] = a;
     };
+    // Up to 47 states are looked at per call (twice per player and line-up): straight from
+    // the record where a plain read is answered from it.
+    const Spieler_Struktur* datensatz = Spieler_Lesbarer_Datensatz(p);
+    const auto stand = [&](int a) { return datensatz ? datensatz->attribute[a] : zustand(p, a); };
     if (filter == 0) {
         if (ist_torwart(p)) {
             for (int a = 40; a <= 52; ++a)
-                if (aktiv(p, a)) rein(a, max_aktiv_tor);
+                if (stand(a) > schwelle(a)) rein(a, max_aktiv_tor);
         } else {
             for (int a = 46; a >= 0; --a)
-                if (aktiv(p, a)) rein(a, max_aktiv_feld);
+                if (stand(a) > schwelle(a)) rein(a, max_aktiv_feld);
         }
         for (int i = anzahl; i < 3 && i < groesse; ++i) feld[i] = -1;
         if (groesse >= 3) Attribute_Negative_Nach_Hinten(feld);
     } else if (filter == 1) {
         if (ist_torwart(p)) {
             for (int a = 47; a <= 52; ++a)
-                if (hat(p, a)) rein(a, max_gelernt);
+                if (stand(a) >= schwelle(a)) rein(a, max_gelernt);
         } else {
             for (int a = 39; a >= 0; --a)
-                if (hat(p, a)) rein(a, max_gelernt);
+                if (stand(a) >= schwelle(a)) rein(a, max_gelernt);
         }
         for (int i = anzahl; i < max_gelernt && i < groesse; ++i) feld[i] = -1;
     } else {

@@ -196,15 +196,24 @@ void Spieler_Free();
 
 // Spieler_Wert's every case; callers use Spieler_Wert.
 int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus);
+// The record a plain read of an existing player is answered from; nullptr where only the
+// full accessor answers (no such player, the arrays not set up).
+inline const Spieler_Struktur* Spieler_Lesbarer_Datensatz(int spieler)
+{
+    if (spieler >= 0 && spieler < Spieler_Anzahl && Spieler_Struktur_Array && Spieler_Fix_Array &&
+        Spieler_Client_Egal_Array)
+        return &Spieler_Struktur_Array[spieler];
+    return nullptr;
+}
 // Reading is by far its most frequent use (the line-ups, the training and the match read
 // millions of attributes, flags, types and strengths a season): a plain read of an
 // existing player's attribute or of one of the fields read most is answered here without
 // a call, exactly as the full accessor answers it.
 inline int Spieler_Wert(int code, int spieler, int wert, int modus)
 {
-    if (modus == READ && spieler >= 0 && spieler < Spieler_Anzahl && Spieler_Struktur_Array && Spieler_Fix_Array &&
-        Spieler_Client_Egal_Array) {
-        const Spieler_Struktur& s = Spieler_Struktur_Array[spieler];
+    const Spieler_Struktur* lesbar = modus == READ ? Spieler_Lesbarer_Datensatz(spieler) : nullptr;
+    if (lesbar) {
+        const Spieler_Struktur& s = *lesbar;
         if (code >= 0 && code < SPIELER_ATTRIBUT_ANZAHL) return s.attribute[code];
         switch (code) {
         case SP_STATUS: return static_cast<int>(s.status);
@@ -215,6 +224,7 @@ inline int Spieler_Wert(int code, int spieler, int wert, int modus)
         case SP_AUFSTELLUNGSPLATZ: return s.aufstellungsplatz;
         case SP_STAERKE: return s.staerke;
         case SP_RUECKENNUMMER: return s.rueckennummer;
+        case SP_EINSATZSERIE: return s.einsatzserie;
         default: break;
         }
     }

@@ -12,6 +12,7 @@
 #include "menu/menue_input.h"
 #include "menu/menue_scroll.h"
 #include "net/net.h"
+#include "os/os_video.h"
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
@@ -149,6 +150,11 @@ void text_items_zeichnen(Screen_Icon* icon)
 
 namespace {
 
+bool ungesehen_auslassen = false;
+
+// Pictures nobody will see: only pixels depend on them.
+bool bilder_ungesehen() { return ungesehen_auslassen && Os_Video_Is_Null() && !Os_Video_Capture_Pending(); }
+
 // On a client the remote calls' traffic, logged when it has grown since the last refresh.
 void client_statistik_melden()
 {
@@ -217,7 +223,7 @@ void Menue_Screen_Refresh()
     Menue_Registry_Struct& r = Menue_Registry;
     if (r.hintergrund != -1) {
         Rastport* bg = Menue_Get_Slave_Rastport(r.hintergrund, nullptr);
-        if (bg) Blit_Draw(bg, 0, 0, bg->width, bg->height, Screen_Rastport, 0, 0, Blit_Preset[0]);
+        if (bg && !bilder_ungesehen()) Blit_Draw(bg, 0, 0, bg->width, bg->height, Screen_Rastport, 0, 0, Blit_Preset[0]);
     }
     r.modal = 0;
     for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0 && !r.modal; --p)
@@ -240,6 +246,8 @@ void Menue_Screen_Refresh()
     neue_kopien.clear();
     icons_zeichnen(false);
 }
+
+void Menue_Bilder_Ungesehen_Auslassen(bool an) { ungesehen_auslassen = an; }
 
 void Menue_Icon_Blit(Screen_Icon* icon)
 {
@@ -275,14 +283,16 @@ void Menue_Icon_Bild_Blit(Screen_Icon* icon, uint32_t status, int sx, int sy, in
     if (!icon) return;
     const bool deaktiviert = status & ICON_DEAKTIVIERT;
     const bool transparent = status & ICON_TRANSPARENT;
+    const bool ungesehen = bilder_ungesehen();
     if (Menue_Get_Scharf_Icon() == icon && (status & ICON_GEDRUECKT_BILD) && !deaktiviert) {
         // Held down: the pressed picture over the icon's own; without one nothing shows.
         if (icon->bild_gedrueckt == -1) return;
         const Blit_Parameter* preset = Blit_Preset[transparent ? 1 : 0];
         Rastport* eigen = Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr);
-        if (eigen) Blit_Draw(eigen, sx, sy, breite, hoehe, ziel, x, y, preset);
+        if (eigen && !ungesehen) Blit_Draw(eigen, sx, sy, breite, hoehe, ziel, x, y, preset);
         Rastport* gedrueckt = Menue_Get_Slave_Rastport(icon->bild_gedrueckt, nullptr);
-        if (gedrueckt) Blit_Draw(gedrueckt, 0, 0, gedrueckt->width, gedrueckt->height, ziel, x, y, preset);
+        if (gedrueckt && !ungesehen)
+            Blit_Draw(gedrueckt, 0, 0, gedrueckt->width, gedrueckt->height, ziel, x, y, preset);
         return;
     }
     Rastport* rp = Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr);
@@ -293,7 +303,7 @@ void Menue_Icon_Bild_Blit(Screen_Icon* icon, uint32_t status, int sx, int sy, in
         else
             Msg_Debug("Menue_Icon_Blit: AN-RP==NULL!");
     }
-    if (!rp) return;
+    if (!rp || ungesehen) return;
     if (deaktiviert) {
         if (transparent)
             Gfx_Blit_Transparent(rp, sx, sy, breite, hoehe, ziel, x, y, 50);

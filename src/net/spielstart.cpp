@@ -22,6 +22,7 @@
 #include "menu/menu.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
+#include "menu/menue_refresh.h"
 #include "match/spieltag.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"
@@ -751,6 +752,7 @@ void Spielstart_Saisonlauf(int tage)
     Spieltag_Mit_Spielfeldern(1);
     Kalender_Set_Letzter_Tag(tage);
     Msg_Debug("Spielstart: Saisonlauf ohne Manager, %d Tage", tage);
+    Menue_Bilder_Ungesehen_Auslassen(true);
     spiel_gestartet = 1;
 }
 
@@ -762,6 +764,7 @@ void Spielstart_Zuruecksetzen()
     spiel_gestartet = 0;
     startdaten = 0;
     erster_lauf = 1;
+    Menue_Bilder_Ungesehen_Auslassen(false);
     adresse_bearbeiten = false;
     Spielstart_Assistent_Zuruecksetzen();
 }

@@ -314,3 +314,4 @@ const uint16_t* Os_Video_Last_Frame()
     return view.data();
 }
 unsigned Os_Video_Frames_Shown() { return frames_shown; }
+bool Os_Video_Capture_Pending() { return capture_pending(); }

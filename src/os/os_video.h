@@ -125,6 +125,8 @@ bool Os_Video_Script_Active();
 // Valid until the next call.
 const uint16_t* Os_Video_Last_Frame();
 unsigned Os_Video_Frames_Shown();
+// True while the input script still holds a frame capture to take.
+bool Os_Video_Capture_Pending();
 
 // Test hooks for the null display: a set-up step that fails with an error, a
 // surface in 5-5-5, a padded or zero row pitch, a lock that fails.

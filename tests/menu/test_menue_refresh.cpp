@@ -2,6 +2,7 @@
 // items, generated bitmaps, and a test screen written as a PNG file.
 #include "menu_fixture.h"
 
+#include "gfx/blit.h"
 #include "gfx/farbe.h"
 #include "gfx/font.h"
 #include "os/os_png.h"
@@ -86,6 +87,32 @@ TEST_F(Refresh_Test, IconLeavingItsClipIsNeitherDrawnNorAskedToDrawUnlessItMayLe
     frame();
     EXPECT_EQ(gezeichnet(100, 100, 50, 50), 0);
     EXPECT_EQ(handler_aufrufe, 1);
+}
+
+TEST_F(Refresh_Test, AHeadlessSeasonLeavesOutThePicturesButNotTheHandlers)
+{
+    Menue_Hintergrund_Setzen(BILD_HINTERGRUND);
+    handler_aufrufe = 0;
+    Screen_Icon* i = dazu(farbig(knopf(1, 100, 100, 50, 50), ROT));
+    i->draw_handler = zaehlen;
+    Screen_Icon* gedrueckt = dazu(knopf(2, 300, 100, 0, 0, 5, 1, ICON_TRANSPARENT | ICON_SCHATTEN));
+    gedrueckt->bild = BILD_LOCH;
+    ASSERT_NE(hintergrund_pixel(5, 5), GRAU);
+    Blit_Fill(Screen_Rastport, 0, 0, 800, 600, GRAU, nullptr);
+    Menue_Bilder_Ungesehen_Auslassen(true);
+    frame();
+    // Nothing captures on the null display: neither the background nor an icon is drawn,
+    // the handler runs all the same.
+    EXPECT_EQ(screen_pixel(5, 5), GRAU);
+    EXPECT_EQ(screen_pixel(125, 125), GRAU);
+    EXPECT_EQ(screen_pixel(302, 102), GRAU);
+    EXPECT_EQ(handler_aufrufe, 1);
+    Menue_Bilder_Ungesehen_Auslassen(false);
+    frame();
+    EXPECT_EQ(screen_pixel(5, 5), hintergrund_pixel(5, 5));
+    EXPECT_EQ(screen_pixel(125, 125), ROT);
+    EXPECT_EQ(screen_pixel(302, 102), WEISS);
+    EXPECT_EQ(handler_aufrufe, 2);
 }
 
 TEST_F(Refresh_Test, PicturesByState)

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -154,26 +155,54 @@ TEST_F(Vertrag_Test, RegenerationReplacesTheClubsPlayerFromTheMarketByNeedAndKey
     EXPECT_TRUE(in_liste(2, 11));
 }
 
-TEST_F(Vertrag_Test, WithALargePoolTheReplacementIsDrawnFromAllOfIt)
+TEST_F(Vertrag_Test, WithALargePoolTheReplacementIsStillTheBestKeyed)
 {
+    // 300 in the pool; with aim -1 the key is the strength, every one a different one.
     std::vector<int> markt;
     for (int p = 0; p < 300; ++p) {
         markt.push_back(p);
-        Spieler_Fix_Array[p].art = 2;
-        Spieler_Struktur_Array[p].status = 0;
+        spieler(p, 2, 30 * (p + 1));
+        Spieler_Struktur_Array[p].max_staerke = 12000;
     }
     kader_aus(0, markt);
-    std::vector<int> genommen;
     for (int runde = 0; runde < 12; ++runde) {
-        int p = Team_Spielerlisten[3][5];
-        Spieler_Auferstehung(3, p, 0, -1);
-        genommen.push_back(Team_Spielerlisten[3][5]);
+        // The market as it is now: the players regenerated so far have joined it, at 0..4000.
+        std::map<int, int> staerke;
+        int schwaechste = 1 << 30;
+        for (int i = 0; i < Team_Struktur_Array[0].spieleranzahl; ++i) {
+            const int p = Team_Spielerlisten[0][i];
+            staerke[p] = Spieler_Wert(SP_STAERKE, p, 0, READ);
+            schwaechste = std::min(schwaechste, staerke[p]);
+        }
+        Spieler_Auferstehung(3, Team_Spielerlisten[3][5], 0, -1);
+        const int neu = Team_Spielerlisten[3][5];
+        ASSERT_EQ(staerke.count(neu), 1u) << runde;
+        EXPECT_EQ(staerke[neu], schwaechste) << runde;
     }
-    // Aim -1 keys are strengths 0..9000 in steps; drawing from the whole pool gives more
-    // than the one or two weakest players.
-    std::sort(genommen.begin(), genommen.end());
-    genommen.erase(std::unique(genommen.begin(), genommen.end()), genommen.end());
-    EXPECT_GT(genommen.size(), 6u);
+}
+
+TEST_F(Vertrag_Test, AClubWithoutAGoalkeeperGetsOneFromALargeMarket)
+{
+    // 300 in the pool, 30 of them goalkeepers, all as far from the aim; the club has
+    // eighteen field players and no goalkeeper.
+    std::vector<int> markt;
+    for (int p = 0; p < 300; ++p) {
+        markt.push_back(p);
+        spieler(p, p % 10 == 0 ? 0 : 1 + p % 3, 3000);
+        Spieler_Struktur_Array[p].max_staerke = 6000;
+        Spieler_Fix_Array[p].heimatland = 99;
+    }
+    kader_aus(0, markt);
+    std::vector<int> feld;
+    for (int i = 2; i < MAX_SPIELER_PRO_TEAM; ++i) feld.push_back(erster(2) + i);
+    for (int ziel : {2000, 6000, 11000}) {
+        kader_aus(0, markt);
+        kader_aus(2, feld);
+        Spieler_Auferstehung(2, feld[5], 0, ziel);
+        const int neu = Team_Spielerlisten[2][5];
+        ASSERT_TRUE(in_liste(0, feld[5])) << "aim " << ziel;
+        EXPECT_EQ(Spieler_Wert(SP_ART, neu, 0, READ), 0) << "aim " << ziel;
+    }
 }
 
 TEST_F(Vertrag_Test, TheReplacementComesNoStrongerThanHisMaximum)

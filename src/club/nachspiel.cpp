@@ -292,11 +292,13 @@ void Team_Simuliere_Agieren()
         std::vector<int> kader = spieler_von(team, MAX_SPIELER_PRO_TEAM);
         const int n = static_cast<int>(kader.size());
         if (n == 0) continue;
+        // The club offers a player of a type it does not lack (as the partner below does):
+        // offering the type it lacks gave a club's last goalkeeper away.
         int p = -1;
         for (int versuch = 0; versuch < 500 && p < 0; ++versuch) {
             int i = SortMisch_Zufall(0, n - 1);
             int kandidat = kader[static_cast<size_t>(i)];
-            if (Spieler_Wert(SP_ART, kandidat, 0, READ) == gesucht) p = kandidat;
+            if (Spieler_Wert(SP_ART, kandidat, 0, READ) != gesucht) p = kandidat;
         }
         if (p < 0) {
             int i = SortMisch_Zufall(0, n - 1);

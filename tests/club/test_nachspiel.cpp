@@ -322,6 +322,37 @@ TEST_F(Nachspiel_Test, ATradeWithTheMarketHappensWhenTheDrawSaysSo)
     EXPECT_EQ(alle_spieler(), bestand);
 }
 
+TEST_F(Nachspiel_Test, AComputerClubTradesNoPlayerOfTheTypeItLacks)
+{
+    Faktor_0_100.compi_transfer_haeufigkeit_abs = 0;
+    Faktor_0_100.compi_transfer_mit_tm = 100;
+    Faktor_0_100.compi_transfer_delta_spieler_abs = 12;
+    const int minimum[4] = {2, 4, 5, 4};
+    std::copy(minimum, minimum + 4, Team_Globale.min_spieler_pro_art);
+    // Club 2's block holds 2, 6, 6, 6 players by type from these slots on; in each case
+    // one type is one short of its minimum, the only type the club lacks.
+    const int ab[4] = {0, 2, 8, 14};
+    const std::vector<int32_t> markt(Team_Spielerlisten[0], Team_Spielerlisten[0] + 100);
+    const std::vector<int32_t> club3(Team_Spielerlisten[3], Team_Spielerlisten[3] + 20);
+    for (int art = 0; art < 4; ++art) {
+        std::copy(markt.begin(), markt.end(), Team_Spielerlisten[0]);
+        std::copy(club3.begin(), club3.end(), Team_Spielerlisten[3]);
+        Team_Struktur_Array[0].spieleranzahl = 100;
+        Team_Struktur_Array[3].spieleranzahl = 20;
+        std::vector<int> vorher;
+        for (int t = 0; t < 4; ++t)
+            for (int i = 0; i < (t == art ? minimum[t] - 1 : t == 0 ? 2 : 6); ++i) vorher.push_back(erster(2) + ab[t] + i);
+        for (size_t i = 0; i < vorher.size(); ++i) Team_Spielerlisten[2][i] = vorher[i];
+        Team_Struktur_Array[2].spieleranzahl = static_cast<int16_t>(vorher.size());
+        Team_Simuliere_Agieren();
+        std::vector<int> weg;
+        for (int p : vorher)
+            if (Spieler_Get_Team(p) != 2) weg.push_back(p);
+        ASSERT_EQ(weg.size(), 1u) << "type " << art;
+        EXPECT_NE(Spieler_Wert(SP_ART, weg[0], 0, READ), art) << "type " << art;
+    }
+}
+
 TEST_F(Nachspiel_Test, LeagueAveragesAreUpdatedFromTheClubsOfEachCompetition)
 {
     Tabelle_Screen_Sammeln_Hook_Setzen([](int* l, int) {

@@ -21,6 +21,7 @@
 #include "gfx/resf.h"
 #include "gfx/sprite.h"
 #include "match/spielfeld_animation.h"
+#include "net/net.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/msg.h"
@@ -379,6 +380,9 @@ int Spielansicht_Animationen_Laden()
             letzte_meldung = jetzt;
             Kalender_Zeichne_Fortschritt(nullptr, gesamt_saetze ? geladen * 100 / gesamt_saetze : 100);
             W32_Win_Show_Frame();
+            // The figures of a slow disk may take longer than a server lets a client be
+            // quiet: a client keeps telling its server that it is still there.
+            Internet_Client_Lebenszeichen();
         }
     }
     if (!animationen_geladen) Spielansicht_Animationen_Freigeben();

@@ -6,12 +6,19 @@
 #include "gfx/font.h"
 #include "gfx/sprite.h"
 #include "gfx/text_fixture.h"
+#include "net/anfragen.h"
+#include "net/net.h"
+#include "net/netzwerk_test.h"
+#include "net/verbindung.h"
+#include "os/os_clock_test.h"
 #include "platform/w32_file.h"
 #include "platform/w32_registry.h"
 #include "temp_ordner.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -234,6 +241,49 @@ TEST_F(Framesatz, AWrongEntryTypeFailsTheWholeLoad)
         if (!Spielfeld_Animationen[n].geladen) ohne = n;
     ASSERT_GE(ohne, 0);
     EXPECT_EQ(Spielansicht_Framesatz_Laden(ohne, nullptr), 0);
+}
+
+// A client loading the figures, on a clock that runs 700 ms per look (a very slow disk):
+// its server must go on hearing from it, at least once per sign-of-life interval, or it
+// would drop the client as a silent peer before the match view is up.
+TEST_F(Framesatz, AClientKeepsTellingItsServerItIsThereWhileTheFiguresLoad)
+{
+    static uint32_t uhr;
+    static Verbindung_Daten verbindung;
+    static std::vector<std::pair<int, uint32_t>> anfragen;
+    uhr = 1000;
+    verbindung = Verbindung_Daten{};
+    verbindung.letzter_versand = uhr;
+    anfragen.clear();
+    Os_Clock_Hook_Setzen([] { return uhr += 700; });
+    Internet_Client_Read_Hook_Setzen([](int anfrage, const char*, va_list) {
+        anfragen.emplace_back(anfrage, uhr);
+        verbindung.letzter_versand = uhr;
+        return 1;
+    });
+    const int modus = Netzwerk_Modus;
+    Verbindung_Daten* const vorher = Verbindung_Server;
+    Netzwerk_Modus = 1;
+    Verbindung_Server = &verbindung;
+    Spielansicht_Animationen_Freigeben();
+    const uint32_t beginn = uhr;
+    const int geladen = Spielansicht_Animationen_Laden();
+    const uint32_t ende = uhr;
+    Verbindung_Server = vorher;
+    Netzwerk_Modus = modus;
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Os_Clock_Hook_Setzen(nullptr);
+
+    ASSERT_EQ(geladen, 1);
+    ASSERT_GT(ende - beginn, VERBINDUNG_STILLE_MS);
+    uint32_t zuletzt = beginn, laengste_stille = 0;
+    for (const auto& [anfrage, wann] : anfragen) {
+        EXPECT_EQ(anfrage, Anfrage_Id(Anfrage::KALENDER_ZEITPLAN));
+        laengste_stille = std::max(laengste_stille, wann - zuletzt);
+        zuletzt = wann;
+    }
+    laengste_stille = std::max(laengste_stille, ende - zuletzt);
+    EXPECT_LT(laengste_stille, VERBINDUNG_STILLE_MS) << anfragen.size() << " signs of life";
 }
 
 // A small palette sprite: 5 x 3 pixels of index 7, its anchor at its top-left corner.

@@ -5,6 +5,7 @@
 #include "club/teamspieler.h"
 #include "match/ki_offizielle.h"
 #include "match/ki_routinen.h"
+#include "match/netzspiel.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
@@ -657,8 +658,11 @@ void Schritt::verletzung()
         if (SortMisch_Zufall(0, 1) == 1) {
             int verletzung = 0;
             // Club data changes on the server or the single computer; a client's copy
-            // follows from the server.
-            if (!client) verletzung = Spieler_Verletzen(d->team[s], d->spieler[p].spieler, 1);
+            // follows from the server. The injury's own draws are not the match's.
+            if (!client) {
+                Spielfeld_Netz_Eigene_Ziehungen eigene;
+                verletzung = Spieler_Verletzen(d->team[s], d->spieler[p].spieler, 1);
+            }
             ob.aktion = AKTION_VERLETZT_GEHT;
             SetZSA(d, p, static_cast<float>(3900 + 120 * p), -100.0f, 0.0f, 416.0f, ANIM_GEHEN, 0,
                    ms_pro_phase(ANIM_GEHEN), 0, -1, 1, 5, 0, 1);

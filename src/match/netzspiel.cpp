@@ -12,6 +12,7 @@
 #include "os/os_text.h"
 #include "platform/liste.h"
 #include "platform/msg.h"
+#include "platform/sortmisch.h"
 #include "season/spiele.h"
 
 #include <algorithm>
@@ -488,4 +489,11 @@ int Spielfeld_Netz_Neu_Holen(Spielfeld_Daten* d)
         neu_holen_pause = neu_holen_pause ? std::min(neu_holen_pause * 2, NEU_HOLEN_MAX_MS) : NEU_HOLEN_MS;
     }
     return 1;
+}
+
+Spielfeld_Netz_Eigene_Ziehungen::Spielfeld_Netz_Eigene_Ziehungen() : zeiger(SortMisch_Get_Index()) {}
+
+Spielfeld_Netz_Eigene_Ziehungen::~Spielfeld_Netz_Eigene_Ziehungen()
+{
+    if (Netzwerk_Modus != 0) SortMisch_Set_Index(zeiger, 0);
 }

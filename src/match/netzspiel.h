@@ -79,3 +79,20 @@ int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz* spiel, int sch
 // fetch is tried again after a growing pause (400 ms doubling up to 6.4 s), never in
 // every tick.
 int Spielfeld_Netz_Neu_Holen(Spielfeld_Daten* d);
+
+// Every copy of a network match draws the same numbers in the same order, or the copies
+// part. What only the copy that keeps the club data does inside the match (the length of
+// an injury, the ban of a sent-off player, which hangs on whether that copy knows the
+// club's manager) must not take the match's draws: while one of these lives, what is
+// drawn goes back to where the match had the random table. On one computer the draws
+// stay taken, as they always were.
+class Spielfeld_Netz_Eigene_Ziehungen {
+public:
+    Spielfeld_Netz_Eigene_Ziehungen();
+    ~Spielfeld_Netz_Eigene_Ziehungen();
+    Spielfeld_Netz_Eigene_Ziehungen(const Spielfeld_Netz_Eigene_Ziehungen&) = delete;
+    Spielfeld_Netz_Eigene_Ziehungen& operator=(const Spielfeld_Netz_Eigene_Ziehungen&) = delete;
+
+private:
+    int zeiger;
+};

@@ -1,6 +1,7 @@
 #include "match/spielfeld_ereignis.h"
 
 #include "club/spieler.h"
+#include "match/netzspiel.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_auswertung.h"
 #include "match/spielfeld_bewegung.h"
@@ -78,7 +79,12 @@ void im_spielstand_eintragen(Spielfeld_Daten* d, uint32_t f, int e, int e2)
         const int ende = Wettbewerb_Periode_Ende(sp->wettbewerb, minute, d->halbzeit - 1);
         if (ende != -1) minute = ende;
     }
-    Spiele_Ereignis_Eintragen(d->spiel, f, minute, spieler_von(d, e), spieler_von(d, e2));
+    {
+        // The store draws a red card's ban, and how often it draws hangs on whether this
+        // copy knows the club's manager: not the match's draws.
+        Spielfeld_Netz_Eigene_Ziehungen eigene;
+        Spiele_Ereignis_Eintragen(d->spiel, f, minute, spieler_von(d, e), spieler_von(d, e2));
+    }
     // The live results and table windows show the new score.
     if (f & SPIEL_EREIGNIS_TOR) Spielankuendigung_Livefenster_Aktualisieren();
 }

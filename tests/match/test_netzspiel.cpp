@@ -6,7 +6,9 @@
 
 #include "club/team.h"
 #include "club/teamdaten.h"
+#include "match/ki_standard.h"
 #include "match/netzspiel_test.h"
+#include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_frame.h"
 #include "match/spielfeld_intern.h"
 #include "match/spieltag_intern.h"
@@ -16,12 +18,14 @@
 #include "net/loopback_server.h"
 #include "net/netz_welt.h"
 #include "os/os_clock.h"
+#include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 
 #include <sys/wait.h>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -265,6 +269,56 @@ TEST_F(Netzspiel_Test, ACommandIsDueFourMinutesOnAppliedOnceAndFreedAfterFive)
     minute(21);
     EXPECT_EQ(d->befehle[0].faellig_minute[1], 0);
     Team_Manager[GAST] = static_cast<Manager_Struktur*>(W32_Memory_H_Free(Team_Manager[GAST]));
+}
+
+// The server and the client run the match from the same draws. Only the server books an
+// injury in the club data, and only a copy that knows a club's manager draws the longer
+// ban of its sent-off player (a client knows its own club's manager alone). Neither may
+// move the match's draws, or the copies part at the next one.
+TEST_F(Netzspiel_Test, AnInjuryOrASendingOffLeavesServerAndClientOnTheSameDraws)
+{
+    constexpr int verletzt = 5;
+    ASSERT_EQ(d->objekt[verletzt].torwart, 0);
+    // The first place of the draws from which the fallen player is carried off.
+    int start = 1;
+    for (SortMisch_Set_Index(start, 0); SortMisch_Zufall(0, 1) != 1; SortMisch_Set_Index(++start, 0)) {}
+    struct Fall {
+        const char* was;
+        std::function<void(Spielfeld_Daten*)> ereignis;
+    };
+    const std::vector<Fall> faelle = {
+        {"a visitor sent off",
+         [](Spielfeld_Daten* r) { Spielfeld_Ereignis(r, SPIEL_EREIGNIS_ROT | SPIEL_EREIGNIS_FOUL, SPIELFELD_SEITE + 4, 3); }},
+        {"a home player carried off injured",
+         [](Spielfeld_Daten* r) {
+             r->phase = PHASE_VERLETZUNG;
+             r->pfiff_opfer = verletzt;
+             r->objekt[verletzt].aktion = AKTION_VERLETZT_LIEGT;
+             KI_Standard_Situation(r, verletzt, 0);
+         }},
+    };
+    auto* gast_manager = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
+    struct Stand {
+        int zeiger;
+        std::vector<uint8_t> objekte;
+    };
+    for (const Fall& f : faelle) {
+        const auto kopie_laufen = [&](int modus, bool kennt_gast) {
+            Netzwerk_Modus = modus;
+            Team_Manager[GAST] = kennt_gast ? gast_manager : nullptr;
+            auto r = std::make_unique<Spielfeld_Daten>(*d);
+            SortMisch_Set_Index(start, 0);
+            f.ereignis(r.get());
+            const auto* o = reinterpret_cast<const uint8_t*>(r->objekt);
+            return Stand{SortMisch_Get_Index(), std::vector<uint8_t>(o, o + sizeof r->objekt)};
+        };
+        const Stand server = kopie_laufen(2, true);
+        const Stand client = kopie_laufen(1, false);
+        EXPECT_EQ(server.zeiger, client.zeiger) << f.was;
+        EXPECT_TRUE(server.objekte == client.objekte) << f.was;
+    }
+    Team_Manager[GAST] = nullptr;
+    W32_Memory_H_Free(gast_manager);
 }
 
 // ------------------------------------------------------------------ the match-day requests

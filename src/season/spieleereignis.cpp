@@ -204,9 +204,9 @@ namespace {
 
 // The slots below `grenze` that hold an event (art != 0), a bit each, while every match's
 // events are packed: the search for the last event before a block then goes a word at
-// a time instead of a slot at a time. A word is read from the array when first asked
-// for and again after a move wrote into its slots, so only the words near the blocks
-// that move are ever read (the store runs this after every match day). Slots from
+// a time instead of a slot at a time. A word is read from the array when a search first
+// reaches it (the store runs this after every match day, and the searches stop at the
+// first event below a block: the packed events below are never read). Slots from
 // `grenze` on are always read from the array, so any layout of the store is searched
 // exactly as slot by slot.
 struct Belegung {
@@ -250,11 +250,20 @@ struct Belegung {
         }
     }
     // After a block of n events moved from f down to g and [g + n, f + n) was emptied.
+    // The emptied slots lose their bits in the words already read (a gap can be long, and
+    // the searches after it walk across it again); the few words of the block's new place
+    // are read again when asked for.
     void verschoben(int g, int f, int n)
     {
         const int bis = std::min(f + n, grenze);
-        if (g >= bis) return;
-        for (size_t w = static_cast<size_t>(g >> 6); w <= static_cast<size_t>((bis - 1) >> 6); ++w) bekannt[w] = 0;
+        for (int w = (g + n) >> 6; (g + n) < bis && w <= (bis - 1) >> 6; ++w) {
+            if (!bekannt[static_cast<size_t>(w)]) continue;
+            const int von = std::max(g + n, w * 64) - w * 64, ende = std::min(bis, w * 64 + 64) - w * 64;
+            const uint64_t maske = (ende == 64 ? ~uint64_t{0} : (uint64_t{1} << ende) - 1) & ~((uint64_t{1} << von) - 1);
+            bits[static_cast<size_t>(w)] &= ~maske;
+        }
+        const int block_bis = std::min(g + n, grenze);
+        for (int w = g >> 6; g < block_bis && w <= (block_bis - 1) >> 6; ++w) bekannt[static_cast<size_t>(w)] = 0;
     }
 };
 

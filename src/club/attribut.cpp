@@ -99,23 +99,7 @@ void schutz_nachricht(int p, int a, int t)
 
 } // namespace
 
-int Attribute_Hat_Attribut(int spieler, int attribut)
-{
-    if (!gueltig(attribut)) {
-        Msg_Debug("Attribute_Hat_Attribut : Attributnr ungultig!");
-        return 0;
-    }
-    return hat(spieler, attribut) ? 1 : 0;
-}
-
-int Attribute_Attribut_Aktief(int spieler, int attribut)
-{
-    if (!gueltig(attribut)) {
-        Msg_Debug("Attribute_Attribut_Aktief : Attributnr ungultig!");
-        return 0;
-    }
-    return aktiv(spieler, attribut) ? 1 : 0;
-}
+void Attribute_Nummer_Ungueltig(const char* meldung) { Msg_Debug("%s", meldung); }
 
 int Attribute_Ist_Gesperrt(int spieler, int attribut) { return gueltig(attribut) && zustand(spieler, attribut) == -1; }
 int Attribute_Ist_Negativ(int, int attribut) { return negativ(attribut) ? 1 : 0; }

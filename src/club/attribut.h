@@ -3,13 +3,35 @@
 // from the global parameters file; the states live in the player records.
 #pragma once
 
+#include "club/global.h"
+#include "club/spieler.h"
+
 constexpr int ATTRIBUT_STERN = 53;
 constexpr int ATTRIBUT_MAX_AKTIV = 3;
 constexpr int ATTRIBUT_MAX_FELD = 18;
 constexpr int ATTRIBUT_MAX_TOR = 6;
 
-int Attribute_Hat_Attribut(int spieler, int attribut);
-int Attribute_Attribut_Aktief(int spieler, int attribut);
+// Whether the player holds an attribute (its points reached the threshold) and whether it
+// is switched on (beyond it). The training, the line-ups and every match's strengths ask
+// this tens of thousands of times a match day, so a valid number is answered here without
+// a call; an invalid one is reported by the module and counts as not held.
+void Attribute_Nummer_Ungueltig(const char* meldung);
+inline int Attribute_Hat_Attribut(int spieler, int attribut)
+{
+    if (attribut < 0 || attribut >= GLOBAL_MAX_ATTRIBUTE) {
+        Attribute_Nummer_Ungueltig("Attribute_Hat_Attribut : Attributnr ungultig!");
+        return 0;
+    }
+    return Spieler_Wert(attribut, spieler, 0, READ) >= Attribut_Definition[attribut].noetige_punkte ? 1 : 0;
+}
+inline int Attribute_Attribut_Aktief(int spieler, int attribut)
+{
+    if (attribut < 0 || attribut >= GLOBAL_MAX_ATTRIBUTE) {
+        Attribute_Nummer_Ungueltig("Attribute_Attribut_Aktief : Attributnr ungultig!");
+        return 0;
+    }
+    return Spieler_Wert(attribut, spieler, 0, READ) > Attribut_Definition[attribut].noetige_punkte ? 1 : 0;
+}
 int Attribute_Ist_Gesperrt(int spieler, int attribut);
 int Attribute_Ist_Negativ(int spieler, int attribut);
 int Attribute_Get_Klasse(int attribut);

@@ -385,16 +385,32 @@ int Spieler_Grundwert(int spieler, int staerke, int markt)
     return static_cast<int>(v / 1000 * 1000);
 }
 
+void Spieler_Gehalt_Anteile(Gehalt_Anteile& a)
+{
+    for (int i = 0; i <= 52; ++i) {
+        const Attribut_Definition_Struct& def = Attribut_Definition[i];
+        a.zaehlt[i] = def.punkte_training != 0;
+        a.anteil[i] = 0;
+        if (!a.zaehlt[i]) continue;
+        const int64_t gebuehr = Global_Get_Attribut_Trainingskosten(i, -1);
+        a.anteil[i] = gebuehr * (def.noetige_punkte / def.punkte_training) * 20 / 100;
+    }
+}
+
 int Spieler_Get_Gehalt(int spieler)
+{
+    Gehalt_Anteile a;
+    Spieler_Gehalt_Anteile(a);
+    return Spieler_Get_Gehalt(spieler, a);
+}
+
+int Spieler_Get_Gehalt(int spieler, const Gehalt_Anteile& a)
 {
     int64_t basis = Spieler_Grundwert(spieler, Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ), 0);
     int64_t summe = 0;
-    for (int a = 0; a <= 52; ++a) {
-        const Attribut_Definition_Struct& def = Attribut_Definition[a];
-        if (Spieler_Wert(a, spieler, 0, READ) == -1 || def.punkte_training == 0) continue;
-        int64_t gebuehr = Global_Get_Attribut_Trainingskosten(a, spieler);
-        summe += gebuehr * (def.noetige_punkte / def.punkte_training) * 20 / 100;
-    }
+    // Every attribute the player is not barred from counts.
+    for (int i = 0; i <= 52; ++i)
+        if (a.zaehlt[i] && Spieler_Wert(i, spieler, 0, READ) != -1) summe += a.anteil[i];
     int64_t m = Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ);
     int64_t faktor = m * 50 / 12000 + 50;
     summe = summe <= 1000000 ? faktor * summe : (summe / 100) * faktor * 100;

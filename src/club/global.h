@@ -132,6 +132,15 @@ int Global_Runde_Preis(int betrag);
 
 int Spieler_Grundwert(int spieler, int staerke, int markt);
 int Spieler_Get_Gehalt(int spieler);
+// The attributes' training costs as a salary counts them. They depend on the attribute
+// table, the training cost factor and the difficulty only, so a loop over a squad's
+// salaries takes them once (nothing in such a loop may change those) and asks per player.
+struct Gehalt_Anteile {
+    int64_t anteil[GLOBAL_MAX_ATTRIBUTE - 1]; // per attribute 0..52
+    bool zaehlt[GLOBAL_MAX_ATTRIBUTE - 1];    // not for an attribute without training points
+};
+void Spieler_Gehalt_Anteile(Gehalt_Anteile& a);
+int Spieler_Get_Gehalt(int spieler, const Gehalt_Anteile& a);
 int Spieler_Get_Marktwert(int spieler);
 int Global_Get_Spieler_Forderung(int spieler);
 int Global_Get_Trainingslager_Kosten(int lager);

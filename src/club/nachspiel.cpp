@@ -204,8 +204,10 @@ void Team_Nach_Spieltag(int team)
     }
 
     // The list as it was before the match: a replacement who joins now starts next time.
+    Gehalt_Anteile gehalt;
+    Spieler_Gehalt_Anteile(gehalt);
     for (int p : spieler_von(team, MAX_SPIELER_PRO_TEAM)) {
-        Bank_Ueberweisung(team, -1, static_cast<float>(Spieler_Get_Gehalt(p)), BANK_KAT_GEHALT, 1, -1);
+        Bank_Ueberweisung(team, -1, static_cast<float>(Spieler_Get_Gehalt(p, gehalt)), BANK_KAT_GEHALT, 1, -1);
         int n = Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ) - 1;
         if (n >= 0) Spieler_Wert(SP_REST_EINSAETZE, p, n, WRITE);
         Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, WRITE);

@@ -81,6 +81,55 @@ TEST_F(Preis_Test, SalaryAndItsZeroDivisor)
     EXPECT_TRUE(cap.logged("FAKTOR_0_100_GEHALT ist 0"));
 }
 
+TEST_F(Preis_Test, SalaryCountsTheFeesOfEveryAttributeNotBarred)
+{
+    // Fees at difficulty 3, factor 2: attribute 3 (class 0) 5000 x 2 x 3 / 2 = 15000 -> 10000,
+    // share 10000 x (200 / 20) x 20 / 100 = 20000; attribute 25 (class 1) 7000 x 2 x 3 = 42000
+    // -> 40000, share 40000 x 3 x 20 / 100 = 24000; attribute 7 has no training points and
+    // adds nothing. Max strength 8000: factor 83.
+    Global_Parameter.faktor_attribut_training_kosten = 2;
+    struct Definition {
+        int attribut, noetig, punkte, preis;
+    };
+    for (const Definition& f : {Definition{3, 200, 20, 5000}, Definition{25, 300, 100, 7000}, Definition{7, 100, 0, 9000}}) {
+        Attribut_Definition_Struct& a = Attribut_Definition[f.attribut];
+        a.noetige_punkte = f.noetig;
+        a.punkte_training = f.punkte;
+        a.kostpreis_pro_training = f.preis;
+    }
+    Spiel_Schwierigkeit = 3;
+    struct Fall {
+        const char* was;
+        int wert_3, wert_25, erwartet;
+    };
+    const Fall faelle[] = {
+        // (10400 + 83 x 44000 / 1000) / 100 x 80 / 1000 x 100
+        {"both count", 0, 150, 1100},
+        // a barred attribute adds nothing: (10400 + 1660) / 100 ...
+        {"one barred", 0, -1, 900},
+        {"both barred", -1, -1, 800},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Spieler_Struktur_Array[p].attribute[3] = static_cast<int16_t>(f.wert_3);
+        Spieler_Struktur_Array[p].attribute[25] = static_cast<int16_t>(f.wert_25);
+        Spieler_Struktur_Array[p].attribute[7] = 0;
+        EXPECT_EQ(Spieler_Get_Gehalt(p), f.erwartet);
+        Gehalt_Anteile kader;
+        Spieler_Gehalt_Anteile(kader);
+        EXPECT_EQ(Spieler_Get_Gehalt(p, kader), f.erwartet);
+    }
+    // The shares follow the difficulty they were taken at: at 1 the fees are 10000 each,
+    // 20000 + 6000: (10400 + 83 x 26000 / 1000) / 100 x 80 / 1000 x 100.
+    Spiel_Schwierigkeit = 1;
+    Spieler_Struktur_Array[p].attribute[3] = 0;
+    Spieler_Struktur_Array[p].attribute[25] = 0;
+    Gehalt_Anteile leicht;
+    Spieler_Gehalt_Anteile(leicht);
+    EXPECT_EQ(Spieler_Get_Gehalt(p, leicht), 1000);
+    EXPECT_EQ(Spieler_Get_Gehalt(p), 1000);
+}
+
 TEST_F(Preis_Test, MarketValueWithAttributesInjuriesAndLargeBases)
 {
     // (88000 x 50 / 1e6) x 10000 / 2

@@ -77,15 +77,13 @@ void zufalls_sortieren(int* ordnung, int* fest, int n, int streuung, SortMisch_L
         }
 }
 
-// The attributes worth most to the player first. The fixed part of each score is
-// worked out now; the sort's draws are passed over now and the sort is done only for a
-// list that is used (most are not), from the place in the table where its draws were.
+// The attributes worth most to the player first. The sort's draws are passed over now
+// and the sort is done only for a list that is used (most are not), from the place in
+// the table where its draws were; the fixed part of each score is worked out then (it
+// depends on the player's type and the attribute table only).
 void liste_aufschieben(Trainee& t)
 {
     const int n = t.trainierbar_anzahl;
-    const bool ohne_bonus = t.mittelklasse_anzahl > 0;
-    for (int i = 0; i < n; ++i)
-        t.fest[i] = (ohne_bonus ? 0 : klassen_bonus(t.trainierbar[i])) + Attribute_Get_Positionswert(t.spieler, t.trainierbar[i]);
     if (n < 2) return;
     SortMisch_Leser z;
     t.zufall_ab = z.cursor;
@@ -96,6 +94,9 @@ void liste_aufschieben(Trainee& t)
 void liste_sortieren(Trainee& t)
 {
     if (t.zufall_ab < 0) return;
+    const bool ohne_bonus = t.mittelklasse_anzahl > 0;
+    for (int i = 0; i < t.trainierbar_anzahl; ++i)
+        t.fest[i] = (ohne_bonus ? 0 : klassen_bonus(t.trainierbar[i])) + Attribute_Get_Positionswert(t.spieler, t.trainierbar[i]);
     SortMisch_Leser z;
     z.cursor = t.zufall_ab;
     zufalls_sortieren(t.trainierbar, t.fest, t.trainierbar_anzahl, 10, z);

@@ -133,7 +133,7 @@ int Spielfeld_Wettbewerb_Entfernen(int wettbewerb)
             m.einzel_spiel = nullptr;
             Spielfeld_Steuerungsblock.einzel_spiel = 0;
         }
-        e = Liste_Delete_Element(&m.liste, e);
+        e = Spielfeld_Satz_Entfernen(e);
         ++entfernt;
     }
     return entfernt;

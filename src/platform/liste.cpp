@@ -34,6 +34,17 @@ void fatal(const char* text)
     Util_End_Program(text);
 }
 
+// Links the element right after the point, which must be the head or one of its elements.
+Liste_Element* link_after(Liste_Element* point, Liste_Element* e)
+{
+    ++stand;
+    e->prev = point;
+    e->next = point->next;
+    if (point->next) point->next->prev = e;
+    point->next = e;
+    return e;
+}
+
 // Links a new element right after the point, which must be the head or one of its
 // elements. The loaders keep the point at the element inserted last, so loading n
 // elements costs n steps.
@@ -52,12 +63,7 @@ Liste_Element* insert_after(Liste_Element* point, const void* data, int length, 
     if (data) std::memcpy(e->data, data, static_cast<size_t>(length));
     e->total_size = LISTE_KNOTEN_GROESSE + length;
     e->key = key;
-    ++stand;
-    e->prev = point;
-    e->next = point->next;
-    if (point->next) point->next->prev = e;
-    point->next = e;
-    return e;
+    return link_after(point, e);
 }
 
 Liste_Element_Gespeichert stored_node(const Liste_Element* e)
@@ -131,6 +137,28 @@ Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const voi
     return insert_after(point, data, length, key);
 }
 
+namespace {
+
+// Unlinks an element found in the list; the element before it.
+Liste_Element* unlink(Liste_Element* e)
+{
+    Liste_Element* prev = e->prev;
+    cursor = prev;
+    ++stand;
+    if (prev) prev->next = e->next;
+    if (e->next) e->next->prev = prev;
+    return prev;
+}
+
+bool in_liste(Liste_Element* head, Liste_Element* element)
+{
+    Liste_Element* e = head->next;
+    while (e && e != element) e = e->next;
+    return e != nullptr;
+}
+
+} // namespace
+
 Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element)
 {
     if (Liste_Lookup(head) < 0) return nullptr;
@@ -143,23 +171,34 @@ Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element)
         Msg_Debug("%s", "Listenkopf nicht löschen"_cp);
         return element;
     }
-    Liste_Element* e = head->next;
-    while (e && e != element) e = e->next;
-    if (!e) {
+    if (!in_liste(head, element)) {
         Msg_Debug("%s", "Löschelement nicht da"_cp);
         return element;
     }
-    Liste_Element* prev = e->prev;
-    cursor = prev;
-    ++stand;
-    if (prev) prev->next = e->next;
-    if (e->next) e->next->prev = prev;
-    if (e->total_size == 0) {
+    Liste_Element* prev = unlink(element);
+    if (element->total_size == 0) {
         fatal("Element Löschen: Liste wurde manipuliert!"_cp);
         return nullptr;
     }
-    W32_Memory_H_Free(e);
+    W32_Memory_H_Free(element);
     return prev;
+}
+
+Liste_Element* Liste_Aushaengen(Liste_Element* head, Liste_Element* element)
+{
+    if (Liste_Lookup(head) < 0 || !element || element == head || !in_liste(head, element)) return nullptr;
+    Liste_Element* prev = unlink(element);
+    element->prev = element->next = nullptr;
+    return prev;
+}
+
+Liste_Element* Liste_Einhaengen(Liste_Element* head, Liste_Element* element, int key)
+{
+    if (Liste_Lookup(head) < 0 || !element) return nullptr;
+    element->key = key;
+    // As a new element: nothing of the list it was in.
+    element->spare = 0;
+    return link_after(head, element);
 }
 
 int Liste_Delete_All(Liste_Element* head)

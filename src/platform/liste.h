@@ -48,6 +48,15 @@ int Liste_Register(Liste_Element* head);
 int Liste_Lookup(const Liste_Element* head);
 Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const void* data, int length, int key);
 Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element);
+// Takes an element out of its list without releasing it and returns the element before
+// it (as Liste_Delete_Element does), or nullptr when the element is not in the list. The
+// caller owns the element from then on: it links it into a list again with
+// Liste_Einhaengen, or releases it with W32_Memory_H_Free. For lists of large records
+// whose memory is reused.
+Liste_Element* Liste_Aushaengen(Liste_Element* head, Liste_Element* element);
+// Links an element taken out with Liste_Aushaengen first in the list under a new key,
+// with its data as it is; nullptr when the head is not registered.
+Liste_Element* Liste_Einhaengen(Liste_Element* head, Liste_Element* element, int key);
 int Liste_Delete_All(Liste_Element* head);
 Liste_Element* Liste_First_Element(Liste_Element* head);
 Liste_Element* Liste_Next_Element(Liste_Element* ignored, Liste_Element* element);

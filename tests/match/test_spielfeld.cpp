@@ -484,6 +484,33 @@ TEST_F(Spielfeld_Spielstand, RecordsAndControlBlockComeBackWhole)
     EXPECT_EQ(Spielfeld_Suchen(zweites), nullptr);
 }
 
+// A finished match's record is kept for the next kick-off: the next match finds in it
+// what a new record would hold, whatever the last one left in it.
+TEST_F(Spielfeld_Aufbau, AKeptRecordStartsTheNextMatchAsANewOne)
+{
+    const int schluessel = spiel(HEIM, GAST);
+    const auto anpfiff = [&] {
+        SortMisch_Set_Index(1000, 0);
+        if (!Spielfeld_Erzeugen(schluessel, 0, 0, 20000, HEIM, 0)) return std::vector<uint8_t>{};
+        Spielfeld_Daten* d = Spielfeld_Suchen(schluessel);
+        d->letzter_frame = 0; // the clock at the kick-off
+        return roh(d);
+    };
+    const auto neu = anpfiff();
+    ASSERT_FALSE(neu.empty());
+    Spielfeld_Daten* alt = Spielfeld_Suchen(schluessel);
+    const int wettbewerb = alt->wettbewerb;
+    std::memset(static_cast<void*>(alt), 0xA5, sizeof *alt);
+    alt->wettbewerb = wettbewerb; // what the end of the match day looks for
+    ASSERT_EQ(Spielfeld_Wettbewerb_Entfernen(wettbewerb), 1);
+    EXPECT_EQ(Spielfeld_Suchen(schluessel), nullptr);
+    EXPECT_EQ(Spielfeld_Anzahl(), 0);
+    const auto wieder = anpfiff();
+    EXPECT_EQ(Spielfeld_Suchen(schluessel), alt); // the kept memory
+    EXPECT_EQ(Spielfeld_Anzahl(), 1);
+    EXPECT_TRUE(wieder == neu);
+}
+
 // A module that is not running saves one zero byte; loading it ends a running one.
 TEST_F(Spielfeld_Spielstand, AStoppedModuleSavesOneByteThatStopsTheLoader)
 {

@@ -204,34 +204,32 @@ namespace {
 
 // The slots below `grenze` that hold an event (art != 0), a bit each, while every match's
 // events are packed: the search for the last event before a block then goes a word at
-// a time instead of a slot at a time. A word is read from the array when a search first
-// reaches it (the store runs this after every match day, and the searches stop at the
-// first event below a block: the packed events below are never read). Slots from
-// `grenze` on are always read from the array, so any layout of the store is searched
-// exactly as slot by slot.
+// a time instead of a slot at a time. Slots from `grenze` on are always read from the
+// array, so any layout of the store is searched exactly as slot by slot.
 struct Belegung {
     int grenze = 0;
     std::vector<uint64_t> bits;
-    std::vector<uint8_t> bekannt; // per word: its bits match the array
 
-    explicit Belegung(int slots)
-        : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64), bekannt(bits.size(), 0)
+    explicit Belegung(int slots) : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64)
     {
-    }
-    uint64_t wort(size_t w)
-    {
-        if (!bekannt[w]) {
+        // A word at a time, without a branch per slot: this pass goes over every slot in
+        // use after every match day.
+        for (size_t w = 0; w < bits.size(); ++w) {
             const int von = w == 0 ? 1 : static_cast<int>(w * 64);
             const int bis = std::min(static_cast<int>(w * 64 + 64), grenze);
             uint64_t x = 0;
             for (int s = von; s < bis; ++s) x |= static_cast<uint64_t>(Spiele.ereignisse[s].art != 0) << (s & 63);
             bits[w] = x;
-            bekannt[w] = 1;
         }
-        return bits[w];
+    }
+    void setzen(int s)
+    {
+        const uint64_t bit = uint64_t{1} << (s & 63);
+        if (Spiele.ereignisse[s].art != 0) bits[static_cast<size_t>(s >> 6)] |= bit;
+        else bits[static_cast<size_t>(s >> 6)] &= ~bit;
     }
     // The last slot in [1, f) that holds an event; 0 when none does.
-    int letzte_vor(int f)
+    int letzte_vor(int f) const
     {
         int s = f - 1;
         for (; s >= grenze && s >= 1; --s)
@@ -239,31 +237,28 @@ struct Belegung {
         if (s < 1) return 0;
         // The word of s up to s, then whole words downwards.
         size_t w = static_cast<size_t>(s >> 6);
-        uint64_t x = wort(w) & (~uint64_t{0} >> (63 - (s & 63)));
+        uint64_t x = bits[w] & (~uint64_t{0} >> (63 - (s & 63)));
         for (;;) {
             if (x) {
                 const int t = static_cast<int>(w) * 64 + 63 - std::countl_zero(x);
                 return t >= 1 ? t : 0;
             }
             if (w == 0) return 0;
-            x = wort(--w);
+            x = bits[--w];
         }
     }
     // After a block of n events moved from f down to g and [g + n, f + n) was emptied.
-    // The emptied slots lose their bits in the words already read (a gap can be long, and
-    // the searches after it walk across it again); the few words of the block's new place
-    // are read again when asked for.
     void verschoben(int g, int f, int n)
     {
-        const int bis = std::min(f + n, grenze);
-        for (int w = (g + n) >> 6; (g + n) < bis && w <= (bis - 1) >> 6; ++w) {
-            if (!bekannt[static_cast<size_t>(w)]) continue;
-            const int von = std::max(g + n, w * 64) - w * 64, ende = std::min(bis, w * 64 + 64) - w * 64;
-            const uint64_t maske = (ende == 64 ? ~uint64_t{0} : (uint64_t{1} << ende) - 1) & ~((uint64_t{1} << von) - 1);
-            bits[static_cast<size_t>(w)] &= ~maske;
+        for (int s = g; s < g + n && s < grenze; ++s) setzen(s);
+        for (int s = g + n; s < f + n && s < grenze; ++s) {
+            if ((s & 63) == 0 && s + 64 <= f + n && s + 64 <= grenze) {
+                bits[static_cast<size_t>(s >> 6)] = 0;
+                s += 63;
+                continue;
+            }
+            bits[static_cast<size_t>(s >> 6)] &= ~(uint64_t{1} << (s & 63));
         }
-        const int block_bis = std::min(g + n, grenze);
-        for (int w = g >> 6; g < block_bis && w <= (block_bis - 1) >> 6; ++w) bekannt[static_cast<size_t>(w)] = 0;
     }
 };
 

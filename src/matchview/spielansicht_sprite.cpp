@@ -375,14 +375,15 @@ int Spielansicht_Animationen_Laden()
             break;
         }
         ++geladen;
+        // The figures of a slow disk may take longer than a server lets a client be quiet:
+        // a client keeps telling its server that it is still there. Its own wall clock says
+        // when; the game's clock may stand still while the figures load.
+        Internet_Client_Lebenszeichen();
         const uint32_t jetzt = Os_Millis();
         if (jetzt - letzte_meldung > 200) {
             letzte_meldung = jetzt;
             Kalender_Zeichne_Fortschritt(nullptr, gesamt_saetze ? geladen * 100 / gesamt_saetze : 100);
             W32_Win_Show_Frame();
-            // The figures of a slow disk may take longer than a server lets a client be
-            // quiet: a client keeps telling its server that it is still there.
-            Internet_Client_Lebenszeichen();
         }
     }
     if (!animationen_geladen) Spielansicht_Animationen_Freigeben();

@@ -121,6 +121,52 @@ TEST_F(Liste, DeleteHandlesHeadStrayAndWholeList)
     EXPECT_EQ(W32_Win_Quit_Status, 0);
 }
 
+// An element taken out keeps its memory and data for the caller; put back, it is the
+// list's first element under its new key, as a new one would be.
+TEST_F(Liste, TakenOutElementKeepsItsDataAndComesBackFirst)
+{
+    Liste_Element* e1 = add(&a, nullptr, "eins", 1);
+    Liste_Element* e2 = add(&a, e1, "zwei", 2);
+    add(&a, e2, "drei", 3);
+    Liste_Element* other = add(&b, nullptr, "fremd", 9);
+
+    // Only an element of the list: not the head, not another list's, not none.
+    EXPECT_EQ(Liste_Aushaengen(&a, &a), nullptr);
+    EXPECT_EQ(Liste_Aushaengen(&a, other), nullptr);
+    EXPECT_EQ(Liste_Aushaengen(&a, nullptr), nullptr);
+    EXPECT_EQ(keys(&a), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(keys(&b), (std::vector<int>{9}));
+
+    const uint32_t stand = Liste_Stand();
+    EXPECT_EQ(Liste_Aushaengen(&a, e2), e1);
+    EXPECT_NE(Liste_Stand(), stand);
+    EXPECT_EQ(keys(&a), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Liste_Find_Key(&a, 2), nullptr);
+    EXPECT_EQ(text(e2), "zwei");
+
+    e2->spare = 5;
+    const uint32_t draussen = Liste_Stand();
+    EXPECT_EQ(Liste_Einhaengen(&a, e2, 7), e2);
+    EXPECT_NE(Liste_Stand(), draussen);
+    EXPECT_EQ(keys(&a), (std::vector<int>{7, 1, 3}));
+    EXPECT_EQ(e2->prev, &a);
+    EXPECT_EQ(e1->prev, e2);
+    EXPECT_EQ(e2->spare, 0);
+    EXPECT_EQ(text(e2), "zwei");
+    EXPECT_EQ(Liste_Find_Key(&a, 7), e2);
+
+    // Into an empty list, and refused by a head that is not registered.
+    Liste_Element* letztes = Liste_Find_Key(&b, 9);
+    ASSERT_EQ(Liste_Aushaengen(&b, letztes), &b);
+    EXPECT_EQ(b.next, nullptr);
+    Liste_Element stray{};
+    EXPECT_EQ(Liste_Einhaengen(&stray, letztes, 4), nullptr);
+    EXPECT_EQ(Liste_Einhaengen(&b, letztes, 4), letztes);
+    EXPECT_EQ(keys(&b), (std::vector<int>{4}));
+    EXPECT_EQ(letztes->next, nullptr);
+    EXPECT_EQ(W32_Win_Quit_Status, 0);
+}
+
 TEST_F(Liste, CursorWalkCountAndFind)
 {
     Liste_Element* e1 = add(&a, nullptr, "Bank", 10);

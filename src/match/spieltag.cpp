@@ -142,9 +142,13 @@ void wartet(int i, bool& starten)
             starten = true;
         }
     }
-    if (Netzwerk_Modus == 1 && (s.bereit[0] > 0 || s.bereit[1] > 0)) {
+    // A client's side is its own to announce, by ending its turn: a slot it took from the
+    // server before that carries the server's other side ready, and must still wait for
+    // the client's turn instead of kicking off without it.
+    if (Netzwerk_Modus == 1) {
         const int eigen = seite_von(Spiele_Get_Spiel(s.spiel, 1), Internet_Sitzung.aktuelles_team);
-        for (int seite = 0; seite < 2; ++seite) s.bereit[seite] = seite == eigen ? 1 : 2;
+        if (eigen >= 0 && s.bereit[eigen] > 0)
+            for (int seite = 0; seite < 2; ++seite) s.bereit[seite] = seite == eigen ? 1 : 2;
     }
 }
 

@@ -395,6 +395,42 @@ TEST_F(Netzspiel_Test, AClientsAnnouncementCountsWhetherItComesBeforeOrAfterTheS
     }
 }
 
+// A client takes its day's slot from the server, where the computer-run side may be
+// ready already (the server's manager ended his turn first). Its own side is announced
+// only by its own turn: until then the slot waits and the client's manager gets his turn;
+// once announced, the match kicks off.
+TEST_F(Netzspiel_Test, AClientsSlotWaitsForItsOwnTurnWhateverTheServersSideSays)
+{
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    // The client's (home) side and the other as taken, then after one tick: the slot's
+    // state, both sides, and whether the club counts as ready (no turn for it).
+    struct Fall {
+        uint8_t eigen, anderer;
+        uint8_t zustand, eigen_nach, anderer_nach;
+        int bereit;
+    };
+    const Fall faelle[] = {
+        {0, 0, SLOT_WARTET, 0, 0, 0},
+        {0, 2, SLOT_WARTET, 0, 2, 0},
+        {1, 0, SLOT_WARTET, 1, 2, 1},
+        {1, 2, SLOT_ANGEPFIFFEN, 1, 2, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "own " << int(f.eigen) << ", other " << int(f.anderer));
+        Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+        s = Spieltag_Slot{};
+        s.spiel = static_cast<int16_t>(h);
+        s.bereit[0] = f.eigen;
+        s.bereit[1] = f.anderer;
+        Spieltag_Run();
+        EXPECT_EQ(s.zustand, f.zustand);
+        EXPECT_EQ(s.bereit[0], f.eigen_nach);
+        EXPECT_EQ(s.bereit[1], f.anderer_nach);
+        EXPECT_EQ(Spieltag_Team_Spielbereit(HEIM), f.bereit);
+    }
+}
+
 // The server's answer to a client asking for its match's record: the record when the
 // match has one and the slot lets the side load; "not yet" while the match waits or
 // stands at a break; "over" when the club has no match of today left to play (settled

@@ -629,7 +629,6 @@ void zeile_zeichnen(Screen_Icon* s, int, int, int)
         Spielerzeile_Bild(BILD_ZEILENTYP[typ], x + 2, y, false);
     }
     Spielerzeile_Text(FONT_NUMMER, x + 2, y + 12, "^c%05d^fb0006^tz0011%d^fe", WEISS, Spieler_Wert(SP_RUECKENNUMMER, spieler, 0, READ));
-    const int seite = k >= SPIELFELD_SEITE ? 1 : 0;
     if (st & ST_ROT)
         Spielerzeile_Bild(BILD_ROT, x + 27, y + 1, false);
     else if (st & ST_GELBROT)

@@ -294,13 +294,14 @@ void Team_Simuliere_Agieren()
         std::vector<int> kader = spieler_von(team, MAX_SPIELER_PRO_TEAM);
         const int n = static_cast<int>(kader.size());
         if (n == 0) continue;
-        // The club offers a player of a type it does not lack (as the partner below does):
-        // offering the type it lacks gave a club's last goalkeeper away.
+        // A club short of a type offers a player of another type (as the partner below
+        // does): offering the type it lacks gave a club's last goalkeeper away. A club that
+        // lacks nothing draws its 500 tries and offers the fallback's pick, as it always did.
         int p = -1;
         for (int versuch = 0; versuch < 500 && p < 0; ++versuch) {
             int i = SortMisch_Zufall(0, n - 1);
             int kandidat = kader[static_cast<size_t>(i)];
-            if (Spieler_Wert(SP_ART, kandidat, 0, READ) != gesucht) p = kandidat;
+            if (gesucht >= 0 && Spieler_Wert(SP_ART, kandidat, 0, READ) != gesucht) p = kandidat;
         }
         if (p < 0) {
             int i = SortMisch_Zufall(0, n - 1);

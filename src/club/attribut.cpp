@@ -16,8 +16,8 @@ void setze(int p, int a, int wert) { Spieler_Wert(a, p, wert, WRITE); }
 bool ist_torwart(int p) { return Spieler_Wert(SP_ART, p, 0, READ) == 0; }
 bool negativ(int a) { return a >= 40 && a <= 46; }
 bool gueltig(int a) { return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE; }
-bool hat(int p, int a) { return gueltig(a) && zustand(p, a) >= schwelle(a); }
-bool aktiv(int p, int a) { return gueltig(a) && zustand(p, a) > schwelle(a); }
+bool hat(int p, int a) { return gueltig(a) && Attribut_Stand_Gehalten(zustand(p, a), a); }
+bool aktiv(int p, int a) { return gueltig(a) && Attribut_Stand_Aktiv(zustand(p, a), a); }
 int obergrenze(int a) { return Attribut_Definition[a].moeglich_wann[0]; }
 int untergrenze(int a) { return Attribut_Definition[a].moeglich_wann[1]; }
 bool unter_untergrenze(int p, int a)
@@ -62,20 +62,20 @@ int sammeln(int p, int* feld, int groesse, int filter, int max_aktiv_tor, int ma
     if (filter == 0) {
         if (ist_torwart(p)) {
             for (int a = 40; a <= 52; ++a)
-                if (stand(a) > schwelle(a)) rein(a, max_aktiv_tor);
+                if (Attribut_Stand_Aktiv(stand(a), a)) rein(a, max_aktiv_tor);
         } else {
             for (int a = 46; a >= 0; --a)
-                if (stand(a) > schwelle(a)) rein(a, max_aktiv_feld);
+                if (Attribut_Stand_Aktiv(stand(a), a)) rein(a, max_aktiv_feld);
         }
         for (int i = anzahl; i < 3 && i < groesse; ++i) feld[i] = -1;
         if (groesse >= 3) Attribute_Negative_Nach_Hinten(feld);
     } else if (filter == 1) {
         if (ist_torwart(p)) {
             for (int a = 47; a <= 52; ++a)
-                if (stand(a) >= schwelle(a)) rein(a, max_gelernt);
+                if (Attribut_Stand_Gehalten(stand(a), a)) rein(a, max_gelernt);
         } else {
             for (int a = 39; a >= 0; --a)
-                if (stand(a) >= schwelle(a)) rein(a, max_gelernt);
+                if (Attribut_Stand_Gehalten(stand(a), a)) rein(a, max_gelernt);
         }
         for (int i = anzahl; i < max_gelernt && i < groesse; ++i) feld[i] = -1;
     } else {

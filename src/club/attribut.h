@@ -15,6 +15,9 @@ constexpr int ATTRIBUT_MAX_TOR = 6;
 // is switched on (beyond it). The training, the line-ups and every match's strengths ask
 // this tens of thousands of times a match day, so a valid number is answered here without
 // a call; an invalid one is reported by the module and counts as not held.
+// The rule itself, on a state already read (a valid attribute number).
+inline bool Attribut_Stand_Gehalten(int stand, int attribut) { return stand >= Attribut_Definition[attribut].noetige_punkte; }
+inline bool Attribut_Stand_Aktiv(int stand, int attribut) { return stand > Attribut_Definition[attribut].noetige_punkte; }
 void Attribute_Nummer_Ungueltig(const char* meldung);
 inline int Attribute_Hat_Attribut(int spieler, int attribut)
 {
@@ -22,7 +25,7 @@ inline int Attribute_Hat_Attribut(int spieler, int attribut)
         Attribute_Nummer_Ungueltig("Attribute_Hat_Attribut : Attributnr ungultig!");
         return 0;
     }
-    return Spieler_Wert(attribut, spieler, 0, READ) >= Attribut_Definition[attribut].noetige_punkte ? 1 : 0;
+    return Attribut_Stand_Gehalten(Spieler_Wert(attribut, spieler, 0, READ), attribut) ? 1 : 0;
 }
 inline int Attribute_Attribut_Aktief(int spieler, int attribut)
 {
@@ -30,7 +33,7 @@ inline int Attribute_Attribut_Aktief(int spieler, int attribut)
         Attribute_Nummer_Ungueltig("Attribute_Attribut_Aktief : Attributnr ungultig!");
         return 0;
     }
-    return Spieler_Wert(attribut, spieler, 0, READ) > Attribut_Definition[attribut].noetige_punkte ? 1 : 0;
+    return Attribut_Stand_Aktiv(Spieler_Wert(attribut, spieler, 0, READ), attribut) ? 1 : 0;
 }
 int Attribute_Ist_Gesperrt(int spieler, int attribut);
 int Attribute_Ist_Negativ(int spieler, int attribut);

@@ -163,13 +163,14 @@ int Autoaufstellung_Sammle_Spieler(int team, Autoaufstellung_Eintrag* liste, int
     return n;
 }
 
-void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n, int schluessel, int richtung)
+namespace {
+
+// Sorts anzahl entries; true when any moved. Each key is read once, the order is sorted
+// as indices and the entries are moved once, only when the order changed. The lists are
+// short and mostly sorted already.
+bool eintraege_ordnen(Autoaufstellung_Eintrag* eintraege, int anzahl, int schluessel, int richtung)
 {
-    if (!eintraege || n < 1) return;
-    // Each key is read once, the order is sorted as indices and the entries are moved
-    // once, only when the order changed. The lists are short and mostly sorted already.
     constexpr int PLATZ = 2 * AUTO_LISTE;
-    const int anzahl = n + 1;
     int schl_feld[PLATZ], ordnung_feld[PLATZ];
     std::vector<int> schl_gross, ordnung_gross;
     int* schl = schl_feld;
@@ -181,7 +182,7 @@ void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n,
         ordnung = ordnung_gross.data();
     }
     for (int i = 0; i < anzahl; ++i) schl[i] = schluessel_von(eintraege[i], schluessel);
-    if (!stabil_ordnen(schl, anzahl, richtung, ordnung)) return;
+    if (!stabil_ordnen(schl, anzahl, richtung, ordnung)) return false;
     Autoaufstellung_Eintrag alt_feld[PLATZ];
     std::vector<Autoaufstellung_Eintrag> alt_gross;
     Autoaufstellung_Eintrag* alt = alt_feld;
@@ -191,6 +192,15 @@ void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n,
     }
     std::copy(eintraege, eintraege + anzahl, alt);
     for (int i = 0; i < anzahl; ++i) eintraege[i] = alt[ordnung[i]];
+    return true;
+}
+
+} // namespace
+
+void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n, int schluessel, int richtung)
+{
+    if (!eintraege || n < 1) return;
+    eintraege_ordnen(eintraege, n + 1, schluessel, richtung);
 }
 
 void Autoaufstellung_Positionsabzug(Autoaufstellung_Eintrag* eintrag, int typ, int klasse)
@@ -285,11 +295,15 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
     for (int k = 0; k < 4; ++k) {
         const int n = variante->form[k];
         Autoaufstellung_Eintrag* l = listen->liste[k];
-        const int anzahl = listen->anzahl[k];
+        const int anzahl = std::min(listen->anzahl[k], AUTO_LISTE);
+        // Whether each entry can play is asked once per list (it does not change while the
+        // shape is built) and again only for a list the sort below has reordered.
+        bool spielt[AUTO_LISTE];
         int frei = 0;
         for (int i = 0; i < anzahl; ++i) {
             l[i].abzug = 0;
-            if (!verfuegbar(l[i].spieler)) {
+            spielt[i] = verfuegbar(l[i].spieler);
+            if (!spielt[i]) {
                 l[i].bewertung = -1;
                 if (nr < AUTO_LISTE) {
                     gesperrt[nr] = l[i];
@@ -300,7 +314,8 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
                 ++frei;
             }
         }
-        Autoaufstellung_Sortiere_Spieler(l, anzahl - 1, 2, 0);
+        if (anzahl > 1 && eintraege_ordnen(l, anzahl, 2, 0))
+            for (int i = 0; i < anzahl; ++i) spielt[i] = verfuegbar(l[i].spieler);
         if (frei < n) {
             // Refused: the places taken so far stay, the others are emptied.
             for (int i = 0; i < elf; ++i) variante->eintrag[i] = *platz[i];
@@ -314,7 +329,7 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
         int genommen = 0;
         bool auf_bank = false;
         for (int i = 0; i < anzahl; ++i) {
-            if (!verfuegbar(l[i].spieler)) continue;
+            if (!spielt[i]) continue;
             if (genommen < n && elf < AUFSTELLUNG_ELF) {
                 platz[elf++] = &l[i];
                 wertung += l[i].bewertung - l[i].abzug + l[i].extra;

@@ -147,7 +147,7 @@ int Autoaufstellung_Sammle_Spieler(int team, Autoaufstellung_Eintrag* liste, int
 {
     if (!liste || typ < 1 || typ > 4) return 0;
     max = std::clamp(max, 0, AUTO_LISTE);
-    for (int i = 0; i < max; ++i) liste[i] = leer();
+    std::fill(liste, liste + max, LEER);
     int spieler[MAX_SPIELER_PRO_TEAM];
     int n = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, LISTEN_FILTER[typ - 1]);
     n = std::clamp(n, 0, std::min(max, MAX_SPIELER_PRO_TEAM));

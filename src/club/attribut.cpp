@@ -18,6 +18,18 @@ bool negativ(int a) { return a >= 40 && a <= 46; }
 bool gueltig(int a) { return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE; }
 bool hat(int p, int a) { return gueltig(a) && Attribut_Stand_Gehalten(zustand(p, a), a); }
 bool aktiv(int p, int a) { return gueltig(a) && Attribut_Stand_Aktiv(zustand(p, a), a); }
+
+// A player's states for the loops that look at many attributes of one player (the
+// line-ups and the computer training, up to 54 per player): read straight from the
+// record where a plain read is answered from it, else through the accessor. Both give
+// the same values.
+struct Stand {
+    int p;
+    const Spieler_Struktur* datensatz;
+    explicit Stand(int spieler) : p(spieler), datensatz(Spieler_Lesbarer_Datensatz(spieler)) {}
+    int operator()(int a) const { return datensatz ? datensatz->attribute[a] : zustand(p, a); }
+    bool hat(int a) const { return gueltig(a) && Attribut_Stand_Gehalten((*this)(a), a); }
+};
 int obergrenze(int a) { return Attribut_Definition[a].moeglich_wann[0]; }
 int untergrenze(int a) { return Attribut_Definition[a].moeglich_wann[1]; }
 bool unter_untergrenze(int p, int a)
@@ -55,10 +67,8 @@ int sammeln(int p, int* feld, int groesse, int filter, int max_aktiv_tor, int ma
         if (anzahl >= max) return;
         feld[anzahl++] = a;
     };
-    // Up to 47 states are looked at per call (twice per player and line-up): straight from
-    // the record where a plain read is answered from it.
-    const Spieler_Struktur* datensatz = Spieler_Lesbarer_Datensatz(p);
-    const auto stand = [&](int a) { return datensatz ? datensatz->attribute[a] : zustand(p, a); };
+    // Up to 47 states are looked at per call (twice per player and line-up).
+    const Stand stand(p);
     if (filter == 0) {
         if (ist_torwart(p)) {
             for (int a = 40; a <= 52; ++a)
@@ -133,19 +143,38 @@ int Attribute_Get_Voraussetzungen(int attribut, int* aus)
     return anzahl;
 }
 
-int Attribute_Voraussetzungen_Erfuellt(int spieler, int attribut, int mit_fenster)
+namespace {
+
+bool voraussetzungen_erfuellt(const Stand& stand, int attribut, int mit_fenster)
 {
-    if (!gueltig(attribut)) return 0;
+    if (!gueltig(attribut)) return false;
     int v[3];
     Attribute_Get_Voraussetzungen(attribut, v);
     for (int i = 0; i < 3; ++i)
-        if (v[i] != -1 && !hat(spieler, v[i])) return 0;
+        if (v[i] != -1 && !stand.hat(v[i])) return false;
     if (mit_fenster) {
-        int rest = Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ);
-        if (obergrenze(attribut) != -1 && rest > obergrenze(attribut)) return 0;
-        if (untergrenze(attribut) != -1 && rest < untergrenze(attribut)) return 0;
+        int rest = Spieler_Wert(SP_REST_EINSAETZE, stand.p, 0, READ);
+        if (obergrenze(attribut) != -1 && rest > obergrenze(attribut)) return false;
+        if (untergrenze(attribut) != -1 && rest < untergrenze(attribut)) return false;
     }
-    return 1;
+    return true;
+}
+
+// Attribute_Ist_Trainierbar for every attribute but the star.
+bool ohne_stern_trainierbar(const Stand& stand, bool torwart, int attribut)
+{
+    if (!(torwart ? attribut >= 47 && attribut <= 52 : attribut >= 0 && attribut <= 39)) return false;
+    if (stand.hat(attribut)) return false;
+    if (stand(attribut) == -1) return false;
+    if (negativ(attribut)) return false;
+    return voraussetzungen_erfuellt(stand, attribut, 1);
+}
+
+} // namespace
+
+int Attribute_Voraussetzungen_Erfuellt(int spieler, int attribut, int mit_fenster)
+{
+    return voraussetzungen_erfuellt(Stand(spieler), attribut, mit_fenster) ? 1 : 0;
 }
 
 int Attribute_Konflikt(int spieler, int attribut)
@@ -189,8 +218,9 @@ int Attribute_Freier_Aktiv_Platz(int spieler)
 
 int Attribute_Get_Lernattribut(int spieler)
 {
+    const Stand stand(spieler);
     auto lernt = [&](int a) {
-        int z = zustand(spieler, a);
+        int z = stand(a);
         return z >= 1 && z <= schwelle(a) - 1;
     };
     if (ist_torwart(spieler)) {
@@ -238,9 +268,7 @@ void Attribute_Negative_Nach_Hinten(int* feld)
 
 int Attribute_Ist_Trainierbar(int spieler, int attribut)
 {
-    bool torwart = ist_torwart(spieler);
-    bool passt = attribut == ATTRIBUT_STERN || (torwart ? attribut >= 47 && attribut <= 52 : attribut >= 0 && attribut <= 39);
-    if (!passt) return 0;
+    const bool torwart = ist_torwart(spieler);
     if (attribut == ATTRIBUT_STERN) {
         bool trainierbar = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ) <
                            Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, spieler, 0, READ);
@@ -251,10 +279,20 @@ int Attribute_Ist_Trainierbar(int spieler, int attribut)
         }
         return trainierbar ? 1 : 0;
     }
-    if (hat(spieler, attribut)) return 0;
-    if (zustand(spieler, attribut) == -1) return 0;
-    if (negativ(attribut)) return 0;
-    return Attribute_Voraussetzungen_Erfuellt(spieler, attribut, 1);
+    return ohne_stern_trainierbar(Stand(spieler), torwart, attribut) ? 1 : 0;
+}
+
+int Attribute_Get_Trainierbare(int spieler, int* feld, int groesse)
+{
+    // Asked for every player of a computer club twice after each of its matches: the
+    // player's type and record are looked up once for all attributes.
+    const Stand stand(spieler);
+    const bool torwart = ist_torwart(spieler);
+    int anzahl = 0;
+    for (int a = torwart ? 47 : 0; a <= (torwart ? 52 : 39) && anzahl < groesse; ++a)
+        if (ohne_stern_trainierbar(stand, torwart, a)) feld[anzahl++] = a;
+    if (anzahl < groesse && Attribute_Ist_Trainierbar(spieler, ATTRIBUT_STERN)) feld[anzahl++] = ATTRIBUT_STERN;
+    return anzahl;
 }
 
 int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus)

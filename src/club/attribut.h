@@ -51,6 +51,9 @@ int Attribute_Ist_Freischaltbar(int spieler, int attribut);
 int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter);
 void Attribute_Negative_Nach_Hinten(int* feld);
 int Attribute_Ist_Trainierbar(int spieler, int attribut);
+// The attributes Attribute_Ist_Trainierbar allows, in ascending order, at most groesse of
+// them (the star is looked at, and a finished one started again, only while there is room).
+int Attribute_Get_Trainierbare(int spieler, int* feld, int groesse);
 // Modes: 0 give with news, 5 give without news, 2 lock, 3 unlock; 1 and 4 change nothing.
 int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus);
 int Attribut_Toggle_Aktive(int spieler, int attribut);

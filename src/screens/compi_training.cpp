@@ -108,12 +108,9 @@ Trainee trainee_aufnehmen(int p)
     Trainee t;
     t.spieler = p;
     t.lernattribut = Attribute_Get_Lernattribut(p);
-    const bool stern_offen =
-        Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ) > Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
+    // Looking at the star may start a finished one again: before the attributes held are counted.
+    t.trainierbar_anzahl = Attribute_Get_Trainierbare(p, t.trainierbar, COMPI_TRAINING_MAX_LISTE);
     for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
-        if (t.trainierbar_anzahl < COMPI_TRAINING_MAX_LISTE && (a != ATTRIBUT_STERN || stern_offen) &&
-            Attribute_Ist_Trainierbar(p, a))
-            t.trainierbar[t.trainierbar_anzahl++] = a;
         if (t.hat_anzahl < COMPI_TRAINING_MAX_LISTE && Attribute_Hat_Attribut(p, a)) {
             t.hat[t.hat_anzahl++] = a;
             const int klasse = Attribute_Get_Klasse(a);

@@ -4,6 +4,8 @@
 #include "season/news.h"
 #include "season/news_test.h"
 
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,43 @@ TEST_F(Attribut_Test, StarIsTrainableBelowTheMaximum)
     EXPECT_EQ(z(feld, 53), 50);
     Spieler_Struktur_Array[feld].staerke = 8000;
     EXPECT_EQ(Attribute_Ist_Trainierbar(feld, 53), 0);
+}
+
+// The list the computer training asks for answers as the single question per attribute
+// in ascending order would, the star (and its restart) only while there is room.
+TEST_F(Attribut_Test, TheTrainableListAnswersAsTheSingleQuestions)
+{
+    Attribut_Definition[7].voraussetzung[1] = 49;  // a goalkeeper's skill in a field skill's chain
+    Attribut_Definition[49].voraussetzung[0] = 48;
+    Attribut_Definition[50].moeglich_wann[1] = 30; // a goalkeeper's window
+    Attribut_Definition[12].moeglich_wann[0] = 50;
+    std::mt19937 zufall(7);
+    const auto wuerfeln = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    for (int runde = 0; runde < 300; ++runde) {
+        const int p = runde % 3 == 0 ? torwart : feld;
+        Spieler_Struktur& s = Spieler_Struktur_Array[p];
+        // Mostly untouched states, some locked, learning, held or active.
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
+            static constexpr int zustaende[] = {0, 0, 0, -1, 1, 150, T, T + 1};
+            s.attribute[a] = static_cast<int16_t>(zustaende[wuerfeln(0, 7)]);
+        }
+        s.staerke = static_cast<int16_t>(1000 * wuerfeln(4, 8));
+        s.max_staerke = static_cast<int16_t>(1000 * wuerfeln(4, 8));
+        s.rest_einsaetze = static_cast<int16_t>(wuerfeln(10, 120));
+        const int groesse = std::array{0, 1, 4, 18, 54}[static_cast<size_t>(wuerfeln(0, 4))];
+        const Spieler_Struktur vorher = s;
+
+        std::vector<int> erwartet;
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL && static_cast<int>(erwartet.size()) < groesse; ++a)
+            if (Attribute_Ist_Trainierbar(p, a)) erwartet.push_back(a);
+        const int stern_danach = z(p, ATTRIBUT_STERN);
+
+        s = vorher;
+        int liste[SPIELER_ATTRIBUT_ANZAHL];
+        const int n = Attribute_Get_Trainierbare(p, liste, groesse);
+        ASSERT_EQ(std::vector<int>(liste, liste + n), erwartet) << "round " << runde << " size " << groesse;
+        ASSERT_EQ(z(p, ATTRIBUT_STERN), stern_danach) << "round " << runde;
+    }
 }
 
 TEST_F(Attribut_Test, RecheckRestoresTheRules)

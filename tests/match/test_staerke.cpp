@@ -169,6 +169,26 @@ TEST_F(Staerke, SpecialAttributesRaiseTheirSkillsAndSetFlags)
     EXPECT_GT(voll.faehigkeit[0], ohne);
     EXPECT_NEAR(voll.faehigkeit[0], std::min(1300, ohne * 1300 / s), 3);
     for (int i : {0, 1, 2, 4}) EXPECT_EQ(voll.sonder[i], 1) << i;
+
+    // An attribute counts from one point above its threshold on, whichever of the 53 it is.
+    struct Schwelle {
+        int attribut, faehigkeit;
+    };
+    const Schwelle schwellen[] = {{0, 5}, {5, 1}, {31, 21}, {47, 22}, {51, 25}};
+    for (const Schwelle& f : schwellen)
+        for (int ueber : {0, 1}) {
+            werte(8, 250, 2, 5);
+            Spieler_Wert(f.attribut, sp, Attribut_Definition[f.attribut].noetige_punkte + ueber, WRITE);
+            EXPECT_EQ(rechnen().faehigkeit[f.faehigkeit], ueber ? s + 202 : s)
+                << "attribute " << f.attribut << (ueber ? " above" : " at") << " its threshold";
+        }
+    // The flags of the attributes past the first 32.
+    werte(8, 250, 2, 5);
+    Spieler_Wert(46, sp, Attribut_Definition[46].noetige_punkte, WRITE);
+    Spieler_Wert(44, sp, Attribut_Definition[44].noetige_punkte + 1, WRITE);
+    const Spielfeld_Spieler& oben = rechnen();
+    EXPECT_EQ(oben.sonder[11], 0);
+    EXPECT_EQ(oben.sonder[10], 1);
 }
 
 // Skill 0 is the strength less the home and away shares; the side's playmakers and box

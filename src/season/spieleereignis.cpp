@@ -213,14 +213,34 @@ struct Belegung {
     explicit Belegung(int slots) : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64)
     {
         // A word at a time, without a branch per slot: this pass goes over every slot in
-        // use after every match day.
+        // use after every match day. Most of those lie in the emptied gaps between the
+        // blocks, all bytes zero; such a run of 64 slots is told by its bytes alone, the
+        // others slot by slot (an empty slot may keep other bytes than its kind).
+        const auto* roh = reinterpret_cast<const unsigned char*>(Spiele.ereignisse);
         for (size_t w = 0; w < bits.size(); ++w) {
             const int von = w == 0 ? 1 : static_cast<int>(w * 64);
             const int bis = std::min(static_cast<int>(w * 64 + 64), grenze);
+            if (alles_null(roh + static_cast<size_t>(von) * sizeof(Spiel_Ereignis),
+                           static_cast<size_t>(bis - von) * sizeof(Spiel_Ereignis))) {
+                bits[w] = 0;
+                continue;
+            }
             uint64_t x = 0;
             for (int s = von; s < bis; ++s) x |= static_cast<uint64_t>(Spiele.ereignisse[s].art != 0) << (s & 63);
             bits[w] = x;
         }
+    }
+    static bool alles_null(const unsigned char* p, size_t n)
+    {
+        uint64_t oder = 0;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t v;
+            std::memcpy(&v, p + i, sizeof v);
+            oder |= v;
+        }
+        for (; i < n; ++i) oder |= p[i];
+        return oder == 0;
     }
     void setzen(int s)
     {
@@ -251,14 +271,21 @@ struct Belegung {
     void verschoben(int g, int f, int n)
     {
         for (int s = g; s < g + n && s < grenze; ++s) setzen(s);
-        for (int s = g + n; s < f + n && s < grenze; ++s) {
-            if ((s & 63) == 0 && s + 64 <= f + n && s + 64 <= grenze) {
-                bits[static_cast<size_t>(s >> 6)] = 0;
-                s += 63;
-                continue;
-            }
-            bits[static_cast<size_t>(s >> 6)] &= ~(uint64_t{1} << (s & 63));
+        leeren(g + n, std::min(f + n, grenze));
+    }
+    // Clears the bits of the slots [von, bis), whole words at once.
+    void leeren(int von, int bis)
+    {
+        if (von >= bis) return;
+        const size_t wv = static_cast<size_t>(von >> 6), wb = static_cast<size_t>((bis - 1) >> 6);
+        const uint64_t ab_von = ~uint64_t{0} << (von & 63), bis_ende = ~uint64_t{0} >> (63 - ((bis - 1) & 63));
+        if (wv == wb) {
+            bits[wv] &= ~(ab_von & bis_ende);
+            return;
         }
+        bits[wv] &= ~ab_von;
+        for (size_t w = wv + 1; w < wb; ++w) bits[w] = 0;
+        bits[wb] &= ~bis_ende;
     }
 };
 

@@ -215,7 +215,21 @@ int IO_Read(FILE* file, void* buffer, size_t n)
     return 1;
 }
 
-int IO_Write_Packed(FILE* file, const void* data, size_t n)
+namespace {
+
+int gepackt_schreiben(FILE* file, const void* work, uint32_t packed)
+{
+    unsigned char length[4] = {static_cast<unsigned char>(packed), static_cast<unsigned char>(packed >> 8),
+                               static_cast<unsigned char>(packed >> 16), static_cast<unsigned char>(packed >> 24)};
+    IO_Write(file, length, 4);
+    return IO_Write(file, work, packed);
+}
+
+} // namespace
+
+int IO_Write_Packed(FILE* file, const void* data, size_t n) { return IO_Write_Packed_Gemerkt(file, data, n, nullptr); }
+
+int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Gedaechtnis* gedaechtnis)
 {
     if (!file) return 0;
     uint64_t bound = Util_RLE_Max_Packed(n);
@@ -224,13 +238,19 @@ int IO_Write_Packed(FILE* file, const void* data, size_t n)
         return 0;
     }
     if (n > 0 && !data) return 0;
+    if (gedaechtnis) {
+        auto& g = *gedaechtnis;
+        const auto* roh = static_cast<const unsigned char*>(data);
+        if (g.gepackt.empty() || g.roh.size() != n || (n > 0 && std::memcmp(g.roh.data(), roh, n) != 0)) {
+            g.gepackt.resize(static_cast<size_t>(bound));
+            g.gepackt.resize(Util_RLE_Pack(data, g.gepackt.data(), static_cast<uint32_t>(n)));
+            g.roh.assign(roh, roh + n);
+        }
+        return gepackt_schreiben(file, g.gepackt.data(), static_cast<uint32_t>(g.gepackt.size()));
+    }
     void* work = W32_Memory_H_Alloc(static_cast<size_t>(bound), reinterpret_cast<const void*>(&IO_Write_Packed));
     if (!work) return 0;
-    uint32_t packed = Util_RLE_Pack(data, work, static_cast<uint32_t>(n));
-    unsigned char length[4] = {static_cast<unsigned char>(packed), static_cast<unsigned char>(packed >> 8),
-                               static_cast<unsigned char>(packed >> 16), static_cast<unsigned char>(packed >> 24)};
-    IO_Write(file, length, 4);
-    int result = IO_Write(file, work, packed);
+    const int result = gepackt_schreiben(file, work, Util_RLE_Pack(data, work, static_cast<uint32_t>(n)));
     W32_Memory_H_Free(work);
     return result;
 }

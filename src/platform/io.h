@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
 // The two constants of the scrambled section. Writer and reader share them; a save
 // game written with other values cannot be read.
@@ -36,6 +37,14 @@ FILE* IO_Open_Write_Memory(char** data, size_t* size);
 int IO_Write(FILE* file, const void* data, size_t n);
 int IO_Read(FILE* file, void* buffer, size_t n);
 int IO_Write_Packed(FILE* file, const void* data, size_t n);
+// A block written packed again and again whose bytes seldom change (the players' fixed
+// data in the weekly autosave): the memory keeps the raw bytes of the last write with
+// their packing, and the block is packed again only when its bytes differ. The bytes
+// are compared in full on every write, so no change to the block can leave it stale.
+struct IO_Pack_Gedaechtnis {
+    std::vector<unsigned char> roh, gepackt;
+};
+int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Gedaechtnis* gedaechtnis);
 // Reads one packed block into a destination of expected_size bytes. A block that
 // would not fit or does not hold together counts as a damaged file.
 int IO_Read_Packed(FILE* file, void* destination, size_t expected_size);

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <string>
@@ -291,6 +293,55 @@ TEST_F(Strom, LargeRecordWithoutRepeatsIsWrittenInOnePiece)
     EXPECT_EQ(IO_End_Read_Scrambled(f), 0);
     IO_Close(f);
     EXPECT_TRUE(back == record);
+}
+
+TEST_F(Strom, ARememberedPackingFollowsEveryChangeOfTheBlock)
+{
+    // The block is changed in place between writes, as the players' arrays are; each
+    // write must give the bytes a fresh packing of the block as it is now gives.
+    auto geschrieben = [](const Bytes& block, IO_Pack_Gedaechtnis* g) {
+        char* daten = nullptr;
+        size_t groesse = 0;
+        FILE* f = IO_Open_Write_Memory(&daten, &groesse);
+        EXPECT_EQ(g ? IO_Write_Packed_Gemerkt(f, block.data(), block.size(), g) : IO_Write_Packed(f, block.data(), block.size()), 1);
+        IO_Close(f);
+        Bytes b(daten, daten + groesse);
+        std::free(daten);
+        return b;
+    };
+    Bytes block = sample_record();
+    IO_Pack_Gedaechtnis g;
+    const struct {
+        const char* name;
+        size_t stelle;  // the byte changed before the write; SIZE_MAX: none
+        unsigned char wert;
+        size_t laenge;
+    } faelle[] = {
+        {"first write", SIZE_MAX, 0, 3000},
+        {"unchanged", SIZE_MAX, 0, 3000},
+        {"a byte in a run of zeros", 1500, 0x5A, 3000},
+        {"the last byte", 2999, 7, 3000},
+        {"the same byte back", 2999, 0, 3000},
+        {"shorter", SIZE_MAX, 0, 2000},
+        {"a byte of the shorter block", 0, 0xFF, 2000},
+        {"empty", SIZE_MAX, 0, 0},
+        {"longer again", SIZE_MAX, 0, 3000},
+    };
+    Bytes vorher;
+    size_t vorige_laenge = 0;
+    for (const auto& c : faelle) {
+        block.resize(c.laenge);
+        if (c.stelle != SIZE_MAX) block[c.stelle] = c.wert;
+        const Bytes frisch = geschrieben(block, nullptr);
+        const Bytes gemerkt = geschrieben(block, &g);
+        EXPECT_TRUE(gemerkt == frisch) << c.name;
+        if (c.stelle != SIZE_MAX || c.laenge != vorige_laenge) {
+            EXPECT_FALSE(frisch == vorher) << c.name;
+        }
+        vorher = frisch;
+        vorige_laenge = c.laenge;
+    }
+    EXPECT_EQ(IO_Get_Error(), 0);
 }
 
 TEST_F(Strom, ListsTravelThroughTheScrambledSection)

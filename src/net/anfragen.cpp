@@ -17,6 +17,7 @@
 #include "match/netzspiel.h"
 #include "match/spieltag.h"
 #include "platform/msg.h"
+#include "platform/sortmisch.h"
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/rangliste.h"
@@ -54,6 +55,7 @@ static_assert(Anfrage_Zeiger_Laenge(Anfrage::MINUTEN_SIGNAL, 0) == SIGNAL_MIN_GR
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELTAG_SLOT, 0) == sizeof(Spieltag_Slot));
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELFELD_LADEN, 0) == SPIELFELD_NETZ_SATZ);
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELE_GET_TEAMSTATISTIK, 0) == sizeof(Spiele_Teamstatistik));
+static_assert(Anfrage_Zeiger_Laenge(Anfrage::ZUFALLSTABELLE, 0) == sizeof(SortMisch_Block));
 
 namespace {
 
@@ -573,6 +575,19 @@ void spielfeld_laden(Internet_Argumente& a)
     if (!a.fehler && anfragendes_team() >= 0)
         a.ergebnis = Spielfeld_Netz_Server_Spielfeld_Senden(satz, static_cast<int*>(f1), static_cast<float*>(wert),
                                                            static_cast<int*>(f2), static_cast<int*>(zuschauer));
+}
+
+void zufallstabelle(Internet_Argumente& a)
+{
+    void* p = a.P(0, sizeof(SortMisch_Block));
+    if (a.fehler) return;
+    // A table not drawn from yet is filled now, so the client never takes one that is not
+    // this copy's.
+    SortMisch_Tabelle();
+    SortMisch_Block block;
+    SortMisch_Block_Holen(&block);
+    std::memcpy(p, &block, sizeof block);
+    a.ergebnis = 1;
 }
 
 } // namespace anfrage_server

@@ -90,6 +90,7 @@ enum class Anfrage : int {
     SPIELE_GET_SIEGER,
     SPIELE_SUCHE_WETTBEWERB_EREIGNIS,
     KALENDER_BEFEHL,
+    ZUFALLSTABELLE,
     ANZAHL
 };
 
@@ -167,6 +168,7 @@ void spiele_get_teamstatistik(Internet_Argumente&);
 void spiele_get_tabellenplaetze(Internet_Argumente&);
 void spiele_get_sieger(Internet_Argumente&);
 void spiele_suche_wettbewerb_ereignis(Internet_Argumente&);
+void zufallstabelle(Internet_Argumente&);
 } // namespace anfrage_server
 
 // The table. Ids below 1000 address the records of players, teams, managers and the
@@ -238,6 +240,9 @@ inline constexpr Anfrage_Eintrag Anfrage_Tabelle[] = {
     {Anfrage::SPIELE_SUCHE_WETTBEWERB_EREIGNIS, 1042, "CS_SPIELE_SUCHE_WETTBEWERB_EREIGNIS", "iC<=0C<4i", anfrage_server::spiele_suche_wettbewerb_ereignis, true},
     // The developer keys of a client: the server does nothing with them.
     {Anfrage::KALENDER_BEFEHL,         1043, "KALENDER_BEFEHL",             "iii",                  nullptr},
+    // The game's random table with its cursors, in the save game's block: a client that
+    // takes its club draws from the server's table, so both copies compute a match alike.
+    {Anfrage::ZUFALLSTABELLE,          1046, "ZUFALLSTABELLE",              "iC<24012",             anfrage_server::zufallstabelle},
     // clang-format on
 };
 

@@ -2,10 +2,12 @@
 
 #include "match/netzspiel.h"
 #include "match/spieltag.h"
+#include "net/anfragen.h"
 #include "net/verbindung.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/msg.h"
+#include "platform/sortmisch.h"
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/spiele.h"
@@ -70,4 +72,14 @@ void Netzspiel_Client_Daten_Holen()
     Kalender_Internet_Client_Init();
     Spiele_Internet_Client_Init();
     News_Internet_Client_Init();
+}
+
+bool Netzspiel_Client_Zufallstabelle_Holen()
+{
+    if (Netzwerk_Modus != 1) return false;
+    SortMisch_Block block{};
+    const int ok = Internet_Aufruf<Anfrage::ZUFALLSTABELLE>(&block);
+    if (ok == 1 && Internet_Client_Letzter_Aufruf_Ok() && SortMisch_Block_Setzen(block)) return true;
+    Msg_Debug("Zufallstabelle des Servers nicht erhalten");
+    return false;
 }

@@ -20,3 +20,7 @@ static_assert(offsetof(Signal_Block, team) == 8);
 
 // On a client after it connected: the calendar, the match store and the news.
 void Netzspiel_Client_Daten_Holen();
+// On a client that has taken its club: the server's random table and its cursors take
+// the place of this copy's, so that the matches both compute draw the same numbers.
+// False (and this copy's table kept) when no whole, sound block came.
+bool Netzspiel_Client_Zufallstabelle_Holen();

@@ -19,6 +19,7 @@
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
+#include "net/netzspiel.h"
 #include "net/sockettools.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -325,6 +326,7 @@ void Spielstart_Fertig(int*, int*)
         const Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[0];
         Manager_Internet_Client_Get_Startinfo_2(e.team);
         Manager_Internet_Client_Get_Managerdaten();
+        Netzspiel_Client_Zufallstabelle_Holen();
         Spieltag_Init();
     }
     // A game started without the wizard keeps the difficulty it has.

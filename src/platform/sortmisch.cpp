@@ -189,23 +189,20 @@ void SortMisch_Neu_Fuellen()
     state.reference_cursor = state.cursor;
 }
 
-int SortMisch_Speichern(FILE* stream)
+void SortMisch_Block_Holen(SortMisch_Block* block)
 {
-    SortMisch_Block block;
-    block.cursor = state.cursor;
-    std::memcpy(block.table, state.table, sizeof block.table);
+    if (!block) return;
+    block->cursor = state.cursor;
+    std::memcpy(block->table, state.table, sizeof block->table);
     // Once the reference draws have given the cursor back, the cursor they put aside is
     // spent; when they were last asked for (a forecast drawn for a screen) must leave no
     // trace in the file, so the block holds the cursor itself in its place.
-    block.saved_cursor = state.reference_open ? state.saved_cursor : state.cursor;
-    block.reference_cursor = state.reference_cursor;
-    return IO_Write(stream, &block, sizeof block);
+    block->saved_cursor = state.reference_open ? state.saved_cursor : state.cursor;
+    block->reference_cursor = state.reference_cursor;
 }
 
-int SortMisch_Laden(FILE* stream)
+int SortMisch_Block_Setzen(const SortMisch_Block& block)
 {
-    SortMisch_Block block;
-    if (!IO_Read(stream, &block, sizeof block)) return 0;
     if (!cursor_valid(block.cursor) || !cursor_valid(block.saved_cursor) || !cursor_valid(block.reference_cursor)) {
         Msg_Debug("SortMisch_Laden: Cursor ausserhalb der Tabelle");
         return 0;
@@ -217,6 +214,20 @@ int SortMisch_Laden(FILE* stream)
     state.filled = 1;
     state.reference_open = 0;
     return 1;
+}
+
+int SortMisch_Speichern(FILE* stream)
+{
+    SortMisch_Block block;
+    SortMisch_Block_Holen(&block);
+    return IO_Write(stream, &block, sizeof block);
+}
+
+int SortMisch_Laden(FILE* stream)
+{
+    SortMisch_Block block;
+    if (!IO_Read(stream, &block, sizeof block)) return 0;
+    return SortMisch_Block_Setzen(block);
 }
 
 void SortMisch_Mische_Int(int* array, int n)

@@ -59,6 +59,12 @@ void SortMisch_Referenz_An();
 void SortMisch_Referenz_Aus();
 void SortMisch_Neu_Fuellen();
 
+// The whole state in the block's form, for the save game and for a network client, which
+// must draw from the same table as its server. Setzen refuses a block with a cursor
+// outside the table (0) and leaves the state as it was.
+void SortMisch_Block_Holen(SortMisch_Block* block);
+int SortMisch_Block_Setzen(const SortMisch_Block& block);
+
 // Both go through the binary stream; 1 when the whole block passed. A block with a
 // cursor outside the table is refused and the state stays as it was.
 int SortMisch_Speichern(FILE* stream);

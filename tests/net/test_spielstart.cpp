@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdlib>
 #include <poll.h>
 #include <sys/wait.h>
 
@@ -454,9 +455,29 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
 // tests the address, opens the connection, takes the server's records and its table of
 // offered clubs, and opens the wizard at the nation page. The server (a second process
 // with the same world) offers clubs 4 and 8 of Nordland and 11 of Suedland, under names
-// of its own, so what the client lists can only have come over the wire.
-TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubs)
+// of its own, so what the client lists can only have come over the wire. Once the client
+// has taken its club it draws from the server's random table: each copy filled its own
+// (from another seed, as two copies fill theirs from their clocks), and both compute a
+// shown match from the draws of one table.
+TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAndTakesItsRandomTable)
 {
+    // This process's table and seed as they were, whatever happens below.
+    struct Zurueck {
+        SortMisch_Block block{};
+        std::string saat = std::getenv("TESSAROL_SEED") ? std::getenv("TESSAROL_SEED") : "";
+        Zurueck() { SortMisch_Block_Holen(&block); }
+        ~Zurueck()
+        {
+            ::setenv("TESSAROL_SEED", saat.c_str(), 1);
+            SortMisch_Block_Setzen(block);
+        }
+    } zurueck;
+    // A table of its own, and a few draws on it.
+    auto tabelle_mit = [](const char* saat, int ziehungen) {
+        ::setenv("TESSAROL_SEED", saat, 1);
+        SortMisch_Init();
+        for (int k = 0; k < ziehungen; ++k) SortMisch_Zufall(0, 9);
+    };
     const int port = freier_game_port();
     ASSERT_GT(port, 0);
     int rohr[2], bereit[2];  // the client's "done" to the server, the server's "listening" back
@@ -474,10 +495,16 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubs)
             Manager_Neuer_Mitspieler(team, "Client", 0);
             std::snprintf(Team_Fix_Array[team].name, sizeof Team_Fix_Array[team].name, "Server %d", team);
         }
+        Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;  // waits for a client
+        tabelle_mit("4711", 37);
         std::memcpy(Verbindung_Lokale_Adresse, LOOPBACK, 4);
         Verbindung_Lokaler_Port = port;
         if (!Internet_Verbindung_Oeffnen()) ::_exit(3);
-        if (::write(bereit[1], "x", 1) != 1) ::_exit(3);
+        // "Listening", and its random table as it stands.
+        SortMisch_Block b{};
+        SortMisch_Block_Holen(&b);
+        if (::write(bereit[1], "x", 1) != 1 || ::write(bereit[1], &b, sizeof b) != static_cast<ssize_t>(sizeof b))
+            ::_exit(3);
         const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         pollfd p{rohr[0], POLLIN, 0};
         while (std::chrono::steady_clock::now() < ende && ::poll(&p, 1, 0) == 0) {
@@ -491,7 +518,16 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubs)
     pollfd lauscht{bereit[0], POLLIN, 0};
     char zeichen = 0;
     ASSERT_TRUE(::poll(&lauscht, 1, NETZ_TEST_MS) == 1 && ::read(bereit[0], &zeichen, 1) == 1) << "the server listens";
+    SortMisch_Block beim_server{};
+    size_t gelesen = 0;
+    ssize_t n_gelesen = 0;
+    while (gelesen < sizeof beim_server && ::poll(&lauscht, 1, NETZ_TEST_MS) == 1 &&
+           (n_gelesen = ::read(bereit[0], reinterpret_cast<char*>(&beim_server) + gelesen, sizeof beim_server - gelesen)) > 0)
+        gelesen += static_cast<size_t>(n_gelesen);
     ::close(bereit[0]);
+    ASSERT_EQ(gelesen, sizeof beim_server);
+    tabelle_mit("815", 5);
+    ASSERT_NE(std::memcmp(SortMisch_Tabelle(), beim_server.table, sizeof beim_server.table), 0);
     const std::string vorher = Team_Fix_Array[4].name;
     Verbindung_Lokaler_Port = port;
     Netzwerk_Modus = 1;
@@ -514,6 +550,18 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubs)
     EXPECT_STREQ(Team_Fix_Array[4].name, "Server 4");
     EXPECT_STRNE(vorher.c_str(), "Server 4");
     EXPECT_STREQ(Mitspieler_Tabelle[8].manager, "Client");
+
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // club 4
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(713));
+    Assistent_Test::klick(713);  // "Ja"
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
+    EXPECT_EQ(Internet_Sitzung.aktuelles_team, 4);
+    SortMisch_Block beim_client{};
+    SortMisch_Block_Holen(&beim_client);
+    EXPECT_EQ(std::memcmp(beim_client.table, beim_server.table, sizeof beim_server.table), 0);
+    EXPECT_EQ(beim_client.cursor, beim_server.cursor);
+    EXPECT_EQ(beim_client.saved_cursor, beim_server.saved_cursor);
+    EXPECT_EQ(beim_client.reference_cursor, beim_server.reference_cursor);
 
     Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
     Netzwerk_Modus = 0;

@@ -643,7 +643,10 @@ int Spieltag_Team_Spiel_Vorbei(int team)
     for (int i = 0; i < n; ++i) {
         const Spieltag_Slot& s = Z.slot[i];
         if (s.spiel <= 0 || s.zustand == SLOT_BEENDET || s.zustand == SLOT_FERTIG) continue;
-        if (seite_von(Spiele_Get_Spiel(s.spiel, 1), team) >= 0) return 0;
+        // A match whose side of the team was never announced is a later one: a client
+        // asks for its record only after announcing, so the one it waits for is over.
+        const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
+        if (seite >= 0 && s.bereit[seite] > 0) return 0;
     }
     return 1;
 }

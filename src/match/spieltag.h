@@ -45,8 +45,9 @@ int Spieltag_Get_Slot_Zustand(int spiel);
 // Sets one side (0 home, 1 away) of a match ready once both sides have announced
 // themselves; true when it did.
 int Spieltag_Seite_Laden(int spiel, int seite);
-// True when the team has no match of today's table left to play: none waiting, kicked
-// off, running, at a break or in a shoot-out (an ended or processed one has its result).
+// True when the team has no match of today's table left to play: none waiting with its
+// side announced, kicked off, running, at a break or in a shoot-out (an ended or processed
+// one has its result; one still waiting for the team's turn comes after any it waits for).
 int Spieltag_Team_Spiel_Vorbei(int team);
 // The match length in minutes (90; the engine's clock and stamina scale with it).
 int Spieltag_Get_Spiellaenge();

@@ -432,9 +432,10 @@ TEST_F(Netzspiel_Test, AClientsSlotWaitsForItsOwnTurnWhateverTheServersSideSays)
 }
 
 // The server's answer to a client asking for its match's record: the record when the
-// match has one and the slot lets the side load; "not yet" while the match waits or
-// stands at a break; "over" when the club has no match of today left to play (settled
-// without a record, or none at all), so that the client stops asking.
+// match has one and the slot lets the side load; "not yet" while the announced match
+// waits or stands at a break; "over" when the club has no announced match of today left
+// to play (settled without a record, none at all, or only the next one still waiting for
+// the client's turn), so that the client stops asking.
 TEST_F(Netzspiel_Test, TheRecordRequestSaysWhetherAClientMayStillWaitForItsMatch)
 {
     Netzwerk_Modus = 2;
@@ -449,7 +450,9 @@ TEST_F(Netzspiel_Test, TheRecordRequestSaysWhetherAClientMayStillWaitForItsMatch
     const Fall faelle[] = {
         {"running with its record", SLOT_LAEUFT, 2, true, 1},
         {"at a break", SLOT_PAUSE, 2, true, 0},
-        {"waiting for the client's announcement", SLOT_WARTET, 0, true, 0},
+        // The client asks only after announcing: a match not yet announced is a later
+        // one (the server went on to the next match day), and the one it waits for is over.
+        {"waiting for the client's announcement", SLOT_WARTET, 0, true, SPIELFELD_NETZ_SPIEL_VORBEI},
         {"waiting, before kick-off", SLOT_WARTET, 1, false, 0},
         {"settled at kick-off without a record", SLOT_FERTIG, 2, false, SPIELFELD_NETZ_SPIEL_VORBEI},
         {"ended, its record gone", SLOT_BEENDET, 2, false, SPIELFELD_NETZ_SPIEL_VORBEI},

@@ -668,7 +668,9 @@ namespace {
 bool kein_spiel = false;
 
 // The team's side becomes ready in every slot of a match it plays, or a readiness it
-// announced (and no more than that) is taken back.
+// announced (and no more than that) is taken back. A match that kicked off on the
+// announcement has used it: taken back there, the side could never load (both sides
+// must be above 0) and the match would wait for good.
 void bereitschaft_setzen(int team, bool bereit)
 {
     if (!init_pruefen()) return;
@@ -677,7 +679,7 @@ void bereitschaft_setzen(int team, bool bereit)
         Spieltag_Slot& s = Z.slot[i];
         if (s.spiel <= 0) continue;
         const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
-        if (seite < 0 || (!bereit && s.bereit[seite] != 1)) continue;
+        if (seite < 0 || (!bereit && (s.bereit[seite] != 1 || s.zustand != SLOT_WARTET))) continue;
         s.bereit[seite] = bereit ? 1 : 0;
         Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, bereit ? OR_FLAG : CLR_FLAG);
     }

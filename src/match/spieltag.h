@@ -59,8 +59,9 @@ void Spieltag_Server_Team_Bereit(int team);
 // The server's answer to a client asking for its entry of today's match table (24 bytes,
 // all 0xFF without one) and its match's competition, round, group and index.
 void Spieltag_Server_Spieltag_Senden(void* slot, int* wettbewerb, int* runde, int* gruppe, int* index, int team);
-// The team's announcement for today (readiness 1) is withdrawn again; a side the
-// lock-step has already raised to 2 keeps it.
+// The team's announcement for today (readiness 1) is withdrawn again from a match still
+// waiting for kick-off; a side the lock-step has already raised to 2, or of a match that
+// kicked off, keeps it.
 void Spieltag_Bereitschaft_Zuruecknehmen(int team);
 // On a client: fetches its team's slot of today into slot 0 of an emptied table, with its
 // own lock of the match; marks "no match" when the server has none for it.

@@ -473,6 +473,28 @@ TEST_F(Netzspiel_Test, TheRecordRequestSaysWhetherAClientMayStillWaitForItsMatch
               SPIELFELD_NETZ_SPIEL_VORBEI);
 }
 
+// The server kicked the client's match off on its announcement; before the client asks
+// for the record it fetches its slot again (a refresh on news of another opponent: the
+// running match counts as played there). The fetch must leave the announcement that the
+// kick-off used, or the side can never load and the client is told its match is over.
+TEST_F(Netzspiel_Test, AFetchAfterTheKickOffLeavesTheClientsSideAnnounced)
+{
+    Netzwerk_Modus = 2;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+    s.zustand = SLOT_ANGEPFIFFEN;
+    s.bereit[0] = 1;
+    s.bereit[1] = 2;
+    std::array<uint8_t, 24> slot{};
+    int w = -9, r = 0, g = 0, i = 0;
+    Spieltag_Server_Spieltag_Senden(slot.data(), &w, &r, &g, &i, HEIM);
+    EXPECT_EQ(w, 50);
+    EXPECT_EQ(s.bereit[0], 1);
+    std::vector<uint8_t> satz(SPIELFELD_NETZ_SATZ);
+    EXPECT_EQ(Spielfeld_Netz_Server_Spielfeld_Senden(satz.data(), nullptr, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(s.bereit[0], 2);
+}
+
 // A client whose match the server settled without a record (simulated whole at kick-off,
 // or called off): it asks once, hears that the match is over and leaves its match day,
 // instead of asking for the record every 400 ms for ever.

@@ -12,8 +12,6 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int KATEGORIE_TRAINING = 27;
@@ -50,31 +48,28 @@ int klassen_bonus(int attribut)
 int sortier_zuege(int n) { return n > 1 ? 2 * (n - 1) * (n - 1) : 0; }
 
 // A bubble sort, highest score first, in which every comparison gives both scores a
-// fresh random part in -streuung..streuung, the left one drawn first. Where two scores
-// lie further apart than the random parts can bridge, the outcome is known and the two
-// draws are passed over unread.
+// fresh random part in -streuung..streuung, the left one drawn first. Both draws are read
+// for every comparison: where two scores lie further apart than the random parts can
+// bridge, the comparison gives the outcome their order gives anyway, and reading the two
+// costs less than a branch on outcomes that are mostly a coin toss. The entry sinking
+// through a pass is carried in registers.
 void zufalls_sortieren(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
 {
-    for (int durchgang = 0; durchgang < n - 1; ++durchgang)
+    for (int durchgang = 0; durchgang < n - 1; ++durchgang) {
+        int f = fest[0], o = ordnung[0];
         for (int i = 0; i < n - 1; ++i) {
-            const int abstand = fest[i] - fest[i + 1];
-            bool tauschen;
-            if (abstand >= 2 * streuung) {
-                z.weiter(2);
-                tauschen = false;
-            } else if (abstand < -2 * streuung) {
-                z.weiter(2);
-                tauschen = true;
-            } else {
-                const int links = fest[i] + z.zufall(-streuung, streuung);
-                const int rechts = fest[i + 1] + z.zufall(-streuung, streuung);
-                tauschen = links < rechts;
-            }
-            if (tauschen) {
-                std::swap(ordnung[i], ordnung[i + 1]);
-                std::swap(fest[i], fest[i + 1]);
-            }
+            const int f2 = fest[i + 1], o2 = ordnung[i + 1];
+            const int links = f + z.zufall(-streuung, streuung);
+            const int rechts = f2 + z.zufall(-streuung, streuung);
+            const bool tauschen = links < rechts;
+            fest[i] = tauschen ? f2 : f;
+            ordnung[i] = tauschen ? o2 : o;
+            f = tauschen ? f : f2;
+            o = tauschen ? o : o2;
         }
+        fest[n - 1] = f;
+        ordnung[n - 1] = o;
+    }
 }
 
 // The attributes worth most to the player first. The sort's draws are passed over now

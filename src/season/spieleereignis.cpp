@@ -385,6 +385,21 @@ int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int sp
     return summe;
 }
 
+void Spiele_Get_Spieler_Zaehler(int wettbewerb, int spieler, const int* zaehler, int anzahl, int* werte)
+{
+    if (!zaehler || !werte) return;
+    // The marks before every match read two counters of every player of both squads: the
+    // player's counters are looked up once for all of them. A test's hook and a client
+    // that may have to ask the server are answered counter by counter, as are bad arguments.
+    const bool einzeln = ereignis_hook || Netzwerk_Modus == 1 || spieler < 0 || !Spiele.init;
+    const Wettbewerb_Ereignis* e = einzeln ? nullptr : eintrag(wettbewerb, spieler);
+    for (int i = 0; i < anzahl; ++i) {
+        const int z = zaehler[i];
+        if (einzeln || z < 1 || z > 8) werte[i] = Spiele_Get_Wettbewerb_Ereignis(wettbewerb, z, -1, spieler, -1, -1);
+        else werte[i] = e ? e->zaehler[z - 1] : 0;
+    }
+}
+
 void Spiele_Set_Wettbewerb_Ereignis(int wettbewerb, int spieler, int zaehler, int wert)
 {
     if (!Spiele_Bereit()) return;

@@ -338,11 +338,14 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
                 for (int j = 0; j < k; ++j) Attribut_Spieler_Setze_Wert(p, attribute[j], 3);
             }
         }
-        const int gelb = Spiele_Get_Wettbewerb_Ereignis(wettbewerb, SPIELE_ZAEHLER_GELB, -1, p, -1, -1);
+        constexpr int ZAEHLER[2] = {SPIELE_ZAEHLER_GELB, SPIELE_ZAEHLER_SPERRE};
+        int stand[2];
+        Spiele_Get_Spieler_Zaehler(wettbewerb, p, ZAEHLER, 2, stand);
+        const int gelb = stand[0];
         const int y = (gelb & ~SPIELE_GELB_IM_LETZTEN_SPIEL) + 1;
         Spieler_Wert(SP_STATUS, p, static_cast<int>(SPIELE_MARKE_EINE_GELBE_VOR_SPERRE),
                      Wettbewerb_Ist_Gelbsperre(wettbewerb, y) ? OR_FLAG : CLR_FLAG);
-        const int s = Spiele_Get_Wettbewerb_Ereignis(wettbewerb, SPIELE_ZAEHLER_SPERRE, -1, p, -1, -1);
+        const int s = stand[1];
         Spieler_Wert(SP_STATUS, p,
                      static_cast<int>(SPIELE_MARKE_GESPERRT_GELB | SPIELE_MARKE_GESPERRT_GELBROT |
                                       SPIELE_MARKE_GESPERRT_ROT),

@@ -667,6 +667,46 @@ TEST_F(Spiele_Test, CounterSumsOverATeamAndBadArguments)
     EXPECT_EQ(Spiele_Anzahl_Wettbewerb_Ereignis(), 0);
 }
 
+// Reading several counters of a player at once answers each as a single read does: per
+// family (the final reads the cup's), players without counters, outside the records or
+// none, counters out of range, the store not set up.
+TEST_F(Spiele_Test, APlayersCountersReadAtOnceAnswerAsSingleReads)
+{
+    plan(LIGA, 1, 4, 6, 1);
+    plan(POKAL, 0, 4, 2, 1);
+    const int p = spieler(2, 3), q = spieler(3, 1);
+    for (int z = 1; z <= 8; ++z) {
+        Spiele_Set_Wettbewerb_Ereignis(LIGA, p, z, 10 + z);
+        Spiele_Set_Wettbewerb_Ereignis(POKAL, p, z, 20 + z);
+    }
+    Spiele_Set_Wettbewerb_Ereignis(POKAL, q, SPIELE_ZAEHLER_SPERRE, 0x41);
+    const int zaehler[] = {SPIELE_ZAEHLER_GELB, SPIELE_ZAEHLER_SPERRE, 0, 4, 9, 8, 1, 5, 2, 3, 6, 7};
+    constexpr int N = static_cast<int>(std::size(zaehler));
+    const auto vergleichen = [&](const char* wann) {
+        for (int w : {LIGA, POKAL, FINALE, EURO})
+            for (int s : {p, q, spieler(3, 2), Spieler_Anzahl, -1, -5}) {
+                int werte[N];
+                Spiele_Get_Spieler_Zaehler(w, s, zaehler, N, werte);
+                for (int i = 0; i < N; ++i)
+                    EXPECT_EQ(werte[i], Spiele_Get_Wettbewerb_Ereignis(w, zaehler[i], -1, s, -1, -1))
+                        << wann << ": " << w << "/" << s << "/" << zaehler[i];
+            }
+    };
+    vergleichen("set up");
+    int werte[2];
+    Spiele_Get_Spieler_Zaehler(FINALE, p, zaehler, 2, werte);
+    EXPECT_EQ(werte[0], 21);
+    EXPECT_EQ(werte[1], 28);
+    Spiele_Get_Spieler_Zaehler(FINALE, q, zaehler, 2, werte);
+    EXPECT_EQ(werte[0], 0);
+    EXPECT_EQ(werte[1], 0x41);
+    Spiele_Free();
+    vergleichen("store not set up");
+    Spiele_Get_Spieler_Zaehler(LIGA, p, zaehler, 2, werte);
+    EXPECT_EQ(werte[0], -1);
+    EXPECT_EQ(werte[1], -1);
+}
+
 TEST_F(Spiele_Test, TheRepairPassDropsEntriesThatBreakTheOrder)
 {
     auto& z = Spiele.zaehler;

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <vector>
 
 const Stadion_Modell Stadion_Modelle_Standard[STADION_MODELLE] = {
     {"*0", 1000, 9000, 0, 10000, 100, 0, 10000, 30},
@@ -56,10 +57,38 @@ const Stadion_Daten standard_stadion = {-1, "", 20, 20000, 80, 2, 0, 0, 0};
 
 int modell_index(int m) { return m < 0 ? 0 : m >= STADION_MODELLE ? STADION_MODELLE - 1 : m; }
 
+// Every match looks stadiums up by club several times (the ground, the crowd and the
+// takings; a neutral ground is drawn club by club until one is big enough), and the list
+// holds an element per club. So the first element of each club number is kept in an array,
+// taken anew whenever any list has linked or unlinked an element or a head was set up or
+// moved since (Liste_Stand): every writer of the stadium list goes through the list's own
+// calls. Club numbers outside the array's range are looked up by walking the list.
+constexpr int INDEX_GRENZE = 1 << 16;
+struct Stadionindex {
+    bool gueltig = false;
+    uint32_t stand = 0;
+    std::vector<Liste_Element*> nach_team;
+};
+Stadionindex stadionindex;
+
 Liste_Element* element_von(int team)
 {
     if (!initialisiert) return nullptr;
-    return Liste_Find_Key(&stadionliste, team);
+    if (team < 0 || team >= INDEX_GRENZE) return Liste_Find_Key(&stadionliste, team);
+    Stadionindex& x = stadionindex;
+    if (!x.gueltig || x.stand != Liste_Stand()) {
+        x.gueltig = true;
+        x.stand = Liste_Stand();
+        x.nach_team.assign(x.nach_team.size(), nullptr);
+        for (Liste_Element* e = stadionliste.next; e; e = e->next) {
+            if (e->key < 0 || e->key >= INDEX_GRENZE) continue;
+            const auto k = static_cast<size_t>(e->key);
+            if (k >= x.nach_team.size()) x.nach_team.resize(k + 1, nullptr);
+            if (!x.nach_team[k]) x.nach_team[k] = e;
+        }
+    }
+    const auto k = static_cast<size_t>(team);
+    return k < x.nach_team.size() ? x.nach_team[k] : nullptr;
 }
 
 Stadion_Historie* inline_historie(Liste_Element* e)

@@ -7,6 +7,7 @@
 #include "menu/texte.h"
 #include "net/netzwerk_test.h"
 #include "platform/io.h"
+#include "platform/liste.h"
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
@@ -414,6 +415,56 @@ TEST_F(Stadion_Test, SaveAndLoadRoundTrip)
     EXPECT_EQ(hist->beste_zuschauer[0], 4242);
     EXPECT_STREQ(hist->gegner[0][0], "Altverein");
     EXPECT_EQ(Stadion_Get_Historie(Stadion_Get_Stadion(2, 1)), nullptr);
+}
+
+// A stadium is found by its club after every change of the list: replaced, removed, the
+// module set up again, a game loaded, and with other lists changing in between.
+TEST_F(Stadion_Test, LookupsFollowEveryChangeOfTheList)
+{
+    const auto kapazitaet = [](int team) { return Stadion_Get_Kapazitaet(team); };
+    bauen(1, 23000, 33);
+    bauen(2, 9000, 12);
+    EXPECT_EQ(kapazitaet(1), 23000);
+    EXPECT_EQ(kapazitaet(2), 9000);
+    EXPECT_EQ(kapazitaet(3), 0);
+    EXPECT_EQ(kapazitaet(-1), 0);
+    EXPECT_EQ(Stadion_Get_Stadion(1 << 20, 1), nullptr);
+
+    bauen(1, 41000, 30); // the old element is released
+    EXPECT_EQ(kapazitaet(1), 41000);
+    bauen(3, 5000, 10); // a club past the last one found so far
+    EXPECT_EQ(kapazitaet(3), 5000);
+    ASSERT_TRUE(Stadion_Loeschen(2));
+    EXPECT_EQ(Stadion_Get_Stadion(2, 1), nullptr);
+    EXPECT_EQ(kapazitaet(3), 5000);
+
+    Temp_Ordner ordner;
+    const std::string pfad = ordner.path("stadion_index.bin");
+    FILE* f = IO_Open_Write(pfad.c_str());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Stadion_Write_Bin_Block(f));
+    f = IO_Close(f);
+
+    Stadion_Init();
+    EXPECT_EQ(Stadion_Get_Stadion(1, 1), nullptr);
+    EXPECT_EQ(Stadion_Get_Stadion(3, 1), nullptr);
+    // Another list linking and unlinking elements meanwhile.
+    Liste_Element andere;
+    Liste_Init(&andere);
+    int wert = 7;
+    ASSERT_NE(Liste_Insert(&andere, nullptr, &wert, sizeof wert, 1), nullptr);
+    bauen(2, 12000, 15);
+    Liste_Delete_All(&andere);
+    EXPECT_EQ(kapazitaet(2), 12000);
+
+    f = IO_Open_Read(pfad.c_str());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Stadion_Read_Bin_Block(f));
+    f = IO_Close(f);
+    EXPECT_EQ(kapazitaet(1), 41000);
+    EXPECT_EQ(kapazitaet(3), 5000);
+    // Loading replaces the whole list.
+    EXPECT_EQ(Stadion_Get_Stadion(2, 1), nullptr);
 }
 
 TEST_F(Stadion_Test, ModelKeysOfTheGlobalParameters)

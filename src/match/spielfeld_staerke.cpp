@@ -27,35 +27,6 @@ constexpr int QUELLE[SPIELFELD_FAEHIGKEITEN] = {
 
 bool aktiv(int spieler, int attribut) { return Attribute_Attribut_Aktief(spieler, attribut) != 0; }
 
-// The player's active attributes as the strength asks for them. A strength asks about fifty
-// times per player (every skill's source, the flags, the overall strength), so where the
-// record can be read directly its attributes are compared with their thresholds once, one
-// bit each; otherwise every question goes to the accessor as a single one would. Lives only
-// for one strength: nothing in between writes the player's attributes or the thresholds.
-struct Aktive {
-    int spieler = -1;
-    bool gelesen = false;
-    uint64_t bits = 0;
-
-    static Aktive einzeln(int spieler) { return Aktive{spieler, false, 0}; }
-    static Aktive alle(int spieler)
-    {
-        Aktive a{spieler, false, 0};
-        if (const Spieler_Struktur* r = Spieler_Lesbarer_Datensatz(spieler)) {
-            static_assert(GLOBAL_MAX_ATTRIBUTE <= 64 && GLOBAL_MAX_ATTRIBUTE <= SPIELER_ATTRIBUT_ANZAHL);
-            for (int n = 0; n < GLOBAL_MAX_ATTRIBUTE; ++n)
-                if (r->attribute[n] > Attribut_Definition[n].noetige_punkte) a.bits |= uint64_t{1} << n;
-            a.gelesen = true;
-        }
-        return a;
-    }
-    bool operator()(int attribut) const
-    {
-        if (gelesen && attribut >= 0 && attribut < GLOBAL_MAX_ATTRIBUTE) return (bits >> attribut) & 1;
-        return aktiv(spieler, attribut);
-    }
-};
-
 int seite_des_teams(const Spielfeld_Daten* d, int team) { return d->team[0] == team ? 0 : 1; }
 
 int prozent_mindestens(int staerke, int prozent, int mindestens)
@@ -79,16 +50,16 @@ int temperatur(const Spielfeld_Daten* d)
 }
 
 // The overall match strength before the skills are drawn from it.
-int gesamtstaerke(Spielfeld_Daten* d, int team, int p, const Aktive& aktiv)
+int gesamtstaerke(Spielfeld_Daten* d, int team, int p)
 {
     Spielfeld_Spieler& e = d->spieler[p];
     const int s = p >= SPIELFELD_SEITE ? 1 : 0;
     const int sp = e.spieler;
     const int abzug = Einsetzen_Im_Spiel_Positions_Abzug(d, team, sp, Spielfeld_Get_Zone_X(d, p), e.aktionszone[2]);
     int staerke = (Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, sp, 0, READ) - abzug) * 999 / 12;
-    if (d->minute > 50 && aktiv(29)) staerke = staerke * 120 / 100;
-    if (aktiv(40) && d->teamstaerke[s] > d->teamstaerke[1 - s]) staerke = staerke * 80 / 100;
-    if (aktiv(42) && SortMisch_Zufall(0, 5) == 0)
+    if (d->minute > 50 && aktiv(sp, 29)) staerke = staerke * 120 / 100;
+    if (aktiv(sp, 40) && d->teamstaerke[s] > d->teamstaerke[1 - s]) staerke = staerke * 80 / 100;
+    if (aktiv(sp, 42) && SortMisch_Zufall(0, 5) == 0)
         staerke = staerke * 40 / 100;
     else
         staerke = staerke * 110 / 100;
@@ -98,7 +69,7 @@ int gesamtstaerke(Spielfeld_Daten* d, int team, int p, const Aktive& aktiv)
     const int q = serie >= 6 ? 100 - serie * 100 / 9 : 100;
     const int serien_teil = staerke * q / 100;
     staerke = std::clamp((60 * staerke + 10 * form + 15 * serien_teil + 15 * moral) / 100, 0, 1300);
-    if (Wettbewerb_Spieltag_Wichtigkeit(d->wettbewerb, -1) > 80 && aktiv(15)) staerke = staerke * 120 / 100;
+    if (Wettbewerb_Spieltag_Wichtigkeit(d->wettbewerb, -1) > 80 && aktiv(sp, 15)) staerke = staerke * 120 / 100;
     return staerke;
 }
 
@@ -134,17 +105,15 @@ int Spielfeld_Spieler_In_Bereich(const Spielfeld_Daten* d, int p, int x1, int y1
     return x > std::min(x1, x2) && x < std::max(x1, x2) && y > std::min(y1, y2) && y < std::max(y1, y2);
 }
 
-namespace {
-
-// Skill i's bonus of entry p (both valid).
-int bonus_von(Spielfeld_Daten* d, int team, int p, int i, const Aktive& aktiv)
+int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
 {
+    if (!d || p < 0 || p >= SPIELFELD_SPIELER || i < 0 || i >= SPIELFELD_FAEHIGKEITEN) return 0;
     Spielfeld_Spieler& e = d->spieler[p];
     const int sp = e.spieler;
     const int staerke = e.staerke;
     const int code = QUELLE[i];
     if (i == 0) {
-        for (int f = 0; f < 12; ++f) e.sonder[f] = aktiv(SPIELFELD_SONDER_ATTRIBUT[f]) ? 1 : 0;
+        for (int f = 0; f < 12; ++f) e.sonder[f] = aktiv(sp, SPIELFELD_SONDER_ATTRIBUT[f]) ? 1 : 0;
         if (e.sonder[4]) e.sonder[0] = e.sonder[1] = e.sonder[2] = 1;
         const int s = seite_des_teams(d, team);
         int basis = e.sonder[4] ? 1300 : staerke;
@@ -158,12 +127,12 @@ int bonus_von(Spielfeld_Daten* d, int team, int p, int i, const Aktive& aktiv)
         return std::max(basis, 1);
     }
     if (i == 2) {
-        e.ausdauer_stufe = static_cast<uint8_t>((aktiv(11) ? 1 : 0) + (aktiv(30) ? 2 : 0));
+        e.ausdauer_stufe = static_cast<uint8_t>((aktiv(sp, 11) ? 1 : 0) + (aktiv(sp, 30) ? 2 : 0));
         return 0;
     }
     int bonus = 0;
     if (code <= 52)
-        bonus = aktiv(code) ? prozent_mindestens(staerke, 30, 150) : 0;
+        bonus = aktiv(sp, code) ? prozent_mindestens(staerke, 30, 150) : 0;
     else
         bonus = Spieler_Wert(i == 27 ? SP_EINSATZSERIE : code, sp, 0, READ);
     switch (i) {
@@ -183,11 +152,11 @@ int bonus_von(Spielfeld_Daten* d, int team, int p, int i, const Aktive& aktiv)
         if (e.sonder[3]) bonus = std::max(bonus + staerke * 50 / 100, 200);
         break;
     case 15:
-        if (aktiv(33)) bonus += staerke * 20 / 100;
+        if (aktiv(sp, 33)) bonus += staerke * 20 / 100;
         if (e.sonder[5]) bonus += staerke * 40 / 100;
         break;
     case 18:
-        if (aktiv(33)) bonus += staerke * 20 / 100;
+        if (aktiv(sp, 33)) bonus += staerke * 20 / 100;
         break;
     case 29:
         if (p < SPIELFELD_OBJEKTE) d->objekt[p].glaett_min = static_cast<int8_t>(e.sonder[2] ? 1 : 4);
@@ -196,14 +165,6 @@ int bonus_von(Spielfeld_Daten* d, int team, int p, int i, const Aktive& aktiv)
         break;
     }
     return bonus;
-}
-
-} // namespace
-
-int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
-{
-    if (!d || p < 0 || p >= SPIELFELD_SPIELER || i < 0 || i >= SPIELFELD_FAEHIGKEITEN) return 0;
-    return bonus_von(d, team, p, i, Aktive::einzeln(d->spieler[p].spieler));
 }
 
 int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
@@ -215,8 +176,7 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
     }
     Spielfeld_Spieler& e = d->spieler[p];
     const int s = seite_des_teams(d, team);
-    const Aktive aktive = Aktive::alle(e.spieler);
-    e.staerke = static_cast<int16_t>(gesamtstaerke(d, team, p, aktive));
+    e.staerke = static_cast<int16_t>(gesamtstaerke(d, team, p));
     int bonus = 0, malus = 0;
     leichter_schwerer(team, bonus, malus);
     const int grad = temperatur(d);
@@ -225,7 +185,7 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
     for (int i = 0; i < SPIELFELD_FAEHIGKEITEN; ++i) {
         const int code = QUELLE[i];
         int wert = (code == 56 || code == 58) ? 0 : e.staerke;
-        wert += bonus_von(d, team, p, i, aktive);
+        wert += Spielfeld_Attribut_Bonus(d, team, p, i);
         const bool heiss = (code == 11 || code == 12) && grad > 28;
         const bool kalt = (code == 0 || code == 1 || code == 23) && grad < 0;
         if ((heiss || kalt) && wert > 800) wert = 800;

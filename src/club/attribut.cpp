@@ -19,17 +19,12 @@ bool gueltig(int a) { return a >= 0 && a < GLOBAL_MAX_ATTRIBUTE; }
 bool hat(int p, int a) { return gueltig(a) && Attribut_Stand_Gehalten(zustand(p, a), a); }
 bool aktiv(int p, int a) { return gueltig(a) && Attribut_Stand_Aktiv(zustand(p, a), a); }
 
-// A player's states for the loops that look at many attributes of one player (the
-// line-ups and the computer training, up to 54 per player): read straight from the
-// record where a plain read is answered from it, else through the accessor. Both give
-// the same values.
-struct Stand {
-    int p;
-    const Spieler_Struktur* datensatz;
-    explicit Stand(int spieler) : p(spieler), datensatz(Spieler_Lesbarer_Datensatz(spieler)) {}
-    int operator()(int a) const { return datensatz ? datensatz->attribute[a] : zustand(p, a); }
+// The states of one player, with the held rule for any attribute number.
+struct Stand : Attribut_Staende {
+    using Attribut_Staende::Attribut_Staende;
     bool hat(int a) const { return gueltig(a) && Attribut_Stand_Gehalten((*this)(a), a); }
 };
+
 int obergrenze(int a) { return Attribut_Definition[a].moeglich_wann[0]; }
 int untergrenze(int a) { return Attribut_Definition[a].moeglich_wann[1]; }
 bool unter_untergrenze(int p, int a)
@@ -153,7 +148,7 @@ bool voraussetzungen_erfuellt(const Stand& stand, int attribut, int mit_fenster)
     for (int i = 0; i < 3; ++i)
         if (v[i] != -1 && !stand.hat(v[i])) return false;
     if (mit_fenster) {
-        int rest = Spieler_Wert(SP_REST_EINSAETZE, stand.p, 0, READ);
+        int rest = Spieler_Wert(SP_REST_EINSAETZE, stand.spieler, 0, READ);
         if (obergrenze(attribut) != -1 && rest > obergrenze(attribut)) return false;
         if (untergrenze(attribut) != -1 && rest < untergrenze(attribut)) return false;
     }

@@ -11,13 +11,26 @@ constexpr int ATTRIBUT_MAX_AKTIV = 3;
 constexpr int ATTRIBUT_MAX_FELD = 18;
 constexpr int ATTRIBUT_MAX_TOR = 6;
 
-// Whether the player holds an attribute (its points reached the threshold) and whether it
-// is switched on (beyond it). The training, the line-ups and every match's strengths ask
-// this tens of thousands of times a match day, so a valid number is answered here without
-// a call; an invalid one is reported by the module and counts as not held.
-// The rule itself, on a state already read (a valid attribute number).
+// The rule itself, on a state already read (a valid attribute number): held when its
+// points reached the threshold, switched on when beyond it.
 inline bool Attribut_Stand_Gehalten(int stand, int attribut) { return stand >= Attribut_Definition[attribut].noetige_punkte; }
 inline bool Attribut_Stand_Aktiv(int stand, int attribut) { return stand > Attribut_Definition[attribut].noetige_punkte; }
+
+// A player's attribute states for the loops that look at many attributes of one player
+// (the line-ups and the computer training, up to 54 per player): read straight from the
+// record where a plain read is answered from it, else through the accessor. Both give the
+// same values. The attribute number must be valid.
+struct Attribut_Staende {
+    int spieler;
+    const Spieler_Struktur* datensatz;
+    explicit Attribut_Staende(int p) : spieler(p), datensatz(Spieler_Lesbarer_Datensatz(p)) {}
+    int operator()(int a) const { return datensatz ? datensatz->attribute[a] : Spieler_Wert(a, spieler, 0, READ); }
+};
+
+// Whether the player holds an attribute and whether it is switched on. The training, the
+// line-ups and every match's strengths ask this tens of thousands of times a match day,
+// so a valid number is answered here without a call; an invalid one is reported by the
+// module and counts as not held.
 void Attribute_Nummer_Ungueltig(const char* meldung);
 inline int Attribute_Hat_Attribut(int spieler, int attribut)
 {

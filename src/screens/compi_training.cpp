@@ -105,11 +105,10 @@ Trainee trainee_aufnehmen(int p)
     t.lernattribut = Attribute_Get_Lernattribut(p);
     // Looking at the star may start a finished one again: before the attributes held are counted.
     t.trainierbar_anzahl = Attribute_Get_Trainierbare(p, t.trainierbar, COMPI_TRAINING_MAX_LISTE);
-    // All 54 states of every trainee, twice per match of a computer club: straight from the
-    // record where a plain read is answered from it.
-    const Spieler_Struktur* datensatz = Spieler_Lesbarer_Datensatz(p);
+    // All 54 states of every trainee, twice per match of a computer club.
+    const Attribut_Staende stand(p);
     for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL && t.hat_anzahl < COMPI_TRAINING_MAX_LISTE; ++a) {
-        if (Attribut_Stand_Gehalten(datensatz ? datensatz->attribute[a] : Spieler_Wert(a, p, 0, READ), a)) {
+        if (Attribut_Stand_Gehalten(stand(a), a)) {
             t.hat[t.hat_anzahl++] = a;
             const int klasse = Attribute_Get_Klasse(a);
             if (klasse == 3) t.spitzenklasse = true;

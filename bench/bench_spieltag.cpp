@@ -1,13 +1,17 @@
 // The match day on the shipped world: the clubs, players and competitions of the game's
 // data files, set up as a new game sets them up. Each benchmark starts from the players,
-// clubs and random table as the set-up left them, whichever ran before it.
+// clubs and random table as the set-up left them, whichever ran before it. The clock is
+// the virtual one a headless season runs on (TESSAROL_TICK), so no minute step reads the
+// system clock here that a season would not read either.
 //
-// Spieltag_Schnellsimulation_Spiel: one match nobody watches, played the way a season
-// plays it: the match record made at the kick-off (both sides' strengths worked out
+// Spieltag_Schnellsimulation_Spiel: the matches nobody watches, played the way a season
+// plays them: each match's record made at the kick-off (both sides' strengths worked out
 // from every player's values, weather, crowd) and the 90 minutes stepped through the
 // match day's loop, half time and the final whistle included, cards and goals drawn
-// into the match store (goal < 10 us a match). The two squads, the match and its
-// record are put back after each match outside the measured time.
+// into the match store (goal < 10 us a match). The first league's first matchday is
+// played as one group, all its matches in the table at once as on a season's day; the
+// figure is per match. The squads, the matches and their records are put back after
+// each matchday outside the measured time.
 // Spieltag_Ligaspieltag: a Saturday of every base league of the shipped competitions
 // (each league's first matchday, paired by the circle method), from the morning's
 // preparation (weather, suspensions, line-ups) through the kick-offs and the ticks to the
@@ -42,6 +46,7 @@
 
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -52,7 +57,13 @@ struct Liga {
     std::vector<int> teams;
 };
 
-struct Welt_Home : Bench_Welt {
+// The season's virtual clock, set before the world is built: the game takes the tick once,
+// at its first reading of the clock.
+struct Virtuelle_Uhr {
+    Virtuelle_Uhr() { ::setenv("TESSAROL_TICK", "20", 0); }
+};
+
+struct Welt_Home : Virtuelle_Uhr, Bench_Welt {
     std::vector<Liga> ligen;
     std::vector<Spieler_Struktur> spieler;
     std::vector<Team_Struktur> teams;
@@ -136,65 +147,87 @@ void Spieltag_Schnellsimulation_Spiel(benchmark::State& state)
     w.zuruecksetzen();
     store_anlegen();
     Spieltag_Init();
-    // The league's first pairing, alone in the match day's table.
+    // The first league's first matchday, started together as one group like a day's matches.
     const Liga& l = w.ligen.front();
-    const int spiel = Spiele_Lock(l.wettbewerb, 0, 0, 0);
-    if (spiel <= 0) {
+    const int n = liga_eintragen(l, 0);
+    if (n <= 0) {
         state.SkipWithError("no match");
         return;
     }
-    Spiele_Set_Teams(spiel, l.teams.back(), l.teams.front());
-    Spieltag_Slot* s = Spieltag_Get_Slot(0);
-    *s = Spieltag_Slot{};
-    s->spiel = static_cast<int16_t>(spiel);
-    Spiele_Ereignis_Speicher_Anlegen(spiel);
-    Spiele_Set_Anpfiff(spiel);
-    Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1);
-    const Spiele_Datensatz spiel_vorher = *m;
-    const Spieltag_Slot slot_vorher = *s;
-    // The squads as they stand, to be put back after every match.
-    std::vector<std::pair<int, Spieler_Struktur>> kader;
-    for (int t : {m->heim, m->gast})
-        for (int i = 0; i < Team_Struktur_Array[t].spieleranzahl; ++i) {
-            const int p = Team_Spielerlisten[t][i];
-            if (p >= 0) kader.emplace_back(p, Spieler_Struktur_Array[p]);
-        }
+    struct Paarung {
+        int spiel;
+        Spiele_Datensatz* m;
+        Spiele_Datensatz vorher;
+    };
+    std::vector<Paarung> paarungen;
+    std::vector<std::pair<int, Spieler_Struktur>> kader; // the squads as they stand
+    for (int i = 0; i < n; ++i) {
+        Spieltag_Slot* s = Spieltag_Get_Slot(i);
+        s->startgruppe = 1;
+        const int spiel = s->spiel;
+        Spiele_Ereignis_Speicher_Anlegen(spiel);
+        Spiele_Set_Anpfiff(spiel);
+        Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1);
+        paarungen.push_back({spiel, m, *m});
+        for (int t : {m->heim, m->gast})
+            for (int k = 0; k < Team_Struktur_Array[t].spieleranzahl; ++k) {
+                const int p = Team_Spielerlisten[t][k];
+                if (p >= 0) kader.emplace_back(p, Spieler_Struktur_Array[p]);
+            }
+    }
+    std::vector<Spieltag_Slot> slots_vorher(Spieltag_Get_Slot(0), Spieltag_Get_Slot(0) + n);
     int64_t tore = 0, ereignisse = 0, minuten = 0;
-    for (auto _ : state) {
-        if (!Spielfeld_Erzeugen(spiel, 0, 0, 20000, m->heim, 0)) {
+    while (state.KeepRunningBatch(n)) {
+        bool erzeugt = true;
+        for (int i = 0; i < n && erzeugt; ++i) {
+            const Paarung& p = paarungen[static_cast<size_t>(i)];
+            erzeugt = Spielfeld_Erzeugen(p.spiel, 0, 0, 20000, p.m->heim, 0) != 0;
+            Spieltag_Get_Slot(i)->zustand = SLOT_LAEUFT;
+        }
+        if (!erzeugt) {
             state.SkipWithError("no match record");
             break;
         }
-        s->zustand = SLOT_LAEUFT;
-        // Each pass of the loop is one minute, or the break at half time.
-        int schritte = 0;
-        while (s->zustand != SLOT_BEENDET && schritte < 200) {
+        // Each pass of the loop is one minute of every match, or the break at half time. A
+        // match that has ended leaves the table at once (its slot is parked, the match day's
+        // loop skips it): the processing after the whistle, which the day's loop would start
+        // for it, is not part of the match.
+        int beendet = 0;
+        for (int schritte = 0; beendet < n && schritte < 200; ++schritte) {
             Spieltag_Run(0);
-            ++schritte;
+            for (int i = 0; i < n; ++i) {
+                Spieltag_Slot* s = Spieltag_Get_Slot(i);
+                if (s->spiel > 0 && s->zustand == SLOT_BEENDET) {
+                    s->spiel = 0;
+                    ++beendet;
+                }
+            }
         }
         state.PauseTiming();
-        const bool beendet = s->zustand == SLOT_BEENDET;
-        tore += m->heimtore + m->gasttore;
-        ereignisse += m->ereignisse;
-        minuten += m->minute;
+        for (const Paarung& p : paarungen) {
+            tore += p.m->heimtore + p.m->gasttore;
+            ereignisse += p.m->ereignisse;
+            minuten += p.m->minute;
+            p.m->heimtore = p.vorher.heimtore;
+            p.m->gasttore = p.vorher.gasttore;
+            p.m->ereignisse = p.vorher.ereignisse;
+            p.m->minute = p.vorher.minute;
+            p.m->status = p.vorher.status;
+        }
         Spielfeld_Wettbewerb_Entfernen(l.wettbewerb);
         for (const auto& [p, st] : kader) Spieler_Struktur_Array[p] = st;
-        m->heimtore = spiel_vorher.heimtore;
-        m->gasttore = spiel_vorher.gasttore;
-        m->ereignisse = spiel_vorher.ereignisse;
-        m->minute = spiel_vorher.minute;
-        m->status = spiel_vorher.status;
-        *s = slot_vorher;
+        std::copy(slots_vorher.begin(), slots_vorher.end(), Spieltag_Get_Slot(0));
         state.ResumeTiming();
-        if (!beendet) {
-            state.SkipWithError("the match did not end");
+        if (beendet < n) {
+            state.SkipWithError("a match did not end");
             break;
         }
     }
-    const double n = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
-    state.counters["tore_je_spiel"] = static_cast<double>(tore) / n;
-    state.counters["ereignisse_je_spiel"] = static_cast<double>(ereignisse) / n;
-    state.counters["letzte_minute"] = static_cast<double>(minuten) / n;
+    const double spiele = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["spiele_je_lauf"] = n;
+    state.counters["tore_je_spiel"] = static_cast<double>(tore) / spiele;
+    state.counters["ereignisse_je_spiel"] = static_cast<double>(ereignisse) / spiele;
+    state.counters["letzte_minute"] = static_cast<double>(minuten) / spiele;
     Spieltag_Beenden();
 }
 BENCHMARK(Spieltag_Schnellsimulation_Spiel)->Unit(benchmark::kMicrosecond);

@@ -553,6 +553,11 @@ void Spielfeld_Aufenthalt_Drehen(Spielfeld_Daten* d)
     static_assert(sizeof d->spieler[0].spielwerte * 4 == 100);
     constexpr int BYTES = sizeof d->spieler[0].spielwerte;
     for (Spielfeld_Spieler& s : d->spieler) {
+        // An empty grid turns into itself. Most are empty: a match nobody watches never
+        // fills them, and they are emptied after the first kick-off.
+        uint8_t belegt = 0;
+        for (int b = 0; b < BYTES; ++b) belegt |= s.spielwerte[b];
+        if (belegt == 0) continue;
         uint8_t neu[BYTES];
         for (int b = 0; b < BYTES; ++b) {
             const unsigned x = s.spielwerte[b];

@@ -430,23 +430,38 @@ TEST_F(Platz, ThePresenceGridCountsEntriesAndTurnsWithTheEnds)
     verhalten(3);
     EXPECT_EQ(zaehler(55), 1);
 
-    // Turned round, every cell of every player holds the count of the cell opposite.
+    // Turned round, every cell of every player holds the count of the cell opposite: grids
+    // full of counts, and grids with a single count anywhere among empty ones.
+    const auto gedreht = [this](const char* fall) {
+        std::vector<std::vector<int>> vorher;
+        for (const Spielfeld_Spieler& s : d->spieler) {
+            std::vector<int> zellen;
+            for (int c = 0; c < 100; ++c) zellen.push_back((s.spielwerte[c / 4] >> (2 * (c % 4))) & 3);
+            vorher.push_back(zellen);
+        }
+        Spielfeld_Aufenthalt_Drehen(d);
+        for (size_t k = 0; k < vorher.size(); ++k)
+            for (int c = 0; c < 100; ++c)
+                ASSERT_EQ((d->spieler[k].spielwerte[(99 - c) / 4] >> (2 * ((99 - c) % 4))) & 3, vorher[k][c])
+                    << fall << ": player " << k << " cell " << c;
+    };
     unsigned zufall = 4711;
-    std::vector<std::vector<int>> vorher;
-    for (Spielfeld_Spieler& s : d->spieler) {
+    for (Spielfeld_Spieler& s : d->spieler)
         for (uint8_t& b : s.spielwerte) {
             zufall = zufall * 1103515245u + 12345u;
             b = static_cast<uint8_t>(zufall >> 16);
         }
-        std::vector<int> zellen;
-        for (int c = 0; c < 100; ++c) zellen.push_back((s.spielwerte[c / 4] >> (2 * (c % 4))) & 3);
-        vorher.push_back(zellen);
+    gedreht("full");
+    constexpr int BYTES = sizeof e.spielwerte;
+    for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+        uint8_t* g = d->spieler[k].spielwerte;
+        std::memset(g, 0, BYTES);
+        // Player 0 keeps an empty grid; the others one count, in each byte and each place of it.
+        if (k > 0) g[(k - 1) % BYTES] = static_cast<uint8_t>(1 << (2 * ((k - 1) % 4)));
     }
-    Spielfeld_Aufenthalt_Drehen(d);
-    for (size_t k = 0; k < vorher.size(); ++k)
-        for (int c = 0; c < 100; ++c)
-            ASSERT_EQ((d->spieler[k].spielwerte[(99 - c) / 4] >> (2 * ((99 - c) % 4))) & 3, vorher[k][c])
-                << "player " << k << " cell " << c;
+    d->spieler[SPIELFELD_SPIELER - 1].spielwerte[BYTES - 1] = 0xC0; // the last cell
+    gedreht("single");
+    for (int b = 0; b < BYTES; ++b) EXPECT_EQ(d->spieler[0].spielwerte[b], 0) << b;
 }
 
 // ------------------------------------------------------------------ on a live match

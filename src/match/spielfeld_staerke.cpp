@@ -27,6 +27,15 @@ constexpr int QUELLE[SPIELFELD_FAEHIGKEITEN] = {
 
 bool aktiv(int spieler, int attribut) { return Attribute_Attribut_Aktief(spieler, attribut) != 0; }
 
+// Whether one of the player's attributes is switched on. A strength asks about fifty times
+// (each skill's source, the special flags, the overall strength), so the player's record is
+// looked up once per strength and asked directly; a player without a readable record is
+// asked through the accessor each time, as a single question would be.
+struct Aktiv {
+    Attribut_Staende stand;
+    bool operator()(int attribut) const { return Attribut_Stand_Aktiv(stand(attribut), attribut); }
+};
+
 int seite_des_teams(const Spielfeld_Daten* d, int team) { return d->team[0] == team ? 0 : 1; }
 
 int prozent_mindestens(int staerke, int prozent, int mindestens)
@@ -50,16 +59,16 @@ int temperatur(const Spielfeld_Daten* d)
 }
 
 // The overall match strength before the skills are drawn from it.
-int gesamtstaerke(Spielfeld_Daten* d, int team, int p)
+int gesamtstaerke(Spielfeld_Daten* d, int team, int p, const Aktiv& aktiv)
 {
     Spielfeld_Spieler& e = d->spieler[p];
     const int s = p >= SPIELFELD_SEITE ? 1 : 0;
     const int sp = e.spieler;
     const int abzug = Einsetzen_Im_Spiel_Positions_Abzug(d, team, sp, Spielfeld_Get_Zone_X(d, p), e.aktionszone[2]);
     int staerke = (Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, sp, 0, READ) - abzug) * 999 / 12;
-    if (d->minute > 50 && aktiv(sp, 29)) staerke = staerke * 120 / 100;
-    if (aktiv(sp, 40) && d->teamstaerke[s] > d->teamstaerke[1 - s]) staerke = staerke * 80 / 100;
-    if (aktiv(sp, 42) && SortMisch_Zufall(0, 5) == 0)
+    if (d->minute > 50 && aktiv(29)) staerke = staerke * 120 / 100;
+    if (aktiv(40) && d->teamstaerke[s] > d->teamstaerke[1 - s]) staerke = staerke * 80 / 100;
+    if (aktiv(42) && SortMisch_Zufall(0, 5) == 0)
         staerke = staerke * 40 / 100;
     else
         staerke = staerke * 110 / 100;
@@ -69,7 +78,7 @@ int gesamtstaerke(Spielfeld_Daten* d, int team, int p)
     const int q = serie >= 6 ? 100 - serie * 100 / 9 : 100;
     const int serien_teil = staerke * q / 100;
     staerke = std::clamp((60 * staerke + 10 * form + 15 * serien_teil + 15 * moral) / 100, 0, 1300);
-    if (Wettbewerb_Spieltag_Wichtigkeit(d->wettbewerb, -1) > 80 && aktiv(sp, 15)) staerke = staerke * 120 / 100;
+    if (Wettbewerb_Spieltag_Wichtigkeit(d->wettbewerb, -1) > 80 && aktiv(15)) staerke = staerke * 120 / 100;
     return staerke;
 }
 
@@ -105,15 +114,17 @@ int Spielfeld_Spieler_In_Bereich(const Spielfeld_Daten* d, int p, int x1, int y1
     return x > std::min(x1, x2) && x < std::max(x1, x2) && y > std::min(y1, y2) && y < std::max(y1, y2);
 }
 
-int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
+namespace {
+
+// Skill i's bonus of entry p (both valid). Inlined into the strength's loop over the 37
+// skills: a call per skill was a tenth of the time of a match nobody watches.
+[[gnu::always_inline]] inline int bonus_von(Spielfeld_Daten* d, int team, int p, int i, const Aktiv& aktiv)
 {
-    if (!d || p < 0 || p >= SPIELFELD_SPIELER || i < 0 || i >= SPIELFELD_FAEHIGKEITEN) return 0;
     Spielfeld_Spieler& e = d->spieler[p];
-    const int sp = e.spieler;
     const int staerke = e.staerke;
     const int code = QUELLE[i];
     if (i == 0) {
-        for (int f = 0; f < 12; ++f) e.sonder[f] = aktiv(sp, SPIELFELD_SONDER_ATTRIBUT[f]) ? 1 : 0;
+        for (int f = 0; f < 12; ++f) e.sonder[f] = aktiv(SPIELFELD_SONDER_ATTRIBUT[f]) ? 1 : 0;
         if (e.sonder[4]) e.sonder[0] = e.sonder[1] = e.sonder[2] = 1;
         const int s = seite_des_teams(d, team);
         int basis = e.sonder[4] ? 1300 : staerke;
@@ -127,14 +138,14 @@ int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
         return std::max(basis, 1);
     }
     if (i == 2) {
-        e.ausdauer_stufe = static_cast<uint8_t>((aktiv(sp, 11) ? 1 : 0) + (aktiv(sp, 30) ? 2 : 0));
+        e.ausdauer_stufe = static_cast<uint8_t>((aktiv(11) ? 1 : 0) + (aktiv(30) ? 2 : 0));
         return 0;
     }
     int bonus = 0;
     if (code <= 52)
-        bonus = aktiv(sp, code) ? prozent_mindestens(staerke, 30, 150) : 0;
+        bonus = aktiv(code) ? prozent_mindestens(staerke, 30, 150) : 0;
     else
-        bonus = Spieler_Wert(i == 27 ? SP_EINSATZSERIE : code, sp, 0, READ);
+        bonus = Spieler_Wert(i == 27 ? SP_EINSATZSERIE : code, e.spieler, 0, READ);
     switch (i) {
     case 1:
         if (e.sonder[0]) bonus = std::max(bonus + staerke * 50 / 100, 200);
@@ -152,11 +163,11 @@ int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
         if (e.sonder[3]) bonus = std::max(bonus + staerke * 50 / 100, 200);
         break;
     case 15:
-        if (aktiv(sp, 33)) bonus += staerke * 20 / 100;
+        if (aktiv(33)) bonus += staerke * 20 / 100;
         if (e.sonder[5]) bonus += staerke * 40 / 100;
         break;
     case 18:
-        if (aktiv(sp, 33)) bonus += staerke * 20 / 100;
+        if (aktiv(33)) bonus += staerke * 20 / 100;
         break;
     case 29:
         if (p < SPIELFELD_OBJEKTE) d->objekt[p].glaett_min = static_cast<int8_t>(e.sonder[2] ? 1 : 4);
@@ -165,6 +176,14 @@ int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
         break;
     }
     return bonus;
+}
+
+} // namespace
+
+int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
+{
+    if (!d || p < 0 || p >= SPIELFELD_SPIELER || i < 0 || i >= SPIELFELD_FAEHIGKEITEN) return 0;
+    return bonus_von(d, team, p, i, Aktiv{Attribut_Staende(d->spieler[p].spieler)});
 }
 
 int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
@@ -176,7 +195,8 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
     }
     Spielfeld_Spieler& e = d->spieler[p];
     const int s = seite_des_teams(d, team);
-    e.staerke = static_cast<int16_t>(gesamtstaerke(d, team, p));
+    const Aktiv aktiv{Attribut_Staende(e.spieler)};
+    e.staerke = static_cast<int16_t>(gesamtstaerke(d, team, p, aktiv));
     int bonus = 0, malus = 0;
     leichter_schwerer(team, bonus, malus);
     const int grad = temperatur(d);
@@ -185,7 +205,7 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
     for (int i = 0; i < SPIELFELD_FAEHIGKEITEN; ++i) {
         const int code = QUELLE[i];
         int wert = (code == 56 || code == 58) ? 0 : e.staerke;
-        wert += Spielfeld_Attribut_Bonus(d, team, p, i);
+        wert += bonus_von(d, team, p, i, aktiv);
         const bool heiss = (code == 11 || code == 12) && grad > 28;
         const bool kalt = (code == 0 || code == 1 || code == 23) && grad < 0;
         if ((heiss || kalt) && wert > 800) wert = 800;

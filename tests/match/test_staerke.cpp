@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -308,6 +309,16 @@ TEST_F(Staerke, BadEntriesAreRefused)
     EXPECT_EQ(Meldungen::gezaehlt("Spielfeld_Get_Spielerstaerke 34"), 1);
     EXPECT_EQ(Meldungen::gezaehlt("Spielfeld_Get_Spielerstaerke -1"), 1);
     EXPECT_EQ(std::memcmp(&vorher, &d->spieler[k], sizeof vorher), 0);
+
+    // An entry whose player is gone still gets a strength from empty values, and every
+    // value asked of him is reported on its own, in the log as it always was.
+    const int weg = Spieler_Anzahl + 5;
+    const std::string fehler = "spnr = " + std::to_string(weg) + " ";
+    d->spieler[k].spieler = weg;
+    EXPECT_EQ(Spielfeld_Get_Spielerstaerke(d, HEIM, k), 1);
+    EXPECT_EQ(Meldungen::gezaehlt(fehler), 58);
+    EXPECT_EQ(d->spieler[k].staerke, 0);
+    for (const uint8_t f : d->spieler[k].sonder) EXPECT_EQ(f, 0);
 }
 
 // The playmakers in the centre circle's band and the box defenders in the own box count

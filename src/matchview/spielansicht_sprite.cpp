@@ -377,8 +377,11 @@ int Spielansicht_Animationen_Laden()
         ++geladen;
         // The figures of a slow disk may take longer than a server lets a client be quiet:
         // a client keeps telling its server that it is still there. Its own wall clock says
-        // when; the game's clock may stand still while the figures load.
+        // when; the game's clock may stand still while the figures load. A server loading
+        // its own view at the same time answers those signs of life, or a client waiting
+        // for the answer would take it for gone before the server's figures are in.
         Internet_Client_Lebenszeichen();
+        Internet_Server_Lebenszeichen_Beantworten();
         const uint32_t jetzt = Os_Millis();
         if (jetzt - letzte_meldung > 200) {
             letzte_meldung = jetzt;

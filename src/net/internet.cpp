@@ -627,6 +627,30 @@ void Internet_Client_Lebenszeichen()
     Internet_Aufruf<Anfrage::KALENDER_ZEITPLAN>(&a, &b);
 }
 
+void Internet_Server_Lebenszeichen_Beantworten()
+{
+    if (Netzwerk_Modus != 2) return;
+    Verbindung_Alle_Bearbeiten();
+    Verbindung_Server_Bearbeiten(false);
+    const uint32_t lebenszeichen = static_cast<uint32_t>(Anfrage_Id(Anfrage::KALENDER_ZEITPLAN));
+    bool beantwortet = false;
+    for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
+        Verbindung_Peer_Struct& p = Verbindung_Peer[slot];
+        if (p.in_use != 1 || !p.block || p.length <= 0) continue;
+        const int64_t roh = Util_RLE_Raw_Length(p.block, static_cast<size_t>(p.length));
+        if (roh < static_cast<int64_t>(sizeof(Internet_Block)) || roh > 256) continue;
+        std::vector<uint8_t> anfrage(static_cast<size_t>(roh));
+        if (Util_RLE_Unpack(p.block, static_cast<size_t>(p.length), anfrage.data(), anfrage.size()) != roh ||
+            get32(anfrage.data()) != INTERNET_MARKER || get32(anfrage.data() + 4) != lebenszeichen)
+            continue;
+        Internet_Server_Antwort(slot, p.block, p.length);
+        p.block = W32_Memory_H_Free(p.block);
+        p.length = 0;
+        beantwortet = true;
+    }
+    if (beantwortet) Verbindung_Alle_Bearbeiten();
+}
+
 namespace anfrage_intern {
 
 const char* Typen_Einsetzen(const char* muster, const int* laengen, int anzahl, char (&puffer)[64])

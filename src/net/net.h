@@ -46,6 +46,11 @@ Internet_Client_Statistik Internet_Client_Statistik_Lesen();
 // (a player may sit over a message for minutes; the server drops a peer that is silent
 // for VERBINDUNG_STILLE_MS).
 void Internet_Client_Lebenszeichen();
+// On a server inside a long step of its own (the match view loading): its clients' signs
+// of life that came meanwhile are answered, so that a client waiting for that answer does
+// not take its server for gone. Nothing else is answered there, and no peer is dropped:
+// that waits for the next frame.
+void Internet_Server_Lebenszeichen_Beantworten();
 
 // ---- netzwerk.cpp
 // On a client, at the end of its turn: its own players, its team record and its

@@ -580,7 +580,7 @@ void Verbindung_Stille_Setzen(uint32_t stille, uint32_t rahmen)
     rahmen_ms = std::max<uint32_t>(rahmen, 1);
 }
 
-int Verbindung_Server_Bearbeiten()
+int Verbindung_Server_Bearbeiten(bool trennen)
 {
     for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
         Verbindung_Peer_Struct& p = Verbindung_Peer[i];
@@ -600,7 +600,7 @@ int Verbindung_Server_Bearbeiten()
         case VERBINDUNG_LESEN_RAHMEN:
             // A peer that says nothing, or never ends the frame it began, keeps no slot:
             // six of them would keep every client out for good.
-            if (!p.block && stumm(*v)) {
+            if (trennen && !p.block && stumm(*v)) {
                 Msg_Debug("Verbindung: Partner %d %s, Platz frei", i, stumm_grund(*v));
                 slot_leeren(i);
                 Verbindung_Schliessen(v);
@@ -611,6 +611,7 @@ int Verbindung_Server_Bearbeiten()
             if (!p.block) p.block = nutzlast_nehmen(v, &p.length);
             break;
         case VERBINDUNG_ZU:
+            if (!trennen) break;
             slot_leeren(i);
             Verbindung_Schliessen(v);
             break;

@@ -171,8 +171,9 @@ void Verbindung_Warten_Setzen(uint32_t ms);
 // The server's limits for a silent peer and an unfinished frame (milliseconds, at least 1).
 void Verbindung_Stille_Setzen(uint32_t stille_ms, uint32_t rahmen_ms);
 
-// The server's poll of its peers. Returns 6.
-int Verbindung_Server_Bearbeiten();
+// The server's poll of its peers. Returns 6. With trennen false a silent or closed peer
+// keeps its slot for now (the poll of a step that must not take a club from the game).
+int Verbindung_Server_Bearbeiten(bool trennen = true);
 // Queues an answer to a peer; 0 when the slot is not in use or the connection is busy.
 int Verbindung_Server_Antwort_Senden(int slot, const void* block, int length);
 void Verbindung_Server_Client_Entfernen(int slot);

@@ -7,11 +7,15 @@
 #include "gfx/sprite.h"
 #include "gfx/text_fixture.h"
 #include "net/anfragen.h"
+#include "net/internet.h"
 #include "net/net.h"
 #include "net/netzwerk_test.h"
 #include "net/verbindung.h"
 #include "os/os_clock_test.h"
+#include "platform/msg_test.h"
+#include "platform/rle.h"
 #include "platform/w32_file.h"
+#include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "temp_ordner.h"
 
@@ -284,6 +288,61 @@ TEST_F(Framesatz, AClientKeepsTellingItsServerItIsThereWhileTheFiguresLoad)
     }
     laengste_stille = std::max(laengste_stille, ende - zuletzt);
     EXPECT_LT(laengste_stille, VERBINDUNG_STILLE_MS) << anfragen.size() << " signs of life";
+}
+
+// A server loading its own match view on the same slow clock while a client's sign of life
+// and another request wait in two peers' slots: the sign of life is answered while the
+// figures load, well within the time a client waits for an answer before it gives its
+// server up; the other request waits for the server's next frame, and no peer is dropped.
+TEST_F(Framesatz, AServerAnswersASignOfLifeWhileItsOwnFiguresLoad)
+{
+    static uint32_t uhr;
+    static std::vector<uint32_t> antworten;
+    uhr = 1000;
+    antworten.clear();
+    auto gepackt = [](int id, const char* typen, int anzahl) {
+        int32_t a = 0, b = 0;
+        Internet_Wert w[3];
+        w[0].zeiger = &a;
+        w[1].zeiger = &b;
+        std::vector<uint8_t> roh;
+        EXPECT_TRUE(Internet_Client_Block_Bauen(id, 1, typen, w, anzahl, roh));
+        std::vector<uint8_t> p(Util_RLE_Max_Packed(roh.size()));
+        p.resize(Util_RLE_Pack(roh.data(), p.data(), static_cast<uint32_t>(roh.size())));
+        auto* block = static_cast<uint8_t*>(W32_Memory_H_Alloc(p.size(), "test"));
+        std::memcpy(block, p.data(), p.size());
+        return std::make_pair(static_cast<void*>(block), static_cast<int>(p.size()));
+    };
+    const auto lebenszeichen = gepackt(Anfrage_Id(Anfrage::KALENDER_ZEITPLAN), "iC<4C<4", 3);
+    const auto andere = gepackt(Anfrage_Id(Anfrage::SPIELTAG_BEREIT), "vi", 1);
+    Verbindung_Peer[1] = {1, 0, lebenszeichen.first, lebenszeichen.second, 1};
+    Verbindung_Peer[2] = {1, 0, andere.first, andere.second, 2};
+    Os_Clock_Hook_Setzen([] { return uhr += 700; });
+    Msg_Log_Hook_Setzen([](int, const char* text) {
+        if (std::strstr(text, "Server schickt")) antworten.push_back(uhr);
+    });
+    const int modus = Netzwerk_Modus;
+    Netzwerk_Modus = 2;
+    Spielansicht_Animationen_Freigeben();
+    const uint32_t beginn = uhr;
+    const int geladen = Spielansicht_Animationen_Laden();
+    const uint32_t ende = uhr;
+    Netzwerk_Modus = modus;
+    Msg_Log_Hook_Setzen(nullptr);
+    Os_Clock_Hook_Setzen(nullptr);
+    const Verbindung_Peer_Struct zeichen = Verbindung_Peer[1], anderer = Verbindung_Peer[2];
+    W32_Memory_H_Free(Verbindung_Peer[1].block);
+    W32_Memory_H_Free(Verbindung_Peer[2].block);
+    Verbindung_Peer[1] = Verbindung_Peer[2] = Verbindung_Peer_Struct{};
+
+    ASSERT_EQ(geladen, 1);
+    ASSERT_GT(ende - beginn, VERBINDUNG_WARTEN_MS);
+    ASSERT_EQ(antworten.size(), 1u);
+    EXPECT_LT(antworten[0] - beginn, VERBINDUNG_LEBENSZEICHEN_MS);
+    EXPECT_EQ(zeichen.in_use, 1);
+    EXPECT_EQ(zeichen.block, nullptr);
+    EXPECT_EQ(anderer.in_use, 1);
+    EXPECT_EQ(anderer.block, andere.first);
 }
 
 // A small palette sprite: 5 x 3 pixels of index 7, its anchor at its top-left corner.

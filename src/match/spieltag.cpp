@@ -457,6 +457,20 @@ int Spieltag_Periode_Ende_Pruefen(Spielfeld_Daten* d)
     return 1;
 }
 
+namespace {
+// Where in the schedule the match stands that a client last played to its end. The client
+// may walk off a minute before its server; until the server has ended the match too, the
+// server's slot of it must not start it on the client a second time.
+struct Spiel_Ort {
+    int wettbewerb = -1, runde = 0, gruppe = 0, index = 0;
+    bool operator==(const Spiel_Ort& o) const
+    {
+        return wettbewerb == o.wettbewerb && runde == o.runde && gruppe == o.gruppe && index == o.index;
+    }
+};
+Spiel_Ort client_zuletzt_beendet;
+} // namespace
+
 void Spieltag_Spiel_Beenden(int spiel)
 {
     const int i = slot_von(spiel);
@@ -471,6 +485,9 @@ void Spieltag_Spiel_Beenden(int spiel)
         }
     }
     Z.slot[i].zustand = SLOT_FERTIG;
+    if (Netzwerk_Modus == 1)
+        if (const Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1))
+            client_zuletzt_beendet = {m->wettbewerb, m->spieltag, m->durchgang, m->index};
     Spieltag_Weiterschalten(i, Spielfeld_Suchen(spiel));
 }
 
@@ -725,6 +742,10 @@ void Spieltag_Client_Spieltag_Holen(int team)
     Internet_Aufruf<Anfrage::SPIELTAG_SLOT>(&neu, &wettbewerb, &runde, &gruppe, &index, team);
     if (!Internet_Client_Letzter_Aufruf_Ok()) return;
     if (wettbewerb >= 0) {
+        if (Spiel_Ort{wettbewerb, runde, gruppe, index} == client_zuletzt_beendet) {
+            Msg_Debug("Spieltag_Client_Spieltag_Holen: Spiel %d/%d/%d/%d hier schon zu Ende", wettbewerb, runde, gruppe, index);
+            return;
+        }
         const int h = Spiele_Lock(wettbewerb, runde, gruppe, index);
         if (h <= 0 || neu.bereit[0] > 2 || neu.bereit[1] > 2) {
             Msg_Debug("Spieltag_Client_Spieltag_Holen: Spiel %d/%d/%d/%d nicht da", wettbewerb, runde, gruppe, index);
@@ -732,6 +753,7 @@ void Spieltag_Client_Spieltag_Holen(int team)
         }
         neu.spiel = static_cast<int16_t>(h);
         Z.slot[0] = neu;
+        client_zuletzt_beendet = {};
     } else if (wettbewerb == -1) {
         kein_spiel = true;
     }

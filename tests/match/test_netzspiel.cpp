@@ -15,8 +15,10 @@
 #include "match/spieltag_lauf.h"
 #include "season/spieleintern.h"
 #include "net/netzspiel.h"
+#include "net/anfragen.h"
 #include "net/loopback_server.h"
 #include "net/netz_welt.h"
+#include "net/netzwerk_test.h"
 #include "os/os_clock.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
@@ -24,6 +26,8 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdarg>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -493,6 +497,61 @@ TEST_F(Netzspiel_Test, AFetchAfterTheKickOffLeavesTheClientsSideAnnounced)
     std::vector<uint8_t> satz(SPIELFELD_NETZ_SATZ);
     EXPECT_EQ(Spielfeld_Netz_Server_Spielfeld_Senden(satz.data(), nullptr, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(s.bereit[0], 2);
+}
+
+// A client that walked off its match a minute before its server takes the server's world
+// while the server still plays that minute: the server's slot of that match must not start
+// it on the client again (a second match view of a match it has seen end); the slot of its
+// next match is taken as ever.
+TEST_F(Netzspiel_Test, AClientDoesNotStartAgainAMatchItWalkedOffWhileTheServerEndsIt)
+{
+    static Spiele_Datensatz ort;
+    Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+    const Spiele_Datensatz beendet = *Spiele_Get_Spiel(h, 1);
+    // The club's next league match, a round later in the same schedule.
+    const int plan = Spiele_Spiel_Einfuegen(1, beendet.wettbewerb, beendet.spieltag + 1, 1, HEIM, DRITTER, nullptr, nullptr, nullptr);
+    ASSERT_GE(plan, 0);
+    const Spiele_Datensatz* naechstes = nullptr;
+    for (int i = 0; i < Spiele_Anzahl_Spiele(plan) && !naechstes; ++i) {
+        const Spiele_Datensatz* m = Spiele_Get_Spiel(Spiele_Lock_Index(plan, i), 1);
+        if (m && m->heim == HEIM && m->gast == DRITTER) naechstes = m;
+    }
+    ASSERT_NE(naechstes, nullptr);
+    ASSERT_NE(naechstes->spieltag, beendet.spieltag);
+    const Spiele_Datensatz danach = *naechstes;
+    // The client, its match store holding both matches as the server sent them.
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    for (const Spiele_Datensatz* m : {&beendet, &danach})
+        Spiele_Cache_Eintragen(Spiele_Cache_Schluessel(m->wettbewerb, m->spieltag, m->durchgang, m->index), m);
+    Internet_Client_Read_Hook_Setzen([](int anfrage, const char*, va_list werte) {
+        if (anfrage != Anfrage_Id(Anfrage::SPIELTAG_SLOT)) return 0;
+        Spieltag_Slot laufend{};
+        laufend.spiel = 7;
+        laufend.zustand = SLOT_LAEUFT;
+        laufend.bereit[0] = laufend.bereit[1] = 2;
+        std::memcpy(va_arg(werte, void*), &laufend, sizeof laufend);
+        *va_arg(werte, int32_t*) = ort.wettbewerb;
+        *va_arg(werte, int32_t*) = ort.spieltag;
+        *va_arg(werte, int32_t*) = ort.durchgang;
+        *va_arg(werte, int32_t*) = ort.index;
+        return 1;
+    });
+    // The client's match ends; the server still plays its last minute of it.
+    s.zustand = SLOT_BEENDET;
+    Spieltag_Spiel_Beenden(h);
+    ASSERT_EQ(s.zustand, SLOT_FERTIG);
+    ort = beendet;
+    Spieltag_Client_Aktualisieren(HEIM);
+    EXPECT_FALSE(Spieltag_Spiele_Offen()) << "slot " << s.spiel << " state " << int(s.zustand);
+    // The server has gone on to the club's next match: its slot is the client's.
+    ort = danach;
+    Spieltag_Client_Aktualisieren(HEIM);
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->gast, DRITTER);
+    EXPECT_EQ(s.zustand, SLOT_LAEUFT);
 }
 
 // A client whose match the server settled without a record (simulated whole at kick-off,

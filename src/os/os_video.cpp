@@ -112,15 +112,34 @@ void release_item(const Os_Script_Item& item)
         posted.push_back(item.event);
 }
 
+// Whether the line due next may go: a "waitfor" or "feed" only once its file is there.
+// A feed's lines follow it, counted from its frame; they are read once, when it goes.
+bool warte_vorbei()
+{
+    const Os_Script_Item& item = script[script_next];
+    if (item.warte_datei.empty()) return true;
+    if (::access(item.warte_datei.c_str(), F_OK) != 0) return false;
+    if (frames_shown > item.frame + script_versatz) script_versatz = frames_shown - item.frame;
+    if (!item.einlesen) return true;
+    const unsigned ab = item.frame;
+    std::vector<Os_Script_Item> neu;
+    std::string errors;
+    if (!Os_Script_Load_File(item.warte_datei.c_str(), &neu, &errors))
+        std::fprintf(stderr, "Tessarol: feed %s nicht lesbar\n", item.warte_datei.c_str());
+    if (!errors.empty()) std::fputs(errors.c_str(), stderr);
+    for (Os_Script_Item& n : neu) n.frame += ab;
+    script.insert(script.begin() + static_cast<std::ptrdiff_t>(script_next) + 1, neu.begin(), neu.end());
+    captures_end = 0;
+    for (size_t i = 0; i < script.size(); ++i)
+        if (script[i].capture) captures_end = i + 1;
+    return true;
+}
+
 // Hands the scripted lines whose frame has come to the event queue.
 void release_due_items()
 {
     while (script_next < script.size() && script[script_next].frame + script_versatz <= frames_shown) {
-        const Os_Script_Item& item = script[script_next];
-        if (!item.warte_datei.empty()) {
-            if (::access(item.warte_datei.c_str(), F_OK) != 0) return;
-            script_versatz = frames_shown - item.frame;
-        }
+        if (!warte_vorbei()) return;
         release_item(script[script_next++]);
     }
 }
@@ -269,10 +288,8 @@ bool Os_Video_Input_Advance()
     if (script_next < script.size()) {
         unsigned frame = script[script_next].frame;
         while (script_next < script.size() && script[script_next].frame == frame) {
-            const Os_Script_Item& item = script[script_next];
             // A "waitfor" holds also here, until its file is there.
-            if (!item.warte_datei.empty() && ::access(item.warte_datei.c_str(), F_OK) != 0) return true;
-            if (!item.warte_datei.empty() && frames_shown > item.frame + script_versatz) script_versatz = frames_shown - item.frame;
+            if (!warte_vorbei()) return true;
             release_item(script[script_next++]);
         }
         return true;

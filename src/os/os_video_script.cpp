@@ -221,15 +221,16 @@ std::vector<Os_Script_Item> Os_Script_Parse(std::string_view text, std::string* 
             it.capture = true;
             it.name = name;
             b.items.push_back(it);
-        } else if (cmd == "waitfor") {
+        } else if (cmd == "waitfor" || cmd == "feed") {
             std::string_view datei = trim(rest);
             if (datei.empty()) {
-                error("waitfor names a file");
+                error(cmd == "feed" ? "feed names a file" : "waitfor names a file");
                 continue;
             }
             Os_Script_Item it;
             it.frame = frame;
             it.warte_datei = std::string(datei);
+            it.einlesen = cmd == "feed";
             b.items.push_back(it);
         } else if (cmd == "hide" || cmd == "show" || cmd == "quit") {
             Os_Event ev;

@@ -13,6 +13,12 @@
 // holds the script at that frame until the file exists (another process of a test makes
 // it when something has happened there): the lines after it count their frames from the
 // frame at which the file appeared.
+//
+//   <frame> feed <file>
+//
+// holds the same way and then plays the file's own lines, their frames counted from the
+// frame at which it appeared, before the lines that follow here; a test that watches the
+// game can so hand it the next steps as it goes.
 #pragma once
 #include "os/os_video.h"
 
@@ -25,6 +31,7 @@ struct Os_Script_Item {
     bool capture = false;  // a frame capture (name) rather than an event
     std::string name;
     std::string warte_datei; // "waitfor": the script holds until this file exists
+    bool einlesen = false;   // "feed": the file's lines are played from there
     Os_Event event;
 };
 

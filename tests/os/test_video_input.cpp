@@ -5,6 +5,7 @@
 #include "os/os_video_backend.h"
 #include "os/os_video_keys.h"
 #include "os/os_video_script.h"
+#include "temp_ordner.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -315,6 +317,40 @@ TEST(Script, LinesBecomeEventsInFrameOrder)
     EXPECT_TRUE(items[17].event.ctrl);
     EXPECT_TRUE(items[18].event.ctrl);
     EXPECT_FALSE(items[21].event.ctrl);
+}
+
+// A "feed" holds the script until its file is there, then plays the file's lines, counted
+// from the frame at which it appeared, before the lines after it; a fed file may feed on.
+TEST(Script, AFedFileIsPlayedWhereItAppearsBeforeTheLinesAfterIt)
+{
+    Temp_Ordner ordner;
+    const std::string eins = ordner.path("eins"), zwei = ordner.path("zwei");
+    std::ofstream(ordner.path("script.txt")) << "1 move 1 0\n2 feed " << eins << "\n3 move 9 0\n";
+    Os_Video_Close();
+    setenv("TESSAROL_VIDEO", "null", 1);
+    setenv("TESSAROL_SCRIPT", ordner.path("script.txt").c_str(), 1);
+    ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
+    ASSERT_EQ(Os_Video_Display_Open(800, 600).failed_step, 0);
+    std::vector<uint16_t> bild(800 * 600);
+    // Frame by frame: the x of every move that came, with the frame it came in.
+    std::vector<std::pair<unsigned, int>> zuege;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(Os_Video_Present(bild.data(), 800, 600));
+            for (Os_Event ev; Os_Video_Poll(&ev);)
+                if (ev.scripted && ev.type == Os_Event_Type::Mouse_Move) zuege.emplace_back(Os_Video_Frames_Shown(), ev.x);
+        }
+    };
+    frames(6);
+    std::ofstream(zwei) << "0 move 5 0\n";
+    std::ofstream(ordner.path("neu")) << "0 move 2 0\n2 move 3 0\n4 feed " << zwei << "\n";
+    std::filesystem::rename(ordner.path("neu"), eins);
+    frames(8);
+    Os_Video_Close();
+    unsetenv("TESSAROL_SCRIPT");
+    unsetenv("TESSAROL_VIDEO");
+    const std::vector<std::pair<unsigned, int>> soll = {{1, 1}, {7, 2}, {9, 3}, {11, 5}, {11, 9}};
+    EXPECT_EQ(zuege, soll);
 }
 
 TEST(Script, BadLinesAreSkippedWithTheirLineNumber)

@@ -201,6 +201,7 @@ void Menue_Meldung_Klick(Screen_Icon* button, int)
     if (!button) return;
     // The callback may open the next dialog; it gets its own table state.
     const Menue_Meldung_Fn cb = button->nummer == 713 ? callback1 : callback2;
+    Msg_Debug("Meldung beantwortet: %s", button->nummer == 713 ? titel1 : titel2);
     Menue_Screen_Icon_Liste_Loeschen(tabelle());
     if (cb) cb(werte1, werte2);
     Sound_Effekte_Stop();

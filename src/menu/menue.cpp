@@ -79,6 +79,7 @@ int eintrag_in_zeile(int m, int zeile)
 
 Icon_Text_Eintrag menue_items[ANZ_MENUES][1 + MENUE_EINTRAEGE];
 char weiter_label[64];
+char weiter_geloggt[64];
 Icon_Text_Eintrag weiter_item;
 
 Screen_Icon hauptmenue[8];
@@ -334,6 +335,7 @@ void Menue_Zugende_Aufraeumen()
 
 void Menue_Manager_Zug_Beenden()
 {
+    weiter_geloggt[0] = 0;
     Menue_Zugende_Aufraeumen();
     Sound_Effekte_Stop();
     Menue_Hintergrund_Video_Stoppen();
@@ -491,6 +493,12 @@ void Menue_Statuszeile_Zeichnen(Screen_Icon* button, int, int, int)
     } else {
         const char* t = eintrag(TEXT_MENUE_SCREEN, aktiv() >= 0 && Spieltag_Spielt_Heute(aktiv()) ? 28 : 22);
         std::snprintf(weiter_label, sizeof weiter_label, "%s", t);
+    }
+    // What the button offers goes to the log when it changes, and once more in every
+    // turn, so that a scripted run can tell when its turn may be ended.
+    if (std::strcmp(weiter_geloggt, weiter_label) != 0) {
+        std::snprintf(weiter_geloggt, sizeof weiter_geloggt, "%s", weiter_label);
+        Msg_Debug("Zugknopf: %s", weiter_label);
     }
 }
 

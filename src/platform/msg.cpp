@@ -157,19 +157,33 @@ void Msg_Debug(const char* format, ...)
     Msg_Log(1, line);
 }
 
+namespace {
+
+void log_datei_oeffnen()
+{
+    if (log_file_checked) return;
+    log_file_checked = true;
+    const char* path = std::getenv("TESSAROL_LOG");
+    if (path && *path) log_file = std::fopen(path, "a");
+    // Line by line: a test reads the log while the game runs (two copies of a
+    // network game wait for each other's lines).
+    if (log_file) std::setvbuf(log_file, nullptr, _IOLBF, 0);
+}
+
+} // namespace
+
 void Msg_Log(int level, const char* text)
 {
     if (!text) return;
     if (log_hook) log_hook(level, text);
-    if (!log_file_checked) {
-        log_file_checked = true;
-        const char* path = std::getenv("TESSAROL_LOG");
-        if (path && *path) log_file = std::fopen(path, "a");
-        // Line by line: a test reads the log while the game runs (two copies of a
-        // network game wait for each other's lines).
-        if (log_file) std::setvbuf(log_file, nullptr, _IOLBF, 0);
-    }
+    log_datei_oeffnen();
     if (log_file) std::fputs(text, log_file);
+}
+
+bool Msg_Debug_Aktiv()
+{
+    log_datei_oeffnen();
+    return log_file || log_hook;
 }
 
 void Msg_Close_Log()

@@ -26,6 +26,8 @@ int Msg_Find_Human_Team(int team, int* ersetzt);
 // Debug log: discarded in normal play. TESSAROL_LOG=file collects it for development.
 void Msg_Debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Msg_Log(int level, const char* text);
+// Whether debug lines go anywhere (a log file or a hook): what only feeds the log may be left out.
+bool Msg_Debug_Aktiv();
 void Msg_Close_Log();
 void Msg_Draw_Console();
 

@@ -141,6 +141,11 @@ void Kalender_Internet_Client_Auffrischen()
     Rangliste_Berechnen();
     Menue_Aktiven_Manager_Setzen(team);
     Bank_Internet_Client_Get_Daten_2(team);
+    // For whoever reads the log: the day and the club's league as this client holds them.
+    if (Msg_Debug_Aktiv()) {
+        Msg_Debug("Netzspiel: Tag vom Server: %s", daten.datum.text_kurz);
+        Wettbewerb_Tabelle_Loggen(Team_Wert(TEAM_LIGA, team, 0, READ));
+    }
 }
 
 void Kalender_Internet_Client_Init()

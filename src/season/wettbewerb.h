@@ -386,6 +386,9 @@ int Wettbewerb_Tabelle_Vorbereiten(int wettbewerb, Wettbewerb_Tabelle* t);
 // After a matchday: the league table into the final order and place values (reserve
 // sides moved down inside the promotion places), or a knock-out round's winners.
 void Wettbewerb_Tabellen_Berechnen(Wettbewerb_Struktur* w);
+// A league's table as this copy's screens compute it (a client: as its server answers),
+// into the debug log in the rows of the line above; nothing without a debug log.
+void Wettbewerb_Tabelle_Loggen(int wettbewerb);
 // The final table of a league for the qualification.
 void Wettbewerb_Abschlusstabelle(Wettbewerb_Struktur* w);
 // A league's final table into the archive of final tables.

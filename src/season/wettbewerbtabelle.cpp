@@ -81,6 +81,20 @@ bool liga_tabelle(Wettbewerb_Struktur* w, Wettbewerb_Tabelle* t)
     return true;
 }
 
+// A computed table into the debug log, place by place.
+void tabelle_loggen(const Wettbewerb_Tabelle& t)
+{
+    for (int p = 0; p < std::clamp(t.anzahl, 0, WETTBEWERB_MAX_TEAMS); ++p) {
+        const int slot = t.reihenfolge[p];
+        char vorher[16] = "---";
+        for (int q = 0; q < t.anzahl; ++q)
+            if (t.vorher[q] == slot) std::snprintf(vorher, sizeof vorher, "%2d.", q + 1);
+        const char* name = Team_String(TEAM_NAME, t.teams[slot], nullptr, 0);
+        Msg_Debug("%2d.(%s) %20s  %2d %2d:%2d\n", p + 1, vorher, name ? name : "", t.punkte[0][slot], t.tore[0][slot],
+                  t.gegentore[0][slot]);
+    }
+}
+
 Tabelle_Ptr tabelle_oder_ende()
 {
     Tabelle_Ptr t = tabelle_holen();
@@ -144,15 +158,21 @@ void Wettbewerb_Tabellen_Berechnen(Wettbewerb_Struktur* w)
     if (!t) return;
     liga_tabelle(w, t.get());
     Msg_Debug("\nTabelle %s, %d.Spieltag\n", w->name, w->spieltag + 1);
-    for (int p = 0; p < std::clamp(t->anzahl, 0, WETTBEWERB_MAX_TEAMS); ++p) {
-        const int slot = t->reihenfolge[p];
-        char vorher[16] = "---";
-        for (int q = 0; q < t->anzahl; ++q)
-            if (t->vorher[q] == slot) std::snprintf(vorher, sizeof vorher, "%2d.", q + 1);
-        const char* name = Team_String(TEAM_NAME, t->teams[slot], nullptr, 0);
-        Msg_Debug("%2d.(%s) %20s  %2d %2d:%2d\n", p + 1, vorher, name ? name : "", t->punkte[0][slot],
-                  t->tore[0][slot], t->gegentore[0][slot]);
-    }
+    tabelle_loggen(*t);
+}
+
+void Wettbewerb_Tabelle_Loggen(int wettbewerb)
+{
+    const Wettbewerb_Struktur* w = liga_mit_terminen(wettbewerb);
+    if (!w || !Msg_Debug_Aktiv()) return;
+    Tabelle_Ptr t = tabelle_holen();
+    if (!t) return;
+    Wettbewerb_Tabelle_Fuellen(w, t.get());
+    // (A client whose server refused the table says so in its own line.)
+    Spiele_Tabelle_Berechnen(w->id, t.get(), {.drei_punkte = (w->modus & WETTBEWERB_ENGLISCHE_TABELLE) ? 1 : 0});
+    Wettbewerb_Tabelle_Nachsortieren(w->id, t.get());
+    Msg_Debug("\nTabelle %s\n", w->name);
+    tabelle_loggen(*t);
 }
 
 void Wettbewerb_Abschlusstabelle(Wettbewerb_Struktur* w)

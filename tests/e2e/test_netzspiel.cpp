@@ -1,14 +1,12 @@
 // Two copies of the play command's game on loopback, each with its own home and work
 // directory, a null display, the virtual clock and an input script: the server's manager
 // comes through the wizard with 1. FC Drachloh 09, the client joins through the start
-// screen (network on, "join", the address typed) and takes TuS Ruhmborn of the same
-// league. The client must hold the server's world (its club in its league, a squad with
-// every position, the server's day). Both managers end their turn, the server's first, and
-// watch their first match day, the Supercup between their clubs, in the full engine in
-// lock-step (every other match is simulated at its kick-off); both copies must end the
-// match at the same minute with the same score. The copies wait for
-// each other through files this test makes when a log shows that the other side got
-// there; every wait has a generous limit and nothing depends on how fast a copy runs.
+// screen (network on, "join", the address typed) and takes a club of the same league. The
+// client must hold the server's world (its club in its league, a squad with every
+// position, the server's day). Every match the copies do not show is simulated at its
+// kick-off. The copies wait for each other through files this test makes when a log shows
+// that the other side got there; every wait has a generous limit and nothing depends on
+// how fast a copy runs.
 #include "net/netz_welt.h"
 #include "spiel_skript.h"
 
@@ -18,15 +16,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 
 namespace fs = std::filesystem;
+
+// The row of SG Blauswede in the client's club list, rolled on by the wheel.
+#define CLIENT_ZEILE_Y "342"
 
 namespace {
 
@@ -87,50 +93,22 @@ struct Kopie {
     std::string log() const { return Datei_Inhalt(dir / "log.txt"); }
 };
 
-// The server: network on (this computer is the server), a new game for one manager.
-const char* const server_skript = "# the server's manager through the wizard\n"
-                                  "2 move 390 536\n"
-                                  "4 click left\n"
-                                  "8 move 425 214\n"
-                                  "10 click left\n"
-                                  "14 move 759 519\n"
-                                  "16 click left\n"
-                                  "20 move 600 320\n"
-                                  "22 click left\n"
-                                  "26 text Server Chef\n"
-                                  "42 key Enter\n"
-                                  "46 move 472 215\n"
-                                  "48 click left\n"
-                                  "52 move 600 206\n"
-                                  "54 click left\n"
-                                  "58 move 600 206\n"
-                                  "60 click left\n"
-                                  "64 move 759 519\n"
-                                  "66 click left\n"
-                                  "71 move 110 425\n"
-                                  "73 click left\n"
-                                  "100 capture shell\n"
-                                  "# once the client has its turn: any message closed, automatic line-up, turn ended\n"
-                                  "110 waitfor @/client_da\n"
-                                  "111 click right\n"
-                                  "112 move 97 450\n"
-                                  "114 click left\n"
-                                  "118 move 745 582\n"
-                                  "120 click left\n"
-                                  "# the match: the fast button held\n"
-                                  "130 waitfor @/spiel_server\n"
-                                  "132 move 770 582\n"
-                                  "134 down left\n"
-                                  "140 capture spiel\n"
-                                  "150 waitfor @/ende_server\n"
-                                  "152 up left\n"
-                                  "154 quit\n";
+// The server: network on (this computer is the server), a new game for one manager;
+// then what `weiter` says.
+std::string server_skript(const char* weiter)
+{
+    return "# the server's manager through the wizard\n"
+           "2 move 390 536\n4 click left\n8 move 425 214\n10 click left\n14 move 759 519\n16 click left\n"
+           "20 move 600 320\n22 click left\n26 text Server Chef\n42 key Enter\n46 move 472 215\n48 click left\n"
+           "52 move 600 206\n54 click left\n58 move 600 206\n60 click left\n64 move 759 519\n66 click left\n"
+           "71 move 110 425\n73 click left\n100 capture shell\n" +
+           std::string(weiter);
+}
 
-// The client: network on, switched to joining, the address typed; once the server
-// is up, "join", the first nation, TuS Ruhmborn, yes; in its shell, once the server's
-// manager has ended his turn, that message closed, the automatic line-up and the turn
-// ended; the match with the fast button held.
-std::string client_skript()
+// The client: network on, switched to joining, the address typed; once the server is
+// up, "join", the first nation; then the lines given, their frames counted from there.
+template <size_t N>
+std::string client_skript(const char* const (&rest)[N])
 {
     std::string s = "# the client joins through the start screen\n"
                     "2 move 390 536\n4 click left\n8 move 390 502\n10 click left\n14 move 270 460\n16 click left\n";
@@ -139,12 +117,6 @@ std::string client_skript()
     s += std::to_string(f) + " text 127.0.0.1\n";
     s += std::to_string(f + 14) + " key Enter\n";
     s += std::to_string(f + 18) + " waitfor @/server_da\n";
-    const char* const rest[] = {"20 move 425 214",  "22 click left",           "31 move 600 206",  "33 click left",
-                                "41 move 600 376",  "43 click left",           "51 move 110 425",  "53 click left",
-                                "80 capture shell", "90 waitfor @/client_zug", "91 click right",   "95 move 97 450",
-                                "97 click left",    "101 move 745 582",        "103 click left",   "110 waitfor @/spiel_client",
-                                "112 move 770 582", "114 down left",           "120 capture spiel", "130 waitfor @/ende_client",
-                                "132 up left",      "134 quit"};
     for (const char* zeile : rest) {
         const std::string z = zeile;
         const size_t leer = z.find(' ');
@@ -159,22 +131,145 @@ std::string mit_ordner(std::string skript, const fs::path& dir)
     return skript;
 }
 
-TEST(Netzspiel_E2E, AClientJoinsHoldsTheServersWorldAndBothWatchTheirFirstMatchInLockStep)
+size_t zaehlen(const std::string& text, const std::regex& muster, size_t ab = 0)
 {
+    if (ab >= text.size()) return 0;
+    return static_cast<size_t>(std::distance(std::sregex_iterator(text.begin() + static_cast<std::ptrdiff_t>(ab), text.end(), muster),
+                                             std::sregex_iterator()));
+}
+
+// The hand at one copy's mouse: it answers what the copy's log shows, each thing once,
+// by feeding the copy's script the next few lines. A message box is closed (its only
+// button, or "Nein" of a question, sits at the same place), and clicked again while it
+// stays open; while turns are wanted, a turn button that offers the match ("Zum Spiel")
+// is clicked, also again after a box that came in its way; the first turn sets the
+// automatic line-up; a match view that opens is sped up by its toggle. (Some lines follow
+// others' text without a break, so they are looked for anywhere in the log.)
+struct Hand {
+    Kopie& kopie;
+    fs::path dir;
+    std::string name;
+    int stuecke = 0;
+    size_t meldungen = 0, ansichten = 0, knoepfe = 0, box_klicks = 0, automatik_klicks = 0;
+
+    void fuettern(const std::string& zeilen)
+    {
+        const fs::path datei = dir / (name + "_" + std::to_string(stuecke));
+        const fs::path naechste = dir / (name + "_" + std::to_string(stuecke + 1));
+        {
+            std::ofstream(dir / "neu.tmp") << zeilen << "30 feed " << naechste.string() << "\n";
+        }
+        fs::rename(dir / "neu.tmp", datei);
+        ++stuecke;
+    }
+    // The first turn's end sets the automatic line-up; a click on it that a box took
+    // instead (the log shows the click but no automatic line-up) is made again, one that
+    // has not been played yet is not doubled.
+    std::string zug_beenden(const std::string& log)
+    {
+        static const std::regex automatik_klick("Eingabe \\d+: Knopf los 1 97 450\n");
+        std::string z;
+        if (log.find("Aufstellung Automatik: Verein ") == std::string::npos && zaehlen(log, automatik_klick) >= automatik_klicks) {
+            z = "10 move 97 450\n12 click left\n";
+            ++automatik_klicks;
+        }
+        return z + "16 move 745 582\n18 click left\n";
+    }
+    // One look at the log; zuege: whether turns may still be ended.
+    void schauen(bool zuege)
+    {
+        static const std::regex meldung("Meldung: "), meldung_irgendwo("Meldung: "), beantwortet("Meldung beantwortet: "),
+            ansicht("Spielansicht_Animationen_Laden"), knopf("Zugknopf: Zum Spiel"), nach_klick("\nEingabe \\d+: Maus 687 421\n");
+        const std::string log = kopie.log();
+        const size_t erster_zug = log.find("Zug: Team ");
+        if (erster_zug == std::string::npos) return;
+        const size_t m = zaehlen(log, meldung, erster_zug), a = zaehlen(log, ansicht, erster_zug),
+                     k = zaehlen(log, knopf, erster_zug);
+        const bool box_offen = zaehlen(log, meldung_irgendwo) > zaehlen(log, beantwortet);
+        const size_t letzter_knopf = log.rfind("Zugknopf: ");
+        const bool knopf_an = letzter_knopf != std::string::npos && log.compare(letzter_knopf, 19, "Zugknopf: Zum Spiel") == 0;
+        // A box click is followed, 18 frames on, by a move that only shows that the copy got
+        // there: a box still open by then did not take the click (it came while the day's
+        // matches were worked through) and is clicked again.
+        const std::string box_klick = "0 move 688 421\n2 click left\n";
+        const std::string nachweis = "20 move 687 421\n";
+        if (m > meldungen) {
+            meldungen = m;
+            ++box_klicks;
+            const bool auch_zug = zuege && knopf_an;
+            if (auch_zug) knoepfe = k;
+            fuettern(box_klick + (auch_zug ? zug_beenden(log) : std::string()) + nachweis);
+        } else if (box_offen && box_klicks > 0 && zaehlen(log, nach_klick, erster_zug) >= box_klicks) {
+            ++box_klicks;
+            fuettern(box_klick + nachweis);
+        } else if (a > ansichten) {
+            ansichten = a;
+            fuettern("0 move 250 580\n10 click left\n");
+        } else if (k > knoepfe && zuege) {
+            knoepfe = k;
+            fuettern(zug_beenden(log));
+        }
+    }
+};
+
+// The last line in a log from the text on (some lines follow others' text without a break).
+std::string letzte_zeile(const std::string& log, const std::string& anfang)
+{
+    const size_t p = log.rfind(anfang);
+    return p == std::string::npos ? std::string() : log.substr(p, log.find('\n', p) - p);
+}
+
+// The date "d.m.yyyy" in a line, or nothing.
+std::string datum(const std::string& zeile)
+{
+    std::smatch m;
+    return std::regex_search(zeile, m, std::regex("\\d+\\.\\d+\\.\\d{4}")) ? m[0].str() : std::string();
+}
+
+// The rows of the last table of a league in a log after the given header.
+std::string tabelle(const std::string& log, const std::string& kopf)
+{
+    const size_t p = log.rfind("\n" + kopf);
+    if (p == std::string::npos) return {};
+    std::string zeilen;
+    static const std::regex zeile("^ ?\\d+\\.\\(.*\\) +(?:\\^ub)?(.*?)(?:\\^ue)? {2,}(\\d+) +(\\d+): *(\\d+)$");
+    std::istringstream in(log.substr(log.find('\n', p + 1) + 1));
+    std::smatch m;
+    for (std::string z; std::getline(in, z);) {
+        if (z.empty()) continue;
+        if (!std::regex_match(z, m, zeile)) break;
+        zeilen += m[1].str() + " " + m[2].str() + " " + m[3].str() + ":" + m[4].str() + "\n";
+    }
+    return zeilen;
+}
+
+// Two copies side by side, each waiting as long as the copies it needs run, all within one
+// limit. A failed run keeps both copies' folders (logs, scripts, frames) for a look.
+struct Netzspiel_E2E : ::testing::Test {
     Temp_Ordner ordner{"tessarol_netzspiel"};
     const fs::path dir = ordner.dir;
-    const int port = freier_port();
-    ASSERT_GT(port, 0);
     Kopie server{dir / "server"}, client{dir / "client"};
-    ASSERT_TRUE(server.starten(mit_ordner(server_skript, dir), port));
-    ASSERT_TRUE(client.starten(mit_ordner(client_skript(), dir), port));
+    std::chrono::steady_clock::time_point beginn = std::chrono::steady_clock::now();
 
-    // Each step waits for a line of the other copy's log, as long as the copies it needs
-    // run; the limit is generous, the whole run takes some seconds.
-    const auto beginn = std::chrono::steady_clock::now();
-    auto warten = [&](const char* was, auto erreicht, bool client_noetig) {
+    void TearDown() override
+    {
+        client.abbrechen();
+        server.abbrechen();
+        if (!HasFailure()) return;
+        std::cerr << "the copies' folders are kept in " << dir.string() << "\n";
+        ordner.dir.clear();
+    }
+    bool starten(const std::string& server_skript, const std::string& client_skript)
+    {
+        const int port = freier_port();
+        return port > 0 && server.starten(mit_ordner(server_skript, dir), port) &&
+               client.starten(mit_ordner(client_skript, dir), port);
+    }
+    template <class F>
+    bool warten(const char* was, F erreicht, bool client_noetig = true)
+    {
         while (!erreicht()) {
-            const bool abgelaufen = std::chrono::steady_clock::now() - beginn > std::chrono::seconds(420);
+            const bool abgelaufen = std::chrono::steady_clock::now() - beginn > std::chrono::seconds(900);
             if (abgelaufen || !server.laeuft() || (client_noetig && !client.laeuft())) {
                 const std::string sl = server.log(), cl = client.log();
                 ADD_FAILURE() << "no " << was << (abgelaufen ? " in time" : ": a copy ended") << "\n--- server:\n"
@@ -185,72 +280,111 @@ TEST(Netzspiel_E2E, AClientJoinsHoldsTheServersWorldAndBothWatchTheirFirstMatchI
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return true;
-    };
-    auto im_log = [](const Kopie& k, const char* text) { return [&k, text] { return k.log().find(text) != std::string::npos; }; };
+    }
+    auto im_log(const Kopie& k, const char* text)
+    {
+        return [&k, text] { return k.log().find(text) != std::string::npos; };
+    }
+    // The client leaves first (a server that goes first ends its clients' games), then the
+    // server; both must end by themselves with code 0.
+    void beenden(const std::function<void()>& client_ende, const std::function<void()>& server_ende, bool& ok)
+    {
+        client_ende();
+        ok = ok && warten("client's end", [&] { return !client.laeuft(); }, false);
+        server_ende();
+        for (const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+             server.laeuft() && std::chrono::steady_clock::now() < bis;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        client.abbrechen();
+        server.abbrechen();
+        EXPECT_EQ(client.exit_code(), 0) << Datei_Inhalt(client.dir / "out.txt");
+        EXPECT_EQ(server.exit_code(), 0) << Datei_Inhalt(server.dir / "out.txt");
+    }
+
+    // The server: its own manager, every other club waiting for a client; the client's
+    // binding of its club. The client's world: its club in the server's first league with
+    // its 18 clubs, a squad with goalkeepers, defenders, midfielders and forwards, and the
+    // day the server had reached when the client took its club (or a later one up to the
+    // first match day, where the server waits for its manager); its line-up made.
+    void welt_pruefen(const std::string& s, const std::string& c, int verein)
+    {
+        const std::string v = std::to_string(verein);
+        EXPECT_NE(s.find("Spielstart: 1 Manager, Schwierigkeit 2, erster Verein 40"), std::string::npos);
+        EXPECT_NE(s.find("Spielstart: 191 Vereine warten auf einen Client"), std::string::npos);
+        const size_t bindung = s.find("Set_User_Active: Verein " + v + " an Verbindung");
+        ASSERT_NE(bindung, std::string::npos) << s.substr(s.size() > 3000 ? s.size() - 3000 : 0);
+        EXPECT_EQ(s.find("vor der Anmeldung abgelehnt", bindung), std::string::npos);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(c, m, std::regex("Netzspiel: Welt vom Server: (\\d+)\\.(\\d+)\\.2009, Verein " + v +
+                                                        " Liga 50 mit 18 Vereinen, Kader TW (\\d+) AB (\\d+) MF (\\d+) ST (\\d+)")))
+            << c.substr(0, 4000);
+        for (int i = 3; i <= 6; ++i) EXPECT_GT(std::stoi(m[i]), 0) << m[0];
+        const int tag = std::stoi(m[1]), monat = std::stoi(m[2]);
+        EXPECT_EQ(monat, 7) << m[0];
+        int server_tag = 3;
+        const std::regex jeden_tag("JEDEN TAG [A-Za-z]+, (\\d+)\\.7\\.2009");
+        for (auto it = std::sregex_iterator(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(bindung), jeden_tag);
+             it != std::sregex_iterator(); ++it)
+            server_tag = std::stoi((*it)[1]);
+        EXPECT_GE(tag, server_tag) << m[0];
+        EXPECT_LE(tag, 25) << m[0];
+        const size_t abgelehnt = c.find("abgelehnt");
+        EXPECT_EQ(abgelehnt, std::string::npos) << c.substr(abgelehnt > 200 ? abgelehnt - 200 : 0, 400);
+        EXPECT_NE(c.find("Aufstellung Automatik: Verein " + v), std::string::npos);
+    }
+    void bilder_pruefen(std::initializer_list<const char*> bilder)
+    {
+        for (const char* bild : bilder) {
+            EXPECT_TRUE(fs::exists(client.dir / "capture" / (std::string(bild) + ".png"))) << bild;
+            EXPECT_TRUE(fs::exists(server.dir / "capture" / (std::string(bild) + ".png"))) << bild;
+        }
+    }
+};
+
+// The client takes TuS Ruhmborn. Both managers end their turn, the server's first, and
+// watch their first match day, the Supercup between their clubs, in the full engine in
+// lock-step; both copies must end the match at the same minute with the same score.
+TEST_F(Netzspiel_E2E, AClientJoinsHoldsTheServersWorldAndBothWatchTheirFirstMatchInLockStep)
+{
+    const char* const server_weiter = "# once the client has its turn: any message closed, automatic line-up, turn ended\n"
+                                      "110 waitfor @/client_da\n111 click right\n112 move 97 450\n114 click left\n"
+                                      "118 move 745 582\n120 click left\n"
+                                      "# the match: the fast button held\n"
+                                      "130 waitfor @/spiel_server\n132 move 770 582\n134 down left\n140 capture spiel\n"
+                                      "150 waitfor @/ende_server\n152 up left\n154 quit\n";
+    // TuS Ruhmborn, yes; in its shell, once the server's manager has ended his turn, that
+    // message closed, the automatic line-up and the turn ended; the match with the fast
+    // button held.
+    const char* const client_weiter[] = {
+        "20 move 425 214",  "22 click left",    "31 move 600 206",  "33 click left",      "41 move 600 376",
+        "43 click left",    "51 move 110 425",  "53 click left",    "80 capture shell",   "90 waitfor @/client_zug",
+        "91 click right",   "95 move 97 450",   "97 click left",    "101 move 745 582",   "103 click left",
+        "110 waitfor @/spiel_client", "112 move 770 582", "114 down left", "120 capture spiel", "130 waitfor @/ende_client",
+        "132 up left",      "134 quit"};
+    ASSERT_TRUE(starten(server_skript(server_weiter), client_skript(client_weiter)));
     auto datei = [&](const char* name) { std::ofstream(dir / name); };
-    // The last walk-off of a match in a log: minute and score.
-    auto abpfiff = [](const std::string& log) {
-        const size_t p = log.rfind("RAUSLAUFEN1: ");
-        return p == std::string::npos ? std::string() : log.substr(p, log.find('\n', p) - p);
-    };
-    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"), true);
+    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));
     if (ok) datei("server_da");
-    ok = ok && warten("client's turn", im_log(client, "Zug: Team 45"), true);
+    ok = ok && warten("client's turn", im_log(client, "Zug: Team 45"));
     if (ok) datei("client_da");
     ok = ok && warten("the server manager's news on the client",
-                      [&] { return std::regex_search(client.log(), std::regex("NEWS \\d+ gezeigt")); }, true);
+                      [&] { return std::regex_search(client.log(), std::regex("NEWS \\d+ gezeigt")); });
     if (ok) datei("client_zug");
-    ok = ok && warten("the match on the server", im_log(server, "Spielansicht_Animationen_Laden"), true);
+    ok = ok && warten("the match on the server", im_log(server, "Spielansicht_Animationen_Laden"));
     if (ok) datei("spiel_server");
-    ok = ok && warten("the match on the client", im_log(client, "Spielansicht_Animationen_Laden"), true);
+    ok = ok && warten("the match on the client", im_log(client, "Spielansicht_Animationen_Laden"));
     if (ok) datei("spiel_client");
-    ok = ok && warten("the Supercup's winner", im_log(server, "SIEGER Supercup"), true);
+    ok = ok && warten("the Supercup's winner", im_log(server, "SIEGER Supercup"));
     ok = ok && warten("the same final whistle on the client", [&] {
-             const std::string a = abpfiff(server.log()), b = abpfiff(client.log());
+             const std::string a = letzte_zeile(server.log(), "RAUSLAUFEN1: "), b = letzte_zeile(client.log(), "RAUSLAUFEN1: ");
              return !a.empty() && a == b;
-         }, true);
-    datei("ende_client");
-    ok = ok && warten("client's end", [&] { return !client.laeuft(); }, false);
-    std::ofstream(dir / "ende_server");
-    for (const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-         server.laeuft() && std::chrono::steady_clock::now() < bis;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    client.abbrechen();
-    server.abbrechen();
-    EXPECT_EQ(client.exit_code(), 0) << Datei_Inhalt(client.dir / "out.txt");
-    EXPECT_EQ(server.exit_code(), 0) << Datei_Inhalt(server.dir / "out.txt");
+         });
+    beenden([&] { datei("ende_client"); }, [&] { datei("ende_server"); }, ok);
+    ASSERT_TRUE(ok);
 
     const std::string s = server.log(), c = client.log();
-    // The server: its own manager, every other club waiting for a client; the client's
-    // binding.
-    EXPECT_NE(s.find("Spielstart: 1 Manager, Schwierigkeit 2, erster Verein 40"), std::string::npos);
-    EXPECT_NE(s.find("Spielstart: 191 Vereine warten auf einen Client"), std::string::npos);
-    const size_t bindung = s.find("Set_User_Active: Verein 45 an Verbindung");
-    ASSERT_NE(bindung, std::string::npos) << s.substr(s.size() > 3000 ? s.size() - 3000 : 0);
-    EXPECT_EQ(s.find("vor der Anmeldung abgelehnt", bindung), std::string::npos);
-
-    // The client's world: its club in the server's first league with its 18 clubs, a
-    // squad with goalkeepers, defenders, midfielders and forwards, and the day the server
-    // had reached when the client took its club (or a later one up to the first match day,
-    // where the server waits for its manager).
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(c, m, std::regex("Netzspiel: Welt vom Server: (\\d+)\\.(\\d+)\\.2009, Verein 45 Liga 50 mit 18 "
-                                                    "Vereinen, Kader TW (\\d+) AB (\\d+) MF (\\d+) ST (\\d+)")))
-        << c.substr(0, 4000);
-    for (int i = 3; i <= 6; ++i) EXPECT_GT(std::stoi(m[i]), 0) << m[0];
-    const int tag = std::stoi(m[1]), monat = std::stoi(m[2]);
-    EXPECT_EQ(monat, 7) << m[0];
-    int server_tag = 3;
-    const std::regex jeden_tag("JEDEN TAG [A-Za-z]+, (\\d+)\\.7\\.2009");
-    for (auto it = std::sregex_iterator(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(bindung), jeden_tag);
-         it != std::sregex_iterator(); ++it)
-        server_tag = std::stoi((*it)[1]);
-    EXPECT_GE(tag, server_tag) << m[0];
-    EXPECT_LE(tag, 25) << m[0];
-    const size_t abgelehnt = c.find("abgelehnt");
-    EXPECT_EQ(abgelehnt, std::string::npos) << c.substr(abgelehnt > 200 ? abgelehnt - 200 : 0, 400);
-    // Both managers' line-ups and turns, each seen on the other copy.
-    EXPECT_NE(c.find("Aufstellung Automatik: Verein 45"), std::string::npos);
+    welt_pruefen(s, c, 45);
+    // Both managers' turns, each seen on the other copy.
     EXPECT_TRUE(std::regex_search(s, std::regex("NEWS \\d+ von 45 .*Client \\(TuS Ruhmborn\\) hat seinen Zug beendet")));
     EXPECT_NE(c.find("Server Chef (1. FC Drachloh 09) hat seinen Zug beendet"), std::string::npos);
     // The match in lock-step: the client reported its minutes, both walked off at the same
@@ -258,13 +392,104 @@ TEST(Netzspiel_E2E, AClientJoinsHoldsTheServersWorldAndBothWatchTheirFirstMatchI
     // fetched the record anew), and the client went on to its next turn.
     EXPECT_NE(s.find("SPIELTAG Supercup: 1. FC Drachloh 09 - TuS Ruhmborn"), std::string::npos);
     EXPECT_NE(c.find("SEND-MIN_SIGNAL"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(abpfiff(s), std::regex("RAUSLAUFEN1: (9\\d|1[0-2]\\d)\\. Minute, \\d+:\\d+"))) << abpfiff(s);
-    EXPECT_EQ(abpfiff(c), abpfiff(s));
+    const std::string abpfiff = letzte_zeile(s, "RAUSLAUFEN1: ");
+    EXPECT_TRUE(std::regex_search(abpfiff, std::regex("RAUSLAUFEN1: (9\\d|1[0-2]\\d)\\. Minute, \\d+:\\d+"))) << abpfiff;
+    EXPECT_EQ(letzte_zeile(c, "RAUSLAUFEN1: "), abpfiff);
     EXPECT_NE(c.find("Aufstellung Oeffnen: Verein 45", c.rfind("RAUSLAUFEN1")), std::string::npos);
-    for (const char* bild : {"shell", "spiel"}) {
-        EXPECT_TRUE(fs::exists(client.dir / "capture" / (std::string(bild) + ".png"))) << bild;
-        EXPECT_TRUE(fs::exists(server.dir / "capture" / (std::string(bild) + ".png"))) << bild;
+    bilder_pruefen({"shell", "spiel"});
+}
+
+// The client takes SG Blauswede, so that league day 1 (1. FC Drachloh 09 - SG Blauswede)
+// is the match both watch in lock-step, and the Supercup is the server's against a
+// computer club. After the join both copies are played by the hand that reads their logs,
+// for three league days. Afterwards both must hold the same table and the same day, and
+// the server's operator was asked for nothing but his own club.
+TEST_F(Netzspiel_E2E, TwoManagersPlayThreeLeagueDaysOverTheNetworkOneOfThemInLockStep)
+{
+    // SG Blauswede: the club list rolled on by six wheel notches, its row clicked, yes.
+    const char* const client_weiter[] = {"20 move 425 214",   "22 click left",     "31 move 600 206",   "33 click left",
+                                         "41 move 600 300",   "43 wheel towards",  "83 wheel towards",  "123 wheel towards",
+                                         "163 wheel towards", "203 wheel towards", "243 wheel towards", "283 capture vereine",
+                                         "285 move 600 " CLIENT_ZEILE_Y, "287 click left", "295 move 110 425", "297 click left",
+                                         "320 capture shell", "330 feed @/client_0"};
+    ASSERT_TRUE(starten(server_skript("110 feed @/server_0\n"), client_skript(client_weiter)));
+    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));
+    if (ok) std::ofstream(dir / "server_da");
+    // The server's manager stands in his first turn (the Supercup day); he waits for the
+    // client, or the league would begin without it.
+    ok = ok && warten("client's turn", im_log(client, "Zug: Team 51"));
+
+    // Both copies are played until the server has the league's third table; no turn is
+    // ended after that, so the days stand still at the next turn of either manager. Then
+    // the client must hold the server's day, and its table taken on that day.
+    Hand s_hand{server, dir, "server"}, c_hand{client, dir, "client"};
+    const std::string liga_kopf = "Tabelle Erste Liga";
+    auto steht_im_zug = [](const std::string& log, size_t ab) {
+        const size_t k = log.rfind("Zugknopf: ");
+        return k != std::string::npos && k > ab && log.compare(k, 19, "Zugknopf: Zum Spiel") == 0;
+    };
+    ok = ok && warten("three league days on both copies", [&] {
+             const std::string cl = client.log(), sl = server.log();
+             const size_t dritte = sl.find("\n" + liga_kopf + ", 3.Spieltag");
+             const bool zuege = dritte == std::string::npos;
+             c_hand.schauen(zuege);
+             s_hand.schauen(zuege);
+             if (zuege) return false;
+             const size_t tag_client = cl.rfind("\nNetzspiel: Tag vom Server: ");
+             const std::string tag = datum(letzte_zeile(sl, "JEDEN TAG "));
+             const std::string t = tabelle(cl, liga_kopf + "\n");
+             return (steht_im_zug(sl, dritte) || steht_im_zug(cl, tag_client)) && !tag.empty() &&
+                    datum(letzte_zeile(cl, "Netzspiel: Tag vom Server: ")) == tag &&
+                    cl.rfind("\n" + liga_kopf + "\n") > tag_client && std::count(t.begin(), t.end(), '\n') == 18;
+         });
+    beenden([&] { c_hand.fuettern("0 quit\n"); }, [&] { s_hand.fuettern("0 quit\n"); }, ok);
+    ASSERT_TRUE(ok);
+
+    const std::string s = server.log(), c = client.log();
+    welt_pruefen(s, c, 51);
+    // The server's operator was asked only for his own club: every turn, every box and
+    // every end of a turn on the server names club 40, or the client's club for the
+    // client's own turns.
+    const std::regex zug("Zug: Team (-?\\d+)"), meldung("Meldung: .*, Verein (-?\\d+)"),
+        zug_ende("NEWS \\d+ von (-?\\d+) .*hat seinen Zug beendet");
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), zug); it != std::sregex_iterator(); ++it)
+        EXPECT_EQ((*it)[1], "40") << (*it)[0];
+    const size_t erster_zug = s.find("Zug: Team ");
+    ASSERT_NE(erster_zug, std::string::npos);
+    for (auto it = std::sregex_iterator(s.begin() + static_cast<std::ptrdiff_t>(erster_zug), s.end(), meldung);
+         it != std::sregex_iterator(); ++it)
+        EXPECT_EQ((*it)[1], "40") << (*it)[0];
+    int zuege_server = 0, zuege_client = 0;
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), zug_ende); it != std::sregex_iterator(); ++it) {
+        const std::string von = (*it)[1];
+        EXPECT_TRUE(von == "40" || von == "51") << (*it)[0];
+        zuege_server += von == "40";
+        zuege_client += von == "51";
     }
+    // The Supercup and three league days for the server's club, three league days for the client's.
+    EXPECT_GE(zuege_server, 4);
+    EXPECT_GE(zuege_client, 3);
+
+    // The first league day, 1. FC Drachloh 09 - SG Blauswede, both copies showed in the
+    // engine in lock-step: the client reported its minutes, both walked off at the same
+    // minute with the same score after a whole match. The Supercup against a computer
+    // club was played at its kick-off, so this is the only match either copy showed.
+    EXPECT_NE(s.find("SPIELTAG Erste Liga: 1. FC Drachloh 09 - SG Blauswede"), std::string::npos);
+    EXPECT_NE(s.find("SIEGER Supercup"), std::string::npos);
+    EXPECT_NE(c.find("SEND-MIN_SIGNAL"), std::string::npos);
+    EXPECT_EQ(zaehlen(s, std::regex("Spielansicht_Animationen_Laden")), 1u);
+    EXPECT_EQ(zaehlen(c, std::regex("Spielansicht_Animationen_Laden")), 1u);
+    const std::string abpfiff = letzte_zeile(s, "RAUSLAUFEN1: ");
+    EXPECT_TRUE(std::regex_search(abpfiff, std::regex("RAUSLAUFEN1: (9\\d|1[0-2]\\d)\\. Minute, \\d+:\\d+"))) << abpfiff;
+    EXPECT_EQ(letzte_zeile(c, "RAUSLAUFEN1: "), abpfiff);
+
+    // Afterwards both copies hold the same table of the league after three days (places,
+    // points, goals: the results behind it) and the same day.
+    const std::string tabelle_server = tabelle(s, liga_kopf + ", 3.Spieltag"), tabelle_client = tabelle(c, liga_kopf + "\n");
+    EXPECT_EQ(std::count(tabelle_server.begin(), tabelle_server.end(), '\n'), 18) << tabelle_server;
+    EXPECT_EQ(tabelle_client, tabelle_server);
+    EXPECT_EQ(datum(letzte_zeile(c, "Netzspiel: Tag vom Server: ")), datum(letzte_zeile(s, "JEDEN TAG ")));
+    bilder_pruefen({"shell"});
 }
 
 } // namespace

@@ -379,6 +379,13 @@ TEST_F(Netzspiel_E2E, AClientJoinsHoldsTheServersWorldAndBothWatchTheirFirstMatc
              const std::string a = letzte_zeile(server.log(), "RAUSLAUFEN1: "), b = letzte_zeile(client.log(), "RAUSLAUFEN1: ");
              return !a.empty() && a == b;
          });
+    // Both walked off; the client goes on to its next turn by itself (it may leave the
+    // match a little after the whistle line, so the test waits for it before it ends).
+    ok = ok && warten("the client's next turn after the match", [&] {
+             const std::string c = client.log();
+             const size_t abpfiff = c.rfind("RAUSLAUFEN1");
+             return abpfiff != std::string::npos && c.find("Aufstellung Oeffnen: Verein 45", abpfiff) != std::string::npos;
+         });
     beenden([&] { datei("ende_client"); }, [&] { datei("ende_server"); }, ok);
     ASSERT_TRUE(ok);
 

@@ -730,6 +730,10 @@ int News_Zeige_Neue(int team)
         E1_Screen_Aktualisieren();
         News_Internet_Client_Hole(team);
     }
+    // Announcements a client took from the server in this pass run from the next frame on,
+    // before the menus; a dialog put up now would stand beneath them and be cleared with
+    // the screen that follows them, unread. It waits for them.
+    bool angekuendigt = false;
     for (int runden = 0; runden <= NEWS_MAX; ++runden) {
         const int index = News_Finde(team, -1, NEWS_ZEIGEN, NEWS_NICHT_ZEIGEN);
         if (index < 0) return 0;
@@ -740,11 +744,13 @@ int News_Zeige_Neue(int team)
             continue;
         }
         if (flags & (NEWS_BINAER | NEWS_ANKUENDIGUNG)) {
-            if (Netzwerk_Modus == 1 && !s.text.empty())
-                Spielankuendigung_Aus_News_Uebernehmen(s.text.data(), static_cast<int>(s.text.size()));
+            if (Netzwerk_Modus == 1 && !s.text.empty() &&
+                Spielankuendigung_Aus_News_Uebernehmen(s.text.data(), static_cast<int>(s.text.size())))
+                angekuendigt = true;
             News_Set(index, team, -1, NEWS_SET_LOESCHEN);
             continue;
         }
+        if (angekuendigt) return 1;
         if (flags & NEWS_ZUG_ENDE) {
             if (!zug_ende_zeigen(index, s)) {
                 News_Set(index, -1, -1, NEWS_SET_LOESCHEN);

@@ -5,6 +5,8 @@
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "matchview/matchview.h"
+#include "matchview/spielankuendigung.h"
 #include "menu/meldung.h"
 #include "menu/menue.h"
 #include "menu/shell_fixture.h"
@@ -233,6 +235,35 @@ TEST_F(Anzeige, AClientRefetchesItsClubsPlayersAfterShowingAMessage)
     EXPECT_NE(std::find_if(nach, anfragen.end(),
                            [](const auto& a) { return a.first == Anfrage_Id(Anfrage::TEAM_SPIELERBLOCK); }),
               anfragen.end());
+}
+
+// A client takes the server's match announcements out of its news and queues them; they
+// run in the frames that follow. A message behind them in the same fetch waits until they
+// have run: a dialog put up beside them would be cleared with the screen after them, unread.
+TEST_F(Anzeige, AClientShowsAMessageOnlyAfterTheAnnouncementsFetchedWithIt)
+{
+    Spielankuendigung e{};
+    e.art = ANKUENDIGUNG_VOR_MENUE;
+    e.prioritaet = 1;
+    e.heim = CLUB;
+    e.gast = -1;
+    const int32_t groesse[10] = {static_cast<int32_t>(sizeof e)};
+    ASSERT_EQ(News_Neu_Text(-1, CLUB, -1, NEWS_ANKUENDIGUNG | NEWS_BINAER, groesse, reinterpret_cast<const char*>(&e)), 1);
+    ASSERT_EQ(News_Neu(-1, CLUB, -1, 4, nullptr, "Verletzung im Training"), 1);
+    Internet_Client_Read_Hook_Setzen([](int, const char*, va_list) { return 0; });
+    Netzwerk_Modus = 1;
+    Spielankuendigung_Zuruecksetzen();
+    EXPECT_EQ(zeigen(), 1);
+    EXPECT_FALSE(Spielankuendigung_Buffer_Leer());
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(News_Anzahl(), 1);
+    // The announcements have run: now the message comes, and stays until it is answered.
+    Spielankuendigung_Zuruecksetzen();
+    EXPECT_EQ(zeigen(), 1);
+    ASSERT_TRUE(dialog());
+    EXPECT_STREQ(Menue_Meldung_Text(), "Verletzung im Training");
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Netzwerk_Modus = 0;
 }
 
 } // namespace

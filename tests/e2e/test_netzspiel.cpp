@@ -56,6 +56,9 @@ struct Kopie {
     // copy's own process, so that two copies prepare side by side.
     bool starten(const std::string& skript, int port)
     {
+        // The frame limit only ends a copy that a killed test run left behind: idle under the
+        // virtual clock a copy runs thousands of frames a second, and the test's own limits
+        // are what bound a run.
         fs::create_directories(dir / "capture");
         fs::create_directories(dir / "home");
         std::ofstream(dir / "script.txt") << skript;
@@ -64,7 +67,7 @@ struct Kopie {
         const std::string cmd = umgebung + "bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" + build +
                                 "' >/dev/null && exec env " + umgebung +
                                 "TESSAROL_ANKUENDIGUNGEN=0 TESSAROL_SCHNELLSIMULATION=2 TESSAROL_PORT=" + std::to_string(port) +
-                                " TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=200000 TESSAROL_SCRIPT='" +
+                                " TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=20000000 TESSAROL_SCRIPT='" +
                                 (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" + (dir / "capture").string() +
                                 "' TESSAROL_LOG='" + (dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY
                                 "' -i >'" + (dir / "out.txt").string() + "' 2>&1";
@@ -138,6 +141,13 @@ size_t zaehlen(const std::string& text, const std::regex& muster, size_t ab = 0)
                                              std::sregex_iterator()));
 }
 
+// The last line in a log from the text on (some lines follow others' text without a break).
+std::string letzte_zeile(const std::string& log, const std::string& anfang)
+{
+    const size_t p = log.rfind(anfang);
+    return p == std::string::npos ? std::string() : log.substr(p, log.find('\n', p) - p);
+}
+
 // The hand at one copy's mouse: it answers what the copy's log shows, each thing once,
 // by feeding the copy's script the next few lines. A message box is closed (its only
 // button, or "Nein" of a question, sits at the same place), and clicked again while it
@@ -151,6 +161,10 @@ struct Hand {
     std::string name;
     int stuecke = 0;
     size_t meldungen = 0, ansichten = 0, knoepfe = 0, box_klicks = 0, automatik_klicks = 0;
+    // Clicks at a box that the log still counts as open, since its last answer; a box that
+    // takes none of many was taken away without its answer, and the test says so.
+    size_t antworten = 0, ohne_antwort = 0;
+    std::string fehler;
 
     void fuettern(const std::string& zeilen)
     {
@@ -185,7 +199,12 @@ struct Hand {
         if (erster_zug == std::string::npos) return;
         const size_t m = zaehlen(log, meldung, erster_zug), a = zaehlen(log, ansicht, erster_zug),
                      k = zaehlen(log, knopf, erster_zug);
-        const bool box_offen = zaehlen(log, meldung_irgendwo) > zaehlen(log, beantwortet);
+        const size_t beantwortet_bisher = zaehlen(log, beantwortet);
+        const bool box_offen = zaehlen(log, meldung_irgendwo) > beantwortet_bisher;
+        if (beantwortet_bisher > antworten) {
+            antworten = beantwortet_bisher;
+            ohne_antwort = 0;
+        }
         const size_t letzter_knopf = log.rfind("Zugknopf: ");
         const bool knopf_an = letzter_knopf != std::string::npos && log.compare(letzter_knopf, 19, "Zugknopf: Zum Spiel") == 0;
         // A box click is followed, 18 frames on, by a move that only shows that the copy got
@@ -200,6 +219,11 @@ struct Hand {
             if (auch_zug) knoepfe = k;
             fuettern(box_klick + (auch_zug ? zug_beenden(log) : std::string()) + nachweis);
         } else if (box_offen && box_klicks > 0 && zaehlen(log, nach_klick, erster_zug) >= box_klicks) {
+            if (++ohne_antwort > 30) {
+                fehler = name + ": a message box took none of 30 clicks: it left without its answer (" +
+                         letzte_zeile(log, "Meldung: ") + ")";
+                return;
+            }
             ++box_klicks;
             fuettern(box_klick + nachweis);
         } else if (a > ansichten) {
@@ -211,13 +235,6 @@ struct Hand {
         }
     }
 };
-
-// The last line in a log from the text on (some lines follow others' text without a break).
-std::string letzte_zeile(const std::string& log, const std::string& anfang)
-{
-    const size_t p = log.rfind(anfang);
-    return p == std::string::npos ? std::string() : log.substr(p, log.find('\n', p) - p);
-}
 
 // The date "d.m.yyyy" in a line, or nothing.
 std::string datum(const std::string& zeile)
@@ -270,9 +287,13 @@ struct Netzspiel_E2E : ::testing::Test {
     {
         while (!erreicht()) {
             const bool abgelaufen = std::chrono::steady_clock::now() - beginn > std::chrono::seconds(900);
-            if (abgelaufen || !server.laeuft() || (client_noetig && !client.laeuft())) {
+            const bool server_weg = !server.laeuft(), client_weg = client_noetig && !client.laeuft();
+            if (abgelaufen || server_weg || client_weg) {
                 const std::string sl = server.log(), cl = client.log();
-                ADD_FAILURE() << "no " << was << (abgelaufen ? " in time" : ": a copy ended") << "\n--- server:\n"
+                const std::string grund = abgelaufen ? " in time"
+                                          : server_weg ? ": the server ended (exit code " + std::to_string(server.exit_code()) + ")"
+                                                       : ": the client ended (exit code " + std::to_string(client.exit_code()) + ")";
+                ADD_FAILURE() << "no " << was << grund << "\n--- server:\n"
                               << sl.substr(sl.size() > 2500 ? sl.size() - 2500 : 0) << "\n--- client:\n"
                               << cl.substr(cl.size() > 2500 ? cl.size() - 2500 : 0);
                 return false;
@@ -441,6 +462,7 @@ TEST_F(Netzspiel_E2E, TwoManagersPlayThreeLeagueDaysOverTheNetworkOneOfThemInLoc
              const bool zuege = dritte == std::string::npos;
              c_hand.schauen(zuege);
              s_hand.schauen(zuege);
+             if (!c_hand.fehler.empty() || !s_hand.fehler.empty()) return true;
              if (zuege) return false;
              const size_t tag_client = cl.rfind("\nNetzspiel: Tag vom Server: ");
              const std::string tag = datum(letzte_zeile(sl, "JEDEN TAG "));
@@ -449,6 +471,12 @@ TEST_F(Netzspiel_E2E, TwoManagersPlayThreeLeagueDaysOverTheNetworkOneOfThemInLoc
                     datum(letzte_zeile(cl, "Netzspiel: Tag vom Server: ")) == tag &&
                     cl.rfind("\n" + liga_kopf + "\n") > tag_client && std::count(t.begin(), t.end(), '\n') == 18;
          });
+    for (const Hand* h : {&c_hand, &s_hand})
+        if (!h->fehler.empty()) {
+            const std::string l = h->kopie.log();
+            ADD_FAILURE() << h->fehler << "\n--- " << h->name << ":\n" << l.substr(l.size() > 2500 ? l.size() - 2500 : 0);
+            ok = false;
+        }
     beenden([&] { c_hand.fuettern("0 quit\n"); }, [&] { s_hand.fuettern("0 quit\n"); }, ok);
     ASSERT_TRUE(ok);
 

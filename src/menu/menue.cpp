@@ -80,6 +80,7 @@ int eintrag_in_zeile(int m, int zeile)
 Icon_Text_Eintrag menue_items[ANZ_MENUES][1 + MENUE_EINTRAEGE];
 char weiter_label[64];
 char weiter_geloggt[64];
+int weiter_geloggt_tag = -1;
 Icon_Text_Eintrag weiter_item;
 
 Screen_Icon hauptmenue[8];
@@ -495,9 +496,12 @@ void Menue_Statuszeile_Zeichnen(Screen_Icon* button, int, int, int)
         std::snprintf(weiter_label, sizeof weiter_label, "%s", t);
     }
     // What the button offers goes to the log when it changes, and once more in every
-    // turn, so that a scripted run can tell when its turn may be ended.
-    if (std::strcmp(weiter_geloggt, weiter_label) != 0) {
+    // turn and on every new day (a network client's day can change under a turn that stays
+    // open), so that a scripted run can tell when its turn may be ended.
+    const int tag = Kalender_Get_Tag();
+    if (std::strcmp(weiter_geloggt, weiter_label) != 0 || tag != weiter_geloggt_tag) {
         std::snprintf(weiter_geloggt, sizeof weiter_geloggt, "%s", weiter_label);
+        weiter_geloggt_tag = tag;
         Msg_Debug("Zugknopf: %s", weiter_label);
     }
 }

@@ -461,33 +461,40 @@ Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block,
     return Internet_Status::ANTWORT;
 }
 
-int Internet_Server_Antwort(int peer, void* block, int length)
+namespace {
+
+// The most a request can hold: its head, its types and the largest call.
+constexpr int64_t ANFRAGE_MAX = static_cast<int64_t>(sizeof(Internet_Block)) + INTERNET_TYPES_MAX + 1 + SENDBLOCK_SIZE;
+
+// A peer's packed request, unpacked; empty when the packed block claims less than a
+// request's head or more than `grenze` bytes, or does not unpack to what it claims.
+std::vector<uint8_t> anfrage_entpacken(const void* block, int length, int64_t grenze)
 {
-    if (!block) {
-        Msg_Debug("Internet_Server_Antwort: NULL-Pointer!");
-        return 0;
-    }
-    if (peer < 0 || peer >= VERBINDUNG_PEER_ANZAHL || !Verbindung_Peer[peer].in_use || length <= 0) return 0;
-    // The packed block may not claim more than a call can hold.
+    std::vector<uint8_t> anfrage;
     const int64_t roh = Util_RLE_Raw_Length(block, static_cast<size_t>(length));
-    const int64_t grenze = static_cast<int64_t>(sizeof(Internet_Block)) + INTERNET_TYPES_MAX + 1 + SENDBLOCK_SIZE;
-    std::vector<uint8_t> anfrage, antwort;
+    if (roh < static_cast<int64_t>(sizeof(Internet_Block)) || roh > grenze) return anfrage;
+    anfrage.resize(static_cast<size_t>(roh));
+    if (Util_RLE_Unpack(block, static_cast<size_t>(length), anfrage.data(), anfrage.size()) != roh) anfrage.clear();
+    return anfrage;
+}
+
+// Runs a peer's unpacked request and sends the answer back; an empty or faulty request
+// ends the connection.
+void anfrage_beantworten(int peer, const std::vector<uint8_t>& anfrage)
+{
+    std::vector<uint8_t> antwort;
     Internet_Status status = Internet_Status::FEHLER;
-    if (roh >= static_cast<int64_t>(sizeof(Internet_Block)) && roh <= grenze) {
-        anfrage.resize(static_cast<size_t>(roh));
-        if (Util_RLE_Unpack(block, static_cast<size_t>(length), anfrage.data(), anfrage.size()) == roh) {
-            const int vorher = Internet_Sitzung.anfragender_peer;
-            Internet_Sitzung.anfragender_peer = peer;
-            // The club is the one this connection bound, never what the block says.
-            status = Internet_Server_Block_Ausfuehren(Verbindung_Peer[peer].team, anfrage.data(), anfrage.size(),
-                                                      antwort);
-            Internet_Sitzung.anfragender_peer = vorher;
-        }
+    if (!anfrage.empty()) {
+        const int vorher = Internet_Sitzung.anfragender_peer;
+        Internet_Sitzung.anfragender_peer = peer;
+        // The club is the one this connection bound, never what the block says.
+        status = Internet_Server_Block_Ausfuehren(Verbindung_Peer[peer].team, anfrage.data(), anfrage.size(), antwort);
+        Internet_Sitzung.anfragender_peer = vorher;
     }
     if (status == Internet_Status::FEHLER) {
         Msg_Debug("Internet: fehlerhafte Anfrage, Verbindung %d getrennt!", peer);
         Verbindung_Server_Client_Entfernen(peer);
-        return 1;
+        return;
     }
     if (status == Internet_Status::ABGELEHNT) {
         antwort.assign(sizeof(Internet_Antwort_Kopf), 0);
@@ -500,6 +507,18 @@ int Internet_Server_Antwort(int peer, void* block, int length)
     Msg_Log(0xF1B62, "Server schickt zurück!");
     Msg_Debug("SERVER-SENT: %d Bytes", server_gesendet);
     Verbindung_Server_Antwort_Senden(peer, gepackt.data(), static_cast<int>(n));
+}
+
+} // namespace
+
+int Internet_Server_Antwort(int peer, void* block, int length)
+{
+    if (!block) {
+        Msg_Debug("Internet_Server_Antwort: NULL-Pointer!");
+        return 0;
+    }
+    if (peer < 0 || peer >= VERBINDUNG_PEER_ANZAHL || !Verbindung_Peer[peer].in_use || length <= 0) return 0;
+    anfrage_beantworten(peer, anfrage_entpacken(block, length, ANFRAGE_MAX));
     return 1;
 }
 
@@ -637,13 +656,11 @@ void Internet_Server_Lebenszeichen_Beantworten()
     for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
         Verbindung_Peer_Struct& p = Verbindung_Peer[slot];
         if (p.in_use != 1 || !p.block || p.length <= 0) continue;
-        const int64_t roh = Util_RLE_Raw_Length(p.block, static_cast<size_t>(p.length));
-        if (roh < static_cast<int64_t>(sizeof(Internet_Block)) || roh > 256) continue;
-        std::vector<uint8_t> anfrage(static_cast<size_t>(roh));
-        if (Util_RLE_Unpack(p.block, static_cast<size_t>(p.length), anfrage.data(), anfrage.size()) != roh ||
-            get32(anfrage.data()) != INTERNET_MARKER || get32(anfrage.data() + 4) != lebenszeichen)
+        // A sign of life is a small request; anything else waits for the next refresh.
+        const std::vector<uint8_t> anfrage = anfrage_entpacken(p.block, p.length, 256);
+        if (anfrage.empty() || get32(anfrage.data()) != INTERNET_MARKER || get32(anfrage.data() + 4) != lebenszeichen)
             continue;
-        Internet_Server_Antwort(slot, p.block, p.length);
+        anfrage_beantworten(slot, anfrage);
         p.block = W32_Memory_H_Free(p.block);
         p.length = 0;
         beantwortet = true;

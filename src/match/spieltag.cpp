@@ -381,7 +381,10 @@ int Spieltag_Spiele_Starten()
     for (int i = 0; i < n; ++i) {
         Spieltag_Slot& s = Z.slot[i];
         // A match joins one start group only: a group waiting for a client keeps its number.
-        if (s.spiel <= 0 || s.zustand != SLOT_WARTET || s.startgruppe != 0) continue;
+        // A client's only slot comes from its server with the server's group number, which
+        // means nothing here: it starts when the client's turn ends, or its side would never
+        // be announced and the client would not wait for its match.
+        if (s.spiel <= 0 || s.zustand != SLOT_WARTET || (s.startgruppe != 0 && Netzwerk_Modus != 1)) continue;
         bereitschaft_setzen(s);
         s.startgruppe = static_cast<uint8_t>(gruppe);
         s.start_ms = s.start_ms_2 = static_cast<int32_t>(jetzt);

@@ -435,6 +435,36 @@ TEST_F(Netzspiel_Test, AClientsSlotWaitsForItsOwnTurnWhateverTheServersSideSays)
     }
 }
 
+// The end of a client's turn starts its match day: its own side is announced and the
+// slot kicks off, so that the client waits for its match instead of opening a new turn
+// on the same day with the match still offered. The slot it took from the server may
+// carry the start group the server gave it (the server's manager ended his turn first):
+// that group is the server's and must not keep the client's side from being announced.
+TEST_F(Netzspiel_Test, AClientsTurnEndAnnouncesItsSideAlsoInASlotTheServerHadStarted)
+{
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    struct Fall {
+        uint8_t gruppe, anderer;
+    };
+    const Fall faelle[] = {{0, 0}, {0, 2}, {1, 2}, {3, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "group " << int(f.gruppe) << ", other side " << int(f.anderer));
+        Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+        s = Spieltag_Slot{};
+        s.spiel = static_cast<int16_t>(h);
+        s.startgruppe = f.gruppe;
+        s.bereit[1] = f.anderer;
+        ASSERT_FALSE(Spieltag_Team_Spielbereit(HEIM));
+        EXPECT_EQ(Spieltag_Spiele_Starten(), 1);
+        EXPECT_EQ(s.bereit[0], 1);
+        EXPECT_EQ(s.bereit[1], 2);
+        EXPECT_TRUE(Spieltag_Team_Spielbereit(HEIM));
+        Spieltag_Run();
+        EXPECT_EQ(s.zustand, SLOT_ANGEPFIFFEN);
+    }
+}
+
 // The server's answer to a client asking for its match's record: the record when the
 // match has one and the slot lets the side load; "not yet" while the announced match
 // waits or stands at a break; "over" when the club has no announced match of today left

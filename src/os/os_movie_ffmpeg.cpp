@@ -1,14 +1,8 @@
-// Videos through libavformat, libavcodec and libswscale.
+// Videos through libavformat, libavcodec and libswscale, loaded by the first open.
 #include "os/os_movie.h"
 
 #include "os/os_clock.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "os/os_movie_lib.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +16,9 @@ extern "C" {
 namespace {
 
 constexpr int IO_BUFFER = 32768;
+
+// The film libraries; set by the first open that found them, so every open video has them.
+const Os_Film_Lib* av = nullptr;
 
 // The bytes FFmpeg reads: a range of a file read with pread, or memory.
 struct Byte_Source {
@@ -126,11 +123,11 @@ namespace {
 
 void close_decoder(Os_Movie* m)
 {
-    avcodec_free_context(&m->codec);
-    avformat_close_input(&m->format);
+    av->avcodec_free_context(&m->codec);
+    av->avformat_close_input(&m->format);
     if (m->io) {
-        av_freep(&m->io->buffer);
-        avio_context_free(&m->io);
+        av->av_freep(&m->io->buffer);
+        av->avio_context_free(&m->io);
     }
     m->stream = -1;
     m->input_done = false;
@@ -140,28 +137,28 @@ void close_decoder(Os_Movie* m)
 bool open_decoder(Os_Movie* m)
 {
     m->source.pos = 0;
-    auto* buffer = static_cast<unsigned char*>(av_malloc(IO_BUFFER));
+    auto* buffer = static_cast<unsigned char*>(av->av_malloc(IO_BUFFER));
     if (!buffer) return false;
-    m->io = avio_alloc_context(buffer, IO_BUFFER, 0, &m->source, source_read, nullptr, source_seek);
+    m->io = av->avio_alloc_context(buffer, IO_BUFFER, 0, &m->source, source_read, nullptr, source_seek);
     if (!m->io) {
-        av_free(buffer);
+        av->av_free(buffer);
         return false;
     }
-    m->format = avformat_alloc_context();
+    m->format = av->avformat_alloc_context();
     if (!m->format) return false;
     m->format->pb = m->io;
     m->format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if (avformat_open_input(&m->format, nullptr, nullptr, nullptr) < 0) return false; // frees the context
-    if (avformat_find_stream_info(m->format, nullptr) < 0) return false;
+    if (av->avformat_open_input(&m->format, nullptr, nullptr, nullptr) < 0) return false; // frees the context
+    if (av->avformat_find_stream_info(m->format, nullptr) < 0) return false;
     const AVCodec* decoder = nullptr;
-    m->stream = av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    m->stream = av->av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (m->stream < 0 || !decoder) return false;
     AVStream* st = m->format->streams[m->stream];
-    m->codec = avcodec_alloc_context3(decoder);
+    m->codec = av->avcodec_alloc_context3(decoder);
     if (!m->codec) return false;
-    if (avcodec_parameters_to_context(m->codec, st->codecpar) < 0) return false;
+    if (av->avcodec_parameters_to_context(m->codec, st->codecpar) < 0) return false;
     m->codec->thread_count = 1;
-    if (avcodec_open2(m->codec, decoder, nullptr) < 0) return false;
+    if (av->avcodec_open2(m->codec, decoder, nullptr) < 0) return false;
     m->time_base = st->time_base;
     m->start_pts = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
     return true;
@@ -171,22 +168,22 @@ bool open_decoder(Os_Movie* m)
 bool decode_next(Os_Movie* m)
 {
     for (;;) {
-        int r = avcodec_receive_frame(m->codec, m->work);
+        int r = av->avcodec_receive_frame(m->codec, m->work);
         if (r == 0) {
-            av_frame_unref(m->frame);
-            av_frame_move_ref(m->frame, m->work);
+            av->av_frame_unref(m->frame);
+            av->av_frame_move_ref(m->frame, m->work);
             return true;
         }
         if (r != AVERROR(EAGAIN)) return false; // end of stream or a broken one
         if (m->input_done) return false;
-        r = av_read_frame(m->format, m->packet);
+        r = av->av_read_frame(m->format, m->packet);
         if (r < 0) {
             m->input_done = true;
-            avcodec_send_packet(m->codec, nullptr); // drain what is held back
+            av->avcodec_send_packet(m->codec, nullptr); // drain what is held back
             continue;
         }
-        if (m->packet->stream_index == m->stream) avcodec_send_packet(m->codec, m->packet);
-        av_packet_unref(m->packet);
+        if (m->packet->stream_index == m->stream) av->avcodec_send_packet(m->codec, m->packet);
+        av->av_packet_unref(m->packet);
     }
 }
 
@@ -229,8 +226,8 @@ bool seek_to(Os_Movie* m, int target)
     // Back to the key frame at or before the target, then forward.
     double seconds = (target - 1) / m->rate;
     int64_t ts = m->start_pts + static_cast<int64_t>(std::floor(seconds / av_q2d(m->time_base) + 0.5));
-    if (av_seek_frame(m->format, m->stream, ts, AVSEEK_FLAG_BACKWARD) >= 0) {
-        avcodec_flush_buffers(m->codec);
+    if (av->av_seek_frame(m->format, m->stream, ts, AVSEEK_FLAG_BACKWARD) >= 0) {
+        av->avcodec_flush_buffers(m->codec);
         m->input_done = false;
         m->decoded = 0;
         if (decode_next(m)) {
@@ -249,9 +246,9 @@ bool seek_to(Os_Movie* m, int target)
 int count_frames(Os_Movie* m)
 {
     int n = 0;
-    while (av_read_frame(m->format, m->packet) >= 0) {
+    while (av->av_read_frame(m->format, m->packet) >= 0) {
         if (m->packet->stream_index == m->stream) ++n;
-        av_packet_unref(m->packet);
+        av->av_packet_unref(m->packet);
     }
     return n;
 }
@@ -260,11 +257,16 @@ uint32_t elapsed(const Os_Movie* m, uint32_t now) { return now - m->origin; }
 
 Os_Movie* open_source(const Byte_Source& source)
 {
+    av = Os_Film_Lib_Laden();
+    if (!av) {
+        if (source.own_fd) close(source.fd);
+        return nullptr;
+    }
     auto* m = new Os_Movie;
     m->source = source;
-    m->packet = av_packet_alloc();
-    m->frame = av_frame_alloc();
-    m->work = av_frame_alloc();
+    m->packet = av->av_packet_alloc();
+    m->frame = av->av_frame_alloc();
+    m->work = av->av_frame_alloc();
     if (!m->packet || !m->frame || !m->work || !open_decoder(m)) {
         Os_Movie_Close(m);
         return nullptr;
@@ -330,10 +332,10 @@ void Os_Movie_Close(Os_Movie* m)
 {
     if (!m) return;
     close_decoder(m);
-    av_frame_free(&m->frame);
-    av_frame_free(&m->work);
-    av_packet_free(&m->packet);
-    sws_freeContext(m->scaler);
+    av->av_frame_free(&m->frame);
+    av->av_frame_free(&m->work);
+    av->av_packet_free(&m->packet);
+    av->sws_freeContext(m->scaler);
     if (m->source.own_fd) close(m->source.fd);
     delete m;
 }
@@ -403,14 +405,14 @@ int Os_Movie_Copy(Os_Movie* m, void* buffer, int pitch, int height, int x, int y
     // boundary and the buffer has a block to spare, or a narrow film's last row runs over.
     const int row = (m->width * bytes + 63) / 64 * 64;
     if (m->scaled_format != fmt || m->scaled_frame != m->decoded) {
-        m->scaler = sws_getCachedContext(m->scaler, m->frame->width, m->frame->height,
+        m->scaler = av->sws_getCachedContext(m->scaler, m->frame->width, m->frame->height,
                                          static_cast<AVPixelFormat>(m->frame->format), m->width, m->height, fmt,
                                          SWS_POINT, nullptr, nullptr, nullptr);
         if (!m->scaler) return 0;
         m->scaled.resize(static_cast<size_t>(row) * m->height + 64);
         uint8_t* dst[4] = {m->scaled.data(), nullptr, nullptr, nullptr};
         int dst_stride[4] = {row, 0, 0, 0};
-        sws_scale(m->scaler, m->frame->data, m->frame->linesize, 0, m->frame->height, dst, dst_stride);
+        av->sws_scale(m->scaler, m->frame->data, m->frame->linesize, 0, m->frame->height, dst, dst_stride);
         m->scaled_format = fmt;
         m->scaled_frame = m->decoded;
     }

@@ -46,10 +46,10 @@ struct Intro_Home {
         return 0;
     }
 
-    int run(const char* args) const
+    int run(const char* args, const std::string& env = "") const
     {
         fs::remove(log);
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null TESSAROL_FRAMES=10 TESSAROL_HOME='" +
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " TESSAROL_VIDEO=null TESSAROL_FRAMES=10 TESSAROL_HOME='" +
                           dir.string() + "' TESSAROL_LOG='" + log.string() + "' SDL_AUDIODRIVER=dummy '" +
                           TESSAROL_BINARY "' " + args + " 2>'" + err.string() + "'";
         int status = std::system(cmd.c_str());
@@ -106,4 +106,34 @@ TEST(Intro, AMissingFilmIsLeftOutWithAMessageNamingIt)
     EXPECT_EQ(home.played(), (std::vector<std::string>{"vorspann_1.avi", "abspann.avi"}));
     EXPECT_EQ(inhalt(home.err).find("resfile/ "), std::string::npos) << inhalt(home.err);
     EXPECT_NE(inhalt(home.log).find("res_24 nennt keinen Film"), std::string::npos);
+}
+
+// The film libraries (and the hundred libraries they bring) are loaded by the first film:
+// a game started with -i maps none of them, the intro player maps them when it plays.
+// The dynamic loader itself reports every object it maps, linked or opened later.
+TEST(Intro, OnlyAFilmLoadsTheFilmLibraries)
+{
+    Intro_Home home;
+    ASSERT_EQ(home.prepare(), 0);
+    const fs::path lader = home.dir / "lader";
+    fs::create_directories(lader);
+    auto geladen = [&](const char* args) {
+        for (const auto& e : fs::directory_iterator(lader)) fs::remove(e.path());
+        EXPECT_EQ(home.run(args, "LD_DEBUG=files LD_DEBUG_OUTPUT='" + (lader / "l").string() + "'"), 0);
+        std::string alles;
+        for (const auto& e : fs::directory_iterator(lader)) alles += inhalt(e.path());
+        return alles;
+    };
+    const char* film_bibliotheken[] = {"libavformat.so", "libavcodec.so", "libswscale.so", "libavutil.so"};
+
+    const std::string ohne = geladen("-i");
+    ASSERT_NE(ohne.find("file=libSDL2-2.0.so.0"), std::string::npos) << "the loader reported nothing";
+    for (const char* b : film_bibliotheken) EXPECT_EQ(ohne.find(b), std::string::npos) << b;
+
+    const std::string mit = geladen("");
+    const std::string intro = fs::path(TESSAROL_BINARY).parent_path() / "intro";
+    for (const char* b : film_bibliotheken)
+        EXPECT_NE(mit.find(std::string(b) + ".", 0), std::string::npos) << b;
+    EXPECT_NE(mit.find("dynamically loaded by " + intro), std::string::npos);
+    EXPECT_EQ(home.played(), (std::vector<std::string>{"vorspann_1.avi", "vorspann_2.avi", "vorspann_3.avi", "abspann.avi"}));
 }

@@ -148,22 +148,44 @@ void Tessarol_SpriteField(benchmark::State& state)
     Rastport_Befreien(mirrored);
 }
 
+// SDL's surfaces holding the very pictures of Screens, so that both blitters draw the
+// same pixels (the key's runs, the alpha plane's mix) onto the same screen.
 struct SdlScreens {
+    Screens ours;
     SDL_Surface* src;
     SDL_Surface* dst;
     SdlScreens()
     {
         src = SDL_CreateRGBSurfaceWithFormat(0, W, H, 16, SDL_PIXELFORMAT_RGB565);
         dst = SDL_CreateRGBSurfaceWithFormat(0, W, H, 16, SDL_PIXELFORMAT_RGB565);
-        for (int y = 0; y < H; ++y) {
-            picture(reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch), W, 1, 1 + y);
-            picture(reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch), W, 1, 2 + y);
-        }
+        kopieren(ours.src, src);
+        kopieren(ours.dst, dst);
     }
     ~SdlScreens()
     {
         SDL_FreeSurface(src);
         SDL_FreeSurface(dst);
+    }
+    static void kopieren(const Rastport* von, SDL_Surface* nach)
+    {
+        for (int y = 0; y < H; ++y)
+            std::memcpy(static_cast<uint8_t*>(nach->pixels) + y * nach->pitch,
+                        static_cast<const uint16_t*>(von->bitmap->pixels) + y * W, size_t(W) * 2);
+    }
+    // Our source picture with its alpha plane as ARGB8888, SDL's form of a per-pixel alpha.
+    SDL_Surface* argb() const
+    {
+        SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        const auto* p = static_cast<const uint16_t*>(ours.src->bitmap->pixels);
+        for (int y = 0; y < H; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(a->pixels) + y * a->pitch);
+            for (int x = 0; x < W; ++x) {
+                const uint32_t c = p[y * W + x];
+                const uint32_t r = (c >> 11) << 3, g = ((c >> 5) & 63) << 2, b = (c & 31) << 3;
+                row[x] = uint32_t(ours.src->alpha[y * W + x]) << 24 | r << 16 | g << 8 | b;
+            }
+        }
+        return a;
     }
 };
 
@@ -208,20 +230,11 @@ void SDL_Translucent(benchmark::State& state)
     sdl_run(state, s);
 }
 // A per-pixel alpha blended onto 565: SDL takes it from an ARGB8888 source, the
-// operation of Tessarol_AlphaPlane (with the same mix of 0, 255 and other alphas).
+// operation of Tessarol_AlphaPlane (our picture and its alpha plane).
 void SDL_PixelAlpha(benchmark::State& state)
 {
     SdlScreens s;
-    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-    std::mt19937 rng(5);
-    for (int y = 0; y < H; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < W; ++x) {
-            const unsigned v = rng() % 4;
-            const uint32_t a = v == 0 ? 0 : v == 1 ? 255 : rng() & 255;
-            row[x] = (a << 24) | (rng() & 0xFFFFFF);
-        }
-    }
+    SDL_Surface* argb = s.argb();
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
     for (auto _ : state) {
         SDL_BlitSurface(argb, nullptr, s.dst, nullptr);

@@ -100,7 +100,10 @@ void BM_ZlibPack(benchmark::State& state)
     uLongf packed = 0;
     for (auto _ : state) {
         packed = out.size();
-        compress2(out.data(), &packed, in.data(), in.size(), 1);
+        if (compress2(out.data(), &packed, in.data(), in.size(), 1) != Z_OK) {
+            state.SkipWithError("zlib could not pack");
+            return;
+        }
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
@@ -113,11 +116,17 @@ void BM_ZlibUnpack(benchmark::State& state)
     const auto& in = data(static_cast<int>(state.range(0)));
     std::vector<unsigned char> block(compressBound(in.size()));
     uLongf packed = block.size();
-    compress2(block.data(), &packed, in.data(), in.size(), 1);
+    if (compress2(block.data(), &packed, in.data(), in.size(), 1) != Z_OK) {
+        state.SkipWithError("zlib could not pack");
+        return;
+    }
     std::vector<unsigned char> out(in.size());
     for (auto _ : state) {
         uLongf n = out.size();
-        uncompress(out.data(), &n, block.data(), packed);
+        if (uncompress(out.data(), &n, block.data(), packed) != Z_OK || n != out.size()) {
+            state.SkipWithError("zlib could not unpack");
+            return;
+        }
         benchmark::DoNotOptimize(out.data());
     }
     if (out != in) state.SkipWithError("round trip differs");

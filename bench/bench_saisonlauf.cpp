@@ -7,51 +7,20 @@
 // less that of a run ended on the first day (the start-up and the first season's set-up,
 // which the counter "start_s" shows); "wall_s" is the season's wall time the same way.
 // CPU, because a loaded machine stretches the wall time and not the work.
+#include "kind_zeit.h"
 #include "saisonlauf_home.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 struct Saison_Home : Saisonlauf_Home {
     Saison_Home() : Saisonlauf_Home("saison") {}
 
-    struct Zeit {
-        double cpu = -1, wand = -1;
-    };
     // CPU and wall seconds of one run up to the given day; negative on failure.
-    Zeit lauf(int tage) const
-    {
-        const std::string cmd = befehl(tage);
-        const double cpu0 = kinder_cpu();
-        const auto t0 = std::chrono::steady_clock::now();
-        const int status = std::system(cmd.c_str());
-        Zeit z;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return z;
-        z.wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        z.cpu = kinder_cpu() - cpu0;
-        return z;
-    }
-    // User and system seconds of the finished child processes so far.
-    static double kinder_cpu()
-    {
-        rusage r{};
-        getrusage(RUSAGE_CHILDREN, &r);
-        auto sek = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-        return sek(r.ru_utime) + sek(r.ru_stime);
-    }
+    Kind_Zeit lauf(int tage) const { return kind_lauf(befehl(tage)); }
 };
 
 void Season_Headless(benchmark::State& state)
@@ -61,7 +30,7 @@ void Season_Headless(benchmark::State& state)
         state.SkipWithError("work directory not prepared");
         return;
     }
-    Saison_Home::Zeit start, saison;
+    Kind_Zeit start, saison;
     for (auto _ : state) {
         start = home.lauf(1);
         saison = home.lauf(365);

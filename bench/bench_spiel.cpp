@@ -3,16 +3,17 @@
 // other without waiting): its start-up, and a steady frame of the menus.
 //
 // Game_Start: start-up to the first frame shown and out again (TESSAROL_FRAMES=1),
-// wall time per run.
+// CPU time (user + system) of the game's process per run; "wall_s" its wall time.
 // Game_Menu_Frame: one frame of the shell on its opening page (header, menu bar, the
-// page's title), from the difference of a run of 1 frame and one of 1 + 2000 frames.
+// page's title), from the difference in CPU time of a run of 1 frame and one of
+// 1 + 2000 frames. CPU, because a loaded machine stretches the wall time and not the work.
+#include "kind_zeit.h"
+
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,17 +37,13 @@ struct Spiel_Home {
     }
     ~Spiel_Home() { fs::remove_all(dir); }
 
-    // Seconds of one run of the game for the given number of frames; negative on failure.
-    double lauf(int frames) const
+    // One run of the game for the given number of frames.
+    Kind_Zeit lauf(int frames) const
     {
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null SDL_AUDIODRIVER=dummy "
-                                "TESSAROL_TICK=1 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
-                                std::to_string(frames) + " TESSAROL_HOME='" + dir.string() +
-                                "' '" TESSAROL_BINARY "' -i >/dev/null 2>&1";
-        const auto t0 = std::chrono::steady_clock::now();
-        const int status = std::system(cmd.c_str());
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1.0;
+        return kind_lauf("env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null SDL_AUDIODRIVER=dummy "
+                         "TESSAROL_TICK=1 TESSAROL_SEED=1 TESSAROL_FRAMES=" +
+                         std::to_string(frames) + " TESSAROL_HOME='" + dir.string() + "' '" TESSAROL_BINARY
+                         "' -i >/dev/null 2>&1");
     }
 };
 
@@ -62,14 +59,16 @@ void Game_Start(benchmark::State& state)
         state.SkipWithError("work directory not prepared");
         return;
     }
+    Kind_Zeit z;
     for (auto _ : state) {
-        const double s = home().lauf(1);
-        if (s < 0) {
+        z = home().lauf(1);
+        if (z.cpu < 0) {
             state.SkipWithError("game run failed");
             return;
         }
-        state.SetIterationTime(s);
+        state.SetIterationTime(z.cpu);
     }
+    state.counters["wall_s"] = z.wand;
 }
 BENCHMARK(Game_Start)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -81,13 +80,13 @@ void Game_Menu_Frame(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const double kurz = home().lauf(1);
-        const double lang = home().lauf(1 + FRAMES);
-        if (kurz < 0 || lang < 0) {
+        const Kind_Zeit kurz = home().lauf(1);
+        const Kind_Zeit lang = home().lauf(1 + FRAMES);
+        if (kurz.cpu < 0 || lang.cpu < 0) {
             state.SkipWithError("game run failed");
             return;
         }
-        state.SetIterationTime(std::max(lang - kurz, 0.0) / FRAMES);
+        state.SetIterationTime(std::max(lang.cpu - kurz.cpu, 0.0) / FRAMES);
     }
 }
 BENCHMARK(Game_Menu_Frame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);

@@ -142,10 +142,15 @@ template <typename Fn> int walk_count(W32_Memory_Block* head, int* count, size_t
 
 } // namespace
 
-void* W32_Memory_H_Alloc(size_t size, const void* owner)
+namespace {
+
+// A zeroed block is asked of calloc: large blocks then come as fresh pages that are
+// already zero, and the many records the game sets up but fills only in part are
+// never written over at start-up.
+void* h_anlegen(size_t size, const void* owner, bool genullt)
 {
     if (size == 0 || size > (SIZE_MAX >> 2)) return nullptr;
-    void* raw = std::malloc(size + W32_MEMORY_OVERHEAD);
+    void* raw = genullt ? std::calloc(1, size + W32_MEMORY_OVERHEAD) : std::malloc(size + W32_MEMORY_OVERHEAD);
     if (!raw) return nullptr;
     auto* block = static_cast<W32_Memory_Block*>(raw);
     std::memset(block, 0, sizeof(*block));
@@ -165,10 +170,14 @@ void* W32_Memory_H_Alloc(size_t size, const void* owner)
     return user_of(block);
 }
 
+} // namespace
+
+void* W32_Memory_H_Alloc(size_t size, const void* owner) { return h_anlegen(size, owner, false); }
+
 void* W32_Memory_H_Alloc_Fill(size_t size, const void* owner, unsigned char fill)
 {
-    void* p = W32_Memory_H_Alloc(size, owner);
-    if (p) std::memset(p, fill, size);
+    void* p = h_anlegen(size, owner, fill == 0);
+    if (p && fill != 0) std::memset(p, fill, size);
     return p;
 }
 

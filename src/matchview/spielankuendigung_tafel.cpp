@@ -46,7 +46,8 @@ constexpr int KLANG_VOR_SPIEL = 6;
 constexpr int KLANG_NACH_SPIEL = 7;
 
 enum { R_KEIN_BERICHT = 11, R_BILANZ_VON = 12, R_TORE = 138, R_MINUTE = 139, R_KEINE_TORE = 140, R_ZUSCHAUER = 141,
-       R_TORSCHUESSE = 142, R_FOULS = 143, R_ZWEIKAEMPFE = 144, R_BALLBESITZ = 145, R_SIMULIERT = 196 };
+       R_TORSCHUESSE = 142, R_FOULS = 143, R_ZWEIKAEMPFE = 144, R_BALLBESITZ = 145, R_EIGENTOR_VON = 181,
+       R_SIMULIERT = 196 };
 enum { F_EINNAHMEN = 4, F_AUSGABEN = 5, F_SUMME = 6, F_BILANZ = 7 };
 
 const char* rest(int n)
@@ -132,8 +133,12 @@ void tore_zeichnen(const Spielankuendigung& a, const Spieltag_Ergebnis_Daten& d)
             if (!(e.art & SPIEL_EREIGNIS_TOR)) continue;
             ++((e.art & SPIEL_EREIGNIS_HEIM) ? heim : gast);
             const char* schuetze = e.spieler >= 0 ? Spieler_String(SP_NACHNAME, e.spieler, nullptr, 0) : nullptr;
-            drucken(p, font, 259, y0 + abstand * i, "^c%05d^fb0012%d:%d^fe^tl0070%s^fb0012^tr0284%d^fe^tl0278%s", HELLGRAU, heim, gast, schuetze ? schuetze : "", e.minute,
-                                     rest(R_MINUTE));
+            // An own goal counts for the other side but names the player of the side that
+            // conceded it: the line says so, in the ticker's words.
+            const bool eigentor = e.art & SPIEL_EREIGNIS_EIGENTOR;
+            drucken(p, font, 259, y0 + abstand * i, "^c%05d^fb0012%d:%d^fe^tl0070%s%s%s^fb0012^tr0284%d^fe^tl0278%s",
+                    HELLGRAU, heim, gast, eigentor ? rest(R_EIGENTOR_VON) : "", eigentor ? " " : "",
+                    schuetze ? schuetze : "", e.minute, rest(R_MINUTE));
             ++i;
         }
         if (tore == 0)

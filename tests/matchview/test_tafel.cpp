@@ -1,12 +1,14 @@
 // The panels after a match on the game's own panel pictures: the statistics sums and
 // the even share when nothing was counted, the finance panel made for the away club
 // with that club's bookings while the active club stays, the score as digits or, past
-// the digit picture, as text, and a panel left out when its picture is missing.
+// the digit picture, as text, the goals list with its own goals marked, and a panel left
+// out when its picture is missing.
 #include "menu/menu_fixture.h"
 #include "menu/shell_fixture.h"
 
 #include "club/bank.h"
 #include "club/manager.h"
+#include "club/spieler.h"
 #include "club/team.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
@@ -17,6 +19,7 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/season.h"
+#include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
 
@@ -166,6 +169,48 @@ TEST_F(Tafeln, TheAwayClubsFinancePanelShowsItsBookingsAndLeavesTheActiveClub)
     EXPECT_NE(bilanz[0].find("-150"), std::string::npos) << bilanz[0];
     // 25 goals have no row in the digit picture: the score is written out.
     EXPECT_EQ(bei(142), (std::vector<std::string>{"^c52743^tz040025 : 3"}));
+}
+
+// The goals list keeps the running score by the side each goal counts for; an own goal
+// counts for the other side but names the player who put it into his own net, and the
+// line says it was an own goal, as the ticker did.
+TEST_F(Tafeln, TheGoalsListMarksAnOwnGoalAndCountsItForTheOtherSide)
+{
+    Spiele_Init();
+    ASSERT_EQ(Spieler_Arrays_Anlegen(4), 1);
+    Spieler_String(SP_NACHNAME, 1, "Brenner", WRITE);  // of the home side
+    Spieler_String(SP_NACHNAME, 2, "Wolkbach", WRITE);  // the away side's keeper
+    Spieler_String(SP_NACHNAME, 3, "Hagen", WRITE);  // of the away side
+    const int plan = Spiele_Spielplan_Anlegen(1, 2, 1, 1, WETTBEWERB_ERSTE_ID, -1);
+    ASSERT_GE(plan, 0);
+    Wettbewerb_Array[0].spielplan_id = plan;
+    const int h = Spiele_Lock(WETTBEWERB_ERSTE_ID, 0, 0, 0);
+    ASSERT_GT(h, 0);
+    Spiele_Set_Teams(h, 1, 2);
+    Spiele_Ereignis_Speicher_Anlegen(h);
+    const uint32_t tor = SPIEL_EREIGNIS_TOR, heim = SPIEL_EREIGNIS_HEIM, eigen = SPIEL_EREIGNIS_EIGENTOR;
+    Spiele_Ereignis_Eintragen(h, tor | heim, 12, 1, -1);
+    Spiele_Ereignis_Eintragen(h, tor | heim | eigen, 60, 2, -1);  // Wolkbach into his own net
+    Spiele_Ereignis_Eintragen(h, tor, 75, 3, -1);
+    Spiele_Unlock(h);
+    const char* vorher[SCREEN_TEXTE_ENTRIES];
+    std::copy(std::begin(Screen_Texte[TEXT_REST_QUILLE]), std::end(Screen_Texte[TEXT_REST_QUILLE]), vorher);
+    Screen_Texte[TEXT_REST_QUILLE][139] = "Min.";
+    Screen_Texte[TEXT_REST_QUILLE][181] = "Eigentor von";
+    Rastport* p = zeigen(ANKUENDIGUNG_TORE, 1, ergebnis(2, 1));
+    std::copy(std::begin(vorher), std::end(vorher), Screen_Texte[TEXT_REST_QUILLE]);
+    Spieler_Free();
+    Spiele_Free();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        int y;
+        const char* zeile;
+    } faelle[] = {
+        {267, "^c57115^fb00121:0^fe^tl0070Brenner^fb0012^tr028412^fe^tl0278Min."},
+        {297, "^c57115^fb00122:0^fe^tl0070Eigentor von Wolkbach^fb0012^tr028460^fe^tl0278Min."},
+        {327, "^c57115^fb00122:1^fe^tl0070Hagen^fb0012^tr028475^fe^tl0278Min."},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(bei(f.y), (std::vector<std::string>{f.zeile})) << f.y;
 }
 
 TEST_F(Tafeln, APanelWhosePictureIsMissingIsPassedOver)

@@ -178,10 +178,7 @@ void namen_setzen(int team, const char* wert)
     }
     Team_String(TEAM_NAME, team, name, WRITE);
     Msg_Log(0, Msg_Format("Team: %s ", Team_Fix_Array[team].name));
-    if (gekuerzt) {
-        Msg_Log(0, Msg_Format("Team: %s zu lang, wird zu ", voll));
-        Msg_Log(0, Msg_Format("%s\n", name));
-    }
+    if (gekuerzt) Msg_Log(0, Msg_Format("Team: %s zu lang, wird zu %s\n", voll, name));
 }
 
 bool erster_durchgang(int satz)
@@ -244,8 +241,6 @@ bool erster_durchgang(int satz)
         }
     }
     Read_Config_Close();
-    // The name traces share one line; the next line of the log starts a line of its own.
-    Msg_Log(0, "\n");
     return true;
 }
 

@@ -177,7 +177,15 @@ void Msg_Log(int level, const char* text)
     if (!text) return;
     if (log_hook) log_hook(level, text);
     log_datei_oeffnen();
-    if (log_file) std::fputs(text, log_file);
+    if (!log_file) return;
+    // The file holds one event a line: a trace that brings no line end gets one, and a
+    // text that already ended its line before Msg_Debug added a line end leaves no empty
+    // line behind it. A text of nothing but a line end is no event.
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == '\n') --n;
+    if (n == 0) return;
+    std::fwrite(text, 1, n, log_file);
+    std::fputc('\n', log_file);
 }
 
 bool Msg_Debug_Aktiv()
@@ -200,3 +208,9 @@ void Msg_Draw_Console()
 }
 
 void Msg_Log_Hook_Setzen(Msg_Log_Fn fn) { log_hook = fn; }
+
+void Msg_Log_Datei_Setzen(FILE* datei)
+{
+    log_file = datei;
+    log_file_checked = datei != nullptr;
+}

@@ -3,6 +3,12 @@
 #pragma once
 #include "platform/msg.h"
 
+#include <cstdio>
+
 // Tests watch the log through a hook; nullptr removes it.
 using Msg_Log_Fn = void (*)(int level, const char* text);
 void Msg_Log_Hook_Setzen(Msg_Log_Fn fn);
+
+// The log goes into this file instead of the one TESSAROL_LOG names; nullptr hands the log
+// back to the variable (the file stays the caller's to close).
+void Msg_Log_Datei_Setzen(FILE* datei);

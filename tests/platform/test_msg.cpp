@@ -1,9 +1,11 @@
 #include "box_capture.h"
 #include "club/team.h"
 #include "platform/msg.h"
+#include "platform/msg_test.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -69,4 +71,30 @@ TEST(Msg, ErrorBoxesCarryTheirCaptions)
     EXPECT_EQ(Box_Capture::boxes()[0].caption, "ERROR:");
     EXPECT_EQ(Box_Capture::boxes()[0].text, "Kein Sound!");
     EXPECT_EQ(Box_Capture::boxes()[1].caption, "GetLastError:");
+}
+
+// The log file reads one event a line, whatever the writer brought: the match engine's
+// foul traces come without a line end, a debug line whose text ends its line already gets
+// no empty line after it, a separator before a table stays.
+TEST(Msg, TheLogFileHoldsOneEventALine)
+{
+    FILE* datei = std::tmpfile();
+    ASSERT_NE(datei, nullptr);
+    Msg_Log_Datei_Setzen(datei);
+    Msg_Debug("Ereignis-Array von %d ist zu klein!\n", 1000);
+    Msg_Log(0xF0000, "FOUL: 4  0  0  0");
+    Msg_Log(0xF0000, "FOUL SCHIRI SIEHT ES NICHT");
+    Msg_Debug("\nTabelle %s, %d.Spieltag\n", "Erste Liga", 3);
+    Msg_Log(0, "\n");
+    Msg_Debug("%s", "JEDEN MONAT");
+    Msg_Log_Datei_Setzen(nullptr);
+    std::rewind(datei);
+    std::string inhalt;
+    for (int c; (c = std::fgetc(datei)) != EOF;) inhalt += static_cast<char>(c);
+    std::fclose(datei);
+    EXPECT_EQ(inhalt, "Ereignis-Array von 1000 ist zu klein!\n"
+                      "FOUL: 4  0  0  0\n"
+                      "FOUL SCHIRI SIEHT ES NICHT\n"
+                      "\nTabelle Erste Liga, 3.Spieltag\n"
+                      "JEDEN MONAT\n");
 }

@@ -654,6 +654,31 @@ TEST_F(Internet_Test, LoopbackClientFetchesItsBookingsAndWritesItsStadium)
     Bank_DeInit();
 }
 
+// Two processes: the loan screen's credit goes to the server as a request whose amount
+// and rate travel behind pointers; the server books it for the client's club, and the
+// client shows the balance and the contract the server has.
+TEST_F(Internet_Test, LoopbackClientTakesABankCredit)
+{
+    Bank_Init();
+    ASSERT_EQ(Bank_Konto_Eroeffnen(1, 1000000, 0), 1);
+    Loopback_Server server;
+    ASSERT_TRUE(server.starten([] {
+        return Bank_Anzahl_Vertraege(1) == 1 && Bank_Block.kontostand[1] == 1100000.0f;
+    }));
+    ASSERT_TRUE(server.verbinden());
+
+    EXPECT_EQ(Bank_Vertrag_Abschliessen(-1, 1, 100000.0f, 12, 0, -1.0f, 0), 1);
+    EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
+    EXPECT_FLOAT_EQ(Bank_Block.kontostand[1], 1100000.0f);
+    EXPECT_EQ(Bank_Anzahl_Vertraege(1), 1);
+    // A second call on the same connection is answered as well: the client is still there.
+    EXPECT_EQ(Bank_Internet_Client_Get_Buchungen(1), 1);
+
+    EXPECT_EQ(server.beenden(), 0);
+    Netzwerk_Modus = 0;
+    Bank_DeInit();
+}
+
 // Every game request of the table in its row's form is laid out and answered; the same
 // id in any other form (a length, a letter or a marker changed, as a client built from
 // another table would send it) is refused, and its handler does not run.

@@ -859,8 +859,10 @@ int Bank_Internet_Server_Ueberweisung(int zahler, int empfaenger, int betrag, in
     // The client's force flag is not taken: a payment a client starts is one a manager
     // starts, which must be covered. Its category must be one a screen books: the match
     // markers, the missing categories and the contract bookings are the server's own.
+    // A manager's screens pay out only (wages, fees, building): the money a club
+    // receives from another is booked on the server, never on a peer's word.
     if (zahler != Internet_Sitzung.aktuelles_team || !team_ok(zahler) || betrag <= 0) return 0;
-    if (empfaenger != -1 && !team_ok(empfaenger)) return 0;
+    if (empfaenger != -1) return 0;
     if (waehrung < -1 || waehrung >= BANK_WAEHRUNGEN) return 0;
     switch (kategorie) {
     case BANK_KAT_WERBUNG_SUCHE:

@@ -368,9 +368,21 @@ void Team_Internet_Server_Send_T_Own(int* saison, void* block, int team)
         Msg_Debug("Team_Internet_Server_Send_T_Own: NULL-Pointer!");
         return;
     }
+    const int wer = aufrufer_team(-1);
     team = aufrufer_team(team);
     *saison = Team_Globale.saison_zaehler;
-    if (team_ok(team)) std::memcpy(block, &Team_Own_Array[team], sizeof(Team_Own));
+    if (!team_ok(team)) return;
+    if (team == wer) {
+        std::memcpy(block, &Team_Own_Array[team], sizeof(Team_Own));
+        return;
+    }
+    // Of another club a client's screens show the shape its team lines up in (the
+    // opponent's formation); its tactics, rating, swaps and negotiation stay its
+    // manager's. The record keeps its size, the rest goes out empty.
+    Team_Own oeffentlich{};
+    oeffentlich.aktive_formation = Team_Own_Array[team].aktive_formation;
+    std::memcpy(oeffentlich.formationen, Team_Own_Array[team].formationen, sizeof oeffentlich.formationen);
+    std::memcpy(block, &oeffentlich, sizeof oeffentlich);
 }
 
 void Team_Internet_Server_Send_T_Block(void* block, int kapazitaet)

@@ -132,6 +132,11 @@ namespace {
 News_Datei speicher;
 int32_t naechste_id = 1;
 int32_t letzte_id = 0;
+// The news a client entered for its own club that its club still holds, by club: a
+// client's screens put a few on its own manager's screen, a peer that never reads them
+// may not fill the file (a full file pushes the oldest news of every club out).
+constexpr size_t CLIENT_NEWS_MAX = 50;
+std::vector<std::vector<int32_t>> client_news;
 News_Neu_Fn neu_hook = nullptr;
 News_Loesche_Fn loesche_hook = nullptr;
 int manager_team_zeilen = 0; // MANAGER_TEAM lines of the global parameters read since the new game
@@ -328,6 +333,7 @@ bool binaer(int32_t flags) { return flags != -1 && (flags & NEWS_BINAER) != 0; }
 void News_Init()
 {
     speicher.schliessen();
+    client_news.clear();
     iter = Iteration{};
     manager_team_zeilen = 0;
     if (!speicher.oeffnen(W32_Dir_Tabelle[W32_DIR_WORK])) Msg_Debug("News_Init: keine News-Datei anzulegen");
@@ -336,6 +342,7 @@ void News_Init()
 void News_Free()
 {
     speicher.schliessen();
+    client_news.clear();
     iter = Iteration{};
 }
 
@@ -813,19 +820,35 @@ int News_Antwort_Geben(int id, int team, int antwort)
     return 1;
 }
 
-void News_Zug_Beendet()
+namespace {
+
+constexpr int32_t ZUG_ENDE_FLAGS = NEWS_ZUG_ENDE | NEWS_MELDUNG;
+
+// The notice that a club's manager ended his turn: its block (the day, the club) and
+// its text, from this copy's own records.
+std::string zug_ende_text(int team, uint8_t* block)
 {
-    const int team = Team_Globale.aktives_team;
-    if (Netzwerk_Modus == 0 || !team_nummer(team)) return;
-    uint8_t block[NEWS_DATEN];
-    std::memset(block, 0xff, sizeof block);
+    std::memset(block, 0xff, NEWS_DATEN);
     const int32_t tag = Kalender_Get_Tag(), club = team;
     std::memcpy(block, &tag, 4);
     std::memcpy(block + 4, &club, 4);
     const char* manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, READ);
     const char* verein = Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ);
-    News_Neu(team, -1, -1, NEWS_ZUG_ENDE | NEWS_MELDUNG, block, "%s (%s) %s", manager ? manager : "",
-             verein ? verein : "", bildschirmtext(TEXT_REST_QUILLE, TEXT_ZUG_BEENDET));
+    char text[NEWS_TEXT_MAX + 1];
+    std::snprintf(text, sizeof text, "%s (%s) %s", manager ? manager : "", verein ? verein : "",
+                  bildschirmtext(TEXT_REST_QUILLE, TEXT_ZUG_BEENDET));
+    return text;
+}
+
+} // namespace
+
+void News_Zug_Beendet()
+{
+    const int team = Team_Globale.aktives_team;
+    if (Netzwerk_Modus == 0 || !team_nummer(team)) return;
+    uint8_t block[NEWS_DATEN];
+    const std::string text = zug_ende_text(team, block);
+    News_Neu(team, -1, -1, ZUG_ENDE_FLAGS, block, "%s", text.c_str());
 }
 
 // ---- network requests -----------------------------------------------------------------------
@@ -848,6 +871,38 @@ namespace {
 int anfragendes_team() { return Internet_Sitzung.aktuelles_team; }
 
 constexpr int32_t CLIENT_VERBOTEN = NEWS_FRAGE | NEWS_ANTWORT | NEWS_ANKUENDIGUNG | NEWS_BINAER;
+
+
+bool client_news_platz(int team)
+{
+    if (client_news.size() <= static_cast<size_t>(team)) client_news.resize(static_cast<size_t>(team) + 1);
+    std::vector<int32_t>& ids = client_news[static_cast<size_t>(team)];
+    ids.erase(std::remove_if(ids.begin(), ids.end(),
+                             [team](int32_t id) {
+                                 const int index = News_Index_Von_Id(id);
+                                 return index < 0 || News_Get_Flags(index, team) < 0;
+                             }),
+              ids.end());
+    return ids.size() < CLIENT_NEWS_MAX;
+}
+
+void client_news_merken(int team)
+{
+    if (letzte_id) client_news[static_cast<size_t>(team)].push_back(letzte_id);
+}
+
+// A club's earlier turn-end notice still in the file: the new one takes its place.
+void zug_ende_ersetzen(int team)
+{
+    for (int i = speicher.anzahl() - 1; i >= 0; --i) {
+        Satz s;
+        if (!satz_lesen(i, &s, false) || s.e.kopf.sender != team) continue;
+        const bool zug_ende = std::any_of(s.paare.begin(), s.paare.end(), [](const News_Empfaenger& p) {
+            return p.team != NEWS_GELOESCHT && (p.flags & NEWS_ZUG_ENDE);
+        });
+        if (zug_ende) set_intern(i, -1, -1, NEWS_SET_LOESCHEN, false);
+    }
+}
 
 void int_anhaengen(std::vector<uint8_t>& b, int32_t v)
 {
@@ -971,11 +1026,34 @@ int News_Internet_Server_Eintragen(int sender, int empfaenger, int empfaenger_2,
     const bool ok_empfaenger = (empfaenger == -1 || team_nummer(empfaenger)) &&
                                (empfaenger_2 == -1 || team_nummer(empfaenger_2));
     if (!ok_empfaenger) return 0;
-    if (sender != wer && !(empfaenger == wer && empfaenger_2 == -1)) {
-        News_Neu(-1, wer, -1, NEWS_MELDUNG, nullptr, "Falscher Absender: %s", t.data());
+    const bool an_sich = empfaenger == wer && empfaenger_2 == -1;
+    if (sender != wer && !an_sich) {
+        if (client_news_platz(wer) && News_Neu(-1, wer, -1, NEWS_MELDUNG, nullptr, "Falscher Absender: %s", t.data()))
+            client_news_merken(wer);
+        return 0;
+    }
+    if (empfaenger == -1 && empfaenger_2 == -1 && flags == ZUG_ENDE_FLAGS) {
+        // The one news a client's screens send to every other manager: its turn ended.
+        // It says so in this server's words, and replaces the club's earlier notice.
+        uint8_t block[NEWS_DATEN];
+        const std::string zug_ende = zug_ende_text(wer, block);
+        zug_ende_ersetzen(wer);
+        if (!News_Eintragen(0, -1, wer, -1, -1, flags, block, zug_ende.c_str())) return 0;
+        Kalender_News_Pruefen();
+        return letzte_id;
+    }
+    if (!an_sich) {
+        Msg_Debug("News_Internet_Server_Eintragen: Team %d darf nicht an %d/%d schreiben", wer, empfaenger,
+                  empfaenger_2);
+        return 0;
+    }
+    if (!client_news_platz(wer)) {
+        Msg_Debug("News_Internet_Server_Eintragen: Team %d hat %d eigene News offen", wer,
+                  static_cast<int>(CLIENT_NEWS_MAX));
         return 0;
     }
     if (!News_Eintragen(0, -1, sender, empfaenger, empfaenger_2, flags, daten, t.data())) return 0;
+    client_news_merken(wer);
     // A news for this computer's managers holds the active one's turn button until it is
     // looked at (a client's end of turn among them): it is looked at in the next frame.
     Kalender_News_Pruefen();

@@ -779,6 +779,21 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
     for (int t = 1; t < TEAMS; ++t) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_AKTIV;
     const int markt = Team_Globale.transfermarkt_team;
     const int eigen = Club_Welt::erster(1), fremd = Club_Welt::erster(2);
+    // What club 2's manager keeps to himself (tactics, transfer window, the player he
+    // bids for), and the shape his team lines up in, which the opponent's screens show.
+    Team_Own& geheim = Team_Own_Array[2];
+    const uint8_t taktik[TEAM_TAKTIK_BYTES] = {0x5a, 0xc3, 0x71, 0x2e, 0x99, 0x14, 0xe7};
+    std::memcpy(geheim.taktik, taktik, sizeof taktik);
+    for (int32_t& f : geheim.transferfenster) f = 0x7a5e1d00 + fremd;
+    geheim.verhandlung = 1;
+    geheim.verhandlungs_spieler = 0x6b3c0000 + fremd;
+    geheim.aktive_formation = 2;
+    for (int i = 0; i < TEAM_FORMATIONEN; ++i)
+        for (int k = 0; k < 22; ++k) geheim.formationen[i][k] = static_cast<int16_t>(0x4000 + 97 * i + 13 * k);
+    auto enthaelt = [](const std::vector<uint8_t>& a, const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        return std::search(a.begin(), a.end(), b, b + n) != a.end();
+    };
     struct Stand {
         std::vector<uint8_t> teams, own, spieler, stadion;
         std::vector<float> konten;
@@ -803,11 +818,15 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         Anfrage anfrage;
         std::vector<int32_t> zahlen; // the value letters in their order
         const char* was;
+        int news_dazu = 0; // the asking club is told of a false sender
     };
     const Fall faelle[] = {
         {Anfrage::SPIELER_TAUSCH_OKAY, {1, 2, eigen, fremd, 1}, "a swap with another manager's club"},
         {Anfrage::SPIELER_TAUSCH_OKAY, {2, markt, fremd, -1, 0}, "a swap of another club with the market"},
-        {Anfrage::NEWS_EINTRAGEN, {2, 3, -1, 0, 0}, "a news in another club's name to a third"},
+        {Anfrage::NEWS_EINTRAGEN, {2, 3, -1, 0, 0}, "a news in another club's name to a third", 1},
+        {Anfrage::NEWS_EINTRAGEN, {1, 2, -1, NEWS_MELDUNG}, "a message box on another manager's screen"},
+        {Anfrage::NEWS_EINTRAGEN, {1, 1, 2, NEWS_MELDUNG}, "a message box for itself and another manager"},
+        {Anfrage::NEWS_EINTRAGEN, {1, -1, -1, NEWS_MELDUNG}, "a message box on every other manager's screen"},
         {Anfrage::NEWS_LOESCHEN, {1, 2, 0, NEWS_SET_LOESCHEN}, "another club's news deleted"},
         {Anfrage::STADION_SCHREIBE_WERTE, {2, 0, 0, 30000, 30}, "another club's stadium built"},
         {Anfrage::STADION_SCHREIBE_WERTE_OHNE, {2}, "another club's stadium written"},
@@ -817,6 +836,9 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         {Anfrage::BANK_GET_DATEN_2, {2}, "another club's contracts read"},
         {Anfrage::BANK_BUCHUNGEN, {2}, "another club's bookings read"},
         {Anfrage::BANK_UEBERWEISUNG, {2, 1, 50000, BANK_KAT_SONSTIGES, 0, -1}, "a payment from another club"},
+        {Anfrage::BANK_UEBERWEISUNG, {1, 2, 50000, BANK_KAT_SONSTIGES, 0, -1}, "a payment to another club"},
+        {Anfrage::BANK_UEBERWEISUNG, {1, 3, 50000, BANK_KAT_SONSTIGES, 0, -1}, "a payment to a third club"},
+        {Anfrage::TEAM_T_OWN, {2}, "another club's own record read"},
         {Anfrage::BANK_VERTRAG, {-1, 2, 12, 0}, "a credit for another club"},
         {Anfrage::SPIELTAG_BEREIT, {2}, "another club's turn ended"},
     };
@@ -859,6 +881,12 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
             }
         }
         if (var) var = W32_Memory_H_Free(var);
+        EXPECT_FALSE(enthaelt(antwort, geheim.taktik, sizeof geheim.taktik)) << "the tactics went out";
+        EXPECT_FALSE(enthaelt(antwort, geheim.transferfenster, sizeof geheim.transferfenster)) << "the window went out";
+        EXPECT_FALSE(enthaelt(antwort, &geheim.verhandlungs_spieler, 4)) << "the negotiation went out";
+        if (f.anfrage == Anfrage::TEAM_T_OWN) {
+            EXPECT_TRUE(enthaelt(antwort, geheim.formationen, sizeof geheim.formationen)) << "the shape is shown";
+        }
         const Stand nachher = stand();
         EXPECT_TRUE(nachher.teams == vorher.teams);
         EXPECT_TRUE(nachher.own == vorher.own);
@@ -867,7 +895,7 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         EXPECT_EQ(nachher.konten, vorher.konten);
         EXPECT_EQ(nachher.vertraege, vorher.vertraege);
         // A news under a false sender is refused; the asking club alone is told so.
-        EXPECT_EQ(nachher.news, vorher.news + (f.anfrage == Anfrage::NEWS_EINTRAGEN ? 1 : 0));
+        EXPECT_EQ(nachher.news, vorher.news + f.news_dazu);
         EXPECT_EQ(Spieler_Get_Team(fremd), 2);
         EXPECT_EQ(Spieler_Get_Team(eigen), 1);
     }

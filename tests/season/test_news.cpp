@@ -457,7 +457,10 @@ TEST_F(Netz, AClientMayNotSendQuestionsRepliesOrBinaryNewsNorSpeakForAnotherClub
         bool genommen;
     };
     const std::vector<Fall> faelle = {
-        {"eigene Nachricht", 3, 7, -1, 4, true},
+        {"an sich selbst", 3, 3, -1, 4, true},
+        {"an einen anderen Manager", 3, 7, -1, 4, false},
+        {"an sich und einen anderen", 3, 3, 7, 4, false},
+        {"an alle", 3, -1, -1, 4, false},
         {"Zugende an alle", 3, -1, -1, 0x4004, true},
         {"an sich selbst von einem anderen", 7, 3, -1, 4, true},
         {"Antwort", 3, 7, -1, 2, false},
@@ -485,10 +488,60 @@ TEST_F(Netz, AClientMayNotSendQuestionsRepliesOrBinaryNewsNorSpeakForAnotherClub
     EXPECT_EQ(News_Internet_Server_Eintragen(3, 7, -1, 4, daten.data(), 39, text, sizeof text), 0);
     EXPECT_EQ(News_Internet_Server_Eintragen(3, 7, -1, 4, daten.data(), 40, text, 1), 0);
     const char offen[3] = {'a', 'b', 'c'};
-    EXPECT_NE(News_Internet_Server_Eintragen(3, 7, -1, 4, daten.data(), 40, offen, 3), 0);
+    EXPECT_NE(News_Internet_Server_Eintragen(3, 3, -1, 4, daten.data(), 40, offen, 3), 0);
     EXPECT_EQ(std::string(News_Get_Text(News_Anzahl() - 1)), "ab");
     // The judge has no reply to carry out.
     EXPECT_EQ(walk(-1, NEWS_ANTWORT), (std::vector<int>{}));
+}
+
+// The one news a client sends to the other managers is its turn's end: the server
+// words it from its own records, and a club has one such notice at a time.
+TEST_F(Netz, AClientsTurnEndNoticeIsWordedByTheServerAndReplacesItsLastOne)
+{
+    Team_Globale.aktives_team = 3;
+    News_Zug_Beendet();
+    Team_Globale.aktives_team = -1;
+    ASSERT_EQ(News_Anzahl(), 1);
+    const std::string eigen = News_Get_Text(0);
+    std::vector<uint8_t> daten(40, 0x11);
+    const char falsch[] = "Die Verbindung zum Server ist abgebrochen.";
+    for (int i = 0; i < 5; ++i) {
+        const int id = News_Internet_Server_Eintragen(3, -1, -1, NEWS_ZUG_ENDE | NEWS_MELDUNG, daten.data(), 40, falsch,
+                                                      sizeof falsch);
+        ASSERT_NE(id, 0);
+        ASSERT_EQ(News_Anzahl(), 1);
+        EXPECT_EQ(News_Get_Id(0), id);
+        EXPECT_EQ(std::string(News_Get_Text(0)), eigen);
+        EXPECT_EQ(News_Get_Absender(0), 3);
+        EXPECT_GE(News_Get_Flags(0, 7), 0);
+        EXPECT_EQ(News_Get_Daten(0)[4], 3) << "the block names the club";
+    }
+}
+
+// A client that never looks at its own news cannot fill the file (a full file pushes
+// the oldest news of every club out): what it enters for itself, and the notes on its
+// false senders, stop at a bound. A news looked at makes room again.
+TEST_F(Netz, AClientsOwnNewsStopAtABoundUntilItLooksAtThem)
+{
+    ASSERT_EQ(News_Neu(-1, 7, -1, 4, nullptr, "fuer 7"), 1);
+    const int fuer_7 = News_Get_Id(0);
+    std::vector<uint8_t> daten(40, 0);
+    const char text[] = "noch eine";
+    int genommen = 0, letzte = 0;
+    for (int i = 0; i < 200; ++i) {
+        const bool falscher_absender = i % 2;
+        const int id = News_Internet_Server_Eintragen(falscher_absender ? 7 : 3, falscher_absender ? 7 : 3, -1, 4,
+                                                      daten.data(), 40, text, sizeof text);
+        if (id) letzte = id;
+        genommen += id != 0;
+    }
+    EXPECT_GT(genommen, 0);
+    EXPECT_LT(genommen, 100);
+    EXPECT_LT(News_Anzahl(), 100);
+    EXPECT_GE(News_Index_Von_Id(fuer_7), 0);
+    EXPECT_EQ(News_Internet_Server_Eintragen(3, 3, -1, 4, daten.data(), 40, text, sizeof text), 0);
+    News_Internet_Server_Set(letzte, 3, -1, NEWS_SET_LOESCHEN);
+    EXPECT_NE(News_Internet_Server_Eintragen(3, 3, -1, 4, daten.data(), 40, text, sizeof text), 0);
 }
 
 TEST_F(Netz, AClientChangesOnlyItsOwnFlagsAndOnlyTakesThemAway)

@@ -57,7 +57,7 @@ std::string art_text(uint32_t art)
 {
     std::string s;
     for (const Art& a : ARTEN)
-        if (art & a.bit) s += (s.empty() ? "" : "+") + std::string(a.name);
+        if (art & a.bit) s.append(s.empty() ? "" : "+").append(a.name);
     return s.empty() ? "-" : s;
 }
 

@@ -401,12 +401,12 @@ class Wettbewerbsdatei {
         wert("SUPER_ART", familie);
         wert("TEAMS", teams);
     }
-    void text(const char* schluessel, const std::string& t) { wert(schluessel, "\"" + cp(t) + "\""); }
-    std::string team(int t) const { return "#" + aliase_.at(t); }
+    void text(const char* schluessel, const std::string& t) { wert(schluessel, std::string("\"").append(cp(t)).append("\"")); }
+    std::string team(int t) const { return std::string("#").append(aliase_.at(t)); }
     void teams(const char* schluessel, const std::vector<int>& liste)
     {
         std::string w;
-        for (int t : liste) w += (w.empty() ? "" : ",") + team(t);
+        for (int t : liste) w.append(w.empty() ? "" : ",").append(team(t));
         wert(schluessel, w);
     }
     // One target per table place; the places after the last target need none.

@@ -21,8 +21,6 @@ constexpr int FREI = -1;
 // An entry without a player sorts behind everything, even an unavailable player (-1).
 constexpr int LEER_BEWERTUNG = INT_MIN / 2;
 
-// List index -> player type: forwards, midfielders, defenders, goalkeepers.
-constexpr int LISTEN_TYP[4] = {3, 2, 1, 0};
 constexpr int LISTEN_FILTER[4] = {TS_FILTER_STURM, TS_FILTER_MITTELFELD, TS_FILTER_ABWEHR, TS_FILTER_TORWART};
 
 // The shapes after the three computed ones: forwards, midfielders, defenders, goalkeepers.
@@ -101,7 +99,7 @@ bool stabil_ordnen(const int* schl, int anzahl, int richtung, int* ordnung)
 // The same order for a shape's places held as pointers (at most a shape's worth).
 void plaetze_sortieren(const Autoaufstellung_Eintrag** platz, int anzahl, int schluessel, int richtung)
 {
-    int schl[AUTO_LISTE], ordnung[AUTO_LISTE];
+    int schl[AUTO_LISTE] = {}, ordnung[AUTO_LISTE];
     for (int i = 0; i < anzahl; ++i) schl[i] = schluessel_von(*platz[i], schluessel);
     if (!stabil_ordnen(schl, anzahl, richtung, ordnung)) return;
     const Autoaufstellung_Eintrag* alt[AUTO_LISTE];

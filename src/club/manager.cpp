@@ -231,7 +231,7 @@ int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal)
             (Team_Wert(TEAM_FLAGS, t, 0, READ) & (TEAM_FLAG_NETZ_AKTIV | TEAM_FLAG_NETZ_USER)))
             continue;
         if (n >= TEAM_MAX_ANZAHL) {
-            Msg_Debug("Manager_Ist_Dran: array-index zu groß!"_cp);
+            Msg_Debug("%s", "Manager_Ist_Dran: array-index zu groß!"_cp);
             continue;
         }
         feld[n++] = t;

@@ -37,8 +37,6 @@ inline void ran(const char* name)
     if (kernel_hook) kernel_hook(name);
 }
 
-inline int depth_of(const Rastport* rp) { return rp->bitmap ? rp->bitmap->depth : 0; }
-
 // A bitmap that the pixel loops may address as width x height pixels of its depth.
 bool drawable(const Rastport* rp)
 {

@@ -313,8 +313,12 @@ namespace {
 
 void anhaengen(std::vector<uint8_t>& v, const void* p, size_t n)
 {
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    v.insert(v.end(), b, b + n);
+    // Grown and copied into rather than inserted from the pointer: gcc cannot see that a
+    // header of a dozen bytes is not overrun by an insert and warns about it.
+    if (n == 0) return;
+    const size_t alt = v.size();
+    v.resize(alt + n);
+    std::memcpy(v.data() + alt, p, n);
 }
 
 } // namespace

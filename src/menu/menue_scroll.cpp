@@ -462,7 +462,7 @@ void Menue_Kill_Scrollscreen(int nummer)
 void Menue_Universale_Scroll_Blit_Prozedur(int nummer)
 {
     if (nummer != 0) {
-        Msg_Debug("Menue_Universale_Scroll_Prozedur: pseudonr ungültig!\n"_cp);
+        Msg_Debug("%s", "Menue_Universale_Scroll_Prozedur: pseudonr ungültig!\n"_cp);
         return;
     }
     Scrollscreen* ss = Menue_Get_Scrollscreen(nummer);

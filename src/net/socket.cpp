@@ -143,7 +143,8 @@ void Socket_Log_Message(int level, const char* format, ...)
     char text[512];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(text, sizeof text, format ? format : "", ap);
+    text[0] = 0;
+    if (format) std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     const char* art = level == 0 ? "ERROR LO: " : level == 1 ? "MESSAGE: " : "OUTPUT: ";
     char zeile[600];

@@ -65,7 +65,8 @@ void W32_Win_Error_Box(const char* format, ...)
     char text[1024];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(text, sizeof text, format ? format : "", ap);
+    text[0] = 0;
+    if (format) std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     Os_Message_Box("ERROR:", text);
 }

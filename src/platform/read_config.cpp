@@ -871,7 +871,8 @@ void Read_Config_Schaden(int kind, int set, int alias_mode, const char* format, 
     char text[sizeof schaden.text];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(text, sizeof text, format ? format : "", ap);
+    text[0] = 0;
+    if (format) std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     const char* pfad = Read_Config_Get_Filenamen(kind, set, alias_mode);
     Msg_Debug("Datei %s %s", pfad ? pfad : "?", text);

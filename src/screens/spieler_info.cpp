@@ -77,7 +77,10 @@ const char* text(int n)
     return Screen_Text(TEXT_SPIELER_INFO_SCREEN, n);
 }
 
-const char* referenz(int section, int n) { return Gfx_Text_Referenz(("*" + std::to_string(n)).c_str(), Screen_Texte[section]); }
+const char* referenz(int section, int n)
+{
+    return Gfx_Text_Referenz(std::string("*").append(std::to_string(n)).c_str(), Screen_Texte[section]);
+}
 
 void bauen()
 {

@@ -82,7 +82,6 @@ enum {
     T_GEHALT_SCHNITT = 59,
     T_STERNE_SCHNITT = 60,
 };
-constexpr int TABELLE_TEXTE = 61;
 constexpr int EINSETZEN_1_ATTRIBUTE = 8;
 
 // The label texts of the toggles by row and state (-1 none).

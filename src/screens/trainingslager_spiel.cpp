@@ -61,7 +61,9 @@ void plan_bauen(Trainingslager_Balken& b, int top, int n, int von, int d_lang, i
 {
     int ziele[LAGER_PLAN_EINTRAEGE - 1];
     for (int i = 0; i < n; ++i) ziele[i] = Rnd(von, top);
-    std::sort(ziele, ziele + n, [](int a, int c) { return a > c; });
+    // Highest first, by hand: gcc reads std::sort's threshold of 16 as an index into these nine.
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && ziele[j] > ziele[j - 1]; --j) std::swap(ziele[j], ziele[j - 1]);
     b.plan[0][0] = top;
     b.plan[0][1] = d_lang;
     for (int i = 0; i < n; ++i) {

@@ -278,19 +278,18 @@ int set_intern(int index, int team, int wert, int modus, bool senden)
 // pairs and the end mark. A text's last byte is its terminating zero.
 std::vector<uint8_t> satz_bytes(const News_Eintrag& e, const char* bytes, const std::vector<News_Empfaenger>& paare)
 {
-    std::vector<uint8_t> b(sizeof e);
-    std::memcpy(b.data(), &e, sizeof e);
-    if (e.laenge) {
-        const size_t n = static_cast<size_t>(e.laenge) + 1;
-        b.insert(b.end(), reinterpret_cast<const uint8_t*>(bytes), reinterpret_cast<const uint8_t*>(bytes) + n);
-    }
-    for (const News_Empfaenger& p : paare) {
-        const size_t at = b.size();
-        b.resize(at + sizeof p);
-        std::memcpy(b.data() + at, &p, sizeof p);
-    }
+    const size_t text = e.laenge ? static_cast<size_t>(e.laenge) + 1 : 0;
+    std::vector<uint8_t> b(sizeof e + text + paare.size() * sizeof(News_Empfaenger) + sizeof(int32_t));
+    size_t at = 0;
+    const auto dazu = [&b, &at](const void* quelle, size_t n) {
+        std::memcpy(b.data() + at, quelle, n);
+        at += n;
+    };
+    dazu(&e, sizeof e);
+    if (text) dazu(bytes, text);
+    for (const News_Empfaenger& p : paare) dazu(&p, sizeof p);
     const int32_t ende = NEWS_PAARE_ENDE;
-    b.insert(b.end(), reinterpret_cast<const uint8_t*>(&ende), reinterpret_cast<const uint8_t*>(&ende) + 4);
+    dazu(&ende, sizeof ende);
     return b;
 }
 

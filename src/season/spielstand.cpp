@@ -419,7 +419,8 @@ int Spielstand_Config_Bin_Speichern(int satz, const char* name)
     char pfad[W32_DIR_LAENGE + 32];
     if (!config_pfad(pfad, sizeof pfad, satz)) return 0;
     char feld[SPIELSTAND_CONFIG_NAME_LAENGE] = {};
-    if (name) std::strncpy(feld, name, sizeof feld);
+    // The field of the file holds the name as far as it fits, without a terminator when full.
+    if (name) std::memcpy(feld, name, strnlen(name, sizeof feld));
     Weich weich;
     FILE* f = IO_Open_Write(pfad);
     if (!f) return 0;

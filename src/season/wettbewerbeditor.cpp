@@ -199,8 +199,8 @@ std::vector<std::string> kennungen()
         if (s.size() > KENNUNG_MAX) s.resize(KENNUNG_MAX);
         bool gut = !s.empty() && std::all_of(s.begin(), s.end(), kennungszeichen) && !vergeben(s);
         for (int n = 1; !gut; ++n) {
-            const std::string nummer = "_" + std::to_string(n);
-            std::string basis = s.empty() ? "W" + std::to_string(i) : s;
+            const std::string nummer = std::string("_").append(std::to_string(n));
+            std::string basis = s.empty() ? std::string("W").append(std::to_string(i)) : s;
             std::replace_if(basis.begin(), basis.end(), [](char c) { return !kennungszeichen(c); }, '_');
             basis.resize(std::min(basis.size(), KENNUNG_MAX - nummer.size()));
             s = basis + nummer;

@@ -17,7 +17,6 @@ namespace datakit {
 
 namespace {
 
-constexpr float PI = 3.14159265358979f;
 constexpr int W = VORSPANN_BREITE, H = VORSPANN_HOEHE;
 constexpr std::array<int, VORSPANN_FILME> BILDER = {40, 50, 50, 40};
 

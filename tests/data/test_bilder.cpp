@@ -149,7 +149,7 @@ TEST_F(Probebild, GameFrameWithOpenDropDown)
     text(11, "Stärke: ***"_cp, 458, 45 + 12, 0xFFFF, true);
     text(9, "Attribute: 12", 182, 56 + 11, 0xFFFF, true);
     text(9, "Attribute: 9", 458, 56 + 11, 0xFFFF, true);
-    const char* titel[] = {"Team", "Wettbewerb", "Finanzen", "Spiel"};
+    const char* titel[] = {"Team", "Wettbewerbe", "Finanzen", "Spiel"};
     const int ys[] = {436, 571, 480, 571};
     for (int b = 0; b < 4; ++b) {
         int x = 274 + 100 * b, yb = ys[b];
@@ -164,7 +164,7 @@ TEST_F(Probebild, GameFrameWithOpenDropDown)
     for (int k = 0; k < 4; ++k) text(10, finanzen[k], 474 + 49, 480 + 39 + 22 * k, 0xFFFF, true);
     zeige(4003, 268, 592);
     zeige(4013, 707, 566);
-    text(9, "Weiter", 707 + 40, 566 + 20, 0xFFFF, true);
+    text(9, "Zum Spiel", 707 + 40, 566 + 20, 0xFFFF, true);
     text(11, "1.250.000 €"_cp, 50, 588 + 4, 42897);
     // The drop-down covers the background where it stands raised.
     const uint16_t grund = px()[300 * 800 + 10];

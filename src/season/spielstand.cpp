@@ -199,12 +199,17 @@ void Spielstand_Pfad(char* pfad, size_t groesse, int slot)
     std::snprintf(pfad, groesse, "%s/game_%d.tsl", W32_Dir_Tabelle[W32_DIR_SPIELSTAND], slot);
 }
 
-void Spielstand_Info_Fuellen(Spielstand_Info* info)
+void Spielstand_Info_Fuellen(Spielstand_Info* info, int autosave)
 {
     if (!info) return;
-    int reihenfolge[KALENDER_ZUG_MAX];
-    const int n = Kalender_Get_Zugreihenfolge(reihenfolge);
-    const int team = n > 0 ? reihenfolge[0] : Team_Globale.aktives_team;
+    // A manager's save is his: the row names the manager at the computer. The weekly
+    // autosave belongs to no one turn, so it names the same manager every week: the first
+    // of this computer's managers by club number, not the first of a shuffled turn order.
+    int team = Team_Globale.aktives_team;
+    if (autosave) {
+        int teams[TEAM_MAX_ANZAHL];
+        if (Manager_Ist_Dran(teams, 0, 1) > 0) team = teams[0];
+    }
     std::memset(info->manager, 0, sizeof info->manager + sizeof info->team_name);
     info->team = team;
     info->kontostand = 0;
@@ -233,7 +238,7 @@ int Spielstand_Speichern(const char* pfad, int autosave)
         info.beschreibung[sizeof info.beschreibung - 1] = 0;
     }
     if (Netzwerk_Modus == 1) return 0;
-    Spielstand_Info_Fuellen(&info);
+    Spielstand_Info_Fuellen(&info, autosave);
 
     // The file goes to a temporary name and replaces the slot only when it is complete.
     bool ok = false;

@@ -38,7 +38,7 @@ constexpr const char* SPIELSTAND_TEXT_NICHT_KORREKT =
 // The plain record behind the version: what the slot lists show of a save.
 struct Spielstand_Info {
     char beschreibung[30];  // the slot description, or the autosave text
-    char manager[30];       // the manager of the first club of this computer's turn order
+    char manager[30];       // the manager who saved (the autosave: this computer's first manager)
     char team_name[32];     // that club's short name
     int32_t team;           // that club's number
     int32_t kontostand;     // its balance in whole units
@@ -64,8 +64,9 @@ void Spielstand_Pfad(char* pfad, size_t groesse, int slot);
 // The info record of a slot's file; false (and an empty description) when the slot holds
 // no save of this version.
 int Spielstand_Lese_Info(int slot, Spielstand_Info* info);
-// Fills the record's fields from the manager on (the description stays).
-void Spielstand_Info_Fuellen(Spielstand_Info* info);
+// Fills the record's fields from the manager on (the description stays): the active
+// manager's, or for the autosave those of this computer's first manager by club number.
+void Spielstand_Info_Fuellen(Spielstand_Info* info, int autosave);
 // The slot used last, kept in the registry as "gme" (slot + 1); -1 when none.
 void Spielstand_Set_Letzter_Slot(int slot);
 int Spielstand_Get_Letzter_Slot();

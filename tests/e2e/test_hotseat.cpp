@@ -156,20 +156,19 @@ TEST(Hotseat_E2E, ATurnEndedByTheClockALoanBetweenTheManagersAndASaveLoaded)
         << geladen.substr(0, 3000);
     EXPECT_EQ(geladen.find("Zugzeit abgelaufen"), std::string::npos) << "the button ended Kolbe's turn";
 
-    // The save's row describes Brandt's club alone: the first of the turn order, its
-    // manager, short name, number and account (the loan paid in).
+    // The save's row names Kolbe, who saved: his name, his club's short name, number and
+    // account (the loan paid out).
     std::ifstream datei(lauf.ordner.dir / "work" / "spielstand" / "game_0.tsl", std::ios::binary);
     char kopf[119] = {};
     ASSERT_TRUE(datei.read(kopf, sizeof kopf));
     const char* info = kopf + 15;
     EXPECT_STREQ(info, "Spielstand 0");
-    EXPECT_STREQ(info + 30, "Heiner Brandt");
-    EXPECT_STREQ(info + 60, "Drachloh");
+    EXPECT_STREQ(info + 30, "Uwe Kolbe");
+    EXPECT_STREQ(info + 60, "Fennrode");
     int32_t zahlen[3];
     std::memcpy(zahlen, info + 92, sizeof zahlen);
-    EXPECT_EQ(zahlen[0], brandt);
-    ASSERT_TRUE(std::regex_search(log, m, std::regex("Spielstart: Verein " + b + " .*Konto (\\d+)")));
-    EXPECT_EQ(zahlen[1], std::stoi(m[1]) + 1100000);
+    EXPECT_EQ(zahlen[0], kolbe);
+    EXPECT_EQ(zahlen[1], kolbe_konto - 1100000);
 
     // Nothing asked about no club, no picture looked for in vain.
     EXPECT_EQ(log.find("Team_Ist_Normal"), std::string::npos);

@@ -29,6 +29,7 @@
 #include <array>
 #include <cstring>
 #include <set>
+#include <tuple>
 #include <vector>
 
 using namespace menu_test;
@@ -264,20 +265,31 @@ TEST_F(Zuege, ATurnTheClockEndsDoesNotSendOutFewerThanEleven)
     EXPECT_EQ(starter(erster), 11);
 }
 
-TEST_F(Zuege, ASaveSlotsRowDescribesTheFirstManagerOfTheOrderAlone)
+TEST_F(Zuege, ASaveSlotsRowNamesTheManagerWhoSavedAndTheAutosaveAlwaysTheSameOne)
 {
     zwei_manager_am_zug();
-    const int erster = Team_Globale.aktives_team;
-    kader(erster, 11);
-    Kalender_Aktion(6, 0);
-    const int zweiter = Team_Globale.aktives_team;
-    ASSERT_NE(zweiter, erster);
-    // The second manager saves: the row is the first one's, his club's strength with it.
-    Spielstand_Info info{};
-    Spielstand_Info_Fuellen(&info);
-    EXPECT_EQ(info.team, erster);
-    EXPECT_GT(Team_Get_Staerke(erster, 16), Team_Get_Staerke(zweiter, 16));
-    EXPECT_EQ(info.staerke, Team_Get_Staerke(erster, 16));
+    Team_String(TEAM_MANAGER_NAME, 1, "Anna Roth", WRITE);
+    Team_String(TEAM_MANAGER_NAME, 2, "Bernd Vogt", WRITE);
+    kader(1, 11);
+    std::set<int> gespeichert_von;
+    // Both turns of the round, whichever the shuffle put first: a manager's save names
+    // him and his club (its strength too), the autosave always the first club's manager.
+    for (int zug = 0; zug < 2; ++zug) {
+        const int am_zug = Team_Globale.aktives_team;
+        gespeichert_von.insert(am_zug);
+        for (const auto& [autosave, team, name] : {std::tuple{0, am_zug, am_zug == 1 ? "Anna Roth" : "Bernd Vogt"},
+                                                   std::tuple{1, 1, "Anna Roth"}}) {
+            SCOPED_TRACE(testing::Message() << "turn " << zug << ", autosave " << autosave);
+            Spielstand_Info info{};
+            Spielstand_Info_Fuellen(&info, autosave);
+            EXPECT_EQ(info.team, team);
+            EXPECT_STREQ(info.manager, name);
+            EXPECT_EQ(info.staerke, Team_Get_Staerke(team, 16));
+        }
+        Kalender_Aktion(6, 0);
+    }
+    EXPECT_EQ(gespeichert_von, (std::set<int>{1, 2}));
+    EXPECT_GT(Team_Get_Staerke(1, 16), Team_Get_Staerke(2, 16));
 }
 
 // A server whose own two managers take their turns, with a news store: what its clients

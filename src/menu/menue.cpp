@@ -282,6 +282,11 @@ void Menue_Aktiven_Manager_Setzen(int team)
     Team_Globale.seite = seite < 0 ? 0 : seite;
     Team_Globale.wichtigkeit = wichtigkeit;
     Team_Globale.wettbewerb = wettbewerb;
+    // A manager's turn begins with his money as it is. The display's count shows what
+    // changes while he looks at it; what changed since his last turn (the matches, a
+    // loaded game, a new game counting up from nothing) would otherwise count on the
+    // turn's first frame, which the match announcement keeps as its picture of the screen.
+    Bank_Kontostand_Anzeige_Angleichen(team);
     Gfx_Textcache_Leeren();
 }
 

@@ -11,16 +11,58 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <zlib.h>
 
 inline std::string Datei_Inhalt(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The RGB pixels of a frame the game captured (its PNG writer stores 8-bit RGB rows, each
+// after a filter byte of 0), row by row; empty when the file is no such picture.
+inline std::vector<std::vector<unsigned char>> Bild_Zeilen(const std::filesystem::path& p)
+{
+    const std::string d = Datei_Inhalt(p);
+    const auto u32 = [&](size_t i) {
+        return (uint32_t(uint8_t(d[i])) << 24) | (uint32_t(uint8_t(d[i + 1])) << 16) | (uint32_t(uint8_t(d[i + 2])) << 8) |
+               uint8_t(d[i + 3]);
+    };
+    if (d.size() < 33 || d.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {};
+    const uint32_t breite = u32(16), hoehe = u32(20);
+    std::string idat;
+    for (size_t pos = 8; pos + 12 <= d.size();) {
+        const uint32_t len = u32(pos);
+        if (pos + 12 + len > d.size()) return {};
+        if (d.compare(pos + 4, 4, "IDAT") == 0) idat.append(d, pos + 8, len);
+        pos += 12 + len;
+    }
+    const size_t zeile = 1 + 3 * static_cast<size_t>(breite);
+    std::vector<unsigned char> roh(zeile * hoehe);
+    uLongf n = roh.size();
+    if (uncompress(roh.data(), &n, reinterpret_cast<const Bytef*>(idat.data()), idat.size()) != Z_OK || n != roh.size())
+        return {};
+    std::vector<std::vector<unsigned char>> zeilen;
+    for (size_t y = 0; y < hoehe; ++y) zeilen.emplace_back(roh.begin() + y * zeile + 1, roh.begin() + (y + 1) * zeile);
+    return zeilen;
+}
+
+// The pixels of a rectangle of a captured frame.
+inline std::vector<unsigned char> Bild_Ausschnitt(const std::filesystem::path& p, int x0, int y0, int x1, int y1)
+{
+    const auto zeilen = Bild_Zeilen(p);
+    std::vector<unsigned char> px;
+    for (int y = y0; y < y1 && y < static_cast<int>(zeilen.size()); ++y)
+        if (static_cast<int>(zeilen[y].size()) >= 3 * x1) px.insert(px.end(), zeilen[y].begin() + 3 * x0, zeilen[y].begin() + 3 * x1);
+    return px;
 }
 
 struct Spiel_Skript {

@@ -363,6 +363,33 @@ TEST_F(Shell, UnderADialogTheMoneyIsTheAccountAsItIs)
     EXPECT_FALSE(sofort == alt);
 }
 
+TEST_F(Shell, ATurnBeginsWithTheMoneyAsItIs)
+{
+    const auto geld = [] {
+        std::vector<uint16_t> px;
+        for (int y = 575; y < 598; ++y)
+            for (int x = 40; x < 260; ++x) px.push_back(text_px(Screen_Rastport, x, y));
+        return px;
+    };
+    const auto ruhig = [] {
+        for (int i = 0; i < 200 && Bank_Get_Kontostand_Anzeige(CLUB, 0, -1) != Bank_Get_Kontostand(CLUB, 0, -1); ++i)
+            frame();
+        frame();
+    };
+    ruhig();
+    const std::vector<uint16_t> vorher = geld();
+    // Between two turns the club is paid (a match day's bookings): the next turn's first
+    // frame, which the match announcement keeps as its picture of the screen, shows the
+    // new balance as it shows it once settled, not a step of the count toward it.
+    ASSERT_EQ(Bank_Einzahlung(CLUB, 9250000.0f, 1, -1), 1);
+    Menue_Manager_Zug_Starten(CLUB, 0);
+    frame();
+    const std::vector<uint16_t> erstes = geld();
+    ruhig();
+    EXPECT_TRUE(erstes == geld());
+    EXPECT_FALSE(erstes == vorher);
+}
+
 TEST_F(Shell, TheNextTurnReopensTheStoredScreen)
 {
     aufklappen(704);

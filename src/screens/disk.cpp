@@ -223,11 +223,10 @@ void Disk_Screen_Klick(Screen_Icon*, int event)
     if (x < 30 || x > 651 || y < ZEILE_Y0) return;
     const int zeile = (y - ZEILE_Y0) / ZEILE_H;
     if (zeile < 0 || zeile >= DISK_SCREEN_SLOTS) return;
+    // A click on a row chooses it, also the row that is still chosen from the last time
+    // the panel was open: letting it go instead left the manager who clicked his save
+    // with no choice, and "Laden" then asked him to choose one.
     if (!sp) {
-        if (zeile == gewaehlt) {
-            gewaehlt = -1;
-            return;
-        }
         if (!benutzt(zeile)) return;
     } else if (zeile == DISK_SCREEN_AUTOSAVE) {
         Util_Message("%s", text(T_AUTOSAVE));

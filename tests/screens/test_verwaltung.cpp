@@ -619,13 +619,13 @@ TEST_F(Spielstaende, SlotsAreChosenByTheirRulesAndNamedByTheirNumber)
     EXPECT_EQ(std::string(Disk_Screen_Kopf(2)->beschreibung), "Alt c00000rot") << "no markup from a file";
     EXPECT_EQ(std::string(Disk_Screen_Kopf(5)->beschreibung), "Stand 5");
     EXPECT_EQ(Disk_Screen_Kopf(3)->team_name[0], 0);
-    // Loading: an unused slot cannot be chosen, a used one is, and a second click lets it go.
+    // Loading: an unused slot cannot be chosen, a used one is, and a second click keeps it.
     zeile(3);
     EXPECT_EQ(Disk_Screen_Gewaehlt(), -1);
     zeile(2);
     EXPECT_EQ(Disk_Screen_Gewaehlt(), 2);
     zeile(2);
-    EXPECT_EQ(Disk_Screen_Gewaehlt(), -1);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), 2);
     // The autosave can be loaded.
     zeile(9);
     EXPECT_EQ(Disk_Screen_Gewaehlt(), 9);
@@ -657,7 +657,7 @@ TEST_F(Spielstaende, SlotsAreChosenByTheirRulesAndNamedByTheirNumber)
     for (int s = 0; s < 9; ++s) schreiben(s, "x", "Rote Elf");
     Disk_Screen_Laden_Oeffnen();
     frame();
-    zeile(4);  // the chosen slot, let go
+    zeile(9);  // the autosave chosen, which the save panel drops
     klick(700, 430);
     Disk_Screen_Speichern_Oeffnen();
     frame();
@@ -665,6 +665,23 @@ TEST_F(Spielstaende, SlotsAreChosenByTheirRulesAndNamedByTheirNumber)
     klick(700, 385);
     EXPECT_TRUE(offen(DISK_SCREEN_SPEICHERN_TAFEL));
     EXPECT_TRUE(meldung_schliessen());
+}
+
+// The save the manager made is still chosen when he opens the load panel again: his click
+// on it keeps it, and "Laden" loads it instead of asking him to choose one.
+TEST_F(Spielstaende, AClickOnTheRowStillChosenLoadsIt)
+{
+    Disk_Screen_Speichern_Oeffnen();
+    frame();
+    zeile(2);
+    klick(700, 430);  // cancel
+    Disk_Screen_Laden_Oeffnen();
+    frame();
+    ASSERT_EQ(Disk_Screen_Gewaehlt(), 2);
+    zeile(2);
+    klick(700, 385);  // "Laden"
+    EXPECT_FALSE(offen(DISK_SCREEN_LADEN_TAFEL));
+    EXPECT_FALSE(meldung_schliessen()) << "no request to choose a save first";
 }
 
 // On the start screen the saved games' clubs are not loaded (only the transfer market is):

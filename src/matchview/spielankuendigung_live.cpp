@@ -105,7 +105,7 @@ struct Kurzname {
     char text[64];
     Kurzname(int team, int breite)
     {
-        Util_Cut_Text(const_cast<char*>(Font_Name_Ohne_Codes(name(team))), text, sizeof text, FONT_ZEILE, breite);
+        Util_Text_Einpassen(Font_Name_Ohne_Codes(name(team)), text, sizeof text, FONT_ZEILE, breite);
     }
 };
 // The columns' widths: the home club up to the dash centred on 80, the guest up to the

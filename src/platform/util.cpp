@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -150,6 +151,44 @@ int Util_Cut_Text(char* text, char* copy, size_t capacity, int font, int max_wid
         w = Font_Text_Breite(f, t);
     }
     return w;
+}
+
+namespace {
+
+// A marked name ("^ub...^ue", the club at the computer underlined): codes of three
+// characters that begin a style before the name and end it after.
+bool stil_code(const char* p, char art) { return p[0] == '^' && p[1] >= 'a' && p[1] <= 'z' && p[2] == art; }
+
+} // namespace
+
+int Util_Text_Einpassen(const char* text, char* copy, size_t capacity, int font, int max_width)
+{
+    if (!copy || capacity == 0) return 0;
+    IO_Copy_String(copy, text ? text : "", capacity - 1);
+    FONT* f = Util_Get_Font(font);
+    const int ganz = Font_Text_Breite(f, copy);
+    if (ganz <= max_width) return ganz;
+    size_t anfang = 0, ende = std::strlen(copy);
+    while (ende - anfang >= 3 && stil_code(copy + anfang, 'b')) anfang += 3;
+    while (ende - anfang >= 3 && stil_code(copy + ende - 3, 'e')) ende -= 3;
+    const std::string schluss(copy + ende);
+    std::string probe;
+    for (size_t n = ende; n-- > anfang;) {
+        // The dots follow the last letter kept, not a blank.
+        size_t m = n;
+        while (m > anfang && copy[m - 1] == ' ') --m;
+        probe.assign(copy, m);
+        probe += "...";
+        probe += schluss;
+        if (probe.size() >= capacity) continue;
+        const int w = Font_Text_Breite(f, probe.c_str());
+        if (w <= max_width) {
+            std::memcpy(copy, probe.c_str(), probe.size() + 1);
+            return w;
+        }
+    }
+    copy[0] = 0;
+    return 0;
 }
 
 char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode)

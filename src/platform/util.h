@@ -41,6 +41,11 @@ char* IO_Copy_String(char* destination, const char* source, size_t n);
 // returns the final width. With a copy buffer (capacity bytes) the text is copied into
 // it, cut to the capacity, and the copy is shortened; without one the text itself is.
 int Util_Cut_Text(char* text, char* copy, size_t capacity, int font, int max_width);
+// Fits a name into its column: copies the text into `copy` (capacity bytes) whole when
+// its width in font n is at most max_width, else shortened from its end with "..."
+// after it, so that the reader sees it was cut; the result is at most max_width wide.
+// Returns its width.
+int Util_Text_Einpassen(const char* text, char* copy, size_t capacity, int font, int max_width);
 // Appends one variant ("#first#second") of the option text to the text.
 char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode);
 // Reads a comma-separated list ("3, 5,#ALIAS,JA") through the config reader into

@@ -36,6 +36,8 @@ constexpr uint32_t SCHRITT_MS = 150;
 constexpr int LISTE_MAX = 1000;
 constexpr int NEWS_KREDITANGEBOT = 5;
 constexpr int FRIST_TAGE = 40;
+// A contract row: the partner's name from x 330 to the term's three cells, which start at 428.
+constexpr int VERTRAG_NAME_BREITE = 92;
 
 enum {
     T_TITEL = 0,
@@ -340,8 +342,10 @@ void Bank_Screen_Zeichnen(Screen_Icon*, int, int, int)
         const int y = 145 + 17 * n;
         const int betrag_int = static_cast<int>(v->gesamt);
         const int farbe = v->gesamt >= -1.0f ? GUTHABEN : SCHULD;
-        const char* name = Bank_Screen_Vertragspartner(team, v);
-        schatten(9, farbe, 330, y, "^c%05d^tl0000%s", name ? name : "");
+        // The partner's name ends before the term's digits (at most three of ten pixels).
+        char name[64];
+        Util_Text_Einpassen(Bank_Screen_Vertragspartner(team, v), name, sizeof name, 9, VERTRAG_NAME_BREITE);
+        schatten(9, farbe, 330, y, "^c%05d^tl0000%s", name);
         // The term's cells end two pixels before its unit, however wide the font's cells are.
         Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^fb0010^tr0035%d^fe", 423, y, farbe, v->faellig);
         schatten(9, farbe, 0, y, "^c%05d^tl0460%s", text(v->faellig == 1 ? T_SPIEL : T_SPIELE));

@@ -31,6 +31,11 @@ constexpr int WEISS = 0xFFFF;
 constexpr int AUTOSAVE_FARBE = 0x8C51;
 constexpr int ZEILE_Y0 = 181;
 constexpr int ZEILE_H = 27;
+// A slot's row: where its texts start, and the panel's lines that end each column (the
+// description's before the crest's, the club's before the manager's, his before the strength).
+constexpr int SPALTE_TEXT = 55, SPALTE_WAPPEN = 249, SPALTE_VEREIN = 300, SPALTE_MANAGER = 450;
+constexpr int LINIE_WAPPEN = 243, LINIE_MANAGER = 449, LINIE_STAERKE = 575;
+constexpr int RAND = 3;
 
 enum {
     T_LADEN = 0,
@@ -304,13 +309,19 @@ void Disk_Screen_Zeichnen(Screen_Icon*, int, int, int)
             // The crest first: the row's texts span the whole row and keep what lies below them.
             const int team = kopf[i].team;
             if (team >= 0 && team < Team_Globale.anzahl_teams && Team_Ist_Normal(team, 0x40))
-                Wappen_Zeichnen(team, Screen_Rastport, 249, 185 + ZEILE_H * i, 21, 21, nullptr);
+                Wappen_Zeichnen(team, Screen_Rastport, SPALTE_WAPPEN, 185 + ZEILE_H * i, 21, 21, nullptr);
             else if (wappen_nummer[i] >= 0)
-                Wappen_Zeichnen_Nummer(team, wappen_nummer[i], Screen_Rastport, 249, 185 + ZEILE_H * i, 21, 21, nullptr);
+                Wappen_Zeichnen_Nummer(team, wappen_nummer[i], Screen_Rastport, SPALTE_WAPPEN, 185 + ZEILE_H * i, 21, 21, nullptr);
+            // Each text ends before its column's line.
+            char beschreibung[sizeof kopf[0].beschreibung + 4], verein[sizeof kopf[0].team_name + 4],
+                manager[sizeof kopf[0].manager + 4];
+            Util_Text_Einpassen(kopf[i].beschreibung, beschreibung, sizeof beschreibung, 9, LINIE_WAPPEN - RAND - SPALTE_TEXT);
+            Util_Text_Einpassen(kopf[i].team_name, verein, sizeof verein, 9, LINIE_MANAGER - RAND - SPALTE_VEREIN);
+            Util_Text_Einpassen(kopf[i].manager, manager, sizeof manager, 9, LINIE_STAERKE - RAND - SPALTE_MANAGER);
             if (!bearbeitet)
-                Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0055%s", 0, y, farbe, kopf[i].beschreibung);
-            Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0300%s^tl0450%s^tl0580%2.1f", 0, y, farbe,
-                                     kopf[i].team_name, kopf[i].manager, static_cast<double>(kopf[i].staerke) / 2.0);
+                Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0055%s", 0, y, farbe, beschreibung);
+            Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0300%s^tl0450%s^tl0580%2.1f", 0, y, farbe, verein,
+                                     manager, static_cast<double>(kopf[i].staerke) / 2.0);
         } else if (!bearbeitet) {
             Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0055 %s", 0, y, farbe, text(T_FREI));
         }

@@ -675,7 +675,7 @@ void Editor_Screen_Teamzeile_Zeichnen(Screen_Icon* icon, int, int, int)
         Spielerzeile_Bild(28374, x + 16, y - 1);
     } else {
         char name[64];
-        Util_Cut_Text(const_cast<char*>(team_name(team)), name, sizeof name, 9, 125);
+        Util_Text_Einpassen(team_name(team), name, sizeof name, 9, 125);
         Spielerzeile_Text(9, x + 20, y + 12, "^c%05d%s", WEISS, name);
     }
     const bool staerke = Editor_Screen_Eingabe.aktiv && Editor_Screen_Eingabe.feld == EDITOR_FELD_STAERKE && team == aktuelles;
@@ -697,7 +697,7 @@ void Editor_Screen_Teamzeile_Zeichnen(Screen_Icon* icon, int, int, int)
     if (ln) {
         // Up to the crest's column.
         char liga_name[64];
-        Util_Cut_Text(const_cast<char*>(Font_Name_Ohne_Codes(ln)), liga_name, sizeof liga_name, 15, 86);
+        Util_Text_Einpassen(Font_Name_Ohne_Codes(ln), liga_name, sizeof liga_name, 15, 86);
         Spielerzeile_Text(15, x + 252, y + 11, "^c%05d%s", WEISS, liga_name);
     }
     const int gehalten = Editor_Screen_Gehaltenes_Team();
@@ -763,7 +763,7 @@ void Editor_Screen_Spielerzeile_Zeichnen(Screen_Icon* icon, int, int, int)
             Spielerzeile_Text(9, x + 74, y + 12, "^c%05d%s", WEISS, Font_Name_Ohne_Codes(Spieler_String(SP_VORNAME, p, nullptr, READ)));
         if (!(edit && feld == EDITOR_FELD_NACHNAME)) {
             char name[64];
-            Util_Cut_Text(const_cast<char*>(Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, p, nullptr, READ))), name,
+            Util_Text_Einpassen(Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, p, nullptr, READ)), name,
                           sizeof name, 9, 88);
             Spielerzeile_Text(9, x + 93, y + 12, "^c%05d%s", WEISS, name);
         }

@@ -280,7 +280,7 @@ void Editor_Attribut_Zeichnen(Screen_Icon* icon, int, int, int)
     const int x = icon->x, y = icon->y;
     if (icon->nummer == FENSTER) {
         char name[64];
-        Util_Cut_Text(const_cast<char*>(Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, spieler, nullptr, READ))), name,
+        Util_Text_Einpassen(Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, spieler, nullptr, READ)), name,
                       sizeof name, 9, 85);
         Spielerzeile_Text(9, x + 86, y + 14, "^c%05d%s", WEISS, name);
         Spielerzeile_Bild(Spielerzeile_Typ_Bild(spieler, TYPBILD_POPUP), x + 3, y + 3);

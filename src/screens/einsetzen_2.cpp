@@ -377,7 +377,7 @@ void E2_Screen_Spieler_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
     const int nummer = wert(SP_RUECKENNUMMER, p);
     Spielerzeile_Text(9, nummer >= 10 && nummer <= 19 ? x + 2 : x + 4, y + 13, "^c%05d^tl0000^fb0008%d^fe", farbe, nummer);
     char name[64];
-    Util_Cut_Text(const_cast<char*>(Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, p, nullptr, READ))), name,
+    Util_Text_Einpassen(Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, p, nullptr, READ)), name,
                   sizeof name, 9, 65);
     Spielerzeile_Text(9, x + 4, y + 13, "^c%05d^tr0082%s", farbe, name);
 

@@ -426,11 +426,11 @@ void titel_zeichnen(bool erfolge_screen, int offset)
                 text(T_VEREIN), text(T_WETTBEWERB), text(erfolge_screen ? T_SAISON : T_POKALE));
     std::vector<Rangliste_Titel> paare;
     titel_paare(paare);
-    // The manager's column runs from 710 to the panel's edge.
+    // The manager's column runs from 710 to the panel's edge: a longer name ends in dots.
     char m_kurz[64] = "";
     const char* m = manager_name(team);
     if (m) {
-        Util_Cut_Text(const_cast<char*>(m), m_kurz, sizeof m_kurz, 11, 74);
+        Util_Text_Einpassen(m, m_kurz, sizeof m_kurz, 11, 74);
         m = m_kurz;
     }
     const int start = erfolge_screen ? offset : 0;

@@ -520,7 +520,7 @@ void Spieler_Training_Screen_Zeile_Zeichnen(Screen_Icon* z, int x, int y, int)
     Spielerzeile_Text(9, x - 4, y + h - 4, "^c%05d^tz0045%s", Spielerzeile_Typ_Farbe(p), Spielerzeile_Typ_Kurzname(p));
     char name[64], kurz[64];
     IO_Copy_String(name, Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ)), sizeof name);
-    Util_Cut_Text(name, kurz, sizeof kurz, 9, 100);
+    Util_Text_Einpassen(name, kurz, sizeof kurz, 9, 100);
     Spielerzeile_Text(9, x + 2, y + 12, "^c%05d^tl0059%s^tr0280%d", WEISS, kurz, Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ));
     Global_Zeichne_Spieler_Sterne(p, an ? 1 : 0, 170, y, 0, 1);
     Spielerzeile_Aktive_Attribute(p, 305, y + 1, 20, an);

@@ -342,7 +342,7 @@ void Trainingslager_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int)
     char name[64];
     char kopie[64];
     IO_Copy_String(name, Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ)), sizeof name);
-    Util_Cut_Text(name, kopie, sizeof kopie, 9, 102);
+    Util_Text_Einpassen(name, kopie, sizeof kopie, 9, 102);
     Spielerzeile_Text(9, x - 10, y + 12, "^c%05d^tl0059%s", WEISS, kopie);
 
     const int moral = std::clamp(Spieler_Wert(SP_MORAL, p, 0, READ), 0, SPIELERZEILE_MORAL_STUFEN - 1);

@@ -498,7 +498,7 @@ void Transfer_Screen_Eigene_Zeichnen(Screen_Icon* icon, int x, int y, int)
     Spielerzeile_Text(15, x - 2, y + h - 5, "^c%05d^fb0006^tz0014%d^fe", WEISS, wert(SP_RUECKENNUMMER, p));
     Spielerzeile_Text(9, x - 4, y + h - 4, "^c%05d^tz0045%s", Spielerzeile_Typ_Farbe(p), Spielerzeile_Typ_Kurzname(p));
     char n[64];
-    Util_Cut_Text(const_cast<char*>(name(p)), n, sizeof n, 9, 102);
+    Util_Text_Einpassen(name(p), n, sizeof n, 9, 102);
     Spielerzeile_Text(9, x + 2, y + 12, "^c%05d^tl0059%s^tr0280%d", WEISS, n, wert(SP_REST_EINSAETZE, p));
     Global_Zeichne_Spieler_Sterne(p, an ? 1 : 0, 170, y, 0, 1);
     Spielerzeile_Aktive_Attribute(p, 306, y + 1, 30, an);
@@ -514,7 +514,7 @@ void Transfer_Screen_Markt_Zeichnen(Screen_Icon* icon, int x, int y, int)
     Global_Zeichne_Spieler_Sterne(p, an ? 1 : 0, 541, y, 0, 1);
     Spielerzeile_Text(9, x - 26, y + h - 4, "^c%05d^tz0045%s", Spielerzeile_Typ_Farbe(p), Spielerzeile_Typ_Kurzname(p));
     char n[64];
-    Util_Cut_Text(const_cast<char*>(name(p)), n, sizeof n, 9, 98);
+    Util_Text_Einpassen(name(p), n, sizeof n, 9, 98);
     Spielerzeile_Text(9, x + 2, y + 12, "^c%05d^tl0038%s^tr0265%d", WEISS, n, wert(SP_REST_EINSAETZE, p));
     Spielerzeile_Text(9, x + 270, y + 12, "^c%05d^fb0009^tr0110%s^fe", WEISS, geld(Global_Get_Spieler_Forderung(p)));
 }

@@ -310,3 +310,30 @@ TEST(FontPrintf, CutTextShortensFromTheEndToTheWidth)
     char ohne_font[8] = "ABC";
     EXPECT_EQ(Util_Cut_Text(ohne_font, nullptr, 0, 7, 1), 0); // font 7 not loaded
 }
+
+TEST(FontPrintf, AFittedNameIsWholeOrEndsInDots)
+{
+    Font_Tabelle_Guard fonts(3);
+    ASSERT_TRUE(fonts.ok);
+    FONT* f = Util_Get_Font(2);
+    const int punkte = Font_Text_Breite(f, "...");
+    // Letters advance 4: "ABCDE" is 20 wide.
+    struct Fall {
+        const char* text;
+        int breite;
+        const char* erwartet;
+    } faelle[] = {
+        {"ABCDE", 20, "ABCDE"},                          // fits: unchanged
+        {"ABCDE", 8 + punkte, "AB..."},                  // two letters and the dots
+        {"AB CDE", 12 + punkte, "AB..."},                // no blank before the dots
+        {"^ubABCDE^ue", 8 + punkte, "^ubAB...^ue"},      // the club at the computer stays underlined
+        {"ABCDE", punkte - 1, ""},                       // not even the dots fit
+    };
+    for (const Fall& c : faelle) {
+        char aus[32];
+        const int w = Util_Text_Einpassen(c.text, aus, sizeof aus, 2, c.breite);
+        EXPECT_STREQ(aus, c.erwartet) << c.text << " in " << c.breite;
+        EXPECT_EQ(w, Font_Text_Breite(f, aus)) << c.text;
+        EXPECT_LE(w, c.breite) << c.text;
+    }
+}

@@ -286,10 +286,13 @@ inline void lange_namen(std::initializer_list<int> teams)
     echte_texte();
     const std::string nachname = breitester(daten_werte("1_spieler.cfg", "NAME"), Util_Get_Font(9));
     const std::string verein = breitester(daten_werte("1_team.cfg", "NAME"), Util_Get_Font(14));
+    const std::string kurz = breitester(daten_werte("1_team.cfg", "KURZNAME"), Util_Get_Font(9));
     ASSERT_GT(nachname.size(), 8u);
     ASSERT_GT(verein.size(), 12u);
+    ASSERT_GT(kurz.size(), 8u);
     for (int t : teams) {
         Team_String(TEAM_NAME, t, verein.c_str(), WRITE);
+        Team_String(TEAM_KURZNAME, t, kurz.c_str(), WRITE);
         int liste[MAX_TRANSFERMARKTSPIELER];
         const int n = std::min(Teamspieler_Ins_Array(t, liste, MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
         for (int i = 0; i < n; ++i)

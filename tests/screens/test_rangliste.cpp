@@ -142,6 +142,17 @@ TEST_F(Erfolge, TheLongestNamesStayOnThePanel)
         Spalten_Wache wache;
         Erfolge_Screen_Zeichnen(nullptr, 0, 0, 0);
         spalten_pruefen("Erfolge");
+        // The manager's name is cut where his column ends, and the reader sees it.
+        int manager = 0;
+        for (const Lauf& l : laeufe)
+            if (l.links == 710 && l.text.rfind("Maxi", 0) == 0) {
+                ++manager;
+                EXPECT_EQ(l.text.substr(l.text.size() - 3), "...") << l.text;
+                EXPECT_LE(l.rechts, 710 + 74) << l.text;
+            }
+        if (tab == RANGLISTE_TAB_TITEL) {
+            EXPECT_GT(manager, 0);
+        }
         bild_sichern(tab == RANGLISTE_TAB_TITEL ? "spalten_titel" : "spalten_titel_jahre");
     }
 }

@@ -333,10 +333,26 @@ TEST_F(Verwaltung, TheContractListKeepsTermUnitAndAmountApart)
     echte_fonts();
     Bank_Set_Kreditlinie(1, 50000000.0f, -1);
     ASSERT_EQ(Bank_Vertrag_Abschliessen(-1, 1, 9900000.0f, 50, 0, -1.0f, 0), 1);
+    // A loan from the club with the widest name of the data: its name ends before the
+    // term's digits, cut with dots.
+    const std::string geber = breitester(daten_werte("1_team.cfg", "NAME"), Util_Get_Font(9));
+    Team_String(TEAM_NAME_ZEIGER, 2, geber.c_str(), WRITE);
+    ASSERT_EQ(Bank_Konto_Eroeffnen(2, START, -1), 1);
+    ASSERT_EQ(Bank_Vertrag_Abschliessen(2, 1, 100000.0f, 50, 0, 5.0f, 0), 1);
     Bank_Screen_Oeffnen();
     Spalten_Wache wache;
     zeichnen();
     spalten_pruefen("Kredite");
+    int namen = 0;
+    for (const Lauf& l : laeufe)
+        if (l.links == 330 && l.zeile > 126 && l.zeile < 218) {
+            ++namen;
+            EXPECT_LE(l.rechts, 425) << l.text;
+            if (l.text.find(geber.substr(0, 5)) != std::string::npos) {
+                EXPECT_EQ(l.text.substr(l.text.size() - 3), "...");
+            }
+        }
+    EXPECT_EQ(namen, 2);
     bild_sichern("spalten_kredite");
 }
 
@@ -682,6 +698,51 @@ TEST_F(Spielstaende, AClickOnTheRowStillChosenLoadsIt)
     klick(700, 385);  // "Laden"
     EXPECT_FALSE(offen(DISK_SCREEN_LADEN_TAFEL));
     EXPECT_FALSE(meldung_schliessen()) << "no request to choose a save first";
+}
+
+// A slot's row with the widest short name of the data, a manager's name of twenty letters
+// and a description as long as the field takes: each text ends before its column's line
+// (the crest's at 243, the manager's at 449, the strength's at 575), cut with dots.
+TEST_F(Spielstaende, TheLongestNamesEndBeforeTheirColumnLines)
+{
+    echte_texte();
+    echte_fonts();
+    const std::string verein = breitester(daten_werte("1_team.cfg", "KURZNAME"), Util_Get_Font(9));
+    const char* const manager = "Wilhelm Mummenhammer";
+    ASSERT_GT(Font_Text_Breite(Util_Get_Font(9), manager), 575 - 450) << "the name is too wide for its column";
+    Spielstand_Info info{};
+    std::snprintf(info.beschreibung, sizeof info.beschreibung, "%s", "Meisterschaft am letzten Tag!");
+    std::snprintf(info.team_name, sizeof info.team_name, "%s", verein.c_str());
+    std::snprintf(info.manager, sizeof info.manager, "%s", manager);
+    info.team = 1;
+    info.staerke = 13;
+    char pfad[W32_DIR_LAENGE + 32];
+    Spielstand_Pfad(pfad, sizeof pfad, 2);
+    std::ofstream f(pfad, std::ios::binary);
+    f.write(SPIELSTAND_MAGIC, SPIELSTAND_MAGIC_LAENGE);
+    f.write(SPIELSTAND_VERSION, SPIELSTAND_VERSION_LAENGE);
+    f.write(reinterpret_cast<const char*>(&info), sizeof info);
+    f.close();
+    bewegen(799, 599);
+    Disk_Screen_Laden_Oeffnen();
+    Spalten_Wache wache;
+    frame();
+    spalten_pruefen("Spielstaende");
+    static constexpr int SPALTEN[][2] = {{55, 243}, {300, 449}, {450, 575}};
+    int gesehen = 0;
+    for (const Lauf& l : laeufe) {
+        if (l.zeile != 200 + 27 * 2) continue;
+        for (const auto& [anfang, linie] : SPALTEN)
+            if (std::abs(l.links - anfang) <= 1) {
+                ++gesehen;
+                EXPECT_LT(l.rechts, linie) << "\"" << l.text << "\"";
+            }
+        if (std::abs(l.links - 450) <= 1) {
+            EXPECT_EQ(l.text.substr(l.text.size() - 3), "...") << l.text;
+        }
+    }
+    EXPECT_EQ(gesehen, 3);
+    bild_sichern("spalten_spielstaende");
 }
 
 // On the start screen the saved games' clubs are not loaded (only the transfer market is):

@@ -473,7 +473,9 @@ int Spielfeld_Netz_Neu_Holen(Spielfeld_Daten* d)
         d->warte_bits = 3;
         return 1;
     }
-    const uint32_t jetzt = Os_Millis();
+    // Measured on the wall clock: the server answers in its own time, whatever the pace
+    // of this copy's game clock.
+    const uint32_t jetzt = Os_Echtzeit_Millis();
     if (neu_holen_pause && jetzt - neu_holen_letzter < neu_holen_pause) return 1;
     neu_holen_letzter = jetzt;
     // The live view must not draw the record while it is being replaced.

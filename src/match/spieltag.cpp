@@ -152,12 +152,16 @@ void wartet(int i, bool& starten)
     }
 }
 
-// A client asks the server for its match's record. When the server has no match of the
-// club left to play today (it settled it without a record), the slot ends here: the
-// client stops asking and takes the server's world with the result after this tick.
-void client_abruf(Spieltag_Slot& s, uint32_t jetzt, bool& vorbei)
+// A client asks the server for its match's record at most every ABRUF_MS of the wall
+// clock: the game's clock may run far faster (a virtual clock), and the server, another
+// program, answers in its own time. When the server has no match of the club left to play
+// today (it settled it without a record), the slot ends here: the client stops asking and
+// takes the server's world with the result after this tick.
+bool abruf_faellig() { return Os_Echtzeit_Millis() - Z.letzter_abruf >= ABRUF_MS; }
+
+void client_abruf(Spieltag_Slot& s, bool& vorbei)
 {
-    Z.letzter_abruf = jetzt;
+    Z.letzter_abruf = Os_Echtzeit_Millis();
     const int r = Spielfeld_Netz_Client_Spielfeld_Holen(Spiele_Get_Spiel(s.spiel, 0), s.spiel);
     if (r == 1) {
         s.bereit[0] = s.bereit[1] = 2;
@@ -167,7 +171,7 @@ void client_abruf(Spieltag_Slot& s, uint32_t jetzt, bool& vorbei)
     }
 }
 
-void angepfiffen(int i, bool& starten, uint32_t jetzt, bool& vorbei)
+void angepfiffen(int i, bool& starten, bool& vorbei)
 {
     Spieltag_Slot& s = Z.slot[i];
     if (s.bereit[0] == 2 && s.bereit[1] == 2) {
@@ -175,8 +179,8 @@ void angepfiffen(int i, bool& starten, uint32_t jetzt, bool& vorbei)
             s.zustand = SLOT_LAEUFT;
         else
             starten = true;
-    } else if (Netzwerk_Modus == 1 && jetzt - Z.letzter_abruf >= ABRUF_MS) {
-        client_abruf(s, jetzt, vorbei);
+    } else if (Netzwerk_Modus == 1 && abruf_faellig()) {
+        client_abruf(s, vorbei);
     }
 }
 
@@ -196,8 +200,8 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt, bool& vorbei)
         }
     }
     if (!d) {
-        if (Netzwerk_Modus == 1 && jetzt - Z.letzter_abruf > ABRUF_MS)
-            client_abruf(s, jetzt, vorbei);
+        if (Netzwerk_Modus == 1 && abruf_faellig())
+            client_abruf(s, vorbei);
         else
             s.zustand = SLOT_BEENDET;
         return false;
@@ -342,7 +346,7 @@ int Spieltag_Run(int ansicht)
         if (s.spiel == 0) continue;
         switch (s.zustand) {
         case SLOT_WARTET: wartet(i, starten); break;
-        case SLOT_ANGEPFIFFEN: angepfiffen(i, starten, jetzt, vorbei); break;
+        case SLOT_ANGEPFIFFEN: angepfiffen(i, starten, vorbei); break;
         case SLOT_LAEUFT:
         case SLOT_ELFMETER:
             if (minute_schritt(i, ansicht, jetzt, vorbei)) gelaufen = true;

@@ -7,6 +7,7 @@
 namespace {
 
 Os_Clock_Fn clock_hook = nullptr;
+Os_Clock_Fn echtzeit_hook = nullptr;
 uint32_t virtual_now = 0;
 
 uint32_t read_fixed_tick()
@@ -27,6 +28,7 @@ uint32_t Os_Clock_Fixed_Tick()
 
 uint32_t Os_Echtzeit_Millis()
 {
+    if (echtzeit_hook) return echtzeit_hook();
     if (clock_hook) return clock_hook();
     using namespace std::chrono;
     static const steady_clock::time_point origin = steady_clock::now();
@@ -47,3 +49,4 @@ void Os_Clock_Idle()
 }
 
 void Os_Clock_Hook_Setzen(Os_Clock_Fn fn) { clock_hook = fn; }
+void Os_Echtzeit_Hook_Setzen(Os_Clock_Fn fn) { echtzeit_hook = fn; }

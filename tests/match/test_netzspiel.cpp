@@ -20,6 +20,7 @@
 #include "net/netz_welt.h"
 #include "net/netzwerk_test.h"
 #include "os/os_clock.h"
+#include "os/os_clock_test.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 
@@ -615,6 +616,42 @@ TEST_F(Netzspiel_Test, AClientStopsWaitingForTheRecordOfAMatchTheServerSettledWi
     EXPECT_FALSE(Spieltag_Spiele_Offen()) << "slot state " << int(s.zustand);
     EXPECT_EQ(Spielfeld_Suchen(h), nullptr);
     EXPECT_EQ(server.beenden(), 0);
+}
+
+// A client waits for its server's record on the wall clock, whatever the pace of its own
+// clock: under a virtual clock that races through a second of wall time, the client asks
+// every 400 ms of it, not at every tick (the server, another program, answers in its own
+// time). The same holds for a record asked for again after the lock-step was lost.
+TEST_F(Netzspiel_Test, AClientAsksForItsRecordByTheWallClockWhateverThePaceOfItsGameClock)
+{
+    static uint32_t spielzeit = 0, wanduhr = 0;
+    static int abrufe = 0;
+    Os_Clock_Hook_Setzen([] { return spielzeit += 1000; });
+    Os_Echtzeit_Hook_Setzen([] { return wanduhr; });
+    Internet_Client_Read_Hook_Setzen([](int anfrage, const char*, va_list) {
+        abrufe += anfrage == Anfrage_Id(Anfrage::SPIELFELD_LADEN);
+        return 0;
+    });
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+    for (const bool wieder : {false, true}) {
+        SCOPED_TRACE(wieder ? "the lock-step lost" : "waiting for the kick-off");
+        abrufe = 0;
+        wanduhr = 100000 * (1 + wieder);
+        // Waiting: kicked off, its own side announced. Lost: running, the record asked anew.
+        s.zustand = wieder ? SLOT_LAEUFT : SLOT_ANGEPFIFFEN;
+        s.bereit[0] = wieder ? 2 : 1;
+        s.bereit[1] = 2;
+        Spielfeld_Modul.resync = wieder;
+        // 2000 ticks over two seconds of the wall clock, each tick a second of the game's.
+        for (int i = 0; i < 2000; ++i, ++wanduhr) Spieltag_Run();
+        // Every 400 ms while waiting; 400 ms and then doubled after each failed fetch.
+        EXPECT_EQ(abrufe, wieder ? 3 : 5);
+    }
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Os_Echtzeit_Hook_Setzen(nullptr);
+    Os_Clock_Hook_Setzen(nullptr);
 }
 
 // The server and its client hold the same match under lock numbers of their own: the

@@ -21,6 +21,11 @@ constexpr uint32_t BILD_MARKE = 0x80000000u;
 
 const void* owner() { return reinterpret_cast<const void*>(&Spieler_Write_Bin_Block); }
 
+// The server's season and day on which a client's join took every player's main records,
+// until the first refresh after it: the manager's first turn on that same day finds
+// nothing newer to fetch (-1: no join waits for its first turn).
+int beitritt_saison = -1, beitritt_tag = -1;
+
 bool arrays_da() { return Spieler_Struktur_Array && Spieler_Fix_Array && Spieler_Client_Egal_Array && Spieler_Anzahl > 0; }
 
 int schreibe_32(FILE* f, int32_t v)
@@ -302,6 +307,9 @@ void Spieler_Internet_Client_Init()
         return;
     }
     Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, -1);
+    const bool geholt = Internet_Client_Letzter_Aufruf_Ok();
+    beitritt_saison = geholt ? Kalender_Get_Saison() : -1;
+    beitritt_tag = geholt ? Kalender_Get_Tag() : -1;
     Spieler_Internet_Client_Get_Data(SPIELER_NETZ_FIX, -1, -1, -1);
     Msg_Debug("Spieler-Struktur: %d Bytes / Spieler_Fix: %d Bytes / Spieler_Client_Egal: %d Bytes.\n",
               static_cast<int>(sizeof(Spieler_Struktur)), static_cast<int>(sizeof(Spieler_Fix)),
@@ -341,7 +349,15 @@ int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int sp
     return laenge;
 }
 
-void Spieler_Internet_Client_Refresh() { Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, -1); }
+void Spieler_Internet_Client_Refresh()
+{
+    // The records the join took are the server's of today: the first turn's refresh on the
+    // same day (of the same season) would only fetch them again. A later day brings matches,
+    // training and transfers, and every later turn fetches them anew.
+    const bool vom_beitritt = beitritt_tag >= 0 && beitritt_saison == Kalender_Get_Saison() && beitritt_tag == Kalender_Get_Tag();
+    beitritt_saison = beitritt_tag = -1;
+    if (!vom_beitritt) Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, -1);
+}
 
 int Spieler_Internet_Client_Send_Data_Back()
 {

@@ -5,6 +5,7 @@
 #include "net/netzwerk_test.h"
 #include "platform/w32_memory.h"
 #include "save_datei.h"
+#include "season/kalender.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -272,6 +273,40 @@ TEST_F(Spielerdaten_Test, ClientFetchMergesItsOwnClubAndKeepsItsPictureMarks)
     Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, a);
     EXPECT_EQ(Spieler_Struktur_Array[a].aufstellungsplatz, 19);
     Internet_Client_Read_Hook_Setzen(nullptr);
+}
+
+// A client's join takes every player's main records; its manager's first turn on the
+// server's same day finds nothing newer and does not fetch them again, every later turn
+// does. A first turn on a later day (the server played on while the manager chose his
+// club) fetches them too.
+TEST_F(Spielerdaten_Test, AJoinTakesThePlayersRecordsOnceWhenTheFirstTurnFollowsOnTheSameDay)
+{
+    static int abrufe = 0;
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
+        if (request == Anfrage_Id(Anfrage::SPIELER)) {
+            va_arg(werte, void**);
+            abrufe += va_arg(werte, int) == SPIELER_NETZ_STRUKTUR;
+        }
+        return 0;
+    });
+    Netzwerk_Modus = 1;
+    const int anzahl = Spieler_Anzahl;
+    for (const int erster_zug : {0, 3}) {
+        SCOPED_TRACE("first turn on day " + std::to_string(erster_zug));
+        abrufe = 0;
+        Kalender_Init(nullptr);
+        Spieler_Free();
+        Spieler_Anzahl = anzahl;
+        Spieler_Internet_Client_Init();
+        EXPECT_EQ(abrufe, 1);
+        Kalender_Init(Kalender_Tag_Zu_Datum(erster_zug, 1));
+        Spieler_Internet_Client_Refresh();
+        EXPECT_EQ(abrufe, erster_zug == 0 ? 1 : 2);
+        Spieler_Internet_Client_Refresh();
+        EXPECT_EQ(abrufe, erster_zug == 0 ? 2 : 3);
+    }
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Kalender_Free();
 }
 
 TEST_F(Spielerdaten_Test, ClientTakesOnlyWholeEntriesOfKnownPlayers)

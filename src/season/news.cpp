@@ -730,11 +730,17 @@ int News_Zeige_Neue(int team)
     }
     if (!News_Ist_Init() || team < 0) return 0;
     if (Netzwerk_Modus == 1) {
-        Team_Internet_Client_Refresh();
+        // Each look (every few seconds while the manager sits in his office) asks the server
+        // for the club's money and its new news, which bring the server's day and the
+        // club's next opponent. The records of every club and their squads change with
+        // the day, a new opponent or what a news tells (a shown news fetches the club's
+        // own players, below); only then are they fetched again.
+        const int tag = Kalender_Get_Tag(), saison = Kalender_Get_Saison(), gegner = Team_Globale.gegner;
         Bank_Internet_Client_Refresh(team);
-        Team_Internet_Client_Get_Gegner_T_Own();
-        E1_Screen_Aktualisieren();
         News_Internet_Client_Hole(team);
+        if (Kalender_Get_Tag() != tag || Kalender_Get_Saison() != saison || Team_Globale.gegner != gegner)
+            Team_Internet_Client_Refresh();
+        E1_Screen_Aktualisieren();
     }
     // Announcements a client took from the server in this pass run from the next frame on,
     // before the menus; a dialog put up now would stand beneath them and be cleared with

@@ -11,6 +11,7 @@
 #include "menu/menue.h"
 #include "menu/shell_fixture.h"
 #include "news_welt.h"
+#include "net/anfragen.h"
 #include "net/netzwerk.h"
 #include "net/netzwerk_test.h"
 #include "platform/sound.h"
@@ -204,9 +205,8 @@ TEST_F(Anzeige, TheTurnNoticeOfANetworkGameCarriesTheManagerAndTheClub)
     Netzwerk_Modus = 0;
 }
 
-// A client refetches its club from the server before it looks for news, and after a
-// message it has shown the club's squad lists and its players' records, which the news
-// may have changed.
+// After a message a client has shown, it refetches the club's squad lists and its
+// players' records, which the news may have changed.
 TEST_F(Anzeige, AClientRefetchesItsClubsPlayersAfterShowingAMessage)
 {
     ASSERT_EQ(News_Neu(-1, CLUB, -1, 4, nullptr, "Neuer Spieler"), 1);
@@ -235,6 +235,48 @@ TEST_F(Anzeige, AClientRefetchesItsClubsPlayersAfterShowingAMessage)
     EXPECT_NE(std::find_if(nach, anfragen.end(),
                            [](const auto& a) { return a.first == Anfrage_Id(Anfrage::TEAM_SPIELERBLOCK); }),
               anfragen.end());
+}
+
+// A client's manager sits in his office, and every few seconds the game looks for his
+// news: each look asks the server for the club's money and its news, which bring the
+// server's day. The records of every club and their squads are fetched again only when
+// that moved the client on to another day.
+TEST_F(Anzeige, AClientsLookForNewsAsksForMoneyAndNewsAndForTheClubsOnlyOnANewDay)
+{
+    static std::vector<int> anfragen;
+    static int neuer_tag = -1;
+    // The server's news answer: nothing new, but on a new day the client takes its calendar.
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list) {
+        anfragen.push_back(request);
+        if (request == Anfrage_Id(Anfrage::NEWS_NEU) && neuer_tag >= 0) Kalender_Init(Kalender_Tag_Zu_Datum(neuer_tag, 1));
+        return 0;
+    });
+    Kalender_Init(nullptr);
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = CLUB;
+    auto ids = [](std::initializer_list<Anfrage> liste) {
+        std::vector<int> r;
+        for (Anfrage a : liste) r.push_back(Anfrage_Id(a));
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const std::vector<int> immer = ids({Anfrage::NEWS_NEU, Anfrage::BANK_GET_DATEN_1, Anfrage::BANK_GET_DATEN_2});
+    const std::vector<int> neuer_tag_dazu =
+        ids({Anfrage::NEWS_NEU, Anfrage::BANK_GET_DATEN_1, Anfrage::BANK_GET_DATEN_2, Anfrage::TEAM_T_OWN,
+             Anfrage::TEAM_T_BLOCK, Anfrage::TEAM_SPIELERBLOCK});
+    for (const int tag : {-1, -1, 5}) {
+        SCOPED_TRACE(tag < 0 ? "the same day" : "a new day");
+        anfragen.clear();
+        neuer_tag = tag;
+        // A look the display spends waiting after an earlier dialog asks for nothing.
+        for (int i = 0; i < 3 && anfragen.empty(); ++i) EXPECT_EQ(News_Zeige_Neue(CLUB), 0);
+        std::sort(anfragen.begin(), anfragen.end());
+        EXPECT_EQ(anfragen, tag < 0 ? immer : neuer_tag_dazu);
+    }
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Netzwerk_Modus = 0;
+    Internet_Sitzung = {};
+    Kalender_Free();
 }
 
 // A client takes the server's match announcements out of its news and queues them; they

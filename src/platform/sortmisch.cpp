@@ -1,4 +1,5 @@
 #include "platform/sortmisch.h"
+#include "platform/sortmisch_test.h"
 
 #include "platform/io.h"
 #include "platform/msg.h"
@@ -25,14 +26,39 @@ struct Zustand {
 Zustand state;
 
 // The table only has to look random; what the save game keeps is the table itself.
+constexpr uint32_t FILL_MUL = 214013u, FILL_ADD = 2531011u;
 uint32_t fill_seed;
+int fill_value(uint32_t s) { return static_cast<int>((s >> 16) & 0x7FFF); }
 int fill_next()
 {
-    fill_seed = fill_seed * 214013u + 2531011u;
-    return static_cast<int>((fill_seed >> 16) & 0x7FFF);
+    fill_seed = fill_seed * FILL_MUL + FILL_ADD;
+    return fill_value(fill_seed);
 }
 
 bool cursor_valid(int32_t c) { return c >= 0 && c < SORTMISCH_ANZAHL; }
+
+bool jede_tabelle = false; // tests put tables of their own choosing in place
+
+// True when the table is one SortMisch_Init can fill: 6000 values in a row from the
+// generator, whatever its seed. A value shows bits 16..30 of the generator's state, so
+// the first value leaves bit 31 and the low 16 bits open; each of those states is
+// followed through the table. Anything else (a constant table, values out of range)
+// comes from a damaged file or a peer, and draws from it need not ever stop.
+bool vom_spiel_gefuellt(const int32_t* table)
+{
+    for (int i = 0; i < SORTMISCH_ANZAHL; ++i)
+        if (table[i] < 0 || table[i] > 0x7FFF) return false;
+    for (uint32_t offen = 0; offen < (1u << 17); ++offen) {
+        uint32_t s = (offen >> 16) << 31 | static_cast<uint32_t>(table[0]) << 16 | (offen & 0xFFFFu);
+        int i = 1;
+        for (; i < SORTMISCH_ANZAHL; ++i) {
+            s = s * FILL_MUL + FILL_ADD;
+            if (fill_value(s) != table[i]) break;
+        }
+        if (i == SORTMISCH_ANZAHL) return true;
+    }
+    return false;
+}
 
 template <typename T> void swap_values(T* a, T* b)
 {
@@ -207,6 +233,10 @@ int SortMisch_Block_Setzen(const SortMisch_Block& block)
         Msg_Debug("SortMisch_Laden: Cursor ausserhalb der Tabelle");
         return 0;
     }
+    if (!jede_tabelle && !vom_spiel_gefuellt(block.table)) {
+        Msg_Debug("SortMisch_Laden: keine Tabelle des Spiels");
+        return 0;
+    }
     state.cursor = block.cursor;
     std::memcpy(state.table, block.table, sizeof state.table);
     state.saved_cursor = block.saved_cursor;
@@ -214,6 +244,16 @@ int SortMisch_Block_Setzen(const SortMisch_Block& block)
     state.filled = 1;
     state.reference_open = 0;
     return 1;
+}
+
+void SortMisch_Test_Jede_Tabelle(bool an) { jede_tabelle = an; }
+
+void SortMisch_Test_Konstant(int32_t wert)
+{
+    for (int32_t& t : state.table) t = wert;
+    state.cursor = state.saved_cursor = state.reference_cursor = 0;
+    state.filled = 1;
+    state.reference_open = 0;
 }
 
 int SortMisch_Speichern(FILE* stream)

@@ -54,6 +54,13 @@ struct SortMisch_Leser {
     void weiter(int n) { cursor = static_cast<int>((static_cast<int64_t>(cursor) + n) % SORTMISCH_ANZAHL); }
 };
 
+// A loop that draws until a draw fits, where whether an attempt fits depends only on
+// the cursor it starts at, can stop after this many attempts in a row that did not fit:
+// they started at more cursors than the table has, so the attempts go round a cycle and
+// none will ever fit. A table the game fills never gets there; the bound only keeps a
+// damaged one from hanging the game.
+constexpr int SORTMISCH_VERSUCHE = SORTMISCH_ANZAHL;
+
 void SortMisch_Set_Index(int n, int random);
 void SortMisch_Referenz_An();
 void SortMisch_Referenz_Aus();
@@ -61,12 +68,13 @@ void SortMisch_Neu_Fuellen();
 
 // The whole state in the block's form, for the save game and for a network client, which
 // must draw from the same table as its server. Setzen refuses a block with a cursor
-// outside the table (0) and leaves the state as it was.
+// outside the table or a table SortMisch_Init cannot have filled (0) and leaves the
+// state as it was.
 void SortMisch_Block_Holen(SortMisch_Block* block);
 int SortMisch_Block_Setzen(const SortMisch_Block& block);
 
-// Both go through the binary stream; 1 when the whole block passed. A block with a
-// cursor outside the table is refused and the state stays as it was.
+// Both go through the binary stream; 1 when the whole block passed. A block Setzen
+// refuses is refused here too, and the state stays as it was.
 int SortMisch_Speichern(FILE* stream);
 int SortMisch_Laden(FILE* stream);
 

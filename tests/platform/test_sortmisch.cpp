@@ -1,6 +1,7 @@
 #include "box_capture.h"
 #include "platform/io.h"
 #include "platform/sortmisch.h"
+#include "platform/sortmisch_test.h"
 
 #include "temp_ordner.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -35,7 +37,10 @@ struct Table {
         std::fwrite(block.get(), sizeof *block, 1, f);
         std::fclose(f);
         f = IO_Open_Read(path.c_str());
+        // A table of the test's own values, not one the game fills.
+        SortMisch_Test_Jede_Tabelle(true);
         int ok = SortMisch_Laden(f);
+        SortMisch_Test_Jede_Tabelle(false);
         IO_Close(f);
         std::remove(path.c_str());
         return ok;
@@ -305,7 +310,10 @@ TEST(SortMisch, SaveBlockLayoutAndContinuation)
     for (int i = 0; i < 77; ++i) Rnd(0, 5); // the game goes on elsewhere
     f = IO_Open_Read(path.c_str());
     IO_Begin_Read_Scrambled(f);
-    ASSERT_EQ(SortMisch_Laden(f), 1);
+    SortMisch_Test_Jede_Tabelle(true); // the test's own table, saved
+    const int geladen = SortMisch_Laden(f);
+    SortMisch_Test_Jede_Tabelle(false);
+    ASSERT_EQ(geladen, 1);
     EXPECT_EQ(IO_End_Read_Scrambled(f), 0);
     IO_Close(f);
     std::remove(path.c_str());
@@ -367,4 +375,73 @@ TEST(SortMisch, RefillGivesFifteenBitValuesAndSetsTheReference)
         distinct += i > 0 && b.table[i] != b.table[i - 1];
     }
     EXPECT_GT(distinct, 5000);
+}
+
+// A block is taken only with a table the game can have filled, from whatever seed: a
+// constant table (every draw the same, so a loop drawing until two draws differ never
+// ends), values outside 0..32767, or one value changed are refused and leave the state
+// as it was.
+TEST(SortMisch, TakesOnlyTablesTheGameFills)
+{
+    const char* saat_vorher = std::getenv("TESSAROL_SEED");
+    const std::string vorher = saat_vorher ? saat_vorher : "";
+    auto block_mit = [](const char* saat) {
+        ::setenv("TESSAROL_SEED", saat, 1);
+        SortMisch_Init();
+        auto b = std::make_unique<SortMisch_Block>();
+        SortMisch_Block_Holen(b.get());
+        return b;
+    };
+    for (const char* saat : {"0", "1", "4711", "4294967295", "2147483648"}) {
+        SCOPED_TRACE(saat);
+        auto b = block_mit(saat);
+        b->cursor = 77;
+        SortMisch_Init();
+        ASSERT_EQ(SortMisch_Block_Setzen(*b), 1);
+        EXPECT_EQ(SortMisch_Get_Index(), 77);
+    }
+
+    auto gut = block_mit("815");
+    gut->cursor = 4321;
+    ASSERT_EQ(SortMisch_Block_Setzen(*gut), 1);
+    auto falsch = std::make_unique<SortMisch_Block>(*gut);
+    auto pruefen = [&](const char* was) {
+        SCOPED_TRACE(was);
+        falsch->cursor = 10;
+        EXPECT_EQ(SortMisch_Block_Setzen(*falsch), 0);
+        EXPECT_EQ(SortMisch_Get_Index(), 4321);
+        EXPECT_EQ(std::memcmp(SortMisch_Tabelle(), gut->table, sizeof gut->table), 0);
+        *falsch = *gut;
+    };
+    for (int32_t wert : {34, 1000, 0}) {
+        for (int32_t& t : falsch->table) t = wert;
+        pruefen("constant");
+    }
+    falsch->table[5999] ^= 1;
+    pruefen("last value changed");
+    falsch->table[0] = (falsch->table[0] + 1) & 0x7FFF;
+    pruefen("first value changed");
+    falsch->table[3000] += 32768;
+    pruefen("value above 32767");
+    falsch->table[17] = -falsch->table[17] - 1;
+    pruefen("negative value");
+
+    // Through the stream, as a save game's block.
+    Table konstant(0, 0, 0);
+    for (int32_t& t : konstant.block->table) t = 34;
+    Temp_Ordner ordner;
+    const std::string path = ordner.path("konstant.bin");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(konstant.block.get(), sizeof *konstant.block, 1, f);
+    std::fclose(f);
+    f = IO_Open_Read(path.c_str());
+    EXPECT_EQ(SortMisch_Laden(f), 0);
+    IO_Close(f);
+    EXPECT_EQ(SortMisch_Get_Index(), 4321);
+
+    if (saat_vorher)
+        ::setenv("TESSAROL_SEED", vorher.c_str(), 1);
+    else
+        ::unsetenv("TESSAROL_SEED");
+    SortMisch_Init();
 }

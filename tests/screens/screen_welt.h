@@ -10,6 +10,7 @@
 #include "club/team.h"
 #include "menu/shell_fixture.h"
 #include "platform/sortmisch.h"
+#include "platform/sortmisch_test.h"
 #include "screens/spielerzeile.h"
 #include "season/spiele.h"
 #include "season/spiele_test.h"
@@ -35,7 +36,7 @@ inline int sperre = 0;
 inline int sperre_lesen(int, int zaehler, int) { return zaehler == 8 ? sperre : 0; }
 
 // Every draw of the game's random table gives `wert` from here on (the table loaded as
-// a saved game's block would be).
+// a saved game's block would be; the game itself never fills such a table).
 inline void zufallstabelle(int32_t wert)
 {
     static SortMisch_Block b;
@@ -45,8 +46,11 @@ inline void zufallstabelle(int32_t wert)
     ASSERT_NE(f, nullptr);
     std::fwrite(&b, sizeof b, 1, f);
     std::rewind(f);
-    ASSERT_EQ(SortMisch_Laden(f), 1);
+    SortMisch_Test_Jede_Tabelle(true);
+    const int ok = SortMisch_Laden(f);
+    SortMisch_Test_Jede_Tabelle(false);
     std::fclose(f);
+    ASSERT_EQ(ok, 1);
 }
 
 struct Screen_Welt : shell_test::Shell_Fixture {

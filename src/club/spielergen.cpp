@@ -69,14 +69,18 @@ void Spieler_Init_Start_Dummies(int spieler, int prozent)
         if (n < 0) n = 0;
         if (n > 3) n = 3;
         int gegeben = 0;
-        while (gegeben < n) {
+        for (int vergeblich = 0; gegeben < n && vergeblich < SORTMISCH_VERSUCHE;) {
             bool moeglich = false;
             for (int a = 0; a < 20 && !moeglich; ++a) moeglich = qualifiziert(spieler, art, a);
             if (!moeglich) break;
             int a = SortMisch_Zufall(0, 19);
-            if (!qualifiziert(spieler, art, a)) continue;
+            if (!qualifiziert(spieler, art, a)) {
+                ++vergeblich;
+                continue;
+            }
             Spieler_Wert(a, spieler, aktiv_wert(a), WRITE);
             ++gegeben;
+            vergeblich = 0;
         }
     }
     Attribute_Alle_Neu_Pruefen(spieler);

@@ -384,11 +384,15 @@ void Team_Schwaeche_Vier_Spieler(int team)
     // A squad of fewer than four has each of its players weakened once.
     const int ziel = anzahl < 4 ? anzahl : 4;
     std::vector<bool> gewaehlt(static_cast<size_t>(anzahl), false);
-    for (int k = 0; k < ziel;) {
+    for (int k = 0, vergeblich = 0; k < ziel && vergeblich < SORTMISCH_VERSUCHE;) {
         int i = Rnd(0, anzahl - 1);
-        if (gewaehlt[static_cast<size_t>(i)]) continue;
+        if (gewaehlt[static_cast<size_t>(i)]) {
+            ++vergeblich;
+            continue;
+        }
         gewaehlt[static_cast<size_t>(i)] = true;
         ++k;
+        vergeblich = 0;
         int p = liste[i];
         if (spieler_ok(p)) Spieler_Wert(SP_STAERKE, p, Spieler_Wert(SP_STAERKE, p, 0, READ) / 2, WRITE);
     }

@@ -64,11 +64,13 @@ int status(int p) { return Spieler_Wert(SP_STATUS, p, 0, READ); }
 // at least a random 0..100.
 int nach_gewicht(const int* gewicht, int anzahl)
 {
-    for (;;) {
-        int i = Rnd(0, anzahl - 1);
+    int i = 0;
+    for (int versuch = 0; versuch < SORTMISCH_VERSUCHE; ++versuch) {
+        i = Rnd(0, anzahl - 1);
         int schwelle = Rnd(0, 100);
         if (gewicht[i] >= schwelle) return i;
     }
+    return i;
 }
 
 struct Statistik_Modus {
@@ -306,7 +308,7 @@ int Spieler_Verletzen(int team, int spieler, int flags)
     }
     int nr = -1;
     // With no injury of the category there is nothing to draw from.
-    while (n > 0) {
+    for (int versuch = 0; n > 0 && versuch < SORTMISCH_VERSUCHE; ++versuch) {
         nr = pool[Rnd(0, n - 1)];
         int muenze = Rnd(0, 1);
         if (muenze == 0 || !Verletzung[nr].selten) break;

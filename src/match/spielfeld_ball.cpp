@@ -127,11 +127,12 @@ void pfosten(Spielfeld_Daten* d, Spielfeld_Objekt* ball, Anweisung* a, int g, fl
     const bool am_pfosten = d1 <= PFOSTEN_TREFFER || d2 <= PFOSTEN_TREFFER;
     int sx = 1, sy = 1;
     // A post always turns the ball in at least one direction.
+    int versuch = 0;
     do {
         sx = SortMisch_Zufall(0, 1) * 2 - 1;
         sy = 1;
         if (am_pfosten) sy = SortMisch_Zufall(0, 1) * 2 - 1;
-    } while (sx + sy == 2 && dz > PFOSTEN_TREFFER);
+    } while (sx + sy == 2 && dz > PFOSTEN_TREFFER && ++versuch < SORTMISCH_VERSUCHE);
     ball->x = static_cast<float>(SPIELFELD_LAENGE * g);
     if (d1 <= PFOSTEN_TREFFER)
         ball->y = unten;

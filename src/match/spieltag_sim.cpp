@@ -47,7 +47,8 @@ int team_von(const Spiele_Datensatz* m, int seite) { return seite == 0 ? m->heim
 int zweiter_spieler(const int* pool, int n, int erster)
 {
     int zweiter = pool[SortMisch_Zufall(0, n - 1)];
-    while (zweiter == erster && n > 1) zweiter = pool[SortMisch_Zufall(0, n - 1)];
+    for (int versuch = 1; zweiter == erster && n > 1 && versuch < SORTMISCH_VERSUCHE; ++versuch)
+        zweiter = pool[SortMisch_Zufall(0, n - 1)];
     return zweiter;
 }
 

@@ -1,6 +1,9 @@
 #include "cfg_welt.h"
+#include "club/spielergen.h"
 #include "club/teamaufbau.h"
 #include "club/teamspieler.h"
+#include "platform/sortmisch.h"
+#include "platform/sortmisch_test.h"
 #include "platform/w32_memory.h"
 
 #include <algorithm>
@@ -266,6 +269,32 @@ TEST_F(Teamaufbau_Test, PickersAndWeakening)
     EXPECT_EQ(Spieler_Struktur_Array[1761].staerke, 3000);
 
     EXPECT_TRUE(Team_Basisnation_Heisst_Deutschland());
+}
+
+// A damaged table makes every draw the same. Choosing four different players to weaken
+// then finds only the one every draw names, and a new player's skills, drawn until
+// enough fit, stop at those the one draw can give; both come to an end.
+TEST_F(Teamaufbau_Test, PicksDrawnUntilTheyDifferEndOnATableOfOneValue)
+{
+    liste(3, 1740, 20);
+    SortMisch_Test_Konstant(7);
+    Team_Schwaeche_Vier_Spieler(3);
+    int halbiert = 0;
+    for (int p : kader(3)) halbiert += Spieler_Struktur_Array[p].staerke == 3000;
+    EXPECT_EQ(halbiert, 1);
+    EXPECT_EQ(Spieler_Struktur_Array[1740 + 7].staerke, 3000);
+
+    for (int32_t wert = 0; wert < 40; ++wert) {
+        SortMisch_Test_Konstant(wert);
+        for (int p = 1740; p < 1744; ++p) {
+            Spieler_Init_Start_Dummies(p, 100);
+            // Of the skills 0..19 at most the one the draws name is given.
+            int gegeben = 0;
+            for (int a = 0; a < 20; ++a) gegeben += Spieler_Wert(a, p, 0, READ) > 0 && a != wert % 20;
+            EXPECT_EQ(gegeben, 0) << wert << " " << p;
+        }
+    }
+    SortMisch_Init();
 }
 
 TEST_F(Teamaufbau_Test, LeagueSpreadMovesOnlyLeagueClubs)

@@ -2,6 +2,7 @@
 #include "club/teamspieler.h"
 #include "club_welt.h"
 #include "platform/sortmisch.h"
+#include "platform/sortmisch_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 #include "season/spiele.h"
@@ -163,6 +164,30 @@ TEST_F(Liste_Test, StatisticsModes)
     EXPECT_EQ(masken, -1);
     EXPECT_EQ(Spieler_Get_Spieler_Statistik(0, &wettbewerb, 1, 1, p, -1, -1, -1, -1, nullptr, nullptr, nullptr, 1, &aus), 0);
     EXPECT_TRUE(cap.logged("Spieler_Get_Spieler_Statistik: NULL-Pointer-Aufruf!"));
+}
+
+// A damaged table makes every draw the same: the injury (a rare one wants a second
+// coin) and its news text (drawn by weight until one stands) still come to an end, with an
+// injury of the category.
+TEST_F(Liste_Test, AnInjuryIsDrawnToItsEndOnATableOfOneValue)
+{
+    const int p = erster(1);
+    kader(1, {p});
+    Spieler_String(SP_NACHNAME, p, "Kessler", WRITE);
+    for (int32_t wert : {0, 1, 7, 34, 1000, 32767}) {
+        SortMisch_Test_Konstant(wert);
+        for (int flags : {1, 2, 4, 16}) {
+            SCOPED_TRACE(testing::Message() << wert << " " << flags);
+            Spieler_Struktur_Array[p].verletzt_wochen = 0;
+            const size_t vorher = nachrichten.size();
+            const int nr = Spieler_Verletzen(1, p, flags);
+            ASSERT_GE(nr, 0);
+            ASSERT_LT(nr, VERLETZUNG_ANZAHL);
+            EXPECT_TRUE(Verletzung[nr].kategorie & flags);
+            EXPECT_EQ(nachrichten.size(), vorher + (flags == 1 ? 0 : 1));
+        }
+    }
+    SortMisch_Init();
 }
 
 TEST_F(Liste_Test, InjuriesOnTheRandomTable)

@@ -10,6 +10,8 @@
 #include "match/spielfeld.h"
 #include "match/spieltag_test.h"
 #include "platform/liste.h"
+#include "platform/sortmisch.h"
+#include "platform/sortmisch_test.h"
 #include "season/news_test.h"
 #include "season/wettbewerb_test.h"
 
@@ -754,6 +756,50 @@ TEST_F(Spieltag_Test, ASentOffPlayerSitsOutHisBanAndIsPickedAgain)
     EXPECT_EQ(tage, 8);
     EXPECT_GE(gesperrt, 1);
     EXPECT_GE(wieder_dabei, 1);
+}
+
+// A saved game whose random table holds one value throughout (12, 34, 1000): the game
+// never fills such a table, so loading refuses it. Were it taken all the same, a match
+// day on it plays to its end, quick and minute by minute: every loop that draws until a
+// draw fits (a second player of a chance, the ball off a post, an injury and its text)
+// gives up once it has gone round the table. (On 12 the quick match drew the second
+// player of a chance for ever.)
+TEST_F(Spieltag_Test, AMatchDayOnATableOfOneValuePlaysToItsEnd)
+{
+    plan(LIGA, 1, 4, 10, 1);
+    int runde = 0;
+    for (int32_t wert : {12, 34, 1000}) {
+        for (int mit_record : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << wert << " " << mit_record);
+            SortMisch_Init();
+            std::string block = speichern(SortMisch_Speichern);
+            ASSERT_EQ(block.size(), sizeof(SortMisch_Block));
+            for (int i = 0; i < SORTMISCH_ANZAHL; ++i) std::memcpy(&block[static_cast<size_t>(4 + 4 * i)], &wert, 4);
+            EXPECT_EQ(laden(block, SortMisch_Laden), 0);
+            SortMisch_Test_Jede_Tabelle(true);
+            ASSERT_EQ(laden(block, SortMisch_Laden), 1);
+            SortMisch_Test_Jede_Tabelle(false);
+            ASSERT_EQ(SortMisch_Zufall(0, 32767), wert);
+
+            Spieltag_Spielfeld_Hook_Setzen(mit_record);
+            kader_zuruecksetzen();
+            const int a = eintragen(LIGA, runde, 0, 2, 3);
+            const int b = eintragen(LIGA, runde, 1, 4, 1);
+            runde = (runde + 1) % 8;
+            Spieltag_Neuer_Tag();
+            ASSERT_EQ(Spieltag_Spiele_Starten(), 1);
+            spielen();
+            EXPECT_EQ(Spieltag_Spiele_Offen(), 0);
+            for (int s : {a, b}) {
+                EXPECT_EQ(slot(s).zustand, SLOT_FERTIG) << s;
+                EXPECT_GE(gespeichert(s).heimtore, 0);
+                EXPECT_GE(gespeichert(s).gasttore, 0);
+            }
+            Spieltag_Neuer_Tag();
+        }
+    }
+    Spieltag_Spielfeld_Hook_Setzen(0);
+    SortMisch_Init();
 }
 
 // ---------------------------------------------------------------- save block

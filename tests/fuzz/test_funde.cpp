@@ -241,6 +241,21 @@ TEST_F(Fund, AMatchRecordIsTakenOnlyWithItsPointsNearThePitch)
     EXPECT_EQ(z->lauf(nullptr, 0), 1);
 }
 
+// A random table whose values are all 34 (all 1000): taken with only its cursors
+// checked, it made the loops that draw until a draw fits draw for ever. It is refused;
+// the target puts it in place all the same and the loops on it end.
+TEST_F(Fund, ATableOfOneValueIsRefusedAndTheDrawsOnItEnd)
+{
+    const Fuzz_Ziel* z = ziel("zufallstabelle");
+    ASSERT_NE(z, nullptr);
+    for (const char* datei : {"alle_34", "alle_1000"}) {
+        SCOPED_TRACE(datei);
+        const Fuzz_Bytes b = fund("zufallstabelle", datei);
+        EXPECT_EQ(z->lauf(b.data(), b.size()), 0);
+        EXPECT_TRUE(cap.logged("keine Tabelle des Spiels"));
+    }
+}
+
 struct Netz_Fund : Umgebung {
     void SetUp() override
     {

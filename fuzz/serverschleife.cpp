@@ -21,6 +21,7 @@
 #include "net/netzspiel.h"
 #include "net/socket.h"
 #include "net/verbindung.h"
+#include "platform/rle.h"
 #include "platform/w32_memory.h"
 
 #include <sys/socket.h>
@@ -132,7 +133,8 @@ int lauf(const uint8_t* daten, size_t groesse)
         ab();
         return 0;
     }
-    int beantwortet = 0;
+    // Taken when the server kept the peer after every block it was handed.
+    int beantwortet = 0, getrennt = 0;
     uint32_t jetzt = 1000;
     while (!e.leer()) {
         const uint8_t art = e.byte();
@@ -144,12 +146,12 @@ int lauf(const uint8_t* daten, size_t groesse)
             // A peer the server dropped comes back.
             if (!Verbindung_Peer[0].in_use && !verbinden(team)) break;
             server_nimmt(b);
-            if (Verbindung_Peer[0].in_use) ++beantwortet;
+            ++(Verbindung_Peer[0].in_use ? beantwortet : getrennt);
         }
         Fuzz_Frames(handle, ((art >> 1) & 7) * 4, jetzt);
     }
     ab();
-    return beantwortet > 0 ? 1 : 0;
+    return beantwortet > 0 && getrennt == 0 ? 1 : 0;
 }
 
 void block_dazu(Fuzz_Bytes& eingabe, uint8_t art, const uint8_t* b, size_t n)
@@ -179,7 +181,8 @@ Fuzz_Bytes signal()
     return Fuzz_Bytes(p, p + sizeof s);
 }
 
-// A remote call of the home club's client: its bank figures (a variable output).
+// A remote call of the home club's client: its bank figures (a variable output), packed
+// as the client sends it.
 Fuzz_Bytes anfrage()
 {
     std::vector<uint8_t> block;
@@ -190,7 +193,9 @@ Fuzz_Bytes anfrage()
     w[1].zeiger = z;
     w[2].zahl = HEIM;
     if (!Internet_Client_Block_Bauen(1025, std::max<int>(Team_Globale.aktives_team, 0), "iC<=0C<20i", w, 3, block)) return {};
-    return block;
+    Fuzz_Bytes gepackt(static_cast<size_t>(Util_RLE_Max_Packed(block.size())));
+    gepackt.resize(Util_RLE_Pack(block.data(), gepackt.data(), static_cast<uint32_t>(block.size())));
+    return gepackt;
 }
 
 // Bound and unbound: a call, the signal, the signal once more after the match ran on,

@@ -141,7 +141,7 @@ int vorschau(const std::string& dir)
     const int xs[] = {111, 169, 224, 282, 342, 435, 501, 573, 639, 752};
     for (int i = 0; i < 10; ++i) b.einsetzen(spielleiste_knopf(i, i == 1 || i == 5), xs[i], 567);
     vorschau_bild(dir, "spielleiste", b);
-    vorschau_bogen(dir, "wappen", 120, 12, 66, 66, wappen);
+    vorschau_bogen(dir, "wappen", 120, 12, 66, 66, [](int n) { return wappen(n); });
     vorschau_bogen(dir, "portraits", 64, 8, 96, 104, manager_portrait);
     vorschau_bogen(dir, "pokale", 24, 8, 66, 66, pokal);
     vorschau_bogen(dir, "gesichter", 40, 10, 85, 100, gesicht_probe);

@@ -2,7 +2,7 @@
 // frames as the engine's animation table says, each a palette sprite that the game's
 // sprite check takes and its decoder draws, in the colour groups the view recolours;
 // the art palette shades every group; the pitch pictures, markings, stands and goals
-// lie where the view's tables put things.
+// lie where the view's tables put things; a club's crest wears the colour of its home shirt.
 #include "data/manifest.h"
 
 #include "club/trikot.h"
@@ -22,6 +22,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -557,4 +559,49 @@ TEST(Spielansicht, BackNumberStripsHoldEveryNumberFromZeroToFortyNine)
         EXPECT_EQ(zellen.size(), 50u);
         Rastport_Befreien(rp);
     }
+}
+
+// A club's crest stands for it in the office's head, the announcements and the
+// presentation: it carries the body colour of the shirt the club wears at home, so that
+// the club seen there is the club seen playing. Every club of the clubs file we ship.
+TEST(Spielansicht, EveryClubsCrestWearsItsHomeShirtsColour)
+{
+    std::ifstream in(TESSAROL_SOURCE_DIR "/data/config/1_team.cfg", std::ios::binary);
+    std::vector<std::array<int, 2>> vereine;  // crest, home shirt design
+    std::array<int, 2> v{-1, -1};
+    for (std::string zeile; std::getline(in, zeile);) {
+        std::istringstream z(zeile);
+        std::string k;
+        z >> k;
+        if (k == "NEUES_TEAM") v = {-1, -1};
+        else if (k == "GRAFIK_NR") z >> v[0];
+        else if (k == "TRIKOT_ART" && (z >> v[1]) && v[0] >= 0) vereine.push_back(v);
+    }
+    ASSERT_GT(vereine.size(), 200u);
+    Offen f("wappen.res");
+    ASSERT_GE(f.slot, 0);
+    int falsch = 0;
+    for (const auto& [wappen, design] : vereine) {
+        Rastport* rp = static_cast<Rastport*>(Resf_Laden(f.slot, wappen, 16, nullptr));
+        ASSERT_TRUE(rp && Rastport_Bitmap_Entpacken(rp)) << wappen;
+        const Trikot_Struktur* t = Trikot_Get_TrikotStructure(design);
+        ASSERT_NE(t, nullptr) << design;
+        const int R = t->farbe_1 & 0xFF, G = (t->farbe_1 >> 8) & 0xFF, B = (t->farbe_1 >> 16) & 0xFF;
+        const auto* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
+        int sichtbar = 0, trikotfarbe = 0;
+        for (int i = 0; i < rp->width * rp->height; ++i) {
+            if (px[i] == 0) continue;
+            ++sichtbar;
+            int r, g, b;
+            Farbe_Pixel_Zu_RGB(px[i], 16, &r, &g, &b);
+            trikotfarbe += std::abs(r - R) + std::abs(g - G) + std::abs(b - B) < 90;
+        }
+        // A quarter of the crest at least is the shirt's colour (shaded at most a little).
+        if (trikotfarbe * 4 < sichtbar) {
+            ++falsch;
+            ADD_FAILURE() << "crest " << wappen << ", design " << design << ": " << trikotfarbe << " of " << sichtbar;
+        }
+        Rastport_Befreien(rp);
+    }
+    EXPECT_EQ(falsch, 0);
 }

@@ -38,7 +38,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,6 +61,8 @@ namespace {
 constexpr int PACKEN_AB = 4096;
 // Backgrounds and big panels get the dither that hides 5-6-5 bands.
 constexpr int ZITTERN_AB = 150000;
+// The crests 0..1000: one for every club number the clubs file may give, 1000 the market's.
+constexpr int WAPPEN_ANZAHL = 1001;
 
 struct Bau {
     Resf_Schreiber w;
@@ -877,9 +881,32 @@ void pavo_res(Bau& b)
     for (int i = 0; i < 50; ++i) b.bild(globus(i)); // 28625..28674
 }
 
-void wappen_res(Bau& b)
+// The home shirt of the club that carries crest n (-1: no club of the clubs file does),
+// read from the clubs file of data/config: its GRAFIK_NR and TRIKOT_ART lines.
+std::vector<int> wappen_trikots(const std::string& team_datei)
 {
-    for (int i = 0; i <= 1000; ++i) b.bild(wappen(i));
+    std::vector<int> trikot(WAPPEN_ANZAHL, -1);
+    std::ifstream in(team_datei, std::ios::binary);
+    int wappen = -1, design = -1;
+    const auto ablegen = [&] {
+        if (wappen >= 0 && wappen < WAPPEN_ANZAHL && design >= 0) trikot[static_cast<size_t>(wappen)] = design;
+        wappen = design = -1;
+    };
+    for (std::string zeile; std::getline(in, zeile);) {
+        std::istringstream z(zeile);
+        std::string schluessel;
+        z >> schluessel;
+        if (schluessel == "NEUES_TEAM") ablegen();
+        else if (schluessel == "GRAFIK_NR") z >> wappen;
+        else if (schluessel == "TRIKOT_ART") z >> design;
+    }
+    ablegen();
+    return trikot;
+}
+
+void wappen_res(Bau& b, const std::vector<int>& trikot)
+{
+    for (int i = 0; i < WAPPEN_ANZAHL; ++i) b.bild(wappen(i, trikot[static_cast<size_t>(i)]));
 }
 
 // The face parts in the layout of data/README-gesicht.md.
@@ -1048,7 +1075,7 @@ int arbeitsverzeichnis_bauen(const std::string& daten, const std::string& arbeit
         case 4: lumo_res(b); break;
         case 5: brann_res(b); break;
         case 6: pavo_res(b); break;
-        case 8: wappen_res(b); break;
+        case 8: wappen_res(b, wappen_trikots(daten + "/config/1_team.cfg")); break;
         case 18: spieler_gesicht(b); break;
         case 7: rilve_res(b); break;
         case 12: stadion_gfx(b); break;

@@ -3,6 +3,8 @@
 // same picture.
 #include "datakit/kunst.h"
 
+#include "club/trikot.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -219,7 +221,7 @@ Leinwand pokal(int n)
     return l;
 }
 
-Leinwand wappen(int n)
+Leinwand wappen(int n, int trikot)
 {
     Leinwand l(66, 66);
     Wahl w(static_cast<uint32_t>(n));
@@ -230,9 +232,20 @@ Leinwand wappen(int n)
     int i1 = w.von(12), i2 = w.von(11);
     if (i2 >= i1) ++i2;
     Farbe a = farben[i1], b = farben[i2];
-    // Two colours too close in brightness read badly: pair the second with white or black.
     auto hell = [](Farbe c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
-    if (std::fabs(hell(a) - hell(b)) < 0.18f) b = hell(a) > 0.5f ? rgb(25, 25, 30) : rgb(245, 245, 245);
+    const auto kontrast = [&] { return hell(a) > 0.5f ? rgb(25, 25, 30) : rgb(245, 245, 245); };
+    if (const Trikot_Struktur* t = trikot >= 0 ? Trikot_Get_TrikotStructure(trikot) : nullptr) {
+        // A club's crest carries the colours its players wear at home: the shirt's body
+        // colour and its trim, or its sleeves where the trim is the body's colour; a shirt
+        // of one colour pairs it with white or black.
+        const auto farbe = [](int32_t c) { return rgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+        a = farbe(t->farbe_1);
+        const int32_t zweite = t->farbe_3 != t->farbe_1 ? t->farbe_3 : t->farbe_2;
+        b = zweite != t->farbe_1 ? farbe(zweite) : kontrast();
+    } else if (std::fabs(hell(a) - hell(b)) < 0.18f) {
+        // Two colours too close in brightness read badly: pair the second with white or black.
+        b = kontrast();
+    }
     int schild = w.von(7), muster = w.von(12), zeichen = w.von(7);
     if (n == 1000) { // the transfer market's plain crest
         a = rgb(120, 128, 140);

@@ -51,7 +51,8 @@ Leinwand ankuendigung_knopf();
 
 Leinwand manager_portrait(int n);
 Leinwand pokal(int n);
-Leinwand wappen(int n);
+// Crest n; with a shirt design (0..79) in that design's colours, else in colours of its own.
+Leinwand wappen(int n, int trikot = -1);
 
 // A stylised ball (white with black pentagons) centred at (cx, cy), its pattern turned
 // by `drehung` radians (a rolling ball).

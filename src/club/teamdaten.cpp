@@ -13,6 +13,7 @@
 #include "season/season.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <random>
 #include <strings.h>
@@ -118,6 +119,9 @@ void alle_namen_abschliessen()
 {
     for (int t = 0; arrays_da() && t < Team_Globale.anzahl_teams; ++t) namen_abschliessen(Team_Fix_Array[t]);
 }
+
+// The clubs a client played since it took them (see Team_Internet_Server_Verein_Gespielt).
+std::bitset<TEAM_MAX_ANZAHL> netz_gespielt;
 
 bool peer_gebunden(int team, int* in_use)
 {
@@ -578,6 +582,9 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
         Manager_Netz_Geheimnis_Setzen(team, eigenes);
     }
     if (geheimnis) std::memcpy(geheimnis, eigenes, MANAGER_GEHEIMNIS_BYTES);
+    // A club taken back with its secret stays its manager's; one taken now is his only
+    // once he played it.
+    netz_gespielt[static_cast<size_t>(team)] = vergeben;
     // A club that went as a computer club until now may stand in any of its 16 formations;
     // its manager plays the first three.
     Team_Own& o = Team_Own_Array[team];
@@ -595,6 +602,23 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
     Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
     Msg_Debug("Team_Internet_Server_Set_User_Active: Verein %d an Verbindung %d", team, peer);
     return 1;
+}
+
+void Team_Internet_Server_Verein_Gespielt(int team)
+{
+    if (Netzwerk_Modus != 2 || !team_ok(team) || !peer_gebunden(team, nullptr)) return;
+    netz_gespielt[static_cast<size_t>(team)] = true;
+}
+
+void Team_Internet_Server_Verein_Verlassen(int team)
+{
+    if (!arrays_da() || !team_ok(team) || team >= vereinsteams() || netz_gespielt[static_cast<size_t>(team)]) return;
+    // Nobody waits for a club that was taken and left unplayed: its secret goes, and its
+    // manager's place is offered as it was before.
+    const uint8_t leer[MANAGER_GEHEIMNIS_BYTES] = {};
+    Manager_Netz_Geheimnis_Setzen(team, leer);
+    if (Team_Struktur_Array[team].flags & TEAM_FLAG_NETZ_USER) Team_String(TEAM_MANAGER_NAME, team, "Client", WRITE);
+    Msg_Debug("Team_Internet_Server_Verein_Verlassen: Verein %d wieder frei", team);
 }
 
 // ---- client side ----

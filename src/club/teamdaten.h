@@ -62,6 +62,12 @@ int Team_Internet_Server_Send_Spielerblock(void** block, int wettbewerb, int tea
 // in `geheimnis` (in: the one the client holds, out: the club's; zeros when refused).
 int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait,
                                          uint8_t* geheimnis = nullptr);
+// A match of the club was played while a client had bound it: from now on the club waits
+// for that client (its secret) when it leaves.
+void Team_Internet_Server_Verein_Gespielt(int team);
+// The client of the club left. A club it took and never played is free again: its secret
+// goes and it waits for nobody; a club it played keeps its secret for that client.
+void Team_Internet_Server_Verein_Verlassen(int team);
 
 // Client side.
 void Team_Internet_Client_Get_Startinfo();

@@ -714,6 +714,18 @@ void Spieltag_Server_Team_Bereit(int team) { bereitschaft_setzen(team, true); }
 
 void Spieltag_Bereitschaft_Zuruecknehmen(int team) { bereitschaft_setzen(team, false); }
 
+void Spieltag_Server_Team_Gegangen(int team)
+{
+    if (!Z.init || team < 0) return;
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0 || (s.zustand != SLOT_WARTET && s.zustand != SLOT_ANGEPFIFFEN)) continue;
+        const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
+        if (seite >= 0) s.bereit[seite] = 2;
+    }
+}
+
 int Spieltag_Client_Kein_Spiel() { return kein_spiel ? 1 : 0; }
 void Spieltag_Client_Kein_Spiel_Loeschen() { kein_spiel = false; }
 

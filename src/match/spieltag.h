@@ -56,6 +56,9 @@ int Spieltag_Get_Spiellaenge();
 
 // The team's network user is ready for today's matches.
 void Spieltag_Server_Team_Bereit(int team);
+// On a server whose client left: the club's sides in the day's matches that have not
+// kicked off wait for it no longer (they go on as a computer club's).
+void Spieltag_Server_Team_Gegangen(int team);
 // The server's answer to a client asking for its entry of today's match table (24 bytes,
 // all 0xFF without one) and its match's competition, round, group and index.
 void Spieltag_Server_Spieltag_Senden(void* slot, int* wettbewerb, int* runde, int* gruppe, int* index, int team);

@@ -8,6 +8,7 @@
 #include "club/manager.h"
 #include "club/nachspiel.h"
 #include "club/stadion.h"
+#include "club/teamdaten.h"
 #include "club/teamspieler.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_auswertung.h"
@@ -121,6 +122,9 @@ void Spieltag_Nach_Spielen(int wettbewerb)
         const int h = m.heim, a = m.gast, gh = m.heimtore, ga = m.gasttore;
         // A free draw was never played: there is nothing to book or to tell.
         if (h < 0 || a < 0) continue;
+        // A club a client took and has now played stays his when he goes.
+        Team_Internet_Server_Verein_Gespielt(h);
+        Team_Internet_Server_Verein_Gespielt(a);
 
         Spiele_Set_Nachspiel_Statistik(s.spiel);
         Stadion_Ergebnis_Eintragen(&m);

@@ -1,5 +1,7 @@
 #include "net/netzspiel.h"
 
+#include "club/team.h"
+#include "club/teamdaten.h"
 #include "match/netzspiel.h"
 #include "match/spieltag.h"
 #include "net/anfragen.h"
@@ -49,6 +51,21 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
     }
     if (Verbindung_Peer[peer].in_use) Msg_Log(0xF0000, Msg_Format("Sig. verschickt!!! %u", ++signale_verschickt));
     Msg_Log(0xF0000, "Async raus");
+}
+
+void Netzspiel_Server_Client_Gegangen(int* team)
+{
+    if (!team || *team < 0) return;
+    const int t = *team;
+    *team = -1;
+    if (Netzwerk_Modus != 2 || !Team_Ist_Initialisiert() || t >= Team_Globale.anzahl_vereinsteams) return;
+    const char* manager = Team_String(TEAM_MANAGER_NAME, t, nullptr, READ);
+    Msg_Debug("Netzspiel: %s (Verein %d) hat das Spiel verlassen", manager ? manager : "", t);
+    Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);
+    Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_BEREIT, CLR_FLAG);
+    Spieltag_Server_Team_Gegangen(t);
+    News_Manager_Gegangen(t);
+    Team_Internet_Server_Verein_Verlassen(t);
 }
 
 void* Netzspiel_Client_Signal_Empfangen(void* block, int length)

@@ -18,6 +18,12 @@ static_assert(sizeof(Signal_Block) == 12);
 static_assert(offsetof(Signal_Block, typ) == 4);
 static_assert(offsetof(Signal_Block, team) == 8);
 
+// On a server, the close notification of every peer slot (with its club, -1 unbound): a
+// client that goes for any reason (closed, killed, cut off, dropped) no longer holds the
+// match day; its club plays on as a computer club, it is free again unless it played,
+// and every manager is told who left.
+void Netzspiel_Server_Client_Gegangen(int* team);
+
 // On a client after it connected: the calendar, the match store and the news.
 void Netzspiel_Client_Daten_Holen();
 // On a client that has taken its club: the server's random table and its cursors take

@@ -4,6 +4,7 @@
 #include "os/os_socket.h"
 #include "platform/w32_memory.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -42,8 +43,11 @@ struct Spur {
 };
 
 // "returns WSAECONNRESET" for an error the layer knows, else the fallback text.
+int letzter_fehler = 0;
+
 void fehler_melden(const char* prefix, int error, const char* unbekannt)
 {
+    letzter_fehler = error;
     const char* name = Os_Socket_Error_Name(error);
     if (name)
         Socket_Log_Message(0, "%s%s", prefix, name);
@@ -516,3 +520,5 @@ Socket_Info* Socket_Event(int sock, int events)
 }
 
 int Socket_Poll() { return Os_Socket_Poll(melden); }
+
+bool Socket_Letzter_Fehler_Adresse_Belegt() { return letzter_fehler == EADDRINUSE; }

@@ -108,3 +108,5 @@ void Socket_Log_Begin(const char* name);
 void Socket_Log_End();
 // Level 0 is an error, 1 a message, others output.
 void Socket_Log_Message(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Whether the last call that failed found its address and port in use by another socket.
+bool Socket_Letzter_Fehler_Adresse_Belegt();

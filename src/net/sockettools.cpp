@@ -2,6 +2,7 @@
 #include "net/sockettools_test.h"
 
 #include "club/spielerdaten.h"
+#include "net/net.h"
 #include "net/verbindung.h"
 #include "os/os_socket.h"
 #include "platform/msg.h"
@@ -242,6 +243,9 @@ Verbindung_Daten* Internet_Verbindung_Oeffnen()
             static constexpr uint8_t JEDE_ADRESSE[4] = {0, 0, 0, 0};
             Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, Verbindung_Lokaler_Port, JEDE_ADRESSE);
             if (!Verbindung_Listen) Netzwerk_Modus = 0;
+            // Until the server's own game stands (its managers still in the wizard) it
+            // offers no club: a client that comes is told to come again.
+            Verbindung_Beitritte_Erlauben(Spielstart_Ist_Spiel_Gestartet() != 0);
         }
         return Verbindung_Listen;
     }

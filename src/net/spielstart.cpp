@@ -26,7 +26,9 @@
 #include "match/spieltag.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"
+#include "net/socket.h"
 #include "net/sockettools.h"
+#include "os/os_socket.h"
 #include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
@@ -99,6 +101,7 @@ enum {
     T_EDITOR = 149,
     T_TEST_OK = 150,
     T_TEST_FEHLER = 151,
+    T_PORT_BELEGT = 156,
 };
 
 // The account of the quick path's club.
@@ -288,15 +291,29 @@ void start_klick()
     if (Netzwerk_Modus != 1) Spielstart_Daten_Laden();
     if (W32_Win_Quit_Status != 0) return;
     if (Netzwerk_Modus != 0) {
+        // A client joins from here until its club is bound: what goes wrong meanwhile
+        // brings the start screen back with the reason, it ends no program.
+        const bool server = Netzwerk_Modus == 2;
+        Verbindung_Beitritt_Setzen(!server);
         Internet_Verbindung_Oeffnen();
         if (Netzwerk_Modus == 0) {
+            Verbindung_Beitritt_Setzen(false);
             Menue_Hintergrund_Setzen(12023);
             Spielstart_Modus_Icons();
-            Util_Message("%s", text(T_VERBINDUNG_FEHLT));
+            // A server whose port another program holds says which port that is.
+            if (server && Socket_Letzter_Fehler_Adresse_Belegt())
+                Util_Message("%s", Gfx_Text_Drucken(Screen_Texte[TEXT_VOSK_ZUSATZ], T_PORT_BELEGT, "dd", Verbindung_Lokaler_Port,
+                                                    Os_Socket_Wire_Port(static_cast<uint16_t>(Verbindung_Lokaler_Port))));
+            else
+                Util_Message("%s", text(T_VERBINDUNG_FEHLT));
             return;
         }
+        // The join was refused or lost on the way: the start screen comes back by itself.
+        if (Netzwerk_Modus == 1 && !Verbindung_Server) return;
         if (Netzwerk_Modus == 1 && !client_daten_holen()) {
+            if (!Verbindung_Server) return;
             // The connection stands but no answer comes: back to the screen, on one computer.
+            Verbindung_Beitritt_Setzen(false);
             Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
             Netzwerk_Modus = 0;
             setzen(SPIELSTART_NETZ, 0);
@@ -433,7 +450,11 @@ void Spielstart_Modus_Icons()
     const bool netz = Netzwerk_Modus != 0;
     const bool client = Netzwerk_Modus == 1;
     Msg_Debug("Spielstart: Netzwerk_Modus %d", Netzwerk_Modus);
-    if (!netz && aktiv() >= 0) setzen(SPIELSTART_NETZ, 0);
+    // The switches show the mode (also after a failed join brought the screen back).
+    if (aktiv() >= 0) {
+        setzen(SPIELSTART_NETZ, netz ? 1 : 0);
+        if (netz) setzen(SPIELSTART_SERVER, client ? 0 : 1);
+    }
     zeigen(SPIELSTART_EDITOR, !netz);
     zeigen(SPIELSTART_SERVER, netz);
     zeigen(SPIELSTART_WEITER, !client);

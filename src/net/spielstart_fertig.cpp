@@ -285,8 +285,15 @@ void Spielstart_Fertig(int*, int*)
         const int team = Spielstart_Teilnehmer[0].team;
         // Another client plays the club now, or the server does not give it to this one
         // (a club taken before goes only to its own manager).
-        if ((team >= 0 && team < MITSPIELER_ZEILEN && (Mitspieler_Tabelle[team].flags & 0x20)) ||
-            !verein_nehmen(Spielstart_Teilnehmer[0])) {
+        const bool genommen =
+            !(team >= 0 && team < MITSPIELER_ZEILEN && (Mitspieler_Tabelle[team].flags & 0x20)) &&
+            verein_nehmen(Spielstart_Teilnehmer[0]);
+        // A connection lost on the way brings the start screen back by itself.
+        if (!genommen && !Verbindung_Server) {
+            eigene_teilnehmer = 0;
+            return;
+        }
+        if (!genommen) {
             Msg_Debug("Spielstart: Verein %d nicht zu haben", team);
             Menue_Meldung_Anzeigen(1, Team_Globale.aktives_team, Screen_Texte[TEXT_VOSK_ZUSATZ][T_VEREIN_VERGEBEN],
                                    nullptr, nullptr, neu_beginnen, nullptr, 0, nullptr, 0, nullptr);
@@ -354,6 +361,10 @@ void Spielstart_Fertig(int*, int*)
     // the turn order drawn; starting it here as well would open the first page twice,
     // the first time before the line-ups are built.
     Spielstart_Set_Spiel_Gestartet(1);
+    // A client has joined: from now on a lost server ends its game. A server's game
+    // stands: clients may come.
+    if (Netzwerk_Modus == 1) Verbindung_Beitritt_Setzen(false);
+    if (Netzwerk_Modus == 2) Verbindung_Beitritte_Erlauben(true);
     const int eigene = Netzwerk_Modus == 2 ? eigene_teilnehmer : n;
     eigene_teilnehmer = 0;
     Msg_Debug("Spielstart: %d Manager, Schwierigkeit %d, erster Verein %d", eigene, Spiel_Schwierigkeit,

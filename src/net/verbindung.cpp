@@ -3,6 +3,7 @@
 #include "match/netzspiel.h"
 #include "menu/texte.h"
 #include "net/net.h"
+#include "net/netzspiel.h"
 #include "net/socket.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
@@ -27,11 +28,22 @@ void (*neuer_peer)(Verbindung_Daten*) = nullptr;
 uint32_t warten_ms = VERBINDUNG_WARTEN_MS;
 uint32_t stille_ms = VERBINDUNG_STILLE_MS;
 uint32_t rahmen_ms = VERBINDUNG_RAHMEN_MS;
+uint32_t anmeldung_ms = VERBINDUNG_ANMELDUNG_MS;
+bool beitritte_offen = true;
+// A client's join: a loss then sends the player back to the start screen.
+bool beitritt = false;
+uint32_t absage_grund = 0;
 // The loss of the server is told once; a new connection may be lost again.
 bool verloren_gemeldet = false;
 
 // The lost-connection text of the options screen's section.
 constexpr int TEXT_VERBINDUNG_VERLOREN = 31;
+// The start screen's texts of a join that failed: the server full, its game not set up
+// yet, the join too slow, the connection lost.
+constexpr int TEXT_SERVER_VOLL = 152;
+constexpr int TEXT_SERVER_NICHT_BEREIT = 153;
+constexpr int TEXT_BEITRITT_ZU_LANGE = 154;
+constexpr int TEXT_BEITRITT_ABGEBROCHEN = 155;
 
 uint32_t le32(const void* p)
 {
@@ -107,6 +119,28 @@ void* nutzlast_nehmen(Verbindung_Daten* v, int* length)
 }
 
 bool ist_signal(const void* p, int length) { return p && length >= 4 && le32(p) == VERBINDUNG_SIGNAL_MARKE; }
+
+// The server's last word to a peer it turns away: remembered with its reason.
+bool absage_nehmen(const void* p, int length)
+{
+    if (!p || length != 8 || le32(p) != VERBINDUNG_ABSAGE_MARKE) return false;
+    absage_grund = le32(static_cast<const unsigned char*>(p) + 4);
+    Msg_Debug("Verbindung: der Server weist diesen Client ab, Grund %u", absage_grund);
+    return true;
+}
+
+// The server turns a connection away: it is told why, and closed once that is out (at
+// once when nothing can be queued now).
+void absagen(Verbindung_Daten* v, uint32_t grund)
+{
+    unsigned char b[8];
+    le32_schreiben(b, VERBINDUNG_ABSAGE_MARKE);
+    le32_schreiben(b + 4, grund);
+    if (Verbindung_Senden(v, b, sizeof b, VERBINDUNG_CODE_ZUM_CLIENT))
+        v->schliessen_nach_senden = true;
+    else
+        Verbindung_Schliessen(v);
+}
 
 // The complete frame (packed flag, payload length, code, data) becomes the payload.
 // The sender's lengths are checked against the frame, never trusted.
@@ -216,15 +250,46 @@ void slot_leeren(int slot)
 
 bool zeit_um(uint32_t start) { return jetzt() - start >= warten_ms; }
 
+const char* text_oder(int section, int n, const char* vorgabe)
+{
+    const char* text = Screen_Texte[section][n];
+    return text && *text ? text : vorgabe;
+}
+
+// Why a join failed, in the start screen's words.
+const char* beitritt_text()
+{
+    switch (absage_grund) {
+    case VERBINDUNG_ABSAGE_VOLL:
+        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_SERVER_VOLL, "Der Server ist voll: alle sechs Plätze für Mitspieler sind belegt."_cp);
+    case VERBINDUNG_ABSAGE_NICHT_BEREIT:
+        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_SERVER_NICHT_BEREIT,
+                         "Der Server richtet sein Spiel noch ein. Bitte gleich noch einmal beitreten."_cp);
+    case VERBINDUNG_ABSAGE_ZU_LANGE:
+        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_BEITRITT_ZU_LANGE,
+                         "Der Server hat die Verbindung getrennt: der Beitritt hat zu lange gedauert."_cp);
+    default:
+        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_BEITRITT_ABGEBROCHEN,
+                         "Die Verbindung zum Server ist während des Beitritts abgebrochen."_cp);
+    }
+}
+
 // A client without its server cannot go on: the connection goes, the player is told
 // once, and the game ends by its normal way out with the lost-connection exit code. The
-// caller gets its failure back and goes on until the loop ends.
+// caller gets its failure back and goes on until the loop ends. While the client still
+// joins, nothing of a game is lost: the start screen comes back and says why.
 void verbindung_verloren(Verbindung_Daten* v)
 {
     if (v) {
         Verbindung_Puffer_Freigeben(&v->transfer);
         if (v == Verbindung_Server) Verbindung_Server = nullptr;
         Verbindung_Schliessen(v);
+    }
+    if (beitritt) {
+        beitritt = false;
+        Msg_Debug("Verbindung: Beitritt gescheitert, Grund %u", absage_grund);
+        Kalender_Neu_Beginnen(beitritt_text());
+        return;
     }
     if (verloren_gemeldet) return;
     verloren_gemeldet = true;
@@ -357,7 +422,7 @@ Verbindung_Daten* Verbindung_Annehmen(Socket_Info* socket)
     v->socket = socket;
     Socket_Async_Select_Event(socket, OS_SOCKET_FD_READ | OS_SOCKET_FD_WRITE | OS_SOCKET_FD_CLOSE);
     Socket_Get_Adresse(socket, v->adresse, &v->port);
-    v->letzte_aktivitaet = jetzt();
+    v->letzte_aktivitaet = v->angenommen = jetzt();
     Verbindung_Empfang_Starten(v);
     Verbindung_Tabelle[eintrag] = v;
     if (neuer_peer) neuer_peer(v);
@@ -367,6 +432,11 @@ Verbindung_Daten* Verbindung_Annehmen(Socket_Info* socket)
 void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
 {
     if (!verbindung) return;
+    if (!beitritte_offen) {
+        Msg_Debug("Verbindung_Server_Neuer_Client: das Spiel steht noch nicht, Verbindung abgewiesen");
+        absagen(verbindung, VERBINDUNG_ABSAGE_NICHT_BEREIT);
+        return;
+    }
     for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
         Verbindung_Peer_Struct& p = Verbindung_Peer[i];
         if (p.in_use || p.verbindung) continue;
@@ -375,10 +445,12 @@ void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
         p.in_use = 1;
         p.new_peer = 1;
         p.verbindung = verbindung;
+        // The club of a peer that goes stops waiting for it.
+        p.schliessen = Netzspiel_Server_Client_Gegangen;
         return;
     }
     Msg_Debug("Verbindung_Server_Neuer_Client: alle Plaetze belegt, Verbindung abgewiesen");
-    Verbindung_Schliessen(verbindung);
+    absagen(verbindung, VERBINDUNG_ABSAGE_VOLL);
 }
 
 void Verbindung_Socket_Geschlossen(Socket_Info* socket)
@@ -458,8 +530,15 @@ void Verbindung_Puffer_Freigeben(Verbindung_Transfer* transfer)
 
 int Verbindung_Alle_Bearbeiten()
 {
-    for (Verbindung_Daten* v : Verbindung_Tabelle)
-        if (v) schritt(v);
+    for (Verbindung_Daten* v : Verbindung_Tabelle) {
+        if (!v) continue;
+        schritt(v);
+        // A refusal is out (or cannot go out): the connection it ends goes.
+        const int z = v->transfer.zustand;
+        if (v->schliessen_nach_senden &&
+            (z == VERBINDUNG_SENDEN_FERTIG || z == VERBINDUNG_ZU || jetzt() - v->rahmen_beginn >= rahmen_ms))
+            Verbindung_Schliessen(v);
+    }
     return VERBINDUNG_ANZAHL;
 }
 
@@ -482,8 +561,13 @@ void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block,
         if (v->status == VERBINDUNG_STATUS_EMPFANGEN) {
             int n = 0;
             void* p = nutzlast_nehmen(v, &n);
-            Netzspiel_Client_Signal_Empfangen(p, n);
+            const bool absage = absage_nehmen(p, n);
+            if (!absage) Netzspiel_Client_Signal_Empfangen(p, n);
             W32_Memory_H_Free(p);
+            if (absage) {
+                verbindung_verloren(v);
+                return nullptr;
+            }
         }
         if (v->status == VERBINDUNG_STATUS_FREI && liest_gerade(v)) {
             W32_Win_Pump_Messages();
@@ -507,6 +591,10 @@ void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block,
             if (v->status == VERBINDUNG_STATUS_EMPFANGEN) {
                 int n = 0;
                 void* p = nutzlast_nehmen(v, &n);
+                if (absage_nehmen(p, n)) {
+                    W32_Memory_H_Free(p);
+                    break;
+                }
                 if (ist_signal(p, n)) {
                     Netzspiel_Client_Signal_Empfangen(p, n);
                     W32_Memory_H_Free(p);
@@ -545,6 +633,12 @@ void* Verbindung_Client_Empfangen(Verbindung_Daten* verbindung, int* length)
     if (v->status == VERBINDUNG_STATUS_FREI && !liest && !Verbindung_Empfang_Starten(v)) return nullptr;
     void* p = nullptr;
     if (v->status == VERBINDUNG_STATUS_EMPFANGEN) p = nutzlast_nehmen(v, length);
+    if (p && absage_nehmen(p, length ? *length : 0)) {
+        W32_Memory_H_Free(p);
+        if (length) *length = 0;
+        verbindung_verloren(v);
+        return nullptr;
+    }
     if (v->status != VERBINDUNG_STATUS_GESCHLOSSEN) {
         Verbindung_Alle_Bearbeiten();
         if (v->transfer.zustand == VERBINDUNG_LESEN_RAHMEN) W32_Win_Pump_Messages();
@@ -574,6 +668,20 @@ int Verbindung_Client_Signal_Senden(Verbindung_Daten* verbindung, const void* bl
 
 void Verbindung_Warten_Setzen(uint32_t ms) { warten_ms = std::max<uint32_t>(ms, 1); }
 
+void Verbindung_Anmeldung_Setzen(uint32_t ms) { anmeldung_ms = std::max<uint32_t>(ms, 1); }
+
+void Verbindung_Beitritte_Erlauben(bool ja) { beitritte_offen = ja; }
+
+void Verbindung_Beitritt_Setzen(bool laeuft)
+{
+    beitritt = laeuft;
+    if (laeuft) absage_grund = 0;
+}
+
+bool Verbindung_Beitritt_Laeuft() { return beitritt; }
+
+uint32_t Verbindung_Absage_Grund() { return absage_grund; }
+
 void Verbindung_Stille_Setzen(uint32_t stille, uint32_t rahmen)
 {
     stille_ms = std::max<uint32_t>(stille, 1);
@@ -599,11 +707,16 @@ int Verbindung_Server_Bearbeiten(bool trennen)
         case VERBINDUNG_LESEN_LAENGE:
         case VERBINDUNG_LESEN_RAHMEN:
             // A peer that says nothing, or never ends the frame it began, keeps no slot:
-            // six of them would keep every client out for good.
+            // six of them would keep every client out for good. Nor does one that only
+            // asks and never binds a club: it is told why before it goes.
             if (trennen && !p.block && stumm(*v)) {
                 Msg_Debug("Verbindung: Partner %d %s, Platz frei", i, stumm_grund(*v));
                 slot_leeren(i);
                 Verbindung_Schliessen(v);
+            } else if (trennen && !p.block && p.team < 0 && jetzt() - v->angenommen >= anmeldung_ms) {
+                Msg_Debug("Verbindung: Partner %d bindet keinen Verein, Platz frei", i);
+                slot_leeren(i);
+                absagen(v, VERBINDUNG_ABSAGE_ZU_LANGE);
             }
             break;
         case VERBINDUNG_LESEN_FERTIG:

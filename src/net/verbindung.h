@@ -44,6 +44,13 @@ constexpr uint32_t VERBINDUNG_CODE_ZUM_CLIENT = 251;
 
 // A payload that begins with this word is a signal block of a shown match.
 constexpr uint32_t VERBINDUNG_SIGNAL_MARKE = 0xCFCECDCC;
+// A payload of this word and a reason is the server's last word to a peer it turns away
+// before the connection closes. (No packed reply begins with it: it would claim a raw
+// length of more than 3 GB.)
+constexpr uint32_t VERBINDUNG_ABSAGE_MARKE = 0xCFCECDCB;
+constexpr uint32_t VERBINDUNG_ABSAGE_VOLL = 1;        // all six slots are taken
+constexpr uint32_t VERBINDUNG_ABSAGE_NICHT_BEREIT = 2; // the server's game is not set up yet
+constexpr uint32_t VERBINDUNG_ABSAGE_ZU_LANGE = 3;    // no club bound within the join's time
 
 // The frame header on the TCP stream, little-endian.
 struct __attribute__((packed)) Verbindung_Kopf {
@@ -74,6 +81,11 @@ constexpr uint32_t VERBINDUNG_WARTEN_MS = 60000;
 constexpr uint32_t VERBINDUNG_STILLE_MS = 30000;
 constexpr uint32_t VERBINDUNG_RAHMEN_MS = 10000;
 constexpr uint32_t VERBINDUNG_LEBENSZEICHEN_MS = 10000;
+// How long an accepted peer may go without binding a club: a real join fetches the
+// world and lets its player choose a country and a club, on a slow machine too; a peer
+// that only asks and never binds gives its slot up after this (a setting, changed with
+// Verbindung_Anmeldung_Setzen).
+constexpr uint32_t VERBINDUNG_ANMELDUNG_MS = 180000;
 // The exit code of a client whose server is gone.
 constexpr int VERBINDUNG_EXIT_VERLOREN = 3;
 
@@ -103,6 +115,10 @@ struct Verbindung_Daten {
     uint32_t rahmen_beginn = 0;
     // Wall-clock milliseconds of the last frame queued on this connection.
     uint32_t letzter_versand = 0;
+    // Wall-clock milliseconds of the accept (a connection the server accepted).
+    uint32_t angenommen = 0;
+    // The frame queued is the last: the connection closes once it is out.
+    bool schliessen_nach_senden = false;
 };
 
 // The connection table; a free entry is NULL.
@@ -110,7 +126,8 @@ extern Verbindung_Daten* Verbindung_Tabelle[VERBINDUNG_ANZAHL];
 
 // One of the server's six peer slots. `block` holds a complete request (a guarded block
 // the server's frame answers and frees); `team` is the club the peer plays, -1 until it
-// announces it; `schliessen` is told (with the address of `team`) when the peer is gone.
+// announces it; `schliessen` is told (with the address of `team`) when the peer is gone:
+// every slot gets Netzspiel_Server_Client_Gegangen.
 struct Verbindung_Peer_Struct {
     int in_use = 0;
     int new_peer = 0;
@@ -170,6 +187,18 @@ int Verbindung_Client_Signal_Senden(Verbindung_Daten* verbindung, const void* bl
 void Verbindung_Warten_Setzen(uint32_t ms);
 // The server's limits for a silent peer and an unfinished frame (milliseconds, at least 1).
 void Verbindung_Stille_Setzen(uint32_t stille_ms, uint32_t rahmen_ms);
+// The server's limit for a peer that binds no club (milliseconds, at least 1).
+void Verbindung_Anmeldung_Setzen(uint32_t ms);
+// Whether the server takes new peers: while its own game is still being set up, a peer
+// that connects is told so and closed. Taken unless switched off.
+void Verbindung_Beitritte_Erlauben(bool ja);
+// On a client: while it joins (from opening the connection until its club is bound), a
+// connection lost or refused ends no program: the connection is closed and the start
+// screen comes back with a message that says why.
+void Verbindung_Beitritt_Setzen(bool laeuft);
+bool Verbindung_Beitritt_Laeuft();
+// The reason of the last refusal the server sent this client (VERBINDUNG_ABSAGE_*), 0 none.
+uint32_t Verbindung_Absage_Grund();
 
 // The server's poll of its peers. Returns 6. With trennen false a silent or closed peer
 // keeps its slot for now (the poll of a step that must not take a club from the game).

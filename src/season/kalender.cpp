@@ -832,6 +832,8 @@ void Kalender_Neu_Beginnen(const char* meldung)
     meldung_nach_neubeginn = meldung ? meldung : "";
 }
 
+const char* Kalender_Neubeginn_Meldung() { return neu_beginnen ? meldung_nach_neubeginn.c_str() : nullptr; }
+
 int Kalender_Get_Runmodus() { return lauf.runmodus; }
 void Kalender_Set_Letzter_Tag(int tag) { letzter_tag = tag > 0 ? tag : 0; }
 void Kalender_Neues_Spiel_Hook_Setzen(Kalender_Neues_Spiel_Fn fn) { neues_spiel = fn; }

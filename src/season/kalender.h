@@ -162,6 +162,8 @@ int Kalender_Get_Runmodus();
 // game: with the next pass everything starts again as the program started, at the new
 // game and its start screen, which then shows the message.
 void Kalender_Neu_Beginnen(const char* meldung);
+// The message of a new start asked for and not yet made; NULL when none is asked for.
+const char* Kalender_Neubeginn_Meldung();
 // The headless season run: the game ends by its normal way out once the calendar has
 // reached this day number (0: it runs on).
 void Kalender_Set_Letzter_Tag(int tag);

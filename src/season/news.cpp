@@ -675,6 +675,7 @@ constexpr int ICON_STATUSZEILE = 707;
 constexpr int TEXT_JA = 60;
 constexpr int TEXT_NEIN = 61;
 constexpr int TEXT_ZUG_BEENDET = 199;
+constexpr int TEXT_MANAGER_GEGANGEN = 198;
 constexpr int EREIGNIS_FRAGE = 11;
 
 const char* bildschirmtext(int section, int n)
@@ -854,6 +855,16 @@ void News_Zug_Beendet()
     uint8_t block[NEWS_DATEN];
     const std::string text = zug_ende_text(team, block);
     News_Neu(team, -1, -1, ZUG_ENDE_FLAGS, block, "%s", text.c_str());
+}
+
+void News_Manager_Gegangen(int team)
+{
+    if (Netzwerk_Modus != 2 || !team_nummer(team) || !News_Ist_Init()) return;
+    const char* manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, READ);
+    const char* verein = Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ);
+    const char* text = bildschirmtext(TEXT_REST_QUILLE, TEXT_MANAGER_GEGANGEN);
+    News_Neu(team, -1, -1, NEWS_MELDUNG, nullptr, "%s (%s) %s", manager ? manager : "", verein ? verein : "",
+             *text ? text : "hat das Spiel verlassen.");
 }
 
 // ---- network requests -----------------------------------------------------------------------

@@ -202,3 +202,6 @@ extern Optionen News_Optionen_Block;
 // The defaults of a new program.
 void News_Optionen_Vorgabe();
 
+// On a server: tells every human club that the manager of the club left the game (his
+// connection ended).
+void News_Manager_Gegangen(int team);

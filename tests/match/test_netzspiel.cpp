@@ -13,6 +13,7 @@
 #include "match/spielfeld_intern.h"
 #include "match/spieltag_intern.h"
 #include "match/spieltag_lauf.h"
+#include "season/news.h"
 #include "season/spieleintern.h"
 #include "net/netzspiel.h"
 #include "net/anfragen.h"
@@ -398,6 +399,57 @@ TEST_F(Netzspiel_Test, AClientsAnnouncementCountsWhetherItComesBeforeOrAfterTheS
         Spieltag_Run();
         EXPECT_NE(s.zustand, SLOT_WARTET);
     }
+}
+
+// A client whose connection ends before its match kicks off (closed, or cut with a reset)
+// holds the server's day no longer: the slot the server started while it waited for the
+// client's side kicks off at the next tick as a computer club's would, the club is no
+// longer the client's, and the server's manager is told who left.
+TEST_F(Netzspiel_Test, AClientThatGoesBeforeItsKickOffNoLongerHoldsTheDay)
+{
+    ASSERT_EQ(Verbindung_Init(), 1);
+    News_Init();
+    Netzwerk_Modus = 2;
+    Team_Manager[GAST] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
+    Internet_Sitzung.server_team = GAST;
+    Team_String(TEAM_MANAGER_NAME, HEIM, "Gast Manager", WRITE);
+    Verbindung_Daten* listen = nullptr;
+    for (int versuch = 0; versuch < 20 && !listen; ++versuch)
+        listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, freier_game_port(), LOOPBACK);
+    ASSERT_NE(listen, nullptr);
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "cut with a reset" : "closed");
+        Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_AKTIV, OR_FLAG);
+        Roh peer;
+        ASSERT_TRUE(peer.verbinden(listen->socket->adresse.port));
+        ASSERT_TRUE(bis([] { return netz_peers_belegt() == 1; }, [] { W32_Win_Pump_Messages(); }));
+        int slot = 0;
+        while (!Verbindung_Peer[slot].in_use) ++slot;
+        Verbindung_Peer[slot].team = HEIM;
+        // The server's manager ended his turn: the match starts, the client's side waits.
+        Spieltag_Slot& s = *Spieltag_Get_Slot(0);
+        s = Spieltag_Slot{};
+        s.spiel = static_cast<int16_t>(h);
+        ASSERT_EQ(Spieltag_Spiele_Starten(), 1);
+        Spieltag_Run();
+        ASSERT_EQ(s.zustand, SLOT_WARTET);
+        ASSERT_EQ(s.bereit[0], 0);
+        const int news = News_Anzahl();
+        if (reset)
+            peer.abbrechen();
+        else
+            peer.zu();
+        ASSERT_TRUE(bis([] { return netz_peers_belegt() == 0; }, [] { W32_Win_Pump_Messages(); }));
+        EXPECT_EQ(Team_Wert(TEAM_FLAGS, HEIM, 0, READ) & TEAM_FLAG_NETZ_AKTIV, 0);
+        Spieltag_Run();
+        EXPECT_NE(s.zustand, SLOT_WARTET);
+        ASSERT_EQ(News_Anzahl(), news + 1);
+        const std::string verein = Team_String(TEAM_NAME_ZEIGER, HEIM, nullptr, READ);
+        EXPECT_EQ(std::string(News_Get_Text(news)), "Gast Manager (" + verein + ") hat das Spiel verlassen.");
+    }
+    Verbindung_Schliessen(listen);
+    News_Free();
+    Team_Manager[GAST] = static_cast<Manager_Struktur*>(W32_Memory_H_Free(Team_Manager[GAST]));
 }
 
 // A client takes its day's slot from the server, where the computer-run side may be

@@ -82,6 +82,17 @@ inline std::vector<unsigned char> rahmen(const std::vector<unsigned char>& paylo
     return r;
 }
 
+// The payload of the server's last word to a peer it turns away.
+inline std::vector<unsigned char> absage_von(uint32_t grund)
+{
+    std::vector<unsigned char> a(8);
+    for (int i = 0; i < 4; ++i) {
+        a[i] = static_cast<unsigned char>(VERBINDUNG_ABSAGE_MARKE >> (8 * i));
+        a[4 + i] = static_cast<unsigned char>(grund >> (8 * i));
+    }
+    return a;
+}
+
 inline std::vector<unsigned char> muster(size_t n, unsigned seed = 1)
 {
     std::vector<unsigned char> v(n);
@@ -249,6 +260,9 @@ struct Netz_Fixture : ::testing::Test {
         Netzwerk_Modus = modus_vorher;
         Verbindung_Warten_Setzen(VERBINDUNG_WARTEN_MS);
         Verbindung_Stille_Setzen(VERBINDUNG_STILLE_MS, VERBINDUNG_RAHMEN_MS);
+        Verbindung_Anmeldung_Setzen(VERBINDUNG_ANMELDUNG_MS);
+        Verbindung_Beitritte_Erlauben(true);
+        Verbindung_Beitritt_Setzen(false);
     }
 
     // The server's listening connection on a free port of the loopback.

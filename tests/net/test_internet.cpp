@@ -521,6 +521,101 @@ TEST_F(Internet_Test, ServerDropsABrokenPeerAndRefusesAnUnboundOne)
     EXPECT_EQ(peers_in_use(), 2);
 }
 
+// A peer that never binds a club holds no slot for good, however often it asks what an
+// unbound peer may ask (the calendar's sign of life): each request is answered and
+// changes nothing, and once the join's time is over the peer hears why and goes. A bound
+// peer asking the same keeps its slot.
+TEST_F(Internet_Test, AnUnboundPeerThatKeepsItsSlotAliveWithAllowedRequestsLosesIt)
+{
+    Verbindung_Anmeldung_Setzen(600);
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    std::function<void()> pass = netz_server_runde;
+    Roh ungebunden, gebunden;
+    ASSERT_TRUE(ungebunden.verbinden(port));
+    ASSERT_TRUE(bis([&] { return peers_in_use() == 1; }, pass));
+    ASSERT_TRUE(gebunden.verbinden(port));
+    ASSERT_TRUE(bis([&] { return peers_in_use() == 2; }, pass));
+    Verbindung_Peer[1].team = 1;
+    const std::vector<uint8_t> teams_vorher(reinterpret_cast<const uint8_t*>(Team_Struktur_Array),
+                                            reinterpret_cast<const uint8_t*>(Team_Struktur_Array + TEAMS));
+    const auto frage = rahmen(gepackt(anfrage(1003, "iC<4C<4", bytes({0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}))),
+                              VERBINDUNG_CODE_ZUM_SERVER);
+    const auto absage = rahmen(absage_von(VERBINDUNG_ABSAGE_ZU_LANGE), VERBINDUNG_CODE_ZUM_CLIENT);
+    int beantwortet = 0;
+    bool abgewiesen = false;
+    std::vector<unsigned char> r;
+    ASSERT_TRUE(bis([&] { return abgewiesen; },
+                    [&] {
+                        ASSERT_TRUE(ungebunden.senden(frage));
+                        ASSERT_TRUE(ungebunden.rahmen_lesen(r, pass));
+                        if (r == absage) abgewiesen = true;
+                        else ++beantwortet;
+                        ASSERT_TRUE(gebunden.senden(frage));
+                        ASSERT_TRUE(gebunden.rahmen_lesen(r, pass));
+                        EXPECT_NE(r, absage);
+                        ::usleep(50000);
+                    }));
+    EXPECT_GE(beantwortet, 3);
+    EXPECT_TRUE(ungebunden.geschlossen(pass));
+    EXPECT_EQ(peers_in_use(), 1);
+    EXPECT_EQ(Verbindung_Peer[1].team, 1);
+    const std::vector<uint8_t> teams_nachher(reinterpret_cast<const uint8_t*>(Team_Struktur_Array),
+                                             reinterpret_cast<const uint8_t*>(Team_Struktur_Array + TEAMS));
+    EXPECT_TRUE(teams_nachher == teams_vorher);
+}
+
+// A raw peer binds a club the server offers (the very request a client sends) and leaves.
+// When it never played the club, the club is free again: the next peer takes it without
+// a secret. A club played while bound waits for its own manager: without the secret it is
+// refused.
+TEST_F(Internet_Test, AClubLeftUnplayedIsFreeAgainAndAPlayedOneWaitsForItsManager)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    std::function<void()> pass = netz_server_runde;
+    Team_Struktur_Array[1].flags |= TEAM_FLAG_NETZ_USER;
+    const Anfrage_Eintrag& zeile = Anfrage_Zeile(Anfrage::TEAM_SET_USER_ACTIVE);
+    // Binds club 1 from a new peer; the server's result and the secret it gave back.
+    auto binden = [&](Roh& peer, uint8_t (&geheimnis)[MANAGER_GEHEIMNIS_BYTES]) {
+        const int vorher = peers_in_use();
+        if (!peer.verbinden(port) || !bis([&] { return peers_in_use() == vorher + 1; }, pass)) return -1;
+        int slot = 0;
+        while (slot < VERBINDUNG_PEER_ANZAHL && !(Verbindung_Peer[slot].in_use && Verbindung_Peer[slot].team == -1)) ++slot;
+        char name[36] = "Roh";
+        std::vector<Internet_Wert> w(5);
+        w[0].zahl = slot;
+        w[1].zahl = 1;
+        w[2].zeiger = name;
+        w[3].zahl = 0;
+        w[4].zeiger = geheimnis;
+        std::vector<uint8_t> block;
+        if (!Internet_Client_Block_Bauen(zeile.id, 1, zeile.typen, w.data(), 5, block)) return -1;
+        std::vector<unsigned char> r;
+        if (!peer.senden(rahmen(gepackt(block), VERBINDUNG_CODE_ZUM_SERVER)) || !peer.rahmen_lesen(r, pass)) return -1;
+        std::vector<uint8_t> antwort(static_cast<size_t>(Util_RLE_Raw_Length(r.data() + 16, r.size() - 16)));
+        Util_RLE_Unpack(r.data() + 16, r.size() - 16, antwort.data(), antwort.size());
+        int32_t ergebnis = -1;
+        if (!Internet_Client_Antwort_Lesen(zeile.id, zeile.typen, w.data(), 5, antwort, &ergebnis, nullptr)) return -1;
+        return static_cast<int>(ergebnis);
+    };
+    for (const bool gespielt : {false, true}) {
+        SCOPED_TRACE(gespielt ? "played" : "left unplayed");
+        uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES] = {};
+        Roh erster;
+        ASSERT_EQ(binden(erster, geheimnis), 1);
+        EXPECT_TRUE(std::any_of(std::begin(geheimnis), std::end(geheimnis), [](uint8_t b) { return b != 0; }));
+        if (gespielt) Team_Internet_Server_Verein_Gespielt(1);
+        erster.zu();
+        ASSERT_TRUE(bis([&] { return peers_in_use() == 0; }, pass));
+        uint8_t ohne[MANAGER_GEHEIMNIS_BYTES] = {};
+        Roh zweiter;
+        EXPECT_EQ(binden(zweiter, ohne), gespielt ? 0 : 1);
+        zweiter.zu();
+        ASSERT_TRUE(bis([&] { return peers_in_use() == 0; }, pass));
+    }
+}
+
 // The client against a server of the test: a fitting answer fills the caller's memory, a
 // stale one (another id) is a failure, and a server that says nothing fails the call and ends the game.
 TEST_F(Internet_Test, ClientCallsFailOnAStaleReplyAndTimeOutOnASilentServer)

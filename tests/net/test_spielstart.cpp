@@ -499,6 +499,8 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
         tabelle_mit("4711", 37);
         std::memcpy(Verbindung_Lokale_Adresse, LOOPBACK, 4);
         Verbindung_Lokaler_Port = port;
+        // The server's own game stands: it takes clients.
+        Spielstart_Set_Spiel_Gestartet(1);
         if (!Internet_Verbindung_Oeffnen()) ::_exit(3);
         // "Listening", and its random table as it stands.
         SortMisch_Block b{};

@@ -2,6 +2,9 @@
 // peers of a server, peers that go away or send nonsense, and the client's request.
 #include "box_capture.h"
 #include "menu/texte.h"
+#include "os/os_text.h"
+#include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "netz_welt.h"
 #include "platform/compress.h"
 
@@ -106,8 +109,12 @@ TEST_F(Netz_Fixture, SeventhPeerIsTurnedAwayAndTheSixStayServed)
         EXPECT_EQ(Verbindung_Peer[i].team, -1);
     }
 
+    // The seventh hears that the server is full before its connection closes.
     Roh siebter;
     ASSERT_TRUE(siebter.verbinden(port));
+    std::vector<unsigned char> absage;
+    ASSERT_TRUE(siebter.rahmen_lesen(absage, server));
+    EXPECT_EQ(absage, rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT));
     EXPECT_TRUE(siebter.geschlossen(server));
     EXPECT_EQ(peers_in_use(), 6);
     int offen = 0;
@@ -120,6 +127,68 @@ TEST_F(Netz_Fixture, SeventhPeerIsTurnedAwayAndTheSixStayServed)
         ASSERT_TRUE(peers[i].rahmen_lesen(a, server));
         EXPECT_EQ(a[16], static_cast<unsigned char>(i ^ 0xFF));
     }
+}
+
+// While the server's own game is being set up it takes no peer: one that comes hears so
+// and is closed, without a slot; once the game stands, the next is taken.
+TEST_F(Netz_Fixture, APeerThatComesBeforeTheServersGameStandsIsToldSo)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    Verbindung_Beitritte_Erlauben(false);
+    Roh frueh;
+    ASSERT_TRUE(frueh.verbinden(port));
+    std::vector<unsigned char> absage;
+    ASSERT_TRUE(frueh.rahmen_lesen(absage, server));
+    EXPECT_EQ(absage, rahmen(absage_von(VERBINDUNG_ABSAGE_NICHT_BEREIT), VERBINDUNG_CODE_ZUM_CLIENT));
+    EXPECT_TRUE(frueh.geschlossen(server));
+    EXPECT_EQ(peers_in_use(), 0);
+    Verbindung_Beitritte_Erlauben(true);
+    Roh spaeter;
+    ASSERT_TRUE(peer_dazu(spaeter, port));
+}
+
+// A client that is still joining loses nothing of a game when its server turns it away or
+// goes: no message box, no end of the program; the call fails, the connection is closed,
+// and the start screen is asked to come back with the reason.
+TEST_F(Netz_Fixture, AClientStillJoiningGoesBackToTheStartScreenWithTheReason)
+{
+    struct Fall {
+        const char* was;
+        uint32_t grund; // the server's refusal, 0: it closes without a word
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"server full", VERBINDUNG_ABSAGE_VOLL, "Der Server ist voll"},
+        {"no club bound in time", VERBINDUNG_ABSAGE_ZU_LANGE, "der Beitritt hat zu lange gedauert"},
+        {"closed", 0, "während des Beitritts abgebrochen"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Box_Capture cap;
+        W32_Win_Quit_Status = 0;
+        Kalender_Schleife_Zuruecksetzen();
+        Roh_Server gegenueber;
+        Netzwerk_Modus = 1;
+        Verbindung_Beitritt_Setzen(true);
+        Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
+        ASSERT_NE(Verbindung_Server, nullptr);
+        Roh server_seite = gegenueber.annehmen();
+        if (f.grund) ASSERT_TRUE(server_seite.senden(rahmen(absage_von(f.grund), VERBINDUNG_CODE_ZUM_CLIENT)));
+        server_seite.zu();
+        const unsigned char frage[] = {1, 2, 3, 4};
+        int n = 0;
+        EXPECT_EQ(Verbindung_Client_Anfrage(Verbindung_Server, frage, 4, &n), nullptr);
+        EXPECT_EQ(Verbindung_Server, nullptr);
+        EXPECT_EQ(W32_Win_Quit_Status, 0);
+        EXPECT_TRUE(cap.boxes().empty());
+        EXPECT_EQ(Verbindung_Absage_Grund(), f.grund);
+        EXPECT_FALSE(Verbindung_Beitritt_Laeuft());
+        const char* meldung = Kalender_Neubeginn_Meldung();
+        ASSERT_NE(meldung, nullptr);
+        EXPECT_NE(Os_Cp1252_To_Utf8(meldung).find(f.meldung), std::string::npos) << Os_Cp1252_To_Utf8(meldung);
+    }
+    Kalender_Schleife_Zuruecksetzen();
 }
 
 // Peers that connect in a burst and then say nothing, or begin a frame and never end it,

@@ -265,11 +265,13 @@ std::string tabelle(const std::string& log, const std::string& kopf)
 struct Netzspiel_E2E : ::testing::Test {
     Temp_Ordner ordner{"tessarol_netzspiel"};
     const fs::path dir = ordner.dir;
-    Kopie server{dir / "server"}, client{dir / "client"};
+    Kopie server{dir / "server"}, client{dir / "client"}, zweiter{dir / "client2"};
     std::chrono::steady_clock::time_point beginn = std::chrono::steady_clock::now();
+    int port = 0;
 
     void TearDown() override
     {
+        zweiter.abbrechen();
         client.abbrechen();
         server.abbrechen();
         if (!HasFailure()) return;
@@ -278,7 +280,7 @@ struct Netzspiel_E2E : ::testing::Test {
     }
     bool starten(const std::string& server_skript, const std::string& client_skript)
     {
-        const int port = freier_port();
+        port = freier_port();
         return port > 0 && server.starten(mit_ordner(server_skript, dir), port) &&
                client.starten(mit_ordner(client_skript, dir), port);
     }
@@ -525,6 +527,91 @@ TEST_F(Netzspiel_E2E, TwoManagersPlayThreeLeagueDaysOverTheNetworkOneOfThemInLoc
     EXPECT_EQ(tabelle_client, tabelle_server);
     EXPECT_EQ(datum(letzte_zeile(c, "Netzspiel: Tag vom Server: ")), datum(letzte_zeile(s, "JEDEN TAG ")));
     bilder_pruefen({"shell"});
+}
+
+// The client takes TuS Ruhmborn and has its turn; the server's manager ends his, and the
+// client's copy is killed before the Supercup between their clubs kicks off. The server's
+// day goes on by itself: the Supercup is played (the client's club as a computer club),
+// the server's manager is told who left, and a new client takes the club again.
+TEST_F(Netzspiel_E2E, AClientKilledBeforeItsKickOffHoldsNothingAndItsClubIsFreeAgain)
+{
+    const char* const server_weiter = "# once the client has its turn: any message closed, automatic line-up, turn ended\n"
+                                      "110 waitfor @/client_da\n111 click right\n112 move 97 450\n114 click left\n"
+                                      "118 move 745 582\n120 click left\n"
+                                      "150 waitfor @/ende_server\n154 quit\n";
+    const char* const client_weiter[] = {"20 move 425 214", "22 click left",  "31 move 600 206",  "33 click left",
+                                         "41 move 600 376", "43 click left",  "51 move 110 425",  "53 click left",
+                                         "90 waitfor @/ende_client", "94 quit"};
+    const std::string client_text = client_skript(client_weiter);
+    ASSERT_TRUE(starten(server_skript(server_weiter), client_text));
+    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));
+    if (ok) std::ofstream(dir / "server_da");
+    ok = ok && warten("client's turn", im_log(client, "Zug: Team 45"));
+    if (ok) std::ofstream(dir / "client_da");
+    ok = ok && warten("the server manager's turn end",
+                      [&] { return std::regex_search(server.log(), std::regex("NEWS \\d+ von 40 .*hat seinen Zug beendet")); });
+    // The client goes without a word, before its club's match kicks off.
+    client.abbrechen();
+    ok = ok && warten("the server seeing the client go", im_log(server, "(Verein 45) hat das Spiel verlassen"), false);
+    ok = ok && warten("the Supercup's winner", im_log(server, "SIEGER Supercup"), false);
+    // A new client joins (a copy of its own) and takes the same club.
+    ok = ok && zweiter.starten(mit_ordner(client_text, dir), port);
+    ok = ok && warten("the new client's turn", [&] {
+             return zweiter.log().find("Zug: Team 45") != std::string::npos || !zweiter.laeuft();
+         }, false);
+    std::ofstream(dir / "ende_client");
+    for (const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         zweiter.laeuft() && std::chrono::steady_clock::now() < bis;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ofstream(dir / "ende_server");
+    for (const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         server.laeuft() && std::chrono::steady_clock::now() < bis;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    zweiter.abbrechen();
+    server.abbrechen();
+    ASSERT_TRUE(ok);
+    const std::string s = server.log(), z = zweiter.log();
+    EXPECT_NE(z.find("Zug: Team 45"), std::string::npos) << z.substr(z.size() > 3000 ? z.size() - 3000 : 0);
+    EXPECT_EQ(zaehlen(s, std::regex("Set_User_Active: Verein 45 an Verbindung")), 2u);
+    EXPECT_NE(s.find("Verein 45 wieder frei"), std::string::npos);
+    // The server's manager is told who left.
+    EXPECT_TRUE(std::regex_search(s, std::regex("NEWS \\d+ von 45 .*hat das Spiel verlassen")));
+    EXPECT_EQ(zweiter.exit_code(), 0) << Datei_Inhalt(zweiter.dir / "out.txt");
+    EXPECT_EQ(server.exit_code(), 0) << Datei_Inhalt(server.dir / "out.txt");
+}
+
+// Six peers hold the server's six slots; a seventh copy that joins is told that the server
+// is full and stays on the start screen, with the program running, until it quits.
+TEST_F(Netzspiel_E2E, ASeventhClientHearsTheServerIsFullAndStaysOnTheStartScreen)
+{
+    // "Join" clicked; the start screen that comes back is captured with its message.
+    const char* const client_weiter[] = {"20 move 425 214", "22 click left", "80 capture voll", "90 waitfor @/ende_client",
+                                         "94 quit"};
+    ASSERT_TRUE(starten(server_skript("150 waitfor @/ende_server\n154 quit\n"), client_skript(client_weiter)));
+    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));
+    Roh peers[VERBINDUNG_PEER_ANZAHL];
+    for (Roh& p : peers) ok = ok && p.verbinden(port);
+    if (ok) std::ofstream(dir / "server_da");
+    ok = ok && warten("the client turned away", im_log(client, "Beitritt gescheitert, Grund 1"));
+    // Back on the start screen: it is set up anew, in client mode, the reason shown.
+    ok = ok && warten("the start screen again", [&] {
+             const std::string c = client.log();
+             const size_t p = c.find("Beitritt gescheitert");
+             return p != std::string::npos && c.find("Spielstart: Netzwerk_Modus 1", p) != std::string::npos &&
+                    fs::exists(client.dir / "capture" / "voll.png");
+         });
+    std::ofstream(dir / "ende_client");
+    std::ofstream(dir / "ende_server");
+    for (const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         (client.laeuft() || server.laeuft()) && std::chrono::steady_clock::now() < bis;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    client.abbrechen();
+    server.abbrechen();
+    ASSERT_TRUE(ok);
+    const std::string c = client.log();
+    EXPECT_EQ(c.find("Zug: Team"), std::string::npos);
+    EXPECT_EQ(client.exit_code(), 0) << Datei_Inhalt(client.dir / "out.txt");
+    EXPECT_EQ(server.exit_code(), 0) << Datei_Inhalt(server.dir / "out.txt");
 }
 
 } // namespace

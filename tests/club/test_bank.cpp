@@ -571,7 +571,7 @@ TEST_F(Bank_Server_Test, TransferRequestsAreValidated)
         {1, 2, 1000, 31, 0, 7, false},     // no such currency
         {1, 2, 5000000, 31, 1, -1, false}, // not covered: the client's force flag is not taken
         {1, 2, 300000000, 31, 0, -1, false}, // too large for the bank's own cover test, still not covered
-        {1, 2, 1000, 31, 0, -1, true},
+        {1, 2, 1000, 31, 0, -1, false},    // another club as payee: no screen of a client pays one
         {1, -1, 2000, 14, 1, -1, true},
     };
     for (const auto& f : faelle)
@@ -579,14 +579,14 @@ TEST_F(Bank_Server_Test, TransferRequestsAreValidated)
                                                                       f.zwang, f.waehrung)),
                   f.ok)
             << f.zahler << " " << f.betrag << " " << f.kategorie;
-    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 1000000 - 3000);
-    EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), 1001000);
+    EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 1000000 - 2000);
+    EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), 1000000);
     // A session club outside the accounts names no account, even as its own payer.
     for (const int fremd : {-8, BANK_TEAMS}) {
         Internet_Sitzung.aktuelles_team = fremd;
         EXPECT_FALSE(Bank_Internet_Server_Ueberweisung(fremd, 2, 1000, 31, 0, -1)) << fremd;
     }
-    EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), 1001000);
+    EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), 1000000);
 }
 
 TEST_F(Bank_Server_Test, CreditRequestsAreValidated)

@@ -217,16 +217,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     Bank_Init();
     Stadion_Init();
     Werbung_Init();
-    for (int t = 1; t < FUZZ_TEAMS; ++t) {
-        Bank_Konto_Eroeffnen(t, 1000000, 0);
-        Stadion_Daten v{};
-        v.sitze = 8000;
-        v.stehplaetze = 2000;
-        v.kapazitaet = 10000;
-        v.komfort = 40;
-        v.preis = 12;
-        Stadion_Neu(t, &v);
-    }
+    Fuzz_Konten_Und_Stadien();
     Internet_Sitzung.server_team = 1;
     Verbindung_Peer[2].in_use = 1;
     Verbindung_Peer[3].in_use = 1;

@@ -87,16 +87,7 @@ void module_auf()
     Stadion_Init();
     Werbung_Init();
     News_Init();
-    for (int t = 1; t < FUZZ_TEAMS; ++t) {
-        Bank_Konto_Eroeffnen(t, 1000000, 0);
-        Stadion_Daten v{};
-        v.sitze = 8000;
-        v.stehplaetze = 2000;
-        v.kapazitaet = 10000;
-        v.komfort = 40;
-        v.preis = 12;
-        Stadion_Neu(t, &v);
-    }
+    Fuzz_Konten_Und_Stadien();
     Bank_Ueberweisung(ANDERER, -1, 4321.0f, BANK_KAT_GEHALT, 1, -1);
     News_Neu(-1, ANDERER, -1, NEWS_MELDUNG, nullptr, "%s", GEHEIME_NEWS);
     News_Neu(-1, ICH, -1, NEWS_MELDUNG, nullptr, "%s", "Willkommen");

@@ -3,8 +3,10 @@
 // taken down after it, so that every run starts from the same records. Without
 // managers the world is small enough for short seeds (a manager record is 33848 bytes).
 #pragma once
+#include "club/bank.h"
 #include "club/manager.h"
 #include "club/spieler.h"
+#include "club/stadion.h"
 #include "club/team.h"
 #include "net/netzwerk.h"
 #include "platform/w32_memory.h"
@@ -57,4 +59,20 @@ inline void Fuzz_Welt_Abbauen()
     Netzwerk_Modus = 0;
     Internet_Sitzung = {};
     for (auto& p : Verbindung_Peer) p = {};
+}
+
+// Every club of the small world with an account of 1,000,000 and a stadium of 10,000 places,
+// for the targets that move money and seats; the bank and the stadiums must be open.
+inline void Fuzz_Konten_Und_Stadien()
+{
+    for (int t = 1; t < FUZZ_TEAMS; ++t) {
+        Bank_Konto_Eroeffnen(t, 1000000, 0);
+        Stadion_Daten v{};
+        v.sitze = 8000;
+        v.stehplaetze = 2000;
+        v.kapazitaet = 10000;
+        v.komfort = 40;
+        v.preis = 12;
+        Stadion_Neu(t, &v);
+    }
 }

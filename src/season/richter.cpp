@@ -123,14 +123,24 @@ void Richter_Pruefe_Anfragen()
     }
 }
 
+Liste_Element* Richter_Internet_Liste()
+{
+    static Liste_Element liste{};
+    if (Liste_Lookup(&liste) < 0) Liste_Init(&liste);
+    return &liste;
+}
+
 int Richter_Internet_Server_Send_Liste(void** ausgabe)
 {
     if (!ausgabe) {
         Msg_Debug("Richter_Internet_Server_Send_Liste: NULL-Pointer!");
         return 0;
     }
-    // The list only ever holds elements of no known kind, and those are not sent: the
-    // answer is the empty list, its end mark alone.
+    // Only elements of a known kind are sent, and no kind is known: every element is
+    // passed over and the answer is the empty list, its end mark alone.
+    Liste_Element* liste = Richter_Internet_Liste();
+    for (Liste_Element* e = Liste_First_Element(liste); e; e = Liste_Next_Element(liste, e))
+        Msg_Debug("Richter_Internet_Server_Send_Liste: Listentyp unbekannt!");
     auto* leer = static_cast<uint32_t*>(
         W32_Memory_H_Alloc(sizeof(uint32_t), reinterpret_cast<const void*>(&Richter_Internet_Server_Send_Liste)));
     if (!leer) return 0;
@@ -139,9 +149,7 @@ int Richter_Internet_Server_Send_Liste(void** ausgabe)
     return static_cast<int>(sizeof(uint32_t));
 }
 
-int Richter_Internet_Server_Neues_Element(const void*, int, int art)
+int Richter_Internet_Server_Neues_Element(const void* daten, int laenge, int art)
 {
-    // No kind of element is known, so a peer's element would only lie in memory unread.
-    Msg_Debug("Richter_Internet_Server_Neues_Element: Listentyp %d unbekannt!", art);
-    return 0;
+    return Liste_Insert(Richter_Internet_Liste(), nullptr, daten, laenge, art) ? 1 : 0;
 }

@@ -11,7 +11,14 @@ int Richter_Gefragtes_Team(const Richter_Anfrage& anfrage);
 // One run: expired questions go, replies are carried out. Never on a network client.
 void Richter_Pruefe_Anfragen();
 
-// The judge's list of offers that a network block could fetch or extend. No offer of a
-// known kind is ever put in it, so the list a client gets is empty.
+// The judge's list of offers that a network block can fetch or extend: registered on
+// first use, it lasts the program's run (it is not saved), and the judge's run does
+// not read it.
+struct Liste_Element;
+Liste_Element* Richter_Internet_Liste();
+// The list for a client: only elements of a known kind are sent, and no kind is known,
+// so the answer is the empty list (its end mark, 4 bytes); 0 without an output.
 int Richter_Internet_Server_Send_Liste(void** ausgabe);
+// A copy of the data (the kind as its key) right after the list's head; 1, or 0 when
+// it could not be made.
 int Richter_Internet_Server_Neues_Element(const void* daten, int laenge, int art);

@@ -4,10 +4,12 @@
 #include "news_welt.h"
 
 #include "os/os_text.h"
+#include "platform/liste.h"
 #include "platform/w32_memory.h"
 #include "season/richter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -209,18 +211,44 @@ TEST_F(Richter, DeletingOneReplyLeavesEveryOtherNewsAndOnAClientNothingRuns)
     EXPECT_EQ(t.size(), 4u);
 }
 
-TEST_F(Richter, TheListBlocksAnswerAnEmptyList)
+TEST_F(Richter, TheListTakesCopiesAfterItsHeadAndAnswersAnEmptyList)
 {
+    Liste_Element* liste = Richter_Internet_Liste();
+    Liste_Delete_All(liste);
     Box_Capture cap;
     EXPECT_EQ(Richter_Internet_Server_Send_Liste(nullptr), 0);
     EXPECT_TRUE(cap.logged("NULL-Pointer!"));
-    void* liste = nullptr;
-    ASSERT_EQ(Richter_Internet_Server_Send_Liste(&liste), 4);
-    EXPECT_EQ(*static_cast<uint32_t*>(liste), 0xF0F0F0F0u);
-    W32_Memory_H_Free(liste);
-    const char daten[8] = {};
-    EXPECT_EQ(Richter_Internet_Server_Neues_Element(daten, 8, 3), 0);
-    EXPECT_TRUE(cap.logged("Listentyp 3 unbekannt!"));
+
+    char daten[8] = {'e', 'r', 's', 't', 'e', 's', 0, 0};
+    EXPECT_EQ(Richter_Internet_Server_Neues_Element(daten, 8, 3), 1);
+    std::memcpy(daten, "zweites", 8);
+    EXPECT_EQ(Richter_Internet_Server_Neues_Element(daten, 8, 7), 1);
+    std::memcpy(daten, "weg!!!!", 8);
+    // The newest element stands first, each holds its own copy under its kind.
+    ASSERT_EQ(Liste_Count(liste), 2);
+    const Liste_Element* vorn = Liste_First_Element(liste);
+    const Liste_Element* hinten = Liste_Next_Element(liste, Liste_First_Element(liste));
+    ASSERT_TRUE(vorn && hinten);
+    EXPECT_EQ(vorn->key, 7);
+    EXPECT_STREQ(static_cast<const char*>(vorn->data), "zweites");
+    EXPECT_EQ(hinten->key, 3);
+    EXPECT_STREQ(static_cast<const char*>(hinten->data), "erstes");
+
+    // No kind is known, so neither element is sent: the answer is the end mark alone,
+    // and each element passed over is logged.
+    void* block = nullptr;
+    ASSERT_EQ(Richter_Internet_Server_Send_Liste(&block), 4);
+    EXPECT_EQ(*static_cast<uint32_t*>(block), 0xF0F0F0F0u);
+    W32_Memory_H_Free(block);
+    const auto& log = Box_Capture::log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) {
+                                return l.find("Richter_Internet_Server_Send_Liste: Listentyp unbekannt!") !=
+                                       std::string::npos;
+                            }),
+              2);
+    EXPECT_EQ(Liste_Count(liste), 2) << "sending leaves the list as it is";
+    Liste_Delete_All(liste);
 }
 
 } // namespace

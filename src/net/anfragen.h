@@ -1,5 +1,5 @@
 // The remote calls, in one table that both sides use: every row names a call (its id on
-// the wire, its name for the logs, its type string and the server's handler). A client
+// the wire, a name that says what it does, its type string and the server's handler). A client
 // makes a call only through Internet_Aufruf<Anfrage::NAME>(...), which checks at compile
 // time that the arguments fit the row's type string: their number, a value for every
 // value letter, a pointer for every pointer letter (the address of a pointer for an "="
@@ -219,18 +219,18 @@ inline constexpr Anfrage_Eintrag Anfrage_Tabelle[] = {
     {Anfrage::STADION_GET_STADION,     1015, "STADION_GET_STADION",         "iC<=0i",               anfrage_server::stadion_get_stadion, true},
     {Anfrage::STADION_SCHREIBE_WERTE,  1016, "STADION_SCHREIBE_WERTE",      "viiiii",               anfrage_server::stadion_schreibe_werte},
     {Anfrage::STADION_SCHREIBE_WERTE_OHNE, 1017, "STADION_SCHREIBE_WERTE_OHNE", "ii",               anfrage_server::stadion_schreibe_werte_ohne},
-    {Anfrage::RANGLISTE, 1020, "HIGHSCORE_GET_HIGHSCORE",     "iC<=0i",               anfrage_server::rangliste, true},
+    {Anfrage::RANGLISTE, 1020, "RANGLISTE",                   "iC<=0i",               anfrage_server::rangliste, true},
     {Anfrage::WERBUNG_GET_WERBEFIRMEN, 1021, "WERBUNG_GET_WERBEFIRMEN",     "cC<240",               anfrage_server::werbung_get_werbefirmen, true},
     {Anfrage::WERBUNG_VERTRAG_ABSCHLIESSEN, 1022, "WERBUNG_VERTRAG_ABSCHLIESSEN", "ciiii",          anfrage_server::werbung_vertrag_abschliessen},
     {Anfrage::WERBUNG_SCHREIBE_WERTE,  1023, "WERBUNG_SCHREIBE_WERTE",      "iC<176iiiii",          anfrage_server::werbung_schreibe_werte},
     {Anfrage::BANK_GET_DATEN_1,        1024, "BANK_GET_DATEN_1",            "iC<=0C<12C<28C<28F<4F<4F<4F<4C<52i", anfrage_server::bank_get_daten_1},
     {Anfrage::BANK_GET_DATEN_2,        1025, "BANK_GET_DATEN_2",            "iC<=0C<20i",           anfrage_server::bank_get_daten_2},
-    {Anfrage::BANK_UEBERWEISUNG,         1026, "BANK_GET_BOERSE",             "ciiiiii",              anfrage_server::bank_ueberweisung},
-    {Anfrage::BANK_BUCHUNGEN,        1027, "BANK_GET_BUCHUNG",            "vC<8400C<4C<4i",       anfrage_server::bank_buchungen},
-    {Anfrage::BANK_VERTRAG,   1028, "BANK_ANLAGEN_TRANSFER",       "iF4F4iiic",            anfrage_server::bank_vertrag},
-    {Anfrage::SPIELTAG_BEREIT,    1029, "BANK_AKTIEN_TRANSFER",        "vi",                   anfrage_server::spieltag_bereit},
-    {Anfrage::MINUTEN_SIGNAL, 1030, "TRAININGSLAGER_TRAININGSLAGER", "iV>6284V<6284i", anfrage_server::minuten_signal},
-    {Anfrage::SPIELTAG_SLOT,   1031, "PERSONAL_GET_PERSONAL",       "vC<24I<4I<4I<4I<4i",   anfrage_server::spieltag_slot},
+    {Anfrage::BANK_UEBERWEISUNG,         1026, "BANK_UEBERWEISUNG",           "ciiiiii",              anfrage_server::bank_ueberweisung},
+    {Anfrage::BANK_BUCHUNGEN,        1027, "BANK_BUCHUNGEN",              "vC<8400C<4C<4i",       anfrage_server::bank_buchungen},
+    {Anfrage::BANK_VERTRAG,   1028, "BANK_VERTRAG",                "iF4F4iiic",            anfrage_server::bank_vertrag},
+    {Anfrage::SPIELTAG_BEREIT,    1029, "SPIELTAG_BEREIT",             "vi",                   anfrage_server::spieltag_bereit},
+    {Anfrage::MINUTEN_SIGNAL, 1030, "MINUTEN_SIGNAL",                "iV>6284V<6284i", anfrage_server::minuten_signal},
+    {Anfrage::SPIELTAG_SLOT,   1031, "SPIELTAG_SLOT",               "vC<24I<4I<4I<4I<4i",   anfrage_server::spieltag_slot},
     {Anfrage::SPIELFELD_LADEN,         1032, "SPIELFELD LADEN",             "cC<42276I<4F<4I<4I<4", anfrage_server::spielfeld_laden},
     {Anfrage::SPIELE_GET_SERIEN,       1033, "SPIELE_GET_SERIEN",           "iiiI<4I<4I<4I<4I<4I<4I<4i", anfrage_server::spiele_get_serien, true},
     {Anfrage::SPIELE_GET_SPIELE_GEGEN, 1034, "SPIELE_GET_SPIELE_GEGEN",     "iiiiI<4I<4I<4I<%di",   anfrage_server::spiele_get_spiele_gegen, true},

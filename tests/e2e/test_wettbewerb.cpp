@@ -6,6 +6,7 @@
 #include "season/spielstand_welt.h"
 
 #include "gfx/font.h"
+#include "gfx/font_printf.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
 #include "gfx/wappen.h"
@@ -17,6 +18,7 @@
 #include "menu/menue_icon.h"
 #include "os/os_png.h"
 #include "screens/rangliste.h"
+#include "screens/statistik_screen.h"
 #include "screens/tabelle.h"
 #include "season/rangliste.h"
 #include "season/kalender.h"
@@ -24,6 +26,7 @@
 #include "season/wettbewerb.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -229,7 +232,32 @@ TEST_F(Wettbewerb_E2E, TheCalendarsDeveloperActionShowsTheStrengthStatistics)
 #endif
     Kalender_Debug_Aktion(8);
     bild("staerke_statistik");
-    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(867));
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(STAERKE_SCREEN_ICON));
+    // One line per competition of the season, under its name; then the transfer market
+    // in two pools of six star classes; then the players and the clubs short of players.
+    int liste[TABELLE_LISTE_MAX];
+    const int wettbewerbe = Tabelle_Screen_Wettbewerbe_Sammeln(liste, 0);
+    ASSERT_GT(wettbewerbe, 0);
+    ASSERT_EQ(Staerke_Screen_Zeilen(), wettbewerbe + 2 * 7 + 2);
+    for (int c = 0; c < wettbewerbe; ++c) {
+        const std::string name = Font_Name_Ohne_Codes(Wettbewerb_Get_Name(liste[c], 0));
+        EXPECT_NE(std::string(Staerke_Screen_Zeile(c)).find(name + "^fb0010^tr0270D="), std::string::npos) << c;
+    }
+    // Every player of the market stands in one class of one pool.
+    int im_markt = 0;
+    for (int pool = 0; pool < 2; ++pool)
+        for (int k = 0; k < 6; ++k) {
+            const std::string z = Staerke_Screen_Zeile(wettbewerbe + pool * 7 + 1 + k);
+            const size_t doppelpunkt = z.find(": ");
+            ASSERT_NE(doppelpunkt, std::string::npos) << z;
+            im_markt += std::atoi(z.c_str() + doppelpunkt + 2);
+        }
+    std::vector<int> markt(MAX_TRANSFERMARKTSPIELER);
+    EXPECT_EQ(im_markt, Teamspieler_Ins_Array(Team_Globale.transfermarkt_team, markt.data(), MAX_TRANSFERMARKTSPIELER, 0));
+    EXPECT_GT(im_markt, 0);
+    EXPECT_NE(std::string(Staerke_Screen_Zeile(wettbewerbe + 14)).find(std::to_string(Spieler_Anzahl) + " Spieler, "),
+              std::string::npos);
+    EXPECT_EQ(std::string(Staerke_Screen_Zeile(wettbewerbe + 15)).rfind("NOT-Teams: ", 0), 0u);
 }
 
 // The rankings after three quick-simulated matchdays: the own club's last matches as

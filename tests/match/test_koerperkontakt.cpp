@@ -141,7 +141,7 @@ TEST_F(Koerper, FoulAndInjuryRatesOverManyTackles)
             }
             if (d->phase == PHASE_VERLETZUNG) {
                 ++verletzungen;
-                ASSERT_EQ(d->objekt[HALTER].aktion, 44);
+                ASSERT_EQ(d->objekt[HALTER].aktion, AKTION_VERLETZT);
                 ASSERT_TRUE(d->spieler[HALTER].status & SF_STATUS_VERLETZT);
                 ASSERT_EQ(d->ballhalter, -1);
                 ASSERT_EQ(d->unterbrechung, 2);

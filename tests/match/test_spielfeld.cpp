@@ -142,7 +142,7 @@ TEST_F(Spielfeld_Aufbau, TwoShippedClubsStandAtTheirPlacesForTheKickOff)
     ASSERT_GE(d->ballhalter, anstoss * SPIELFELD_SEITE);
     ASSERT_LT(d->ballhalter, (anstoss + 1) * SPIELFELD_SEITE);
     // He waits on the spot, 30 cm into his own half; the partner stands 3 m across from it.
-    EXPECT_EQ(d->objekt[d->ballhalter].aktion, 17);
+    EXPECT_EQ(d->objekt[d->ballhalter].aktion, AKTION_ANSTOSS_PUNKT);
     const float spot_x = (anstoss ^ d->seiten_getauscht) ? 5430.0f : 5370.0f;
     EXPECT_FLOAT_EQ(d->objekt[d->ballhalter].x, spot_x);
     EXPECT_FLOAT_EQ(d->objekt[d->ballhalter].y, 3403.0f);

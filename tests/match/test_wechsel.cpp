@@ -62,8 +62,8 @@ TEST_F(Wechsel, APairIsCarriedOutAtTheStoppage)
     EXPECT_EQ(d->spieler[ein].status, SF_STATUS_FELD);
     EXPECT_EQ(d->spieler[ein].bankplatz, 0);
     EXPECT_EQ(d->objekt[ein].aktiv, 1);
-    EXPECT_EQ(d->objekt[ein].aktion, 36);
-    EXPECT_EQ(d->objekt[aus].aktion, 38);
+    EXPECT_EQ(d->objekt[ein].aktion, AKTION_EINLAUFEN);
+    EXPECT_EQ(d->objekt[aus].aktion, AKTION_AUSLAUFEN);
     EXPECT_EQ(d->kamera_objekt, aus);
     const Anweisung* rein = ziel(ein, 5700.0f, 0.0f);
     const Anweisung* raus = ziel(aus, 5700.0f, 200.0f);

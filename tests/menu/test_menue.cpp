@@ -10,6 +10,18 @@
 #include "menu/shell_fixture.h"
 #include "net/netzwerk.h"
 #include "screens/screens.h"
+#include "screens/bank_screen.h"
+#include "screens/disk.h"
+#include "screens/einsetzen_1.h"
+#include "screens/einsetzen_2.h"
+#include "screens/rangliste.h"
+#include "screens/stadion_screen.h"
+#include "screens/tabelle.h"
+#include "screens/taktik.h"
+#include "screens/training.h"
+#include "screens/trainingslager.h"
+#include "screens/transfer.h"
+#include "screens/werbung_screen.h"
 #include "platform/app.h"
 #include "season/kalender.h"
 #include "season/kalender_test.h"
@@ -149,11 +161,24 @@ TEST_F(Shell, EveryEntryLiesOnTheScreenAndOpensItsScreen)
         bool gemerkt;
     };
     const Fall faelle[] = {
-        {702, 0, 2401, true}, {702, 1, 2438, true}, {702, 2, 2505, true}, {702, 3, 3310, true},
-        {702, 4, 3466, true}, {702, 5, 3537, true}, {703, 0, 815, true},  {703, 1, 837, true},
-        {703, 2, 849, true},  {703, 3, 1742, true}, {703, 5, 1760, true}, {704, 0, 2499, true},
-        {704, 1, 1734, true}, {704, 2, 1720, true}, {704, 3, 1731, true}, {705, 0, 1701, false},
-        {705, 1, 1715, false}, {705, 2, OPTIONEN_SCREEN_TAFEL, false},
+        {702, 0, E1_LISTE, true},
+        {702, 1, E2_FORMATION, true},
+        {702, 2, TAKTIK_TAFEL, true},
+        {702, 3, TRANSFER_HINTERGRUND, true},
+        {702, 4, TRAINING_HINTERGRUND, true},
+        {702, 5, LAGER_AUSWAHL, true},
+        {703, 0, TABELLE_ERSTE_ZEILE, true},
+        {703, 1, TABELLE_ERSTE_PAARUNG, true},
+        {703, 2, TABELLE_ERSTE_STAERKE, true},
+        {703, 3, RANGLISTE_HINTERGRUND, true},
+        {703, 5, ERFOLGE_HINTERGRUND, true},
+        {704, 0, BANK_SCREEN_TAFEL, true},
+        {704, 1, WERBUNG_SCREEN_TAFEL, true},
+        {704, 2, STADION_SCREEN_TAFEL, true},
+        {704, 3, 1731, true},  // the finances' panel, named only inside its module
+        {705, 0, DISK_SCREEN_LADEN_TAFEL, false},
+        {705, 1, DISK_SCREEN_SPEICHERN_TAFEL, false},
+        {705, 2, OPTIONEN_SCREEN_TAFEL, false},
     };
     for (const Fall& f : faelle) {
         const std::vector<int> vorher = wahl();

@@ -151,5 +151,11 @@ int Richter_Internet_Server_Send_Liste(void** ausgabe)
 
 int Richter_Internet_Server_Neues_Element(const void* daten, int laenge, int art)
 {
-    return Liste_Insert(Richter_Internet_Liste(), nullptr, daten, laenge, art) ? 1 : 0;
+    // Peers fill this list and nothing ever empties it, so it holds a bounded number.
+    Liste_Element* liste = Richter_Internet_Liste();
+    if (Liste_Count(liste) >= RICHTER_LISTE_MAX) {
+        Msg_Debug("Richter_Internet_Server_Neues_Element: Liste voll!");
+        return 0;
+    }
+    return Liste_Insert(liste, nullptr, daten, laenge, art) ? 1 : 0;
 }

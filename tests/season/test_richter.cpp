@@ -251,4 +251,21 @@ TEST_F(Richter, TheListTakesCopiesAfterItsHeadAndAnswersAnEmptyList)
     Liste_Delete_All(liste);
 }
 
+TEST_F(Richter, TheListTakesNoMoreThanItsBound)
+{
+    Liste_Element* liste = Richter_Internet_Liste();
+    Liste_Delete_All(liste);
+    int angenommen = 0;
+    for (int i = 0; i < RICHTER_LISTE_MAX; ++i) angenommen += Richter_Internet_Server_Neues_Element(&i, sizeof i, 1);
+    EXPECT_EQ(angenommen, RICHTER_LISTE_MAX);
+    Box_Capture cap;
+    const int mehr = RICHTER_LISTE_MAX;
+    EXPECT_EQ(Richter_Internet_Server_Neues_Element(&mehr, sizeof mehr, 1), 0);
+    EXPECT_TRUE(cap.logged("Liste voll!"));
+    ASSERT_EQ(Liste_Count(liste), RICHTER_LISTE_MAX);
+    // The refused element is not among those kept: the newest kept is the last accepted.
+    EXPECT_EQ(*static_cast<const int*>(Liste_First_Element(liste)->data), RICHTER_LISTE_MAX - 1);
+    Liste_Delete_All(liste);
+}
+
 } // namespace

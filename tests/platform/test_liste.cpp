@@ -6,20 +6,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Every test starts from an empty registry and ends without leaking elements.
+// Every test starts from an empty registry and ends without leaking elements. Heads that
+// other tests of the program registered for good (the modules' own lists, once a test has
+// set the game up) are put aside meanwhile and stand in their slots again afterwards.
 class Liste : public ::testing::Test {
 protected:
     Liste_Element a{}, b{};
     Box_Capture cap;
+    std::vector<Liste_Element*> beiseite;
     void SetUp() override
     {
         W32_Win_Quit_Status = 0;
+        beiseite.assign(std::begin(Listen_Verwaltung), std::end(Listen_Verwaltung));
+        std::fill(std::begin(Listen_Verwaltung), std::end(Listen_Verwaltung), nullptr);
         Liste_Init(&a);
         Liste_Init(&b);
     }
@@ -27,6 +34,7 @@ protected:
     {
         for (auto& slot : Listen_Verwaltung)
             if (slot) Liste_Delete_All(slot);
+        std::copy(beiseite.begin(), beiseite.end(), std::begin(Listen_Verwaltung));
         W32_Win_Quit_Status = 0;
     }
     static std::vector<int> keys(Liste_Element* head)

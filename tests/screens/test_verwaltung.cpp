@@ -635,9 +635,12 @@ TEST_F(Spielstaende, SlotsAreChosenByTheirRulesAndNamedByTheirNumber)
     EXPECT_EQ(std::string(Disk_Screen_Kopf(2)->beschreibung), "Alt c00000rot") << "no markup from a file";
     EXPECT_EQ(std::string(Disk_Screen_Kopf(5)->beschreibung), "Stand 5");
     EXPECT_EQ(Disk_Screen_Kopf(3)->team_name[0], 0);
-    // Loading: an unused slot cannot be chosen, a used one is, and a second click keeps it.
+    // Loading: a used slot can be chosen, an unused one cannot (the choice stays), and a
+    // second click keeps it.
+    zeile(5);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), 5);
     zeile(3);
-    EXPECT_EQ(Disk_Screen_Gewaehlt(), -1);
+    EXPECT_EQ(Disk_Screen_Gewaehlt(), 5);
     zeile(2);
     EXPECT_EQ(Disk_Screen_Gewaehlt(), 2);
     zeile(2);

@@ -521,11 +521,14 @@ TEST_F(Netzspiel_E2E, TwoManagersPlayThreeLeagueDaysOverTheNetworkOneOfThemInLoc
     EXPECT_EQ(letzte_zeile(c, "RAUSLAUFEN1: "), abpfiff);
 
     // Afterwards both copies hold the same table of the league after three days (places,
-    // points, goals: the results behind it) and the same day.
+    // points, goals: the results behind it) and the same day. The client is closed first:
+    // from then on its club goes as a computer club and the server's days run on without
+    // it, so the server's day is the one it stood at when the client left.
     const std::string tabelle_server = tabelle(s, liga_kopf + ", 3.Spieltag"), tabelle_client = tabelle(c, liga_kopf + "\n");
     EXPECT_EQ(std::count(tabelle_server.begin(), tabelle_server.end(), '\n'), 18) << tabelle_server;
     EXPECT_EQ(tabelle_client, tabelle_server);
-    EXPECT_EQ(datum(letzte_zeile(c, "Netzspiel: Tag vom Server: ")), datum(letzte_zeile(s, "JEDEN TAG ")));
+    const size_t client_weg = s.find("Netzspiel: Client (Verein 51) hat das Spiel verlassen");
+    EXPECT_EQ(datum(letzte_zeile(c, "Netzspiel: Tag vom Server: ")), datum(letzte_zeile(s.substr(0, client_weg), "JEDEN TAG ")));
     bilder_pruefen({"shell"});
 }
 

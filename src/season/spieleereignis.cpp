@@ -206,9 +206,17 @@ namespace {
 // events are packed: the search for the last event before a block then goes a word at
 // a time instead of a slot at a time. Slots from `grenze` on are always read from the
 // array, so any layout of the store is searched exactly as slot by slot.
+//
+// The stale copies a moved block leaves behind are cleared late: the next block moved
+// down lands on most of them, and clearing each gap at once cleared the same slots again
+// for every later block of the day. `offen` is the one range still to be cleared; a
+// block written over part of it takes that part out, a block to be read from it has it
+// cleared first, and the rest is cleared when the packing ends. Every slot therefore
+// ends with the bytes clearing at once gave it.
 struct Belegung {
     int grenze = 0;
     std::vector<uint64_t> bits;
+    int offen_von = 0, offen_bis = 0;  // [von, bis), empty when von == bis
 
     explicit Belegung(int slots) : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64)
     {
@@ -273,6 +281,47 @@ struct Belegung {
         for (int s = g; s < g + n && s < grenze; ++s) setzen(s);
         leeren(g + n, std::min(f + n, grenze));
     }
+    void offen_leeren(int von, int bis)
+    {
+        if (von < bis)
+            std::memset(&Spiele.ereignisse[von], 0, static_cast<size_t>(bis - von) * sizeof(Spiel_Ereignis));
+    }
+    void offen_abschliessen()
+    {
+        offen_leeren(offen_von, offen_bis);
+        offen_von = offen_bis = 0;
+    }
+    // Moves the n events at f down to g and leaves [g + n, f + n) to be cleared.
+    void verschieben(int g, int f, int n)
+    {
+        // Read from the open range, or landing inside it: cleared now.
+        if ((offen_von < f + n && f < offen_bis) || (offen_von < g && g < offen_bis)) offen_abschliessen();
+        if (offen_von < g + n && g < offen_bis) {
+            // The block lands on the start of the open range: that part is its now.
+            offen_von = g + n;
+            if (offen_bis <= offen_von) offen_von = offen_bis = 0;
+        }
+        std::memmove(&Spiele.ereignisse[g], &Spiele.ereignisse[f], static_cast<size_t>(n) * sizeof(Spiel_Ereignis));
+        const int von = g + n, bis = f + n;
+        if (offen_von == offen_bis) {
+            offen_von = von;
+            offen_bis = bis;
+        } else if (von <= offen_bis && offen_von <= bis) {
+            offen_von = std::min(offen_von, von);
+            offen_bis = std::max(offen_bis, bis);
+        } else {
+            offen_abschliessen();
+            offen_von = von;
+            offen_bis = bis;
+        }
+        // Slots from `grenze` on are read from the array itself: cleared at once.
+        if (offen_bis > grenze) {
+            offen_leeren(std::max(offen_von, grenze), offen_bis);
+            offen_bis = std::max(offen_von, std::min(offen_bis, grenze));
+            if (offen_bis == offen_von) offen_von = offen_bis = 0;
+        }
+        verschoben(g, f, n);
+    }
     // Clears the bits of the slots [von, bis), whole words at once.
     void leeren(int von, int bis)
     {
@@ -310,10 +359,13 @@ void packen(int handle, Belegung* belegung)
             }
     }
     if (g >= f) return;
-    std::memmove(&Spiele.ereignisse[g], &Spiele.ereignisse[f], static_cast<size_t>(n) * sizeof(Spiel_Ereignis));
-    // The slots behind the moved block still hold the old copies.
-    std::memset(&Spiele.ereignisse[g + n], 0, static_cast<size_t>(f - g) * sizeof(Spiel_Ereignis));
-    if (belegung) belegung->verschoben(g, f, n);
+    if (belegung) {
+        belegung->verschieben(g, f, n);
+    } else {
+        std::memmove(&Spiele.ereignisse[g], &Spiele.ereignisse[f], static_cast<size_t>(n) * sizeof(Spiel_Ereignis));
+        // The slots behind the moved block still hold the old copies.
+        std::memset(&Spiele.ereignisse[g + n], 0, static_cast<size_t>(f - g) * sizeof(Spiel_Ereignis));
+    }
     d->erstes_ereignis = g;
     if (Spiele.ereignis_benutzt == f + SPIELE_EREIGNISSE_PRO_SPIEL) Spiele.ereignis_benutzt = g + n;
 }
@@ -341,6 +393,7 @@ void Spiele_Ereignisse_Packen_Alle()
             Spiele.lock[slot] = nullptr;
         }
     }
+    belegung.offen_abschliessen();
 }
 
 void Spiele_Ereignisse_Reset()

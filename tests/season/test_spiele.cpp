@@ -356,11 +356,12 @@ TEST_F(Spiele_Test, EventsKeepTheScoreAndAreReadBackInOrder)
 TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
 {
     // Matches kicked off day after day in an order of their own, across two schedules,
-    // with blocks of up to 70 events (some with an empty slot inside): packing every
-    // match at once must leave the store as packing each match in the schedules' order.
+    // with blocks of up to 70 events (some with an empty slot inside, some with empty slots
+    // only, which a block moved down may cover): packing every match at once must leave
+    // the store as packing each match in the schedules' order, byte for byte.
     struct Stand {
         std::vector<int32_t> erste;
-        std::vector<std::tuple<int, int, uint32_t, int>> ereignisse;
+        std::vector<unsigned char> bytes;
         int benutzt = 0;
     };
     auto spielen = [&](bool alle_auf_einmal) {
@@ -383,8 +384,9 @@ TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
                 Spiele_Set_Teams(h, 1, 2);
                 Spiele_Ereignis_Speicher_Anlegen(h);
                 const int n = 1 + zufall(70);
+                const bool leer = k % 7 == 3;
                 for (int e = 0; e < n; ++e)
-                    Spiele_Ereignis_Eintragen(h, e == n / 2 && n > 3 ? 0u : SPIEL_EREIGNIS_SCHUSS | static_cast<uint32_t>(k << 8),
+                    Spiele_Ereignis_Eintragen(h, leer || (e == n / 2 && n > 3) ? 0u : SPIEL_EREIGNIS_SCHUSS | static_cast<uint32_t>(k << 8),
                                               e, static_cast<int>(k), e);
                 Spiele_Unlock(h);
             }
@@ -407,11 +409,9 @@ TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
                     Spiele_Unlock(h);
                 }
             st.benutzt = Spiele_Get_Ereignis_Benutzt();
-            for (int s = 0; s < st.benutzt + SPIELE_EREIGNISSE_PRO_SPIEL; ++s) {
-                const Spiel_Ereignis& e = Spiele.ereignisse[s];
-                // Copies: the record is packed.
-                st.ereignisse.emplace_back(int{e.spieler}, int{e.spieler_2}, uint32_t{e.art}, int{e.minute});
-            }
+            // Every byte of the store, the cleared slots behind the blocks too.
+            const auto* roh = reinterpret_cast<const unsigned char*>(Spiele.ereignisse);
+            st.bytes.assign(roh, roh + static_cast<size_t>(Spiele_Get_Ereignis_Kapazitaet()) * sizeof(Spiel_Ereignis));
             staende.push_back(std::move(st));
         }
         return staende;
@@ -422,7 +422,7 @@ TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
     for (size_t tag = 0; tag < alle.size(); ++tag) {
         EXPECT_EQ(alle[tag].erste, einzeln[tag].erste) << "day " << tag;
         EXPECT_EQ(alle[tag].benutzt, einzeln[tag].benutzt) << "day " << tag;
-        EXPECT_TRUE(alle[tag].ereignisse == einzeln[tag].ereignisse) << "day " << tag;
+        EXPECT_TRUE(alle[tag].bytes == einzeln[tag].bytes) << "day " << tag;
     }
     // The blocks did move: the first day's last match no longer starts where it was handed out.
     EXPECT_LT(einzeln.front().benutzt, 5 * SPIELE_EREIGNISSE_PRO_SPIEL);

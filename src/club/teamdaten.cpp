@@ -774,10 +774,13 @@ int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge)
             pos += static_cast<size_t>(c);
             continue;
         }
-        int32_t* l = liste_anlegen(t, c > 0 ? c : 1);
+        // A club's list has its club's size whatever number of players arrived: the
+        // places behind them are empty.
+        const int groesse = std::max<int>(Team_Fix_Array[t].listengroesse, 1);
+        int32_t* l = liste_anlegen(t, groesse);
         if (!l) break;
         std::memcpy(l, b + 4 * pos, static_cast<size_t>(c) * 4);
-        if (c == 0) l[0] = -1;
+        std::fill(l + c, l + groesse, -1);
         pos += static_cast<size_t>(c);
         Team_Struktur_Array[t].spieleranzahl = static_cast<int16_t>(c);
         ++genommen;

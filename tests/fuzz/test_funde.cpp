@@ -13,6 +13,7 @@
 #include "gfx/resf.h"
 #include "net/netzwerk_test.h"
 #include "platform/compress.h"
+#include "platform/w32_memory.h"
 #include "season/kalender.h"
 #include "season/news.h"
 
@@ -360,6 +361,33 @@ TEST_F(Netz_Fund, SquadListsNameOnlyPlayersThatExist)
     gut[8] = 8;
     EXPECT_EQ(Team_Client_Spielerblock_Uebernehmen(gut, sizeof gut), 2);
     EXPECT_EQ(Team_Struktur_Array[1].spieleranzahl, 2);
+}
+
+// The home club's squad list as the server sends it, six players: the client made the
+// club's list six places long, where the save game, the squad screens and a player's
+// transfer read and write a club's list to the size every club has (20), so the next
+// save read past it. The list keeps its size, the places behind the players empty.
+TEST_F(Netz_Fund, ASquadListFromTheServerKeepsTheClubsListSize)
+{
+    const Fuzz_Ziel* z = ziel("client_antworten");
+    ASSERT_NE(z, nullptr);
+    const Fuzz_Bytes b = fund("client_antworten", "kaderliste_6_von_20");
+    Fuzz_Welt_Abbauen();
+    EXPECT_EQ(z->lauf(b.data(), b.size()), 1);
+    ASSERT_TRUE(Fuzz_Welt_Bauen());
+
+    const int t = 2;
+    const int groesse = Team_Fix_Array[t].listengroesse;
+    ASSERT_GT(groesse, 3);
+    for (const int anzahl : {0, 3, groesse}) {
+        SCOPED_TRACE(anzahl);
+        std::vector<int32_t> antwort{1, t, anzahl};
+        for (int i = 0; i < anzahl; ++i) antwort.push_back(i);
+        EXPECT_EQ(Team_Client_Spielerblock_Uebernehmen(antwort.data(), static_cast<int>(antwort.size() * 4)), 1);
+        EXPECT_EQ(Team_Struktur_Array[t].spieleranzahl, anzahl);
+        ASSERT_GE(W32_Memory_H_Groesse(Team_Spielerlisten[t]), static_cast<size_t>(groesse) * 4);
+        for (int i = 0; i < groesse; ++i) EXPECT_EQ(Team_Spielerlisten[t][i], i < anzahl ? i : -1) << i;
+    }
 }
 
 // The server's answer to request 1012 whose record carries the flags -1: the mark of the

@@ -164,13 +164,21 @@ void aufrufen(int operation, Fuzz_Eingabe& e)
     }
 }
 
+Fuzz_Spielbild bild;
+
+bool bauen()
+{
+    Fuzz_Spiel_Auf(true);
+    return true;
+}
+
 int lauf(const uint8_t* daten, size_t groesse)
 {
+    if (!Fuzz_Spiel_Bereit(bild, bauen, Fuzz_Spiel_Ab)) return 0;
     // What the server's answers set beyond the modules' own state (the season counter,
     // the difficulty) is put back after the run.
     const Team_Globale_Struct globale = Team_Globale;
     const int schwierigkeit = Spiel_Schwierigkeit;
-    Fuzz_Spiel_Auf(true);
     Netzwerk_Modus = 1;
     Team_Globale.aktives_team = HEIM;
     Internet_Sitzung.aktuelles_team = HEIM;
@@ -190,9 +198,9 @@ int lauf(const uint8_t* daten, size_t groesse)
     Internet_Client_Read_Hook_Setzen(nullptr);
     Internet_Sitzung.aktuelles_team = -1;
     Netzwerk_Modus = 0;
-    Fuzz_Spiel_Ab();
     Team_Globale = globale;
     Spiel_Schwierigkeit = schwierigkeit;
+    Fuzz_Spiel_Zurueck(bild);
     return gelesen > 0 ? 1 : 0;
 }
 

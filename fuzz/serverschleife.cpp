@@ -36,17 +36,24 @@ constexpr int HEIM = 1, GAST = 2;
 
 int handle = 0;
 int gegenueber = -1; // the peer's end of the socket pair
+Fuzz_Spielbild bild;
 
 // The match of the two clubs at its kick-off, the home club played from a client.
-bool auf()
+bool bauen()
 {
     Fuzz_Spiel_Auf(true, KADER);
     for (int t = 1; t < FUZZ_TEAMS; ++t) Team_Init_Computerteam(t);
     Team_Alle_Aufstellungen_Bauen();
     Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_AKTIV, SET_FLAG);
-    Netzwerk_Modus = 2;
     handle = Fuzz_Anpfiff(HEIM, GAST);
     return Spielfeld_Erzeugen(handle, 0, 0, 20000, HEIM, 1) != 0;
+}
+
+bool auf()
+{
+    if (!Fuzz_Spiel_Bereit(bild, bauen, Fuzz_Spiel_Ab)) return false;
+    Netzwerk_Modus = 2;
+    return true;
 }
 
 void trennen()
@@ -61,7 +68,7 @@ void ab()
     trennen();
     Netzwerk_Modus = 0;
     Internet_Sitzung.aktuelles_team = -1;
-    Fuzz_Spiel_Ab();
+    Fuzz_Spiel_Zurueck(bild);
 }
 
 // A peer on slot 0 bound to the club; false when the layer has no room.

@@ -11,7 +11,10 @@
 #include "club/werbung.h"
 #include "match/match.h"
 #include "match/spielfeld.h"
+#include "net/net.h"
+#include "net/verbindung.h"
 #include "menu/menue_icon.h"
+#include "platform/io.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
@@ -19,8 +22,10 @@
 #include "season/rangliste.h"
 #include "season/spiele.h"
 #include "season/spielstand.h"
+#include "season/spielstand_test.h"
 #include "season/statistik.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -81,6 +86,127 @@ inline void Fuzz_Spiel_Ab()
     Fuzz_Welt_Abbauen();
     News_Optionen_Vorgabe();
     SortMisch_Init();
+}
+
+// The module blocks of the running game (all of them, or those named, in the save game's
+// order), each held in memory as its writer wrote it: what a kept game is put back from,
+// and a run's outcome to compare with another's. Putting back writes every block of the
+// game as it is now and reads in only those that differ from the picture, since reading
+// a block (the match store's event array above all) costs far more than writing it, and
+// most runs change few blocks or none.
+struct Fuzz_Spielbild {
+    std::vector<int> bloecke; // indices into Spielstand_Bloecke(); empty: all
+    std::vector<Fuzz_Bytes> teile;
+
+    static bool schreiben(const Spielstand_Block& b, Fuzz_Bytes& ziel)
+    {
+        char* roh = nullptr;
+        size_t groesse = 0;
+        FILE* f = IO_Open_Write_Memory(&roh, &groesse);
+        if (!f) return false;
+        bool ok = b.schreiben(f) != 0;
+        ok = !IO_Get_Error() && ok;
+        IO_Close(f);
+        ziel.assign(roh, roh + groesse);
+        std::free(roh);
+        return ok && !ziel.empty();
+    }
+    std::vector<int> indizes() const
+    {
+        if (!bloecke.empty()) return bloecke;
+        std::vector<int> alle(SPIELSTAND_BLOECKE);
+        for (int i = 0; i < SPIELSTAND_BLOECKE; ++i) alle[static_cast<size_t>(i)] = i;
+        return alle;
+    }
+    bool machen()
+    {
+        const std::vector<int> i = indizes();
+        teile.assign(i.size(), {});
+        bool ok = true;
+        for (size_t k = 0; k < i.size(); ++k) ok = schreiben(Spielstand_Bloecke()[i[k]], teile[k]) && ok;
+        return ok;
+    }
+    // alle: every block is read in, also one that has not changed.
+    bool laden(bool alle = false) const
+    {
+        const std::vector<int> i = indizes();
+        if (teile.size() != i.size()) return false;
+        Fuzz_Bytes jetzt;
+        for (size_t k = 0; k < i.size(); ++k) {
+            const Spielstand_Block& b = Spielstand_Bloecke()[i[k]];
+            if (!alle && schreiben(b, jetzt) && jetzt == teile[k]) continue;
+            FILE* f = IO_Open_Read_Memory(teile[k].data(), teile[k].size());
+            if (!f) return false;
+            const bool ok = b.lesen(f) != 0 && !IO_Get_Error();
+            IO_Close(f);
+            if (!ok) return false;
+        }
+        return true;
+    }
+    Fuzz_Bytes alles() const
+    {
+        Fuzz_Bytes b;
+        for (const Fuzz_Bytes& t : teile) b.insert(b.end(), t.begin(), t.end());
+        return b;
+    }
+};
+
+// What of the running game lies outside its blocks and a run may change, as the small
+// world's game sets it up.
+inline void Fuzz_Spiel_Rahmen()
+{
+    Netzwerk_Modus = 0;
+    Internet_Sitzung = {};
+    for (auto& p : Verbindung_Peer) p = {};
+    W32_Win_Quit_Status = 0;
+    Kalender_Set_Runmodus(18);
+    Spielstart_Set_Spiel_Gestartet(0);
+    News_Optionen_Vorgabe();
+}
+
+// The index of a module's block among the save game's blocks, by its writer; -1 for none.
+inline int Fuzz_Block(int (*schreiben)(FILE*))
+{
+    for (int i = 0; i < SPIELSTAND_BLOECKE; ++i)
+        if (Spielstand_Bloecke()[i].schreiben == schreiben) return i;
+    return -1;
+}
+
+// The running game of a target, kept from run to run: the first run builds it with
+// `bauen` (Fuzz_Spiel_Auf and what the target adds, or only the modules the picture
+// names) and takes its picture; every run ends with Fuzz_Spiel_Zurueck. `abbau` takes the
+// game down (Fuzz_Spiel_Ab and what `bauen` added), `rahmen` sets up what lies outside
+// the picture's blocks. False when the game could not be had.
+inline bool Fuzz_Spiel_Bereit(Fuzz_Spielbild& bild, bool (*bauen)(), void (*abbau)(),
+                              void (*rahmen)() = Fuzz_Spiel_Rahmen)
+{
+    if (Fuzz_Behalten_Von(&bild)) return true;
+    // A block read in is not always written back as it was read (a reader sets up what
+    // the file does not hold), so the picture is taken of a game that was read from it once.
+    bool ok = bauen() && bild.machen() && bild.laden(true);
+    rahmen();
+    if (!ok || !bild.machen()) {
+        abbau();
+        return false;
+    }
+    Fuzz_Behalten(&bild, abbau);
+    return true;
+}
+
+// Puts the kept game back as its picture holds it, at the end of a run; a game that
+// cannot be put back is taken down, and the next run builds it anew.
+inline void Fuzz_Spiel_Zurueck(const Fuzz_Spielbild& bild, void (*rahmen)() = Fuzz_Spiel_Rahmen)
+{
+    if (Fuzz_Abdruck) {
+        Fuzz_Spielbild jetzt;
+        jetzt.bloecke = bild.bloecke;
+        jetzt.machen();
+        *Fuzz_Abdruck = jetzt.alles();
+    }
+    if (bild.laden())
+        rahmen();
+    else
+        Fuzz_Behaltenes_Abbauen();
 }
 
 // The seeds of a save-game target: what `machen` makes of the running game, once without

@@ -1,8 +1,8 @@
 // A whole save game as the load panel reads it: the plain header (magic, version, the
 // slot's info record), then every module's block inside the scrambled section, each
-// followed by its check byte. The small world is set up as a running game before each
-// run, so that a refused file has a game to go back to; the slot list reads the same
-// file's record.
+// followed by its check byte. The small world runs as a game, put back before each run,
+// so that a refused file has a game to go back to; the slot list reads the same file's
+// record.
 #include "ziel.h"
 #include "spiel.h"
 
@@ -10,9 +10,17 @@
 
 namespace {
 
-int lauf(const uint8_t* daten, size_t groesse)
+Fuzz_Spielbild bild;
+
+bool bauen()
 {
     Fuzz_Spiel_Auf(true);
+    return true;
+}
+
+int lauf(const uint8_t* daten, size_t groesse)
+{
+    if (!Fuzz_Spiel_Bereit(bild, bauen, Fuzz_Spiel_Ab)) return 0;
     const std::string pfad = Fuzz_Slot_Pfad();
     std::ofstream(pfad, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(groesse));
@@ -22,7 +30,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     // A loaded or a kept game is a game: it is saved again.
     if (W32_Win_Quit_Status == 0) Spielstand_Speichern(pfad.c_str(), 1);
     std::filesystem::remove(pfad);
-    Fuzz_Spiel_Ab();
+    Fuzz_Spiel_Zurueck(bild);
     return ok;
 }
 

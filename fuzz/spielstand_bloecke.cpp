@@ -34,9 +34,17 @@ void versiegeln(const std::string& pfad, const uint8_t* daten, size_t groesse)
     IO_Close(f);
 }
 
-int lauf(const uint8_t* daten, size_t groesse)
+Fuzz_Spielbild bild;
+
+bool bauen()
 {
     Fuzz_Spiel_Auf(true);
+    return true;
+}
+
+int lauf(const uint8_t* daten, size_t groesse)
+{
+    if (!Fuzz_Spiel_Bereit(bild, bauen, Fuzz_Spiel_Ab)) return 0;
     const std::string pfad = Fuzz_Slot_Pfad();
     versiegeln(pfad, daten, groesse);
     const int ok = Spielstand_Laden(pfad.c_str());
@@ -49,7 +57,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     W32_Win_Quit_Status = 0;
     std::filesystem::remove(pfad);
     Spielstart_Set_Spiel_Gestartet(0);
-    Fuzz_Spiel_Ab();
+    Fuzz_Spiel_Zurueck(bild);
     return ok;
 }
 

@@ -3,6 +3,8 @@
 // taken down after it, so that every run starts from the same records. Without
 // managers the world is small enough for short seeds (a manager record is 33848 bytes).
 #pragma once
+#include "ziel.h"
+
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/spieler.h"
@@ -22,6 +24,7 @@ constexpr int FUZZ_SPIELER = FUZZ_TEAMS * FUZZ_KADER + 8; // a few belong to no 
 // kader: players per club; a match needs a squad of eleven and a bench.
 inline bool Fuzz_Welt_Bauen(bool mit_managern = true, int kader = FUZZ_KADER)
 {
+    Fuzz_Behaltenes_Abbauen();
     Netzwerk_Modus = 0;
     Internet_Sitzung = {};
     for (auto& p : Verbindung_Peer) p = {};

@@ -4,6 +4,7 @@
 // competitions file with every kind of record gives the seeds their content.
 #pragma once
 #include "vereine.h"
+#include "ziel.h"
 
 #include "platform/app.h"
 #include "platform/rle.h"
@@ -13,6 +14,7 @@
 
 inline void Fuzz_Wettbewerbe_Auf()
 {
+    Fuzz_Behaltenes_Abbauen();
     Netzwerk_Modus = 0;
     Wettbewerb_Config_Zuruecksetzen();
     Wettbewerb_Anlegen();

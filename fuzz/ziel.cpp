@@ -20,6 +20,8 @@ namespace {
 std::string verzeichnis;
 std::string alte_home;
 bool hatte_home = false;
+void (*behalten)() = nullptr;
+const void* behalter = nullptr;
 
 } // namespace
 
@@ -35,7 +37,12 @@ void Fuzz_Umgebung_Auf()
 {
     if (!verzeichnis.empty()) return;
     static int zaehler = 0;
-    verzeichnis = (std::filesystem::temp_directory_path() /
+    // Saves and settings are synced to disk when written; in memory that costs nothing.
+    std::error_code ec;
+    const std::filesystem::path basis =
+        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                      : std::filesystem::temp_directory_path();
+    verzeichnis = (basis /
                    ("tessarol_fuzz_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++)))
                       .string();
     std::filesystem::remove_all(verzeichnis);
@@ -58,8 +65,28 @@ void Fuzz_Umgebung_Auf()
     Os_Message_Box_Hook_Setzen([](const char*, const char*) {});
 }
 
+Fuzz_Bytes* Fuzz_Abdruck = nullptr;
+
+void Fuzz_Behalten(const void* wer, void (*abbau)())
+{
+    Fuzz_Behaltenes_Abbauen();
+    behalten = abbau;
+    behalter = wer;
+}
+
+bool Fuzz_Behalten_Von(const void* wer) { return behalten && wer && behalter == wer; }
+
+void Fuzz_Behaltenes_Abbauen()
+{
+    void (*abbau)() = behalten;
+    behalten = nullptr;
+    behalter = nullptr;
+    if (abbau) abbau();
+}
+
 void Fuzz_Umgebung_Ab()
 {
+    Fuzz_Behaltenes_Abbauen();
     if (verzeichnis.empty()) return;
     IO_Exit_Hook_Setzen(nullptr);
     Os_Message_Box_Hook_Setzen(nullptr);

@@ -13,8 +13,8 @@
 // its seeds (which must be taken) and replays every input under tests/fuzz/funde/<name>/.
 //
 // lauf must leave nothing behind: free what it loaded and put the module state it
-// touched back, so that millions of runs in one process neither leak nor depend on
-// each other.
+// touched back (or keep its world and put that back, see Fuzz_Behalten), so that
+// millions of runs in one process neither leak nor depend on each other.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -102,6 +102,18 @@ int Fuzz_Block_Lauf(const uint8_t* daten, size_t groesse, int (*lesen)(FILE*), b
     ab();
     return ok;
 }
+
+// A world a target builds in its first run and keeps for the runs after it, each of which
+// puts back at its end what it may have changed: building the world anew for every input
+// would cost far more than the input itself. Only one world is kept at a time; setting up
+// any other (the world builders of this folder, the end of the surroundings) takes it
+// down with the function it was kept with. `wer` names the keeper.
+void Fuzz_Behalten(const void* wer, void (*abbau)());
+bool Fuzz_Behalten_Von(const void* wer);
+void Fuzz_Behaltenes_Abbauen();
+// When a test points this at a buffer, a target that keeps its world leaves there what a
+// run left in the world, taken before the world is put back: one run to compare with another.
+extern Fuzz_Bytes* Fuzz_Abdruck;
 
 // True when every guarded block still has its guard words: a write just past a block
 // lands in its guard, where the address sanitizer does not look.

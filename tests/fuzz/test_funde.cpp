@@ -12,6 +12,7 @@
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
 #include "net/netzwerk_test.h"
+#include "os/os_clock_test.h"
 #include "platform/compress.h"
 #include "platform/w32_memory.h"
 #include "season/kalender.h"
@@ -23,6 +24,7 @@
 #include <climits>
 #include <cstdarg>
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -88,6 +90,48 @@ TEST_P(Ziel_Test, ReplaysEveryFinding)
         ++n;
     }
     EXPECT_GT(n, 0);
+}
+
+// A target that keeps its world from run to run puts back all a run changed: its first
+// seed, run on the world just built, on the world put back once and again after a
+// hundred other inputs (seeds with bytes changed or cut short), leaves the world alike
+// each time. A target that keeps no world has nothing to put back.
+TEST_P(Ziel_Test, AnInputFindsTheWorldAsTheFirstRunFoundIt)
+{
+    const Fuzz_Ziel* z = ziel(GetParam());
+    ASSERT_NE(z, nullptr);
+    // The calendar writes how long the current turn has run.
+    Os_Clock_Hook_Setzen([] { return 7200000u; });
+    Fuzz_Behaltenes_Abbauen();
+    const std::vector<Fuzz_Bytes> saat = z->saat();
+    ASSERT_FALSE(saat.empty());
+    Fuzz_Behaltenes_Abbauen();
+    Fuzz_Bytes abdruck;
+    Fuzz_Abdruck = &abdruck;
+    const auto lauf = [&](const Fuzz_Bytes& b) {
+        abdruck.clear();
+        const int ok = z->lauf(b.data(), b.size());
+        Fuzz_Bytes ergebnis = abdruck;
+        ergebnis.push_back(static_cast<uint8_t>(ok));
+        return ergebnis;
+    };
+    const Fuzz_Bytes erst = lauf(saat[0]);
+    if (erst.size() > 1) {
+        EXPECT_EQ(lauf(saat[0]), erst) << "second run";
+        std::mt19937 zufall(4711);
+        for (int i = 0; i < 100; ++i) {
+            Fuzz_Bytes b = saat[static_cast<size_t>(i) % saat.size()];
+            if (b.empty()) continue;
+            for (int k = 0; k < 1 + i % 8; ++k) b[zufall() % b.size()] = static_cast<uint8_t>(zufall());
+            if (i % 5 == 0) b.resize(zufall() % b.size());
+            z->lauf(b.data(), b.size());
+        }
+        EXPECT_EQ(lauf(saat[0]), erst) << "after other inputs";
+    }
+    Fuzz_Abdruck = nullptr;
+    Fuzz_Behaltenes_Abbauen();
+    Os_Clock_Hook_Setzen(nullptr);
+    if (erst.size() <= 1) GTEST_SKIP() << GetParam() << " keeps no world";
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, Ziel_Test, ::testing::ValuesIn(ziel_namen()),

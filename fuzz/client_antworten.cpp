@@ -13,9 +13,11 @@
 #include "club/spielervertrag.h"
 #include "club/teamdaten.h"
 #include "match/spieltag.h"
+#include "net/netzspiel.h"
 #include "net/internet.h"
 #include "net/netzwerk_test.h"
 #include "net/sockettools.h"
+#include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 #include "season/kalender.h"
 
@@ -85,7 +87,7 @@ int antworten(int request, const char* typen, va_list werte_liste)
 void aufrufen(int operation, Fuzz_Eingabe& e)
 {
     const int team = e.wahl(4) == 0 ? static_cast<int>(e.wert()) : HEIM;
-    switch (operation % 32) {
+    switch (operation % 33) {
     case 0: (e.byte() & 1) ? Manager_Internet_Client_Get_Startinfo_1() : Manager_Internet_Client_Get_Startinfo_2(team); break;
     case 1: {
         // A client's start: its own clubs make room for the server's, in the numbers the
@@ -153,6 +155,7 @@ void aufrufen(int operation, Fuzz_Eingabe& e)
         break;
     }
     case 31: Werbung_Internet_Client_Schreibe_Werte(team); break;
+    case 32: Netzspiel_Client_Zufallstabelle_Holen(); break;
     default:
         switch (e.wahl(4)) {
         case 0: Spieltag_Client_Spieltag_Holen(team); break;
@@ -204,12 +207,49 @@ int lauf(const uint8_t* daten, size_t groesse)
     return gelesen > 0 ? 1 : 0;
 }
 
+void schritt_dazu(Fuzz_Bytes& b, uint8_t operation, const Fuzz_Bytes& teil)
+{
+    b.push_back(operation);
+    b.push_back(static_cast<uint8_t>(teil.size()));
+    b.push_back(static_cast<uint8_t>(teil.size() >> 8));
+    b.insert(b.end(), teil.begin(), teil.end());
+}
+
+// The bytes of a step whose answer is the server's result 1 and one block of data.
+Fuzz_Bytes antwort_mit_block(Fuzz_Bytes vorne, const void* daten, size_t n, bool var)
+{
+    if (var) {
+        vorne.push_back(static_cast<uint8_t>(n));
+        vorne.push_back(static_cast<uint8_t>(n >> 8));
+    }
+    vorne.push_back(9); // the result: 1
+    vorne.push_back(1); // the block is there
+    const auto* p = static_cast<const uint8_t*>(daten);
+    vorne.insert(vorne.end(), p, p + n);
+    return vorne;
+}
+
 // Every operation (29 with each of its four calls) for the home club, once with
 // the answers of a quiet server (zeros: every block absent, every value -8) and once
-// with a busy one.
+// with a busy one; then answers as the server writes them: the home club's squad list
+// and the random table.
 std::vector<Fuzz_Bytes> saat()
 {
     std::vector<Fuzz_Bytes> s;
+    if (Fuzz_Spiel_Bereit(bild, bauen, Fuzz_Spiel_Ab)) {
+        Fuzz_Bytes b;
+        void* kader = nullptr;
+        const int n = Team_Internet_Server_Send_Spielerblock(&kader, -1, HEIM);
+        // The home club (a choice of 1), competition -1 (byte 7).
+        if (kader && n > 0 && n < 4096) schritt_dazu(b, 4, antwort_mit_block({1, 7}, kader, static_cast<size_t>(n), true));
+        if (kader) W32_Memory_H_Free(kader);
+        SortMisch_Tabelle();
+        SortMisch_Block tabelle;
+        SortMisch_Block_Holen(&tabelle);
+        schritt_dazu(b, 32, antwort_mit_block({1}, &tabelle, sizeof tabelle, false));
+        s.push_back(b);
+        Fuzz_Spiel_Zurueck(bild);
+    }
     for (uint8_t fuellung : {0, 0x41}) {
         Fuzz_Bytes b;
         for (int op = 0; op < 35; ++op) {

@@ -16,10 +16,17 @@
 #include "platform/w32_memory.h"
 #include "season/season.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <random>
 
 int Spiel_Schwierigkeit = 2;
 int Manager_Anzahl = 0;
+
+namespace {
+uint8_t spiel_kennung[SPIEL_KENNUNG_BYTES] = {};
+}
 
 namespace {
 
@@ -371,6 +378,7 @@ int Manager_Write_Bin_Block(FILE* stream)
     Manager_Block b{};
     b.anzahl = Manager_Anzahl;
     b.schwierigkeit = Spiel_Schwierigkeit;
+    std::memcpy(b.spiel_kennung, spiel_kennung, sizeof spiel_kennung);
     return IO_Write(stream, &b, sizeof b);
 }
 
@@ -385,6 +393,7 @@ int Manager_Read_Bin_Block(FILE* stream)
     }
     Manager_Anzahl = b.anzahl;
     Spiel_Schwierigkeit = b.schwierigkeit;
+    std::memcpy(spiel_kennung, b.spiel_kennung, sizeof spiel_kennung);
     return 1;
 }
 
@@ -491,6 +500,19 @@ void Manager_Netz_Geheimnis_Setzen(int team, const uint8_t geheimnis[MANAGER_GEH
     m->netz_geheimnis_33835 = geheimnis[3];
     std::memcpy(m->netz_geheimnis_33845, geheimnis + 4, 3);
 }
+
+void Manager_Spiel_Kennung(uint8_t kennung[SPIEL_KENNUNG_BYTES])
+{
+    const auto leer = [] { return std::all_of(std::begin(spiel_kennung), std::end(spiel_kennung), [](uint8_t b) { return b == 0; }); };
+    if (leer()) {
+        std::random_device zufall;
+        while (leer())
+            for (uint8_t& b : spiel_kennung) b = static_cast<uint8_t>(zufall());
+    }
+    std::memcpy(kennung, spiel_kennung, sizeof spiel_kennung);
+}
+
+void Manager_Spiel_Kennung_Loeschen() { std::memset(spiel_kennung, 0, sizeof spiel_kennung); }
 
 int Manager_Internet_Server_Read_And_Write_Icon_Status(int senden, void* block)
 {

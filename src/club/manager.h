@@ -49,12 +49,16 @@ static_assert(offsetof(Manager_Struktur, optionen) == 33832);
 static_assert(offsetof(Manager_Struktur, letztes_menue) == 33836);
 static_assert(offsetof(Manager_Struktur, formation) == 33844);
 
-// The manager save block: count, difficulty, 12 reserved bytes.
+constexpr int SPIEL_KENNUNG_BYTES = 8;
+
+// The manager save block: count, difficulty, the network game's id (in bytes that were
+// reserved: zero in a game that never served a client), 4 reserved bytes.
 #pragma pack(push, 1)
 struct Manager_Block {
     int32_t anzahl;
     int32_t schwierigkeit;
-    uint8_t frei[12];
+    uint8_t spiel_kennung[SPIEL_KENNUNG_BYTES];
+    uint8_t frei[4];
 };
 #pragma pack(pop)
 static_assert(sizeof(Manager_Block) == 20);
@@ -109,6 +113,12 @@ int Manager_Internet_Server_Read_And_Write_Icon_Status(int senden, void* block);
 // The network secret of a club's manager (see Manager_Struktur): false without a manager.
 constexpr int MANAGER_GEHEIMNIS_BYTES = 7;
 bool Manager_Netz_Geheimnis(int team, uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES]);
+// The id of this game as a network server hands it to its clients: a client keeps the
+// secrets of its clubs under it, so that it proves a club of this game whichever address
+// of the server it came through. Drawn from the system the first time a server is asked
+// for it (never from the game's random table), kept in the save; a new game clears it.
+void Manager_Spiel_Kennung(uint8_t kennung[SPIEL_KENNUNG_BYTES]);
+void Manager_Spiel_Kennung_Loeschen();
 void Manager_Netz_Geheimnis_Setzen(int team, const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES]);
 int Manager_Internet_Client_Get_Managerdaten();
 int Manager_Internet_Client_Get_Startinfo_1();

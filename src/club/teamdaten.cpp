@@ -623,17 +623,14 @@ void Team_Internet_Server_Verein_Verlassen(int team)
 
 // ---- client side ----
 
+// Every join asks: a join that went back to the start screen has freed the team arrays,
+// and the next one builds them anew from these counts.
 void Team_Internet_Client_Get_Startinfo()
 {
-    static bool geholt = false;
-    if (geholt || Netzwerk_Modus != 1) return;
-    geholt = true;
+    if (Netzwerk_Modus != 1) return;
     int teams = 0, vereine = 0, tm = -1, basis = -1, saison = 0;
     Internet_Aufruf<Anfrage::TEAM_STARTINFO>(&teams, &vereine, &tm, &basis, &saison);
-    if (!Internet_Client_Letzter_Aufruf_Ok()) {
-        geholt = false;
-        return;
-    }
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return;
     Team_Globale.anzahl_teams = teams;
     Team_Globale.anzahl_vereinsteams = vereine;
     Team_Globale.transfermarkt_team = tm;

@@ -56,6 +56,7 @@ static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELTAG_SLOT, 0) == sizeof(Spielta
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELFELD_LADEN, 0) == SPIELFELD_NETZ_SATZ);
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELE_GET_TEAMSTATISTIK, 0) == sizeof(Spiele_Teamstatistik));
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::ZUFALLSTABELLE, 0) == sizeof(SortMisch_Block));
+static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIEL_KENNUNG, 0) == SPIEL_KENNUNG_BYTES);
 
 namespace {
 
@@ -587,6 +588,16 @@ void zufallstabelle(Internet_Argumente& a)
     SortMisch_Block block;
     SortMisch_Block_Holen(&block);
     std::memcpy(p, &block, sizeof block);
+    a.ergebnis = 1;
+}
+
+void spiel_kennung(Internet_Argumente& a)
+{
+    void* p = a.P(0, SPIEL_KENNUNG_BYTES);
+    if (a.fehler) return;
+    uint8_t kennung[SPIEL_KENNUNG_BYTES];
+    Manager_Spiel_Kennung(kennung);
+    std::memcpy(p, kennung, sizeof kennung);
     a.ergebnis = 1;
 }
 

@@ -91,6 +91,7 @@ enum class Anfrage : int {
     SPIELE_SUCHE_WETTBEWERB_EREIGNIS,
     KALENDER_BEFEHL,
     ZUFALLSTABELLE,
+    SPIEL_KENNUNG,
     ANZAHL
 };
 
@@ -169,6 +170,7 @@ void spiele_get_tabellenplaetze(Internet_Argumente&);
 void spiele_get_sieger(Internet_Argumente&);
 void spiele_suche_wettbewerb_ereignis(Internet_Argumente&);
 void zufallstabelle(Internet_Argumente&);
+void spiel_kennung(Internet_Argumente&);
 } // namespace anfrage_server
 
 // The table. Ids below 1000 address the records of players, teams, managers and the
@@ -243,6 +245,8 @@ inline constexpr Anfrage_Eintrag Anfrage_Tabelle[] = {
     // The game's random table with its cursors, in the save game's block: a client that
     // takes its club draws from the server's table, so both copies compute a match alike.
     {Anfrage::ZUFALLSTABELLE,          1046, "ZUFALLSTABELLE",              "iC<24012",             anfrage_server::zufallstabelle},
+    // The id of the server's game: a joining client keeps the secrets of its clubs under it.
+    {Anfrage::SPIEL_KENNUNG,           1047, "SPIEL_KENNUNG",               "iC<8",                 anfrage_server::spiel_kennung, true},
     // clang-format on
 };
 

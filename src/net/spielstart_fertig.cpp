@@ -19,6 +19,7 @@
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
+#include "net/anfragen.h"
 #include "net/netzspiel.h"
 #include "net/sockettools.h"
 #include "platform/msg.h"
@@ -228,21 +229,28 @@ namespace {
 
 void neu_beginnen(int*, int*) { Spielstart_Assistent_Neustart(); }
 
-// The registry value that keeps this computer's secret for a club of the server it joins
-// (one per server address and club), as text of hexadecimal digits.
+// The registry value that keeps this computer's secret for a club of the game it joins
+// (one per game of a server and club, whichever address the server was reached at), as
+// text of hexadecimal digits; empty when the server does not name its game.
 std::string geheimnis_name(int team)
 {
-    const uint8_t* a = Internet_Server_Adresse;
-    char name[64];
-    std::snprintf(name, sizeof name, "Netzverein_%d_%d_%d_%d_%d", a[0], a[1], a[2], a[3], team);
-    return name;
+    uint8_t kennung[SPIEL_KENNUNG_BYTES] = {};
+    if (Internet_Aufruf<Anfrage::SPIEL_KENNUNG>(kennung) != 1 || !Internet_Client_Letzter_Aufruf_Ok()) return {};
+    std::string name = "Netzverein_";
+    for (uint8_t b : kennung) {
+        char ziffern[3];
+        std::snprintf(ziffern, sizeof ziffern, "%02x", b);
+        name += ziffern;
+    }
+    return name + "_" + std::to_string(team);
 }
 
-void geheimnis_lesen(int team, uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
+void geheimnis_lesen(const std::string& name, uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
 {
     std::memset(geheimnis, 0, MANAGER_GEHEIMNIS_BYTES);
     char text[2 * MANAGER_GEHEIMNIS_BYTES + 2] = {};
-    W32_Win_Registry_Read(geheimnis_name(team).c_str(), text, sizeof text);
+    if (name.empty()) return;
+    W32_Win_Registry_Read(name.c_str(), text, sizeof text);
     if (std::strlen(text) != 2 * MANAGER_GEHEIMNIS_BYTES) return;
     for (int i = 0; i < MANAGER_GEHEIMNIS_BYTES; ++i) {
         unsigned wert = 0;
@@ -254,11 +262,12 @@ void geheimnis_lesen(int team, uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
     }
 }
 
-void geheimnis_schreiben(int team, const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
+void geheimnis_schreiben(const std::string& name, const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES])
 {
+    if (name.empty()) return;
     char text[2 * MANAGER_GEHEIMNIS_BYTES + 1] = {};
     for (int i = 0; i < MANAGER_GEHEIMNIS_BYTES; ++i) std::snprintf(text + 2 * i, 3, "%02x", geheimnis[i]);
-    W32_Win_Registry_Write(geheimnis_name(team).c_str(), text);
+    W32_Win_Registry_Write(name.c_str(), text);
 }
 
 // A client takes its club on the server, showing the secret this computer holds for it;
@@ -266,10 +275,11 @@ void geheimnis_schreiben(int team, const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYT
 bool verein_nehmen(const Spielstart_Teilnehmer_Eintrag& e)
 {
     const int schluessel = e.team >= 0 && e.team < MITSPIELER_ZEILEN ? Mitspieler_Tabelle[e.team].verbindung : -1;
+    const std::string name = geheimnis_name(e.team);
     uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES];
-    geheimnis_lesen(e.team, geheimnis);
+    geheimnis_lesen(name, geheimnis);
     if (!Team_Internet_Client_Set_User_Active(schluessel, e.team, e.name, e.kopf, geheimnis)) return false;
-    geheimnis_schreiben(e.team, geheimnis);
+    geheimnis_schreiben(name, geheimnis);
     return true;
 }
 
@@ -277,6 +287,8 @@ bool verein_nehmen(const Spielstart_Teilnehmer_Eintrag& e)
 
 void Spielstart_Fertig(int*, int*)
 {
+    // A new game: a server names it anew when its first client asks.
+    if (Netzwerk_Modus != 1) Manager_Spiel_Kennung_Loeschen();
     eigene_teilnehmer = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);
     if (Netzwerk_Modus == 2) client_teilnehmer_anhaengen();
     const int n = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);

@@ -12,12 +12,18 @@
 #include "menu/meldung.h"
 #include "menu/menue_icon.h"
 #include "net/net.h"
+#include "os/os_registry.h"
+#include "os/os_socket.h"
 #include "platform/sortmisch.h"
+#include "platform/temp_home.h"
+#include "platform/w32_registry.h"
 #include "season/news.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <cstdarg>
 #include <cstdlib>
 #include <poll.h>
@@ -572,6 +578,132 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A server whose port another program holds says that the port is in use, and which: the
+// game's port and the TCP port it is on the wire. It stays on the start screen, on one
+// computer.
+struct Server_Spielstart_Test : Client_Assistent_Test {};
+
+TEST_F(Server_Spielstart_Test, AServerWhosePortIsBusySaysWhichPort)
+{
+    // The message's text, with the two ports where the game's has them.
+    constexpr int PORT_BELEGT = 156;
+    texte.speicher[TEXT_VOSK_ZUSATZ][PORT_BELEGT] = "Port %d, TCP %d belegt";
+    Screen_Texte[TEXT_VOSK_ZUSATZ][PORT_BELEGT] = texte.speicher[TEXT_VOSK_ZUSATZ][PORT_BELEGT].c_str();
+    Roh_Server anderes_programm;
+    const int port = anderes_programm.game_port;
+    Verbindung_Lokaler_Port = port;
+    Netzwerk_Modus = 2;
+    Spielstart_Modus_Icons();
+    Assistent_Test::klick(SPIELSTART_NEU);
+    EXPECT_EQ(Netzwerk_Modus, 0);
+    EXPECT_EQ(Verbindung_Listen, nullptr);
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 0);
+    const char* text = Menue_Meldung_Text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text), "Port " + std::to_string(port) + ", TCP " +
+                                     std::to_string(Os_Socket_Wire_Port(static_cast<uint16_t>(port))) + " belegt");
+}
+
+// A player whose club has played comes back to the same server through another of its
+// addresses (the server listens on all of them; on the loopback 127.0.0.1 and 127.0.0.2
+// both reach it): the secret his computer kept for the club belongs to the server's game,
+// not to the address he typed, so he gets his own club back. The server (a second process
+// with the same world) offers club 4 of Nordland; the club counts as played from its
+// first binding on, so it stays locked to its manager while he is gone.
+TEST_F(Client_Assistent_Test, AManagerComingBackThroughAnotherAddressOfHisServerGetsHisOwnClub)
+{
+    Temp_Home home;
+    ASSERT_TRUE(Os_Registry_Create_Key(W32_REGISTRY_WERTE));
+    const int port = freier_game_port();
+    ASSERT_GT(port, 0);
+    int rohr[2], bereit[2];  // the client's "done" to the server, the server's news back
+    ASSERT_EQ(::pipe(rohr), 0);
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // The server: "l" once it listens; after each time its client left, "g" while the
+        // club stays locked to its manager, "f" when it is free. It exits with 0 when the
+        // club was bound twice.
+        ::close(rohr[1]);
+        ::close(bereit[0]);
+        Netzwerk_Modus = 2;
+        Internet_Sitzung.server_team = -1;
+        Manager_Neuer_Mitspieler(4, "Client", 0);
+        Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
+        Verbindung_Lokaler_Port = port;
+        Spielstart_Set_Spiel_Gestartet(1);
+        if (!Internet_Verbindung_Oeffnen() || ::write(bereit[1], "l", 1) != 1) ::_exit(3);
+        int bindungen = 0;
+        bool gebunden = false;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        pollfd p{rohr[0], POLLIN, 0};
+        while (std::chrono::steady_clock::now() < ende && ::poll(&p, 1, 0) == 0) {
+            netz_server_runde();
+            const bool jetzt = std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
+                                           [](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == 4; });
+            if (jetzt && !gebunden) {
+                ++bindungen;
+                Team_Internet_Server_Verein_Gespielt(4);
+            }
+            if (!jetzt && gebunden) {
+                uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES];
+                Manager_Netz_Geheimnis(4, geheimnis);
+                const bool gesperrt = std::any_of(std::begin(geheimnis), std::end(geheimnis), [](uint8_t b) { return b != 0; });
+                if (::write(bereit[1], gesperrt ? "g" : "f", 1) != 1) ::_exit(3);
+            }
+            gebunden = jetzt;
+            ::usleep(200);
+        }
+        ::_exit(bindungen == 2 ? 0 : 4);
+    }
+    ::close(rohr[0]);
+    ::close(bereit[1]);
+    auto vom_server = [&] {
+        pollfd p{bereit[0], POLLIN, 0};
+        char z = 0;
+        return ::poll(&p, 1, NETZ_TEST_MS) == 1 && ::read(bereit[0], &z, 1) == 1 ? z : '?';
+    };
+    ASSERT_EQ(vom_server(), 'l') << "the server listens";
+    // Through the start screen in client mode at the address, the nation, the club and "Ja".
+    auto beitreten = [&](int letzte_stelle) -> ::testing::AssertionResult {
+        Verbindung_Lokaler_Port = port;
+        Netzwerk_Modus = 1;
+        Spielstart_Modus_Icons();
+        const int adresse[4] = {127, 0, 0, letzte_stelle};
+        std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
+        Assistent_Test::klick(SPIELSTART_NEU);
+        if (Spielstart_Assistent_Get_Seite() != 4) return ::testing::AssertionFailure() << "no nation page";
+        Assistent_Test::klick(ASSISTENT_ZEILE_0);  // Nordland
+        Assistent_Test::klick(ASSISTENT_ZEILE_0);  // club 4
+        if (!Menue_Screen_Icon_Ist_Vorhanden(713)) return ::testing::AssertionFailure() << "no final question";
+        Assistent_Test::klick(713);  // "Ja"
+        if (Spielstart_Ist_Spiel_Gestartet() == 1 && Internet_Sitzung.aktuelles_team == 4 && Verbindung_Server)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the club not taken: game started " << Spielstart_Ist_Spiel_Gestartet()
+                                             << ", club " << Internet_Sitzung.aktuelles_team;
+    };
+    auto gehen = [&] {
+        Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
+        return vom_server();
+    };
+    EXPECT_TRUE(beitreten(1)) << "the first join, at 127.0.0.1";
+    EXPECT_EQ(gehen(), 'g') << "the played club waits for its manager";
+    // The program started again: the start screen as at its first pass.
+    Menue_Alles_Loeschen();
+    Spielstart_Zuruecksetzen();
+    Internet_Sitzung.aktuelles_team = -1;
+    Spielstart_Run(nullptr);
+    EXPECT_TRUE(beitreten(2)) << "the way back, at 127.0.0.2";
+    EXPECT_EQ(gehen(), 'g');
+    Netzwerk_Modus = 0;
+    ::close(rohr[1]);  // the server may go
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the club was bound twice";
 }
 
 } // namespace

@@ -31,7 +31,8 @@ int locked_pitch = 0;
 std::vector<uint16_t> last_frame;
 bool shown_since_open = false;
 
-// The input script and where its captures go; the captures lie before captures_end.
+// The input script and where its captures go; the captures, and the feed lines that may
+// bring more of them, lie before captures_end.
 std::vector<Os_Script_Item> script;
 size_t script_next = 0;
 // Frames the script stood still at its "waitfor" lines: later lines count from there.
@@ -40,6 +41,13 @@ size_t captures_end = 0;
 std::string capture_dir;
 bool exhausted_noted = false;
 bool zwischenbild = false;
+
+void captures_zaehlen()
+{
+    captures_end = 0;
+    for (size_t i = 0; i < script.size(); ++i)
+        if (script[i].capture || script[i].einlesen) captures_end = i + 1;
+}
 
 bool display_available()
 {
@@ -66,9 +74,7 @@ void load_script()
         if (!Os_Script_Load_File(path, &script, &errors)) std::fprintf(stderr, "Tessarol: TESSAROL_SCRIPT %s nicht lesbar\n", path);
         if (!errors.empty()) std::fputs(errors.c_str(), stderr);
     }
-    captures_end = 0;
-    for (size_t i = 0; i < script.size(); ++i)
-        if (script[i].capture) captures_end = i + 1;
+    captures_zaehlen();
     const char* dir = std::getenv("TESSAROL_CAPTURE");
     capture_dir = (dir && *dir) ? dir : "";
 }
@@ -79,12 +85,14 @@ void take_capture(const Os_Script_Item& item)
         std::fprintf(stderr, "Tessarol: Aufnahme \"%s\" ohne TESSAROL_CAPTURE übergangen\n", item.name.c_str());
         return;
     }
-    if (last_frame.empty()) {
+    // The null display keeps what it shows; a window's copy was taken at its last frame.
+    const uint16_t* bild = Os_Video_Is_Null() ? Os_Video_Last_Frame() : last_frame.empty() ? nullptr : last_frame.data();
+    if (!bild) {
         std::fprintf(stderr, "Tessarol: Aufnahme \"%s\": noch kein Bild gezeigt\n", item.name.c_str());
         return;
     }
     std::string path = capture_dir + "/" + item.name + ".png";
-    if (!Os_Png_Write(path, last_frame.data(), display_w, display_h, display_555))
+    if (!Os_Png_Write(path, bild, display_w, display_h, display_555))
         std::fprintf(stderr, "Tessarol: Aufnahme %s nicht geschrieben\n", path.c_str());
 }
 
@@ -129,9 +137,7 @@ bool warte_vorbei()
     if (!errors.empty()) std::fputs(errors.c_str(), stderr);
     for (Os_Script_Item& n : neu) n.frame += ab;
     script.insert(script.begin() + static_cast<std::ptrdiff_t>(script_next) + 1, neu.begin(), neu.end());
-    captures_end = 0;
-    for (size_t i = 0; i < script.size(); ++i)
-        if (script[i].capture) captures_end = i + 1;
+    captures_zaehlen();
     return true;
 }
 
@@ -231,9 +237,9 @@ int Os_Video_Lock(void** pixels, int* pitch_bytes)
 int Os_Video_Unlock()
 {
     if (!display_open || !locked_pixels) return -1;
-    // A capture to come needs what the surface shows; the backend may take the memory
-    // back at unlock.
-    if (capture_pending()) {
+    // A capture to come needs what the surface shows; a window's backend may take the
+    // memory back at unlock (the null display keeps it).
+    if (capture_pending() && !Os_Video_Is_Null()) {
         last_frame.resize(static_cast<size_t>(display_w) * display_h);
         copy_rows(last_frame.data(), locked_pixels, locked_pitch);
     }

@@ -125,7 +125,8 @@ bool Os_Video_Script_Active();
 // Valid until the next call.
 const uint16_t* Os_Video_Last_Frame();
 unsigned Os_Video_Frames_Shown();
-// True while the input script still holds a frame capture to take.
+// True while the input script still holds a frame capture to take, or a feed line that
+// may bring one.
 bool Os_Video_Capture_Pending();
 
 // Test hooks for the null display: a set-up step that fails with an error, a

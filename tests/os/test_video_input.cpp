@@ -13,7 +13,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,62 @@ TEST(Script, AFedFileIsPlayedWhereItAppearsBeforeTheLinesAfterIt)
     unsetenv("TESSAROL_VIDEO");
     const std::vector<std::pair<unsigned, int>> soll = {{1, 1}, {7, 2}, {9, 3}, {11, 5}, {11, 9}};
     EXPECT_EQ(zuege, soll);
+}
+
+// A capture writes what the display shows at its frame: one in the script, and those of a
+// fed file, the first at the very frame its file is read, after frames for which the
+// script held no capture.
+TEST(Script, ACaptureWritesTheFrameShownAtItsLineAlsoWhenItCameInAFedFile)
+{
+    Temp_Ordner ordner;
+    const std::string eins = ordner.path("eins");
+    std::ofstream(ordner.path("script.txt")) << "2 capture anfang\n3 feed " << eins << "\n";
+    Os_Video_Close();
+    setenv("TESSAROL_VIDEO", "null", 1);
+    setenv("TESSAROL_SCRIPT", ordner.path("script.txt").c_str(), 1);
+    setenv("TESSAROL_CAPTURE", ordner.dir.c_str(), 1);
+    constexpr int W = 16, H = 8;
+    ASSERT_TRUE(Os_Video_Open("Test", W, H));
+    ASSERT_EQ(Os_Video_Display_Open(W, H).failed_step, 0);
+    // Frame n shows a picture of its own.
+    auto bild = [](unsigned n) {
+        std::vector<uint16_t> b(W * H);
+        for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint16_t>(n * 0x0841 + i);
+        return b;
+    };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(Os_Video_Present(bild(Os_Video_Frames_Shown() + 1).data(), W, H));
+            for (Os_Event ev; Os_Video_Poll(&ev);) {
+            }
+        }
+    };
+    frames(5);
+    std::ofstream(ordner.path("neu")) << "0 capture sofort\n2 capture spaeter\n";
+    std::filesystem::rename(ordner.path("neu"), eins);
+    frames(4);
+    Os_Video_Close();
+    unsetenv("TESSAROL_CAPTURE");
+    unsetenv("TESSAROL_SCRIPT");
+    unsetenv("TESSAROL_VIDEO");
+    auto datei = [](const std::string& pfad) {
+        std::ifstream in(pfad, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The feed is read at the first frame after its file came (the sixth): its lines count
+    // from there.
+    const struct {
+        const char* name;
+        unsigned frame;
+    } faelle[] = {{"anfang", 2}, {"sofort", 6}, {"spaeter", 8}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string soll = ordner.path(std::string("soll_") + f.name + ".png");
+        ASSERT_TRUE(Os_Png_Write(soll, bild(f.frame).data(), W, H, false));
+        const std::string ist = datei(ordner.path(std::string(f.name) + ".png"));
+        ASSERT_FALSE(ist.empty());
+        EXPECT_TRUE(ist == datei(soll));
+    }
 }
 
 TEST(Script, BadLinesAreSkippedWithTheirLineNumber)

@@ -404,6 +404,9 @@ struct Client_Assistent_Test : Spielstart_Welt {
             if (v) Verbindung_Schliessen(v);
         Verbindung_Server = nullptr;
         Verbindung_Warten_Setzen(VERBINDUNG_WARTEN_MS);
+        // A server start that did not open leaves joins shut, as in the wizard.
+        Verbindung_Beitritte_Erlauben(true);
+        Verbindung_Beitritt_Setzen(false);
         Verbindung_Lokaler_Port = VERBINDUNG_GAME_PORT;
         for (auto& p : Verbindung_Peer) p = {};
         for (auto& z : Mitspieler_Tabelle) z = {};

@@ -48,8 +48,11 @@ TEST(Ereignisse, TheShippedEventFileIsReadWholeWithEveryCategorySeveralTimes)
 
     // Windows-1252 with CR LF, like every file the game reads and writes.
     EXPECT_FALSE(hat_utf8(text));
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "Zeile ohne CR bei Byte " << i;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "Zeile ohne CR bei Byte " << i;
+        }
+    }
     EXPECT_NE(text.find("\xe4"), std::string::npos); // an a-umlaut in the texts
 
     Box_Capture cap;

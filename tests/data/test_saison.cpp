@@ -168,7 +168,9 @@ TEST_F(Saison_Test, EveryMatchdayHasADateOnItsWeekdayOutsideTheBreakAndNoClubPla
             // The weekday carries the share asked for, give or take the days another
             // family held already; a round of a few dates may play them all in midweek.
             const int n = static_cast<int>(tage.size());
-            if (n >= 10) EXPECT_GE(auf_wochentag * 100, n * (r.quote_wochentag - 10)) << auf_wochentag << " von " << n;
+            if (n >= 10) {
+                EXPECT_GE(auf_wochentag * 100, n * (r.quote_wochentag - 10)) << auf_wochentag << " von " << n;
+            }
             wochentage += auf_wochentag;
             alle_tage += n;
             // A round comes after the round before it.

@@ -28,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -156,6 +157,7 @@ std::string letzte_zeile(const std::string& log, const std::string& anfang)
 // automatic line-up; a match view that opens is sped up by its toggle. (Some lines follow
 // others' text without a break, so they are looked for anywhere in the log.)
 struct Hand {
+    Hand(Kopie& k, fs::path d, std::string n) : kopie(k), dir(std::move(d)), name(std::move(n)) {}
     Kopie& kopie;
     fs::path dir;
     std::string name;
@@ -440,7 +442,7 @@ TEST_F(Netzspiel_E2E, TwoManagersPlayThreeLeagueDaysOverTheNetworkOneOfThemInLoc
     const char* const client_weiter[] = {"20 move 425 214",   "22 click left",     "31 move 600 206",   "33 click left",
                                          "41 move 600 300",   "43 wheel towards",  "83 wheel towards",  "123 wheel towards",
                                          "163 wheel towards", "203 wheel towards", "243 wheel towards", "283 capture vereine",
-                                         "285 move 600 " CLIENT_ZEILE_Y, "287 click left", "295 move 110 425", "297 click left",
+                                         ("285 move 600 " CLIENT_ZEILE_Y), "287 click left", "295 move 110 425", "297 click left",
                                          "320 capture shell", "330 feed @/client_0"};
     ASSERT_TRUE(starten(server_skript("110 feed @/server_0\n"), client_skript(client_weiter)));
     bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));

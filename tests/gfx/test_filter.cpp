@@ -149,8 +149,8 @@ TEST(Filter, TranslucentBlitAtALevel)
     Rastport* src = make_rp(3, 1, 16, {0xF800, 0, 0x001F});
     Rastport* t = make_rp(3, 1, 16, {0x07E0, 0x1234, 0x07E0});
     ASSERT_EQ(Gfx_Blit_Transparent(src, 0, 0, -1, -1, t, 0, 0, 50), 1);
-    const int a = 127;
-    auto mix = [a](int d8, int s8) { return d8 * (256 - a) / 256 + s8 * a / 256; };
+    constexpr int a = 127;
+    auto mix = [](int d8, int s8) { return d8 * (256 - a) / 256 + s8 * a / 256; };
     EXPECT_EQ(at(t, 0, 0), ((mix(0, 248) >> 3) << 11) | ((mix(252, 0) >> 2) << 5));
     EXPECT_EQ(at(t, 1, 0), 0x1234);
     EXPECT_EQ(at(t, 2, 0), ((mix(252, 0) >> 2) << 5) | (mix(0, 248) >> 3));

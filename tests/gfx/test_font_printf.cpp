@@ -170,7 +170,14 @@ TEST(FontPrintf, RefusesWhatItCannotDraw)
     EXPECT_EQ(Font_Printf(t.rp, nullptr, "A", 0, 10), 0);
     EXPECT_EQ(Font_Printf(t.rp, font.f, nullptr, 0, 10), 0);
     const char* leer = "";
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-security"  // an empty text as the format, on purpose
+#endif
     EXPECT_EQ(Font_Printf(t.rp, font.f, leer, 0, 10), 0);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     EXPECT_EQ(Font_Printf_Ohne_Ausgabe(t.rp, font.f, "A", 0, 10), 1);
     EXPECT_TRUE(ink_rows(t.rp).empty());
 

@@ -254,7 +254,14 @@ TEST(GfxHelfer, ShadowTextIsComputedOnceAndHashBypassesTheCache)
     EXPECT_EQ(Gfx_Text_Schatten_Printf(ziel.rp, font.f, "%s", 10, 20, "100%"), 1);
 
     const char* leer = "";
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-security"  // an empty text as the format, on purpose
+#endif
     EXPECT_EQ(Gfx_Text_Schatten_Printf(ziel.rp, font.f, leer, 10, 20), 0);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     EXPECT_EQ(Gfx_Text_Schatten_Printf(nullptr, font.f, "A", 10, 20), 0);
 }
 

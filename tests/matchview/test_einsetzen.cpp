@@ -180,7 +180,7 @@ TEST_F(Einsetzen, ClickingAQueuedPlayerAgainTakesBackHisPair)
 
 TEST_F(Einsetzen, TwoPitchOrTwoBenchPlayersQueueNothing)
 {
-    for (const auto [a, b] : {std::pair{0, 1}, std::pair{EINSETZEN_FELDZEILEN, EINSETZEN_FELDZEILEN + 1}}) {
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{EINSETZEN_FELDZEILEN, EINSETZEN_FELDZEILEN + 1}}) {
         klick(a);
         klick(b);
         EXPECT_TRUE(paare(0).empty()) << a << " " << b;

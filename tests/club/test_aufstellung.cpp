@@ -161,7 +161,7 @@ TEST_F(Aufstellung_Test, ComputerLineUpHasOneGoalkeeperAndSlotsByGroupAndType)
         EXPECT_EQ(start, i < 11);
         EXPECT_EQ(bank, i >= 11 && i < 17);
         if (start && art(n) == 0) ++torhueter;
-        if (i != 0 && i != 11 && i != 17) EXPECT_LE(art(n), art(nach_platz[static_cast<size_t>(i - 1)])) << i;
+        if (i != 0 && i != 11 && i != 17) { EXPECT_LE(art(n), art(nach_platz[static_cast<size_t>(i - 1)])) << i; }
     }
     EXPECT_EQ(torhueter, 1);
 

@@ -111,7 +111,7 @@ TEST_F(Auto_Test, EqualRatingsKeepTheActiveFormation)
     EXPECT_EQ(wertung(1), 11 * R);
     EXPECT_EQ(wertung(21), 11 * R); // the same 4-4-2 among the fixed shapes: the lower number wins
     for (int v = 2; v < AUTO_VARIANTEN; ++v)
-        if (v != 21) EXPECT_LT(wertung(v), 11 * R) << v;
+        if (v != 21) { EXPECT_LT(wertung(v), 11 * R) << v; }
     // 3-4-3 plays a forward too many and a defender too few against 4-4-2: the best forward
     // plays in midfield rows and the best midfielder in defence rows.
     EXPECT_EQ(wertung(25), 11 * R - 4);
@@ -156,7 +156,7 @@ TEST_F(Auto_Test, SquadsAndTheShapeTheBuilderTakes)
         Spieler_Struktur_Array[p[14]].staerke = 9000;
         for (int i : f.verletzt) Spieler_Struktur_Array[p[static_cast<size_t>(i)]].status = SP_STATUS_VERLETZT;
         ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
-        if (f.variante_mit_null >= 0) EXPECT_EQ(wertung(f.variante_mit_null), 0);
+        if (f.variante_mit_null >= 0) { EXPECT_EQ(wertung(f.variante_mit_null), 0); }
         for (int i : f.verletzt) {
             const int s = p[static_cast<size_t>(i)];
             EXPECT_EQ(status(s) & (SP_STATUS_STARTELF | SP_STATUS_BANK), 0u);
@@ -330,7 +330,7 @@ TEST_F(Auto_Test, ASmallerSquadLeavesNoPlayerOfTheLastBuild)
                 EXPECT_TRUE(gesehen.insert(e.spieler).second) << "shape " << v << " player " << e.spieler;
             }
             // The free shape holds the whole squad.
-            if (v == 0) EXPECT_EQ(gesehen.size(), kader.size());
+            if (v == 0) { EXPECT_EQ(gesehen.size(), kader.size()); }
         }
     }
 }

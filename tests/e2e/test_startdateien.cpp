@@ -237,9 +237,10 @@ TEST(Startdateien, EveryFileMissingEmptyCutOrFlippedEndsTheStartNamingItOrIsBuil
                                                 : "Die Datei \"" + ergebnisse[i].pfad + "\" ";
         EXPECT_TRUE(enthaelt(l.fehler, anfang));
         EXPECT_TRUE(enthaelt(l.fehler, "Das Programm wird beendet."));
-        if (!texte_fehlen)
+        if (!texte_fehlen) {
             EXPECT_TRUE(std::any_of(fall.grund.begin(), fall.grund.end(),
                                     [&](const std::string& g) { return enthaelt(l.fehler, anfang + g); }));
+        }
         // One message names the file; the few before it are the reader's own about the
         // lines it could not take, never one for every line that follows from the damage.
         size_t boxen = 0;

@@ -143,8 +143,8 @@ TEST_F(Platz, TheDispatchRunsOneBehaviourPerObjectByItsPlaceInTheMatch)
             d->objekt[f.o].y = f.y;
         }
         EXPECT_EQ(verhalten(f.o), f.erwartet);
-        if (f.o >= SPIELFELD_SPIELER) EXPECT_EQ(d->objekt[f.o].entscheiden, 0);
-        if (f.phase != PHASE_SPIEL && f.o < SPIELFELD_SPIELER && f.aktion == 0) EXPECT_EQ(d->objekt[f.o].am_ball, 0);
+        if (f.o >= SPIELFELD_SPIELER) { EXPECT_EQ(d->objekt[f.o].entscheiden, 0); }
+        if (f.phase != PHASE_SPIEL && f.o < SPIELFELD_SPIELER && f.aktion == 0) { EXPECT_EQ(d->objekt[f.o].am_ball, 0); }
     }
     EXPECT_EQ(Spielfeld_Ballbesitz_Seite(d), 0);
     d->ballhalter = 16;
@@ -241,8 +241,8 @@ TEST_F(Platz, SetPiecesGoToTheAwardedSidesTakerAndPartner)
                 partner = i;
             }
         EXPECT_EQ(partner, f.partner);
-        if (partner >= 0) EXPECT_EQ(d->objekt[partner].aktion, f.partner_aufgabe);
-        if (f.phase == PHASE_FREISTOSS && f.partner < 0) EXPECT_EQ(d->mauer, 0);
+        if (partner >= 0) { EXPECT_EQ(d->objekt[partner].aktion, f.partner_aufgabe); }
+        if (f.phase == PHASE_FREISTOSS && f.partner < 0) { EXPECT_EQ(d->mauer, 0); }
         EXPECT_EQ(d->ballholer[0], -1);
     }
 }
@@ -312,7 +312,7 @@ TEST_F(Platz, TakingTheBallMovesPossessionPassesAndTheCrowd)
         EXPECT_EQ(d->objekt[OBJ_SCHIRI].entscheiden, 1);
         EXPECT_EQ(d->angriffs_torlinie, d->tor_x[f.neu / SPIELFELD_SEITE]);
         EXPECT_EQ(d->abwehrlinie_x, f.neu / SPIELFELD_SEITE != f.alt / SPIELFELD_SEITE ? 5400.0f : 100.0f);
-        if (f.gut && f.angezeigt) EXPECT_EQ(d->stimmung_anlass[0], 3);
+        if (f.gut && f.angezeigt) { EXPECT_EQ(d->stimmung_anlass[0], 3); }
     }
     // The mood stops at 100.
     d->stimmung[0] = 99;
@@ -522,7 +522,7 @@ TEST_F(Unterbrechung, SubstitutionsAreCarriedOutWhenAnInterruptionStarts)
     EXPECT_EQ(d->objekt[d->ballhalter].aktion, AKTION_FREISTOSS_WARTEN);
     for (int k = SPIELFELD_SEITE; k < SPIELFELD_SPIELER; ++k) {
         const int a = d->objekt[k].aktion;
-        if (k != ein && k != aus) EXPECT_TRUE(a == AKTION_KEINE || a == AKTION_MAUER_STEHT) << k << " " << a;
+        if (k != ein && k != aus) { EXPECT_TRUE(a == AKTION_KEINE || a == AKTION_MAUER_STEHT) << k << " " << a; }
     }
 
     // The pair is gone; a stale one (the substitute already on, the other on the bench)

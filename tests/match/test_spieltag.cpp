@@ -438,7 +438,7 @@ TEST_F(Elfmeter_Test, KicksOnThePitchAreDecidedAsSoonAsOneSideCannotDrawLevel)
             EXPECT_EQ(seite, (n - 1) % 2 == 0 ? erste : 1 - erste);
             if (tor) Spiele_Ereignis_Eintragen(spiel, SPIEL_EREIGNIS_TOR | (seite == 0 ? 1 : 0), 120, 7, 32767);
             const int ergebnis = Spieltag_Elferschiessen_Schritt(spiel);
-            if (n < f.entschieden) ASSERT_EQ(ergebnis, 0) << "kick " << n;
+            if (n < f.entschieden) { ASSERT_EQ(ergebnis, 0) << "kick " << n; }
             if (n == f.entschieden) {
                 EXPECT_EQ(ergebnis, 1);
                 EXPECT_EQ(k().runden, 0);
@@ -533,8 +533,9 @@ TEST_F(Elfmeter_Test, DrawnKicksTakeOneTickEachUntilOneSideIsAhead)
         // Every goal is a kicker's of its side.
         Spiel_Ereignis e{};
         for (int ok = Spiele_Erstes_Ereignis(spiel, &e); ok; ok = Spiele_Naechstes_Ereignis(&e))
-            if ((e.art & SPIEL_EREIGNIS_TOR) && (e.art & SPIEL_EREIGNIS_HEIM))
+            if ((e.art & SPIEL_EREIGNIS_TOR) && (e.art & SPIEL_EREIGNIS_HEIM)) {
                 EXPECT_NE(std::find(heim_schuetzen.begin(), heim_schuetzen.end(), e.spieler), heim_schuetzen.end());
+            }
         EXPECT_EQ(spielen(5), 1);
         Spieltag_Beenden();
         Spieltag_Init();

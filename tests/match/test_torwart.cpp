@@ -264,7 +264,7 @@ TEST_F(Torwart, ReleasesACaughtBallByPuntOrThrowAsTheBoxAndHisOrderSay)
             }
             EXPECT_EQ(a->animation, aktion == TORWART_ABWURF ? ANIM_TW_ABWURF : ANIM_TW_ABSCHLAG);
             EXPECT_EQ(a->wiederholungen, 1);
-            if (folge < 3) EXPECT_EQ(ob.anweisungen[(ob.slot + folge + 1) & 3].animation, -1);
+            if (folge < 3) { EXPECT_EQ(ob.anweisungen[(ob.slot + folge + 1) & 3].animation, -1); }
             EXPECT_EQ(aktuell(OBJ_BALL).ziel_x, static_cast<float>(SPIELFELD_MITTE_X));
             EXPECT_EQ(aktuell(OBJ_BALL).ziel_y, static_cast<float>(SPIELFELD_MITTE_Y));
         }

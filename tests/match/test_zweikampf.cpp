@@ -63,7 +63,7 @@ TEST_F(Zweikampf, TheStrongerWinsMoreOftenOverManyDraws)
         d->spieler[GEGNER].faehigkeit[3] = static_cast<int16_t>(f.gegner);
         const double anteil = static_cast<double>(siege(N)) / N;
         EXPECT_NEAR(anteil, f.anteil, 0.04) << f.halter << " vs " << f.gegner;
-        if (f.halter - f.gegner < 0) EXPECT_GT(anteil, vorher);
+        if (f.halter - f.gegner < 0) { EXPECT_GT(anteil, vorher); }
         vorher = anteil;
     }
     // In the air heading counts for both.

@@ -256,7 +256,7 @@ TEST_F(Einsetzen, ASentOffPlayerKeepsHisRowButNotHisShirt)
     ASSERT_GE(zeile, 0);
     EXPECT_LT(zeile, EINSETZEN_FELDZEILEN);
     for (int i = 0; i < EINSETZEN_TRIKOTS; ++i)
-        if (Einsetzen_Im_Spiel_Trikot_Eintrag(i) == k) EXPECT_TRUE(Einsetzen_Im_Spiel_Trikot(i)->status & ICON_VERSTECKT);
+        if (Einsetzen_Im_Spiel_Trikot_Eintrag(i) == k) { EXPECT_TRUE(Einsetzen_Im_Spiel_Trikot(i)->status & ICON_VERSTECKT); }
     // Bench player for the sent-off one: refused; for a team-mate: queued.
     klick(EINSETZEN_FELDZEILEN);
     klick(zeile);

@@ -174,7 +174,7 @@ TEST_F(Netz_Fixture, AClientStillJoiningGoesBackToTheStartScreenWithTheReason)
         Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
         ASSERT_NE(Verbindung_Server, nullptr);
         Roh server_seite = gegenueber.annehmen();
-        if (f.grund) ASSERT_TRUE(server_seite.senden(rahmen(absage_von(f.grund), VERBINDUNG_CODE_ZUM_CLIENT)));
+        if (f.grund) { ASSERT_TRUE(server_seite.senden(rahmen(absage_von(f.grund), VERBINDUNG_CODE_ZUM_CLIENT))); }
         server_seite.zu();
         const unsigned char frage[] = {1, 2, 3, 4};
         int n = 0;

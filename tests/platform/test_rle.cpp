@@ -230,7 +230,7 @@ TEST(Rle, EveryRunLengthWritesExactlyItsBytes)
             << n;
         EXPECT_EQ(Bytes(out.begin() + 50, out.begin() + 50 + static_cast<std::ptrdiff_t>(raw.size())), raw) << n;
         for (size_t i = 0; i < out.size(); ++i)
-            if (i < 50 || i >= 50 + raw.size()) ASSERT_EQ(out[i], 0xEE) << n << " at " << i;
+            if (i < 50 || i >= 50 + raw.size()) { ASSERT_EQ(out[i], 0xEE) << n << " at " << i; }
     }
 }
 

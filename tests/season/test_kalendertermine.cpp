@@ -109,7 +109,7 @@ TEST_F(Termine_Test, TwoLegsReturnAfterTwoWeeksAndTheNextTieWaitsThreeWeeks)
         // Neither leg falls into the break.
         EXPECT_FALSE(t[k] / 7 >= 14 && t[k] / 7 <= 16) << t[k];
         EXPECT_FALSE(t[k + 1] / 7 >= 14 && t[k + 1] / 7 <= 16) << t[k + 1];
-        if (k > 0) EXPECT_GE(t[k] - t[k - 2], 28);
+        if (k > 0) { EXPECT_GE(t[k] - t[k - 2], 28); }
     }
 }
 

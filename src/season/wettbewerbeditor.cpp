@@ -37,6 +37,8 @@ using wettbewerb_intern::benutzt;
 
 bool offen = false;
 int bearbeiteter_satz = -1;
+// The alias set whose names the writer puts in place of team numbers.
+int alias_satz = -1;
 
 bool freundschaft(int i) { return Wettbewerb_Ist_Freundschaftsspiele(rec(i).id) != 0; }
 
@@ -375,6 +377,7 @@ int Config_Modify_Init(int satz, int option)
     if (!Read_Config_Open(READ_CONFIG_WETTBEWERB, satz, option)) return 0;
     Read_Config_Close();
     bearbeiteter_satz = satz;
+    alias_satz = option;
     offen = true;
     Kalender_Free();
     Wettbewerb_Free();
@@ -410,6 +413,7 @@ int Config_Modify_Free()
     Read_Config_Free_Global_Aliases();
     Wettbewerb_Alias_Listen_Free();
     bearbeiteter_satz = -1;
+    alias_satz = -1;
     offen = false;
     Kalender_Free();
     return 1;
@@ -425,6 +429,11 @@ int Config_Modify_Schreiben(int satz, int, const char* infotext)
     if (!pfad) return 0;
     const std::string datei = pfad;
     Wettbewerb_Config_Set_Letzter_Satz(satz);
+
+    // The names as the alias file holds them now: the clubs file saved just before
+    // wrote it anew, and a club's name there follows its short name, a country's its
+    // name. The file is read back with these names.
+    Read_Config_Load_Global_Aliases(READ_CONFIG_WETTBEWERB, alias_satz);
 
     Schreiber s;
     s.text = "; DIESES FILE ERLAUBT DIE KONFIGURATION DER AUSGESPIELTEN WETTBEWERBE\r\n; IM 'TESSAROL'.\r\n"

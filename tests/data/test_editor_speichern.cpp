@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -169,6 +170,57 @@ TEST_F(Editor_Dateien, TypedNameAndStrengthAreSavedAndNothingElseChanges)
     EXPECT_STREQ(Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ), "Umbenannt Nord");
     EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ), neu);
     EXPECT_EQ(Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ), max);
+}
+
+// The competitions and the alias list are written in one save: the competitions name
+// their clubs and countries by the names the alias list written with them gives, which
+// come from the short names of clubs and the names of countries. Whatever of these was
+// renamed, every club and country stays where it played.
+TEST_F(Editor_Dateien, RenamedClubsAndCountriesKeepTheirCompetitions)
+{
+    const int club = verein();
+    ASSERT_GT(club, 0);
+    const int land = Team_Wert(TEAM_NATION, club, 0, READ);
+    ASSERT_GT(land, 0);
+    ASSERT_TRUE(Team_Struktur_Array[land].flags & TEAM_FLAG_LANDNAME);
+    // The number of clubs whose short name begins as the renamed one's: later ones
+    // took numbered names after it.
+    const std::string kurz = Team_String(TEAM_KURZNAME_ZEIGER, club, nullptr, READ);
+    int gleich = 0;
+    for (int t = 1; t < Team_Globale.anzahl_teams; ++t)
+        gleich += std::strncmp(Team_String(TEAM_KURZNAME_ZEIGER, t, nullptr, READ), kurz.c_str(), 3) == 0;
+    ASSERT_GT(gleich, 1) << kurz;
+    // A short name that other clubs' names begin with as well.
+    std::string anderer;
+    for (int t = club + 1; t < Team_Globale.anzahl_teams && anderer.empty(); ++t)
+        if (std::strncmp(Team_String(TEAM_KURZNAME_ZEIGER, t, nullptr, READ), kurz.c_str(), 3) != 0)
+            anderer = Team_String(TEAM_KURZNAME_ZEIGER, t, nullptr, READ);
+    ASSERT_FALSE(anderer.empty());
+
+    struct Fall {
+        int team, code;
+        const char* name;
+    } const faelle[] = {
+        {club, TEAM_KURZNAME, "Umbenannt"},        // the club window's short name
+        {club, TEAM_KURZNAME, anderer.c_str()},    // one that another club's name begins with
+        {land, TEAM_NAME_ZEIGER, "Nordland"},      // a country renamed in the list
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(Config_Modify_Init(0, 0), 1);
+        std::vector<Wettbewerb_Struktur> vorher(Wettbewerb_Array, Wettbewerb_Array + WETTBEWERB_ANZAHL);
+        Team_String(f.code, f.team, f.name, WRITE);
+        Editor_Screen_Dateien_Schreiben();
+        Config_Modify_Free();
+        Wettbewerb_Free();
+        Wettbewerb_Config_Zuruecksetzen();
+        ASSERT_TRUE(Team(0));
+        EXPECT_STREQ(Team_String(f.code == TEAM_KURZNAME ? TEAM_KURZNAME_ZEIGER : f.code, f.team, nullptr, READ), f.name);
+        ASSERT_EQ(Config_Modify_Init(0, 0), 1);
+        for (int i = 0; i < WETTBEWERB_ANZAHL; ++i)
+            EXPECT_EQ(std::memcmp(&vorher[static_cast<size_t>(i)], &Wettbewerb_Array[i], sizeof(Wettbewerb_Struktur)), 0)
+                << "Wettbewerb " << i << " " << vorher[static_cast<size_t>(i)].alias;
+    }
 }
 
 TEST_F(Editor_Dateien, ReloadBringsBackTheFilesValues)

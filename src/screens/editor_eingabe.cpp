@@ -36,6 +36,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
 
 Editor_Screen_Eingabe_Struktur Editor_Screen_Eingabe;
 
@@ -77,6 +80,48 @@ bool picker_gebaut = false;
 bool spieler_gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 bool team_gueltig(int t) { return t >= 0 && t < Team_Globale.anzahl_teams; }
 int markt() { return Team_Globale.transfermarkt_team; }
+
+constexpr size_t KURZNAME_LAENGE = 10;
+
+std::vector<std::string> woerter(const std::string& s)
+{
+    std::vector<std::string> w;
+    std::istringstream in(s);
+    for (std::string x; in >> x;) w.push_back(x);
+    return w;
+}
+
+// A word that can name a place: letters, no digits and no abbreviation's dot.
+bool ortswort(const std::string& w)
+{
+    bool buchstabe = false;
+    for (unsigned char c : w) {
+        if (std::isdigit(c) || c == '.') return false;
+        buchstabe |= std::isalpha(c) || c >= 0xC0;
+    }
+    return buchstabe;
+}
+
+// The short name that goes with a club's new name, in the way the old short name went
+// with the old name: the whole name cut to ten characters stays that; a word of the old
+// name becomes the word at its place in the new one; else the new name's longest word
+// that can name a place (of equal ones the last, the place follows the club's form).
+std::string kurzname_zum_namen(const std::string& alt, const std::string& alt_kurz, const std::string& neu)
+{
+    const auto kurz = [](const std::string& s) { return s.substr(0, KURZNAME_LAENGE); };
+    if (neu == alt) return alt_kurz;
+    if (alt_kurz == kurz(alt)) return kurz(neu);
+    const std::vector<std::string> a = woerter(alt), n = woerter(neu);
+    const auto stelle = std::find(a.begin(), a.end(), alt_kurz);
+    if (stelle != a.end()) {
+        const size_t i = static_cast<size_t>(stelle - a.begin());
+        if (i < n.size() && ortswort(n[i])) return kurz(n[i]);
+    }
+    std::string bestes;
+    for (const std::string& w : n)
+        if (ortswort(w) && w.size() >= bestes.size()) bestes = w;
+    return kurz(bestes.empty() ? neu : bestes);
+}
 
 // True when the interval has passed since the last accepted call (and notes the time).
 bool takt(uint32_t& zeit, bool& je, uint32_t ms)
@@ -317,7 +362,18 @@ void Editor_Screen_Eingabe_Uebernehmen()
         Spieler_String(SP_VORNAME, p, v, WRITE);
         break;
     }
-    case EDITOR_FELD_VEREINSNAME: Team_String(TEAM_NAME_ZEIGER, p, e.text, WRITE); break;
+    case EDITOR_FELD_VEREINSNAME: {
+        // The lists, tables and save rows print the short name: it follows the new name.
+        if (!team_gueltig(p)) return;
+        const auto lesen = [p](int code) {
+            const char* s = Team_String(code, p, nullptr, READ);
+            return std::string(s ? s : "");
+        };
+        const std::string alt = lesen(TEAM_NAME_ZEIGER), alt_kurz = lesen(TEAM_KURZNAME_ZEIGER);
+        Team_String(TEAM_NAME_ZEIGER, p, e.text, WRITE);
+        Team_String(TEAM_KURZNAME_ZEIGER, p, kurzname_zum_namen(alt, alt_kurz, lesen(TEAM_NAME_ZEIGER)).c_str(), WRITE);
+        break;
+    }
     default: return;
     }
     Msg_Debug("Editor: Feld %d von %d uebernommen: \"%s\"", e.feld, p, e.text);

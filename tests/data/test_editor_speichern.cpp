@@ -1,6 +1,7 @@
 // The data editor on copies of the world we ship: a club's name and a player's strength
-// typed in, the files written, read back: the two changes are there, every other line
-// of the three files is as it was, and the settings cache is gone. Reloading brings the
+// typed in, the files written, read back: the changes are there, every other line of
+// the clubs and players files is as it was, the competitions keep their clubs, and the
+// settings cache is gone. Reloading brings the
 // files' values back over what was changed in memory.
 #include "club/club.h"
 #include "club/global.h"
@@ -127,6 +128,7 @@ TEST_F(Editor_Dateien, TypedNameAndStrengthAreSavedAndNothingElseChanges)
     ASSERT_GT(Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0), 0);
     const int p = liste[0];
     const std::string alter_name = Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ);
+    const std::string alter_kurzname = Team_String(TEAM_KURZNAME_ZEIGER, team, nullptr, READ);
     const int max = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ);
     const int alt = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
     const int neu = alt > 1 ? alt - 1 : alt + 1;
@@ -147,21 +149,36 @@ TEST_F(Editor_Dateien, TypedNameAndStrengthAreSavedAndNothingElseChanges)
     EXPECT_FALSE(std::filesystem::exists(cache));
     const std::vector<std::string> nachher = stand();
 
-    // The clubs file: the club's name line and its strength, which is its players' sum;
-    // the alias list and the competitions name clubs by their short names, which stay.
+    // The clubs file: the club's name and short name lines (the short name follows the
+    // new name) and its strength, which is its players' sum.
+    const std::string kurz = Team_String(TEAM_KURZNAME_ZEIGER, team, nullptr, READ);
+    EXPECT_NE(kurz, alter_kurzname);
     const std::vector<std::string> team_diff = unterschiede(vorher[0], nachher[0]);
-    ASSERT_EQ(team_diff.size(), 2u) << team_diff.front();
+    ASSERT_EQ(team_diff.size(), 3u) << team_diff.front();
     EXPECT_NE(team_diff[0].find(alter_name), std::string::npos) << team_diff[0];
     EXPECT_NE(team_diff[0].find("\"Umbenannt Nord\""), std::string::npos) << team_diff[0];
-    EXPECT_NE(team_diff[1].find("STAERKE"), std::string::npos) << team_diff[1];
+    EXPECT_NE(team_diff[1].find("\"" + alter_kurzname + "\""), std::string::npos) << team_diff[1];
+    EXPECT_NE(team_diff[1].find("\"" + kurz + "\""), std::string::npos) << team_diff[1];
+    EXPECT_NE(team_diff[2].find("STAERKE"), std::string::npos) << team_diff[2];
     int s_vorher = 0, s_nachher = 0;
-    ASSERT_EQ(std::sscanf(team_diff[1].c_str(), " STAERKE %d -> STAERKE %d", &s_vorher, &s_nachher), 2) << team_diff[1];
+    ASSERT_EQ(std::sscanf(team_diff[2].c_str(), " STAERKE %d -> STAERKE %d", &s_vorher, &s_nachher), 2) << team_diff[2];
     EXPECT_EQ(s_nachher - s_vorher, neu - alt);
     const std::vector<std::string> spieler_diff = unterschiede(vorher[1], nachher[1]);
     ASSERT_EQ(spieler_diff.size(), 1u);
     EXPECT_NE(spieler_diff[0].find(std::to_string(neu)), std::string::npos) << spieler_diff[0];
-    EXPECT_EQ(nachher[2], vorher[2]);
-    EXPECT_EQ(nachher[3], vorher[3]);
+    // The alias list names the club after its new short name, and the competitions read
+    // back hold every club where it was.
+    char zeile[32];
+    std::snprintf(zeile, sizeof zeile, "\n%s   \t\t%3d\r", kurz.substr(0, 3).c_str(), team);
+    EXPECT_NE(nachher[3].find(zeile), std::string::npos) << zeile;
+    std::vector<Wettbewerb_Struktur> wettbewerbe(Wettbewerb_Array, Wettbewerb_Array + WETTBEWERB_ANZAHL);
+    Config_Modify_Free();
+    Wettbewerb_Free();
+    Wettbewerb_Config_Zuruecksetzen();
+    ASSERT_EQ(Config_Modify_Init(0, 0), 1);
+    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i)
+        EXPECT_EQ(std::memcmp(&wettbewerbe[static_cast<size_t>(i)], &Wettbewerb_Array[i], sizeof(Wettbewerb_Struktur)), 0)
+            << "Wettbewerb " << i << " " << wettbewerbe[static_cast<size_t>(i)].alias;
 
     // Read back: the changes are there.
     ASSERT_TRUE(Team(0));

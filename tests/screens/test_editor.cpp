@@ -101,6 +101,30 @@ TEST_F(Editor, TypedValuesAreClampedAsTheFieldsAllow)
     EXPECT_EQ(Spieler_Wert(SP_ART, p, 0, READ), art);
 }
 
+TEST_F(Editor, ARenamedClubsShortNameFollowsItsNewName)
+{
+    // The lists, tables and save rows print the short name: a rename in the list reaches
+    // them as well.
+    struct Fall {
+        const char *name, *kurz, *getippt, *erwartet;
+    } faelle[] = {
+        {"1. FC Brisksee 1911", "Brisksee", "1. FC Nordhafen 1911", "Nordhafen"},   // the word at its place
+        {"Olympique Beauvaux", "Beauvaux", "Olympique Beau", "Beau"},
+        {"1. FC Brisksee 1911", "Brisksee", "FC Neustadt 1911", "Neustadt"},       // a number there: the place word
+        {"FSV Fennrode", "Fennrode", "Eintracht Kaltenbrunnen", "Kaltenbrun"},     // cut to ten
+        {"Niederlande", "Niederland", "Oranjeland United", "Oranjeland"},         // the whole name cut
+        {"FSV Fennrode", "Fenn", "FSV Fennrode", "Fenn"},                          // unchanged: kept
+        {"FSV Fennrode", "Fenn", "1. 1860", "1. 1860"},                            // no word of letters
+    };
+    for (const Fall& f : faelle) {
+        Team_String(TEAM_NAME_ZEIGER, 2, f.name, WRITE);
+        Team_String(TEAM_KURZNAME_ZEIGER, 2, f.kurz, WRITE);
+        tippen(EDITOR_FELD_VEREINSNAME, 2, f.getippt);
+        EXPECT_STREQ(Team_String(TEAM_NAME_ZEIGER, 2, nullptr, READ), f.getippt);
+        EXPECT_STREQ(Team_String(TEAM_KURZNAME_ZEIGER, 2, nullptr, READ), f.erwartet) << f.getippt;
+    }
+}
+
 TEST_F(Editor, StrengthAndMaximumStepWithTheirWraps)
 {
     struct Fall {

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -55,8 +56,8 @@ Groesse groesse(int spalte, bool torwart, int seite)
     if (spalte <= 2) return {6, 15, 8, 14, 21, 19, 17};
     if (spalte <= 5) return {5, 14, 7, 11, 18, 17, 15};
     if (spalte <= 8) return {4, 13, 6, 12, 15, 13, 12};
-    if (spalte <= 10) return {3, 12, 4, 10, 13, 11, 11};
-    return {seite == 0 ? 2 : 1, seite == 0 ? 11 : 10, 4, 8, 10, 11, 11};
+    // The far goal-keeper wears the far half's smallest size like the men in front of him.
+    return {3, 12, 4, 10, 13, 11, 11};
 }
 
 struct Zustand {
@@ -130,30 +131,91 @@ bool torwartplatz(int spieler)
     return Spieler_Wert(SP_RASTER_SPALTE, spieler, 0, READ) == 3 && Spieler_Wert(SP_RASTER_ZEILE, spieler, 0, READ) == 0;
 }
 
-// The depth columns of one club's shirts, each eleven in its own half: the goal-keeper on
-// his goal line (column 0 at home, 11 away); the field players' grid rows of depth
-// stretched over the half, from the goal (column 0 at home, 10 away) to the halfway line
-// (4 / 6), so that the usual three lines stand two columns apart, where a back number
-// still shows above the shirt in front of it. A single line stands in the middle.
+// Where one club's shirts stand: the goal-keeper on his goal line (depth column 0 at
+// home, 11 away), the field players in three lines by the depth of their grid rows, as
+// the formation is counted: defence (rows 1-3, and any field player on row 0) in
+// column 0 / 10, midfield (4-7) in 2 / 8, attack (8-10) in 4 / 6. Two lines apart, every
+// back number shows above the shirts of the line in front. Within a line each man gets
+// a cell of his own, in the order of his grid column and as near it as the others allow;
+// the defence leaves the middle cell to the goal-keeper. A line holds at most as many as
+// it has cells: the men nearest the next line move into it.
+constexpr int LINIEN = 3;
+constexpr int LINIE_SPALTE[2][LINIEN] = {{0, 2, 4}, {10, 8, 6}};
+constexpr int ZELLEN = 7;
+
+int linie_von(int zeile) { return zeile >= 8 ? 2 : zeile >= 4 ? 1 : 0; }
+
+// The cells of a line in its order, skipping the goal-keeper's in the defence.
+int zellen_der_linie(int linie, int* zellen)
+{
+    int n = 0;
+    for (int r = 0; r < ZELLEN; ++r)
+        if (linie != 0 || r != 3) zellen[n++] = r;
+    return n;
+}
+
+// k men, ordered by their grid columns, into k of the n cells in the same order, the sum
+// of their distances from their own columns smallest.
+void zellen_verteilen(const int* wunsch, int k, const int* zellen, int n, int* aus)
+{
+    constexpr int UNENDLICH = 1 << 20;
+    int kosten[ZELLEN + 1][ZELLEN + 1];
+    for (int i = 0; i <= k; ++i)
+        for (int j = 0; j <= n; ++j) {
+            if (i == 0) kosten[i][j] = 0;
+            else if (j < i) kosten[i][j] = UNENDLICH;
+            else kosten[i][j] = std::min(kosten[i][j - 1], kosten[i - 1][j - 1] + std::abs(wunsch[i - 1] - zellen[j - 1]));
+        }
+    for (int i = k, j = n; i > 0; --j)
+        if (kosten[i][j] != kosten[i][j - 1]) {
+            aus[i - 1] = zellen[j - 1];
+            --i;
+        }
+}
+
 void tiefen_setzen(Ankuendigung_Etikett* liste, int n, int seite)
 {
-    int vorn = 10, hinten = 0;
-    for (int i = 0; i < n && i < 11; ++i) {
-        if (torwartplatz(liste[i].spieler)) continue;
-        const int zeile = Spieler_Wert(SP_RASTER_ZEILE, liste[i].spieler, 0, READ);
-        vorn = std::min(vorn, zeile);
-        hinten = std::max(hinten, zeile);
-    }
+    Ankuendigung_Etikett* feld[11];
+    int k = 0;
     for (int i = 0; i < n; ++i) {
         Ankuendigung_Etikett& e = liste[i];
-        if (torwartplatz(e.spieler)) {
+        e.reihe = std::clamp(Spieler_Wert(SP_RASTER_SPALTE, e.spieler, 0, READ), 0, ZELLEN - 1);
+        if (i >= 11) {
             e.tiefe = seite == 0 ? 0 : 11;
             continue;
         }
-        const int zeile = std::clamp(Spieler_Wert(SP_RASTER_ZEILE, e.spieler, 0, READ), vorn, std::max(vorn, hinten));
-        // (zeile - vorn) x 4 / (hinten - vorn), rounded to the nearest column.
-        const int spalte = hinten <= vorn ? 2 : ((zeile - vorn) * 8 + (hinten - vorn)) / (2 * (hinten - vorn));
-        e.tiefe = seite == 0 ? spalte : 10 - spalte;
+        if (torwartplatz(e.spieler)) {
+            e.tiefe = seite == 0 ? 0 : 11;
+            e.reihe = 3;
+            continue;
+        }
+        feld[k++] = &e;
+    }
+    // From the own goal forwards, across from the left.
+    auto zeile = [](const Ankuendigung_Etikett* e) { return Spieler_Wert(SP_RASTER_ZEILE, e->spieler, 0, READ); };
+    std::stable_sort(feld, feld + k, [&](const Ankuendigung_Etikett* a, const Ankuendigung_Etikett* b) {
+        return zeile(a) != zeile(b) ? zeile(a) < zeile(b) : a->reihe < b->reihe;
+    });
+    int anzahl[LINIEN] = {}, platz[LINIEN];
+    for (int i = 0; i < k; ++i) ++anzahl[linie_von(zeile(feld[i]))];
+    int zellen[LINIEN][ZELLEN];
+    for (int l = 0; l < LINIEN; ++l) platz[l] = zellen_der_linie(l, zellen[l]);
+    for (; anzahl[0] > platz[0]; --anzahl[0]) ++anzahl[1];
+    for (; anzahl[2] > platz[2]; --anzahl[2]) ++anzahl[1];
+    for (; anzahl[1] > platz[1]; --anzahl[1]) ++(anzahl[2] < platz[2] ? anzahl[2] : anzahl[0]);
+    for (int l = 0, erster = 0; l < LINIEN; erster += anzahl[l++]) {
+        Ankuendigung_Etikett* linie[ZELLEN];
+        int wunsch[ZELLEN], zelle[ZELLEN];
+        for (int i = 0; i < anzahl[l]; ++i) linie[i] = feld[erster + i];
+        std::stable_sort(linie, linie + anzahl[l], [&](const Ankuendigung_Etikett* a, const Ankuendigung_Etikett* b) {
+            return a->reihe < b->reihe;
+        });
+        for (int i = 0; i < anzahl[l]; ++i) wunsch[i] = linie[i]->reihe;
+        zellen_verteilen(wunsch, anzahl[l], zellen[l], platz[l], zelle);
+        for (int i = 0; i < anzahl[l]; ++i) {
+            linie[i]->reihe = zelle[i];
+            linie[i]->tiefe = LINIE_SPALTE[seite][l];
+        }
     }
 }
 
@@ -311,18 +373,17 @@ int bedeckt(const Rastport* maske, int w, int h, int x, int y, const Kasten* num
     return summe;
 }
 
-// The elevens on the perspective pitch, farthest first. A shirt stands on its cell; where
-// it would cover a back number drawn before it (a shirt of the line behind on the same
-// row, a second shirt on the same cell, a goal-keeper behind his defence), it moves
-// sideways along its line to the nearest place that leaves the numbers free, or failing
-// that covers the least of them.
+// The elevens on the perspective pitch, farthest first. A shirt stands on its cell, and
+// the cells leave every back number free; should a shirt still cover a number drawn
+// before it, it moves sideways along its line to the nearest place that leaves the
+// numbers free, or failing that covers the least of them.
 void feld_zeichnen(Rastport* ziel, Ankuendigung_Etikett* const* satz, int n)
 {
     Kasten nummern[22];
     int gezeichnet = 0;
     for (int i = 0; i < n; ++i) {
         Ankuendigung_Etikett& e = *satz[i];
-        const int reihe = std::clamp(Spieler_Wert(SP_RASTER_SPALTE, e.spieler, 0, READ), 0, 6);
+        const int reihe = std::clamp(e.reihe, 0, 6);
         const int spalte = std::clamp(e.tiefe, 0, 11);
         const Groesse g = groesse(spalte, torwartplatz(e.spieler), e.seite);
         int x = 0, y = 0;
@@ -350,7 +411,8 @@ void feld_zeichnen(Rastport* ziel, Ankuendigung_Etikett* const* satz, int n)
         Trikot_Blt_Trikot(ziel, e.trikot, x, y, g.trikot, 0);
         nummer_zeichnen(ziel, e, g, x, y);
         if (gezeichnet < 22) nummern[gezeichnet++] = {x + g.dx, y + g.dy, x + g.dx + g.zw, y + g.dy + g.zh};
-        if (trikot_hook) trikot_hook(x, y, spalte, reihe, e.nummer, e.seite);
+        if (trikot_hook)
+            trikot_hook({x, y, spalte, reihe, e.nummer, e.seite, e.trikot, g.trikot, x + g.dx, y + g.dy, g.zw, g.zh});
     }
 }
 
@@ -379,8 +441,8 @@ Rastport* Ankuendigung_Darstellen(int heim, int gast)
     int feld[2] = {-1, -1}, torwart[2] = {-1, -1};
     Trikot_Team_VS_Team(heim, gast, &feld[0], &feld[1], 0);
     Trikot_Team_VS_Team(heim, gast, &torwart[0], &torwart[1], 2);
-    Trikot_Blt_Trikot(p, feld[0], 57, 168, 0, 2, 40);
-    Trikot_Blt_Trikot(p, feld[1], 655, 168, 0, 2, 40);
+    for (int s = 0; s < 2; ++s)
+        Trikot_Blt_Trikot(p, feld[s], ANKUENDIGUNG_TRIKOT_X[s], ANKUENDIGUNG_TRIKOT_Y, 0, 2, 40);
 
     liste_bauen(heim, feld[0], torwart[0], 0, 23, 147, 1);
     liste_bauen(gast, feld[1], torwart[1], 1, 623, 147, 1);

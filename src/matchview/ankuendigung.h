@@ -6,6 +6,9 @@ struct Rastport;
 
 constexpr int ANKUENDIGUNG_LISTE = 20;  // name labels per club
 constexpr int ANKUENDIGUNG_ETIKETT_BREITE = 200, ANKUENDIGUNG_ETIKETT_HOEHE = 16;
+// The clubs' large shirts (home left, away right), below the columns of name labels.
+constexpr int ANKUENDIGUNG_TRIKOT_X[2] = {57, 655};
+constexpr int ANKUENDIGUNG_TRIKOT_Y = 372;
 
 // One player's name label: where it is, where it comes to rest, how fast it moves, and
 // what the pitch drawing needs of him.
@@ -21,6 +24,7 @@ struct Ankuendigung_Etikett {
     int typ_farbe = 0;
     int seite = 0;         // 0 the home club (left), 1 the away club
     int tiefe = 0;         // 0..11, the row of the perspective pitch his shirt stands in
+    int reihe = 0;         // 0..6, its cell across that row
     int tempo = 0;         // pixels per frame
     int zustand = 0;       // -1 speeding right, 1 speeding left, 0 at rest
     int modus = 0;         // where it started: 0 above/below, 1 beside, 2 a corner

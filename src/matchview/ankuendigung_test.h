@@ -2,7 +2,13 @@
 #pragma once
 #include "matchview/ankuendigung.h"
 
-// Receives every shirt drawn on the perspective pitch: its top-left point, its depth
-// column and row, the back number and the side.
-using Ankuendigung_Trikot_Fn = void (*)(int x, int y, int tiefe, int reihe, int nummer, int seite);
+// Every shirt drawn on the perspective pitch: its top-left point, its depth column and
+// row, the back number and the side; its design and picture (after the design's first)
+// and the back number's cell on the presentation.
+struct Ankuendigung_Trikot_Info {
+    int x, y, tiefe, reihe, nummer, seite;
+    int design, bild;
+    int nummer_x, nummer_y, nummer_w, nummer_h;
+};
+using Ankuendigung_Trikot_Fn = void (*)(const Ankuendigung_Trikot_Info& info);
 void Ankuendigung_Trikot_Hook_Setzen(Ankuendigung_Trikot_Fn fn);

@@ -45,9 +45,7 @@ constexpr int RASTER_X[12][7] = {
     {261, 303, 344, 383, 423, 460, 500}, {270, 308, 346, 383, 420, 455, 492}, {270, 308, 346, 387, 420, 455, 492},
 };
 
-struct Gezeichnet {
-    int x, y, tiefe, reihe, nummer, seite;
-};
+using Gezeichnet = Ankuendigung_Trikot_Info;
 std::vector<Gezeichnet> gezeichnet;
 
 struct Praesentation : Match_Welt {
@@ -73,9 +71,7 @@ struct Praesentation : Match_Welt {
         ASSERT_EQ(Font_Alle_Laden(fonts, 0, FONT_ANZAHL), 1);
         Resf_Schliessen(fonts);
         gezeichnet.clear();
-        Ankuendigung_Trikot_Hook_Setzen([](int x, int y, int t, int r, int n, int s) {
-            gezeichnet.push_back({x, y, t, r, n, s});
-        });
+        Ankuendigung_Trikot_Hook_Setzen([](const Ankuendigung_Trikot_Info& i) { gezeichnet.push_back(i); });
     }
     void TearDown() override
     {
@@ -102,6 +98,13 @@ struct Praesentation : Match_Welt {
         const int n = Teamspieler_Ins_Array(team, feld, 20, 16);
         return std::vector<int>(feld, feld + std::min(n, 11));
     }
+    void formationen(int heim, int gast)
+    {
+        Team_Wert(TEAM_AKTIVE_FORMATION, HEIM, heim, WRITE);
+        Team_Wert(TEAM_AKTIVE_FORMATION, GAST, gast, WRITE);
+        Aufstellung_Positionen_Setzen(HEIM);
+        Aufstellung_Positionen_Setzen(GAST);
+    }
     // The brightness of a pixel of the composed presentation.
     int helligkeit(int x, int y) const
     {
@@ -119,18 +122,15 @@ struct Praesentation : Match_Welt {
     }
 };
 
-// Both elevens in one formation after another: every shirt stands on the line of its
-// depth column (sideways at most a few steps off its row's point), each eleven in its own
-// half with its goal-keeper on the goal line (the away club seen from behind), the
-// formation's lines in their order from the goal, and farther shirts drawn first.
+// Both elevens in one formation after another: every shirt stands on a cell of the grid,
+// no two on one, each eleven in its own half with its goal-keeper on the goal line (the
+// away club seen from behind), the formation's lines in their order from the goal, the
+// men of a line across in the order of their grid columns, and farther shirts drawn first.
 TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
 {
     for (int formation : {0, 1, 2, 7, 11}) {
         SCOPED_TRACE(formation);
-        for (int t : {HEIM, GAST}) {
-            Team_Wert(TEAM_AKTIVE_FORMATION, t, formation, WRITE);
-            Aufstellung_Positionen_Setzen(t);
-        }
+        formationen(formation, formation);
         darstellen();
         ASSERT_EQ(gezeichnet.size(), 22u);
         // The players' grid cells after the line-up check, by back number and side.
@@ -149,7 +149,6 @@ TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
             const auto it = zelle.find({g.seite, g.nummer});
             ASSERT_NE(it, zelle.end()) << g.nummer;
             const auto [reihe, zeile] = it->second;
-            EXPECT_EQ(g.reihe, reihe) << g.nummer;
             // Each eleven in its own half, the goal-keepers on their goal lines.
             if (zeile == 0) EXPECT_EQ(g.tiefe, g.seite == 0 ? 0 : 11) << g.nummer;
             else if (g.seite == 0) EXPECT_LE(g.tiefe, 4) << g.nummer;
@@ -158,14 +157,22 @@ TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
             if (g.reihe == 3 && g.tiefe == 0) y = 415;
             if (g.reihe == 3 && g.tiefe == 11) y = 206;
             EXPECT_EQ(g.y, y) << g.nummer;
-            const int dx = g.x - RASTER_X[g.tiefe][g.reihe];
-            EXPECT_LE(std::abs(dx), 64) << g.nummer;
+            EXPECT_EQ(g.x, RASTER_X[g.tiefe][g.reihe]) << g.nummer;
             // The lines keep their order: a deeper grid row never stands nearer the halfway line.
             for (const Gezeichnet& h : gezeichnet) {
                 const auto jt = zelle.find({h.seite, h.nummer});
                 if (h.seite != g.seite || jt == zelle.end() || jt->second.second <= zeile) continue;
                 if (g.seite == 0) EXPECT_LE(g.tiefe, h.tiefe) << g.nummer << " / " << h.nummer;
                 else EXPECT_GE(g.tiefe, h.tiefe) << g.nummer << " / " << h.nummer;
+            }
+            // One cell each; across a line in the order of the grid columns.
+            for (const Gezeichnet& h : gezeichnet) {
+                if (&h == &g) continue;
+                EXPECT_FALSE(h.tiefe == g.tiefe && h.reihe == g.reihe) << g.nummer << " / " << h.nummer;
+                const auto jt = zelle.find({h.seite, h.nummer});
+                if (h.seite == g.seite && h.tiefe == g.tiefe && jt != zelle.end() && reihe < jt->second.first) {
+                    EXPECT_LT(g.reihe, h.reihe) << g.nummer << " / " << h.nummer;
+                }
             }
         }
         // The drawing order: depth never grows.
@@ -182,76 +189,124 @@ TEST_F(Praesentation, BothElevensStandOnThePerspectiveGridInEveryFormation)
     }
 }
 
-// No shirt hides a back number: with every formation at home and away, no pixel of a shirt (where its mask is not transparent) lies on the cell of a
-// back number drawn before it; the number cells are those of the presentation's sizes.
+// Every shirt and every back number shows, in every pairing of formations: no pixel of a
+// shirt (where its mask is not transparent) lies on the cell of a back number drawn before
+// it, and of every shirt at least two thirds stay in sight.
 TEST_F(Praesentation, NoShirtCoversTheBackNumberOfAnother)
 {
-    struct Mass {
-        int offset, dx, dy, zw, zh;
-    };
-    auto mass = [](int tiefe, int reihe, int seite) -> Mass {
-        const bool torwart = (tiefe == 0 || tiefe == 11) && reihe == 3;
-        if (tiefe == 0 && !torwart) return {seite == 0 ? 2 : 1, 18, 25, 20, 19};
-        if (tiefe <= 2) return {6, 14, 21, 19, 17};
-        if (tiefe <= 5) return {5, 11, 18, 17, 15};
-        if (tiefe <= 8) return {4, 12, 15, 13, 12};
-        if (tiefe <= 10) return {3, 10, 13, 11, 11};
-        return {seite == 0 ? 2 : 1, 8, 10, 11, 11};
-    };
-    // The shirt masks by design and picture offset.
+    // The shirt masks by design and picture.
     std::map<std::pair<int, int>, Rastport*> masken;
-    auto maske = [&](int design, int offset) {
-        const std::pair<int, int> k{design, offset};
+    auto maske = [&](const Gezeichnet& g) {
+        const std::pair<int, int> k{g.design, g.bild};
         if (!masken.count(k)) {
-            Rastport* m = Trikot_Get_RP_Bitmap(design, offset + 6);
+            Rastport* m = Trikot_Get_RP_Bitmap(g.design, g.bild + 6);
             masken[k] = m && Rastport_Bitmap_Entpacken(m) && Bitmap_Pixelbytes(m->bitmap->depth) == 2 ? m : nullptr;
         }
         return masken[k];
     };
-    // The design a shirt was drawn in, from its club's labels.
-    auto design = [](const Gezeichnet& g) {
-        int n = 0;
-        const Ankuendigung_Etikett* liste = Ankuendigung_Liste(g.seite, &n);
-        for (int i = 0; i < n && i < 11; ++i)
-            if (liste[i].nummer == g.nummer) return liste[i].trikot;
-        return -1;
+    auto deckt = [](const Rastport* m, int mx, int my) {
+        const int gruen = m->bitmap->depth == 15 ? 0x1F : 0x3F;
+        return ((static_cast<const uint16_t*>(m->bitmap->pixels)[my * m->width + mx] >> 5) & gruen) != 0;
     };
-    // Every formation once at home and once away.
-    for (int fh = 0; fh < AUFSTELLUNG_FORMATIONEN; ++fh) {
-        const int fg = (fh + 7) % AUFSTELLUNG_FORMATIONEN;
-        SCOPED_TRACE(std::to_string(fh) + " - " + std::to_string(fg));
-        Team_Wert(TEAM_AKTIVE_FORMATION, HEIM, fh, WRITE);
-        Team_Wert(TEAM_AKTIVE_FORMATION, GAST, fg, WRITE);
-        Aufstellung_Positionen_Setzen(HEIM);
-        Aufstellung_Positionen_Setzen(GAST);
-        darstellen();
-        ASSERT_EQ(gezeichnet.size(), 22u);
-        for (size_t j = 1; j < gezeichnet.size(); ++j) {
-            const Gezeichnet& vorn = gezeichnet[j];
-            const Rastport* m = maske(design(vorn), mass(vorn.tiefe, vorn.reihe, vorn.seite).offset);
-            ASSERT_NE(m, nullptr) << vorn.nummer;
-            const auto* px = static_cast<const uint16_t*>(m->bitmap->pixels);
-            const int gruen = m->bitmap->depth == 15 ? 0x1F : 0x3F;
-            for (size_t i = 0; i < j; ++i) {
-                const Gezeichnet& hinten = gezeichnet[i];
-                const Mass b = mass(hinten.tiefe, hinten.reihe, hinten.seite);
-                int bedeckt = 0;
-                for (int y = hinten.y + b.dy; y < hinten.y + b.dy + b.zh; ++y)
-                    for (int x = hinten.x + b.dx; x < hinten.x + b.dx + b.zw; ++x) {
-                        const int mx = x - vorn.x, my = y - vorn.y;
-                        if (mx >= 0 && my >= 0 && mx < m->width && my < m->height)
-                            bedeckt += ((px[my * m->width + mx] >> 5) & gruen) != 0;
+    // Which shirt shows at each pixel of the presentation: the last drawn there.
+    std::vector<int> oben(800 * 600);
+    for (int fh = 0; fh < AUFSTELLUNG_FORMATIONEN; ++fh)
+        for (int fg = 0; fg < AUFSTELLUNG_FORMATIONEN; ++fg) {
+            SCOPED_TRACE(std::to_string(fh) + " - " + std::to_string(fg));
+            formationen(fh, fg);
+            darstellen();
+            ASSERT_EQ(gezeichnet.size(), 22u);
+            std::fill(oben.begin(), oben.end(), -1);
+            std::vector<int> flaeche(gezeichnet.size());
+            for (size_t j = 0; j < gezeichnet.size(); ++j) {
+                const Gezeichnet& g = gezeichnet[j];
+                const Rastport* m = maske(g);
+                ASSERT_NE(m, nullptr) << g.nummer;
+                for (int my = 0; my < m->height; ++my)
+                    for (int mx = 0; mx < m->width; ++mx) {
+                        const int x = g.x + mx, y = g.y + my;
+                        if (!deckt(m, mx, my) || x < 0 || y < 0 || x >= 800 || y >= 600) continue;
+                        oben[static_cast<size_t>(y * 800 + x)] = static_cast<int>(j);
+                        ++flaeche[j];
                     }
-                EXPECT_EQ(bedeckt, 0) << "shirt " << vorn.nummer << (vorn.seite ? " (away)" : " (home)") << " at "
-                                      << vorn.x << "," << vorn.y << " covers number " << hinten.nummer
-                                      << (hinten.seite ? " (away)" : " (home)") << " at " << hinten.x + b.dx << ","
-                                      << hinten.y + b.dy;
+            }
+            std::vector<int> sichtbar(gezeichnet.size());
+            for (int p : oben)
+                if (p >= 0) ++sichtbar[static_cast<size_t>(p)];
+            for (size_t i = 0; i < gezeichnet.size(); ++i) {
+                const Gezeichnet& g = gezeichnet[i];
+                const char* seite = g.seite ? " (away)" : " (home)";
+                EXPECT_GE(3 * sichtbar[i], 2 * flaeche[i]) << "shirt " << g.nummer << seite << " at " << g.x << "," << g.y
+                                                        << ": " << sichtbar[i] << " of " << flaeche[i] << " pixels show";
+                std::set<int> vorn;
+                for (int y = g.nummer_y; y < g.nummer_y + g.nummer_h; ++y)
+                    for (int x = g.nummer_x; x < g.nummer_x + g.nummer_w; ++x)
+                        if (oben[static_cast<size_t>(y * 800 + x)] > static_cast<int>(i))
+                            vorn.insert(gezeichnet[static_cast<size_t>(oben[static_cast<size_t>(y * 800 + x)])].nummer);
+                EXPECT_TRUE(vorn.empty()) << "number " << g.nummer << seite << " at " << g.nummer_x << "," << g.nummer_y
+                                          << " covered by shirt " << *vorn.begin();
+            }
+            if (fg == (fh + 7) % AUFSTELLUNG_FORMATIONEN)
+                festhalten(("praesentation_formationen_" + std::to_string(fh)).c_str());
+        }
+    for (auto& [k, m] : masken)
+        if (m) Rastport_Befreien(m);
+}
+
+// The name labels at rest lie on no shirt: neither on a club's large shirt nor on a shirt
+// of the pitch, whatever the formations.
+TEST_F(Praesentation, NameLabelsLieOnNoShirt)
+{
+    struct Rechteck {
+        int x0, y0, x1, y1;
+        bool schneidet(const Rechteck& r) const { return x0 < r.x1 && r.x0 < x1 && y0 < r.y1 && r.y0 < y1; }
+    };
+    auto groesse = [](int design, int bild) {
+        Rastport* r = Trikot_Get_RP_Bitmap(design, bild);
+        const std::pair<int, int> wh = r ? std::pair{r->width, r->height} : std::pair{0, 0};
+        if (r) Rastport_Befreien(r);
+        return wh;
+    };
+    for (int f = 0; f < AUFSTELLUNG_FORMATIONEN; ++f) {
+        SCOPED_TRACE(f);
+        formationen(f, f);
+        darstellen();
+        std::vector<std::pair<Rechteck, std::string>> trikots;
+        for (const Gezeichnet& g : gezeichnet) {
+            const auto [w, h] = groesse(g.design, g.bild);
+            ASSERT_GT(w, 0);
+            trikots.push_back({{g.x, g.y, g.x + w, g.y + h}, "shirt " + std::to_string(g.nummer)});
+        }
+        for (int seite : {0, 1}) {
+            int n = 0;
+            const Ankuendigung_Etikett* liste = Ankuendigung_Liste(seite, &n);
+            ASSERT_GE(n, 11);
+            const auto [w, h] = groesse(liste[1].trikot, 0);
+            ASSERT_GT(w, 0);
+            trikots.push_back({{ANKUENDIGUNG_TRIKOT_X[seite], ANKUENDIGUNG_TRIKOT_Y, ANKUENDIGUNG_TRIKOT_X[seite] + w,
+                                ANKUENDIGUNG_TRIKOT_Y + h},
+                               seite ? "large away shirt" : "large home shirt"});
+        }
+        for (int seite : {0, 1}) {
+            int n = 0;
+            const Ankuendigung_Etikett* liste = Ankuendigung_Liste(seite, &n);
+            for (int i = 0; i < n; ++i) {
+                // Where the label's picture is not its transparent key.
+                const Rastport* b = liste[i].bild;
+                ASSERT_NE(b, nullptr);
+                ASSERT_TRUE(Rastport_Bitmap_Entpacken(const_cast<Rastport*>(b)));
+                const auto* px = static_cast<const uint16_t*>(b->bitmap->pixels);
+                Rechteck r{b->width, b->height, 0, 0};
+                for (int y = 0; y < b->height; ++y)
+                    for (int x = 0; x < b->width; ++x)
+                        if (px[y * b->width + x]) r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x + 1), std::max(r.y1, y + 1)};
+                ASSERT_LT(r.x0, r.x1);
+                r = {r.x0 + liste[i].ziel_x, r.y0 + liste[i].ziel_y, r.x1 + liste[i].ziel_x, r.y1 + liste[i].ziel_y};
+                for (const auto& [t, name] : trikots)
+                    EXPECT_FALSE(r.schneidet(t)) << "label " << i << (seite ? " (away)" : " (home)") << " lies on " << name;
             }
         }
-        festhalten(("praesentation_formationen_" + std::to_string(fh)).c_str());
     }
-    for (auto& [offset, m] : masken)
-        if (m) Rastport_Befreien(m);
 }
 
 // Every back number reads on its shirt: dark on the white home shirts, light on the

@@ -49,7 +49,7 @@ constexpr int TEXT_NICHT_VERFUEGBAR = 15;
 
 bool client_fremd(int team, const char* name)
 {
-    if (Netzwerk_Modus == 1 && team != Internet_Sitzung.aktuelles_team) {
+    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
         Msg_Debug("%s: CLIENT-WRITE!", name);
         return true;
     }
@@ -360,7 +360,7 @@ void Manager_Setze_Startpositionen(int team)
 void Aufstellung_Mischen(int team)
 {
     Brann_Team_Setze_Startaufstellung(team);
-    if (Netzwerk_Modus == 1 && team != Internet_Sitzung.aktuelles_team) return;
+    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) return;
     int alle[MAX_SPIELER_PRO_TEAM];
     const int n = liste(team, 0, alle);
     for (int i = 0; i < n; ++i)
@@ -393,7 +393,7 @@ void Aufstellung_Positionen_Setzen(int team)
 
 int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2)
 {
-    if (Netzwerk_Modus == 1 &&
+    if (Netzwerk_Ist_Client() &&
         (team_1 != Internet_Sitzung.aktuelles_team || team_2 != Internet_Sitzung.aktuelles_team)) {
         Msg_Debug("Spieler_Tauschen_Intern: CLIENT-WRITE!");
         return 0;

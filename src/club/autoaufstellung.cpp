@@ -467,7 +467,7 @@ void Autoaufstellung_Bester_Nach_Attributen(Autoaufstellung_Eintrag* eintraege, 
 
 int Autoaufstellung_Bauen(int team)
 {
-    if (Netzwerk_Modus == 1 && team != Internet_Sitzung.aktuelles_team) {
+    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
         Msg_Debug("Autoaufstellung_Bauen: CLIENT-WRITE!");
         return 0;
     }

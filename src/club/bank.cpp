@@ -275,7 +275,7 @@ int Bank_Konto_Eroeffnen(int team, int startkapital, int waehrung)
 int Bank_Konto_Schliessen(int team)
 {
     if (!Bank_Ist_Initialisiert()) return 0;
-    if (Netzwerk_Modus == 1) return 0;
+    if (Netzwerk_Ist_Client()) return 0;
     if (Liste_Element* e = Liste_Find_Key(&Bank_Kontenliste, team)) Liste_Delete_Element(&Bank_Kontenliste, e);
     return 1;
 }
@@ -374,7 +374,7 @@ int Bank_Auszahlung(int team, float betrag, uint8_t kategorie, uint8_t zwang, in
 
 int Bank_Ueberweisung(int zahler, int empfaenger, float betrag, uint8_t kategorie, uint8_t zwang, int waehrung)
 {
-    if (Netzwerk_Modus == 1)
+    if (Netzwerk_Ist_Client())
         return Bank_Internet_Client_Ueberweisung(zahler, empfaenger, betrag, kategorie, zwang, waehrung);
     if (!Bank_Ist_Initialisiert()) return 0;
     if (betrag == 0.0f) return 0;
@@ -428,7 +428,7 @@ void Bank_Kontostand_Anzeige_Angleichen(int team)
 
 float Bank_Get_Periodensumme(int team, int offset, int schluessel)
 {
-    if (Netzwerk_Modus == 1 && !ring_aktuell) Bank_Internet_Client_Get_Buchungen(team);
+    if (Netzwerk_Ist_Client() && !ring_aktuell) Bank_Internet_Client_Get_Buchungen(team);
     Bank_Konto* k = Bank_Get_Konto(team);
     if (!k) return 0.0f;
     int kat = schluessel & 0x7F;
@@ -571,7 +571,7 @@ int Bank_Get_Reserviert() { return Bank_Block.reserviert_24; }
 
 void Bank_Kreditlinien_Setzen()
 {
-    if (Netzwerk_Modus != 2 || !Bank_Ist_Initialisiert()) return;
+    if (!Netzwerk_Ist_Server() || !Bank_Ist_Initialisiert()) return;
     for (Liste_Element* e = Bank_Kontenliste.next; e; e = e->next) {
         auto* k = static_cast<Bank_Konto*>(e->data);
         k->kreditlinie = static_cast<float>(
@@ -638,7 +638,7 @@ int Bank_Vertrag_Abschliessen(int geber, int nehmer, float betrag, int laufzeit,
 {
     if (!Bank_Ist_Initialisiert()) return 0;
     if (betrag == 0.0f) return 0;
-    bool leise = Netzwerk_Modus != 0 && Kalender_Ist_Spielbetrieb() &&
+    bool leise = Netzwerk_Ist_Netzspiel() && Kalender_Ist_Spielbetrieb() &&
                  !(geber == Internet_Sitzung.server_team && geber != -1);
     if (art == 0) {
         if (nehmer != -1 && Bank_Anzahl_Vertraege(nehmer) >= BANK_MAX_VERTRAEGE) {
@@ -655,7 +655,7 @@ int Bank_Vertrag_Abschliessen(int geber, int nehmer, float betrag, int laufzeit,
             Bank_Block.kredit_betrag = rahmen;
             return 0;
         }
-        if (Netzwerk_Modus == 1) {
+        if (Netzwerk_Ist_Client()) {
             if (geber != -1) return 0;
             return Bank_Internet_Client_Vertrag(geber, nehmer, betrag, laufzeit, art, -1.0f);
         }
@@ -691,7 +691,7 @@ int Bank_Vertrag_Abschliessen(int geber, int nehmer, float betrag, int laufzeit,
         }
         return 0;
     }
-    if (Netzwerk_Modus == 1) return 0;
+    if (Netzwerk_Ist_Client()) return 0;
     // The deposit leaves the account now; it comes back with interest when due.
     if (!Bank_Ueberweisung(anleger, -1, betrag, BANK_KAT_VERLIEHEN, 1, Bank_Block.waehrung)) return 0;
     if (zins == -1.0f) zins = Bank_Block.anlage_zinsen[Bank_Laufzeit_Index(laufzeit)];
@@ -915,7 +915,7 @@ int Bank_Internet_Server_Vertrag(float betrag, float zins, int geber, int nehmer
 
 int Bank_Internet_Client_Get_Daten_1(int team)
 {
-    if (Netzwerk_Modus != 1 || !team_ok(team)) return 0;
+    if (!Netzwerk_Ist_Client() || !team_ok(team)) return 0;
     void* block = nullptr;
     float zinsen_3[3] = {Bank_Block.zins_4156, Bank_Block.zins_4160, Bank_Block.dispo_zins};
     unsigned char frei[52];
@@ -940,7 +940,7 @@ int Bank_Internet_Client_Get_Daten_1(int team)
 
 int Bank_Internet_Client_Get_Daten_2(int team)
 {
-    if (Netzwerk_Modus != 1 || team != Team_Globale.aktives_team) return 0;
+    if (!Netzwerk_Ist_Client() || team != Team_Globale.aktives_team) return 0;
     void* block = nullptr;
     int32_t z[5] = {};
     int ok = Internet_Aufruf<Anfrage::BANK_GET_DATEN_2>(&block, z, team);
@@ -963,7 +963,7 @@ int Bank_Internet_Client_Get_Daten_2(int team)
 
 int Bank_Internet_Client_Get_Buchungen(int team)
 {
-    if (Netzwerk_Modus != 1 || team != Team_Globale.aktives_team || ring_aktuell) return 0;
+    if (!Netzwerk_Ist_Client() || team != Team_Globale.aktives_team || ring_aktuell) return 0;
     if (!daten_geholt) Bank_Internet_Client_Refresh(team);
     Bank_Konto* k = Bank_Get_Konto(team);
     if (!k) return 0;
@@ -982,7 +982,7 @@ int Bank_Internet_Client_Get_Buchungen(int team)
 int Bank_Internet_Client_Ueberweisung(int zahler, int empfaenger, float betrag, uint8_t kategorie, uint8_t zwang,
                                       int waehrung)
 {
-    if (Netzwerk_Modus != 1) return 0;
+    if (!Netzwerk_Ist_Client()) return 0;
     if (zahler != Internet_Sitzung.aktuelles_team) {
         Msg_Debug("CLIENT DARF NUR GELD AUSZAHLEN");
         return 0;
@@ -998,7 +998,7 @@ int Bank_Internet_Client_Ueberweisung(int zahler, int empfaenger, float betrag, 
 
 int Bank_Internet_Client_Vertrag(int geber, int nehmer, float betrag, int laufzeit, uint8_t art, float zins)
 {
-    if (Netzwerk_Modus != 1) return 0;
+    if (!Netzwerk_Ist_Client()) return 0;
     // The amount and the rate travel as 4-byte data behind their pointers.
     int ok = Internet_Aufruf<Anfrage::BANK_VERTRAG>(&betrag, &zins, geber, nehmer, laufzeit, art);
     if (ok) {
@@ -1012,7 +1012,7 @@ void Bank_Internet_Client_Refresh(int team)
 {
     daten_geholt = false;
     ring_aktuell = false;
-    if (Netzwerk_Modus != 1 || !initialisiert) return;
+    if (!Netzwerk_Ist_Client() || !initialisiert) return;
     if (!Bank_Get_Konto(team)) Bank_Konto_Eroeffnen(team, 0, 0);
     Bank_Internet_Client_Get_Daten_1(team);
     if (Bank_Get_Konto(team)) Bank_Internet_Client_Get_Daten_2(team);

@@ -172,7 +172,7 @@ void Manager_Neuer_Mitspieler(int team, const char* name, int kopf)
     if (team == Team_Globale.transfermarkt_team) return;
     m->button[803] = 0;
     m->button[813] = 141;
-    if (Netzwerk_Modus != 1) Werbung_Neues_Angebot(team, 0);
+    if (!Netzwerk_Ist_Client()) Werbung_Neues_Angebot(team, 0);
     m->word_data[802] = -1;
     m->word_data[834] = 0;
     Kalender_Team_Neuer_Manager(team);
@@ -205,7 +205,7 @@ void Manager_Set_Formation(int team, int wert)
     Manager_Struktur* m = manager_von(team);
     if (!m) return;
     // The byte changes in place: nobody may be left holding a released record.
-    if (Netzwerk_Modus == 1 && team != Internet_Sitzung.aktuelles_team) {
+    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
         Msg_Debug("Team_Zeiger: CLIENT-WRITE!");
         return;
     }
@@ -227,14 +227,14 @@ int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal)
     }
     int n = 0;
     for (int t = 0; Team_Ist_Initialisiert() && t < Team_Globale.anzahl_teams; ++t) {
-        if (Netzwerk_Modus == 1 && !nur_lokal) {
+        if (Netzwerk_Ist_Client() && !nur_lokal) {
             if (t >= MITSPIELER_ZEILEN || Mitspieler_Tabelle[t].team < 0) continue;
         } else if (!manager_von(t)) {
             continue;
         }
         // This computer's own managers only: a club offered to the clients is played on its
         // client (or, while none has it, goes as a computer club), never at this screen.
-        if (nur_lokal && Netzwerk_Modus != 1 && t != Internet_Sitzung.server_team &&
+        if (nur_lokal && !Netzwerk_Ist_Client() && t != Internet_Sitzung.server_team &&
             (Team_Wert(TEAM_FLAGS, t, 0, READ) & (TEAM_FLAG_NETZ_AKTIV | TEAM_FLAG_NETZ_USER)))
             continue;
         if (n >= TEAM_MAX_ANZAHL) {
@@ -243,7 +243,7 @@ int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal)
         }
         feld[n++] = t;
     }
-    if (Netzwerk_Modus == 0 && n != Manager_Anzahl) {
+    if (!Netzwerk_Ist_Netzspiel() && n != Manager_Anzahl) {
         Msg_Debug("Manager_Ist_Dran: nr!=managerzahl!\n");
         return -1;
     }

@@ -14,7 +14,7 @@
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
 #include "club/werbung.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -30,7 +30,7 @@ namespace {
 
 bool client(const char* name)
 {
-    if (Netzwerk_Modus != 1) return false;
+    if (!Netzwerk_Ist_Client()) return false;
     Msg_Debug("%s: CLIENT-WRITE!", name);
     return true;
 }
@@ -110,7 +110,7 @@ void vertrag_ende(int team, int p, int n, bool mensch, bool behalten)
 
 void Team_Vertraege_Abzaehlen()
 {
-    if (Netzwerk_Modus == 1 || !Team_Struktur_Array || !Spieler_Struktur_Array) return;
+    if (Netzwerk_Ist_Client() || !Team_Struktur_Array || !Spieler_Struktur_Array) return;
     for (int team = 0; team < Team_Globale.anzahl_teams; ++team) {
         if (team == markt()) continue;
         const bool mensch = Team_Hat_Manager(team) != 0;
@@ -167,7 +167,7 @@ int Team_Verlaengerung_Betrag(int spieler)
 
 void Team_Nach_Spieltag(int team)
 {
-    if (Netzwerk_Modus == 1 || !team_ok(team) || !Spieler_Struktur_Array) return;
+    if (Netzwerk_Ist_Client() || !team_ok(team) || !Spieler_Struktur_Array) return;
     Team_Globale_Struct& g = Team_Globale;
 
     if (g.wochenlauf_countdown == 0) {
@@ -353,7 +353,7 @@ int Team_Saisonzaehler_Erhoehen() { return ++Team_Globale.saison_zaehler; }
 
 void Team_Saison_Staerken_Variieren(int team, int hoch)
 {
-    if (Netzwerk_Modus == 1 || !team_ok(team)) return;
+    if (Netzwerk_Ist_Client() || !team_ok(team)) return;
     const double f = Wettbewerb_Team_Liga_Wert(team) / 100.0;
     for (int p : spieler_von(team, MAX_SPIELER_PRO_TEAM)) {
         int s = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
@@ -380,7 +380,7 @@ void Team_Saison_Staerken_Variieren(int team, int hoch)
 
 void Team_Spieler_Saisonstatistik_Sichern(const int* teams, int anzahl)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Team_String: CLIENT-WRITE!");
         return;
     }

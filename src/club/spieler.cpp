@@ -82,7 +82,7 @@ bool spieler_ok(int spieler)
 // A client may change only the players of its own club.
 bool client_schreibt_fremd(int spieler, int modus)
 {
-    return Netzwerk_Modus == 1 && modus == WRITE && Spieler_Get_Team(spieler) != Internet_Sitzung.aktuelles_team;
+    return Netzwerk_Ist_Client() && modus == WRITE && Spieler_Get_Team(spieler) != Internet_Sitzung.aktuelles_team;
 }
 
 int prozent(int wert, int code)

@@ -7,7 +7,7 @@
 #include "club/team.h"
 #include "club/teamconfig.h"
 #include "gfx/resdateien.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
@@ -398,7 +398,7 @@ void Spieler_Config_Zuruecksetzen()
 
 bool Spieler(int satz, int cache_slot, bool aus_cache, bool* anzahl_ok)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Client-Zugriff: Spieler()");
         return false;
     }

@@ -5,7 +5,7 @@
 #include "club/spieler.h"
 #include "club/spielervertrag.h"
 #include "club/team.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 
@@ -40,7 +40,7 @@ bool qualifiziert(int spieler, int art, int a)
 
 void Spieler_Init_Start_Dummies(int spieler, int prozent)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Client-Zugriff: Spieler_Init_Start_Dummies()");
         return;
     }
@@ -94,7 +94,7 @@ void Spieler_Startwerte_Setzen(int spieler)
 
 int Spieler_Get_Und_Init_Leeren_Spieler(int nation, int staerke)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Client-Zugriff: Spieler_Get_Und_Init_Leeren_Spieler()");
         return 0;
     }
@@ -117,7 +117,7 @@ int Spieler_Get_Und_Init_Leeren_Spieler(int nation, int staerke)
 
 void Spieler_Auferstehung(int team, int spieler, int nur_zuruecksetzen, int ziel)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Client-Zugriff: Spieler_Auferstehung()");
         return;
     }
@@ -154,7 +154,7 @@ void Spieler_Auferstehung(int team, int spieler, int nur_zuruecksetzen, int ziel
 
 int Spieler_Set_Maxstaerke(int spieler)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Client-Zugriff: Spieler_Set_Maxstaerke()");
         return 0;
     }

@@ -27,7 +27,7 @@ constexpr int ZIEL_KADER[4] = {2, 4, 5, 4};
 
 bool client(const char* name)
 {
-    if (Netzwerk_Modus != 1) return false;
+    if (!Netzwerk_Ist_Client()) return false;
     Msg_Debug("Client-Zugriff: %s()", name);
     return true;
 }
@@ -220,7 +220,7 @@ void Spieler_Internet_Server_Tausch_Okay(int team_1, int team_2, int spieler_1, 
 int Spieler_Tausch_Anfrage(int team_1, int team_2, int spieler_1, int spieler_2, int preis)
 {
     int erfolg = 0;
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Internet_Aufruf<Anfrage::SPIELER_TAUSCH_OKAY>(team_1, team_2, spieler_1, spieler_2, preis, &erfolg);
         if (!Internet_Client_Letzter_Aufruf_Ok()) erfolg = 0;
         Spieler_Internet_Client_Refresh();

@@ -286,7 +286,7 @@ int Stadion_Get_Max_Kapazitaet(int modell)
 
 int Stadion_Neu(int team, const Stadion_Daten* vorlage, const Stadion_Historie* historie)
 {
-    if (Netzwerk_Modus == 1) return 0;
+    if (Netzwerk_Ist_Client()) return 0;
     Stadion_Daten s = vorlage ? *vorlage : Stadion_Daten{};
     const Stadion_Historie* h = historie ? historie : vorlage ? Stadion_Get_Historie(vorlage) : nullptr;
     Stadion_Historie vh{};
@@ -325,7 +325,7 @@ int Stadion_Neu(int team, const Stadion_Daten* vorlage, const Stadion_Historie* 
 
 int Stadion_Loeschen(int team)
 {
-    if (!Stadion_Ist_Initialisiert() || Netzwerk_Modus == 1) return 0;
+    if (!Stadion_Ist_Initialisiert() || Netzwerk_Ist_Client()) return 0;
     Liste_Element* e = element_von(team);
     if (!e) return 0;
     Liste_Delete_Element(&stadionliste, e);
@@ -334,7 +334,7 @@ int Stadion_Loeschen(int team)
 
 Stadion_Daten* Stadion_Get_Stadion(int team, int element)
 {
-    if (Netzwerk_Modus == 1) Stadion_Internet_Client_Get_Stadion(team);
+    if (Netzwerk_Ist_Client()) Stadion_Internet_Client_Get_Stadion(team);
     Liste_Element* e = element_von(team);
     if (!e) return nullptr;
     auto* s = static_cast<Stadion_Daten*>(e->data);
@@ -692,7 +692,7 @@ int Stadion_Internet_Server_Renovierung() { return 1; }
 
 void Stadion_Internet_Client_Get_Stadion(int team)
 {
-    if (Netzwerk_Modus != 1) return;
+    if (!Netzwerk_Ist_Client()) return;
     bool eigenes = team == Team_Globale.aktives_team;
     if (eigenes && cache_aktuell) return;
     void* block = nullptr;
@@ -728,7 +728,7 @@ void Stadion_Set_Cache_Ungueltig() { cache_aktuell = false; }
 
 int Stadion_Internet_Client_Schreibe_Werte(int team, const Stadion_Daten* stadion)
 {
-    if (Netzwerk_Modus != 1 || !stadion) return 0;
+    if (!Netzwerk_Ist_Client() || !stadion) return 0;
     // The call gives no value back: whether it went through is the call's own state.
     Internet_Aufruf<Anfrage::STADION_SCHREIBE_WERTE>(team, stadion->modell, stadion->komfort, stadion->kapazitaet,
                                                      stadion->preis);

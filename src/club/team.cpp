@@ -47,7 +47,7 @@ bool bekannter_code(int code)
 bool arrays_da() { return Team_Struktur_Array && Team_Fix_Array && Team_Own_Array && Team_Globale.anzahl_teams > 0; }
 bool team_ok(int team) { return arrays_da() && team >= 0 && team < Team_Globale.anzahl_teams; }
 
-bool client_fremd(int team) { return Netzwerk_Modus == 1 && team != Internet_Sitzung.aktuelles_team; }
+bool client_fremd(int team) { return Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team; }
 
 bool hat_manager_roh(int team) { return Team_Manager && Team_Manager[team] != nullptr; }
 
@@ -143,7 +143,7 @@ void Team_Zusatzspeicher_Freigeben() {}
 
 void Team_Wappen_Flags_Setzen()
 {
-    if (Netzwerk_Modus == 2 || !arrays_da()) return;
+    if (Netzwerk_Ist_Server() || !arrays_da()) return;
     constexpr int WAPPEN_ART = 2;
     int anzahl = Bilder_Anzahl(WAPPEN_ART);
     std::vector<int> nummern(static_cast<size_t>(anzahl > 0 ? anzahl : 0));
@@ -495,12 +495,12 @@ int Team_Hat_Manager(int team)
         Msg_Debug("Team_Hat_Manager: falsche teamnr!");
         return 0;
     }
-    if (Netzwerk_Modus == 1 && team >= Team_Globale.anzahl_vereinsteams) return 0;
+    if (Netzwerk_Ist_Client() && team >= Team_Globale.anzahl_vereinsteams) return 0;
     if (!hat_manager_roh(team)) return 0;
     // On a server a club offered to the clients that no client has taken yet goes as a
     // computer club (line-up, matches, decisions): its manager record only waits for one.
     const int32_t flags = Team_Struktur_Array[team].flags;
-    if (Netzwerk_Modus == 2 && team != Internet_Sitzung.server_team && (flags & TEAM_FLAG_NETZ_USER) &&
+    if (Netzwerk_Ist_Server() && team != Internet_Sitzung.server_team && (flags & TEAM_FLAG_NETZ_USER) &&
         !(flags & TEAM_FLAG_NETZ_AKTIV)) {
         uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES];
         Manager_Netz_Geheimnis(team, geheimnis);
@@ -515,10 +515,10 @@ int Team_Hat_Aktiven_Manager(int team)
 {
     if (!Team_Hat_Manager(team)) return 0;
     int32_t flags = Team_Struktur_Array[team].flags;
-    if (Netzwerk_Modus == 1 && !(flags & TEAM_FLAG_NETZ_AKTIV)) return 0;
+    if (Netzwerk_Ist_Client() && !(flags & TEAM_FLAG_NETZ_AKTIV)) return 0;
     // A server plays at its own screen only its own managers' clubs: a club offered to the
     // clients is played on its client, or by nobody while its client is away.
-    if (Netzwerk_Modus == 2 && team != Internet_Sitzung.server_team &&
+    if (Netzwerk_Ist_Server() && team != Internet_Sitzung.server_team &&
         (flags & (TEAM_FLAG_NETZ_AKTIV | TEAM_FLAG_NETZ_USER)))
         return 0;
     return 1;
@@ -612,7 +612,7 @@ int Team_Manager_Kopieren(int quelle, int ziel)
     const char* name = Manager_String(TEAM_MANAGER_NAME, m, nullptr, READ);
     int kopf = Manager_Wert(304, m, 0, READ);
     Manager_Neuer_Mitspieler(ziel, name, kopf + 1);
-    if (Netzwerk_Modus == 1 && quelle >= Team_Globale.anzahl_vereinsteams) return 0;
+    if (Netzwerk_Ist_Client() && quelle >= Team_Globale.anzahl_vereinsteams) return 0;
     return 1;
 }
 

@@ -9,7 +9,7 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "screens/screens.h"
@@ -23,7 +23,7 @@ namespace {
 
 bool client(const char* routine)
 {
-    if (Netzwerk_Modus != 1) return false;
+    if (!Netzwerk_Ist_Client()) return false;
     Msg_Debug("%s: CLIENT-WRITE!", routine);
     return true;
 }
@@ -201,7 +201,7 @@ int Team_Suche_Zufaelligen_Spieler_Von_Kontinent(int kontinent)
 
 void Team_Set_Basisdaten(int team, int wettbewerb)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Client-Zugriff: Team_Set_Basisdaten");
         return;
     }

@@ -8,7 +8,7 @@
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
 #include "gfx/font.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
@@ -606,7 +606,7 @@ void Team_Namensbreite_Hook_Setzen(Team_Namensbreite_Fn fn) { namensbreite = fn 
 
 bool Team(int satz)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Client-Zugriff: Team()");
         return false;
     }

@@ -137,7 +137,7 @@ bool peer_gebunden(int team, int* in_use)
 
 void Team_Alle_Aufstellungen_Bauen()
 {
-    if (Netzwerk_Modus == 1 || !arrays_da()) return;
+    if (Netzwerk_Ist_Client() || !arrays_da()) return;
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
         if (t != Team_Globale.transfermarkt_team) Autoaufstellung_Bauen(t);
 }
@@ -606,7 +606,7 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
 
 void Team_Internet_Server_Verein_Gespielt(int team)
 {
-    if (Netzwerk_Modus != 2 || !team_ok(team) || !peer_gebunden(team, nullptr)) return;
+    if (!Netzwerk_Ist_Server() || !team_ok(team) || !peer_gebunden(team, nullptr)) return;
     netz_gespielt[static_cast<size_t>(team)] = true;
 }
 
@@ -627,7 +627,7 @@ void Team_Internet_Server_Verein_Verlassen(int team)
 // and the next one builds them anew from these counts.
 void Team_Internet_Client_Get_Startinfo()
 {
-    if (Netzwerk_Modus != 1) return;
+    if (!Netzwerk_Ist_Client()) return;
     int teams = 0, vereine = 0, tm = -1, basis = -1, saison = 0;
     Internet_Aufruf<Anfrage::TEAM_STARTINFO>(&teams, &vereine, &tm, &basis, &saison);
     if (!Internet_Client_Letzter_Aufruf_Ok()) return;
@@ -808,7 +808,7 @@ int Team_Internet_Client_Send_T_Own()
 
 int Team_Internet_Client_Get_Startteams()
 {
-    if (Netzwerk_Modus != 1) return 0;
+    if (!Netzwerk_Ist_Client()) return 0;
     int zeilen = 0;
     Internet_Aufruf<Anfrage::TEAM_STARTTEAMS>(&Mitspieler_Tabelle, &zeilen);
     const int ok = Internet_Client_Letzter_Aufruf_Ok();

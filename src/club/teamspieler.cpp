@@ -56,7 +56,7 @@ const char* text_roh(int nummer)
     return text_schluessel[nummer];
 }
 
-bool ist_client() { return Netzwerk_Modus == 1; }
+bool ist_client() { return Netzwerk_Ist_Client(); }
 
 int status(int p) { return Spieler_Wert(SP_STATUS, p, 0, READ); }
 

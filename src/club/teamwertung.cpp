@@ -182,7 +182,7 @@ void Team_Get_Aktuelle_Taktik(int team, int8_t* bytes)
 
 void Team_Set_Aktuelle_Taktik(int team, int8_t* bytes)
 {
-    if (Netzwerk_Modus == 1 && team != Internet_Sitzung.aktuelles_team) {
+    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
         Msg_Debug("Team_String: CLIENT-WRITE!");
         return;
     }
@@ -222,7 +222,7 @@ int Team_Get_Budget(int team, int* basis)
 
 void Team_Set_Finanzdaten(int team, int ergebnis)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Client-Zugriff: Team_Set_Finanzdaten");
         return;
     }

@@ -66,7 +66,7 @@ void buchen(int zahler, int empfaenger, int betrag, int kategorie)
 // Messages of the sponsor screen reach the manager who sits at this computer.
 void meldung(int team, int nummer)
 {
-    if (Netzwerk_Modus == 2 && team != Team_Globale.aktives_team) return;
+    if (Netzwerk_Ist_Server() && team != Team_Globale.aktives_team) return;
     Util_Message("%s", text(nummer));
 }
 
@@ -176,7 +176,7 @@ int Werbung_Read_Bin_Block(FILE* stream)
 Werbung_Vertraege* Werbung_Get_Vertraege(int team)
 {
     if (!bereit() || !Team_Hat_Manager(team)) return nullptr;
-    if (Netzwerk_Modus == 1 && team == Internet_Sitzung.aktuelles_team && !client_kopie_gueltig) {
+    if (Netzwerk_Ist_Client() && team == Internet_Sitzung.aktuelles_team && !client_kopie_gueltig) {
         if (Manager_Internet_Client_Get_Managerdaten()) client_kopie_gueltig = true;
     }
     return static_cast<Werbung_Vertraege*>(Team_Zeiger(MANAGER_WERBUNG, team, nullptr, READ));
@@ -237,7 +237,7 @@ int Werbung_Get_Angebotskosten(int team)
 int Werbung_Neues_Angebot(int team, uint8_t kosten)
 {
     if (!bereit()) return 0;
-    if (Netzwerk_Modus == 1) return Werbung_Internet_Client_Vertrag_Abschliessen(team, -1, 1, 0);
+    if (Netzwerk_Ist_Client()) return Werbung_Internet_Client_Vertrag_Abschliessen(team, -1, 1, 0);
     Werbung_Vertraege* v = Werbung_Get_Vertraege(team);
     if (!v) return 0;
 
@@ -301,7 +301,7 @@ int Werbung_Neues_Angebot(int team, uint8_t kosten)
 bool Werbung_Angebot_Annehmen(int team)
 {
     if (!bereit()) return false;
-    if (Netzwerk_Modus == 1) return Werbung_Internet_Client_Vertrag_Abschliessen(team, -1, 0, 1) != 0;
+    if (Netzwerk_Ist_Client()) return Werbung_Internet_Client_Vertrag_Abschliessen(team, -1, 0, 1) != 0;
     Werbung_Vertraege* v = Werbung_Get_Vertraege(team);
     if (!v) return false;
     if (v->angebot_betrag == 0) {
@@ -349,7 +349,7 @@ int Werbung_Verhandeln(int team)
 
 void Werbung_Einnahmen_Buchen(int team)
 {
-    if (Netzwerk_Modus == 1) return;
+    if (Netzwerk_Ist_Client()) return;
     Werbung_Vertraege* v = Werbung_Get_Vertraege(team);
     if (!v) return;
     int frei[3] = {};
@@ -390,7 +390,7 @@ void Werbung_Einnahmen_Buchen(int team)
 
 void Werbung_Automatik(int team, int einrichten)
 {
-    if (Netzwerk_Modus == 1) return;
+    if (Netzwerk_Ist_Client()) return;
     Werbung_Vertraege* v = Werbung_Get_Vertraege(team);
     if (!v) return;
     int runden = einrichten ? 400 : 2;

@@ -12,7 +12,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_wechsel.h"
 #include "matchview/matchview.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "season/spiele.h"
@@ -354,7 +354,7 @@ void Schritt::elfmeter()
             }
         }
         // At one computer the taker keeps the keeper guessing a moment longer.
-        if (Netzwerk_Modus == 0 && SortMisch_Zufall(0, 1) == 1) warten = true;
+        if (!Netzwerk_Ist_Netzspiel() && SortMisch_Zufall(0, 1) == 1) warten = true;
         const int im_raum = KI_Spieler_In_Box(d, p, x1, y1, x2, y2, nullptr);
         if (!warten && torwart_bereit && d->wechsel_laeuft <= 0 && im_raum <= 1) {
             if (!steht(ob)) {
@@ -635,7 +635,7 @@ bool Schritt::wechsel()
 void Schritt::verletzung()
 {
     Anweisung& a = aktuell(ob);
-    const bool client = Netzwerk_Modus == 1;
+    const bool client = Netzwerk_Ist_Client();
     switch (ob.aktion) {
     case AKTION_VERLETZT: {
         int waelzen = -1, aufstehen = -1;

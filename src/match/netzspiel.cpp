@@ -166,7 +166,7 @@ void Spielfeld_Netz_Warte_Bits(Spielfeld_Daten* d)
     for (int s = 0; s < 2; ++s) {
         const int team = d->team[s];
         const bool client = vom_client(team);
-        const bool selbst = Netzwerk_Modus == 1 ? client : (!Team_Hat_Manager(team) || !client);
+        const bool selbst = Netzwerk_Ist_Client() ? client : (!Team_Hat_Manager(team) || !client);
         if (!selbst) continue;
         if (d->netz_halbzeit[s] != d->halbzeit || d->netz_minute[s] != d->minute + 2) {
             d->netz_halbzeit[s] = d->halbzeit;
@@ -181,7 +181,7 @@ void Spielfeld_Netz_Warte_Bits(Spielfeld_Daten* d)
 
 int Spielfeld_Netz_Min_Signal_Senden(Spielfeld_Daten* d)
 {
-    if (!d || Netzwerk_Modus != 1) return 0;
+    if (!d || !Netzwerk_Ist_Client()) return 0;
     const int eigen = Internet_Sitzung.aktuelles_team;
     const int m = d->minute;
     for (int s = 0; s < 2; ++s) {
@@ -410,7 +410,7 @@ int Spielfeld_Netz_Server_Spielfeld_Senden(void* satz, int*, float*, int*, int* 
 
 int Spielfeld_Netz_Client_Spielfeld_Holen(const Spiele_Datensatz* spiel, int schluessel)
 {
-    if (Netzwerk_Modus != 1) return 0;
+    if (!Netzwerk_Ist_Client()) return 0;
     if (!Spielfeld_Ist_Init()) Spielfeld_Init();
     if (!spiel || !Spielfeld_Ist_Init()) return 0;
     Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
@@ -497,5 +497,5 @@ Spielfeld_Netz_Eigene_Ziehungen::Spielfeld_Netz_Eigene_Ziehungen() : zeiger(Sort
 
 Spielfeld_Netz_Eigene_Ziehungen::~Spielfeld_Netz_Eigene_Ziehungen()
 {
-    if (Netzwerk_Modus != 0) SortMisch_Set_Index(zeiger, 0);
+    if (Netzwerk_Ist_Netzspiel()) SortMisch_Set_Index(zeiger, 0);
 }

@@ -61,7 +61,7 @@ Spielfeld_Daten* Spielfeld_Anzeige_Eintrag(int i)
 int Spielfeld_Anzeige_Erlaubt(const Spielfeld_Daten* d)
 {
     if (!d) return 0;
-    if (Netzwerk_Modus != 2) return 1;
+    if (!Netzwerk_Ist_Server()) return 1;
     // The server draws only matches of the managers at its own screen.
     for (int s = 0; s < 2; ++s) {
         const int team = d->team[s];

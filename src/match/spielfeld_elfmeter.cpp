@@ -6,7 +6,7 @@
 #include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_wechsel.h"
 
-#include "net/net.h"
+#include "platform/netzmodus.h"
 
 #include "platform/sortmisch.h"
 #include "platform/util.h"
@@ -155,7 +155,7 @@ int Spielfeld_Elferschiessen_Schuss(int spiel, int seite, int schuetze)
     d->ballholer[0] = schuetze;
     d->ballholer_frei = 0;
     d->torwart_standard = 2;
-    if (Netzwerk_Modus == 1) Spielfeld_Netz_Min_Signal_Senden(d);
+    if (Netzwerk_Ist_Client()) Spielfeld_Netz_Min_Signal_Senden(d);
     return 1;
 }
 

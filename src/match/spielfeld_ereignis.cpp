@@ -6,7 +6,7 @@
 #include "match/spielfeld_auswertung.h"
 #include "match/spielfeld_bewegung.h"
 #include "matchview/matchview.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "season/season.h"
@@ -67,7 +67,7 @@ void platzverweis(Spielfeld_Daten* d, int e, int32_t w)
     Spielfeld_Spieler& s = d->spieler[e];
     if (s.status & w) return;
     s.status |= w;
-    if (Netzwerk_Modus == 1 || s.spieler < 0) return;
+    if (Netzwerk_Ist_Client() || s.spieler < 0) return;
     Spieler_Wert(SP_STATUS, s.spieler, static_cast<int>(SP_STATUS_STARTELF), CLR_FLAG);
     Spieler_Wert(SP_STATUS, s.spieler, w, OR_FLAG);
 }

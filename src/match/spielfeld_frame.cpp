@@ -19,7 +19,7 @@
 #include "match/spieltag.h"
 #include "matchview/matchview.h"
 #include "menu/menue.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_win.h"
@@ -44,7 +44,7 @@ constexpr float ERGEBNIS_FRAME = 2.0f;
 constexpr float ERGEBNIS_HALT = 1000.0f;
 constexpr int MAX_FRAME_ABZUG = 11;
 
-bool ist_netz() { return Netzwerk_Modus != 0; }
+bool ist_netz() { return Netzwerk_Ist_Netzspiel(); }
 
 float spiellaenge() { return static_cast<float>(Spieltag_Get_Spiellaenge()); }
 
@@ -63,7 +63,7 @@ void langsamer(uint32_t jetzt, uint32_t ms)
 // A client, or a server that shows the match itself, slows down for a lagging peer.
 bool darf_bremsen(const Spielfeld_Daten* d)
 {
-    return Netzwerk_Modus == 1 || (Netzwerk_Modus == 2 && Spielfeld_Anzeige_Erlaubt(d));
+    return Netzwerk_Ist_Client() || (Netzwerk_Ist_Server() && Spielfeld_Anzeige_Erlaubt(d));
 }
 
 bool schnell() { return Spielfeld_Steuerungsblock.fast != 0 || Kalender_Get_Spiel_Fast(); }
@@ -95,7 +95,7 @@ bool minutenwechsel(Spielfeld_Daten* d)
         Spielfeld_Netz_Befehle_Ausfuehren(d);
         Spielfeld_Netz_Befehl_Puffern(d, &d->befehl_neu);
     }
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         d->netz_gesendet = d->letzter_frame;
         d->netz_merker = -1;
         Spielfeld_Netz_Min_Signal_Senden(d);
@@ -117,13 +117,13 @@ void warten(Spielfeld_Daten* d, uint32_t jetzt)
     Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
     Spielfeld_Netz_Warte_Bits(d);
     if (!ist_netz()) return;
-    Msg_Debug(Netzwerk_Modus == 2 ? "SERVER wartet Min:%d %d" : "CLIENT wartet Min:%d %d", d->minute, d->warte_bits);
+    Msg_Debug(Netzwerk_Ist_Server() ? "SERVER wartet Min:%d %d" : "CLIENT wartet Min:%d %d", d->minute, d->warte_bits);
     if (static_cast<int32_t>(jetzt - static_cast<uint32_t>(d->netz_gesendet)) <= 2000 || Spielfeld_Steuerungsblock.pause)
         return;
     d->netz_gesendet = static_cast<int32_t>(jetzt);
     d->netz_merker = -1;
     Spielansicht_Tickertext_Setzen(d, "Warte auf den Mitspieler ...");
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("CLIENT_FLAG SCHICKT ZEICHEN");
         Spielfeld_Netz_Min_Signal_Senden(d);
         Msg_Debug("FRAMEABZUG: %d", m.frame_abzug);

@@ -4,7 +4,7 @@
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_ereignis.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "season/season.h"
@@ -178,13 +178,13 @@ int Spielfeld_Einwechsel_Platz(const Spielfeld_Daten* d, int e, int* platz)
 int Spielfeld_Ist_Auswechselspieler(const Spielfeld_Daten* d, int e)
 {
     if (!d) return 0;
-    return platz_in(Netzwerk_Modus ? d->befehl_neu.auswechseln : d->auswechseln, e) >= 0;
+    return platz_in(Netzwerk_Ist_Netzspiel() ? d->befehl_neu.auswechseln : d->auswechseln, e) >= 0;
 }
 
 int Spielfeld_Ist_Einwechselspieler(const Spielfeld_Daten* d, int e)
 {
     if (!d) return 0;
-    return platz_in(Netzwerk_Modus ? d->befehl_neu.einwechseln : d->einwechseln, e) >= 0;
+    return platz_in(Netzwerk_Ist_Netzspiel() ? d->befehl_neu.einwechseln : d->einwechseln, e) >= 0;
 }
 
 void Spielfeld_Auswechseln(Spielfeld_Daten* d)

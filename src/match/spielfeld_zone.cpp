@@ -2,7 +2,7 @@
 
 #include "club/teamwertung.h"
 #include "match/spielfeld_staerke.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/util.h"
 
 #include <cstdlib>
@@ -134,7 +134,7 @@ void Spielfeld_Set_Spieler_Zone(Spielfeld_Daten* d, int team, int k, int x, int 
 void Spielfeld_Set_Spieler_Zone_Netz(Spielfeld_Daten* d, int team, int k, int x, int y)
 {
     if (!d || k < 0 || k >= SPIELFELD_SPIELER) return;
-    if (Netzwerk_Modus == 0) {
+    if (!Netzwerk_Ist_Netzspiel()) {
         Spielfeld_Set_Spieler_Zone(d, team, k, x, y);
         return;
     }
@@ -154,7 +154,7 @@ int Spielfeld_Get_Zone_X(const Spielfeld_Daten* d, int k)
 int Spielfeld_Get_Zone_X_Netz(const Spielfeld_Daten* d, int k)
 {
     if (!d || k < 0 || k >= SPIELFELD_SPIELER) return 0;
-    if (Netzwerk_Modus == 0) return Spielfeld_Get_Zone_X(d, k);
+    if (!Netzwerk_Ist_Netzspiel()) return Spielfeld_Get_Zone_X(d, k);
     const int32_t* z = d->befehl_neu.aktionszone[k];
     return basis_x(z[0], z[1], z[2], d->befehl_neu.taktik[seite_von(k)][5]);
 }

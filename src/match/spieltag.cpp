@@ -107,11 +107,11 @@ void bereitschaft_setzen(Spieltag_Slot& s)
     for (int seite = 0; seite < 2; ++seite) {
         const int team = m ? (seite == 0 ? m->heim : m->gast) : -1;
         uint8_t b = 2;
-        if (Netzwerk_Modus == 2) {
+        if (Netzwerk_Ist_Server()) {
             const bool vom_client =
                 team >= 0 && (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0;
             b = team == Internet_Sitzung.server_team || !vom_client ? 2 : s.bereit[seite] == 1 ? 1 : 0;
-        } else if (Netzwerk_Modus == 1) {
+        } else if (Netzwerk_Ist_Client()) {
             b = team >= 0 && team == Internet_Sitzung.aktuelles_team ? 1 : 2;
         }
         s.bereit[seite] = b;
@@ -145,7 +145,7 @@ void wartet(int i, bool& starten)
     // A client's side is its own to announce, by ending its turn: a slot it took from the
     // server before that carries the server's other side ready, and must still wait for
     // the client's turn instead of kicking off without it.
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         const int eigen = seite_von(Spiele_Get_Spiel(s.spiel, 1), Internet_Sitzung.aktuelles_team);
         if (eigen >= 0 && s.bereit[eigen] > 0)
             for (int seite = 0; seite < 2; ++seite) s.bereit[seite] = seite == eigen ? 1 : 2;
@@ -179,7 +179,7 @@ void angepfiffen(int i, bool& starten, bool& vorbei)
             s.zustand = SLOT_LAEUFT;
         else
             starten = true;
-    } else if (Netzwerk_Modus == 1 && abruf_faellig()) {
+    } else if (Netzwerk_Ist_Client() && abruf_faellig()) {
         client_abruf(s, vorbei);
     }
 }
@@ -190,7 +190,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt, bool& vorbei)
     Spieltag_Slot& s = Z.slot[i];
     uint8_t ende = s.schritt_ende;
     Spielfeld_Daten* d = Spielfeld_Suchen(s.spiel);
-    if (d && Netzwerk_Modus == 1 && Spielfeld_Netz_Neu_Holen(d)) {
+    if (d && Netzwerk_Ist_Client() && Spielfeld_Netz_Neu_Holen(d)) {
         Spielfeld_Daten* neu = Spielfeld_Suchen(s.spiel);
         if (neu && neu != d) {
             Msg_Debug("old:%#08x,new:%#08x", static_cast<unsigned>(reinterpret_cast<uintptr_t>(d)),
@@ -200,7 +200,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt, bool& vorbei)
         }
     }
     if (!d) {
-        if (Netzwerk_Modus == 1 && abruf_faellig())
+        if (Netzwerk_Ist_Client() && abruf_faellig())
             client_abruf(s, vorbei);
         else
             s.zustand = SLOT_BEENDET;
@@ -237,7 +237,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt, bool& vorbei)
         if (!d->voll) Spieltag_Minutensimulation(i);
         // A golden goal has ended the match already: no period decision may undo that.
         if (s.zustand == SLOT_LAEUFT && (p != -1 || frueh)) {
-            const int q = d->voll && (Netzwerk_Modus != 0 || d->periode_begonnen) ? 0 : 1;
+            const int q = d->voll && (Netzwerk_Ist_Netzspiel() || d->periode_begonnen) ? 0 : 1;
             const int entscheidung = periode_entscheidung(w, d->minute, s.periode, frueh, q);
             if (entscheidung != 2) {
                 if (d->voll && d->halbzeit_ende != 2) Spielfeld_Halbzeit_Beenden(s.spiel);
@@ -388,7 +388,7 @@ int Spieltag_Spiele_Starten()
         // A client's only slot comes from its server with the server's group number, which
         // means nothing here: it starts when the client's turn ends, or its side would never
         // be announced and the client would not wait for its match.
-        if (s.spiel <= 0 || s.zustand != SLOT_WARTET || (s.startgruppe != 0 && Netzwerk_Modus != 1)) continue;
+        if (s.spiel <= 0 || s.zustand != SLOT_WARTET || (s.startgruppe != 0 && !Netzwerk_Ist_Client())) continue;
         bereitschaft_setzen(s);
         s.startgruppe = static_cast<uint8_t>(gruppe);
         s.start_ms = s.start_ms_2 = static_cast<int32_t>(jetzt);
@@ -435,7 +435,7 @@ int Spieltag_Naechste_Periode(int spiel)
             // In network play the wait bits still stand at the last minute of the old
             // period; the kick-off, played out at once, must not wait on them, or it
             // would be cut short on one copy and not on the other.
-            if (d && Netzwerk_Modus != 0) {
+            if (d && Netzwerk_Ist_Netzspiel()) {
                 d->warte_bits = 0;
                 Spielfeld_Netz_Warte_Bits(d);
             }
@@ -492,7 +492,7 @@ void Spieltag_Spiel_Beenden(int spiel)
         }
     }
     Z.slot[i].zustand = SLOT_FERTIG;
-    if (Netzwerk_Modus == 1)
+    if (Netzwerk_Ist_Client())
         if (const Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1))
             client_zuletzt_beendet = {m->wettbewerb, m->spieltag, m->durchgang, m->index};
     Spieltag_Weiterschalten(i, Spielfeld_Suchen(spiel));
@@ -554,7 +554,7 @@ int Spieltag_Spielt_Heute(int team)
 int Spieltag_Team_Spielbereit(int team)
 {
     if (!init_pruefen()) return 0;
-    const int schwelle = Netzwerk_Modus == 1 ? 0 : 1;
+    const int schwelle = Netzwerk_Ist_Client() ? 0 : 1;
     const int n = benutzt();
     for (int i = 0; i < n; ++i) {
         const Spieltag_Slot& s = Z.slot[i];
@@ -754,7 +754,7 @@ void Spieltag_Server_Spieltag_Senden(void* slot, int* wettbewerb, int* runde, in
 
 void Spieltag_Client_Spieltag_Holen(int team)
 {
-    if (Netzwerk_Modus != 1 || team < 0 || team != Internet_Sitzung.aktuelles_team || kein_spiel) return;
+    if (!Netzwerk_Ist_Client() || team < 0 || team != Internet_Sitzung.aktuelles_team || kein_spiel) return;
     Spieltag_Init();
     int32_t wettbewerb = -1, runde = 0, gruppe = 0, index = 0;
     Spieltag_Slot neu{};
@@ -788,7 +788,7 @@ void Spieltag_Client_Aktualisieren(int team)
 
 int Spieltag_Client_Bereit_Melden()
 {
-    if (Netzwerk_Modus != 1) return 0;
+    if (!Netzwerk_Ist_Client()) return 0;
     const int team = Internet_Sitzung.aktuelles_team;
     if (team < 0) return 0;
     Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(team);

@@ -14,7 +14,7 @@
 #include "match/spieltag.h"
 #include "match/spieltag_intern.h"
 #include "match/spieltag_test.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
@@ -181,7 +181,7 @@ int Spieltag_Spielort(const Spiele_Datensatz* m, int wichtigkeit)
 
 void Spieltag_Anpfiff_Vorbereiten(int slot)
 {
-    if (Netzwerk_Modus == 1 || !Z.init || slot < 0 || slot >= SPIELTAG_SLOTS) return;
+    if (Netzwerk_Ist_Client() || !Z.init || slot < 0 || slot >= SPIELTAG_SLOTS) return;
     Spieltag_Slot& s = Z.slot[slot];
     Z.angepfiffen = 1;
     const int spiel = s.spiel;

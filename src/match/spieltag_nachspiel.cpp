@@ -16,7 +16,7 @@
 #include "match/spieltag_intern.h"
 #include "matchview/matchview.h"
 #include "menu/menue.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "season/ereignis.h"
@@ -94,7 +94,7 @@ int Spieltag_Wettbewerb_Fertig(int wettbewerb)
 void Spieltag_Weiterschalten(int slot, Spielfeld_Daten* d)
 {
     if (!d) Msg_Debug("Weiterschalten ohne Spielfeld");
-    if (Netzwerk_Modus == 1) return;
+    if (Netzwerk_Ist_Client()) return;
     if (!Z.init) {
         Msg_Debug("Spieltag wurde nicht initialisiert!\n");
         return;

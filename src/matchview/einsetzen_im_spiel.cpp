@@ -179,14 +179,14 @@ Screen_Icon& aufwaermen_icon() { return zeilen_tabelle[EINSETZEN_ZEILEN]; }
 // ---- the match and the club --------------------------------------------------------
 
 Spielfeld_Daten* spiel() { return Spielfeld_Get_Angezeigtes_Spiel(); }
-bool netz() { return Netzwerk_Modus != 0; }
+bool netz() { return Netzwerk_Ist_Netzspiel(); }
 
 // A club whose match this computer may change: one of a manager playing here; a
 // network client changes only its own club, whatever its peer claims for others.
 bool eigener_verein(int team)
 {
     if (team < 0 || !Team_Hat_Aktiven_Manager(team)) return false;
-    return Netzwerk_Modus != 1 || team == Internet_Sitzung.aktuelles_team;
+    return !Netzwerk_Ist_Client() || team == Internet_Sitzung.aktuelles_team;
 }
 
 int8_t* rein_schlange(Spielfeld_Daten* d, int seite)

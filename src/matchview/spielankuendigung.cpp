@@ -17,7 +17,7 @@
 #include "matchview/spielankuendigung_seite.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_clock.h"
 #include "platform/io.h"
 #include "platform/msg.h"
@@ -276,7 +276,7 @@ int Spielankuendigung_In_Buffer(int art, int wert)
     if (autopilot()) return 0;
     // What the manager switched off is not kept for him; a server still queues it for
     // the clients, which decide by their own options.
-    if (Netzwerk_Modus != 2 && !option_an(art)) return 0;
+    if (!Netzwerk_Ist_Server() && !option_an(art)) return 0;
     if (art == ANKUENDIGUNG_VOR_SPIEL)
         for (const Spielankuendigung& e : z.puffer)
             if (e.prioritaet != 0 && e.art == ANKUENDIGUNG_VOR_SPIEL && e.heim == z.aktuell.heim) {
@@ -299,7 +299,7 @@ int Spielankuendigung_In_Buffer(int art, int wert)
     frei->heim_fern = team_ok(frei->heim) ? (Team_Wert(TEAM_FLAGS, frei->heim, 0, READ) & TEAM_FERN) : 0;
     frei->gast_fern = team_ok(frei->gast) ? (Team_Wert(TEAM_FLAGS, frei->gast, 0, READ) & TEAM_FERN) : 0;
     frei->prioritaet = wert;
-    if (Netzwerk_Modus == 2 && art != ANKUENDIGUNG_VOR_SPIEL) {
+    if (Netzwerk_Ist_Server() && art != ANKUENDIGUNG_VOR_SPIEL) {
         if (frei->heim_fern) Spielankuendigung_An_Team_Senden(frei, frei->heim);
         if (frei->gast_fern && art != ANKUENDIGUNG_FINANZEN) Spielankuendigung_An_Team_Senden(frei, frei->gast);
     }
@@ -475,7 +475,7 @@ int Spielankuendigung_Aus_Buffer(uint32_t jetzt)
             std::memset(&e, 0, sizeof e);
             continue;
         }
-        if (Netzwerk_Modus == 2) {
+        if (Netzwerk_Ist_Server()) {
             const bool heim_lokal = lokal(e.heim) && !e.heim_fern;
             const bool gast_lokal = e.gast != -1 && lokal(e.gast) && !e.gast_fern;
             if ((!heim_lokal && !gast_lokal) || (e.art == ANKUENDIGUNG_FINANZEN && e.heim_fern)) {
@@ -495,7 +495,7 @@ int Spielankuendigung_Aus_Buffer(uint32_t jetzt)
         for (Spielankuendigung& e : z.puffer)
             if (e.prioritaet != 0 && e.art == art && e.wettbewerb == z.aktuell.wettbewerb)
                 std::memset(&e, 0, sizeof e);
-    if (Netzwerk_Modus == 1 && art == ANKUENDIGUNG_FINANZEN) Bank_Internet_Client_Refresh(z.aktuell.heim);
+    if (Netzwerk_Ist_Client() && art == ANKUENDIGUNG_FINANZEN) Bank_Internet_Client_Refresh(z.aktuell.heim);
     Msg_Debug("AUS BUFFER!!!");
     return 1;
 }

@@ -14,7 +14,7 @@
 #include "match/spielfeld.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_refresh.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
@@ -181,7 +181,7 @@ void schritt(int ergebnisse_)
         if (d->minute != f.minute) {
             f.minute = d->minute;
             f.neu_zeichnen = true;
-            if (ergebnisse_ && Netzwerk_Modus == 1) {
+            if (ergebnisse_ && Netzwerk_Ist_Client()) {
                 const Spiele_Datensatz* eigenes = Spiele_Get_Spiel(d->spiel, 0);
                 if (eigenes)
                     Spiele_Internet_Client_Get_Spielstaende(d->wettbewerb, eigenes->spieltag, eigenes->durchgang,

@@ -11,7 +11,7 @@
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_clock.h"
 #include "platform/msg.h"
 #include "screens/screens.h"
@@ -89,7 +89,7 @@ void tabelle_bauen()
 }
 
 Spielfeld_Daten* spiel() { return Spielfeld_Get_Angezeigtes_Spiel(); }
-bool netz() { return Netzwerk_Modus != 0; }
+bool netz() { return Netzwerk_Ist_Netzspiel(); }
 
 uint8_t* block(Spielfeld_Daten* d, int seite) { return netz() ? d->befehl_neu.taktik[seite] : d->taktik[seite]; }
 uint8_t& wert_a(Spielfeld_Daten* d, int seite) { return netz() ? d->befehl_neu.einsatzwert[seite] : d->einsatzwert[seite]; }

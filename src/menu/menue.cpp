@@ -232,7 +232,7 @@ void hooks_der_menues_entfernen()
 // On a client the screens show what the server holds.
 void client_daten_holen()
 {
-    if (Netzwerk_Modus != 1) return;
+    if (!Netzwerk_Ist_Client()) return;
     Spieler_Internet_Client_Refresh();
     Team_Internet_Client_Refresh();
 }
@@ -347,11 +347,11 @@ void Menue_Manager_Zug_Beenden()
     Menue_Hintergrund_Video_Stoppen();
     Menue_Screen_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
     Menue_Registry.zug_beendet = 1;
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Internet_Client_Send_Data_Back();
         Spieltag_Client_Bereit_Melden();
     }
-    if (Netzwerk_Modus != 0) News_Zug_Beendet();
+    if (Netzwerk_Ist_Netzspiel()) News_Zug_Beendet();
     Kalender_Aktion(6, 0);
 }
 
@@ -642,10 +642,10 @@ void Menue_Spielleiste_Oeffnen()
         else
             s.status &= ~ICON_DEAKTIVIERT;
     };
-    schalten(SPIELLEISTE_WIEDERHOLUNG, Netzwerk_Modus != 0);
-    schalten(SPIELLEISTE_PAUSE, Netzwerk_Modus != 0);
-    schalten(SPIELLEISTE_LADEN, Netzwerk_Modus == 1);
-    schalten(SPIELLEISTE_SPEICHERN, Netzwerk_Modus == 1);
+    schalten(SPIELLEISTE_WIEDERHOLUNG, Netzwerk_Ist_Netzspiel());
+    schalten(SPIELLEISTE_PAUSE, Netzwerk_Ist_Netzspiel());
+    schalten(SPIELLEISTE_LADEN, Netzwerk_Ist_Client());
+    schalten(SPIELLEISTE_SPEICHERN, Netzwerk_Ist_Client());
     if (button_an(SPIELLEISTE_WIEDERHOLUNG))
         Spielfeld_Wiederholung_Start(nullptr);
     else

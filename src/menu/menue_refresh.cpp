@@ -159,7 +159,7 @@ bool bilder_ungesehen() { return ungesehen_auslassen && Os_Video_Is_Null() && !O
 void client_statistik_melden()
 {
     static Internet_Client_Statistik zuletzt;
-    if (Netzwerk_Modus != 1) return;
+    if (!Netzwerk_Ist_Client()) return;
     const Internet_Client_Statistik s = Internet_Client_Statistik_Lesen();
     if (s.gesamt_out == zuletzt.gesamt_out && s.gesamt_in == zuletzt.gesamt_in) return;
     zuletzt = s;

@@ -640,7 +640,7 @@ int Internet_Client_Letzter_Aufruf_Ok() { return letzter_ok ? 1 : 0; }
 
 void Internet_Client_Lebenszeichen()
 {
-    if (Netzwerk_Modus != 1 || !Verbindung_Server) return;
+    if (!Netzwerk_Ist_Client() || !Verbindung_Server) return;
     if (Os_Echtzeit_Millis() - Verbindung_Server->letzter_versand < VERBINDUNG_LEBENSZEICHEN_MS) return;
     int32_t a = 0, b = 0;
     Internet_Aufruf<Anfrage::KALENDER_ZEITPLAN>(&a, &b);
@@ -648,7 +648,7 @@ void Internet_Client_Lebenszeichen()
 
 void Internet_Server_Lebenszeichen_Beantworten()
 {
-    if (Netzwerk_Modus != 2) return;
+    if (!Netzwerk_Ist_Server()) return;
     Verbindung_Alle_Bearbeiten();
     Verbindung_Server_Bearbeiten(false);
     const uint32_t lebenszeichen = static_cast<uint32_t>(Anfrage_Id(Anfrage::KALENDER_ZEITPLAN));
@@ -701,7 +701,7 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
         letzter_ok = true;
         return result;
     }
-    if (!transport_hook && (Netzwerk_Modus != 1 || !Verbindung_Server)) {
+    if (!transport_hook && (!Netzwerk_Ist_Client() || !Verbindung_Server)) {
         Msg_Debug("Internet_Client_Read: kein CLIENT!");
         return 0;
     }

@@ -1,19 +1,19 @@
-// The face of network play towards the lower folders: the mode, the session's
-// current team, the client's remote calls, the connections and sockets the message
-// pump polls, and the game-started flag.
+// The face of network play towards the lower folders: the session's current team,
+// the client's remote calls, the connections and sockets the message pump polls, and
+// the game-started flag.
 // Lower folders (the order is os < platform < gfx < menu < club < season < match <
 // matchview < net < screens) include no other header of this folder; what they may
 // call here is declared below, and a new upward call adds its declaration here.
 // The connection layer's records and calls are used whole by the start-up and the
-// message pump, so its header comes with the face.
+// message pump, so its header comes with the face. The mode and its questions live in
+// platform/netzmodus.h, which a floor that needs nothing else of network play includes
+// instead of this face.
 #pragma once
 #include "net/anfragen.h"
 #include "net/verbindung.h"
+#include "platform/netzmodus.h"
 #include <cstdint>
 
-// ---- netzwerk.cpp
-// 0 single computer, 1 client, 2 server.
-extern int Netzwerk_Modus;
 // The session's current team: on a server the team of the client whose request is
 // being served, on a client its own club; the record accessors' write guards compare
 // with it. Beside it the server's own current team.

@@ -58,7 +58,7 @@ void Netzspiel_Server_Client_Gegangen(int* team)
     if (!team || *team < 0) return;
     const int t = *team;
     *team = -1;
-    if (Netzwerk_Modus != 2 || !Team_Ist_Initialisiert() || t >= Team_Globale.anzahl_vereinsteams) return;
+    if (!Netzwerk_Ist_Server() || !Team_Ist_Initialisiert() || t >= Team_Globale.anzahl_vereinsteams) return;
     const char* manager = Team_String(TEAM_MANAGER_NAME, t, nullptr, READ);
     Msg_Debug("Netzspiel: %s (Verein %d) hat das Spiel verlassen", manager ? manager : "", t);
     Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);
@@ -85,7 +85,7 @@ void* Netzspiel_Client_Signal_Empfangen(void* block, int length)
 
 void Netzspiel_Client_Daten_Holen()
 {
-    if (Netzwerk_Modus != 1) return;
+    if (!Netzwerk_Ist_Client()) return;
     Kalender_Internet_Client_Init();
     Spiele_Internet_Client_Init();
     News_Internet_Client_Init();
@@ -93,7 +93,7 @@ void Netzspiel_Client_Daten_Holen()
 
 bool Netzspiel_Client_Zufallstabelle_Holen()
 {
-    if (Netzwerk_Modus != 1) return false;
+    if (!Netzwerk_Ist_Client()) return false;
     SortMisch_Block block{};
     const int ok = Internet_Aufruf<Anfrage::ZUFALLSTABELLE>(&block);
     if (ok == 1 && Internet_Client_Letzter_Aufruf_Ok() && SortMisch_Block_Setzen(block)) return true;

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-int Netzwerk_Modus = 0;
 Internet_Sitzung_Struct Internet_Sitzung;
 Verbindung_Daten* Verbindung_Server = nullptr;
 Verbindung_Daten* Verbindung_Listen = nullptr;
@@ -19,7 +18,7 @@ uint8_t Verbindung_Lokale_Adresse[4] = {};
 
 int Internet_Client_Send_Data_Back()
 {
-    if (Netzwerk_Modus != 1) return 0;
+    if (!Netzwerk_Ist_Client()) return 0;
     const int spieler = Spieler_Internet_Client_Send_Data_Back();
     const int team = Team_Internet_Client_Send_T_Own();
     const int manager = Manager_Internet_Client_Send_Data_Back();

@@ -235,8 +235,8 @@ int Internet_Server_Suche_Auswerten(int adresse[4], int, uint8_t* offen)
 
 Verbindung_Daten* Internet_Verbindung_Oeffnen()
 {
-    if (Netzwerk_Modus == 0) return nullptr;
-    if (Netzwerk_Modus == 2) {
+    if (!Netzwerk_Ist_Netzspiel()) return nullptr;
+    if (Netzwerk_Ist_Server()) {
         if (!Verbindung_Listen) {
             // Every address of this computer: its network card's, and the loopback for a
             // second copy on the same machine (the own address is only what the screens show).

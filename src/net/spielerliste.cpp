@@ -76,10 +76,10 @@ void bauen()
 
 void tabelle_holen()
 {
-    if (Netzwerk_Modus == 2) {
+    if (Netzwerk_Ist_Server()) {
         int zeilen_anzahl = 0;
         Team_Internet_Server_Send_Startteams(Mitspieler_Tabelle, &zeilen_anzahl);
-    } else if (Netzwerk_Modus == 1) {
+    } else if (Netzwerk_Ist_Client()) {
         Team_Internet_Client_Get_Startteams();
     }
     // A club's entry stands in the row of its team number; the rows past the clubs are empty.

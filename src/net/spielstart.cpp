@@ -238,7 +238,7 @@ void nationen_bauen()
     for (int t = 0; t < Team_Globale.anzahl_teams && Spielstart_Nationen_Anzahl < SPIELSTART_TEILNEHMER_MAX; ++t) {
         if (!(Team_Struktur_Array[t].flags & TEAM_FLAG_LANDNAME)) continue;
         if (ligen ? !Team_Nation_Hat_Liga(t) : Team_Get_Vereine_Von_Nation(t, nullptr, 0, 1) == 0) continue;
-        if (Netzwerk_Modus == 1) {
+        if (Netzwerk_Ist_Client()) {
             bool angeboten = false;
             for (int v = 0; v < Team_Globale.anzahl_teams && v < TEAM_MAX_ANZAHL && !angeboten; ++v)
                 angeboten = Mitspieler_Tabelle[v].team != -1 && Team_Wert(TEAM_NATION, v, 0, READ) == t;
@@ -280,7 +280,7 @@ bool client_daten_holen()
 
 void start_klick()
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         if (!adresse_pruefen()) {
             Util_Message("%s", text(T_KEIN_SERVER));
             return;
@@ -288,15 +288,15 @@ void start_klick()
         startdaten = 1;
     }
     Menue_Hintergrund_Setzen(12057);
-    if (Netzwerk_Modus != 1) Spielstart_Daten_Laden();
+    if (!Netzwerk_Ist_Client()) Spielstart_Daten_Laden();
     if (W32_Win_Quit_Status != 0) return;
-    if (Netzwerk_Modus != 0) {
+    if (Netzwerk_Ist_Netzspiel()) {
         // A client joins from here until its club is bound: what goes wrong meanwhile
         // brings the start screen back with the reason, it ends no program.
-        const bool server = Netzwerk_Modus == 2;
+        const bool server = Netzwerk_Ist_Server();
         Verbindung_Beitritt_Setzen(!server);
         Internet_Verbindung_Oeffnen();
-        if (Netzwerk_Modus == 0) {
+        if (!Netzwerk_Ist_Netzspiel()) {
             Verbindung_Beitritt_Setzen(false);
             Menue_Hintergrund_Setzen(12023);
             Spielstart_Modus_Icons();
@@ -309,8 +309,8 @@ void start_klick()
             return;
         }
         // The join was refused or lost on the way: the start screen comes back by itself.
-        if (Netzwerk_Modus == 1 && !Verbindung_Server) return;
-        if (Netzwerk_Modus == 1 && !client_daten_holen()) {
+        if (Netzwerk_Ist_Client() && !Verbindung_Server) return;
+        if (Netzwerk_Ist_Client() && !client_daten_holen()) {
             if (!Verbindung_Server) return;
             // The connection stands but no answer comes: back to the screen, on one computer.
             Verbindung_Beitritt_Setzen(false);
@@ -324,7 +324,7 @@ void start_klick()
         }
     }
     nationen_bauen();
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Spielstart_Assistent_Seite(5);
         return;
     }
@@ -353,7 +353,7 @@ void netz_klick()
     const bool neu = !an(SPIELSTART_NETZ);
     setzen(SPIELSTART_NETZ, neu ? 1 : 0);
     if (neu) {
-        if (Netzwerk_Modus == 0) {
+        if (!Netzwerk_Ist_Netzspiel()) {
             Netzwerk_Modus = 2;
             setzen(SPIELSTART_SERVER, 1);
         } else {
@@ -447,8 +447,8 @@ void Spielstart_Oeffnen()
 
 void Spielstart_Modus_Icons()
 {
-    const bool netz = Netzwerk_Modus != 0;
-    const bool client = Netzwerk_Modus == 1;
+    const bool netz = Netzwerk_Ist_Netzspiel();
+    const bool client = Netzwerk_Ist_Client();
     Msg_Debug("Spielstart: Netzwerk_Modus %d", Netzwerk_Modus);
     // The switches show the mode (also after a failed join brought the screen back).
     if (aktiv() >= 0) {
@@ -621,7 +621,7 @@ void Spielstart_Zeichnen(Screen_Icon* i, int x, int y, int)
     if (!i) return;
     // The big buttons' captions sit in the middle of their plates.
     const int mitte = y + 44;
-    const bool client = Netzwerk_Modus == 1;
+    const bool client = Netzwerk_Ist_Client();
     switch (i->nummer) {
     case SPIELSTART_NEU:
         Spielerzeile_Text(11, x + 10, mitte, "^c%05d^tz0124%s", WEISS, text(client ? T_BEITRETEN : T_NEU));

@@ -82,7 +82,7 @@ const char* text(int n)
 }
 
 Spielstart_Teilnehmer_Eintrag& t() { return Spielstart_Teilnehmer[teilnehmer]; }
-bool client() { return Netzwerk_Modus == 1; }
+bool client() { return Netzwerk_Ist_Client(); }
 int aktiv() { return Team_Globale.aktives_team; }
 
 // ---- the icons --------------------------------------------------------------------------

@@ -188,7 +188,7 @@ void Spielstart_Teams_Einordnen()
     std::vector<int> getauscht(static_cast<size_t>(n), -1);
     // The managers of this computer (on a server its own, not the clubs for its clients)
     // may move their clubs into the leagues they chose.
-    if (Netzwerk_Modus != 1) {
+    if (!Netzwerk_Ist_Client()) {
         const int eigene = std::min(n, eigene_teilnehmer > 0 ? eigene_teilnehmer : n);
         for (int i = 0; i < eigene; ++i) {
             const Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[i];
@@ -290,9 +290,9 @@ void Spielstart_Fertig(int*, int*)
     // A new game: a server names it anew when its first client asks.
     if (Netzwerk_Modus != 1) Manager_Spiel_Kennung_Loeschen();
     eigene_teilnehmer = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);
-    if (Netzwerk_Modus == 2) client_teilnehmer_anhaengen();
+    if (Netzwerk_Ist_Server()) client_teilnehmer_anhaengen();
     const int n = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Team_Internet_Client_Get_Startteams();
         const int team = Spielstart_Teilnehmer[0].team;
         // Another client plays the club now, or the server does not give it to this one
@@ -321,27 +321,27 @@ void Spielstart_Fertig(int*, int*)
         Team_Globale.aktives_team = e.team;
         Internet_Sitzung.aktuelles_team = e.team;
         Manager_Neuer_Mitspieler(e.team, e.name, e.kopf);
-        if (Netzwerk_Modus == 2 && i >= eigene_teilnehmer) {
+        if (Netzwerk_Ist_Server() && i >= eigene_teilnehmer) {
             Team_Wert(TEAM_FLAGS, e.team, TEAM_FLAG_NETZ_USER, OR_FLAG);
             continue;
         }
         Msg_Debug("Spielstart: Manager %d %s, Verein %d", i + 1, Font_Name_Ohne_Codes(e.name), e.team);
     }
     // The first turn is one of this computer's own managers'.
-    if (Netzwerk_Modus == 2 && eigene_teilnehmer > 0 && Spielstart_Teilnehmer[0].team >= 0) {
+    if (Netzwerk_Ist_Server() && eigene_teilnehmer > 0 && Spielstart_Teilnehmer[0].team >= 0) {
         Team_Globale.aktives_team = Spielstart_Teilnehmer[0].team;
         Internet_Sitzung.aktuelles_team = Internet_Sitzung.server_team = Spielstart_Teilnehmer[0].team;
     }
     if (markt >= 0 && Team_Hat_Manager(markt)) Manager_Entferne_Mitspieler(markt);
     // The options keep the human managers of a game on one computer and their first four
     // clubs: the network option needs two of them.
-    if (Netzwerk_Modus != 1 && eigene_teilnehmer > 0) {
+    if (!Netzwerk_Ist_Client() && eigene_teilnehmer > 0) {
         const int eigene = std::min(eigene_teilnehmer, 4);
         News_Optionen(OPTION_MANAGER_ANZAHL, 1, eigene);
         for (int i = 0; i < eigene; ++i)
             News_Optionen(OPTION_MANAGER_TEAM, 1, i + 4 * Spielstart_Teilnehmer[i].team);
     }
-    if (Netzwerk_Modus == 1 && n > 0) {
+    if (Netzwerk_Ist_Client() && n > 0) {
         const Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[0];
         Manager_Internet_Client_Get_Startinfo_2(e.team);
         Manager_Internet_Client_Get_Managerdaten();
@@ -354,12 +354,12 @@ void Spielstart_Fertig(int*, int*)
     Menue_Screen_Bereich_Loeschen(5, 0, 0, 800, 600);
     Menue_Hintergrund_Setzen(4000);
     // The data editor's way in creates its manager and goes no further.
-    if (Netzwerk_Modus == 0 && n > 0 && Spielstart_Teilnehmer[0].kopf == -1) {
+    if (!Netzwerk_Ist_Netzspiel() && n > 0 && Spielstart_Teilnehmer[0].kopf == -1) {
         eigene_teilnehmer = 0;
         return;
     }
     Spielstart_Assistent_Filme_Freigeben();
-    if (Netzwerk_Modus != 1) {
+    if (!Netzwerk_Ist_Client()) {
         Spielstart_Teams_Einordnen();
         for (int i = 0; i < n; ++i) {
             const int team = Spielstart_Teilnehmer[i].team;
@@ -375,13 +375,13 @@ void Spielstart_Fertig(int*, int*)
     Spielstart_Set_Spiel_Gestartet(1);
     // A client has joined: from now on a lost server ends its game. A server's game
     // stands: clients may come.
-    if (Netzwerk_Modus == 1) Verbindung_Beitritt_Setzen(false);
-    if (Netzwerk_Modus == 2) Verbindung_Beitritte_Erlauben(true);
-    const int eigene = Netzwerk_Modus == 2 ? eigene_teilnehmer : n;
+    if (Netzwerk_Ist_Client()) Verbindung_Beitritt_Setzen(false);
+    if (Netzwerk_Ist_Server()) Verbindung_Beitritte_Erlauben(true);
+    const int eigene = Netzwerk_Ist_Server() ? eigene_teilnehmer : n;
     eigene_teilnehmer = 0;
     Msg_Debug("Spielstart: %d Manager, Schwierigkeit %d, erster Verein %d", eigene, Spiel_Schwierigkeit,
               Team_Globale.aktives_team);
-    if (Netzwerk_Modus == 2) Msg_Debug("Spielstart: %d Vereine warten auf einen Client", n - eigene);
+    if (Netzwerk_Ist_Server()) Msg_Debug("Spielstart: %d Vereine warten auf einen Client", n - eigene);
     // What the records hold now, for whoever reads the log of a new game.
     for (int i = 0; i < eigene; ++i) {
         const int team = Spielstart_Teilnehmer[i].team;

@@ -172,27 +172,22 @@ int App_Exit_Code() { return letzter_exit_code; }
 
 void App_Net_Pump()
 {
-    switch (Netzwerk_Modus) {
-    case 1:
+    if (Netzwerk_Ist_Client()) {
         for (int i = 0; i < 12; ++i) Verbindung_Alle_Bearbeiten();
-        if (Netzwerk_Modus == 2) {
+        if (Netzwerk_Ist_Server()) {
             Verbindung_Server_Bearbeiten();
             for (int i = 0; i < 12; ++i) Verbindung_Alle_Bearbeiten();
         }
-        break;
-    case 2:
+    } else if (Netzwerk_Ist_Server()) {
         for (int i = 0; i < 2; ++i) Verbindung_Alle_Bearbeiten();
         Verbindung_Server_Bearbeiten();
         for (int i = 0; i < 2; ++i) Verbindung_Alle_Bearbeiten();
-        break;
-    default:
-        break;
     }
 }
 
 void App_Frame()
 {
-    if (Netzwerk_Modus == 2) {
+    if (Netzwerk_Ist_Server()) {
         for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
             Verbindung_Peer_Struct& peer = Verbindung_Peer[slot];
             if (peer.in_use != 1) continue;
@@ -213,7 +208,7 @@ void App_Frame()
         }
     }
     Kalender_Hauptschleife();
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Internet_Client_Lebenszeichen();
         int length = 0;
         void* block = Verbindung_Client_Empfangen(Verbindung_Server, &length);

@@ -28,7 +28,7 @@ FONT* Util_Get_Font(int n) { return Font_Tabelle_Holen(n); }
 
 int Util_End_Program(const char*)
 {
-    if (Netzwerk_Modus == 1 && Verbindung_Server) {
+    if (Netzwerk_Ist_Client() && Verbindung_Server) {
         Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(-1);
         Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
     }

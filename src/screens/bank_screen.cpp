@@ -88,7 +88,7 @@ int laufzeit() { return Bank_Block.kredit_laufzeit; }
 void liste_fuellen()
 {
     // The human clubs in turn order; on a single computer only the ones at this computer.
-    liste_anzahl = std::clamp(Manager_Ist_Dran(liste, 0, Netzwerk_Modus == 0 ? 1 : 0), 0, LISTE_MAX);
+    liste_anzahl = std::clamp(Manager_Ist_Dran(liste, 0, !Netzwerk_Ist_Netzspiel() ? 1 : 0), 0, LISTE_MAX);
 }
 
 // The lender's name: the bank's, or the other club's manager, on a client from the
@@ -96,7 +96,7 @@ void liste_fuellen()
 const char* geldgeber_name(int team)
 {
     if (team <= 0) return Bank_Name ? Bank_Name : "";
-    if (Netzwerk_Modus == 1 && team < MITSPIELER_ZEILEN && Mitspieler_Tabelle[team].team == team) {
+    if (Netzwerk_Ist_Client() && team < MITSPIELER_ZEILEN && Mitspieler_Tabelle[team].team == team) {
         char name[sizeof Mitspieler_Tabelle[0].manager + 1] = {};
         std::memcpy(name, Mitspieler_Tabelle[team].manager, sizeof Mitspieler_Tabelle[0].manager);
         return Font_Name_Ohne_Codes(name);
@@ -153,7 +153,7 @@ void dimmen(Screen_Icon& i, bool ja)
 int human_vereine()
 {
     int feld[LISTE_MAX];
-    return std::clamp(Manager_Ist_Dran(feld, 0, Netzwerk_Modus == 0 ? 1 : 0), 0, LISTE_MAX);
+    return std::clamp(Manager_Ist_Dran(feld, 0, !Netzwerk_Ist_Netzspiel() ? 1 : 0), 0, LISTE_MAX);
 }
 
 void schatten(int font, int farbe, int x, int y, const char* format, const char* a)

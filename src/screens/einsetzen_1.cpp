@@ -447,7 +447,7 @@ void E1_Screen_Team_Zeigen()
         knopf(E1_GEGNER).status &= ~ICON_DEAKTIVIERT;
         knopf(E1_AUTOMATIK).status |= ICON_DEAKTIVIERT;
         ziehbar(false);
-        if (!Team_Hat_Manager(opp) && Netzwerk_Modus != 1) Check_Und_Set_Aa(opp);
+        if (!Team_Hat_Manager(opp) && !Netzwerk_Ist_Client()) Check_Und_Set_Aa(opp);
     } else {
         Check_Und_Set_Aa(own);
         setzen(E1_GEGNER, 0);
@@ -521,7 +521,7 @@ void E1_Screen_Marken_Anordnen(int team)
 void E1_Screen_Aktualisieren()
 {
     if (!Menue_Screen_Icon_Ist_Vorhanden(E1_LISTE)) return;
-    if (Netzwerk_Modus != 1) {
+    if (!Netzwerk_Ist_Client()) {
         // The daily ranking run also comes while no manager's club is active (between
         // the turns, in a season without managers): then there is no line-up to check.
         if (gegner() >= 0) Check_Und_Set_Aa(gegner());

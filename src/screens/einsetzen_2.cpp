@@ -219,7 +219,7 @@ void E2_Screen_Oeffnen()
     if (own < 0) return;
     const bool zeig_gegner = gegner_gezeigt();
     gegner_zeigen(zeig_gegner);
-    if (zeig_gegner && Netzwerk_Modus != 1) Check_Und_Set_Aa(gegner());
+    if (zeig_gegner && !Netzwerk_Ist_Client()) Check_Und_Set_Aa(gegner());
     if (Menue_Screen_Icon_Ist_Vorhanden(E2_FORMATION)) return;
     Menue_Screen_Bereich_Loeschen(4, 0, 0, 799, 565);
     Gfx_Textcache_Leeren();

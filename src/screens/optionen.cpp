@@ -106,7 +106,7 @@ void bauen()
 void mitspieler_knopf(Screen_Icon* knopf)
 {
     if (!knopf) return;
-    if (Netzwerk_Modus != 0)
+    if (Netzwerk_Ist_Netzspiel())
         knopf->status &= ~ICON_VERSTECKT;
     else
         knopf->status |= ICON_VERSTECKT;
@@ -116,7 +116,7 @@ void netz_umschalten()
 {
     if (manager() < 2) return;
     if (wert(OPTION_NETZ)) {
-        if (Netzwerk_Modus == 2 && Verbindung_Listen) {
+        if (Netzwerk_Ist_Server() && Verbindung_Listen) {
             Verbindung_Listen = Verbindung_Schliessen(Verbindung_Listen);
             Team_Alle_User_Inaktiv();
             Kalender_Stop_Tageslauf();
@@ -126,14 +126,14 @@ void netz_umschalten()
         speichern(OPTION_NETZ, 0);
         return;
     }
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         // A client is in a network game already; the tick only shows it.
         speichern(OPTION_NETZ, NETZ_AN);
         return;
     }
     // A server: its listening connection, or single-computer play again when it cannot open.
     Netzwerk_Modus = 2;
-    if (!Internet_Verbindung_Oeffnen() || Netzwerk_Modus != 2) {
+    if (!Internet_Verbindung_Oeffnen() || !Netzwerk_Ist_Server()) {
         Netzwerk_Modus = 0;
         // Stored as on only when the listening connection is really open.
         const char* t = Screen_Texte[TEXT_VOSK_ZUSATZ][VOSK_KEIN_SERVER];
@@ -182,7 +182,7 @@ void Optionen_Screen_Schliessen(Screen_Icon* icon, int)
 void Optionen_Screen_Mitspieler(Screen_Icon* icon, int event)
 {
     if (!icon || icon->nummer != OPTIONEN_SCREEN_MITSPIELER || !(event & MENUE_EVENT_KLICK)) return;
-    if (Netzwerk_Modus != 0) Spielstart_Spielerliste_Oeffnen();
+    if (Netzwerk_Ist_Netzspiel()) Spielstart_Spielerliste_Oeffnen();
 }
 
 void Optionen_Screen_Scrollen(Screen_Icon*, int schritt, uint32_t)
@@ -198,7 +198,7 @@ void Optionen_Screen_Umschalten(int option)
 {
     switch (option) {
     case OPTION_ZUGZEIT: {
-        if (Netzwerk_Modus == 1) return;
+        if (Netzwerk_Ist_Client()) return;
         int w = wert(OPTION_ZUGZEIT) + ZUGZEIT_SCHRITT;
         if (w > ZUGZEIT_MAX) w = 0;
         speichern(OPTION_ZUGZEIT, w);
@@ -264,7 +264,7 @@ void Optionen_Screen_Zeichnen(Screen_Icon*, int, int, int)
         const int w = wert(z.option);
         if (w != 0) Spielerzeile_Bild(16183, 43, 187 + 27 * i);
         if (z.option == OPTION_ZUGZEIT) {
-            Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, Netzwerk_Modus == 1 ? GRAU : GELB,
+            Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, Netzwerk_Ist_Client() ? GRAU : GELB,
                                      Optionen_Screen_Zugzeit_Text(w));
         } else if (z.option == OPTION_NETZ) {
             if (manager() < 2) {

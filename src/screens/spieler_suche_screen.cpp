@@ -249,7 +249,7 @@ void bezahlen()
     Spieler_Suche_Liste_Fuellen();
     Sound_Effekt_Start(SOUND_SUCHE, 1);
     Spieler_Suche_Seite_Wechseln(3);
-    if (Netzwerk_Modus == 1) Internet_Client_Send_Data_Back();
+    if (Netzwerk_Ist_Client()) Internet_Client_Send_Data_Back();
 }
 
 void zeige(Screen_Icon& i, bool ja) { i.status = ja ? i.status & ~ICON_VERSTECKT : i.status | ICON_VERSTECKT; }
@@ -423,7 +423,7 @@ void Spieler_Suche_Verpflichten()
     if (p < 0 || p >= Spieler_Anzahl || t < 0) return;
     Team_Wert(TEAM_VERHANDLUNGS_SPIELER, t, p, WRITE);
     Team_Wert(TEAM_VERHANDLUNG, t, suche().scout, WRITE);
-    if (Netzwerk_Modus == 1) Team_Internet_Client_Send_T_Own();
+    if (Netzwerk_Ist_Client()) Team_Internet_Client_Send_T_Own();
     Spieler_Suche_Log_Leeren();
     suche().unterzustand = SUCHE_SUCHT;
     suche().fortschritt = 0;

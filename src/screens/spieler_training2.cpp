@@ -393,7 +393,7 @@ void ergebnis_anwenden()
         a == ATTRIBUT_STERN && (halbstern || Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ) >= MAX_HALBSTERNE);
     if (Spieler_Wert(a, p, 0, READ) == 0 && !stern_ohne) Spieler_Wert(a, p, 1, WRITE);
     Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) + 1, WRITE);
-    if (Netzwerk_Modus == 1) Spieler_Internet_Client_Send_Data_Back();
+    if (Netzwerk_Ist_Client()) Spieler_Internet_Client_Send_Data_Back();
     Msg_Debug("Training: Spieler %d Attribut %d von %d auf %d, Ergebnis %d, Trainingsgeld %d, Einheiten %d", p, a,
               s.startwert, Spieler_Wert(a, p, 0, READ), s.ergebnis, Spieler_Wert(SP_TRAININGSGELD, p, 0, READ),
               Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ));
@@ -422,7 +422,7 @@ void starten()
     Sound_Effekt_Start(SOUND_KLICK, 0);
     s.zustand = SITZUNG_ANLAUF;
     beschriften(TRAINING2_START, text(T_STOPP));
-    if (Netzwerk_Modus == 1) Internet_Client_Send_Data_Back();
+    if (Netzwerk_Ist_Client()) Internet_Client_Send_Data_Back();
 }
 
 } // namespace

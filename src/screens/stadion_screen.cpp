@@ -139,7 +139,7 @@ void texte_setzen()
 // The record again after a change, from the server on a client.
 void senden(Stadion_Daten* s)
 {
-    if (Netzwerk_Modus != 1 || !s) return;
+    if (!Netzwerk_Ist_Client() || !s) return;
     Stadion_Daten kopie = *s;
     Stadion_Internet_Client_Schreibe_Werte(eigenes(), &kopie);
 }

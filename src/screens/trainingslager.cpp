@@ -266,7 +266,7 @@ void Trainingslager_Screen_Start_Klick(Screen_Icon* icon, int event)
     Msg_Debug("Trainingslager: gebucht Lager %d fuer %d", gewaehlt, kosten);
     protokoll("Start");
     Trainingslager_Screen_Starten(gewaehlt);
-    if (Netzwerk_Modus == 1) Internet_Client_Send_Data_Back();
+    if (Netzwerk_Ist_Client()) Internet_Client_Send_Data_Back();
 }
 
 void Trainingslager_Screen_Starten(int lager)

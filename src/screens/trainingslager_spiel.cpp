@@ -383,7 +383,7 @@ void Trainingslager_Spiel_Abschluss()
             Spieler_Wert(SP_EINSATZSERIE, p, std::max(0, neu), WRITE);
         }
     }
-    if (Netzwerk_Modus == 1) Internet_Client_Send_Data_Back();
+    if (Netzwerk_Ist_Client()) Internet_Client_Send_Data_Back();
 }
 
 int Trainingslager_Spiel_Kader(int* liste)

@@ -265,7 +265,7 @@ void nur_zuruecksetzen(int*, int*)
 void abgelehnt()
 {
     Msg_To_Manager(1, eigenes(), "%s", Screen_Text(TEXT_ZUSATZTEXTE_BRANN, BRANN_ABGELEHNT));
-    if (Netzwerk_Modus == 1) Team_Internet_Client_Refresh();
+    if (Netzwerk_Ist_Client()) Team_Internet_Client_Refresh();
 }
 
 void verkaufen(int* werte, int*)
@@ -383,7 +383,7 @@ void Transfer_Screen_Oeffnen()
     Team_Transferfenster_Pruefen();
     // A window with empty places (a game whose clubs were set up without one) gets them
     // filled; in a running game every place is taken and this draws nothing.
-    if (Netzwerk_Modus != 1) Team_Transferfenster_Refresh(eigenes(), -1, -1);
+    if (!Netzwerk_Ist_Client()) Team_Transferfenster_Refresh(eigenes(), -1, -1);
     for (int k = 0; k < TEXT_ANZAHL; ++k) kopf_texte[k].text = text(k);
     senden_text.text = text(T_SENDEN);
     kopf[3].hilfe_text = Screen_Text(TEXT_ZUSATZTEXTE_PAVO, PAVO_SENDEN);

@@ -368,7 +368,7 @@ void Transfer_Screen_Verhandlung_Starten()
     v.zustand = VERHANDLUNG_LAEUFT;
     // The negotiation counts once it starts, whatever its end.
     Team_Wert(TEAM_FREIE_TAUSCHE, eigenes(), Team_Wert(TEAM_FREIE_TAUSCHE, eigenes(), 0, READ) - 1, WRITE);
-    if (Netzwerk_Modus == 1) Team_Internet_Client_Send_T_Own();
+    if (Netzwerk_Ist_Client()) Team_Internet_Client_Send_T_Own();
     zeigen(VERHANDLUNG_GEBOT_KLEIN, true);
     zeigen(VERHANDLUNG_GEBOT_GROSS, true);
     zeigen(VERHANDLUNG_START, false);

@@ -145,7 +145,7 @@ void Werbung_Screen_Klick(Screen_Icon* icon, int event)
         Werbung_Neues_Angebot(team, 1);
         const int stufe = Werbung_Verhandeln(team);
         if (stufe >= 1 && stufe <= 3) Msg_To_Manager(0, team, "%s", text(T_VERHANDLUNG + stufe - 1));
-        if (Netzwerk_Modus == 1) Bank_Internet_Client_Get_Daten_1(team);
+        if (Netzwerk_Ist_Client()) Bank_Internet_Client_Get_Daten_1(team);
         suche_dimmen(vertraege());
         protokoll("Suchen");
         break;
@@ -153,7 +153,7 @@ void Werbung_Screen_Klick(Screen_Icon* icon, int event)
     case WERBUNG_SCREEN_AUTOMATIK: {
         v->automatik = static_cast<int16_t>(v->automatik ^ 1);
         const int an = v->automatik & 1;
-        if (Netzwerk_Modus == 1)
+        if (Netzwerk_Ist_Client())
             Werbung_Internet_Client_Vertrag_Abschliessen(team, an, 0, 0);
         else if (an)
             Werbung_Automatik(team, 0);

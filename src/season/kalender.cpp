@@ -471,7 +471,7 @@ bool vom_client_gesteuert(int team) { return (Team_Wert(TEAM_FLAGS, team, 0, REA
 void aktives_team_setzen(int team)
 {
     Team_Globale.aktives_team = team;
-    if (Netzwerk_Modus == 2) Internet_Sitzung.server_team = team;
+    if (Netzwerk_Ist_Server()) Internet_Sitzung.server_team = team;
 }
 
 // A day stops the automatic day advance when competitions play on it. While no
@@ -570,7 +570,7 @@ void menues_laufen()
 void zustand_tag()
 {
     SortMisch_Zufall(0, 1);
-    if (Netzwerk_Modus == 2) {
+    if (Netzwerk_Ist_Server()) {
         int zeilen = 0;
         Team_Internet_Server_Send_Startteams(Mitspieler_Tabelle, &zeilen);
     }
@@ -665,24 +665,24 @@ void zustand_startscreen()
     int aus_cache = 0;
     if (Spielstart_Run(&aus_cache)) {
         lauf.runmodus = RM_NEUER_TAG;
-        if (Netzwerk_Modus == 0) Werbung_Neue_Angebote_Alle();
+        if (!Netzwerk_Ist_Netzspiel()) Werbung_Neue_Angebote_Alle();
         Kalender_Jedes_Jahr();
         Team_Zusatzspeicher_Freigeben();
-        if (Netzwerk_Modus != 1) {
+        if (!Netzwerk_Ist_Client()) {
             Team_Nach_Spieler(aus_cache);
             Team_Alle_Aufstellungen_Bauen();
         }
         Rangliste_Init();
         // The calendar a client read while its manager chose the club is old by now when
         // the server's days went on meanwhile: the first turn starts on the server's day.
-        if (Netzwerk_Modus == 1) Kalender_Internet_Client_Auffrischen();
+        if (Netzwerk_Ist_Client()) Kalender_Internet_Client_Auffrischen();
         Kalender_Neue_Runde();
-        if (Netzwerk_Modus == 1) {
+        if (Netzwerk_Ist_Client()) {
             Kalender_Client_Team_Holen(Team_Globale.aktives_team);
             client_welt_melden(Team_Globale.aktives_team);
         }
         Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
-        if (Netzwerk_Modus == 1) Team_Andere_User_Inaktiv();
+        if (Netzwerk_Ist_Client()) Team_Andere_User_Inaktiv();
         lauf.zug_start = jetzt;
     }
     Menue_Screen_Frame();
@@ -722,7 +722,7 @@ void zustand_ende()
 {
     if (beendet) return;
     beendet = true;
-    if (Netzwerk_Modus == 1) Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(-1);
+    if (Netzwerk_Ist_Client()) Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(-1);
     module_freigeben(true);
     App_Shutdown();
     Util_End_Program("Ende");
@@ -876,7 +876,7 @@ uint32_t netz_wechsel = 0;
 
 void Kalender_Zeichne_Netzwerk_Anzeige(int warten)
 {
-    if (Netzwerk_Modus != 1 || !Screen_Rastport) return;
+    if (!Netzwerk_Ist_Client() || !Screen_Rastport) return;
     int i = 0;
     if (warten) {
         const uint32_t t = Os_Millis();
@@ -945,7 +945,7 @@ int Kalender_Tag_Starten()
 int Kalender_Neuer_Tag()
 {
     if (!initialisiert) return 0;
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         tageslauf() = 0;
         return 1;
     }
@@ -1036,7 +1036,7 @@ void saisonstaerke_protokollieren()
 
 void Kalender_Jedes_Jahr()
 {
-    if (Netzwerk_Modus == 1 || !initialisiert) return;
+    if (Netzwerk_Ist_Client() || !initialisiert) return;
     Msg_Debug("Kalender_Jedes_Jahr\n");
     bloecke_leeren();
     Jedes_Jahr();
@@ -1099,7 +1099,7 @@ int Kalender_Weiterer_Manager()
 {
     for (int i = lauf.zug_index + 1; i < lauf.zug_anzahl; ++i) {
         const int t = lauf.reihenfolge[i];
-        if ((Netzwerk_Modus == 2 && t == Internet_Sitzung.server_team) || !vom_client_gesteuert(t)) return 1;
+        if ((Netzwerk_Ist_Server() && t == Internet_Sitzung.server_team) || !vom_client_gesteuert(t)) return 1;
     }
     return 0;
 }
@@ -1160,7 +1160,7 @@ int Kalender_Pruefe_Spieltag()
     bool wartet = false;
     for (int i = 0; i < n && !wartet; ++i) {
         const int t = teams[i];
-        if (Netzwerk_Modus == 1 || !lauf.runde_offen || aktiv < 0 || t == aktiv) {
+        if (Netzwerk_Ist_Client() || !lauf.runde_offen || aktiv < 0 || t == aktiv) {
             if (Spieltag_Team_Spielbereit(t)) {
                 lauf.runde_offen = 0;
                 wartet = true;
@@ -1177,7 +1177,7 @@ int Kalender_Pruefe_Spieltag()
         lauf.runde_offen = 1;
     }
     if (frei && lauf.zug_index >= lauf.zug_anzahl) Kalender_Neue_Runde();
-    if (Netzwerk_Modus == 1 && !Spieltag_Spiele_Offen()) Spieltag_Beenden();
+    if (Netzwerk_Ist_Client() && !Spieltag_Spiele_Offen()) Spieltag_Beenden();
     const int aktiv_jetzt = Team_Globale.aktives_team;
     auto hat_nachricht = [&] { return aktiv_jetzt >= 0 && News_Finde(aktiv_jetzt, -1, NEWS_ZEIGEN, NEWS_NICHT_ZEIGEN) >= 0; };
     Menue_Statuszeile_Umschalten(Kalender_Weiterer_Manager() && !hat_nachricht() ? 0 : 1);
@@ -1189,7 +1189,7 @@ int Kalender_Pruefe_Spieltag()
             break;
         }
     if (ohne_spiel) Kalender_Aktion(7, 0);
-    if (Netzwerk_Modus == 2 && !ohne_spiel && aktiv_jetzt >= 0 && vom_client_gesteuert(aktiv_jetzt))
+    if (Netzwerk_Ist_Server() && !ohne_spiel && aktiv_jetzt >= 0 && vom_client_gesteuert(aktiv_jetzt))
         Menue_Manager_Zug_Beenden();
     return 0;
 }
@@ -1394,7 +1394,7 @@ int Kalender_Tastatur(int z)
 // reach it and change nothing there.
 void Kalender_Internet_Client_Befehl(int befehl, int wert)
 {
-    if (Netzwerk_Modus != 1) return;
+    if (!Netzwerk_Ist_Client()) return;
     Internet_Aufruf<Anfrage::KALENDER_BEFEHL>(befehl, wert);
     if (!Internet_Client_Letzter_Aufruf_Ok()) Msg_Debug("Kalender_Internet_Client_Befehl %d: keine Antwort", befehl);
 }
@@ -1410,7 +1410,7 @@ void Kalender_Debug_Aktion(int aktion)
     case 2: {
         if (team < 0) break;
         const int betrag = aktion == 1 ? 1000000 : 10000000;
-        if (Netzwerk_Modus == 1)
+        if (Netzwerk_Ist_Client())
             Kalender_Internet_Client_Befehl(2, betrag);
         else
             Bank_Ueberweisung(-1, team, static_cast<float>(betrag), 40, 1, -1);
@@ -1429,7 +1429,7 @@ void Kalender_Debug_Aktion(int aktion)
     case 9: zugzeit_eingefroren = !zugzeit_eingefroren; break;
     case 10: Team_Dauerspiel(); break;
     case 12:
-        if (Netzwerk_Modus == 1) Kalender_Internet_Client_Befehl(1, 0);
+        if (Netzwerk_Ist_Client()) Kalender_Internet_Client_Befehl(1, 0);
         autopilot = !autopilot;
         if (autopilot)
             for (int t = 0; t < team_anzahl(); ++t) {

@@ -122,7 +122,7 @@ bool kalender_holen()
 
 void Kalender_Internet_Client_Auffrischen()
 {
-    if (Netzwerk_Modus != 1 || !initialisiert) return;
+    if (!Netzwerk_Ist_Client() || !initialisiert) return;
     const int saison_vorher = daten.saison;
     if (!saison_holen()) return;
     const bool ok = daten.datum.tag_nummer != 0 && daten.saison == saison_vorher ? datum_holen() : kalender_holen();
@@ -150,7 +150,7 @@ void Kalender_Internet_Client_Auffrischen()
 
 void Kalender_Internet_Client_Init()
 {
-    if (Netzwerk_Modus != 1 || !initialisiert) return;
+    if (!Netzwerk_Ist_Client() || !initialisiert) return;
     // The competitions first: the calendar's list of today's competitions is taken only
     // when it names competitions this client has.
     if (saison_holen() && Wettbewerb_Internet_Client_Init()) kalender_holen();

@@ -238,7 +238,7 @@ int set_intern(int index, int team, int wert, int modus, bool senden)
     Satz s;
     if (!satz_lesen(index, &s, false)) return 0;
     // The server's copy is the one that counts: what it did not take stays here as it was.
-    if (senden && Netzwerk_Modus == 1 && !client_set_senden(s.e.id, team, wert, modus)) return 0;
+    if (senden && Netzwerk_Ist_Client() && !client_set_senden(s.e.id, team, wert, modus)) return 0;
     if (team == -1 && wert == -1) {
         entfernen(index);
         return 1;
@@ -419,7 +419,7 @@ int neu_speichern(int sender, int empfaenger, int empfaenger_2, int flags, const
 {
     if (neu_hook) neu_hook(sender, empfaenger, empfaenger_2, flags, daten, text);
     if (!text) return 0;
-    if (Netzwerk_Modus != 1) return News_Eintragen(0, -1, sender, empfaenger, empfaenger_2, flags, daten, text);
+    if (!Netzwerk_Ist_Client()) return News_Eintragen(0, -1, sender, empfaenger, empfaenger_2, flags, daten, text);
     uint8_t block[NEWS_DATEN];
     block_fuellen(block, daten);
     int laenge = static_cast<int>(strnlen(text, NEWS_TEXT_MAX)) + 1;
@@ -699,7 +699,7 @@ void antworten(const int* werte, int antwort)
 {
     if (!werte) return;
     const int team = werte[0], id = werte[1];
-    if (Netzwerk_Modus != 1) {
+    if (!Netzwerk_Ist_Client()) {
         News_Antwort_Geben(id, team, antwort);
         return;
     }
@@ -716,7 +716,7 @@ void antworten(const int* werte, int antwort)
 
 int News_Zeige_Neue(int team)
 {
-    if (Netzwerk_Modus == 2) {
+    if (Netzwerk_Ist_Server()) {
         int zeilen = 0;
         Team_Internet_Server_Send_Startteams(Mitspieler_Tabelle, &zeilen);
         E1_Screen_Aktualisieren();
@@ -730,7 +730,7 @@ int News_Zeige_Neue(int team)
         return 1;
     }
     if (!News_Ist_Init() || team < 0) return 0;
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         // Each look (every few seconds while the manager sits in his office) asks the server
         // for the club's money and its new news, which bring the server's day and the
         // club's next opponent. The records of every club and their squads change with
@@ -757,7 +757,7 @@ int News_Zeige_Neue(int team)
             continue;
         }
         if (flags & (NEWS_BINAER | NEWS_ANKUENDIGUNG)) {
-            if (Netzwerk_Modus == 1 && !s.text.empty() &&
+            if (Netzwerk_Ist_Client() && !s.text.empty() &&
                 Spielankuendigung_Aus_News_Uebernehmen(s.text.data(), static_cast<int>(s.text.size())))
                 angekuendigt = true;
             News_Set(index, team, -1, NEWS_SET_LOESCHEN);
@@ -786,7 +786,7 @@ int News_Zeige_Neue(int team)
         Msg_To_Manager(0, team, "%s", text_von(s).c_str());
         Msg_Debug("NEWS %d gezeigt", s.e.id);
         News_Set(index, team, -1, NEWS_SET_LOESCHEN);
-        if (Netzwerk_Modus == 1) {
+        if (Netzwerk_Ist_Client()) {
             // What the news told of may have changed the club's squad and players.
             Team_Internet_Client_Get_Spielerblock(-1, team);
             Internet_Client_Hole_Teamspieler(team);
@@ -851,7 +851,7 @@ std::string zug_ende_text(int team, uint8_t* block)
 void News_Zug_Beendet()
 {
     const int team = Team_Globale.aktives_team;
-    if (Netzwerk_Modus == 0 || !team_nummer(team)) return;
+    if (!Netzwerk_Ist_Netzspiel() || !team_nummer(team)) return;
     uint8_t block[NEWS_DATEN];
     const std::string text = zug_ende_text(team, block);
     News_Neu(team, -1, -1, ZUG_ENDE_FLAGS, block, "%s", text.c_str());
@@ -859,7 +859,7 @@ void News_Zug_Beendet()
 
 void News_Manager_Gegangen(int team)
 {
-    if (Netzwerk_Modus != 2 || !team_nummer(team) || !News_Ist_Init()) return;
+    if (!Netzwerk_Ist_Server() || !team_nummer(team) || !News_Ist_Init()) return;
     const char* manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, READ);
     const char* verein = Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ);
     const char* text = bildschirmtext(TEXT_REST_QUILLE, TEXT_MANAGER_GEGANGEN);
@@ -871,12 +871,12 @@ void News_Manager_Gegangen(int team)
 
 void News_Internet_Client_Init()
 {
-    if (Netzwerk_Modus == 1) News_Init();
+    if (Netzwerk_Ist_Client()) News_Init();
 }
 
 int News_Internet_Client_Hole(int team)
 {
-    if (Netzwerk_Modus != 1) return 0;
+    if (!Netzwerk_Ist_Client()) return 0;
     News_Internet_Client_Get_Neue(team);
     return 1;
 }
@@ -930,7 +930,7 @@ void int_anhaengen(std::vector<uint8_t>& b, int32_t v)
 
 int News_Internet_Client_Get_Neue(int team)
 {
-    if (Netzwerk_Modus != 1 || !News_Ist_Init()) return 0;
+    if (!Netzwerk_Ist_Client() || !News_Ist_Init()) return 0;
     std::vector<int32_t> liste{0};
     for (int i = 0; i < speicher.anzahl(); ++i)
         if (const int32_t id = satz_id(i)) liste.push_back(id);

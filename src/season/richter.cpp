@@ -4,7 +4,7 @@
 #include "club/spieler.h"
 #include "club/spielervertrag.h"
 #include "club/team.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/liste.h"
 #include "platform/msg.h"
@@ -110,7 +110,7 @@ int Richter_Gefragtes_Team(const Richter_Anfrage& anfrage)
 
 void Richter_Pruefe_Anfragen()
 {
-    if (Netzwerk_Modus == 1 || !News_Ist_Init()) return;
+    if (Netzwerk_Ist_Client() || !News_Ist_Init()) return;
     const int heute = Kalender_Get_Tag();
     // Both walks delete as they go; the walk stays on the news after a deleted one.
     for (int i = News_Erste(-1, NEWS_FRAGE); i >= 0; i = News_Naechste()) {

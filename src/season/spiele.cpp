@@ -3,7 +3,7 @@
 #include "club/team.h"
 #include "club/teamwertung.h"
 #include "menu/texte.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/sortmisch.h"
@@ -154,7 +154,7 @@ void Spiele_Locks_Freigeben(const Spiele_Datensatz* von, int n)
 
 bool Spiele_Ist_Client(const char* operation)
 {
-    if (Netzwerk_Modus != 1) return false;
+    if (!Netzwerk_Ist_Client()) return false;
     Msg_Debug("Cl: Spiele %s", operation);
     return true;
 }
@@ -414,7 +414,7 @@ int Spiele_Lock_Nehmen(Spiele_Datensatz* d)
 int Spiele_Lock(int wettbewerb, int runde, int durchgang, int index)
 {
     if (!Spiele_Bereit()) return 0;
-    if (Netzwerk_Modus == 1) return Spiele_Internet_Client_Lock(wettbewerb, runde, durchgang, index);
+    if (Netzwerk_Ist_Client()) return Spiele_Internet_Client_Lock(wettbewerb, runde, durchgang, index);
     Liste_Element* e = Spiele_Spielplan_Element(Wettbewerb_Get_Spielplan_Id(wettbewerb));
     if (!e) return 0;
     Spiele_Datensatz* s = Spiele_Saetze(e);
@@ -425,7 +425,7 @@ int Spiele_Lock(int wettbewerb, int runde, int durchgang, int index)
 
 int Spiele_Lock_Index(int spielplan, int n)
 {
-    if (!Spiele_Bereit() || Netzwerk_Modus == 1) return 0;
+    if (!Spiele_Bereit() || Netzwerk_Ist_Client()) return 0;
     Liste_Element* e = Spiele_Spielplan_Element(spielplan);
     if (!e || n < 0 || n >= Spiele_Kopf(e)->anzahl) return 0;
     return Spiele_Lock_Nehmen(&Spiele_Saetze(e)[n]);

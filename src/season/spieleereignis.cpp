@@ -3,7 +3,7 @@
 #include "season/spiele_test.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/sortmisch.h"
 #include "season/spieleintern.h"
@@ -109,7 +109,7 @@ void karten(const Spiele_Datensatz* d, uint32_t art, int spieler)
 void ereignis_fuellen(Spiel_Ereignis* ziel, int slot)
 {
     if (!ziel) return;
-    if (Netzwerk_Modus == 1 && Spiele.ereignisse[slot].art == 0) Spiele_Internet_Client_Get_Spielereignisse(&Spiele.ereignisse[slot], slot);
+    if (Netzwerk_Ist_Client() && Spiele.ereignisse[slot].art == 0) Spiele_Internet_Client_Get_Spielereignisse(&Spiele.ereignisse[slot], slot);
     *ziel = Spiele.ereignisse[slot];
 }
 
@@ -345,7 +345,7 @@ void packen(int handle, Belegung* belegung)
     if (!Spiele_Bereit()) return;
     Spiele_Datensatz* d = Spiele_Datensatz_Von(handle);
     if (!d) return;
-    if (Netzwerk_Modus == 1) Msg_Debug("Cl: Spiele Ereignis_Speicher_Packen");
+    if (Netzwerk_Ist_Client()) Msg_Debug("Cl: Spiele Ereignis_Speicher_Packen");
     const int f = d->erstes_ereignis, n = d->ereignisse;
     if (f <= 0 || n <= 0) return;
     int g = 1;
@@ -429,7 +429,7 @@ int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int sp
     for (int i = 0; i < n; ++i) {
         const int p = liste[i];
         if (art_filter != -1 && (Spieler_Wert(SP_ART, p, 0, READ) & art_filter) == 0) continue;
-        if (Netzwerk_Modus == 1 && !ereignis_hook && !eintrag(wettbewerb, p)) {
+        if (Netzwerk_Ist_Client() && !ereignis_hook && !eintrag(wettbewerb, p)) {
             const int32_t k = Spiele_Zaehler_Schluessel(Spiele_Familie(wettbewerb), p);
             if (k > 0) Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(k);
         }
@@ -444,7 +444,7 @@ void Spiele_Get_Spieler_Zaehler(int wettbewerb, int spieler, const int* zaehler,
     // The marks before every match read two counters of every player of both squads: the
     // player's counters are looked up once for all of them. A test's hook and a client
     // that may have to ask the server are answered counter by counter, as are bad arguments.
-    const bool einzeln = ereignis_hook || Netzwerk_Modus == 1 || spieler < 0 || !Spiele.init;
+    const bool einzeln = ereignis_hook || Netzwerk_Ist_Client() || spieler < 0 || !Spiele.init;
     const Wettbewerb_Ereignis* e = einzeln ? nullptr : eintrag(wettbewerb, spieler);
     for (int i = 0; i < anzahl; ++i) {
         const int z = zaehler[i];

@@ -5,7 +5,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "season/kalender.h"
 #include "season/spieleintern.h"
 #include "season/statistik.h"
@@ -154,7 +154,7 @@ int Spiele_Get_Serien(int wettbewerb, int team, int* ohne_tor, int* ohne_gegento
                       int* verloren, int* ohne_sieg, int* ohne_niederlage, int teil)
 {
     if (!Spiele_Bereit()) return 0;
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         int* werte[7] = {ohne_tor, ohne_gegentor, gewonnen, unentschieden, verloren, ohne_sieg, ohne_niederlage};
         return Spiele_Internet_Client_Get_Serien(wettbewerb, team, werte, teil);
     }
@@ -200,7 +200,7 @@ int Spiele_Get_Spiele_Gegen(int wettbewerb, int heim, int gast, int* siege, int*
     setze(unentschieden, 0);
     setze(niederlagen, 0);
     if (!Spiele_Bereit()) return 0;
-    if (Netzwerk_Modus == 1)
+    if (Netzwerk_Ist_Client())
         return Spiele_Internet_Client_Get_Spiele_Gegen(wettbewerb, heim, gast, siege, unentschieden, niederlagen, liste,
                                                        kapazitaet);
     // The families to read: the competition's, or every family once.
@@ -258,7 +258,7 @@ int Spiele_Get_Wettbewerb_Sieger(int wettbewerb, int saison, int* zweiter, int* 
 {
     if (!Spiele_Bereit()) return -1;
     // A client learns only the winner.
-    if (Netzwerk_Modus == 1) return Spiele_Internet_Client_Get_Sieger(wettbewerb, saison);
+    if (Netzwerk_Ist_Client()) return Spiele_Internet_Client_Get_Sieger(wettbewerb, saison);
     const int32_t k = sieger_schluessel(Spiele_Familie(wettbewerb), saison);
     const int i = k < 0 ? -1 : Spiele.sieger.suchen(k);
     if (i < 0) return -1;
@@ -272,7 +272,7 @@ int Spiele_Get_Wettbewerb_Sieger(int wettbewerb, int saison, int* zweiter, int* 
 int Spiele_Get_Wettbewerb_Sieger_Liste(int team, const int* wettbewerbe, int* gewonnen, int* saisons, int kapazitaet)
 {
     if (!Spiele_Bereit() || !wettbewerbe) return 0;
-    if (Netzwerk_Modus == 1) Msg_Debug("Cl: Spiele Get_Wettbewerb_Sieger_Array");
+    if (Netzwerk_Ist_Client()) Msg_Debug("Cl: Spiele Get_Wettbewerb_Sieger_Array");
     int n = 0;
     const int bis = Kalender_Get_Startjahr();
     for (int jahr = Kalender_Get_Datum()->jahr; jahr >= bis && n < kapazitaet; --jahr)

@@ -444,14 +444,14 @@ void Spiele_Internet_Client_Reset()
 
 void Spiele_Internet_Client_Init()
 {
-    if (Netzwerk_Modus != 1) return;
+    if (!Netzwerk_Ist_Client()) return;
     Spiele_Internet_Client_Reset();
     Spiele_Internet_Client_Vor_Menue();
 }
 
 void Spiele_Internet_Client_Vor_Menue()
 {
-    if (Netzwerk_Modus != 1) return;
+    if (!Netzwerk_Ist_Client()) return;
     Spieltag_Client_Kein_Spiel_Loeschen();
     if (!Spiele.init || geholt) return;
     for (const auto* l : Spiele.lock)
@@ -493,7 +493,7 @@ void Spiele_Internet_Client_Vor_Menue()
 
 int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index)
 {
-    if (Netzwerk_Modus != 1 || !Spiele.init) return 0;
+    if (!Netzwerk_Ist_Client() || !Spiele.init) return 0;
     Spiele_Internet_Client_Vor_Menue();
     if (!in(wettbewerb, 0, UINT8_MAX) || !in(runde, 0, INT16_MAX) || !in(durchgang, 0, UINT8_MAX) ||
         !in(index, 0, 255))
@@ -513,7 +513,7 @@ int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int in
 
 void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index)
 {
-    if (Netzwerk_Modus != 1 || !Spiele.init || !slot) return;
+    if (!Netzwerk_Ist_Client() || !Spiele.init || !slot) return;
     // The refresh may grow the event array: the slot is taken by its index afterwards.
     Spiele_Internet_Client_Vor_Menue();
     if (index < 0 || index >= Spiele.ereignis_kapazitaet || Spiele.ereignisse[index].art != 0) return;
@@ -529,7 +529,7 @@ void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index)
 
 void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel)
 {
-    if (Netzwerk_Modus != 1 || !Spiele.init || schluessel < 1) return;
+    if (!Netzwerk_Ist_Client() || !Spiele.init || schluessel < 1) return;
     Spiele_Internet_Client_Vor_Menue();
     void* block = nullptr;
     int32_t anzahl = 0;
@@ -556,7 +556,7 @@ void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel)
 
 int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* tabelle, const Tabelle_Optionen& o)
 {
-    if (Netzwerk_Modus != 1 || !tabelle) return -1;
+    if (!Netzwerk_Ist_Client() || !tabelle) return -1;
     void* block = nullptr;
     int32_t ergebnis = -1;
     Internet_Aufruf<Anfrage::SPIELE_TABELLE_BERECHNEN>(&block, wettbewerb, Wettbewerb_Get_Spielplan_Id(wettbewerb),
@@ -581,7 +581,7 @@ int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle*
 int Spiele_Internet_Client_Get_Spielstaende(int wettbewerb, int runde, int durchgang, int minute,
                                             const Spiele_Datensatz* eigenes)
 {
-    if (Netzwerk_Modus != 1 || !Spiele.init) return 0;
+    if (!Netzwerk_Ist_Client() || !Spiele.init) return 0;
     void* block = nullptr;
     int32_t anzahl = 0;
     Internet_Aufruf<Anfrage::SPIELE_GET_SPIELSTAENDE>(&block, wettbewerb, runde, durchgang, minute, &anzahl);

@@ -4,7 +4,7 @@
 // competitions, for the statistics screens and the pre-match report.
 #include "club/spieler.h"
 #include "club/team.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "season/spieleintern.h"
 #include "season/spiele_test.h"
 #include "season/wettbewerb.h"
@@ -94,7 +94,7 @@ int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_ru
     s->fuehrung_zuerst_position = s->rueckstand_zuerst_position = -1;
     s->siege_nach_rueckstand_position = s->niederlagen_nach_fuehrung_position = -1;
     if (!Spiele.init) return 0;
-    if (Netzwerk_Modus == 1)
+    if (Netzwerk_Ist_Client())
         return Spiele_Internet_Client_Get_Teamstatistik(team, spieler, wettbewerb, erste_runde, letzte_runde, durchgang,
                                                         seite, s);
     std::vector<int> wurzeln(WETTBEWERB_ANZAHL);

@@ -4,7 +4,7 @@
 // and a cache of the last 16 tables, so that screens redrawing the same table do not
 // walk the schedule again.
 #include "club/team.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "season/spieleintern.h"
 #include "season/wettbewerb.h"
@@ -138,7 +138,7 @@ void tore_im_fenster(const Spiele_Datensatz& d, int von, int bis, int* heim, int
     for (int k = 0; k < d.ereignisse && k < SPIELE_EREIGNISSE_PRO_SPIEL; ++k) {
         const int slot = d.erstes_ereignis + k;
         if (slot >= Spiele.ereignis_kapazitaet) break;
-        if (Netzwerk_Modus == 1 && Spiele.ereignisse[slot].art == 0)
+        if (Netzwerk_Ist_Client() && Spiele.ereignisse[slot].art == 0)
             Spiele_Internet_Client_Get_Spielereignisse(&Spiele.ereignisse[slot], slot);
         const Spiel_Ereignis& e = Spiele.ereignisse[slot];
         if (!(e.art & SPIEL_EREIGNIS_TOR)) continue;
@@ -425,13 +425,13 @@ int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabell
     if (o.ewig) {
         if (!w) return -1;
         t->wettbewerb = wettbewerb;
-        if (Netzwerk_Modus == 1) return Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, t, o);
+        if (Netzwerk_Ist_Client()) return Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, t, o);
         return ewige_tabelle(wettbewerb, o.flags, zwei_punkte, t);
     }
 
     int spielplan = -1;
     const Spielplan_Sicht plan = spielplan_von(wettbewerb, &spielplan);
-    if (!plan.saetze && Netzwerk_Modus != 1) return -1;
+    if (!plan.saetze && !Netzwerk_Ist_Client()) return -1;
     t->wettbewerb = wettbewerb;
 
     if (o.erste_runde < 0) o.erste_runde = 0;
@@ -441,7 +441,7 @@ int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabell
         *t = treffer->tabelle;
         return treffer->ergebnis;
     }
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         const int ergebnis = Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, t, o);
         cache_speichern(schluessel_eintrag, t, ergebnis);
         return ergebnis;

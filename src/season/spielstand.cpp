@@ -230,14 +230,14 @@ int Spielstand_Speichern(const char* pfad, int autosave)
     Spielstand_Info info{};
     if (autosave) {
         text_kopieren(info.beschreibung, sizeof info.beschreibung, kalender_text(TEXT_AUTOSAVE));
-    } else if (Netzwerk_Modus == 1) {
+    } else if (Netzwerk_Ist_Client()) {
         Util_Message("%s", kalender_text(TEXT_NICHT_AUF_CLIENT));
         return 0;
     } else {
         Disk_Screen_Get_Spielstand_Name(slot_aus_pfad(pfad), info.beschreibung);
         info.beschreibung[sizeof info.beschreibung - 1] = 0;
     }
-    if (Netzwerk_Modus == 1) return 0;
+    if (Netzwerk_Ist_Client()) return 0;
     Spielstand_Info_Fuellen(&info, autosave);
 
     // The file goes to a temporary name and replaces the slot only when it is complete.

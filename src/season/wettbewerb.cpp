@@ -300,7 +300,7 @@ void Wettbewerb_Spielstart_Laden(int satz, int option)
         Util_End_Program("Config_Modify");
         return;
     }
-    if (Netzwerk_Modus == 1 || !init) return;
+    if (Netzwerk_Ist_Client() || !init) return;
     Wettbewerb_Alias_Listen_Init();
     Wettbewerb_Config_Lesen(satz, option);
     Wettbewerb_Alias_Listen_Free();
@@ -685,7 +685,7 @@ int Wettbewerb_Internet_Server_Init(void** block, int* freundschaft, int* dummie
 
 int Wettbewerb_Internet_Client_Init()
 {
-    if (Netzwerk_Modus != 1 || !init) return 0;
+    if (!Netzwerk_Ist_Client() || !init) return 0;
     // The answer arrives as a block of its own length: nothing the server sends can run
     // past it, and a block longer than all records packed is refused before unpacking.
     void* empfang = nullptr;
@@ -730,7 +730,7 @@ int Wettbewerb_Internet_Server_Vor_Menue(void** block)
 
 int Wettbewerb_Internet_Client_Vor_Menue()
 {
-    if (Netzwerk_Modus != 1 || !init) return 0;
+    if (!Netzwerk_Ist_Client() || !init) return 0;
     void* block = nullptr;
     Internet_Aufruf<Anfrage::WETTBEWERB_VOR_MENUE>(&block);
     const size_t n = Internet_Client_Letzter_Aufruf_Ok() ? W32_Memory_H_Groesse(block) : 0;

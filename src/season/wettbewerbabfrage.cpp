@@ -10,7 +10,6 @@
 #include "club/team.h"
 #include "menu/texte.h"
 #include "platform/msg.h"
-#include "net/net.h"
 #include "season/kalender.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "club/global.h"
 #include "club/team.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
@@ -749,7 +749,7 @@ void qualiwochen_pruefen()
 
 int Wettbewerb_Config_Lesen(int satz, int option)
 {
-    if (Netzwerk_Modus == 1 || !Wettbewerb_Ist_Init()) return 0;
+    if (Netzwerk_Ist_Client() || !Wettbewerb_Ist_Init()) return 0;
     lese_satz = satz;
     lese_schaden = false;
     if (!Read_Config_Open_Noetig(READ_CONFIG_WETTBEWERB, satz, option, true)) {

@@ -13,7 +13,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "matchview/matchview.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -361,7 +361,7 @@ void runde_beendet(Wettbewerb_Struktur& w, int runde)
 
 void Jedes_Jahr()
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Jedes_Jahr");
         return;
     }
@@ -387,7 +387,7 @@ void Jedes_Jahr()
 // Rounds that wait for their qualification week start in that week, and are drawn.
 void Jeden_Tag()
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Jeden_Tag");
         return;
     }
@@ -410,7 +410,7 @@ void Jeden_Tag()
 
 void Spiele_Beendet(int wettbewerb)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Spiele_Beendet");
         return;
     }
@@ -455,7 +455,7 @@ void Spiele_Beendet(int wettbewerb)
 
 void Zahle_Punkt_U(int wettbewerb, int team, int ergebnis)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Zahle_Punkt_U");
         return;
     }

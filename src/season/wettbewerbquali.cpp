@@ -6,7 +6,7 @@
 #include "season/wettbewerb_intern.h"
 
 #include "club/team.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "season/wettbewerbconfig.h"
@@ -253,7 +253,7 @@ void Wettbewerb_Neuronales_System(Wettbewerb_Struktur* c)
 const int32_t* Get_Qualifikanten(int wettbewerb, int platz)
 {
     std::fill(std::begin(qualifikanten), std::end(qualifikanten), -1);
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Get_Qualifikanten");
         return qualifikanten;
     }
@@ -269,7 +269,7 @@ const int32_t* Get_Qualifikanten(int wettbewerb, int platz)
 
 int Wettbewerb_Set_Qu(int wettbewerb, int platz, int ziel)
 {
-    if (Netzwerk_Modus == 1 || !Config_Modify_Offen()) return 0;
+    if (Netzwerk_Ist_Client() || !Config_Modify_Offen()) return 0;
     Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
     if (!w) {
         Msg_Debug("Wettbewerb_Set_Qu.: Wettbewerb nicht da!");

@@ -12,7 +12,7 @@
 #include "club/teamaufbau.h"
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -242,7 +242,7 @@ void slots_festlegen(int i)
 
 int Wettbewerb_Runde_Starten(Wettbewerb_Struktur* w, int taeglich)
 {
-    if (Netzwerk_Modus == 1) return 1;
+    if (Netzwerk_Ist_Client()) return 1;
     const int i = index_von(w);
     if (i < 0 || !benutzt(i)) return 0;
     const int woche = (Kalender_Get_Tag() - Kalender_Get_Saisonstart() + 6) / 7;
@@ -397,7 +397,7 @@ void Wettbewerb_Runde_Auslosen(Wettbewerb_Struktur* w)
 void Wettbewerb_Familie_Neustart(Wettbewerb_Struktur* w)
 {
     const int start = index_von(w);
-    if (start < 0 || Netzwerk_Modus == 1) return;
+    if (start < 0 || Netzwerk_Ist_Client()) return;
     const int familie = w->familie;
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i)
         if (i != start && benutzt(i) && rec(i).familie == familie && rec(i).spieltag < rec(i).spieltage) return;

@@ -11,7 +11,7 @@
 #include "club/team.h"
 #include "club/teamwertung.h"
 #include "gfx/farbe.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/util.h"
@@ -310,7 +310,7 @@ int Wettbewerb_Spiel_Tabellen_Werte(int wettbewerb, const int* teams, int* werte
 
 int Platz_Quali_Wichtig(int wettbewerb, int platz)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Platz_Quali_Wichtig");
         return 50;
     }

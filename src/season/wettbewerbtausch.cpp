@@ -6,7 +6,7 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -50,7 +50,7 @@ int slot_laenge(const Wettbewerb_Struktur& w)
 
 int Team_Tauschen(int liga_1, int liga_2, int team_1, int team_2)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Team_Tauschen");
         return 0;
     }
@@ -115,7 +115,7 @@ int Dummy_Free(int wettbewerb)
 
 int Freundschaftsspiel_Einfuegen(int tag, int heim, int gast, int* runde, int* durchgang, int* index)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Freundschaftsspiel_Einfuegen");
         return 0;
     }
@@ -192,7 +192,7 @@ bool anhaengen(int16_t* liste, int32_t& anzahl, int team)
 
 int Team_Wettbewerb_Wechsel(int team, int von, int nach)
 {
-    if (Netzwerk_Modus == 1) {
+    if (Netzwerk_Ist_Client()) {
         Msg_Debug("Cl: Wettbewerb Team_Wettbewerb_Wechsel");
         return 0;
     }
@@ -213,7 +213,7 @@ int Team_Wettbewerb_Wechsel(int team, int von, int nach)
 
 void Wettbewerb_Manager_Teams_Ersetzen()
 {
-    if (Netzwerk_Modus == 1 || !Wettbewerb_Ist_Init() || !Team_Ist_Initialisiert()) return;
+    if (Netzwerk_Ist_Client() || !Wettbewerb_Ist_Init() || !Team_Ist_Initialisiert()) return;
     const int n = benutzte();
     std::vector<int> vereine(static_cast<size_t>(Team_Globale.anzahl_teams));
     for (int i = 0; i < n; ++i) {

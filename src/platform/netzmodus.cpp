@@ -1,0 +1,3 @@
+#include "platform/netzmodus.h"
+
+int Netzwerk_Modus = 0;

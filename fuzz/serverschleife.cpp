@@ -19,7 +19,7 @@
 #include "net/internet.h"
 #include "net/net.h"
 #include "net/netzspiel.h"
-#include "net/socket.h"
+#include "transport/socket.h"
 #include "net/verbindung.h"
 #include "platform/rle.h"
 #include "platform/w32_memory.h"

@@ -4,7 +4,7 @@
 // The first byte chooses how the stream is cut; the rest is the stream.
 #include "ziel.h"
 
-#include "net/socket.h"
+#include "transport/socket.h"
 #include "net/verbindung.h"
 #include "platform/compress.h"
 #include "platform/w32_memory.h"

@@ -2,15 +2,21 @@
 # Keeps the layers of src/ visible: a folder may include any header of its own
 # folder and of the folders below it, but of a folder above it only that folder's
 # face, <folder>/<folder>.h. A module's test seams, <folder>/<module>_test.h, are
-# included only by tests and by the module's own folder. Prints every include that
-# breaks these rules and exits 1.
+# included only by tests and by the module's own folder. The transport knows no game:
+# it includes no header of a folder above it, not even a face; what it must tell the
+# game goes through operations the game registers. Prints every include that breaks
+# these rules and exits 1.
 # Usage: check_layers.sh [source root]   (default: the repository of this script)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
-order=(os platform gfx menu club season match matchview net screens)
+order=(os platform transport gfx menu club season match matchview net screens)
+# Folders that include nothing of a folder above them.
+spielfrei=(transport)
 
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
+declare -A ohne_spiel
+for name in "${spielfrei[@]}"; do ohne_spiel[$name]=1; done
 
 fehler=0
 muster='include[[:space:]]*"([^"]*)"'
@@ -38,6 +44,11 @@ for folder in "${order[@]}"; do
     # A module's test seams (<module>_test.h) are for tests and the module's own folder.
     if [[ "$pfad" == *_test.h ]] && [ "$ziel" != "$folder" ]; then
       echo "${datei#"$root"/}:$zeile: $folder includes the test seams $pfad"
+      fehler=1
+      continue
+    fi
+    if [ "${rank[$ziel]}" -gt "$eigen" ] && [ -n "${ohne_spiel[$folder]+x}" ]; then
+      echo "${datei#"$root"/}:$zeile: $folder includes $pfad; the $folder knows no folder above it"
       fehler=1
       continue
     fi

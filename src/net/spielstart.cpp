@@ -26,7 +26,7 @@
 #include "match/spieltag.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"
-#include "net/socket.h"
+#include "transport/socket.h"
 #include "net/sockettools.h"
 #include "os/os_socket.h"
 #include "os/os_text.h"

@@ -4,7 +4,7 @@
 #include "menu/texte.h"
 #include "net/net.h"
 #include "net/netzspiel.h"
-#include "net/socket.h"
+#include "transport/socket.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
 #include "platform/app.h"

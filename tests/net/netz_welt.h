@@ -5,7 +5,7 @@
 #pragma once
 #include "net/net.h"
 #include "net/netzwerk.h"
-#include "net/socket.h"
+#include "transport/socket.h"
 #include "os/os_socket.h"
 #include "platform/app.h"
 #include "platform/w32_memory.h"

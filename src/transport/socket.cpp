@@ -1,4 +1,4 @@
-#include "net/socket.h"
+#include "transport/socket.h"
 
 #include "os/os_clock.h"
 #include "os/os_socket.h"

@@ -2,7 +2,6 @@
 // operations the connection layer builds on, the dispatch of socket notifications to
 // the operations it installs, and a trace of every operation.
 #pragma once
-#include "net/net.h"
 #include "os/os_socket.h"
 
 #include <cstddef>

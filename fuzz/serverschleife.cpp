@@ -20,7 +20,7 @@
 #include "net/net.h"
 #include "net/netzspiel.h"
 #include "transport/socket.h"
-#include "net/verbindung.h"
+#include "transport/verbindung.h"
 #include "platform/rle.h"
 #include "platform/w32_memory.h"
 
@@ -75,7 +75,7 @@ void ab()
 bool verbinden(int team)
 {
     trennen();
-    if (!Verbindung_Init()) return false;
+    if (!Netzwerk_Init()) return false;
     int paar[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, paar) != 0) return false;
     gegenueber = paar[1];

@@ -5,7 +5,7 @@
 #include "ziel.h"
 
 #include "transport/socket.h"
-#include "net/verbindung.h"
+#include "transport/verbindung.h"
 #include "platform/compress.h"
 #include "platform/w32_memory.h"
 
@@ -32,7 +32,7 @@ void abholen(int fd)
 
 int lauf(const uint8_t* daten, size_t groesse)
 {
-    if (!Verbindung_Init()) return 0;
+    if (!Netzwerk_Init()) return 0;
     int paar[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, paar) != 0) return 0;
     Socket_Info* s = Socket_Init_Get_Socket_Info();

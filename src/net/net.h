@@ -10,7 +10,7 @@
 // instead of this face.
 #pragma once
 #include "net/anfragen.h"
-#include "net/verbindung.h"
+#include "transport/verbindung.h"
 #include "platform/netzmodus.h"
 #include <cstdint>
 
@@ -57,9 +57,10 @@ void Internet_Server_Lebenszeichen_Beantworten();
 // manager's blocks go back to the server.
 int Internet_Client_Send_Data_Back();
 
-// The client's connection to its server, and a server's listening connection.
-extern Verbindung_Daten* Verbindung_Server;
-extern Verbindung_Daten* Verbindung_Listen;
+// Start-up, once: the game's answers to what the connection layer tells (a signal
+// block, the wait, a failed join, the server lost, a peer gone) are registered, then the
+// layer starts (Verbindung_Init's result).
+int Netzwerk_Init();
 
 // This computer's name, the game port and its address on the local network.
 extern char Verbindung_Lokaler_Name[256];

@@ -5,7 +5,7 @@
 #include "match/netzspiel.h"
 #include "match/spieltag.h"
 #include "net/anfragen.h"
-#include "net/verbindung.h"
+#include "transport/verbindung.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/msg.h"

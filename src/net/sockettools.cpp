@@ -3,7 +3,7 @@
 
 #include "club/spielerdaten.h"
 #include "net/net.h"
-#include "net/verbindung.h"
+#include "transport/verbindung.h"
 #include "os/os_socket.h"
 #include "platform/msg.h"
 #include "platform/util.h"

@@ -137,7 +137,7 @@ int App_Init()
         W32_Win_Error_Box("Fehler beim Laden der Fonts.\nDas Programm wird beendet.");
         result = 0;
     }
-    Verbindung_Init();
+    Netzwerk_Init();
     Verbindung_Get_Lokale_Adresse(Verbindung_Lokaler_Name, sizeof Verbindung_Lokaler_Name, &Verbindung_Lokaler_Port,
                                   Verbindung_Lokale_Adresse);
     return result;

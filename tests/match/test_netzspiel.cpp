@@ -407,7 +407,7 @@ TEST_F(Netzspiel_Test, AClientsAnnouncementCountsWhetherItComesBeforeOrAfterTheS
 // longer the client's, and the server's manager is told who left.
 TEST_F(Netzspiel_Test, AClientThatGoesBeforeItsKickOffNoLongerHoldsTheDay)
 {
-    ASSERT_EQ(Verbindung_Init(), 1);
+    ASSERT_EQ(Netzwerk_Init(), 1);
     News_Init();
     Netzwerk_Modus = 2;
     Team_Manager[GAST] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
@@ -647,7 +647,7 @@ TEST_F(Netzspiel_Test, AClientStopsWaitingForTheRecordOfAMatchTheServerSettledWi
     Spiele_Set_Ergebnis(h, 2, 1, 0);
     Spieltag_Slot& s = *Spieltag_Get_Slot(0);
     s.zustand = SLOT_FERTIG;
-    ASSERT_EQ(Verbindung_Init(), 1);
+    ASSERT_EQ(Netzwerk_Init(), 1);
     Loopback_Server server;
     server.verein = HEIM;
     ASSERT_TRUE(server.starten());
@@ -712,7 +712,7 @@ TEST_F(Netzspiel_Test, AClientAsksForItsRecordByTheWallClockWhateverThePaceOfIts
 TEST_F(Netzspiel_Test, AClientTakesItsMatchsRecordWhateverTheServersLockNumberForIt)
 {
     const int andere_paarung = spiel(DRITTER, VIERTER);
-    ASSERT_EQ(Verbindung_Init(), 1);
+    ASSERT_EQ(Netzwerk_Init(), 1);
     Loopback_Server server;
     server.verein = HEIM;
     ASSERT_TRUE(server.starten());
@@ -796,7 +796,7 @@ Clientlauf loopback(int spiel, int stoeren)
 {
     Clientlauf c;
     Spielfeld_Steuerungsblock.fast = 1;
-    if (Verbindung_Init() != 1) return c;
+    if (Netzwerk_Init() != 1) return c;
     const int port = freier_game_port();
     int rohr[2];
     if (::pipe(rohr) != 0) return c;

@@ -10,7 +10,7 @@
 #include "net/internet.h"
 #include "net/net.h"
 #include "net/netzwerk_test.h"
-#include "net/verbindung.h"
+#include "transport/verbindung.h"
 #include "os/os_clock_test.h"
 #include "platform/msg_test.h"
 #include "platform/rle.h"

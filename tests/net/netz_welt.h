@@ -248,7 +248,7 @@ struct Netz_Fixture : ::testing::Test {
     int modus_vorher = 0;
     void SetUp() override
     {
-        ASSERT_EQ(Verbindung_Init(), 1);
+        ASSERT_EQ(Netzwerk_Init(), 1);
         modus_vorher = Netzwerk_Modus;
         Verbindung_Warten_Setzen(NETZ_TEST_MS);
     }

@@ -429,7 +429,7 @@ TEST_F(Spiele_Netz, CountersTravelInBlocksOfAHundredKeys)
 // 64, reads a match's events and a player's counters, and computes a table.
 TEST_F(Spiele_Netz, LoopbackClientFillsItsCopyFromTheServer)
 {
-    ASSERT_EQ(Verbindung_Init(), 1);
+    ASSERT_EQ(Netzwerk_Init(), 1);
     for (int t = 1; t <= VEREINE; ++t) Team_Fix_Array[t].liga = 1;
     const int h = anpfiff(POKAL, RUNDE_64, 5, 1, 2);
     Spiele_Ereignis_Eintragen(h, SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_HEIM, 12, spieler(1, 9), -1);

@@ -394,7 +394,7 @@ struct Client_Assistent_Test : Spielstart_Welt {
     void SetUp() override
     {
         Spielstart_Welt::SetUp();
-        ASSERT_EQ(Verbindung_Init(), 1);
+        ASSERT_EQ(Netzwerk_Init(), 1);
         Verbindung_Warten_Setzen(NETZ_TEST_MS);
     }
     void TearDown() override

@@ -492,7 +492,7 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     const uint8_t adresse_vorher[4] = {Verbindung_Lokale_Adresse[0], Verbindung_Lokale_Adresse[1],
                                        Verbindung_Lokale_Adresse[2], Verbindung_Lokale_Adresse[3]};
     const int port_vorher = Verbindung_Lokaler_Port;
-    ASSERT_EQ(Verbindung_Init(), 1);
+    ASSERT_EQ(Netzwerk_Init(), 1);
     News_Optionen(0, 1, 0);
     News_Optionen(21, 1, 0);
     for (int m = 1; m <= 10; ++m) {

@@ -1,25 +1,22 @@
-#include "net/verbindung.h"
+#include "transport/verbindung.h"
 
-#include "match/netzspiel.h"
-#include "menu/texte.h"
-#include "net/net.h"
-#include "net/netzspiel.h"
-#include "transport/socket.h"
 #include "os/os_clock.h"
-#include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/compress.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
-#include "season/kalender.h"
+#include "transport/socket.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 Verbindung_Daten* Verbindung_Tabelle[VERBINDUNG_ANZAHL] = {};
 Verbindung_Peer_Struct Verbindung_Peer[VERBINDUNG_PEER_ANZAHL];
+Verbindung_Daten* Verbindung_Server = nullptr;
+Verbindung_Daten* Verbindung_Listen = nullptr;
 
 namespace {
 
@@ -35,15 +32,7 @@ bool beitritt = false;
 uint32_t absage_grund = 0;
 // The loss of the server is told once; a new connection may be lost again.
 bool verloren_gemeldet = false;
-
-// The lost-connection text of the options screen's section.
-constexpr int TEXT_VERBINDUNG_VERLOREN = 31;
-// The start screen's texts of a join that failed: the server full, its game not set up
-// yet, the join too slow, the connection lost.
-constexpr int TEXT_SERVER_VOLL = 152;
-constexpr int TEXT_SERVER_NICHT_BEREIT = 153;
-constexpr int TEXT_BEITRITT_ZU_LANGE = 154;
-constexpr int TEXT_BEITRITT_ABGEBROCHEN = 155;
+Verbindung_Rueckrufe rueckrufe;
 
 uint32_t le32(const void* p)
 {
@@ -250,30 +239,6 @@ void slot_leeren(int slot)
 
 bool zeit_um(uint32_t start) { return jetzt() - start >= warten_ms; }
 
-const char* text_oder(int section, int n, const char* vorgabe)
-{
-    const char* text = Screen_Texte[section][n];
-    return text && *text ? text : vorgabe;
-}
-
-// Why a join failed, in the start screen's words.
-const char* beitritt_text()
-{
-    switch (absage_grund) {
-    case VERBINDUNG_ABSAGE_VOLL:
-        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_SERVER_VOLL, "Der Server ist voll: alle sechs Plätze für Mitspieler sind belegt."_cp);
-    case VERBINDUNG_ABSAGE_NICHT_BEREIT:
-        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_SERVER_NICHT_BEREIT,
-                         "Der Server richtet sein Spiel noch ein. Bitte gleich noch einmal beitreten."_cp);
-    case VERBINDUNG_ABSAGE_ZU_LANGE:
-        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_BEITRITT_ZU_LANGE,
-                         "Der Server hat die Verbindung getrennt: der Beitritt hat zu lange gedauert."_cp);
-    default:
-        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_BEITRITT_ABGEBROCHEN,
-                         "Die Verbindung zum Server ist während des Beitritts abgebrochen."_cp);
-    }
-}
-
 // A client without its server cannot go on: the connection goes, the player is told
 // once, and the game ends by its normal way out with the lost-connection exit code. The
 // caller gets its failure back and goes on until the loop ends. While the client still
@@ -288,14 +253,12 @@ void verbindung_verloren(Verbindung_Daten* v)
     if (beitritt) {
         beitritt = false;
         Msg_Debug("Verbindung: Beitritt gescheitert, Grund %u", absage_grund);
-        Kalender_Neu_Beginnen(beitritt_text());
+        if (rueckrufe.beitritt_gescheitert) rueckrufe.beitritt_gescheitert(absage_grund);
         return;
     }
     if (verloren_gemeldet) return;
     verloren_gemeldet = true;
-    const char* text = Screen_Texte[TEXT_OPTIONEN_SCREEN][TEXT_VERBINDUNG_VERLOREN];
-    if (!text || !*text) text = "Die Verbindung zum Server ist abgebrochen.\nDas Programm wird beendet."_cp;
-    W32_Win_Error_Box("%s", text);
+    if (rueckrufe.verbindung_verloren) rueckrufe.verbindung_verloren();
     App_Beenden(VERBINDUNG_EXIT_VERLOREN);
 }
 
@@ -446,7 +409,7 @@ void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
         p.new_peer = 1;
         p.verbindung = verbindung;
         // The club of a peer that goes stops waiting for it.
-        p.schliessen = Netzspiel_Server_Client_Gegangen;
+        p.schliessen = rueckrufe.peer_gegangen;
         return;
     }
     Msg_Debug("Verbindung_Server_Neuer_Client: alle Plaetze belegt, Verbindung abgewiesen");
@@ -562,7 +525,7 @@ void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block,
             int n = 0;
             void* p = nutzlast_nehmen(v, &n);
             const bool absage = absage_nehmen(p, n);
-            if (!absage) Netzspiel_Client_Signal_Empfangen(p, n);
+            if (!absage && rueckrufe.signal_empfangen) rueckrufe.signal_empfangen(p, n);
             W32_Memory_H_Free(p);
             if (absage) {
                 verbindung_verloren(v);
@@ -596,7 +559,7 @@ void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block,
                     break;
                 }
                 if (ist_signal(p, n)) {
-                    Netzspiel_Client_Signal_Empfangen(p, n);
+                    if (rueckrufe.signal_empfangen) rueckrufe.signal_empfangen(p, n);
                     W32_Memory_H_Free(p);
                     Verbindung_Empfang_Starten(v);
                     continue;
@@ -606,7 +569,7 @@ void* Verbindung_Client_Anfrage(Verbindung_Daten* verbindung, const void* block,
                 break;
             }
             if (v->status == VERBINDUNG_STATUS_GESCHLOSSEN || zeit_um(start)) break;
-            Kalender_Zeichne_Netzwerk_Anzeige(1);
+            if (rueckrufe.warten_anzeigen) rueckrufe.warten_anzeigen();
             W32_Win_Pump_Messages();
         }
     }
@@ -665,6 +628,8 @@ int Verbindung_Client_Signal_Senden(Verbindung_Daten* verbindung, const void* bl
     }
     return ok;
 }
+
+void Verbindung_Rueckrufe_Setzen(const Verbindung_Rueckrufe& r) { rueckrufe = r; }
 
 void Verbindung_Warten_Setzen(uint32_t ms) { warten_ms = std::max<uint32_t>(ms, 1); }
 

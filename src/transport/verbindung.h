@@ -124,10 +124,33 @@ struct Verbindung_Daten {
 // The connection table; a free entry is NULL.
 extern Verbindung_Daten* Verbindung_Tabelle[VERBINDUNG_ANZAHL];
 
+// The client's connection to its server, and a server's listening connection.
+extern Verbindung_Daten* Verbindung_Server;
+extern Verbindung_Daten* Verbindung_Listen;
+
+// What the layer tells the game above it, which registers these once before the layer
+// starts (Verbindung_Rueckrufe_Setzen). The layer knows no game; an operation not set is
+// not called.
+struct Verbindung_Rueckrufe {
+    // On a client: a signal block of a shown match arrived while it waited for an answer
+    // (the block stays the layer's).
+    void (*signal_empfangen)(void* block, int length) = nullptr;
+    // On a client: it waits for its server's answer; the wait indicator shows it.
+    void (*warten_anzeigen)() = nullptr;
+    // On a client: its join failed for the reason the server gave (VERBINDUNG_ABSAGE_*,
+    // 0 when the connection was lost): the start screen comes back and says why.
+    void (*beitritt_gescheitert)(uint32_t grund) = nullptr;
+    // On a client: its server is gone; the player is told, then the game ends.
+    void (*verbindung_verloren)() = nullptr;
+    // On a server: the peer of a slot is gone, with the club it played (-1 none).
+    void (*peer_gegangen)(int* team) = nullptr;
+};
+void Verbindung_Rueckrufe_Setzen(const Verbindung_Rueckrufe& rueckrufe);
+
 // One of the server's six peer slots. `block` holds a complete request (a guarded block
 // the server's frame answers and frees); `team` is the club the peer plays, -1 until it
 // announces it; `schliessen` is told (with the address of `team`) when the peer is gone:
-// every slot gets Netzspiel_Server_Client_Gegangen.
+// every slot gets the game's peer_gegangen.
 struct Verbindung_Peer_Struct {
     int in_use = 0;
     int new_peer = 0;

@@ -12,7 +12,7 @@
 #include "match/match.h"
 #include "match/spielfeld.h"
 #include "net/net.h"
-#include "net/verbindung.h"
+#include "transport/verbindung.h"
 #include "menu/menue_icon.h"
 #include "platform/io.h"
 #include "platform/sortmisch.h"

@@ -288,7 +288,7 @@ bool verein_nehmen(const Spielstart_Teilnehmer_Eintrag& e)
 void Spielstart_Fertig(int*, int*)
 {
     // A new game: a server names it anew when its first client asks.
-    if (Netzwerk_Modus != 1) Manager_Spiel_Kennung_Loeschen();
+    if (!Netzwerk_Ist_Client()) Manager_Spiel_Kennung_Loeschen();
     eigene_teilnehmer = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);
     if (Netzwerk_Ist_Server()) client_teilnehmer_anhaengen();
     const int n = std::clamp(Spielstart_Teilnehmer_Anzahl, 0, SPIELSTART_TEILNEHMER_MAX);

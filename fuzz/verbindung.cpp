@@ -4,6 +4,7 @@
 // The first byte chooses how the stream is cut; the rest is the stream.
 #include "ziel.h"
 
+#include "net/net.h"
 #include "transport/socket.h"
 #include "transport/verbindung.h"
 #include "platform/compress.h"

@@ -4,8 +4,11 @@
 # face, <folder>/<folder>.h. A module's test seams, <folder>/<module>_test.h, are
 # included only by tests and by the module's own folder. The transport knows no game:
 # it includes no header of a folder above it, not even a face; what it must tell the
-# game goes through operations the game registers. Prints every include that breaks
-# these rules and exits 1.
+# game goes through operations the game registers. A face declares only what a lower
+# folder calls, and no other header of its folder declares it again: a helper that
+# every floor wants (a painter, a text tool) belongs on a lower floor, not in a face.
+# (gfx/gfx.h is also the header of the drawing helpers, so only the second rule holds
+# for it.) Prints every include and declaration that breaks these rules and exits 1.
 # Usage: check_layers.sh [source root]   (default: the repository of this script)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -59,8 +62,40 @@ for folder in "${order[@]}"; do
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/src/$folder" || true)
 done
 
+# The functions a face declares: the name before the first parenthesis of a declaration.
+face_namen() {
+  grep -vE '^[[:space:]]*//' "$1" | grep -oE '^[A-Za-z_][^(=;]*[ *&][A-Za-z_][A-Za-z0-9_]*\(' |
+    grep -oE '[A-Za-z_][A-Za-z0-9_]*\($' | tr -d '(' | sort -u
+}
+
+for i in "${!order[@]}"; do
+  folder=${order[$i]}
+  face="$root/src/$folder/$folder.h"
+  [ -f "$face" ] || continue
+  namen="$(face_namen "$face")"
+  [ -n "$namen" ] || continue
+  alle="$(paste -sd'|' <<<"$namen")"
+  while IFS= read -r treffer; do
+    [ -n "$treffer" ] || continue
+    datei="${treffer%%:*}"; rest="${treffer#*:}"; zeile="${rest%%:*}"
+    echo "${datei#"$root"/}:$zeile: declares again what the face $folder/$folder.h declares"
+    fehler=1
+  done < <(find "$root/src/$folder" -name '*.h' ! -path "$face" -print0 |
+             xargs -0 -r grep -nE "^[A-Za-z_][^(=;]*[ *&]($alle)\(" || true)
+  [ "$folder" != gfx ] || continue
+  tiefer=()
+  for ((j = 0; j < i; j++)); do [ -d "$root/src/${order[$j]}" ] && tiefer+=("$root/src/${order[$j]}"); done
+  [ "${#tiefer[@]}" -gt 0 ] || continue
+  gerufen="$(grep -rhowF -f <(echo "$namen") "${tiefer[@]}" | sort -u || true)"
+  while IFS= read -r name; do
+    [ -n "$name" ] || continue
+    echo "src/$folder/$folder.h: declares $name, which no lower folder calls; declare it in its module's header"
+    fehler=1
+  done < <(comm -23 <(echo "$namen") <(echo "$gerufen"))
+done
+
 if [ "$fehler" -ne 0 ]; then
-  echo "Layer check failed: declare what the lower folder needs in the face of the higher one."
+  echo "Layer check failed: declare what a lower folder calls in the face of the higher one, and only that, once."
   exit 1
 fi
-echo "Layer check passed: upward includes go through the faces only."
+echo "Layer check passed: upward includes go through the faces only, and the faces declare only what lower folders call."

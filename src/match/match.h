@@ -82,9 +82,8 @@ int Spieltag_Spielt_Heute(int team);
 // On a network client: announces its own club for today's matches.
 int Spieltag_Client_Bereit_Melden();
 // On a network client: the refresh of its slot of today (announcement withdrawn, slot
-// fetched anew), whether it has no match today, and clearing that mark.
+// fetched anew), and clearing its mark of no match today.
 void Spieltag_Client_Aktualisieren(int team);
-int Spieltag_Client_Kein_Spiel();
 void Spieltag_Client_Kein_Spiel_Loeschen();
 // The match-day table: emptied at a new game and at the exit, filled each new day.
 void Spieltag_Init();

@@ -69,6 +69,8 @@ void Spieltag_Bereitschaft_Zuruecknehmen(int team);
 // On a client: fetches its team's slot of today into slot 0 of an emptied table, with its
 // own lock of the match; marks "no match" when the server has none for it.
 void Spieltag_Client_Spieltag_Holen(int team);
+// Whether the client's mark of no match today is set.
+int Spieltag_Client_Kein_Spiel();
 
 // ---- quick simulation ---------------------------------------------------------------
 

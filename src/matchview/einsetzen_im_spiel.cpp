@@ -17,13 +17,13 @@
 #include "menu/menu.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
+#include "menu/menue_zeichnen.h"
 #include "menu/texte.h"
 #include "net/net.h"
 #include "os/os_clock.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_win.h"
-#include "screens/screens.h"
 
 #include <algorithm>
 #include <cstdio>

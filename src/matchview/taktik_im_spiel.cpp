@@ -10,11 +10,11 @@
 #include "menu/menu.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
+#include "menu/menue_zeichnen.h"
 #include "menu/texte.h"
 #include "platform/netzmodus.h"
 #include "os/os_clock.h"
 #include "platform/msg.h"
-#include "screens/screens.h"
 
 #include <algorithm>
 

@@ -138,6 +138,3 @@ int Internet_Test_Erzeuger(void** ausgabe);
 int Internet_Mitspieler_Belegt(int n);
 // Forgets the client's traffic figures.
 void Internet_Client_Statistik_Loeschen();
-
-// Whether the last remote call of this client got a fitting reply.
-int Internet_Client_Letzter_Aufruf_Ok();

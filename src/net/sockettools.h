@@ -46,6 +46,3 @@ int Internet_Server_Suche_Auswerten(int adresse[4], int port, uint8_t* offen);
 // once, a client its connection to the server. A failure sets Netzwerk_Modus to 0.
 // The connection opened last, or NULL.
 Verbindung_Daten* Internet_Verbindung_Oeffnen();
-// The fixed records of the players of teams 1 to 49 fetched from the server (a
-// developer's test of the connection).
-void Internet_Test_Block_Lesen();

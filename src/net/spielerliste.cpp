@@ -8,10 +8,10 @@
 #include "menu/menue_icon.h"
 #include "menu/menue_input.h"
 #include "menu/menue_scroll.h"
+#include "menu/menue_zeichnen.h"
 #include "net/net.h"
 #include "platform/msg.h"
 #include "platform/sound.h"
-#include "screens/screens.h"
 
 #include <algorithm>
 #include <cstdio>

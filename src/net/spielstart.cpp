@@ -23,6 +23,7 @@
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_refresh.h"
+#include "menu/menue_zeichnen.h"
 #include "match/spieltag.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"

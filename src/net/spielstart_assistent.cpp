@@ -18,13 +18,13 @@
 #include "menu/menue_icon.h"
 #include "menu/menue_input.h"
 #include "menu/menue_scroll.h"
+#include "menu/menue_zeichnen.h"
 #include "menu/texte.h"
 #include "net/sockettools.h"
 #include "platform/bink.h"
 #include "platform/msg.h"
 #include "platform/sound.h"
 #include "platform/util.h"
-#include "screens/screens.h"
 #include "season/wettbewerb.h"
 
 #include <algorithm>

@@ -18,7 +18,6 @@ constexpr int DISK_SCREEN_SLOTS = 10;
 constexpr int DISK_SCREEN_AUTOSAVE = 9;
 
 void Disk_Screen_Klick(Screen_Icon* icon, int event);
-void Disk_Screen_Knopf(Screen_Icon* icon, int event);
 void Disk_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // Reads the ten slot headers again.
 void Disk_Screen_Koepfe_Lesen();

@@ -60,17 +60,6 @@ void Rangliste_Screen_Oeffnen();
 void Rangliste_Screen_Aktualisieren();
 void Erfolge_Screen_Oeffnen();
 
-// ---- spielerzeile.cpp
-// The pictures and texts every screen draws alike (the start screen and the wizard
-// draw through them too).
-// Draws a picture of the resource files onto the screen: keyed on colour 0, or plain.
-void Spielerzeile_Bild(int bild, int x, int y, bool plain);
-// Draws a picture translucent at the level in percent (colour 0 stays transparent).
-void Spielerzeile_Bild_Durchscheinend(int bild, int x, int y, int stufe);
-// Formats a markup text (the format is the caller's own, never a screen text) and
-// draws it in the font with its baseline at y.
-void Spielerzeile_Text(int font, int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
-
 // ---- stadion_screen.cpp
 // Opens the screen (main icon 1720) unless it is on the screen already.
 void Stadion_Screen_Oeffnen();

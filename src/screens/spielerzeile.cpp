@@ -6,10 +6,8 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "gfx/blit.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
-#include "gfx/rastport.h"
 #include "match/spieltag.h"
 #include "menu/menue_bildcache.h"
 #include "menu/texte.h"
@@ -21,18 +19,14 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 
 namespace {
 
 constexpr int WEISS = 65535;
 constexpr int MAX_WETTBEWERBE = 256;
-
-Spielerzeile_Bild_Fn bild_beobachter = nullptr;
-Spielerzeile_Text_Fn text_beobachter = nullptr;
 
 // Entries of the line-up screen's texts that every player tooltip uses.
 enum {
@@ -94,56 +88,6 @@ int Spielerzeile_Fitness_Bild(int spieler, Spielerzeile_Fitnessbilder familie)
     static constexpr int BILDER[2][5] = {{24043, 24044, 24045, 24042, 24046}, {8338, 8339, 8340, 8336, 8337}};
     const int halb = Buero_Spieler_Gueltig(spieler) ? Spieler_Get_Halbe_Erschoepfung(spieler) : 0;
     return halb >= 0 && halb <= 4 ? BILDER[familie][halb] : -1;
-}
-
-void Spielerzeile_Bild(int bild, int x, int y, bool plain)
-{
-    if (bild_beobachter) bild_beobachter(bild, x, y);
-    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
-    if (!rp || !Screen_Rastport) return;
-    Blit_Draw(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y, Blit_Preset[plain ? 0 : 1]);
-}
-
-void Spielerzeile_Bild_Oben(int bild, int x, int y, int hoehe) { Spielerzeile_Bild_Teil(bild, 0, 0, -1, hoehe, x, y); }
-
-void Spielerzeile_Bild_Teil(int bild, int sx, int sy, int breite, int hoehe, int x, int y)
-{
-    if (bild_beobachter) bild_beobachter(bild, x, y);
-    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
-    if (!rp || !Screen_Rastport) return;
-    sx = std::max(sx, 0);
-    sy = std::max(sy, 0);
-    const int w = std::min(breite < 0 ? static_cast<int>(rp->width) : breite, static_cast<int>(rp->width) - sx);
-    const int h = std::min(hoehe < 0 ? static_cast<int>(rp->height) : hoehe, static_cast<int>(rp->height) - sy);
-    if (w <= 0 || h <= 0) return;
-    Blit_Draw(rp, sx, sy, w, h, Screen_Rastport, x, y, Blit_Preset[1]);
-}
-
-void Spielerzeile_Bild_Pulsierend(int bild, int x, int y)
-{
-    if (bild_beobachter) bild_beobachter(bild, x, y);
-    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
-    if (!rp || !Screen_Rastport) return;
-    Gfx_Blit_Transparent_Pulsierend(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y);
-}
-
-void Spielerzeile_Bild_Durchscheinend(int bild, int x, int y, int stufe)
-{
-    if (bild_beobachter) bild_beobachter(bild, x, y);
-    Rastport* rp = Menue_Get_Slave_Rastport(bild, nullptr);
-    if (!rp || !Screen_Rastport) return;
-    Gfx_Blit_Transparent(rp, 0, 0, rp->width, rp->height, Screen_Rastport, x, y, stufe);
-}
-
-void Spielerzeile_Text(int font, int x, int y, const char* format, ...)
-{
-    char text[FONT_PRINTF_PUFFER];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
-    if (text_beobachter) text_beobachter(font, x, y, text);
-    if (Screen_Rastport) Font_Markup_Ausgabe(Screen_Rastport, Util_Get_Font(font), WEISS, text, x, y);
 }
 
 void Spielerzeile_Aktive_Attribute(int spieler, int x, int y, int abstand, bool ausgewaehlt)
@@ -368,10 +312,4 @@ const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team,
             if (rollen & r.flag) text = Msg_Format("%s%s ", text, Screen_Text(TEXT_TAKTIK_SCREEN, r.text));
     }
     return text;
-}
-
-void Spielerzeile_Beobachter_Setzen(Spielerzeile_Bild_Fn bild, Spielerzeile_Text_Fn text)
-{
-    bild_beobachter = bild;
-    text_beobachter = text;
 }

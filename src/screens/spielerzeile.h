@@ -11,10 +11,11 @@
 //   - the tooltip text of a player row: name with injury or suspension, goals, assists,
 //     duel rate, money and the attribute being learned.
 //
-// Every picture and text goes through Spielerzeile_Bild and Spielerzeile_Text, which
+// Every picture and text goes through the painters of menu/menue_zeichnen.h, which
 // tests can watch.
 #pragma once
 #include "club/spieler.h"
+#include "menu/menue_zeichnen.h"
 
 #include <cstdint>
 
@@ -53,20 +54,6 @@ const char* Spielerzeile_Typ_Kurzname(int spieler);
 int Spielerzeile_Typ_Bild(int spieler, Spielerzeile_Typbilder familie);
 // -1 when the half exhaustion is above 4: no picture.
 int Spielerzeile_Fitness_Bild(int spieler, Spielerzeile_Fitnessbilder familie);
-
-// Draws a picture of the resource files onto the screen: keyed on colour 0, or plain.
-void Spielerzeile_Bild(int bild, int x, int y, bool plain = false);
-// Only the picture's first `hoehe` rows.
-void Spielerzeile_Bild_Oben(int bild, int x, int y, int hoehe);
-// The part from (sx, sy) of the size given (-1: to the picture's edge), keyed, at (x, y).
-void Spielerzeile_Bild_Teil(int bild, int sx, int sy, int breite, int hoehe, int x, int y);
-// Draws a picture translucent at the level in percent (colour 0 stays transparent).
-void Spielerzeile_Bild_Durchscheinend(int bild, int x, int y, int stufe);
-// Draws a picture with the pulsing translucency of a hover mark.
-void Spielerzeile_Bild_Pulsierend(int bild, int x, int y);
-// Formats a markup text (the format is the caller's own, never a screen text) and
-// draws it in the font with its baseline at y.
-void Spielerzeile_Text(int font, int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
 
 // Up to three active attributes, `abstand` pixels apart: the selected row's pictures
 // (gold rim) or the plain ones.
@@ -147,8 +134,3 @@ const char* Spielerzeile_Tooltip(int spieler, int team, int tab, int was);
 // rate, fitness and morale, the active attributes, the money lines asked for, the
 // attribute being learned and the special roles.
 const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team, int tab, int was);
-
-// Tests watch the pictures and texts drawn (drawing goes on); nullptr ends it.
-using Spielerzeile_Bild_Fn = void (*)(int bild, int x, int y);
-using Spielerzeile_Text_Fn = void (*)(int font, int x, int y, const char* text);
-void Spielerzeile_Beobachter_Setzen(Spielerzeile_Bild_Fn bild, Spielerzeile_Text_Fn text);

@@ -78,9 +78,6 @@ void Tabelle_Screen_Spieltag_In_Runde(int* wettbewerb, int* spieltag);
 void Tabelle_Screen_Gruppe_Waehlen(int* wettbewerb, int n);
 
 // ---- selection and rebuild
-// The competition list (the module's own list for NULL) and, with select, the own
-// league chosen when nothing is chosen yet.
-int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int waehlen);
 // 0 table, 1 pairings, 2 strengths.
 int Tabelle_Screen_Ansicht();
 // The selected root competition, a copy of the selected round's summary, the matchday

@@ -173,15 +173,6 @@ static_assert(offsetof(Spiele_Datensatz, temperatur) == 25);
 static_assert(offsetof(Spiele_Datensatz, niederschlag) == 26);
 static_assert(offsetof(Spiele_Datensatz, frei_27) == 27);
 
-// A competition's counter of a player (1 yellow cards, 2 yellow-red, 3 red, 4
-// appearances, 5 grade sum, 6 matches graded, 7 teams of the matchday, 8 suspension),
-// summed over a team's players (status filter as the player lists take it) when the
-// player is -1; -1 for bad arguments.
-int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int spieler, int status_filter,
-                                   int art_filter);
-// Several counters of one player at once (werte[i] for zaehler[i]), each answered as
-// Spiele_Get_Wettbewerb_Ereignis answers it for the player alone.
-void Spiele_Get_Spieler_Zaehler(int wettbewerb, int spieler, const int* zaehler, int anzahl, int* werte);
 // Counts the stored match events per player or per team (exactly one of the two flags)
 // over the competitions and their chains, inside the round and minute ranges (-1
 // open) and the side filter (0 all, 1 home-side, 2 away-side events): the count of

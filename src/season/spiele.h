@@ -270,6 +270,15 @@ int Spiele_Get_Ereignis_Benutzt();
 
 // ---------------------------------------------------------------- counters
 
+// A competition's counter of a player (1 yellow cards, 2 yellow-red, 3 red, 4
+// appearances, 5 grade sum, 6 matches graded, 7 teams of the matchday, 8 suspension),
+// summed over a team's players (status filter as the player lists take it) when the
+// player is -1; -1 for bad arguments.
+int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int spieler, int status_filter,
+                                   int art_filter);
+// Several counters of one player at once (werte[i] for zaehler[i]), each answered as
+// Spiele_Get_Wettbewerb_Ereignis answers it for the player alone.
+void Spiele_Get_Spieler_Zaehler(int wettbewerb, int spieler, const int* zaehler, int anzahl, int* werte);
 // Value -1 adds one, any other value is stored as a byte.
 void Spiele_Set_Wettbewerb_Ereignis(int wettbewerb, int spieler, int zaehler, int wert);
 // -1 empties the array, else removes the counters of the family numbered so.

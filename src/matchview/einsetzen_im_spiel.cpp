@@ -824,7 +824,6 @@ void Einsetzen_Im_Spiel_Zonenpunkt(const Spielfeld_Daten* d, int k, int* x, int*
 }
 int Einsetzen_Im_Spiel_Seite() { return Spielfeld_Team_Seite(spiel(), z.team); }
 int Einsetzen_Im_Spiel_Darf_Aendern() { return Einsetzen_Im_Spiel_Seite() >= 0 && eigener_verein(z.team) ? 1 : 0; }
-int Einsetzen_Im_Spiel_Offen() { return fenster_offen() ? 1 : 0; }
 void Einsetzen_Im_Spiel_Aufbauen() { aufbauen(); }
 void Einsetzen_Im_Spiel_Auffrischen()
 {

@@ -38,8 +38,6 @@ int Einsetzen_Im_Spiel_Seite();
 // Whether this computer may change the chosen club's match: a club of a manager playing
 // here, and on a network client only its own club.
 int Einsetzen_Im_Spiel_Darf_Aendern();
-// Whether both windows are on the screen.
-int Einsetzen_Im_Spiel_Offen();
 
 // The point of entry k's zone that the windows show: its x along the pitch and the
 // middle of its y range (in a network game from the pending command).

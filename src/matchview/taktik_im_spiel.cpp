@@ -297,10 +297,5 @@ void Taktik_Im_Spiel_Schliessen()
 }
 
 void Taktik_Im_Spiel_Knopf(int nummer) { knopf(nummer); }
-int Taktik_Im_Spiel_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(TAKTIK_FENSTER) ? 1 : 0; }
-void Taktik_Im_Spiel_Auffrischen()
-{
-    if (Taktik_Im_Spiel_Offen()) einrichten();
-}
 
 void Taktik_Im_Spiel_Zuruecksetzen() { z = Zustand{}; }

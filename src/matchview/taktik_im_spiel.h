@@ -17,7 +17,3 @@ constexpr unsigned TAKTIK_KLICK_ABSTAND_MS = 50;
 
 // A left click on switch or arrow 2614..2623.
 void Taktik_Im_Spiel_Knopf(int nummer);
-// Whether the window is on the screen.
-int Taktik_Im_Spiel_Offen();
-// Asks the next drawing to set the window up anew (when it is open).
-void Taktik_Im_Spiel_Auffrischen();

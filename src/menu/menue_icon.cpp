@@ -410,24 +410,6 @@ Screen_Icon* Menue_Icon_In_Liste_Suchen(Screen_Icon* liste, int nummer)
     return nullptr;
 }
 
-void Menue_Icon_Liste_Registrieren(Screen_Icon* liste)
-{
-    if (!liste) return;
-    for (Screen_Icon* i = liste; i->nummer != -1; ++i)
-        if (nummer_gueltig(i->nummer)) Menue_Registry.nach_nummer[i->nummer] = i;
-}
-
-int Menue_Dekoration_Ist_Vorhanden() { return Menue_Registry.auf_screen[701]; }
-
-void Menue_Icon_Zum_Rand_Schieben(Screen_Icon* icon)
-{
-    if (!icon) return;
-    const int schritt = icon->x + icon->breite / 2 < 400 ? -8 : 8;
-    icon->x = static_cast<int16_t>(icon->x + schritt);
-    auto* text = (icon->flags & ICON_FLAG_TEXTE) ? static_cast<Icon_Text_Eintrag*>(icon->extra) : nullptr;
-    if (text && !(text->flags & ICON_TEXT_ZENTRIERT_X)) text->x = static_cast<int16_t>(text->x + schritt);
-}
-
 void Menue_Icon_Passgroesse_Ermitteln(const Screen_Icon* icon, int* links, int* rechts, int* oben, int* unten)
 {
     if (!icon || !links || !rechts || !oben || !unten) {
@@ -446,11 +428,4 @@ void Menue_Icon_Passgroesse_Ermitteln(const Screen_Icon* icon, int* links, int* 
     *rechts = r;
     *oben = o;
     *unten = u;
-}
-
-int Menue_Null() { return 0; }
-int Menue_Eins() { return 1; }
-void Menue_Wert2_Setzen(Screen_Icon* icon, int wert)
-{
-    if (icon) icon->wert2 = wert;
 }

@@ -170,13 +170,7 @@ Screen_Icon* Menue_Icon_In_Liste_Suchen(Screen_Icon* liste, int nummer);
 // A table entry with its number, picture, flags, state, place and priority, the rest as
 // a new record has it (a record left at its defaults ends a table).
 Screen_Icon Menue_Icon_Neu(int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio);
-void Menue_Icon_Liste_Registrieren(Screen_Icon* liste);
-int Menue_Dekoration_Ist_Vorhanden();
-void Menue_Icon_Zum_Rand_Schieben(Screen_Icon* icon);
 void Menue_Icon_Passgroesse_Ermitteln(const Screen_Icon* icon, int* links, int* rechts, int* oben, int* unten);
-int Menue_Null();
-int Menue_Eins();
-void Menue_Wert2_Setzen(Screen_Icon* icon, int wert);
 
 // True while the icon is in a slot and counts under the modal rule of the last refresh.
 bool Menue_Icon_Beachtet(const Screen_Icon* icon);

@@ -29,8 +29,6 @@ void Os_Audio_Close()
     backend = nullptr;
 }
 
-bool Os_Audio_Is_Open() { return backend != nullptr; }
-const char* Os_Audio_Name() { return backend ? backend->name : "none"; }
 
 int Os_Audio_Sample_Load(const void* data, size_t size)
 {

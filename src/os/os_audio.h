@@ -10,8 +10,6 @@ struct Os_Audio_Backend;
 // null backend when TESSAROL_VIDEO=null; false when no sound device can be opened.
 bool Os_Audio_Open(int rate, int channels);
 void Os_Audio_Close();
-bool Os_Audio_Is_Open();
-const char* Os_Audio_Name();
 
 // Sounds: a handle > 0, 0 on failure. A sample is decoded from a copy of the
 // bytes (WAV or anything the mixer reads), so the caller may free them.

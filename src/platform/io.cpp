@@ -376,7 +376,6 @@ int IO_Check_Byte(FILE* file)
     return strom.error;
 }
 
-void IO_Set_Scramble(int on) { strom.scrambled = on ? 1 : 0; }
 
 int IO_Get_Count() { return strom.count; }
 int IO_Get_Error() { return strom.error; }

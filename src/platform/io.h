@@ -60,7 +60,6 @@ int IO_End_Read_Scrambled(FILE* file);
 void IO_Write_Check_Byte(FILE* file);
 int IO_Check_Byte(FILE* file);
 // Turns the scrambling off or on without writing anything.
-void IO_Set_Scramble(int on);
 
 int IO_Get_Count();
 int IO_Get_Error();

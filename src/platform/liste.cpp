@@ -450,6 +450,5 @@ int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head)
     return 1;
 }
 
-void Liste_Set_Cursor_Raw(Liste_Element* node) { cursor = node; }
 
 uint32_t Liste_Stand() { return stand; }

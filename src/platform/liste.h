@@ -80,8 +80,6 @@ Liste_Element* Liste_Get_Element(Liste_Element* ignored, Liste_Element* element)
 // Moves a registered head to a new head record: the registry slot, the node and the
 // first element's back link follow it. 1, or 0 when the old head is not registered.
 int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head);
-// Sets the cursor to any node without checks.
-void Liste_Set_Cursor_Raw(Liste_Element* node);
 
 // A count that changes whenever an element is linked into or out of any list, or a head
 // is reset or moved: a cache of a list's elements is good while it stays the same.

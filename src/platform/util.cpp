@@ -47,9 +47,6 @@ int Util_Clamp(int value, int min, int max, int replacement)
 
 int Util_Abs_Diff(int a, int b) { return a > b ? a - b : b - a; }
 int Util_Min(int a, int b) { return a < b ? a : b; }
-int Util_Max(int a, int b) { return a > b ? a : b; }
-float Util_Min_Float(float a, float b) { return a < b ? a : b; }
-float Util_Max_Float(float a, float b) { return a > b ? a : b; }
 
 int Util_Power(int base, int exponent)
 {

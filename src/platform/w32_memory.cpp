@@ -393,5 +393,3 @@ int W32_Memory_V_Check_All()
     return 1;
 }
 
-int W32_Memory_H_Any() { return h_head != nullptr; }
-int W32_Memory_V_Any() { return v_head != nullptr; }

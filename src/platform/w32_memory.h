@@ -63,8 +63,6 @@ int W32_Memory_V_Statistik(int* count_out, size_t* bytes_out);
 // Checks every block of a kind; 1 when all are valid.
 int W32_Memory_H_Check_All();
 int W32_Memory_V_Check_All();
-int W32_Memory_H_Any();
-int W32_Memory_V_Any();
 
 // Typed helpers for the common case of one record or an array of records.
 template <typename T> T* W32_Memory_H_New(size_t count, const void* owner)

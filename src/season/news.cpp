@@ -1092,9 +1092,8 @@ void News_Internet_Server_Set(int id, int team, int wert, int modus)
     if (index >= 0) set_intern(index, team, wert, modus, false);
 }
 
-// ---- options ----------------------------------------------------------------------------------
+// ---- the options' keys of the global parameters ------------------------------------------------
 
-#include "club/manager.h"
 #include "club/stadion.h"
 #include "club/werbung.h"
 #include "platform/read_config.h"
@@ -1102,85 +1101,22 @@ void News_Internet_Server_Set(int id, int team, int wert, int modus)
 
 #include <strings.h>
 
-Optionen News_Optionen_Block;
-
-namespace {
-
-News_Optionen_Fn optionen_hook = nullptr;
-
-struct Vorgabe {
-    Vorgabe() { News_Optionen_Vorgabe(); }
-} vorgabe;
-
-} // namespace
-
-void News_Optionen_Vorgabe()
-{
-    Optionen& o = News_Optionen_Block;
-    o = Optionen{};
-    o.manager_anzahl = 1;
-    for (int i = 0; i < 30; ++i) o.option[i] = 1;
-    for (int i : {0, 1, 3, 8, 21, 26, 27, 28, 29}) o.option[i] = 0;
-}
-
-int News_Optionen(int code, int mode, int value)
-{
-    if (optionen_hook) return optionen_hook(code, mode, value);
-    Optionen& o = News_Optionen_Block;
-    if (code == OPTION_MANAGER_ANZAHL) {
-        if (mode == 1) o.manager_anzahl = value;
-        return o.manager_anzahl;
-    }
-    if (code == OPTION_MANAGER_TEAM) {
-        if (mode == 1) {
-            const int slot = value & 3;
-            o.manager_team[slot] = value >> 2;
-            return o.manager_team[slot];
-        }
-        return value >= 0 && value < 4 ? o.manager_team[value] : value;
-    }
-    if (code >= 0 && code < 30) {
-        if (mode == 1) o.option[code] = value;
-        return o.option[code];
-    }
-    if (code >= 40 && code <= 43) {
-        const int team = Team_Globale.aktives_team;
-        if (!team_nummer(team) || !Team_Hat_Manager(team)) return value;
-        auto* b = static_cast<uint8_t*>(Team_Zeiger(MANAGER_OPTIONEN, team, nullptr, READ));
-        if (!b) return value;
-        const int bit = code == 42 ? 1 : 2;
-        if (mode != 0) {
-            if (code == 40) b[0] = static_cast<uint8_t>(value);
-            else if (code == 41) b[1] = static_cast<uint8_t>(value);
-            else if (value) b[2] = static_cast<uint8_t>(b[2] | bit);
-            else b[2] = static_cast<uint8_t>(b[2] & ~bit);
-        }
-        if (code == 40) return b[0];
-        if (code == 41) return b[1];
-        return (b[2] & bit) ? 1 : 0;
-    }
-    return value;
-}
-
-void News_Optionen_Hook_Setzen(News_Optionen_Fn fn) { optionen_hook = fn; }
-
 bool News_Global_Cfg_Befehl(const char* key)
 {
     if (!key) return false;
     if (Werbung_Cfg_Befehl(key) || Stadion_Cfg_Befehl(key)) return true;
-    Optionen& o = News_Optionen_Block;
     if (strcasecmp(key, "ANZ_TEAMS") == 0) {
-        o.manager_anzahl = Util_Clamp(Read_Config_Get_Int(), 1, 4, -1);
+        Optionen_Manager_Anzahl_Setzen(Util_Clamp(Read_Config_Get_Int(), 1, 4, -1));
         return true;
     }
     if (strcasecmp(key, "MANAGER_TEAM") == 0) {
         const int team = Read_Config_Get_Int();
-        if (manager_team_zeilen < 4) o.manager_team[manager_team_zeilen] = team;
+        if (manager_team_zeilen < 4) Optionen_Manager_Team_Setzen(manager_team_zeilen, team);
         ++manager_team_zeilen;
         return true;
     }
     if (strcasecmp(key, "OPTION_TIMER") == 0) {
-        o.option[OPTION_ZUGZEIT] = Util_Clamp(Read_Config_Get_Int(), 0, 540000, -1);
+        Optionen_Wort_Setzen(OPTION_ZUGZEIT, Util_Clamp(Read_Config_Get_Int(), 0, 540000, -1));
         return true;
     }
     if (strcasecmp(key, "SPIEL_FAST") == 0) {

@@ -2,9 +2,10 @@
 // no and the answers to them, match announcements and turn notices of a network game.
 // They live in a news file of the work directory (one record per news, appended) with a
 // table of the live ones; a news stays until no recipient is left. Beside them the
-// options block (managers, their clubs and the option words) and the global parameters'
+// options block (season/optionen.h, saved in front of the news) and the global parameters'
 // keys for the options, the stadium models and the sponsors.
 #pragma once
+#include "season/optionen.h"
 #include "season/season.h"
 
 #include <cstddef>
@@ -64,12 +65,6 @@ struct News_Empfaenger {
     int32_t team;  // -2 once the recipient is dropped
     int32_t flags;
 };
-// The options block, saved in front of the news.
-struct Optionen {
-    int32_t manager_anzahl;
-    int32_t manager_team[4];
-    int32_t option[30];
-};
 #pragma pack(pop)
 static_assert(sizeof(News_Kopf) == 48);
 static_assert(offsetof(News_Kopf, daten) == 8);
@@ -77,8 +72,6 @@ static_assert(sizeof(News_Eintrag) == 56);
 static_assert(offsetof(News_Eintrag, kopf) == 4);
 static_assert(offsetof(News_Eintrag, laenge) == 52);
 static_assert(sizeof(News_Empfaenger) == 8);
-static_assert(sizeof(Optionen) == 140);
-static_assert(offsetof(Optionen, option) == 20);
 
 constexpr int32_t NEWS_PAARE_ENDE = -1;
 constexpr int32_t NEWS_GELOESCHT = -2;
@@ -188,19 +181,6 @@ int News_Internet_Server_Eintragen(int sender, int empfaenger, int empfaenger_2,
                                    int daten_laenge, const void* text, int text_laenge);
 // A client changes its own flags of a news (team -1: its club) or answers a question.
 void News_Internet_Server_Set(int id, int team, int wert, int modus);
-
-// ---- options ---------------------------------------------------------------------------
-
-constexpr int OPTION_ZUGZEIT = 0;
-constexpr int OPTION_AUTOSAVE = 19;
-constexpr int OPTION_NETZWERK = 21;
-constexpr int OPTION_MENUE_GLEITEN = 24;
-constexpr int OPTION_MANAGER_ANZAHL = 200;
-constexpr int OPTION_MANAGER_TEAM = 201;
-
-extern Optionen News_Optionen_Block;
-// The defaults of a new program.
-void News_Optionen_Vorgabe();
 
 // On a server: tells every human club that the manager of the club left the game (his
 // connection ended).

@@ -2,10 +2,7 @@
 // Only tests and the module's own folder include this header.
 #pragma once
 #include "season/news.h"
-
-// Tests stand in for the options store; nullptr restores it.
-using News_Optionen_Fn = int (*)(int code, int mode, int value);
-void News_Optionen_Hook_Setzen(News_Optionen_Fn fn);
+#include "season/optionen_test.h"
 
 // Tests watch the news that are made (before they are stored); nullptr removes the hook.
 using News_Neu_Fn = void (*)(int sender, int empfaenger, int empfaenger_2, int flags, const void* daten,

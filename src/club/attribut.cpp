@@ -309,6 +309,53 @@ int Attribute_Get_Trainierbare(int spieler, int* feld, int groesse)
     return anzahl;
 }
 
+namespace {
+
+// A negative attribute comes, with the player's first active attribute stepping down
+// when all three active places are taken: at most three negatives, none in conflict with
+// what the player has. `setzen` is the caller itself, so the game and the editor each
+// step down by their own rules.
+int negativ_setzen(int spieler, int attribut, int (*setzen)(int, int, int))
+{
+    int neg[3];
+    if (Attribute_Get_Attribute(spieler, neg, 3, 2) >= 3) {
+        Msg_Debug("Attribut : Max 3 Neg Attrib");
+        return 0;
+    }
+    if (Attribute_Konflikt(spieler, attribut)) return 0;
+    int aktive[3];
+    Attribute_Get_Attribute(spieler, aktive, 3, 0);
+    if (aktive[0] != -1 && aktive[1] != -1 && aktive[2] != -1 && !negativ(aktive[0])) setzen(spieler, aktive[0], 3);
+    setze(spieler, attribut, schwelle(attribut) + 1);
+    return 1;
+}
+
+// A positive attribute may come while the player has fewer than the most and not this one.
+bool hinzufuegen_erlaubt(int spieler, int attribut)
+{
+    if (Attribute_Attribut_Hat_Maximum(spieler)) {
+        Msg_Debug("Attribut_Spieler_Setze_Wert :1 Hinzufugen!->Hat maximum anzahl Attribute");
+        return false;
+    }
+    if (hat(spieler, attribut)) {
+        Msg_Debug("Attribut_Spieler_Setze_Wert :2 Hinzufugen!->Hat Attribut schon");
+        return false;
+    }
+    return true;
+}
+
+int sperren(int spieler, int attribut)
+{
+    if (zustand(spieler, attribut) == -1) {
+        Msg_Debug("Attribut_Spieler_Setze_Wert : Sperren!-> Ist schon gesperrt");
+        return 0;
+    }
+    setze(spieler, attribut, -1);
+    return 1;
+}
+
+} // namespace
+
 int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus)
 {
     bool torwart = ist_torwart(spieler);
@@ -328,28 +375,8 @@ int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus)
     }
     const int t = schwelle(attribut);
     if (modus == 0 || modus == 5) {
-        if (negativ(attribut)) {
-            int neg[3];
-            if (Attribute_Get_Attribute(spieler, neg, 3, 2) >= 3) {
-                Msg_Debug("Attribut : Max 3 Neg Attrib");
-                return 0;
-            }
-            if (Attribute_Konflikt(spieler, attribut)) return 0;
-            int aktive[3];
-            Attribute_Get_Attribute(spieler, aktive, 3, 0);
-            if (aktive[0] != -1 && aktive[1] != -1 && aktive[2] != -1 && !negativ(aktive[0]))
-                Attribut_Spieler_Setze_Wert(spieler, aktive[0], 3);
-            setze(spieler, attribut, t + 1);
-            return 1;
-        }
-        if (Attribute_Attribut_Hat_Maximum(spieler)) {
-            Msg_Debug("Attribut_Spieler_Setze_Wert :1 Hinzufugen!->Hat maximum anzahl Attribute");
-            return 0;
-        }
-        if (hat(spieler, attribut)) {
-            Msg_Debug("Attribut_Spieler_Setze_Wert :2 Hinzufugen!->Hat Attribut schon");
-            return 0;
-        }
+        if (negativ(attribut)) return negativ_setzen(spieler, attribut, Attribut_Spieler_Setze_Wert);
+        if (!hinzufuegen_erlaubt(spieler, attribut)) return 0;
         if (zustand(spieler, attribut) == -1) {
             Msg_Debug("Attribut_Spieler_Setze_Wert :3 Hinzufugen!->Attribut Gesperrt");
             return 0;
@@ -363,14 +390,7 @@ int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus)
         if (Attribute_Freier_Aktiv_Platz(spieler) != -1) Attribut_Toggle_Aktive(spieler, attribut);
         return 1;
     }
-    if (modus == 2) {
-        if (zustand(spieler, attribut) == -1) {
-            Msg_Debug("Attribut_Spieler_Setze_Wert : Sperren!-> Ist schon gesperrt");
-            return 0;
-        }
-        setze(spieler, attribut, -1);
-        return 1;
-    }
+    if (modus == 2) return sperren(spieler, attribut);
     if (modus == 3) {
         if (Attribute_Konflikt(spieler, attribut)) return 0;
         if (unter_untergrenze(spieler, attribut)) return 0;
@@ -460,28 +480,8 @@ int Attribut_Spieler_Setze_Wert_Editor(int spieler, int attribut, int modus)
     }
     const int t = schwelle(attribut);
     if (modus == 0 || modus == 5) {
-        if (negativ(attribut)) {
-            int neg[3];
-            if (Attribute_Get_Attribute(spieler, neg, 3, 2) >= 3) {
-                Msg_Debug("Attribut : Max 3 Neg Attrib");
-                return 0;
-            }
-            if (Attribute_Konflikt(spieler, attribut)) return 0;
-            int aktive[3];
-            Attribute_Get_Attribute(spieler, aktive, 3, 0);
-            if (aktive[0] != -1 && aktive[1] != -1 && aktive[2] != -1 && !negativ(aktive[0]))
-                Attribut_Spieler_Setze_Wert_Editor(spieler, aktive[0], 3);
-            setze(spieler, attribut, t + 1);
-            return 1;
-        }
-        if (Attribute_Attribut_Hat_Maximum(spieler)) {
-            Msg_Debug("Attribut_Spieler_Setze_Wert :1 Hinzufugen!->Hat maximum anzahl Attribute");
-            return 0;
-        }
-        if (hat(spieler, attribut)) {
-            Msg_Debug("Attribut_Spieler_Setze_Wert :2 Hinzufugen!->Hat Attribut schon");
-            return 0;
-        }
+        if (negativ(attribut)) return negativ_setzen(spieler, attribut, Attribut_Spieler_Setze_Wert_Editor);
+        if (!hinzufuegen_erlaubt(spieler, attribut)) return 0;
         setze(spieler, attribut, t);
         bool hatte = false;
         int letzter = -1;
@@ -495,14 +495,7 @@ int Attribut_Spieler_Setze_Wert_Editor(int spieler, int attribut, int modus)
         if (Attribute_Freier_Aktiv_Platz(spieler) != -1) Attribut_Toggle_Aktive(spieler, attribut);
         return 1;
     }
-    if (modus == 2) {
-        if (zustand(spieler, attribut) == -1) {
-            Msg_Debug("Attribut_Spieler_Setze_Wert : Sperren!-> Ist schon gesperrt");
-            return 0;
-        }
-        setze(spieler, attribut, -1);
-        return 1;
-    }
+    if (modus == 2) return sperren(spieler, attribut);
     if (modus == 3) {
         if (Attribute_Konflikt(spieler, attribut)) return 0;
         setze(spieler, attribut, 0);

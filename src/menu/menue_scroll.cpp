@@ -95,6 +95,23 @@ Scrollbar_Typ* Menue_Scrollbar_Von(const Screen_Icon* icon)
     return icon && (icon->flags & ICON_FLAG_SCROLLBUTTON) ? static_cast<Scrollbar_Typ*>(icon->extra) : nullptr;
 }
 
+namespace {
+
+// The scrollbar a button moves; without the button or without a scrollbar the caller's
+// message goes to the debug log and the answer is nullptr.
+Scrollbar_Typ* scrollbar_oder_melden(Screen_Icon* button, const char* ohne_button, const char* ohne_scrollbar)
+{
+    if (!button) {
+        Msg_Debug("%s", ohne_button);
+        return nullptr;
+    }
+    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
+    if (!sb) Msg_Debug("%s", ohne_scrollbar);
+    return sb;
+}
+
+} // namespace
+
 int Menue_Raster_Balkenpos(Screen_Icon* button)
 {
     if (!button) return -1;
@@ -195,15 +212,9 @@ void Menue_Scrollbar_Klick(Screen_Icon* track, int)
 
 void Menue_Scrollbar_Rad(Screen_Icon* button)
 {
-    if (!button) {
-        Msg_Debug("Menue_Scrollbar_Klick: icon=NULL!");
-        return;
-    }
-    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
-    if (!sb) {
-        Msg_Debug("Menue_Scrollbar_Klick: Kein Scr_Icon!\n");
-        return;
-    }
+    Scrollbar_Typ* sb =
+        scrollbar_oder_melden(button, "Menue_Scrollbar_Klick: icon=NULL!", "Menue_Scrollbar_Klick: Kein Scr_Icon!\n");
+    if (!sb) return;
     const int schritte = sb->schritte > 0 ? sb->schritte : 1;
     if (senkrecht(sb))
         button_auf(button, sb, button->y + W32_Win_Wheel * ((sb->max_y - sb->min_y) / schritte + 2));
@@ -509,15 +520,9 @@ void Menue_Universale_Scroll_Blit_Prozedur(int nummer)
 
 void Menue_Universale_Scroll_Prozedur(Screen_Icon* button, int, uint32_t)
 {
-    if (!button) {
-        Msg_Debug("Menue_Universale_Scroll_Prozedur: s_icon==NULL!\n");
-        return;
-    }
-    Scrollbar_Typ* sb = Menue_Scrollbar_Von(button);
-    if (!sb) {
-        Msg_Debug("Menue_Universale_Scroll_Prozedur: s_icon ohne scrollbar_type!\n");
-        return;
-    }
+    Scrollbar_Typ* sb = scrollbar_oder_melden(button, "Menue_Universale_Scroll_Prozedur: s_icon==NULL!\n",
+                                              "Menue_Universale_Scroll_Prozedur: s_icon ohne scrollbar_type!\n");
+    if (!sb) return;
     Menue_Abs_Balkenpos(button);
     Menue_Universale_Scroll_Blit_Prozedur(sb->scroll_screen);
 }

@@ -319,16 +319,12 @@ int Gfx_Blend_Transparent(Rastport* src, int sx, int sy, int w, int h, Rastport*
 
 // ---- halos and shadows -----------------------------------------------------------
 
-void Gfx_Schatten_Und_Bild_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y,
-                                    int kern, Rastport* maske)
+namespace {
+
+// A place left of or above the target cuts the region there: the source start moves
+// along, the size shrinks.
+void links_oben_kappen(int& sx, int& sy, int& w, int& h, int& x, int& y)
 {
-    if (!Rastport_Bitmap_Entpacken(bild) || !Rastport_Bitmap_Entpacken(maske) || !Rastport_Bitmap_Entpacken(target))
-        return;
-    if (!pixel16(bild) || !pixel16(maske) || !pixel16(target)) return;
-    const int ki = kern_index(kern);
-    const int r = KERN_GROESSE[ki];
-    const int e = r + 1;
-    const int tw = target->bitmap->width, th = target->bitmap->height;
     if (x < 0) {
         sx -= x;
         w += x;
@@ -339,6 +335,21 @@ void Gfx_Schatten_Und_Bild_Zeichnen(Rastport* bild, int sx, int sy, int w, int h
         h += y;
         y = 0;
     }
+}
+
+} // namespace
+
+void Gfx_Schatten_Und_Bild_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastport* target, int x, int y,
+                                    int kern, Rastport* maske)
+{
+    if (!Rastport_Bitmap_Entpacken(bild) || !Rastport_Bitmap_Entpacken(maske) || !Rastport_Bitmap_Entpacken(target))
+        return;
+    if (!pixel16(bild) || !pixel16(maske) || !pixel16(target)) return;
+    const int ki = kern_index(kern);
+    const int r = KERN_GROESSE[ki];
+    const int e = r + 1;
+    const int tw = target->bitmap->width, th = target->bitmap->height;
+    links_oben_kappen(sx, sy, w, h, x, y);
     if (x + w + e >= tw) w = tw - e - x - 1;
     if (y + h + e >= th) h = th - e - y - 1;
     quelle_begrenzen(bild, sx, sy, &w, &h);
@@ -370,17 +381,7 @@ void Gfx_Schatten_Zeichnen(Rastport* bild, int sx, int sy, int w, int h, Rastpor
     const int r = KERN_GROESSE[ki];
     const int e = r + 1;
     const int tw = target->bitmap->width, th = target->bitmap->height;
-    // A place left of or above the target moves the region's edge, as for halos.
-    if (x < 0) {
-        sx -= x;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        sy -= y;
-        h += y;
-        y = 0;
-    }
+    links_oben_kappen(sx, sy, w, h, x, y);
     if (x + w + e + 1 >= tw) w = tw - e - x - 1;
     if (y + h + e + 1 >= th) h = th - e - y - 1;
     quelle_begrenzen(bild, sx, sy, &w, &h);

@@ -22,7 +22,6 @@ namespace {
 int ruhe = 0;  // test seam: nobody moves
 
 // Priorities of the ladder.
-constexpr int P_KEINE = 0;
 constexpr int P_TORNAH = 1;
 constexpr int P_POSITION = 50;
 constexpr int P_BALL_IN_ZONE = 60;
@@ -31,18 +30,10 @@ constexpr int P_DECKEN = 70;
 constexpr int P_PASS_ABFANGEN = 80;
 constexpr int P_BALL_ABFANGEN = 90;
 constexpr int P_ANGRIFF = 100;
-constexpr int P_ABSTAND = 101;
 
-// Meeting heights that no ball has: the mark of a ball cut out across its flight.
-constexpr float HOEHE_QUER = -211.0f;
 // A man-marker follows his man only while he stays within a third of the width of the
 // middle line; out wide the zone takes over.
 constexpr float MANNDECKUNG_BREITE = 2268.67f;
-constexpr float SCHRITT_TEMPO = 111.11f;  // 4 km/h
-constexpr float ANSTOSSKREIS = 915.0f;
-constexpr float STRAFRAUM_ABSTAND = 100.0f;  // how far outside the area players wait at a goal kick
-constexpr int MAX_ZIEHUNGEN = 200;  // a draw for a spot in the centre circle hits within a few tries
-
 
 bool ist_spieler(int k) { return k >= 0 && k < SPIELFELD_SPIELER; }
 float begrenzt(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -75,7 +66,7 @@ struct Abwehr {
     float basis = 0.0f;
     bool sprint = false;
     // The choice so far.
-    int prio = P_KEINE;
+    int prio = KI_P_KEINE;
     float tx, ty, tempo = 0.0f;
     int animation = ANIM_SPRINT;
     float rate = -1.0f;
@@ -265,7 +256,7 @@ void Abwehr::angreifen(int N, int mx, int my, float mh)
             }
             if (tb < 0.4f && qx >= -10.0f && qx <= 10810.0f) {
                 N = static_cast<int>(weg);
-                mh = HOEHE_QUER;
+                mh = KI_HOEHE_QUER;
                 quer = true;
                 mx = static_cast<int>(fx);
                 my = static_cast<int>(fy);
@@ -404,7 +395,7 @@ void Abwehr::neustart()
     auto freier_punkt = [&](float abstand, int eigene_seite, float v) {
         float x = tx, y = ty;
         KI_Freien_Punkt_Suchen(d, p, p, OBJ_BALL, abstand, &x, &y, eigene_seite);
-        ziel(x, y, v, P_ABSTAND);
+        ziel(x, y, v, KI_P_ABSTAND);
         animation = ANIM_SPRINT;
         reaktion = 0.0f;
     };
@@ -412,21 +403,21 @@ void Abwehr::neustart()
     case PHASE_EINWURF:
         if (dB > 990.0f && dB < 2000.0f) {
             stehen_bleiben(ob);
-            prio = P_KEINE;
+            prio = KI_P_KEINE;
             break;
         }
         if (dT() < 1000.0f) freier_punkt(1000.0f, 1, basis * 60.0f / 100.0f);
-        if (prio != P_KEINE) prio = P_ABSTAND;
+        if (prio != KI_P_KEINE) prio = KI_P_ABSTAND;
         break;
     case PHASE_ABSTOSS:
     case PHASE_ELFMETER: {
         // Just outside the area: the taker waits while anybody stands within 50 cm of its line.
         const int t = ball.x > SPIELFELD_MITTE_X ? 1 : 0;
-        const float linie = static_cast<float>(Spielfeld_Geo.strafraum_x[t]) + (t ? -STRAFRAUM_ABSTAND : STRAFRAUM_ABSTAND);
+        const float linie = static_cast<float>(Spielfeld_Geo.strafraum_x[t]) + (t ? -KI_STRAFRAUM_ABSTAND : KI_STRAFRAUM_ABSTAND);
         const bool drin = (t == 0 ? tx < linie : tx > linie) && ty > static_cast<float>(Spielfeld_Geo.strafraum_y1[t]) &&
                           ty < static_cast<float>(Spielfeld_Geo.strafraum_y2[t]);
         if (drin) {
-            ziel(linie, ob.y, basis, P_ABSTAND);
+            ziel(linie, ob.y, basis, KI_P_ABSTAND);
             animation = ANIM_SPRINT;
             reaktion = 0.0f;
         }
@@ -435,7 +426,7 @@ void Abwehr::neustart()
     case PHASE_ECKE:
         if (dB > 1790.0f && dB < 5400.0f) {
             stehen_bleiben(ob);
-            prio = P_KEINE;
+            prio = KI_P_KEINE;
             break;
         }
         if (dT() < 1800.0f) freier_punkt(1800.0f, 0, basis * 60.0f / 100.0f);
@@ -447,7 +438,7 @@ void Abwehr::neustart()
             tx = im_gegnerischen_feld(ob.x) ? static_cast<float>(SPIELFELD_MITTE_X) : ob.x;
             tempo = basis;
             animation = ANIM_SPRINT;
-            prio = P_ABSTAND;
+            prio = KI_P_ABSTAND;
         }
         // One who stands in the centre circle leaves it first: on his way along the
         // centre line he would bump into the taker and his partner and stay there, and
@@ -455,7 +446,7 @@ void Abwehr::neustart()
         if (dT() < 950.0f || dB < 950.0f) {
             if (dB >= 950.0f && !im_gegnerischen_feld(ob.x)) {
                 stehen_bleiben(ob);
-                prio = P_KEINE;
+                prio = KI_P_KEINE;
             } else {
                 freier_punkt(950.0f, 1, basis);
             }
@@ -463,22 +454,22 @@ void Abwehr::neustart()
         break;
     case PHASE_ELFERSCHIESSEN: {
         const float mx = static_cast<float>(SPIELFELD_MITTE_X), my = static_cast<float>(SPIELFELD_MITTE_Y);
-        if (Util_Length(ob.x - mx, ob.y - my) <= ANSTOSSKREIS) {
+        if (Util_Length(ob.x - mx, ob.y - my) <= KI_ANSTOSSKREIS) {
             stehen_bleiben(ob);
-            prio = P_KEINE;
+            prio = KI_P_KEINE;
         } else {
-            if (Util_Length(tx - mx, ty - my) > ANSTOSSKREIS) {
-                for (int i = 0; i < MAX_ZIEHUNGEN; ++i) {
+            if (Util_Length(tx - mx, ty - my) > KI_ANSTOSSKREIS) {
+                for (int i = 0; i < KI_MAX_ZIEHUNGEN; ++i) {
                     const int a = SortMisch_Zufall(0, 180);
                     const int b = SortMisch_Zufall(0, 180);
                     tx = static_cast<float>(4500 + 10 * a);
                     ty = static_cast<float>(2503 + 10 * b);
-                    if (Util_Length(tx - mx, ty - my) <= ANSTOSSKREIS) break;
+                    if (Util_Length(tx - mx, ty - my) <= KI_ANSTOSSKREIS) break;
                 }
                 animation = ANIM_SPRINT;
                 tempo = basis;
             }
-            prio = P_ABSTAND;
+            prio = KI_P_ABSTAND;
         }
         reaktion = 0.0f;
         break;
@@ -487,16 +478,16 @@ void Abwehr::neustart()
         if (Pg < 5000.0f && Bg < 3000.0f) {
             const int a = SortMisch_Zufall(0, 10);
             const int b = SortMisch_Zufall(0, 36);
-            ziel(G + r * static_cast<float>(800 + 100 * a), static_cast<float>(1603 + 100 * b), basis, P_ABSTAND);
+            ziel(G + r * static_cast<float>(800 + 100 * a), static_cast<float>(1603 + 100 * b), basis, KI_P_ABSTAND);
         }
         const Anweisung& I = aktuell(ob);
         const bool laeuft = I.tempo > 0.0f && I.animation != -1;
-        if (laeuft && Util_Length(I.ziel_x - ball.x, I.ziel_y - ball.y) >= ANSTOSSKREIS) {
-            prio = P_KEINE;
-        } else if (dT() < ANSTOSSKREIS || prio <= P_TORNAH) {
-            if (dB >= ANSTOSSKREIS) {
+        if (laeuft && Util_Length(I.ziel_x - ball.x, I.ziel_y - ball.y) >= KI_ANSTOSSKREIS) {
+            prio = KI_P_KEINE;
+        } else if (dT() < KI_ANSTOSSKREIS || prio <= P_TORNAH) {
+            if (dB >= KI_ANSTOSSKREIS) {
                 stehen_bleiben(ob);
-                prio = P_KEINE;
+                prio = KI_P_KEINE;
             } else {
                 freier_punkt(915.0f, 0, basis * 80.0f / 100.0f);
             }
@@ -518,10 +509,10 @@ void Abwehr::neustart()
 
 void Abwehr::ausgeben()
 {
-    if (prio != P_KEINE) {
+    if (prio != KI_P_KEINE) {
         KI_Spielfeld_Begrenzen(&tx, &ty);
         const float nah = std::fabs(tx - ob.x) + std::fabs(ty - ob.y);
-        if (nah < 50.0f) tempo = nah >= 10.0f ? SCHRITT_TEMPO : 0.0f;
+        if (nah < 50.0f) tempo = nah >= 10.0f ? KI_SCHRITT_TEMPO : 0.0f;
         SetZSA(d, p, tx, ty, 0.0f, tempo, animation, 0, rate, 0, -1, 1, -1, 0, flags);
     }
     ob.reaktion = reaktion;

@@ -20,18 +20,10 @@ namespace {
 
 int ruhe = 0;  // test seam: nobody moves
 
-constexpr int P_KEINE = 0;
 constexpr int P_ABSEITS = 1;
 constexpr int P_ZONE = 50;
 constexpr int P_LAUF = 70;
 constexpr int P_BALL = 100;
-constexpr int P_ABSTAND = 101;
-
-constexpr float HOEHE_QUER = -211.0f;
-constexpr float SCHRITT_TEMPO = 111.11f;  // 4 km/h
-constexpr float ANSTOSSKREIS = 915.0f;
-constexpr float STRAFRAUM_ABSTAND = 100.0f;  // how far outside the area players wait at a goal kick
-constexpr int MAX_ZIEHUNGEN = 200;
 
 bool ist_spieler(int k) { return k >= 0 && k < SPIELFELD_SPIELER; }
 
@@ -63,7 +55,7 @@ struct Angriff {
     float tx, ty, u = 0.0f;
     int anim = ANIM_SPRINT;
     float rate = -1.0f;
-    int prio = P_KEINE;
+    int prio = KI_P_KEINE;
     float r_t = 0.0f;
     bool claim = false;
 
@@ -199,7 +191,7 @@ void Angriff::ball_holen()
             Fy = fy;
             if (tb < 0.8f && qx >= -10.0f && qx <= 10810.0f) {
                 N = static_cast<int>(dist);
-                mh = HOEHE_QUER;
+                mh = KI_HOEHE_QUER;
             }
             mx = static_cast<int>(fx);
             my = static_cast<int>(fy);
@@ -349,9 +341,9 @@ void Angriff::standards()
         if (dB > 990.0f && dB < 1500.0f) {
             stehen_bleiben(ob);
             u = 0.0f;
-            prio = P_KEINE;
+            prio = KI_P_KEINE;
         }
-        if (prio != P_KEINE && (dT() < 1000.0f || dB < 1000.0f)) {
+        if (prio != KI_P_KEINE && (dT() < 1000.0f || dB < 1000.0f)) {
             freier_punkt(1000.0f, 1);
             u = v * 60.0f / 100.0f;
             r_t = 0.0f;
@@ -363,13 +355,13 @@ void Angriff::standards()
         ob.am_ball = 0;
         // Just outside the area: the taker waits while anybody stands within 50 cm of its line.
         const int h = bx > SPIELFELD_MITTE_X ? 1 : 0;
-        const float links = 1632.0f + STRAFRAUM_ABSTAND, rechts = 9168.0f - STRAFRAUM_ABSTAND;
+        const float links = 1632.0f + KI_STRAFRAUM_ABSTAND, rechts = 9168.0f - KI_STRAFRAUM_ABSTAND;
         if ((h == 0 && tx < links) || (h == 1 && tx > rechts)) {
             u = v;
             tx = h ? rechts : links;
             ty = py;
             anim = ANIM_SPRINT;
-            prio = P_ABSTAND;
+            prio = KI_P_ABSTAND;
             r_t = 0.0f;
         }
         break;
@@ -379,13 +371,13 @@ void Angriff::standards()
         if (dB > 1790.0f && dB < 5400.0f) {
             stehen_bleiben(ob);
             u = 0.0f;
-            prio = P_KEINE;
+            prio = KI_P_KEINE;
         }
-        if (prio != P_KEINE && (dT() < 1800.0f || dB < 1800.0f)) {
+        if (prio != KI_P_KEINE && (dT() < 1800.0f || dB < 1800.0f)) {
             freier_punkt(1800.0f, 0);
             u = v * 60.0f / 100.0f;
             anim = ANIM_SPRINT;
-            prio = P_ABSTAND;
+            prio = KI_P_ABSTAND;
             r_t = 0.0f;
         }
         break;
@@ -402,56 +394,56 @@ void Angriff::standards()
             }
             u = v;
             anim = ANIM_SPRINT;
-            prio = P_ABSTAND;
+            prio = KI_P_ABSTAND;
         }
         if (dT() < 950.0f) {
             if (dB < 950.0f || im_gegnerischen_feld(px)) {
                 freier_punkt(950.0f, 1);
                 u = v;
-                prio = P_ABSTAND;
+                prio = KI_P_ABSTAND;
             } else {
                 tx = std::trunc(px);
                 ty = std::trunc(py);
                 u = 0.0f;
-                prio = P_KEINE;
+                prio = KI_P_KEINE;
             }
         }
         break;
     case PHASE_ELFERSCHIESSEN: {
         ob.am_ball = 0;
         const float mx = SPIELFELD_MITTE_X, my = SPIELFELD_MITTE_Y;
-        if (Util_Length(px - mx, py - my) <= ANSTOSSKREIS) {
+        if (Util_Length(px - mx, py - my) <= KI_ANSTOSSKREIS) {
             stehen_bleiben(ob);
             u = 0.0f;
-            prio = P_KEINE;
+            prio = KI_P_KEINE;
             break;
         }
         u = v;
-        if (Util_Length(tx - mx, ty - my) > ANSTOSSKREIS) {
-            for (int i = 0; i < MAX_ZIEHUNGEN; ++i) {
+        if (Util_Length(tx - mx, ty - my) > KI_ANSTOSSKREIS) {
+            for (int i = 0; i < KI_MAX_ZIEHUNGEN; ++i) {
                 const int a = SortMisch_Zufall(0, 180);
                 const int b = SortMisch_Zufall(0, 180);
                 tx = static_cast<float>(4500 + 10 * a);
                 ty = static_cast<float>(2503 + 10 * b);
-                if (Util_Length(tx - mx, ty - my) <= ANSTOSSKREIS) break;
+                if (Util_Length(tx - mx, ty - my) <= KI_ANSTOSSKREIS) break;
             }
             anim = ANIM_SPRINT;
             r_t = 0.0f;
         }
-        prio = P_ABSTAND;
+        prio = KI_P_ABSTAND;
         break;
     }
     case PHASE_FREISTOSS:
         ob.am_ball = 0;
-        if (dB >= ANSTOSSKREIS) {
-            prio = P_KEINE;
+        if (dB >= KI_ANSTOSSKREIS) {
+            prio = KI_P_KEINE;
             stehen_bleiben(ob);
-        } else if (dT() < ANSTOSSKREIS) {
+        } else if (dT() < KI_ANSTOSSKREIS) {
             freier_punkt(915.0f, 0);
             u = v * 60.0f / 100.0f;
             anim = ANIM_SPRINT;
             r_t = 0.0f;
-            prio = P_ABSTAND;
+            prio = KI_P_ABSTAND;
         }
         break;
     case PHASE_VERLETZUNG: {
@@ -467,10 +459,10 @@ void Angriff::standards()
 
 void Angriff::ausgeben()
 {
-    if (prio != P_KEINE) {
+    if (prio != KI_P_KEINE) {
         KI_Spielfeld_Begrenzen(&tx, &ty);
         const float nah = std::fabs(px - tx) + std::fabs(py - ty);
-        if (prio < P_ABSTAND && anim == ANIM_SPRINT && nah < 50.0f) u = nah >= 10.0f ? SCHRITT_TEMPO : 0.0f;
+        if (prio < KI_P_ABSTAND && anim == ANIM_SPRINT && nah < 50.0f) u = nah >= 10.0f ? KI_SCHRITT_TEMPO : 0.0f;
         SetZSA(d, p, std::trunc(tx), std::trunc(ty), 0.0f, std::trunc(u), anim, 0, rate, 0, -1, 1, -1, 0, 1);
         Anweisung& I = aktuell(ob);
         if (I.animation == ANIM_FALLRUECKZIEHER) I.blick = OBJ_BALL;

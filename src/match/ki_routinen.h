@@ -6,6 +6,18 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
+// ---- what the ladders of the defenders and the attackers share ----------------------------
+
+// The lowest rung (no wish) and the highest (the distance a restart demands).
+constexpr int KI_P_KEINE = 0;
+constexpr int KI_P_ABSTAND = 101;
+// A meeting height that no ball has: the mark of a ball cut out across its flight.
+constexpr float KI_HOEHE_QUER = -211.0f;
+constexpr float KI_SCHRITT_TEMPO = 111.11f;  // 4 km/h
+constexpr float KI_ANSTOSSKREIS = 915.0f;
+constexpr float KI_STRAFRAUM_ABSTAND = 100.0f;  // how far outside the area players wait at a goal kick
+constexpr int KI_MAX_ZIEHUNGEN = 200;  // a draw for a spot in the centre circle hits within a few tries
+
 // ---- speeds ---------------------------------------------------------------------------
 
 // A player's running speed in cm/s from his pace skill, effort and stamina; at least

@@ -23,6 +23,14 @@ Screen_Icon Buero_Decke(int nummer)
     return i;
 }
 
+Screen_Icon Buero_Editor_Knopf(int nummer, int bild, int bild_an, int x, int y, Menue_Event_Fn handler)
+{
+    Screen_Icon i = Menue_Icon_Neu(nummer, bild, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, ICON_GEDRUECKT_BILD, x, y, 18);
+    i.bild_gedrueckt = bild_an;
+    i.event_handler = handler;
+    return i;
+}
+
 bool Buero_Spieler_Gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
 
 const char* Buero_Spieler_Name(int spieler)

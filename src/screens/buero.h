@@ -1,5 +1,5 @@
 // Pieces the office screens share: the white centred label of a button, the dimmed cover
-// under a modal panel, the checked look-up of a player and the club the screens are for.
+// under a modal panel, an editor's button, the checked look-up of a player and the club the screens are for.
 #pragma once
 #include "club/team.h"
 
@@ -10,6 +10,9 @@ struct Screen_Icon;
 void Buero_Knopf_Label(Screen_Icon& knopf, Icon_Text_Eintrag& label);
 // A full-screen, modal icon that dims what lies below it, at priority 16.
 Screen_Icon Buero_Decke(int nummer);
+// A modal button of an editor's panel at priority 18: its picture, the picture while
+// pressed and its handler.
+Screen_Icon Buero_Editor_Knopf(int nummer, int bild, int bild_an, int x, int y, void (*handler)(Screen_Icon*, int));
 
 // True for a number of the players file.
 bool Buero_Spieler_Gueltig(int spieler);

@@ -77,9 +77,7 @@ bool raster_offen() { return Menue_Screen_Icon_Ist_Vorhanden(GESICHTSEDITOR_RAST
 
 Screen_Icon knopf(int nummer, int bild, int bild_an, int x, int y, Menue_Event_Fn f, int teil)
 {
-    Screen_Icon i = Menue_Icon_Neu(nummer, bild, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, ICON_GEDRUECKT_BILD, x, y, 18);
-    i.bild_gedrueckt = bild_an;
-    i.event_handler = f;
+    Screen_Icon i = Buero_Editor_Knopf(nummer, bild, bild_an, x, y, f);
     i.wert1 = teil;
     return i;
 }

@@ -122,9 +122,7 @@ void waehlen(int item)
 
 Screen_Icon knopf(int nummer, int bild, int bild_an, int x, int y, Menue_Event_Fn f, int item)
 {
-    Screen_Icon i = Menue_Icon_Neu(nummer, bild, ICON_FLAG_STANDARD | ICON_FLAG_MODAL, ICON_GEDRUECKT_BILD, x, y, 18);
-    i.bild_gedrueckt = bild_an;
-    i.event_handler = f;
+    Screen_Icon i = Buero_Editor_Knopf(nummer, bild, bild_an, x, y, f);
     i.reserve1 = static_cast<int16_t>(item);
     return i;
 }

@@ -34,6 +34,22 @@ struct Move_Struktur {
     int16_t bild = -1;
 };
 
+// The drag record of drop group 0 with its flags, its drop callback and the box a drag
+// stays in.
+inline Move_Struktur Menue_Move_Gruppe_0(uint8_t flags, Move_Callback_Fn callback, int links, int oben, int rechts,
+                                         int unten)
+{
+    Move_Struktur m;
+    m.drop_gruppe = 0;
+    m.move_flags = flags;
+    m.callback = callback;
+    m.links = static_cast<int16_t>(links);
+    m.oben = static_cast<int16_t>(oben);
+    m.rechts = static_cast<int16_t>(rechts);
+    m.unten = static_cast<int16_t>(unten);
+    return m;
+}
+
 // One block of snap cells; blocks chain through `naechster`.
 struct Icon_Raster {
     int16_t spalten = 0, zeilen = 0;

@@ -156,14 +156,7 @@ void bauen()
     zeilen_raster[0] = {1, 11, 204, 136, 28, 17, 0, 0, &zeilen_raster[1]};
     zeilen_raster[1] = {1, 6, 204, 344, 28, 17, 0, 0, &zeilen_raster[2]};
     zeilen_raster[2] = {1, 3, 204, 467, 28, 17, 0, 0, nullptr};
-    zeilen_move = Move_Struktur{};
-    zeilen_move.drop_gruppe = 0;
-    zeilen_move.move_flags = MOVE_SICHTBAR | MOVE_ZEICHNEN;
-    zeilen_move.callback = E1_Screen_Zeile_Ablegen;
-    zeilen_move.links = 204;
-    zeilen_move.oben = 135;
-    zeilen_move.rechts = 782;
-    zeilen_move.unten = 560;
+    zeilen_move = Menue_Move_Gruppe_0(MOVE_SICHTBAR | MOVE_ZEICHNEN, E1_Screen_Zeile_Ablegen, 204, 135, 782, 560);
     for (int k = 0; k < E1_ZEILEN; ++k) {
         const int y = k < 11 ? 136 + 17 * k : k < 17 ? 344 + 17 * (k - 11) : 467 + 17 * (k - 17);
         Screen_Icon& i = zeilen[k];
@@ -182,14 +175,7 @@ void bauen()
 
     marken_raster[0] = {7, 10, 10, 92, 24, 25, 0, 0, &marken_raster[1]};
     marken_raster[1] = {1, 1, 82, 341, 24, 25, 0, 0, nullptr};
-    marken_move = Move_Struktur{};
-    marken_move.drop_gruppe = 0;
-    marken_move.move_flags = MOVE_SICHTBAR | MOVE_ZEICHNEN | MOVE_BEWEGUNG_MELDEN;
-    marken_move.callback = E1_Screen_Marke_Ablegen;
-    marken_move.links = 0;
-    marken_move.oben = 87;
-    marken_move.rechts = 782;
-    marken_move.unten = 566;
+    marken_move = Menue_Move_Gruppe_0(MOVE_SICHTBAR | MOVE_ZEICHNEN | MOVE_BEWEGUNG_MELDEN, E1_Screen_Marke_Ablegen, 0, 87, 782, 566);
     for (int k = 0; k < E1_MARKEN; ++k) {
         Screen_Icon& i = marken[k];
         icon_bauen(i, E1_ERSTE_MARKE + k, -1, ZIEHBAR, ICON_TRANSPARENT, 20, 95, 3);

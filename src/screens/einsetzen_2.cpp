@@ -109,14 +109,7 @@ void bauen()
 
     raster[0] = {7, 10, 149, 119, 89, 35, 1, 0, &raster[1]};
     raster[1] = {1, 1, 419, 469, 89, 35, 0, 0, nullptr};
-    move = Move_Struktur{};
-    move.drop_gruppe = 0;
-    move.move_flags = MOVE_SICHTBAR | MOVE_ZEICHNEN | MOVE_BEWEGUNG_MELDEN;
-    move.callback = E2_Screen_Spieler_Ablegen;
-    move.links = 0;
-    move.oben = 0;
-    move.rechts = 800;
-    move.unten = 600;
+    move = Menue_Move_Gruppe_0(MOVE_SICHTBAR | MOVE_ZEICHNEN | MOVE_BEWEGUNG_MELDEN, E2_Screen_Spieler_Ablegen, 0, 0, 800, 600);
     for (int k = 0; k < PLAKETTEN; ++k) {
         Screen_Icon& i = plaketten[k];
         icon_bauen(i, E2_ERSTE_PLAKETTE + k, -1, ICON_FLAG_RECHTSKLICK | ICON_FLAG_ZIEHBAR | ICON_FLAG_STANDARD,

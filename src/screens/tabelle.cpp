@@ -698,6 +698,19 @@ void neu(Screen_Icon& i, int nummer, int bild, uint32_t flags, uint32_t status, 
     i = Menue_Icon_Neu(nummer, bild, flags, status, x, y, prio);
 }
 
+// A list of rows without input, one below the other (the height and a pixel between),
+// each drawn by the painter, and the end record after the last.
+void zeilen_bauen(Screen_Icon* zeilen, int anzahl, int erste, int hoehe, Menue_Draw_Fn zeichnen)
+{
+    for (int z = 0; z < anzahl; ++z) {
+        neu(zeilen[z], erste + z, -1, ICON_FLAG_KEINE_EINGABE, ICON_TRANSPARENT, 9, 136 + (hoehe + 1) * z, 3);
+        zeilen[z].breite = 768;
+        zeilen[z].hoehe = static_cast<int16_t>(hoehe);
+        zeilen[z].draw_handler = zeichnen;
+    }
+    zeilen[anzahl] = Screen_Icon{};
+}
+
 void bauen()
 {
     if (gebaut) return;
@@ -745,27 +758,9 @@ void bauen()
     k += 2;
     rahmen[k] = Screen_Icon{};
 
-    for (int z = 0; z < TABELLE_ZEILEN; ++z) {
-        neu(tabellen_zeilen[z], TABELLE_ERSTE_ZEILE + z, -1, ICON_FLAG_KEINE_EINGABE, ICON_TRANSPARENT, 9, 136 + 17 * z, 3);
-        tabellen_zeilen[z].breite = 768;
-        tabellen_zeilen[z].hoehe = 16;
-        tabellen_zeilen[z].draw_handler = Tabelle_Screen_Tabellenzeile_Zeichnen;
-    }
-    tabellen_zeilen[TABELLE_ZEILEN] = Screen_Icon{};
-    for (int z = 0; z < PAARUNG_ZEILEN; ++z) {
-        neu(paarung_zeilen[z], TABELLE_ERSTE_PAARUNG + z, -1, ICON_FLAG_KEINE_EINGABE, ICON_TRANSPARENT, 9, 136 + 34 * z, 3);
-        paarung_zeilen[z].breite = 768;
-        paarung_zeilen[z].hoehe = 33;
-        paarung_zeilen[z].draw_handler = Tabelle_Screen_Paarung_Zeichnen;
-    }
-    paarung_zeilen[PAARUNG_ZEILEN] = Screen_Icon{};
-    for (int z = 0; z < STAERKE_ZEILEN; ++z) {
-        neu(staerke_zeilen[z], TABELLE_ERSTE_STAERKE + z, -1, ICON_FLAG_KEINE_EINGABE, ICON_TRANSPARENT, 9, 136 + 17 * z, 3);
-        staerke_zeilen[z].breite = 768;
-        staerke_zeilen[z].hoehe = 16;
-        staerke_zeilen[z].draw_handler = Tabelle_Screen_Staerkezeile_Zeichnen;
-    }
-    staerke_zeilen[STAERKE_ZEILEN] = Screen_Icon{};
+    zeilen_bauen(tabellen_zeilen, TABELLE_ZEILEN, TABELLE_ERSTE_ZEILE, 16, Tabelle_Screen_Tabellenzeile_Zeichnen);
+    zeilen_bauen(paarung_zeilen, PAARUNG_ZEILEN, TABELLE_ERSTE_PAARUNG, 33, Tabelle_Screen_Paarung_Zeichnen);
+    zeilen_bauen(staerke_zeilen, STAERKE_ZEILEN, TABELLE_ERSTE_STAERKE, 16, Tabelle_Screen_Staerkezeile_Zeichnen);
 }
 
 void oeffnen(int bild, Screen_Icon* zeilen_liste)

@@ -99,7 +99,22 @@ struct Angriff {
     void ball_holen();
     void anbieten();
     void zurueck_und_abseits();
+    // The distance from where he is going to the ball.
+    float ziel_zum_ball() const { return Util_Length(tx - bx, ty - by); }
+    void freier_punkt(float r, int eigene_seite)
+    {
+        KI_Freien_Punkt_Suchen(d, p, p, OBJ_BALL, r, &tx, &ty, eigene_seite);
+    }
+
     void standards();
+    void in_den_strafraum();
+    void einwurf_abstand(float dB);
+    void vor_den_strafraum();
+    void ecke_abstand(float dB);
+    void anstoss_aufstellen(float dB);
+    void in_den_mittelkreis();
+    void freistoss_abstand(float dB);
+    void verletzungspause();
     void ausgeben();
 };
 
@@ -317,7 +332,42 @@ void Angriff::zurueck_und_abseits()
     }
 }
 
+// Restarts: at a free kick or a corner near goal he runs into the box; at every restart he
+// keeps the distance the rules demand.
 void Angriff::standards()
+{
+    in_den_strafraum();
+    const float dB = Util_Length(px - bx, py - by);
+    switch (d->phase) {
+    case PHASE_EINWURF:
+        einwurf_abstand(dB);
+        break;
+    case PHASE_ABSTOSS:
+    case PHASE_ELFMETER:
+        vor_den_strafraum();
+        break;
+    case PHASE_ECKE:
+        ecke_abstand(dB);
+        break;
+    case PHASE_ANSTOSS:
+        anstoss_aufstellen(dB);
+        break;
+    case PHASE_ELFERSCHIESSEN:
+        in_den_mittelkreis();
+        break;
+    case PHASE_FREISTOSS:
+        freistoss_abstand(dB);
+        break;
+    case PHASE_VERLETZUNG:
+        verletzungspause();
+        break;
+    default:
+        break;
+    }
+}
+
+// A free kick or a corner within shooting range: a random spot in the box.
+void Angriff::in_den_strafraum()
 {
     if ((d->phase == PHASE_FREISTOSS || d->phase == PHASE_ECKE) &&
         Gp < static_cast<float>(30 * d->taktik[s][5] + 5000) && Gb < 2500.0f &&
@@ -329,132 +379,142 @@ void Angriff::standards()
         u = v;
         prio = P_BALL;
     }
+}
 
-    const float dB = Util_Length(px - bx, py - by);
-    auto dT = [&] { return Util_Length(tx - bx, ty - by); };
-    auto freier_punkt = [&](float r, int eigene_seite) {
-        KI_Freien_Punkt_Suchen(d, p, p, OBJ_BALL, r, &tx, &ty, eigene_seite);
-    };
-    switch (d->phase) {
-    case PHASE_EINWURF:
-        ob.am_ball = 0;
-        if (dB > 990.0f && dB < 1500.0f) {
-            stehen_bleiben(ob);
-            u = 0.0f;
-            prio = KI_P_KEINE;
-        }
-        if (prio != KI_P_KEINE && (dT() < 1000.0f || dB < 1000.0f)) {
-            freier_punkt(1000.0f, 1);
-            u = v * 60.0f / 100.0f;
-            r_t = 0.0f;
-            prio = P_BALL;
-        }
-        break;
-    case PHASE_ABSTOSS:
-    case PHASE_ELFMETER: {
-        ob.am_ball = 0;
-        // Just outside the area: the taker waits while anybody stands within 50 cm of its line.
-        const int h = bx > SPIELFELD_MITTE_X ? 1 : 0;
-        const float links = 1632.0f + KI_STRAFRAUM_ABSTAND, rechts = 9168.0f - KI_STRAFRAUM_ABSTAND;
-        if ((h == 0 && tx < links) || (h == 1 && tx > rechts)) {
-            u = v;
-            tx = h ? rechts : links;
-            ty = py;
-            anim = ANIM_SPRINT;
-            prio = KI_P_ABSTAND;
-            r_t = 0.0f;
-        }
-        break;
+// A throw-in: 10 to 15 m from the ball he stays where he is; heading nearer than 10 m he
+// goes to a free spot 10 m away.
+void Angriff::einwurf_abstand(float dB)
+{
+    ob.am_ball = 0;
+    if (dB > 990.0f && dB < 1500.0f) {
+        stehen_bleiben(ob);
+        u = 0.0f;
+        prio = KI_P_KEINE;
     }
-    case PHASE_ECKE:
-        ob.am_ball = 0;
-        if (dB > 1790.0f && dB < 5400.0f) {
-            stehen_bleiben(ob);
-            u = 0.0f;
-            prio = KI_P_KEINE;
-        }
-        if (prio != KI_P_KEINE && (dT() < 1800.0f || dB < 1800.0f)) {
-            freier_punkt(1800.0f, 0);
-            u = v * 60.0f / 100.0f;
-            anim = ANIM_SPRINT;
-            prio = KI_P_ABSTAND;
+    if (prio != KI_P_KEINE && (ziel_zum_ball() < 1000.0f || dB < 1000.0f)) {
+        freier_punkt(1000.0f, 1);
+        u = v * 60.0f / 100.0f;
+        r_t = 0.0f;
+        prio = P_BALL;
+    }
+}
+
+// A goal kick or a penalty: just outside the area; the taker waits while anybody stands
+// within 50 cm of its line.
+void Angriff::vor_den_strafraum()
+{
+    ob.am_ball = 0;
+    const int h = bx > SPIELFELD_MITTE_X ? 1 : 0;
+    const float links = 1632.0f + KI_STRAFRAUM_ABSTAND, rechts = 9168.0f - KI_STRAFRAUM_ABSTAND;
+    if ((h == 0 && tx < links) || (h == 1 && tx > rechts)) {
+        u = v;
+        tx = h ? rechts : links;
+        ty = py;
+        anim = ANIM_SPRINT;
+        prio = KI_P_ABSTAND;
+        r_t = 0.0f;
+    }
+}
+
+// A corner: 18 to 54 m from the ball he stays where he is; heading nearer than 18 m he
+// goes to a free spot 18 m away.
+void Angriff::ecke_abstand(float dB)
+{
+    ob.am_ball = 0;
+    if (dB > 1790.0f && dB < 5400.0f) {
+        stehen_bleiben(ob);
+        u = 0.0f;
+        prio = KI_P_KEINE;
+    }
+    if (prio != KI_P_KEINE && (ziel_zum_ball() < 1800.0f || dB < 1800.0f)) {
+        freier_punkt(1800.0f, 0);
+        u = v * 60.0f / 100.0f;
+        anim = ANIM_SPRINT;
+        prio = KI_P_ABSTAND;
+        r_t = 0.0f;
+    }
+}
+
+// A kick-off: back into his own half and out of the centre circle.
+void Angriff::anstoss_aufstellen(float dB)
+{
+    ob.am_ball = 0;
+    if (im_gegnerischen_feld(tx)) {
+        if (im_gegnerischen_feld(px)) {
+            tx = SPIELFELD_MITTE_X;
+            ty = py;
             r_t = 0.0f;
-        }
-        break;
-    case PHASE_ANSTOSS:
-        ob.am_ball = 0;
-        if (im_gegnerischen_feld(tx)) {
-            if (im_gegnerischen_feld(px)) {
-                tx = SPIELFELD_MITTE_X;
-                ty = py;
-                r_t = 0.0f;
-            } else {
-                tx = px;
-                ty = py;
-            }
-            u = v;
-            anim = ANIM_SPRINT;
-            prio = KI_P_ABSTAND;
-        }
-        if (dT() < 950.0f) {
-            if (dB < 950.0f || im_gegnerischen_feld(px)) {
-                freier_punkt(950.0f, 1);
-                u = v;
-                prio = KI_P_ABSTAND;
-            } else {
-                tx = std::trunc(px);
-                ty = std::trunc(py);
-                u = 0.0f;
-                prio = KI_P_KEINE;
-            }
-        }
-        break;
-    case PHASE_ELFERSCHIESSEN: {
-        ob.am_ball = 0;
-        const float mx = SPIELFELD_MITTE_X, my = SPIELFELD_MITTE_Y;
-        if (Util_Length(px - mx, py - my) <= KI_ANSTOSSKREIS) {
-            stehen_bleiben(ob);
-            u = 0.0f;
-            prio = KI_P_KEINE;
-            break;
+        } else {
+            tx = px;
+            ty = py;
         }
         u = v;
-        if (Util_Length(tx - mx, ty - my) > KI_ANSTOSSKREIS) {
-            for (int i = 0; i < KI_MAX_ZIEHUNGEN; ++i) {
-                const int a = SortMisch_Zufall(0, 180);
-                const int b = SortMisch_Zufall(0, 180);
-                tx = static_cast<float>(4500 + 10 * a);
-                ty = static_cast<float>(2503 + 10 * b);
-                if (Util_Length(tx - mx, ty - my) <= KI_ANSTOSSKREIS) break;
-            }
-            anim = ANIM_SPRINT;
-            r_t = 0.0f;
-        }
+        anim = ANIM_SPRINT;
         prio = KI_P_ABSTAND;
-        break;
     }
-    case PHASE_FREISTOSS:
-        ob.am_ball = 0;
-        if (dB >= KI_ANSTOSSKREIS) {
-            prio = KI_P_KEINE;
-            stehen_bleiben(ob);
-        } else if (dT() < KI_ANSTOSSKREIS) {
-            freier_punkt(915.0f, 0);
-            u = v * 60.0f / 100.0f;
-            anim = ANIM_SPRINT;
-            r_t = 0.0f;
+    if (ziel_zum_ball() < 950.0f) {
+        if (dB < 950.0f || im_gegnerischen_feld(px)) {
+            freier_punkt(950.0f, 1);
+            u = v;
             prio = KI_P_ABSTAND;
+        } else {
+            tx = std::trunc(px);
+            ty = std::trunc(py);
+            u = 0.0f;
+            prio = KI_P_KEINE;
         }
-        break;
-    case PHASE_VERLETZUNG: {
-        ob.am_ball = 0;
-        const int kmh = SortMisch_Zufall(5, 8);
-        v = u = static_cast<float>(kmh) * 1000.0f / 36.0f;
-        break;
     }
-    default:
-        break;
+}
+
+// The shoot-out: he waits in the centre circle; from outside he runs to a random spot in it.
+void Angriff::in_den_mittelkreis()
+{
+    ob.am_ball = 0;
+    const float mx = SPIELFELD_MITTE_X, my = SPIELFELD_MITTE_Y;
+    if (Util_Length(px - mx, py - my) <= KI_ANSTOSSKREIS) {
+        stehen_bleiben(ob);
+        u = 0.0f;
+        prio = KI_P_KEINE;
+        return;
     }
+    u = v;
+    if (Util_Length(tx - mx, ty - my) > KI_ANSTOSSKREIS) {
+        for (int i = 0; i < KI_MAX_ZIEHUNGEN; ++i) {
+            const int a = SortMisch_Zufall(0, 180);
+            const int b = SortMisch_Zufall(0, 180);
+            tx = static_cast<float>(4500 + 10 * a);
+            ty = static_cast<float>(2503 + 10 * b);
+            if (Util_Length(tx - mx, ty - my) <= KI_ANSTOSSKREIS) break;
+        }
+        anim = ANIM_SPRINT;
+        r_t = 0.0f;
+    }
+    prio = KI_P_ABSTAND;
+}
+
+// A free kick: 9.15 m or more from the ball he stays where he is; heading nearer he goes
+// to a free spot 9.15 m away.
+void Angriff::freistoss_abstand(float dB)
+{
+    ob.am_ball = 0;
+    if (dB >= KI_ANSTOSSKREIS) {
+        prio = KI_P_KEINE;
+        stehen_bleiben(ob);
+    } else if (ziel_zum_ball() < KI_ANSTOSSKREIS) {
+        freier_punkt(915.0f, 0);
+        u = v * 60.0f / 100.0f;
+        anim = ANIM_SPRINT;
+        r_t = 0.0f;
+        prio = KI_P_ABSTAND;
+    }
+}
+
+// While a player is treated everybody jogs, at a random pace.
+void Angriff::verletzungspause()
+{
+    ob.am_ball = 0;
+    const int kmh = SortMisch_Zufall(5, 8);
+    v = u = static_cast<float>(kmh) * 1000.0f / 36.0f;
 }
 
 void Angriff::ausgeben()

@@ -52,6 +52,14 @@ void stehen_bleiben(Spielfeld_Objekt& ob)
     a.tempo = 0.0f;
 }
 
+// A high ball cut out across its flight: the point on the flight, and how far short of
+// it he would arrive.
+struct Querflug {
+    float fx = -1.0f, fy = -1.0f;
+    float verfehlt = 0.0f;
+    bool quer = false;
+};
+
 struct Abwehr {
     Spielfeld_Daten* d;
     int p, s;
@@ -113,6 +121,14 @@ struct Abwehr {
     void vorbereiten();
     void linie();
     void angreifen(int N, int mx, int my, float mh);
+    bool graetsche_wagen(int N, const Anweisung& I);
+    void graetsche_ansetzen();
+    bool ball_jagen(int N) const;
+    void pass_abfangen(int N, int mx, int my);
+    void auf_den_ball_gehen(int N, int mx, int my);
+    void quer_abfangen(const Anweisung& I, int& N, int& mx, int& my, float& mh, Querflug& q);
+    void freien_ball_abfangen(int mx, int my);
+    void am_treffpunkt_abfangen(const Anweisung& I, int N, int mx, int my, float mh, const Querflug& q);
     void decken();
     void position(int N, int mx, int my);
     void standard_strafraum();
@@ -172,14 +188,39 @@ void Abwehr::linie()
     band = true;
 }
 
+// Going for the ball: he slides in where he may; otherwise he chases it, or else cuts out
+// a pass to a team-mate of the holder. A chase ends where he meets the ball: a high ball
+// across his way is cut out in flight, a loose ball is intercepted, and a ball he meets
+// in the air is headed or volleyed away. N is his run to the meeting point (mx, my), -1
+// when there is none; mh the ball's height there.
 void Abwehr::angreifen(int N, int mx, int my, float mh)
 {
-    Anweisung& I = aktuell(ob);
+    const Anweisung& I = aktuell(ob);
+    if (graetsche_wagen(N, I)) {
+        graetsche_ansetzen();
+        return;
+    }
+    if (!ball_jagen(N)) {
+        pass_abfangen(N, mx, my);
+        return;
+    }
+    auf_den_ball_gehen(N, mx, my);
+    Querflug q;
+    quer_abfangen(I, N, mx, my, mh, q);
+    if (N == -1) {
+        freien_ball_abfangen(mx, my);
+        return;
+    }
+    am_treffpunkt_abfangen(I, N, mx, my, mh, q);
+}
+
+// Sliding in or poking the ball away: on a ball on the ground within his reach, by his
+// tackling, his zeal and the side's commitment.
+bool Abwehr::graetsche_wagen(int N, const Anweisung& I)
+{
     const int h = d->ballhalter;
     const bool halter = ist_spieler(h);
     const int ew = d->einsatzwert[s];
-
-    // Sliding in or poking the ball away.
     const int T = e.faehigkeit[FAEHIGKEIT_TACKLING] - e.staerke + 114 - 32 * e.einsatz;
     bool graetsche = false;
     if (ball.z < 50.0f && N == -1 && Dball < static_cast<float>(T) / 8.0f + 350.0f && I.merker == 0 &&
@@ -198,34 +239,46 @@ void Abwehr::angreifen(int N, int mx, int my, float mh)
             graetsche = los;
         }
     }
-    if (graetsche) {
-        ziel(ball.x + 0.3f * ball.vx, ball.y + 0.3f * ball.vy, basis * 170.0f / 100.0f, P_ANGRIFF);
-        animation = Dball > 120.0f && ball.z < 10.0f ? ANIM_GRAETSCHE : ANIM_AUSKICKEN;
-        // The slide plays at its own pace: a still picture would count as standing, and
-        // the frame step would put the idle picture back before anybody was tackled.
-        const Spielfeld_Animation* z = Spielfeld_Animation_Zeile(animation);
-        rate = z ? z->ms_pro_phase : -1.0f;
-        flags = 1;
-        return;
-    }
+    return graetsche;
+}
 
-    // Chasing the ball.
+void Abwehr::graetsche_ansetzen()
+{
+    ziel(ball.x + 0.3f * ball.vx, ball.y + 0.3f * ball.vy, basis * 170.0f / 100.0f, P_ANGRIFF);
+    animation = Dball > 120.0f && ball.z < 10.0f ? ANIM_GRAETSCHE : ANIM_AUSKICKEN;
+    // The slide plays at its own pace: a still picture would count as standing, and
+    // the frame step would put the idle picture back before anybody was tackled.
+    const Spielfeld_Animation* z = Spielfeld_Animation_Zeile(animation);
+    rate = z ? z->ms_pro_phase : -1.0f;
+    flags = 1;
+}
+
+// He chases the ball when it is close, or when it is loose and he is the nearest or the
+// one who covers, with the ball near him or near his goal.
+bool Abwehr::ball_jagen(int N) const
+{
     bool jagd = N < 200 && Dball < 300.0f;
     if (!jagd && (d->naechster[s][0] == p || d->deckung[s] == p) && d->ball_frei) {
         const float nah = static_cast<float>(2000 - (1600 - 400 * tiefe));
         const float tief = static_cast<float>(4000 + 500 * (4 - tiefe) + 1000 - 20 * d->taktik[s][5]);
         jagd = Dball < nah || Bg < tief;
     }
-    if (!jagd) {
-        // Cutting out a pass to a team-mate of the holder.
-        if (N != -1 && d->ball_empfaenger != -1 && d->empfang_wert == -1.0f && d->empfang_merker[s] == -1 &&
-            d->phase == PHASE_SPIEL && d->ball_frei) {
-            ziel(static_cast<float>(mx), static_cast<float>(my), basis, P_PASS_ABFANGEN);
-            if (d->naechster[s][0] == p) d->empfang_merker[s] = p;
-        }
-        return;
-    }
+    return jagd;
+}
 
+// Cutting out a pass to a team-mate of the holder; the nearest of his side claims it.
+void Abwehr::pass_abfangen(int N, int mx, int my)
+{
+    if (N != -1 && d->ball_empfaenger != -1 && d->empfang_wert == -1.0f && d->empfang_merker[s] == -1 &&
+        d->phase == PHASE_SPIEL && d->ball_frei) {
+        ziel(static_cast<float>(mx), static_cast<float>(my), basis, P_PASS_ABFANGEN);
+        if (d->naechster[s][0] == p) d->empfang_merker[s] = p;
+    }
+}
+
+// The chase: at a sprint, to the ball when it is near, else to the meeting point.
+void Abwehr::auf_den_ball_gehen(int N, int mx, int my)
+{
     sprinten();
     prio = P_ANGRIFF;
     const float zum_treffpunkt = Util_Length(static_cast<float>(mx) - ob.x, static_cast<float>(my) - ob.y);
@@ -237,11 +290,15 @@ void Abwehr::angreifen(int N, int mx, int my, float mh)
         ziel(ball.x, ball.y, basis, P_ANGRIFF);
     }
     reaktion = 0.001f;
+}
 
-    // A cross or a high ball may be cut out across its flight, between him and his goal.
-    float fx = -1.0f, fy = -1.0f, verfehlt = 0.0f;
-    bool quer = false;
+// A cross or a high ball may be cut out across its flight, between him and his goal: the
+// point on the flight becomes the meeting point.
+void Abwehr::quer_abfangen(const Anweisung& I, int& N, int& mx, int& my, float& mh, Querflug& q)
+{
     if (N == -1 && I.merker == 0 && ball.z > 0.0f && BI.tempo != 0.0f) {
+        float& fx = q.fx;
+        float& fy = q.fy;
         const float e_lot = KI_Lot_Auf_Bahn(ball.x, ball.y, BI.ziel_x, BI.ziel_y, ob.x, ob.y, &fx, &fy);
         if (e_lot > 70.0f && e_lot < 1000.0f && std::fabs(fx - G) < Pg) {
             float h_f = ball.z;
@@ -252,38 +309,45 @@ void Abwehr::angreifen(int N, int mx, int my, float mh)
             if (basis > 0.0f && weg / basis > tb && weg > 0.0f) {
                 qx = ob.x + (fx - ob.x) / weg * basis * tb;
                 qy = ob.y + (fy - ob.y) / weg * basis * tb;
-                verfehlt = Util_Length(qx - fx, qy - fy);
+                q.verfehlt = Util_Length(qx - fx, qy - fy);
             }
             if (tb < 0.4f && qx >= -10.0f && qx <= 10810.0f) {
                 N = static_cast<int>(weg);
                 mh = KI_HOEHE_QUER;
-                quer = true;
+                q.quer = true;
                 mx = static_cast<int>(fx);
                 my = static_cast<int>(fy);
                 ziel(fx, fy, basis, P_ANGRIFF);
             }
         }
     }
+}
 
-    if (N == -1) {
-        if (d->naechster[s][0] == p || Dball < static_cast<float>(tiefe * 50 + 300)) {
-            int ix = 0, iy = 0;
-            const int n = Util_Find_Intercept(ob.x, ob.y, basis * 130.0f / 100.0f, ball.x, ball.y, BI.ziel_x,
-                                              BI.ziel_y, BI.tempo, 50.0f, 25.0f, -1.0f, 1, &ix, &iy,
-                                              static_cast<float>(SPIELFELD_LAENGE),
-                                              static_cast<float>(SPIELFELD_BREITE), 1, 1);
-            if (n != -1) {
-                tx = static_cast<float>(ix);
-                ty = static_cast<float>(iy);
-            } else if (Spielfeld_Auf_Platz(static_cast<float>(mx), static_cast<float>(my))) {
-                tx = static_cast<float>(mx);
-                ty = static_cast<float>(my);
-            }
-            prio = P_BALL_ABFANGEN;
+// A loose ball he cannot meet on its way: the nearest, or one close to it, runs to where
+// he can intercept it.
+void Abwehr::freien_ball_abfangen(int mx, int my)
+{
+    if (d->naechster[s][0] == p || Dball < static_cast<float>(tiefe * 50 + 300)) {
+        int ix = 0, iy = 0;
+        const int n = Util_Find_Intercept(ob.x, ob.y, basis * 130.0f / 100.0f, ball.x, ball.y, BI.ziel_x, BI.ziel_y,
+                                          BI.tempo, 50.0f, 25.0f, -1.0f, 1, &ix, &iy,
+                                          static_cast<float>(SPIELFELD_LAENGE), static_cast<float>(SPIELFELD_BREITE),
+                                          1, 1);
+        if (n != -1) {
+            tx = static_cast<float>(ix);
+            ty = static_cast<float>(iy);
+        } else if (Spielfeld_Auf_Platz(static_cast<float>(mx), static_cast<float>(my))) {
+            tx = static_cast<float>(mx);
+            ty = static_cast<float>(my);
         }
-        return;
+        prio = P_BALL_ABFANGEN;
     }
+}
 
+// To the meeting point, which he covers for his side; a ball that arrives in the air is
+// headed or volleyed away there.
+void Abwehr::am_treffpunkt_abfangen(const Anweisung& I, int N, int mx, int my, float mh, const Querflug& q)
+{
     d->deckung[s] = p;
     tx = static_cast<float>(mx);
     ty = static_cast<float>(my);
@@ -295,14 +359,14 @@ void Abwehr::angreifen(int N, int mx, int my, float mh)
         }
         const float tm = Util_Length(static_cast<float>(mx) - ball.x, static_cast<float>(my) - ball.y) / BI.tempo;
         // A defender heads or volleys it away; the overhead kick is left to the attackers.
-        const int a = KI_Abfang_Animation(d, p, p, verfehlt, mh, tm, 0, 1);
+        const int a = KI_Abfang_Animation(d, p, p, q.verfehlt, mh, tm, 0, 1);
         if (a != -1) {
             const Spielfeld_Animation* z = Spielfeld_Animation_Zeile(a);
             animation = a;
             rate = z ? z->ms_pro_phase : -1.0f;
-            if (z && z->kontaktradius != 0.0f && quer) {
-                tx = fx;
-                ty = fy;
+            if (z && z->kontaktradius != 0.0f && q.quer) {
+                tx = q.fx;
+                ty = q.fy;
                 tempo = basis * 130.0f / 100.0f;
                 ob.glaett_rest = -1;
             }

@@ -257,29 +257,23 @@ void abprall(Spielfeld_Daten* d, const Kontakt& k)
     }
 }
 
-// A player other than the holder gets to the ball: he takes it loose, or challenges its
-// holder for it. True when a loose ball was taken.
-bool annehmen(Spielfeld_Daten* d, const Kontakt& k, int start_halter_seite)
+// An offence the linesman flagged (offside, dangerous play) may be whistled by the referee,
+// by a draw made at every touch; one he does not whistle now is forgotten.
+void foul_pfeifen(Spielfeld_Daten* d, bool gegner_am_start)
 {
-    Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
-    const int p = k.p, s = seite_von(p);
-    Spielfeld_Objekt& P = d->objekt[p];
-    Anweisung& I = aktuell(P);
-    const int A = I.animation;
-    const Spielfeld_Animation* anim = Spielfeld_Animation_Zeile(A);
-
-    gefaehrliches_spiel(d, p, A, ball.x);
-    if (P.sperre_a != 0.0f) return false;
-    const bool gegner_am_start = start_halter_seite >= 0 && s != start_halter_seite;
-    if (d->foul != 0 && !P.torwart && gegner_am_start) return false;
     const int pfiff = SortMisch_Zufall(0, 6 - d->schiri_fouls);
     if (pfiff < 3 && d->foul == 1 && !gegner_am_start) {
         anhalten(d, OBJ_SCHIRI, ANIM_PFEIFT, 1);
         d->foul = 2;
     }
     if (d->foul != 2) d->foul = 0;
+}
 
-    d->naechster[0][0] = d->naechster[1][0] = -1;
+// The holder whom the ball has left, and who is farther from it than the newcomer, lets
+// it go (not while a set piece is taken). True when the holder was near the ball.
+bool halter_loesen(Spielfeld_Daten* d, const Kontakt& k)
+{
+    const Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
     const int h0 = d->ballhalter;
     bool h0_nah = false;
     if (h0 >= 0 && h0 < SPIELFELD_SPIELER) {
@@ -291,6 +285,146 @@ bool annehmen(Spielfeld_Daten* d, const Kontakt& k, int start_halter_seite)
             d->ballbesitz_wert = 0;
         }
     }
+    return h0_nah;
+}
+
+// The holder who lost the duel to p: an opponent stands, shaken off, and is barred from
+// the ball for a while his duelling and tackling set.
+void verlierer_sperren(Spielfeld_Daten* d, int h, int p)
+{
+    d->debug_werte[5] = p;
+    const Spielfeld_Spieler& eh = d->spieler[h];
+    const int v = (500 - ((eh.faehigkeit[FAEHIGKEIT_ZWEIKAMPF] - eh.faehigkeit[FAEHIGKEIT_TACKLING]) >> 1)) >> 1;
+    if (seite_von(h) != seite_von(p)) {
+        Spielfeld_Objekt& H0 = d->objekt[h];
+        if (aktuell(H0).merker == 0) anhalten(d, h, ANIM_STEHEN_MUEDE, 2);
+        H0.sperre_a = static_cast<float>(v + 250);
+        H0.entscheiden = 1;
+    }
+}
+
+// p takes the ball: a keeper's catch of the other side's ball is a save; an outfield
+// player standing still takes a high ball on his chest or his foot. True for the chest.
+bool ball_annehmen(Spielfeld_Daten* d, const Kontakt& k, const Anweisung& I, const Spielfeld_Animation* anim, float fx,
+                   float fy)
+{
+    Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    const int p = k.p, s = seite_von(p);
+    Spielfeld_Objekt& P = d->objekt[p];
+    bool brust = false;
+    if (Spielfeld_Ball_Annehmen(d, p)) {
+        if (P.torwart && d->ballbesitz != s) {
+            Spielfeld_Ereignis(d, static_cast<uint32_t>((1 - d->ballbesitz) | 0x402), p, d->passgeber);
+            Spielfeld_Statistik(d, p, 6);
+            Spielfeld_Statistik(d, p, 7);
+            d->torwart_beruehrt = 1;
+            if ((anim && anim->link_animation == -1) || P.ohne_ball_link) {
+                ball.x = P.x - fx * k.R / 2.0f;
+                ball.y = P.y - fy * k.R / 2.0f;
+            }
+        } else if (!P.torwart) {
+            d->torwart_beruehrt = 0;
+            if (P.vx + P.vy == 0.0f && I.merker == 0) {
+                if (ball.z > 150.0f && ball.z < 200.0f) {
+                    anhalten(d, p, ANIM_BRUSTANNAHME, 1);
+                    brust = true;
+                } else if (ball.z > 50.0f && ball.z <= 150.0f && ball.vx + ball.vy != 0.0f) {
+                    anhalten(d, p, ANIM_FUSSANNAHME_HOCH, 1);
+                }
+            }
+        }
+        d->ballbesitz = static_cast<int8_t>(s);
+    }
+    return brust;
+}
+
+// The ball goes to the new holder: into a keeper's hands at his reach (a ball pushed well
+// over a line keeps its state from before the touch), else 20 cm in front of the player
+// on the side it came from.
+void ball_an_den_mann(Spielfeld_Daten* d, const Kontakt& k, float fx, float fy, int zustand)
+{
+    Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    const Spielfeld_Objekt& P = d->objekt[k.p];
+    if (P.torwart && k.R > 60.0f) {
+        ball.x = P.x - fx * k.R / 2.0f;
+        ball.y = P.y - fy * k.R / 2.0f;
+        if (ball.x > static_cast<float>(SPIELFELD_LAENGE)) {
+            if (ball.x < static_cast<float>(SPIELFELD_LAENGE + 100)) ball.x = static_cast<float>(SPIELFELD_LAENGE);
+            else d->ball_zustand = zustand;
+        } else if (ball.x < 0.0f) {
+            if (ball.x > -100.0f) ball.x = 0.0f;
+            else d->ball_zustand = zustand;
+        }
+    } else {
+        ball.x = ball_alt[0] >= P.x ? P.x + 20.0f : P.x - 20.0f;
+        ball.y = ball_alt[1] > P.y ? P.y + 20.0f : P.y - 20.0f;
+    }
+    d->halter_am_ball = 1;
+    if (ball.vy < 0.0f) ball.y += 2.0f;
+}
+
+// The ball in play stops at the holder's feet. A ball still rising that he takes neither
+// on the chest nor with a move that reaches for it bounces up off him, the lower and
+// softer the better his ball control, which may also take pace off it.
+void ball_stoppen(Spielfeld_Daten* d, bool brust, const Spielfeld_Animation* anim)
+{
+    Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    Anweisung& b = aktuell(ball);
+    ball.vx = ball.vy = 0.0f;
+    if (!brust && anim && anim->kontakthoehe == 0.0f && b.steig_tempo > 200.0f) {
+        const int neu = d->ballhalter;
+        const int kk = d->spieler[neu].faehigkeit[FAEHIGKEIT_BALLANNAHME];
+        ball.z = 150.0f - static_cast<float>(kk) / 10.0f;
+        const float grenze = 1300.0f - static_cast<float>(kk) / 1.5f;
+        if (b.steig_tempo > grenze) b.steig_tempo = grenze;
+        KI_Flugzeit_Steigend(d);
+        if (SortMisch_Zufall(0, 999) < kk) {
+            ball.vx *= 0.8f;
+            ball.vy *= 0.8f;
+            b.tempo *= 0.8f;
+            ball.luft_bremse_x *= 15.0f;
+            ball.luft_bremse_y *= 15.0f;
+        }
+    }
+    b.ziel_x = ball.x;
+    b.ziel_y = ball.y;
+    b.ziel_z = 0.0f;
+}
+
+// p lost the duel to holder h: an opponent's challenge leaves him standing, barred from
+// the ball for a while his duelling and tackling shorten; he may still poke it away.
+void zweikampf_verloren(Spielfeld_Daten* d, int p, int h, const Anweisung& I)
+{
+    Spielfeld_Objekt& P = d->objekt[p];
+    const Spielfeld_Spieler& ep = d->spieler[p];
+    const int v = (650 - ((ep.faehigkeit[FAEHIGKEIT_ZWEIKAMPF] + ep.faehigkeit[FAEHIGKEIT_TACKLING]) >> 1)) >> 1;
+    if (seite_von(h) != seite_von(p) && I.merker == 0) anhalten(d, p, ANIM_STEHEN_MUEDE, 2);
+    P.sperre_a = static_cast<float>(v + 250);
+    P.entscheiden = 1;
+    if (p != h) wegspitzeln(d, p, I);
+}
+
+// A player other than the holder gets to the ball: he takes it loose, or challenges its
+// holder for it. True when a loose ball was taken.
+bool annehmen(Spielfeld_Daten* d, const Kontakt& k, int start_halter_seite)
+{
+    const Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    const int p = k.p, s = seite_von(p);
+    Spielfeld_Objekt& P = d->objekt[p];
+    // The instruction he arrived with, also when a stop below gives him a new one.
+    const Anweisung& I = aktuell(P);
+    const int A = I.animation;
+    const Spielfeld_Animation* anim = Spielfeld_Animation_Zeile(A);
+
+    gefaehrliches_spiel(d, p, A, ball.x);
+    if (P.sperre_a != 0.0f) return false;
+    const bool gegner_am_start = start_halter_seite >= 0 && s != start_halter_seite;
+    if (d->foul != 0 && !P.torwart && gegner_am_start) return false;
+    foul_pfeifen(d, gegner_am_start);
+
+    d->naechster[0][0] = d->naechster[1][0] = -1;
+    const int h0 = d->ballhalter;
+    const bool h0_nah = halter_loesen(d, k);
     const int zustand = d->ball_zustand;
     if (P.torwart && P.aktion == 0) {
         d->ball_zustand = 0;
@@ -302,90 +436,16 @@ bool annehmen(Spielfeld_Daten* d, const Kontakt& k, int start_halter_seite)
     if (frei || Spielfeld_Zweikampf_Gewinnt(d, h, p)) {
         const float fx = I.ziel_links == 1 ? 1.0f : -1.0f;
         const float fy = I.ziel_unten == 1 ? 1.0f : -1.0f;
-        if (mit_halter) {
-            d->debug_werte[5] = p;
-            const Spielfeld_Spieler& eh = d->spieler[h];
-            const int v = (500 - ((eh.faehigkeit[FAEHIGKEIT_ZWEIKAMPF] - eh.faehigkeit[FAEHIGKEIT_TACKLING]) >> 1)) >> 1;
-            if (seite_von(h) != s) {
-                Spielfeld_Objekt& H0 = d->objekt[h];
-                if (aktuell(H0).merker == 0) anhalten(d, h, ANIM_STEHEN_MUEDE, 2);
-                H0.sperre_a = static_cast<float>(v + 250);
-                H0.entscheiden = 1;
-            }
-        }
-        bool brust = false;
-        if (Spielfeld_Ball_Annehmen(d, p)) {
-            if (P.torwart && d->ballbesitz != s) {
-                Spielfeld_Ereignis(d, static_cast<uint32_t>((1 - d->ballbesitz) | 0x402), p, d->passgeber);
-                Spielfeld_Statistik(d, p, 6);
-                Spielfeld_Statistik(d, p, 7);
-                d->torwart_beruehrt = 1;
-                if ((anim && anim->link_animation == -1) || P.ohne_ball_link) {
-                    ball.x = P.x - fx * k.R / 2.0f;
-                    ball.y = P.y - fy * k.R / 2.0f;
-                }
-            } else if (!P.torwart) {
-                d->torwart_beruehrt = 0;
-                if (P.vx + P.vy == 0.0f && I.merker == 0) {
-                    if (ball.z > 150.0f && ball.z < 200.0f) {
-                        anhalten(d, p, ANIM_BRUSTANNAHME, 1);
-                        brust = true;
-                    } else if (ball.z > 50.0f && ball.z <= 150.0f && ball.vx + ball.vy != 0.0f) {
-                        anhalten(d, p, ANIM_FUSSANNAHME_HOCH, 1);
-                    }
-                }
-            }
-            d->ballbesitz = static_cast<int8_t>(s);
-        }
+        if (mit_halter) verlierer_sperren(d, h, p);
+        const bool brust = ball_annehmen(d, k, I, anim, fx, fy);
         if (P.aktion != AKTION_PARTNER_BALL) P.entscheiden = 1;
         P.sperre_b = 0.0f;
         if ((P.aktion == 0 || P.torwart) && d->ballhalter >= 0) {
-            if (P.torwart && k.R > 60.0f) {
-                ball.x = P.x - fx * k.R / 2.0f;
-                ball.y = P.y - fy * k.R / 2.0f;
-                if (ball.x > static_cast<float>(SPIELFELD_LAENGE)) {
-                    if (ball.x < static_cast<float>(SPIELFELD_LAENGE + 100)) ball.x = static_cast<float>(SPIELFELD_LAENGE);
-                    else d->ball_zustand = zustand;
-                } else if (ball.x < 0.0f) {
-                    if (ball.x > -100.0f) ball.x = 0.0f;
-                    else d->ball_zustand = zustand;
-                }
-            } else {
-                ball.x = ball_alt[0] >= P.x ? P.x + 20.0f : P.x - 20.0f;
-                ball.y = ball_alt[1] > P.y ? P.y + 20.0f : P.y - 20.0f;
-            }
-            d->halter_am_ball = 1;
-            if (ball.vy < 0.0f) ball.y += 2.0f;
-            if (d->ball_zustand == 0) {
-                Anweisung& b = aktuell(ball);
-                ball.vx = ball.vy = 0.0f;
-                if (!brust && anim && anim->kontakthoehe == 0.0f && b.steig_tempo > 200.0f) {
-                    const int neu = d->ballhalter;
-                    const int kk = d->spieler[neu].faehigkeit[FAEHIGKEIT_BALLANNAHME];
-                    ball.z = 150.0f - static_cast<float>(kk) / 10.0f;
-                    const float grenze = 1300.0f - static_cast<float>(kk) / 1.5f;
-                    if (b.steig_tempo > grenze) b.steig_tempo = grenze;
-                    KI_Flugzeit_Steigend(d);
-                    if (SortMisch_Zufall(0, 999) < kk) {
-                        ball.vx *= 0.8f;
-                        ball.vy *= 0.8f;
-                        b.tempo *= 0.8f;
-                        ball.luft_bremse_x *= 15.0f;
-                        ball.luft_bremse_y *= 15.0f;
-                    }
-                }
-                b.ziel_x = ball.x;
-                b.ziel_y = ball.y;
-                b.ziel_z = 0.0f;
-            }
+            ball_an_den_mann(d, k, fx, fy, zustand);
+            if (d->ball_zustand == 0) ball_stoppen(d, brust, anim);
         }
     } else {
-        const Spielfeld_Spieler& ep = d->spieler[p];
-        const int v = (650 - ((ep.faehigkeit[FAEHIGKEIT_ZWEIKAMPF] + ep.faehigkeit[FAEHIGKEIT_TACKLING]) >> 1)) >> 1;
-        if (seite_von(h) != s && I.merker == 0) anhalten(d, p, ANIM_STEHEN_MUEDE, 2);
-        P.sperre_a = static_cast<float>(v + 250);
-        P.entscheiden = 1;
-        if (p != h) wegspitzeln(d, p, I);
+        zweikampf_verloren(d, p, h, I);
     }
 
     // A duel that changed the side in possession is counted for both.

@@ -62,36 +62,70 @@ bool abseits_verdacht(const Spielfeld_Daten* d, float gx, float cx, float cy)
            std::fabs(gx - cx) < d->abseits_spieler;
 }
 
-// The score of team-mate k at signed distance a in one sweep with base score B0.
-void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
+// Team-mate k as a receiver, at signed distance a along the sweep.
+struct Anspiel {
+    int k;
+    const Spielfeld_Objekt& C;
+    float betrag;    // |a|
+    float cx, cy;    // where he stands
+    float dG;        // his distance to the goal point
+    float dC;        // the holder's distance to him
+    float gain;      // what the pass gains towards the goal line
+    int bedr;        // opponents pressing him
+    bool flanke = false;
+    bool fluegel = false;
+    int blockiert = 0;  // who could cut the ball out on its way
+    int linie = 0;      // of those, the ones right on its line
+};
+
+Anspiel anspiel(const Lage& L, int k, float a)
 {
-    KI_Ballfuehrer_Werte& w = L.w;
-    Spielfeld_Daten* d = L.d;
-    const Spielfeld_Spieler& E = L.E;
-    const Spielfeld_Objekt& C = d->objekt[k];
-    const int s = w.s;
-    const uint8_t* tk = d->taktik[s];
-    const float betrag = std::fabs(a);
-    const int bedr = d->spieler[k].bedraengung;
-
-    if (w.O->aktion == AKTION_TW_ABSCHLAG && betrag < 3000.0f) return;
-    if (w.O->aktion == AKTION_TW_ABWURF && betrag > 2500.0f) return;
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const Spielfeld_Objekt& C = L.d->objekt[k];
     const float cx = C.x, cy = C.y;
-    const float dG = Util_Length(cx - L.gx, cy - L.gy);
-    if (L.torwart && dG < 500.0f) return;
-    const float dC = Util_Length(w.px - cx, w.py - cy);
-    const float G = static_cast<float>(w.G);
-    const float D = static_cast<float>(w.D);
-    const float gain = G - std::fabs(L.gx - cx);
+    return Anspiel{k,
+                   C,
+                   std::fabs(a),
+                   cx,
+                   cy,
+                   Util_Length(cx - L.gx, cy - L.gy),
+                   Util_Length(w.px - cx, w.py - cy),
+                   static_cast<float>(w.G) - std::fabs(L.gx - cx),
+                   L.d->spieler[k].bedraengung};
+}
 
+// A keeper's goal kick goes long and his throw short; a keeper plays nobody standing
+// near the goal nor a pressed team-mate close to him.
+bool anspielbar(const Lage& L, const Anspiel& A)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    if (w.O->aktion == AKTION_TW_ABSCHLAG && A.betrag < 3000.0f) return false;
+    if (w.O->aktion == AKTION_TW_ABWURF && A.betrag > 2500.0f) return false;
+    if (L.torwart && A.dG < 500.0f) return false;
+    if (L.torwart && A.bedr != 0 && A.dC < 1500.0f) return false;
+    return true;
+}
+
+// The sweep's base, less the dribbler's bonus, moved by how much the side likes to play
+// forward when the pass gains much ground.
+float grundwert(const Lage& L, const Anspiel& A, float B0, int bonus8)
+{
+    const uint8_t* tk = L.d->taktik[L.w.s];
     float sc = B0 - 6000.0f - static_cast<float>(bonus8);
-    if (tk[4] < 33 && gain > 3000.0f)
+    if (tk[4] < 33 && A.gain > 3000.0f)
         sc -= 3000.0f;
-    else if (tk[4] > 66 && gain > 3000.0f)
+    else if (tk[4] > 66 && A.gain > 3000.0f)
         sc += 3000.0f;
-    if (L.torwart && bedr != 0 && dC < 1500.0f) return;
+    return sc;
+}
 
-    // Length: the side's taste for long balls, once he is out of his own third.
+// Length: the side's taste for long balls, once he is out of his own third; a short ball
+// costs, more so to a pressed team-mate.
+void laenge_werten(const Lage& L, const Anspiel& A, float& sc)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const uint8_t* tk = L.d->taktik[w.s];
+    const float dC = A.dC, gain = A.gain;
     if (dC >= 650.0f) {
         int wl = tk[0];
         if (gain < 0.0f) wl >>= 1;
@@ -102,24 +136,43 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
         sc += dC + gain;
     } else {
         sc -= 6000.0f;
-        if (bedr >= ja(w.N[5] == 0)) sc -= 6000.0f;
+        if (A.bedr >= ja(w.N[5] == 0)) sc -= 6000.0f;
     }
-    if (w.D > 9168) sc += 10800.0f - dG;
+}
 
+// Near the goal line a ball to the middle is worth more, and a cross to a team-mate near
+// goal most; elsewhere a pressed receiver far across costs. True for a cross.
+bool flanke_werten(const Lage& L, const Anspiel& A, float& sc)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const float cy = A.cy;
     bool flanke = false;
     if (w.G < 1800) {
         const float wy = std::fabs(cy - 3403.0f);
         sc += 4000.0f - wy;
-        if (wy < 1300.0f && dG < 2300.0f && betrag > 1200.0f) {
+        if (wy < 1300.0f && A.dG < 2300.0f && A.betrag > 1200.0f) {
             sc += static_cast<float>(L.cross_bonus + 2000);
             flanke = true;
         }
-    } else if (bedr > 1) {
+    } else if (A.bedr > 1) {
         sc -= std::fabs(cy - w.py);
     }
+    return flanke;
+}
 
+// A ball back is worth something as a cross or where the side plays it back, else it
+// costs, the more the further back. A ball forward to a receiver who may stand offside is
+// worth nothing by a draw; else it gains with the ground won, up to a limit.
+void richtung_werten(const Lage& L, const Anspiel& A, float& sc)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const Spielfeld_Daten* d = L.d;
+    const int s = w.s;
+    const uint8_t* tk = d->taktik[s];
+    const float cx = A.cx, cy = A.cy, gain = A.gain;
+    const float G = static_cast<float>(w.G);
     if (gain <= -100.0f) {
-        if (flanke) {
+        if (A.flanke) {
             sc += 1000.0f;
         } else if (tk[9]) {
             sc += 2500.0f;
@@ -137,11 +190,18 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
         }
         if (sc != 0.0f) sc += std::min(gain + 1000.0f, 3500.0f);
     }
-    if (std::fabs(cy - w.py) > 3500.0f) sc -= 2000.0f;
+}
 
+// Away from goal, to an unpressed receiver up the pitch or near: the side's taste for the
+// wings decides how much a ball out wide is worth. True when he is such a wing receiver.
+bool fluegel_werten(const Lage& L, const Anspiel& A, float& sc)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const uint8_t* tk = L.d->taktik[w.s];
+    const float cy = A.cy;
     bool fluegel = false;
-    if (w.G > 2500 && bedr == 0) {
-        if (gain > 2500.0f || dC < 4253.0f) {
+    if (w.G > 2500 && A.bedr == 0) {
+        if (A.gain > 2500.0f || A.dC < 4253.0f) {
             const float wy = std::fabs(cy - 3403.0f);
             sc += (wy - std::fabs(w.py - 3403.0f)) + wy * (static_cast<float>(tk[2] / 20) - 2.5f);
             fluegel = true;
@@ -149,8 +209,17 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
             sc -= 2000.0f;
         }
     }
+    return fluegel;
+}
+
+// Far from goal the side's style decides whether the receiver's distance to goal should
+// differ much from the holder's; with little difference, a ball straight up is best.
+void torabstand_werten(const Lage& L, const Anspiel& A, float& sc)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const uint8_t* tk = L.d->taktik[w.s];
     if (w.D > 6900) {
-        const float dd = std::fabs(dG - D);
+        const float dd = std::fabs(A.dG - static_cast<float>(w.D));
         if (dd >= 1500.0f) {
             const int k1 = tk[1] / 34;
             if (k1 == 0)
@@ -158,15 +227,23 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
             else if (k1 == 2)
                 sc += dd;
         } else {
-            sc -= std::fabs(w.py - cy);
+            sc -= std::fabs(w.py - A.cy);
         }
     }
-    sc += static_cast<float>(2000 - ((1000 / (2 * ja(flanke) + 1)) * bedr) / 2);
+}
 
-    // The lane: who could cut the ball out on its way to him.
+// The lane: who could cut the ball out on its way to him (a cross goes over them).
+void passweg_zaehlen(const Lage& L, Anspiel& A)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    Spielfeld_Daten* d = L.d;
+    const int s = w.s;
+    const uint8_t* tk = d->taktik[s];
+    const Spielfeld_Objekt& C = A.C;
+    const float cx = A.cx, cy = A.cy;
     int b = 0, linie = 0;
-    if (!flanke) {
-        const float h = betrag / 2.0f;
+    if (!A.flanke) {
+        const float h = A.betrag / 2.0f;
         int neben = 0;
         int anzahl = 0;
         if (h <= 700.0f) {
@@ -179,21 +256,48 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
         }
         b = anzahl + 4 * linie - neben;
     }
-    if (b == 0 && fluegel) {
+    A.blockiert = b;
+    A.linie = linie;
+}
+
+// A free lane out wide is worth more or less by the wing the tactics favour; with
+// opponents within 7 m of the holder a free lane or a cross is worth more, the more central.
+// Each opponent in the lane costs: more when the holder is far from goal with opponents
+// within 8 m (or is the keeper), where a free lane forward earns a bonus and a side that
+// defends high pays extra.
+void passweg_werten(const Lage& L, const Anspiel& A, float& sc)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const Spielfeld_Daten* d = L.d;
+    const int s = w.s;
+    const uint8_t* tk = d->taktik[s];
+    const float cy = A.cy;
+    const int b = A.blockiert;
+    if (b == 0 && A.fluegel) {
         const float Wb = 2.0f * std::fabs(cy - 3403.0f);
         const bool gleich = (cy >= 3403.0f) == ((d->seiten_getauscht ? 1 : 0) == s);
         if (tk[8]) sc += gleich ? Wb : -Wb;
         if (tk[7]) sc += gleich ? -Wb : Wb;
     }
-    if ((flanke || b == 0) && w.N[6] > 0) sc += 4500.0f - std::fabs(cy - 3403.0f);
+    if ((A.flanke || b == 0) && w.N[6] > 0) sc += 4500.0f - std::fabs(cy - 3403.0f);
     if (w.D <= 5400 || (w.N[7] == 0 && !L.torwart)) {
         sc -= 1300.0f * static_cast<float>(b);
         if (b > 1) sc -= static_cast<float>((100 - tk[1]) * 8 * b + 800);
     } else {
-        if (b == 0 && gain > -500.0f) sc += 3000.0f;
+        if (b == 0 && A.gain > -500.0f) sc += 3000.0f;
         sc -= 2500.0f * static_cast<float>(b);
-        if (E.anweisung[2] > 2) sc -= static_cast<float>((E.anweisung[2] - 2) * 1500);
+        if (L.E.anweisung[2] > 2) sc -= static_cast<float>((L.E.anweisung[2] - 2) * 1500);
     }
+}
+
+// What overrides the score: a ball he must play on, or the keeper's ball after a save,
+// goes to somebody; a keeper on the ground rolls it out by distance; running on allows
+// only a clean pass; near goal a player with special attribute 41 mostly passes to nobody
+// (five draws in six).
+void sonderfaelle(const Lage& L, const Anspiel& A, float& sc)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const float betrag = A.betrag;
     if (w.st == 3 || nach_parade(*w.I)) sc += 32400.0f;
     if (w.O->aktion == AKTION_TW_BODEN) {
         if (betrag > 4000.0f)
@@ -203,18 +307,41 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
         else if (betrag > 2000.0f)
             sc = 7500.0f;
     }
-    if (w.run_on && (bedr > 0 || b > 0 || dC > 1000.0f)) sc = 0.0f;
-    if (sonder_flagge(E, 41) && w.D < 3500) {
+    if (w.run_on && (A.bedr > 0 || A.blockiert > 0 || A.dC > 1000.0f)) sc = 0.0f;
+    if (sonder_flagge(L.E, 41) && w.D < 3500) {
         if (SortMisch_Zufall(0, 5) != 0) sc = 0.0f;
     }
+}
+
+// The score of team-mate k at signed distance a in one sweep with base score B0.
+void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    Anspiel A = anspiel(L, k, a);
+    if (!anspielbar(L, A)) return;
+    float sc = grundwert(L, A, B0, bonus8);
+    laenge_werten(L, A, sc);
+    // From deep in his own half: the further up the receiver, the better.
+    if (w.D > 9168) sc += 10800.0f - A.dG;
+    A.flanke = flanke_werten(L, A, sc);
+    richtung_werten(L, A, sc);
+    // A ball across most of the pitch's width costs.
+    if (std::fabs(A.cy - w.py) > 3500.0f) sc -= 2000.0f;
+    A.fluegel = fluegel_werten(L, A, sc);
+    torabstand_werten(L, A, sc);
+    // A pressed receiver costs, less so for a cross.
+    sc += static_cast<float>(2000 - ((1000 / (2 * ja(A.flanke) + 1)) * A.bedr) / 2);
+    passweg_zaehlen(L, A);
+    passweg_werten(L, A, sc);
+    sonderfaelle(L, A, sc);
     if (sc > beste.wert) {
         beste.wert = sc;
         beste.idx = k;
         beste.gibt = true;
-        beste.flanke = flanke;
-        beste.blockiert = b;
-        beste.linie = linie;
-        beste.tor_abstand = dG;
+        beste.flanke = A.flanke;
+        beste.blockiert = A.blockiert;
+        beste.linie = A.linie;
+        beste.tor_abstand = A.dG;
     }
 }
 

@@ -133,7 +133,7 @@ uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
             if (i < n - 1) {
                 const uint32_t bis = n - 1 - i > RLE_MAX_RUN - 1 ? i + RLE_MAX_RUN - 1 : n - 1;
                 const uint32_t j = dreier_ab(src, i, bis, n);
-                std::memcpy(dst + out, src + i, j - i);
+                if (j > i) kurz_kopieren(dst + out, src + i, j - i);
                 out += j - i;
                 count += j - i;
                 i = j;

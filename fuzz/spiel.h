@@ -97,6 +97,37 @@ inline void Fuzz_Spiel_Ab()
 struct Fuzz_Spielbild {
     std::vector<int> bloecke; // indices into Spielstand_Bloecke(); empty: all
     std::vector<Fuzz_Bytes> teile;
+    // The competition records as they lie in memory, with the friendlies' competition and
+    // the dummy count, put back before the blocks: their block's reader makes a schedule
+    // for every record that has none, so a world whose competitions have no schedules yet
+    // cannot be put back through it.
+    bool wettbewerbe = false;
+    Fuzz_Bytes saetze;
+
+    static Fuzz_Bytes wettbewerbe_jetzt()
+    {
+        if (!Wettbewerb_Ist_Init()) return {};
+        const auto* p = reinterpret_cast<const uint8_t*>(Wettbewerb_Array);
+        Fuzz_Bytes b(p, p + sizeof(Wettbewerb_Struktur) * WETTBEWERB_ANZAHL);
+        for (int32_t v : {Wettbewerb_Get_Freundschaftsspiele(), Wettbewerb_Get_Dummy_Anzahl()}) {
+            const auto* z = reinterpret_cast<const uint8_t*>(&v);
+            b.insert(b.end(), z, z + sizeof v);
+        }
+        return b;
+    }
+    bool wettbewerbe_zurueck() const
+    {
+        const size_t n = sizeof(Wettbewerb_Struktur) * WETTBEWERB_ANZAHL;
+        if (!Wettbewerb_Ist_Init() || saetze.size() != n + 8) return false;
+        if (std::memcmp(Wettbewerb_Array, saetze.data(), n) != 0) std::memcpy(Wettbewerb_Array, saetze.data(), n);
+        int32_t f = 0, d = 0;
+        std::memcpy(&f, saetze.data() + n, 4);
+        std::memcpy(&d, saetze.data() + n + 4, 4);
+        Wettbewerb_Set_Freundschaftsspiele(f);
+        Wettbewerb_Set_Dummy_Anzahl(d);
+        Wettbewerb_Cursor_Zuruecksetzen();
+        return true;
+    }
 
     static bool schreiben(const Spielstand_Block& b, Fuzz_Bytes& ziel)
     {
@@ -123,6 +154,10 @@ struct Fuzz_Spielbild {
         const std::vector<int> i = indizes();
         teile.assign(i.size(), {});
         bool ok = true;
+        if (wettbewerbe) {
+            saetze = wettbewerbe_jetzt();
+            ok = !saetze.empty();
+        }
         for (size_t k = 0; k < i.size(); ++k) ok = schreiben(Spielstand_Bloecke()[i[k]], teile[k]) && ok;
         return ok;
     }
@@ -131,21 +166,33 @@ struct Fuzz_Spielbild {
     {
         const std::vector<int> i = indizes();
         if (teile.size() != i.size()) return false;
+        if (wettbewerbe && !wettbewerbe_zurueck()) return false;
         Fuzz_Bytes jetzt;
         for (size_t k = 0; k < i.size(); ++k) {
             const Spielstand_Block& b = Spielstand_Bloecke()[i[k]];
             if (!alle && schreiben(b, jetzt) && jetzt == teile[k]) continue;
-            FILE* f = IO_Open_Read_Memory(teile[k].data(), teile[k].size());
-            if (!f) return false;
-            const bool ok = b.lesen(f) != 0 && !IO_Get_Error();
-            IO_Close(f);
-            if (!ok) return false;
+            if (!lesen(b, teile[k])) return false;
+            // The match store keeps the larger of its arrays' running and saved sizes: a run
+            // that grew them is undone in a store set up anew.
+            if (!alle && b.schreiben == Spiele_Speichern && schreiben(b, jetzt) && jetzt != teile[k]) {
+                Spiele_Free();
+                Spiele_Init();
+                if (!lesen(b, teile[k])) return false;
+            }
         }
         return true;
     }
+    static bool lesen(const Spielstand_Block& b, const Fuzz_Bytes& teil)
+    {
+        FILE* f = IO_Open_Read_Memory(teil.data(), teil.size());
+        if (!f) return false;
+        const bool ok = b.lesen(f) != 0 && !IO_Get_Error();
+        IO_Close(f);
+        return ok;
+    }
     Fuzz_Bytes alles() const
     {
-        Fuzz_Bytes b;
+        Fuzz_Bytes b = saetze;
         for (const Fuzz_Bytes& t : teile) b.insert(b.end(), t.begin(), t.end());
         return b;
     }
@@ -200,6 +247,7 @@ inline void Fuzz_Spiel_Zurueck(const Fuzz_Spielbild& bild, void (*rahmen)() = Fu
     if (Fuzz_Abdruck) {
         Fuzz_Spielbild jetzt;
         jetzt.bloecke = bild.bloecke;
+        jetzt.wettbewerbe = bild.wettbewerbe;
         jetzt.machen();
         *Fuzz_Abdruck = jetzt.alles();
     }

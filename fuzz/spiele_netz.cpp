@@ -6,9 +6,12 @@
 // Operation 7 is the other side: a request of the match store or the calendar with
 // values from the input, served from a store with a played round.
 #include "ziel.h"
+#include "spiel.h"
 #include "welt.h"
 #include "wettbewerbe.h"
 
+#include "club/spielerdaten.h"
+#include "club/teamdaten.h"
 #include "net/internet.h"
 #include "net/netzwerk_test.h"
 #include "season/kalender.h"
@@ -170,16 +173,56 @@ int anfrage_bedienen(Fuzz_Eingabe& e, int id)
     return s == Internet_Status::ANTWORT;
 }
 
-int lauf(const uint8_t* daten, size_t groesse)
+// The clubs, the competitions read (without schedules yet), the calendar and an empty
+// match store, kept from run to run.
+Fuzz_Spielbild bild;
+
+bool bauen()
 {
-    if (groesse == 0) return 0;
-    Fuzz_Eingabe e(daten, groesse);
-    eingabe = &e;
-    if (!Fuzz_Welt_Bauen(false)) return 0;
+    bild.wettbewerbe = true;
+    bild.bloecke = {Fuzz_Block(Kalender_Speichern), Fuzz_Block(Spiele_Speichern),
+                    Fuzz_Block(Spieler_Write_Bin_Block), Fuzz_Block(Team_Write_Bin_Block),
+                    Fuzz_Block(SortMisch_Speichern)};
+    if (!Fuzz_Welt_Bauen(false)) return false;
     Fuzz_Wettbewerbe_Auf();
     Fuzz_Wettbewerbe_Lesen();
     Kalender_Init(nullptr);
+    // A running game's calendar, as a client has it when it asks its server.
+    Kalender_Set_Runmodus(18);
     Spiele_Init();
+    SortMisch_Init();
+    return true;
+}
+
+void abbau()
+{
+    Spiele_Free();
+    Kalender_Free();
+    Fuzz_Wettbewerbe_Ab();
+    Fuzz_Welt_Abbauen();
+    News_Optionen_Vorgabe();
+    SortMisch_Init();
+}
+
+// What a client keeps of its server's answers outside the blocks: the match store's
+// cache, the news options of the season's answer and the calendar's list of today's
+// competitions (made again from the calendar).
+void rahmen()
+{
+    Netzwerk_Modus = 0;
+    W32_Win_Quit_Status = 0;
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    Spiele_Internet_Client_Reset();
+    News_Optionen_Vorgabe();
+    Kalender_Get_Wettbewerbe(-1, 0, nullptr);
+}
+
+int lauf(const uint8_t* daten, size_t groesse)
+{
+    if (groesse == 0) return 0;
+    if (!Fuzz_Spiel_Bereit(bild, bauen, abbau, rahmen)) return 0;
+    Fuzz_Eingabe e(daten, groesse);
+    eingabe = &e;
     Internet_Client_Read_Hook_Setzen(server);
     Netzwerk_Modus = 1;
     const int id = Wettbewerb_Array[2].id; // the cup
@@ -230,13 +273,8 @@ int lauf(const uint8_t* daten, size_t groesse)
         break;
     }
     }
-    Netzwerk_Modus = 0;
-    Internet_Client_Read_Hook_Setzen(nullptr);
-    Spiele_Internet_Client_Reset();
-    Spiele_Free();
-    Kalender_Free();
-    Fuzz_Wettbewerbe_Ab();
-    Fuzz_Welt_Abbauen();
+    rahmen();
+    Fuzz_Spiel_Zurueck(bild, rahmen);
     eingabe = nullptr;
     return ok;
 }

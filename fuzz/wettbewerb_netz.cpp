@@ -2,6 +2,7 @@
 // records of every competition (request 1004) and their running state (request 1005).
 // The first byte chooses the request; the rest is the server's answer.
 #include "ziel.h"
+#include "spiel.h"
 #include "wettbewerbe.h"
 
 #include "net/netzwerk_test.h"
@@ -29,13 +30,39 @@ int server(int anfrage, const char*, va_list werte)
     return static_cast<int>(antwort_laenge);
 }
 
+// The records of the small file, kept from run to run with the match store a taken set
+// of records makes schedules in and the random table those schedules are drawn from. The
+// records the client already has are only read by the running state's request; the
+// records' request replaces all of them.
+Fuzz_Spielbild bild;
+
+bool bauen()
+{
+    bild.wettbewerbe = true;
+    bild.bloecke = {Fuzz_Block(Spiele_Speichern), Fuzz_Block(SortMisch_Speichern)};
+    Fuzz_Wettbewerbe_Auf();
+    SortMisch_Init();
+    return Fuzz_Wettbewerbe_Lesen();
+}
+
+void abbau()
+{
+    Fuzz_Wettbewerbe_Ab();
+    SortMisch_Init();
+}
+
+void rahmen()
+{
+    Netzwerk_Modus = 0;
+    W32_Win_Quit_Status = 0;
+}
+
 int lauf(const uint8_t* daten, size_t groesse)
 {
     if (groesse == 0) return 0;
-    Fuzz_Wettbewerbe_Auf();
+    if (!Fuzz_Spiel_Bereit(bild, bauen, abbau, rahmen)) return 0;
     // The running state belongs to the records the client already has.
     const bool zustand = daten[0] & 1;
-    if (zustand) Fuzz_Wettbewerbe_Lesen();
     antwort = daten + 1;
     antwort_laenge = groesse - 1;
     Internet_Client_Read_Hook_Setzen(server);
@@ -44,7 +71,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     Netzwerk_Modus = 0;
     Internet_Client_Read_Hook_Setzen(nullptr);
     if (ok) Fuzz_Wettbewerbe_Befragen();
-    Fuzz_Wettbewerbe_Ab();
+    Fuzz_Spiel_Zurueck(bild, rahmen);
     return ok;
 }
 

@@ -62,6 +62,16 @@ struct Umgebung : ::testing::Test {
 
 struct Ziel_Test : Umgebung, ::testing::WithParamInterface<std::string> {};
 
+// Where two pictures of the world part: the first byte that differs (or the shorter
+// one's end), and the lengths; empty when they are alike.
+std::string unterschied(const Fuzz_Bytes& a, const Fuzz_Bytes& b)
+{
+    if (a == b) return {};
+    const auto m = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return "byte " + std::to_string(m.first - a.begin()) + " of " + std::to_string(a.size()) + " / " +
+           std::to_string(b.size());
+}
+
 TEST_P(Ziel_Test, TakesTheSeedsItsWritersMake)
 {
     const Fuzz_Ziel* z = ziel(GetParam());
@@ -117,7 +127,7 @@ TEST_P(Ziel_Test, AnInputFindsTheWorldAsTheFirstRunFoundIt)
     };
     const Fuzz_Bytes erst = lauf(saat[0]);
     if (erst.size() > 1) {
-        EXPECT_EQ(lauf(saat[0]), erst) << "second run";
+        EXPECT_EQ(unterschied(lauf(saat[0]), erst), "") << "second run";
         std::mt19937 zufall(4711);
         for (int i = 0; i < 100; ++i) {
             Fuzz_Bytes b = saat[static_cast<size_t>(i) % saat.size()];
@@ -126,12 +136,18 @@ TEST_P(Ziel_Test, AnInputFindsTheWorldAsTheFirstRunFoundIt)
             if (i % 5 == 0) b.resize(zufall() % b.size());
             z->lauf(b.data(), b.size());
         }
-        EXPECT_EQ(lauf(saat[0]), erst) << "after other inputs";
+        EXPECT_EQ(unterschied(lauf(saat[0]), erst), "") << "after other inputs";
     }
     Fuzz_Abdruck = nullptr;
     Fuzz_Behaltenes_Abbauen();
     Os_Clock_Hook_Setzen(nullptr);
-    if (erst.size() <= 1) GTEST_SKIP() << GetParam() << " keeps no world";
+    // The targets of a running game or a network session: building it costs far more
+    // than an input, so each of them must keep it.
+    const std::vector<std::string> behalten = {"serverschleife", "client_antworten", "spielstand",
+                                               "spielstand_bloecke", "spiele_netz", "wettbewerb_netz"};
+    const bool muss = std::find(behalten.begin(), behalten.end(), GetParam()) != behalten.end();
+    EXPECT_TRUE(erst.size() > 1 || !muss) << GetParam() << " builds its world for every input";
+    if (erst.size() <= 1 && !muss) GTEST_SKIP() << GetParam() << " keeps no world";
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, Ziel_Test, ::testing::ValuesIn(ziel_namen()),

@@ -743,18 +743,23 @@ int Wettbewerb_Internet_Client_Vor_Menue()
     std::vector<uint8_t> roh_daten(static_cast<size_t>(ok ? roh_laenge : 0) + 1);
     ok = ok && Util_RLE_Unpack(empfang.data(), empfang.size(), roh_daten.data(), static_cast<size_t>(roh_laenge)) ==
                    roh_laenge;
-    std::vector<Wettbewerb_Struktur> neu(Wettbewerb_Array, Wettbewerb_Array + WETTBEWERB_ANZAHL);
+    // Only the used records take a state; the answer goes into copies of them first, so
+    // that a refused one leaves every record as it was.
+    std::vector<int> benutzte;
+    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i)
+        if (benutzt(Wettbewerb_Array[i])) benutzte.push_back(i);
+    std::vector<Wettbewerb_Struktur> neu;
+    neu.reserve(benutzte.size());
+    for (const int i : benutzte) neu.push_back(Wettbewerb_Array[i]);
     int pos = 0;
-    for (int i = 0; ok && i < WETTBEWERB_ANZAHL; ++i) {
-        if (!benutzt(neu[static_cast<size_t>(i)])) continue;
-        pos = Wettbewerb_Entpacke_Zustand(&neu[static_cast<size_t>(i)], roh_daten.data(), static_cast<int>(roh_laenge),
-                                          pos);
+    for (size_t k = 0; ok && k < neu.size(); ++k) {
+        pos = Wettbewerb_Entpacke_Zustand(&neu[k], roh_daten.data(), static_cast<int>(roh_laenge), pos);
         ok = pos >= 0;
     }
     if (!ok || pos != roh_laenge) {
         Msg_Debug("%s", "Wettbewerb_Internet_Client_Vor_Menue: Block des Servers abgelehnt");
         return 0;
     }
-    std::copy(neu.begin(), neu.end(), Wettbewerb_Array);
+    for (size_t k = 0; k < neu.size(); ++k) Wettbewerb_Array[benutzte[k]] = neu[k];
     return 1;
 }

@@ -454,6 +454,23 @@ TEST_F(Wettbewerb_Test, AClientRebuildsTheCompetitionsAndTheirRunningStateFromTh
     EXPECT_EQ(w(1).anzahl_teilnehmer, 2);
     EXPECT_EQ(w(1).runde_laeuft, 1);
     EXPECT_EQ(w(0).spieltag, 0);
+
+    // A state that gives the first record a new matchday but ends inside the last one is
+    // refused whole: no record takes its part of it.
+    std::vector<uint8_t> roh(static_cast<size_t>(Wettbewerb_Zustandsgroesse_Alle()));
+    const int64_t roh_laenge = Util_RLE_Unpack(zustands_block.data(), zustands_block.size(), roh.data(), roh.size());
+    ASSERT_GT(roh_laenge, 4);
+    const int32_t neuer_spieltag = 5;
+    std::memcpy(roh.data(), &neuer_spieltag, 4);
+    std::vector<uint8_t> kurz(static_cast<size_t>(Util_RLE_Max_Packed(static_cast<uint64_t>(roh_laenge))));
+    const uint32_t k = Util_RLE_Pack(roh.data(), kurz.data(), static_cast<uint32_t>(roh_laenge - 1));
+    antwort().assign(kurz.begin(), kurz.begin() + k);
+    antwort_laenge = static_cast<int>(k);
+    std::vector<uint8_t> vorher(sizeof(Wettbewerb_Struktur) * WETTBEWERB_ANZAHL);
+    std::memcpy(vorher.data(), Wettbewerb_Array, vorher.size());
+    EXPECT_EQ(Wettbewerb_Internet_Client_Vor_Menue(), 0);
+    EXPECT_EQ(std::memcmp(Wettbewerb_Array, vorher.data(), vorher.size()), 0);
+    EXPECT_EQ(w(0).spieltag, 0);
 }
 
 TEST_F(Wettbewerb_Test, AClientRefusesABlockThatDoesNotHoldTogether)

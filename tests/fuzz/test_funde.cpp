@@ -118,9 +118,12 @@ TEST_P(Ziel_Test, AnInputFindsTheWorldAsTheFirstRunFoundIt)
     Fuzz_Behaltenes_Abbauen();
     Fuzz_Bytes abdruck;
     Fuzz_Abdruck = &abdruck;
+    // Only the runs compared leave their picture: taking it costs as much as a run.
     const auto lauf = [&](const Fuzz_Bytes& b) {
         abdruck.clear();
+        Fuzz_Abdruck = &abdruck;
         const int ok = z->lauf(b.data(), b.size());
+        Fuzz_Abdruck = nullptr;
         Fuzz_Bytes ergebnis = abdruck;
         ergebnis.push_back(static_cast<uint8_t>(ok));
         return ergebnis;

@@ -2,7 +2,9 @@
 #include "net/sockettools_test.h"
 
 #include "club/spielerdaten.h"
+#include "menu/texte.h"
 #include "net/net.h"
+#include "transport/socket.h"
 #include "transport/verbindung.h"
 #include "os/os_socket.h"
 #include "platform/msg.h"
@@ -253,6 +255,14 @@ Verbindung_Daten* Internet_Verbindung_Oeffnen()
     Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, Verbindung_Lokaler_Port, Internet_Server_Adresse);
     if (!Verbindung_Server) Netzwerk_Modus = 0;
     return Verbindung_Server;
+}
+
+const char* Internet_Server_Fehler_Text()
+{
+    constexpr int VERBINDUNG_FEHLT = 142, PORT_BELEGT = 156;
+    if (!Socket_Letzter_Fehler_Adresse_Belegt()) return Screen_Text(TEXT_VOSK_ZUSATZ, VERBINDUNG_FEHLT);
+    return Gfx_Text_Drucken(Screen_Texte[TEXT_VOSK_ZUSATZ], PORT_BELEGT, "dd", Verbindung_Lokaler_Port,
+                            Os_Socket_Wire_Port(static_cast<uint16_t>(Verbindung_Lokaler_Port)));
 }
 
 int Internet_Client_Hole_Teamspieler(int team)

@@ -46,3 +46,7 @@ int Internet_Server_Suche_Auswerten(int adresse[4], int port, uint8_t* offen);
 // once, a client its connection to the server. A failure sets Netzwerk_Modus to 0.
 // The connection opened last, or NULL.
 Verbindung_Daten* Internet_Verbindung_Oeffnen();
+// What a server whose listening connection did not open tells its operator: that its
+// port is in use, and which (the game's port and the TCP port on the wire), when another
+// program holds it; otherwise that the connection could not be opened.
+const char* Internet_Server_Fehler_Text();

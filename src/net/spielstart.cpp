@@ -27,9 +27,7 @@
 #include "match/spieltag.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"
-#include "transport/socket.h"
 #include "net/sockettools.h"
-#include "os/os_socket.h"
 #include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
@@ -102,7 +100,6 @@ enum {
     T_EDITOR = 149,
     T_TEST_OK = 150,
     T_TEST_FEHLER = 151,
-    T_PORT_BELEGT = 156,
 };
 
 // The account of the quick path's club.
@@ -302,11 +299,7 @@ void start_klick()
             Menue_Hintergrund_Setzen(12023);
             Spielstart_Modus_Icons();
             // A server whose port another program holds says which port that is.
-            if (server && Socket_Letzter_Fehler_Adresse_Belegt())
-                Util_Message("%s", Gfx_Text_Drucken(Screen_Texte[TEXT_VOSK_ZUSATZ], T_PORT_BELEGT, "dd", Verbindung_Lokaler_Port,
-                                                    Os_Socket_Wire_Port(static_cast<uint16_t>(Verbindung_Lokaler_Port))));
-            else
-                Util_Message("%s", text(T_VERBINDUNG_FEHLT));
+            Util_Message("%s", server ? Internet_Server_Fehler_Text() : text(T_VERBINDUNG_FEHLT));
             return;
         }
         // The join was refused or lost on the way: the start screen comes back by itself.

@@ -59,7 +59,6 @@ enum {
     T_ZUGZEIT = 4,
     T_ZUGZEIT_EINE_MINUTE = 18  // the turn timer's row for a single minute
 };
-constexpr int VOSK_KEIN_SERVER = 142;
 
 Screen_Icon tafel[7];
 Icon_Text_Eintrag label, mitspieler_label;
@@ -136,8 +135,7 @@ void netz_umschalten()
     if (!Internet_Verbindung_Oeffnen() || !Netzwerk_Ist_Server()) {
         Netzwerk_Modus = 0;
         // Stored as on only when the listening connection is really open.
-        const char* t = Screen_Texte[TEXT_VOSK_ZUSATZ][VOSK_KEIN_SERVER];
-        Util_Message("%s", t ? t : "");
+        Util_Message("%s", Internet_Server_Fehler_Text());
         speichern(OPTION_NETZ, 0);
         return;
     }

@@ -11,8 +11,10 @@
 #include "club/bank.h"
 #include "club/stadion.h"
 #include "club/werbung.h"
+#include "menu/meldung.h"
 #include "net/spielerliste.h"
 #include "net/net.h"
+#include "os/os_socket.h"
 #include "platform/w32_registry.h"
 #include "screens/bank_screen.h"
 #include "gfx/resdateien.h"
@@ -515,14 +517,23 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     EXPECT_EQ(News_Optionen(21, 0, 0), 0);
     EXPECT_EQ(Netzwerk_Modus, 0);
     News_Optionen(200, 1, 2);
-    // A port another program listens on: no listening connection, the option off.
+    // A port another program listens on: no listening connection, the option off, and the
+    // operator is told in the game's words that the port is in use, and which: the game's
+    // port and the TCP port on the wire.
     {
+        echte_texte();
         Roh_Server anderer;
         Verbindung_Lokaler_Port = anderer.game_port;
         Optionen_Screen_Umschalten(21);
         EXPECT_EQ(News_Optionen(21, 0, 0), 0);
         EXPECT_EQ(Netzwerk_Modus, 0);
         EXPECT_EQ(Verbindung_Listen, nullptr);
+        const char* meldung = Menue_Meldung_Text();
+        ASSERT_NE(meldung, nullptr);
+        const std::string belegt = "Der Port " + std::to_string(anderer.game_port) + " (TCP-Port " +
+                                   std::to_string(Os_Socket_Wire_Port(static_cast<uint16_t>(anderer.game_port))) +
+                                   ") ist schon belegt";
+        EXPECT_EQ(std::string(meldung).substr(0, belegt.size()), belegt);
         meldung_schliessen();
     }
     // A free port: it listens (on every address), on (3), a server, the other human club

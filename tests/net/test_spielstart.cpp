@@ -26,8 +26,10 @@
 #include <iterator>
 #include <cstdarg>
 #include <cstdlib>
+#include <functional>
 #include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace spielstart_test;
 
@@ -460,6 +462,93 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
     EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 5);
 }
 
+// A server in a second process with this one's world, for a test in which this process
+// is a whole client through the start screen. Two pipes join them: the test's end of the
+// first, closed when the test is done with the server, and the server's reports back.
+struct Server_Prozess {
+    // The server's side, in the child.
+    struct Kind {
+        int fertig = -1, bericht = -1;
+        bool melden(const void* daten, size_t n) { return ::write(bericht, daten, n) == static_cast<ssize_t>(n); }
+        // Answers its clients as the game's frame does, with `schritt` after each round,
+        // until the test is done with it (at most 20 s).
+        void antworten(const std::function<void()>& schritt)
+        {
+            const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            pollfd p{fertig, POLLIN, 0};
+            while (std::chrono::steady_clock::now() < ende && ::poll(&p, 1, 0) == 0) {
+                netz_server_runde();
+                schritt();
+                ::usleep(200);
+            }
+        }
+    };
+    pid_t kind = -1;
+    int fertig = -1, bericht = -1;
+
+    Server_Prozess() = default;
+    Server_Prozess(const Server_Prozess&) = delete;
+    Server_Prozess& operator=(const Server_Prozess&) = delete;
+    ~Server_Prozess()
+    {
+        if (kind > 0) beenden();
+        if (bericht >= 0) ::close(bericht);
+    }
+    // Forks the server, which runs `server` and exits with what it returns; false without a child.
+    bool starten(const std::function<int(Kind&)>& server)
+    {
+        int an_server[2], vom_server[2];
+        if (::pipe(an_server) != 0) return false;
+        if (::pipe(vom_server) != 0) {
+            ::close(an_server[0]);
+            ::close(an_server[1]);
+            return false;
+        }
+        kind = ::fork();
+        if (kind == 0) {
+            ::close(an_server[1]);
+            ::close(vom_server[0]);
+            Kind k{an_server[0], vom_server[1]};
+            ::_exit(server(k));
+        }
+        ::close(an_server[0]);
+        ::close(vom_server[1]);
+        fertig = an_server[1];
+        bericht = vom_server[0];
+        return kind > 0;
+    }
+    // The n bytes the server reports next; false when they do not come in time.
+    bool lesen(void* ziel, size_t n)
+    {
+        size_t gelesen = 0;
+        pollfd p{bericht, POLLIN, 0};
+        while (gelesen < n && ::poll(&p, 1, NETZ_TEST_MS) == 1) {
+            const ssize_t r = ::read(bericht, static_cast<char*>(ziel) + gelesen, n - gelesen);
+            if (r <= 0) break;
+            gelesen += static_cast<size_t>(r);
+        }
+        return gelesen == n;
+    }
+    // The server's next one-letter report, '?' when none comes.
+    char bericht_lesen()
+    {
+        char z = '?';
+        return lesen(&z, 1) ? z : '?';
+    }
+    // Tells the server that the test is done and waits for its end: its exit code, -1 when
+    // it did not exit by itself.
+    int beenden()
+    {
+        if (fertig >= 0) ::close(fertig);
+        fertig = -1;
+        if (kind <= 0) return -1;
+        int status = 0;
+        const pid_t k = ::waitpid(kind, &status, 0);
+        kind = -1;
+        return k > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
 // A client joins a server over the loopback: the start screen's start in client mode
 // tests the address, opens the connection, takes the server's records and its table of
 // offered clubs, and opens the wizard at the nation page. The server (a second process
@@ -489,15 +578,9 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
     };
     const int port = freier_game_port();
     ASSERT_GT(port, 0);
-    int rohr[2], bereit[2];  // the client's "done" to the server, the server's "listening" back
-    ASSERT_EQ(::pipe(rohr), 0);
-    ASSERT_EQ(::pipe(bereit), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        // The server: answers until the client says it is done (at most 20 s).
-        ::close(rohr[1]);
-        ::close(bereit[0]);
+    Server_Prozess server;
+    ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
+        // The server: "listening" and its random table, then it answers until the client is done.
         Netzwerk_Modus = 2;
         Internet_Sitzung.server_team = -1;
         for (int team : {4, 8, 11}) {
@@ -510,33 +593,16 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
         Verbindung_Lokaler_Port = port;
         // The server's own game stands: it takes clients.
         Spielstart_Set_Spiel_Gestartet(1);
-        if (!Internet_Verbindung_Oeffnen()) ::_exit(3);
-        // "Listening", and its random table as it stands.
+        if (!Internet_Verbindung_Oeffnen()) return 3;
         SortMisch_Block b{};
         SortMisch_Block_Holen(&b);
-        if (::write(bereit[1], "x", 1) != 1 || ::write(bereit[1], &b, sizeof b) != static_cast<ssize_t>(sizeof b))
-            ::_exit(3);
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        pollfd p{rohr[0], POLLIN, 0};
-        while (std::chrono::steady_clock::now() < ende && ::poll(&p, 1, 0) == 0) {
-            netz_server_runde();
-            ::usleep(200);
-        }
-        ::_exit(0);
-    }
-    ::close(rohr[0]);
-    ::close(bereit[1]);
-    pollfd lauscht{bereit[0], POLLIN, 0};
-    char zeichen = 0;
-    ASSERT_TRUE(::poll(&lauscht, 1, NETZ_TEST_MS) == 1 && ::read(bereit[0], &zeichen, 1) == 1) << "the server listens";
+        if (!kind.melden("l", 1) || !kind.melden(&b, sizeof b)) return 3;
+        kind.antworten([] {});
+        return 0;
+    }));
+    ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
     SortMisch_Block beim_server{};
-    size_t gelesen = 0;
-    ssize_t n_gelesen = 0;
-    while (gelesen < sizeof beim_server && ::poll(&lauscht, 1, NETZ_TEST_MS) == 1 &&
-           (n_gelesen = ::read(bereit[0], reinterpret_cast<char*>(&beim_server) + gelesen, sizeof beim_server - gelesen)) > 0)
-        gelesen += static_cast<size_t>(n_gelesen);
-    ::close(bereit[0]);
-    ASSERT_EQ(gelesen, sizeof beim_server);
+    ASSERT_TRUE(server.lesen(&beim_server, sizeof beim_server));
     tabelle_mit("815", 5);
     ASSERT_NE(std::memcmp(SortMisch_Tabelle(), beim_server.table, sizeof beim_server.table), 0);
     const std::string vorher = Team_Fix_Array[4].name;
@@ -576,11 +642,7 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
 
     Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
     Netzwerk_Modus = 0;
-    ::close(rohr[1]);  // the server may go
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(server.beenden(), 0);
 }
 
 // A server whose port another program holds says that the port is in use, and which: the
@@ -621,30 +683,21 @@ TEST_F(Client_Assistent_Test, AManagerComingBackThroughAnotherAddressOfHisServer
     ASSERT_TRUE(Os_Registry_Create_Key(W32_REGISTRY_WERTE));
     const int port = freier_game_port();
     ASSERT_GT(port, 0);
-    int rohr[2], bereit[2];  // the client's "done" to the server, the server's news back
-    ASSERT_EQ(::pipe(rohr), 0);
-    ASSERT_EQ(::pipe(bereit), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
+    Server_Prozess server;
+    ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
         // The server: "l" once it listens; after each time its client left, "g" while the
         // club stays locked to its manager, "f" when it is free. It exits with 0 when the
         // club was bound twice.
-        ::close(rohr[1]);
-        ::close(bereit[0]);
         Netzwerk_Modus = 2;
         Internet_Sitzung.server_team = -1;
         Manager_Neuer_Mitspieler(4, "Client", 0);
         Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
         Verbindung_Lokaler_Port = port;
         Spielstart_Set_Spiel_Gestartet(1);
-        if (!Internet_Verbindung_Oeffnen() || ::write(bereit[1], "l", 1) != 1) ::_exit(3);
+        if (!Internet_Verbindung_Oeffnen() || !kind.melden("l", 1)) return 3;
         int bindungen = 0;
         bool gebunden = false;
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        pollfd p{rohr[0], POLLIN, 0};
-        while (std::chrono::steady_clock::now() < ende && ::poll(&p, 1, 0) == 0) {
-            netz_server_runde();
+        kind.antworten([&] {
             const bool jetzt = std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
                                            [](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == 4; });
             if (jetzt && !gebunden) {
@@ -655,20 +708,13 @@ TEST_F(Client_Assistent_Test, AManagerComingBackThroughAnotherAddressOfHisServer
                 uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES];
                 Manager_Netz_Geheimnis(4, geheimnis);
                 const bool gesperrt = std::any_of(std::begin(geheimnis), std::end(geheimnis), [](uint8_t b) { return b != 0; });
-                if (::write(bereit[1], gesperrt ? "g" : "f", 1) != 1) ::_exit(3);
+                if (!kind.melden(gesperrt ? "g" : "f", 1)) ::_exit(3);
             }
             gebunden = jetzt;
-            ::usleep(200);
-        }
-        ::_exit(bindungen == 2 ? 0 : 4);
-    }
-    ::close(rohr[0]);
-    ::close(bereit[1]);
-    auto vom_server = [&] {
-        pollfd p{bereit[0], POLLIN, 0};
-        char z = 0;
-        return ::poll(&p, 1, NETZ_TEST_MS) == 1 && ::read(bereit[0], &z, 1) == 1 ? z : '?';
-    };
+        });
+        return bindungen == 2 ? 0 : 4;
+    }));
+    auto vom_server = [&] { return server.bericht_lesen(); };
     ASSERT_EQ(vom_server(), 'l') << "the server listens";
     // Through the start screen in client mode at the address, the nation, the club and "Ja".
     auto beitreten = [&](int letzte_stelle) -> ::testing::AssertionResult {
@@ -702,11 +748,7 @@ TEST_F(Client_Assistent_Test, AManagerComingBackThroughAnotherAddressOfHisServer
     EXPECT_TRUE(beitreten(2)) << "the way back, at 127.0.0.2";
     EXPECT_EQ(gehen(), 'g');
     Netzwerk_Modus = 0;
-    ::close(rohr[1]);  // the server may go
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the club was bound twice";
+    EXPECT_EQ(server.beenden(), 0) << "the club was bound twice";
 }
 
 } // namespace

@@ -737,6 +737,9 @@ void Spielfeld_Spiel_Stoppen(int spiel)
 {
     Spielfeld_Daten* d = Spielfeld_Suchen(spiel);
     if (!d) return;
+    // The final whistle of a network match, whether the players walk off or the time ran out.
+    if (ist_netz() && d->voll && d->ende_takt == 0 && !d->angehalten)
+        Msg_Debug("ABPFIFF: %d. Minute, %d:%d", d->minute, d->tore[0], d->tore[1]);
     if (d->angezeigt) {
         d->ende_takt = 30;
     } else {

@@ -357,6 +357,20 @@ struct Netzspiel_E2E : ::testing::Test {
         EXPECT_EQ(abgelehnt, std::string::npos) << c.substr(abgelehnt > 200 ? abgelehnt - 200 : 0, 400);
         EXPECT_NE(c.find("Aufstellung Automatik: Verein " + v), std::string::npos);
     }
+    // The one match both copies showed ended on both with one final whistle, at the same
+    // minute and with the same score, after a whole match: its ninety minutes at least (a
+    // whistle at half-time or earlier is no end).
+    static void abpfiff_pruefen(const std::string& s, const std::string& c)
+    {
+        static const std::regex abpfiff("ABPFIFF: (\\d+)\\. Minute, \\d+:\\d+");
+        EXPECT_EQ(zaehlen(s, abpfiff), 1u);
+        EXPECT_EQ(zaehlen(c, abpfiff), 1u);
+        const std::string zeile = letzte_zeile(s, "ABPFIFF: ");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(zeile, m, abpfiff)) << zeile;
+        EXPECT_GE(std::stoi(m[1]), 90) << zeile;
+        EXPECT_EQ(letzte_zeile(c, "ABPFIFF: "), zeile);
+    }
     void bilder_pruefen(std::initializer_list<const char*> bilder)
     {
         for (const char* bild : bilder) {
@@ -400,15 +414,15 @@ TEST_F(Netzspiel_E2E, AClientJoinsHoldsTheServersWorldAndBothWatchTheirFirstMatc
     ok = ok && warten("the match on the client", im_log(client, "Spielansicht_Animationen_Laden"));
     if (ok) datei("spiel_client");
     ok = ok && warten("the Supercup's winner", im_log(server, "SIEGER Supercup"));
-    ok = ok && warten("the same final whistle on the client", [&] {
-             const std::string a = letzte_zeile(server.log(), "RAUSLAUFEN1: "), b = letzte_zeile(client.log(), "RAUSLAUFEN1: ");
-             return !a.empty() && a == b;
-         });
-    // Both walked off; the client goes on to its next turn by itself (it may leave the
-    // match a little after the whistle line, so the test waits for it before it ends).
+    // The final whistle on both copies, whether the players walked off or the time ran out
+    // (a period that does not find its whistle ends five minutes after its time).
+    ok = ok && warten("the final whistle on the server", im_log(server, "ABPFIFF: "));
+    ok = ok && warten("the final whistle on the client", im_log(client, "ABPFIFF: "));
+    // The client goes on to its next turn by itself (it may leave the match a little after
+    // the whistle line, so the test waits for it before it ends).
     ok = ok && warten("the client's next turn after the match", [&] {
              const std::string c = client.log();
-             const size_t abpfiff = c.rfind("RAUSLAUFEN1");
+             const size_t abpfiff = c.rfind("ABPFIFF: ");
              return abpfiff != std::string::npos && c.find("Aufstellung Oeffnen: Verein 45", abpfiff) != std::string::npos;
          });
     beenden([&] { datei("ende_client"); }, [&] { datei("ende_server"); }, ok);
@@ -419,15 +433,14 @@ TEST_F(Netzspiel_E2E, AClientJoinsHoldsTheServersWorldAndBothWatchTheirFirstMatc
     // Both managers' turns, each seen on the other copy.
     EXPECT_TRUE(std::regex_search(s, std::regex("NEWS \\d+ von 45 .*Client \\(TuS Ruhmborn\\) hat seinen Zug beendet")));
     EXPECT_NE(c.find("Server Chef (1. FC Drachloh 09) hat seinen Zug beendet"), std::string::npos);
-    // The match in lock-step: the client reported its minutes, both walked off at the same
-    // minute with the same score after a whole match (a copy that lost the step on the way
-    // fetched the record anew), and the client went on to its next turn.
+    // The match in lock-step: the client reported its minutes, both copies blew the final
+    // whistle once, at the same minute with the same score, after a whole match (a copy
+    // that lost the step on the way fetched the record anew), and the client went on to
+    // its next turn.
     EXPECT_NE(s.find("SPIELTAG Supercup: 1. FC Drachloh 09 - TuS Ruhmborn"), std::string::npos);
     EXPECT_NE(c.find("SEND-MIN_SIGNAL"), std::string::npos);
-    const std::string abpfiff = letzte_zeile(s, "RAUSLAUFEN1: ");
-    EXPECT_TRUE(std::regex_search(abpfiff, std::regex("RAUSLAUFEN1: (9\\d|1[0-2]\\d)\\. Minute, \\d+:\\d+"))) << abpfiff;
-    EXPECT_EQ(letzte_zeile(c, "RAUSLAUFEN1: "), abpfiff);
-    EXPECT_NE(c.find("Aufstellung Oeffnen: Verein 45", c.rfind("RAUSLAUFEN1")), std::string::npos);
+    abpfiff_pruefen(s, c);
+    EXPECT_NE(c.find("Aufstellung Oeffnen: Verein 45", c.rfind("ABPFIFF: ")), std::string::npos);
     bilder_pruefen({"shell", "spiel"});
 }
 
@@ -518,9 +531,7 @@ TEST_F(Netzspiel_E2E, TwoManagersPlayThreeLeagueDaysOverTheNetworkOneOfThemInLoc
     EXPECT_NE(c.find("SEND-MIN_SIGNAL"), std::string::npos);
     EXPECT_EQ(zaehlen(s, std::regex("Spielansicht_Animationen_Laden")), 1u);
     EXPECT_EQ(zaehlen(c, std::regex("Spielansicht_Animationen_Laden")), 1u);
-    const std::string abpfiff = letzte_zeile(s, "RAUSLAUFEN1: ");
-    EXPECT_TRUE(std::regex_search(abpfiff, std::regex("RAUSLAUFEN1: (9\\d|1[0-2]\\d)\\. Minute, \\d+:\\d+"))) << abpfiff;
-    EXPECT_EQ(letzte_zeile(c, "RAUSLAUFEN1: "), abpfiff);
+    abpfiff_pruefen(s, c);
 
     // Afterwards both copies hold the same table of the league after three days (places,
     // points, goals: the results behind it) and the same day. The client is closed first:

@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -253,6 +255,53 @@ TEST_F(Eingabe, TheMaximumLengthIsClampedToTheBufferAndTheWidthLimitsToo)
     bild(lang, 32, 30);
     tippen(lang, 32, 30, "abcdefghij");
     EXPECT_STREQ(lang, "abcdef");
+}
+
+// The caret keys move within the text and, with Shift, select from where the caret
+// was; the next key acts on the caret or the selection. An insertion that would pass the
+// field's width changes neither text, caret nor selection.
+TEST_F(Eingabe, CaretKeysMoveAndSelectAndTheNextKeyActsThere)
+{
+    struct Druck {
+        int vk, zeichen;
+        bool shift;
+    };
+    constexpr Druck HOME{36, 0, false}, ENDE{35, 0, false}, LINKS{37, 0, false}, RECHTS{39, 0, false},
+        S_LINKS{37, 0, true}, S_RECHTS{39, 0, true}, ENTF{46, 0, false}, RUECK{8, 8, false}, X{'X', 'x', false},
+        EINS{'1', '1', false};
+    struct Fall {
+        const char* name;
+        int breite;
+        const char* start;
+        std::vector<Druck> tasten;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"rechts", 200, "abc", {HOME, RECHTS, X}, "axbc"},
+        {"ende", 200, "abc", {HOME, ENDE, X}, "abcx"},
+        {"links_am_anfang", 200, "ab", {HOME, LINKS, X}, "xab"},
+        {"rechts_am_ende", 200, "ab", {RECHTS, X}, "abx"},
+        {"shift_links_entf", 200, "abcd", {S_LINKS, S_LINKS, ENTF}, "ab"},
+        {"shift_rechts_tippen", 200, "abcd", {HOME, S_RECHTS, S_RECHTS, X}, "xcd"},
+        {"links_hebt_auf", 200, "abcd", {S_LINKS, LINKS, RUECK}, "acd"},
+        {"entf_mitten", 200, "abcd", {LINKS, LINKS, ENTF}, "abd"},
+        // 4 pixels a letter, 8 a digit, room below 26: the digit for the selected f would
+        // make 28, so nothing changes and Backspace still removes the selection.
+        {"zu_breit_mit_auswahl", 30, "abcdef", {S_LINKS, EINS, RUECK}, "abcde"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        breite = f.breite;
+        char puffer[32];
+        std::snprintf(puffer, sizeof puffer, "%s", f.start);
+        bild(puffer, 32, 30);
+        for (const Druck& t : f.tasten) {
+            taste(t.vk, t.zeichen, t.shift);
+            ASSERT_EQ(bild(puffer, 32, 30), EINGABE_LAEUFT);
+        }
+        EXPECT_STREQ(puffer, f.erwartet);
+        Eingabefeld_Beenden();
+    }
 }
 
 TEST_F(Eingabe, CharacterSets)

@@ -3,7 +3,7 @@
 // for (request 1004, packed on the server and rebuilt on the client), and the block of
 // the save game written and read again.
 #include "net/netzwerk.h"
-#include "net/netzwerk_test.h"
+#include "transport/fernaufruf_test.h"
 #include "os/os_registry.h"
 #include "platform/io.h"
 #include "platform/w32_file.h"

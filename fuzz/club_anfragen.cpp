@@ -10,7 +10,8 @@
 #include "club/stadion.h"
 #include "club/teamdaten.h"
 #include "club/werbung.h"
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 
 #include <cstdarg>
 #include <memory>

@@ -8,7 +8,8 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/richter.h"
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 
 #include <cstdarg>
 

@@ -11,7 +11,8 @@
 #include "club/teamdaten.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld.h"
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
 

@@ -5,7 +5,8 @@
 #include "spiel.h"
 #include "wettbewerbe.h"
 
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 
 #include <cstdarg>
 

@@ -5,7 +5,8 @@
 // every byte it expects into the caller's memory.
 #pragma once
 #include "net/internet.h"
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 
 #include <cstring>
 #include <string>

@@ -1,15 +1,16 @@
 // The face of network play towards the lower folders: the session's current team,
-// the client's remote calls, the connections and sockets the message pump polls, and
-// the game-started flag.
+// the server's answers, the connections and sockets the message pump polls, and the
+// game-started flag.
 // Lower folders (the order is os < platform < gfx < menu < club < season < match <
 // matchview < net < screens) include no other header of this folder; what they may
 // call here is declared below, and a new upward call adds its declaration here.
-// The connection layer's records and calls are used whole by the start-up and the
-// message pump, so its header comes with the face. The mode and its questions live in
-// platform/netzmodus.h, which a floor that needs nothing else of network play includes
-// instead of this face.
+// The transport's connections and remote calls are used whole by the start-up and the
+// message pump, so their headers come with the face; a floor above the transport that
+// only makes remote calls includes transport/fernaufruf.h instead. The mode and its
+// questions live in platform/netzmodus.h, which a floor that needs nothing else of
+// network play includes instead of this face.
 #pragma once
-#include "net/anfragen.h"
+#include "transport/fernaufruf.h"
 #include "transport/verbindung.h"
 #include "platform/netzmodus.h"
 #include <cstdint>
@@ -28,24 +29,6 @@ extern Internet_Sitzung_Struct Internet_Sitzung;
 // ---- internet.cpp
 // Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
 int Internet_Server_Antwort(int peer, void* block, int length);
-// Whether the last call went through and its answer was taken (a call with no value
-// gives back 0 either way).
-int Internet_Client_Letzter_Aufruf_Ok();
-// The client's packed traffic since the start: bytes sent and received and the largest
-// block each way; the screen refresh logs them on a client.
-struct Internet_Client_Statistik {
-    int64_t gesamt_out = 0;
-    int max_out_block = 0;
-    int64_t gesamt_in = 0;
-    int max_in_block = 0;
-};
-Internet_Client_Statistik Internet_Client_Statistik_Lesen();
-
-// On a client, once per frame: when nothing has gone to the server for
-// VERBINDUNG_LEBENSZEICHEN_MS, an empty call tells it that this client is still there
-// (a player may sit over a message for minutes; the server drops a peer that is silent
-// for VERBINDUNG_STILLE_MS).
-void Internet_Client_Lebenszeichen();
 // On a server inside a long step of its own (the match view loading): its clients' signs
 // of life that came meanwhile are answered, so that a client waiting for that answer does
 // not take its server for gone. Nothing else is answered there, and no peer is dropped:
@@ -58,8 +41,8 @@ void Internet_Server_Lebenszeichen_Beantworten();
 int Internet_Client_Send_Data_Back();
 
 // Start-up, once: the game's answers to what the connection layer tells (a signal
-// block, the wait, a failed join, the server lost, a peer gone) are registered, then the
-// layer starts (Verbindung_Init's result).
+// block, the wait, a failed join, the server lost, a peer gone) and the club a client's
+// call speaks for are registered, then the layer starts (Verbindung_Init's result).
 int Netzwerk_Init();
 
 // This computer's name, the game port and its address on the local network.

@@ -1,5 +1,5 @@
+#include "net/internet.h"
 #include "net/netzwerk.h"
-#include "net/netzwerk_test.h"
 
 #include <cstring>
 
@@ -72,6 +72,7 @@ int Netzwerk_Init()
     r.verbindung_verloren = verbindung_verloren;
     r.peer_gegangen = Netzspiel_Server_Client_Gegangen;
     Verbindung_Rueckrufe_Setzen(r);
+    Internet_Client_Verein_Setzen(Internet_Client_Verein);
     return Verbindung_Init();
 }
 

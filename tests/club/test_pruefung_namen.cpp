@@ -3,7 +3,8 @@
 #include "club/spielerdaten.h"
 #include "club/teamdaten.h"
 #include "club_welt.h"
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 #include "platform/w32_memory.h"
 #include "save_datei.h"
 

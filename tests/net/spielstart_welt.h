@@ -14,7 +14,7 @@
 #include "club/werbung.h"
 #include "menu/shell_fixture.h"
 #include "net/netzwerk.h"
-#include "net/netzwerk_test.h"
+#include "transport/fernaufruf_test.h"
 #include "net/spielstart.h"
 #include "net/spielstart_test.h"
 #include "season/kalender.h"

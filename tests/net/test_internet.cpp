@@ -214,6 +214,69 @@ TEST_F(Internet_Test, TheRequestsClubIsTheActiveOneAndClubZeroForAClientWithoutO
     EXPECT_EQ(Team_Globale.aktives_team, 2);
 }
 
+namespace {
+
+// A handler of the test's own: its result is built from its two values; it notes what
+// the game's session said while it ran.
+int gelaufen = 0, team_im_handler = -2;
+void zwei_werte(Internet_Argumente& a)
+{
+    ++gelaufen;
+    team_im_handler = Internet_Sitzung.aktuelles_team;
+    a.ergebnis = a.I(0) * 10 + a.I(1);
+}
+
+} // namespace
+
+// The transport's dispatch runs the handler it is given for the request's row, decides by
+// the club it is given whether the request may come before one is bound, and leaves the
+// game's session to the game: only the game's own run sets the asking club there.
+TEST(Internet_Verteilen, TheDispatchRunsTheHandlersItIsGivenForTheClubItIsGiven)
+{
+    Anfrage_Handler_Liste liste{};
+    liste[static_cast<size_t>(Anfrage::SPIELE_GET_SIEGER)] = zwei_werte;
+    liste[static_cast<size_t>(Anfrage::SPIELTAG_BEREIT)] = zwei_werte;
+    const std::vector<uint8_t> sieger = bytes({0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0});
+    const std::vector<uint8_t> bereit = bytes({3, 0, 0, 0});
+    struct Fall {
+        const char* was;
+        bool mit_handlern;
+        int team;
+        std::vector<uint8_t> block;
+        Internet_Status status;
+        int laeufe;
+        int32_t ergebnis;
+    } faelle[] = {
+        {"a bound club", true, 3, anfrage(Anfrage_Id(Anfrage::SPIELE_GET_SIEGER), "iii", sieger), Internet_Status::ANTWORT, 1, 12},
+        {"before binding, allowed", true, -1, anfrage(Anfrage_Id(Anfrage::SPIELE_GET_SIEGER), "iii", sieger), Internet_Status::ANTWORT, 1, 12},
+        {"before binding, not allowed", true, -1, anfrage(Anfrage_Id(Anfrage::SPIELTAG_BEREIT), "vi", bereit), Internet_Status::ABGELEHNT, 0, 0},
+        {"no handler given", false, 3, anfrage(Anfrage_Id(Anfrage::SPIELE_GET_SIEGER), "iii", sieger), Internet_Status::ANTWORT, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        gelaufen = 0;
+        team_im_handler = -2;
+        Internet_Sitzung.aktuelles_team = 7;
+        std::vector<uint8_t> antwort;
+        EXPECT_EQ(Internet_Server_Verteilen(f.mit_handlern ? liste : Anfrage_Handler_Liste{}, f.team, f.block.data(),
+                                            f.block.size(), antwort),
+                  f.status);
+        EXPECT_EQ(gelaufen, f.laeufe);
+        if (f.laeufe) {
+            EXPECT_EQ(team_im_handler, 7);
+        }
+        EXPECT_EQ(Internet_Sitzung.aktuelles_team, 7);
+        if (f.status == Internet_Status::ANTWORT) {
+            int32_t ergebnis = -1;
+            Internet_Wert w[2];
+            EXPECT_TRUE(Internet_Client_Antwort_Lesen(Anfrage_Id(Anfrage::SPIELE_GET_SIEGER), "iii", w, 2, antwort,
+                                                      &ergebnis, nullptr));
+            EXPECT_EQ(ergebnis, f.ergebnis);
+        }
+    }
+    Internet_Sitzung = {};
+}
+
 // The test request of the game: a variable output nobody fills and three values.
 TEST_F(Internet_Test, GoldenRequestAndReplyOfTheTestCall)
 {

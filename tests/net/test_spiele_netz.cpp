@@ -5,7 +5,8 @@
 
 #include "club/teamdaten.h"
 #include "net/internet.h"
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 #include "net/netzspiel.h"
 #include "loopback_server.h"
 #include "netz_welt.h"

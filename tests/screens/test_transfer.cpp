@@ -10,7 +10,7 @@
 #include "club/teamdaten.h"
 #include "menu/meldung.h"
 #include "net/netzwerk.h"
-#include "net/netzwerk_test.h"
+#include "transport/fernaufruf_test.h"
 #include "platform/sortmisch.h"
 #include "screens/spieler_info.h"
 #include "screens/transfer.h"

@@ -5,7 +5,7 @@
 #include "gfx/resf.h"
 #include "menu/shell_fixture.h"
 #include "net/netzwerk.h"
-#include "net/netzwerk_test.h"
+#include "transport/fernaufruf_test.h"
 #include "season/kalender.h"
 #include "season/kalender_test.h"
 

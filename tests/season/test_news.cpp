@@ -8,7 +8,8 @@
 #include "platform/io.h"
 #include "platform/read_config.h"
 #include "platform/w32_memory.h"
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -13,7 +13,7 @@
 #include "news_welt.h"
 #include "net/anfragen.h"
 #include "net/netzwerk.h"
-#include "net/netzwerk_test.h"
+#include "transport/fernaufruf_test.h"
 #include "platform/sound.h"
 #include "platform/w32_registry.h"
 #include "season/kalender.h"

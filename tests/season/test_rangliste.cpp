@@ -4,7 +4,8 @@
 #include "season/spiele_welt.h"
 
 #include "club/club.h"
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 #include "menu/menue_icon.h"
 #include "screens/rangliste.h"
 #include "season/rangliste.h"

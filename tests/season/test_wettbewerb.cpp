@@ -3,7 +3,8 @@
 // blocks they refuse.
 #include "wettbewerb_welt.h"
 
-#include "net/netzwerk_test.h"
+#include "net/netzwerk.h"
+#include "transport/fernaufruf_test.h"
 #include "platform/io.h"
 #include "platform/io_test.h"
 #include "platform/rle.h"

@@ -1,7 +1,6 @@
-// Test seams of the netzwerk module: what a test cannot reach through the module itself.
+// Test seams of the remote calls: what a test cannot reach through the module itself.
 // Only tests and the module's own folder include this header.
 #pragma once
-#include "net/netzwerk.h"
 
 #include <cstdarg>
 #include <cstdint>

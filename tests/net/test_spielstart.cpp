@@ -671,53 +671,54 @@ TEST_F(Server_Spielstart_Test, AServerWhosePortIsBusySaysWhichPort)
                                      std::to_string(Os_Socket_Wire_Port(static_cast<uint16_t>(port))) + " belegt");
 }
 
-// A player whose club has played comes back to the same server through another of its
-// addresses (the server listens on all of them; on the loopback 127.0.0.1 and 127.0.0.2
-// both reach it): the secret his computer kept for the club belongs to the server's game,
-// not to the address he typed, so he gets his own club back. The server (a second process
-// with the same world) offers club 4 of Nordland; the club counts as played from its
-// first binding on, so it stays locked to its manager while he is gone.
-TEST_F(Client_Assistent_Test, AManagerComingBackThroughAnotherAddressOfHisServerGetsHisOwnClub)
-{
+// A server in a second process with the same world offers club 4 of Nordland; this
+// process joins it as a whole client through the start screen and the wizard.
+struct Verein_4_Test : Client_Assistent_Test {
     Temp_Home home;
-    ASSERT_TRUE(Os_Registry_Create_Key(W32_REGISTRY_WERTE));
-    const int port = freier_game_port();
-    ASSERT_GT(port, 0);
+    int port = freier_game_port();
     Server_Prozess server;
-    ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
-        // The server: "l" once it listens; after each time its client left, "g" while the
-        // club stays locked to its manager, "f" when it is free. It exits with 0 when the
-        // club was bound twice.
-        Netzwerk_Modus = 2;
-        Internet_Sitzung.server_team = -1;
-        Manager_Neuer_Mitspieler(4, "Client", 0);
-        Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
-        Verbindung_Lokaler_Port = port;
-        Spielstart_Set_Spiel_Gestartet(1);
-        if (!Internet_Verbindung_Oeffnen() || !kind.melden("l", 1)) return 3;
-        int bindungen = 0;
-        bool gebunden = false;
-        kind.antworten([&] {
-            const bool jetzt = std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
-                                           [](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == 4; });
-            if (jetzt && !gebunden) {
-                ++bindungen;
-                Team_Internet_Server_Verein_Gespielt(4);
-            }
-            if (!jetzt && gebunden) {
-                uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES];
-                Manager_Netz_Geheimnis(4, geheimnis);
-                const bool gesperrt = std::any_of(std::begin(geheimnis), std::end(geheimnis), [](uint8_t b) { return b != 0; });
-                if (!kind.melden(gesperrt ? "g" : "f", 1)) ::_exit(3);
-            }
-            gebunden = jetzt;
+
+    // The server: "l" once it listens; after each time the club's binder left, "g" while
+    // the club stays locked to its manager, "f" when it is free. It exits with 0 when the
+    // club was bound twice. `gespielt`: the club counts as played from its first binding on.
+    ::testing::AssertionResult server_starten(bool gespielt)
+    {
+        if (!Os_Registry_Create_Key(W32_REGISTRY_WERTE) || port <= 0) return ::testing::AssertionFailure() << "no home or port";
+        const bool gestartet = server.starten([&](Server_Prozess::Kind& kind) {
+            Netzwerk_Modus = 2;
+            Internet_Sitzung.server_team = -1;
+            Manager_Neuer_Mitspieler(4, "Client", 0);
+            Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
+            Verbindung_Lokaler_Port = port;
+            Spielstart_Set_Spiel_Gestartet(1);
+            if (!Internet_Verbindung_Oeffnen() || !kind.melden("l", 1)) return 3;
+            int bindungen = 0;
+            bool gebunden = false;
+            kind.antworten([&] {
+                const bool jetzt = std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
+                                               [](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == 4; });
+                if (jetzt && !gebunden) {
+                    ++bindungen;
+                    if (gespielt) Team_Internet_Server_Verein_Gespielt(4);
+                }
+                if (!jetzt && gebunden) {
+                    uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES];
+                    Manager_Netz_Geheimnis(4, geheimnis);
+                    const bool gesperrt = std::any_of(std::begin(geheimnis), std::end(geheimnis), [](uint8_t b) { return b != 0; });
+                    if (!kind.melden(gesperrt ? "g" : "f", 1)) ::_exit(3);
+                }
+                gebunden = jetzt;
+            });
+            return bindungen == 2 ? 0 : 4;
         });
-        return bindungen == 2 ? 0 : 4;
-    }));
-    auto vom_server = [&] { return server.bericht_lesen(); };
-    ASSERT_EQ(vom_server(), 'l') << "the server listens";
-    // Through the start screen in client mode at the address, the nation, the club and "Ja".
-    auto beitreten = [&](int letzte_stelle) -> ::testing::AssertionResult {
+        if (!gestartet) return ::testing::AssertionFailure() << "no server process";
+        if (server.bericht_lesen() != 'l') return ::testing::AssertionFailure() << "the server does not listen";
+        return ::testing::AssertionSuccess();
+    }
+    // Through the start screen in client mode at 127.0.0.<letzte_stelle>, the nation, the
+    // club and "Ja".
+    ::testing::AssertionResult beitreten(int letzte_stelle)
+    {
         Verbindung_Lokaler_Port = port;
         Netzwerk_Modus = 1;
         Spielstart_Modus_Icons();
@@ -733,22 +734,64 @@ TEST_F(Client_Assistent_Test, AManagerComingBackThroughAnotherAddressOfHisServer
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the club not taken: game started " << Spielstart_Ist_Spiel_Gestartet()
                                              << ", club " << Internet_Sitzung.aktuelles_team;
-    };
-    auto gehen = [&] {
+    }
+    // The connection closed; what the server says about the club then.
+    char gehen()
+    {
         Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
-        return vom_server();
-    };
+        return server.bericht_lesen();
+    }
+    // The program started again: the start screen as at its first pass.
+    static void neu_starten()
+    {
+        Menue_Alles_Loeschen();
+        Spielstart_Zuruecksetzen();
+        Internet_Sitzung.aktuelles_team = -1;
+        Spielstart_Run(nullptr);
+    }
+    int server_beenden()
+    {
+        Netzwerk_Modus = 0;
+        return server.beenden();
+    }
+};
+
+// A player whose club has played comes back to the same server through another of its
+// addresses (the server listens on all of them; on the loopback 127.0.0.1 and 127.0.0.2
+// both reach it): the secret his computer kept for the club belongs to the server's game,
+// not to the address he typed, so he gets his own club back. The club counts as played
+// from its first binding on, so it stays locked to its manager while he is gone.
+TEST_F(Verein_4_Test, AManagerComingBackThroughAnotherAddressOfHisServerGetsHisOwnClub)
+{
+    ASSERT_TRUE(server_starten(true));
     EXPECT_TRUE(beitreten(1)) << "the first join, at 127.0.0.1";
     EXPECT_EQ(gehen(), 'g') << "the played club waits for its manager";
-    // The program started again: the start screen as at its first pass.
-    Menue_Alles_Loeschen();
-    Spielstart_Zuruecksetzen();
-    Internet_Sitzung.aktuelles_team = -1;
-    Spielstart_Run(nullptr);
+    neu_starten();
     EXPECT_TRUE(beitreten(2)) << "the way back, at 127.0.0.2";
     EXPECT_EQ(gehen(), 'g');
-    Netzwerk_Modus = 0;
-    EXPECT_EQ(server.beenden(), 0) << "the club was bound twice";
+    EXPECT_EQ(server_beenden(), 0) << "the club was bound twice";
+}
+
+// A peer binds the club with the client's own request and goes before the club has
+// played, as one that only wants to lock clubs would: the club is free again, and the
+// next player finds it in the wizard's list and takes it.
+TEST_F(Verein_4_Test, AClubItsBinderLeftUnplayedIsTakenByTheNextPlayerThroughTheWizard)
+{
+    ASSERT_TRUE(server_starten(false));
+    Netzwerk_Modus = 1;
+    Verbindung_Server = nullptr;
+    ASSERT_TRUE(bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)) != nullptr; },
+                    [] { ::usleep(20000); }));
+    Team_Globale.aktives_team = 4;
+    Internet_Sitzung.aktuelles_team = 4;
+    uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES] = {};
+    ASSERT_EQ(Team_Internet_Client_Set_User_Active(0, 4, "Sperrer", 0, geheimnis), 1);
+    EXPECT_EQ(gehen(), 'f') << "the club is free again";
+    Team_Globale.aktives_team = -1;
+    neu_starten();
+    EXPECT_TRUE(beitreten(1)) << "the player takes the club";
+    EXPECT_EQ(gehen(), 'f');
+    EXPECT_EQ(server_beenden(), 0) << "the club was bound twice";
 }
 
 } // namespace

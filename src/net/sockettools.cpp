@@ -44,6 +44,9 @@ struct Laufend {
 
 std::atomic<uint8_t> ergebnisse[256];
 std::atomic<int> warten_ms{SOCKETTOOLS_WARTEN_MS};
+// What the worker did since the last reset (the test seam reads it).
+std::atomic<int> abgelaufen{0};
+std::atomic<int> meiste_gleichzeitig{0};
 
 // The worker: a queue of checks, at most SOCKETTOOLS_GLEICHZEITIG connects at once.
 struct Arbeiter {
@@ -124,6 +127,7 @@ struct Arbeiter {
                     if (aktiv[static_cast<size_t>(n)].sock >= 0) ++n;
                 }
             }
+            if (n > meiste_gleichzeitig.load()) meiste_gleichzeitig.store(n);
             if (n == 0) continue;
             int socks[SOCKETTOOLS_GLEICHZEITIG];
             uint8_t zustand[SOCKETTOOLS_GLEICHZEITIG] = {};
@@ -136,6 +140,7 @@ struct Arbeiter {
                     ++i;
                     continue;
                 }
+                if (zustand[i] == 0) ++abgelaufen;
                 abschliessen(l, zustand[i] == 1 ? SOCKETTOOLS_ANTWORT : SOCKETTOOLS_KEINE);
                 // The last one moves into the gap, and its state with it.
                 aktiv[static_cast<size_t>(i)] = aktiv[static_cast<size_t>(n - 1)];
@@ -281,3 +286,11 @@ void Internet_Test_Block_Lesen()
 void SocketTools_Warten_Hook_Setzen(int ms) { warten_ms.store(ms > 0 ? ms : SOCKETTOOLS_WARTEN_MS); }
 
 int SocketTools_Offen() { return arbeiter().offen.load(); }
+
+SocketTools_Zaehler SocketTools_Zaehler_Lesen() { return {abgelaufen.load(), meiste_gleichzeitig.load()}; }
+
+void SocketTools_Zaehler_Loeschen()
+{
+    abgelaufen.store(0);
+    meiste_gleichzeitig.store(0);
+}

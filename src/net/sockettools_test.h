@@ -7,3 +7,12 @@
 void SocketTools_Warten_Hook_Setzen(int ms);
 // Checks queued or under way.
 int SocketTools_Offen();
+
+// What the worker did since the last reset: connects it gave up when their time-out ran
+// out, and the most connects it had under way at once.
+struct SocketTools_Zaehler {
+    int abgelaufen = 0;
+    int meiste_gleichzeitig = 0;
+};
+SocketTools_Zaehler SocketTools_Zaehler_Lesen();
+void SocketTools_Zaehler_Loeschen();

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +17,6 @@ namespace {
 
 struct Lauf {
     int exit_code = -1;
-    double seconds = 0;
     std::string err;
 };
 
@@ -41,16 +39,21 @@ struct E2e_Home {
         return std::system(cmd.c_str());
     }
 
-    Lauf run(int frames) const
+    // Runs the game for the given frames; with a script, its captures go to dir/bilder.
+    Lauf run(int frames, const std::string& skript = "") const
     {
         fs::path err = dir / "stderr.txt";
         std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY TESSAROL_VIDEO=null TESSAROL_FRAMES=" +
-                          std::to_string(frames) + " TESSAROL_HOME='" + dir.string() +
-                          "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i 2>'" + err.string() + "'";
-        auto t0 = std::chrono::steady_clock::now();
+                          std::to_string(frames) + " TESSAROL_HOME='" + dir.string() + "'";
+        if (!skript.empty()) {
+            const fs::path datei = dir / "skript.txt";
+            std::ofstream(datei) << skript;
+            fs::create_directories(dir / "bilder");
+            cmd += " TESSAROL_SCRIPT='" + datei.string() + "' TESSAROL_CAPTURE='" + (dir / "bilder").string() + "'";
+        }
+        cmd += " SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY "' -i 2>'" + err.string() + "'";
         int status = std::system(cmd.c_str());
         Lauf r;
-        r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
         std::ifstream in(err);
         std::stringstream ss;
@@ -76,9 +79,11 @@ TEST(Headless, RunsAFixedNumberOfFramesAndExitsCleanly)
     after << second.rdbuf();
     EXPECT_EQ(before.str(), after.str());
 
-    Lauf r = home.run(120);
+    // The run ends after its 120 frames: the 120th is shown, the 130th never comes.
+    Lauf r = home.run(120, "120 capture letztes\n130 capture danach\n");
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_LT(r.seconds, 60.0);
+    EXPECT_TRUE(fs::exists(home.dir / "bilder" / "letztes.png")) << r.err;
+    EXPECT_FALSE(fs::exists(home.dir / "bilder" / "danach.png"));
     // The first start wrote the subdirectory names into the registry.
     std::ifstream reg(home.dir / "registry.ini");
     std::stringstream text;

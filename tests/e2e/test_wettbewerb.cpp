@@ -13,6 +13,7 @@
 #include "club/club.h"
 #include "club/manager.h"
 #include "club/spieler.h"
+#include "club/team.h"
 #include "menu/menue.h"
 #include "menu/menue_bildcache.h"
 #include "menu/menue_icon.h"
@@ -26,6 +27,7 @@
 #include "season/wettbewerb.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -43,6 +45,31 @@ void welt_mit_wettbewerben()
     bool anzahl_ok = true;
     if (!Team(0) || !Spieler(0, -1, false, &anzahl_ok)) return;
     Wettbewerb_Spielstart_Laden(0, 0);
+}
+
+// A club's half stars, its strength and its maximum, summed from its players' records.
+struct Halbsterne {
+    int staerke = 0;
+    int maximum = 0;
+};
+Halbsterne halbsterne(int team)
+{
+    Halbsterne h;
+    int n = 0;
+    const int32_t* liste = Team_Spielerliste(team, &n);
+    for (int i = 0; liste && i < Team_Struktur_Array[team].spieleranzahl; ++i) {
+        if (liste[i] < 0) continue;
+        h.staerke += Spieler_Struktur_Array[liste[i]].staerke / 1000;
+        h.maximum += Spieler_Struktur_Array[liste[i]].max_staerke / 1000;
+    }
+    return h;
+}
+
+// The number that follows the mark in a line of text; -1 without the mark.
+int zahl_nach(const std::string& zeile, const std::string& marke)
+{
+    const size_t at = zeile.find(marke);
+    return at == std::string::npos ? -1 : std::atoi(zeile.c_str() + at + marke.size());
 }
 
 struct Wettbewerb_E2E : Spielstand_Welt {
@@ -239,22 +266,55 @@ TEST_F(Wettbewerb_E2E, TheCalendarsDeveloperActionShowsTheStrengthStatistics)
     const int wettbewerbe = Tabelle_Screen_Wettbewerbe_Sammeln(liste, 0);
     ASSERT_GT(wettbewerbe, 0);
     ASSERT_EQ(Staerke_Screen_Zeilen(), wettbewerbe + 2 * 7 + 2);
+    // A competition's line: its clubs' mean, least and greatest strength and the mean
+    // maximum per player, in half stars, summed here from the players' records.
+    int mit_clubs = 0;
     for (int c = 0; c < wettbewerbe; ++c) {
+        const std::string z = Staerke_Screen_Zeile(c);
         const std::string name = Font_Name_Ohne_Codes(Wettbewerb_Get_Name(liste[c], 0));
-        EXPECT_NE(std::string(Staerke_Screen_Zeile(c)).find(name + "^fb0010^tr0270D="), std::string::npos) << c;
+        EXPECT_NE(z.find(name + "^fb0010^tr0270D="), std::string::npos) << z;
+        int teams[WETTBEWERB_MAX_TEAMS];
+        const int n = Wettbewerb_Get_Teams(liste[c], teams);
+        if (n <= 0) {
+            // Without clubs yet there is nothing to average.
+            EXPECT_NE(z.find("D=   -^tr0370Min=   -"), std::string::npos) << z;
+            continue;
+        }
+        int summe = 0, minimum = INT_MAX, maximum = 0, max_summe = 0;
+        for (int t = 0; t < n; ++t) {
+            const Halbsterne h = halbsterne(teams[t]);
+            summe += h.staerke;
+            minimum = std::min(minimum, h.staerke);
+            maximum = std::max(maximum, h.staerke);
+            max_summe += h.maximum;
+        }
+        EXPECT_EQ(zahl_nach(z, "^tr0270D="), summe / n) << z;
+        EXPECT_EQ(zahl_nach(z, "^tr0370Min="), minimum) << z;
+        EXPECT_EQ(zahl_nach(z, "^tr0470Max="), maximum) << z;
+        EXPECT_EQ(zahl_nach(z, "^tr0570D-Max="), max_summe / (n * 20)) << z;
+        ++mit_clubs;
     }
-    // Every player of the market stands in one class of one pool.
+    EXPECT_GT(mit_clubs, 0);
+    // The market's players by full stars (class k: k stars, the last also more), first
+    // those without the scouted mark, then the scouted ones.
+    int klassen[2][6] = {};
+    int n_markt = 0;
+    const int32_t* markt = Team_Spielerliste(Team_Globale.transfermarkt_team, &n_markt);
+    ASSERT_NE(markt, nullptr);
     int im_markt = 0;
+    for (int i = 0; i < Team_Struktur_Array[Team_Globale.transfermarkt_team].spieleranzahl; ++i) {
+        if (markt[i] < 0) continue;
+        const Spieler_Struktur& sp = Spieler_Struktur_Array[markt[i]];
+        const int scout = (static_cast<uint32_t>(sp.status) & SP_STATUS_SCOUT) != 0;
+        ++klassen[scout][std::clamp(sp.staerke / 2000, 0, 5)];
+        ++im_markt;
+    }
+    EXPECT_GT(im_markt, 0);
     for (int pool = 0; pool < 2; ++pool)
         for (int k = 0; k < 6; ++k) {
             const std::string z = Staerke_Screen_Zeile(wettbewerbe + pool * 7 + 1 + k);
-            const size_t doppelpunkt = z.find(": ");
-            ASSERT_NE(doppelpunkt, std::string::npos) << z;
-            im_markt += std::atoi(z.c_str() + doppelpunkt + 2);
+            EXPECT_EQ(zahl_nach(z, "<" + std::to_string(k + 1) + ": "), klassen[pool][k]) << z;
         }
-    std::vector<int> markt(MAX_TRANSFERMARKTSPIELER);
-    EXPECT_EQ(im_markt, Teamspieler_Ins_Array(Team_Globale.transfermarkt_team, markt.data(), MAX_TRANSFERMARKTSPIELER, 0));
-    EXPECT_GT(im_markt, 0);
     EXPECT_NE(std::string(Staerke_Screen_Zeile(wettbewerbe + 14)).find(std::to_string(Spieler_Anzahl) + " Spieler, "),
               std::string::npos);
     EXPECT_EQ(std::string(Staerke_Screen_Zeile(wettbewerbe + 15)).rfind("NOT-Teams: ", 0), 0u);

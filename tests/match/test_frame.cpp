@@ -11,11 +11,11 @@
 #include "match/spielfeld_intern.h"
 #include "match_welt.h"
 #include "net/net.h"
+#include "os/os_clock_test.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -295,15 +295,26 @@ TEST_F(Spielfeld_Takt, AShownMatchRunsOneFramePerFrameTimeOfRealTime)
 
 // A client whose partner has not reported the minute stands at the minute boundary: it
 // sends its signal again every two seconds and slows its frames, one step per long wait
-// up to 1000 / 11 ms. The wait holds the match, not the program: every call returns at
-// once.
+// up to 1000 / 11 ms. The wait holds the match, not the program: the two seconds are the
+// frame loop's time handed to each call, and no call waits for a clock of its own (a
+// clock read there counts, and runs on as a clock would, so that a wait would end).
 TEST_F(Spielfeld_Takt, ALaggingPeerSlowsTheClientDownWithoutBlockingIt)
 {
     ASSERT_TRUE(erzeugen());
     Kalender_Set_Spiel_Fast(0);
     Netzwerk_Modus = 1;
     Spielfeld_Steuerung& st = *Spielfeld_Get_Steuerung();
-    const auto start = std::chrono::steady_clock::now();
+    static uint32_t uhr_gelesen = 0;
+    uhr_gelesen = 0;
+    Os_Clock_Hook_Setzen([] { return 1000 * ++uhr_gelesen; });
+    Os_Echtzeit_Hook_Setzen([] { return 1000 * ++uhr_gelesen; });
+    struct Uhr_Zurueck {
+        ~Uhr_Zurueck()
+        {
+            Os_Echtzeit_Hook_Setzen(nullptr);
+            Os_Clock_Hook_Setzen(nullptr);
+        }
+    } zurueck;
     for (int warten = 1; warten <= 12; ++warten) {
         // The partner stops reporting at this minute; the next boundary waits for it.
         d->netz_minute[0] = d->netz_minute[1] = d->minute;
@@ -335,8 +346,7 @@ TEST_F(Spielfeld_Takt, ALaggingPeerSlowsTheClientDownWithoutBlockingIt)
         EXPECT_EQ(d->warte_bits & 3, 3);
     }
     EXPECT_EQ(st.frame_ms, 1000 / 11);
-    // Twelve waits of two seconds each would take 24 s if the step slept.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(uhr_gelesen, 0u) << "the wait took time of its own";
 }
 
 // A match of two shipped clubs runs headless from the set-up to the final whistle: two

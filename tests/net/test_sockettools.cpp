@@ -107,13 +107,13 @@ TEST_F(Suche_Test, AListeningHostAnswersAClosedPortDoesNotAndNoAnswerOutlivesIts
     int port = 0;
     Verbindung_Daten* server = server_oeffnen(&port);
     ASSERT_NE(server, nullptr);
-    auto t = Uhr::now();
+    SocketTools_Zaehler_Loeschen();
     EXPECT_EQ(Internet_Server_Pruefen(127, 0, 0, 1, port, 1), 1);
     EXPECT_EQ(Internet_Server_Suche_Ergebnis_Lesen(1), SOCKETTOOLS_ANTWORT);
     // Another address of the loopback has nothing listening on that port.
     EXPECT_EQ(Internet_Server_Pruefen(127, 0, 0, 2, port, 1), 0);
     EXPECT_EQ(Internet_Server_Suche_Ergebnis_Lesen(2), SOCKETTOOLS_KEINE);
-    EXPECT_LT(ms_seit(t), 1000) << "an answer and a refusal come at once";
+    EXPECT_EQ(SocketTools_Zaehler_Lesen().abgelaufen, 0) << "an answer and a refusal come without the time-out";
 
     // The server goes: the same address checked again starts from a cleared entry and
     // waits for the new answer instead of taking the old one.
@@ -131,12 +131,13 @@ TEST_F(Suche_Test, TheSearchOfTheNetworkFindsTheOneListeningHost)
     Lauscher server(77, 8);
     ASSERT_GE(server.fd, 0);
     const int vorher = threads();
-    const auto t = Uhr::now();
+    SocketTools_Zaehler_Loeschen();
     Internet_Server_Suche_Starten(127, 0, 0, server.game_port);
     bool fertig = false;
     const int meiste = warten(NETZ_TEST_MS, &fertig);
     ASSERT_TRUE(fertig);
-    EXPECT_LT(ms_seit(t), 3000);
+    // Every other address refuses at once: none of the 255 waits for its time-out.
+    EXPECT_EQ(SocketTools_Zaehler_Lesen().abgelaufen, 0);
     // One worker does all 255 checks.
     EXPECT_LE(meiste, vorher + 1);
     int adresse[4] = {127, 0, 0, -1};
@@ -176,22 +177,28 @@ TEST_F(Suche_Test, HostsThatNeverAnswerEndWithinTheirTimeOutAFewAtATime)
         ASSERT_GE(stumme.back()->l->fd, 0) << d;
     }
     // One check alone waits its time-out and then reports no answer.
+    SocketTools_Zaehler_Loeschen();
     auto t = Uhr::now();
     EXPECT_EQ(Internet_Server_Pruefen(127, 0, 0, 1, port, 1), 0);
     EXPECT_GE(ms_seit(t), WARTEN - 50);
     EXPECT_EQ(Internet_Server_Suche_Ergebnis_Lesen(1), SOCKETTOOLS_KEINE);
+    EXPECT_EQ(SocketTools_Zaehler_Lesen().abgelaufen, 1);
 
     // The whole search: the silent hosts take two rounds of time-outs, not one each,
     // and the table says the search is over.
     const int vorher = threads();
+    SocketTools_Zaehler_Loeschen();
     t = Uhr::now();
     Internet_Server_Suche_Starten(127, 0, 0, port);
     bool fertig = false;
     const int meiste = warten(NETZ_TEST_MS, &fertig);
-    const int dauer = ms_seit(t);
     ASSERT_TRUE(fertig);
-    EXPECT_GE(dauer, 2 * WARTEN - 50);
-    EXPECT_LT(dauer, 10 * WARTEN) << "the silent hosts were checked together, not one after another";
+    EXPECT_GE(ms_seit(t), 2 * WARTEN - 50);
+    // Every silent host, and only those, waited for its time-out; they were checked
+    // together, as many at once as the worker takes, not one after another.
+    const SocketTools_Zaehler z = SocketTools_Zaehler_Lesen();
+    EXPECT_EQ(z.abgelaufen, STUMM);
+    EXPECT_EQ(z.meiste_gleichzeitig, SOCKETTOOLS_GLEICHZEITIG);
     EXPECT_LE(meiste, vorher + 1);
     int adresse[4] = {127, 0, 0, -1};
     uint8_t offen[256] = {};

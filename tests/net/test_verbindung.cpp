@@ -2,6 +2,7 @@
 // peers of a server, peers that go away or send nonsense, and the client's request.
 #include "box_capture.h"
 #include "menu/texte.h"
+#include "os/os_clock_test.h"
 #include "os/os_text.h"
 #include "season/kalender.h"
 #include "season/kalender_test.h"
@@ -10,7 +11,7 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <algorithm>
 
 using ::testing::ElementsAreArray;
 
@@ -192,11 +193,18 @@ TEST_F(Netz_Fixture, AClientStillJoiningGoesBackToTheStartScreenWithTheReason)
 }
 
 // Peers that connect in a burst and then say nothing, or begin a frame and never end it,
-// hold the six slots only until their limits: then each loses its slot, while a peer that
-// keeps asking stays, and a new client gets the free slot and is served.
+// hold the six slots until their limits on the wall clock and not a millisecond less:
+// then each loses its slot, while a peer that keeps asking stays, and a new client gets
+// the free slot and is served. The test moves the wall clock itself.
 TEST_F(Netz_Fixture, SilentAndHalfFramePeersLoseTheirSlotsAndANewClientJoins)
 {
-    constexpr uint32_t STILLE = 800, RAHMEN = 400;
+    constexpr uint32_t STILLE = 800, RAHMEN = 400, T0 = 50000;
+    static uint32_t uhr = 0;
+    uhr = T0;
+    Os_Echtzeit_Hook_Setzen([] { return uhr; });
+    struct Uhr_Zurueck {
+        ~Uhr_Zurueck() { Os_Echtzeit_Hook_Setzen(nullptr); }
+    } zurueck;
     Verbindung_Stille_Setzen(STILLE, RAHMEN);
     int port = 0;
     ASSERT_NE(server_oeffnen(&port), nullptr);
@@ -207,33 +215,57 @@ TEST_F(Netz_Fixture, SilentAndHalfFramePeersLoseTheirSlotsAndANewClientJoins)
     // Peers 0-1 stay silent, 2-4 send the first bytes of a frame, 5 keeps asking.
     const auto frage = rahmen({1, 2, 3}, VERBINDUNG_CODE_ZUM_SERVER);
     for (int i = 2; i <= 4; ++i) ASSERT_TRUE(peers[i].senden(frage.data(), i == 4 ? 3 : 10));
+    // The server has read the beginnings of the three frames.
+    ASSERT_TRUE(bis(
+        [] {
+            int angefangen = 0;
+            for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
+                angefangen += p.in_use && p.verbindung && p.verbindung->transfer.gelesen > 0;
+            return angefangen == 3;
+        },
+        server));
     Roh siebter;
     ASSERT_TRUE(siebter.verbinden(port));
     EXPECT_TRUE(siebter.geschlossen(server)) << "no slot while six are held";
 
     Box_Capture cap;
-    const auto start = std::chrono::steady_clock::now();
     auto weg = [&](int i) {
         unsigned char sink[64];
         return peers[i].nehmen(sink, sizeof sink) < 0;
     };
     std::vector<unsigned char> a;
-    auto naechste = start;
-    int beantwortet = 0;
-    bis([&] { return weg(0) && weg(1) && weg(2) && weg(3) && weg(4); },
-        [&] {
-            server_runde();
-            if (std::chrono::steady_clock::now() < naechste) return;
-            naechste += std::chrono::milliseconds(150);
-            if (peers[5].senden(frage) && peers[5].rahmen_lesen(a, server)) ++beantwortet;
-        });
-    const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_TRUE(weg(0) && weg(1) && weg(2) && weg(3) && weg(4));
-    EXPECT_LT(dauer.count(), 4 * STILLE);
-    EXPECT_TRUE(cap.logged("schweigt"));
-    EXPECT_TRUE(cap.logged("beendet seinen Rahmen nicht"));
-    EXPECT_EQ(peers_in_use(), 1);
-    EXPECT_GE(beantwortet, 3) << "the peer that keeps asking keeps its slot";
+    auto fragen = [&] { return peers[5].senden(frage) && peers[5].rahmen_lesen(a, server); };
+    auto runden = [&] {
+        for (int i = 0; i < 20; ++i) server_runde();
+    };
+    struct Schritt {
+        uint32_t ms;           // on the wall clock since the connects
+        std::vector<int> weg;  // the peers gone by then
+        const char* grund;     // what the log says of the last ones to go
+    };
+    const Schritt schritte[] = {
+        {RAHMEN - 1, {}, nullptr},
+        {RAHMEN, {2, 3, 4}, "beendet seinen Rahmen nicht"},
+        {STILLE - 1, {2, 3, 4}, nullptr},
+        {STILLE, {0, 1, 2, 3, 4}, "schweigt"},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.ms);
+        if (s.grund) {
+            EXPECT_FALSE(cap.logged(s.grund)) << "not before the limit";
+        }
+        uhr = T0 + s.ms;
+        ASSERT_TRUE(fragen()) << "the peer that keeps asking keeps its slot";
+        if (s.grund) {
+            ASSERT_TRUE(bis([&] { return std::all_of(s.weg.begin(), s.weg.end(), weg); }, server));
+            EXPECT_TRUE(cap.logged(s.grund));
+        }
+        runden();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(weg(i), std::count(s.weg.begin(), s.weg.end(), i) == 1) << i;
+        EXPECT_EQ(peers_in_use(), 6 - static_cast<int>(s.weg.size()));
+    }
+    ASSERT_TRUE(fragen());
 
     Roh neu;
     ASSERT_TRUE(peer_dazu(neu, port));

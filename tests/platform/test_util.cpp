@@ -104,13 +104,16 @@ TEST(Util, InterceptSearch)
     EXPECT_EQ(mx, -7);
     EXPECT_EQ(my, -7);
 
-    // A pursuer standing on the target's path meets it where it stands, found by refining
-    // towards the target's current point (t near 100). The ball runs from (0,0) to (1000,0).
+    // A pursuer standing on the ball's path, as fast as the ball, which runs from (0,0) to
+    // (1000,0): the earliest point he reaches no later than the ball is x = 200, where both
+    // arrive together. The search keeps a point only while the ball's lead shrinks, so it
+    // closes in on 200 from the reachable side, towards the ball's current point (t near
+    // 100), down to its finest step of 3.125 % of the path: t = 78.125, the point 218.75,
+    // 181.25 away from him (and 218.75 from the ball).
     int d = Util_Find_Intercept(400, 0, 1, 0, 0, 1000, 0, 1, 50, 25, -1, 1, &mx, &my, 2000, 2000, 1, 1);
-    EXPECT_GE(d, 0);
+    EXPECT_EQ(d, 181);
+    EXPECT_EQ(mx, 218);
     EXPECT_EQ(my, 0);
-    // The pursuer must arrive no later than the ball.
-    EXPECT_LE(std::abs(mx - 400), mx);
 }
 
 TEST(Util, EndProgramRequestsTheEndOnce)

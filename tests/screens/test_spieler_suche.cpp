@@ -12,10 +12,11 @@
 #include "screens/spieler_suche.h"
 #include "screens/transfer.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <set>
-#include <utility>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace screen_test;
 
@@ -116,23 +117,14 @@ TEST_F(Suche, TheListTakesTheContinentsScoutPlayersAndPrefersTheTargetWindow)
     s().scout = 0;
     s().kontinent = 3;
     Spieler_Suche_Liste_Fuellen();
-    const int ziel = (4 + Team_Get_Staerke_Summe(1) / 20) / 2;
-    ASSERT_LT(ziel, 8);
-    // The window's players overwrite places from the first on; one of them may also
-    // stand further down among the strongest, so a name can come twice.
-    std::set<int> plaetze;
-    for (int p : s().plaetze) {
-        ASSERT_GE(p, 0) << "sixteen candidates fill every place";
-        EXPECT_LT(p, 16) << "only scout players of continent 3 by its name";
-        plaetze.insert(p);
-    }
-    EXPECT_TRUE(plaetze.count(15)) << "the second record of the name counts";
-    for (int p = 0; p < 16; ++p) {
-        const int a = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ);
-        if (a >= ziel - 2 && a <= ziel + 2) {
-            EXPECT_TRUE(plaetze.count(p)) << p << " lies in the window " << ziel;
-        }
-    }
+    // The club's twenty players stand at 6 half stars, the scout's factor is 4: the window
+    // is centred on (4 + 6) / 2 = 5 half stars and takes maxima of 3 to 7 half stars, the
+    // players 1..5 and 15 (maxima 2 + p % 14; 14 and 15 count for continent 3 by its name,
+    // 16..24 do not). The ten places first hold the strongest, 13 down to 4 (15 down to 6
+    // half stars); the window's six overwrite the first six of them, so 4 and 5 come twice.
+    std::vector<int> plaetze(std::begin(s().plaetze), std::end(s().plaetze));
+    std::sort(plaetze.begin(), plaetze.end());
+    EXPECT_EQ(plaetze, (std::vector<int>{1, 2, 3, 4, 4, 5, 5, 6, 7, 15}));
     // A continent without scout players leaves every place empty.
     s().kontinent = 9;
     Spieler_Suche_Liste_Fuellen();

@@ -31,6 +31,19 @@ Screen_Icon Buero_Editor_Knopf(int nummer, int bild, int bild_an, int x, int y, 
     return i;
 }
 
+void Buero_Ziehbar(Screen_Icon& i, int breite, int hoehe, Menue_Event_Fn ereignis, Menue_Draw_Fn zeichnen, Icon_Raster* raster,
+                   Move_Struktur* move)
+{
+    i.breite = static_cast<int16_t>(breite);
+    i.hoehe = static_cast<int16_t>(hoehe);
+    i.event_handler = ereignis;
+    i.draw_handler = zeichnen;
+    i.raster = raster;
+    i.move = move;
+    i.drop_gruppe = 0;
+    i.wert1 = -1;
+}
+
 bool Buero_Spieler_Gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
 
 const char* Buero_Spieler_Name(int spieler)

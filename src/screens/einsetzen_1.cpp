@@ -162,14 +162,7 @@ void bauen()
         Screen_Icon& i = zeilen[k];
         icon_bauen(i, E1_ERSTE_ZEILE + k, -1, ZIEHBAR, ICON_ZIEHEN_MIT_AN_BILD | ICON_TRANSPARENT | ICON_TOGGLE, 204, y, 4);
         i.bild_an = 24048;
-        i.breite = 578;
-        i.hoehe = 17;
-        i.event_handler = E1_Screen_Zeile_Ereignis;
-        i.draw_handler = E1_Screen_Zeile_Zeichnen;
-        i.raster = &zeilen_raster[0];
-        i.move = &zeilen_move;
-        i.drop_gruppe = 0;
-        i.wert1 = -1;
+        Buero_Ziehbar(i, 578, 17, E1_Screen_Zeile_Ereignis, E1_Screen_Zeile_Zeichnen, &zeilen_raster[0], &zeilen_move);
     }
     ende(zeilen[E1_ZEILEN]);
 
@@ -179,14 +172,7 @@ void bauen()
     for (int k = 0; k < E1_MARKEN; ++k) {
         Screen_Icon& i = marken[k];
         icon_bauen(i, E1_ERSTE_MARKE + k, -1, ZIEHBAR, ICON_TRANSPARENT, 20, 95, 3);
-        i.breite = 29;
-        i.hoehe = 23;
-        i.event_handler = E1_Screen_Marke_Ereignis;
-        i.draw_handler = E1_Screen_Marke_Zeichnen;
-        i.raster = &marken_raster[0];
-        i.move = &marken_move;
-        i.drop_gruppe = 0;
-        i.wert1 = -1;
+        Buero_Ziehbar(i, 29, 23, E1_Screen_Marke_Ereignis, E1_Screen_Marke_Zeichnen, &marken_raster[0], &marken_move);
     }
     ende(marken[E1_MARKEN]);
 

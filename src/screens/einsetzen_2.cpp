@@ -114,16 +114,9 @@ void bauen()
         Screen_Icon& i = plaketten[k];
         icon_bauen(i, E2_ERSTE_PLAKETTE + k, -1, ICON_FLAG_RECHTSKLICK | ICON_FLAG_ZIEHBAR | ICON_FLAG_STANDARD,
                    ICON_TRANSPARENT, 149, 119, 3);
-        i.breite = 90;
-        i.hoehe = 35;
+        Buero_Ziehbar(i, 90, 35, E2_Screen_Spieler_Ereignis, E2_Screen_Spieler_Zeichnen, &raster[0], &move);
         i.farbe = WEISS;
-        i.event_handler = E2_Screen_Spieler_Ereignis;
-        i.draw_handler = E2_Screen_Spieler_Zeichnen;
         i.tooltip_callback = E2_Screen_Tooltip;
-        i.raster = &raster[0];
-        i.move = &move;
-        i.drop_gruppe = 0;
-        i.wert1 = -1;
     }
     ende(plaketten[PLAKETTEN]);
     for (int k = 0; k < 3; ++k) {

@@ -3,6 +3,7 @@
 #include "os/os_text.h"
 #include "os/os_video_keys.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -110,6 +111,146 @@ int button_bit(std::string_view w)
     return 0;
 }
 
+// One command line after its frame number: the words after the command, the frame the
+// line's events go to (text moves it on) and what went wrong.
+struct Line {
+    Builder& b;
+    unsigned frame;
+    std::string_view cmd;
+    std::string_view rest;
+    const char* error = nullptr;
+    bool fail(const char* what)
+    {
+        error = what;
+        return false;
+    }
+};
+
+bool cmd_move(Line& l)
+{
+    int x = 0, y = 0;
+    if (!parse_int(next_word(l.rest), &x) || !parse_int(next_word(l.rest), &y)) return l.fail("move takes x and y");
+    l.b.mouse_x = x;
+    l.b.mouse_y = y;
+    Os_Event ev;
+    ev.type = Os_Event_Type::Mouse_Move;
+    ev.x = x;
+    ev.y = y;
+    l.b.add(l.frame, ev);
+    return true;
+}
+
+// down, up, click: the button goes down, up, or both.
+bool cmd_button(Line& l)
+{
+    int bit = button_bit(next_word(l.rest));
+    if (!bit) return l.fail("the button is left or right");
+    Os_Event ev;
+    ev.value = bit;
+    ev.x = l.b.mouse_x;
+    ev.y = l.b.mouse_y;
+    if (l.cmd != "up") {
+        ev.type = Os_Event_Type::Mouse_Down;
+        l.b.add(l.frame, ev);
+    }
+    if (l.cmd != "down") {
+        ev.type = Os_Event_Type::Mouse_Up;
+        l.b.add(l.frame, ev);
+    }
+    return true;
+}
+
+bool cmd_wheel(Line& l)
+{
+    std::string_view w = next_word(l.rest);
+    int v = 0;
+    if (w == "towards") v = 1;
+    else if (w == "away") v = -1;
+    else if (!parse_int(w, &v) || (v != 1 && v != -1)) return l.fail("wheel takes towards, away, +1 or -1");
+    Os_Event ev;
+    ev.type = Os_Event_Type::Wheel;
+    ev.value = v;
+    l.b.add(l.frame, ev);
+    return true;
+}
+
+// key, keydown, keyup.
+bool cmd_key(Line& l)
+{
+    int vk = Os_Vk_From_Name(next_word(l.rest));
+    if (vk <= 0) return l.fail("unknown key name");
+    if (l.cmd == "key") l.b.key_press(l.frame, vk);
+    else l.b.add(l.frame, l.b.key_event(l.cmd == "keydown" ? Os_Event_Type::Key_Down : Os_Event_Type::Key_Up, vk));
+    return true;
+}
+
+bool cmd_text(Line& l)
+{
+    std::string cp = Os_Utf8_To_Cp1252(l.rest);
+    if (cp.empty()) return l.fail("text needs characters");
+    // The game takes one character per frame, like a player typing.
+    unsigned f = l.frame;
+    for (unsigned char c : cp) l.b.type_char(f++, c);
+    l.frame = f - 1;
+    return true;
+}
+
+bool cmd_capture(Line& l)
+{
+    std::string_view n = next_word(l.rest);
+    std::string name;
+    if (n.empty()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "frame_%06u", l.frame);
+        name = buf;
+    } else if (plain_name(n)) {
+        name = std::string(n);
+    } else {
+        return l.fail("capture names use letters, digits, '_', '-' and '.'");
+    }
+    Os_Script_Item it;
+    it.frame = l.frame;
+    it.capture = true;
+    it.name = name;
+    l.b.items.push_back(it);
+    return true;
+}
+
+// waitfor, feed.
+bool cmd_wait(Line& l)
+{
+    std::string_view datei = trim(l.rest);
+    if (datei.empty()) return l.fail(l.cmd == "feed" ? "feed names a file" : "waitfor names a file");
+    Os_Script_Item it;
+    it.frame = l.frame;
+    it.warte_datei = std::string(datei);
+    it.einlesen = l.cmd == "feed";
+    l.b.items.push_back(it);
+    return true;
+}
+
+// hide, show, quit.
+bool cmd_window(Line& l)
+{
+    Os_Event ev;
+    ev.type = l.cmd == "hide" ? Os_Event_Type::Hidden : (l.cmd == "show" ? Os_Event_Type::Shown : Os_Event_Type::Quit);
+    l.b.add(l.frame, ev);
+    return true;
+}
+
+struct Command {
+    std::string_view name;
+    bool (*run)(Line&);
+};
+
+// Every command a line can give, and what reads the rest of its line.
+constexpr Command COMMANDS[] = {
+    {"move", cmd_move},   {"down", cmd_button},  {"up", cmd_button},      {"click", cmd_button},
+    {"wheel", cmd_wheel}, {"key", cmd_key},      {"keydown", cmd_key},    {"keyup", cmd_key},
+    {"text", cmd_text},   {"capture", cmd_capture}, {"waitfor", cmd_wait}, {"feed", cmd_wait},
+    {"hide", cmd_window}, {"show", cmd_window},  {"quit", cmd_window},
+};
+
 } // namespace
 
 std::vector<Os_Script_Item> Os_Script_Parse(std::string_view text, std::string* errors)
@@ -139,108 +280,18 @@ std::vector<Os_Script_Item> Os_Script_Parse(std::string_view text, std::string* 
             continue;
         }
         std::string_view cmd = next_word(line);
-        std::string_view rest = line;
-
-        if (cmd == "move") {
-            int x = 0, y = 0;
-            if (!parse_int(next_word(rest), &x) || !parse_int(next_word(rest), &y)) {
-                error("move takes x and y");
-                continue;
-            }
-            b.mouse_x = x;
-            b.mouse_y = y;
-            Os_Event ev;
-            ev.type = Os_Event_Type::Mouse_Move;
-            ev.x = x;
-            ev.y = y;
-            b.add(frame, ev);
-        } else if (cmd == "down" || cmd == "up" || cmd == "click") {
-            int bit = button_bit(next_word(rest));
-            if (!bit) {
-                error("the button is left or right");
-                continue;
-            }
-            Os_Event ev;
-            ev.value = bit;
-            ev.x = b.mouse_x;
-            ev.y = b.mouse_y;
-            if (cmd != "up") {
-                ev.type = Os_Event_Type::Mouse_Down;
-                b.add(frame, ev);
-            }
-            if (cmd != "down") {
-                ev.type = Os_Event_Type::Mouse_Up;
-                b.add(frame, ev);
-            }
-        } else if (cmd == "wheel") {
-            std::string_view w = next_word(rest);
-            int v = 0;
-            if (w == "towards") v = 1;
-            else if (w == "away") v = -1;
-            else if (!parse_int(w, &v) || (v != 1 && v != -1)) {
-                error("wheel takes towards, away, +1 or -1");
-                continue;
-            }
-            Os_Event ev;
-            ev.type = Os_Event_Type::Wheel;
-            ev.value = v;
-            b.add(frame, ev);
-        } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
-            int vk = Os_Vk_From_Name(next_word(rest));
-            if (vk <= 0) {
-                error("unknown key name");
-                continue;
-            }
-            if (cmd == "key") b.key_press(frame, vk);
-            else b.add(frame, b.key_event(cmd == "keydown" ? Os_Event_Type::Key_Down : Os_Event_Type::Key_Up, vk));
-        } else if (cmd == "text") {
-            std::string cp = Os_Utf8_To_Cp1252(rest);
-            if (cp.empty()) {
-                error("text needs characters");
-                continue;
-            }
-            // The game takes one character per frame, like a player typing.
-            unsigned f = frame;
-            for (unsigned char c : cp) b.type_char(f++, c);
-            frame = f - 1;
-        } else if (cmd == "capture") {
-            std::string_view n = next_word(rest);
-            std::string name;
-            if (n.empty()) {
-                char buf[32];
-                std::snprintf(buf, sizeof buf, "frame_%06u", frame);
-                name = buf;
-            } else if (plain_name(n)) {
-                name = std::string(n);
-            } else {
-                error("capture names use letters, digits, '_', '-' and '.'");
-                continue;
-            }
-            Os_Script_Item it;
-            it.frame = frame;
-            it.capture = true;
-            it.name = name;
-            b.items.push_back(it);
-        } else if (cmd == "waitfor" || cmd == "feed") {
-            std::string_view datei = trim(rest);
-            if (datei.empty()) {
-                error(cmd == "feed" ? "feed names a file" : "waitfor names a file");
-                continue;
-            }
-            Os_Script_Item it;
-            it.frame = frame;
-            it.warte_datei = std::string(datei);
-            it.einlesen = cmd == "feed";
-            b.items.push_back(it);
-        } else if (cmd == "hide" || cmd == "show" || cmd == "quit") {
-            Os_Event ev;
-            ev.type = cmd == "hide" ? Os_Event_Type::Hidden : (cmd == "show" ? Os_Event_Type::Shown : Os_Event_Type::Quit);
-            b.add(frame, ev);
-        } else {
+        const Command* c =
+            std::find_if(std::begin(COMMANDS), std::end(COMMANDS), [&](const Command& k) { return k.name == cmd; });
+        if (c == std::end(COMMANDS)) {
             error("unknown command");
             continue;
         }
-        last_frame = frame;
+        Line l{b, frame, cmd, line, nullptr};
+        if (!c->run(l)) {
+            error(l.error);
+            continue;
+        }
+        last_frame = l.frame;
     }
     return b.items;
 }

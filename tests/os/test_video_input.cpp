@@ -413,23 +413,37 @@ TEST(Script, ACaptureWritesTheFrameShownAtItsLineAlsoWhenItCameInAFedFile)
 
 TEST(Script, BadLinesAreSkippedWithTheirLineNumber)
 {
+    struct Zeile {
+        const char* text;
+        const char* fehler;  // nullptr: the line is good
+    };
+    const Zeile zeilen[] = {
+        {"x move 1 2", "a line starts with its frame number"},
+        {"-1 quit", "a line starts with its frame number"},
+        {"5 move 1", "move takes x and y"},
+        {"5 click middle", "the button is left or right"},
+        {"5 key Nonsense", "unknown key name"},
+        {"5 capture ../evil", "capture names use letters, digits, '_', '-' and '.'"},  // leaves the directory
+        {"5 capture .hidden", "capture names use letters, digits, '_', '-' and '.'"},
+        {"5 wheel 2", "wheel takes towards, away, +1 or -1"},
+        {"5 text", "text needs characters"},
+        {"5 waitfor", "waitfor names a file"},
+        {"5 feed  ", "feed names a file"},
+        {"5 jump", "unknown command"},
+        {"6 quit", nullptr},
+        {"4 quit", "frame numbers must not decrease"},
+    };
+    std::string skript, erwartet;
+    for (size_t i = 0; i < std::size(zeilen); ++i) {
+        skript += std::string(zeilen[i].text) + "\n";
+        if (zeilen[i].fehler)
+            erwartet += "TESSAROL_SCRIPT line " + std::to_string(i + 1) + ": " + zeilen[i].fehler + "\n";
+    }
     std::string errors;
-    auto items = Os_Script_Parse("x move 1 2\n"          // 1: no frame
-                                 "5 move 1\n"            // 2: missing y
-                                 "5 click middle\n"      // 3
-                                 "5 key Nonsense\n"      // 4
-                                 "5 capture ../evil\n"   // 5: leaves the capture directory
-                                 "5 capture .hidden\n"   // 6
-                                 "5 wheel 2\n"           // 7
-                                 "5 jump\n"              // 8
-                                 "6 quit\n"
-                                 "4 quit\n",             // 10: goes back in time
-                                 &errors);
+    auto items = Os_Script_Parse(skript, &errors);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].frame, 6u);
-    for (int line : {1, 2, 3, 4, 5, 6, 7, 8, 10})
-        EXPECT_NE(errors.find("line " + std::to_string(line) + ":"), std::string::npos) << line;
-    EXPECT_EQ(errors.find("line 9:"), std::string::npos);
+    EXPECT_EQ(errors, erwartet);
 }
 
 TEST(Png, EncodesRgbWithValidChunksAndFullIntensity)

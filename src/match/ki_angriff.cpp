@@ -479,13 +479,7 @@ void Angriff::in_den_mittelkreis()
     }
     u = v;
     if (Util_Length(tx - mx, ty - my) > KI_ANSTOSSKREIS) {
-        for (int i = 0; i < KI_MAX_ZIEHUNGEN; ++i) {
-            const int a = SortMisch_Zufall(0, 180);
-            const int b = SortMisch_Zufall(0, 180);
-            tx = static_cast<float>(4500 + 10 * a);
-            ty = static_cast<float>(2503 + 10 * b);
-            if (Util_Length(tx - mx, ty - my) <= KI_ANSTOSSKREIS) break;
-        }
+        KI_Punkt_Im_Anstosskreis(mx, my, &tx, &ty);
         anim = ANIM_SPRINT;
         r_t = 0.0f;
     }

@@ -127,6 +127,17 @@ float KI_Objekt_Abstand(const Spielfeld_Daten* d, int a, int b)
     return Util_Length(d->objekt[a].x - d->objekt[b].x, d->objekt[a].y - d->objekt[b].y);
 }
 
+void KI_Punkt_Im_Anstosskreis(float mx, float my, float* x, float* y)
+{
+    for (int i = 0; i < KI_MAX_ZIEHUNGEN; ++i) {
+        const int a = SortMisch_Zufall(0, 180);
+        const int b = SortMisch_Zufall(0, 180);
+        *x = static_cast<float>(4500 + 10 * a);
+        *y = static_cast<float>(2503 + 10 * b);
+        if (Util_Length(*x - mx, *y - my) <= KI_ANSTOSSKREIS) break;
+    }
+}
+
 void KI_Spielfeld_Begrenzen(float* x, float* y)
 {
     if (x) *x = *x < 50.0f ? 50.0f : (*x > 10750.0f ? 10750.0f : *x);

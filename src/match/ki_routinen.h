@@ -34,6 +34,9 @@ int KI_Abstand_Zum_Tor(const Spielfeld_Daten* d, int e);
 float KI_Objekt_Abstand(const Spielfeld_Daten* d, int a, int b);
 // Keeps a point 50 cm inside the touch and goal lines.
 void KI_Spielfeld_Begrenzen(float* x, float* y);
+// A random spot of the centre-circle grid for (*x, *y): drawn until one lies within the circle
+// around (mx, my), at most KI_MAX_ZIEHUNGEN times (the last draw stands then).
+void KI_Punkt_Im_Anstosskreis(float mx, float my, float* x, float* y);
 // True when the point lies on the pitch, lines included.
 bool Spielfeld_Auf_Platz(float x, float y);
 // The y at X of the line through the two points.

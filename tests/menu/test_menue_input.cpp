@@ -116,6 +116,10 @@ TEST_F(Input_Test, RightClickGoesToIconsThatTakeItAndToTheRightClickIcon)
     druecken(2, 600, 500);
     frame();
     EXPECT_EQ(anzahl(101, MENUE_EVENT_RECHTSKLICK), 1);
+    // Masked while held there too: once per press.
+    EXPECT_EQ(App_Right_Button_Hold, 1);
+    frame();
+    EXPECT_EQ(anzahl(101, MENUE_EVENT_RECHTSKLICK), 1);
     loslassen(2, 600, 500);
     frame();
 }

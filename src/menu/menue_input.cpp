@@ -347,13 +347,29 @@ void Menue_Check_Icon_Raster(Icon_Raster* raster, int* x, int* y)
     z.letzter_block = block;
 }
 
-void Menue_Icons_Check()
+namespace {
+
+// One pass of the dispatch over the icons: the buttons as the pass sees them (a deferred
+// click puts back the buttons of its press), the pointer, the icons under it that may
+// become the hover icon and the wheel's notches when the wheel chooses instead.
+struct Durchlauf {
+    uint32_t jetzt = 0;
+    int buttons = 0;
+    int px = 0, py = 0;
+    Screen_Icon* unterstes = nullptr;
+    Kandidat* kandidaten = nullptr;
+    int anzahl = 0;
+    int rad = 0;
+    bool tooltip_geprueft = false;
+};
+
+// The wheel's pause ends; with no button held the repeat starts over; a left press
+// remembers where it went down.
+int tasten_lesen(uint32_t jetzt)
 {
-    Menue_Registry_Struct& r = Menue_Registry;
-    const uint32_t jetzt = Os_Millis();
     if (z.rad_pause && static_cast<int32_t>(jetzt - z.rad_pause_zeit) > static_cast<int32_t>(RAD_PAUSE_MS))
         z.rad_pause = false;
-    int buttons = App_Mouse_Buttons();
+    const int buttons = App_Mouse_Buttons();
     if (!buttons) {
         z.repeat_intervall = 400;
         z.letztes_event = jetzt - 500;
@@ -365,256 +381,346 @@ void Menue_Icons_Check()
         z.druck_x = App_Mouse_X();
         z.druck_y = App_Mouse_Y();
     }
-    if ((buttons & 2) && r.rechtsklick_icon >= 0 && r.rechtsklick_icon < ANZ_SCREEN_ICONS) {
-        Screen_Icon* icon = r.nach_nummer[r.rechtsklick_icon];
-        if (icon && icon->event_handler) icon->event_handler(icon, MENUE_EVENT_RECHTSKLICK);
-        App_Right_Button_Hold = 1;
-        return;
-    }
-    Screen_Icon* unterstes = unterstes_icon();
+    return buttons;
+}
 
-    static Kandidat kandidaten[MENUE_KANDIDATEN_MAX];
-    int anzahl = 0;
-    int rad = 0;
-    bool tooltip_geprueft = false;
-    int px = App_Mouse_X(), py = App_Mouse_Y();
+// The right-click icon takes the right button wherever the pointer is; the held button is
+// masked until it is released. True when it took it.
+bool rechtsklick_icon(int buttons)
+{
+    Menue_Registry_Struct& r = Menue_Registry;
+    if (!((buttons & 2) && r.rechtsklick_icon >= 0 && r.rechtsklick_icon < ANZ_SCREEN_ICONS)) return false;
+    Screen_Icon* icon = r.nach_nummer[r.rechtsklick_icon];
+    if (icon && icon->event_handler) icon->event_handler(icon, MENUE_EVENT_RECHTSKLICK);
+    App_Right_Button_Hold = 1;
+    return true;
+}
 
-    for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0; --p) {
-        if (p == MAX_SCREEN_ICON_PRIORITY - 1 && W32_Win_Wheel != 0) {
-            rad = W32_Win_Wheel;
-            bool gefunden = false;
-            for (int n = 0; n < ANZ_SCREEN_ICONS; ++n) {
-                Screen_Icon* icon = r.nach_nummer[n];
-                if (!icon || !r.auf_screen[n] || !(icon->flags & ICON_FLAG_SCROLLBUTTON)) continue;
-                if (icon->status & (ICON_VERSTECKT | ICON_DEAKTIVIERT)) continue;
-                if (anzahl >= MENUE_KANDIDATEN_MAX) {
-                    Msg_Debug("Menue_Icons_Check: neue_gefunden zu klein!\n");
-                    break;
-                }
-                kandidaten[anzahl++] = {icon, Menue_Icon_Prioritaet(icon)};
-                z.rad_pause = true;
-                z.rad_pause_zeit = jetzt;
-                gefunden = true;
-            }
-            if (!gefunden) {
-                W32_Win_Wheel = 0;
-                rad = 0;
-            }
+void kandidat_merken(Durchlauf& D, Screen_Icon* icon, int prioritaet)
+{
+    if (D.anzahl < MENUE_KANDIDATEN_MAX)
+        D.kandidaten[D.anzahl++] = {icon, prioritaet};
+    else
+        Msg_Debug("Menue_Icons_Check: neue_gefunden zu klein!\n");
+}
+
+// A wheel notch: every shown, enabled scroll button is a candidate, and the hover choice
+// pauses; without one the notch is dropped.
+void rad_kandidaten(Durchlauf& D)
+{
+    Menue_Registry_Struct& r = Menue_Registry;
+    D.rad = W32_Win_Wheel;
+    bool gefunden = false;
+    for (int n = 0; n < ANZ_SCREEN_ICONS; ++n) {
+        Screen_Icon* icon = r.nach_nummer[n];
+        if (!icon || !r.auf_screen[n] || !(icon->flags & ICON_FLAG_SCROLLBUTTON)) continue;
+        if (icon->status & (ICON_VERSTECKT | ICON_DEAKTIVIERT)) continue;
+        if (D.anzahl >= MENUE_KANDIDATEN_MAX) {
+            Msg_Debug("Menue_Icons_Check: neue_gefunden zu klein!\n");
+            break;
         }
-        for (int s = r.top[p]; s >= 0; --s) {
-            Screen_Icon* icon = r.slot[p][s];
-            if (!Menue_Icon_Beachtet(icon)) continue;
-            Menue_Scrollbar_Sichtbarkeit(icon);
-            if (z.pend) {
-                if (App_Mouse_X() != z.pend_x || App_Mouse_Y() != z.pend_y)
-                    z.pend_entscheidung = 2;
-                else if (!(buttons & z.pend_buttons))
-                    z.pend_entscheidung = 1;
-            }
-            if (!buttons) {
-                if (z.scharf && !z.pend && z.aufgeschoben == 1) {
-                    buttons = z.aufgeschoben_buttons;
-                    z.aufgeschoben = 2;
-                } else {
-                    z.aufgeschoben = 0;
-                }
-                z.scharf = nullptr;
-                z.gedrueckt = nullptr;
-            }
-            if (icon->status & ICON_VERSTECKT) continue;
-            Menue_Hooks_Ticken();
-            // A hook may have taken the icon off the screen.
-            if (r.slot[p][s] != icon) continue;
-            if (icon->flags & ICON_FLAG_KEINE_EINGABE) continue;
-            px = App_Mouse_X();
-            py = App_Mouse_Y();
-            if (z.gezogen && icon == unterstes) drag_aktualisieren(&px, &py, &buttons);
-            bool unter = unter_zeiger(icon, px, py);
-            Screen_Icon*& h = z.maus_icon;
-            if (unter && (buttons & 1) && icon != h && !z.gezogen) {
-                if (!(icon->flags & ICON_FLAG_ZIEHBAR) || !unter_zeiger(icon, z.druck_x, z.druck_y)) {
-                    // A press that starts on an icon that is not yet the hover icon is no click.
-                    unter = false;
-                    buttons = 0;
-                } else if (!h) {
-                    // A drag that began on a draggable before the dispatch had chosen it
-                    // (the pointer came straight from another icon): it is chosen now, so
-                    // that the press is taken before the pointer moves on.
-                    h = icon;
-                    Util_Stopwatch_Start(2);
-                    Menue_Mouse_Over_Info(icon, z.gezogen);
-                }
-            }
-            // A pressed draggable that the pointer has already left is being dragged,
-            // not left: forgetting it would leave its pending drag to fire at whatever
-            // icon is chosen next.
-            if (!z.gezogen && h && h != z.pend && !unter_zeiger(h, px, py)) {
-                hover_verlassen(MENUE_EVENT_MAUS_RAUS);
-                return;
-            }
-            if (h && buttons != 1 && (h->flags & ICON_FLAG_WIPPE)) Menue_Wippe_Loslassen(h);
-            if (unter && !z.rad_pause) {
-                if (anzahl < MENUE_KANDIDATEN_MAX)
-                    kandidaten[anzahl++] = {icon, p};
-                else
-                    Msg_Debug("Menue_Icons_Check: neue_gefunden zu klein!\n");
-            }
-            if (z.aufgeschoben != 2) buttons = App_Mouse_Buttons();
-            if (!tooltip_geprueft && h) {
-                tooltip_geprueft = true;
-                if (Util_Stopwatch_Elapsed(2) > TOOLTIP_MS && tooltips_an() && !z.gezogen) {
-                    if (h->y < TOOLTIP_GRENZE_Y)
-                        Menue_Tooltip_Zeigen(h, nullptr, -1, -1);
-                    else
-                        Menue_Tooltip_Zeigen(h, nullptr, h->x, h->y - 40);
-                }
-            }
-            const int maske = ((icon->flags & ICON_FLAG_RECHTSKLICK) || icon->kontext_callback) ? 3 : 1;
-            bool feuer;
-            if (z.gezogen) {
-                feuer = !(buttons & 1);
-                if (feuer) buttons = 0;
-            } else {
-                z.drag_x = px;
-                z.drag_y = py;
-                feuer = unter && (buttons & maske);
-                if (h && (h->status & ICON_DEAKTIVIERT)) feuer = false;
-            }
-            if (z.pend && z.pend_entscheidung) feuer = true;
-            if (!feuer) continue;
-            if ((icon->flags & ICON_FLAG_TEXTE) && icon->extra &&
-                (static_cast<Icon_Text_Eintrag*>(icon->extra)->flags & ICON_TEXT_SCHATTEN))
-                Gfx_Textcache_Leeren();
-            if (z.gezogen) {
-                ablegen(px, py);
-                return;
-            }
-            if (!h) continue;
+        D.kandidaten[D.anzahl++] = {icon, Menue_Icon_Prioritaet(icon)};
+        z.rad_pause = true;
+        z.rad_pause_zeit = D.jetzt;
+        gefunden = true;
+    }
+    if (!gefunden) {
+        W32_Win_Wheel = 0;
+        D.rad = 0;
+    }
+}
 
-            if ((h->kontext_callback && (buttons & 2)) || ((h->flags & ICON_FLAG_LINKS_KONTEXT) && (buttons & 1))) {
-                Screen_Icon* k = h;
-                Menue_Tooltip_Verbergen();
-                Menue_Mouse_Not_Over_Info(k, z.gezogen, 0, MENUE_EVENT_MAUS_RAUS_KONTEXT);
-                Menue_Wippe_Loslassen(k);
-                z.maus_icon = nullptr;
-                if (k->kontext_callback) k->kontext_callback(k);
-                return;
-            }
-            if (!h->event_handler && !(h->flags & ICON_FLAG_ZIEHBAR) && !(h->status & ICON_GEDRUECKT_BILD)) continue;
-
-            int entscheidung = 0;
-            if (h->flags & ICON_FLAG_ZIEHBAR) {
-                if (!z.pend) {
-                    z.pend = h;
-                    z.pend_entscheidung = 0;
-                    z.pend_x = px;
-                    z.pend_y = py;
-                    z.pend_buttons = buttons;
-                    Util_Stopwatch_Start(0);
-                    continue;
-                }
-                if (!z.pend_entscheidung) continue;
-                entscheidung = z.pend_entscheidung;
-                if (entscheidung == 2) h = z.pend;
-                z.pend = nullptr;
-                z.pend_entscheidung = 0;
-            }
-            const bool wippe = h->flags & ICON_FLAG_WIPPE;
-            if (h->flags & ICON_FLAG_OHNE_KLICKTON)
-                z.klick_sound = -1;
-            else if (!wippe && entscheidung != 2)
-                z.klick_sound = KLICK_SOUND;
-            else
-                z.klick_sound = buttons == 2 ? KLICK_SOUND_RECHTS : -1;
-            if (entscheidung == 2) {
-                drag_starten(h, px, py);
-                return;
-            }
-            if (h->flags & ICON_FLAG_ZIEHBAR) buttons = z.pend_buttons;
-            int event = (buttons & 1) ? MENUE_EVENT_KLICK : MENUE_EVENT_RECHTSKLICK;
-            if (wippe) event += Menue_Wippe_Druecken(h, event);
-            const bool wiederholen = h->status & ICON_WIEDERHOLEN;
-            if (buttons & 1) {
-                if ((h->status & ICON_GEDRUECKT_BILD) && wiederholen) z.scharf = h;
-                if (!wiederholen) z.gedrueckt = h;
-            }
-            bool neu = true;
-            if (h == z.gedrueckt && !wiederholen) {
-                neu = z.scharf != h;
-                z.scharf = h;
-            }
-            if (!neu) {
-                Menue_Mouse_Over_Info(h, z.gezogen);
-                return;
-            }
-            if ((buttons & 1) && !(h->flags & ICON_FLAG_ZIEHBAR) && !wiederholen && z.aufgeschoben != 2) {
-                z.aufgeschoben_buttons = buttons;
-                z.aufgeschoben = 1;
-                return;
-            }
-            bool liefern = true;
-            if (wiederholen) {
-                liefern = static_cast<int32_t>(jetzt - z.letztes_event) > z.repeat_intervall && buttons != 0;
-                if ((h->flags & ICON_FLAG_MAUS_INFO_IMMER) && z.aufgeschoben == 1)
-                    liefern = liefern && z.aufgeschoben_buttons == 0 && buttons != 0;
-            }
-            if (liefern) {
-                if (z.repeat_intervall > 50) z.repeat_intervall -= 50;
-                if (z.repeat_intervall < 350) z.repeat_intervall = 50;
-                if (z.klick_sound != -1) Sound_Effekt_Allein_Laut(z.klick_sound, 0, 100);
-                z.letztes_event = jetzt;
-                if (h->event_handler) h->event_handler(h, event);
-            }
-            // The handler may have changed the screen; h is re-read from the state.
-            if (!wiederholen) {
-                z.aufgeschoben_buttons = 0;
-                z.scharf = nullptr;
-            }
-            if (buttons & 2) App_Right_Button_Hold = 1;
-            Gfx_Textcache_Leeren();
-            if (!wiederholen) z.maus_icon = nullptr;
+// A pending drag is decided by the pointer: moved, it is a drag; the button released in
+// place, a click. With no button held a deferred click fires now with its press's
+// buttons (once), and nothing is drawn pressed any more.
+void aufgeschobenes_entscheiden(Durchlauf& D)
+{
+    if (z.pend) {
+        if (App_Mouse_X() != z.pend_x || App_Mouse_Y() != z.pend_y)
+            z.pend_entscheidung = 2;
+        else if (!(D.buttons & z.pend_buttons))
+            z.pend_entscheidung = 1;
+    }
+    if (!D.buttons) {
+        if (z.scharf && !z.pend && z.aufgeschoben == 1) {
+            D.buttons = z.aufgeschoben_buttons;
+            z.aufgeschoben = 2;
+        } else {
             z.aufgeschoben = 0;
-            if (event == MENUE_EVENT_KLICK || event == MENUE_EVENT_RECHTSKLICK) Util_Stopwatch_Start(2);
-            if (z.maus_icon) return;
+        }
+        z.scharf = nullptr;
+        z.gedrueckt = nullptr;
+    }
+}
+
+// Whether the pointer is over the icon, as far as a left press goes: a press that starts
+// on an icon that is not yet the hover icon is no click; a drag that began on a draggable
+// before the dispatch had chosen it (the pointer came straight from another icon) makes
+// it the hover icon now, so that the press is taken before the pointer moves on.
+bool unter_zeiger_beim_druck(Durchlauf& D, Screen_Icon* icon)
+{
+    bool unter = unter_zeiger(icon, D.px, D.py);
+    Screen_Icon*& h = z.maus_icon;
+    if (unter && (D.buttons & 1) && icon != h && !z.gezogen) {
+        if (!(icon->flags & ICON_FLAG_ZIEHBAR) || !unter_zeiger(icon, z.druck_x, z.druck_y)) {
+            unter = false;
+            D.buttons = 0;
+        } else if (!h) {
+            h = icon;
+            Util_Stopwatch_Start(2);
+            Menue_Mouse_Over_Info(icon, z.gezogen);
         }
     }
+    return unter;
+}
 
+// The hover icon's tooltip, once a pass, after it rested more than a second (above it
+// when it sits low on the screen).
+void tooltip_pruefen(Durchlauf& D)
+{
+    Screen_Icon* h = z.maus_icon;
+    if (D.tooltip_geprueft || !h) return;
+    D.tooltip_geprueft = true;
+    if (Util_Stopwatch_Elapsed(2) > TOOLTIP_MS && tooltips_an() && !z.gezogen) {
+        if (h->y < TOOLTIP_GRENZE_Y)
+            Menue_Tooltip_Zeigen(h, nullptr, -1, -1);
+        else
+            Menue_Tooltip_Zeigen(h, nullptr, h->x, h->y - 40);
+    }
+}
+
+// Whether the icon acts now: a drag ends when the left button is released; otherwise a
+// button the icon takes, pressed over it, unless the hover icon is disabled; a decided
+// pending drag always acts.
+bool feuert(Durchlauf& D, const Screen_Icon* icon, bool unter)
+{
+    const int maske = ((icon->flags & ICON_FLAG_RECHTSKLICK) || icon->kontext_callback) ? 3 : 1;
+    bool feuer;
+    if (z.gezogen) {
+        feuer = !(D.buttons & 1);
+        if (feuer) D.buttons = 0;
+    } else {
+        z.drag_x = D.px;
+        z.drag_y = D.py;
+        feuer = unter && (D.buttons & maske);
+        if (z.maus_icon && (z.maus_icon->status & ICON_DEAKTIVIERT)) feuer = false;
+    }
+    if (z.pend && z.pend_entscheidung) feuer = true;
+    return feuer;
+}
+
+// The hover icon's context menu: the right button, or the left on an icon whose left
+// button opens it. True when it was opened.
+bool kontextmenue(const Durchlauf& D)
+{
+    Screen_Icon* k = z.maus_icon;
+    if (!((k->kontext_callback && (D.buttons & 2)) || ((k->flags & ICON_FLAG_LINKS_KONTEXT) && (D.buttons & 1))))
+        return false;
+    Menue_Tooltip_Verbergen();
+    Menue_Mouse_Not_Over_Info(k, z.gezogen, 0, MENUE_EVENT_MAUS_RAUS_KONTEXT);
+    Menue_Wippe_Loslassen(k);
+    z.maus_icon = nullptr;
+    if (k->kontext_callback) k->kontext_callback(k);
+    return true;
+}
+
+// A press on a draggable is pending until the pointer moves or the button is released.
+void druck_vormerken(const Durchlauf& D)
+{
+    z.pend = z.maus_icon;
+    z.pend_entscheidung = 0;
+    z.pend_x = D.px;
+    z.pend_y = D.py;
+    z.pend_buttons = D.buttons;
+    Util_Stopwatch_Start(0);
+}
+
+// The click's sound: none for a silent icon; the click for a plain one; a rocker or a
+// drag clicks only for the right button.
+void klickton_waehlen(const Durchlauf& D, const Screen_Icon* h, int entscheidung)
+{
+    const bool wippe = h->flags & ICON_FLAG_WIPPE;
+    if (h->flags & ICON_FLAG_OHNE_KLICKTON)
+        z.klick_sound = -1;
+    else if (!wippe && entscheidung != 2)
+        z.klick_sound = KLICK_SOUND;
+    else
+        z.klick_sound = D.buttons == 2 ? KLICK_SOUND_RECHTS : -1;
+}
+
+// A repeating icon fires at once, then after 350 ms and every 50 ms while held; any other
+// fires once.
+bool wiederholung_faellig(const Durchlauf& D, const Screen_Icon* h)
+{
+    bool liefern = static_cast<int32_t>(D.jetzt - z.letztes_event) > z.repeat_intervall && D.buttons != 0;
+    if ((h->flags & ICON_FLAG_MAUS_INFO_IMMER) && z.aufgeschoben == 1)
+        liefern = liefern && z.aufgeschoben_buttons == 0 && D.buttons != 0;
+    return liefern;
+}
+
+// The event goes to the hover icon: with its sound, the repeat's pace taken up.
+void ereignis_liefern(const Durchlauf& D, Screen_Icon* h, int event)
+{
+    if (z.repeat_intervall > 50) z.repeat_intervall -= 50;
+    if (z.repeat_intervall < 350) z.repeat_intervall = 50;
+    if (z.klick_sound != -1) Sound_Effekt_Allein_Laut(z.klick_sound, 0, 100);
+    z.letztes_event = D.jetzt;
+    if (h->event_handler) h->event_handler(h, event);
+}
+
+// The hover icon acts on the buttons: its context menu, a drag decided or started, or a
+// click or right click. A left click on a plain icon is deferred to the release; a
+// repeating icon fires while held. True when the pass ends here.
+bool klick(Durchlauf& D)
+{
+    if (kontextmenue(D)) return true;
+    Screen_Icon* h = z.maus_icon;
+    if (!h->event_handler && !(h->flags & ICON_FLAG_ZIEHBAR) && !(h->status & ICON_GEDRUECKT_BILD)) return false;
+
+    // A draggable's press: 1 a click, 2 a drag of the icon it was pressed on.
+    int entscheidung = 0;
+    if (h->flags & ICON_FLAG_ZIEHBAR) {
+        if (!z.pend) {
+            druck_vormerken(D);
+            return false;
+        }
+        if (!z.pend_entscheidung) return false;
+        entscheidung = z.pend_entscheidung;
+        if (entscheidung == 2) h = z.maus_icon = z.pend;
+        z.pend = nullptr;
+        z.pend_entscheidung = 0;
+    }
+    klickton_waehlen(D, h, entscheidung);
+    if (entscheidung == 2) {
+        drag_starten(h, D.px, D.py);
+        return true;
+    }
+    if (h->flags & ICON_FLAG_ZIEHBAR) D.buttons = z.pend_buttons;
+    int event = (D.buttons & 1) ? MENUE_EVENT_KLICK : MENUE_EVENT_RECHTSKLICK;
+    if (h->flags & ICON_FLAG_WIPPE) event += Menue_Wippe_Druecken(h, event);
+    const bool wiederholen = h->status & ICON_WIEDERHOLEN;
+    if (D.buttons & 1) {
+        if ((h->status & ICON_GEDRUECKT_BILD) && wiederholen) z.scharf = h;
+        if (!wiederholen) z.gedrueckt = h;
+    }
+    bool neu = true;
+    if (h == z.gedrueckt && !wiederholen) {
+        neu = z.scharf != h;
+        z.scharf = h;
+    }
+    if (!neu) {
+        Menue_Mouse_Over_Info(h, z.gezogen);
+        return true;
+    }
+    if ((D.buttons & 1) && !(h->flags & ICON_FLAG_ZIEHBAR) && !wiederholen && z.aufgeschoben != 2) {
+        z.aufgeschoben_buttons = D.buttons;
+        z.aufgeschoben = 1;
+        return true;
+    }
+    if (!wiederholen || wiederholung_faellig(D, h)) ereignis_liefern(D, h, event);
+    // The handler may have changed the screen; the hover icon is read from the state again.
+    if (!wiederholen) {
+        z.aufgeschoben_buttons = 0;
+        z.scharf = nullptr;
+    }
+    if (D.buttons & 2) App_Right_Button_Hold = 1;
+    Gfx_Textcache_Leeren();
+    if (!wiederholen) z.maus_icon = nullptr;
+    z.aufgeschoben = 0;
+    if (event == MENUE_EVENT_KLICK || event == MENUE_EVENT_RECHTSKLICK) Util_Stopwatch_Start(2);
+    return z.maus_icon != nullptr;
+}
+
+// One icon of the pass, from the top priority down. True when the pass ends here.
+bool icon_bedienen(Durchlauf& D, int p, int s)
+{
+    Menue_Registry_Struct& r = Menue_Registry;
+    Screen_Icon* icon = r.slot[p][s];
+    if (!Menue_Icon_Beachtet(icon)) return false;
+    Menue_Scrollbar_Sichtbarkeit(icon);
+    aufgeschobenes_entscheiden(D);
+    if (icon->status & ICON_VERSTECKT) return false;
+    Menue_Hooks_Ticken();
+    // A hook may have taken the icon off the screen.
+    if (r.slot[p][s] != icon) return false;
+    if (icon->flags & ICON_FLAG_KEINE_EINGABE) return false;
+    D.px = App_Mouse_X();
+    D.py = App_Mouse_Y();
+    if (z.gezogen && icon == D.unterstes) drag_aktualisieren(&D.px, &D.py, &D.buttons);
+    const bool unter = unter_zeiger_beim_druck(D, icon);
+    Screen_Icon* h = z.maus_icon;
+    // A pressed draggable that the pointer has already left is being dragged, not left:
+    // forgetting it would leave its pending drag to fire at whatever icon is chosen next.
+    if (!z.gezogen && h && h != z.pend && !unter_zeiger(h, D.px, D.py)) {
+        hover_verlassen(MENUE_EVENT_MAUS_RAUS);
+        return true;
+    }
+    if (h && D.buttons != 1 && (h->flags & ICON_FLAG_WIPPE)) Menue_Wippe_Loslassen(h);
+    if (unter && !z.rad_pause) kandidat_merken(D, icon, p);
+    if (z.aufgeschoben != 2) D.buttons = App_Mouse_Buttons();
+    tooltip_pruefen(D);
+    if (!feuert(D, icon, unter)) return false;
+    if ((icon->flags & ICON_FLAG_TEXTE) && icon->extra &&
+        (static_cast<Icon_Text_Eintrag*>(icon->extra)->flags & ICON_TEXT_SCHATTEN))
+        Gfx_Textcache_Leeren();
+    if (z.gezogen) {
+        ablegen(D.px, D.py);
+        return true;
+    }
+    if (!z.maus_icon) return false;
+    return klick(D);
+}
+
+// The score of a candidate for the hover icon, the lowest wins: the distance of its
+// centre to the pointer less 1000 a priority level; for the wheel, the distance of the
+// scroll button's partner. A main-menu button counts two levels higher, a disabled icon
+// loses a tie.
+int wertung(const Durchlauf& D, const Kandidat& k)
+{
+    Menue_Registry_Struct& r = Menue_Registry;
+    Screen_Icon* c = k.icon;
+    int w;
+    if (!D.rad) {
+        w = Util_Length_Int(D.px - (c->x + c->breite / 2), D.py - (c->y + c->hoehe / 2)) - 1000 * k.prioritaet;
+    } else {
+        Screen_Icon* partner = (c->flags & ICON_FLAG_SCROLLBUTTON) && c->partner >= 0 && c->partner < ANZ_SCREEN_ICONS
+                                   ? r.nach_nummer[c->partner]
+                                   : nullptr;
+        w = partner ? Util_Length_Int(D.px - (partner->x + partner->breite / 2),
+                                      D.py - (partner->y + partner->hoehe / 2))
+                    : 2000000;
+    }
+    if (ist_hauptmenue_button(c)) w -= 2000;
+    if (c->status & ICON_DEAKTIVIERT) w += 2;
+    return w;
+}
+
+// The hover icon for the next pass: the best candidate, told it was entered; a wheel
+// notch scrolls the chosen bar instead. Without a candidate the hover icon is left.
+void hover_waehlen(const Durchlauf& D)
+{
     Screen_Icon*& h = z.maus_icon;
-    if (anzahl == 0) {
+    if (D.anzahl == 0) {
         Menue_Tooltip_Verbergen();
         if (h) hover_verlassen(MENUE_EVENT_MAUS_RAUS);
         return;
     }
     int beste = 0;
     int beste_wertung = 0;
-    for (int i = 0; i < anzahl; ++i) {
-        Screen_Icon* c = kandidaten[i].icon;
-        int wertung;
-        if (!rad) {
-            wertung = Util_Length_Int(px - (c->x + c->breite / 2), py - (c->y + c->hoehe / 2)) -
-                      1000 * kandidaten[i].prioritaet;
-        } else {
-            Screen_Icon* partner = (c->flags & ICON_FLAG_SCROLLBUTTON) && c->partner >= 0 && c->partner < ANZ_SCREEN_ICONS
-                                       ? r.nach_nummer[c->partner]
-                                       : nullptr;
-            wertung = partner ? Util_Length_Int(px - (partner->x + partner->breite / 2),
-                                                py - (partner->y + partner->hoehe / 2))
-                              : 2000000;
-        }
-        if (ist_hauptmenue_button(c)) wertung -= 2000;
-        if (c->status & ICON_DEAKTIVIERT) wertung += 2;
-        if (i == 0 || wertung < beste_wertung) {
+    for (int i = 0; i < D.anzahl; ++i) {
+        const int wert = wertung(D, D.kandidaten[i]);
+        if (i == 0 || wert < beste_wertung) {
             beste = i;
-            beste_wertung = wertung;
+            beste_wertung = wert;
         }
     }
-    Screen_Icon* w = kandidaten[beste].icon;
+    Screen_Icon* w = D.kandidaten[beste].icon;
     if (h && h != w) hover_verlassen(MENUE_EVENT_MAUS_RAUS);
-    if (w != h || (w->flags & ICON_FLAG_MAUS_INFO_IMMER) || rad) {
+    if (w != h || (w->flags & ICON_FLAG_MAUS_INFO_IMMER) || D.rad) {
         if (!(w->flags & ICON_FLAG_MAUS_INFO_IMMER)) Menue_Wippe_Loslassen(h);
         if (w != h) Util_Stopwatch_Start(2);
         h = w;
-        if (!rad) {
+        if (!D.rad) {
             Menue_Mouse_Over_Info(w, z.gezogen);
         } else if (w->flags & ICON_FLAG_SCROLLBUTTON) {
             Menue_Scrollbar_Rad(w);
@@ -623,4 +729,26 @@ void Menue_Icons_Check()
         W32_Win_Wheel = 0;
     }
     if (h != z.scharf) z.scharf = nullptr;
+}
+
+} // namespace
+
+void Menue_Icons_Check()
+{
+    Menue_Registry_Struct& r = Menue_Registry;
+    static Kandidat kandidaten[MENUE_KANDIDATEN_MAX];
+    Durchlauf D;
+    D.jetzt = Os_Millis();
+    D.buttons = tasten_lesen(D.jetzt);
+    if (rechtsklick_icon(D.buttons)) return;
+    D.unterstes = unterstes_icon();
+    D.kandidaten = kandidaten;
+    D.px = App_Mouse_X();
+    D.py = App_Mouse_Y();
+    for (int p = MAX_SCREEN_ICON_PRIORITY; p >= 0; --p) {
+        if (p == MAX_SCREEN_ICON_PRIORITY - 1 && W32_Win_Wheel != 0) rad_kandidaten(D);
+        for (int s = r.top[p]; s >= 0; --s)
+            if (icon_bedienen(D, p, s)) return;
+    }
+    hover_waehlen(D);
 }

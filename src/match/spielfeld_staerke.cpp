@@ -202,6 +202,9 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
     const int grad = temperatur(d);
     const bool torwart = d->objekt[p].torwart != 0;
 
+    // Unrolled, every skill's source, bonus case and weather rule is known where it is
+    // worked out; the loop with its tests per skill was most of the strength's time.
+#pragma GCC unroll 40
     for (int i = 0; i < SPIELFELD_FAEHIGKEITEN; ++i) {
         const int code = QUELLE[i];
         int wert = (code == 56 || code == 58) ? 0 : e.staerke;

@@ -103,13 +103,12 @@ void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel)
         }
         schluessel[static_cast<size_t>(i)] = k;
     }
-    SortMisch_Sortiere(pool.data(), schluessel.data(), n, 0);
     // The club gets the best-keyed player, the one of the type it lacks most, whatever
     // the size of the market: one drawn from the whole market (about 500 players, a dozen
     // of them goalkeepers) ignored the key, and clubs went for months without a
     // goalkeeper. A large market still costs its draw, so the rest of the game draws the
     // numbers it always has.
-    const int genommen = pool[0];
+    const int genommen = SortMisch_Erstes(pool.data(), schluessel.data(), n, 0);
     if (n >= 26) SortMisch_Zufall(0, n - 1);
     // He starts afresh, at most as strong as his maximum (as a regenerated player does).
     const int staerke = 1000 * Rnd(0, 6);

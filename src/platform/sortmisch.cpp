@@ -103,6 +103,35 @@ template <typename K> void quicksort(int* items, K* keys, int n, bool descending
     }
 }
 
+// What quicksort leaves in the first place, found by following only the part that holds
+// it: the other part's work never touches it, so the partitions on the way are the very
+// ones the whole sort makes.
+template <typename K> int quicksort_erstes(int* items, K* keys, int n, bool descending)
+{
+    while (n >= 2) {
+        K pivot = keys[n >> 1];
+        int i = -1, j = n;
+        for (;;) {
+            if (descending) {
+                do ++i;
+                while (keys[i] > pivot);
+                do --j;
+                while (keys[j] < pivot);
+            } else {
+                do ++i;
+                while (keys[i] < pivot);
+                do --j;
+                while (keys[j] > pivot);
+            }
+            if (i >= j) break;
+            swap_values(&keys[i], &keys[j]);
+            Util_Swap(&items[i], &items[j]);
+        }
+        n = i;
+    }
+    return items[0];
+}
+
 } // namespace
 
 void SortMisch_Init()
@@ -335,6 +364,12 @@ void SortMisch_Sortiere(int* items, int* keys, int n, int descending)
 {
     if (!keys) return;
     quicksort(items, keys, n, descending != 0);
+}
+
+int SortMisch_Erstes(int* items, int* keys, int n, int descending)
+{
+    if (!items || !keys || n < 1) return -1;
+    return quicksort_erstes(items, keys, n, descending != 0);
 }
 
 void SortMisch_Sortiere_Unsigned(int* items, uint32_t* keys, int n, int descending)

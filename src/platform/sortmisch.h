@@ -92,3 +92,6 @@ void SortMisch_Tausche_Block(void* p, void* q, size_t n);
 // parallel items with them. Not stable: equal keys may change their order.
 void SortMisch_Sortiere(int* items, int* keys, int n, int descending);
 void SortMisch_Sortiere_Unsigned(int* items, uint32_t* keys, int n, int descending);
+// The item SortMisch_Sortiere would put first, without sorting the rest (items and keys
+// are left partly reordered); -1 for no items.
+int SortMisch_Erstes(int* items, int* keys, int n, int descending);

@@ -285,6 +285,31 @@ TEST(SortMisch, SortMovesItemsWithKeysAndKeepsTheQuicksortOrderOfEqualKeys)
     SortMisch_Sortiere(ei, ek, 0, 0);
 }
 
+// Among equal keys the sort's first item is not simply the earliest one: the first item
+// must be the very one the whole sort puts first, for few and many distinct keys.
+TEST(SortMisch, TheFirstItemIsTheOneTheSortPutsFirst)
+{
+    std::mt19937 rng(11);
+    int frueheste_nicht_erste = 0;
+    for (int n : {1, 2, 3, 5, 26, 333, 1700})
+        for (int spanne : {1, 3, 40, 1 << 20})
+            for (int descending = 0; descending < 2; ++descending)
+                for (int runde = 0; runde < 4; ++runde) {
+                    std::vector<int> k(n), it(n);
+                    for (int i = 0; i < n; ++i) k[i] = static_cast<int>(rng() % spanne) - spanne / 2, it[i] = 1000 + i;
+                    std::vector<int> k_sort = k, it_sort = it;
+                    SortMisch_Sortiere(it_sort.data(), k_sort.data(), n, descending);
+                    const auto beste = descending ? std::max_element(k.begin(), k.end()) : std::min_element(k.begin(), k.end());
+                    if (it_sort[0] != it[beste - k.begin()]) ++frueheste_nicht_erste;
+                    EXPECT_EQ(SortMisch_Erstes(it.data(), k.data(), n, descending), it_sort[0])
+                        << n << " " << spanne << " " << descending;
+                }
+    // The table holds cases where the earliest best key is not the one put first.
+    EXPECT_GT(frueheste_nicht_erste, 0);
+    int leer = 0;
+    EXPECT_EQ(SortMisch_Erstes(&leer, &leer, 0, 0), -1);
+}
+
 TEST(SortMisch, SaveBlockLayoutAndContinuation)
 {
     Table t(1234, 1234, 4321);

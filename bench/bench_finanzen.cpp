@@ -14,6 +14,7 @@
 #include "club/global.h"
 #include "club/stadion.h"
 #include "club/team.h"
+#include "game/game.h"
 #include "platform/app.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"

@@ -4,6 +4,7 @@
 // played frame by frame to the middle of the season, then saved into a slot and loaded
 // from it the way the key handler does. Each iteration is one save and one load of the
 // game at day 182.
+#include "game/game.h"
 #include "menu/meldung.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"

@@ -19,6 +19,7 @@
 #include "club/teamaufbau.h"
 #include "club/teamdaten.h"
 #include "club/werbung.h"
+#include "game/ablauf.h"
 #include "match/match.h"
 #include "match/spielfeld.h"
 #include "match/spieltag.h"

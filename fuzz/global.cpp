@@ -4,6 +4,7 @@
 // asked for what the game asks: salaries, market values, prices, attribute rules,
 // stadium costs and sponsor offers of a small world. Every table and setting the file
 // reaches is put back after a run.
+#include "game/game.h"
 #include "ziel.h"
 #include "spiel.h"
 #include "vereine.h"

@@ -11,6 +11,7 @@
 #include "club/werbung.h"
 #include "match/match.h"
 #include "match/spielfeld.h"
+#include "match/spieltag.h"
 #include "net/net.h"
 #include "transport/verbindung.h"
 #include "menu/menue_icon.h"

@@ -4,6 +4,7 @@
 // (header, scrambling, a matching check byte behind every block). So every changed
 // record reaches its module's reader, and a game that was taken goes on as after the
 // load button: the manager's turn is started, a day is run and the game is saved again.
+#include "game/ablauf.h"
 #include "ziel.h"
 #include "spiel.h"
 

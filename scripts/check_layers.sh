@@ -12,7 +12,7 @@
 # Usage: check_layers.sh [source root]   (default: the repository of this script)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
-order=(os platform transport gfx menu club season match matchview net screens)
+order=(os platform transport gfx menu club season match matchview net screens game)
 # Folders that include nothing of a folder above them.
 spielfrei=(transport)
 

@@ -22,23 +22,11 @@ int Spielfeld_Set_Pause(int wert);
 int Spielfeld_Get_Pause();
 int Spielfeld_Set_Fast(int wert);
 int Spielfeld_Get_Fast();
-// The list of matches drawn in this pass: emptied at the start of every pass of the
-// game-state loop, drawn at its end.
-void Spielfeld_Anzeige_Liste_Leeren();
-void Spielfeld_Anzeige_Zeichnen();
 
 // ---- spielfeld.cpp
 // The engine's block of the save game (its match records, FAST and PAUSE).
 int Spielfeld_Spielstand_Speichern(FILE* stream);
 int Spielfeld_Spielstand_Laden(FILE* stream);
-// Whether the match view runs.
-int Spielfeld_Ansicht_Ist_An();
-// Ends the engine's module: every match record is freed; 0 when it was not started.
-int Spielfeld_Beenden();
-
-// ---- spielfeld_staerke.cpp
-// Clears the attribute-training counters of the team's players.
-void Spielfeld_Team_Trainingszaehler_Loeschen(int team);
 
 // ---- spielfeld_wiederholung.cpp
 // The replay of the recorded frames of a match (NULL: the shown one); 1 when it started.
@@ -85,24 +73,6 @@ int Spieltag_Client_Bereit_Melden();
 // fetched anew), and clearing its mark of no match today.
 void Spieltag_Client_Aktualisieren(int team);
 void Spieltag_Client_Kein_Spiel_Loeschen();
-// The match-day table: emptied at a new game and at the exit, filled each new day.
-void Spieltag_Init();
-void Spieltag_Beenden();
-void Spieltag_Neuer_Tag();
-// One tick of the match day; true when a match with a match record was stepped or held
-// at a shown break. The view request goes to the frame step of full-engine matches.
-int Spieltag_Run(int ansicht = 1);
-// True while today's table holds a match that is not processed.
-int Spieltag_Spiele_Offen();
-// Starts today's waiting matches; true when it started any.
-int Spieltag_Spiele_Starten();
-// True while the team's match today runs or is ready to start.
-int Spieltag_Team_Spielbereit(int team);
-// True while the team has a match today that is not processed.
-int Spieltag_Team_Hat_Offenes_Spiel(int team);
-// Fills the announcement record with the team's first unprocessed match of today;
-// false when it has none.
-int Spieltag_Ankuendigung_Setzen(int team);
 // The match day's block of the save game; true when written or taken.
 int Spieltag_Speichern(FILE* stream);
 int Spieltag_Laden(FILE* stream);

@@ -5,6 +5,7 @@
 #include "club/team.h"
 #include "club/teamwertung.h"
 #include "club/werbung.h"
+#include "game/game.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
@@ -22,7 +23,6 @@
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
-#include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 

@@ -22,7 +22,7 @@ constexpr int32_t SPIELFELD_KEINE_ZEITBASIS = 0x7FFFFFFF;
 // Starts the module (again): an empty record list, the animation table, the geometry,
 // the replay ring and the live-table buffer, FAST and PAUSE off.
 void Spielfeld_Init();
-// Spielfeld_Beenden (match.h) ends the module: view off, show list empty, every record
+// Spielfeld_Beenden (below) ends the module: view off, show list empty, every record
 // deleted; 0 when it was not started.
 // Makes the record of a fixture (the match store's handle as its key). False when the
 // module is not started, 200 records exist or the fixture has no stored match.
@@ -85,3 +85,13 @@ void Spielfeld_Set_Spieler_Zone(Spielfeld_Daten* d, int team, int k, int x, int 
 void Spielfeld_Set_Spieler_Zone_Netz(Spielfeld_Daten* d, int team, int k, int x, int y);
 int Spielfeld_Get_Zone_X(const Spielfeld_Daten* d, int k);
 int Spielfeld_Get_Zone_X_Netz(const Spielfeld_Daten* d, int k);
+
+// ---- what the game-state loop calls
+// The list of matches drawn in this pass: emptied at the start of every pass of the
+// game-state loop, drawn at its end.
+void Spielfeld_Anzeige_Liste_Leeren();
+void Spielfeld_Anzeige_Zeichnen();
+// Whether the match view runs.
+int Spielfeld_Ansicht_Ist_An();
+// Ends the engine's module: every match record is freed; 0 when it was not started.
+int Spielfeld_Beenden();

@@ -1,6 +1,7 @@
 #include "match/spielfeld_frame.h"
 
 #include "club/team.h"
+#include "game/game.h"
 #include "match/ki_offizielle.h"
 #include "match/ki_routinen.h"
 #include "match/netzspiel.h"
@@ -23,7 +24,6 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_win.h"
-#include "season/kalender.h"
 #include "season/news.h"
 #include "season/season.h"
 #include "season/spiele.h"

@@ -12,3 +12,7 @@ int Spielfeld_Spieler_In_Bereich(const Spielfeld_Daten* d, int p, int x1, int y1
 int Spielfeld_Spielmacher_Zaehlen(Spielfeld_Daten* d, int team);
 int Spielfeld_Strafraumspieler_Zaehlen(Spielfeld_Daten* d, int team);
 int Spielfeld_Nervenschwache_Zaehlen(Spielfeld_Daten* d, int team);
+
+// ---- what the game-state loop calls
+// Clears the attribute-training counters of the team's players.
+void Spielfeld_Team_Trainingszaehler_Loeschen(int team);

@@ -165,3 +165,23 @@ void Spieltag_Elferschiessen_Start(int slot);
 int Spieltag_Elferschiessen_Schritt(int spiel);
 // The newest shoot-out of the match, NULL when it has none.
 const Spieltag_Elfmeter* Spieltag_Elfmeter_Suchen(int spiel);
+
+// ---- what the game-state loop calls
+// The match-day table: emptied at a new game and at the exit, filled each new day.
+void Spieltag_Init();
+void Spieltag_Beenden();
+void Spieltag_Neuer_Tag();
+// One tick of the match day; true when a match with a match record was stepped or held
+// at a shown break. The view request goes to the frame step of full-engine matches.
+int Spieltag_Run(int ansicht = 1);
+// True while today's table holds a match that is not processed.
+int Spieltag_Spiele_Offen();
+// Starts today's waiting matches; true when it started any.
+int Spieltag_Spiele_Starten();
+// True while the team's match today runs or is ready to start.
+int Spieltag_Team_Spielbereit(int team);
+// True while the team has a match today that is not processed.
+int Spieltag_Team_Hat_Offenes_Spiel(int team);
+// Fills the announcement record with the team's first unprocessed match of today;
+// false when it has none.
+int Spieltag_Ankuendigung_Setzen(int team);

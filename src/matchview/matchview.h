@@ -53,13 +53,6 @@ int Spielankuendigung_Livefenster_Oeffnen(int ergebnisse);
 void Spielankuendigung_Livefenster_Schliessen(int ergebnisse);
 // Marks both live windows for redrawing after a match event.
 void Spielankuendigung_Livefenster_Aktualisieren();
-// One step of the announcement sequence: 0 finished or nothing to show, 1 running, 2 a
-// panel waits for a click.
-int Spielankuendigung_Ablauf(unsigned jetzt_ms);
-// True when no announcement is queued.
-int Spielankuendigung_Buffer_Leer();
-// True while a result page of the sequence is on screen.
-int Spielankuendigung_Ergebnisfenster_Offen();
 // Queues the current announcement with its kind and value; false when it cannot.
 int Spielankuendigung_In_Buffer(int art, int wert);
 // Fills the current announcement: competition, the two teams, round, index and leg of

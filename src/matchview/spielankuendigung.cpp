@@ -4,6 +4,7 @@
 // limit runs out; the next entry follows in the same step. Full-screen pages (results,
 // table, winner) hand the game loop a run state of their own.
 #include "matchview/spielankuendigung.h"
+#include "game/game.h"
 #include "matchview/spielankuendigung_test.h"
 
 #include "club/bank.h"

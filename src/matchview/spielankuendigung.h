@@ -97,3 +97,12 @@ void Spielankuendigung_Nach_Spiel_Bauen(int art);
 // matches, then all) from y down, 17 pixels apart; a line that there is nothing yet
 // when there is none.
 void Spielankuendigung_Vorbericht_Zeichnen(Rastport* panel, int team, int seite, int wettbewerb, int y);
+
+// ---- what the game-state loop calls
+// One step of the announcement sequence: 0 finished or nothing to show, 1 running, 2 a
+// panel waits for a click.
+int Spielankuendigung_Ablauf(unsigned jetzt_ms);
+// True when no announcement is queued.
+int Spielankuendigung_Buffer_Leer();
+// True while a result page of the sequence is on screen.
+int Spielankuendigung_Ergebnisfenster_Offen();

@@ -12,6 +12,7 @@
 // half-loaded one.
 #include "matchview/spielansicht.h"
 
+#include "game/game.h"
 #include "gfx/blit.h"
 #include "gfx/blitkern.h"
 #include "gfx/font.h"
@@ -29,7 +30,6 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
-#include "season/kalender.h"
 
 #include <algorithm>
 #include <cstdarg>

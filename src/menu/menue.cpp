@@ -1,6 +1,7 @@
 #include "menu/menue.h"
 
 #include "club/club.h"
+#include "game/game.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"

@@ -51,9 +51,6 @@ extern int Verbindung_Lokaler_Port;
 extern uint8_t Verbindung_Lokale_Adresse[4];
 
 // ---- sockettools.cpp
-// A developer's read test of the connection: the fixed records of the players of
-// teams 1 to 49 fetched from the server.
-void Internet_Test_Block_Lesen();
 // The main records of a team's players fetched from the server; their count. The news
 // display fetches its club's after showing a news.
 int Internet_Client_Hole_Teamspieler(int team);
@@ -74,8 +71,3 @@ int Socket_Poll();
 // The game-started flag, saved as one byte with the teams.
 int Spielstart_Ist_Spiel_Gestartet();
 void Spielstart_Set_Spiel_Gestartet(int gestartet);
-// One pass of the start screen; true once the game has started. The flag (may be NULL)
-// tells whether the binary settings came from the settings cache.
-int Spielstart_Run(int* aus_cache);
-// Forgets a started game (tests of the loop that run in one process).
-void Spielstart_Zuruecksetzen();

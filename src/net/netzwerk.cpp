@@ -12,11 +12,11 @@ uint8_t Verbindung_Lokale_Adresse[4] = {};
 #include "club/manager.h"
 #include "club/spielerdaten.h"
 #include "club/teamdaten.h"
+#include "game/game.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
-#include "season/kalender.h"
 
 namespace {
 

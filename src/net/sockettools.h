@@ -50,3 +50,8 @@ Verbindung_Daten* Internet_Verbindung_Oeffnen();
 // port is in use, and which (the game's port and the TCP port on the wire), when another
 // program holds it; otherwise that the connection could not be opened.
 const char* Internet_Server_Fehler_Text();
+
+// ---- what the game-state loop calls
+// A developer's read test of the connection: the fixed records of the players of
+// teams 1 to 49 fetched from the server.
+void Internet_Test_Block_Lesen();

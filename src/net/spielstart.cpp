@@ -2,6 +2,7 @@
 // loading a saved game, the data editor; for a client the server's address, its test
 // and the search of the local network.
 #include "net/spielstart.h"
+#include "game/game.h"
 #include "net/spielstart_test.h"
 
 #include "club/aufstellung.h"

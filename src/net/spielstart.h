@@ -155,3 +155,10 @@ void Spielstart_Schnellstart();
 // world without any manager, every club run by the computer, and the game ends by its
 // normal way out once the calendar reaches the given day.
 void Spielstart_Saisonlauf(int tage);
+
+// ---- what the game-state loop calls
+// One pass of the start screen; true once the game has started. The flag (may be NULL)
+// tells whether the binary settings came from the settings cache.
+int Spielstart_Run(int* aus_cache);
+// Forgets a started game (tests of the loop that run in one process).
+void Spielstart_Zuruecksetzen();

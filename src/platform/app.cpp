@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include "game/game.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "menu/menu.h"

@@ -1,5 +1,6 @@
 #include "platform/w32_win.h"
 
+#include "game/game.h"
 #include "gfx/gfx.h"
 #include "os/os_clock.h"
 #include "os/os_msgbox.h"

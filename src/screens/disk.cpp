@@ -2,6 +2,7 @@
 
 #include "club/team.h"
 #include "club/teamconfig.h"
+#include "game/game.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"

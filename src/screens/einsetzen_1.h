@@ -77,3 +77,7 @@ bool E1_Screen_Gegner_Knopf_Folgen(Screen_Icon* icon);
 // Writes the club's line-up as the records hold it to the debug log (slot, player and
 // cell of the eleven, the bench and the reserves; formation and automatic mark).
 void E1_Screen_Aufstellung_Protokollieren(int team, const char* anlass);
+
+// ---- what the game-state loop calls
+// Switches a club to automatic line-ups (the developer's autopilot).
+void E1_Screen_Team_Automatisch_Aufstellen(int team);

@@ -3,6 +3,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
+#include "game/game.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "menu/menue_icon.h"

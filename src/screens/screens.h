@@ -35,8 +35,6 @@ void Editor_Screen_Oeffnen();
 // ---- einsetzen_1.cpp
 // Opens the screen (main icon 2401) unless it is on the screen already.
 void E1_Screen_Oeffnen();
-// Switches a club to automatic line-ups (the developer's autopilot).
-void E1_Screen_Team_Automatisch_Aufstellen(int team);
 // The line-ups may have changed (news, the daily run): the open screen checks them and
 // shows them anew.
 void E1_Screen_Aktualisieren();
@@ -63,11 +61,6 @@ void Erfolge_Screen_Oeffnen();
 // ---- stadion_screen.cpp
 // Opens the screen (main icon 1720) unless it is on the screen already.
 void Stadion_Screen_Oeffnen();
-
-// ---- statistik_screen.cpp
-// The developer's check of the data: strength spread per competition, the transfer
-// market by stars, attributes per player, clubs short of players (main icon 867).
-void Staerke_Screen_Oeffnen();
 
 // ---- tabelle.cpp
 // Fills the list (the screen's own for NULL) with the root competitions played this

@@ -11,3 +11,8 @@ void Staerke_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // The lines the last drawing wrote, for the tests.
 const char* Staerke_Screen_Zeile(int n);
 int Staerke_Screen_Zeilen();
+
+// ---- what the game-state loop calls
+// The developer's check of the data: strength spread per competition, the transfer
+// market by stars, attributes per player, clubs short of players (main icon 867).
+void Staerke_Screen_Oeffnen();

@@ -1,7 +1,7 @@
-// The calendar and the game-state loop that drives the whole game: the run states from
-// a new game to the exit, the day numbers with their dates, the new day with the season
-// change on 3 July, the human managers' turns with the turn timer, and the calendar
-// actions the screens ask for.
+// The calendar: the day numbers with their dates, the season's frame, the calendar slots
+// the competitions play in and their match dates, the calendar's block of the save game
+// (with the run state of the game-state loop, which lives one floor up in game/) and its
+// network requests.
 #pragma once
 #include "season/season.h"
 #include <cstddef>
@@ -155,28 +155,17 @@ struct Termin_Optionen {
 // dates do not fit.
 int Kalender_Termine_Verteilen(int n, const Termin_Optionen& optionen);
 
-// ---- the game-state loop ---------------------------------------------------------------
+// ---- the run state ---------------------------------------------------------------------
 
+// The game-state loop (one floor up) keeps its run state in the calendar's save block.
 int Kalender_Get_Runmodus();
-// A load on the start screen that failed half way left the modules with a part of a
-// game: with the next pass everything starts again as the program started, at the new
-// game and its start screen, which then shows the message.
-void Kalender_Neu_Beginnen(const char* meldung);
-// The message of a new start asked for and not yet made; NULL when none is asked for.
-const char* Kalender_Neubeginn_Meldung();
-// The headless season run: the game ends by its normal way out once the calendar has
-// reached this day number (0: it runs on).
-void Kalender_Set_Letzter_Tag(int tag);
 // Only the announcement sequence's result screens 17, 18 and 24 are accepted.
 int Kalender_Set_Runmodus(int modus);
-int Kalender_Get_Spiel_Fast();
-// Clears the fast-forward flag: a frame in which a watched match stepped.
-void Kalender_Schnelllauf_Aus();
+// The day stops running on by itself: the managers' menus come back.
+void Kalender_Stop_Tageslauf();
 
-// ---- new day and season change ---------------------------------------------------------
+// ---- season change, settlement, network requests -------------------------------------------
 
-int Kalender_Tag_Starten();
-int Kalender_Neuer_Tag();
 void Kalender_Jedes_Jahr();
 void Kalender_Re_Init();
 void Kalender_Jeden_Tag_Leer(int tag, int monat, int jahr);
@@ -194,44 +183,13 @@ void Kalender_Internet_Server_Send_Saison(int* saison, int* tag, void* optionen)
 int Kalender_Internet_Server_Send_Datum(void** ausgabe, void* datum, int* anzahl, int* zustand, int* null);
 int Kalender_Internet_Server_Send_Kalender(void** ausgabe, void* kalender, int* anzahl);
 int Kalender_Internet_Server_Send_Zeitplan();
-
-// ---- manager turns ---------------------------------------------------------------------
-
-void Kalender_Neue_Runde();
-void Kalender_Starte_Zugzeit();
-int Kalender_Weiterer_Manager();
-int K_Setze_Manager_Im_Menue();
-int Kalender_Ist_Zug_Ohne_Spiel();
-int Kalender_Pruefe_Spieltag();
-// A news came in between two frames (from a peer): the active manager's news are looked
-// at in the next frame of his menus, not only when the judge next runs.
-void Kalender_News_Pruefen();
-void Kalender_Pruefe_Zugzeit();
-void Kalender_Zeichne_Zugzeit();
-// The network indicator of a client (nothing elsewhere): in the status line while the
-// menus run, in the corner while a request waits (1), blinking every 100 ms.
-void Kalender_Zeichne_Netzwerk_Anzeige(int warten);
-// The progress box in the middle of the screen: the text over a bar filled to the share
-// (clamped to 0..100 percent). Nothing without its picture.
-void Kalender_Zeichne_Fortschritt(const char* text, int prozent);
-// The turn order of the current round (count; the teams into the array when given).
-int Kalender_Get_Zugreihenfolge(int* teams);
-
-// ---- actions and keys ------------------------------------------------------------------
-
-int Kalender_Tastatur(int zeichen);
-void Kalender_Stop_Tageslauf();
 // Hook when a team is set up; nothing to do.
 void Kalender_Team_Init(int team);
-// The developer actions and switches; the actions exist only in developer builds.
-void Kalender_Debug_Aktion(int aktion);
 // A client's developer command to its server (request 1043: command and value, an int
 // answered).
 void Kalender_Internet_Client_Befehl(int befehl, int wert);
-int Kalender_Ist_Ohne_Spielgrafik();
-void Kalender_Set_Ohne_Spielgrafik(int an);
 
-// ---- for tests of the loop ---------------------------------------------------------------
+// ---- for tests -----------------------------------------------------------------------------
 
 // Tests set today and the season counter in the running block.
 void Kalender_Set_Tag(int tag);

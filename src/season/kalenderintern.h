@@ -1,5 +1,6 @@
-// The calendar's state, shared by its files (the calendar with its loop, turns and save
-// block, the dates, the network requests). Nobody else includes it.
+// The calendar's state, shared by its files (the calendar with its save block, the dates,
+// the network requests) and by the game-state loop one floor up, which drives the day
+// and keeps its run state in the calendar's save block. Nobody else includes it.
 #pragma once
 #include "season/kalender.h"
 
@@ -20,6 +21,37 @@ extern std::array<uint8_t, 12> monatslaengen;
 // Today's competitions, as the last look-up of the day (or the server) left them.
 extern int kalender_liste[KALENDER_LISTE_MAX];
 extern int kalender_liste_anzahl;
+
+// The run states of the game-state loop; their numbers are stored in the save block.
+constexpr int RM_NEUER_TAG = 0;
+constexpr int RM_TAG = 1;
+constexpr int RM_ERGEBNISSE = 17;
+constexpr int RM_TABELLE = 18;
+constexpr int RM_NEUES_SPIEL = 20;
+constexpr int RM_ENDE = 21;
+constexpr int RM_ANKUENDIGUNG = 22;
+constexpr int RM_STARTSCREEN = 23;
+constexpr int RM_SIEGER = 24;
+
+// What the loop, the turns and the actions keep in the save block beside the calendar.
+struct Kalender_Lauf {
+    uint8_t steuer[7] = {0, 0, 0, 0, 0, 0, 0};
+    int32_t runmodus = RM_NEUES_SPIEL;
+    int32_t runde_offen = 1;
+    int32_t zug_index = 0;
+    int32_t zug_anzahl = 0;
+    uint32_t zug_start = 0;
+    std::array<int32_t, KALENDER_ZUG_MAX> reihenfolge{};
+};
+extern Kalender_Lauf lauf;
+
+constexpr int STEUER_LADEN = 0;
+constexpr int STEUER_SPEICHERN = 1;
+constexpr int STEUER_MARKE = 2;
+constexpr int STEUER_VERWERFEN = 3;
+constexpr int STEUER_MARKE_4 = 4;
+constexpr int STEUER_TASTE = 5;
+constexpr int STEUER_TAGESLAUF = 6;
 
 // The screen text n of the calendar.
 const char* kalender_text(int n);

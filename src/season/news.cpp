@@ -1,4 +1,5 @@
 #include "season/news.h"
+#include "game/game.h"
 #include "season/news_test.h"
 
 #include "club/spieler.h"

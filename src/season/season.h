@@ -1,5 +1,5 @@
 // The face of the season towards the lower folders: the calendar's day, season and
-// loop, the options store and news, the club rankings, the judge's offer record, the
+// run state, the options store and news, the club rankings, the judge's offer record, the
 // match store, the career statistics and the competitions.
 // Lower folders (the order is os < platform < gfx < menu < club < season < match <
 // matchview < net < screens) include no other header of this folder; what they may
@@ -9,10 +9,6 @@
 #include <cstdint>
 
 // ---- kalender.cpp
-// One frame of the game; always -1.
-int Kalender_Hauptschleife();
-// The developer pauses of the platform stay off.
-int Kalender_Debug_Pause_Aktiv();
 // Today's day number and the season counter.
 int Kalender_Get_Tag();
 int Kalender_Get_Saison();
@@ -20,15 +16,8 @@ int Kalender_Get_Saison();
 int Kalender_Ist_Spielbetrieb();
 // Hook when a manager is created; nothing to do.
 void Kalender_Team_Neuer_Manager(int team);
-// 1 load, 2 save (slot), 3/4 drop-save marks, 5 mark, 6 end of a manager's turn, 7 the
-// day advances without turns.
-int Kalender_Aktion(int aktion, int slot);
 // The short date "d.m.yyyy" of a day (-1 today), with the weekday in front when asked.
 const char* Kalender_Datum_Text_Kurz(int tag, int mit_wochentag);
-// The developer's autopilot; computer transfers then treat human clubs like computer clubs.
-int Kalender_Ist_Autopilot();
-// Fast play while a match is shown (the match bar's hold button).
-void Kalender_Set_Spiel_Fast(int an);
 
 // ---- news.cpp
 // The options store: mode 0 reads, mode 1 writes. 200 the number of human managers;

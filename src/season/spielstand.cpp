@@ -1,4 +1,5 @@
 #include "season/spielstand.h"
+#include "game/game.h"
 #include "season/spielstand_test.h"
 
 #include "club/bank.h"

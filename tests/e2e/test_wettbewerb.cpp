@@ -3,6 +3,7 @@
 // then the competitions menu's league table, pairings and strengths pages and the
 // rankings, clicked through as a manager would. Frames go to
 // <build dir>/test-frames/wettbewerb.
+#include "game/ablauf.h"
 #include "season/spielstand_welt.h"
 
 #include "gfx/font.h"

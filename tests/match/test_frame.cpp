@@ -5,6 +5,7 @@
 // match from the set-up to the final whistle.
 #include "club/cfg_welt.h"
 #include "club/spieler.h"
+#include "game/game.h"
 #include "match/animation_tabelle.h"
 #include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_frame.h"

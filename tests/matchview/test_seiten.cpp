@@ -2,6 +2,7 @@
 // scripted mouse: the page size rule, the result page and then the table page of one
 // match day paged and closed by clicks, the winner page, and the closing click used up
 // so that the screen opening after a page does not receive it.
+#include "game/ablauf_test.h"
 #include "menu/menu_fixture.h"
 #include "menu/shell_fixture.h"
 
@@ -19,7 +20,6 @@
 #include "menu/texte.h"
 #include "os/os_png.h"
 #include "season/kalender.h"
-#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/season.h"
 #include "season/wettbewerb.h"

@@ -4,6 +4,7 @@
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "game/ablauf_test.h"
 #include "match/spielfeld.h"
 #include "menu/meldung.h"
 #include "menu/menue.h"
@@ -24,7 +25,6 @@
 #include "screens/werbung_screen.h"
 #include "platform/app.h"
 #include "season/kalender.h"
-#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 

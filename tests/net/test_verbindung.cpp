@@ -1,11 +1,11 @@
 // Connections and frames over the loopback: what goes on the wire, reassembly, the six
 // peers of a server, peers that go away or send nonsense, and the client's request.
 #include "box_capture.h"
+#include "game/ablauf_test.h"
 #include "menu/texte.h"
 #include "os/os_clock_test.h"
 #include "os/os_text.h"
 #include "season/kalender.h"
-#include "season/kalender_test.h"
 #include "netz_welt.h"
 #include "platform/compress.h"
 

@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "game/ablauf_test.h"
 #include "net/netzwerk.h"
 #include "net/spielstart.h"
 #include "net/spielstart_test.h"
@@ -9,7 +10,6 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"
-#include "season/kalender_test.h"
 
 #include <gtest/gtest.h>
 

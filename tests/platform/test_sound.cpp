@@ -1,6 +1,7 @@
 // The sound slots, the background music's control and the menu effects, over a
 // recording mixer and a simulated clock.
 #include "box_capture.h"
+#include "game/ablauf_test.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
 #include "net/spielstart.h"
@@ -16,7 +17,6 @@
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"
-#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 #include "temp_home.h"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The developer mode hands out money and takes the clubs out of the managers' hands: a
-# player's build (NDEBUG) must hold none of it. $1 is the calendar compiled as in a
+# player's build (NDEBUG) must hold none of it. $1 is the game-state loop compiled as in a
 # release, $2 as in this build (a developer build keeps it, which shows the check bites).
 set -e
 frei="$1"

@@ -2,6 +2,7 @@
 // calendar slots, the new day with the season change on 3 July.
 #include "club/manager.h"
 #include "club/team.h"
+#include "game/ablauf_test.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"
 #include "net/spielstart.h"
@@ -13,7 +14,6 @@
 #include "platform/msg_test.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
-#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 

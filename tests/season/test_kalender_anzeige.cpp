@@ -1,5 +1,6 @@
 // The calendar's two small displays on the real pictures of the work directory: the
 // progress box the match view shows while it loads, and a client's network indicator.
+#include "game/ablauf_test.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
@@ -7,7 +8,6 @@
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"
 #include "season/kalender.h"
-#include "season/kalender_test.h"
 
 #include <array>
 #include <cstdarg>

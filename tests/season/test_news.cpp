@@ -2,6 +2,7 @@
 // they go, the full table, the news files of two stores in one directory, the save
 // block, the options block with its global parameters, and the news requests of a
 // network game.
+#include "game/game.h"
 #include "news_welt.h"
 
 #include "os/os_text.h"

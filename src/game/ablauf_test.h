@@ -1,7 +1,7 @@
-// Test seams of the kalender module: what a test cannot reach through the module itself.
+// Test seams of the game-state loop: what a test cannot reach through the module itself.
 // Only tests and the module's own folder include this header.
 #pragma once
-#include "season/kalender.h"
+#include "game/ablauf.h"
 
 // What a new game sets up before its start screen: by default every module, the global
 // parameters and one empty team slot. Tests of the loop put their own (nullptr: nothing)

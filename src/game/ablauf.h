@@ -1,0 +1,33 @@
+// The game-state loop: the run states from a new game to the exit, the new day with the
+// season change on 3 July, the human managers' turns with the turn timer, and the actions
+// and keys. What lower folders call of it is declared in the face, game/game.h.
+#pragma once
+#include "game/game.h"
+#include "season/kalender.h"
+
+// The message of a new start asked for and not yet made; NULL when none is asked for.
+const char* Kalender_Neubeginn_Meldung();
+
+// ---- new day ---------------------------------------------------------------------------
+
+int Kalender_Tag_Starten();
+int Kalender_Neuer_Tag();
+
+// ---- manager turns ---------------------------------------------------------------------
+
+void Kalender_Neue_Runde();
+int Kalender_Weiterer_Manager();
+int K_Setze_Manager_Im_Menue();
+int Kalender_Ist_Zug_Ohne_Spiel();
+int Kalender_Pruefe_Spieltag();
+void Kalender_Pruefe_Zugzeit();
+void Kalender_Zeichne_Zugzeit();
+// The turn order of the current round (count; the teams into the array when given).
+int Kalender_Get_Zugreihenfolge(int* teams);
+
+// ---- actions and keys ------------------------------------------------------------------
+
+int Kalender_Tastatur(int zeichen);
+// The developer actions and switches; the actions exist only in developer builds.
+void Kalender_Debug_Aktion(int aktion);
+void Kalender_Set_Ohne_Spielgrafik(int an);

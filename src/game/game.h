@@ -1,0 +1,42 @@
+// The face of the game's top floor towards the lower folders: what they may call of the
+// game-state loop, its turns and its actions.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
+#pragma once
+
+// ---- ablauf.cpp
+// One frame of the game; always -1.
+int Kalender_Hauptschleife();
+// The developer pauses of the platform stay off.
+int Kalender_Debug_Pause_Aktiv();
+// 1 load, 2 save (slot), 3/4 drop-save marks, 5 mark, 6 end of a manager's turn, 7 the
+// day advances without turns.
+int Kalender_Aktion(int aktion, int slot);
+// The developer's autopilot; computer transfers then treat human clubs like computer clubs.
+int Kalender_Ist_Autopilot();
+// Fast play while a match is shown (the match bar's hold button).
+void Kalender_Set_Spiel_Fast(int an);
+int Kalender_Get_Spiel_Fast();
+// Clears the fast-forward flag: a frame in which a watched match stepped.
+void Kalender_Schnelllauf_Aus();
+// The developer's switch that plays the matches without their graphics.
+int Kalender_Ist_Ohne_Spielgrafik();
+// A load on the start screen that failed half way left the modules with a part of a
+// game: with the next pass everything starts again as the program started, at the new
+// game and its start screen, which then shows the message.
+void Kalender_Neu_Beginnen(const char* meldung);
+// The headless season run: the game ends by its normal way out once the calendar has
+// reached this day number (0: it runs on).
+void Kalender_Set_Letzter_Tag(int tag);
+// The turn timer starts anew.
+void Kalender_Starte_Zugzeit();
+// A news came in between two frames (from a peer): the active manager's news are looked
+// at in the next frame of his menus, not only when the judge next runs.
+void Kalender_News_Pruefen();
+// The network indicator of a client (nothing elsewhere): in the status line while the
+// menus run, in the corner while a request waits (1), blinking every 100 ms.
+void Kalender_Zeichne_Netzwerk_Anzeige(int warten);
+// The progress box in the middle of the screen: the text over a bar filled to the share
+// (clamped to 0..100 percent). Nothing without its picture.
+void Kalender_Zeichne_Fortschritt(const char* text, int prozent);

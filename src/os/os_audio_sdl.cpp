@@ -1,15 +1,74 @@
 // Sound through SDL_mixer. Streams are whole files decoded into chunks, so that
 // any number of them (the music, the crowd, the announcer) play at once on
 // ordinary channels; SDL_mixer's single music stream is not used.
+// The mixer library is loaded when the sound is opened, not linked: it brings some
+// seventy libraries of its own (synthesizers, codecs, sound servers), which a game
+// without sound never needs to map. A mixer that cannot be loaded means no sound.
 #include "os/os_audio_backend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace {
+
+// Every mixer function the backend calls.
+#define OS_MIXER_FUNKTIONEN(X)                                                                                        \
+    X(Mix_OpenAudio)                                                                                                  \
+    X(Mix_CloseAudio)                                                                                                 \
+    X(Mix_AllocateChannels)                                                                                           \
+    X(Mix_LoadWAV_RW)                                                                                                 \
+    X(Mix_LoadWAV)                                                                                                    \
+    X(Mix_FreeChunk)                                                                                                  \
+    X(Mix_GetChunk)                                                                                                   \
+    X(Mix_PlayChannel)                                                                                                \
+    X(Mix_HaltChannel)                                                                                                \
+    X(Mix_Volume)                                                                                                     \
+    X(Mix_SetPanning)                                                                                                 \
+    X(Mix_Pause)                                                                                                      \
+    X(Mix_Resume)
+
+struct Mixer {
+#define OS_MIXER_ZEIGER(name) decltype(&::name) name;
+    OS_MIXER_FUNKTIONEN(OS_MIXER_ZEIGER)
+#undef OS_MIXER_ZEIGER
+};
+
+// The library's name on Linux carries SDL's and the mixer's major version, which the
+// headers the game is built against fix.
+#define OS_MIXER_NAME(SDL_MAJOR, MIX_MAJOR) "libSDL" #SDL_MAJOR "_mixer-" #MIX_MAJOR ".0.so.0"
+#define OS_MIXER_NAME_AUS(SDL_MAJOR, MIX_MAJOR) OS_MIXER_NAME(SDL_MAJOR, MIX_MAJOR)
+constexpr const char* MIXER_BIBLIOTHEK = OS_MIXER_NAME_AUS(SDL_MAJOR_VERSION, SDL_MIXER_MAJOR_VERSION);
+#undef OS_MIXER_NAME_AUS
+#undef OS_MIXER_NAME
+
+// The loaded mixer, or nullptr when the library or one of its functions is missing.
+// Loads once; the library stays for the process.
+const Mixer* mixer_laden()
+{
+    static Mixer m{};
+    static bool ok = false;
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        void* bib = dlopen(MIXER_BIBLIOTHEK, RTLD_NOW | RTLD_LOCAL);
+        if (!bib) return;
+        bool alle = true;
+#define OS_MIXER_HOLEN(name)                                                                                          \
+    m.name = reinterpret_cast<decltype(m.name)>(dlsym(bib, #name));                                                   \
+    alle = alle && m.name != nullptr;
+        OS_MIXER_FUNKTIONEN(OS_MIXER_HOLEN)
+#undef OS_MIXER_HOLEN
+        ok = alle;
+    });
+    return ok ? &m : nullptr;
+}
+
+// The mixer of the open sound; only set between a successful open and the close.
+const Mixer* mix = nullptr;
 
 std::vector<Mix_Chunk*> chunks; // index = handle - 1; nullptr when free
 int channel_count = 0;
@@ -25,7 +84,7 @@ Mix_Chunk* chunk_of(int sound)
 bool owned(int sound, int channel)
 {
     Mix_Chunk* c = chunk_of(sound);
-    return c && channel >= 0 && channel < channel_count && Mix_GetChunk(channel) == c;
+    return c && channel >= 0 && channel < channel_count && mix->Mix_GetChunk(channel) == c;
 }
 
 int keep(Mix_Chunk* c)
@@ -42,28 +101,32 @@ int keep(Mix_Chunk* c)
 
 bool sdl_open(int rate, int channels)
 {
+    const Mixer* m = mixer_laden();
+    if (!m) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (m->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    channel_count = Mix_AllocateChannels(channels);
+    mix = m;
+    channel_count = mix->Mix_AllocateChannels(channels);
     chunks.clear();
     return true;
 }
 
 void sdl_close()
 {
-    Mix_HaltChannel(-1);
+    mix->Mix_HaltChannel(-1);
     for (Mix_Chunk*& c : chunks)
         if (c) {
-            Mix_FreeChunk(c);
+            mix->Mix_FreeChunk(c);
             c = nullptr;
         }
     chunks.clear();
-    Mix_CloseAudio();
+    mix->Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     channel_count = 0;
+    mix = nullptr;
 }
 
 int sdl_sample_load(const void* data, size_t size)
@@ -71,16 +134,16 @@ int sdl_sample_load(const void* data, size_t size)
     if (size > 0x7FFFFFFF) return 0;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return 0;
-    return keep(Mix_LoadWAV_RW(rw, 1));
+    return keep(mix->Mix_LoadWAV_RW(rw, 1));
 }
 
-int sdl_stream_open(const char* path) { return keep(Mix_LoadWAV(path)); }
+int sdl_stream_open(const char* path) { return keep(mix->Mix_LoadWAV(path)); }
 
 void sdl_sound_free(int sound)
 {
     Mix_Chunk* c = chunk_of(sound);
     if (!c) return;
-    Mix_FreeChunk(c); // halts every channel still playing it
+    mix->Mix_FreeChunk(c); // halts every channel still playing it
     chunks[sound - 1] = nullptr;
 }
 
@@ -88,23 +151,23 @@ int sdl_play(int sound, bool loop)
 {
     Mix_Chunk* c = chunk_of(sound);
     if (!c) return -1;
-    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    int channel = mix->Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0) return -1;
     // Volume and panning stay with a channel; a new sound starts from neutral.
-    Mix_Volume(channel, MIX_MAX_VOLUME);
-    Mix_SetPanning(channel, 255, 255);
+    mix->Mix_Volume(channel, MIX_MAX_VOLUME);
+    mix->Mix_SetPanning(channel, 255, 255);
     return channel;
 }
 
 void sdl_stop(int sound, int channel)
 {
-    if (owned(sound, channel)) Mix_HaltChannel(channel);
+    if (owned(sound, channel)) mix->Mix_HaltChannel(channel);
 }
 
 bool sdl_set_volume(int sound, int channel, int volume)
 {
     if (!owned(sound, channel)) return false;
-    Mix_Volume(channel, std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
+    mix->Mix_Volume(channel, std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
     return true;
 }
 
@@ -115,16 +178,16 @@ bool sdl_set_pan(int sound, int channel, int pan)
     // 0 is hard left, 255 hard right, the middle plays both sides at full level.
     int left = std::min(255, 2 * (255 - pan));
     int right = std::min(255, 2 * pan);
-    return Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right)) != 0;
+    return mix->Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right)) != 0;
 }
 
 void sdl_set_paused(int sound, int channel, bool paused)
 {
     if (!owned(sound, channel)) return;
     if (paused)
-        Mix_Pause(channel);
+        mix->Mix_Pause(channel);
     else
-        Mix_Resume(channel);
+        mix->Mix_Resume(channel);
 }
 
 } // namespace

@@ -56,6 +56,18 @@ struct Intro_Home {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // What the dynamic loader reports for a run: every object it maps, linked or opened later.
+    std::string geladen(const char* args) const
+    {
+        const fs::path lader = dir / "lader";
+        fs::remove_all(lader);
+        fs::create_directories(lader);
+        EXPECT_EQ(run(args, "LD_DEBUG=files LD_DEBUG_OUTPUT='" + (lader / "l").string() + "'"), 0);
+        std::string alles;
+        for (const auto& e : fs::directory_iterator(lader)) alles += inhalt(e.path());
+        return alles;
+    }
+
     std::vector<std::string> played() const
     {
         std::ifstream in(log);
@@ -115,22 +127,13 @@ TEST(Intro, OnlyAFilmLoadsTheFilmLibraries)
 {
     Intro_Home home;
     ASSERT_EQ(home.prepare(), 0);
-    const fs::path lader = home.dir / "lader";
-    fs::create_directories(lader);
-    auto geladen = [&](const char* args) {
-        for (const auto& e : fs::directory_iterator(lader)) fs::remove(e.path());
-        EXPECT_EQ(home.run(args, "LD_DEBUG=files LD_DEBUG_OUTPUT='" + (lader / "l").string() + "'"), 0);
-        std::string alles;
-        for (const auto& e : fs::directory_iterator(lader)) alles += inhalt(e.path());
-        return alles;
-    };
     const char* film_bibliotheken[] = {"libavformat.so", "libavcodec.so", "libswscale.so", "libavutil.so"};
 
-    const std::string ohne = geladen("-i");
+    const std::string ohne = home.geladen("-i");
     ASSERT_NE(ohne.find("file=libSDL2-2.0.so.0"), std::string::npos) << "the loader reported nothing";
     for (const char* b : film_bibliotheken) EXPECT_EQ(ohne.find(b), std::string::npos) << b;
 
-    const std::string mit = geladen("");
+    const std::string mit = home.geladen("");
     const std::string intro = fs::path(TESSAROL_BINARY).parent_path() / "intro";
     for (const char* b : film_bibliotheken)
         EXPECT_NE(mit.find(std::string(b) + ".", 0), std::string::npos) << b;
@@ -141,4 +144,17 @@ TEST(Intro, OnlyAFilmLoadsTheFilmLibraries)
                           mit.find("libasan.so") != std::string::npos;
     EXPECT_TRUE(vom_intro || vom_asan) << "the film libraries were not opened at run time";
     EXPECT_EQ(home.played(), (std::vector<std::string>{"vorspann_1.avi", "vorspann_2.avi", "vorspann_3.avi", "abspann.avi"}));
+}
+
+// The sound mixer (and the seventy libraries it brings) is loaded when the sound opens:
+// a game without a display plays no sound and maps none of it. That the mixer still
+// plays once loaded shows Sound_Device.SdlMixerPlaysSamplesAndStreamsOnTheDummyDevice.
+TEST(Intro, AGameWithoutDisplayMapsNoSoundMixer)
+{
+    Intro_Home home;
+    ASSERT_EQ(home.prepare(), 0);
+    const std::string ohne = home.geladen("-i");
+    ASSERT_NE(ohne.find("file=libSDL2-2.0.so.0"), std::string::npos) << "the loader reported nothing";
+    for (const char* b : {"libSDL2_mixer", "libfluidsynth", "libmodplug", "libjack", "libglib"})
+        EXPECT_EQ(ohne.find(b), std::string::npos) << b;
 }

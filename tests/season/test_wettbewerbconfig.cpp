@@ -314,3 +314,44 @@ TEST_F(Config_Test, AMissingFileEndsTheProgramAndAClientReadsNothing)
     Wettbewerb_Free();
     EXPECT_EQ(Wettbewerb_Config_Lesen(0, 0), 0);
 }
+
+// A line the reader cannot take, in either language: the message names the line's number
+// and what it did not know, and a keyword or mode it does not know marks the file as
+// damaged at that line. Lines it takes with a warning leave the file whole.
+TEST_F(Config_Test, ALineItCannotTakeIsNamedWithItsNumber)
+{
+    struct Fall {
+        std::string zeile;
+        std::string meldung; // the message box, empty for none
+        std::string schaden; // the damage report, empty for none
+    };
+    const std::string syntax = "[6] Syntax-Error in wettbewerb.cfg:\n - ";
+    const std::string warnung = "[6] Warning in wettbewerb.cfg:\n - ";
+    const std::string schaden = "ist besch\xE4" "digt (Zeile 6: ";
+    const Fall faelle[] = {
+        {"QUATSCH 3", syntax + "(101) Unbekannter Befehl (QUATSCH)\n\n", schaden + "unbekannter Eintrag \"QUATSCH\")"},
+        {"MODUS GIBTESNICHT", syntax + "(100) Unbekannter Modus (GIBTESNICHT)\n\n",
+         schaden + "unbekannter Modus \"GIBTESNICHT\")"},
+        {"MODE nope", syntax + "(100) Unbekannter Modus (nope)\n\n", schaden + "unbekannter Modus \"nope\")"},
+        {"RUNDENTEXT ENDSPIEL", syntax + "(100) Unbekannter Modus (ENDSPIEL)\n\n",
+         schaden + "unbekannter Modus \"ENDSPIEL\")"},
+        {"ROUNDTEXT FINALE_2", syntax + "(100) Unbekannter Modus (FINALE_2)\n\n",
+         schaden + "unbekannter Modus \"FINALE_2\")"},
+        {"VERSION 202", "Warning in wettbewerb.cfg:\n - (204) Wettbewerb-Konfiguration neuer als Programmversion (6)\n\n",
+         ""},
+        {"TEAMS 300", warnung + "(205) TEAMS in A: mehr als 128 Teams, der Rest wird ignoriert\n\n", ""},
+        {"WINNER 0", warnung + "(206) Team 0 ist kein Verein und spielt nicht mit (SIEGER in A)\n\n", ""},
+        {"AUSRICHTER 0", warnung + "(206) Team 0 ist kein Verein und spielt nicht mit (AUSRICHTER in A)\n\n", ""},
+        {"INFOTEXT \"Eine Beschreibung\"", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        boxen().clear();
+        Read_Config_Schaden_Loeschen();
+        ASSERT_EQ(lesen(KOPF + block("A", {"NAME A", f.zeile, "TEAMS 4"})), 1);
+        EXPECT_EQ(boxen(), f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
+        EXPECT_EQ(Read_Config_Schaden_Text(), f.schaden);
+        // The lines after it are read all the same.
+        EXPECT_EQ(w(0).teams, 4);
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -216,4 +217,143 @@ TEST_F(Editor_Test, AFailedSetUpLeavesNothingToWrite)
     home.remove_config("1_wettbewerb.cfg");
     EXPECT_EQ(Config_Modify_Init(1, 1), 0);
     EXPECT_EQ(Config_Modify_Offen(), 0);
+}
+
+// A file as the writer writes it, with every line it can write, reads and writes back
+// byte for byte: each keyword reaches its field and comes back from it, in its place,
+// with its value in the same form.
+TEST_F(Editor_Test, AFileAsTheWriterWritesItComesBackByteForByte)
+{
+    std::strcpy(Global_Kontinent[1].name, "Mitteleuropa");
+    Global_Kontinent_Anzahl = 2;
+    home.config("1_wettbewerb_alias.cfg", crlf({"NORD\t\t 1", "SUED\t\t 2", "HEIMAT\t\t 13"}));
+    using Zeilen = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<Zeilen> saetze = {
+        {{"NAME", "\"Liga A\""},
+         {"GRUPPEN_NAME", "\"Gruppe Nord\""},
+         {"IDENTIFIKATION", "LIGA_A"},
+         {"TEAMS", "4"},
+         {"MODUS", "HEIMRECHT"},
+         {"MODUS", "ENGLISCHE_TABELLE"},
+         {"SUPER_ART", "LIGA"},
+         {"WOCHENTAG", "Samstag"},
+         {"QUOTE_WOCHENTAG", "85"},
+         {"STARTWOCHE", "5"},
+         {"ENDWOCHE", "43"},
+         {"SPIELFREI_START", "20"},
+         {"SPIELFREI_ENDE", "22"},
+         {"SPIELTAGE", "6"},
+         {"ANZ_PARALLEL_GRUPPEN", "2"},
+         {"WEITERKOMM_ANZ", "2"},
+         {"WEITERKOMM_ANZ", "1"},
+         {"QUALI_FUER", "LIGA_A,LIGA_A,LIGA_B,LIGA_B"},
+         {"QUALI_FUER", "NIX,POKAL_1"},
+         {"SIEGER", "3"},
+         {"VISUELL_NACHFOLGER", "LIGA_B"},
+         {"STARTTEILNEHMER", "#NORD,#SUED,3,4"},
+         {"AUFFUELL_MIT_TEAMS", "#NORD,#SUED,2"},
+         {"QUALI_LAND", "#HEIMAT,2"},
+         {"BEST_OF_X", "3"},
+         {"HALBZEIT_LAENGE", "40"},
+         {"HALBZEIT_LAENGE_VERL", "10"},
+         {"ANZ_HALBZEITEN", "3"},
+         {"ANZ_HALBZEITEN_VERL", "1"},
+         {"ALLE_X_JAHRE", "2"},
+         {"STARTJAHR", "1"},
+         {"LAND", "#HEIMAT"},
+         {"WER_GEGEN_WEN", "0,1,2,3"},
+         {"WER_GEGEN_WEN", "3,2,1,0"},
+         {"RUNDENTEXT", "HEUTIGE_SPIELE"},
+         {"RUNDENTEXT", "ZWISCHENRUNDE"},
+         {"ERSTE_GELBSPERRE", "5"},
+         {"INTERVALL_GELBSPERRE", "4"},
+         {"GRAFIK_NUMMER", "7"},
+         {"AUDIO_NUMMER", "8"},
+         {"AUSRICHTER", "#NORD"},
+         {"AUSRICHTER_STADION", "12"},
+         {"WICHTIG", "70"},
+         {"SIEG_PRAEMIE", "1000"},
+         {"UNENTSCHIEDEN_PRAEMIE", "500"},
+         {"POKAL_PRAEMIE", "JA"},
+         {"ANTRITTS_PRAEMIE", "200"},
+         {"BASISLIGA", "JA"},
+         {"AMATEUR_LIGA", "JA"},
+         {"QUALIFIKANTEN_MISCHEN", "JA"},
+         {"ANZ_QUALI_AUS_LIGABAUM", "2"},
+         {"QUALI_ZU_SAISONSTART", "JA"},
+         {"MEHRMALS_PRO_JAHR", "JA"},
+         {"GOLDEN_GOAL", "JA"},
+         {"RUECKSPIEL_NACH_ZWEI_WOCHEN", "JA"},
+         {"KALENDER_POSITION", "120"},
+         {"QUALIWOCHE", "3"},
+         {"KONTINENT", "Mitteleuropa"}},
+        {{"NAME", "\"Liga B\""},
+         {"IDENTIFIKATION", "LIGA_B"},
+         {"TEAMS", "4"},
+         {"SUPER_ART", "LIGA"},
+         {"WOCHENTAG", "Sonntag"},
+         {"SPIELTAGE", "6"},
+         {"VISUELL_PARALLEL", "LIGA_C"},
+         {"STARTTEILNEHMER", "5,6,7,8"},
+         {"LAND", "#HEIMAT"},
+         {"BASISLIGA", "JA"}},
+        {{"NAME", "\"Liga C\""},
+         {"IDENTIFIKATION", "LIGA_C"},
+         {"TEAMS", "4"},
+         {"SUPER_ART", "LIGA"},
+         {"WOCHENTAG", "Sonntag"},
+         {"SPIELTAGE", "6"},
+         {"VISUELL_PARALLEL", "LIGA_C"},
+         {"STARTTEILNEHMER", "9,10,11,12"},
+         {"LAND", "#HEIMAT"},
+         {"BASISLIGA", "JA"}},
+        {{"NAME", "\"Pokal\""},
+         {"IDENTIFIKATION", "POKAL_1"},
+         {"TEAMS", "4"},
+         {"MODUS", "RUECKSPIELE"},
+         {"MODUS", "KO_SYSTEM"},
+         {"MODUS", "ELFMETERSCHIESSEN"},
+         {"SUPER_ART", "POKAL"},
+         {"WOCHENTAG", "Mittwoch"},
+         {"SPIELTAGE", "2"},
+         {"NACHFOLGERUNDE", "POKAL_2"},
+         {"RUNDENTEXT", "HALBFINALE"},
+         {"RUNDENTEXT", "FINALE"}},
+        {{"NAME", "\"Pokal\""},
+         {"IDENTIFIKATION", "POKAL_2"},
+         {"TEAMS", "2"},
+         {"MODUS", "KO_SYSTEM"},
+         {"MODUS", "ELFMETERSCHIESSEN"},
+         {"SUPER_ART", "POKAL"},
+         {"WOCHENTAG", "Mittwoch"},
+         {"SPIELTAGE", "1"},
+         {"VISUELL_PARALLEL", "POKAL_3"},
+         {"PARALLELGRUPPE", "POKAL_3"}},
+        {{"NAME", "\"Pokal\""},
+         {"IDENTIFIKATION", "POKAL_3"},
+         {"TEAMS", "2"},
+         {"MODUS", "KO_SYSTEM"},
+         {"MODUS", "ELFMETERSCHIESSEN"},
+         {"SUPER_ART", "POKAL"},
+         {"WOCHENTAG", "Mittwoch"},
+         {"SPIELTAGE", "1"},
+         {"VISUELL_PARALLEL", "POKAL_3"}},
+    };
+    std::string text = "; DIESES FILE ERLAUBT DIE KONFIGURATION DER AUSGESPIELTEN WETTBEWERBE\r\n; IM 'TESSAROL'.\r\n"
+                       "; \xC4NDERUNGEN K\xD6NNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES F\xDCHREN!\r\n"
+                       "; BITTE SICHERN SIE SICH VOR EVENTUELLEN \xC4NDERUNGEN DIESES ORIGINALFILE.\r\n\r\n"
+                       "CHECKSUMME " + std::string(17, ' ') + "\r\nINFOTEXT \"test01\"\r\nVERSION \"201\"\r\n";
+    for (const Zeilen& satz : saetze) {
+        text += "\r\nNEUER_WETTBEWERB\r\n";
+        for (const auto& [schluessel, wert] : satz) text += zeile(schluessel, wert) + "\r\n";
+    }
+    const std::string summe = std::to_string(
+        static_cast<int32_t>(Read_Config_Checksum_Of_Text(text.data(), static_cast<int>(text.size()))));
+    text.replace(text.find("CHECKSUMME ") + 11, summe.size(), summe);
+    home.config("1_wettbewerb.cfg", text);
+
+    ASSERT_EQ(Config_Modify_Init(0, 0), 1);
+    EXPECT_TRUE(boxen().empty()) << boxen().front();
+    ASSERT_EQ(Config_Modify_Schreiben(0, 0, "test01"), 1);
+    EXPECT_EQ(datei(), text);
 }

@@ -19,8 +19,10 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <strings.h>
+#include <type_traits>
 
 namespace {
 
@@ -28,136 +30,11 @@ using wettbewerb_intern::index_ok;
 using wettbewerb_intern::rec;
 using wettbewerb_intern::benutzt;
 
-// ---------------------------------------------------------------- keyword tables
-
-enum Schluessel {
-    K_IDENTIFIKATION,
-    K_SUPER_ART,
-    K_WOCHENTAG,
-    K_QUOTE_WOCHENTAG,
-    K_STARTWOCHE,
-    K_ENDWOCHE,
-    K_SPIELFREI_START,
-    K_SPIELFREI_ENDE,
-    K_TEAMS,
-    K_SPIELTAGE,
-    K_ANZ_PARALLEL_GRUPPEN,
-    K_WEITERKOMM_ANZ,
-    K_QUALI_FUER,
-    K_WECHSEL_IN,
-    K_SIEGER,
-    K_MODUS,
-    K_VISUELL_NACHFOLGER,
-    K_NAME,
-    K_NEUER_WETTBEWERB,
-    K_NACHFOLGERUNDE,
-    K_BEST_OF_X,
-    K_PARALLELGRUPPE,
-    K_STARTTEILNEHMER,
-    K_HALBZEIT_LAENGE,
-    K_HALBZEIT_LAENGE_VERL,
-    K_ANZ_HALBZEITEN,
-    K_ANZ_HALBZEITEN_VERL,
-    K_GOLDEN_GOAL,
-    K_ALLE_X_JAHRE,
-    K_STARTJAHR,
-    K_AUFFUELL_MIT_TEAMS,
-    K_LAND,
-    K_BASISLIGA,
-    K_MEHRMALS_PRO_JAHR,
-    K_QUALIFIKANTEN_MISCHEN,
-    K_WER_GEGEN_WEN,
-    K_GRAFIK_NUMMER,
-    K_AUDIO_NUMMER,
-    K_AMATEUR_LIGA,
-    K_VISUELL_PARALLEL,
-    K_QUALI_ZU_SAISONSTART,
-    K_AUSRICHTER,
-    K_AUSRICHTER_STADION,
-    K_WICHTIG,
-    K_RUECKSPIEL_NACH_ZWEI_WOCHEN,
-    K_RUNDENTEXT,
-    K_ERSTE_GELBSPERRE,
-    K_INTERVALL_GELBSPERRE,
-    K_GRUPPEN_NAME,
-    K_KALENDER_POSITION,
-    K_QUALI_LAND,
-    K_SIEG_PRAEMIE,
-    K_UNENTSCHIEDEN_PRAEMIE,
-    K_POKAL_PRAEMIE,
-    K_QUALIWOCHE,
-    K_VERSION,
-    K_ANZ_QUALI_AUS_LIGABAUM,
-    K_ANTRITTS_PRAEMIE,
-    K_KONTINENT,
-    K_ANZAHL
-};
+// ---------------------------------------------------------------- the modes
 
 struct Wort {
     const char* deutsch;
     const char* englisch;
-};
-
-constexpr Wort schluessel[K_ANZAHL] = {
-    {"IDENTIFIKATION", "IDENTIFICATION"},
-    {"SUPER_ART", "SUPER_ART"},
-    {"WOCHENTAG", "WEEKDAY"},
-    {"QUOTE_WOCHENTAG", "QUOTE_WEEKDAY"},
-    {"STARTWOCHE", "START_WEEK"},
-    {"ENDWOCHE", "END_WEEK"},
-    {"SPIELFREI_START", "FIXTUREFREE_START"},
-    {"SPIELFREI_ENDE", "FIXTUREFREE_END"},
-    {"TEAMS", "TEAMS"},
-    {"SPIELTAGE", "FIXTURE_DAYS"},
-    {"ANZ_PARALLEL_GRUPPEN", "NO_PARALLEL_GROUPS"},
-    {"WEITERKOMM_ANZ", "CONTENDERS"},
-    {"QUALI_FUER", "QUALI_FOR"},
-    {"WECHSEL_IN", "SUBSTITUTE_IN"},
-    {"SIEGER", "WINNER"},
-    {"MODUS", "MODE"},
-    {"VISUELL_NACHFOLGER", "VISUAL_SUCCESSOR"},
-    {"NAME", "NAME"},
-    {"NEUER_WETTBEWERB", "NEW_COMPETITION"},
-    {"NACHFOLGERUNDE", "NEXT_ROUND"},
-    {"BEST_OF_X", "BEST_OF_X"},
-    {"PARALLELGRUPPE", "PARALLEL_GROUPS"},
-    {"STARTTEILNEHMER", "START"},
-    {"HALBZEIT_LAENGE", "HALFTIME_PERIOD"},
-    {"HALBZEIT_LAENGE_VERL", "HALFTIME_PERIOD_EXT."},
-    {"ANZ_HALBZEITEN", "ANZ_HALFTIMES"},
-    {"ANZ_HALBZEITEN_VERL", "ANZ_HALFTIMES_EXT."},
-    {"GOLDEN_GOAL", "GOLDEN_GOAL"},
-    {"ALLE_X_JAHRE", "EVERY_X_YEARS"},
-    {"STARTJAHR", "STARTYEAR"},
-    {"AUFFUELL_MIT_TEAMS", "FILLUP_WITH_TEAMS"},
-    {"LAND", "LAND"},
-    {"BASISLIGA", "BASE_LEAGUE"},
-    {"MEHRMALS_PRO_JAHR", "REPEATS_PER_YEAR"},
-    {"QUALIFIKANTEN_MISCHEN", "SHUFFLE_QUALIFIERS"},
-    {"WER_GEGEN_WEN", "WHO_VERSUS_WHOM"},
-    {"GRAFIK_NUMMER", "GRAPHIC_NUMBER"},
-    {"AUDIO_NUMMER", "AUDIO_NUMBER"},
-    {"AMATEUR_LIGA", "AMATEUR_LEAGUE"},
-    {"VISUELL_PARALLEL", "VISUAL_PARALLEL"},
-    {"QUALI_ZU_SAISONSTART", "QUALI_AT_SEASONSTART"},
-    {"AUSRICHTER", "HOST"},
-    {"AUSRICHTER_STADION", "HOST_GROUND"},
-    {"WICHTIG", "IMPORTANT"},
-    {"RUECKSPIEL_NACH_ZWEI_WOCHEN", "REPLAY_IN_TWO_WEEKS"},
-    {"RUNDENTEXT", "ROUNDTEXT"},
-    {"ERSTE_GELBSPERRE", "FIRST_YELLOW_BAN"},
-    {"INTERVALL_GELBSPERRE", "INTER_YELLOW_BAN"},
-    {"GRUPPEN_NAME", "GROUP_NAME"},
-    {"KALENDER_POSITION", "CALENDAR_POSITION"},
-    {"QUALI_LAND", "QUALI_COUNTRY"},
-    {"SIEG_PRAEMIE", "WIN_BONUS"},
-    {"UNENTSCHIEDEN_PRAEMIE", "DRAW_BONUS"},
-    {"POKAL_PRAEMIE", "CUP_BONUS"},
-    {"QUALIWOCHE", "QUALI_WEEK"},
-    {"VERSION", "VERSION"},
-    {"ANZ_QUALI_AUS_LIGABAUM", "ANZ_QUALI_EX_LEAGUETREE"},
-    {"ANTRITTS_PRAEMIE", "START_BONUS"},
-    {"KONTINENT", "CONTINENT"},
 };
 
 constexpr int MODI = 22;
@@ -586,151 +463,225 @@ void liste_eintragen(int liste, int index, const char* wort)
     Wettbewerb_Alias_Eintragen(text, liste, index);
 }
 
-void zeile(Leser_Zustand& z, int k)
+// One keyword line of the current record: the record, its value as text, the line's
+// number and the keyword as the messages name it.
+struct Zeile {
+    Leser_Zustand& z;
+    Wettbewerb_Struktur& w;
+    const char* text;
+    int nr;
+    const char* wort;
+};
+
+// A number into its field, taken into its range (a value outside becomes the bound it
+// crossed, or the replacement where one is given).
+template <auto Feld, int Von, int Bis, int Ersatz = -1> void zahl(Zeile& l)
 {
-    Wettbewerb_Struktur& w = rec(z.aktuell);
-    const char* text = Read_Config_Get_Value();
-    const int zeile_nr = Read_Config_Get_Line();
-    switch (k) {
-    case K_IDENTIFIKATION:
-        if (!z.ohne_id) break;
-        Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_IDENTIFIKATION, z.aktuell);
-        w.id = z.id_zaehler++;
-        kopieren(w.alias, text, 10);
-        z.ohne_id = false;
-        break;
-    case K_SUPER_ART: Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_SUPER_ART, z.aktuell); break;
-    case K_WOCHENTAG:
-        for (int i = 0; i < 7; ++i) {
-            const char* tag = Kalender_Wochentag_Text(i);
-            if (tag && *tag && gleich(text, tag)) {
-                w.wochentag = i;
-                break;
-            }
+    auto& feld = l.w.*Feld;
+    feld = static_cast<std::remove_reference_t<decltype(feld)>>(wert(Von, Bis, Ersatz));
+}
+
+// The first characters of the value into a text field.
+template <auto Feld, size_t Max> void textfeld(Zeile& l) { kopieren(l.w.*Feld, l.text, Max); }
+
+// A name of another competition or of a family, resolved after the last line.
+template <int Liste> void aliasname(Zeile& l) { Wettbewerb_Alias_Eintragen(l.text, Liste, l.z.aktuell); }
+
+// A list of values, split after the last line.
+template <int Liste> void werteliste(Zeile& l) { liste_eintragen(Liste, l.z.aktuell, l.wort); }
+
+void ignorieren(Zeile&) {}
+
+// Only the first identification of a record counts.
+void identifikation(Zeile& l)
+{
+    if (!l.z.ohne_id) return;
+    Wettbewerb_Alias_Eintragen(l.text, WETTBEWERB_ALIAS_IDENTIFIKATION, l.z.aktuell);
+    l.w.id = l.z.id_zaehler++;
+    kopieren(l.w.alias, l.text, 10);
+    l.z.ohne_id = false;
+}
+
+void wochentag(Zeile& l)
+{
+    for (int i = 0; i < 7; ++i) {
+        const char* tag = Kalender_Wochentag_Text(i);
+        if (tag && *tag && gleich(l.text, tag)) {
+            l.w.wochentag = i;
+            return;
         }
-        break;
-    case K_QUOTE_WOCHENTAG: w.quote_wochentag = wert(10, 100, 100); break;
-    case K_STARTWOCHE: w.startwoche = static_cast<uint8_t>(wert(0, 51)); break;
-    case K_ENDWOCHE: w.endwoche = static_cast<uint8_t>(wert(0, 51)); break;
-    case K_SPIELFREI_START: w.spielfrei_start = wert(0, 51); break;
-    case K_SPIELFREI_ENDE: w.spielfrei_ende = wert(0, 51); break;
-    case K_TEAMS: {
-        int n = wert(2, 255);
-        // The entry lists of a record hold 128 teams.
-        if (n > WETTBEWERB_MAX_TEAMS) {
-            melden(MELDUNG_205_ZEILE, zeile_nr, "TEAMS", w.name, WETTBEWERB_MAX_TEAMS, "Teams");
-            n = WETTBEWERB_MAX_TEAMS;
+    }
+}
+
+void teams(Zeile& l)
+{
+    int n = wert(2, 255);
+    // The entry lists of a record hold 128 teams.
+    if (n > WETTBEWERB_MAX_TEAMS) {
+        melden(MELDUNG_205_ZEILE, l.nr, l.wort, l.w.name, WETTBEWERB_MAX_TEAMS, "Teams");
+        n = WETTBEWERB_MAX_TEAMS;
+    }
+    l.w.teams = l.w.anzahl_teams = n;
+}
+
+void weiterkommen(Zeile& l)
+{
+    const int n = wert(0, 255);
+    int32_t* frei = std::find(std::begin(l.w.weiterkommen), std::end(l.w.weiterkommen), -1);
+    if (frei != std::end(l.w.weiterkommen)) *frei = n;
+    else melden(MELDUNG_205_ZEILE, l.nr, l.wort, l.w.name, WETTBEWERB_WEITERKOMMEN, "Zeilen");
+}
+
+void sieger(Zeile& l)
+{
+    const int team = wert(0, 65535);
+    l.w.sieger = team;
+    if (!teilnehmer_ok(team)) melden(MELDUNG_206_ZEILE, l.nr, team, l.wort, l.w.name);
+    else if (l.w.anzahl_teilnehmer < WETTBEWERB_MAX_TEAMS)
+        l.w.reihenfolge[l.w.anzahl_teilnehmer++] = static_cast<int16_t>(team);
+}
+
+void unbekannter_modus(const Zeile& l)
+{
+    melden(MELDUNG_100, l.nr, l.text);
+    syntax_schaden(l.nr, "unbekannter Modus", l.text);
+}
+
+void modus(Zeile& l)
+{
+    const int m = in_tabelle(l.text, modi, MODI);
+    if (m < 0) {
+        unbekannter_modus(l);
+    } else if (m != MODUS_DUMMY) {
+        l.w.modus |= 1u << m;
+        if (l.w.modus & (WETTBEWERB_KO_SYSTEM | WETTBEWERB_QUALI_AUS_LIGABAUM)) l.w.modus |= WETTBEWERB_ELFMETERSCHIESSEN;
+    }
+}
+
+// The range starts at the record's value: a later line can only raise it.
+void best_of(Zeile& l) { l.w.best_of = wert(l.w.best_of, 20); }
+
+void ausrichter(Zeile& l)
+{
+    // A host that takes part must be a club or a national team, never the market.
+    const int team = wert(-1, 999);
+    if (team == 0) melden(MELDUNG_206_ZEILE, l.nr, team, l.wort, l.w.name);
+    else l.w.ausrichter = team;
+}
+
+// The names of the matchdays, one after the other.
+void rundentext(Zeile& l)
+{
+    const int art = in_tabelle(l.text, Wettbewerb_Rundenarten, WETTBEWERB_RUNDENARTEN);
+    if (art < 0) unbekannter_modus(l);
+    else if (l.z.runde < WETTBEWERB_RUNDENTEXTE) l.w.rundentext[l.z.runde++] = art;
+    else melden(MELDUNG_205_ZEILE, l.nr, l.wort, l.w.name, WETTBEWERB_RUNDENTEXTE, "Spieltage");
+}
+
+void pokal_praemie(Zeile& l)
+{
+    if (Read_Config_Get_Int()) l.w.pokal_praemie = 1;
+}
+
+void version(Zeile& l)
+{
+    if (Read_Config_Get_Int() > WETTBEWERB_CONFIG_VERSION) melden(MELDUNG_204, l.nr);
+}
+
+void quali_aus_ligabaum(Zeile& l)
+{
+    const int n = wert(0, 255);
+    if (n != 0) l.w.quali_aus_ligabaum = static_cast<uint8_t>(n);
+}
+
+void kontinent(Zeile& l)
+{
+    l.w.kontinent = 0;
+    for (int i = 0; i < GLOBAL_MAX_KONTINENTE && i < Global_Kontinent_Anzahl; ++i)
+        if (Global_Kontinent[i].name[0] && gleich(l.text, Global_Kontinent[i].name)) {
+            l.w.kontinent = static_cast<uint8_t>(i);
+            return;
         }
-        w.teams = w.anzahl_teams = n;
-        break;
-    }
-    case K_SPIELTAGE: w.spieltage = wert(0, WETTBEWERB_RUNDENTEXTE); break;
-    case K_ANZ_PARALLEL_GRUPPEN: w.parallelgruppen = wert(1, 20); break;
-    case K_WEITERKOMM_ANZ: {
-        const int n = wert(0, 255);
-        int32_t* frei = std::find(std::begin(w.weiterkommen), std::end(w.weiterkommen), -1);
-        if (frei != std::end(w.weiterkommen)) *frei = n;
-        else melden(MELDUNG_205_ZEILE, zeile_nr, "WEITERKOMM_ANZ", w.name, WETTBEWERB_WEITERKOMMEN, "Zeilen");
-        break;
-    }
-    case K_QUALI_FUER: liste_eintragen(WETTBEWERB_ALIAS_QUALI_FUER, z.aktuell, "QUALI_FUER"); break;
-    case K_WECHSEL_IN: break;
-    case K_SIEGER: {
-        const int team = wert(0, 65535);
-        w.sieger = team;
-        if (!teilnehmer_ok(team)) melden(MELDUNG_206_ZEILE, zeile_nr, team, "SIEGER", w.name);
-        else if (w.anzahl_teilnehmer < WETTBEWERB_MAX_TEAMS)
-            w.reihenfolge[w.anzahl_teilnehmer++] = static_cast<int16_t>(team);
-        break;
-    }
-    case K_MODUS: {
-        const int m = in_tabelle(text, modi, MODI);
-        if (m < 0) {
-            melden(MELDUNG_100, zeile_nr, text);
-            syntax_schaden(zeile_nr, "unbekannter Modus", text);
-        } else if (m != MODUS_DUMMY) {
-            w.modus |= 1u << m;
-            if (w.modus & (WETTBEWERB_KO_SYSTEM | WETTBEWERB_QUALI_AUS_LIGABAUM)) w.modus |= WETTBEWERB_ELFMETERSCHIESSEN;
-        }
-        break;
-    }
-    case K_VISUELL_NACHFOLGER:
-        Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_VISUELL_NACHFOLGER, z.aktuell);
-        break;
-    case K_NAME: kopieren(w.name, text, 24); break;
-    case K_NACHFOLGERUNDE: Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_NACHFOLGERUNDE, z.aktuell); break;
-    case K_BEST_OF_X: w.best_of = wert(w.best_of, 20); break;
-    case K_PARALLELGRUPPE: Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_PARALLELGRUPPE, z.aktuell); break;
-    case K_STARTTEILNEHMER: liste_eintragen(WETTBEWERB_ALIAS_STARTTEILNEHMER, z.aktuell, "STARTTEILNEHMER"); break;
-    case K_HALBZEIT_LAENGE: w.halbzeit_laenge = wert(1, 255); break;
-    case K_HALBZEIT_LAENGE_VERL: w.halbzeit_laenge_verl = wert(1, 255); break;
-    case K_ANZ_HALBZEITEN: w.halbzeiten = wert(1, 255); break;
-    case K_ANZ_HALBZEITEN_VERL: w.halbzeiten_verl = wert(1, 255); break;
-    case K_GOLDEN_GOAL: w.golden_goal = static_cast<uint8_t>(wert(0, 1)); break;
-    case K_ALLE_X_JAHRE: w.alle_x_jahre = wert(1, 255); break;
-    case K_STARTJAHR: w.startjahr = wert(0, 255); break;
-    case K_AUFFUELL_MIT_TEAMS: liste_eintragen(WETTBEWERB_ALIAS_AUFFUELLEN, z.aktuell, "AUFFUELL_MIT_TEAMS"); break;
-    case K_LAND: w.land = wert(0, 65535); break;
-    case K_BASISLIGA: w.basisliga = static_cast<uint8_t>(wert(0, 1)); break;
-    case K_MEHRMALS_PRO_JAHR: w.mehrmals_pro_jahr = static_cast<uint8_t>(wert(0, 1)); break;
-    case K_QUALIFIKANTEN_MISCHEN: w.quali_mischen = static_cast<uint8_t>(wert(0, 1)); break;
-    case K_WER_GEGEN_WEN: liste_eintragen(WETTBEWERB_ALIAS_WER_GEGEN_WEN, z.aktuell, "WER_GEGEN_WEN"); break;
-    case K_GRAFIK_NUMMER: w.grafik = wert(0, 268435455); break;
-    case K_AUDIO_NUMMER: w.audio = wert(0, 268435455); break;
-    case K_AMATEUR_LIGA: w.amateur_liga = static_cast<uint8_t>(wert(0, 1)); break;
-    case K_VISUELL_PARALLEL: Wettbewerb_Alias_Eintragen(text, WETTBEWERB_ALIAS_VISUELL_PARALLEL, z.aktuell); break;
-    case K_QUALI_ZU_SAISONSTART: w.quali_zu_saisonstart = static_cast<uint8_t>(wert(0, 1)); break;
-    case K_AUSRICHTER: {
-        // A host that takes part must be a club or a national team, never the market.
-        const int team = wert(-1, 999);
-        if (team == 0) melden(MELDUNG_206_ZEILE, zeile_nr, team, "AUSRICHTER", w.name);
-        else w.ausrichter = team;
-        break;
-    }
-    case K_AUSRICHTER_STADION: w.ausrichter_stadion = wert(-1, 100000); break;
-    case K_WICHTIG: w.wichtig = wert(0, 100); break;
-    case K_RUECKSPIEL_NACH_ZWEI_WOCHEN: w.rueckspiel_zwei_wochen = static_cast<uint8_t>(wert(0, 1)); break;
-    case K_RUNDENTEXT: {
-        const int art = in_tabelle(text, Wettbewerb_Rundenarten, WETTBEWERB_RUNDENARTEN);
-        if (art < 0) {
-            melden(MELDUNG_100, zeile_nr, text);
-            syntax_schaden(zeile_nr, "unbekannter Modus", text);
-        } else if (z.runde < WETTBEWERB_RUNDENTEXTE) w.rundentext[z.runde++] = art;
-        else melden(MELDUNG_205_ZEILE, zeile_nr, "RUNDENTEXT", w.name, WETTBEWERB_RUNDENTEXTE, "Spieltage");
-        break;
-    }
-    case K_ERSTE_GELBSPERRE: w.erste_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
-    case K_INTERVALL_GELBSPERRE: w.intervall_gelbsperre = static_cast<uint8_t>(wert(1, 255)); break;
-    case K_GRUPPEN_NAME: kopieren(w.gruppen_name, text, 19); break;
+}
+
+using W = Wettbewerb_Struktur;
+
+struct Schluessel {
+    const char* deutsch;
+    const char* englisch;
+    void (*lesen)(Zeile&); // none for NEUER_WETTBEWERB, which starts the next record
+};
+
+// Every keyword of the file in both languages, and what its line does to the record.
+constexpr Schluessel SCHLUESSEL[] = {
+    {"IDENTIFIKATION", "IDENTIFICATION", identifikation},
+    {"SUPER_ART", "SUPER_ART", aliasname<WETTBEWERB_ALIAS_SUPER_ART>},
+    {"WOCHENTAG", "WEEKDAY", wochentag},
+    {"QUOTE_WOCHENTAG", "QUOTE_WEEKDAY", zahl<&W::quote_wochentag, 10, 100, 100>},
+    {"STARTWOCHE", "START_WEEK", zahl<&W::startwoche, 0, 51>},
+    {"ENDWOCHE", "END_WEEK", zahl<&W::endwoche, 0, 51>},
+    {"SPIELFREI_START", "FIXTUREFREE_START", zahl<&W::spielfrei_start, 0, 51>},
+    {"SPIELFREI_ENDE", "FIXTUREFREE_END", zahl<&W::spielfrei_ende, 0, 51>},
+    {"TEAMS", "TEAMS", teams},
+    {"SPIELTAGE", "FIXTURE_DAYS", zahl<&W::spieltage, 0, WETTBEWERB_RUNDENTEXTE>},
+    {"ANZ_PARALLEL_GRUPPEN", "NO_PARALLEL_GROUPS", zahl<&W::parallelgruppen, 1, 20>},
+    {"WEITERKOMM_ANZ", "CONTENDERS", weiterkommen},
+    {"QUALI_FUER", "QUALI_FOR", werteliste<WETTBEWERB_ALIAS_QUALI_FUER>},
+    {"WECHSEL_IN", "SUBSTITUTE_IN", ignorieren},
+    {"SIEGER", "WINNER", sieger},
+    {"MODUS", "MODE", modus},
+    {"VISUELL_NACHFOLGER", "VISUAL_SUCCESSOR", aliasname<WETTBEWERB_ALIAS_VISUELL_NACHFOLGER>},
+    {"NAME", "NAME", textfeld<&W::name, 24>},
+    {"NEUER_WETTBEWERB", "NEW_COMPETITION", nullptr},
+    {"NACHFOLGERUNDE", "NEXT_ROUND", aliasname<WETTBEWERB_ALIAS_NACHFOLGERUNDE>},
+    {"BEST_OF_X", "BEST_OF_X", best_of},
+    {"PARALLELGRUPPE", "PARALLEL_GROUPS", aliasname<WETTBEWERB_ALIAS_PARALLELGRUPPE>},
+    {"STARTTEILNEHMER", "START", werteliste<WETTBEWERB_ALIAS_STARTTEILNEHMER>},
+    {"HALBZEIT_LAENGE", "HALFTIME_PERIOD", zahl<&W::halbzeit_laenge, 1, 255>},
+    {"HALBZEIT_LAENGE_VERL", "HALFTIME_PERIOD_EXT.", zahl<&W::halbzeit_laenge_verl, 1, 255>},
+    {"ANZ_HALBZEITEN", "ANZ_HALFTIMES", zahl<&W::halbzeiten, 1, 255>},
+    {"ANZ_HALBZEITEN_VERL", "ANZ_HALFTIMES_EXT.", zahl<&W::halbzeiten_verl, 1, 255>},
+    {"GOLDEN_GOAL", "GOLDEN_GOAL", zahl<&W::golden_goal, 0, 1>},
+    {"ALLE_X_JAHRE", "EVERY_X_YEARS", zahl<&W::alle_x_jahre, 1, 255>},
+    {"STARTJAHR", "STARTYEAR", zahl<&W::startjahr, 0, 255>},
+    {"AUFFUELL_MIT_TEAMS", "FILLUP_WITH_TEAMS", werteliste<WETTBEWERB_ALIAS_AUFFUELLEN>},
+    {"LAND", "LAND", zahl<&W::land, 0, 65535>},
+    {"BASISLIGA", "BASE_LEAGUE", zahl<&W::basisliga, 0, 1>},
+    {"MEHRMALS_PRO_JAHR", "REPEATS_PER_YEAR", zahl<&W::mehrmals_pro_jahr, 0, 1>},
+    {"QUALIFIKANTEN_MISCHEN", "SHUFFLE_QUALIFIERS", zahl<&W::quali_mischen, 0, 1>},
+    {"WER_GEGEN_WEN", "WHO_VERSUS_WHOM", werteliste<WETTBEWERB_ALIAS_WER_GEGEN_WEN>},
+    {"GRAFIK_NUMMER", "GRAPHIC_NUMBER", zahl<&W::grafik, 0, 268435455>},
+    {"AUDIO_NUMMER", "AUDIO_NUMBER", zahl<&W::audio, 0, 268435455>},
+    {"AMATEUR_LIGA", "AMATEUR_LEAGUE", zahl<&W::amateur_liga, 0, 1>},
+    {"VISUELL_PARALLEL", "VISUAL_PARALLEL", aliasname<WETTBEWERB_ALIAS_VISUELL_PARALLEL>},
+    {"QUALI_ZU_SAISONSTART", "QUALI_AT_SEASONSTART", zahl<&W::quali_zu_saisonstart, 0, 1>},
+    {"AUSRICHTER", "HOST", ausrichter},
+    {"AUSRICHTER_STADION", "HOST_GROUND", zahl<&W::ausrichter_stadion, -1, 100000>},
+    {"WICHTIG", "IMPORTANT", zahl<&W::wichtig, 0, 100>},
+    {"RUECKSPIEL_NACH_ZWEI_WOCHEN", "REPLAY_IN_TWO_WEEKS", zahl<&W::rueckspiel_zwei_wochen, 0, 1>},
+    {"RUNDENTEXT", "ROUNDTEXT", rundentext},
+    {"ERSTE_GELBSPERRE", "FIRST_YELLOW_BAN", zahl<&W::erste_gelbsperre, 1, 255>},
+    {"INTERVALL_GELBSPERRE", "INTER_YELLOW_BAN", zahl<&W::intervall_gelbsperre, 1, 255>},
+    {"GRUPPEN_NAME", "GROUP_NAME", textfeld<&W::gruppen_name, 19>},
     // The stadium takes the position as the percentage of the league's ticket price, so a
     // line never sets less than half the price (records without a line keep the template's 5).
-    case K_KALENDER_POSITION: w.kalender_position = wert(50, 500); break;
-    case K_QUALI_LAND: liste_eintragen(WETTBEWERB_ALIAS_QUALI_LAND, z.aktuell, "QUALI_LAND"); break;
-    case K_SIEG_PRAEMIE: w.sieg_praemie = wert(0, 5000000); break;
-    case K_UNENTSCHIEDEN_PRAEMIE: w.unentschieden_praemie = wert(0, 5000000); break;
-    case K_POKAL_PRAEMIE:
-        if (Read_Config_Get_Int()) w.pokal_praemie = 1;
-        break;
-    case K_QUALIWOCHE: w.qualiwoche = static_cast<uint8_t>(wert(0, 51)); break;
-    case K_VERSION:
-        if (Read_Config_Get_Int() > WETTBEWERB_CONFIG_VERSION) melden(MELDUNG_204, zeile_nr);
-        break;
-    case K_ANZ_QUALI_AUS_LIGABAUM: {
-        const int n = wert(0, 255);
-        if (n != 0) w.quali_aus_ligabaum = static_cast<uint8_t>(n);
-        break;
-    }
-    case K_ANTRITTS_PRAEMIE: w.antritts_praemie = wert(0, 5000000); break;
-    case K_KONTINENT:
-        w.kontinent = 0;
-        for (int i = 0; i < GLOBAL_MAX_KONTINENTE && i < Global_Kontinent_Anzahl; ++i)
-            if (Global_Kontinent[i].name[0] && gleich(text, Global_Kontinent[i].name)) {
-                w.kontinent = static_cast<uint8_t>(i);
-                break;
-            }
-        break;
-    default: break;
-    }
+    {"KALENDER_POSITION", "CALENDAR_POSITION", zahl<&W::kalender_position, 50, 500>},
+    {"QUALI_LAND", "QUALI_COUNTRY", werteliste<WETTBEWERB_ALIAS_QUALI_LAND>},
+    {"SIEG_PRAEMIE", "WIN_BONUS", zahl<&W::sieg_praemie, 0, 5000000>},
+    {"UNENTSCHIEDEN_PRAEMIE", "DRAW_BONUS", zahl<&W::unentschieden_praemie, 0, 5000000>},
+    {"POKAL_PRAEMIE", "CUP_BONUS", pokal_praemie},
+    {"QUALIWOCHE", "QUALI_WEEK", zahl<&W::qualiwoche, 0, 51>},
+    {"VERSION", "VERSION", version},
+    {"ANZ_QUALI_AUS_LIGABAUM", "ANZ_QUALI_EX_LEAGUETREE", quali_aus_ligabaum},
+    {"ANTRITTS_PRAEMIE", "START_BONUS", zahl<&W::antritts_praemie, 0, 5000000>},
+    {"KONTINENT", "CONTINENT", kontinent},
+};
+constexpr int SCHLUESSEL_ANZAHL = static_cast<int>(std::size(SCHLUESSEL));
+
+void zeile(Leser_Zustand& z, const Schluessel& s)
+{
+    Zeile l{z, rec(z.aktuell), Read_Config_Get_Value(), Read_Config_Get_Line(), s.deutsch};
+    s.lesen(l);
 }
 
 // After the links: a round takes its entrants in its QUALIWOCHE, which must not come
@@ -763,7 +714,7 @@ int Wettbewerb_Config_Lesen(int satz, int option)
     for (;;) {
         const char* wort = Read_Config_Next_Entry(nullptr, true);
         if (!*wort) break;
-        const int k = in_tabelle(wort, schluessel, K_ANZAHL);
+        const int k = in_tabelle(wort, SCHLUESSEL, SCHLUESSEL_ANZAHL);
         if (k < 0) {
             if (std::strcmp(wort, "INFOTEXT") != 0) {
                 melden(MELDUNG_101, Read_Config_Get_Line(), wort);
@@ -771,8 +722,8 @@ int Wettbewerb_Config_Lesen(int satz, int option)
             }
             continue;
         }
-        if (k != K_NEUER_WETTBEWERB) {
-            zeile(z, k);
+        if (SCHLUESSEL[k].lesen) {
+            zeile(z, SCHLUESSEL[k]);
             continue;
         }
         if (z.erster) {

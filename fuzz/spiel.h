@@ -22,6 +22,7 @@
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/spiele.h"
+#include "season/spieleintern.h"
 #include "season/spielstand.h"
 #include "season/spielstand_test.h"
 #include "season/statistik.h"
@@ -89,12 +90,173 @@ inline void Fuzz_Spiel_Ab()
     SortMisch_Init();
 }
 
+// The match store as it lies in memory: its schedules, handles, event array and counter
+// arrays, taken raw and put back by comparing and copying, with no new memory while the
+// sizes stay. Reading the store's block back unpacks and clears its whole event array
+// (60000 slots) into a fresh block, and writing it to compare packs it: most of a run's
+// time in the targets that keep a game, since most runs change the store.
+struct Fuzz_Spiele_Bild {
+    struct Plan {
+        int32_t key = 0, spare = 0;
+        Fuzz_Bytes daten;
+    };
+    template <typename T> struct Feld {
+        Fuzz_Bytes daten; // all of its capacity
+        int32_t anzahl = 0;
+        bool geordnet = true;
+
+        void machen(const Spiele_Feld<T>& f)
+        {
+            const auto* p = reinterpret_cast<const uint8_t*>(f.daten);
+            daten.assign(p, p + static_cast<size_t>(f.kapazitaet) * sizeof(T));
+            anzahl = f.anzahl;
+            geordnet = f.geordnet;
+        }
+        bool zurueck(Spiele_Feld<T>& f) const
+        {
+            const size_t kapazitaet = daten.size() / sizeof(T);
+            if (static_cast<size_t>(f.kapazitaet) != kapazitaet) {
+                T* neu = W32_Memory_H_New<T>(kapazitaet, f.name);
+                if (!neu) return false;
+                if (f.daten) W32_Memory_H_Free(f.daten);
+                f.daten = neu;
+                f.kapazitaet = static_cast<int32_t>(kapazitaet);
+            }
+            if (std::memcmp(f.daten, daten.data(), daten.size()) != 0) std::memcpy(f.daten, daten.data(), daten.size());
+            f.anzahl = anzahl;
+            f.geordnet = geordnet;
+            return true;
+        }
+    };
+
+    bool gueltig = false;
+    std::vector<Plan> plaene; // in list order
+    int32_t naechste_id = 0;
+    int32_t lock_plan[SPIELE_LOCKS] = {}, lock_satz[SPIELE_LOCKS] = {}; // -1: a free handle
+    Spiele_Datensatz kopie{};
+    Fuzz_Bytes ereignisse; // all of the array's capacity
+    int32_t benutzt = 0, cursor = -1, cursor_rest = 0;
+    Feld<Wettbewerb_Ereignis> zaehler;
+    Feld<Ewige_Tabelle> ewige;
+    Feld<Spiele_Serie> serien;
+    Feld<Spiele_Gegen> gegen;
+    Feld<Wettbewerb_Sieger> sieger;
+
+    static bool plan_gleich(const Liste_Element* e, const Plan& p)
+    {
+        return e->key == p.key && e->spare == p.spare &&
+               static_cast<size_t>(e->total_size) == LISTE_KNOTEN_GROESSE + p.daten.size() &&
+               std::memcmp(e->data, p.daten.data(), p.daten.size()) == 0;
+    }
+
+    bool machen()
+    {
+        gueltig = Spiele.init;
+        if (!gueltig) return false;
+        plaene.clear();
+        for (Liste_Element* e = Spiele.plaene.next; e; e = e->next) {
+            const auto* d = static_cast<const uint8_t*>(e->data);
+            plaene.push_back({e->key, e->spare, Fuzz_Bytes(d, d + (e->total_size - LISTE_KNOTEN_GROESSE))});
+        }
+        naechste_id = Spiele.naechste_id;
+        for (int i = 0; i < SPIELE_LOCKS; ++i) {
+            lock_plan[i] = -1;
+            lock_satz[i] = 0;
+            int o = 0;
+            for (Liste_Element* e = Spiele.plaene.next; e && Spiele.lock[i] && lock_plan[i] < 0; e = e->next, ++o) {
+                const Spiele_Datensatz* s = Spiele_Saetze(e);
+                if (Spiele.lock[i] >= s && Spiele.lock[i] < s + Spiele_Kopf(e)->anzahl) {
+                    lock_plan[i] = o;
+                    lock_satz[i] = static_cast<int32_t>(Spiele.lock[i] - s);
+                }
+            }
+        }
+        kopie = Spiele.kopie;
+        const auto* p = reinterpret_cast<const uint8_t*>(Spiele.ereignisse);
+        ereignisse.assign(p, p + static_cast<size_t>(Spiele.ereignis_kapazitaet) * sizeof(Spiel_Ereignis));
+        benutzt = Spiele.ereignis_benutzt;
+        cursor = Spiele.cursor;
+        cursor_rest = Spiele.cursor_rest;
+        zaehler.machen(Spiele.zaehler);
+        ewige.machen(Spiele.ewige);
+        serien.machen(Spiele.serien);
+        gegen.machen(Spiele.gegen);
+        sieger.machen(Spiele.sieger);
+        return true;
+    }
+
+    // Puts the store back; false when it could not be had.
+    bool zurueck() const
+    {
+        if (!gueltig) return false;
+        if (!Spiele.init) Spiele_Init();
+        if (!Spiele.init) return false;
+        // The schedules: records changed in place are copied back, a list that gained or
+        // lost a schedule is made anew.
+        bool gleich_gebaut = true;
+        {
+            size_t k = 0;
+            Liste_Element* e = Spiele.plaene.next;
+            for (; e && k < plaene.size(); e = e->next, ++k)
+                if (e->key != plaene[k].key ||
+                    static_cast<size_t>(e->total_size) != LISTE_KNOTEN_GROESSE + plaene[k].daten.size())
+                    gleich_gebaut = false;
+            gleich_gebaut = gleich_gebaut && !e && k == plaene.size();
+        }
+        if (gleich_gebaut) {
+            size_t k = 0;
+            for (Liste_Element* e = Spiele.plaene.next; e; e = e->next, ++k)
+                if (!plan_gleich(e, plaene[k])) {
+                    std::memcpy(e->data, plaene[k].daten.data(), plaene[k].daten.size());
+                    e->spare = plaene[k].spare;
+                }
+        } else {
+            while (Spiele.plaene.next) Liste_Delete_Element(&Spiele.plaene, Spiele.plaene.next);
+            for (size_t k = plaene.size(); k-- > 0;) {
+                Liste_Element* e = Liste_Insert(&Spiele.plaene, nullptr, plaene[k].daten.data(),
+                                                static_cast<int>(plaene[k].daten.size()), plaene[k].key);
+                if (!e) return false;
+                e->spare = plaene[k].spare;
+            }
+        }
+        std::vector<Liste_Element*> liste;
+        for (Liste_Element* e = Spiele.plaene.next; e; e = e->next) liste.push_back(e);
+        for (int i = 0; i < SPIELE_LOCKS; ++i)
+            Spiele.lock[i] = lock_plan[i] < 0 ? nullptr
+                                               : &Spiele_Saetze(liste[static_cast<size_t>(lock_plan[i])])[lock_satz[i]];
+        Spiele.naechste_id = naechste_id;
+        Spiele.kopie = kopie;
+
+        const size_t kapazitaet = ereignisse.size() / sizeof(Spiel_Ereignis);
+        if (static_cast<size_t>(Spiele.ereignis_kapazitaet) != kapazitaet) {
+            auto* neu = W32_Memory_H_New<Spiel_Ereignis>(kapazitaet, "Spiele_Init");
+            if (!neu) return false;
+            W32_Memory_H_Free(Spiele.ereignisse);
+            Spiele.ereignisse = neu;
+            Spiele.ereignis_kapazitaet = static_cast<int32_t>(kapazitaet);
+        }
+        // A run may have written any slot, so the whole array is compared: far cheaper than
+        // a run all the same.
+        if (std::memcmp(Spiele.ereignisse, ereignisse.data(), ereignisse.size()) != 0)
+            std::memcpy(Spiele.ereignisse, ereignisse.data(), ereignisse.size());
+        Spiele.ereignis_benutzt = benutzt;
+        Spiele.cursor = cursor;
+        Spiele.cursor_rest = cursor_rest;
+        const bool ok = zaehler.zurueck(Spiele.zaehler) && ewige.zurueck(Spiele.ewige) &&
+                        serien.zurueck(Spiele.serien) && gegen.zurueck(Spiele.gegen) &&
+                        sieger.zurueck(Spiele.sieger);
+        Spiele_Tabellen_Cache_Leeren();
+        return ok;
+    }
+};
+
 // The module blocks of the running game (all of them, or those named, in the save game's
 // order), each held in memory as its writer wrote it: what a kept game is put back from,
 // and a run's outcome to compare with another's. Putting back writes every block of the
 // game as it is now and reads in only those that differ from the picture, since reading
-// a block (the match store's event array above all) costs far more than writing it, and
-// most runs change few blocks or none.
+// a block costs far more than writing it, and most runs change few blocks or none. The
+// match store, whose block is the largest to write and to read, is put back from its raw
+// picture instead.
 struct Fuzz_Spielbild {
     std::vector<int> bloecke; // indices into Spielstand_Bloecke(); empty: all
     std::vector<Fuzz_Bytes> teile;
@@ -104,6 +266,7 @@ struct Fuzz_Spielbild {
     // cannot be put back through it.
     bool wettbewerbe = false;
     Fuzz_Bytes saetze;
+    Fuzz_Spiele_Bild spiele; // taken when the store's block is among the blocks
 
     static Fuzz_Bytes wettbewerbe_jetzt()
     {
@@ -143,6 +306,33 @@ struct Fuzz_Spielbild {
         std::free(roh);
         return ok && !ziel.empty();
     }
+    // Whether the block writes the bytes it is compared with. They are compared as the
+    // writer hands them over, none kept: a written copy of every block on every run cost
+    // more than the writers themselves.
+    static bool gleich(const Spielstand_Block& b, const Fuzz_Bytes& soll)
+    {
+        struct Vergleich {
+            const Fuzz_Bytes& soll;
+            size_t pos = 0;
+            bool gleich = true;
+        } v{soll};
+        cookie_io_functions_t f{};
+        f.write = [](void* c, const char* p, size_t n) -> ssize_t {
+            auto& v = *static_cast<Vergleich*>(c);
+            if (v.gleich && (n > v.soll.size() - v.pos || std::memcmp(v.soll.data() + v.pos, p, n) != 0))
+                v.gleich = false;
+            v.pos += n;
+            return static_cast<ssize_t>(n);
+        };
+        // The stream's state as for any file it opens: no error, no scrambled section.
+        static const uint8_t nichts = 0;
+        IO_Close(IO_Open_Read_Memory(&nichts, 1));
+        FILE* strom = fopencookie(&v, "w", f);
+        if (!strom) return false;
+        const bool ok = b.schreiben(strom) != 0 && !IO_Get_Error();
+        IO_Close(strom);
+        return ok && v.gleich && v.pos == soll.size();
+    }
     std::vector<int> indizes() const
     {
         if (!bloecke.empty()) return bloecke;
@@ -159,7 +349,10 @@ struct Fuzz_Spielbild {
             saetze = wettbewerbe_jetzt();
             ok = !saetze.empty();
         }
-        for (size_t k = 0; k < i.size(); ++k) ok = schreiben(Spielstand_Bloecke()[i[k]], teile[k]) && ok;
+        for (size_t k = 0; k < i.size(); ++k) {
+            ok = schreiben(Spielstand_Bloecke()[i[k]], teile[k]) && ok;
+            if (Spielstand_Bloecke()[i[k]].schreiben == Spiele_Speichern) ok = spiele.machen() && ok;
+        }
         return ok;
     }
     // alle: every block is read in, also one that has not changed.
@@ -168,18 +361,14 @@ struct Fuzz_Spielbild {
         const std::vector<int> i = indizes();
         if (teile.size() != i.size()) return false;
         if (wettbewerbe && !wettbewerbe_zurueck()) return false;
-        Fuzz_Bytes jetzt;
         for (size_t k = 0; k < i.size(); ++k) {
             const Spielstand_Block& b = Spielstand_Bloecke()[i[k]];
-            if (!alle && schreiben(b, jetzt) && jetzt == teile[k]) continue;
-            if (!lesen(b, teile[k])) return false;
-            // The match store keeps the larger of its arrays' running and saved sizes: a run
-            // that grew them is undone in a store set up anew.
-            if (!alle && b.schreiben == Spiele_Speichern && schreiben(b, jetzt) && jetzt != teile[k]) {
-                Spiele_Free();
-                Spiele_Init();
-                if (!lesen(b, teile[k])) return false;
+            if (!alle && b.schreiben == Spiele_Speichern) {
+                if (!spiele.zurueck()) return false;
+                continue;
             }
+            if (!alle && gleich(b, teile[k])) continue;
+            if (!lesen(b, teile[k])) return false;
         }
         return true;
     }

@@ -252,7 +252,32 @@ void Autoaufstellung_Ausgewogene_Formation(Autoaufstellung_Listen* listen, int* 
             }
 }
 
+namespace {
+
+// What one line-up build learns about its four lists the first time a shape takes each of
+// them: who can play, in the order the list is then sorted into. Between the shapes of one
+// build nothing changes a player's status, and the lists' scores and players change only
+// in that first look (an unavailable player's score set to -1, then the sort), so every
+// later shape finds the same answers and the list already in order.
+struct Listen_Stand {
+    bool geordnet[4] = {};
+    bool spielt[4][AUTO_LISTE] = {};
+};
+
+void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
+                    Listen_Stand* stand);
+
+} // namespace
+
 void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen)
+{
+    formen_fuellen(team, variante, aktiv, listen, nullptr);
+}
+
+namespace {
+
+void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
+                    Listen_Stand* stand)
 {
     if (!variante) {
         Msg_Debug("B_F_L(): pFormation = NULL");
@@ -295,12 +320,15 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
         Autoaufstellung_Eintrag* l = listen->liste[k];
         const int anzahl = std::min(listen->anzahl[k], AUTO_LISTE);
         // Whether each entry can play is asked once per list (it does not change while the
-        // shape is built) and again only for a list the sort below has reordered.
-        bool spielt[AUTO_LISTE];
+        // shape is built) and again only for a list the sort below has reordered; a list an
+        // earlier shape of the same build has taken is known already.
+        const bool bekannt = stand && stand->geordnet[k];
+        bool eigene[AUTO_LISTE];
+        bool* spielt = stand ? stand->spielt[k] : eigene;
         int frei = 0;
         for (int i = 0; i < anzahl; ++i) {
             l[i].abzug = 0;
-            spielt[i] = verfuegbar(l[i].spieler);
+            if (!bekannt) spielt[i] = verfuegbar(l[i].spieler);
             if (!spielt[i]) {
                 l[i].bewertung = -1;
                 if (nr < AUTO_LISTE) {
@@ -312,8 +340,9 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
                 ++frei;
             }
         }
-        if (anzahl > 1 && eintraege_ordnen(l, anzahl, 2, 0))
+        if (!bekannt && anzahl > 1 && eintraege_ordnen(l, anzahl, 2, 0))
             for (int i = 0; i < anzahl; ++i) spielt[i] = verfuegbar(l[i].spieler);
+        if (stand) stand->geordnet[k] = true;
         if (frei < n) {
             // Refused: the places taken so far stay, the others are emptied.
             for (int i = 0; i < elf; ++i) variante->eintrag[i] = *platz[i];
@@ -350,6 +379,8 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
     for (int i = 0; i < AUTO_LISTE; ++i) variante->eintrag[i] = *platz[i];
     variante->wertung = wertung;
 }
+
+} // namespace
 
 namespace {
 
@@ -498,8 +529,9 @@ int Autoaufstellung_Bauen(int team)
     Autoaufstellung_Ausgewogene_Formation(&listen, varianten[2].form);
     for (int v = 3; v < AUTO_VARIANTEN; ++v) std::memcpy(varianten[v].form, FESTE_FORMEN[v - 3], sizeof aktiv);
     int beste_nummer = 0;
+    Listen_Stand stand;
     for (int v = 0; v < AUTO_VARIANTEN; ++v) {
-        B_F_L(team, &varianten[v], aktiv, &listen);
+        formen_fuellen(team, &varianten[v], aktiv, &listen, &stand);
         if (varianten[v].wertung > varianten[beste_nummer].wertung) beste_nummer = v;
     }
     Autoaufstellung_Variante& beste = varianten[beste_nummer];

@@ -146,15 +146,17 @@ TEST(Intro, OnlyAFilmLoadsTheFilmLibraries)
     EXPECT_EQ(home.played(), (std::vector<std::string>{"vorspann_1.avi", "vorspann_2.avi", "vorspann_3.avi", "abspann.avi"}));
 }
 
-// The sound mixer (and the seventy libraries it brings) is loaded when the sound opens:
-// a game without a display plays no sound and maps none of it. That the mixer still
-// plays once loaded shows Sound_Device.SdlMixerPlaysSamplesAndStreamsOnTheDummyDevice.
-TEST(Intro, AGameWithoutDisplayMapsNoSoundMixer)
+// Libraries for what a start may never use are loaded when it is used: the sound mixer
+// (and the seventy libraries it brings) when the sound opens, which a game without a
+// display never does; the zip library (with its cryptography) when an archive is made
+// or read. That they still work once loaded show the sound device test on SDL's dummy
+// driver and the archive tests of test_platform.
+TEST(Intro, AStartWithoutDisplayMapsNeitherTheMixerNorTheZipLibrary)
 {
     Intro_Home home;
     ASSERT_EQ(home.prepare(), 0);
     const std::string ohne = home.geladen("-i");
     ASSERT_NE(ohne.find("file=libSDL2-2.0.so.0"), std::string::npos) << "the loader reported nothing";
-    for (const char* b : {"libSDL2_mixer", "libfluidsynth", "libmodplug", "libjack", "libglib"})
+    for (const char* b : {"libSDL2_mixer", "libfluidsynth", "libmodplug", "libjack", "libglib", "libzip.so", "libcrypto"})
         EXPECT_EQ(ohne.find(b), std::string::npos) << b;
 }

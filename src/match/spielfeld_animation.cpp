@@ -1,24 +1,22 @@
 #include "match/spielfeld_animation.h"
 
-#include <array>
 #include <cstring>
 
 Spielfeld_Animation Spielfeld_Animationen[ANIMATION_ANZAHL];
 
 namespace {
 
-using Trage_Tabelle = std::array<std::array<uint8_t, ANIMATION_TRAGE_BYTES>, ANIMATION_ANZAHL>;
-
-constexpr Trage_Tabelle trage_tabelle()
+constexpr Spielfeld_Trage_Tabelle trage_tabelle()
 {
-    Trage_Tabelle t{};
+    Spielfeld_Trage_Tabelle t{};
     for (const Animation_Traegt& r : ANIMATION_BALL_TRAEGT)
-        for (int p = r.von; p <= r.bis && p < ANIMATION_TRAGE_BYTES; ++p) t[r.nummer][p] = 1;
+        for (int p = r.von; p <= r.bis && p < ANIMATION_TRAGE_BYTES; ++p) t.zeile[r.nummer][p] = 1;
     return t;
 }
-constexpr Trage_Tabelle TRAEGT = trage_tabelle();
 
 } // namespace
+
+constexpr Spielfeld_Trage_Tabelle Spielfeld_Animation_Traegt = trage_tabelle();
 
 void Spielfeld_Animation_Aufbauen()
 {
@@ -61,18 +59,6 @@ void Spielfeld_Animation_Ableiten()
         a.ms_pro_phase = 1000.0f / a.phasen_pro_sekunde;
         a.nenn_tempo = static_cast<float>(a.weg_pro_phase) * a.phasen_pro_sekunde;
     }
-}
-
-const Spielfeld_Animation* Spielfeld_Animation_Zeile(int nummer)
-{
-    if (nummer < 0 || nummer >= ANIMATION_ANZAHL) return nullptr;
-    return &Spielfeld_Animationen[nummer];
-}
-
-int Spielfeld_Animation_Traegt_Ball(int nummer, int phase)
-{
-    if (nummer < 0 || nummer >= ANIMATION_ANZAHL || phase < 0 || phase >= ANIMATION_TRAGE_BYTES) return 0;
-    return TRAEGT[nummer][phase];
 }
 
 int Spielfeld_Gangart_Startphase(int gangart)

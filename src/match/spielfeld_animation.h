@@ -55,10 +55,26 @@ extern Spielfeld_Animation Spielfeld_Animationen[ANIMATION_ANZAHL];
 void Spielfeld_Animation_Aufbauen();
 // The two derived columns: ms per phase and the ground speed at the nominal rate.
 void Spielfeld_Animation_Ableiten();
+// Which phases of each animation carry the ball (1), built from the authored ranges.
+struct Spielfeld_Trage_Tabelle {
+    uint8_t zeile[ANIMATION_ANZAHL][ANIMATION_TRAGE_BYTES];
+};
+extern const Spielfeld_Trage_Tabelle Spielfeld_Animation_Traegt;
+
+// Both look-ups are asked for every moving object in every frame, so they are answered
+// here without a call.
 // The row of an animation number, NULL outside 0..235.
-const Spielfeld_Animation* Spielfeld_Animation_Zeile(int nummer);
+inline const Spielfeld_Animation* Spielfeld_Animation_Zeile(int nummer)
+{
+    if (nummer < 0 || nummer >= ANIMATION_ANZAHL) return nullptr;
+    return &Spielfeld_Animationen[nummer];
+}
 // 1 when the animation carries the ball in that phase.
-int Spielfeld_Animation_Traegt_Ball(int nummer, int phase);
+inline int Spielfeld_Animation_Traegt_Ball(int nummer, int phase)
+{
+    if (nummer < 0 || nummer >= ANIMATION_ANZAHL || phase < 0 || phase >= ANIMATION_TRAGE_BYTES) return 0;
+    return Spielfeld_Animation_Traegt.zeile[nummer][phase];
+}
 // The phase a gait class starts from after an animation without a class.
 int Spielfeld_Gangart_Startphase(int gangart);
 // The new gait's phase for a change of gait class at the old phase.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -485,15 +486,23 @@ void Spielfeld_Koerperkontakte(Spielfeld_Daten* d, const int* liste, int anzahl)
 {
     if (!d || !liste) return;
     anzahl = std::clamp(anzahl, 0, SPIELFELD_SPIELER);
-    for (int i = 0; i < anzahl; ++i) {
-        const int a = liste[i];
-        if (a < 0 || a >= SPIELFELD_SPIELER) continue;
-        for (int j = i + 1; j < anzahl; ++j) {
-            const int b = liste[j];
-            if (b < 0 || b >= SPIELFELD_SPIELER) continue;
-            const Spielfeld_Objekt& A = d->objekt[a];
-            const Spielfeld_Objekt& B = d->objekt[b];
-            if (std::fabs(A.x - B.x) < NAH && std::fabs(A.y - B.y) < NAH) begegnung(d, a, b);
+    // The pairs are tested on the positions side by side, away from the large object
+    // records; an entry that names no player stands nowhere (no number: no pair with it
+    // is near). A contact is rare and may move anybody, so they are read again after each.
+    float x[SPIELFELD_SPIELER], y[SPIELFELD_SPIELER];
+    const auto lesen = [&] {
+        for (int i = 0; i < anzahl; ++i) {
+            const int o = liste[i];
+            const bool gueltig = o >= 0 && o < SPIELFELD_SPIELER;
+            x[i] = gueltig ? d->objekt[o].x : std::numeric_limits<float>::quiet_NaN();
+            y[i] = gueltig ? d->objekt[o].y : std::numeric_limits<float>::quiet_NaN();
         }
-    }
+    };
+    lesen();
+    for (int i = 0; i < anzahl; ++i)
+        for (int j = i + 1; j < anzahl; ++j)
+            if (std::fabs(x[i] - x[j]) < NAH && std::fabs(y[i] - y[j]) < NAH) {
+                begegnung(d, liste[i], liste[j]);
+                lesen();
+            }
 }

@@ -329,6 +329,9 @@ struct Fuzz_Spielbild {
         IO_Close(IO_Open_Read_Memory(&nichts, 1));
         FILE* strom = fopencookie(&v, "w", f);
         if (!strom) return false;
+        // One buffer for every compare, none taken from the heap per block.
+        static char puffer[1 << 16];
+        std::setvbuf(strom, puffer, _IOFBF, sizeof puffer);
         const bool ok = b.schreiben(strom) != 0 && !IO_Get_Error();
         IO_Close(strom);
         return ok && v.gleich && v.pos == soll.size();

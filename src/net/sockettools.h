@@ -1,50 +1,14 @@
-// Looking for a server before a client joins: whether a host answers on the game
-// port, the search of the local network for one, and the opening of the game's own
-// connection (the server's listening connection, the client's connection to its
-// server). Also two client fetches of player records.
-//
-// Checks run on one worker thread of this module that keeps a bounded number of
-// connects under way at once, each with a time-out; the worker shares with the game
-// only the table of results (one atomic byte per last address byte) and its own queue,
-// and never touches the game's guarded memory.
+// The game's side of looking for a server: the opening of the game connection, which
+// takes peers only once the server's own game stands, and the text a server shows when
+// it cannot open. The search itself and the opening are the transport's
+// (transport/serversuche.h).
 #pragma once
 #include "net/net.h"
+#include "transport/serversuche.h"
 
-#include <cstdint>
-
-// Results in the table, by the last byte of the address.
-constexpr uint8_t SOCKETTOOLS_OFFEN = 0;      // no result yet
-constexpr uint8_t SOCKETTOOLS_ANTWORT = 1;    // the host accepted a connection
-constexpr uint8_t SOCKETTOOLS_KEINE = 2;      // no answer (not resolved, refused, timed out)
-// Connects under way at once, and how long one may take by default.
-constexpr int SOCKETTOOLS_GLEICHZEITIG = 32;
-constexpr int SOCKETTOOLS_WARTEN_MS = 1500;
-
-// The server's address as entered on the start screen.
-extern uint8_t Internet_Server_Adresse[4];
-
-// Queues a check of the host (a dotted address or a name) at the port; the result
-// lands in the entry of the address's last byte, which is cleared first. 1 when
-// queued, 0 when the host text is not an address or the queue is full.
-int SocketTools_CheckConnection(const char* host, int port);
-// The entry of the last address byte d (0..255).
-uint8_t Internet_Server_Suche_Ergebnis_Lesen(int d);
-// Writes 1 (answered) or 2 at the entry of the fourth number.
-void Internet_Server_Suche_Ergebnis(int a, int b, int c, int d, int port, int beantwortet);
-// Clears every entry of the table (before a search).
-void Internet_Server_Suche_Leeren();
-// Checks a.b.c.d. With the wait flag it waits for the answer (pumping the window, at
-// most the check's time-out and a little) and returns whether the host answered;
-// without it, it returns 0 at once.
-int Internet_Server_Pruefen(int a, int b, int c, int d, int port, int warten);
-// Starts the search of a.b.c.0 .. a.b.c.254: the table cleared and 255 checks queued.
-void Internet_Server_Suche_Starten(int a, int b, int c, int port);
-// The table after a search: -1 when a host answered (its byte goes into adresse[3]);
-// otherwise the number of entries still without a final answer, whose bytes are listed.
-int Internet_Server_Suche_Auswerten(int adresse[4], int port, uint8_t* offen);
-// The game connection: none on one computer; a server opens its listening connection
-// once, a client its connection to the server. A failure sets Netzwerk_Modus to 0.
-// The connection opened last, or NULL.
+// The game connection (Verbindung_Spiel_Oeffnen) on the local port: until the server's
+// own game stands (its managers still in the wizard) it offers no club, and a client
+// that comes is told to come again.
 Verbindung_Daten* Internet_Verbindung_Oeffnen();
 // What a server whose listening connection did not open tells its operator: that its
 // port is in use, and which (the game's port and the TCP port on the wire), when another

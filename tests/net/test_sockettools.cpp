@@ -3,7 +3,7 @@
 // the one listening host, and hosts that never answer end within their time-out with a
 // bounded number of connects under way on one worker thread.
 #include "netz_welt.h"
-#include "net/sockettools_test.h"
+#include "transport/serversuche_test.h"
 
 #include <filesystem>
 #include <memory>

@@ -11,11 +11,12 @@
 #include "menu/menue_icon.h"
 #include "menu/menue_input.h"
 #include "menu/menue_scroll.h"
-#include "net/net.h"
 #include "os/os_video.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
+#include "transport/fernaufruf.h"
 
 #include <cstdio>
 #include <vector>

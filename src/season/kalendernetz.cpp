@@ -10,13 +10,14 @@
 #include "club/werbung.h"
 #include "match/match.h"
 #include "menu/menue.h"
-#include "net/net.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/w32_memory.h"
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <cstring>

@@ -12,9 +12,10 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "match/match.h"
-#include "net/net.h"
+#include "platform/netzmodus.h"
 #include "platform/rle.h"
 #include "season/wettbewerb.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <cstring>

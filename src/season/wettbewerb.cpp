@@ -5,15 +5,16 @@
 
 #include "club/team.h"
 #include "menu/texte.h"
-#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/rle.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
 #include "season/spiele.h"
 #include "season/wettbewerbconfig.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <bit>

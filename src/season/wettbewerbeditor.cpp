@@ -233,138 +233,273 @@ int reihe_anzahl(int i)
     return n;
 }
 
-void satz_schreiben(Schreiber& s, int i)
+// The record being written, the template whose values need no line, and its index.
+struct Satz {
+    Schreiber& s;
+    Wettbewerb_Struktur& w;
+    const Wettbewerb_Struktur& v;
+    int i;
+};
+
+using W = Wettbewerb_Struktur;
+
+// The number, always.
+template <auto Feld> void immer(Satz& a, const char* k) { a.s.zahl(k, a.w.*Feld); }
+
+// The number where it differs from the template's.
+template <auto Feld> void ausser_vorlage(Satz& a, const char* k)
 {
-    Wettbewerb_Struktur& w = rec(i);
-    const Wettbewerb_Struktur& v = Wettbewerb_Vorlage();
-    s.name = w.name;
-    auto verweis = [&](const char* schluessel, int ziel) {
-        if (benutzt(ziel)) s.zeile(schluessel, s.kennung[static_cast<size_t>(ziel)]);
-    };
-    auto wenn = [&](const char* schluessel, int wert, int vorgabe) {
-        if (wert != vorgabe) s.zahl(schluessel, wert);
-    };
-    s.text += "\r\nNEUER_WETTBEWERB\r\n";
-    s.zeile("NAME", std::string("\"") + w.name + "\"");
-    if (w.gruppen_name[0]) s.zeile("GRUPPEN_NAME", std::string("\"") + w.gruppen_name + "\"");
-    s.zeile("IDENTIFIKATION", s.kennung[static_cast<size_t>(i)]);
-    s.zahl("TEAMS", w.teams);
+    if (a.w.*Feld != a.v.*Feld) a.s.zahl(k, a.w.*Feld);
+}
+
+// "JA" where the flag is set.
+template <auto Feld> void ja(Satz& a, const char* k)
+{
+    if (a.w.*Feld) a.s.ja(k);
+}
+
+// The identification of the record linked to, where there is one.
+template <auto Feld> void verweis(Satz& a, const char* k)
+{
+    const int ziel = a.w.*Feld;
+    if (benutzt(ziel)) a.s.zeile(k, a.s.kennung[static_cast<size_t>(ziel)]);
+}
+
+// A name in double quotes.
+std::string in_anfuehrung(const char* text) { return std::string("\"") + text + "\""; }
+
+void name(Satz& a, const char* k) { a.s.zeile(k, in_anfuehrung(a.w.name)); }
+
+void gruppen_name(Satz& a, const char* k)
+{
+    if (a.w.gruppen_name[0]) a.s.zeile(k, in_anfuehrung(a.w.gruppen_name));
+}
+
+void identifikation(Satz& a, const char* k) { a.s.zeile(k, a.s.kennung[static_cast<size_t>(a.i)]); }
+
+void modus(Satz& a, const char* k)
+{
     for (int bit = 0; bit < 22; ++bit)
-        if (w.modus & (1u << bit))
-            if (const char* m = Wettbewerb_Config_Modus_Name(bit)) s.zeile("MODUS", m);
-    if (const char* f = familienname(w.familie)) s.zeile("SUPER_ART", wort(f));
-    // A weekday the calendar has no name for cannot be read back: the line is left out.
-    if (const char* tag = Kalender_Wochentag_Text(w.wochentag); tag && *tag) s.zeile("WOCHENTAG", wort(tag));
-    wenn("QUOTE_WOCHENTAG", w.quote_wochentag, v.quote_wochentag);
-    wenn("STARTWOCHE", w.startwoche, v.startwoche);
-    wenn("ENDWOCHE", w.endwoche, v.endwoche);
-    wenn("SPIELFREI_START", w.spielfrei_start, v.spielfrei_start);
-    wenn("SPIELFREI_ENDE", w.spielfrei_ende, v.spielfrei_ende);
-    s.zahl("SPIELTAGE", w.spieltage);
-    wenn("ANZ_PARALLEL_GRUPPEN", w.parallelgruppen, v.parallelgruppen);
-    for (int32_t n : w.weiterkommen)
-        if (n != -1) s.zahl("WEITERKOMM_ANZ", n);
-    for (int k = 0; k < WETTBEWERB_QUALI_LISTEN; ++k) {
+        if (a.w.modus & (1u << bit))
+            if (const char* m = Wettbewerb_Config_Modus_Name(bit)) a.s.zeile(k, m);
+}
+
+void familie(Satz& a, const char* k)
+{
+    if (const char* f = familienname(a.w.familie)) a.s.zeile(k, wort(f));
+}
+
+// A weekday the calendar has no name for cannot be read back: the line is left out.
+void wochentag(Satz& a, const char* k)
+{
+    if (const char* tag = Kalender_Wochentag_Text(a.w.wochentag); tag && *tag) a.s.zeile(k, wort(tag));
+}
+
+void weiterkommen(Satz& a, const char* k)
+{
+    for (int32_t n : a.w.weiterkommen)
+        if (n != -1) a.s.zahl(k, n);
+}
+
+void quali_fuer(Satz& a, const char* k)
+{
+    const Wettbewerb_Struktur& w = a.w;
+    for (int q = 0; q < WETTBEWERB_QUALI_LISTEN; ++q) {
         const int plaetze = std::clamp(w.teams, 0, WETTBEWERB_MAX_TEAMS);
         int letzter = -1;
         for (int p = 0; p < plaetze; ++p)
-            if (benutzt(w.quali_ziele[k][p])) letzter = p;
+            if (benutzt(w.quali_ziele[q][p])) letzter = p;
         if (letzter < 0) continue;
         std::string z;
         for (int p = 0; p <= letzter; ++p) {
             if (p) z += ',';
-            const int ziel = w.quali_ziele[k][p];
-            z += benutzt(ziel) ? s.kennung[static_cast<size_t>(ziel)] : "NIX";
+            const int ziel = w.quali_ziele[q][p];
+            z += benutzt(ziel) ? a.s.kennung[static_cast<size_t>(ziel)] : "NIX";
         }
         if (z.size() > LISTE_MAX) {
             z.resize(LISTE_MAX);
             z.resize(z.rfind(','));
-            Util_Message("Wettbewerb %s: QUALI_FUER ist zu lang und wird nach %d Zeichen gekürzt.\n"_cp, w.name,
+            Util_Message("Wettbewerb %s: %s ist zu lang und wird nach %d Zeichen gekürzt.\n"_cp, w.name, k,
                          static_cast<int>(LISTE_MAX));
         }
-        s.zeile("QUALI_FUER", z);
+        a.s.zeile(k, z);
     }
-    wenn("SIEGER", w.sieger, 0);
-    verweis("VISUELL_NACHFOLGER", w.visuell_nachfolger);
-    if (reihe_anzahl(i) < 2) w.visuell_parallel = -1;
-    verweis("VISUELL_PARALLEL", w.visuell_parallel);
-    verweis("PARALLELGRUPPE", w.naechste_gruppe);
-    verweis("NACHFOLGERUNDE", w.naechste_runde);
-    if (w.slot_teams[0] >= 1) {
-        std::vector<int> teams;
-        for (int p = 0; p < std::clamp(w.teams, 0, WETTBEWERB_MAX_TEAMS) && w.slot_teams[p] >= 1; ++p)
-            teams.push_back(w.slot_teams[p]);
-        s.liste("STARTTEILNEHMER", teams, true);
-    }
+}
+
+void sieger(Satz& a, const char* k)
+{
+    if (a.w.sieger != 0) a.s.zahl(k, a.w.sieger);
+}
+
+// A row of one record only is no row.
+void visuell_parallel(Satz& a, const char* k)
+{
+    if (reihe_anzahl(a.i) < 2) a.w.visuell_parallel = -1;
+    verweis<&W::visuell_parallel>(a, k);
+}
+
+void startteilnehmer(Satz& a, const char* k)
+{
+    const Wettbewerb_Struktur& w = a.w;
+    if (w.slot_teams[0] < 1) return;
+    std::vector<int> teams;
+    for (int p = 0; p < std::clamp(w.teams, 0, WETTBEWERB_MAX_TEAMS) && w.slot_teams[p] >= 1; ++p)
+        teams.push_back(w.slot_teams[p]);
+    a.s.liste(k, teams, true);
+}
+
+void auffuellen(Satz& a, const char* k)
+{
+    const Wettbewerb_Struktur& w = a.w;
     for (int z = 0; z < std::clamp(w.anzahl_auffuellen, 0, WETTBEWERB_AUFFUELLEN); ++z)
-        s.zeile("AUFFUELL_MIT_TEAMS", Schreiber::alias(w.auffuellen[z][0]) + "," + Schreiber::alias(w.auffuellen[z][1]) +
-                                          "," + std::to_string(w.auffuellen[z][2]));
+        a.s.zeile(k, Schreiber::alias(w.auffuellen[z][0]) + "," + Schreiber::alias(w.auffuellen[z][1]) + "," +
+                         std::to_string(w.auffuellen[z][2]));
+}
+
+void quali_land(Satz& a, const char* k)
+{
+    const Wettbewerb_Struktur& w = a.w;
     for (int z = 0; z < std::clamp(w.anzahl_quali_land, 0, WETTBEWERB_QUALI_LAENDER); ++z)
-        s.zeile("QUALI_LAND", Schreiber::alias(w.quali_land[z][0]) + "," + std::to_string(w.quali_land[z][1]));
+        a.s.zeile(k, Schreiber::alias(w.quali_land[z][0]) + "," + std::to_string(w.quali_land[z][1]));
+}
+
+// A two-legged knock-out is played best of 2 without a line.
+void best_of(Satz& a, const char* k)
+{
+    const Wettbewerb_Struktur& w = a.w;
     const bool ko_rueckspiele = (w.modus & WETTBEWERB_KO_SYSTEM) && (w.modus & WETTBEWERB_RUECKSPIELE);
-    if (w.best_of != v.best_of && !(ko_rueckspiele && w.best_of == 2)) s.zahl("BEST_OF_X", w.best_of);
-    wenn("HALBZEIT_LAENGE", w.halbzeit_laenge, v.halbzeit_laenge);
-    wenn("HALBZEIT_LAENGE_VERL", w.halbzeit_laenge_verl, v.halbzeit_laenge_verl);
-    wenn("ANZ_HALBZEITEN", w.halbzeiten, v.halbzeiten);
-    wenn("ANZ_HALBZEITEN_VERL", w.halbzeiten_verl, v.halbzeiten_verl);
-    wenn("ALLE_X_JAHRE", w.alle_x_jahre, v.alle_x_jahre);
-    wenn("STARTJAHR", w.startjahr, v.startjahr);
-    if (w.land != 0) s.zeile("LAND", Schreiber::alias(w.land));
-    // The reader adds the pairing lines up: a line per `teams` values, none longer than it keeps.
-    if (w.anzahl_paarungen != 0) {
-        const int n = std::clamp(w.anzahl_paarungen, 0, WETTBEWERB_PAARUNGEN);
-        const int pro_zeile = std::max(1, w.teams);
-        std::string z;
-        for (int k = 0; k < n; ++k) {
-            const std::string wert = std::to_string(w.paarungen[k]);
-            if (!z.empty() && (k % pro_zeile == 0 || z.size() + 1 + wert.size() > LISTE_MAX)) {
-                s.zeile("WER_GEGEN_WEN", z);
-                z.clear();
-            }
-            if (!z.empty()) z += ',';
-            z += wert;
+    if (w.best_of != a.v.best_of && !(ko_rueckspiele && w.best_of == 2)) a.s.zahl(k, w.best_of);
+}
+
+void land(Satz& a, const char* k)
+{
+    if (a.w.land != 0) a.s.zeile(k, Schreiber::alias(a.w.land));
+}
+
+// The reader adds the pairing lines up: a line per `teams` values, none longer than it keeps.
+void wer_gegen_wen(Satz& a, const char* k)
+{
+    const Wettbewerb_Struktur& w = a.w;
+    if (w.anzahl_paarungen == 0) return;
+    const int n = std::clamp(w.anzahl_paarungen, 0, WETTBEWERB_PAARUNGEN);
+    const int pro_zeile = std::max(1, w.teams);
+    std::string z;
+    for (int p = 0; p < n; ++p) {
+        const std::string wert = std::to_string(w.paarungen[p]);
+        if (!z.empty() && (p % pro_zeile == 0 || z.size() + 1 + wert.size() > LISTE_MAX)) {
+            a.s.zeile(k, z);
+            z.clear();
         }
-        if (!z.empty()) s.zeile("WER_GEGEN_WEN", z);
+        if (!z.empty()) z += ',';
+        z += wert;
     }
-    // Every named matchday, in order; the reader names them one after another, so a
-    // matchday without a name ends the list.
-    for (int k = 0; k < WETTBEWERB_RUNDENTEXTE; ++k) {
-        const int art = w.rundentext[k];
+    if (!z.empty()) a.s.zeile(k, z);
+}
+
+// Every named matchday, in order; the reader names them one after another, so a
+// matchday without a name ends the list.
+void rundentext(Satz& a, const char* k)
+{
+    const Wettbewerb_Struktur& w = a.w;
+    for (int t = 0; t < WETTBEWERB_RUNDENTEXTE; ++t) {
+        const int art = w.rundentext[t];
         if (art < 0 || art >= WETTBEWERB_RUNDENARTEN) {
-            for (int j = k + 1; j < WETTBEWERB_RUNDENTEXTE; ++j)
+            for (int j = t + 1; j < WETTBEWERB_RUNDENTEXTE; ++j)
                 if (w.rundentext[j] >= 0 && w.rundentext[j] < WETTBEWERB_RUNDENARTEN) {
                     Msg_Debug("Wettbewerb %s: Rundenname von Spieltag %d nach einer Lücke nicht geschrieben"_cp,
                               w.name, j + 1);
                     break;
                 }
-            break;
+            return;
         }
-        s.zeile("RUNDENTEXT", Wettbewerb_Rundenarten[art].deutsch);
+        a.s.zeile(k, Wettbewerb_Rundenarten[art].deutsch);
     }
-    wenn("ERSTE_GELBSPERRE", w.erste_gelbsperre, v.erste_gelbsperre);
-    wenn("INTERVALL_GELBSPERRE", w.intervall_gelbsperre, v.intervall_gelbsperre);
-    wenn("GRAFIK_NUMMER", w.grafik, v.grafik);
-    wenn("AUDIO_NUMMER", w.audio, v.audio);
-    if (w.ausrichter != v.ausrichter) s.zeile("AUSRICHTER", Schreiber::alias(w.ausrichter));
-    wenn("AUSRICHTER_STADION", w.ausrichter_stadion, v.ausrichter_stadion);
-    wenn("WICHTIG", w.wichtig, v.wichtig);
-    wenn("SIEG_PRAEMIE", w.sieg_praemie, v.sieg_praemie);
-    wenn("UNENTSCHIEDEN_PRAEMIE", w.unentschieden_praemie, v.unentschieden_praemie);
-    if (w.pokal_praemie) s.ja("POKAL_PRAEMIE");
-    wenn("ANTRITTS_PRAEMIE", w.antritts_praemie, v.antritts_praemie);
-    if (w.basisliga) s.ja("BASISLIGA");
-    if (w.amateur_liga) s.ja("AMATEUR_LIGA");
-    if (w.quali_mischen) s.ja("QUALIFIKANTEN_MISCHEN");
-    wenn("ANZ_QUALI_AUS_LIGABAUM", w.quali_aus_ligabaum, v.quali_aus_ligabaum);
-    if (w.quali_zu_saisonstart) s.ja("QUALI_ZU_SAISONSTART");
-    if (w.mehrmals_pro_jahr) s.ja("MEHRMALS_PRO_JAHR");
-    if (w.golden_goal) s.ja("GOLDEN_GOAL");
-    if (w.rueckspiel_zwei_wochen) s.ja("RUECKSPIEL_NACH_ZWEI_WOCHEN");
-    wenn("KALENDER_POSITION", w.kalender_position, v.kalender_position);
-    wenn("QUALIWOCHE", w.qualiwoche, v.qualiwoche);
-    if (w.kontinent != 0 && w.kontinent < Global_Kontinent_Anzahl && w.kontinent < GLOBAL_MAX_KONTINENTE &&
-        Global_Kontinent[w.kontinent].name[0])
-        s.zeile("KONTINENT", wort(Global_Kontinent[w.kontinent].name));
+}
+
+void ausrichter(Satz& a, const char* k)
+{
+    if (a.w.ausrichter != a.v.ausrichter) a.s.zeile(k, Schreiber::alias(a.w.ausrichter));
+}
+
+void kontinent(Satz& a, const char* k)
+{
+    const int n = a.w.kontinent;
+    if (n != 0 && n < Global_Kontinent_Anzahl && n < GLOBAL_MAX_KONTINENTE && Global_Kontinent[n].name[0])
+        a.s.zeile(k, wort(Global_Kontinent[n].name));
+}
+
+struct Zeilenart {
+    const char* schluessel;
+    void (*schreiben)(Satz&, const char* schluessel);
+};
+
+// The lines of a record in the order they are written, each with what writes it (and
+// leaves it out where the reader would give the record that value without it).
+constexpr Zeilenart ZEILEN[] = {
+    {"NAME", name},
+    {"GRUPPEN_NAME", gruppen_name},
+    {"IDENTIFIKATION", identifikation},
+    {"TEAMS", immer<&W::teams>},
+    {"MODUS", modus},
+    {"SUPER_ART", familie},
+    {"WOCHENTAG", wochentag},
+    {"QUOTE_WOCHENTAG", ausser_vorlage<&W::quote_wochentag>},
+    {"STARTWOCHE", ausser_vorlage<&W::startwoche>},
+    {"ENDWOCHE", ausser_vorlage<&W::endwoche>},
+    {"SPIELFREI_START", ausser_vorlage<&W::spielfrei_start>},
+    {"SPIELFREI_ENDE", ausser_vorlage<&W::spielfrei_ende>},
+    {"SPIELTAGE", immer<&W::spieltage>},
+    {"ANZ_PARALLEL_GRUPPEN", ausser_vorlage<&W::parallelgruppen>},
+    {"WEITERKOMM_ANZ", weiterkommen},
+    {"QUALI_FUER", quali_fuer},
+    {"SIEGER", sieger},
+    {"VISUELL_NACHFOLGER", verweis<&W::visuell_nachfolger>},
+    {"VISUELL_PARALLEL", visuell_parallel},
+    {"PARALLELGRUPPE", verweis<&W::naechste_gruppe>},
+    {"NACHFOLGERUNDE", verweis<&W::naechste_runde>},
+    {"STARTTEILNEHMER", startteilnehmer},
+    {"AUFFUELL_MIT_TEAMS", auffuellen},
+    {"QUALI_LAND", quali_land},
+    {"BEST_OF_X", best_of},
+    {"HALBZEIT_LAENGE", ausser_vorlage<&W::halbzeit_laenge>},
+    {"HALBZEIT_LAENGE_VERL", ausser_vorlage<&W::halbzeit_laenge_verl>},
+    {"ANZ_HALBZEITEN", ausser_vorlage<&W::halbzeiten>},
+    {"ANZ_HALBZEITEN_VERL", ausser_vorlage<&W::halbzeiten_verl>},
+    {"ALLE_X_JAHRE", ausser_vorlage<&W::alle_x_jahre>},
+    {"STARTJAHR", ausser_vorlage<&W::startjahr>},
+    {"LAND", land},
+    {"WER_GEGEN_WEN", wer_gegen_wen},
+    {"RUNDENTEXT", rundentext},
+    {"ERSTE_GELBSPERRE", ausser_vorlage<&W::erste_gelbsperre>},
+    {"INTERVALL_GELBSPERRE", ausser_vorlage<&W::intervall_gelbsperre>},
+    {"GRAFIK_NUMMER", ausser_vorlage<&W::grafik>},
+    {"AUDIO_NUMMER", ausser_vorlage<&W::audio>},
+    {"AUSRICHTER", ausrichter},
+    {"AUSRICHTER_STADION", ausser_vorlage<&W::ausrichter_stadion>},
+    {"WICHTIG", ausser_vorlage<&W::wichtig>},
+    {"SIEG_PRAEMIE", ausser_vorlage<&W::sieg_praemie>},
+    {"UNENTSCHIEDEN_PRAEMIE", ausser_vorlage<&W::unentschieden_praemie>},
+    {"POKAL_PRAEMIE", ja<&W::pokal_praemie>},
+    {"ANTRITTS_PRAEMIE", ausser_vorlage<&W::antritts_praemie>},
+    {"BASISLIGA", ja<&W::basisliga>},
+    {"AMATEUR_LIGA", ja<&W::amateur_liga>},
+    {"QUALIFIKANTEN_MISCHEN", ja<&W::quali_mischen>},
+    {"ANZ_QUALI_AUS_LIGABAUM", ausser_vorlage<&W::quali_aus_ligabaum>},
+    {"QUALI_ZU_SAISONSTART", ja<&W::quali_zu_saisonstart>},
+    {"MEHRMALS_PRO_JAHR", ja<&W::mehrmals_pro_jahr>},
+    {"GOLDEN_GOAL", ja<&W::golden_goal>},
+    {"RUECKSPIEL_NACH_ZWEI_WOCHEN", ja<&W::rueckspiel_zwei_wochen>},
+    {"KALENDER_POSITION", ausser_vorlage<&W::kalender_position>},
+    {"QUALIWOCHE", ausser_vorlage<&W::qualiwoche>},
+    {"KONTINENT", kontinent},
+};
+
+void satz_schreiben(Schreiber& s, int i)
+{
+    Satz a{s, rec(i), Wettbewerb_Vorlage(), i};
+    s.name = a.w.name;
+    s.text += "\r\nNEUER_WETTBEWERB\r\n";
+    for (const Zeilenart& z : ZEILEN) z.schreiben(a, z.schluessel);
 }
 
 } // namespace

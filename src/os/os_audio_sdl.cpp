@@ -5,13 +5,11 @@
 // seventy libraries of its own (synthesizers, codecs, sound servers), which a game
 // without sound never needs to map. A mixer that cannot be loaded means no sound.
 #include "os/os_audio_backend.h"
+#include "os/os_sdl_lib.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -32,11 +30,7 @@ namespace {
     X(Mix_Pause)                                                                                                      \
     X(Mix_Resume)
 
-struct Mixer {
-#define OS_MIXER_ZEIGER(name) decltype(&::name) name;
-    OS_MIXER_FUNKTIONEN(OS_MIXER_ZEIGER)
-#undef OS_MIXER_ZEIGER
-};
+OS_LIB_TABELLE(Mixer, OS_MIXER_FUNKTIONEN)
 
 // The library's name on Linux carries SDL's and the mixer's major version, which the
 // headers the game is built against fix.
@@ -46,28 +40,8 @@ constexpr const char* MIXER_BIBLIOTHEK = OS_MIXER_NAME_AUS(SDL_MAJOR_VERSION, SD
 #undef OS_MIXER_NAME_AUS
 #undef OS_MIXER_NAME
 
-// The loaded mixer, or nullptr when the library or one of its functions is missing.
-// Loads once; the library stays for the process.
-const Mixer* mixer_laden()
-{
-    static Mixer m{};
-    static bool ok = false;
-    static std::once_flag einmal;
-    std::call_once(einmal, [] {
-        void* bib = dlopen(MIXER_BIBLIOTHEK, RTLD_NOW | RTLD_LOCAL);
-        if (!bib) return;
-        bool alle = true;
-#define OS_MIXER_HOLEN(name)                                                                                          \
-    m.name = reinterpret_cast<decltype(m.name)>(dlsym(bib, #name));                                                   \
-    alle = alle && m.name != nullptr;
-        OS_MIXER_FUNKTIONEN(OS_MIXER_HOLEN)
-#undef OS_MIXER_HOLEN
-        ok = alle;
-    });
-    return ok ? &m : nullptr;
-}
-
-// The mixer of the open sound; only set between a successful open and the close.
+// SDL and the mixer of the open sound; only set between a successful open and the close.
+const Os_Sdl* sdl = nullptr;
 const Mixer* mix = nullptr;
 
 std::vector<Mix_Chunk*> chunks; // index = handle - 1; nullptr when free
@@ -101,13 +75,15 @@ int keep(Mix_Chunk* c)
 
 bool sdl_open(int rate, int channels)
 {
-    const Mixer* m = mixer_laden();
+    const Os_Sdl* s = Os_Sdl_Laden();
+    const Mixer* m = s ? Os_Lib_Laden<Mixer>(MIXER_BIBLIOTHEK) : nullptr;
     if (!m) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (s->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (m->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    sdl = s;
     mix = m;
     channel_count = mix->Mix_AllocateChannels(channels);
     chunks.clear();
@@ -124,15 +100,16 @@ void sdl_close()
         }
     chunks.clear();
     mix->Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     channel_count = 0;
+    sdl = nullptr;
     mix = nullptr;
 }
 
 int sdl_sample_load(const void* data, size_t size)
 {
     if (size > 0x7FFFFFFF) return 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_RWops* rw = sdl->SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return 0;
     return keep(mix->Mix_LoadWAV_RW(rw, 1));
 }

@@ -4,7 +4,8 @@
 #include "os/os_text.h"
 #include "os/os_video.h"
 
-#include <SDL.h>
+// After the game's own headers: SDL's window header brings X's macros (None, ...).
+#include "os/os_sdl_lib.h"
 
 #include <cstdio>
 #include <string>
@@ -24,8 +25,9 @@ void Os_Message_Box(const char* caption, const char* text)
     std::string c = Os_Cp1252_To_Utf8(caption);
     std::string t = Os_Cp1252_To_Utf8(text);
     std::fprintf(stderr, "%s %s\n", c.c_str(), t.c_str());
-    if (Os_Video_Is_Open() && !Os_Video_Is_Null())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
+    const Os_Sdl* sdl = Os_Video_Is_Open() && !Os_Video_Is_Null() ? Os_Sdl_Laden() : nullptr;
+    if (sdl)
+        sdl->SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
 }
 
 void Os_Message_Box_Hook_Setzen(Os_Message_Box_Fn fn) { box_hook = fn; }

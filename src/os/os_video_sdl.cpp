@@ -6,8 +6,8 @@
 #include "os/os_video_keys.h"
 #include "os/os_x11.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
+// After the game's own headers: SDL's window header brings X's macros (None, ...).
+#include "os/os_sdl_lib.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +15,8 @@
 
 namespace {
 
+// SDL, once the window has asked for it; every other call comes after that.
+const Os_Sdl* sdl = nullptr;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
@@ -28,7 +30,7 @@ bool fullscreen_moeglich();
 // pick the nearest and leave the SDL text in stderr for whoever reads it.
 Os_Video_Error classify_sdl_error(const char* call)
 {
-    const char* text = SDL_GetError();
+    const char* text = sdl->SDL_GetError();
     std::fprintf(stderr, "Tessarol: %s: %s\n", call, text ? text : "");
     if (!text) return Os_Video_Error::Generic;
     if (std::strstr(text, "emory")) return Os_Video_Error::Out_Of_Memory;
@@ -39,8 +41,8 @@ Os_Video_Error classify_sdl_error(const char* call)
 
 void destroy_display()
 {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    if (texture) sdl->SDL_DestroyTexture(texture);
+    if (renderer) sdl->SDL_DestroyRenderer(renderer);
     texture = nullptr;
     renderer = nullptr;
     surface_lost = false;
@@ -49,36 +51,38 @@ void destroy_display()
 void sdl_close()
 {
     destroy_display();
-    if (window) SDL_DestroyWindow(window);
+    if (window) sdl->SDL_DestroyWindow(window);
     window = nullptr;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_StopTextInput();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (sdl->SDL_WasInit(SDL_INIT_VIDEO)) {
+        sdl->SDL_StopTextInput();
+        sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 
 bool sdl_open(const char* title, int width, int height, bool fullscreen)
 {
+    sdl = Os_Sdl_Laden();
+    if (!sdl) return false;
     // Focus loss in full screen is handled below, where the game hears of it.
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    sdl->SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    sdl->SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    window = sdl->SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        std::fprintf(stderr, "Tessarol: SDL_CreateWindow: %s\n", SDL_GetError());
+        std::fprintf(stderr, "Tessarol: SDL_CreateWindow: %s\n", sdl->SDL_GetError());
         sdl_close();
         return false;
     }
     want_fullscreen = fullscreen;
-    SDL_ShowCursor(SDL_ENABLE);
-    SDL_StartTextInput();
+    sdl->SDL_ShowCursor(SDL_ENABLE);
+    sdl->SDL_StartTextInput();
     return true;
 }
 
 bool make_texture()
 {
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frame_w, frame_h);
+    texture = sdl->SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frame_w, frame_h);
     return texture != nullptr;
 }
 
@@ -98,36 +102,36 @@ Os_Video_Display_Result sdl_display_open(int width, int height)
     }
     frame_w = width;
     frame_h = height;
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer = sdl->SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = sdl->SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return fail(OS_VIDEO_STEP_CREATE, "SDL_CreateRenderer");
     if (want_fullscreen && !fullscreen_moeglich()) {
         std::fprintf(stderr, "Tessarol: kein Fenstermanager, das Spiel bleibt im Fenster\n");
         want_fullscreen = false;
     }
-    if (want_fullscreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (want_fullscreen && sdl->SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         return fail(OS_VIDEO_STEP_COOPERATIVE, "SDL_SetWindowFullscreen");
-    if (SDL_RenderSetLogicalSize(renderer, width, height) != 0) return fail(OS_VIDEO_STEP_MODE, "SDL_RenderSetLogicalSize");
+    if (sdl->SDL_RenderSetLogicalSize(renderer, width, height) != 0) return fail(OS_VIDEO_STEP_MODE, "SDL_RenderSetLogicalSize");
     if (!make_texture()) return fail(OS_VIDEO_STEP_SURFACE, "SDL_CreateTexture");
     Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0)
+    if (sdl->SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0)
         return fail(OS_VIDEO_STEP_FORMAT, "SDL_QueryTexture");
     if (format == SDL_PIXELFORMAT_RGB555) {
         r.format_555 = true;
     } else if (format != SDL_PIXELFORMAT_RGB565) {
-        SDL_SetError("Unsupported texture format %s", SDL_GetPixelFormatName(format));
+        sdl->SDL_SetError("Unsupported texture format %s", sdl->SDL_GetPixelFormatName(format));
         return fail(OS_VIDEO_STEP_FORMAT, "SDL_QueryTexture");
     }
     // Black until the first frame, also behind the bars the scaling leaves.
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    sdl->SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    sdl->SDL_RenderClear(renderer);
+    sdl->SDL_RenderPresent(renderer);
     return r;
 }
 
 void sdl_display_close()
 {
-    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowFullscreen(window, 0);
+    if (window && (sdl->SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) sdl->SDL_SetWindowFullscreen(window, 0);
     destroy_display();
 }
 
@@ -136,34 +140,34 @@ int sdl_lock(void** pixels, int* pitch)
     if (!renderer) return -1;
     if (surface_lost) {
         // The renderer's device was reset: its textures are gone and must be made anew.
-        if (texture) SDL_DestroyTexture(texture);
+        if (texture) sdl->SDL_DestroyTexture(texture);
         texture = nullptr;
         if (!make_texture()) return -1;
         surface_lost = false;
     }
     if (!texture) return -1;
-    if (SDL_LockTexture(texture, nullptr, pixels, pitch) != 0) return -1;
+    if (sdl->SDL_LockTexture(texture, nullptr, pixels, pitch) != 0) return -1;
     return 0;
 }
 
 int sdl_unlock()
 {
     if (!texture) return -1;
-    SDL_UnlockTexture(texture);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    sdl->SDL_UnlockTexture(texture);
+    sdl->SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    sdl->SDL_RenderClear(renderer);
+    sdl->SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    sdl->SDL_RenderPresent(renderer);
     return 0;
 }
 
-bool is_fullscreen() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool is_fullscreen() { return window && (sdl->SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 bool fullscreen_moeglich()
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info)) return true;
+    if (!sdl->SDL_GetWindowWMInfo(window, &info)) return true;
     // On X11 full screen is the window manager's to grant (_NET_WM_STATE_FULLSCREEN).
     // With none running nobody does: SDL would take the window for the whole screen and
     // draw an enlarged picture into the window that stayed as it was, clipped and never
@@ -179,8 +183,8 @@ bool set_fullscreen(bool to_full)
         std::fprintf(stderr, "Tessarol: kein Fenstermanager, das Spiel bleibt im Fenster\n");
         return false;
     }
-    if (SDL_SetWindowFullscreen(window, to_full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        std::fprintf(stderr, "Tessarol: SDL_SetWindowFullscreen: %s\n", SDL_GetError());
+    if (sdl->SDL_SetWindowFullscreen(window, to_full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "Tessarol: SDL_SetWindowFullscreen: %s\n", sdl->SDL_GetError());
         return false;
     }
     return true;
@@ -256,7 +260,7 @@ bool translate(const SDL_Event& e, Os_Event* ev)
             // A full-screen window that loses the focus gets out of the way, as the
             // exclusive display did; the game then stands still until it is restored.
             if (!is_fullscreen()) return false;
-            SDL_MinimizeWindow(window);
+            sdl->SDL_MinimizeWindow(window);
             ev->type = Os_Event_Type::Hidden;
             return true;
         case SDL_WINDOWEVENT_RESTORED:
@@ -320,19 +324,19 @@ bool translate(const SDL_Event& e, Os_Event* ev)
 
 bool sdl_poll(Os_Event* ev)
 {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    if (!sdl->SDL_WasInit(SDL_INIT_VIDEO)) return false;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (sdl->SDL_PollEvent(&e))
         if (translate(e, ev)) return true;
     return false;
 }
 
 bool sdl_wait(Os_Event* ev)
 {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    if (!sdl->SDL_WasInit(SDL_INIT_VIDEO)) return false;
     // Bounded, so that a minimised program still pumps the network now and then.
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, 100)) return false;
+    if (!sdl->SDL_WaitEventTimeout(&e, 100)) return false;
     if (translate(e, ev)) return true;
     return sdl_poll(ev);
 }

@@ -4,14 +4,14 @@
 // cannot be loaded means no archives (every call answers 0).
 #include "os/os_zip.h"
 
-#include <dlfcn.h>
+#include "os/os_lib.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,32 +35,10 @@ namespace {
     X(zip_fread)                                                                                                      \
     X(zip_fclose)
 
-struct Zip_Lib {
-#define OS_ZIP_ZEIGER(name) decltype(&::name) name;
-    OS_ZIP_FUNKTIONEN(OS_ZIP_ZEIGER)
-#undef OS_ZIP_ZEIGER
-};
+OS_LIB_TABELLE(Zip_Lib, OS_ZIP_FUNKTIONEN)
 
-// The loaded library by the name the build read from the one it was built against
-// (TESSAROL_LIBZIP_NAME), or nullptr when it or one of its functions is missing.
-const Zip_Lib* zip_lib()
-{
-    static Zip_Lib z{};
-    static bool ok = false;
-    static std::once_flag einmal;
-    std::call_once(einmal, [] {
-        void* bib = dlopen(TESSAROL_LIBZIP_NAME, RTLD_NOW | RTLD_LOCAL);
-        if (!bib) return;
-        bool alle = true;
-#define OS_ZIP_HOLEN(name)                                                                                            \
-    z.name = reinterpret_cast<decltype(z.name)>(dlsym(bib, #name));                                                   \
-    alle = alle && z.name != nullptr;
-        OS_ZIP_FUNKTIONEN(OS_ZIP_HOLEN)
-#undef OS_ZIP_HOLEN
-        ok = alle;
-    });
-    return ok ? &z : nullptr;
-}
+// The library by the name the build read from the one it was built against.
+const Zip_Lib* zip_lib() { return Os_Lib_Laden<Zip_Lib>(TESSAROL_LIBZIP_NAME); }
 
 bool plain_name(const char* name)
 {

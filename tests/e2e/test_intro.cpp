@@ -130,7 +130,7 @@ TEST(Intro, OnlyAFilmLoadsTheFilmLibraries)
     const char* film_bibliotheken[] = {"libavformat.so", "libavcodec.so", "libswscale.so", "libavutil.so"};
 
     const std::string ohne = home.geladen("-i");
-    ASSERT_NE(ohne.find("file=libSDL2-2.0.so.0"), std::string::npos) << "the loader reported nothing";
+    ASSERT_NE(ohne.find("file=libz.so.1"), std::string::npos) << "the loader reported nothing";
     for (const char* b : film_bibliotheken) EXPECT_EQ(ohne.find(b), std::string::npos) << b;
 
     const std::string mit = home.geladen("");
@@ -146,17 +146,18 @@ TEST(Intro, OnlyAFilmLoadsTheFilmLibraries)
     EXPECT_EQ(home.played(), (std::vector<std::string>{"vorspann_1.avi", "vorspann_2.avi", "vorspann_3.avi", "abspann.avi"}));
 }
 
-// Libraries for what a start may never use are loaded when it is used: the sound mixer
-// (and the seventy libraries it brings) when the sound opens, which a game without a
-// display never does; the zip library (with its cryptography) when an archive is made
-// or read. That they still work once loaded show the sound device test on SDL's dummy
-// driver and the archive tests of test_platform.
-TEST(Intro, AStartWithoutDisplayMapsNeitherTheMixerNorTheZipLibrary)
+// Libraries for what a start may never use are loaded when it is used: SDL (and the fifty
+// libraries it brings) when a window or the sound opens, which a game without a display
+// never does, and with it the sound mixer and the X library; the zip library (with its
+// cryptography) when an archive is made or read. That they still work once loaded show
+// the window's and the sound device's tests on SDL's dummy drivers and the archive tests.
+TEST(Intro, AStartWithoutDisplayMapsNoWindowSoundOrArchiveLibrary)
 {
     Intro_Home home;
     ASSERT_EQ(home.prepare(), 0);
     const std::string ohne = home.geladen("-i");
-    ASSERT_NE(ohne.find("file=libSDL2-2.0.so.0"), std::string::npos) << "the loader reported nothing";
-    for (const char* b : {"libSDL2_mixer", "libfluidsynth", "libmodplug", "libjack", "libglib", "libzip.so", "libcrypto"})
+    ASSERT_NE(ohne.find("file=libz.so.1"), std::string::npos) << "the loader reported nothing";
+    for (const char* b : {"libSDL2-2.0", "libSDL2_mixer", "libfluidsynth", "libpulse", "libwayland-client", "libX11.so",
+                          "libxcb", "libzip.so", "libcrypto"})
         EXPECT_EQ(ohne.find(b), std::string::npos) << b;
 }

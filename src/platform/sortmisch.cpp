@@ -67,30 +67,36 @@ template <typename T> void swap_values(T* a, T* b)
     *b = t;
 }
 
-// Hoare's partition around the middle key; the parts are [0, i) and [i, n).
+// Hoare's partition of n >= 2 keys (and their items, if any) around the middle key;
+// the parts are [0, i) and [i, n), and i is returned.
+template <typename K> int teilen(int* items, K* keys, int n, bool descending)
+{
+    K pivot = keys[n >> 1];
+    int i = -1, j = n;
+    for (;;) {
+        if (descending) {
+            do ++i;
+            while (keys[i] > pivot);
+            do --j;
+            while (keys[j] < pivot);
+        } else {
+            do ++i;
+            while (keys[i] < pivot);
+            do --j;
+            while (keys[j] > pivot);
+        }
+        if (i >= j) return i;
+        swap_values(&keys[i], &keys[j]);
+        if (items) Util_Swap(&items[i], &items[j]);
+    }
+}
+
 // The smaller part recurses so the stack stays shallow on unlucky inputs; the
 // parts are disjoint, so the order of work does not change the result.
 template <typename K> void quicksort(int* items, K* keys, int n, bool descending)
 {
     while (n >= 2) {
-        K pivot = keys[n >> 1];
-        int i = -1, j = n;
-        for (;;) {
-            if (descending) {
-                do ++i;
-                while (keys[i] > pivot);
-                do --j;
-                while (keys[j] < pivot);
-            } else {
-                do ++i;
-                while (keys[i] < pivot);
-                do --j;
-                while (keys[j] > pivot);
-            }
-            if (i >= j) break;
-            swap_values(&keys[i], &keys[j]);
-            if (items) Util_Swap(&items[i], &items[j]);
-        }
+        const int i = teilen(items, keys, n, descending);
         if (i <= n - i) {
             quicksort(items, keys, i, descending);
             if (items) items += i;
@@ -108,27 +114,7 @@ template <typename K> void quicksort(int* items, K* keys, int n, bool descending
 // ones the whole sort makes.
 template <typename K> int quicksort_erstes(int* items, K* keys, int n, bool descending)
 {
-    while (n >= 2) {
-        K pivot = keys[n >> 1];
-        int i = -1, j = n;
-        for (;;) {
-            if (descending) {
-                do ++i;
-                while (keys[i] > pivot);
-                do --j;
-                while (keys[j] < pivot);
-            } else {
-                do ++i;
-                while (keys[i] < pivot);
-                do --j;
-                while (keys[j] > pivot);
-            }
-            if (i >= j) break;
-            swap_values(&keys[i], &keys[j]);
-            Util_Swap(&items[i], &items[j]);
-        }
-        n = i;
-    }
+    while (n >= 2) n = teilen(items, keys, n, descending);
     return items[0];
 }
 

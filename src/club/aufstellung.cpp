@@ -2,12 +2,13 @@
 
 #include "club/autoaufstellung.h"
 #include "club/manager.h"
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "menu/texte.h"
-#include "net/net.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "season/season.h"
 

@@ -3,11 +3,12 @@
 #include "club/attribut.h"
 #include "club/aufstellung.h"
 #include "club/global.h"
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "net/net.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 
 #include <algorithm>
 #include <climits>

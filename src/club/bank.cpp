@@ -2,18 +2,20 @@
 #include "club/bank_test.h"
 
 #include "club/manager.h"
+#include "club/sitzung.h"
 #include "club/team.h"
 #include "menu/texte.h"
-#include "net/net.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/liste.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
 #include "season/season.h"
+#include "transport/fernaufruf.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -2,19 +2,21 @@
 
 #include "club/aufstellung.h"
 #include "club/bank.h"
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
 #include "club/werbung.h"
 #include "menu/menue_icon.h"
-#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
 #include "season/season.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <cstring>

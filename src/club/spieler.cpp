@@ -2,9 +2,10 @@
 
 #include "club/aufstellung.h"
 #include "club/global.h"
+#include "club/sitzung.h"
 #include "club/team.h"
-#include "net/net.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
 

@@ -1,14 +1,15 @@
 #include "club/spielerdaten.h"
 
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/spielerconfig.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
-#include "net/net.h"
 #include "platform/io.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
 #include "season/season.h"
+#include "transport/fernaufruf.h"
 
 #include <cstring>
 #include <vector>

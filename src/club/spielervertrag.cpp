@@ -2,6 +2,7 @@
 
 #include "club/aufstellung.h"
 #include "club/bank.h"
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/spielerdaten.h"
 #include "club/spielergen.h"
@@ -10,12 +11,13 @@
 #include "club/teamdaten.h"
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
-#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "screens/screens.h"
 #include "season/season.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,6 +2,7 @@
 
 #include "club/bank.h"
 #include "club/manager.h"
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
@@ -9,9 +10,9 @@
 #include "gfx/rastport.h"
 #include "menu/menue_bildcache.h"
 #include "menu/texte.h"
-#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "season/season.h"
 
 #include <cmath>

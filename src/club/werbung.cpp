@@ -2,17 +2,19 @@
 
 #include "club/bank.h"
 #include "club/manager.h"
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamwertung.h"
 #include "menu/texte.h"
-#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "season/season.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <cmath>

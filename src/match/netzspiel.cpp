@@ -1,5 +1,6 @@
 #include "match/netzspiel.h"
 
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "match/netzspiel_test.h"
@@ -7,13 +8,15 @@
 #include "match/spielfeld_intern.h"
 #include "match/spielfeld_wiederholung.h"
 #include "match/spieltag.h"
-#include "net/net.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
 #include "platform/liste.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
+#include "transport/fernaufruf.h"
+#include "transport/verbindung.h"
 
 #include <algorithm>
 #include <cmath>

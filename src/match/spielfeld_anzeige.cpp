@@ -1,5 +1,6 @@
 #include "match/spielfeld.h"
 
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "match/spielfeld_intern.h"
@@ -7,8 +8,8 @@
 #include "matchview/matchview.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
-#include "net/net.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sound.h"
 
 // Any number of matches run in the engine, but at most four are drawn: every pass of

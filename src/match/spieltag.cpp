@@ -1,6 +1,7 @@
 #include "match/spieltag.h"
 
 #include "club/club.h"
+#include "club/sitzung.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_elfmeter.h"
@@ -8,16 +9,17 @@
 #include "match/spieltag_intern.h"
 #include "matchview/matchview.h"
 #include "menu/menue.h"
-#include "net/net.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/spiele.h"
 #include "season/statistik.h"
 #include "season/wettbewerb.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,6 +6,7 @@
 #include "club/attribut.h"
 #include "club/global.h"
 #include "club/manager.h"
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "gfx/font_printf.h"
@@ -19,9 +20,9 @@
 #include "menu/menue_icon.h"
 #include "menu/menue_zeichnen.h"
 #include "menu/texte.h"
-#include "net/net.h"
 #include "os/os_clock.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_win.h"
 

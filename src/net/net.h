@@ -1,6 +1,5 @@
-// The face of network play towards the lower folders: the session's current team,
-// the server's answers, the connections and sockets the message pump polls, and the
-// game-started flag.
+// The face of network play towards the lower folders: the server's answers, the
+// connections and sockets the message pump polls, and the game-started flag.
 // Lower folders (the order is os < platform < gfx < menu < club < season < match <
 // matchview < net < screens) include no other header of this folder; what they may
 // call here is declared below, and a new upward call adds its declaration here.
@@ -8,24 +7,15 @@
 // message pump, so their headers come with the face; a floor above the transport that
 // only makes remote calls includes transport/fernaufruf.h instead. The mode and its
 // questions live in platform/netzmodus.h, which a floor that needs nothing else of
-// network play includes instead of this face.
+// network play includes instead of this face; so does the session's current team in
+// club/sitzung.h, which the club's records read.
 #pragma once
+#include "club/sitzung.h"
 #include "transport/fernaufruf.h"
 #include "transport/verbindung.h"
 #include "platform/netzmodus.h"
 #include <cstdint>
 
-// The session's current team: on a server the team of the client whose request is
-// being served, on a client its own club; the record accessors' write guards compare
-// with it. Beside it the server's own current team.
-struct Internet_Sitzung_Struct {
-    int aktuelles_team = -1;
-    int server_team = -1;
-    // The peer slot whose request is being served (-1 outside a request). Server
-    // routines that bind a connection trust this, never a key the client sends.
-    int anfragender_peer = -1;
-};
-extern Internet_Sitzung_Struct Internet_Sitzung;
 // ---- internet.cpp
 // Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
 int Internet_Server_Antwort(int peer, void* block, int length);

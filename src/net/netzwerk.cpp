@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-Internet_Sitzung_Struct Internet_Sitzung;
 char Verbindung_Lokaler_Name[256] = "";
 int Verbindung_Lokaler_Port = VERBINDUNG_GAME_PORT;
 uint8_t Verbindung_Lokale_Adresse[4] = {};

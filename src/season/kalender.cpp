@@ -12,15 +12,16 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "club/werbung.h"
-#include "net/net.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "season/rangliste.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,8 @@
 #include "season/rangliste.h"
 
 #include "club/club.h"
+#include "club/sitzung.h"
 #include "club/team.h"
-#include "net/net.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
@@ -19,6 +19,7 @@
 #include "platform/w32_memory.h"
 #include "screens/screens.h"
 #include "season/wettbewerb.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,3 @@
+#include "club/sitzung.h"
+
+Internet_Sitzung_Struct Internet_Sitzung;

@@ -1,0 +1,14 @@
+// The session's current team: on a server the team of the client whose request is
+// being served, on a client its own club; the record accessors' write guards compare
+// with it. Beside it the server's own current team. The club's records are the lowest
+// floor that reads it; network play sets it around a request and at the start.
+#pragma once
+
+struct Internet_Sitzung_Struct {
+    int aktuelles_team = -1;
+    int server_team = -1;
+    // The peer slot whose request is being served (-1 outside a request). Server
+    // routines that bind a connection trust this, never a key the client sends.
+    int anfragender_peer = -1;
+};
+extern Internet_Sitzung_Struct Internet_Sitzung;

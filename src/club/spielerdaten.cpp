@@ -317,6 +317,11 @@ void Spieler_Internet_Client_Init()
               static_cast<int>(sizeof(Spieler_Client_Egal)));
 }
 
+int Internet_Client_Hole_Teamspieler(int team)
+{
+    return Spieler_Internet_Client_Get_Data(SPIELER_NETZ_MISCHEN, -1, team, -1);
+}
+
 int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int spieler)
 {
     // The server's face codes carry the server's picture marks; the client's own

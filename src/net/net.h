@@ -40,11 +40,6 @@ extern char Verbindung_Lokaler_Name[256];
 extern int Verbindung_Lokaler_Port;
 extern uint8_t Verbindung_Lokale_Adresse[4];
 
-// ---- sockettools.cpp
-// The main records of a team's players fetched from the server; their count. The news
-// display fetches its club's after showing a news.
-int Internet_Client_Hole_Teamspieler(int team);
-
 // ---- netzspiel.cpp
 // A payload that starts with this marker is a signal block, never a remote call.
 constexpr uint32_t SIGNAL_MARKER = 0xCFCECDCCu;

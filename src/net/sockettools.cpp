@@ -1,6 +1,5 @@
 // The game connection as the start screen opens it and what a server says when it does
-// not open, and two client fetches of player records: the news display's and the
-// developer's read test of the connection.
+// not open, and the developer's read test of the connection.
 #include "net/sockettools.h"
 
 #include "club/spielerdaten.h"
@@ -20,11 +19,6 @@ const char* Internet_Server_Fehler_Text()
     if (!Socket_Letzter_Fehler_Adresse_Belegt()) return Screen_Text(TEXT_VOSK_ZUSATZ, VERBINDUNG_FEHLT);
     return Gfx_Text_Drucken(Screen_Texte[TEXT_VOSK_ZUSATZ], PORT_BELEGT, "dd", Verbindung_Lokaler_Port,
                             Os_Socket_Wire_Port(static_cast<uint16_t>(Verbindung_Lokaler_Port)));
-}
-
-int Internet_Client_Hole_Teamspieler(int team)
-{
-    return Spieler_Internet_Client_Get_Data(SPIELER_NETZ_MISCHEN, -1, team, -1);
 }
 
 void Internet_Test_Block_Lesen()

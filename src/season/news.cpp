@@ -2,17 +2,19 @@
 #include "game/game.h"
 #include "season/news_test.h"
 
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
-#include "net/net.h"
 #include "os/os_file.h"
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
 #include "season/spielstand.h"
+#include "transport/fernaufruf.h"
 
 #include <fcntl.h>
 #include <unistd.h>

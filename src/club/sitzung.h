@@ -1,7 +1,8 @@
 // The session's current team: on a server the team of the client whose request is
 // being served, on a client its own club; the record accessors' write guards compare
 // with it. Beside it the server's own current team. The club's records are the lowest
-// floor that reads it; network play sets it around a request and at the start.
+// floor that reads it; network play sets it around a request and at the start. And
+// whether the game has started, which the club's save block holds.
 #pragma once
 
 struct Internet_Sitzung_Struct {
@@ -12,3 +13,8 @@ struct Internet_Sitzung_Struct {
     int anfragender_peer = -1;
 };
 extern Internet_Sitzung_Struct Internet_Sitzung;
+
+// Whether the game has started (the start screen done, or a game loaded): 1 or 0. It is
+// saved as one byte with the teams; the start screen and the game-state loop set it.
+int Spielstart_Ist_Spiel_Gestartet();
+void Spielstart_Set_Spiel_Gestartet(int gestartet);

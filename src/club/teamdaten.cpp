@@ -2,15 +2,18 @@
 
 #include "club/autoaufstellung.h"
 #include "club/manager.h"
+#include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamwertung.h"
-#include "net/net.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/util.h"
 #include "platform/w32_memory.h"
 #include "season/season.h"
+#include "transport/fernaufruf.h"
+#include "transport/verbindung.h"
 
 #include <algorithm>
 #include <bitset>

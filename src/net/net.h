@@ -52,7 +52,3 @@ void* Netzspiel_Client_Signal_Empfangen(void* block, int length);
 // The message pump's look at the sockets: delivers every pending notification.
 int Socket_Poll();
 
-// ---- spielstart.cpp
-// The game-started flag, saved as one byte with the teams.
-int Spielstart_Ist_Spiel_Gestartet();
-void Spielstart_Set_Spiel_Gestartet(int gestartet);

@@ -106,7 +106,6 @@ enum {
 // The account of the quick path's club.
 constexpr int SCHNELLSTART_KONTO = 5000000;
 
-int spiel_gestartet = 0;
 int startdaten = 0;
 int erster_lauf = 1;
 // Editing the address: the field is open while 898's button is on.
@@ -385,9 +384,6 @@ namespace {
 int umgebung_gelesen = 0;
 } // namespace
 
-int Spielstart_Ist_Spiel_Gestartet() { return spiel_gestartet; }
-void Spielstart_Set_Spiel_Gestartet(int gestartet) { spiel_gestartet = gestartet ? 1 : 0; }
-
 int Spielstart_Run(int* aus_cache)
 {
     if (erster_lauf) {
@@ -396,14 +392,14 @@ int Spielstart_Run(int* aus_cache)
         if (saison && *saison && std::strtol(saison, nullptr, 10) > 0) {
             Spielstart_Saisonlauf(static_cast<int>(std::strtol(saison, nullptr, 10)));
             if (aus_cache) *aus_cache = startdaten;
-            return spiel_gestartet;
+            return Spielstart_Ist_Spiel_Gestartet();
         }
         const char* schnell = std::getenv("TESSAROL_SCHNELLSTART");
         if (schnell && *schnell && std::strcmp(schnell, "0") != 0) {
             Spielstart_Schnellstart();
             umgebung_gelesen = 1;
             if (aus_cache) *aus_cache = startdaten;
-            return spiel_gestartet;
+            return Spielstart_Ist_Spiel_Gestartet();
         }
         Menue_Hintergrund_Setzen(12023);
         Spielstart_Teilnehmer_Leeren();
@@ -420,11 +416,11 @@ int Spielstart_Run(int* aus_cache)
         Spielstart_Oeffnen();
     }
     if (aus_cache) *aus_cache = startdaten;
-    if (spiel_gestartet && !umgebung_gelesen) {
+    if (Spielstart_Ist_Spiel_Gestartet() && !umgebung_gelesen) {
         umgebung_gelesen = 1;
         ankuendigungen_nach_umgebung(true);
     }
-    return spiel_gestartet;
+    return Spielstart_Ist_Spiel_Gestartet();
 }
 
 void Spielstart_Oeffnen()
@@ -754,7 +750,7 @@ void Spielstart_Schnellstart()
     Team_Globale.aktives_team = verein;
     ankuendigungen_nach_umgebung(false);
     Msg_Debug("Spielstart: Schnellstart, Verein %d", verein);
-    spiel_gestartet = 1;
+    Spielstart_Set_Spiel_Gestartet(1);
 }
 
 void Spielstart_Saisonlauf(int tage)
@@ -769,7 +765,7 @@ void Spielstart_Saisonlauf(int tage)
     Kalender_Set_Letzter_Tag(tage);
     Msg_Debug("Spielstart: Saisonlauf ohne Manager, %d Tage", tage);
     Menue_Bilder_Ungesehen_Auslassen(true);
-    spiel_gestartet = 1;
+    Spielstart_Set_Spiel_Gestartet(1);
 }
 
 void Spielstart_Welt_Hook_Setzen(Spielstart_Welt_Fn fn) { welt = fn; }
@@ -777,7 +773,7 @@ void Spielstart_Welt_Hook_Zuruecksetzen() { welt = welt_laden; }
 
 void Spielstart_Zuruecksetzen()
 {
-    spiel_gestartet = 0;
+    Spielstart_Set_Spiel_Gestartet(0);
     startdaten = 0;
     erster_lauf = 1;
     Menue_Bilder_Ungesehen_Auslassen(false);

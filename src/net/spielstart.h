@@ -71,7 +71,7 @@ enum : int {
 };
 
 // Whether the game has started: Spielstart_Ist_Spiel_Gestartet and
-// Spielstart_Set_Spiel_Gestartet (net.h; a loaded game sets it).
+// Spielstart_Set_Spiel_Gestartet (club/sitzung.h; a loaded game sets it).
 void Spielstart_Oeffnen();
 void Spielstart_Klick(Screen_Icon* icon, int event);
 void Spielstart_Zeichnen(Screen_Icon* icon, int x, int y, int flag);

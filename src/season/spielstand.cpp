@@ -4,6 +4,7 @@
 
 #include "club/bank.h"
 #include "club/manager.h"
+#include "club/sitzung.h"
 #include "club/spielerdaten.h"
 #include "club/stadion.h"
 #include "club/team.h"
@@ -14,10 +15,10 @@
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
-#include "net/net.h"
 #include "platform/app.h"
 #include "platform/io.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "platform/w32_registry.h"
@@ -28,6 +29,7 @@
 #include "season/spiele.h"
 #include "season/statistik.h"
 #include "season/wettbewerb.h"
+#include "transport/verbindung.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -35,11 +35,6 @@ int Internet_Client_Send_Data_Back();
 // call speaks for are registered, then the layer starts (Verbindung_Init's result).
 int Netzwerk_Init();
 
-// This computer's name, the game port and its address on the local network.
-extern char Verbindung_Lokaler_Name[256];
-extern int Verbindung_Lokaler_Port;
-extern uint8_t Verbindung_Lokale_Adresse[4];
-
 // ---- netzspiel.cpp
 // A payload that starts with this marker is a signal block, never a remote call.
 constexpr uint32_t SIGNAL_MARKER = 0xCFCECDCCu;

@@ -3,11 +3,6 @@
 
 #include <cstring>
 
-char Verbindung_Lokaler_Name[256] = "";
-int Verbindung_Lokaler_Port = VERBINDUNG_GAME_PORT;
-uint8_t Verbindung_Lokale_Adresse[4] = {};
-
-
 #include "club/manager.h"
 #include "club/spielerdaten.h"
 #include "club/teamdaten.h"

@@ -17,6 +17,9 @@ Verbindung_Daten* Verbindung_Tabelle[VERBINDUNG_ANZAHL] = {};
 Verbindung_Peer_Struct Verbindung_Peer[VERBINDUNG_PEER_ANZAHL];
 Verbindung_Daten* Verbindung_Server = nullptr;
 Verbindung_Daten* Verbindung_Listen = nullptr;
+char Verbindung_Lokaler_Name[256] = "";
+int Verbindung_Lokaler_Port = VERBINDUNG_GAME_PORT;
+uint8_t Verbindung_Lokale_Adresse[4] = {};
 
 namespace {
 

@@ -170,6 +170,11 @@ void Verbindung_DeInit();
 // The local host name, its address on the local network and the game port; 0 when the
 // layer is not started or the host is not found.
 int Verbindung_Get_Lokale_Adresse(char* name, int size, int* port, uint8_t address[4]);
+// This computer's name, the game port and its address on the local network, as the
+// start-up asks them of Verbindung_Get_Lokale_Adresse.
+extern char Verbindung_Lokaler_Name[256];
+extern int Verbindung_Lokaler_Port;
+extern uint8_t Verbindung_Lokale_Adresse[4];
 
 // Opens a listening connection (VERBINDUNG_SERVER, bound to address and port) or a
 // client connection (VERBINDUNG_CLIENT, connected to address and port); NULL when the

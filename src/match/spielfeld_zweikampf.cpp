@@ -47,10 +47,7 @@ float eigene_linie(const Spielfeld_Daten* d, int s)
     return angriffs_linie(d, s) == 0.0f ? static_cast<float>(SPIELFELD_LAENGE) : 0.0f;
 }
 
-// std::hypot here, unlike the keeper's and the routines' Util_Length (the root of the
-// float sum of squares): the two differ in the last bit, and the duels' course, as the
-// recorded match replays it, follows this one.
-float abstand(float ax, float ay, float bx, float by) { return std::hypot(ax - bx, ay - by); }
+float abstand(float ax, float ay, float bx, float by) { return Spielfeld_Zweikampf_Abstand(ax, ay, bx, by); }
 
 // Stands the object where it is with an animation played a number of times.
 void anhalten(Spielfeld_Daten* d, int o, int animation, int mal)

@@ -4,6 +4,8 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
+#include <cmath>
+
 void Spielfeld_Zweikaempfe(Spielfeld_Daten* d);
 // Where the ball was at the start of the frame, before anything moved.
 void Spielfeld_Zweikampf_Ball_Merken(float x, float y);
@@ -16,3 +18,16 @@ bool Spielfeld_Zweikampf_Gewinnt(Spielfeld_Daten* d, int h, int p);
 // The share of its speed a rebounding ball keeps, in percent, from its velocity before
 // (vx0, vy0) and after (vx, vy); an axis on which it stood keeps all of it.
 float Spielfeld_Abprall_Anteil(float vx0, float vy0, float vx, float vy);
+
+// The distance of two points as std::hypot gives it, to the last bit: the duels' course
+// follows this value (the keeper and the routines use the float root of the float sum
+// of squares, which differs in the last bit). The duels ask it some forty times a
+// frame, so the finite case is worked out here, as the C library does it: the squares
+// in double, which holds them exactly, their sum and root in double, rounded to float.
+inline float Spielfeld_Zweikampf_Abstand(float ax, float ay, float bx, float by)
+{
+    const float x = ax - bx, y = ay - by;
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::hypot(x, y);
+    const double dx = x, dy = y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -124,6 +127,48 @@ bool endlich(const Spielfeld_Objekt& o)
 
 // A live match played on for a while: every object stays finite in every frame and the
 // scan keeps its per-frame results in range.
+// The duels' distance is std::hypot's to the last bit: on the pitch, at its edges, far
+// outside, tiny, huge, infinite and no number.
+TEST(Zweikampf_Abstand, GivesHypotBitForBit)
+{
+    const auto bits = [](float v) {
+        uint32_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return std::isnan(v) ? 0x7fc00000u : b;
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float fmax = std::numeric_limits<float>::max(), fmin = std::numeric_limits<float>::denorm_min();
+    const float faelle[][4] = {
+        {0.0f, 0.0f, 0.0f, 0.0f},       {5400.0f, 3403.0f, 5400.0f, 3403.0f}, {0.0f, 0.0f, 10800.0f, 6806.0f},
+        {1.0f, 0.0f, 0.0f, 0.0f},       {-0.0f, 3.0f, 0.0f, -4.0f},           {fmin, fmin, 0.0f, 0.0f},
+        {fmax, fmax, 0.0f, 0.0f},       {fmax, 0.0f, -fmax, 0.0f},            {1e-30f, 3e-30f, -2e-30f, 0.0f},
+        {inf, 0.0f, 0.0f, 0.0f},        {0.0f, 0.0f, 0.0f, inf},              {nan, 0.0f, 0.0f, 0.0f},
+        {inf, nan, 0.0f, 0.0f},         {2400.5f, 4403.25f, 2399.75f, 4401.0f},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(bits(Spielfeld_Zweikampf_Abstand(f[0], f[1], f[2], f[3])), bits(std::hypot(f[0] - f[2], f[1] - f[3])))
+            << f[0] << " " << f[1] << " " << f[2] << " " << f[3];
+    // Points on and around the pitch, and points of every size.
+    std::mt19937 zufall(4711);
+    std::uniform_real_distribution<float> feld(-1000.0f, 12000.0f);
+    std::uniform_int_distribution<uint32_t> roh(0, 0xffffffffu);
+    const auto beliebig = [&] {
+        const uint32_t b = roh(zufall);
+        float v = 0.0f;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    };
+    int abweichungen = 0;
+    for (int i = 0; i < 400000; ++i) {
+        const bool weit = i % 4 == 3;
+        const float p[4] = {weit ? beliebig() : feld(zufall), weit ? beliebig() : feld(zufall),
+                            weit ? beliebig() : feld(zufall), weit ? beliebig() : feld(zufall)};
+        abweichungen += bits(Spielfeld_Zweikampf_Abstand(p[0], p[1], p[2], p[3])) !=
+                        bits(std::hypot(p[0] - p[2], p[1] - p[3]));
+    }
+    EXPECT_EQ(abweichungen, 0);
+}
+
 TEST_F(Zweikampf, ALiveMatchStaysFiniteFrameByFrame)
 {
     uint32_t jetzt = 1000;

@@ -49,19 +49,20 @@ std::vector<std::string> read_lines(const std::string& path)
     std::vector<std::string> lines;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return lines;
-    std::string cur;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (c == '\n') {
-            if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-            lines.push_back(std::move(cur));
-            cur.clear();
-        } else {
-            cur.push_back(static_cast<char>(c));
-        }
-    }
-    if (!cur.empty()) lines.push_back(std::move(cur));
+    // The whole file at once: the game reads the registry a hundred times before its first frame.
+    std::string text;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
     std::fclose(f);
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        const bool ganz = end != std::string::npos;
+        if (!ganz) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (ganz && !line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = ganz ? end + 1 : end;
+    }
     return lines;
 }
 

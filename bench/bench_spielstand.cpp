@@ -5,6 +5,7 @@
 // from it the way the key handler does. Each iteration is one save and one load of the
 // game at day 182.
 #include "game/game.h"
+#include "game/spielstand.h"
 #include "menu/meldung.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
@@ -12,7 +13,6 @@
 #include "platform/app.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"
-#include "season/spielstand.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,6 +9,7 @@
 #include "club/bank.h"
 #include "club/stadion.h"
 #include "club/werbung.h"
+#include "game/spielstand_test.h"
 #include "match/match.h"
 #include "match/spielfeld.h"
 #include "match/spieltag.h"
@@ -23,8 +24,6 @@
 #include "season/rangliste.h"
 #include "season/spiele.h"
 #include "season/spieleintern.h"
-#include "season/spielstand.h"
-#include "season/spielstand_test.h"
 #include "season/statistik.h"
 
 #include <cstdlib>

@@ -11,7 +11,7 @@
 #include "menu/menue.h"
 #include "net/spielstart.h"
 #include "platform/io.h"
-#include "season/spielstand_test.h"
+#include "game/spielstand_test.h"
 
 namespace {
 

@@ -9,7 +9,8 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fehler=0
 # including file : included header : 1 reported / 0 passes
-for fall in "screens/disk.cpp:game/ablauf.h:1" "season/news.cpp:game/ablauf_test.h:1" \
+for fall in "screens/disk.cpp:game/ablauf.h:1" "screens/disk.cpp:game/spielstand.h:1" \
+            "season/news.cpp:game/ablauf_test.h:1" \
             "net/spielstart.cpp:game/game.h:0" "game/ablauf.cpp:screens/einsetzen_1.h:0"; do
   datei="${fall%%:*}"; rest="${fall#*:}"; kopf="${rest%:*}"; erwartet="${rest##*:}"
   rm -rf "$tmp/src"

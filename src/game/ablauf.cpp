@@ -4,6 +4,7 @@
 // moves on lies one floor down, in the season.
 #include "game/ablauf.h"
 #include "game/ablauf_test.h"
+#include "game/spielstand.h"
 
 #include "club/attribut.h"
 #include "club/autoaufstellung.h"
@@ -59,7 +60,6 @@
 #include "season/rangliste.h"
 #include "season/richter.h"
 #include "season/spiele.h"
-#include "season/spielstand.h"
 #include "season/statistik.h"
 #include "season/wettbewerb.h"
 

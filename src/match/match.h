@@ -23,11 +23,6 @@ int Spielfeld_Get_Pause();
 int Spielfeld_Set_Fast(int wert);
 int Spielfeld_Get_Fast();
 
-// ---- spielfeld.cpp
-// The engine's block of the save game (its match records, FAST and PAUSE).
-int Spielfeld_Spielstand_Speichern(FILE* stream);
-int Spielfeld_Spielstand_Laden(FILE* stream);
-
 // ---- spielfeld_wiederholung.cpp
 // The replay of the recorded frames of a match (NULL: the shown one); 1 when it started.
 int Spielfeld_Wiederholung_Start(void* spiel);
@@ -73,6 +68,3 @@ int Spieltag_Client_Bereit_Melden();
 // fetched anew), and clearing its mark of no match today.
 void Spieltag_Client_Aktualisieren(int team);
 void Spieltag_Client_Kein_Spiel_Loeschen();
-// The match day's block of the save game; true when written or taken.
-int Spieltag_Speichern(FILE* stream);
-int Spieltag_Laden(FILE* stream);

@@ -29,7 +29,9 @@ void Spielfeld_Init();
 int Spielfeld_Erzeugen(int spiel, int angezeigt, int, int zuschauer, int stadion_team, int voll);
 // Fills a freshly created record from the stored match and leaves it at its first kick-off.
 void Spielfeld_Daten_Eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* spiel, int schluessel, int voll);
-// Spielfeld_Spielstand_Speichern/_Laden (match.h): the engine's block of the save game.
+// The engine's block of the save game (its match records, FAST and PAUSE).
+int Spielfeld_Spielstand_Speichern(FILE* stream);
+int Spielfeld_Spielstand_Laden(FILE* stream);
 // A record from outside (a save game, a server) is used only when every number the
 // engine indexes with lies in range (phase, ball holder and receiver, entries, slots,
 // animations, queues, bench seats) and its player numbers are -1 or below the player

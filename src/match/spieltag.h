@@ -166,7 +166,10 @@ int Spieltag_Elferschiessen_Schritt(int spiel);
 // The newest shoot-out of the match, NULL when it has none.
 const Spieltag_Elfmeter* Spieltag_Elfmeter_Suchen(int spiel);
 
-// ---- what the game-state loop calls
+// ---- what the game's top floor calls
+// The match day's block of the save game; true when written or taken.
+int Spieltag_Speichern(FILE* stream);
+int Spieltag_Laden(FILE* stream);
 // The match-day table: emptied at a new game and at the exit, filled each new day.
 void Spieltag_Init();
 void Spieltag_Beenden();

@@ -61,9 +61,6 @@ void Spielankuendigung_Daten_Setzen(int wettbewerb, int team_1, int team_2, int 
                                     const void* daten);
 // A client takes an announcement that came as binary news; false when it is dropped.
 int Spielankuendigung_Aus_News_Uebernehmen(const void* eintrag, int laenge);
-// The queue's block of the save game; true when written or taken.
-int Spielankuendigung_Speichern(FILE* stream);
-int Spielankuendigung_Laden(FILE* stream);
 
 // ---- taktik_im_spiel.cpp
 // Opens the window (icon 2614); when it is open, switches the match bar's tactics

@@ -98,7 +98,10 @@ void Spielankuendigung_Nach_Spiel_Bauen(int art);
 // when there is none.
 void Spielankuendigung_Vorbericht_Zeichnen(Rastport* panel, int team, int seite, int wettbewerb, int y);
 
-// ---- what the game-state loop calls
+// ---- what the game's top floor calls
+// The queue's block of the save game; true when written or taken.
+int Spielankuendigung_Speichern(FILE* stream);
+int Spielankuendigung_Laden(FILE* stream);
 // One step of the announcement sequence: 0 finished or nothing to show, 1 running, 2 a
 // panel waits for a click.
 int Spielankuendigung_Ablauf(unsigned jetzt_ms);

@@ -24,8 +24,6 @@ void Disk_Screen_Laden_Oeffnen();
 void Disk_Screen_Speichern_Oeffnen();
 // The panels' buttons: load, save and cancel.
 void Disk_Screen_Knopf(Screen_Icon* icon, int event);
-// The description the manager gave a save slot (at most 29 characters and the zero).
-void Disk_Screen_Get_Spielstand_Name(int slot, char* name);
 
 // ---- editor.cpp
 // The data editor, the only screen while it is open (main icon 3631); nothing when it

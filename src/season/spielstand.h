@@ -1,7 +1,9 @@
 // The save game: ten slots ("game_0.tsl" .. "game_9.tsl" in the save directory, slot 9
 // the weekly autosave), each one file with a plain header the slot lists read on their
-// own and then one block per module inside the stream's scrambled section. Beside it
-// the settings cache: binary copies of what the configuration files define.
+// own and then one block per module inside the stream's scrambled section. Here the
+// file's layout, the slots and their info records; the game's top floor writes and reads
+// the whole file (game/spielstand.h). Beside it the settings cache: binary copies of what
+// the configuration files define.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -52,13 +54,6 @@ static_assert(offsetof(Spielstand_Info, team) == 92);
 static_assert(offsetof(Spielstand_Info, kontostand) == 96);
 static_assert(offsetof(Spielstand_Info, staerke) == 100);
 
-// Writes the game to the file; true when it is complete in place. A save that fails
-// leaves the file as it was and tells the manager. A network client cannot save.
-int Spielstand_Speichern(const char* pfad, int autosave);
-// Reads a game from the file; true when it was loaded (the game is then a game on this
-// computer alone). A missing file, another kind of file, a save of another version or a
-// damaged save is refused with its message, and the running game stays as it was.
-int Spielstand_Laden(const char* pfad);
 // The full path of a slot's file in the save directory.
 void Spielstand_Pfad(char* pfad, size_t groesse, int slot);
 // The info record of a slot's file; false (and an empty description) when the slot holds

@@ -1,7 +1,7 @@
 // Test seams of the save game: what a test cannot reach through the module itself.
 // Only tests and the module's own folder include this header.
 #pragma once
-#include "season/spielstand.h"
+#include "game/spielstand.h"
 
 #include <cstdio>
 

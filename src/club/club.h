@@ -2,9 +2,9 @@
 // team records with their accessors and field codes, the money queries and texts,
 // the manager's screen state, the client refresh of the records, and the team
 // strength queries.
-// Lower folders (the order is os < platform < gfx < menu < club < season < match <
-// matchview < net < screens) include no other header of this folder; what they may
-// call here is declared below, and a new upward call adds its declaration here.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
 // The player and team records are read whole through their accessors, so their
 // headers come with the face.
 #pragma once

@@ -3,9 +3,9 @@
 // shadows as screen areas, and the colour rule of club rows in lists.
 //
 // The header is also the face of the graphics folder towards platform:
-// Lower folders (the order is os < platform < gfx < menu < club < season < match <
-// matchview < net < screens) include no other header of this folder; what they may
-// call here is declared below, and a new upward call adds its declaration here.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
 // The rastport (with its bitmap) and the open resource files are records the
 // display and the start-up use whole, so their headers come with the face.
 #pragma once

@@ -1,9 +1,9 @@
 // The face of the match towards the lower folders: the lock-step signals of a shown
 // network match, the pitch's zones, pause, fast play and replay, and the match day's
 // opponent queries.
-// Lower folders (the order is os < platform < gfx < menu < club < season < match <
-// matchview < net < screens) include no other header of this folder; what they may
-// call here is declared below, and a new upward call adds its declaration here.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
 #pragma once
 #include <cstddef>
 #include <cstdint>

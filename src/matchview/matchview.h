@@ -1,8 +1,8 @@
 // The face of the match view towards the lower folders: the windows and screens the
 // game shell opens around a shown match.
-// Lower folders (the order is os < platform < gfx < menu < club < season < match <
-// matchview < net < screens) include no other header of this folder; what they may
-// call here is declared below, and a new upward call adds its declaration here.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
 #pragma once
 #include <cstdio>
 

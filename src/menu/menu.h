@@ -1,8 +1,8 @@
 // The face of the menu framework towards platform and graphics: the message dialog
 // and the picture cache.
-// Lower folders (the order is os < platform < gfx < menu < club < season < match <
-// matchview < net < screens) include no other header of this folder; what they may
-// call here is declared below, and a new upward call adds its declaration here.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
 // The screen texts are a table the platform's message box reads whole, so their
 // header comes with the face.
 #pragma once

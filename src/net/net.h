@@ -1,8 +1,8 @@
 // The face of network play towards the lower folders: the server's answers, the
 // connections and sockets the message pump polls, and the game-started flag.
-// Lower folders (the order is os < platform < gfx < menu < club < season < match <
-// matchview < net < screens) include no other header of this folder; what they may
-// call here is declared below, and a new upward call adds its declaration here.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
 // The transport's connections and remote calls are used whole by the start-up and the
 // message pump, so their headers come with the face; a floor above the transport that
 // only makes remote calls includes transport/fernaufruf.h instead. The mode and its

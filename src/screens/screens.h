@@ -1,8 +1,8 @@
 // The face of the screens towards the lower folders: the screens the game shell
 // opens, and the few screen services the club modules call.
-// Lower folders (the order is os < platform < gfx < menu < club < season < match <
-// matchview < net < screens) include no other header of this folder; what they may
-// call here is declared below, and a new upward call adds its declaration here.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
 #pragma once
 
 struct Screen_Icon;

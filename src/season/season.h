@@ -1,9 +1,9 @@
 // The face of the season towards the lower folders: the calendar's day, season and
 // run state, the options store and news, the club rankings, the judge's offer record, the
 // match store, the career statistics and the competitions.
-// Lower folders (the order is os < platform < gfx < menu < club < season < match <
-// matchview < net < screens) include no other header of this folder; what they may
-// call here is declared below, and a new upward call adds its declaration here.
+// Lower folders (the order is os < platform < transport < gfx < menu < club < season <
+// match < matchview < net < screens < game) include no other header of this folder; what
+// they may call here is declared below, and a new upward call adds its declaration here.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -730,8 +730,15 @@ void Team_Internet_Client_Fix_Neu_Holen()
     if (!arrays_da()) return;
     int aktiv = Team_Globale.aktives_team;
     uint32_t behalten = team_ok(aktiv) ? Team_Fix_Array[aktiv].manager : 0;
-    Internet_Aufruf<Anfrage::TEAM_T_FIX_BLOCK>(Anfrage_Laengen{static_cast<int>(Team_Globale.anzahl_teams * sizeof(Team_Fix))},
+    // The clubs' lists stay as they are, so each keeps the size it was made with: a
+    // record from the server naming another size would have the save, the squad screens
+    // and the transfers read and write the list past its end.
+    const int anzahl = Team_Globale.anzahl_teams;
+    std::vector<int16_t> groessen(static_cast<size_t>(anzahl));
+    for (int t = 0; t < anzahl; ++t) groessen[static_cast<size_t>(t)] = Team_Fix_Array[t].listengroesse;
+    Internet_Aufruf<Anfrage::TEAM_T_FIX_BLOCK>(Anfrage_Laengen{static_cast<int>(anzahl * sizeof(Team_Fix))},
                                                Team_Fix_Array);
+    for (int t = 0; t < anzahl; ++t) Team_Fix_Array[t].listengroesse = groessen[static_cast<size_t>(t)];
     if (team_ok(aktiv)) Team_Fix_Array[aktiv].manager = behalten;
     alle_namen_abschliessen();
 }

@@ -454,6 +454,46 @@ TEST_F(Netz_Fund, ASquadListFromTheServerKeepsTheClubsListSize)
     }
 }
 
+// The server's club records (request 14) naming other list sizes than the lists the
+// client holds: the client took the sizes into its records and kept its lists, so the
+// next save read the transfer market's list 16,705 places long where it holds 1,717.
+// Each club keeps the size its list was made with; the rest of the record is the server's.
+TEST_F(Netz_Fund, ClubRecordsFromTheServerLeaveEachListItsSize)
+{
+    const Fuzz_Ziel* z = ziel("client_antworten");
+    ASSERT_NE(z, nullptr);
+    const Fuzz_Bytes b = fund("client_antworten", "vereinssaetze_listengroesse");
+    Fuzz_Welt_Abbauen();
+    z->lauf(b.data(), b.size());
+    ASSERT_TRUE(Fuzz_Welt_Bauen());
+
+    const int anzahl = Team_Globale.anzahl_teams;
+    ASSERT_GE(anzahl, 3);
+    std::vector<int16_t> vorher(static_cast<size_t>(anzahl));
+    for (int t = 0; t < anzahl; ++t) vorher[static_cast<size_t>(t)] = Team_Fix_Array[t].listengroesse;
+    Netzwerk_Modus = 1;
+    Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
+        if (request != Anfrage_Id(Anfrage::TEAM_T_FIX_BLOCK)) return 0;
+        auto* f = static_cast<Team_Fix*>(va_arg(werte, void*));
+        const int16_t groessen[] = {16705, 3, 0, -1, INT16_MAX};
+        for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
+            f[t].listengroesse = groessen[t % 5];
+            f[t].liga = 7;
+        }
+        return 0;
+    });
+    Team_Internet_Client_Fix_Neu_Holen();
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    for (int t = 0; t < anzahl; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Team_Fix_Array[t].listengroesse, vorher[static_cast<size_t>(t)]);
+        EXPECT_EQ(Team_Fix_Array[t].liga, 7);
+    }
+    Netzwerk_Modus = 0;
+    const Fuzz_Bytes gespeichert = Fuzz_Strom_Schreiben(Team_Write_Bin_Block, false);
+    EXPECT_FALSE(gespeichert.empty());
+}
+
 // The server's answer to request 1012 whose record carries the flags -1: the mark of the
 // default set (a text news) passed the payload test, so the text got no end and was read
 // past the block. The record is a text news, cut at the end of the bytes sent.

@@ -4,6 +4,7 @@
 // moves on lies one floor down, in the season.
 #include "game/ablauf.h"
 #include "game/ablauf_test.h"
+#include "game/news_anzeige.h"
 #include "game/spielstand.h"
 
 #include "club/attribut.h"

@@ -59,8 +59,6 @@ int Spielankuendigung_In_Buffer(int art, int wert);
 // the match, and the result payload of 292 bytes (or none).
 void Spielankuendigung_Daten_Setzen(int wettbewerb, int team_1, int team_2, int runde, int index, int durchgang,
                                     const void* daten);
-// A client takes an announcement that came as binary news; false when it is dropped.
-int Spielankuendigung_Aus_News_Uebernehmen(const void* eintrag, int laenge);
 
 // ---- taktik_im_spiel.cpp
 // Opens the window (icon 2614); when it is open, switches the match bar's tactics

@@ -78,6 +78,8 @@ const Spielankuendigung* Spielankuendigung_Aktuell();
 int Spielankuendigung_Gueltig(const Spielankuendigung* e);
 // Sends a copy of the entry to a club managed on a client, as binary news.
 void Spielankuendigung_An_Team_Senden(const Spielankuendigung* e, int team);
+// A client takes an announcement that came as binary news; false when it is dropped.
+int Spielankuendigung_Aus_News_Uebernehmen(const void* eintrag, int laenge);
 // Ends the shown announcement and frees its pictures (refused while the blocker is set).
 void Spielankuendigung_Ende();
 // Clears the running announcement's start time: a page that closed itself has ended it.

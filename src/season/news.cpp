@@ -1,10 +1,12 @@
 #include "season/news.h"
 #include "game/game.h"
+#include "season/news_intern.h"
 #include "season/news_test.h"
 
 #include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "match/match.h"
 #include "os/os_file.h"
 #include "os/os_text.h"
 #include "platform/io.h"
@@ -26,6 +28,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using namespace news_intern;
 
 // ---- the news file ------------------------------------------------------------------------
 
@@ -154,22 +158,6 @@ struct Kopf_Puffer {
 Kopf_Puffer kopf_puffer;
 const uint8_t leerer_block[NEWS_DATEN] = {};
 
-struct Iteration {
-    int cursor = 0;
-    int team = -1;
-    int maske = -1;
-    int id = 0;
-    int flags = 0;
-} iter;
-
-// A record as read from the file.
-struct Satz {
-    News_Eintrag e{};
-    std::vector<char> text; // L + 1 bytes, or none when L is 0
-    std::vector<News_Empfaenger> paare;
-    long paare_offset = -1;
-};
-
 // The pairs behind the text, up to the end mark.
 bool paare_lesen(const News_Datei& d, long offset, std::vector<News_Empfaenger>* paare)
 {
@@ -185,6 +173,12 @@ bool paare_lesen(const News_Datei& d, long offset, std::vector<News_Empfaenger>*
     }
     return false;
 }
+
+} // namespace
+
+namespace news_intern {
+
+Iteration iter;
 
 bool satz_lesen(int index, Satz* s, bool mit_text)
 {
@@ -202,6 +196,10 @@ bool satz_lesen(int index, Satz* s, bool mit_text)
     s->paare_offset = text_offset + bytes;
     return paare_lesen(speicher, s->paare_offset, &s->paare);
 }
+
+} // namespace news_intern
+
+namespace {
 
 int32_t satz_id(int index)
 {
@@ -229,6 +227,10 @@ void entfernen(int index)
     speicher.entfernen(index);
     if (index < iter.cursor) --iter.cursor;
 }
+
+} // namespace
+
+namespace news_intern {
 
 bool client_set_senden(int id, int team, int wert, int modus)
 {
@@ -277,6 +279,10 @@ int set_intern(int index, int team, int wert, int modus, bool senden)
     return gefallen ? 1 : 0;
 }
 
+} // namespace news_intern
+
+namespace {
+
 // The bytes of a record: head, text or payload (L + 1 bytes, none when L is 0), the
 // pairs and the end mark. A text's last byte is its terminating zero.
 std::vector<uint8_t> satz_bytes(const News_Eintrag& e, const char* bytes, const std::vector<News_Empfaenger>& paare)
@@ -296,13 +302,6 @@ std::vector<uint8_t> satz_bytes(const News_Eintrag& e, const char* bytes, const 
     return b;
 }
 
-// A record's text up to its first zero (the bytes of a damaged record may have none).
-std::string text_von(const Satz& s)
-{
-    const char* t = s.text.data();
-    return std::string(t, strnlen(t, s.text.size()));
-}
-
 // A record into the file and the table; with a full table the oldest news goes first.
 bool satz_anfuegen(const std::vector<uint8_t>& bytes)
 {
@@ -318,6 +317,19 @@ void block_fuellen(uint8_t* block, const void* daten)
     else std::memset(block, 0xff, NEWS_DATEN);
 }
 
+// Flags -1 stand for the default set, which makes a text news: only a real set marks a payload.
+bool binaer(int32_t flags) { return flags != -1 && (flags & NEWS_BINAER) != 0; }
+
+} // namespace
+
+namespace news_intern {
+
+std::string text_von(const Satz& s)
+{
+    const char* t = s.text.data();
+    return std::string(t, strnlen(t, s.text.size()));
+}
+
 int32_t block_int(const uint8_t* block, int feld)
 {
     int32_t v;
@@ -325,10 +337,7 @@ int32_t block_int(const uint8_t* block, int feld)
     return v;
 }
 
-// Flags -1 stand for the default set, which makes a text news: only a real set marks a payload.
-bool binaer(int32_t flags) { return flags != -1 && (flags & NEWS_BINAER) != 0; }
-
-} // namespace
+} // namespace news_intern
 
 // ---- the store ------------------------------------------------------------------------------
 
@@ -659,149 +668,21 @@ int News_Laden(FILE* stream)
     return News_Ist_Init();
 }
 
-// ---- display and answers --------------------------------------------------------------------
+// ---- answers and the turn notices ------------------------------------------------------------
 
-#include "club/bank.h"
-#include "club/spielerdaten.h"
-#include "club/teamdaten.h"
-#include "match/match.h"
-#include "matchview/matchview.h"
-#include "menu/meldung.h"
-#include "menu/menue_icon.h"
 #include "menu/texte.h"
-#include "screens/screens.h"
 
 namespace {
 
-int warten = 0;
-constexpr int ICON_STATUSZEILE = 707;
-constexpr int TEXT_JA = 60;
-constexpr int TEXT_NEIN = 61;
 constexpr int TEXT_ZUG_BEENDET = 199;
 constexpr int TEXT_MANAGER_GEGANGEN = 198;
-constexpr int EREIGNIS_FRAGE = 11;
 
 const char* bildschirmtext(int section, int n)
 {
     return Screen_Text(section, n);
 }
 
-// A turn notice is shown while the notice means something to the manager who reads it.
-bool zug_ende_zeigen(int index, const Satz& s)
-{
-    Screen_Icon* status = Menue_Screen_Icon_Aus_Nummer(ICON_STATUSZEILE);
-    if (!status || !Menue_Screen_Icon_Ist_Vorhanden(ICON_STATUSZEILE)) return true;
-    if (status->status & ICON_DEAKTIVIERT) return false;
-    const uint8_t* d = s.e.kopf.daten;
-    const bool ohne_block = std::all_of(d, d + NEWS_DATEN, [](uint8_t b) { return b == 0xff; });
-    (void)index;
-    return ohne_block || (s.e.kopf.tag == Kalender_Get_Tag() && !Team_Hat_Aktiven_Manager(s.e.kopf.sender));
-}
-
-void antworten(const int* werte, int antwort)
-{
-    if (!werte) return;
-    const int team = werte[0], id = werte[1];
-    if (!Netzwerk_Ist_Client()) {
-        News_Antwort_Geben(id, team, antwort);
-        return;
-    }
-    // A client names the question by its id; the server builds the reply from the
-    // question it stored. The client's copy of the question goes at once.
-    const int index = News_Index_Von_Id(id);
-    const int flags = News_Get_Flags(index, team);
-    if (index < 0 || flags < 0 || !(flags & NEWS_FRAGE)) return;
-    client_set_senden(id, -1, antwort, NEWS_SET_ANTWORT);
-    set_intern(index, -1, -1, NEWS_SET_LOESCHEN, false);
-}
-
 } // namespace
-
-int News_Zeige_Neue(int team)
-{
-    if (Netzwerk_Ist_Server()) {
-        int zeilen = 0;
-        Team_Internet_Server_Send_Startteams(Mitspieler_Tabelle, &zeilen);
-        E1_Screen_Aktualisieren();
-    }
-    if (Menue_Ist_Modal()) {
-        warten = 1;
-        return 1;
-    }
-    if (warten > 0) {
-        --warten;
-        return 1;
-    }
-    if (!News_Ist_Init() || team < 0) return 0;
-    if (Netzwerk_Ist_Client()) {
-        // Each look (every few seconds while the manager sits in his office) asks the server
-        // for the club's money and its new news, which bring the server's day and the
-        // club's next opponent. The records of every club and their squads change with
-        // the day, a new opponent or what a news tells (a shown news fetches the club's
-        // own players, below); only then are they fetched again.
-        const int tag = Kalender_Get_Tag(), saison = Kalender_Get_Saison(), gegner = Team_Globale.gegner;
-        Bank_Internet_Client_Refresh(team);
-        News_Internet_Client_Hole(team);
-        if (Kalender_Get_Tag() != tag || Kalender_Get_Saison() != saison || Team_Globale.gegner != gegner)
-            Team_Internet_Client_Refresh();
-        E1_Screen_Aktualisieren();
-    }
-    // Announcements a client took from the server in this pass run from the next frame on,
-    // before the menus; a dialog put up now would stand beneath them and be cleared with
-    // the screen that follows them, unread. It waits for them.
-    bool angekuendigt = false;
-    for (int runden = 0; runden <= NEWS_MAX; ++runden) {
-        const int index = News_Finde(team, -1, NEWS_ZEIGEN, NEWS_NICHT_ZEIGEN);
-        if (index < 0) return 0;
-        const int flags = iter.flags;
-        Satz s;
-        if (!satz_lesen(index, &s, true)) {
-            set_intern(index, team, -1, NEWS_SET_LOESCHEN, true);
-            continue;
-        }
-        if (flags & (NEWS_BINAER | NEWS_ANKUENDIGUNG)) {
-            if (Netzwerk_Ist_Client() && !s.text.empty() &&
-                Spielankuendigung_Aus_News_Uebernehmen(s.text.data(), static_cast<int>(s.text.size())))
-                angekuendigt = true;
-            News_Set(index, team, -1, NEWS_SET_LOESCHEN);
-            continue;
-        }
-        if (angekuendigt) return 1;
-        if (flags & NEWS_ZUG_ENDE) {
-            if (!zug_ende_zeigen(index, s)) {
-                News_Set(index, -1, -1, NEWS_SET_LOESCHEN);
-                continue;
-            }
-        } else if (flags & NEWS_FRAGE) {
-            const int32_t art = block_int(s.e.kopf.daten, 0);
-            const int32_t klang = block_int(s.e.kopf.daten, 8);
-            Menue_Meldung_Klang_Setzen(art == EREIGNIS_FRAGE && klang != 0 ? klang : -1);
-            const int werte[2] = {team, s.e.id};
-            Menue_Meldung_Anzeigen(2, team, text_von(s).c_str(),
-                                   bildschirmtext(TEXT_WERBUNG_SCREEN, TEXT_JA),
-                                   bildschirmtext(TEXT_WERBUNG_SCREEN, TEXT_NEIN), News_Antwort_Ja, News_Antwort_Nein,
-                                   2, werte, 2, werte);
-            Menue_Meldung_Klang_Setzen(-1);
-            Msg_Debug("NEWS %d gezeigt", s.e.id);
-            return 1;
-        }
-        // The text is shown as it is: it came from a file, a peer or a name, never a format.
-        Msg_To_Manager(0, team, "%s", text_von(s).c_str());
-        Msg_Debug("NEWS %d gezeigt", s.e.id);
-        News_Set(index, team, -1, NEWS_SET_LOESCHEN);
-        if (Netzwerk_Ist_Client()) {
-            // What the news told of may have changed the club's squad and players.
-            Team_Internet_Client_Get_Spielerblock(-1, team);
-            Internet_Client_Hole_Teamspieler(team);
-            Bank_Internet_Client_Get_Daten_2(team);
-        }
-        return 1;
-    }
-    return 0;
-}
-
-void News_Antwort_Ja(int* werte, int*) { antworten(werte, 1); }
-void News_Antwort_Nein(int* werte, int*) { antworten(werte, 0); }
 
 int News_Antwort_Geben(int id, int team, int antwort)
 {

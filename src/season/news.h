@@ -154,13 +154,10 @@ int News_Anzahl();
 int News_Speichern(FILE* stream);
 int News_Laden(FILE* stream);
 
-// ---- display, answers and the turn notice --------------------------------------------
+// ---- answers and the turn notice -----------------------------------------------------
+// (The news are shown, and a question's buttons pressed, on the game's top floor:
+// game/news_anzeige.h.)
 
-// Shows the club's next news; true when the frame was spent on news.
-int News_Zeige_Neue(int team);
-// The buttons of a question: werte = {club, news id}.
-void News_Antwort_Ja(int* werte, int* werte2);
-void News_Antwort_Nein(int* werte, int* werte2);
 // The answer of a club to a question it was asked (1 yes, 0 no): the reply carries the
 // stored question's data block with the answer to the asking side, the question goes.
 // False when there is no such question or the club was not asked.

@@ -2,6 +2,7 @@
 // questions with a yes and a no whose answer goes back to the asking side, replies that
 // are never shown, and the end-of-turn notice of a network game.
 #include "club/bank.h"
+#include "game/news_anzeige.h"
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"

@@ -278,6 +278,52 @@ void Util_Debug_Mouse_Overlay(int mode)
     if ((mode & 0xFF) != 0xFF) debug_overlay = mode != 0;
 }
 
+namespace {
+
+// What stays the same over one intercept search; only the trial point, its step, the
+// margin and the directions still open change from one trial to the next.
+struct Abfang {
+    float ax, ay, pursuer_speed;
+    float bx, by, ex, ey, target_speed;
+    float max_x, max_y;
+    int* meet_x;
+    int* meet_y;
+};
+
+inline float laenge(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
+
+// One trial point t (per cent of the path from the end point to the target), then the
+// halves on either side while the step is coarser than 2 %.
+int abfang_suchen(const Abfang& a, float t, float step, float margin, bool search_lower, bool search_higher)
+{
+    const float px = (a.bx * t + a.ex * (100.0f - t)) * 0.01f;
+    const float py = (a.by * t + a.ey * (100.0f - t)) * 0.01f;
+    const float d_target = laenge(px - a.bx, py - a.by);
+    const float d_pursuer = laenge(px - a.ax, py - a.ay);
+    const float reach = d_target * a.pursuer_speed;
+    int result = -1;
+    if (d_pursuer * a.target_speed <= reach && (d_pursuer + margin) * a.target_speed >= reach && px >= 0 &&
+        px <= a.max_x && py >= 0 && py <= a.max_y) {
+        margin = static_cast<float>(static_cast<int>(reach / a.target_speed - d_pursuer));
+        if (a.meet_x) *a.meet_x = static_cast<int>(px);
+        if (a.meet_y) *a.meet_y = static_cast<int>(py);
+        result = static_cast<int>(d_pursuer);
+    }
+    if (step > 2.0f) {
+        if (search_lower || result != -1) {
+            const int r = abfang_suchen(a, t - step, step * 0.5f, margin, true, result != -1);
+            if (r != -1) result = r;
+        }
+        if (search_higher || result != -1) {
+            const int r = abfang_suchen(a, t + step, step * 0.5f, margin, result != -1, true);
+            if (r != -1) return r;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 int Util_Find_Intercept(float ax, float ay, float pursuer_speed, float bx, float by, float ex, float ey,
                         float target_speed, float t, float step, float margin, int refine, int* meet_x, int* meet_y,
                         float max_x, float max_y, int search_lower, int search_higher)
@@ -288,32 +334,9 @@ int Util_Find_Intercept(float ax, float ay, float pursuer_speed, float bx, float
         if (meet_y) *meet_y = static_cast<int>(by);
         return static_cast<int>(Util_Length(bx - ax, by - ay));
     }
-    float px = (bx * t + ex * (100.0f - t)) * 0.01f;
-    float py = (by * t + ey * (100.0f - t)) * 0.01f;
-    float d_target = Util_Length(px - bx, py - by);
-    float d_pursuer = Util_Length(px - ax, py - ay);
-    float reach = d_target * pursuer_speed;
-    int result = -1;
-    if (d_pursuer * target_speed <= reach && (d_pursuer + margin) * target_speed >= reach && px >= 0 && px <= max_x &&
-        py >= 0 && py <= max_y) {
-        margin = static_cast<float>(static_cast<int>(reach / target_speed - d_pursuer));
-        if (meet_x) *meet_x = static_cast<int>(px);
-        if (meet_y) *meet_y = static_cast<int>(py);
-        result = static_cast<int>(d_pursuer);
-    }
-    if (step > 2.0f && refine) {
-        if (search_lower || result != -1) {
-            int r = Util_Find_Intercept(ax, ay, pursuer_speed, bx, by, ex, ey, target_speed, t - step, step * 0.5f,
-                                        margin, 1, meet_x, meet_y, max_x, max_y, 1, result != -1);
-            if (r != -1) result = r;
-        }
-        if (search_higher || result != -1) {
-            int r = Util_Find_Intercept(ax, ay, pursuer_speed, bx, by, ex, ey, target_speed, t + step, step * 0.5f,
-                                        margin, 1, meet_x, meet_y, max_x, max_y, result != -1, 1);
-            if (r != -1) return r;
-        }
-    }
-    return result;
+    const Abfang a{ax, ay, pursuer_speed, bx, by, ex, ey, target_speed, max_x, max_y, meet_x, meet_y};
+    // Without refining, only the first trial point.
+    return abfang_suchen(a, t, refine ? step : 0.0f, margin, search_lower != 0, search_higher != 0);
 }
 
 void* App_Pack_Block(const void* data, size_t size, size_t* packed_size)

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 TEST(Util, ArithmeticTable)
@@ -114,6 +116,79 @@ TEST(Util, InterceptSearch)
     EXPECT_EQ(d, 181);
     EXPECT_EQ(mx, 218);
     EXPECT_EQ(my, 0);
+}
+
+namespace {
+
+// The search written out trial by trial, each trial a call with every argument: the engine's
+// interceptions must come out of Util_Find_Intercept exactly as they come out of this.
+int abfang_schrittweise(float ax, float ay, float v, float bx, float by, float ex, float ey, float tv, float t,
+                        float step, float margin, int refine, int* mx, int* my, float max_x, float max_y, int lower,
+                        int higher)
+{
+    if (margin == -1.0f) margin = 1048575.0f;
+    if (tv == 0.0f) {
+        *mx = static_cast<int>(bx);
+        *my = static_cast<int>(by);
+        return static_cast<int>(std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay)));
+    }
+    const float px = (bx * t + ex * (100.0f - t)) * 0.01f;
+    const float py = (by * t + ey * (100.0f - t)) * 0.01f;
+    const float dt = std::sqrt((px - bx) * (px - bx) + (py - by) * (py - by));
+    const float dp = std::sqrt((px - ax) * (px - ax) + (py - ay) * (py - ay));
+    const float reach = dt * v;
+    int result = -1;
+    if (dp * tv <= reach && (dp + margin) * tv >= reach && px >= 0 && px <= max_x && py >= 0 && py <= max_y) {
+        margin = static_cast<float>(static_cast<int>(reach / tv - dp));
+        *mx = static_cast<int>(px);
+        *my = static_cast<int>(py);
+        result = static_cast<int>(dp);
+    }
+    if (step > 2.0f && refine) {
+        if (lower || result != -1) {
+            const int r = abfang_schrittweise(ax, ay, v, bx, by, ex, ey, tv, t - step, step * 0.5f, margin, 1, mx, my,
+                                              max_x, max_y, 1, result != -1);
+            if (r != -1) result = r;
+        }
+        if (higher || result != -1) {
+            const int r = abfang_schrittweise(ax, ay, v, bx, by, ex, ey, tv, t + step, step * 0.5f, margin, 1, mx, my,
+                                              max_x, max_y, result != -1, 1);
+            if (r != -1) return r;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+TEST(Util, InterceptSearchFollowsEveryTrial)
+{
+    // Runners and balls on and around a pitch of 10,500 x 6,800, with the engine's speeds and
+    // both ways of asking (one trial point or the refined search, either direction open).
+    std::mt19937 zufall(86420);
+    std::uniform_real_distribution<float> ort(-500.0f, 11000.0f), tempo(0.5f, 40.0f), bruch(0.0f, 1.0f);
+    int gefunden = 0, verworfen = 0;
+    for (int n = 0; n < 40000; ++n) {
+        const float ax = ort(zufall), ay = ort(zufall) * 0.65f, bx = ort(zufall), by = ort(zufall) * 0.65f;
+        const float ex = ort(zufall), ey = ort(zufall) * 0.65f;
+        const float v = tempo(zufall), tv = n % 97 == 0 ? 0.0f : tempo(zufall);
+        const float margin = n % 3 == 0 ? -1.0f : bruch(zufall) * 3000.0f;
+        const float t = n % 5 == 0 ? bruch(zufall) * 100.0f : 50.0f;
+        const int refine = n % 7 != 0, lower = n & 1, higher = (n >> 1) & 1;
+        const float max_x = n % 11 == 0 ? 6000.0f : 10500.0f, max_y = 6800.0f;
+        int mx = -7, my = -7, rx = -7, ry = -7;
+        const int r = Util_Find_Intercept(ax, ay, v, bx, by, ex, ey, tv, t, 25.0f, margin, refine, &mx, &my, max_x,
+                                          max_y, lower, higher);
+        const int soll = abfang_schrittweise(ax, ay, v, bx, by, ex, ey, tv, t, 25.0f, margin, refine, &rx, &ry, max_x,
+                                             max_y, lower, higher);
+        ASSERT_EQ(r, soll) << "case " << n;
+        ASSERT_EQ(mx, rx) << "case " << n;
+        ASSERT_EQ(my, ry) << "case " << n;
+        (r == -1 ? verworfen : gefunden) += 1;
+    }
+    // Both outcomes occur often enough for the comparison to mean something.
+    EXPECT_GT(gefunden, 5000);
+    EXPECT_GT(verworfen, 5000);
 }
 
 TEST(Util, EndProgramRequestsTheEndOnce)

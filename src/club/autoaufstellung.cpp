@@ -97,15 +97,20 @@ bool stabil_ordnen(const int* schl, int anzahl, int richtung, int* ordnung)
     return true;
 }
 
-// The same order for a shape's places held as pointers (at most a shape's worth).
-void plaetze_sortieren(const Autoaufstellung_Eintrag** platz, int anzahl, int schluessel, int richtung)
+// The same order for a shape's places held as pointers (at most a shape's worth), by the
+// keys given per place; the places' types, when given, move along with them.
+void plaetze_ordnen(const Autoaufstellung_Eintrag** platz, int* typ, const int* schl, int anzahl, int richtung)
 {
-    int schl[AUTO_LISTE] = {}, ordnung[AUTO_LISTE];
-    for (int i = 0; i < anzahl; ++i) schl[i] = schluessel_von(*platz[i], schluessel);
+    int ordnung[AUTO_LISTE];
     if (!stabil_ordnen(schl, anzahl, richtung, ordnung)) return;
     const Autoaufstellung_Eintrag* alt[AUTO_LISTE];
+    int alt_typ[AUTO_LISTE];
     std::copy(platz, platz + anzahl, alt);
-    for (int i = 0; i < anzahl; ++i) platz[i] = alt[ordnung[i]];
+    if (typ) std::copy(typ, typ + anzahl, alt_typ);
+    for (int i = 0; i < anzahl; ++i) {
+        platz[i] = alt[ordnung[i]];
+        if (typ) typ[i] = alt_typ[ordnung[i]];
+    }
 }
 
 // Sets the deduction of the first f entries of a list in its current order.
@@ -115,18 +120,23 @@ void abzug_setzen(Autoaufstellung_Listen* l, int liste, int f, int typ, int klas
     for (int i = 0; i < f; ++i) Autoaufstellung_Positionsabzug(&l->liste[liste][i], typ, klasse);
 }
 
-// The deductions a shape earns where it differs from the active formation.
-void klassenwechsel(Autoaufstellung_Listen* l, const int* form, const int* aktiv)
+// The deductions a shape earns where it differs from the active formation, written into
+// the one list given (-1 all four, in the order forwards, midfielders, defenders,
+// goalkeepers' changes are looked at).
+void klassenwechsel(Autoaufstellung_Listen* l, const int* form, const int* aktiv, int nur = -1)
 {
+    const auto setzen = [&](int liste, int f, int typ, int klasse) {
+        if (nur < 0 || nur == liste) abzug_setzen(l, liste, f, typ, klasse);
+    };
     int d = form[0] - aktiv[0];
-    if (d > 0) abzug_setzen(l, 0, d, 3, 2);
-    else if (d < 0) abzug_setzen(l, 1, -d, 2, 3);
+    if (d > 0) setzen(0, d, 3, 2);
+    else if (d < 0) setzen(1, -d, 2, 3);
     d = form[2] - aktiv[2];
-    if (d > 0) abzug_setzen(l, 2, d, 1, 2);
-    else if (d < 0) abzug_setzen(l, 1, -d, 2, 1);
+    if (d > 0) setzen(2, d, 1, 2);
+    else if (d < 0) setzen(1, -d, 2, 1);
     d = form[3] - aktiv[3];
-    if (d > 0) abzug_setzen(l, 3, d, 0, 1);
-    else if (d < 0) abzug_setzen(l, 2, -d, 1, 0);
+    if (d > 0) setzen(3, d, 0, 1);
+    else if (d < 0) setzen(2, -d, 1, 0);
 }
 
 } // namespace
@@ -263,6 +273,7 @@ namespace {
 struct Listen_Stand {
     bool geordnet[4] = {};
     bool spielt[4][AUTO_LISTE] = {};
+    int typ[4][AUTO_LISTE] = {};  // each entry's type, which no shape changes either
 };
 
 void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
@@ -308,33 +319,41 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
     // The places are gathered as pointers and each written into the shape once at the end
     // (a shape is built 27 times a line-up). A player who cannot play goes to the reserves
     // as he is when his list is looked at, so he is copied aside then; everyone else points
-    // into his list, which keeps its order once it has been taken, and whose deductions
-    // the later passes only write again with the same values.
+    // into his list, which keeps its order once it has been taken. Each place carries its
+    // player's type for the bench's and reserves' order (-1 for an empty place).
     Autoaufstellung_Eintrag gesperrt[AUTO_LISTE];
     const Autoaufstellung_Eintrag* platz[AUTO_LISTE];
     const Autoaufstellung_Eintrag* reserve[AUTO_LISTE];
+    int platz_typ[AUTO_LISTE], reserve_typ[AUTO_LISTE];
     std::fill(std::begin(platz), std::end(platz), &LEER);
+    std::fill(std::begin(platz_typ), std::end(platz_typ), -1);
     int nr = 0, elf = 0, bank = 0;
     int wertung = 0;
     for (int k = 0; k < 4; ++k) {
         const int n = variante->form[k];
         Autoaufstellung_Eintrag* l = listen->liste[k];
         const int anzahl = std::min(listen->anzahl[k], AUTO_LISTE);
-        // Whether each entry can play is asked once per list (it does not change while the
-        // shape is built) and again only for a list the sort below has reordered; a list an
-        // earlier shape of the same build has taken is known already.
+        // Whether each entry can play, and its type, are asked once per list (they do not
+        // change while the shape is built) and again only for a list the sort below has
+        // reordered; a list an earlier shape of the same build has taken is known already.
         const bool bekannt = stand && stand->geordnet[k];
         bool eigene[AUTO_LISTE];
+        int eigene_typen[AUTO_LISTE];
         bool* spielt = stand ? stand->spielt[k] : eigene;
+        int* typ = stand ? stand->typ[k] : eigene_typen;
         int frei = 0;
         for (int i = 0; i < anzahl; ++i) {
             l[i].abzug = 0;
-            if (!bekannt) spielt[i] = verfuegbar(l[i].spieler);
+            if (!bekannt) {
+                spielt[i] = verfuegbar(l[i].spieler);
+                typ[i] = typ_von(l[i]);
+            }
             if (!spielt[i]) {
                 l[i].bewertung = -1;
                 if (nr < AUTO_LISTE) {
                     gesperrt[nr] = l[i];
                     reserve[nr] = &gesperrt[nr];
+                    reserve_typ[nr] = typ[i];
                     ++nr;
                 }
             } else {
@@ -342,41 +361,62 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
             }
         }
         if (!bekannt && anzahl > 1 && eintraege_ordnen(l, anzahl, 2, 0))
-            for (int i = 0; i < anzahl; ++i) spielt[i] = verfuegbar(l[i].spieler);
+            for (int i = 0; i < anzahl; ++i) {
+                spielt[i] = verfuegbar(l[i].spieler);
+                typ[i] = typ_von(l[i]);
+            }
         if (stand) stand->geordnet[k] = true;
         if (frei < n) {
-            // Refused: the places taken so far stay, the others are emptied.
+            // Refused: the places taken so far stay, the others are emptied. The lists not
+            // yet taken carry the deductions of the lists before, as every list does once
+            // taken, and this list none.
             for (int i = 0; i < elf; ++i) variante->eintrag[i] = *platz[i];
             for (int i = AUFSTELLUNG_ELF; i < AUFSTELLUNG_ELF + bank; ++i) variante->eintrag[i] = *platz[i];
             leeren(variante, elf, AUFSTELLUNG_ELF);
             leeren(variante, AUFSTELLUNG_ELF + bank, AUTO_LISTE);
             variante->wertung = 0;
+            if (k > 0) {
+                klassenwechsel(listen, variante->form, aktiv);
+                for (int i = 0; i < anzahl; ++i) l[i].abzug = 0;
+            }
             return;
         }
-        klassenwechsel(listen, variante->form, aktiv);
+        // The deductions of this list; those of the lists taken before are in place already
+        // (the same values again), those of the lists after are cleared when each is taken.
+        klassenwechsel(listen, variante->form, aktiv, k);
         int genommen = 0;
         bool auf_bank = false;
         for (int i = 0; i < anzahl; ++i) {
             if (!spielt[i]) continue;
             if (genommen < n && elf < AUFSTELLUNG_ELF) {
-                platz[elf++] = &l[i];
+                platz[elf] = &l[i];
+                platz_typ[elf++] = typ[i];
                 wertung += l[i].bewertung - l[i].abzug + l[i].extra;
                 ++genommen;
             } else if (!auf_bank && bank < AUFSTELLUNG_BANK_ENDE - AUFSTELLUNG_ELF) {
-                platz[AUFSTELLUNG_ELF + bank++] = &l[i];
+                platz[AUFSTELLUNG_ELF + bank] = &l[i];
+                platz_typ[AUFSTELLUNG_ELF + bank++] = typ[i];
                 auf_bank = true;
             } else if (nr < AUTO_LISTE) {
-                reserve[nr++] = &l[i];
+                reserve[nr] = &l[i];
+                reserve_typ[nr++] = typ[i];
             }
         }
     }
-    plaetze_sortieren(reserve, nr, 2, 0);
+    int schl[AUTO_LISTE];
+    for (int i = 0; i < nr; ++i) schl[i] = reserve[i]->bewertung;
+    plaetze_ordnen(reserve, reserve_typ, schl, nr, 0);
     int belegt = AUFSTELLUNG_ELF + bank;
-    for (int i = 0; i < nr && belegt < AUTO_LISTE; ++i) platz[belegt++] = reserve[i];
+    for (int i = 0; i < nr && belegt < AUTO_LISTE; ++i) {
+        platz_typ[belegt] = reserve_typ[i];
+        platz[belegt++] = reserve[i];
+    }
     // A manager wants his forwards first on the bench, the computer its goalkeepers.
     const int richtung = Team_Hat_Manager(team) ? 0 : 1;
-    plaetze_sortieren(platz + AUFSTELLUNG_ELF, AUFSTELLUNG_BANK_ENDE - AUFSTELLUNG_ELF, 1, richtung);
-    plaetze_sortieren(platz + AUFSTELLUNG_BANK_ENDE, AUTO_LISTE - AUFSTELLUNG_BANK_ENDE, 1, richtung);
+    plaetze_ordnen(platz + AUFSTELLUNG_ELF, nullptr, platz_typ + AUFSTELLUNG_ELF, AUFSTELLUNG_BANK_ENDE - AUFSTELLUNG_ELF,
+                   richtung);
+    plaetze_ordnen(platz + AUFSTELLUNG_BANK_ENDE, nullptr, platz_typ + AUFSTELLUNG_BANK_ENDE,
+                   AUTO_LISTE - AUFSTELLUNG_BANK_ENDE, richtung);
     for (int i = 0; i < AUTO_LISTE; ++i) variante->eintrag[i] = *platz[i];
     variante->wertung = wertung;
 }

@@ -270,26 +270,69 @@ namespace {
 // build nothing changes a player's status, and the lists' scores and players change only
 // in that first look (an unavailable player's score set to -1, then the sort), so every
 // later shape finds the same answers and the list already in order.
+// The players who cannot play go to the reserves as they are then (score -1, no deduction),
+// each list's in its order, and are kept aside for every shape of the build.
 struct Listen_Stand {
     bool geordnet[4] = {};
     bool spielt[4][AUTO_LISTE] = {};
     int typ[4][AUTO_LISTE] = {};  // each entry's type, which no shape changes either
+    int gesperrt_anzahl[4] = {};
+    int gesperrt_typ[4][AUTO_LISTE];
+    Autoaufstellung_Eintrag gesperrt[4][AUTO_LISTE];
+
+    // A new build: nothing is known (the rest is written before it is read).
+    void neu()
+    {
+        std::fill(std::begin(geordnet), std::end(geordnet), false);
+        std::fill(std::begin(gesperrt_anzahl), std::end(gesperrt_anzahl), 0);
+    }
+};
+
+// A shape's places as the build leaves them: where each entry stands (in the lists or
+// among the players kept aside, which stay as they are until the next build) and the
+// deduction it carried then, which a later shape may write over in its list. The shape
+// is written out from it when it is asked for.
+struct Form_Quelle {
+    const Autoaufstellung_Eintrag* eintrag[AUTO_LISTE];
+    int abzug[AUTO_LISTE];
 };
 
 void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
-                    Listen_Stand* stand);
+                    Listen_Stand* stand, Form_Quelle* quelle);
+
+// The last build's shapes not yet written out, and where their entries stand.
+Form_Quelle letzte_quellen[AUTO_VARIANTEN];
+bool letzte_offen[AUTO_VARIANTEN];
+
+void ausschreiben(Autoaufstellung_Variante* variante, const Form_Quelle& quelle)
+{
+    for (int i = 0; i < AUTO_LISTE; ++i) {
+        variante->eintrag[i] = *quelle.eintrag[i];
+        variante->eintrag[i].abzug = quelle.abzug[i];
+    }
+}
+
+void letzte_ausschreiben(int v)
+{
+    if (!letzte_offen[v]) return;
+    ausschreiben(&letzte[v], letzte_quellen[v]);
+    letzte_offen[v] = false;
+}
 
 } // namespace
 
 void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen)
 {
-    formen_fuellen(team, variante, aktiv, listen, nullptr);
+    Listen_Stand stand;
+    formen_fuellen(team, variante, aktiv, listen, &stand, nullptr);
 }
 
 namespace {
 
+// Fills one shape. With a source given, the shape's entries are left there to be written
+// out later; a shape of the free form is written at once either way.
 void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
-                    Listen_Stand* stand)
+                    Listen_Stand* stand, Form_Quelle* quelle)
 {
     if (!variante) {
         Msg_Debug("B_F_L(): pFormation = NULL");
@@ -316,12 +359,10 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
         return;
     }
 
-    // The places are gathered as pointers and each written into the shape once at the end
-    // (a shape is built 27 times a line-up). A player who cannot play goes to the reserves
-    // as he is when his list is looked at, so he is copied aside then; everyone else points
-    // into his list, which keeps its order once it has been taken. Each place carries its
-    // player's type for the bench's and reserves' order (-1 for an empty place).
-    Autoaufstellung_Eintrag gesperrt[AUTO_LISTE];
+    // The places are gathered as pointers and the shape is written from them once at the
+    // end (it is built 27 times a line-up). Everyone points into his list, which keeps its
+    // order once it has been taken, or, who cannot play, to his copy kept aside. Each place
+    // carries its player's type for the bench's and reserves' order (-1 for an empty place).
     const Autoaufstellung_Eintrag* platz[AUTO_LISTE];
     const Autoaufstellung_Eintrag* reserve[AUTO_LISTE];
     int platz_typ[AUTO_LISTE], reserve_typ[AUTO_LISTE];
@@ -329,6 +370,16 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
     std::fill(std::begin(platz_typ), std::end(platz_typ), -1);
     int nr = 0, elf = 0, bank = 0;
     int wertung = 0;
+    const auto ablegen = [&] {
+        if (!quelle) {
+            for (int i = 0; i < AUTO_LISTE; ++i) variante->eintrag[i] = *platz[i];
+            return;
+        }
+        for (int i = 0; i < AUTO_LISTE; ++i) {
+            quelle->eintrag[i] = platz[i];
+            quelle->abzug[i] = platz[i]->abzug;
+        }
+    };
     for (int k = 0; k < 4; ++k) {
         const int n = variante->form[k];
         Autoaufstellung_Eintrag* l = listen->liste[k];
@@ -336,44 +387,39 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
         // Whether each entry can play, and its type, are asked once per list (they do not
         // change while the shape is built) and again only for a list the sort below has
         // reordered; a list an earlier shape of the same build has taken is known already.
-        const bool bekannt = stand && stand->geordnet[k];
-        bool eigene[AUTO_LISTE];
-        int eigene_typen[AUTO_LISTE];
-        bool* spielt = stand ? stand->spielt[k] : eigene;
-        int* typ = stand ? stand->typ[k] : eigene_typen;
-        int frei = 0;
-        for (int i = 0; i < anzahl; ++i) {
-            l[i].abzug = 0;
-            if (!bekannt) {
-                spielt[i] = verfuegbar(l[i].spieler);
-                typ[i] = typ_von(l[i]);
-            }
-            if (!spielt[i]) {
-                l[i].bewertung = -1;
-                if (nr < AUTO_LISTE) {
-                    gesperrt[nr] = l[i];
-                    reserve[nr] = &gesperrt[nr];
-                    reserve_typ[nr] = typ[i];
-                    ++nr;
-                }
-            } else {
-                ++frei;
-            }
-        }
-        if (!bekannt && anzahl > 1 && eintraege_ordnen(l, anzahl, 2, 0))
+        // The sort keeps the order of equal scores, so the players kept aside in the list's
+        // order before it are in the order they stand in after it.
+        const bool bekannt = stand->geordnet[k];
+        bool* spielt = stand->spielt[k];
+        int* typ = stand->typ[k];
+        for (int i = 0; i < anzahl; ++i) l[i].abzug = 0;
+        if (!bekannt) {
+            int& g = stand->gesperrt_anzahl[k];
             for (int i = 0; i < anzahl; ++i) {
                 spielt[i] = verfuegbar(l[i].spieler);
                 typ[i] = typ_von(l[i]);
+                if (spielt[i]) continue;
+                l[i].bewertung = -1;
+                stand->gesperrt[k][g] = l[i];
+                stand->gesperrt_typ[k][g++] = typ[i];
             }
-        if (stand) stand->geordnet[k] = true;
-        if (frei < n) {
-            // Refused: the places taken so far stay, the others are emptied. The lists not
+            if (anzahl > 1 && eintraege_ordnen(l, anzahl, 2, 0))
+                for (int i = 0; i < anzahl; ++i) {
+                    spielt[i] = verfuegbar(l[i].spieler);
+                    typ[i] = typ_von(l[i]);
+                }
+            stand->geordnet[k] = true;
+        }
+        const int gesperrt = stand->gesperrt_anzahl[k];
+        for (int g = 0; g < gesperrt && nr < AUTO_LISTE; ++g) {
+            reserve[nr] = &stand->gesperrt[k][g];
+            reserve_typ[nr++] = stand->gesperrt_typ[k][g];
+        }
+        if (anzahl - gesperrt < n) {
+            // Refused: the places taken so far stay, the others are empty. The lists not
             // yet taken carry the deductions of the lists before, as every list does once
             // taken, and this list none.
-            for (int i = 0; i < elf; ++i) variante->eintrag[i] = *platz[i];
-            for (int i = AUFSTELLUNG_ELF; i < AUFSTELLUNG_ELF + bank; ++i) variante->eintrag[i] = *platz[i];
-            leeren(variante, elf, AUFSTELLUNG_ELF);
-            leeren(variante, AUFSTELLUNG_ELF + bank, AUTO_LISTE);
+            ablegen();
             variante->wertung = 0;
             if (k > 0) {
                 klassenwechsel(listen, variante->form, aktiv);
@@ -403,7 +449,7 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
             }
         }
     }
-    int schl[AUTO_LISTE];
+    int schl[AUTO_LISTE] = {};
     for (int i = 0; i < nr; ++i) schl[i] = reserve[i]->bewertung;
     plaetze_ordnen(reserve, reserve_typ, schl, nr, 0);
     int belegt = AUFSTELLUNG_ELF + bank;
@@ -417,7 +463,7 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
                    richtung);
     plaetze_ordnen(platz + AUFSTELLUNG_BANK_ENDE, nullptr, platz_typ + AUFSTELLUNG_BANK_ENDE,
                    AUTO_LISTE - AUFSTELLUNG_BANK_ENDE, richtung);
-    for (int i = 0; i < AUTO_LISTE; ++i) variante->eintrag[i] = *platz[i];
+    ablegen();
     variante->wertung = wertung;
 }
 
@@ -570,11 +616,16 @@ int Autoaufstellung_Bauen(int team)
     Autoaufstellung_Ausgewogene_Formation(&listen, varianten[2].form);
     for (int v = 3; v < AUTO_VARIANTEN; ++v) std::memcpy(varianten[v].form, FESTE_FORMEN[v - 3], sizeof aktiv);
     int beste_nummer = 0;
-    Listen_Stand stand;
+    // The shapes point into the lists and the players kept aside until they are written
+    // out: both stay as they are until the next build.
+    static Listen_Stand stand;
+    stand.neu();
     for (int v = 0; v < AUTO_VARIANTEN; ++v) {
-        formen_fuellen(team, &varianten[v], aktiv, &listen, &stand);
+        letzte_offen[v] = varianten[v].form[0] != FREI;
+        formen_fuellen(team, &varianten[v], aktiv, &listen, &stand, letzte_offen[v] ? &letzte_quellen[v] : nullptr);
         if (varianten[v].wertung > varianten[beste_nummer].wertung) beste_nummer = v;
     }
+    letzte_ausschreiben(beste_nummer);
     Autoaufstellung_Variante& beste = varianten[beste_nummer];
     Autoaufstellung_Bester_Nach_Attributen(beste.eintrag, AUFSTELLUNG_ELF);
     // The squad stays the same while the places are handed out: it is listed once.
@@ -593,4 +644,8 @@ int Autoaufstellung_Bauen(int team)
     return 1;
 }
 
-const Autoaufstellung_Variante* Autoaufstellung_Letzte_Varianten() { return letzte; }
+const Autoaufstellung_Variante* Autoaufstellung_Letzte_Varianten()
+{
+    for (int v = 0; v < AUTO_VARIANTEN; ++v) letzte_ausschreiben(v);
+    return letzte;
+}

@@ -14,6 +14,7 @@
 #include "match/spielfeld_entscheidung.h"
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_intern.h"
+#include "match/spielfeld_test.h"
 #include "match/spielfeld_wechsel.h"
 #include "match/spielfeld_wiederholung.h"
 #include "match/spielfeld_zweikampf.h"
@@ -47,6 +48,15 @@ constexpr int MAX_FRAME_ABZUG = 11;
 bool ist_netz() { return Netzwerk_Ist_Netzspiel(); }
 
 float spiellaenge() { return static_cast<float>(Spieltag_Get_Spiellaenge()); }
+
+// A match nobody watches and no other copy of the game plays along: its minutes are
+// simulated from the sides' strength shares, so no frame moves its players or the ball
+// and no view draws them. Where they stand at a kick-off does not matter for it.
+bool unbeobachtet_aufstellen = false;
+bool unbeobachtet(const Spielfeld_Daten* d)
+{
+    return !d->voll && !d->angezeigt && !ist_netz() && !unbeobachtet_aufstellen;
+}
 
 // A lagging network peer is given time: frames pause for a while (the window, sound
 // and the network go on meanwhile) and the own frames get slower.
@@ -632,6 +642,8 @@ void Spielfeld_Taktik_Uebertragen(Spielfeld_Daten* d)
     }
 }
 
+void Spielfeld_Unbeobachtet_Aufstellen(int an) { unbeobachtet_aufstellen = an != 0; }
+
 void Spielfeld_Halbzeit_Start(int spiel)
 {
     Spielfeld_Daten* d = Spielfeld_Suchen(spiel);
@@ -650,8 +662,9 @@ void Spielfeld_Halbzeit_Start(int spiel)
 
     d->seiten_getauscht ^= 1;
     Spielfeld_Angriffstore_Setzen(d);
+    const bool aufstellen = !unbeobachtet(d);
     // The presence grids go with the players to the other end.
-    Spielfeld_Aufenthalt_Drehen(d);
+    if (aufstellen) Spielfeld_Aufenthalt_Drehen(d);
     Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
     ball.z = 0.0f;
     ball.anweisungen[ball.slot & 3].steig_tempo = 0.0f;
@@ -667,7 +680,8 @@ void Spielfeld_Halbzeit_Start(int spiel)
         e.kondition += erholung;
     }
 
-    for (int seite = 0; seite < 2; ++seite) Spielfeld_Team_An_Positionen(d, seite, 0);
+    if (aufstellen)
+        for (int seite = 0; seite < 2; ++seite) Spielfeld_Team_An_Positionen(d, seite, 0);
     Spielfeld_Netz_Befehl_Vorbereiten(d);
 
     d->ballhalter = -1;
@@ -678,11 +692,13 @@ void Spielfeld_Halbzeit_Start(int spiel)
     Spielfeld_Spiel_Fortsetzen(d);
     d->phase = PHASE_ANSTOSS;
     d->ballholer_frei = 0;
-    SetAnim(d, OBJ_BALL, SPIELFELD_MITTE_X, SPIELFELD_MITTE_Y, 0.0f);
-    ball.vx = ball.vy = ball.vz = 0.0f;
-    ball.anweisungen[ball.slot & 3].tempo = 0.0f;
-    ball.anweisungen[ball.slot & 3].steig_tempo = 0.0f;
-    Spielfeld_Ballholer(d);
+    if (aufstellen) {
+        SetAnim(d, OBJ_BALL, SPIELFELD_MITTE_X, SPIELFELD_MITTE_Y, 0.0f);
+        ball.vx = ball.vy = ball.vz = 0.0f;
+        ball.anweisungen[ball.slot & 3].tempo = 0.0f;
+        ball.anweisungen[ball.slot & 3].steig_tempo = 0.0f;
+        Spielfeld_Ballholer(d);
+    }
 
     // The kick-off is played out at once. It waits for the players and the referee, so
     // it is given a fixed number of frames; after them play starts regardless.

@@ -11,6 +11,8 @@
 #include "club/save_datei.h"
 #include "match/animation_tabelle.h"
 #include "match/ki_offizielle.h"
+#include "match/spielfeld_frame.h"
+#include "match/spielfeld_test.h"
 #include "match_welt.h"
 #include "platform/io.h"
 #include "platform/liste.h"
@@ -307,6 +309,54 @@ TEST_F(Spielfeld_Aufbau, EachMatchDrawsFromItsOwnPlaceInTheTable)
     ASSERT_NE(a2, nullptr);
     EXPECT_EQ(a2->zufall_index, nach_a);
     EXPECT_EQ(a2->seiten_getauscht, seiten_a);
+}
+
+// A match nobody watches leaves its players and the ball where they are at its
+// kick-offs. Whatever it does not place, it must draw the very numbers a placed match
+// draws, in the same order: its own place in the table after the set-up and after the
+// second half's kick-off, the game's cursor, and the stamina its players regain at the
+// break are those of the same match placed, for clubs across the shipped world.
+TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
+{
+    struct Stand {
+        int nach_aufbau = -1, eigener_aufbau = -1, nach_halbzeit = -1, eigener_halbzeit = -1;
+        int staerke[2] = {-1, -1};
+        std::vector<int> kondition;
+        bool operator==(const Stand&) const = default;
+    };
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { Spielfeld_Unbeobachtet_Aufstellen(0); }
+    } zuruecksetzen;
+    const auto anpfiffe = [&](int heim, int gast, int aufstellen) {
+        Spielfeld_Unbeobachtet_Aufstellen(aufstellen);
+        const int schluessel = spiel(heim, gast);
+        SortMisch_Set_Index(1000 + 37 * heim, 0);
+        Stand st;
+        if (!Spielfeld_Erzeugen(schluessel, 0, 0, 20000, heim, 0)) return st;
+        Spielfeld_Daten* d = Spielfeld_Suchen(schluessel);
+        st.nach_aufbau = SortMisch_Get_Index();
+        st.eigener_aufbau = d->zufall_index;
+        st.staerke[0] = d->staerke_prozent[0];
+        st.staerke[1] = d->staerke_prozent[1];
+        // Tired players, so that what each regains is a draw of its own span.
+        for (int k = 0; k < SPIELFELD_SPIELER; ++k) d->spieler[k].kondition = 10000 - 700 * (k % 9);
+        SortMisch_Set_Index(5000, 0); // the minutes of the first half drew meanwhile
+        Spielfeld_Halbzeit_Start(schluessel);
+        st.nach_halbzeit = SortMisch_Get_Index();
+        st.eigener_halbzeit = d->zufall_index;
+        for (const Spielfeld_Spieler& e : d->spieler) st.kondition.push_back(e.kondition);
+        return st;
+    };
+    for (int heim = 1; heim < 40; heim += 3) {
+        const int gast = heim + 1;
+        const Stand platziert = anpfiffe(heim, gast, 1);
+        const Stand unbeobachtet = anpfiffe(heim, gast, 0);
+        ASSERT_GE(platziert.nach_aufbau, 0) << heim;
+        EXPECT_EQ(platziert.nach_aufbau, platziert.eigener_aufbau) << heim;
+        EXPECT_EQ(platziert.nach_halbzeit, platziert.eigener_halbzeit) << heim;
+        EXPECT_TRUE(unbeobachtet == platziert) << heim << "-" << gast;
+        EXPECT_EQ(unbeobachtet.kondition, platziert.kondition) << heim;
+    }
 }
 
 TEST_F(Spielfeld_Aufbau, WeatherAndCrowdFollowTheStoredMatchAndTheStadium)

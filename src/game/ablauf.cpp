@@ -573,6 +573,8 @@ int Kalender_Ist_Autopilot() { return autopilot; }
 void Kalender_Schnelllauf_Aus() { schnelllauf = 0; }
 int Kalender_Debug_Pause_Aktiv() { return 0; }
 
+void Kalender_Module_Freigeben() { module_freigeben(false); }
+
 void Kalender_Schleife_Zuruecksetzen()
 {
     initialisiert = false;

@@ -10,6 +10,10 @@ using Kalender_Neues_Spiel_Fn = void (*)();
 void Kalender_Neues_Spiel_Hook_Setzen(Kalender_Neues_Spiel_Fn fn);
 void Kalender_Neues_Spiel_Hook_Zuruecksetzen();
 
+// Frees every module's records, the screens' with them, as the loop does before the start
+// screen comes back (the log stays open); tests that play the game in their process end so.
+void Kalender_Module_Freigeben();
+
 // Puts the loop back as at program start (run state 20, calendar not initialised); the
 // game never calls it, tests of the loop that run in one process do.
 void Kalender_Schleife_Zuruecksetzen();

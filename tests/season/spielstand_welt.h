@@ -107,20 +107,7 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
     {
         ::unsetenv("TESSAROL_SCHNELLSTART");
         Spieltag_Spielfeld_Hook_Setzen(1);
-        Statistik_Free();
-        Stadion_DeInit();
-        Spielfeld_Beenden();
-        Spieltag_Beenden();
-        Menue_Alles_Loeschen();
-        Bank_DeInit();
-        Wettbewerb_Free();
-        News_Free();
-        Spieler_Free();
-        Team_Freigeben(1);
-        Text_cfg_Befreien();
-        Ereignis_Free();
-        Rangliste_Free();
-        Kalender_Free();
+        Kalender_Module_Freigeben();
         Kalender_Schleife_Zuruecksetzen();
         Kalender_Free();
         Spielstart_Welt_Hook_Zuruecksetzen();

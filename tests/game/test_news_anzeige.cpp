@@ -2,25 +2,25 @@
 // questions with a yes and a no whose answer goes back to the asking side, replies that
 // are never shown, and the end-of-turn notice of a network game.
 #include "club/bank.h"
-#include "game/news_anzeige.h"
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "game/news_anzeige.h"
 #include "matchview/matchview.h"
 #include "matchview/spielankuendigung.h"
 #include "menu/meldung.h"
 #include "menu/menue.h"
 #include "menu/shell_fixture.h"
-#include "news_welt.h"
 #include "net/anfragen.h"
 #include "net/netzwerk.h"
-#include "transport/fernaufruf_test.h"
 #include "platform/sound.h"
+#include "platform/sound_test.h"
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_welt.h"
 #include "season/richter.h"
-#include "platform/sound_test.h"
+#include "transport/fernaufruf_test.h"
 
 #include <algorithm>
 #include <cstdarg>

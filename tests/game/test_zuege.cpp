@@ -22,8 +22,8 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/news_test.h"
+#include "season/news_welt.h"
 #include "season/spielstand.h"
-#include "news_welt.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The save game on the shipped world after days of play, saved and loaded the way the
 // load and save panels and the quick-save key ask for it: through the calendar's
 // actions and its key handler.
-#include "spielstand_welt.h"
+#include "season/spielstand_welt.h"
 
 #include "platform/sortmisch.h"
 

@@ -67,8 +67,6 @@ int Util_Round(float x) { return x > 0 ? static_cast<int>(x + 0.5f) : static_cas
 
 int Util_Percent(float a, float b) { return Util_Round(a / b * 100.0f); }
 
-float Util_Length(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
-
 int Util_Length_Int(int dx, int dy) { return static_cast<int>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)); }
 
 int Util_Angle(int a, int b)
@@ -290,16 +288,14 @@ struct Abfang {
     int* meet_y;
 };
 
-inline float laenge(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
-
 // One trial point t (per cent of the path from the end point to the target), then the
 // halves on either side while the step is coarser than 2 %.
 int abfang_suchen(const Abfang& a, float t, float step, float margin, bool search_lower, bool search_higher)
 {
     const float px = (a.bx * t + a.ex * (100.0f - t)) * 0.01f;
     const float py = (a.by * t + a.ey * (100.0f - t)) * 0.01f;
-    const float d_target = laenge(px - a.bx, py - a.by);
-    const float d_pursuer = laenge(px - a.ax, py - a.ay);
+    const float d_target = Util_Length(px - a.bx, py - a.by);
+    const float d_pursuer = Util_Length(px - a.ax, py - a.ay);
     const float reach = d_target * a.pursuer_speed;
     int result = -1;
     if (d_pursuer * a.target_speed <= reach && (d_pursuer + margin) * a.target_speed >= reach && px >= 0 &&

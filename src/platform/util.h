@@ -1,6 +1,7 @@
 // General routines: program end, arithmetic, stopwatches, text helpers, the
 // address parser and the interception search.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +19,8 @@ int Util_Power(int base, int exponent);
 int Util_Index_Of(const int* array, int count, int value);
 int Util_Round(float x);
 int Util_Percent(float a, float b);
-float Util_Length(float dx, float dy);
+// Inline: the match engine asks for lengths tens of thousands of times a match.
+inline float Util_Length(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
 int Util_Length_Int(int dx, int dy);
 int Util_Angle(int a, int b);
 void Util_Swap(int* a, int* b);

@@ -3,6 +3,7 @@
 // them and starts without their thousands of relocations. Their functions are
 // reached through one table; a library that cannot be loaded means no films.
 #pragma once
+#include "os/os_lib.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,6 +11,14 @@ extern "C" {
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
+
+// The film libraries in the order they are opened (avutil first: the others need it),
+// each with the major version of the headers the game is built against.
+#define OS_FILM_BIBLIOTHEKEN(X)                                                                                       \
+    X(avutil, LIBAVUTIL_VERSION_MAJOR)                                                                                \
+    X(swscale, LIBSWSCALE_VERSION_MAJOR)                                                                              \
+    X(avcodec, LIBAVCODEC_VERSION_MAJOR)                                                                              \
+    X(avformat, LIBAVFORMAT_VERSION_MAJOR)
 
 // Every function of the film libraries the game calls, with the library it lives in.
 #define OS_FILM_FUNKTIONEN(X)                                                                                         \
@@ -59,11 +68,7 @@ extern "C" {
     X(swscale, sws_scale)                                                                                             \
     X(swscale, sws_freeContext)
 
-struct Os_Film_Lib {
-#define OS_FILM_ZEIGER(lib, name) decltype(&::name) name;
-    OS_FILM_FUNKTIONEN(OS_FILM_ZEIGER)
-#undef OS_FILM_ZEIGER
-};
+OS_LIB_SATZ_TABELLE(Os_Film_Lib, OS_FILM_BIBLIOTHEKEN, OS_FILM_FUNKTIONEN)
 
 // The loaded libraries' functions, or nullptr when one of the libraries or one of
 // the functions is missing (then no film opens). Loads once; later calls only answer.

@@ -123,6 +123,7 @@ void staerke_anteile(Spielfeld_Daten* d)
 // specialists and man-marking.
 void spieler_werte(Spielfeld_Daten* d)
 {
+    const bool ohne_staerke = Spielfeld_Unbeobachtet(d);
     for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
         Spielfeld_Spieler& e = d->spieler[k];
         if (e.spieler < 0) continue;
@@ -137,7 +138,10 @@ void spieler_werte(Spielfeld_Daten* d)
             e.anweisung[5] = e.anweisung[6] = 2;
         }
         if (!(e.status & (SF_STATUS_FELD | SF_STATUS_BANK))) continue;
-        Spielfeld_Get_Spielerstaerke(d, d->team[s], k);
+        if (ohne_staerke)
+            Spielfeld_Spielerstaerke_Ziehen(d, k);
+        else
+            Spielfeld_Get_Spielerstaerke(d, d->team[s], k);
         const uint32_t rollen = static_cast<uint32_t>(Spieler_Wert(SP_STATUS, e.spieler, 0, READ));
         for (int r = 0; r < 3; ++r)
             if (rollen & (0x1000u << r))
@@ -490,7 +494,9 @@ void Spielfeld_Daten_Eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* sp, i
     feste_objekte(d);
 
     Spielfeld_Tore_Aufbauen(d);
-    Spielfeld_Zweikaempfe(d);
+    // Before the kick-off nobody holds the ball and it is not free, so this pass only
+    // sorts out the players' bodies; a match nobody watches has none to sort out.
+    if (!Spielfeld_Unbeobachtet(d)) Spielfeld_Zweikaempfe(d);
     d->anstoss_seite = static_cast<uint8_t>(SortMisch_Zufall(0, 1));
     // The match draws from its own place in the table from its first kick-off on: the
     // place the game's sequence has reached now, so matches of one day differ.

@@ -49,14 +49,7 @@ bool ist_netz() { return Netzwerk_Ist_Netzspiel(); }
 
 float spiellaenge() { return static_cast<float>(Spieltag_Get_Spiellaenge()); }
 
-// A match nobody watches and no other copy of the game plays along: its minutes are
-// simulated from the sides' strength shares, so no frame moves its players or the ball
-// and no view draws them. Where they stand at a kick-off does not matter for it.
-bool unbeobachtet_aufstellen = false;
-bool unbeobachtet(const Spielfeld_Daten* d)
-{
-    return !d->voll && !d->angezeigt && !ist_netz() && !unbeobachtet_aufstellen;
-}
+bool unbeobachtet_ganz = false;
 
 // A lagging network peer is given time: frames pause for a while (the window, sound
 // and the network go on meanwhile) and the own frames get slower.
@@ -642,7 +635,12 @@ void Spielfeld_Taktik_Uebertragen(Spielfeld_Daten* d)
     }
 }
 
-void Spielfeld_Unbeobachtet_Aufstellen(int an) { unbeobachtet_aufstellen = an != 0; }
+bool Spielfeld_Unbeobachtet(const Spielfeld_Daten* d)
+{
+    return !d->voll && !d->angezeigt && !ist_netz() && !unbeobachtet_ganz;
+}
+
+void Spielfeld_Unbeobachtet_Ganz(int an) { unbeobachtet_ganz = an != 0; }
 
 void Spielfeld_Halbzeit_Start(int spiel)
 {
@@ -662,7 +660,7 @@ void Spielfeld_Halbzeit_Start(int spiel)
 
     d->seiten_getauscht ^= 1;
     Spielfeld_Angriffstore_Setzen(d);
-    const bool aufstellen = !unbeobachtet(d);
+    const bool aufstellen = !Spielfeld_Unbeobachtet(d);
     // The presence grids go with the players to the other end.
     if (aufstellen) Spielfeld_Aufenthalt_Drehen(d);
     Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];

@@ -38,3 +38,8 @@ void Spielfeld_Nicht_Initialisiert();
 // Takes a finished match's record out of the module's list and keeps its memory for the
 // next kick-off; the element before it, as Liste_Delete_Element answers.
 Liste_Element* Spielfeld_Satz_Entfernen(Liste_Element* e);
+// A match nobody watches, played without the engine and outside a network game: its
+// minutes are simulated from the sides' strength shares, so no frame moves its players or
+// the ball, no view draws them and no duel is fought; where they stand and what each can
+// do does not matter for it, only what its set-up draws from the game's table.
+bool Spielfeld_Unbeobachtet(const Spielfeld_Daten* d);

@@ -68,6 +68,7 @@ int gesamtstaerke(Spielfeld_Daten* d, int team, int p, const Aktiv& aktiv)
     int staerke = (Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, sp, 0, READ) - abzug) * 999 / 12;
     if (d->minute > 50 && aktiv(29)) staerke = staerke * 120 / 100;
     if (aktiv(40) && d->teamstaerke[s] > d->teamstaerke[1 - s]) staerke = staerke * 80 / 100;
+    // The strength's only draw; Spielfeld_Spielerstaerke_Ziehen makes the same one alone.
     if (aktiv(42) && SortMisch_Zufall(0, 5) == 0)
         staerke = staerke * 40 / 100;
     else
@@ -228,6 +229,19 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
     e.faehigkeit[FAEHIGKEIT_EINSATZSERIE] = static_cast<int16_t>(serie);
     // Stamina and tiredness belong to the match, not to the strength: a zone dragged or a
     // tactic changed during play recomputes the strength and leaves them as they are.
+    Spielfeld_Modul.einzel_spiel = d;
+    Spielfeld_Steuerungsblock.einzel_spiel = 1;
+    return 1;
+}
+
+int Spielfeld_Spielerstaerke_Ziehen(Spielfeld_Daten* d, int p)
+{
+    if (!Spielfeld_Ist_Init()) return 0;
+    if (!d || p < 0 || p >= SPIELFELD_SPIELER) {
+        Msg_Debug("Spielfeld_Spielerstaerke_Ziehen %d", p);
+        return 0;
+    }
+    if (Aktiv{Attribut_Staende(d->spieler[p].spieler)}(42)) SortMisch_Zufall(0, 5);
     Spielfeld_Modul.einzel_spiel = d;
     Spielfeld_Steuerungsblock.einzel_spiel = 1;
     return 1;

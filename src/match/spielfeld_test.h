@@ -2,7 +2,7 @@
 // Only tests and the module's own folder include this header.
 #pragma once
 
-// Whether the kick-offs of a match nobody watches still place its players and the ball
-// as a watched match's kick-offs do (1) or leave them where they are (0, the game's way);
-// tests play both and compare what they draw.
-void Spielfeld_Unbeobachtet_Aufstellen(int an);
+// Whether a match nobody watches is still set up whole (1): its players' strengths worked
+// out, the first duel pass fought and both sides placed at its kick-offs, as for a watched
+// match; 0 (the game's way) leaves that out. Tests play both and compare what they draw.
+void Spielfeld_Unbeobachtet_Ganz(int an);

@@ -311,11 +311,11 @@ TEST_F(Spielfeld_Aufbau, EachMatchDrawsFromItsOwnPlaceInTheTable)
     EXPECT_EQ(a2->seiten_getauscht, seiten_a);
 }
 
-// A match nobody watches leaves its players and the ball where they are at its
-// kick-offs. Whatever it does not place, it must draw the very numbers a placed match
-// draws, in the same order: its own place in the table after the set-up and after the
-// second half's kick-off, the game's cursor, and the stamina its players regain at the
-// break are those of the same match placed, for clubs across the shipped world.
+// A match nobody watches is set up without its players' strengths, the first duel pass
+// and the placing at its kick-offs. It must draw the very numbers the whole set-up draws,
+// in the same order: its own place in the table after the set-up and after the second
+// half's kick-off, the game's cursor, and the stamina its players regain at the break are
+// those of the same match set up whole, for clubs across the shipped world.
 TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
 {
     struct Stand {
@@ -325,10 +325,10 @@ TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
         bool operator==(const Stand&) const = default;
     };
     struct Zuruecksetzen {
-        ~Zuruecksetzen() { Spielfeld_Unbeobachtet_Aufstellen(0); }
+        ~Zuruecksetzen() { Spielfeld_Unbeobachtet_Ganz(0); }
     } zuruecksetzen;
-    const auto anpfiffe = [&](int heim, int gast, int aufstellen) {
-        Spielfeld_Unbeobachtet_Aufstellen(aufstellen);
+    const auto anpfiffe = [&](int heim, int gast, int ganz) {
+        Spielfeld_Unbeobachtet_Ganz(ganz);
         const int schluessel = spiel(heim, gast);
         SortMisch_Set_Index(1000 + 37 * heim, 0);
         Stand st;
@@ -349,13 +349,13 @@ TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
     };
     for (int heim = 1; heim < 40; heim += 3) {
         const int gast = heim + 1;
-        const Stand platziert = anpfiffe(heim, gast, 1);
+        const Stand ganz = anpfiffe(heim, gast, 1);
         const Stand unbeobachtet = anpfiffe(heim, gast, 0);
-        ASSERT_GE(platziert.nach_aufbau, 0) << heim;
-        EXPECT_EQ(platziert.nach_aufbau, platziert.eigener_aufbau) << heim;
-        EXPECT_EQ(platziert.nach_halbzeit, platziert.eigener_halbzeit) << heim;
-        EXPECT_TRUE(unbeobachtet == platziert) << heim << "-" << gast;
-        EXPECT_EQ(unbeobachtet.kondition, platziert.kondition) << heim;
+        ASSERT_GE(ganz.nach_aufbau, 0) << heim;
+        EXPECT_EQ(ganz.nach_aufbau, ganz.eigener_aufbau) << heim;
+        EXPECT_EQ(ganz.nach_halbzeit, ganz.eigener_halbzeit) << heim;
+        EXPECT_TRUE(unbeobachtet == ganz) << heim << "-" << gast;
+        EXPECT_EQ(unbeobachtet.kondition, ganz.kondition) << heim;
     }
 }
 

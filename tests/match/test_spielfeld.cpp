@@ -315,12 +315,14 @@ TEST_F(Spielfeld_Aufbau, EachMatchDrawsFromItsOwnPlaceInTheTable)
 // and the placing at its kick-offs. It must draw the very numbers the whole set-up draws,
 // in the same order: its own place in the table after the set-up and after the second
 // half's kick-off, the game's cursor, and the stamina its players regain at the break are
-// those of the same match set up whole, for clubs across the shipped world.
+// those of the same match set up whole, for clubs across the shipped world. Its record
+// stays one the save game's loader takes.
 TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
 {
     struct Stand {
         int nach_aufbau = -1, eigener_aufbau = -1, nach_halbzeit = -1, eigener_halbzeit = -1;
         int staerke[2] = {-1, -1};
+        int gueltig = 0;
         std::vector<int> kondition;
         bool operator==(const Stand&) const = default;
     };
@@ -344,6 +346,8 @@ TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
         Spielfeld_Halbzeit_Start(schluessel);
         st.nach_halbzeit = SortMisch_Get_Index();
         st.eigener_halbzeit = d->zufall_index;
+        // Saved in the middle of the day, the record must load again.
+        st.gueltig = Spielfeld_Daten_Pruefen(d, Spieler_Anzahl);
         for (const Spielfeld_Spieler& e : d->spieler) st.kondition.push_back(e.kondition);
         return st;
     };
@@ -354,6 +358,7 @@ TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
         ASSERT_GE(ganz.nach_aufbau, 0) << heim;
         EXPECT_EQ(ganz.nach_aufbau, ganz.eigener_aufbau) << heim;
         EXPECT_EQ(ganz.nach_halbzeit, ganz.eigener_halbzeit) << heim;
+        EXPECT_EQ(unbeobachtet.gueltig, 1) << heim;
         EXPECT_TRUE(unbeobachtet == ganz) << heim << "-" << gast;
         EXPECT_EQ(unbeobachtet.kondition, ganz.kondition) << heim;
     }

@@ -46,12 +46,18 @@ struct Intro_Home {
         return 0;
     }
 
+    // A run on the null display, ended after a few frames.
     int run(const char* args, const std::string& env = "") const
     {
+        return starten(args, "-u DISPLAY -u WAYLAND_DISPLAY " + env + " TESSAROL_VIDEO=null TESSAROL_FRAMES=10");
+    }
+
+    // umgebung: env's options and assignments.
+    int starten(const char* args, const std::string& umgebung) const
+    {
         fs::remove(log);
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " TESSAROL_VIDEO=null TESSAROL_FRAMES=10 TESSAROL_HOME='" +
-                          dir.string() + "' TESSAROL_LOG='" + log.string() + "' SDL_AUDIODRIVER=dummy '" +
-                          TESSAROL_BINARY "' " + args + " 2>'" + err.string() + "'";
+        std::string cmd = "env " + umgebung + " TESSAROL_HOME='" + dir.string() + "' TESSAROL_LOG='" + log.string() +
+                          "' SDL_AUDIODRIVER=dummy '" + TESSAROL_BINARY "' " + args + " 2>'" + err.string() + "'";
         int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -160,4 +166,48 @@ TEST(Intro, AStartWithoutDisplayMapsNoWindowSoundOrArchiveLibrary)
     for (const char* b : {"libSDL2-2.0", "libSDL2_mixer", "libfluidsynth", "libpulse", "libwayland-client", "libX11.so",
                           "libxcb", "libzip.so", "libcrypto"})
         EXPECT_EQ(ohne.find(b), std::string::npos) << b;
+}
+
+// A library opened at run time that cannot be used (here: a stand-in under its name that
+// holds none of its functions, found first through LD_LIBRARY_PATH) takes away what it is
+// for and nothing else: without SDL no window (the game runs without display) and no sound,
+// without the mixer no sound, without one of the film libraries no film. The game starts
+// all the same, with a window runs a day that plays itself, and ends as it should.
+TEST(Intro, AStartWithAnUnusableLibraryGoesOnWithoutWhatItIsFor)
+{
+    Intro_Home home;
+    ASSERT_EQ(home.prepare(), 0);
+    enum { FENSTER = 1, SOUND = 2, FILM = 4 };
+    // A window on SDL's own dummy drivers, so that a start with the real libraries opens the
+    // window and the sound; the films are those of the intro, which -i leaves out.
+    const std::string fenster = "-u TESSAROL_VIDEO -u TESSAROL_FRAMES DISPLAY=:0 SDL_VIDEODRIVER=dummy "
+                                "TESSAROL_WINDOWED=1 TESSAROL_SAISONLAUF=1 TESSAROL_TICK=20";
+    const std::string filme = "-u DISPLAY TESSAROL_VIDEO=null TESSAROL_FRAMES=10";
+    const struct {
+        const char* ersatz; // the build's stand-in directory, or none
+        const std::string& umgebung;
+        const char* args;
+        int fehlt;
+    } faelle[] = {{"", fenster, "-i", 0},
+                  {"SDL2", fenster, "-i", FENSTER | SOUND},
+                  {"SDL2_MIXER", fenster, "-i", SOUND},
+                  {"", filme, "", 0},
+                  {"FFMPEG_AVFORMAT", filme, "", FILM},
+                  {"FFMPEG_AVUTIL", filme, "", FILM}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.ersatz) + " " + f.args);
+        std::string env = "-u WAYLAND_DISPLAY " + f.umgebung +
+                          " LSAN_OPTIONS=suppressions=" TESSAROL_SOURCE_DIR "/tests/e2e/fremde_lecks.supp";
+        if (*f.ersatz) env += std::string(" LD_LIBRARY_PATH=" TESSAROL_ERSATZ_DIR "/") + f.ersatz;
+        ASSERT_EQ(home.starten(f.args, env), 0) << inhalt(home.err);
+        const std::string err = inhalt(home.err), log = inhalt(home.log);
+        EXPECT_EQ(err.find("kein Fenster möglich") != std::string::npos, (f.fehlt & FENSTER) != 0) << err;
+        EXPECT_EQ(log.find("kein Sound-Geraet") != std::string::npos, (f.fehlt & SOUND) != 0);
+        EXPECT_EQ(err.find("kann nicht abgespielt werden") != std::string::npos, (f.fehlt & FILM) != 0) << err;
+        if (&f.umgebung == &fenster) {
+            EXPECT_NE(log.find("Saisonlauf: Tag 1 erreicht"), std::string::npos);
+        } else {
+            EXPECT_EQ(home.played().size(), (f.fehlt & FILM) ? 0u : 4u);
+        }
+    }
 }

@@ -339,6 +339,13 @@ struct Tabelle_Optionen {
 // team, -1 when it is not in the table or nothing was computed. The all-time table holds
 // the best 24 of the competition family's all-time records.
 int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* tabelle, const Tabelle_Optionen& optionen = {});
+// The same table for a caller that only reads it: vorbereiten(tabelle, daten) prepares the
+// given table, as a caller of Spiele_Tabelle_Berechnen does first, only when the table is
+// not in the cache. *gelesen points at the table: the cached one, left where it is, or the
+// given one, computed.
+int Spiele_Tabelle_Lesen(int wettbewerb, Wettbewerb_Tabelle* tabelle, const Tabelle_Optionen& optionen,
+                         void (*vorbereiten)(Wettbewerb_Tabelle*, const void*), const void* daten,
+                         const Wettbewerb_Tabelle** gelesen);
 // The rounds of first..last (first -1: 0 to the current matchday) whose result of the
 // team's slot equals the one asked for (0 won, 1 drawn, 2 lost), at any venue (0), at
 // home (1) or away (2).

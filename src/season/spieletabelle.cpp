@@ -414,15 +414,29 @@ void Spiele_Tabellen_Cache_Loeschen(int spielplan)
 
 void Spiele_Tabellen_Cache_Aus(int aus) { cache.aus = aus != 0; }
 
-int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabelle_Optionen& optionen)
+namespace {
+
+// The computation behind both ways in. vorbereiten prepares the table in t where the caller
+// leaves that to it: it runs before anything else touches t, and not at all when the table
+// is found in the cache and gelesen is given: *gelesen then points at the cached table
+// (t untouched), else at t.
+template <class Vorbereiten>
+int berechnen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabelle_Optionen& optionen, const Vorbereiten& vorbereiten,
+              const Wettbewerb_Tabelle** gelesen)
 {
-    if (!t || !Spiele_Bereit()) return -1;
+    if (gelesen) *gelesen = t;
+    if (!t) return -1;
+    if (!Spiele_Bereit()) {
+        vorbereiten();
+        return -1;
+    }
     Tabelle_Optionen o = optionen;
     const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
     if (o.drei_punkte == -1) o.drei_punkte = Wettbewerb_Ist_Englische_Tabelle(wettbewerb);
     const bool zwei_punkte = o.drei_punkte == 0;
 
     if (o.ewig) {
+        vorbereiten();
         if (!w) return -1;
         t->wettbewerb = wettbewerb;
         if (Netzwerk_Ist_Client()) return Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, t, o);
@@ -431,16 +445,21 @@ int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabell
 
     int spielplan = -1;
     const Spielplan_Sicht plan = spielplan_von(wettbewerb, &spielplan);
-    if (!plan.saetze && !Netzwerk_Ist_Client()) return -1;
-    t->wettbewerb = wettbewerb;
+    if (!plan.saetze && !Netzwerk_Ist_Client()) {
+        vorbereiten();
+        return -1;
+    }
 
     if (o.erste_runde < 0) o.erste_runde = 0;
     if (o.letzte_runde < 0 || o.letzte_runde >= OFFENE_RUNDE) o.letzte_runde = ALLE_RUNDEN;
     const Cache_Schluessel schluessel_eintrag = cache_schluessel(spielplan, o);
     if (const Cache_Eintrag* treffer = cache_suchen(schluessel_eintrag)) {
-        *t = treffer->tabelle;
+        if (gelesen) *gelesen = &treffer->tabelle;
+        else *t = treffer->tabelle;
         return treffer->ergebnis;
     }
+    vorbereiten();
+    t->wettbewerb = wettbewerb;
     if (Netzwerk_Ist_Client()) {
         const int ergebnis = Spiele_Internet_Client_Tabelle_Berechnen(wettbewerb, t, o);
         cache_speichern(schluessel_eintrag, t, ergebnis);
@@ -455,6 +474,20 @@ int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabell
     const int ergebnis = ordnen(t, n, z, o.flags, zwei_punkte, team_slot);
     cache_speichern(schluessel_eintrag, t, ergebnis);
     return ergebnis;
+}
+
+} // namespace
+
+int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabelle_Optionen& optionen)
+{
+    return berechnen(wettbewerb, t, optionen, [] {}, nullptr);
+}
+
+int Spiele_Tabelle_Lesen(int wettbewerb, Wettbewerb_Tabelle* t, const Tabelle_Optionen& optionen,
+                         void (*vorbereiten)(Wettbewerb_Tabelle*, const void*), const void* daten,
+                         const Wettbewerb_Tabelle** gelesen)
+{
+    return berechnen(wettbewerb, t, optionen, [&] { vorbereiten(t, daten); }, gelesen);
 }
 
 int Spiele_Tabelle_Zaehle_Ergebnisse(const Wettbewerb_Tabelle* t, int slot, int ergebnis, int erste_runde,

@@ -252,12 +252,24 @@ int Wettbewerb_Platz_Spanne(int wettbewerb, int n, const int* teams, int* schlec
     if (!w || n <= 0 || !teams) return -1;
     // Asked for every match a crowd comes to: the table is worked out in a scratch table
     // of its own rather than in a block taken from the heap per question. A round that
-    // has not started leaves the table empty, as a new block would be.
+    // has not started leaves the table empty, as a new block would be. The matches of a
+    // matchday ask for the same table, which the first leaves in the cache: the others
+    // take only the places, teams and points from there rather than the whole table.
     static Wettbewerb_Tabelle spanne_tabelle;
     Wettbewerb_Tabelle* t = &spanne_tabelle;
-    if (!gestartet(*w)) std::memset(t, 0, sizeof *t);
-    Wettbewerb_Tabelle_Fuellen(w, t);
-    Spiele_Tabelle_Berechnen(wettbewerb, t);
+    const auto vorbereiten = [](Wettbewerb_Tabelle* tabelle, const void* daten) {
+        const Wettbewerb_Struktur* satz = static_cast<const Wettbewerb_Struktur*>(daten);
+        if (!gestartet(*satz)) std::memset(tabelle, 0, sizeof *tabelle);
+        Wettbewerb_Tabelle_Fuellen(satz, tabelle);
+    };
+    const Wettbewerb_Tabelle* gelesen = t;
+    Spiele_Tabelle_Lesen(wettbewerb, t, {}, vorbereiten, w, &gelesen);
+    if (gelesen != t) {
+        t->anzahl = gelesen->anzahl;
+        std::copy(std::begin(gelesen->teams), std::end(gelesen->teams), t->teams);
+        std::copy(std::begin(gelesen->reihenfolge), std::end(gelesen->reihenfolge), t->reihenfolge);
+        std::copy(std::begin(gelesen->punkte[0]), std::end(gelesen->punkte[0]), t->punkte[0]);
+    }
     Wettbewerb_Tabelle_Nachsortieren(wettbewerb, t);
     const int anzahl = std::clamp(t->anzahl, 0, WETTBEWERB_MAX_TEAMS);
     const int sieg = (w->modus & WETTBEWERB_ENGLISCHE_TABELLE) ? 3 : 2;

@@ -330,6 +330,66 @@ TEST_F(Tabelle_Test, ReserveSidesDropBelowOthersInThePromotionPlaces)
     EXPECT_EQ(unten.platz_slot[0], 0);
 }
 
+// The spread of places asked for a match reads the table the cache holds as it reads the
+// one it works out, the reserve-side rule included: the same places, best and worst, and
+// the same records left behind, whether the cache is off, empty or holds the table, also
+// after another league's table was worked out in between.
+TEST_F(Tabelle_Test, ThePlaceSpreadReadsACachedTableAsAFreshOne)
+{
+    ligen_verbinden();
+    liga_spielen(false);
+    Wettbewerb_Struktur& unten = *Wettbewerb_Rec(T_ZWEI);
+    Wettbewerb_Struktur& oben = *Wettbewerb_Rec(T_LIGA);
+    starten(T_ZWEI, {5, 6, 7, 8});
+    plan(T_ZWEI, 1, 4, 3, 1);
+    spiel(T_ZWEI, 0, 0, 0, 5, 7, 3, 0);
+    spiel(T_ZWEI, 0, 0, 1, 6, 8, 1, 0);
+    spiel(T_ZWEI, 1, 0, 0, 5, 6, 2, 0);
+    spiel(T_ZWEI, 1, 0, 1, 7, 8, 0, 1);
+    unten.spieltag = 2;
+    oben.spieltag = 2;
+    Team_Struktur_Array[5].flags |= TEAM_FLAG_ZWEITE_MANNSCHAFT;
+    Wettbewerb_Tabellen_Berechnen(&unten);
+    Wettbewerb_Tabellen_Berechnen(&oben);
+    const Wettbewerb_Struktur unten_vorher = unten, oben_vorher = oben;
+
+    struct Antwort {
+        int anzahl, worst[4], best[4], jetzt[4];
+        std::vector<int> reihenfolge, slots, werte;
+        bool operator==(const Antwort&) const = default;
+    };
+    const auto fragen = [&](int wettbewerb, std::vector<int> teams) {
+        const Wettbewerb_Struktur& w = *Wettbewerb_Rec(wettbewerb);
+        Antwort a{};
+        a.anzahl = Wettbewerb_Platz_Spanne(wettbewerb, 4, teams.data(), a.worst, a.best, a.jetzt);
+        a.reihenfolge.assign(w.reihenfolge, w.reihenfolge + 4);
+        a.slots.assign(w.platz_slot, w.platz_slot + 4);
+        a.werte.assign(w.platz_wert, w.platz_wert + 4);
+        return a;
+    };
+    const auto fragenfolge = [&](bool cache) {
+        unten = unten_vorher;
+        oben = oben_vorher;
+        Spiele_Tabellen_Cache_Leeren();
+        Spiele_Tabellen_Cache_Aus(cache ? 0 : 1);
+        std::vector<Antwort> antworten;
+        for (int wettbewerb : {T_ZWEI, T_ZWEI, T_LIGA, T_ZWEI, T_LIGA})
+            antworten.push_back(wettbewerb == T_ZWEI ? fragen(T_ZWEI, {5, 6, 7, 8}) : fragen(T_LIGA, {1, 2, 3, 4}));
+        Spiele_Tabellen_Cache_Aus(0);
+        return antworten;
+    };
+    const std::vector<Antwort> ohne = fragenfolge(false), mit = fragenfolge(true);
+    ASSERT_EQ(ohne.size(), 5u);
+    EXPECT_EQ(ohne[0].anzahl, 4);
+    // The reserve side 5 leads but falls out of the promotion places; 7, without a point,
+    // can no longer catch it with one matchday left.
+    EXPECT_EQ(ohne[0].jetzt[0], 2);
+    EXPECT_EQ(ohne[0].jetzt[2], 3);
+    EXPECT_EQ(ohne[0].best[2], 1);
+    for (size_t i = 0; i < ohne.size(); ++i) EXPECT_TRUE(ohne[i] == mit[i]) << "question " << i;
+    Team_Struktur_Array[5].flags &= ~TEAM_FLAG_ZWEITE_MANNSCHAFT;
+}
+
 TEST_F(Tabelle_Test, PlacesThatQualifyInternationallyTakeTheColourOfTheirImportance)
 {
     Wettbewerb_Struktur& liga = *Wettbewerb_Rec(T_LIGA);

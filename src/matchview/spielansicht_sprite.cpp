@@ -22,7 +22,6 @@
 #include "gfx/resf.h"
 #include "gfx/sprite.h"
 #include "match/spielfeld_animation.h"
-#include "net/net.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/msg.h"
@@ -30,6 +29,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
+#include "transport/fernaufruf.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -10,22 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A peer's request: the bound club's server routines trust the asking slot, never a key the
-// client sends.
-Internet_Status peer_anfrage_ausfuehren(int peer, int team, const uint8_t* block, size_t laenge,
-                                        std::vector<uint8_t>& antwort)
-{
-    const int vorher = Internet_Sitzung.anfragender_peer;
-    Internet_Sitzung.anfragender_peer = peer;
-    const Internet_Status status = Internet_Server_Block_Ausfuehren(team, block, laenge, antwort);
-    Internet_Sitzung.anfragender_peer = vorher;
-    return status;
-}
-
-} // namespace
-
 Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
                                                  std::vector<uint8_t>& antwort)
 {
@@ -38,12 +22,21 @@ Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block,
     return status;
 }
 
-int Internet_Server_Antwort(int peer, void* block, int length)
+Internet_Status Internet_Server_Peer_Ausfuehren(int peer, int team, const uint8_t* block, size_t laenge,
+                                                std::vector<uint8_t>& antwort)
 {
-    return Internet_Server_Anfrage_Beantworten(peer, block, length, peer_anfrage_ausfuehren);
+    // The bound club's server routines trust the asking slot, never a key the client sends.
+    const int vorher = Internet_Sitzung.anfragender_peer;
+    Internet_Sitzung.anfragender_peer = peer;
+    const Internet_Status status = Internet_Server_Block_Ausfuehren(team, block, laenge, antwort);
+    Internet_Sitzung.anfragender_peer = vorher;
+    return status;
 }
 
-void Internet_Server_Lebenszeichen_Beantworten() { Internet_Server_Lebenszeichen(peer_anfrage_ausfuehren); }
+int Internet_Server_Antwort(int peer, void* block, int length)
+{
+    return Internet_Server_Anfrage_Beantworten(peer, block, length, Internet_Server_Peer_Ausfuehren);
+}
 
 int Internet_Client_Verein()
 {

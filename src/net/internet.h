@@ -15,6 +15,10 @@
 // request the peer may not make (answered with a refusal).
 Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
                                                  std::vector<uint8_t>& antwort);
+// A peer's request: Internet_Server_Block_Ausfuehren with the peer in slot `peer` as the
+// session's asking one while it runs. Netzwerk_Init gives it to the transport.
+Internet_Status Internet_Server_Peer_Ausfuehren(int peer, int team, const uint8_t* block, size_t laenge,
+                                                std::vector<uint8_t>& antwort);
 
 // The club a client's call speaks for: its active club; a client without a club yet
 // speaks for club 0 and takes it as its own, so that the calls that follow name the club

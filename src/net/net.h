@@ -19,11 +19,6 @@
 // ---- internet.cpp
 // Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
 int Internet_Server_Antwort(int peer, void* block, int length);
-// On a server inside a long step of its own (the match view loading): its clients' signs
-// of life that came meanwhile are answered, so that a client waiting for that answer does
-// not take its server for gone. Nothing else is answered there, and no peer is dropped:
-// that waits for the next frame.
-void Internet_Server_Lebenszeichen_Beantworten();
 
 // ---- netzwerk.cpp
 // On a client, at the end of its turn: its own players, its team record and its

@@ -67,6 +67,7 @@ int Netzwerk_Init()
     r.peer_gegangen = Netzspiel_Server_Client_Gegangen;
     Verbindung_Rueckrufe_Setzen(r);
     Internet_Client_Verein_Setzen(Internet_Client_Verein);
+    Internet_Server_Ausfuehren_Setzen(Internet_Server_Peer_Ausfuehren);
     return Verbindung_Init();
 }
 

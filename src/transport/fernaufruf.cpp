@@ -21,6 +21,7 @@ namespace {
 Internet_Client_Read_Fn client_read_hook = nullptr;
 Internet_Client_Transport_Fn transport_hook;
 Internet_Verein_Fn client_verein = nullptr;
+Internet_Ausfuehren_Fn server_ausfuehren = nullptr;
 bool letzter_ok = false;
 void* ergebnis_zeiger = nullptr;
 // The reply of the last call: "=" outputs point into it until the next call.
@@ -661,6 +662,13 @@ void Internet_Server_Lebenszeichen(Internet_Ausfuehren_Fn ausfuehren)
         beantwortet = true;
     }
     if (beantwortet) Verbindung_Alle_Bearbeiten();
+}
+
+void Internet_Server_Ausfuehren_Setzen(Internet_Ausfuehren_Fn ausfuehren) { server_ausfuehren = ausfuehren; }
+
+void Internet_Server_Lebenszeichen_Beantworten()
+{
+    if (server_ausfuehren) Internet_Server_Lebenszeichen(server_ausfuehren);
 }
 
 namespace anfrage_intern {

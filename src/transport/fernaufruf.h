@@ -120,6 +120,12 @@ int Internet_Server_Anfrage_Beantworten(int peer, void* block, int length, Inter
 // does not take its server for gone. Nothing else is answered there, and no peer is
 // dropped: that waits for the next frame.
 void Internet_Server_Lebenszeichen(Internet_Ausfuehren_Fn ausfuehren);
+// The game's run of a peer's request, registered once at start-up, for the answers given
+// where the game's handlers are not at hand (the match view loading its figures).
+void Internet_Server_Ausfuehren_Setzen(Internet_Ausfuehren_Fn ausfuehren);
+// Internet_Server_Lebenszeichen through the registered run; nothing before one is
+// registered (no connection can have been made then).
+void Internet_Server_Lebenszeichen_Beantworten();
 
 // The row of the table that a request of this id and type string runs; NULL when no row
 // has that form. `id_bekannt` tells whether any row names the id.

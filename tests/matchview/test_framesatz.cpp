@@ -322,6 +322,8 @@ TEST_F(Framesatz, AServerAnswersASignOfLifeWhileItsOwnFiguresLoad)
     Msg_Log_Hook_Setzen([](int, const char* text) {
         if (std::strstr(text, "Server schickt")) antworten.push_back(uhr);
     });
+    // The game's run of a peer's request, as Netzwerk_Init registers it with the transport.
+    Internet_Server_Ausfuehren_Setzen(Internet_Server_Peer_Ausfuehren);
     const int modus = Netzwerk_Modus;
     Netzwerk_Modus = 2;
     Spielansicht_Animationen_Freigeben();

@@ -4,6 +4,7 @@
 #include "club/manager.h"
 #include "club/sitzung.h"
 #include "club/spieler.h"
+#include "club/spielerdaten.h"
 #include "club/team.h"
 #include "club/teamwertung.h"
 #include "platform/io.h"
@@ -814,6 +815,16 @@ int Team_Internet_Client_Send_T_Own()
     const Team_Own& o = Team_Own_Array[team];
     Internet_Aufruf<Anfrage::TEAM_CLIENT_SEND>(&o, o.freie_tausche, o.tausch_countdown);
     return Internet_Client_Letzter_Aufruf_Ok();
+}
+
+int Internet_Client_Send_Data_Back()
+{
+    if (!Netzwerk_Ist_Client()) return 0;
+    const int spieler = Spieler_Internet_Client_Send_Data_Back();
+    const int team = Team_Internet_Client_Send_T_Own();
+    const int manager = Manager_Internet_Client_Send_Data_Back();
+    if (!(spieler && team && manager)) Msg_Debug("Internet_Client_Send_Data_Back: Server hat nicht alles genommen");
+    return spieler && team && manager;
 }
 
 int Team_Internet_Client_Get_Startteams()

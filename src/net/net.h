@@ -21,10 +21,6 @@
 int Internet_Server_Antwort(int peer, void* block, int length);
 
 // ---- netzwerk.cpp
-// On a client, at the end of its turn: its own players, its team record and its
-// manager's blocks go back to the server.
-int Internet_Client_Send_Data_Back();
-
 // Start-up, once: the game's answers to what the connection layer tells (a signal
 // block, the wait, a failed join, the server lost, a peer gone) and the club a client's
 // call speaks for are registered, then the layer starts (Verbindung_Init's result).

@@ -3,9 +3,6 @@
 
 #include <cstring>
 
-#include "club/manager.h"
-#include "club/spielerdaten.h"
-#include "club/teamdaten.h"
 #include "game/game.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"
@@ -69,14 +66,4 @@ int Netzwerk_Init()
     Internet_Client_Verein_Setzen(Internet_Client_Verein);
     Internet_Server_Ausfuehren_Setzen(Internet_Server_Peer_Ausfuehren);
     return Verbindung_Init();
-}
-
-int Internet_Client_Send_Data_Back()
-{
-    if (!Netzwerk_Ist_Client()) return 0;
-    const int spieler = Spieler_Internet_Client_Send_Data_Back();
-    const int team = Team_Internet_Client_Send_T_Own();
-    const int manager = Manager_Internet_Client_Send_Data_Back();
-    if (!(spieler && team && manager)) Msg_Debug("Internet_Client_Send_Data_Back: Server hat nicht alles genommen");
-    return spieler && team && manager;
 }

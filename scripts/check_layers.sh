@@ -72,7 +72,7 @@ for i in "${!order[@]}"; do
   folder=${order[$i]}
   face="$root/src/$folder/$folder.h"
   [ -f "$face" ] || continue
-  namen="$(face_namen "$face")"
+  namen="$(face_namen "$face" || true)"
   [ -n "$namen" ] || continue
   alle="$(paste -sd'|' <<<"$namen")"
   while IFS= read -r treffer; do

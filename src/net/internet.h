@@ -15,6 +15,8 @@
 // request the peer may not make (answered with a refusal).
 Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
                                                  std::vector<uint8_t>& antwort);
+// Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
+int Internet_Server_Antwort(int peer, void* block, int length);
 // A peer's request: Internet_Server_Block_Ausfuehren with the peer in slot `peer` as the
 // session's asking one while it runs. Netzwerk_Init gives it to the transport.
 Internet_Status Internet_Server_Peer_Ausfuehren(int peer, int team, const uint8_t* block, size_t laenge,

@@ -5,6 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// A payload that starts with this marker is a signal block, never a remote call.
+constexpr uint32_t SIGNAL_MARKER = 0xCFCECDCCu;
+// A signal block (its own marker, before any remote call): the server answers it by
+// sending it back; the client hands it to its shown match.
+void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length);
+void* Netzspiel_Client_Signal_Empfangen(void* block, int length);
+
 // Type 1: the minute signal of a shown match.
 constexpr int32_t SIGNAL_MIN = 1;
 constexpr int SIGNAL_MIN_GROESSE = 6284;

@@ -7,7 +7,10 @@
 #include "menu/texte.h"
 #include "net/netzspiel.h"
 #include "os/os_text.h"
+#include "platform/app.h"
 #include "platform/msg.h"
+#include "platform/w32_memory.h"
+#include "transport/socket.h"
 
 namespace {
 
@@ -52,10 +55,104 @@ void verbindung_verloren()
     W32_Win_Error_Box("%s", text);
 }
 
+// The signal blocks a server has answered, counted in its log.
+unsigned antwort_zaehler = 0;
+
+// With the game: the connection layer and the game's answers to it, then this
+// computer's name, port and local address.
+void starten()
+{
+    Netzwerk_Init();
+    Verbindung_Get_Lokale_Adresse(Verbindung_Lokaler_Name, sizeof Verbindung_Lokaler_Name, &Verbindung_Lokaler_Port,
+                                  Verbindung_Lokale_Adresse);
+}
+
+void sockets_abfragen() { Socket_Poll(); }
+
+// At every pump: a client works its connections more often than a server, which also
+// takes its new peers in between.
+void pumpen()
+{
+    if (Netzwerk_Ist_Client()) {
+        for (int i = 0; i < 12; ++i) Verbindung_Alle_Bearbeiten();
+        if (Netzwerk_Ist_Server()) {
+            Verbindung_Server_Bearbeiten();
+            for (int i = 0; i < 12; ++i) Verbindung_Alle_Bearbeiten();
+        }
+    } else if (Netzwerk_Ist_Server()) {
+        for (int i = 0; i < 2; ++i) Verbindung_Alle_Bearbeiten();
+        Verbindung_Server_Bearbeiten();
+        for (int i = 0; i < 2; ++i) Verbindung_Alle_Bearbeiten();
+    }
+}
+
+// Before a pass of the game-state loop, on a server: each peer's waiting block, in slot
+// order, is answered (a signal block sent back, a request run with the game's handlers)
+// and freed.
+void vor_der_schleife()
+{
+    if (!Netzwerk_Ist_Server()) return;
+    for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
+        Verbindung_Peer_Struct& peer = Verbindung_Peer[slot];
+        if (peer.in_use != 1) continue;
+        peer.new_peer = 0;
+        if (!peer.block) continue;
+        uint32_t first = 0;
+        if (peer.length >= 4) std::memcpy(&first, peer.block, 4);
+        if (peer.length >= 4 && first == SIGNAL_MARKER) {
+            Msg_Log(0xF0000, Msg_Format("MIN_ANTW:%u", antwort_zaehler));
+            ++antwort_zaehler;
+            Netzspiel_Server_Signal_Beantworten(slot, peer.block, peer.length);
+        } else {
+            Msg_Log(0xF0000, "ANTW");
+            Internet_Server_Antwort(slot, peer.block, peer.length);
+        }
+        peer.block = W32_Memory_H_Free(peer.block);
+        peer.length = 0;
+    }
+}
+
+// After it, on a client: a sign of life when it has been quiet, and a signal block from
+// its server goes to its shown match.
+void nach_der_schleife()
+{
+    if (!Netzwerk_Ist_Client()) return;
+    Internet_Client_Lebenszeichen();
+    int length = 0;
+    void* block = Verbindung_Client_Empfangen(Verbindung_Server, &length);
+    if (block) {
+        Msg_Log(0xF0000, "MIN-VON-SERVER");
+        W32_Memory_H_Free(Netzspiel_Client_Signal_Empfangen(block, length));
+    }
+}
+
+// At the program's end: a client tells its server it goes, and the connections close.
+void beenden()
+{
+    if (Netzwerk_Ist_Client() && Verbindung_Server) {
+        Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(-1);
+        Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
+    }
+    if (Verbindung_Listen) Verbindung_Listen = Verbindung_Schliessen(Verbindung_Listen);
+}
+
 } // namespace
+
+void Netzwerk_Anmelden()
+{
+    App_Netz_Operationen o;
+    o.starten = starten;
+    o.sockets_abfragen = sockets_abfragen;
+    o.pumpen = pumpen;
+    o.vor_der_schleife = vor_der_schleife;
+    o.nach_der_schleife = nach_der_schleife;
+    o.beenden = beenden;
+    App_Netz_Setzen(o);
+}
 
 int Netzwerk_Init()
 {
+    Netzwerk_Anmelden();
     Verbindung_Rueckrufe r;
     r.signal_empfangen = [](void* block, int length) { Netzspiel_Client_Signal_Empfangen(block, length); };
     r.warten_anzeigen = [] { Kalender_Zeichne_Netzwerk_Anzeige(1); };

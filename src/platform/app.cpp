@@ -4,7 +4,6 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "menu/menu.h"
-#include "net/net.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
 #include "os/os_video.h"
@@ -34,7 +33,7 @@ struct Startdatum {
 } start_datum;
 int system_nt = 1;
 int letzter_exit_code = 0;
-unsigned antwort_zaehler = 0;
+App_Netz_Operationen netz;
 
 void record_start_date()
 {
@@ -64,7 +63,7 @@ void drain_messages()
 {
     Os_Event ev;
     while (Os_Video_Poll(&ev)) dispatch_message(ev);
-    Socket_Poll();
+    if (netz.sockets_abfragen) netz.sockets_abfragen();
 }
 
 } // namespace
@@ -138,9 +137,7 @@ int App_Init()
         W32_Win_Error_Box("Fehler beim Laden der Fonts.\nDas Programm wird beendet.");
         result = 0;
     }
-    Netzwerk_Init();
-    Verbindung_Get_Lokale_Adresse(Verbindung_Lokaler_Name, sizeof Verbindung_Lokaler_Name, &Verbindung_Lokaler_Port,
-                                  Verbindung_Lokale_Adresse);
+    if (netz.starten) netz.starten();
     return result;
 }
 
@@ -171,53 +168,23 @@ void App_Beenden(int exit_code)
 
 int App_Exit_Code() { return letzter_exit_code; }
 
+void App_Netz_Setzen(const App_Netz_Operationen& operationen) { netz = operationen; }
+
+void App_Netz_Beenden()
+{
+    if (netz.beenden) netz.beenden();
+}
+
 void App_Net_Pump()
 {
-    if (Netzwerk_Ist_Client()) {
-        for (int i = 0; i < 12; ++i) Verbindung_Alle_Bearbeiten();
-        if (Netzwerk_Ist_Server()) {
-            Verbindung_Server_Bearbeiten();
-            for (int i = 0; i < 12; ++i) Verbindung_Alle_Bearbeiten();
-        }
-    } else if (Netzwerk_Ist_Server()) {
-        for (int i = 0; i < 2; ++i) Verbindung_Alle_Bearbeiten();
-        Verbindung_Server_Bearbeiten();
-        for (int i = 0; i < 2; ++i) Verbindung_Alle_Bearbeiten();
-    }
+    if (netz.pumpen) netz.pumpen();
 }
 
 void App_Frame()
 {
-    if (Netzwerk_Ist_Server()) {
-        for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
-            Verbindung_Peer_Struct& peer = Verbindung_Peer[slot];
-            if (peer.in_use != 1) continue;
-            peer.new_peer = 0;
-            if (!peer.block) continue;
-            uint32_t first = 0;
-            if (peer.length >= 4) std::memcpy(&first, peer.block, 4);
-            if (peer.length >= 4 && first == SIGNAL_MARKER) {
-                Msg_Log(0xF0000, Msg_Format("MIN_ANTW:%u", antwort_zaehler));
-                ++antwort_zaehler;
-                Netzspiel_Server_Signal_Beantworten(slot, peer.block, peer.length);
-            } else {
-                Msg_Log(0xF0000, "ANTW");
-                Internet_Server_Antwort(slot, peer.block, peer.length);
-            }
-            peer.block = W32_Memory_H_Free(peer.block);
-            peer.length = 0;
-        }
-    }
+    if (netz.vor_der_schleife) netz.vor_der_schleife();
     Kalender_Hauptschleife();
-    if (Netzwerk_Ist_Client()) {
-        Internet_Client_Lebenszeichen();
-        int length = 0;
-        void* block = Verbindung_Client_Empfangen(Verbindung_Server, &length);
-        if (block) {
-            Msg_Log(0xF0000, "MIN-VON-SERVER");
-            W32_Memory_H_Free(Netzspiel_Client_Signal_Empfangen(block, length));
-        }
-    }
+    if (netz.nach_der_schleife) netz.nach_der_schleife();
     if (W32_Win_Quit_Status == 0) {
         Msg_Draw_Console();
         Wappen_Cache_Statistik();

@@ -20,6 +20,24 @@ extern W32_Win_Frame_Clock_Struct W32_Win_Frame_Clock;
 // start-up failed.
 int WinMain(void* instance, void* previous, const char* command_line, int show_command);
 
+// Network play sits on floors above platform. What the spine does for it, network play
+// registers from above before the game starts: its start with the game (App_Init), the
+// sockets' notifications taken with the window's events, the connections worked on at
+// every pump, a server's peers answered before each pass of the game-state loop and a
+// client's server heard after it, and the connections closed when the program ends
+// (Util_End_Program). What is not registered is not done.
+struct App_Netz_Operationen {
+    void (*starten)() = nullptr;
+    void (*sockets_abfragen)() = nullptr;
+    void (*pumpen)() = nullptr;
+    void (*vor_der_schleife)() = nullptr;
+    void (*nach_der_schleife)() = nullptr;
+    void (*beenden)() = nullptr;
+};
+void App_Netz_Setzen(const App_Netz_Operationen& operationen);
+// The end of the program for network play (its registered `beenden`).
+void App_Netz_Beenden();
+
 int W32_Win_Frame_Tick();
 void App_Frame();
 void App_Net_Pump();

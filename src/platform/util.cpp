@@ -1,7 +1,6 @@
 #include "platform/util.h"
 
 #include "gfx/gfx.h"
-#include "net/net.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
 #include "platform/compress.h"
@@ -28,11 +27,7 @@ FONT* Util_Get_Font(int n) { return Font_Tabelle_Holen(n); }
 
 int Util_End_Program(const char*)
 {
-    if (Netzwerk_Ist_Client() && Verbindung_Server) {
-        Internet_Aufruf<Anfrage::SPIELTAG_BEREIT>(-1);
-        Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
-    }
-    if (Verbindung_Listen) Verbindung_Listen = Verbindung_Schliessen(Verbindung_Listen);
+    App_Netz_Beenden();
     int previous = W32_Win_Quit_Status;
     if (W32_Win_Quit_Status == 0) W32_Win_Quit_Status = 1;
     return previous;

@@ -94,6 +94,8 @@ int Socket_Host_Get_IP_ADDR(const char* name, uint8_t address[4]);
 // order, read, write, (out-of-band: logged), accept (the new record to the accept
 // operation), (connect: logged), close. A socket no record holds is ignored (NULL).
 Socket_Info* Socket_Event(int sock, int events);
+// The message pump's look at the sockets: delivers every pending notification.
+int Socket_Poll();
 // Installs the operation for a notification id (SOCKET_EVENT_*); NULL removes it.
 void Socket_Set_Event_Funktion(int id, Socket_Event_Fn fn);
 // The peer's (or own) address bytes and port of a record.

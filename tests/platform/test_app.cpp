@@ -94,6 +94,8 @@ TEST_F(Frame_Fixture, PumpResetsTheFrameClockWithoutTicking)
 
 TEST_F(Frame_Fixture, ServerAnswersWaitingBlocksInSlotOrderAndFreesThem)
 {
+    // The frame's network part as the process entry registers it.
+    Netzwerk_Anmelden();
     Box_Capture cap;
     App_Frame();  // the first pass sets the game up; measure the frames after it
     Box_Capture::log().clear();

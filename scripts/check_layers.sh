@@ -4,7 +4,10 @@
 # face, <folder>/<folder>.h. A module's test seams, <folder>/<module>_test.h, are
 # included only by tests and by the module's own folder. The transport knows no game:
 # it includes no header of a folder above it, not even a face; what it must tell the
-# game goes through operations the game registers. A face declares only what a lower
+# game goes through operations the game registers. Network play has no face: no lower
+# folder includes a header of net, not even net/net.h; what a lower floor does for it
+# (the message pump's part, the end of the program, the transport's news) network play
+# registers with that floor from above. A face declares only what a lower
 # folder calls, and no other header of its folder declares it again: a helper that
 # every floor wants (a painter, a text tool) belongs on a lower floor, not in a face.
 # (gfx/gfx.h is also the header of the drawing helpers, so only the second rule holds
@@ -15,11 +18,15 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 order=(os platform transport gfx menu club season match matchview net screens game)
 # Folders that include nothing of a folder above them.
 spielfrei=(transport)
+# Folders of which no lower folder includes anything.
+ohne_gesicht=(net)
 
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 declare -A ohne_spiel
 for name in "${spielfrei[@]}"; do ohne_spiel[$name]=1; done
+declare -A nur_von_oben
+for name in "${ohne_gesicht[@]}"; do nur_von_oben[$name]=1; done
 
 fehler=0
 muster='include[[:space:]]*"([^"]*)"'
@@ -52,6 +59,11 @@ for folder in "${order[@]}"; do
     fi
     if [ "${rank[$ziel]}" -gt "$eigen" ] && [ -n "${ohne_spiel[$folder]+x}" ]; then
       echo "${datei#"$root"/}:$zeile: $folder includes $pfad; the $folder knows no folder above it"
+      fehler=1
+      continue
+    fi
+    if [ "${rank[$ziel]}" -gt "$eigen" ] && [ -n "${nur_von_oben[$ziel]+x}" ]; then
+      echo "${datei#"$root"/}:$zeile: $folder includes $pfad; nothing below $ziel includes a header of it, $ziel registers what it needs"
       fehler=1
       continue
     fi

@@ -63,6 +63,8 @@ bool abspielen(const std::string& datei, std::vector<uint16_t>& bild)
         Bink_DrawAll(bild.data(), BREITE * 2, HOEHE);
         Os_Video_Present(bild.data(), BREITE, HOEHE);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // The player waited: on the game's virtual clock that is when the film moves on.
+        Os_Clock_Idle();
     }
     Bink_ReleaseVideo(slot);
     return weiter;

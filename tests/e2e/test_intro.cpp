@@ -182,7 +182,7 @@ TEST(Intro, AStartWithAnUnusableLibraryGoesOnWithoutWhatItIsFor)
     // window and the sound; the films are those of the intro, which -i leaves out.
     const std::string fenster = "-u TESSAROL_VIDEO -u TESSAROL_FRAMES DISPLAY=:0 SDL_VIDEODRIVER=dummy "
                                 "TESSAROL_WINDOWED=1 TESSAROL_SAISONLAUF=1 TESSAROL_TICK=20";
-    const std::string filme = "-u DISPLAY TESSAROL_VIDEO=null TESSAROL_FRAMES=10";
+    const std::string filme = "-u DISPLAY TESSAROL_VIDEO=null TESSAROL_FRAMES=10 TESSAROL_TICK=20";
     const struct {
         const char* ersatz; // the build's stand-in directory, or none
         const std::string& umgebung;

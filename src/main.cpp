@@ -4,11 +4,20 @@
 #include "net/netzwerk.h"
 #include "platform/app.h"
 
+#include <malloc.h>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    // The game frees and takes again blocks of a few megabytes every week (the
+    // autosave's work buffer, the world's tables). Served from the heap and kept
+    // there, they cost no fresh pages each time; the peak stays what the game
+    // needs anyway (under 30 MB after two seasons).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+
     Netzwerk_Anmelden();
+
     std::string command_line;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) command_line += ' ';

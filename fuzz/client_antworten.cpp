@@ -112,7 +112,8 @@ void aufrufen(int operation, Fuzz_Eingabe& e)
     case 8: Bank_Internet_Client_Get_Buchungen(team); break;
     case 9: Bank_Internet_Client_Refresh(team); break;
     case 10: Bank_Internet_Client_Refresh_Team(team); break;
-    case 11: Bank_Internet_Client_Ueberweisung(team, e.wert(), 1000.0f * e.wert(), e.byte(), e.byte(), e.wert()); break;
+    // Payments as the game makes them: the request carries the amount as a whole number.
+    case 11: Bank_Internet_Client_Ueberweisung(team, e.wert(), 1000.0f * static_cast<float>(e.wert() % 1000000), e.byte(), e.byte(), e.wert()); break;
     case 12: Stadion_Internet_Client_Get_Stadion(team); break;
     case 13: Stadion_Internet_Client_Refresh(team); break;
     case 14: {

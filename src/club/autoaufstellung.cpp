@@ -113,6 +113,14 @@ void plaetze_ordnen(const Autoaufstellung_Eintrag** platz, int* typ, const int* 
     }
 }
 
+// The deduction one change gives an entry in a place of another type (typ) and class (klasse).
+int abzug_fuer(const Autoaufstellung_Eintrag& e, int typ, int klasse)
+{
+    if (typ == klasse) return 0;
+    if (typ == 0) return e.bewertung * 80 / 100;
+    return 2 * std::abs(klasse - typ);
+}
+
 // Sets the deduction of the first f entries of a list in its current order.
 void abzug_setzen(Autoaufstellung_Listen* l, int liste, int f, int typ, int klasse)
 {
@@ -120,23 +128,37 @@ void abzug_setzen(Autoaufstellung_Listen* l, int liste, int f, int typ, int klas
     for (int i = 0; i < f; ++i) Autoaufstellung_Positionsabzug(&l->liste[liste][i], typ, klasse);
 }
 
+// One change a shape makes against the active formation: the first f entries of a list
+// play another type's place (typ) in another class (klasse) and carry its deduction.
+struct Wechsel {
+    int liste, f, typ, klasse;
+};
+
+// A shape's changes in the order forwards, midfielders, defenders, goalkeepers are looked
+// at (a later change to the same list writes over an earlier one); their number.
+int wechsel_von(const int* form, const int* aktiv, Wechsel* w)
+{
+    int n = 0;
+    int d = form[0] - aktiv[0];
+    if (d > 0) w[n++] = {0, d, 3, 2};
+    else if (d < 0) w[n++] = {1, -d, 2, 3};
+    d = form[2] - aktiv[2];
+    if (d > 0) w[n++] = {2, d, 1, 2};
+    else if (d < 0) w[n++] = {1, -d, 2, 1};
+    d = form[3] - aktiv[3];
+    if (d > 0) w[n++] = {3, d, 0, 1};
+    else if (d < 0) w[n++] = {2, -d, 1, 0};
+    return n;
+}
+
 // The deductions a shape earns where it differs from the active formation, written into
-// the one list given (-1 all four, in the order forwards, midfielders, defenders,
-// goalkeepers' changes are looked at).
+// the one list given (-1 all four).
 void klassenwechsel(Autoaufstellung_Listen* l, const int* form, const int* aktiv, int nur = -1)
 {
-    const auto setzen = [&](int liste, int f, int typ, int klasse) {
-        if (nur < 0 || nur == liste) abzug_setzen(l, liste, f, typ, klasse);
-    };
-    int d = form[0] - aktiv[0];
-    if (d > 0) setzen(0, d, 3, 2);
-    else if (d < 0) setzen(1, -d, 2, 3);
-    d = form[2] - aktiv[2];
-    if (d > 0) setzen(2, d, 1, 2);
-    else if (d < 0) setzen(1, -d, 2, 1);
-    d = form[3] - aktiv[3];
-    if (d > 0) setzen(3, d, 0, 1);
-    else if (d < 0) setzen(2, -d, 1, 0);
+    Wechsel w[3];
+    const int n = wechsel_von(form, aktiv, w);
+    for (int i = 0; i < n; ++i)
+        if (nur < 0 || nur == w[i].liste) abzug_setzen(l, w[i].liste, w[i].f, w[i].typ, w[i].klasse);
 }
 
 } // namespace
@@ -214,10 +236,7 @@ void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n,
 
 void Autoaufstellung_Positionsabzug(Autoaufstellung_Eintrag* eintrag, int typ, int klasse)
 {
-    if (!eintrag) return;
-    if (typ == klasse) eintrag->abzug = 0;
-    else if (typ == 0) eintrag->abzug = eintrag->bewertung * 80 / 100;
-    else eintrag->abzug = 2 * std::abs(klasse - typ);
+    if (eintrag) eintrag->abzug = abzug_fuer(*eintrag, typ, klasse);
 }
 
 void Autoaufstellung_Zaehle_Formation(int team, int* anzahl)
@@ -288,51 +307,68 @@ struct Listen_Stand {
     }
 };
 
-// A shape's places as the build leaves them: where each entry stands (in the lists or
-// among the players kept aside, which stay as they are until the next build) and the
-// deduction it carried then, which a later shape may write over in its list. The shape
-// is written out from it when it is asked for.
-struct Form_Quelle {
-    const Autoaufstellung_Eintrag* eintrag[AUTO_LISTE];
-    int abzug[AUTO_LISTE];
-};
-
-void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
-                    Listen_Stand* stand, Form_Quelle* quelle);
-
-// The last build's shapes not yet written out, and where their entries stand.
-Form_Quelle letzte_quellen[AUTO_VARIANTEN];
-bool letzte_offen[AUTO_VARIANTEN];
-
-void ausschreiben(Autoaufstellung_Variante* variante, const Form_Quelle& quelle)
+// Looks at list k the first time a shape of the build takes it: who can play (an
+// unavailable player's score becomes -1 and he is kept aside, with no deduction), each
+// entry's type, and the list sorted by score. The sort keeps the order of equal scores, so
+// the players kept aside in the list's order before it are in the order they stand in after.
+void erster_blick(Autoaufstellung_Listen* listen, Listen_Stand* stand, int k)
 {
-    for (int i = 0; i < AUTO_LISTE; ++i) {
-        variante->eintrag[i] = *quelle.eintrag[i];
-        variante->eintrag[i].abzug = quelle.abzug[i];
+    if (stand->geordnet[k]) return;
+    Autoaufstellung_Eintrag* l = listen->liste[k];
+    const int anzahl = std::min(listen->anzahl[k], AUTO_LISTE);
+    bool* spielt = stand->spielt[k];
+    int* typ = stand->typ[k];
+    int& g = stand->gesperrt_anzahl[k];
+    for (int i = 0; i < anzahl; ++i) {
+        spielt[i] = verfuegbar(l[i].spieler);
+        typ[i] = typ_von(l[i]);
+        if (spielt[i]) continue;
+        l[i].bewertung = -1;
+        stand->gesperrt[k][g] = l[i];
+        stand->gesperrt[k][g].abzug = 0;
+        stand->gesperrt_typ[k][g++] = typ[i];
     }
+    if (anzahl > 1 && eintraege_ordnen(l, anzahl, 2, 0))
+        for (int i = 0; i < anzahl; ++i) {
+            spielt[i] = verfuegbar(l[i].spieler);
+            typ[i] = typ_von(l[i]);
+        }
+    stand->geordnet[k] = true;
 }
 
-void letzte_ausschreiben(int v)
+// The score formen_fuellen gives a shape, without gathering its places: the eleven are the
+// first n players who can play of each list in its order, each with the deduction the
+// last of the shape's changes to his list that reaches him gives (none when none does). A
+// shape a list has too few players for scores 0. Looks at the lists as formen_fuellen does.
+int wertung_von(const int* form, const int* aktiv, Autoaufstellung_Listen* listen, Listen_Stand* stand)
 {
-    if (!letzte_offen[v]) return;
-    ausschreiben(&letzte[v], letzte_quellen[v]);
-    letzte_offen[v] = false;
+    Wechsel w[3];
+    const int wechsel = wechsel_von(form, aktiv, w);
+    int wertung = 0, elf = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int n = form[k];
+        const int anzahl = std::min(listen->anzahl[k], AUTO_LISTE);
+        erster_blick(listen, stand, k);
+        if (anzahl - stand->gesperrt_anzahl[k] < n) return 0;
+        const Autoaufstellung_Eintrag* l = listen->liste[k];
+        const bool* spielt = stand->spielt[k];
+        for (int i = 0, genommen = 0; i < anzahl && genommen < n && elf < AUFSTELLUNG_ELF; ++i) {
+            if (!spielt[i]) continue;
+            int abzug = 0;
+            for (int j = 0; j < wechsel; ++j)
+                if (w[j].liste == k && i < std::min(w[j].f, anzahl)) abzug = abzug_fuer(l[i], w[j].typ, w[j].klasse);
+            wertung += l[i].bewertung - abzug + l[i].extra;
+            ++genommen;
+            ++elf;
+        }
+    }
+    return wertung;
 }
 
-} // namespace
-
-void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen)
-{
-    Listen_Stand stand;
-    formen_fuellen(team, variante, aktiv, listen, &stand, nullptr);
-}
-
-namespace {
-
-// Fills one shape. With a source given, the shape's entries are left there to be written
-// out later; a shape of the free form is written at once either way.
-void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
-                    Listen_Stand* stand, Form_Quelle* quelle)
+// Fills one shape and writes it out; richtung orders bench and reserves by type (0 for a
+// club with a manager: forwards first, 1 for the computer: goalkeepers first).
+void formen_fuellen(int richtung, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
+                    Listen_Stand* stand)
 {
     if (!variante) {
         Msg_Debug("B_F_L(): pFormation = NULL");
@@ -340,8 +376,8 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
     }
     if (!listen || !aktiv) return;
     variante->wertung = 0;
-    // The 27 shapes are built for every line-up: each entry is written once, a place no
-    // player takes is emptied when it is known to stay free.
+    // Each entry is written once, a place no player takes is emptied when it is known to
+    // stay free.
 
     if (variante->form[0] == FREI) {
         int n = 0;
@@ -360,9 +396,9 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
     }
 
     // The places are gathered as pointers and the shape is written from them once at the
-    // end (it is built 27 times a line-up). Everyone points into his list, which keeps its
-    // order once it has been taken, or, who cannot play, to his copy kept aside. Each place
-    // carries its player's type for the bench's and reserves' order (-1 for an empty place).
+    // end. Everyone points into his list, which keeps its order once it has been taken,
+    // or, who cannot play, to his copy kept aside. Each place carries its player's type for
+    // the bench's and reserves' order (-1 for an empty place).
     const Autoaufstellung_Eintrag* platz[AUTO_LISTE];
     const Autoaufstellung_Eintrag* reserve[AUTO_LISTE];
     int platz_typ[AUTO_LISTE], reserve_typ[AUTO_LISTE];
@@ -371,45 +407,16 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
     int nr = 0, elf = 0, bank = 0;
     int wertung = 0;
     const auto ablegen = [&] {
-        if (!quelle) {
-            for (int i = 0; i < AUTO_LISTE; ++i) variante->eintrag[i] = *platz[i];
-            return;
-        }
-        for (int i = 0; i < AUTO_LISTE; ++i) {
-            quelle->eintrag[i] = platz[i];
-            quelle->abzug[i] = platz[i]->abzug;
-        }
+        for (int i = 0; i < AUTO_LISTE; ++i) variante->eintrag[i] = *platz[i];
     };
     for (int k = 0; k < 4; ++k) {
         const int n = variante->form[k];
         Autoaufstellung_Eintrag* l = listen->liste[k];
         const int anzahl = std::min(listen->anzahl[k], AUTO_LISTE);
-        // Whether each entry can play, and its type, are asked once per list (they do not
-        // change while the shape is built) and again only for a list the sort below has
-        // reordered; a list an earlier shape of the same build has taken is known already.
-        // The sort keeps the order of equal scores, so the players kept aside in the list's
-        // order before it are in the order they stand in after it.
-        const bool bekannt = stand->geordnet[k];
-        bool* spielt = stand->spielt[k];
-        int* typ = stand->typ[k];
         for (int i = 0; i < anzahl; ++i) l[i].abzug = 0;
-        if (!bekannt) {
-            int& g = stand->gesperrt_anzahl[k];
-            for (int i = 0; i < anzahl; ++i) {
-                spielt[i] = verfuegbar(l[i].spieler);
-                typ[i] = typ_von(l[i]);
-                if (spielt[i]) continue;
-                l[i].bewertung = -1;
-                stand->gesperrt[k][g] = l[i];
-                stand->gesperrt_typ[k][g++] = typ[i];
-            }
-            if (anzahl > 1 && eintraege_ordnen(l, anzahl, 2, 0))
-                for (int i = 0; i < anzahl; ++i) {
-                    spielt[i] = verfuegbar(l[i].spieler);
-                    typ[i] = typ_von(l[i]);
-                }
-            stand->geordnet[k] = true;
-        }
+        erster_blick(listen, stand, k);
+        const bool* spielt = stand->spielt[k];
+        const int* typ = stand->typ[k];
         const int gesperrt = stand->gesperrt_anzahl[k];
         for (int g = 0; g < gesperrt && nr < AUTO_LISTE; ++g) {
             reserve[nr] = &stand->gesperrt[k][g];
@@ -427,8 +434,8 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
             }
             return;
         }
-        // The deductions of this list; those of the lists taken before are in place already
-        // (the same values again), those of the lists after are cleared when each is taken.
+        // The deductions of this list; those of the lists taken before are in place already,
+        // those of the lists after are cleared when each is taken.
         klassenwechsel(listen, variante->form, aktiv, k);
         int genommen = 0;
         bool auf_bank = false;
@@ -457,8 +464,6 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
         platz_typ[belegt] = reserve_typ[i];
         platz[belegt++] = reserve[i];
     }
-    // A manager wants his forwards first on the bench, the computer its goalkeepers.
-    const int richtung = Team_Hat_Manager(team) ? 0 : 1;
     plaetze_ordnen(platz + AUFSTELLUNG_ELF, nullptr, platz_typ + AUFSTELLUNG_ELF, AUFSTELLUNG_BANK_ENDE - AUFSTELLUNG_ELF,
                    richtung);
     plaetze_ordnen(platz + AUFSTELLUNG_BANK_ENDE, nullptr, platz_typ + AUFSTELLUNG_BANK_ENDE,
@@ -467,7 +472,33 @@ void formen_fuellen(int team, Autoaufstellung_Variante* variante, const int* akt
     variante->wertung = wertung;
 }
 
+int bank_richtung(int team) { return Team_Hat_Manager(team) ? 0 : 1; }
+
+// The last build: its lists and what it learnt about them stay as they are until the next
+// build, so a shape it only scored is filled from them when it is asked for.
+Autoaufstellung_Listen letzte_listen;
+Listen_Stand letzter_stand;
+int letzte_aktiv[4];
+int letzte_richtung;
+bool letzte_offen[AUTO_VARIANTEN];
+
+void letzte_ausschreiben(int v)
+{
+    if (!letzte_offen[v]) return;
+    // The score stays the one the build chose by.
+    const int wertung = letzte[v].wertung;
+    formen_fuellen(letzte_richtung, &letzte[v], letzte_aktiv, &letzte_listen, &letzter_stand);
+    letzte[v].wertung = wertung;
+    letzte_offen[v] = false;
+}
+
 } // namespace
+
+void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen)
+{
+    Listen_Stand stand;
+    formen_fuellen(bank_richtung(team), variante, aktiv, listen, &stand);
+}
 
 namespace {
 
@@ -589,7 +620,7 @@ int Autoaufstellung_Bauen(int team)
         Msg_Debug("Autoaufstellung_Bauen: CLIENT-WRITE!");
         return 0;
     }
-    static Autoaufstellung_Listen listen;
+    Autoaufstellung_Listen& listen = letzte_listen;
     for (int k = 0; k < 4; ++k) {
         listen.anzahl[k] = Autoaufstellung_Sammle_Spieler(team, listen.liste[k], AUTO_LISTE, k + 1);
         Autoaufstellung_Sortiere_Spieler(listen.liste[k], listen.anzahl[k] - 1, 2, 0);
@@ -609,20 +640,21 @@ int Autoaufstellung_Bauen(int team)
     // The shapes are built and kept in variant order; the best is the first of the
     // highest score, the one a stable sort by score would put first.
     Autoaufstellung_Variante* varianten = letzte;
-    int aktiv[4];
+    int* aktiv = letzte_aktiv;
     Autoaufstellung_Zaehle_Formation(team, aktiv);
     for (int& f : varianten[0].form) f = FREI;
-    std::memcpy(varianten[1].form, aktiv, sizeof aktiv);
+    std::memcpy(varianten[1].form, aktiv, sizeof letzte_aktiv);
     Autoaufstellung_Ausgewogene_Formation(&listen, varianten[2].form);
-    for (int v = 3; v < AUTO_VARIANTEN; ++v) std::memcpy(varianten[v].form, FESTE_FORMEN[v - 3], sizeof aktiv);
+    for (int v = 3; v < AUTO_VARIANTEN; ++v) std::memcpy(varianten[v].form, FESTE_FORMEN[v - 3], sizeof letzte_aktiv);
     int beste_nummer = 0;
-    // The shapes point into the lists and the players kept aside until they are written
-    // out: both stay as they are until the next build.
-    static Listen_Stand stand;
-    stand.neu();
+    // Only the best shape is filled; the others are scored (a shape of the free form is
+    // filled at once, before any list is sorted).
+    letzte_richtung = bank_richtung(team);
+    letzter_stand.neu();
     for (int v = 0; v < AUTO_VARIANTEN; ++v) {
         letzte_offen[v] = varianten[v].form[0] != FREI;
-        formen_fuellen(team, &varianten[v], aktiv, &listen, &stand, letzte_offen[v] ? &letzte_quellen[v] : nullptr);
+        if (letzte_offen[v]) varianten[v].wertung = wertung_von(varianten[v].form, aktiv, &listen, &letzter_stand);
+        else formen_fuellen(letzte_richtung, &varianten[v], aktiv, &listen, &letzter_stand);
         if (varianten[v].wertung > varianten[beste_nummer].wertung) beste_nummer = v;
     }
     letzte_ausschreiben(beste_nummer);

@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 void put_u32(unsigned char* p, uint32_t v)
@@ -79,11 +83,41 @@ inline uint64_t wort(const unsigned char* p)
     return v;
 }
 
-// The bytes from i on that equal s[i], counted up to at most bis (exclusive).
-inline uint32_t gleiche_bis(const unsigned char* s, uint32_t i, uint32_t bis)
+#if defined(__SSE2__)
+// Sixteen places at a time: bit k of a mask speaks of the place p + k.
+inline __m128i sechzehn(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+inline unsigned maske(__m128i gleich) { return static_cast<unsigned>(_mm_movemask_epi8(gleich)); }
+
+// Bit k: three equal bytes begin at p + k. Reads p[0..17].
+inline unsigned dreier_maske(const unsigned char* p)
 {
+    const __m128i a = sechzehn(p), b = sechzehn(p + 1), c = sechzehn(p + 2);
+    return maske(_mm_and_si128(_mm_cmpeq_epi8(a, b), _mm_cmpeq_epi8(b, c)));
+}
+
+// True when p[0..125) all equal the byte of muster: a whole fill run. The last piece
+// overlaps the one before.
+inline bool volle_fuellung(const unsigned char* p, __m128i muster)
+{
+    __m128i alle = _mm_cmpeq_epi8(sechzehn(p), muster);
+    for (int q = 16; q < 112; q += 16) alle = _mm_and_si128(alle, _mm_cmpeq_epi8(sechzehn(p + q), muster));
+    alle = _mm_and_si128(alle, _mm_cmpeq_epi8(sechzehn(p + RLE_MAX_RUN - 16), muster));
+    return maske(alle) == 0xFFFFu;
+}
+#endif
+
+// The bytes from i on that equal s[i], counted up to at most bis (exclusive); the
+// bytes before j are known to be equal to it.
+inline uint32_t gleiche_bis(const unsigned char* s, uint32_t i, uint32_t j, uint32_t bis)
+{
+#if defined(__SSE2__)
+    const __m128i muster16 = _mm_set1_epi8(static_cast<char>(s[i]));
+    for (; j + 16 <= bis; j += 16)
+        if (const unsigned anders = ~maske(_mm_cmpeq_epi8(sechzehn(s + j), muster16)) & 0xFFFFu)
+            return j + static_cast<uint32_t>(std::countr_zero(anders)) - i;
+#endif
     const uint64_t muster = EINSEN * s[i];
-    uint32_t j = i + 1;
     for (; j + 8 <= bis; j += 8)
         if (const uint64_t x = wort(s + j) ^ muster) return j + static_cast<uint32_t>(std::countr_zero(x) >> 3) - i;
     while (j < bis && s[j] == s[i]) ++j;
@@ -97,6 +131,10 @@ inline uint32_t dreier_ab(const unsigned char* s, uint32_t i, uint32_t bis, uint
 {
     const uint32_t grenze = bis < n - 2 ? bis : n - 2;
     uint32_t j = i;
+#if defined(__SSE2__)
+    for (; j + 16 <= grenze; j += 16)
+        if (const unsigned m = dreier_maske(s + j)) return j + static_cast<uint32_t>(std::countr_zero(m));
+#endif
     for (; j + 8 <= grenze; j += 8) {
         const uint64_t a = wort(s + j), b = wort(s + j + 1), c = wort(s + j + 2);
         const uint64_t t = (a ^ b) | (b ^ c);
@@ -119,11 +157,69 @@ uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
     unsigned char* dst = static_cast<unsigned char*>(destination);
     uint32_t out = RLE_HEADER;
     uint32_t i = 0;
+#if defined(__SSE2__)
+    // Most runs are short, so the cost lies in telling where each one ends. Masks of
+    // the next 64 places (equal to the next byte; three equal bytes begin here) are
+    // made once and each run's end is read off them. The 16 bytes behind a run's
+    // control byte are copied before its kind is known: a fill run keeps the first of
+    // them, a literal run as many as it takes, and the runs after it overwrite the
+    // rest. That stays inside the block while 1024 bytes are left, which pack into
+    // more than 16 bytes whatever they hold.
+    if (n >= 1024) {
+        uint32_t w = 0;
+        uint64_t gleich = 0, drei = 0;
+        bool neu = true;
+        while (i + 1024 <= n) {
+            if (neu) {
+                w = i;
+                gleich = 0;
+                drei = 0;
+                for (uint32_t q = 0; q < 4; ++q) {
+                    const unsigned char* p = src + w + 16 * q;
+                    const __m128i x = sechzehn(p), y = sechzehn(p + 1), z = sechzehn(p + 2);
+                    const __m128i xy = _mm_cmpeq_epi8(x, y);
+                    gleich |= static_cast<uint64_t>(maske(xy)) << (16 * q);
+                    drei |= static_cast<uint64_t>(maske(_mm_and_si128(xy, _mm_cmpeq_epi8(y, z)))) << (16 * q);
+                }
+            }
+            const uint32_t k = i - w;
+            const uint64_t ab = drei >> k;
+            const bool fuellen = ab & 1;
+            const uint32_t gleiche = static_cast<uint32_t>(std::countr_zero(~(gleich >> k)));
+            uint32_t laenge = fuellen ? gleiche + 1 : static_cast<uint32_t>(std::countr_zero(ab >> 1)) + 1;
+            if (laenge > 64 - k) {
+                // The run goes on beyond the masks.
+                if (fuellen) {
+                    laenge = gleiche_bis(src, i, w + 65, i + RLE_MAX_RUN);
+                } else {
+                    laenge = dreier_ab(src, w + 64, i + RLE_MAX_RUN, n) - i;
+                }
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + out + 1), sechzehn(src + i));
+            if (!fuellen && laenge > 16) kurz_kopieren(dst + out + 17, src + i + 16, laenge - 16);
+            dst[out] = static_cast<unsigned char>(fuellen ? laenge : 0x80 + laenge);
+            out += fuellen ? 2 : 1 + laenge;
+            i += laenge;
+            if (fuellen && laenge == RLE_MAX_RUN) {
+                // Long stretches of one byte (unused records) go by whole runs.
+                const unsigned char b = src[i - 1];
+                const __m128i muster = _mm_set1_epi8(static_cast<char>(b));
+                while (i + 1024 <= n && volle_fuellung(src + i, muster)) {
+                    dst[out] = RLE_MAX_RUN;
+                    dst[out + 1] = b;
+                    out += 2;
+                    i += RLE_MAX_RUN;
+                }
+            }
+            neu = i - w >= 64;
+        }
+    }
+#endif
     while (i < n) {
         uint32_t control = out++;
         if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) {
             const uint32_t bis = n - i > RLE_MAX_RUN ? i + RLE_MAX_RUN : n;
-            const uint32_t count = gleiche_bis(src, i, bis);
+            const uint32_t count = gleiche_bis(src, i, i + 1, bis);
             dst[control] = static_cast<unsigned char>(count);
             dst[out++] = src[i];
             i += count;

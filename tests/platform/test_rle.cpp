@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -190,6 +191,59 @@ TEST(Rle, PacksExactlyAsByteByByte)
         }
         ASSERT_EQ(pack(raw), pack_byteweise(raw)) << "probe " << probe << ", " << raw.size() << " bytes";
     }
+}
+
+// Blocks of a few kilobytes, as the save game packs them: the packer reads them many
+// places at a time and treats its last kilobyte apart, so every kind of run must meet
+// every offset, the long stretches of one byte and the end of the block included.
+TEST(Rle, PacksLargeBlocksExactlyAsByteByByte)
+{
+    using Erzeuger = void (*)(std::mt19937&, Bytes&);
+    struct Form {
+        const char* name;
+        Erzeuger anhaengen;
+    };
+    const Form formen[] = {
+        {"stretches of one byte around whole runs",
+         [](std::mt19937& rng, Bytes& raw) {
+             const size_t laengen[] = {3, 64, 65, 124, 125, 126, 127, 249, 250, 251, 252, 375, 1000, 2100};
+             raw.insert(raw.end(), laengen[rng() % std::size(laengen)] + rng() % 3, static_cast<unsigned char>(rng() % 2));
+             for (size_t k = rng() % 4; k > 0; --k) raw.push_back(static_cast<unsigned char>(2 + rng() % 5));
+         }},
+        {"literal runs of every length",
+         [](std::mt19937& rng, Bytes& raw) {
+             const size_t laenge = 1 + rng() % 140;
+             for (size_t k = 0; k < laenge; ++k) raw.push_back(static_cast<unsigned char>(k % 2 ? 7 : 8 + k % 5));
+             raw.insert(raw.end(), 2 + rng() % 4, static_cast<unsigned char>(rng() % 9));
+         }},
+        {"pairs, triples and noise",
+         [](std::mt19937& rng, Bytes& raw) {
+             const unsigned char b = static_cast<unsigned char>(rng() % 3);
+             const size_t laenge = 1 + rng() % 20;
+             if (rng() % 2) {
+                 raw.insert(raw.end(), laenge, b);
+             } else {
+                 for (size_t k = 0; k < laenge * 4; ++k) raw.push_back(static_cast<unsigned char>(rng()));
+             }
+         }},
+        {"records",
+         [](std::mt19937& rng, Bytes& raw) {
+             const size_t r = raw.size();
+             raw.resize(r + 96, 0);
+             for (size_t k = 0; k < 10; ++k) raw[r + k] = static_cast<unsigned char>('a' + rng() % 26);
+             for (size_t k = 16; k < 40; k += 4) raw[r + k] = static_cast<unsigned char>(rng() % 4);
+             std::memset(&raw[r + 48], static_cast<int>(rng() % 3), 3 + rng() % 30);
+         }},
+    };
+    std::mt19937 rng(1931);
+    for (const Form& form : formen)
+        for (int probe = 0; probe < 120; ++probe) {
+            Bytes raw;
+            const size_t ziel = 1024 + rng() % 4000;
+            while (raw.size() < ziel) form.anhaengen(rng, raw);
+            raw.resize(ziel - rng() % 200);
+            ASSERT_EQ(pack(raw), pack_byteweise(raw)) << form.name << ", probe " << probe << ", " << raw.size() << " bytes";
+        }
 }
 
 TEST(Rle, UnpackerAcceptsRunsUpTo127AndStopsAtThePackedLength)

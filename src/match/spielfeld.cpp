@@ -491,12 +491,16 @@ void Spielfeld_Daten_Eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* sp, i
         d->freistoss_wert[s] = strafraum ? 4 : 0;
     }
     spieler_werte(d);
-    feste_objekte(d);
-
-    Spielfeld_Tore_Aufbauen(d);
+    // Nobody sees the ball, the officials, the flags and the nets of a match nobody
+    // watches, and nothing moves them; its record keeps them as cleared above.
+    const bool unbeobachtet = Spielfeld_Unbeobachtet(d);
+    if (!unbeobachtet) {
+        feste_objekte(d);
+        Spielfeld_Tore_Aufbauen(d);
+    }
     // Before the kick-off nobody holds the ball and it is not free, so this pass only
     // sorts out the players' bodies; a match nobody watches has none to sort out.
-    if (!Spielfeld_Unbeobachtet(d)) Spielfeld_Zweikaempfe(d);
+    if (!unbeobachtet) Spielfeld_Zweikaempfe(d);
     d->anstoss_seite = static_cast<uint8_t>(SortMisch_Zufall(0, 1));
     // The match draws from its own place in the table from its first kick-off on: the
     // place the game's sequence has reached now, so matches of one day differ.

@@ -6,6 +6,7 @@
 #include "match/ki_offizielle.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
+#include "match/spielfeld_intern.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -67,6 +68,9 @@ void erste_aufstellung(Spielfeld_Daten* d, int seite, int spiegeln)
 {
     const int team = d->team[seite];
     const int basis = seite * SPIELFELD_SEITE;
+    // A match nobody watches has no bodies to set going: its players get their places in
+    // the record, their zones and their keeper, but no first instruction.
+    const bool koerper = !Spielfeld_Unbeobachtet(d);
     Spieler_Setze_Zonen(team, -1);
     int liste[MAX_SPIELER_PRO_TEAM];
     int schluessel[MAX_SPIELER_PRO_TEAM];
@@ -143,12 +147,12 @@ void erste_aufstellung(Spielfeld_Daten* d, int seite, int spiegeln)
         ob.torwart = torwart ? 1 : 0;
         if (torwart) torwart_zonen(e, spiegeln);
         ob.slot = 0;
-        SetNum(d, k, ANIM_SPRINT, 0, -1.0f, 0, -1, 1, -1, 0);
+        if (koerper) SetNum(d, k, ANIM_SPRINT, 0, -1.0f, 0, -1, 1, -1, 0);
         ob.entscheiden = 1;
         ob.aktiv = 1;
         if (!startet) {
             e.bankplatz = static_cast<uint8_t>(bank++);
-            KI_Ersatzspieler(d, k, 1);
+            if (koerper) KI_Ersatzspieler(d, k, 1);
         }
     }
     if (torwarte_start > 1) Msg_Debug("%s", "2 TORHÜTER"_cp);
@@ -156,7 +160,8 @@ void erste_aufstellung(Spielfeld_Daten* d, int seite, int spiegeln)
         d->objekt[notfall].torwart = 1;
         torwart_zonen(d->spieler[notfall], spiegeln);
         Msg_Debug("FELDSPIELER INS TOR GESETZT");
-        hinstellen(d, notfall, static_cast<float>(spiegeln ? SPIELFELD_LAENGE - 1542 : 1542), 3093.0f);
+        if (koerper)
+            hinstellen(d, notfall, static_cast<float>(spiegeln ? SPIELFELD_LAENGE - 1542 : 1542), 3093.0f);
     }
 }
 

@@ -315,15 +315,15 @@ TEST_F(Spielfeld_Aufbau, EachMatchDrawsFromItsOwnPlaceInTheTable)
 // and the placing at its kick-offs. It must draw the very numbers the whole set-up draws,
 // in the same order: its own place in the table after the set-up and after the second
 // half's kick-off, the game's cursor, and the stamina its players regain at the break are
-// those of the same match set up whole, for clubs across the shipped world. Its record
-// stays one the save game's loader takes.
+// those of the same match set up whole, for clubs across the shipped world, and so are its
+// players' places in the record. Its record stays one the save game's loader takes.
 TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
 {
     struct Stand {
         int nach_aufbau = -1, eigener_aufbau = -1, nach_halbzeit = -1, eigener_halbzeit = -1;
         int staerke[2] = {-1, -1};
         int gueltig = 0;
-        std::vector<int> kondition;
+        std::vector<int> kondition, eintraege;
         bool operator==(const Stand&) const = default;
     };
     struct Zuruecksetzen {
@@ -340,6 +340,13 @@ TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
         st.eigener_aufbau = d->zufall_index;
         st.staerke[0] = d->staerke_prozent[0];
         st.staerke[1] = d->staerke_prozent[1];
+        // Who plays where, keeper and bench places, roles and man-marking are the same too.
+        for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+            const Spielfeld_Spieler& e = d->spieler[k];
+            st.eintraege.insert(st.eintraege.end(), {e.spieler, e.status, e.position, e.bankplatz, e.deckt,
+                                                     e.gedeckt_von, d->objekt[k].torwart});
+            st.eintraege.insert(st.eintraege.end(), std::begin(e.anweisung), std::end(e.anweisung));
+        }
         // Tired players, so that what each regains is a draw of its own span.
         for (int k = 0; k < SPIELFELD_SPIELER; ++k) d->spieler[k].kondition = 10000 - 700 * (k % 9);
         SortMisch_Set_Index(5000, 0); // the minutes of the first half drew meanwhile
@@ -361,6 +368,7 @@ TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
         EXPECT_EQ(unbeobachtet.gueltig, 1) << heim;
         EXPECT_TRUE(unbeobachtet == ganz) << heim << "-" << gast;
         EXPECT_EQ(unbeobachtet.kondition, ganz.kondition) << heim;
+        EXPECT_EQ(unbeobachtet.eintraege, ganz.eintraege) << heim;
     }
 }
 

@@ -236,7 +236,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt, bool& vorbei)
     const int frueh = d->voll ? (d->halbzeit_ende == 2 && d->phase == PHASE_HALBZEITENDE) : p != -1;
 
     if (s.zustand == SLOT_LAEUFT) {
-        if (!d->voll) Spieltag_Minutensimulation(i);
+        if (!d->voll) Spieltag_Minutensimulation(i, m, d);
         // A golden goal has ended the match already: no period decision may undo that.
         if (s.zustand == SLOT_LAEUFT && (p != -1 || frueh)) {
             const int q = d->voll && (Netzwerk_Ist_Netzspiel() || d->periode_begonnen) ? 0 : 1;

@@ -83,8 +83,9 @@ struct Spieltag_Schnell {
 };
 // One minute of a match without a match record.
 void Spieltag_Schnellsimulation(int slot, Spieltag_Schnell* w);
-// One minute of a match whose record plays without the full engine.
-void Spieltag_Minutensimulation(int slot);
+// One minute of a match whose record plays without the full engine: the slot's match as
+// the match store holds it and its record, as the minute step has looked them up.
+void Spieltag_Minutensimulation(int slot, const Spiele_Datensatz* m, const Spielfeld_Daten* d);
 // The strength the quick simulation gives a team: 0..99.
 int Spieltag_Schnell_Staerke(int team);
 

@@ -113,14 +113,12 @@ void Spieltag_Schnellsimulation(int slot, Spieltag_Schnell* w)
     Spiele_Ereignis_Eintragen(spiel, art, ereignis_minute(m, s.periode), spieler, zweiter);
 }
 
-void Spieltag_Minutensimulation(int slot)
+void Spieltag_Minutensimulation(int slot, const Spiele_Datensatz* m, const Spielfeld_Daten* d)
 {
     if (slot < 0 || slot >= SPIELTAG_SLOTS) return;
     Spieltag_Slot& s = Z.slot[slot];
     const int spiel = s.spiel;
-    const Spiele_Datensatz* m = Spiele_Get_Spiel(spiel, 1);
     if (!m) return;
-    const Spielfeld_Daten* d = Spielfeld_Suchen(spiel);
     const bool ohne_engine = d && !d->voll;
     int pool[POOL];
 

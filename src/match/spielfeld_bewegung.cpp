@@ -3,6 +3,8 @@
 #include "match/ki_routinen.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_ball.h"
+#include "match/spielfeld_entscheidung.h"
+#include "match/spielfeld_frame.h"
 #include "match/spielfeld_intern.h"
 #include "platform/msg.h"
 
@@ -452,9 +454,12 @@ void SetSteig(Spielfeld_Daten* d, int o, float steig_tempo)
     ob.flug_start = ob.flug_zeit = 0.0f;
 }
 
-void StepAnim(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
+namespace {
+
+// The two steps of an object in a frame. The frame's loop over the objects plays them
+// in place; StepAnim and StepMove are the same steps for one object.
+[[gnu::always_inline]] inline void anim_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
 {
-    if (!d || !ob || i < 0 || i >= SPIELFELD_OBJEKTE) return;
     ob->anim_zeit -= static_cast<float>(dt);
     // A phase lasts at least a few microseconds; a broken duration must not hold the frame.
     for (int runde = 0; ob->anim_zeit < 0.0f && runde < 1000; ++runde) {
@@ -484,9 +489,8 @@ void StepAnim(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
     }
 }
 
-void StepMove(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt, int ist_ball)
+[[gnu::always_inline]] inline void bewegungs_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt, int ist_ball)
 {
-    if (!d || !ob || i < 0 || i >= SPIELFELD_OBJEKTE) return;
     Anweisung& a = aktuell(*ob);
     const float alt_x = ob->x, alt_y = ob->y, alt_z = ob->z;
     const float zeit = static_cast<float>(dt);
@@ -589,4 +593,96 @@ void StepMove(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt, int ist_b
             r.halten = 1;
         }
     }
+}
+
+// An object with nothing to play stands: it recovers, and it takes its standing picture.
+void ruhen(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, float ergebnis)
+{
+    if (d->kondition_takt <= 0.0f && i < SPIELFELD_SPIELER && d->spieler[i].status == SF_STATUS_FELD) {
+        Spielfeld_Spieler& e = d->spieler[i];
+        e.kondition += static_cast<int>(std::trunc(ergebnis * 18.0f));
+        if (e.kondition > 10000) e.kondition = 10000;
+    }
+    if (ob.entscheiden || i >= OBJ_BALL) return;
+    Anweisung& a = ob.anweisungen[ob.slot & 3];
+    if (ob.torwart) {
+        if (a.animation != ANIM_TW_GESPANNT) a.animation = ANIM_TW_STEHEN;
+    } else if (i >= SPIELFELD_SPIELER) {
+        a.animation = ANIM_STEHEN;
+    } else if (a.animation > 6) {
+        a.animation = ANIM_STEHEN;
+        a.letzte_phase = 0;
+        a.merker = 0;
+        KI_Ruhe_Animation(&ob, -1);
+        if (a.wiederholungen > -1) --a.wiederholungen;
+        a.blick = OBJ_BALL;
+        a.anim_phase = 0;
+        return;
+    } else {
+        return;
+    }
+    a.letzte_phase = 0;
+    a.merker = 0;
+    a.blick = OBJ_BALL;
+    a.anim_phase = 0;
+}
+
+} // namespace
+
+void StepAnim(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
+{
+    if (!d || !ob || i < 0 || i >= SPIELFELD_OBJEKTE) return;
+    anim_schritt(d, i, ob, dt);
+}
+
+void StepMove(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt, int ist_ball)
+{
+    if (!d || !ob || i < 0 || i >= SPIELFELD_OBJEKTE) return;
+    bewegungs_schritt(d, i, ob, dt, ist_ball);
+}
+
+bool Spielfeld_Objekte_Bewegen(Spielfeld_Daten* d, float ergebnis)
+{
+    const int phase_vorher = d->phase;
+    d->kondition_takt -= d->phase == PHASE_SPIEL ? 1.0f : 0.1f;
+    bool bewegt = false, beansprucht = false;
+    for (int i = 0; i < SPIELFELD_OBJEKTE; ++i) {
+        Spielfeld_Objekt& ob = d->objekt[i];
+        if (!ob.aktiv) continue;
+        ob.sperre_a = ob.sperre_a > 30.0f ? ob.sperre_a - 30.0f : 0.0f;
+        ob.sperre_b = ob.sperre_b > 30.0f ? ob.sperre_b - 30.0f : 0.0f;
+        if (i < SPIELFELD_SPIELER && ob.am_ball && d->spieler[i].status == SF_STATUS_FELD) beansprucht = true;
+        if (ob.entscheiden) {
+            Spielfeld_Entscheidung(d, i);
+            bewegt = true;
+        }
+        if (d->ball_traeger == i) d->ball_traeger = -1;
+        if (ob.anweisungen[ob.slot & 3].phasendauer != 0.0f) {
+            anim_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT);
+            const Anweisung& a = ob.anweisungen[ob.slot & 3];
+            if (Spielfeld_Animation_Traegt_Ball(a.animation, a.anim_phase) && !ob.ohne_ball_link)
+                d->ball_traeger = static_cast<int8_t>(i);
+            bewegt = true;
+        } else {
+            ruhen(d, i, ob, ergebnis);
+        }
+        const Anweisung& a = ob.anweisungen[ob.slot & 3];
+        if (a.tempo != 0.0f || a.steig_tempo != 0.0f) {
+            bewegungs_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT, i == OBJ_BALL);
+            bewegt = true;
+        }
+        if (ob.reaktion != 0.0f) {
+            const float grenze = i == d->ball_empfaenger ? 0.7f : 1.0f;
+            if (ob.reaktion > grenze) {
+                ob.reaktion = 0.0f;
+                ob.entscheiden = 1;
+            } else {
+                ob.reaktion += static_cast<float>(SPIELFELD_OBJEKT_SCHRITT) / 1000.0f;
+            }
+        }
+    }
+    if (((d->ballhalter < 0 && !beansprucht) || d->phase != phase_vorher) && (d->ballholer_frei || d->phase == 0))
+        Spielfeld_Ballholer(d);
+    if (d->kondition_takt <= 0.0f) d->kondition_takt += d->kondition_takt_neu;
+    return bewegt;
 }

@@ -33,4 +33,8 @@ int SpeedAnim(const Anweisung* a);
 // advance and the stamina; the velocity, position, flight and arrival.
 void StepAnim(Spielfeld_Daten* d, int o, Spielfeld_Objekt* ob, int dt);
 void StepMove(Spielfeld_Daten* d, int o, Spielfeld_Objekt* ob, int dt, int ist_ball);
+// One frame of every active object (the frame's play, ergebnis its frame result): it
+// counts down its bars, decides when asked, plays its animation (or stands) and moves.
+// True when anything decided, animated or moved.
+bool Spielfeld_Objekte_Bewegen(Spielfeld_Daten* d, float ergebnis);
 

@@ -95,7 +95,7 @@ void glaetten_beenden(Spielfeld_Objekt& ob, Anweisung& a)
 
 // Stamina of one played phase: below 700 cm/s a player recovers, faster he tires, the
 // more so the harder his side works and the weaker his stamina class.
-void kondition(Spielfeld_Daten* d, int i, const Anweisung& a)
+[[gnu::always_inline]] inline void kondition(Spielfeld_Daten* d, int i, const Anweisung& a)
 {
     Spielfeld_Spieler& e = d->spieler[i];
     const int seite = i >= SPIELFELD_SEITE ? 1 : 0;
@@ -119,7 +119,7 @@ void kondition(Spielfeld_Daten* d, int i, const Anweisung& a)
 // The effects of one played phase on a player (in frames where the stamina clock ran
 // out): the brake of a falling or sliding mover, a slide that wins the ball, a dribble
 // that goes on only under pressure, and his stamina.
-void phase_spieler(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, Anweisung& a, int c)
+[[gnu::always_inline]] inline void phase_spieler(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, Anweisung& a, int c)
 {
     const Spielfeld_Animation* anim = Spielfeld_Animation_Zeile(a.animation);
     if (anim && anim->brems_phase != 0 && c >= anim->brems_phase && anim->brems_teiler > 0.0f) {

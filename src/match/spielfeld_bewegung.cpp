@@ -646,8 +646,9 @@ bool Spielfeld_Objekte_Bewegen(Spielfeld_Daten* d, float ergebnis)
     const int phase_vorher = d->phase;
     d->kondition_takt -= d->phase == PHASE_SPIEL ? 1.0f : 0.1f;
     bool bewegt = false, beansprucht = false;
+    Spielfeld_Objekt* naechstes = d->objekt;
     for (int i = 0; i < SPIELFELD_OBJEKTE; ++i) {
-        Spielfeld_Objekt& ob = d->objekt[i];
+        Spielfeld_Objekt& ob = *naechstes++;
         if (!ob.aktiv) continue;
         ob.sperre_a = ob.sperre_a > 30.0f ? ob.sperre_a - 30.0f : 0.0f;
         ob.sperre_b = ob.sperre_b > 30.0f ? ob.sperre_b - 30.0f : 0.0f;

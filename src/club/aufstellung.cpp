@@ -91,7 +91,7 @@ void flags_nach_platz(int p)
     else if (platz < AUFSTELLUNG_BANK_ENDE) flags_setzen(p, SP_STATUS_BANK);
 }
 
-void zelle_geben(int p, const Tabelle& t, int formation, int zelle)
+void zelle_geben(int p, const int16_t (*t)[22], int formation, int zelle)
 {
     setze(SP_RASTER_SPALTE, p, t[formation][zelle]);
     setze(SP_RASTER_ZEILE, p, t[formation][11 + zelle]);
@@ -382,12 +382,22 @@ void Team_Automatik_Aus(int team) { Team_Wert(TEAM_AKTIVE_FORMATION, team, Aufst
 
 void Aufstellung_Positionen_Setzen(int team)
 {
-    int alle[MAX_SPIELER_PRO_TEAM];
+    int alle[MAX_SPIELER_PRO_TEAM], platz[MAX_SPIELER_PRO_TEAM];
     const int n = liste(team, 0, alle);
-    std::stable_sort(alle, alle + n,
-                     [](int a, int b) { return wert(SP_AUFSTELLUNGSPLATZ, a) < wert(SP_AUFSTELLUNGSPLATZ, b); });
-    Tabelle t;
-    if (!tabelle_lesen(team, t)) return;
+    // In slot order, players of the same slot in the list's order: each slot is read once
+    // and the short list sorted by insertion.
+    for (int i = 0; i < n; ++i) {
+        const int p = alle[i], w = wert(SP_AUFSTELLUNGSPLATZ, p);
+        int j = i;
+        for (; j > 0 && platz[j - 1] > w; --j) {
+            alle[j] = alle[j - 1];
+            platz[j] = platz[j - 1];
+        }
+        alle[j] = p;
+        platz[j] = w;
+    }
+    const auto* t = static_cast<const int16_t(*)[22]>(Team_Zeiger(TEAM_FORMATIONSTABELLE, team, nullptr, READ));
+    if (!t) return;
     const int f = Aufstellung_Aktive_Formation(team);
     for (int i = 0; i < n && i < AUFSTELLUNG_ELF; ++i) zelle_geben(alle[i], t, f, i);
 }

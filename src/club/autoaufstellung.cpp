@@ -502,29 +502,46 @@ void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoa
 
 namespace {
 
-int kader_von(int team, int* alle)
-{
-    return std::clamp(Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
-}
+// The squad and its slots as the places are handed out: the slots are read once and read
+// again only for a player whose slot was written.
+struct Kader {
+    int spieler[MAX_SPIELER_PRO_TEAM];
+    int platz[MAX_SPIELER_PRO_TEAM];
+    int anzahl;
+
+    explicit Kader(int team)
+    {
+        anzahl = std::clamp(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+        for (int i = 0; i < anzahl; ++i) platz[i] = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler[i], 0, READ);
+    }
+
+    void setzen(int p, int wert)
+    {
+        Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, wert, WRITE);
+        const int gelesen = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, 0, READ);
+        for (int i = 0; i < anzahl; ++i)
+            if (spieler[i] == p) platz[i] = gelesen;
+    }
+};
 
 // The player takes the place; whoever of the squad held it gets his old one.
-void platz_tauschen(const int* alle, int n, int spieler, int platz)
+void platz_tauschen(Kader& kader, int spieler, int platz)
 {
     const int alt = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, 0, READ);
-    for (int i = 0; i < n; ++i)
-        if (alle[i] != spieler && Spieler_Wert(SP_AUFSTELLUNGSPLATZ, alle[i], 0, READ) == platz) {
-            Spieler_Wert(SP_AUFSTELLUNGSPLATZ, alle[i], alt, WRITE);
+    for (int i = 0; i < kader.anzahl; ++i)
+        if (kader.spieler[i] != spieler && kader.platz[i] == platz) {
+            kader.setzen(kader.spieler[i], alt);
             break;
         }
-    Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, platz, WRITE);
+    kader.setzen(spieler, platz);
 }
 
 } // namespace
 
 void Autoaufstellung_Setze_Platz(int team, int spieler, int platz)
 {
-    int alle[MAX_SPIELER_PRO_TEAM];
-    platz_tauschen(alle, kader_von(team, alle), spieler, platz);
+    Kader kader(team);
+    platz_tauschen(kader, spieler, platz);
 }
 
 int Autoaufstellung_Hat_Attribut(int attribut, const Autoaufstellung_Eintrag* eintrag)
@@ -660,13 +677,13 @@ int Autoaufstellung_Bauen(int team)
     letzte_ausschreiben(beste_nummer);
     Autoaufstellung_Variante& beste = varianten[beste_nummer];
     Autoaufstellung_Bester_Nach_Attributen(beste.eintrag, AUFSTELLUNG_ELF);
-    // The squad stays the same while the places are handed out: it is listed once.
-    int kader[MAX_SPIELER_PRO_TEAM];
-    const int kader_anzahl = kader_von(team, kader);
+    // The squad stays the same while the places are handed out: it is listed once, and
+    // nothing but the handing out writes a slot.
+    Kader kader(team);
     for (int pos = 0; pos < AUTO_LISTE; ++pos) {
         const int p = beste.eintrag[pos].spieler;
         if (p < 0) continue; // the lists hold only the club's own players
-        platz_tauschen(kader, kader_anzahl, p, pos);
+        platz_tauschen(kader, p, pos);
         Autoaufstellung_Aktiviere_Attribute(&beste.eintrag[pos]);
         if (!verfuegbar(p)) continue;
         if (pos < AUFSTELLUNG_ELF) Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_STARTELF), OR_FLAG);

@@ -41,6 +41,44 @@ TEST_F(Aufstellung_Test, PositionDeductionByRowSlotAndType)
     }
 }
 
+TEST_F(Aufstellung_Test, TheElevenTakeTheCellsInSlotOrderEqualSlotsInSquadOrder)
+{
+    // Slots as a squad can hold them before a line-up is built: some shared, some out of order.
+    const std::vector<std::vector<int>> faelle = {
+        {3, 3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 12},
+        {5, 0, 5, 0, 5, 0, 5, 0, 5, 0, 5, 0, 5, 0, 19, 19},
+        {19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 10, 10, 1},
+    };
+    const int formation = 2;
+    for (const auto& plaetze : faelle) {
+        const std::vector<int> p = squad(1, std::vector<int>(plaetze.size(), 2));
+        standard_tabelle(1, formation);
+        for (int i = 0; i < AUFSTELLUNG_ELF; ++i) {
+            Team_Own_Array[1].formationen[formation][i] = static_cast<int16_t>(i % 7);
+            Team_Own_Array[1].formationen[formation][11 + i] = static_cast<int16_t>(i);
+        }
+        std::vector<std::pair<int, size_t>> ordnung; // slot, place in the squad list
+        for (size_t i = 0; i < p.size(); ++i) {
+            Spieler_Struktur_Array[p[i]].aufstellungsplatz = static_cast<int8_t>(plaetze[i]);
+            Spieler_Struktur_Array[p[i]].raster_y = -1;
+            ordnung.emplace_back(plaetze[i], i);
+        }
+        std::sort(ordnung.begin(), ordnung.end());
+        Aufstellung_Positionen_Setzen(1);
+        for (size_t rang = 0; rang < ordnung.size(); ++rang) {
+            const int s = p[ordnung[rang].second];
+            const int i = static_cast<int>(rang);
+            if (i < AUFSTELLUNG_ELF) {
+                EXPECT_EQ(spalte(s), i % 7) << "rank " << i;
+                EXPECT_EQ(zeile(s), i) << "rank " << i;
+            } else {
+                EXPECT_EQ(zeile(s), -1) << "rank " << i << " takes no cell";
+            }
+        }
+    }
+}
+
 TEST_F(Aufstellung_Test, DraggingShowsWhatTheDropWouldGive)
 {
     const int verteidiger = erster(1), stuermer = erster(1) + 1, anderer = erster(1) + 2;

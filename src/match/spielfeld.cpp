@@ -347,15 +347,48 @@ namespace {
 // record is a large block of its own, so walking the list touches a page per record;
 // the keys are kept side by side in list order instead, taken anew whenever a list has
 // changed since (or the head was set up again). A list too long for it is walked.
+// The match day asks for its matches in turn, and a new record goes to the front of the
+// list, so the next record asked for mostly stands beside the last one found: the search
+// looks there first, but only while no key stands twice in the list (a record found
+// there is then the first one with its key, as the walk from the front finds).
 struct Suchindex {
     uint32_t stand = 0;
     const Liste_Element* erstes = nullptr;
     bool gueltig = false;
+    bool eindeutig = false;
     int anzahl = -1; // -1: the list is walked
+    int zuletzt = 0; // where the last search found its record
     int32_t schluessel[SPIELFELD_MAX_SPIELE];
     Spielfeld_Daten* daten[SPIELFELD_MAX_SPIELE];
 };
 Suchindex suchindex;
+
+// Whether no key stands twice: a table of the keys seen, its places marked with the
+// round they were taken in, so that it needs no clearing.
+bool schluessel_eindeutig(const int32_t* schluessel, int anzahl)
+{
+    constexpr uint32_t PLAETZE = 512; // more than twice the records a list can hold
+    static_assert(PLAETZE > 2 * SPIELFELD_MAX_SPIELE && (PLAETZE & (PLAETZE - 1)) == 0);
+    static int32_t gesehen[PLAETZE];
+    static uint32_t runde_von[PLAETZE];
+    static uint32_t runde = 0;
+    if (++runde == 0) {
+        std::memset(runde_von, 0, sizeof runde_von);
+        runde = 1;
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        const uint32_t k = static_cast<uint32_t>(schluessel[i]);
+        for (uint32_t p = (k * 2654435761u) >> 23;; p = (p + 1) & (PLAETZE - 1)) {
+            if (runde_von[p] != runde) {
+                runde_von[p] = runde;
+                gesehen[p] = schluessel[i];
+                break;
+            }
+            if (gesehen[p] == schluessel[i]) return false;
+        }
+    }
+    return true;
+}
 
 void suchindex_aufbauen(Suchindex& x)
 {
@@ -363,6 +396,7 @@ void suchindex_aufbauen(Suchindex& x)
     x.erstes = Spielfeld_Modul.liste.next;
     x.gueltig = true;
     x.anzahl = 0;
+    x.zuletzt = 0;
     for (const Liste_Element* e = Spielfeld_Modul.liste.next; e; e = e->next) {
         if (x.anzahl == SPIELFELD_MAX_SPIELE) {
             x.anzahl = -1;
@@ -371,6 +405,7 @@ void suchindex_aufbauen(Suchindex& x)
         x.schluessel[x.anzahl] = e->key;
         x.daten[x.anzahl++] = static_cast<Spielfeld_Daten*>(e->data);
     }
+    x.eindeutig = schluessel_eindeutig(x.schluessel, x.anzahl);
 }
 
 } // namespace
@@ -384,8 +419,17 @@ Spielfeld_Daten* Spielfeld_Suchen(int spiel)
         Liste_Element* e = Liste_Find_Key(&Spielfeld_Modul.liste, spiel);
         return e ? static_cast<Spielfeld_Daten*>(e->data) : nullptr;
     }
+    if (x.eindeutig)
+        for (int i = x.zuletzt - 1; i <= x.zuletzt + 1; ++i)
+            if (i >= 0 && i < x.anzahl && x.schluessel[i] == spiel) {
+                x.zuletzt = i;
+                return x.daten[i];
+            }
     for (int i = 0; i < x.anzahl; ++i)
-        if (x.schluessel[i] == spiel) return x.daten[i];
+        if (x.schluessel[i] == spiel) {
+            x.zuletzt = i;
+            return x.daten[i];
+        }
     return nullptr;
 }
 

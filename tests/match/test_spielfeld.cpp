@@ -372,6 +372,43 @@ TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
     }
 }
 
+// A record is found by its match whatever was asked for before: in the day's order, the
+// other way round and at random. A match set up twice is found as its newer record, the
+// one in front of the list, even right after a search that ended beside the older one.
+TEST_F(Spielfeld_Aufbau, EveryMatchFindsItsOwnRecordWhateverWasAskedBefore)
+{
+    std::vector<int> spiele;
+    std::vector<const Spielfeld_Daten*> satz;
+    for (int heim = 1; heim <= 11; heim += 2) {
+        spiele.push_back(spiel(heim, heim + 1));
+        satz.push_back(erzeugen(spiele.back()));
+        ASSERT_NE(satz.back(), nullptr);
+    }
+    const int n = static_cast<int>(spiele.size());
+    const auto reihe = [&](const std::vector<int>& folge) {
+        for (const int i : folge) EXPECT_EQ(Spielfeld_Suchen(spiele[static_cast<size_t>(i)]), satz[static_cast<size_t>(i)]) << i;
+    };
+    std::vector<int> vor, zurueck, zufall;
+    for (int i = 0; i < n; ++i) vor.push_back(i);
+    zurueck.assign(vor.rbegin(), vor.rend());
+    for (int k = 0; k < 4 * n; ++k) zufall.push_back((k * 7 + k / n) % n);
+    for (const auto& folge : {vor, vor, zurueck, zufall, vor}) reihe(folge);
+    EXPECT_EQ(Spielfeld_Suchen(spiel(20, 21)), nullptr);
+    reihe(zurueck);
+
+    // The third match again: its new record stands in front, the old one between the
+    // second and the fourth match's.
+    const Spielfeld_Daten* neu = erzeugen(spiele[2]);
+    ASSERT_NE(neu, nullptr);
+    ASSERT_NE(neu, satz[2]);
+    satz[2] = neu;
+    for (const int nachbar : {1, 3}) {
+        EXPECT_EQ(Spielfeld_Suchen(spiele[static_cast<size_t>(nachbar)]), satz[static_cast<size_t>(nachbar)]);
+        EXPECT_EQ(Spielfeld_Suchen(spiele[2]), neu) << nachbar;
+    }
+    for (const auto& folge : {vor, zurueck, zufall}) reihe(folge);
+}
+
 TEST_F(Spielfeld_Aufbau, WeatherAndCrowdFollowTheStoredMatchAndTheStadium)
 {
     struct Fall {

@@ -14,7 +14,7 @@
 #include "club/global.h"
 #include "club/stadion.h"
 #include "club/team.h"
-#include "game/game.h"
+#include "game/ablauf.h"
 #include "platform/app.h"
 #include "platform/w32_win.h"
 #include "season/kalender.h"
@@ -121,6 +121,7 @@ struct Lauf {
         ::setenv("TESSAROL_SEED", "4711", 1);
         // The run would end itself on its last day; this one stops a day before.
         ::setenv("TESSAROL_SAISONLAUF", std::to_string(tage + 1).c_str(), 1);
+        Kalender_Anmelden();
         if (W32_Win_Create_Window(nullptr, 1) < 0 || !App_Start_Checks() || !W32_Win_Init_Display(&W32_Win_Display) ||
             !App_Init())
             return;

@@ -4,7 +4,7 @@
 // played frame by frame to the middle of the season, then saved into a slot and loaded
 // from it the way the key handler does. Each iteration is one save and one load of the
 // game at day 182.
-#include "game/game.h"
+#include "game/ablauf.h"
 #include "game/spielstand.h"
 #include "menu/meldung.h"
 #include "menu/menue.h"
@@ -60,6 +60,7 @@ struct Spiel {
         ::setenv("TESSAROL_SAISONLAUF", "365", 1);
         ::setenv("TESSAROL_TICK", "20", 1);
         ::setenv("TESSAROL_SEED", "1", 1);
+        Kalender_Anmelden();
         if (W32_Win_Create_Window(nullptr, 1) < 0 || !App_Start_Checks() || !W32_Win_Init_Display(&W32_Win_Display) ||
             !App_Init())
             return;

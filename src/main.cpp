@@ -1,6 +1,7 @@
-// The process entry: registers network play's part of the program's spine, joins the
-// arguments into one command line, as the game's entry point expects, and hands over
-// to it.
+// The process entry: registers the game's and network play's parts of the program's spine,
+// joins the arguments into one command line, as the game's entry point expects, and
+// hands over to it.
+#include "game/ablauf.h"
 #include "net/netzwerk.h"
 #include "platform/app.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 
+    Kalender_Anmelden();
     Netzwerk_Anmelden();
 
     std::string command_line;

@@ -9,6 +9,7 @@
 #include "gfx/resdateien.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
+#include "platform/msg_vereine.h"
 #include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
@@ -76,6 +77,14 @@ int Team_Arrays_Anlegen(int anzahl, int vereinsteams, int transfermarkt)
         Msg_Debug("Team_Arrays_Anlegen: falsche Teamzahl %d!", anzahl);
         return 0;
     }
+    // From here on a message for a manager asks these clubs who has one.
+    Msg_Vereine_Setzen({
+        .anzahl_teams = [] { return Team_Globale.anzahl_teams; },
+        .aktives_team = [] { return Team_Globale.aktives_team; },
+        .aktives_team_setzen = [](int team) { Team_Globale.aktives_team = team; },
+        .hat_manager = Team_Hat_Manager,
+        .will_nachricht = Team_Will_Nachricht,
+    });
     const void* owner = reinterpret_cast<const void*>(&Team_Arrays_Anlegen);
     size_t n = static_cast<size_t>(anzahl);
     Team_Struktur_Array = W32_Memory_H_New<Team_Struktur>(n, owner);

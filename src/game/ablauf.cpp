@@ -573,6 +573,15 @@ int Kalender_Ist_Autopilot() { return autopilot; }
 void Kalender_Schnelllauf_Aus() { schnelllauf = 0; }
 int Kalender_Debug_Pause_Aktiv() { return 0; }
 
+void Kalender_Anmelden()
+{
+    App_Spiel_Setzen({
+        .hauptschleife = Kalender_Hauptschleife,
+        .debug_pause_aktiv = Kalender_Debug_Pause_Aktiv,
+        .option = [](int code) { return News_Optionen(code, 0, 0); },
+    });
+}
+
 void Kalender_Module_Freigeben() { module_freigeben(false); }
 
 void Kalender_Schleife_Zuruecksetzen()

@@ -5,6 +5,15 @@
 #include "game/game.h"
 #include "season/kalender.h"
 
+// One frame of the game; always -1.
+int Kalender_Hauptschleife();
+// The developer pauses of the platform stay off.
+int Kalender_Debug_Pause_Aktiv();
+// Registers with the platform what it asks of the game: the loop's pass in every frame,
+// the developer pauses and the options the sound follows. The program does it before it
+// starts; a test that drives the platform's frame or its sound the game's way does it too.
+void Kalender_Anmelden();
+
 // The message of a new start asked for and not yet made; NULL when none is asked for.
 const char* Kalender_Neubeginn_Meldung();
 

@@ -6,10 +6,6 @@
 #pragma once
 
 // ---- ablauf.cpp
-// One frame of the game; always -1.
-int Kalender_Hauptschleife();
-// The developer pauses of the platform stay off.
-int Kalender_Debug_Pause_Aktiv();
 // 1 load, 2 save (slot), 3/4 drop-save marks, 5 mark, 6 end of a manager's turn, 7 the
 // day advances without turns.
 int Kalender_Aktion(int aktion, int slot);

@@ -1,8 +1,6 @@
 #include "platform/app.h"
 
-#include "game/game.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "menu/menu.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
@@ -17,7 +15,6 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
-#include "season/season.h"
 
 #include <cstring>
 #include <ctime>
@@ -34,6 +31,7 @@ struct Startdatum {
 int system_nt = 1;
 int letzter_exit_code = 0;
 App_Netz_Operationen netz;
+App_Spiel_Operationen spiel;
 
 void record_start_date()
 {
@@ -170,6 +168,12 @@ int App_Exit_Code() { return letzter_exit_code; }
 
 void App_Netz_Setzen(const App_Netz_Operationen& operationen) { netz = operationen; }
 
+void App_Spiel_Setzen(const App_Spiel_Operationen& operationen) { spiel = operationen; }
+
+int App_Spiel_Debug_Pause_Aktiv() { return spiel.debug_pause_aktiv ? spiel.debug_pause_aktiv() : 0; }
+
+int App_Spiel_Option(int code) { return spiel.option ? spiel.option(code) : 0; }
+
 void App_Netz_Beenden()
 {
     if (netz.beenden) netz.beenden();
@@ -183,7 +187,7 @@ void App_Net_Pump()
 void App_Frame()
 {
     if (netz.vor_der_schleife) netz.vor_der_schleife();
-    Kalender_Hauptschleife();
+    if (spiel.hauptschleife) spiel.hauptschleife();
     if (netz.nach_der_schleife) netz.nach_der_schleife();
     if (W32_Win_Quit_Status == 0) {
         Msg_Draw_Console();

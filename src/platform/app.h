@@ -38,6 +38,23 @@ void App_Netz_Setzen(const App_Netz_Operationen& operationen);
 // The end of the program for network play (its registered `beenden`).
 void App_Netz_Beenden();
 
+// The game sits on the floors above platform too. What the platform must ask of it, the
+// game registers from above before it starts: one pass of the game-state loop in every
+// frame (App_Frame), the developer pauses of the input and the active manager's
+// options the sound system follows (42 music, 43 sound effects). Without a registration
+// no pass runs, the pauses stay off and the options read 0: music and effects are off, as
+// for a program that has no manager.
+struct App_Spiel_Operationen {
+    int (*hauptschleife)() = nullptr;
+    int (*debug_pause_aktiv)() = nullptr;
+    int (*option)(int code) = nullptr;
+};
+void App_Spiel_Setzen(const App_Spiel_Operationen& operationen);
+// The registered switch of the developer pauses; 0 without one.
+int App_Spiel_Debug_Pause_Aktiv();
+// The registered option's value; 0 without one.
+int App_Spiel_Option(int code);
+
 int W32_Win_Frame_Tick();
 void App_Frame();
 void App_Net_Pump();

@@ -1,11 +1,11 @@
 #include "platform/msg.h"
 #include "platform/msg_test.h"
 
-#include "club/club.h"
 #include "gfx/gfx.h"
 #include "menu/menu.h"
 #include "os/os_msgbox.h"
 #include "platform/app.h"
+#include "platform/msg_vereine.h"
 #include "platform/w32_win.h"
 
 #include <cerrno>
@@ -17,6 +17,29 @@ namespace {
 
 char textpuffer[MSG_TEXTPUFFER_ANZAHL][MSG_TEXTPUFFER_GROESSE];
 int textpuffer_index = -1;
+
+Msg_Vereine_Operationen vereine;
+
+int anzahl_teams() { return vereine.anzahl_teams ? vereine.anzahl_teams() : 0; }
+int aktives_team() { return vereine.aktives_team ? vereine.aktives_team() : -1; }
+int hat_manager(int team) { return vereine.hat_manager ? vereine.hat_manager(team) : 0; }
+int will_nachricht(int team) { return vereine.will_nachricht ? vereine.will_nachricht(team) : 1; }
+
+// While a message is set up, the club it is for is the active one; then the one before.
+class Aktiv_Fuer {
+public:
+    explicit Aktiv_Fuer(int team) : vorher_(aktives_team()) { setzen(team); }
+    ~Aktiv_Fuer() { setzen(vorher_); }
+    Aktiv_Fuer(const Aktiv_Fuer&) = delete;
+    Aktiv_Fuer& operator=(const Aktiv_Fuer&) = delete;
+
+private:
+    static void setzen(int team)
+    {
+        if (vereine.aktives_team_setzen) vereine.aktives_team_setzen(team);
+    }
+    int vorher_;
+};
 
 Msg_Log_Fn log_hook = nullptr;
 FILE* log_file = nullptr;
@@ -88,21 +111,21 @@ void W32_Win_Error_Message(const char* format, ...)
 int Msg_Find_Human_Team(int team, int* ersetzt)
 {
     if (ersetzt) *ersetzt = 0;
-    if (team >= 0 && team < Team_Globale.anzahl_teams && Team_Hat_Manager(team)) return team;
-    if (team == -1 || team < Team_Globale.anzahl_teams) {
+    if (team >= 0 && team < anzahl_teams() && hat_manager(team)) return team;
+    if (team == -1 || team < anzahl_teams()) {
         if (ersetzt) *ersetzt = 1;
     }
-    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
-        if (Team_Hat_Manager(t)) return t;
+    for (int t = 0; t < anzahl_teams(); ++t)
+        if (hat_manager(t)) return t;
     return -1;
 }
 
 static int msg_to_manager_text(int modus, int team, const char* text)
 {
-    const int gemerkt = Team_Globale.aktives_team;
+    const int gemerkt = aktives_team();
     // A message for no club in particular goes to the manager at the computer: with two
     // managers taking turns it is his action that it answers, not the first manager's.
-    if (team == -1 && gemerkt >= 0 && gemerkt < Team_Globale.anzahl_teams && Team_Hat_Manager(gemerkt)) team = gemerkt;
+    if (team == -1 && gemerkt >= 0 && gemerkt < anzahl_teams() && hat_manager(gemerkt)) team = gemerkt;
     const int ziel = Msg_Find_Human_Team(team, nullptr);
     if (ziel == -1) {
         char cut[256];
@@ -111,7 +134,7 @@ static int msg_to_manager_text(int modus, int team, const char* text)
         return 0;
     }
     // The dialog is set up as the club's it is for.
-    const Team_Aktiv_Vertretung fuer(ziel);
+    const Aktiv_Fuer fuer(ziel);
     int result = 0;
     if (Screen_Rastport) {
         const char* titel = Gfx_Text_Referenz("*147", Screen_Texte[TEXT_WERBUNG_SCREEN]);
@@ -125,7 +148,7 @@ int Msg_To_Manager(int modus, int team, const char* format, ...)
 {
     if (!format || !*format) return 0;
     // A named club that has no manager, or does not want the message, is simply not told.
-    if (team != -1 && (!Team_Hat_Manager(team) || !Team_Will_Nachricht(team))) return 1;
+    if (team != -1 && (!hat_manager(team) || !will_nachricht(team))) return 1;
     va_list ap;
     va_start(ap, format);
     char* text = Msg_VFormat(format, ap);
@@ -207,6 +230,8 @@ void Msg_Draw_Console()
     if (!Screen_Rastport || W32_Win_Quit_Status != 0) return;
     if (W32_Win_Display.width != 1024 || W32_Win_Display.height != 768) return;
 }
+
+void Msg_Vereine_Setzen(const Msg_Vereine_Operationen& operationen) { vereine = operationen; }
 
 void Msg_Log_Hook_Setzen(Msg_Log_Fn fn) { log_hook = fn; }
 

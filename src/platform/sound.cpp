@@ -3,11 +3,11 @@
 
 #include "gfx/gfx.h"
 #include "os/os_audio.h"
+#include "platform/app.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
-#include "season/season.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,8 +44,8 @@ constexpr int OPTION_MUSIK = 42;
 constexpr int OPTION_EFFEKTE = 43;
 constexpr int RESDATEI_MENUE_SOUND = 21;
 
-bool musik_option() { return News_Optionen(OPTION_MUSIK, 0, 0) != 0; }
-bool effekte_option() { return News_Optionen(OPTION_EFFEKTE, 0, 0) != 0; }
+bool musik_option() { return App_Spiel_Option(OPTION_MUSIK) != 0; }
+bool effekte_option() { return App_Spiel_Option(OPTION_EFFEKTE) != 0; }
 
 void* effekt_aus_resdatei(int n, uint32_t* size)
 {

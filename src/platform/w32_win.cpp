@@ -1,6 +1,5 @@
 #include "platform/w32_win.h"
 
-#include "game/game.h"
 #include "gfx/gfx.h"
 #include "os/os_clock.h"
 #include "os/os_msgbox.h"
@@ -9,7 +8,6 @@
 #include "platform/bink.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
-#include "season/season.h"
 
 #include <cstdio>
 #include <cstring>
@@ -403,7 +401,7 @@ int IO_Wait_Key()
 
 int IO_Debug_Pause(int code)
 {
-    int on = Kalender_Debug_Pause_Aktiv();
+    int on = App_Spiel_Debug_Pause_Aktiv();
     if (on && code != 7000 && code != 8000 && code != 9000) {
         Msg_Log(1, "Taste !\n");
         IO_Wait_Key();

@@ -3,6 +3,7 @@
 // snapping, the wheel, the hover choice, tooltips and the modal rule.
 #include "menu_fixture.h"
 
+#include "game/ablauf.h"
 #include "platform/sound.h"
 #include "platform/sound_test.h"
 #include "season/news.h"
@@ -27,6 +28,7 @@ struct Input_Test : Menu_Fixture {
         gespielt.clear();
         Sound_Effekt_Lader_Hook_Setzen(sound_lader);
         News_Optionen_Hook_Setzen(effekte_an);
+        Kalender_Anmelden(); // the sound follows the options store, as in the program
     }
     void TearDown() override
     {

@@ -24,6 +24,7 @@ uint32_t fake_clock() { return fake_now; }
 struct Frame_Fixture : ::testing::Test {
     void SetUp() override
     {
+        Kalender_Anmelden(); // the frame runs the game's loop, as in the program
         Os_Clock_Hook_Setzen(fake_clock);
         Spielstart_Welt_Hook_Setzen(nullptr); // the loop only, no game world
         Kalender_Neues_Spiel_Hook_Setzen(nullptr);

@@ -142,6 +142,7 @@ struct Sound_Fixture : ::testing::Test {
     {
         mixer = Rec_Mixer{};
         music_option = effects_option = true;
+        Kalender_Anmelden(); // the sound follows the options store, as in the program
         Os_Clock_Hook_Setzen([] { return now_ms; });
         News_Optionen_Hook_Setzen([](int code, int, int value) {
             if (code == 42) return music_option ? 1 : 0;

@@ -7,7 +7,11 @@
 # game goes through operations the game registers. Network play has no face: no lower
 # folder includes a header of net, not even net/net.h; what a lower floor does for it
 # (the message pump's part, the end of the program, the transport's news) network play
-# registers with that floor from above. A face declares only what a lower
+# registers with that floor from above. Nothing below the transport (os, platform)
+# includes a header of the game's floors, from club up, not even a face: what the platform
+# must ask of the game, the game registers from above (App_Spiel_Setzen, Msg_Vereine_Setzen).
+# The drawing and menu framework (gfx, menu) are no game floors: the platform still reaches
+# them through their faces. A face declares only what a lower
 # folder calls, and no other header of its folder declares it again: a helper that
 # every floor wants (a painter, a text tool) belongs on a lower floor, not in a face.
 # (gfx/gfx.h is also the header of the drawing helpers, so only the second rule holds
@@ -20,6 +24,10 @@ order=(os platform transport gfx menu club season match matchview net screens ga
 spielfrei=(transport)
 # Folders of which no lower folder includes anything.
 ohne_gesicht=(net)
+# The transport, and the first of the game's floors: no folder below the former includes
+# anything of the latter or a folder above it.
+transport=transport
+spiel_ab=club
 
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
@@ -64,6 +72,11 @@ for folder in "${order[@]}"; do
     fi
     if [ "${rank[$ziel]}" -gt "$eigen" ] && [ -n "${nur_von_oben[$ziel]+x}" ]; then
       echo "${datei#"$root"/}:$zeile: $folder includes $pfad; nothing below $ziel includes a header of it, $ziel registers what it needs"
+      fehler=1
+      continue
+    fi
+    if [ "$eigen" -lt "${rank[$transport]}" ] && [ "${rank[$ziel]}" -ge "${rank[$spiel_ab]}" ]; then
+      echo "${datei#"$root"/}:$zeile: $folder includes $pfad; nothing below the transport includes a header of the game, the game registers what the $folder asks of it"
       fehler=1
       continue
     fi

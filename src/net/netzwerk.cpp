@@ -140,14 +140,14 @@ void beenden()
 
 void Netzwerk_Anmelden()
 {
-    App_Netz_Operationen o;
-    o.starten = starten;
-    o.sockets_abfragen = sockets_abfragen;
-    o.pumpen = pumpen;
-    o.vor_der_schleife = vor_der_schleife;
-    o.nach_der_schleife = nach_der_schleife;
-    o.beenden = beenden;
-    App_Netz_Setzen(o);
+    App_Netz_Setzen({
+        .starten = starten,
+        .sockets_abfragen = sockets_abfragen,
+        .pumpen = pumpen,
+        .vor_der_schleife = vor_der_schleife,
+        .nach_der_schleife = nach_der_schleife,
+        .beenden = beenden,
+    });
 }
 
 int Netzwerk_Init()

@@ -358,10 +358,12 @@ void Assi_Mannschaftsaufstellung(int anderes_team, int team, int prozent)
     int n = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0);
     if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
     if (n <= 0) return;
-    int schwelle = (Team_Get_Staerke(team, 0x10) / n) * 200 / 100;
 
     for (int i = 0; i < n; ++i) Spieler_Wert(SP_MANNDECKER, liste[i], -1, WRITE);
     if (prozent <= 0) return;
+    // Only a club that marks man to man needs its strength: most clubs only clear the marks,
+    // after each of their matches and before the next.
+    const int schwelle = (Team_Get_Staerke(team, 0x10) / n) * 200 / 100;
     int gewaehlt[5];
     int anzahl = 0;
     for (int i = 0; i < n && anzahl < 5; ++i) {

@@ -222,6 +222,7 @@ inline int Spieler_Wert(int code, int spieler, int wert, int modus)
         case SP_HALBSTERN_MAX_STAERKE: return s.max_staerke / 1000;
         case SP_REST_EINSAETZE: return s.rest_einsaetze;
         case SP_AUFSTELLUNGSPLATZ: return s.aufstellungsplatz;
+        case SP_RASTER_ZEILE: return s.raster_y;
         case SP_STAERKE: return s.staerke;
         case SP_RUECKENNUMMER: return s.rueckennummer;
         case SP_EINSATZSERIE: return s.einsatzserie;

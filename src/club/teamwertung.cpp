@@ -1,5 +1,6 @@
 #include "club/teamwertung.h"
 
+#include "club/aufstellung.h"
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/sitzung.h"
@@ -50,6 +51,17 @@ int anteil(int x, int y)
     return wert / 2;
 }
 
+// The half stars less the grid row's deduction, as the accessor reads them: asked for
+// both squads before and after every match, so a record at hand is read without the
+// accessor's dispatch.
+int staerke_mit_abzug(int spieler)
+{
+    const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(spieler);
+    if (!s) return Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, spieler, 0, READ);
+    const int h = s->staerke / 1000 - Spieler_Get_Positionsabzug(spieler, 0);
+    return h < 0 ? 0 : h;
+}
+
 } // namespace
 
 int Team_Get_Staerke(int team, int filter)
@@ -62,7 +74,7 @@ int Team_Get_Staerke(int team, int filter)
         int sp = liste[i];
         if (filter & TEAM_STAERKE_VERFUEGBAR) {
             if (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, sp, 0, READ)) & SP_STATUS_NICHT_VERFUEGBAR) continue;
-            summe += Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, sp, 0, READ);
+            summe += staerke_mit_abzug(sp);
         } else {
             summe += Spieler_Wert(SP_HALBSTERN_STAERKE, sp, 0, READ);
         }

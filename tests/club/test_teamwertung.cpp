@@ -81,6 +81,39 @@ TEST_F(Wertung_Test, StrengthSumsByTypeAndAvailability)
     EXPECT_EQ(Team_Get_Spieler_Art_Array(1, nullptr, -1, nullptr), 0);
 }
 
+
+TEST_F(Wertung_Test, AvailableStrengthTakesEachPlayersDeductionForHisGridRow)
+{
+    // Player, grid row, place in the line-up, half stars: out of position in the eleven, and
+    // once on the bench, where no deduction is taken.
+    const struct {
+        int i, zeile, platz, halbsterne;
+    } faelle[] = {
+        {0, 9, 0, 6},   // goalkeeper among the forwards
+        {2, 9, 1, 6},   // defender among the forwards
+        {3, 9, 2, 3},   // ... too weak to lose the whole deduction
+        {8, 0, 3, 6},   // midfielder in goal
+        {9, 0, 14, 6},  // ... on the bench
+        {14, 2, 4, 5},  // forward among the defenders
+    };
+    for (const auto& f : faelle) {
+        setze(1, f.i, f.halbsterne);
+        Spieler_Struktur_Array[erster(1) + f.i].raster_y = static_cast<int16_t>(f.zeile);
+        Spieler_Struktur_Array[erster(1) + f.i].aufstellungsplatz = static_cast<int8_t>(f.platz);
+    }
+    setze(1, 15, 6, SP_STATUS_VERLETZT);
+    Spieler_Struktur_Array[erster(1) + 15].raster_y = 0;
+    int erwartet = 0, ohne_abzug = 0;
+    for (int i = 0; i < 20; ++i) {
+        const int p = erster(1) + i;
+        if (i == 15) continue;
+        erwartet += Spieler_Wert(SP_HALBSTERN_STAERKE_MIT_ABZUG, p, 0, READ);
+        ohne_abzug += Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
+    }
+    EXPECT_LT(erwartet, ohne_abzug);
+    EXPECT_EQ(Team_Get_Staerke(1, TEAM_STAERKE_VERFUEGBAR), erwartet);
+    EXPECT_EQ(Team_Get_Staerke_Summe(1), ohne_abzug + 6);
+}
 TEST_F(Wertung_Test, PartComparison)
 {
     int g, a, m, s;

@@ -19,6 +19,7 @@
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
+#include "screens/compi_training.h"
 #include "screens/screens.h"
 #include "season/season.h"
 
@@ -237,8 +238,7 @@ void Team_Nach_Spieltag(int team)
     } else {
         Team_Setze_Startformationen(team);
         Check_Und_Set_Aa(team);
-        Compi_Training_Team(team);
-        Compi_Training_Team(team);
+        Compi_Training_Team_Zweimal(team);
     }
 }
 

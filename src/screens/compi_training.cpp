@@ -12,6 +12,9 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr int KATEGORIE_TRAINING = 27;
@@ -141,6 +144,92 @@ int buchen(int team, int summe)
     return Bank_Ueberweisung(team, -1, static_cast<float>(summe), KATEGORIE_TRAINING, 1, -1);
 }
 
+// A squad's trainees as one training found them, kept for a second training right after
+// it: a trainee depends on nothing but his own record, his type and the attribute
+// definitions, so a player whose record and type are still the same is taken over and
+// every other one is looked at afresh. Kept before any of them is trained.
+struct Durchsicht {
+    int anzahl = 0;
+    int spieler[MAX_SPIELER_PRO_TEAM];  // LEER: not kept
+    int art[MAX_SPIELER_PRO_TEAM];
+    Spieler_Struktur datensatz[MAX_SPIELER_PRO_TEAM];
+    Trainee trainee[MAX_SPIELER_PRO_TEAM];
+};
+
+bool unveraendert(const Durchsicht& d, int i, int p)
+{
+    if (i >= d.anzahl || d.spieler[i] != p) return false;
+    const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(p);
+    return s && Spieler_Fix_Array[p].art == d.art[i] && std::memcmp(s, &d.datensatz[i], sizeof *s) == 0;
+}
+
+void merken(Durchsicht& d, int i, int p, const Trainee& t)
+{
+    d.spieler[i] = LEER;
+    const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(p);
+    if (!s) return;
+    d.spieler[i] = p;
+    d.art[i] = Spieler_Fix_Array[p].art;
+    std::memcpy(&d.datensatz[i], s, sizeof *s);
+    d.trainee[i] = t;
+}
+
+// One training of the club; `vorige` the trainees of a training just before it, if any;
+// `neu` keeps this one's for the next.
+int training(int team, const Durchsicht* vorige, Durchsicht* neu)
+{
+    int budget;
+    if (Team_Hat_Manager(team)) {
+        const int stand = Bank_Get_Kontostand(team, 0, -1);
+        if (stand < COMPI_TRAINING_MIN_KONTOSTAND) return 0;
+        budget = stand / 100 * 10;
+    } else {
+        budget = Rnd(1, 16) * 10000;
+    }
+
+    int spieler[MAX_SPIELER_PRO_TEAM];
+    const int n = std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    Trainee t[MAX_SPIELER_PRO_TEAM];
+    int anzahl = 0;
+    for (int i = 0; i < n; ++i) {
+        if (neu) neu->spieler[i] = LEER;
+        if (Spieler_Wert(SP_STATUS, spieler[i], 0, READ) & SP_STATUS_NICHT_VERFUEGBAR) continue;
+        Trainee& x = t[anzahl++];
+        if (vorige && unveraendert(*vorige, i, spieler[i])) {
+            // The list's draws are passed over from where the table stands now.
+            x = vorige->trainee[i];
+            liste_aufschieben(x);
+        } else {
+            x = trainee_aufnehmen(spieler[i]);
+        }
+        if (neu) merken(*neu, i, spieler[i], x);
+    }
+    if (neu) neu->anzahl = std::max(n, 0);
+
+    int summe = 0;
+    int trainings = 0;
+    // The attributes being learned come first.
+    for (int i = 0; i < anzahl; ++i) {
+        if (t[i].lernattribut == -1) continue;
+        if (summe >= budget) return buchen(team, summe);
+        summe += Compi_Training_Ein_Attribut(team, t[i].spieler, t[i].lernattribut);
+        ++trainings;
+        t[i].trainierbar_anzahl = 0;
+    }
+
+    int ordnung[MAX_SPIELER_PRO_TEAM];
+    trainees_sortieren(t, ordnung);
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM && summe <= budget && trainings <= COMPI_TRAINING_ZWEITE_RUNDE_MAX; ++i) {
+        Trainee& x = t[ordnung[i]];
+        if (x.spieler == LEER || x.trainierbar_anzahl <= 0 || x.spitzenklasse || x.hat_anzahl >= COMPI_TRAINING_MAX_LISTE)
+            continue;
+        liste_sortieren(x);
+        summe += Compi_Training_Ein_Attribut(team, x.spieler, x.trainierbar[0]);
+        ++trainings;
+    }
+    return buchen(team, summe);
+}
+
 } // namespace
 
 int Compi_Training_Ein_Attribut(int team, int spieler, int attribut)
@@ -173,46 +262,19 @@ int Compi_Training_Team(int team)
         compi_hook(team);
         return 0;
     }
-    int budget;
-    if (Team_Hat_Manager(team)) {
-        const int stand = Bank_Get_Kontostand(team, 0, -1);
-        if (stand < COMPI_TRAINING_MIN_KONTOSTAND) return 0;
-        budget = stand / 100 * 10;
-    } else {
-        budget = Rnd(1, 16) * 10000;
-    }
+    return training(team, nullptr, nullptr);
+}
 
-    int spieler[MAX_SPIELER_PRO_TEAM];
-    const int n = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0);
-    Trainee t[MAX_SPIELER_PRO_TEAM];
-    int anzahl = 0;
-    for (int i = 0; i < n && i < MAX_SPIELER_PRO_TEAM; ++i) {
-        if (Spieler_Wert(SP_STATUS, spieler[i], 0, READ) & SP_STATUS_NICHT_VERFUEGBAR) continue;
-        t[anzahl++] = trainee_aufnehmen(spieler[i]);
+int Compi_Training_Team_Zweimal(int team)
+{
+    if (compi_hook) {
+        compi_hook(team);
+        compi_hook(team);
+        return 0;
     }
-
-    int summe = 0;
-    int trainings = 0;
-    // The attributes being learned come first.
-    for (int i = 0; i < anzahl; ++i) {
-        if (t[i].lernattribut == -1) continue;
-        if (summe >= budget) return buchen(team, summe);
-        summe += Compi_Training_Ein_Attribut(team, t[i].spieler, t[i].lernattribut);
-        ++trainings;
-        t[i].trainierbar_anzahl = 0;
-    }
-
-    int ordnung[MAX_SPIELER_PRO_TEAM];
-    trainees_sortieren(t, ordnung);
-    for (int i = 0; i < MAX_SPIELER_PRO_TEAM && summe <= budget && trainings <= COMPI_TRAINING_ZWEITE_RUNDE_MAX; ++i) {
-        Trainee& x = t[ordnung[i]];
-        if (x.spieler == LEER || x.trainierbar_anzahl <= 0 || x.spitzenklasse || x.hat_anzahl >= COMPI_TRAINING_MAX_LISTE)
-            continue;
-        liste_sortieren(x);
-        summe += Compi_Training_Ein_Attribut(team, x.spieler, x.trainierbar[0]);
-        ++trainings;
-    }
-    return buchen(team, summe);
+    Durchsicht d;
+    const int erste = training(team, nullptr, &d);
+    return erste + training(team, &d, nullptr);
 }
 
 void Compi_Training_Hook_Setzen(Compi_Training_Fn fn) { compi_hook = fn; }

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 using namespace screen_test;
 
@@ -211,6 +213,56 @@ TEST_F(Compi, AComputerClubTrainsOverASeasonWithinItsBudgetAndTheRoundsLimit)
             abdruck = abdruck * 1000003u + static_cast<uint64_t>(zustand(spieler(2, k), a) + 1);
     EXPECT_EQ(gesamt, 3460000);
     EXPECT_EQ(abdruck, 0xe11b4d174636ee73u);
+}
+
+TEST_F(Compi, TwoTrainingsInARowTrainAsTwoSingleOnes)
+{
+    SortMisch_Neu_Fuellen();
+    // Attributes and stars close to their thresholds, so that the first training of a pair
+    // finishes some and the second finds those players changed; one player injured.
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+        const int p = spieler(2, k);
+        setze(p, k % 12, T - 8 - k);
+        if (k % 4 == 0) setze(p, ATTRIBUT_STERN, T - 3);
+    }
+    Spieler_Struktur_Array[spieler(2, 7)].status |= SP_STATUS_VERLETZT;
+    const std::vector<Spieler_Struktur> anfang(Spieler_Struktur_Array, Spieler_Struktur_Array + SPIELER);
+    const int cursor = SortMisch_Get_Index();
+
+    struct Ergebnis {
+        std::vector<Spieler_Struktur> spieler;
+        int cursor, ausgegeben;
+    };
+    // The same 34 match days from the same start, trained by single calls or by pairs.
+    auto saison = [&](bool paarweise) {
+        std::copy(anfang.begin(), anfang.end(), Spieler_Struktur_Array);
+        SortMisch_Set_Index(cursor, 0);
+        const int vorher = stand(2);
+        for (int spiel = 0; spiel < 34; ++spiel) {
+            runde_beginnen(2);
+            if (paarweise) {
+                Compi_Training_Team_Zweimal(2);
+            } else {
+                Compi_Training_Team(2);
+                Compi_Training_Team(2);
+            }
+        }
+        return Ergebnis{std::vector<Spieler_Struktur>(Spieler_Struktur_Array, Spieler_Struktur_Array + SPIELER),
+                        SortMisch_Get_Index(), vorher - stand(2)};
+    };
+    const Ergebnis einzeln = saison(false);
+    const Ergebnis paare = saison(true);
+    EXPECT_GT(einzeln.ausgegeben, 0);
+    EXPECT_EQ(paare.ausgegeben, einzeln.ausgegeben);
+    EXPECT_EQ(paare.cursor, einzeln.cursor);
+    for (int p = 0; p < SPIELER; ++p)
+        EXPECT_EQ(std::memcmp(&paare.spieler[static_cast<size_t>(p)], &einzeln.spieler[static_cast<size_t>(p)],
+                              sizeof(Spieler_Struktur)),
+                  0)
+            << "player " << p;
+    int fertig = 0;
+    for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) fertig += Attribute_Hat_Attribut(spieler(2, k), k % 12);
+    EXPECT_GT(fertig, 0) << "the season finished attributes between the trainings of a pair";
 }
 
 TEST_F(Compi, TheRealPlayerZeroIsTrainedLikeAnyOther)

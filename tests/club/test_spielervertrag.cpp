@@ -156,6 +156,29 @@ TEST_F(Vertrag_Test, RegenerationReplacesTheClubsPlayerFromTheMarketByNeedAndKey
     EXPECT_TRUE(in_liste(2, 11));
 }
 
+TEST_F(Vertrag_Test, ACompatriotIsKeyedByHisMaximumInWholeStars)
+{
+    // Aim 6000 and a foreigner on it; a compatriot of club 2 whose maximum counts in whole
+    // stars: 7999 as 6000, so that his bonus of 500 to 1500 puts him ahead, and 9999 as
+    // 8000, too far for any bonus.
+    const struct {
+        int maximum, kommt;
+    } faelle[] = {{7999, 21}, {9999, 20}};
+    std::vector<int> kader;
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) kader.push_back(erster(2) + i);
+    for (const auto& f : faelle) {
+        kader_aus(2, kader);
+        kader_aus(0, {20, 21});
+        for (int p : {20, 21}) spieler(p, 2, 3000);
+        Spieler_Struktur_Array[20].max_staerke = 6000;
+        Spieler_Fix_Array[20].heimatland = 99;
+        Spieler_Struktur_Array[21].max_staerke = static_cast<int16_t>(f.maximum);
+        Spieler_Fix_Array[21].heimatland = 2;
+        Spieler_Auferstehung(2, kader[5], 0, 6000);
+        EXPECT_EQ(Team_Spielerlisten[2][5], f.kommt) << "maximum " << f.maximum;
+    }
+}
+
 TEST_F(Vertrag_Test, WithALargePoolTheReplacementIsStillTheBestKeyed)
 {
     // 300 in the pool; with aim -1 the key is the strength, every one a different one.

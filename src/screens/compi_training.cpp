@@ -217,6 +217,14 @@ int training(int team, const Durchsicht* vorige, Durchsicht* neu)
         t[i].trainierbar_anzahl = 0;
     }
 
+    // The order of the players is read only while the budget and the round leave room for
+    // another training; where they do not, its draws are passed over.
+    if (summe > budget || trainings > COMPI_TRAINING_ZWEITE_RUNDE_MAX) {
+        SortMisch_Leser z;
+        z.weiter(sortier_zuege(MAX_SPIELER_PRO_TEAM));
+        SortMisch_Set_Index(z.cursor, 0);
+        return buchen(team, summe);
+    }
     int ordnung[MAX_SPIELER_PRO_TEAM];
     trainees_sortieren(t, ordnung);
     for (int i = 0; i < MAX_SPIELER_PRO_TEAM && summe <= budget && trainings <= COMPI_TRAINING_ZWEITE_RUNDE_MAX; ++i) {

@@ -265,6 +265,39 @@ TEST_F(Compi, TwoTrainingsInARowTrainAsTwoSingleOnes)
     EXPECT_GT(fertig, 0) << "the season finished attributes between the trainings of a pair";
 }
 
+TEST_F(Compi, TheOrderOfThePlayersTakesItsDrawsWhetherOrNotATrainingIsLeftForIt)
+{
+    SortMisch_Neu_Fuellen();
+    // The managed club's budget of 100000 pays ten trainings, the round allows six: with six
+    // players learning none is left for the order of the players, with two or none four or
+    // six are. Either way every trainee's list and the order take their draws, and every
+    // training one.
+    Bank_Einzahlung(1, 1000000 - stand(1), 30, -1);
+    ASSERT_EQ(stand(1), 1000000);
+    for (const int lernende : {6, 2, 0}) {
+        runde_beginnen(1);
+        for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k)
+            for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) setze(spieler(1, k), a, 0);
+        for (int k = 0; k < lernende; ++k) setze(spieler(1, 3 * k), k, 50);
+        int zuege = 0;
+        for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
+            int liste[COMPI_TRAINING_MAX_LISTE];
+            const int n = Attribute_Get_Trainierbare(spieler(1, k), liste, COMPI_TRAINING_MAX_LISTE);
+            zuege += n > 1 ? 2 * (n - 1) * (n - 1) : 0;
+        }
+        const int vorher = SortMisch_Get_Index();
+        Compi_Training_Team(1);
+        int gesamt = 0;
+        for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) gesamt += trainings(spieler(1, k));
+        EXPECT_EQ(gesamt, COMPI_TRAINING_ZWEITE_RUNDE_MAX + 1) << lernende << " learning";
+        const int reihenfolge = 2 * (MAX_SPIELER_PRO_TEAM - 1) * (MAX_SPIELER_PRO_TEAM - 1);
+        EXPECT_EQ((SortMisch_Get_Index() - vorher + SORTMISCH_ANZAHL) % SORTMISCH_ANZAHL,
+                  (zuege + reihenfolge + gesamt) % SORTMISCH_ANZAHL)
+            << lernende << " learning";
+        Bank_Einzahlung(1, 1000000 - stand(1), 30, -1);
+    }
+}
+
 TEST_F(Compi, TheRealPlayerZeroIsTrainedLikeAnyOther)
 {
     SortMisch_Neu_Fuellen();

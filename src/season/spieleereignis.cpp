@@ -49,13 +49,15 @@ bool ereignisse_wachsen()
     return true;
 }
 
-Wettbewerb_Ereignis* eintrag(int wettbewerb, int spieler)
+Wettbewerb_Ereignis* eintrag_in_familie(int familie, int spieler)
 {
-    const int32_t k = Spiele_Zaehler_Schluessel(Spiele_Familie(wettbewerb), spieler);
+    const int32_t k = Spiele_Zaehler_Schluessel(familie, spieler);
     if (k < 0) return nullptr;
     const int i = Spiele.zaehler.suchen(k);
     return i < 0 ? nullptr : &Spiele.zaehler.daten[i];
 }
+
+Wettbewerb_Ereignis* eintrag(int wettbewerb, int spieler) { return eintrag_in_familie(Spiele_Familie(wettbewerb), spieler); }
 
 int zaehler_lesen(int wettbewerb, int spieler, int zaehler)
 {
@@ -440,12 +442,20 @@ int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int sp
 
 void Spiele_Get_Spieler_Zaehler(int wettbewerb, int spieler, const int* zaehler, int anzahl, int* werte)
 {
+    const bool einzeln = ereignis_hook || Netzwerk_Ist_Client() || spieler < 0 || !Spiele.init;
+    Spiele_Get_Spieler_Zaehler_In_Familie(wettbewerb, einzeln ? -1 : Spiele_Familie(wettbewerb), spieler, zaehler, anzahl,
+                                          werte);
+}
+
+void Spiele_Get_Spieler_Zaehler_In_Familie(int wettbewerb, int familie, int spieler, const int* zaehler, int anzahl,
+                                           int* werte)
+{
     if (!zaehler || !werte) return;
     // The marks before every match read two counters of every player of both squads: the
     // player's counters are looked up once for all of them. A test's hook and a client
     // that may have to ask the server are answered counter by counter, as are bad arguments.
     const bool einzeln = ereignis_hook || Netzwerk_Ist_Client() || spieler < 0 || !Spiele.init;
-    const Wettbewerb_Ereignis* e = einzeln ? nullptr : eintrag(wettbewerb, spieler);
+    const Wettbewerb_Ereignis* e = einzeln ? nullptr : eintrag_in_familie(familie, spieler);
     for (int i = 0; i < anzahl; ++i) {
         const int z = zaehler[i];
         if (einzeln || z < 1 || z > 8) werte[i] = Spiele_Get_Wettbewerb_Ereignis(wettbewerb, z, -1, spieler, -1, -1);

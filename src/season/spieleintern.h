@@ -164,3 +164,7 @@ void Spiele_Locks_Freigeben(const Spiele_Datensatz* von, int n);
 bool Spiele_Ist_Client(const char* operation);
 // The family of a competition (-1 for an unknown one).
 int Spiele_Familie(int wettbewerb);
+// Spiele_Get_Spieler_Zaehler with the competition's family worked out by the caller, for
+// a loop over many players of one competition.
+void Spiele_Get_Spieler_Zaehler_In_Familie(int wettbewerb, int familie, int spieler, const int* zaehler, int anzahl,
+                                           int* werte);

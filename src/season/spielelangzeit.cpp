@@ -325,6 +325,11 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
     Spiele_Check_Wettbewerb_Ereignis();
     int liste[MAX_SPIELER_PRO_TEAM];
     const int n = spieler_des_teams(team, 0, liste);
+    // Both squads before and after every match: the competition's family and its rule for
+    // yellow cards are looked up once, not for every player.
+    const int familie = Spiele_Familie(wettbewerb);
+    int gelb_gefragt = -1;
+    bool gelb_sperre = false;
     for (int i = 0; i < n; ++i) {
         const int p = liste[i];
         if (Spiel_Schwierigkeit == 0 && Kalender_Get_Tag() < 90) {
@@ -340,11 +345,14 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
         }
         constexpr int ZAEHLER[2] = {SPIELE_ZAEHLER_GELB, SPIELE_ZAEHLER_SPERRE};
         int stand[2];
-        Spiele_Get_Spieler_Zaehler(wettbewerb, p, ZAEHLER, 2, stand);
+        Spiele_Get_Spieler_Zaehler_In_Familie(wettbewerb, familie, p, ZAEHLER, 2, stand);
         const int gelb = stand[0];
         const int y = (gelb & ~SPIELE_GELB_IM_LETZTEN_SPIEL) + 1;
-        Spieler_Wert(SP_STATUS, p, static_cast<int>(SPIELE_MARKE_EINE_GELBE_VOR_SPERRE),
-                     Wettbewerb_Ist_Gelbsperre(wettbewerb, y) ? OR_FLAG : CLR_FLAG);
+        if (y != gelb_gefragt) {
+            gelb_gefragt = y;
+            gelb_sperre = Wettbewerb_Ist_Gelbsperre(wettbewerb, y) != 0;
+        }
+        Spieler_Wert(SP_STATUS, p, static_cast<int>(SPIELE_MARKE_EINE_GELBE_VOR_SPERRE), gelb_sperre ? OR_FLAG : CLR_FLAG);
         const int s = stand[1];
         Spieler_Wert(SP_STATUS, p,
                      static_cast<int>(SPIELE_MARKE_GESPERRT_GELB | SPIELE_MARKE_GESPERRT_GELBROT |

@@ -406,18 +406,21 @@ int Spieler_Get_Gehalt(int spieler)
 
 int Spieler_Get_Gehalt(int spieler, const Gehalt_Anteile& a)
 {
-    int64_t basis = Spieler_Grundwert(spieler, Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ), 0);
+    // Every squad's wages are paid after each of its matches: the player's record is
+    // looked up once for the maximum (in whole stars, as the accessor reads it) and all
+    // attributes, and the loop over it goes without a branch.
+    const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(spieler);
+    const int max_staerke = s ? s->max_staerke / 2000 * 2000 : Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ);
+    int64_t basis = Spieler_Grundwert(spieler, max_staerke, 0);
     int64_t summe = 0;
-    // Every attribute the player is not barred from counts. Every squad's wages are paid
-    // after each of its matches: the player's record is looked up once for all of them,
-    // and the loop over it goes without a branch.
-    if (const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(spieler)) {
+    // Every attribute the player is not barred from counts.
+    if (s) {
         for (int i = 0; i <= 52; ++i) summe += (a.zaehlt[i] && s->attribute[i] != -1) ? a.anteil[i] : 0;
     } else {
         for (int i = 0; i <= 52; ++i)
             if (a.zaehlt[i] && Spieler_Wert(i, spieler, 0, READ) != -1) summe += a.anteil[i];
     }
-    int64_t m = Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ);
+    int64_t m = max_staerke;
     int64_t faktor = m * 50 / 12000 + 50;
     summe = summe <= 1000000 ? faktor * summe : (summe / 100) * faktor * 100;
     summe /= 1000;

@@ -75,6 +75,9 @@ TEST_F(Preis_Test, SalaryAndItsZeroDivisor)
     // base 104000 (max strength 8000), no attribute fees: ((10400) / 100) x 80 / 1000 x 100
     EXPECT_EQ(Spieler_Get_Gehalt(p), 800);
     EXPECT_EQ(Spieler_Wert(SP_GEHALT, p, 0, READ), 800);
+    // The maximum counts in whole stars: 9999 as 8000.
+    Spieler_Struktur_Array[p].max_staerke = 9999;
+    EXPECT_EQ(Spieler_Get_Gehalt(p), 800);
     Faktor_0_100.gehalt = 0;
     Box_Capture cap;
     EXPECT_EQ(Spieler_Get_Gehalt(p), 0);

@@ -359,7 +359,14 @@ void Assi_Mannschaftsaufstellung(int anderes_team, int team, int prozent)
     if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
     if (n <= 0) return;
 
-    for (int i = 0; i < n; ++i) Spieler_Wert(SP_MANNDECKER, liste[i], -1, WRITE);
+    // Most marks are cleared already (this runs after every match and before the next): a
+    // mark the record shows as none is left as it is. A client asks the module for every
+    // player, as it may not write another club's players.
+    const bool client = Netzwerk_Ist_Client();
+    for (int i = 0; i < n; ++i) {
+        const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(liste[i]);
+        if (client || !s || s->manndecker != -1) Spieler_Wert(SP_MANNDECKER, liste[i], -1, WRITE);
+    }
     if (prozent <= 0) return;
     // Only a club that marks man to man needs its strength: most clubs only clear the marks,
     // after each of their matches and before the next.

@@ -215,12 +215,19 @@ namespace {
 // block written over part of it takes that part out, a block to be read from it has it
 // cleared first, and the rest is cleared when the packing ends. Every slot therefore
 // ends with the bytes clearing at once gave it.
+//
+// Most of what is cleared are the gaps between the blocks, whose bytes are zero already:
+// `null` keeps, a bit per word of 64 slots, which words were all zero bytes when the map
+// was built, and a clear leaves such words alone. A block moved into a word takes its
+// bit away, so a set bit always means the word's bytes are zero.
 struct Belegung {
     int grenze = 0;
     std::vector<uint64_t> bits;
+    std::vector<uint64_t> null;
     int offen_von = 0, offen_bis = 0;  // [von, bis), empty when von == bis
 
-    explicit Belegung(int slots) : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64)
+    explicit Belegung(int slots)
+        : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64), null((bits.size() + 63) / 64)
     {
         // A word at a time, without a branch per slot: this pass goes over every slot in
         // use after every match day. Most of those lie in the emptied gaps between the
@@ -233,6 +240,7 @@ struct Belegung {
             if (alles_null(roh + static_cast<size_t>(von) * sizeof(Spiel_Ereignis),
                            static_cast<size_t>(bis - von) * sizeof(Spiel_Ereignis))) {
                 bits[w] = 0;
+                null[w >> 6] |= uint64_t{1} << (w & 63);
                 continue;
             }
             uint64_t x = 0;
@@ -283,10 +291,25 @@ struct Belegung {
         for (int s = g; s < g + n && s < grenze; ++s) setzen(s);
         leeren(g + n, std::min(f + n, grenze));
     }
+    bool ist_null(size_t w) const { return w < bits.size() && (null[w >> 6] >> (w & 63) & 1) != 0; }
+    // Clears the slots [von, bis) but for the words known to be zero bytes; a word's part
+    // below `grenze` is all the map tells of, so a word cut by `grenze` is cleared.
     void offen_leeren(int von, int bis)
     {
-        if (von < bis)
-            std::memset(&Spiele.ereignisse[von], 0, static_cast<size_t>(bis - von) * sizeof(Spiel_Ereignis));
+        while (von < bis) {
+            const size_t w = static_cast<size_t>(von >> 6);
+            const int wort_bis = std::min(static_cast<int>(w * 64 + 64), bis);
+            if (ist_null(w) && wort_bis <= grenze) {
+                von = wort_bis;
+                continue;
+            }
+            // From here up to the next word known to be zero, in one go.
+            int ende = wort_bis;
+            while (ende < bis && !(ist_null(static_cast<size_t>(ende >> 6)) && std::min(ende + 64, bis) <= grenze))
+                ende = std::min(ende + 64, bis);
+            std::memset(&Spiele.ereignisse[von], 0, static_cast<size_t>(ende - von) * sizeof(Spiel_Ereignis));
+            von = ende;
+        }
     }
     void offen_abschliessen()
     {
@@ -304,6 +327,8 @@ struct Belegung {
             if (offen_bis <= offen_von) offen_von = offen_bis = 0;
         }
         std::memmove(&Spiele.ereignisse[g], &Spiele.ereignisse[f], static_cast<size_t>(n) * sizeof(Spiel_Ereignis));
+        for (size_t w = static_cast<size_t>(g >> 6); w <= static_cast<size_t>((g + n - 1) >> 6) && w < bits.size(); ++w)
+            null[w >> 6] &= ~(uint64_t{1} << (w & 63));
         const int von = g + n, bis = f + n;
         if (offen_von == offen_bis) {
             offen_von = von;

@@ -250,15 +250,17 @@ struct Belegung {
     }
     static bool alles_null(const unsigned char* p, size_t n)
     {
-        uint64_t oder = 0;
+        // Four words at a time into four sums: the loads do not wait on one another.
+        uint64_t oder[4] = {};
         size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            uint64_t v;
-            std::memcpy(&v, p + i, sizeof v);
-            oder |= v;
-        }
-        for (; i < n; ++i) oder |= p[i];
-        return oder == 0;
+        for (; i + 32 <= n; i += 32)
+            for (size_t k = 0; k < 4; ++k) {
+                uint64_t v;
+                std::memcpy(&v, p + i + 8 * k, sizeof v);
+                oder[k] |= v;
+            }
+        for (; i < n; ++i) oder[0] |= p[i];
+        return (oder[0] | oder[1] | oder[2] | oder[3]) == 0;
     }
     void setzen(int s)
     {

@@ -49,84 +49,44 @@ bool freischaltbar(int p, int a, int tiefe)
     return true;
 }
 
-// Gathers attribute numbers into a field of groesse, at most max of them; one more than
-// the field holds is reported once the gathering is done.
-struct Sammler {
-    int* feld;
-    int groesse, max;
+int sammeln(int p, int* feld, int groesse, int filter, int max_aktiv_tor, int max_aktiv_feld, int max_gelernt)
+{
+    if (!feld || groesse <= 0) return 0;
     int anzahl = 0;
     bool zu_wenig = false;
-
-    void rein(int a)
-    {
+    auto rein = [&](int a, int max) {
         if (anzahl >= groesse) {
             zu_wenig = true;
             return;
         }
         if (anzahl >= max) return;
         feld[anzahl++] = a;
-    }
-    // The places up to bis not taken are -1.
-    void auffuellen(int bis)
-    {
-        for (int i = anzahl; i < bis && i < groesse; ++i) feld[i] = -1;
-    }
-    void melden() const
-    {
-        if (zu_wenig) Msg_Debug("Attribute_Get_Attribute : Anzahl zu wenig!");
-    }
-};
-
-// The active ones (filter 0): a goalkeeper's from 40 up, a field player's from 46 down; the
-// unfavourable ones go behind the first three.
-void aktive_sammeln(const Stand& stand, bool torwart, Sammler& s, int max_aktiv_tor, int max_aktiv_feld)
-{
-    if (torwart) {
-        s.max = max_aktiv_tor;
-        for (int a = 40; a <= 52; ++a)
-            if (Attribut_Stand_Aktiv(stand(a), a)) s.rein(a);
-    } else {
-        s.max = max_aktiv_feld;
-        for (int a = 46; a >= 0; --a)
-            if (Attribut_Stand_Aktiv(stand(a), a)) s.rein(a);
-    }
-    s.auffuellen(3);
-    if (s.groesse >= 3) Attribute_Negative_Nach_Hinten(s.feld);
-}
-
-// The held ones (filter 1): a goalkeeper's from 47 up, a field player's from 39 down.
-void gehaltene_sammeln(const Stand& stand, bool torwart, Sammler& s)
-{
-    if (torwart) {
-        for (int a = 47; a <= 52; ++a)
-            if (Attribut_Stand_Gehalten(stand(a), a)) s.rein(a);
-    } else {
-        for (int a = 39; a >= 0; --a)
-            if (Attribut_Stand_Gehalten(stand(a), a)) s.rein(a);
-    }
-    s.auffuellen(s.max);
-}
-
-int sammeln(int p, int* feld, int groesse, int filter, int max_aktiv_tor, int max_aktiv_feld, int max_gelernt)
-{
-    if (!feld || groesse <= 0) return 0;
-    // Up to 47 states are looked at per call.
+    };
+    // Up to 47 states are looked at per call (twice per player and line-up).
     const Stand stand(p);
-    Sammler s{feld, groesse, max_gelernt};
-    if (filter == 0) aktive_sammeln(stand, ist_torwart(p), s, max_aktiv_tor, max_aktiv_feld);
-    else if (filter == 1) gehaltene_sammeln(stand, ist_torwart(p), s);
-    else return -1;
-    s.melden();
-    return s.anzahl;
-}
-
-// The unfavourable ones among the active three, last first, the rest of the three -1.
-int negative_aus(const int* aktive, int* feld)
-{
-    int anzahl = 0;
-    for (int i = 2; i >= 0; --i)
-        if (negativ(aktive[i])) feld[anzahl++] = aktive[i];
-    for (int i = anzahl; i < 3; ++i) feld[i] = -1;
+    if (filter == 0) {
+        if (ist_torwart(p)) {
+            for (int a = 40; a <= 52; ++a)
+                if (Attribut_Stand_Aktiv(stand(a), a)) rein(a, max_aktiv_tor);
+        } else {
+            for (int a = 46; a >= 0; --a)
+                if (Attribut_Stand_Aktiv(stand(a), a)) rein(a, max_aktiv_feld);
+        }
+        for (int i = anzahl; i < 3 && i < groesse; ++i) feld[i] = -1;
+        if (groesse >= 3) Attribute_Negative_Nach_Hinten(feld);
+    } else if (filter == 1) {
+        if (ist_torwart(p)) {
+            for (int a = 47; a <= 52; ++a)
+                if (Attribut_Stand_Gehalten(stand(a), a)) rein(a, max_gelernt);
+        } else {
+            for (int a = 39; a >= 0; --a)
+                if (Attribut_Stand_Gehalten(stand(a), a)) rein(a, max_gelernt);
+        }
+        for (int i = anzahl; i < max_gelernt && i < groesse; ++i) feld[i] = -1;
+    } else {
+        return -1;
+    }
+    if (zu_wenig) Msg_Debug("Attribute_Get_Attribute : Anzahl zu wenig!");
     return anzahl;
 }
 
@@ -280,27 +240,14 @@ int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter)
         }
         int aktive[3];
         sammeln(spieler, aktive, 3, 0, 3, 3, ATTRIBUT_MAX_FELD);
-        return negative_aus(aktive, feld);
+        int anzahl = 0;
+        for (int i = 2; i >= 0; --i)
+            if (negativ(aktive[i])) feld[anzahl++] = aktive[i];
+        for (int i = anzahl; i < 3; ++i) feld[i] = -1;
+        return anzahl;
     }
     if (filter != 0 && filter != 1) return -1;
     return sammeln(spieler, feld, groesse, filter, 3, groesse, ATTRIBUT_MAX_FELD);
-}
-
-int Attribute_Get_Gehaltene_Und_Negative(int spieler, int* gehaltene, int groesse, int* negative, int* negativ_anzahl)
-{
-    if (!gehaltene || groesse <= 0 || !negative || !negativ_anzahl) return 0;
-    // The player's states and type are read once for both questions.
-    const Stand stand(spieler);
-    const bool torwart = ist_torwart(spieler);
-    Sammler hat{gehaltene, groesse, ATTRIBUT_MAX_FELD};
-    gehaltene_sammeln(stand, torwart, hat);
-    hat.melden();
-    int aktive[3];
-    Sammler aktiv{aktive, 3, ATTRIBUT_MAX_FELD};
-    aktive_sammeln(stand, torwart, aktiv, 3, 3);
-    aktiv.melden();
-    *negativ_anzahl = negative_aus(aktive, negative);
-    return hat.anzahl;
 }
 
 void Attribute_Negative_Nach_Hinten(int* feld)

@@ -62,10 +62,6 @@ int Attribute_Ist_Freischaltbar(int spieler, int attribut);
 
 // filter 0 active, 1 learned, 2 negative; returns the count, -1 for another filter.
 int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter);
-// What filters 1 and 2 give, asked at once: the held ones into gehaltene (their number
-// returned) and the active unfavourable ones into negative (3 places, their number in
-// *negativ_anzahl).
-int Attribute_Get_Gehaltene_Und_Negative(int spieler, int* gehaltene, int groesse, int* negative, int* negativ_anzahl);
 void Attribute_Negative_Nach_Hinten(int* feld);
 int Attribute_Ist_Trainierbar(int spieler, int attribut);
 // The attributes Attribute_Ist_Trainierbar allows, in ascending order, at most groesse of

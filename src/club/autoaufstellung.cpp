@@ -187,9 +187,8 @@ int Autoaufstellung_Sammle_Spieler(int team, Autoaufstellung_Eintrag* liste, int
         e.spieler = spieler[i];
         e.bewertung = Autoaufstellung_Spieler_Bewertung(spieler[i]);
         e.abzug = 0;
-        int negativ = 0;
-        e.hat_anzahl = std::max(0, Attribute_Get_Gehaltene_Und_Negative(spieler[i], e.hat, 18, e.negativ, &negativ));
-        e.negativ_anzahl = std::max(0, negativ);
+        e.hat_anzahl = std::max(0, Attribute_Get_Attribute(spieler[i], e.hat, 18, 1));
+        e.negativ_anzahl = std::max(0, Attribute_Get_Attribute(spieler[i], e.negativ, 3, 2));
         e.extra = 0;
     }
     return n;

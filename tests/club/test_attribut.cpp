@@ -248,48 +248,6 @@ TEST_F(Attribut_Test, TheTrainableListAnswersAsTheSingleQuestions)
     }
 }
 
-TEST_F(Attribut_Test, HeldAndUnfavourableAtOnceAnswerAsTheTwoFilters)
-{
-    std::mt19937 zufall(11);
-    int gemeldet = 0;
-    const auto wuerfeln = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-    for (int runde = 0; runde < 300; ++runde) {
-        const int p = runde % 3 == 0 ? torwart : feld;
-        Spieler_Struktur& s = Spieler_Struktur_Array[p];
-        // From none to nearly all held or active: past the 18 places and the three active.
-        const int haeufig = wuerfeln(0, 8);
-        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
-            static constexpr int zustaende[] = {0, -1, T - 1, T, T + 1};
-            s.attribute[a] = static_cast<int16_t>(wuerfeln(0, 8) < haeufig ? zustaende[wuerfeln(3, 4)]
-                                                                           : zustaende[wuerfeln(0, 2)]);
-        }
-        const int groesse = std::array{1, 4, 18, 20}[static_cast<size_t>(wuerfeln(0, 3))];
-        int soll_hat[20], soll_neg[3], ist_hat[20], ist_neg[3];
-        std::fill(std::begin(soll_hat), std::end(soll_hat), 99);
-        std::fill(std::begin(ist_hat), std::end(ist_hat), 99);
-        int soll_n, soll_m, ist_n, ist_m = -7;
-        bool soll_gemeldet, ist_gemeldet;
-        {
-            Box_Capture einzeln;
-            soll_n = Attribute_Get_Attribute(p, soll_hat, groesse, 1);
-            soll_m = Attribute_Get_Attribute(p, soll_neg, 3, 2);
-            soll_gemeldet = einzeln.logged("Anzahl zu wenig");
-        }
-        {
-            Box_Capture zusammen;
-            ist_n = Attribute_Get_Gehaltene_Und_Negative(p, ist_hat, groesse, ist_neg, &ist_m);
-            ist_gemeldet = zusammen.logged("Anzahl zu wenig");
-        }
-        gemeldet += soll_gemeldet;
-        ASSERT_EQ(ist_n, soll_n) << "round " << runde;
-        ASSERT_EQ(ist_m, soll_m) << "round " << runde;
-        ASSERT_EQ(std::vector<int>(ist_hat, ist_hat + 20), std::vector<int>(soll_hat, soll_hat + 20)) << "round " << runde;
-        ASSERT_EQ(std::vector<int>(ist_neg, ist_neg + 3), std::vector<int>(soll_neg, soll_neg + 3)) << "round " << runde;
-        ASSERT_EQ(ist_gemeldet, soll_gemeldet) << "round " << runde;
-    }
-    EXPECT_GT(gemeldet, 0); // the table reaches past the places
-}
-
 TEST_F(Attribut_Test, RecheckRestoresTheRules)
 {
     setze(feld, 25, 120); // learning, prerequisite 2 missing

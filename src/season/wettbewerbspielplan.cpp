@@ -9,12 +9,12 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
-#include "match/match.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 #include "season/spiele.h"
+#include "season/spieltag_slot.h"
 
 #include <algorithm>
 #include <cstring>

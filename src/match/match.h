@@ -38,7 +38,3 @@ int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* slot, int* 
 int Spieltag_Spielt_Heute(int team);
 // On a network client: announces its own club for today's matches.
 int Spieltag_Client_Bereit_Melden();
-// On a network client: the refresh of its slot of today (announcement withdrawn, slot
-// fetched anew), and clearing its mark of no match today.
-void Spieltag_Client_Aktualisieren(int team);
-void Spieltag_Client_Kein_Spiel_Loeschen();

@@ -71,6 +71,10 @@ void Spieltag_Bereitschaft_Zuruecknehmen(int team);
 void Spieltag_Client_Spieltag_Holen(int team);
 // Whether the client's mark of no match today is set.
 int Spieltag_Client_Kein_Spiel();
+// On a network client: the refresh of its slot of today (announcement withdrawn, slot
+// fetched anew), and clearing its mark of no match today.
+void Spieltag_Client_Aktualisieren(int team);
+void Spieltag_Client_Kein_Spiel_Loeschen();
 
 // ---- quick simulation ---------------------------------------------------------------
 

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "match/spieltag.h"
 #include "menu/texte.h"
 #include "net/netzspiel.h"
 #include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
+#include "season/netzrueckrufe.h"
 #include "transport/socket.h"
 
 namespace {
@@ -162,5 +164,10 @@ int Netzwerk_Init()
     Verbindung_Rueckrufe_Setzen(r);
     Internet_Client_Verein_Setzen(Internet_Client_Verein);
     Internet_Server_Ausfuehren_Setzen(Internet_Server_Peer_Ausfuehren);
+    Saison_Netz_Rueckrufe s;
+    s.gegner = [](int team) { return Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr); };
+    s.spieltag_auffrischen = Spieltag_Client_Aktualisieren;
+    s.kein_spiel_loeschen = Spieltag_Client_Kein_Spiel_Loeschen;
+    Saison_Netz_Rueckrufe_Setzen(s);
     return Verbindung_Init();
 }

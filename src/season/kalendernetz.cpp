@@ -8,11 +8,11 @@
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/werbung.h"
-#include "match/match.h"
 #include "menu/menue.h"
 #include "platform/msg.h"
 #include "platform/netzmodus.h"
 #include "platform/w32_memory.h"
+#include "season/netzrueckrufe.h"
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/spiele.h"
@@ -132,7 +132,7 @@ void Kalender_Internet_Client_Auffrischen()
     if (team < 0) return;
     // The match store's cache goes first: the lock of today's match slot is taken after it.
     Spiele_Internet_Client_Reset();
-    Spieltag_Client_Aktualisieren(team);
+    Saison_Netz_Spieltag_Auffrischen(team);
     Rangliste_Internet_Client_Reset();
     Kalender_Stop_Tageslauf();
     Stadion_Client_Init();

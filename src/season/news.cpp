@@ -6,7 +6,6 @@
 #include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
-#include "match/match.h"
 #include "os/os_file.h"
 #include "os/os_text.h"
 #include "platform/io.h"
@@ -15,6 +14,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
+#include "season/netzrueckrufe.h"
 #include "season/spielstand.h"
 #include "transport/fernaufruf.h"
 
@@ -859,7 +859,7 @@ int News_Internet_Client_Get_Neue(int team)
         gespeichert += News_Eintragen(id, kopf.tag, kopf.sender, team, -1, flags, kopf.daten, text.data());
     }
     W32_Memory_H_Free(block);
-    int eigener_gegner = Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr);
+    int eigener_gegner = Saison_Netz_Gegner(team);
     if (tag != Kalender_Get_Tag() || gegner != eigener_gegner) Kalender_Internet_Client_Auffrischen();
     return gespeichert;
 }
@@ -882,7 +882,7 @@ int News_Internet_Server_Send_Neue(void** ausgabe, int* tag, int* gegner, const 
         std::sort(bekannt.begin(), bekannt.end());
     }
     if (tag) *tag = Kalender_Get_Tag();
-    if (gegner) *gegner = Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr);
+    if (gegner) *gegner = Saison_Netz_Gegner(team);
     std::vector<uint8_t> b;
     for (int i = 0; i < speicher.anzahl(); ++i) {
         Satz s;

@@ -11,9 +11,9 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
-#include "match/match.h"
 #include "platform/netzmodus.h"
 #include "platform/rle.h"
+#include "season/netzrueckrufe.h"
 #include "season/wettbewerb.h"
 #include "transport/fernaufruf.h"
 
@@ -453,7 +453,7 @@ void Spiele_Internet_Client_Init()
 void Spiele_Internet_Client_Vor_Menue()
 {
     if (!Netzwerk_Ist_Client()) return;
-    Spieltag_Client_Kein_Spiel_Loeschen();
+    Saison_Netz_Kein_Spiel_Loeschen();
     if (!Spiele.init || geholt) return;
     for (const auto* l : Spiele.lock)
         if (l) return;

@@ -13,6 +13,7 @@
 #include "match/spielfeld_intern.h"
 #include "match/spieltag_intern.h"
 #include "match/spieltag_lauf.h"
+#include "season/netzrueckrufe.h"
 #include "season/news.h"
 #include "season/spieleintern.h"
 #include "net/netzspiel.h"
@@ -636,6 +637,30 @@ TEST_F(Netzspiel_Test, AClientDoesNotStartAgainAMatchItWalkedOffWhileTheServerEn
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->gast, DRITTER);
     EXPECT_EQ(s.zustand, SLOT_LAEUFT);
+}
+
+// Network play gives the season's requests the match day: the news carry the opponent of
+// today's match, and a client the server told of no match today drops that mark when its
+// match store is fetched anew before the menus.
+TEST_F(Netzspiel_Test, TheSeasonsRequestsReachTheMatchDayThroughNetworkPlay)
+{
+    ASSERT_EQ(Netzwerk_Init(), 1);
+    EXPECT_EQ(Saison_Netz_Gegner(HEIM), GAST);
+    EXPECT_EQ(Saison_Netz_Gegner(GAST), HEIM);
+    Netzwerk_Modus = 1;
+    Internet_Sitzung.aktuelles_team = HEIM;
+    // The server has no match for the club today; every other request goes unanswered.
+    Internet_Client_Read_Hook_Setzen([](int anfrage, const char*, va_list werte) {
+        if (anfrage != Anfrage_Id(Anfrage::SPIELTAG_SLOT)) return 0;
+        va_arg(werte, void*);
+        *va_arg(werte, int32_t*) = -1;
+        return 1;
+    });
+    Spieltag_Client_Spieltag_Holen(HEIM);
+    ASSERT_EQ(Spieltag_Client_Kein_Spiel(), 1);
+    Spiele_Internet_Client_Vor_Menue();
+    Internet_Client_Read_Hook_Setzen(nullptr);
+    EXPECT_EQ(Spieltag_Client_Kein_Spiel(), 0);
 }
 
 // A client whose match the server settled without a record (simulated whole at kick-off,

@@ -115,8 +115,6 @@ constexpr int ICON_ANKUENDIGUNG = 708;
 constexpr int ICON_VIDEO_PAUSE = 715;
 
 int schnelllauf = 0;
-// A shown match plays in real time; the shell's fast button sets this while it is held.
-int spiel_fast = 0;
 int autopilot = 0;
 int ohne_spielgrafik = 0;
 int zugzeit_eingefroren = 0;
@@ -175,7 +173,7 @@ void spieltag_ticks(int pfad_menues)
     schnelllauf = 1;
     Spielfeld_Anzeige_Liste_Leeren();
     const int gelaufen = Spieltag_Run();
-    if (gelaufen && (spiel_fast || schnelllauf == 1)) {
+    if (gelaufen && (Kalender_Get_Spiel_Fast() || schnelllauf == 1)) {
         if (pfad_menues) {
             Spieltag_Run();
             const int mx = App_Mouse_X(), my = App_Mouse_Y();
@@ -191,7 +189,7 @@ void spieltag_ticks(int pfad_menues)
                 letzte_mausbewegung = jetzt;
             }
         } else {
-            for (int i = 0; i < 20 * spiel_fast + 20 * schnelllauf + 20; ++i) Spieltag_Run();
+            for (int i = 0; i < 20 * Kalender_Get_Spiel_Fast() + 20 * schnelllauf + 20; ++i) Spieltag_Run();
         }
     }
     if (gelaufen)
@@ -521,8 +519,6 @@ void Kalender_Set_Letzter_Tag(int tag) { letzter_tag = tag > 0 ? tag : 0; }
 void Kalender_Neues_Spiel_Hook_Setzen(Kalender_Neues_Spiel_Fn fn) { neues_spiel = fn; }
 void Kalender_Neues_Spiel_Hook_Zuruecksetzen() { neues_spiel = module_anlegen; }
 
-int Kalender_Get_Spiel_Fast() { return spiel_fast; }
-void Kalender_Set_Spiel_Fast(int an) { spiel_fast = an ? 1 : 0; }
 void Kalender_Zeichne_Fortschritt(const char* text, int prozent)
 {
     if (!Screen_Rastport) return;
@@ -593,7 +589,7 @@ void Kalender_Schleife_Zuruecksetzen()
     monatslaengen = MONATSLAENGEN;
     startjahr = KALENDER_STARTJAHR_VORGABE;
     schnelllauf = 0;
-    spiel_fast = 0;
+    Kalender_Set_Spiel_Fast(0);
     autopilot = 0;
     ohne_spielgrafik = 0;
     zugzeit_eingefroren = 0;
@@ -1035,7 +1031,7 @@ void Kalender_Debug_Aktion(int aktion)
         fast_kopie = !fast_kopie;
         Spielfeld_Set_Fast(fast_kopie);
         break;
-    case 5: spiel_fast = !spiel_fast; break;
+    case 5: Kalender_Set_Spiel_Fast(!Kalender_Get_Spiel_Fast()); break;
     case 6: Attribute_Test_Teams(); break;
     case 7: ohne_spielgrafik = !ohne_spielgrafik; break;
     case 8: Staerke_Screen_Oeffnen(); break;

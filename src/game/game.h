@@ -11,9 +11,6 @@
 int Kalender_Aktion(int aktion, int slot);
 // The developer's autopilot; computer transfers then treat human clubs like computer clubs.
 int Kalender_Ist_Autopilot();
-// Fast play while a match is shown (the match bar's hold button).
-void Kalender_Set_Spiel_Fast(int an);
-int Kalender_Get_Spiel_Fast();
 // Clears the fast-forward flag: a frame in which a watched match stepped.
 void Kalender_Schnelllauf_Aus();
 // The developer's switch that plays the matches without their graphics.

@@ -25,6 +25,7 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_win.h"
+#include "season/kalender.h"
 #include "season/news.h"
 #include "season/season.h"
 #include "season/spiele.h"

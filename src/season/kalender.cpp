@@ -351,6 +351,16 @@ int Kalender_Set_Runmodus(int modus)
 int Kalender_Ist_Spielbetrieb() { return lauf.runmodus == RM_TAG ? 1 : 0; }
 void Kalender_Stop_Tageslauf() { lauf.steuer[STEUER_TAGESLAUF] = 0; }
 
+namespace {
+
+// A shown match plays in real time; the shell's fast button sets this while it is held.
+int spiel_fast = 0;
+
+} // namespace
+
+int Kalender_Get_Spiel_Fast() { return spiel_fast; }
+void Kalender_Set_Spiel_Fast(int an) { spiel_fast = an ? 1 : 0; }
+
 // ---- season change and match settlement -------------------------------------------------------
 
 namespace {

@@ -163,6 +163,9 @@ int Kalender_Get_Runmodus();
 int Kalender_Set_Runmodus(int modus);
 // The day stops running on by itself: the managers' menus come back.
 void Kalender_Stop_Tageslauf();
+// Fast play while a match is shown (the match bar's hold button, the global
+// parameters' SPIEL_FAST); not in the save block. Set in the face.
+int Kalender_Get_Spiel_Fast();
 
 // ---- season change, settlement, network requests -------------------------------------------
 

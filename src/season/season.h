@@ -14,6 +14,9 @@ int Kalender_Get_Tag();
 int Kalender_Get_Saison();
 // True while a day runs (run state 1).
 int Kalender_Ist_Spielbetrieb();
+// Fast play while a match is shown (the match bar's hold button); the loop's frames run
+// the match day more often.
+void Kalender_Set_Spiel_Fast(int an);
 // Hook when a manager is created; nothing to do.
 void Kalender_Team_Neuer_Manager(int team);
 // The short date "d.m.yyyy" of a day (-1 today), with the weekday in front when asked.

@@ -2,7 +2,6 @@
 // they go, the full table, the news files of two stores in one directory, the save
 // block, the options block with its global parameters, and the news requests of a
 // network game.
-#include "game/game.h"
 #include "news_welt.h"
 
 #include "os/os_text.h"
@@ -10,6 +9,7 @@
 #include "platform/read_config.h"
 #include "platform/w32_memory.h"
 #include "net/netzwerk.h"
+#include "season/kalender.h"
 #include "transport/fernaufruf_test.h"
 
 #include <algorithm>

@@ -52,14 +52,17 @@
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
 #include "screens/einsetzen_1.h"
+#include "screens/rangliste.h"
 #include "screens/screens.h"
 #include "screens/statistik_screen.h"
+#include "screens/tabelle.h"
 #include "season/ereignis.h"
 #include "season/kalender.h"
 #include "season/kalenderintern.h"
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/richter.h"
+#include "season/rueckrufe.h"
 #include "season/spiele.h"
 #include "season/statistik.h"
 #include "season/wettbewerb.h"
@@ -426,6 +429,26 @@ void zustand_ankuendigung()
     Util_Debug_Mouse_Overlay(-1);
 }
 
+// What the season tells the floors above it: the screens that show the rankings follow a
+// new sort, every manager gets the announcement of a winner, and a news from a peer is
+// looked at in the next frame. The loop registers it with its first pass and whenever it
+// is put back as at the start.
+void saison_anmelden()
+{
+    Saison_Rueckrufe r;
+    r.rangliste_berechnet = [] {
+        Rangliste_Screen_Aktualisieren();
+        Tabelle_Screen_Aktualisieren();
+        E1_Screen_Aktualisieren();
+    };
+    r.sieger = [](int wettbewerb, int sieger, int zweiter, int modus) {
+        Spielankuendigung_Daten_Setzen(wettbewerb, sieger, zweiter, modus, 0, 0, nullptr);
+        for (int m = 0; m < Manager_Anzahl; ++m) Spielankuendigung_In_Buffer(ANKUENDIGUNG_SIEGER, sieger * 50 + 5);
+    };
+    r.news_angekommen = Kalender_News_Pruefen;
+    Saison_Rueckrufe_Setzen(r);
+}
+
 } // namespace
 
 int Kalender_Hauptschleife()
@@ -440,6 +463,7 @@ int Kalender_Hauptschleife()
         meldung_nach_neubeginn = meldung;
     }
     if (!initialisiert && !beendet) {
+        saison_anmelden();
         Text_cfg_Init();
         Spieler_Init_Texte();
         Kalender_Init(nullptr);
@@ -584,6 +608,7 @@ void Kalender_Schleife_Zuruecksetzen()
 {
     initialisiert = false;
     beendet = false;
+    saison_anmelden();
     lauf = Kalender_Lauf{};
     daten = Kalender_Daten{};
     monatslaengen = MONATSLAENGEN;

@@ -33,6 +33,9 @@ void Kalender_Pruefe_Zugzeit();
 void Kalender_Zeichne_Zugzeit();
 // The turn order of the current round (count; the teams into the array when given).
 int Kalender_Get_Zugreihenfolge(int* teams);
+// A news came in between two frames (from a peer): the active manager's news are looked
+// at in the next frame of his menus, not only when the judge next runs.
+void Kalender_News_Pruefen();
 
 // ---- actions and keys ------------------------------------------------------------------
 

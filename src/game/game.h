@@ -24,9 +24,6 @@ void Kalender_Neu_Beginnen(const char* meldung);
 void Kalender_Set_Letzter_Tag(int tag);
 // The turn timer starts anew.
 void Kalender_Starte_Zugzeit();
-// A news came in between two frames (from a peer): the active manager's news are looked
-// at in the next frame of his menus, not only when the judge next runs.
-void Kalender_News_Pruefen();
 // The network indicator of a client (nothing elsewhere): in the status line while the
 // menus run, in the corner while a request waits (1), blinking every 100 ms.
 void Kalender_Zeichne_Netzwerk_Anzeige(int warten);

@@ -11,6 +11,7 @@
 #include "menu/texte.h"
 #include "platform/msg.h"
 #include "platform/netzmodus.h"
+#include "screens/einsetzen_1.h"
 #include "screens/screens.h"
 #include "season/kalender.h"
 #include "season/news_intern.h"

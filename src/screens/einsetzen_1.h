@@ -20,6 +20,9 @@ constexpr int E1_ZU_FORMATIONEN = 2434;
 constexpr int E1_AUTOMATIK = 2435;
 constexpr int E1_GEGNER = 2436;
 
+// The line-ups may have changed (news, the daily run): the open screen checks them and
+// shows them anew.
+void E1_Screen_Aktualisieren();
 // The club the screen shows: the active club, or its next opponent while he is asked for.
 int E1_Screen_Gezeigtes_Team();
 // Chooses the shown club, puts the texts in place and fills rows and tokens.

@@ -43,6 +43,8 @@ struct Rangliste_Screen_Zeile {
     int wettbewerb = -1, saison = -1;
 };
 
+// The daily ranking run has sorted the rankings anew.
+void Rangliste_Screen_Aktualisieren();
 // The player statistic of a tab (-1: the tab lists no players).
 int Rangliste_Screen_Statistik_Code(int tab);
 // The scrollbar's step count of a tab with the entries, ranked clubs and own titles.

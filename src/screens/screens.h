@@ -33,9 +33,6 @@ void Editor_Screen_Oeffnen();
 // ---- einsetzen_1.cpp
 // Opens the screen (main icon 2401) unless it is on the screen already.
 void E1_Screen_Oeffnen();
-// The line-ups may have changed (news, the daily run): the open screen checks them and
-// shows them anew.
-void E1_Screen_Aktualisieren();
 
 // ---- einsetzen_2.cpp
 // Opens the screen (main icon 2438) unless it is on the screen already.
@@ -52,8 +49,6 @@ void Optionen_Screen_Oeffnen();
 // ---- rangliste.cpp
 // The rankings (main icon 1742) and the titles (main icon 1760), unless on the screen already.
 void Rangliste_Screen_Oeffnen();
-// The daily ranking run has sorted the rankings anew.
-void Rangliste_Screen_Aktualisieren();
 void Erfolge_Screen_Oeffnen();
 
 // ---- stadion_screen.cpp
@@ -64,9 +59,6 @@ void Stadion_Screen_Oeffnen();
 // Fills the list (the screen's own for NULL) with the root competitions played this
 // season; their count. With modus set the own league is chosen when nothing is yet.
 int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int modus);
-// After the daily ranking run: the selection follows the matchdays played, and an open
-// overview shows it anew.
-void Tabelle_Screen_Aktualisieren();
 
 // ---- taktik.cpp
 // Opens the screen (main icon 2505) unless it is on the screen already.

@@ -84,6 +84,9 @@ int Tabelle_Screen_Ansicht();
 // (overall, 1-based) and the group; each output may be NULL.
 void Tabelle_Screen_Auswahl_Lesen(int* wettbewerb, Wettbewerb_Info* info, int* spieltag, int* gruppe);
 void Tabelle_Screen_Aufbauen();
+// After the daily ranking run: the selection follows the matchdays played, and an open
+// overview shows it anew.
+void Tabelle_Screen_Aktualisieren();
 void Tabelle_Screen_Tabelle_Oeffnen();
 void Tabelle_Screen_Spielplan_Oeffnen();
 void Tabelle_Screen_Staerken_Oeffnen();

@@ -1,5 +1,4 @@
 #include "season/news.h"
-#include "game/game.h"
 #include "season/news_intern.h"
 #include "season/news_test.h"
 
@@ -15,6 +14,7 @@
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
 #include "season/netzrueckrufe.h"
+#include "season/rueckrufe.h"
 #include "season/spielstand.h"
 #include "transport/fernaufruf.h"
 
@@ -939,7 +939,7 @@ int News_Internet_Server_Eintragen(int sender, int empfaenger, int empfaenger_2,
         const std::string zug_ende = zug_ende_text(wer, block);
         zug_ende_ersetzen(wer);
         if (!News_Eintragen(0, -1, wer, -1, -1, flags, block, zug_ende.c_str())) return 0;
-        Kalender_News_Pruefen();
+        Saison_News_Angekommen();
         return letzte_id;
     }
     if (!an_sich) {
@@ -956,7 +956,7 @@ int News_Internet_Server_Eintragen(int sender, int empfaenger, int empfaenger_2,
     client_news_merken(wer);
     // A news for this computer's managers holds the active one's turn button until it is
     // looked at (a client's end of turn among them): it is looked at in the next frame.
-    Kalender_News_Pruefen();
+    Saison_News_Angekommen();
     return letzte_id;
 }
 

@@ -17,7 +17,7 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
-#include "screens/screens.h"
+#include "season/rueckrufe.h"
 #include "season/wettbewerb.h"
 #include "transport/fernaufruf.h"
 
@@ -213,9 +213,7 @@ int Rangliste_Berechnen()
     const std::vector<int> gesamt = reihenfolge(&Rangliste_Eintrag::gesamt_stand);
     for (int p = 0; p < R.n; ++p) R.feld[gesamt[static_cast<size_t>(p)]].platz_gesamt = p;
     R.geaendert = 0;
-    Rangliste_Screen_Aktualisieren();
-    Tabelle_Screen_Aktualisieren();
-    E1_Screen_Aktualisieren();
+    Saison_Rangliste_Berechnet();
     return 1;
 }
 

@@ -9,10 +9,8 @@
 #include "season/wettbewerb_intern.h"
 
 #include "club/bank.h"
-#include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
-#include "matchview/matchview.h"
 #include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/msg.h"
@@ -21,6 +19,7 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/rangliste.h"
+#include "season/rueckrufe.h"
 #include "season/spiele.h"
 #include "season/statistik.h"
 #include "season/wettbewerbconfig.h"
@@ -309,10 +308,8 @@ void gruppe_beendet(Wettbewerb_Struktur& g, int runde)
         Msg_Debug("SIEGER %s: %s, Zweiter %s\n", g.name, sieger ? sieger : "-", zweiter ? zweiter : "-");
         const int wurzel = index_ok(g.wurzel) ? rec(g.wurzel).id : g.id;
         Rangliste_Titel_Eintragen(wurzel, g.sieger);
-        if (mit_manager(runde) || Wettbewerb_Ist_International(g.id)) {
-            Spielankuendigung_Daten_Setzen(g.id, g.sieger, g.zweiter, static_cast<int>(g.modus), 0, 0, nullptr);
-            for (int m = 0; m < Manager_Anzahl; ++m) Spielankuendigung_In_Buffer(8, g.sieger * 50 + 5);
-        }
+        if (mit_manager(runde) || Wettbewerb_Ist_International(g.id))
+            Saison_Sieger_Ankuendigen(g.id, g.sieger, g.zweiter, static_cast<int>(g.modus));
         if (!ko && g.sieger >= 0) {
             // The winner counts for the calendar year in which the season ends.
             const Datum* start = Kalender_Tag_Zu_Datum(Kalender_Get_Saisonstart(), 0);

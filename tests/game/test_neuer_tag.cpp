@@ -1,8 +1,9 @@
 // The loop's new day: the season change on 3 July, the random sequence every day moves,
-// and the weekly autosave.
+// the weekly autosave, and a won competition's announcement.
 #include "club/manager.h"
 #include "club/team.h"
 #include "game/ablauf_test.h"
+#include "matchview/spielankuendigung.h"
 #include "net/netzwerk.h"
 #include "net/spielstart.h"
 #include "platform/msg.h"
@@ -12,6 +13,8 @@
 #include "season/kalender_welt.h"
 #include "season/news.h"
 #include "season/news_test.h"
+#include "season/rueckrufe.h"
+#include "season/wettbewerb.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@ struct Saison_Test : Kalender_Test {
         Kalender_Test::SetUp();
         Netzwerk_Modus = 0;
         ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
+        Manager_Anzahl = 0;
         Manager_Neuer_Mitspieler(1, "Erika Test", -1);
         Spielstart_Set_Spiel_Gestartet(1);
     }
@@ -116,6 +120,26 @@ TEST_F(Saison_Test, TheWeeklyAutosaveGoesToSlotNineBeforeTheSeventhDay)
     EXPECT_EQ(saves(), 0);
     Kalender_Neuer_Tag(); // 13 -> 14
     EXPECT_EQ(saves(), 1);
+}
+
+// A competition the season's daily run ends reaches the loop, which queues its winner's
+// announcement once for every manager.
+TEST_F(Saison_Test, AWonCompetitionIsAnnouncedOnceForEveryManager)
+{
+    News_Optionen_Hook_Setzen([](int, int, int) { return 1; });
+    Manager_Neuer_Mitspieler(2, "Max Test", -1);
+    ASSERT_EQ(Manager_Anzahl, 2);
+    Spielankuendigung_Zuruecksetzen();
+    Saison_Sieger_Ankuendigen(WETTBEWERB_ERSTE_ID, 2, 1, 0);
+    EXPECT_EQ(Spielankuendigung_Aktuell()->wettbewerb, WETTBEWERB_ERSTE_ID);
+    EXPECT_EQ(Spielankuendigung_Aktuell()->heim, 2);
+    EXPECT_EQ(Spielankuendigung_Aktuell()->gast, 1);
+    const Spielankuendigung* puffer = Spielankuendigung_Puffer();
+    const auto sieger = std::count_if(puffer, puffer + SPIELANKUENDIGUNG_PLAETZE, [](const Spielankuendigung& e) {
+        return e.prioritaet != 0 && e.art == ANKUENDIGUNG_SIEGER;
+    });
+    EXPECT_EQ(sieger, 2);
+    Spielankuendigung_Zuruecksetzen();
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 # face, <folder>/<folder>.h. A module's test seams, <folder>/<module>_test.h, are
 # included only by tests and by the module's own folder. The transport knows no game:
 # it includes no header of a folder above it, not even a face; what it must tell the
-# game goes through operations the game registers. Network play has no face: no lower
+# game goes through operations the game registers. Nor does the season include anything
+# of the floors above it: what its daily run and its network requests tell them goes
+# through operations the game and network play register. Network play has no face: no lower
 # folder includes a header of net, not even net/net.h; what a lower floor does for it
 # (the message pump's part, the end of the program, the transport's news) network play
 # registers with that floor from above. Nothing below the transport (os, platform)
@@ -21,7 +23,7 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 order=(os platform transport gfx menu club season match matchview net screens game)
 # Folders that include nothing of a folder above them.
-spielfrei=(transport)
+spielfrei=(transport season)
 # Folders of which no lower folder includes anything.
 ohne_gesicht=(net)
 # The transport, and the first of the game's floors: no folder below the former includes

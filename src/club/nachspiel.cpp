@@ -19,7 +19,6 @@
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
-#include "screens/compi_training.h"
 #include "screens/screens.h"
 #include "season/season.h"
 

@@ -13,7 +13,3 @@ constexpr int COMPI_TRAINING_ZWEITE_RUNDE_MAX = 5;
 // either way, the attribute given at its threshold (the star: a half star); its cost,
 // or 0 when the player has no training left this round.
 int Compi_Training_Ein_Attribut(int team, int spieler, int attribut);
-// Two trainings of the club in a row, as a computer club trains after each of its
-// matches: the same as two calls of Compi_Training_Team, the second looking afresh only at
-// the players whose records the first changed. The sum of both bookings.
-int Compi_Training_Team_Zweimal(int team);

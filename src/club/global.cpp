@@ -407,10 +407,9 @@ int Spieler_Get_Gehalt(int spieler)
 int Spieler_Get_Gehalt(int spieler, const Gehalt_Anteile& a)
 {
     // Every squad's wages are paid after each of its matches: the player's record is
-    // looked up once for the maximum (in whole stars, as the accessor reads it) and all
-    // attributes, and the loop over it goes without a branch.
+    // looked up once for all attributes, and the loop over it goes without a branch.
     const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(spieler);
-    const int max_staerke = s ? s->max_staerke / 2000 * 2000 : Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ);
+    const int max_staerke = Spieler_Wert(SP_MAX_STAERKE, spieler, 0, READ);
     int64_t basis = Spieler_Grundwert(spieler, max_staerke, 0);
     int64_t summe = 0;
     // Every attribute the player is not barred from counts.

@@ -220,6 +220,8 @@ inline int Spieler_Wert(int code, int spieler, int wert, int modus)
         case SP_ART: return Spieler_Fix_Array[spieler].art;
         case SP_HALBSTERN_STAERKE: return s.staerke / 1000;
         case SP_HALBSTERN_MAX_STAERKE: return s.max_staerke / 1000;
+        case SP_MAX_STAERKE: return s.max_staerke / 2000 * 2000;
+        case SP_HEIMATLAND: return Spieler_Fix_Array[spieler].heimatland;
         case SP_REST_EINSAETZE: return s.rest_einsaetze;
         case SP_AUFSTELLUNGSPLATZ: return s.aufstellungsplatz;
         case SP_RASTER_ZEILE: return s.raster_y;

@@ -39,18 +39,6 @@ bool team_ok(int t) { return Team_Struktur_Array && t >= 0 && t < Team_Globale.a
 
 const char* nachname(int p) { return Spieler_String(SP_NACHNAME, p, nullptr, READ); }
 
-// The maximum strength and the home country as the accessor reads them; a replacement
-// looks at every player of the market (about 500), so a record at hand is read directly.
-int markt_max_staerke(int p)
-{
-    const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(p);
-    return s ? s->max_staerke / 2000 * 2000 : Spieler_Wert(SP_MAX_STAERKE, p, 0, READ);
-}
-int markt_heimatland(int p)
-{
-    return Spieler_Lesbarer_Datensatz(p) ? Spieler_Fix_Array[p].heimatland : Spieler_Wert(SP_HEIMATLAND, p, 0, READ);
-}
-
 } // namespace
 
 int Spieler_Anzahl_Leere()
@@ -107,9 +95,9 @@ void Spieler_Ersatz_Vom_Transfermarkt(int team, int spieler, int ziel)
         if (ziel == -1) {
             k = Spieler_Wert(SP_STAERKE, p, 0, READ);
         } else {
-            k = markt_max_staerke(p) - ziel;
+            k = Spieler_Wert(SP_MAX_STAERKE, p, 0, READ) - ziel;
             if (k < 0) k = -k;
-            if (markt_heimatland(p) == nation) {
+            if (Spieler_Wert(SP_HEIMATLAND, p, 0, READ) == nation) {
                 int r = Rnd(1, 3);
                 k -= 500 * r;
             }

@@ -50,6 +50,14 @@ int klassen_bonus(int attribut)
 // The draws of such a sort of n entries: n - 1 passes of n - 1 comparisons, two each.
 int sortier_zuege(int n) { return n > 1 ? 2 * (n - 1) * (n - 1) : 0; }
 
+// Passes over the draws a sort of n would take, from where the table stands now.
+void zuege_ueberspringen(int n)
+{
+    SortMisch_Leser z;
+    z.weiter(sortier_zuege(n));
+    SortMisch_Set_Index(z.cursor, 0);
+}
+
 // A bubble sort, highest score first, in which every comparison gives both scores a
 // fresh random part in -streuung..streuung, the left one drawn first. Both draws are read
 // for every comparison: where two scores lie further apart than the random parts can
@@ -83,10 +91,8 @@ void liste_aufschieben(Trainee& t)
 {
     const int n = t.trainierbar_anzahl;
     if (n < 2) return;
-    SortMisch_Leser z;
-    t.zufall_ab = z.cursor;
-    z.weiter(sortier_zuege(n));
-    SortMisch_Set_Index(z.cursor, 0);
+    t.zufall_ab = SortMisch_Get_Index();
+    zuege_ueberspringen(n);
 }
 
 void liste_sortieren(Trainee& t)
@@ -220,9 +226,7 @@ int training(int team, const Durchsicht* vorige, Durchsicht* neu)
     // The order of the players is read only while the budget and the round leave room for
     // another training; where they do not, its draws are passed over.
     if (summe > budget || trainings > COMPI_TRAINING_ZWEITE_RUNDE_MAX) {
-        SortMisch_Leser z;
-        z.weiter(sortier_zuege(MAX_SPIELER_PRO_TEAM));
-        SortMisch_Set_Index(z.cursor, 0);
+        zuege_ueberspringen(MAX_SPIELER_PRO_TEAM);
         return buchen(team, summe);
     }
     int ordnung[MAX_SPIELER_PRO_TEAM];

@@ -8,6 +8,8 @@
 #include "match/spielfeld_intern.h"
 #include "platform/msg.h"
 
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 // Every object follows the current instruction of its ring of four: it walks towards
@@ -650,8 +652,12 @@ bool Spielfeld_Objekte_Bewegen(Spielfeld_Daten* d, float ergebnis)
     for (int i = 0; i < SPIELFELD_OBJEKTE; ++i) {
         Spielfeld_Objekt& ob = *naechstes++;
         if (!ob.aktiv) continue;
-        ob.sperre_a = ob.sperre_a > 30.0f ? ob.sperre_a - 30.0f : 0.0f;
-        ob.sperre_b = ob.sperre_b > 30.0f ? ob.sperre_b - 30.0f : 0.0f;
+        // The bars run down by a frame; most objects have none, and a bar of +0 would
+        // come out of the count as it went in.
+        if (std::bit_cast<uint32_t>(ob.sperre_a) | std::bit_cast<uint32_t>(ob.sperre_b)) {
+            ob.sperre_a = ob.sperre_a > 30.0f ? ob.sperre_a - 30.0f : 0.0f;
+            ob.sperre_b = ob.sperre_b > 30.0f ? ob.sperre_b - 30.0f : 0.0f;
+        }
         if (i < SPIELFELD_SPIELER && ob.am_ball && d->spieler[i].status == SF_STATUS_FELD) beansprucht = true;
         if (ob.entscheiden) {
             Spielfeld_Entscheidung(d, i);

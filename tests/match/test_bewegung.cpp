@@ -521,4 +521,31 @@ TEST_F(Bewegung, APassSnapsToItsReceiverWhenItPassesCloseBy)
     }
 }
 
+// The frame's loop runs each bar of every object down by 30 ms a frame, to +0 at the end;
+// either bar counts alone, and a bar that is not +0 (a negative or a -0 one) ends as +0.
+TEST_F(Bewegung, TheFramesLoopRunsEveryBarDown)
+{
+    struct Fall {
+        int o;
+        float a, b, a_nach, b_nach;
+    } const faelle[] = {
+        {SPIELER, 100.0f, 0.0f, 70.0f, 0.0f},     {EMPFAENGER, 0.0f, 100.0f, 0.0f, 70.0f},
+        {OBJ_BALL, 45.0f, 31.0f, 15.0f, 1.0f},   {OBJ_SCHIRI, 30.0f, 20.0f, 0.0f, 0.0f},
+        {3, -5.0f, 0.0f, 0.0f, 0.0f},            {4, 0.0f, -0.0f, 0.0f, 0.0f},
+        {6, 0.0f, 0.0f, 0.0f, 0.0f},
+    };
+    for (const Fall& f : faelle) {
+        ob(f.o).sperre_a = f.a;
+        ob(f.o).sperre_b = f.b;
+    }
+    Spielfeld_Objekte_Bewegen(d, 0.0f);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "object " << f.o);
+        EXPECT_EQ(ob(f.o).sperre_a, f.a_nach);
+        EXPECT_EQ(ob(f.o).sperre_b, f.b_nach);
+        EXPECT_FALSE(std::signbit(ob(f.o).sperre_a));
+        EXPECT_FALSE(std::signbit(ob(f.o).sperre_b));
+    }
+}
+
 } // namespace

@@ -632,12 +632,19 @@ void Spielfeld_Zweikaempfe(Spielfeld_Daten* d)
         const bool mit_halter = h >= 0 && h < SPIELFELD_SPIELER;
         const bool gegner = mit_halter && ps != seite_von(h);
 
+        // A player 35 m or more from the ball, without a move that reaches for it and not
+        // put at 20 m by a dead ball or a keeper's lost link, is neither woken nor near
+        // enough to play it: he is passed over.
+        const Spielfeld_Animation* A = Spielfeld_Animation_Zeile(I.animation);
+        if (!(s.abstand[i] < 3500.0f) && !(A && A->kontakt_phase > 0) &&
+            !((!P.torwart && !ball.aktiv) || (P.torwart && P.ohne_ball_link)))
+            continue;
+
         Kontakt k{p, s.abstand[i], 60.0f, I.animation == ANIM_TW_FAUST ? 0.0f : 210.0f, false, -1.0f, -1.0f};
         const int n = d->ballbesitz_wert;
         if (d->standard_zaehler[1] && !P.torwart && gegner) k.R = 6.0f;
         else if (b.tempo > 3300.0f || (n != 0 && gegner)) k.R = 60.0f / static_cast<float>(n + 1);
 
-        const Spielfeld_Animation* A = Spielfeld_Animation_Zeile(I.animation);
         if (A && A->kontakt_phase > 0) {
             const int c = A->kontakt_phase;
             const int f = std::abs(I.anim_phase - c);

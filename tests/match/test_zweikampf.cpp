@@ -1,4 +1,5 @@
 // Challenges for the ball, rebounds, and a live match whose objects stay finite.
+#include "match/spielfeld_animation.h"
 #include "match/spielfeld_frame.h"
 #include "match_welt.h"
 #include "match/spielfeld_zweikampf.h"
@@ -184,6 +185,70 @@ TEST_F(Zweikampf, ALiveMatchStaysFiniteFrameByFrame)
             ASSERT_TRUE(k == -1 || (k >= s * SPIELFELD_SEITE && k < (s + 1) * SPIELFELD_SEITE)) << k;
         }
     }
+}
+
+// A player is woken to think again when the ball is under 35 m from him, or when a dead
+// ball or a keeper's lost link puts him at 20 m; farther off he is left alone, unless he
+// is in the middle of a move that reaches for the ball: such a move that the ball does
+// not come to loses its link to it.
+TEST_F(Zweikampf, OnlyPlayersWithinReachOfTheBallAreWoken)
+{
+    int greift = -1;
+    for (int a = 0; a < ANIMATION_ANZAHL && greift < 0; ++a)
+        if (Spielfeld_Animationen[a].kontakt_phase > 0 && Spielfeld_Animationen[a].link_animation != -1) greift = a;
+    ASSERT_GE(greift, 0);
+    ASSERT_LE(Spielfeld_Animationen[ANIM_STEHEN].kontakt_phase, 0);
+    int torwart = -1;
+    for (int k = 0; k < SPIELFELD_SEITE && torwart < 0; ++k)
+        if (d->objekt[k].torwart) torwart = k;
+    ASSERT_GE(torwart, 0);
+    constexpr int FELD = 5;
+    ASSERT_FALSE(d->objekt[FELD].torwart);
+
+    struct Fall {
+        int p;
+        float abstand;
+        bool ball_tot, ohne_link, greifend;
+        bool geweckt, link_verloren;
+    } const faelle[] = {
+        {FELD, 3499.0f, false, false, false, true, false},   {FELD, 3500.0f, false, false, false, false, false},
+        {FELD, 6000.0f, true, false, false, true, false},    {FELD, 6000.0f, false, false, false, false, false},
+        {torwart, 6000.0f, false, true, false, true, true},  {torwart, 6000.0f, false, false, false, false, false},
+        {FELD, 6000.0f, false, false, true, false, true},
+    };
+    Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "player " << f.p << " at " << f.abstand);
+        d->phase = PHASE_SPIEL;
+        d->standard_laeuft = 0;
+        d->ball_frei = 1;
+        d->ballhalter = -1;
+        for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+            Spielfeld_Objekt& o = d->objekt[k];
+            o.y = -100.0f;  // off the pitch: not in the scan
+            o.entscheiden = o.aktion = o.ohne_ball_link = 0;
+            o.reaktion = 0.0f;
+            d->angestossen[k] = 0;
+        }
+        ball.aktiv = f.ball_tot ? 0 : 1;
+        ball.x = 3000.0f;
+        ball.y = 3400.0f;
+        ball.z = 0.0f;
+        ball.vx = ball.vy = 0.0f;
+        Spielfeld_Zweikampf_Ball_Merken(ball.x, ball.y);
+        Spielfeld_Objekt& P = d->objekt[f.p];
+        P.x = ball.x + f.abstand;
+        P.y = ball.y;
+        P.ohne_ball_link = f.ohne_link ? 1 : 0;
+        Anweisung& I = P.anweisungen[P.slot & 3];
+        I.animation = f.greifend ? greift : ANIM_STEHEN;
+        I.anim_phase = static_cast<int8_t>(f.greifend ? Spielfeld_Animationen[greift].kontakt_phase + 3 : 0);
+        Spielfeld_Zweikaempfe(d);
+        // (The wake-up that marks him; being the side's nearest may ask him to decide as well.)
+        EXPECT_EQ(d->angestossen[f.p] != 0, f.geweckt);
+        EXPECT_EQ(P.ohne_ball_link != 0, f.link_verloren);
+    }
+    d->objekt[OBJ_BALL].aktiv = 1;
 }
 
 } // namespace

@@ -64,11 +64,38 @@ void zuege_ueberspringen(int n)
 // bridge, the comparison gives the outcome their order gives anyway, and reading the two
 // costs less than a branch on outcomes that are mostly a coin toss. The entry sinking
 // through a pass is carried in registers.
+void zufalls_sortieren_durchgang(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
+{
+    int f = fest[0], o = ordnung[0];
+    for (int i = 0; i < n - 1; ++i) {
+        const int f2 = fest[i + 1], o2 = ordnung[i + 1];
+        const int links = f + z.zufall(-streuung, streuung);
+        const int rechts = f2 + z.zufall(-streuung, streuung);
+        const bool tauschen = links < rechts;
+        fest[i] = tauschen ? f2 : f;
+        ordnung[i] = tauschen ? o2 : o;
+        f = tauschen ? f : f2;
+        o = tauschen ? o : o2;
+    }
+    fest[n - 1] = f;
+    ordnung[n - 1] = o;
+}
+
 void zufalls_sortieren(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
+{
+    for (int durchgang = 0; durchgang < n - 1; ++durchgang) zufalls_sortieren_durchgang(ordnung, fest, n, streuung, z);
+}
+
+// The same sort where only the entry it puts first is read: the first place after the last
+// pass comes from the first two before it, those from the first three before the pass
+// before, and so on, so pass d compares only the first n - 1 - d pairs and passes over the
+// draws of the others. The rest of the list is left in no particular order.
+void zufalls_spitze(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
 {
     for (int durchgang = 0; durchgang < n - 1; ++durchgang) {
         int f = fest[0], o = ordnung[0];
-        for (int i = 0; i < n - 1; ++i) {
+        const int vergleiche = n - 1 - durchgang;
+        for (int i = 0; i < vergleiche; ++i) {
             const int f2 = fest[i + 1], o2 = ordnung[i + 1];
             const int links = f + z.zufall(-streuung, streuung);
             const int rechts = f2 + z.zufall(-streuung, streuung);
@@ -78,8 +105,7 @@ void zufalls_sortieren(int* ordnung, int* fest, int n, int streuung, SortMisch_L
             f = tauschen ? f : f2;
             o = tauschen ? o : o2;
         }
-        fest[n - 1] = f;
-        ordnung[n - 1] = o;
+        z.weiter(2 * durchgang);
     }
 }
 
@@ -103,7 +129,8 @@ void liste_sortieren(Trainee& t)
         t.fest[i] = (ohne_bonus ? 0 : klassen_bonus(t.trainierbar[i])) + Attribute_Get_Positionswert(t.spieler, t.trainierbar[i]);
     SortMisch_Leser z;
     z.cursor = t.zufall_ab;
-    zufalls_sortieren(t.trainierbar, t.fest, t.trainierbar_anzahl, 10, z);
+    // Only the first attribute is trained.
+    zufalls_spitze(t.trainierbar, t.fest, t.trainierbar_anzahl, 10, z);
     t.zufall_ab = -1;
 }
 
@@ -128,19 +155,37 @@ Trainee trainee_aufnehmen(int p)
     return t;
 }
 
+constexpr int LEER_WERT = -100000;
+constexpr int TRAINEE_STREUUNG = 15;
+
 // The players with the most potential first: maximum stars and contract, a fresh random
 // part at every comparison. Empty slots sink to the end. Sorts the slots' indices.
-void trainees_sortieren(const Trainee (&t)[MAX_SPIELER_PRO_TEAM], int (&ordnung)[MAX_SPIELER_PRO_TEAM])
+// The `anzahl` trainees fill the first slots. Where every one of them scores further above
+// an empty slot than the random parts can bridge (a player's half stars and contract always
+// do), a comparison with an empty slot keeps the trainee in front: every pass then leaves
+// the trainees in the first slots, its last comparisons are between empty slots only, and
+// their draws are passed over.
+void trainees_sortieren(const Trainee (&t)[MAX_SPIELER_PRO_TEAM], int anzahl, int (&ordnung)[MAX_SPIELER_PRO_TEAM])
 {
     int fest[MAX_SPIELER_PRO_TEAM];
+    bool abstand = true;
     for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) {
         ordnung[i] = i;
-        fest[i] = t[i].spieler == LEER ? -100000
+        fest[i] = t[i].spieler == LEER ? LEER_WERT
                                       : 3 * Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, t[i].spieler, 0, READ) +
                                             Spieler_Wert(SP_REST_EINSAETZE, t[i].spieler, 0, READ) / 5;
+        if (i < anzahl && fest[i] <= LEER_WERT + 2 * TRAINEE_STREUUNG) abstand = false;
     }
     SortMisch_Leser z;
-    zufalls_sortieren(ordnung, fest, MAX_SPIELER_PRO_TEAM, 15, z);
+    if (!abstand || anzahl >= MAX_SPIELER_PRO_TEAM) {
+        zufalls_sortieren(ordnung, fest, MAX_SPIELER_PRO_TEAM, TRAINEE_STREUUNG, z);
+    } else {
+        const int leere = MAX_SPIELER_PRO_TEAM - std::max(anzahl, 1);
+        for (int durchgang = 0; durchgang < MAX_SPIELER_PRO_TEAM - 1; ++durchgang) {
+            if (anzahl > 1) zufalls_sortieren_durchgang(ordnung, fest, anzahl, TRAINEE_STREUUNG, z);
+            z.weiter(2 * leere);
+        }
+    }
     SortMisch_Set_Index(z.cursor, 0);
 }
 
@@ -230,7 +275,7 @@ int training(int team, const Durchsicht* vorige, Durchsicht* neu)
         return buchen(team, summe);
     }
     int ordnung[MAX_SPIELER_PRO_TEAM];
-    trainees_sortieren(t, ordnung);
+    trainees_sortieren(t, anzahl, ordnung);
     for (int i = 0; i < MAX_SPIELER_PRO_TEAM && summe <= budget && trainings <= COMPI_TRAINING_ZWEITE_RUNDE_MAX; ++i) {
         Trainee& x = t[ordnung[i]];
         if (x.spieler == LEER || x.trainierbar_anzahl <= 0 || x.spitzenklasse || x.hat_anzahl >= COMPI_TRAINING_MAX_LISTE)

@@ -250,6 +250,52 @@ int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter)
     return sammeln(spieler, feld, groesse, filter, 3, groesse, ATTRIBUT_MAX_FELD);
 }
 
+void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anzahl, int* negative, int* negative_anzahl)
+{
+    const Stand stand(spieler);
+    // A player only the full accessor answers for is asked as the two lists ask him.
+    if (!stand.datensatz) {
+        *gelernt_anzahl = Attribute_Get_Attribute(spieler, gelernt, ATTRIBUT_MAX_FELD, 1);
+        *negative_anzahl = Attribute_Get_Attribute(spieler, negative, 3, 2);
+        return;
+    }
+    int g = 0, n = 0;
+    int aktive[3];
+    bool gelernt_voll = false, aktive_voll = false;
+    const auto lernen = [&](int a) {
+        if (g >= ATTRIBUT_MAX_FELD) gelernt_voll = true;
+        else gelernt[g++] = a;
+    };
+    const auto aktivieren = [&](int a) {
+        if (n >= 3) aktive_voll = true;
+        else aktive[n++] = a;
+    };
+    if (ist_torwart(spieler)) {
+        for (int a = 47; a <= 52; ++a)
+            if (Attribut_Stand_Gehalten(stand(a), a)) lernen(a);
+        for (int a = 40; a <= 52; ++a)
+            if (Attribut_Stand_Aktiv(stand(a), a)) aktivieren(a);
+    } else {
+        // The learned ones run from 39 down, the active ones from 46 down: one pass.
+        for (int a = 46; a >= 0; --a) {
+            const int z = stand(a);
+            if (Attribut_Stand_Aktiv(z, a)) aktivieren(a);
+            if (a <= 39 && Attribut_Stand_Gehalten(z, a)) lernen(a);
+        }
+    }
+    for (int i = g; i < ATTRIBUT_MAX_FELD; ++i) gelernt[i] = -1;
+    for (int i = n; i < 3; ++i) aktive[i] = -1;
+    Attribute_Negative_Nach_Hinten(aktive);
+    if (gelernt_voll) Msg_Debug("Attribute_Get_Attribute : Anzahl zu wenig!");
+    if (aktive_voll) Msg_Debug("Attribute_Get_Attribute : Anzahl zu wenig!");
+    *gelernt_anzahl = g;
+    int k = 0;
+    for (int i = 2; i >= 0; --i)
+        if (negativ(aktive[i])) negative[k++] = aktive[i];
+    for (int i = k; i < 3; ++i) negative[i] = -1;
+    *negative_anzahl = k;
+}
+
 void Attribute_Negative_Nach_Hinten(int* feld)
 {
     int neu[3];

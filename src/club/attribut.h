@@ -62,6 +62,10 @@ int Attribute_Ist_Freischaltbar(int spieler, int attribut);
 
 // filter 0 active, 1 learned, 2 negative; returns the count, -1 for another filter.
 int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter);
+// The two lists the line-up builder takes of every player, from one look at his states:
+// what Attribute_Get_Attribute gives for the learned ones (filter 1, 18 places) and for the
+// negative ones (filter 2, 3 places), the counts returned the same way, the same messages.
+void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anzahl, int* negative, int* negative_anzahl);
 void Attribute_Negative_Nach_Hinten(int* feld);
 int Attribute_Ist_Trainierbar(int spieler, int attribut);
 // The attributes Attribute_Ist_Trainierbar allows, in ascending order, at most groesse of

@@ -174,24 +174,33 @@ int Autoaufstellung_Spieler_Bewertung(int spieler)
     return h / 8 - 1;
 }
 
-int Autoaufstellung_Sammle_Spieler(int team, Autoaufstellung_Eintrag* liste, int max, int typ)
+namespace {
+
+// Writes the entries of the n players given into a list of max places (the rest empty).
+int eintraege_fuellen(Autoaufstellung_Eintrag* liste, int max, const int* spieler, int n)
 {
-    if (!liste || typ < 1 || typ > 4) return 0;
-    max = std::clamp(max, 0, AUTO_LISTE);
     std::fill(liste, liste + max, LEER);
-    int spieler[MAX_SPIELER_PRO_TEAM];
-    int n = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, LISTEN_FILTER[typ - 1]);
     n = std::clamp(n, 0, std::min(max, MAX_SPIELER_PRO_TEAM));
     for (int i = 0; i < n; ++i) {
         Autoaufstellung_Eintrag& e = liste[i];
         e.spieler = spieler[i];
         e.bewertung = Autoaufstellung_Spieler_Bewertung(spieler[i]);
         e.abzug = 0;
-        e.hat_anzahl = std::max(0, Attribute_Get_Attribute(spieler[i], e.hat, 18, 1));
-        e.negativ_anzahl = std::max(0, Attribute_Get_Attribute(spieler[i], e.negativ, 3, 2));
+        Attribute_Gelernte_Und_Negative(spieler[i], e.hat, &e.hat_anzahl, e.negativ, &e.negativ_anzahl);
         e.extra = 0;
     }
     return n;
+}
+
+} // namespace
+
+int Autoaufstellung_Sammle_Spieler(int team, Autoaufstellung_Eintrag* liste, int max, int typ)
+{
+    if (!liste || typ < 1 || typ > 4) return 0;
+    max = std::clamp(max, 0, AUTO_LISTE);
+    int spieler[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, LISTEN_FILTER[typ - 1]);
+    return eintraege_fuellen(liste, max, spieler, n);
 }
 
 namespace {
@@ -474,6 +483,23 @@ void formen_fuellen(int richtung, Autoaufstellung_Variante* variante, const int*
 
 int bank_richtung(int team) { return Team_Hat_Manager(team) ? 0 : 1; }
 
+// The squad listed once, unfiltered, for the four lists to be split from by type: what
+// Teamspieler_Ins_Array answers, when it lists the same players as the lists by type would
+// together (a club of the normal size whose players all exist); else -1, and the lists
+// are taken one by one (the list complains on each look then).
+int kader_einmal(int team, int* liste)
+{
+    if (team < 0 || team >= Team_Globale.anzahl_teams || team == Team_Globale.transfermarkt_team ||
+        !Team_Struktur_Array || Team_Struktur_Array[team].spieleranzahl > MAX_SPIELER_PRO_TEAM)
+        return -1;
+    int anzahl = 0;
+    const int32_t* roh = Team_Spielerliste(team, &anzahl);
+    if (!roh || Team_Struktur_Array[team].spieleranzahl > anzahl) return -1;
+    for (int i = 0; i < anzahl; ++i)
+        if (roh[i] >= 0 && !Spieler_Lesbarer_Datensatz(roh[i])) return -1;
+    return Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0);
+}
+
 // The last build: its lists and what it learnt about them stay as they are until the next
 // build, so a shape it only scored is filled from them when it is asked for.
 Autoaufstellung_Listen letzte_listen;
@@ -509,9 +535,17 @@ struct Kader {
     int platz[MAX_SPIELER_PRO_TEAM];
     int anzahl;
 
-    explicit Kader(int team)
+    explicit Kader(int team) { lesen(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0)); }
+    // The squad as Teamspieler_Ins_Array listed it unfiltered into liste (n its answer).
+    Kader(const int* liste, int n)
     {
-        anzahl = std::clamp(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+        std::copy(liste, liste + std::clamp(n, 0, MAX_SPIELER_PRO_TEAM), spieler);
+        lesen(n);
+    }
+
+    void lesen(int n)
+    {
+        anzahl = std::clamp(n, 0, MAX_SPIELER_PRO_TEAM);
         for (int i = 0; i < anzahl; ++i) platz[i] = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler[i], 0, READ);
     }
 
@@ -580,12 +614,18 @@ void Autoaufstellung_Attribute_Ordnen(Autoaufstellung_Eintrag* eintrag, int modu
         for (const auto& paar : AUSSCHLUSS)
             if (a == paar[1] && Autoaufstellung_Hat_Attribut(paar[0], eintrag)) gewicht[i] = 0;
     }
-    for (int runde = 0; runde + 1 < n; ++runde)
-        for (int i = 0; i + 1 < n - runde; ++i)
-            if (gewicht[i] < gewicht[i + 1]) {
-                std::swap(gewicht[i], gewicht[i + 1]);
-                std::swap(feld[i], feld[i + 1]);
-            }
+    // By weight, heaviest first, equal weights in their order: an insertion sort moving an
+    // attribute only before a strictly lighter one.
+    for (int i = 1; i < n; ++i) {
+        const int g = gewicht[i], a = feld[i];
+        int j = i;
+        for (; j > 0 && gewicht[j - 1] < g; --j) {
+            gewicht[j] = gewicht[j - 1];
+            feld[j] = feld[j - 1];
+        }
+        gewicht[j] = g;
+        feld[j] = a;
+    }
 }
 
 void Autoaufstellung_Aktiviere_Attribute(const Autoaufstellung_Eintrag* eintrag)
@@ -638,8 +678,19 @@ int Autoaufstellung_Bauen(int team)
         return 0;
     }
     Autoaufstellung_Listen& listen = letzte_listen;
+    int kader_liste[MAX_SPIELER_PRO_TEAM];
+    const int kader_anzahl = kader_einmal(team, kader_liste);
     for (int k = 0; k < 4; ++k) {
-        listen.anzahl[k] = Autoaufstellung_Sammle_Spieler(team, listen.liste[k], AUTO_LISTE, k + 1);
+        if (kader_anzahl >= 0) {
+            int spieler[MAX_SPIELER_PRO_TEAM];
+            int n = 0;
+            const int art = 3 - k; // forwards, midfielders, defenders, goalkeepers
+            for (int i = 0; i < kader_anzahl; ++i)
+                if (Spieler_Wert(SP_ART, kader_liste[i], 0, READ) == art) spieler[n++] = kader_liste[i];
+            listen.anzahl[k] = eintraege_fuellen(listen.liste[k], AUTO_LISTE, spieler, n);
+        } else {
+            listen.anzahl[k] = Autoaufstellung_Sammle_Spieler(team, listen.liste[k], AUTO_LISTE, k + 1);
+        }
         Autoaufstellung_Sortiere_Spieler(listen.liste[k], listen.anzahl[k] - 1, 2, 0);
     }
     int zaehler[3] = {}, flag[3] = {};
@@ -679,7 +730,7 @@ int Autoaufstellung_Bauen(int team)
     Autoaufstellung_Bester_Nach_Attributen(beste.eintrag, AUFSTELLUNG_ELF);
     // The squad stays the same while the places are handed out: it is listed once, and
     // nothing but the handing out writes a slot.
-    Kader kader(team);
+    Kader kader = kader_anzahl >= 0 ? Kader(kader_liste, kader_anzahl) : Kader(team);
     for (int pos = 0; pos < AUTO_LISTE; ++pos) {
         const int p = beste.eintrag[pos].spieler;
         if (p < 0) continue; // the lists hold only the club's own players

@@ -248,6 +248,50 @@ TEST_F(Attribut_Test, TheTrainableListAnswersAsTheSingleQuestions)
     }
 }
 
+// The builder's one look at a player gives what the two lists give: the learned ones and
+// the negative ones, their counts and their complaints about too many, for field players
+// and goalkeepers with states and thresholds around the limits (more than 18 learned, more
+// than three active, negative traits among them or not), and for a player who does not exist.
+TEST_F(Attribut_Test, TheLearnedAndNegativeListsAtOnceAnswerAsTheTwoLists)
+{
+    std::mt19937 zufall(4711);
+    const auto ziehen = [&](int bis) { return static_cast<int>(zufall() % static_cast<unsigned>(bis)); };
+    struct Antwort {
+        std::array<int, 18> gelernt;
+        std::array<int, 3> negative;
+        int gelernt_anzahl, negative_anzahl;
+        std::vector<std::string> meldungen;
+        bool operator==(const Antwort&) const = default;
+    };
+    for (int runde = 0; runde < 400; ++runde) {
+        for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) Attribut_Definition[a].noetige_punkte = 1 + ziehen(3);
+        // Few, many or nearly all attributes held or active.
+        const int dichte = 1 + ziehen(4);
+        for (int p : {feld, torwart})
+            for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
+                setze(p, a, ziehen(4) < dichte ? 1 + ziehen(4) : ziehen(2) - 1);
+        for (int p : {feld, torwart, Spieler_Anzahl + 3}) {
+            Antwort zwei{}, eins{};
+            {
+                Box_Capture cap;
+                zwei.gelernt_anzahl = Attribute_Get_Attribute(p, zwei.gelernt.data(), 18, 1);
+                zwei.negative_anzahl = Attribute_Get_Attribute(p, zwei.negative.data(), 3, 2);
+                zwei.meldungen = cap.log();
+            }
+            {
+                Box_Capture cap;
+                Attribute_Gelernte_Und_Negative(p, eins.gelernt.data(), &eins.gelernt_anzahl, eins.negative.data(),
+                                                &eins.negative_anzahl);
+                eins.meldungen = cap.log();
+            }
+            ASSERT_TRUE(eins == zwei) << "round " << runde << " player " << p << ": " << eins.gelernt_anzahl << "/"
+                                      << zwei.gelernt_anzahl << " learned, " << eins.negative_anzahl << "/"
+                                      << zwei.negative_anzahl << " negative, " << eins.meldungen.size() << "/"
+                                      << zwei.meldungen.size() << " messages";
+        }
+    }
+}
+
 TEST_F(Attribut_Test, RecheckRestoresTheRules)
 {
     setze(feld, 25, 120); // learning, prerequisite 2 missing

@@ -307,6 +307,10 @@ struct Listen_Stand {
     int gesperrt_anzahl[4] = {};
     int gesperrt_typ[4][AUTO_LISTE];
     Autoaufstellung_Eintrag gesperrt[4][AUTO_LISTE];
+    // Who can play, in the list's order: the m-th one's index, and score plus extra of the
+    // first m together (the scores and extras stay as they are for the rest of the build).
+    int frei_index[4][AUTO_LISTE];
+    int frei_summe[4][AUTO_LISTE + 1];
 
     // A new build: nothing is known (the rest is written before it is read).
     void neu()
@@ -342,6 +346,14 @@ void erster_blick(Autoaufstellung_Listen* listen, Listen_Stand* stand, int k)
             spielt[i] = verfuegbar(l[i].spieler);
             typ[i] = typ_von(l[i]);
         }
+    int m = 0;
+    stand->frei_summe[k][0] = 0;
+    for (int i = 0; i < anzahl; ++i)
+        if (spielt[i]) {
+            stand->frei_index[k][m] = i;
+            stand->frei_summe[k][m + 1] = stand->frei_summe[k][m] + l[i].bewertung + l[i].extra;
+            ++m;
+        }
     stand->geordnet[k] = true;
 }
 
@@ -360,15 +372,20 @@ int wertung_von(const int* form, const int* aktiv, Autoaufstellung_Listen* liste
         erster_blick(listen, stand, k);
         if (anzahl - stand->gesperrt_anzahl[k] < n) return 0;
         const Autoaufstellung_Eintrag* l = listen->liste[k];
-        const bool* spielt = stand->spielt[k];
-        for (int i = 0, genommen = 0; i < anzahl && genommen < n && elf < AUFSTELLUNG_ELF; ++i) {
-            if (!spielt[i]) continue;
+        // The first nimm who can play; only those within a change's reach carry a deduction.
+        const int nimm = std::max(0, std::min(n, AUFSTELLUNG_ELF - elf));
+        wertung += stand->frei_summe[k][nimm];
+        elf += nimm;
+        int reichweite = 0;
+        for (int j = 0; j < wechsel; ++j)
+            if (w[j].liste == k) reichweite = std::max(reichweite, std::min(w[j].f, anzahl));
+        for (int m = 0; m < nimm; ++m) {
+            const int i = stand->frei_index[k][m];
+            if (i >= reichweite) break;
             int abzug = 0;
             for (int j = 0; j < wechsel; ++j)
                 if (w[j].liste == k && i < std::min(w[j].f, anzahl)) abzug = abzug_fuer(l[i], w[j].typ, w[j].klasse);
-            wertung += l[i].bewertung - abzug + l[i].extra;
-            ++genommen;
-            ++elf;
+            wertung -= abzug;
         }
     }
     return wertung;
@@ -558,16 +575,30 @@ struct Kader {
     }
 };
 
-// The player takes the place; whoever of the squad held it gets his old one.
+// The player takes the place; whoever of the squad held it gets his old one. One look
+// over the squad finds both the holder and the player's own entry; a player listed more
+// than once has each of his entries brought up to date.
 void platz_tauschen(Kader& kader, int spieler, int platz)
 {
     const int alt = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, 0, READ);
-    for (int i = 0; i < kader.anzahl; ++i)
-        if (kader.spieler[i] != spieler && kader.platz[i] == platz) {
-            kader.setzen(kader.spieler[i], alt);
-            break;
+    int inhaber = -1, selbst = -1;
+    bool mehrfach = false;
+    for (int i = 0; i < kader.anzahl; ++i) {
+        if (kader.spieler[i] == spieler) {
+            if (selbst >= 0) mehrfach = true;
+            else selbst = i;
+        } else if (inhaber < 0 && kader.platz[i] == platz) {
+            inhaber = i;
         }
-    kader.setzen(spieler, platz);
+    }
+    if (inhaber >= 0) kader.setzen(kader.spieler[inhaber], alt);
+    if (mehrfach) {
+        kader.setzen(spieler, platz);
+        return;
+    }
+    Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, platz, WRITE);
+    const int gelesen = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, 0, READ);
+    if (selbst >= 0) kader.platz[selbst] = gelesen;
 }
 
 } // namespace

@@ -53,9 +53,10 @@ int block_schreiben(FILE* stream)
     ok &= schreibe_32(stream, Spieler_Get_Gewerkschafts_Praesi());
     if (anzahl <= 0) return ok;
     size_t n = static_cast<size_t>(anzahl);
-    ok &= IO_Write_Packed(stream, Spieler_Struktur_Array, n * sizeof(Spieler_Struktur));
-    // These two change in few weeks of a season: their packing is kept between saves.
-    static IO_Pack_Gedaechtnis client_egal, fix;
+    // The arrays change in few places from one weekly save to the next (the last two in
+    // few weeks of a season): their packing is kept between saves.
+    static IO_Pack_Gedaechtnis struktur, client_egal, fix;
+    ok &= IO_Write_Packed_Gemerkt(stream, Spieler_Struktur_Array, n * sizeof(Spieler_Struktur), &struktur);
     ok &= IO_Write_Packed_Gemerkt(stream, Spieler_Client_Egal_Array, n * sizeof(Spieler_Client_Egal), &client_egal);
     ok &= IO_Write_Packed_Gemerkt(stream, Spieler_Fix_Array, n * sizeof(Spieler_Fix), &fix);
     return ok;

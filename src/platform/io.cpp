@@ -241,12 +241,26 @@ int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Geda
     if (gedaechtnis) {
         auto& g = *gedaechtnis;
         const auto* roh = static_cast<const unsigned char*>(data);
-        if (g.gepackt.empty() || g.roh.size() != n || (n > 0 && std::memcmp(g.roh.data(), roh, n) != 0)) {
-            g.gepackt.resize(static_cast<size_t>(bound));
-            g.gepackt.resize(Util_RLE_Pack(data, g.gepackt.data(), static_cast<uint32_t>(n)));
+        // The buffers only grow: filling room that is written over anyway would cost more
+        // than packing what changed.
+        const auto platz = [bound](std::vector<unsigned char>& v) {
+            if (v.size() < bound) v.resize(static_cast<size_t>(bound));
+        };
+        if (g.laenge == 0) {
+            platz(g.gepackt);
+            g.laenge = Util_RLE_Pack(data, g.gepackt.data(), static_cast<uint32_t>(n));
             g.roh.assign(roh, roh + n);
+        } else if (g.roh.size() != n || (n > 0 && std::memcmp(g.roh.data(), roh, n) != 0)) {
+            // Changed in places: packed around them, taking over the rest of the last packing.
+            platz(g.frei);
+            const size_t alt_n = g.roh.size();
+            if (alt_n < n) g.roh.resize(n);
+            g.laenge = Util_RLE_Repack(g.roh.data(), static_cast<uint32_t>(alt_n), g.gepackt.data(), data, g.frei.data(),
+                                       static_cast<uint32_t>(n));
+            g.roh.resize(n);
+            g.gepackt.swap(g.frei);
         }
-        return gepackt_schreiben(file, g.gepackt.data(), static_cast<uint32_t>(g.gepackt.size()));
+        return gepackt_schreiben(file, g.gepackt.data(), g.laenge);
     }
     void* work = W32_Memory_H_Alloc(static_cast<size_t>(bound), reinterpret_cast<const void*>(&IO_Write_Packed));
     if (!work) return 0;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <cstdint>
 #include <vector>
 
 // The two constants of the scrambled section. Writer and reader share them; a save
@@ -37,12 +38,15 @@ FILE* IO_Open_Write_Memory(char** data, size_t* size);
 int IO_Write(FILE* file, const void* data, size_t n);
 int IO_Read(FILE* file, void* buffer, size_t n);
 int IO_Write_Packed(FILE* file, const void* data, size_t n);
-// A block written packed again and again whose bytes seldom change (the players' fixed
-// data in the weekly autosave): the memory keeps the raw bytes of the last write with
-// their packing, and the block is packed again only when its bytes differ. The bytes
-// are compared in full on every write, so no change to the block can leave it stale.
+// A block written packed again and again whose bytes change little (the players' arrays
+// in the weekly autosave): the memory keeps the raw bytes of the last write with their
+// packing. Unchanged bytes give the kept packing; a block changed in places is packed
+// only around the changes, the rest of the kept packing taken over. The bytes are
+// compared in full on every write, so no change to the block can leave it stale.
 struct IO_Pack_Gedaechtnis {
-    std::vector<unsigned char> roh, gepackt;
+    std::vector<unsigned char> roh;           // the bytes of the last write
+    std::vector<unsigned char> gepackt, frei; // their packing (laenge bytes) and room for the next
+    uint32_t laenge = 0;                      // 0: nothing kept yet
 };
 int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Gedaechtnis* gedaechtnis);
 // Reads one packed block into a destination of expected_size bytes. A block that

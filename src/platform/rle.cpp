@@ -146,17 +146,19 @@ inline uint32_t dreier_ab(const unsigned char* s, uint32_t i, uint32_t bis, uint
     return bis;
 }
 
-} // namespace
-
 // Three or more equal bytes make a fill run of up to 125; everything else goes into
 // literal runs of up to 125 that end where three equal bytes begin. A literal run never
-// takes the last byte: it stands alone unless a fill run ends on it.
-uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
+// takes the last byte: it stands alone unless a fill run ends on it. Where a run begins
+// and what it holds depends only on the bytes from its start on and on n, so packing
+// may start at any place where a run of the whole block's packing begins.
+struct Stand {
+    uint32_t i, out;
+};
+
+// Packs the runs that begin at i and after into dst from out on, until a run ends at or
+// beyond stop; gives the place reached in the source and in the destination.
+Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t stop, unsigned char* dst, uint32_t out)
 {
-    const unsigned char* src = static_cast<const unsigned char*>(source);
-    unsigned char* dst = static_cast<unsigned char*>(destination);
-    uint32_t out = RLE_HEADER;
-    uint32_t i = 0;
 #if defined(__SSE2__)
     // Most runs are short, so the cost lies in telling where each one ends. Masks of
     // the next 64 places (equal to the next byte; three equal bytes begin here) are
@@ -169,7 +171,7 @@ uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
         uint32_t w = 0;
         uint64_t gleich = 0, drei = 0;
         bool neu = true;
-        while (i + 1024 <= n) {
+        while (i + 1024 <= n && i < stop) {
             if (neu) {
                 w = i;
                 gleich = 0;
@@ -215,7 +217,7 @@ uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
         }
     }
 #endif
-    while (i < n) {
+    while (i < n && i < stop) {
         uint32_t control = out++;
         if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) {
             const uint32_t bis = n - i > RLE_MAX_RUN ? i + RLE_MAX_RUN : n;
@@ -237,10 +239,120 @@ uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
             dst[control] = static_cast<unsigned char>(0x80 + count);
         }
     }
+    return {i, out};
+}
+
+uint32_t abschliessen(unsigned char* dst, uint32_t n, uint32_t out)
+{
     dst[out++] = 0;
     put_u32(dst, n);
     put_u32(dst + 4, out);
     return out;
+}
+
+// The first place from i on where a and b differ, or n.
+uint32_t erster_unterschied(const unsigned char* a, const unsigned char* b, uint32_t i, uint32_t n)
+{
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) {
+        __m128i gleich = _mm_cmpeq_epi8(sechzehn(a + i), sechzehn(b + i));
+        for (uint32_t q = 16; q < 64; q += 16) gleich = _mm_and_si128(gleich, _mm_cmpeq_epi8(sechzehn(a + i + q), sechzehn(b + i + q)));
+        if (maske(gleich) != 0xFFFFu) break;
+    }
+    for (; i + 16 <= n; i += 16)
+        if (const unsigned anders = ~maske(_mm_cmpeq_epi8(sechzehn(a + i), sechzehn(b + i))) & 0xFFFFu)
+            return i + static_cast<uint32_t>(std::countr_zero(anders));
+#endif
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return i;
+    return n;
+}
+
+// The first place from d on where a and b agree in STILL bytes in a row (counted in
+// pieces of 32), or n: the end of a stretch of changes.
+constexpr uint32_t STILL = 160;
+uint32_t ruhe_ab(const unsigned char* a, const unsigned char* b, uint32_t d, uint32_t n)
+{
+    uint32_t ruhig = d;
+    for (uint32_t p = d; p + 32 <= n; p += 32) {
+#if defined(__SSE2__)
+        const bool gleich = maske(_mm_and_si128(_mm_cmpeq_epi8(sechzehn(a + p), sechzehn(b + p)),
+                                                _mm_cmpeq_epi8(sechzehn(a + p + 16), sechzehn(b + p + 16)))) == 0xFFFFu;
+#else
+        const bool gleich = std::memcmp(a + p, b + p, 32) == 0;
+#endif
+        if (!gleich) {
+            ruhig = p + 32;
+        } else if (p + 32 - ruhig >= STILL) {
+            return ruhig;
+        }
+    }
+    return n;
+}
+
+// The raw bytes one run of a packed block stands for, and the bytes it takes there.
+inline uint32_t lauf_roh(unsigned char control) { return control & 0x7Fu; }
+inline uint32_t lauf_gepackt(unsigned char control) { return control & 0x80u ? 1 + (control & 0x7Fu) : 2; }
+
+} // namespace
+
+uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
+{
+    unsigned char* dst = static_cast<unsigned char*>(destination);
+    const Stand s = laeufe_packen(static_cast<const unsigned char*>(source), n, 0, n, dst, RLE_HEADER);
+    return abschliessen(dst, n, s.out);
+}
+
+// A run of the earlier packing is taken over when the bytes its decision rests on are
+// unchanged: its own bytes and the two after it (a literal run ends where three equal
+// bytes begin), all before the end of the shorter block unless both end alike. Where a
+// change lies, runs are packed afresh until one begins where a run of the earlier
+// packing began; from there its runs are taken over again. The bytes packed afresh hold
+// every change, so copying them brings the kept bytes up to date.
+uint32_t Util_RLE_Repack(unsigned char* old_source, uint32_t old_n, const void* old_block, const void* source, void* destination,
+                         uint32_t n)
+{
+    unsigned char* alt = old_source;
+    const unsigned char* alt_block = static_cast<const unsigned char*>(old_block);
+    const unsigned char* src = static_cast<const unsigned char*>(source);
+    unsigned char* dst = static_cast<unsigned char*>(destination);
+    const uint32_t gemeinsam = old_n < n ? old_n : n;
+    uint32_t i = 0, out = RLE_HEADER;
+    // The earlier run that begins at or after i (or the end of the earlier block): its raw
+    // start and its place in the old block.
+    uint32_t ai = 0, ao = RLE_HEADER;
+    while (i < n) {
+        uint32_t stop = ai > i ? ai : n;
+        if (ai == i && ai < old_n) {
+            const uint32_t d = erster_unterschied(alt, src, i, gemeinsam);
+            const bool bis_zum_ende = d == n && old_n == n;
+            const uint32_t von = ao;
+            while (ai < old_n) {
+                const unsigned char c = alt_block[ao];
+                if (!bis_zum_ende && static_cast<uint64_t>(ai) + lauf_roh(c) + 2 >= d) break;
+                ai += lauf_roh(c);
+                ao += lauf_gepackt(c);
+            }
+            std::memcpy(dst + out, alt_block + von, ao - von);
+            out += ao - von;
+            i = ai;
+            if (i == n) break;
+            // Changes close together are packed afresh in one go, up to where the bytes
+            // stay unchanged long enough for the runs to meet the earlier ones again.
+            stop = d < gemeinsam ? ruhe_ab(alt, src, d, gemeinsam) : n;
+            if (stop <= i) stop = i + 1;
+        }
+        const Stand s = laeufe_packen(src, n, i, stop, dst, out);
+        std::memcpy(alt + i, src + i, s.i - i);
+        i = s.i;
+        out = s.out;
+        while (ai < i && ai < old_n) {
+            const unsigned char c = alt_block[ao];
+            ai += lauf_roh(c);
+            ao += lauf_gepackt(c);
+        }
+    }
+    return abschliessen(dst, n, out);
 }
 
 int64_t Util_RLE_Raw_Length(const void* block, size_t block_length)

@@ -18,6 +18,13 @@ constexpr uint64_t Util_RLE_Max_Raw(uint64_t n) { return n < RLE_HEADER ? 0 : (n
 // length). The destination must hold Util_RLE_Max_Packed(n) bytes.
 uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n);
 
+// Packs n source bytes into the same block as Util_RLE_Pack, taking over what it can of
+// old_block, the packing of the old_n bytes of old_source: a block that changed in a few
+// places is packed only around them. old_source must hold room for n bytes; on return
+// its first n bytes are those of source. The destination overlaps none of the others.
+uint32_t Util_RLE_Repack(unsigned char* old_source, uint32_t old_n, const void* old_block, const void* source, void* destination,
+                         uint32_t n);
+
 // Unpacks a block of block_length bytes into a destination of capacity bytes and
 // returns the number of bytes written. A block whose packed length lies outside
 // block_length, or whose runs leave the block or the destination, is refused

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <random>
@@ -244,6 +245,89 @@ TEST(Rle, PacksLargeBlocksExactlyAsByteByByte)
             raw.resize(ziel - rng() % 200);
             ASSERT_EQ(pack(raw), pack_byteweise(raw)) << form.name << ", probe " << probe << ", " << raw.size() << " bytes";
         }
+}
+
+size_t stelle(std::mt19937& rng, const Bytes& b) { return static_cast<size_t>(rng() % b.size()); }
+
+// A block packed again after it changed, taking over the runs of its last packing where
+// the bytes stayed: it must be the block a fresh packing gives, whatever changed where.
+// Each round changes the block the round before left (its bytes, or its length) and
+// repacks from the repacked block, as one weekly save follows the other. The bytes come from a small alphabet, so
+// that changes make, break, lengthen and shorten runs of both kinds at every place.
+TEST(Rle, RepackingAChangedBlockGivesItsFreshPacking)
+{
+    using Aendern = void (*)(std::mt19937&, Bytes&);
+    struct Aenderung {
+        const char* name;
+        Aendern machen;
+    };
+    const Aenderung aenderungen[] = {
+        {"nothing", [](std::mt19937&, Bytes&) {}},
+        {"one byte", [](std::mt19937& rng, Bytes& b) { b[stelle(rng, b)] = static_cast<unsigned char>(rng() % 3); }},
+        {"the first byte", [](std::mt19937&, Bytes& b) { b[0] = static_cast<unsigned char>(b[0] + 1); }},
+        {"the last byte", [](std::mt19937&, Bytes& b) { b.back() = static_cast<unsigned char>(b.back() + 1); }},
+        {"a run made",
+         [](std::mt19937& rng, Bytes& b) {
+             const size_t p = stelle(rng, b), l = std::min<size_t>(3 + rng() % 200, b.size() - p);
+             std::memset(&b[p], static_cast<int>(rng() % 3), l);
+         }},
+        {"a stretch of noise",
+         [](std::mt19937& rng, Bytes& b) {
+             const size_t p = stelle(rng, b), l = std::min<size_t>(1 + rng() % 400, b.size() - p);
+             for (size_t k = p; k < p + l; ++k) b[k] = static_cast<unsigned char>(rng());
+         }},
+        {"scattered bytes",
+         [](std::mt19937& rng, Bytes& b) {
+             for (int k = 0; k < 40; ++k) b[stelle(rng, b)] = static_cast<unsigned char>(rng() % 3);
+         }},
+        {"every byte",
+         [](std::mt19937&, Bytes& b) {
+             for (auto& x : b) x = static_cast<unsigned char>(x + 1);
+         }},
+        {"shorter", [](std::mt19937& rng, Bytes& b) { b.resize(b.size() - rng() % std::min<size_t>(b.size(), 300)); }},
+        {"longer",
+         [](std::mt19937& rng, Bytes& b) {
+             for (size_t k = 1 + rng() % 300; k > 0 && b.size() < 8000; --k) b.push_back(static_cast<unsigned char>(rng() % 3));
+         }},
+        {"a byte near the end, shorter",
+         [](std::mt19937& rng, Bytes& b) {
+             b[b.size() - 1 - rng() % std::min<size_t>(b.size(), 5)] ^= 1;
+             if (b.size() > 1) b.pop_back();
+         }},
+    };
+    const size_t groessen[] = {1, 2, 3, 130, 1023, 1024, 1200, 6000};  // where each chain begins
+    std::mt19937 rng(5077);
+    for (const size_t n : groessen) {
+        Bytes roh(n);
+        for (size_t k = 0; k < n;) {
+            const size_t l = std::min<size_t>(rng() % 2 ? 1 + rng() % 4 : 1 + rng() % 140, n - k);
+            const unsigned char b = static_cast<unsigned char>(rng() % 3);
+            for (size_t e = 0; e < l; ++e) roh[k + e] = rng() % 4 ? b : static_cast<unsigned char>(rng() % 3);
+            k += l;
+        }
+        Bytes gepackt = pack(roh);
+        for (int runde = 0; runde < 400; ++runde) {
+            const Aenderung& a = aenderungen[rng() % std::size(aenderungen)];
+            Bytes neu = roh;
+            a.machen(rng, neu);
+            Bytes wieder(Util_RLE_Max_Packed(neu.size()) + 16, 0xCC);
+            // The kept bytes are brought up to the new ones.
+            Bytes gemerkt = roh;
+            gemerkt.resize(std::max(roh.size(), neu.size()));
+            const uint32_t laenge = Util_RLE_Repack(gemerkt.data(), static_cast<uint32_t>(roh.size()), gepackt.data(), neu.data(),
+                                                    wieder.data(), static_cast<uint32_t>(neu.size()));
+            const std::string fall = std::string(a.name) + ", " + std::to_string(roh.size()) + " -> " +
+                                     std::to_string(neu.size()) + " bytes, round " + std::to_string(runde);
+            // Nothing is written past the block.
+            for (size_t k = laenge; k < wieder.size(); ++k) ASSERT_EQ(wieder[k], 0xCC) << fall;
+            wieder.resize(laenge);
+            ASSERT_EQ(wieder, pack(neu)) << fall;
+            gemerkt.resize(neu.size());
+            ASSERT_EQ(gemerkt, neu) << fall;
+            roh = neu;
+            gepackt = wieder;
+        }
+    }
 }
 
 TEST(Rle, UnpackerAcceptsRunsUpTo127AndStopsAtThePackedLength)

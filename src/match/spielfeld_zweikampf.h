@@ -5,6 +5,7 @@
 #include "match/spielfeld_daten.h"
 
 #include <cmath>
+#include <limits>
 
 void Spielfeld_Zweikaempfe(Spielfeld_Daten* d);
 // Where the ball was at the start of the frame, before anything moved.
@@ -24,10 +25,13 @@ float Spielfeld_Abprall_Anteil(float vx0, float vy0, float vx, float vy);
 // of squares, which differs in the last bit). The duels ask it some forty times a
 // frame, so the finite case is worked out here, as the C library does it: the squares
 // in double, which holds them exactly, their sum and root in double, rounded to float.
+// The square of a finite float cannot overflow a double, so the sum is finite exactly
+// when both differences are; one test of the sum tells the finite case.
 inline float Spielfeld_Zweikampf_Abstand(float ax, float ay, float bx, float by)
 {
     const float x = ax - bx, y = ay - by;
-    if (!std::isfinite(x) || !std::isfinite(y)) return std::hypot(x, y);
     const double dx = x, dy = y;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    const double summe = dx * dx + dy * dy;
+    if (!(summe <= std::numeric_limits<double>::max())) return std::hypot(x, y);
+    return static_cast<float>(std::sqrt(summe));
 }

@@ -408,6 +408,20 @@ Rastport* Rastport_Erzeugen_Leer(int width, int height, int depth)
     return rp;
 }
 
+bool Rastport_Wie_Erzeugt(const Rastport* rp, int width, int height, int depth)
+{
+    if (!rp || rp == &screen_rastport || rp->width != width || rp->height != height) return false;
+    if (rp->state || rp->reserved[0] || rp->reserved[1] || rp->rle_size) return false;
+    if (rp->mask || rp->bitmap2 || rp->bitmap3 || rp->alpha || rp->rle || rp->rgb) return false;
+    const Bitmap* bm = rp->bitmap;
+    if (!bm || bm == &screen_bitmap || !bm->pixels) return false;
+    const long long raw = pixel_bytes(width, height, depth);
+    return raw >= 0 && bm->tag == 0 && bm->width == width && bm->height == height && bm->depth == depth &&
+           bm->key_colour == 0 && bm->packed_size == 0 && bm->raw_size == static_cast<uint32_t>(raw) &&
+           bm->method == 0 && bm->keep_pixels == 1 && bm->keep_packed == 0 && bm->screen_flag == 0 &&
+           !bm->palette && !bm->packed;
+}
+
 bool Rastport_Pixel16(const Rastport* rp)
 {
     const Bitmap* bm = rp ? rp->bitmap : nullptr;

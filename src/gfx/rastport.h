@@ -127,6 +127,9 @@ Rastport* Rastport_Befreien_Einfach(Rastport* rp);
 // A scratch rastport of width x height at the depth whose pixels are all 0; NULL when
 // the rastport or its bitmap cannot be had.
 Rastport* Rastport_Erzeugen_Leer(int width, int height, int depth);
+// True when the rastport is as Rastport_Erzeugen(width, height, depth, 0, 0) made it, its
+// pixels aside: one plain bitmap of its size and depth, nothing else attached.
+bool Rastport_Wie_Erzeugt(const Rastport* rp, int width, int height, int depth);
 // True when the colour bitmap holds the rastport's width x height pixels at depth 15 or
 // 16, so that the 16-bit loops may address them.
 bool Rastport_Pixel16(const Rastport* rp);

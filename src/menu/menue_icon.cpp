@@ -212,7 +212,10 @@ void Menue_Bitmaps_Befreien(int bilder_behalten)
     Menue_Scrollscreen_Bitmap_Befreien();
     for (Screen_Icon* icon : Menue_Registry.nach_nummer)
         if (icon) Menue_Einzel_Icon_Speicher_Befreien(icon);
-    if (!bilder_behalten) Menue_Slave_Rastports_Bilder_Befreien();
+    if (!bilder_behalten) {
+        Menue_Slave_Rastports_Bilder_Befreien();
+        Menue_Icon_Bitmaps_Vorrat_Befreien();
+    }
 }
 
 void Menue_Einzel_Icon_Speicher_Befreien(Screen_Icon* icon)
@@ -225,8 +228,14 @@ void Menue_Einzel_Icon_Speicher_Befreien(Screen_Icon* icon)
     Screen_Icon* rec = Menue_Registry.nach_nummer[icon->nummer];
     // The field holds a name, not a bitmap, on icons whose picture is named.
     if (!rec || (rec->flags & ICON_FLAG_BILDNAME)) return;
-    if (rec->bitmap_oder_name.bitmap) rec->bitmap_oder_name.bitmap = Rastport_Befreien(rec->bitmap_oder_name.bitmap);
+    Rastport* rp = rec->bitmap_oder_name.bitmap;
     rec->bitmap_oder_name.bitmap = nullptr;
+    if (!rp) return;
+    // A screen copy is made anew each time; a plain bitmap may serve the next icon.
+    if (rec->flags & ICON_FLAG_ABGEDUNKELT)
+        Rastport_Befreien(rp);
+    else
+        Menue_Icon_Bitmap_Zuruecklegen(rp);
 }
 
 int Menue_Screen_Icon_Ist_Vorhanden(int nummer)

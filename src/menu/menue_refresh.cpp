@@ -26,6 +26,30 @@ namespace {
 constexpr int MAX_SCROLLBUTTONS = 199;
 constexpr int FEHLER_FARBE = 50055;
 
+// Bitmaps of plain-colour icons that left the screen. A screen built anew every day
+// gives up its plain rows and tokens each time and asks for the same sizes again; a
+// kept bitmap goes to the next icon of its size, whose colour then fills all of it.
+constexpr int VORRAT_PLAETZE = 64;
+constexpr uint64_t VORRAT_BYTES = 4u << 20;  // a few screens' worth, never dozens of full screens
+Rastport* vorrat[VORRAT_PLAETZE];
+int vorrat_anzahl = 0;
+uint64_t vorrat_bytes = 0;
+
+Rastport* vorrat_nehmen(int breite, int hoehe, int tiefe)
+{
+    // Only where the fill reaches every pixel.
+    if (tiefe != 15 && tiefe != 16) return nullptr;
+    for (int i = vorrat_anzahl - 1; i >= 0; --i) {
+        Rastport* rp = vorrat[i];
+        if (rp->width != breite || rp->height != hoehe || rp->bitmap->depth != tiefe) continue;
+        vorrat[i] = vorrat[--vorrat_anzahl];
+        vorrat[vorrat_anzahl] = nullptr;
+        vorrat_bytes -= rp->bitmap->raw_size;
+        return rp;
+    }
+    return nullptr;
+}
+
 // The picture that dims the screen copy behind a dialog.
 constexpr int BILD_ABDUNKELN = 8331;
 
@@ -250,6 +274,27 @@ void Menue_Screen_Refresh()
 
 void Menue_Bilder_Ungesehen_Auslassen(bool an) { ungesehen_auslassen = an; }
 
+void Menue_Icon_Bitmap_Zuruecklegen(Rastport* rp)
+{
+    if (!rp) return;
+    if (vorrat_anzahl < VORRAT_PLAETZE && rp->bitmap && vorrat_bytes + rp->bitmap->raw_size <= VORRAT_BYTES &&
+        Rastport_Wie_Erzeugt(rp, rp->width, rp->height, rp->bitmap->depth)) {
+        for (int i = 0; i < vorrat_anzahl; ++i)
+            if (vorrat[i] == rp) return;
+        vorrat[vorrat_anzahl++] = rp;
+        vorrat_bytes += rp->bitmap->raw_size;
+        return;
+    }
+    Rastport_Befreien(rp);
+}
+
+void Menue_Icon_Bitmaps_Vorrat_Befreien()
+{
+    for (int i = 0; i < vorrat_anzahl; ++i) vorrat[i] = Rastport_Befreien(vorrat[i]);
+    vorrat_anzahl = 0;
+    vorrat_bytes = 0;
+}
+
 void Menue_Icon_Blit(Screen_Icon* icon)
 {
     if (!icon) {
@@ -358,9 +403,11 @@ Rastport* Menue_Screen_Icon_Bitmap(Screen_Icon* icon, int* breite, int* hoehe)
             fehler = true;
         }
         if (!icon->bitmap_oder_name.bitmap) {
-            Rastport* neu = Rastport_Erzeugen(icon->breite, icon->hoehe, W32_Win_Display.depth, 0, 0);
+            const bool abgedunkelt = icon->flags & ICON_FLAG_ABGEDUNKELT;
+            Rastport* neu = abgedunkelt ? nullptr : vorrat_nehmen(icon->breite, icon->hoehe, W32_Win_Display.depth);
+            if (!neu) neu = Rastport_Erzeugen(icon->breite, icon->hoehe, W32_Win_Display.depth, 0, 0);
             if (neu) {
-                if (icon->flags & ICON_FLAG_ABGEDUNKELT) {
+                if (abgedunkelt) {
                     kopie_machen(neu);
                     neue_kopien.push_back(icon);
                 } else if (icon->status & ICON_TRANSPARENT) {

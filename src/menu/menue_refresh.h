@@ -44,6 +44,11 @@ void Menue_Screen_Refresh();
 void Menue_Bilder_Ungesehen_Auslassen(bool an);
 void Menue_Icon_Blit(Screen_Icon* icon);
 Rastport* Menue_Screen_Icon_Bitmap(Screen_Icon* icon, int* breite, int* hoehe);
+// The bitmap of a plain-colour icon that leaves the screen: kept for the next such icon
+// of its size (which fills it whole), or freed when it is not as made or no room is left.
+void Menue_Icon_Bitmap_Zuruecklegen(Rastport* rp);
+// Frees the kept bitmaps.
+void Menue_Icon_Bitmaps_Vorrat_Befreien();
 Rastport* Menue_Blit_Rastport(Screen_Icon* icon, int* x, int* y);
 void Menue_Icon_Bild_Blit(Screen_Icon* icon, uint32_t status, int sx, int sy, int breite, int hoehe, Rastport* ziel,
                           int x, int y);

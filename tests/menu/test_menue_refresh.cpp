@@ -199,6 +199,51 @@ TEST_F(Refresh_Test, BadSizeGivesTheErrorSquare)
     EXPECT_EQ(screen_pixel(126, 110), hintergrund_pixel(126, 110));
 }
 
+TEST_F(Refresh_Test, APlainBitmapGivenUpServesTheNextIconOfItsSizeFilledWhole)
+{
+    // A plain icon leaves the screen after something drew into its bitmap; the next
+    // plain icon of its size gets that bitmap and must show its own colour all over it.
+    Menue_Hintergrund_Setzen(BILD_HINTERGRUND);
+    struct Fall {
+        const char* name;
+        uint16_t farbe;
+        uint32_t status;
+    };
+    const Fall faelle[] = {{"another colour", BLAU, 0}, {"the same colour", ROT, 0}, {"transparent", ROT, ICON_TRANSPARENT}};
+    int nummer = 50;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Screen_Icon* vorher = dazu(farbig(knopf(nummer++, 100, 100, 50, 30), ROT));
+        frame();
+        Rastport* bild = vorher->bitmap_oder_name.bitmap;
+        ASSERT_NE(bild, nullptr);
+        Blit_Fill(bild, 10, 10, 5, 5, GELB, nullptr);
+        Menue_Screen_Icon_Loeschen(-1, vorher);
+        Screen_Icon* danach = dazu(farbig(knopf(nummer++, 100, 100, 50, 30, 5, 1, f.status), f.farbe));
+        EXPECT_EQ(danach->bitmap_oder_name.bitmap, bild);
+        frame();
+        for (const auto& [x, y] : {std::pair{100, 100}, std::pair{112, 112}, std::pair{149, 129}})
+            EXPECT_EQ(screen_pixel(x, y), f.status ? hintergrund_pixel(x, y) : f.farbe) << x << "," << y;
+        Menue_Screen_Icon_Loeschen(-1, danach);
+    }
+    // Another size, or a bitmap with more than its pixels (a mask), is not handed on.
+    Screen_Icon* breit = dazu(farbig(knopf(nummer++, 100, 100, 50, 30), ROT));
+    Rastport* breites = breit->bitmap_oder_name.bitmap;
+    Menue_Screen_Icon_Loeschen(-1, breit);
+    Screen_Icon* flach = dazu(farbig(knopf(nummer++, 100, 100, 50, 20), BLAU));
+    ASSERT_NE(flach->bitmap_oder_name.bitmap, nullptr);
+    EXPECT_NE(flach->bitmap_oder_name.bitmap, breites);
+    EXPECT_EQ(flach->bitmap_oder_name.bitmap->height, 20);
+    Rastport* maskiert = flach->bitmap_oder_name.bitmap;
+    maskiert->mask = static_cast<uint8_t*>(W32_Memory_H_Alloc_Fill(Rastport_Maskengroesse(50, 20), nullptr, 0));
+    Menue_Screen_Icon_Loeschen(-1, flach);
+    Screen_Icon* ohne = dazu(farbig(knopf(nummer++, 300, 300, 50, 20), GRUEN));
+    ASSERT_NE(ohne->bitmap_oder_name.bitmap, nullptr);
+    EXPECT_EQ(ohne->bitmap_oder_name.bitmap->mask, nullptr);
+    frame();
+    EXPECT_EQ(screen_pixel(349, 319), GRUEN);
+}
+
 TEST_F(Refresh_Test, ModalIconHidesEveryOtherIconUntilItIsRemoved)
 {
     Menue_Hintergrund_Setzen(BILD_HINTERGRUND);

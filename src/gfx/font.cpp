@@ -188,6 +188,10 @@ int Font_Glyphen_Zeichnen(Rastport* target, FONT* font, const char* text, int* x
     }
     const Blit_Parameter* preset = &eigene;
     const int hoehe = font->glyphs->height;
+    // A run wholly above or below the target has every glyph clipped away: the pen
+    // moves on as always, nothing is drawn.
+    const long long unten = static_cast<long long>(y) + hoehe;
+    const bool sichtbar = hoehe > 0 && y < target->height && unten > 0;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     int n = 0;
     for (; s[n] && s[n] != '^'; ++n) {
@@ -198,8 +202,11 @@ int Font_Glyphen_Zeichnen(Rastport* target, FONT* font, const char* text, int* x
         const int zelle = Font_Zelle(font, font->fixed_pitch, c);
         int einzug = 0;
         if (zelle && w < zelle) einzug = zelle / 2 - w / 2;
-        Blit_Draw(font->glyphs, font->x_offset[i], 0, font->width[i], hoehe, target, *x + einzug, y, preset);
-        if (font->bold) Blit_Draw(font->glyphs, font->x_offset[i], 0, font->width[i], hoehe, target, *x + einzug + 1, y, preset);
+        if (sichtbar) {
+            Blit_Draw(font->glyphs, font->x_offset[i], 0, font->width[i], hoehe, target, *x + einzug, y, preset);
+            if (font->bold)
+                Blit_Draw(font->glyphs, font->x_offset[i], 0, font->width[i], hoehe, target, *x + einzug + 1, y, preset);
+        }
         const int fett = font->bold ? 1 : 0;
         if (zelle)
             *x += zelle + fett;

@@ -131,6 +131,39 @@ TEST(Font, BoldDrawsTwiceOnePixelApartAndAdvancesOneMore)
     EXPECT_EQ(x, 7 + 3);
 }
 
+TEST(Font, ARunAboveOrBelowTheTargetDrawsNothingButMovesThePen)
+{
+    // Glyphs inked in every row: a run that reaches the target by one row shows that row.
+    Font_Holder h(make_font({{'A', 6}, {'B', 2}}));
+    Blit_Fill(h.f->glyphs, 0, 0, -1, -1, 0x1234, nullptr);
+    h.f->spacing = 1;
+    h.f->colour = RED;
+    for (int fett : {0, 1}) {
+        h.f->bold = fett;
+        Target ganz(40, 8);
+        int x = 3;
+        Font_Glyphen_Zeichnen(ganz.rp, h.f, "AB", &x, 0);
+        const int ende = x;
+        // The glyph row each y shows in the target's row 0 or 9 (-1: none reaches it).
+        const struct {
+            int y, zeile, glyphzeile;
+        } faelle[] = {{-1000, -1, -1}, {-8, -1, -1}, {-7, 0, 7}, {9, 9, 0}, {10, -1, -1}, {1000, -1, -1}};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::to_string(f.y) + (fett ? " bold" : ""));
+            Target t;
+            x = 3;
+            EXPECT_EQ(Font_Glyphen_Zeichnen(t.rp, h.f, "AB", &x, f.y), 2);
+            EXPECT_EQ(x, ende);
+            if (f.zeile < 0) {
+                EXPECT_TRUE(t.empty());
+            } else {
+                EXPECT_FALSE(ganz.columns(f.glyphzeile, RED).empty());
+                EXPECT_EQ(t.columns(f.zeile, RED), ganz.columns(f.glyphzeile, RED));
+            }
+        }
+    }
+}
+
 TEST(Font, CoverageFontsBlendTheColourAndAreNeverBold)
 {
     FONT* font = make_font({{'A', 3}}, 6, 8, 255);

@@ -262,6 +262,13 @@ int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Geda
         }
         return gepackt_schreiben(file, g.gepackt.data(), g.laenge);
     }
+    // Small blocks (a list's records, most of a save's blocks) are packed in a kept
+    // buffer: taking memory and giving it back cost more than packing them.
+    constexpr uint64_t KLEIN = 1 << 16;
+    if (bound <= KLEIN) {
+        thread_local unsigned char klein[KLEIN];
+        return gepackt_schreiben(file, klein, Util_RLE_Pack(data, klein, static_cast<uint32_t>(n)));
+    }
     void* work = W32_Memory_H_Alloc(static_cast<size_t>(bound), reinterpret_cast<const void*>(&IO_Write_Packed));
     if (!work) return 0;
     const int result = gepackt_schreiben(file, work, Util_RLE_Pack(data, work, static_cast<uint32_t>(n)));

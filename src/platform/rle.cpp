@@ -270,7 +270,7 @@ uint32_t erster_unterschied(const unsigned char* a, const unsigned char* b, uint
 
 // The first place from d on where a and b agree in STILL bytes in a row (counted in
 // pieces of 32), or n: the end of a stretch of changes.
-constexpr uint32_t STILL = 160;
+constexpr uint32_t STILL = 64;
 uint32_t ruhe_ab(const unsigned char* a, const unsigned char* b, uint32_t d, uint32_t n)
 {
     uint32_t ruhig = d;

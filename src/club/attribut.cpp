@@ -8,6 +8,13 @@
 #include "screens/screens.h"
 #include "season/season.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 int schwelle(int a) { return Attribut_Definition[a].noetige_punkte; }
@@ -350,6 +357,102 @@ int Attribute_Get_Trainierbare(int spieler, int* feld, int groesse)
     } else {
         for (int a = von; a <= bis && anzahl < groesse; ++a)
             if (ohne_stern_trainierbar(stand, torwart, a)) feld[anzahl++] = a;
+    }
+    if (anzahl < groesse && Attribute_Ist_Trainierbar(spieler, ATTRIBUT_STERN)) feld[anzahl++] = ATTRIBUT_STERN;
+    return anzahl;
+}
+
+namespace {
+
+constexpr uint64_t bits(int von, int bis) { return (~0ull >> (63 - bis)) & (~0ull << von); }
+constexpr uint64_t ALLE = bits(0, GLOBAL_MAX_ATTRIBUTE - 1);
+constexpr uint64_t FELD = bits(0, 39), TOR = bits(47, 52);
+
+} // namespace
+
+Attribut_Regeln::Attribut_Regeln()
+{
+    passend = true;
+    for (int a = 0; a < 64; ++a) {
+        int t = INT16_MAX;
+        if (a < GLOBAL_MAX_ATTRIBUTE) {
+            const Attribut_Definition_Struct& d = Attribut_Definition[a];
+            t = d.noetige_punkte;
+            if (t <= INT16_MIN + 1 || t > INT16_MAX) {
+                passend = false;
+                t = INT16_MAX;
+            }
+            uint64_t v = 0;
+            for (const int x : d.voraussetzung)
+                if (x >= 0 && x <= 52) v |= 1ull << x;
+            voraussetzungen[a] = v;
+            ober[a] = d.moeglich_wann[0];
+            unter[a] = d.moeglich_wann[1];
+        }
+        schwelle[a] = static_cast<int16_t>(t);
+        unter_schwelle[a] = static_cast<int16_t>(a < GLOBAL_MAX_ATTRIBUTE && passend ? t - 1 : INT16_MAX);
+    }
+}
+
+bool Attribute_Masken_Lesen(int spieler, const Attribut_Regeln& regeln, Attribut_Masken& masken)
+{
+    const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(spieler);
+    if (!s || !regeln.passend) return false;
+    int16_t z[64];
+    std::memcpy(z, s->attribute, sizeof s->attribute);
+    for (int a = GLOBAL_MAX_ATTRIBUTE; a < 64; ++a) z[a] = 0;
+    uint64_t g = 0, l = 0, x = 0;
+#if defined(__SSE2__)
+    const __m128i null = _mm_setzero_si128(), minus_eins = _mm_set1_epi16(-1);
+    for (int k = 0; k < 64; k += 16) {
+        const __m128i z0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + k));
+        const __m128i z1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + k + 8));
+        const __m128i u0 = _mm_load_si128(reinterpret_cast<const __m128i*>(regeln.unter_schwelle + k));
+        const __m128i u1 = _mm_load_si128(reinterpret_cast<const __m128i*>(regeln.unter_schwelle + k + 8));
+        const __m128i t0 = _mm_load_si128(reinterpret_cast<const __m128i*>(regeln.schwelle + k));
+        const __m128i t1 = _mm_load_si128(reinterpret_cast<const __m128i*>(regeln.schwelle + k + 8));
+        const auto maske = [](__m128i a, __m128i b) {
+            return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
+        };
+        g |= maske(_mm_cmpgt_epi16(z0, u0), _mm_cmpgt_epi16(z1, u1)) << k;
+        l |= maske(_mm_and_si128(_mm_cmpgt_epi16(z0, null), _mm_cmpgt_epi16(t0, z0)),
+                   _mm_and_si128(_mm_cmpgt_epi16(z1, null), _mm_cmpgt_epi16(t1, z1)))
+             << k;
+        x |= maske(_mm_cmpeq_epi16(z0, minus_eins), _mm_cmpeq_epi16(z1, minus_eins)) << k;
+    }
+#else
+    for (int a = 0; a < 64; ++a) {
+        g |= static_cast<uint64_t>(z[a] > regeln.unter_schwelle[a]) << a;
+        l |= static_cast<uint64_t>(z[a] > 0 && z[a] < regeln.schwelle[a]) << a;
+        x |= static_cast<uint64_t>(z[a] == -1) << a;
+    }
+#endif
+    masken.gehalten = g & ALLE;
+    masken.lernend = l & ALLE;
+    masken.gesperrt = x & ALLE;
+    return true;
+}
+
+int Attribute_Lernattribut_Aus(int spieler, const Attribut_Masken& masken)
+{
+    const uint64_t l = masken.lernend & (ist_torwart(spieler) ? TOR : FELD);
+    if (l) return std::countr_zero(l);
+    return (masken.lernend >> ATTRIBUT_STERN) & 1 ? ATTRIBUT_STERN : -1;
+}
+
+int Attribute_Trainierbare_Aus(int spieler, const Attribut_Regeln& regeln, const Attribut_Masken& masken, int* feld,
+                               int groesse)
+{
+    const int rest = Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ);
+    uint64_t kandidaten = (ist_torwart(spieler) ? TOR : FELD) & ~masken.gehalten & ~masken.gesperrt;
+    int anzahl = 0;
+    while (kandidaten && anzahl < groesse) {
+        const int a = std::countr_zero(kandidaten);
+        kandidaten &= kandidaten - 1;
+        if (regeln.voraussetzungen[a] & ~masken.gehalten) continue;
+        const int ober = regeln.ober[a], unter = regeln.unter[a];
+        if ((ober != -1 && rest > ober) || (unter != -1 && rest < unter)) continue;
+        feld[anzahl++] = a;
     }
     if (anzahl < groesse && Attribute_Ist_Trainierbar(spieler, ATTRIBUT_STERN)) feld[anzahl++] = ATTRIBUT_STERN;
     return anzahl;

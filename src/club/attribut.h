@@ -6,6 +6,8 @@
 #include "club/global.h"
 #include "club/spieler.h"
 
+#include <cstdint>
+
 constexpr int ATTRIBUT_STERN = 53;
 constexpr int ATTRIBUT_MAX_AKTIV = 3;
 constexpr int ATTRIBUT_MAX_FELD = 18;
@@ -71,6 +73,33 @@ int Attribute_Ist_Trainierbar(int spieler, int attribut);
 // The attributes Attribute_Ist_Trainierbar allows, in ascending order, at most groesse of
 // them (the star is looked at, and a finished one started again, only while there is room).
 int Attribute_Get_Trainierbare(int spieler, int* feld, int groesse);
+
+// A whole squad's attributes at once, for the computer training: the definitions' rules
+// are read once into Attribut_Regeln (valid while the definitions stay as they are), and a
+// player's 54 states are compared with every threshold in one go. Bit a of a mask stands
+// for attribute a.
+struct Attribut_Regeln {
+    alignas(16) int16_t unter_schwelle[64];  // threshold - 1; past the last attribute never reached
+    alignas(16) int16_t schwelle[64];
+    uint64_t voraussetzungen[GLOBAL_MAX_ATTRIBUTE];  // the prerequisites 0..52
+    int ober[GLOBAL_MAX_ATTRIBUTE], unter[GLOBAL_MAX_ATTRIBUTE];  // the window of remaining appearances
+    bool passend;  // every threshold fits the states' width
+    Attribut_Regeln();
+};
+struct Attribut_Masken {
+    uint64_t gehalten;  // at the threshold or beyond (Attribut_Stand_Gehalten)
+    uint64_t lernend;   // from 1 to below the threshold (as Attribute_Get_Lernattribut asks)
+    uint64_t gesperrt;  // -1
+};
+// False, with nothing read, where the player's record is not at hand or the thresholds do
+// not fit; the caller then asks attribute by attribute.
+bool Attribute_Masken_Lesen(int spieler, const Attribut_Regeln& regeln, Attribut_Masken& masken);
+// As Attribute_Get_Lernattribut and Attribute_Get_Trainierbare (the star and its restart
+// included), from masks just read for the player.
+int Attribute_Lernattribut_Aus(int spieler, const Attribut_Masken& masken);
+int Attribute_Trainierbare_Aus(int spieler, const Attribut_Regeln& regeln, const Attribut_Masken& masken, int* feld,
+                               int groesse);
+
 // Modes: 0 give with news, 5 give without news, 2 lock, 3 unlock; 1 and 4 change nothing.
 int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus);
 int Attribut_Toggle_Aktive(int spieler, int attribut);

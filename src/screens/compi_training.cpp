@@ -13,6 +13,8 @@
 #include "platform/sortmisch.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -27,10 +29,9 @@ struct Trainee {
     int lernattribut = -1;
     bool spitzenklasse = false;    // holds an attribute of cost class 3
     int trainierbar_anzahl = 0;
-    int hat_anzahl = 0;
+    int hat_anzahl = 0;            // held attributes, counted up to the list's size
     int mittelklasse_anzahl = 0;   // held attributes of cost class 1 or 2
     int trainierbar[COMPI_TRAINING_MAX_LISTE] = {};
-    int hat[COMPI_TRAINING_MAX_LISTE] = {};
     // The fixed part of each trainable attribute's score, and where in the random table
     // the draws of the list's sort begin (see liste_aufschieben).
     int fest[COMPI_TRAINING_MAX_LISTE] = {};
@@ -134,23 +135,42 @@ void liste_sortieren(Trainee& t)
     t.zufall_ab = -1;
 }
 
-Trainee trainee_aufnehmen(int p)
+// The held attributes looked at: the first COMPI_TRAINING_MAX_LISTE of them.
+void gehaltene_zaehlen(Trainee& t, uint64_t gehalten)
+{
+    while (std::popcount(gehalten) > COMPI_TRAINING_MAX_LISTE) gehalten &= ~(1ull << (63 - std::countl_zero(gehalten)));
+    constexpr uint64_t mittelklasse = ((1ull << 39) - 1) & ~((1ull << 20) - 1);  // 20..38
+    t.hat_anzahl = std::popcount(gehalten);
+    t.spitzenklasse = (gehalten >> 39) & 1;                                         // class 3: 39 only
+    t.mittelklasse_anzahl = std::popcount(gehalten & mittelklasse);
+}
+
+Trainee trainee_aufnehmen(int p, const Attribut_Regeln& regeln)
 {
     Trainee t;
     t.spieler = p;
+    Attribut_Masken m;
+    if (Attribute_Masken_Lesen(p, regeln, m)) {
+        // All states at once, read from the record once.
+        t.lernattribut = Attribute_Lernattribut_Aus(p, m);
+        t.trainierbar_anzahl = Attribute_Trainierbare_Aus(p, regeln, m, t.trainierbar, COMPI_TRAINING_MAX_LISTE);
+        // Looking at the star may have started a finished one again.
+        const bool stern = Attribut_Stand_Gehalten(Spieler_Wert(ATTRIBUT_STERN, p, 0, READ), ATTRIBUT_STERN);
+        gehaltene_zaehlen(t, (m.gehalten & ~(1ull << ATTRIBUT_STERN)) | (static_cast<uint64_t>(stern) << ATTRIBUT_STERN));
+        liste_aufschieben(t);
+        return t;
+    }
     t.lernattribut = Attribute_Get_Lernattribut(p);
     // Looking at the star may start a finished one again: before the attributes held are counted.
     t.trainierbar_anzahl = Attribute_Get_Trainierbare(p, t.trainierbar, COMPI_TRAINING_MAX_LISTE);
-    // All 54 states of every trainee, twice per match of a computer club.
     const Attribut_Staende stand(p);
-    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL && t.hat_anzahl < COMPI_TRAINING_MAX_LISTE; ++a) {
+    uint64_t gehalten = 0;
+    for (int a = 0, n = 0; a < SPIELER_ATTRIBUT_ANZAHL && n < COMPI_TRAINING_MAX_LISTE; ++a)
         if (Attribut_Stand_Gehalten(stand(a), a)) {
-            t.hat[t.hat_anzahl++] = a;
-            const int klasse = Attribute_Get_Klasse(a);
-            if (klasse == 3) t.spitzenklasse = true;
-            if (klasse == 1 || klasse == 2) ++t.mittelklasse_anzahl;
+            gehalten |= 1ull << a;
+            ++n;
         }
-    }
+    gehaltene_zaehlen(t, gehalten);
     liste_aufschieben(t);
     return t;
 }
@@ -241,6 +261,7 @@ int training(int team, const Durchsicht* vorige, Durchsicht* neu)
     int spieler[MAX_SPIELER_PRO_TEAM];
     const int n = std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
     Trainee t[MAX_SPIELER_PRO_TEAM];
+    const Attribut_Regeln regeln;
     int anzahl = 0;
     for (int i = 0; i < n; ++i) {
         if (neu) neu->spieler[i] = LEER;
@@ -251,7 +272,7 @@ int training(int team, const Durchsicht* vorige, Durchsicht* neu)
             x = vorige->trainee[i];
             liste_aufschieben(x);
         } else {
-            x = trainee_aufnehmen(spieler[i]);
+            x = trainee_aufnehmen(spieler[i], regeln);
         }
         if (neu) merken(*neu, i, spieler[i], x);
     }

@@ -4,6 +4,7 @@
 #include "season/news.h"
 #include "season/news_test.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -290,6 +291,64 @@ TEST_F(Attribut_Test, TheLearnedAndNegativeListsAtOnceAnswerAsTheTwoLists)
                                       << zwei.meldungen.size() << " messages";
         }
     }
+}
+
+// A squad's quick reading (all states against all thresholds at once) answers as the
+// questions per player do: held, learning, locked, the attribute being learned and the
+// trainable list with the star's restart, under thresholds of every size.
+TEST_F(Attribut_Test, TheSquadsQuickReadingAnswersAsTheQuestionsPerPlayer)
+{
+    std::mt19937 zufall(11);
+    const auto wuerfeln = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    for (int runde = 0; runde < 400; ++runde) {
+        if (runde % 20 == 0) {
+            for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) {
+                Attribut_Definition_Struct& d = Attribut_Definition[a];
+                d.noetige_punkte = std::array{1, 2, 150, T, 32767}[static_cast<size_t>(wuerfeln(0, 4))];
+                for (int& v : d.voraussetzung) v = wuerfeln(0, 3) == 0 ? wuerfeln(-1, 53) : -1;
+                d.moeglich_wann[0] = wuerfeln(0, 2) == 0 ? wuerfeln(20, 110) : -1;
+                d.moeglich_wann[1] = wuerfeln(0, 2) == 0 ? wuerfeln(10, 60) : -1;
+            }
+        }
+        const Attribut_Regeln regeln;
+        ASSERT_TRUE(regeln.passend);
+        const int p = runde % 3 == 0 ? torwart : feld;
+        Spieler_Struktur& s = Spieler_Struktur_Array[p];
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
+            const int t = Attribut_Definition[a].noetige_punkte;
+            const int zustaende[] = {0, 0, -1, 1, t - 1, t, t + 1, 150, 32767};
+            s.attribute[a] = static_cast<int16_t>(std::min(zustaende[wuerfeln(0, 8)], 32767));
+        }
+        s.staerke = static_cast<int16_t>(1000 * wuerfeln(4, 8));
+        s.max_staerke = static_cast<int16_t>(1000 * wuerfeln(4, 8));
+        s.rest_einsaetze = static_cast<int16_t>(wuerfeln(5, 120));
+        const int groesse = std::array{0, 1, 4, 18, 54}[static_cast<size_t>(wuerfeln(0, 4))];
+        const Spieler_Struktur vorher = s;
+
+        Attribut_Masken m{};
+        ASSERT_TRUE(Attribute_Masken_Lesen(p, regeln, m));
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
+            ASSERT_EQ((m.gehalten >> a) & 1, static_cast<uint64_t>(Attribute_Hat_Attribut(p, a))) << runde << " " << a;
+            ASSERT_EQ((m.gesperrt >> a) & 1, static_cast<uint64_t>(z(p, a) == -1)) << runde << " " << a;
+        }
+        ASSERT_EQ(m.gehalten >> SPIELER_ATTRIBUT_ANZAHL | m.lernend >> SPIELER_ATTRIBUT_ANZAHL |
+                      m.gesperrt >> SPIELER_ATTRIBUT_ANZAHL, 0u);
+        ASSERT_EQ(Attribute_Lernattribut_Aus(p, m), Attribute_Get_Lernattribut(p)) << runde;
+
+        int erwartet[SPIELER_ATTRIBUT_ANZAHL];
+        const int n_erwartet = Attribute_Get_Trainierbare(p, erwartet, groesse);
+        const Spieler_Struktur danach = s;
+        s = vorher;
+        int liste[SPIELER_ATTRIBUT_ANZAHL];
+        const int n = Attribute_Trainierbare_Aus(p, regeln, m, liste, groesse);
+        ASSERT_EQ(std::vector<int>(liste, liste + n), std::vector<int>(erwartet, erwartet + n_erwartet))
+            << "round " << runde << " size " << groesse;
+        ASSERT_EQ(z(p, ATTRIBUT_STERN), danach.attribute[ATTRIBUT_STERN]) << "round " << runde;
+    }
+    // A threshold beyond the states' width: nothing is read, the caller asks per attribute.
+    Attribut_Definition[4].noetige_punkte = 40000;
+    Attribut_Masken m{};
+    EXPECT_FALSE(Attribute_Masken_Lesen(feld, Attribut_Regeln(), m));
 }
 
 TEST_F(Attribut_Test, RecheckRestoresTheRules)

@@ -156,7 +156,9 @@ struct Stand {
 };
 
 // Packs the runs that begin at i and after into dst from out on, until a run ends at or
-// beyond stop; gives the place reached in the source and in the destination.
+// beyond stop; gives the place reached in the source and in the destination. A whole
+// block (BIS_STOP false) leaves the test of stop out of the loops.
+template <bool BIS_STOP>
 Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t stop, unsigned char* dst, uint32_t out)
 {
 #if defined(__SSE2__)
@@ -171,7 +173,7 @@ Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t s
         uint32_t w = 0;
         uint64_t gleich = 0, drei = 0;
         bool neu = true;
-        while (i + 1024 <= n && i < stop) {
+        while (i + 1024 <= n && (!BIS_STOP || i < stop)) {
             if (neu) {
                 w = i;
                 gleich = 0;
@@ -217,7 +219,7 @@ Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t s
         }
     }
 #endif
-    while (i < n && i < stop) {
+    while (i < n && (!BIS_STOP || i < stop)) {
         uint32_t control = out++;
         if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) {
             const uint32_t bis = n - i > RLE_MAX_RUN ? i + RLE_MAX_RUN : n;
@@ -299,7 +301,7 @@ inline uint32_t lauf_gepackt(unsigned char control) { return control & 0x80u ? 1
 uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
 {
     unsigned char* dst = static_cast<unsigned char*>(destination);
-    const Stand s = laeufe_packen(static_cast<const unsigned char*>(source), n, 0, n, dst, RLE_HEADER);
+    const Stand s = laeufe_packen<false>(static_cast<const unsigned char*>(source), n, 0, n, dst, RLE_HEADER);
     return abschliessen(dst, n, s.out);
 }
 
@@ -342,7 +344,7 @@ uint32_t Util_RLE_Repack(unsigned char* old_source, uint32_t old_n, const void* 
             stop = d < gemeinsam ? ruhe_ab(alt, src, d, gemeinsam) : n;
             if (stop <= i) stop = i + 1;
         }
-        const Stand s = laeufe_packen(src, n, i, stop, dst, out);
+        const Stand s = laeufe_packen<true>(src, n, i, stop, dst, out);
         std::memcpy(alt + i, src + i, s.i - i);
         i = s.i;
         out = s.out;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <emmintrin.h>
 #include <vector>
 
 // Record images and packed records are written as the host holds them; they are
@@ -397,17 +398,28 @@ int Wettbewerb_Hat_Manager_Team(int wettbewerb)
 void Wettbewerb_Qualiziele_Bereinigen()
 {
     if (!init) return;
-    // It runs after every round of matches over every record, and a mark is rare: each
-    // list is searched first by a loop without branches, which the compiler vectorises,
-    // and only a list that holds a mark is rewritten.
-    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i)
-        for (auto& liste : Wettbewerb_Array[i].quali_ziele) {
-            int markiert = 0;
-            for (const int32_t z : liste) markiert |= z == -3;
-            if (!markiert) continue;
-            for (int32_t& z : liste)
-                if (z == -3) z = -1;
+    // It runs after every round of matches over every record, and a mark is rare: the
+    // lists of a record lie one behind the other, so they are searched as one block,
+    // sixteen entries a step into four sums whose loads do not wait on one another, and
+    // only the lists of a record that holds a mark are rewritten.
+    constexpr int EINTRAEGE = WETTBEWERB_QUALI_LISTEN * WETTBEWERB_MAX_TEAMS;
+    static_assert(sizeof(Wettbewerb_Struktur::quali_ziele) == EINTRAEGE * sizeof(int32_t));
+    static_assert(EINTRAEGE % 16 == 0);
+    const __m128i marke = _mm_set1_epi32(-3);
+    for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
+        const auto* z = reinterpret_cast<const __m128i*>(&Wettbewerb_Array[i].quali_ziele[0][0]);
+        __m128i a = _mm_setzero_si128(), b = a, c = a, d = a;
+        for (int k = 0; k < EINTRAEGE / 4; k += 4) {
+            a = _mm_or_si128(a, _mm_cmpeq_epi32(_mm_loadu_si128(z + k), marke));
+            b = _mm_or_si128(b, _mm_cmpeq_epi32(_mm_loadu_si128(z + k + 1), marke));
+            c = _mm_or_si128(c, _mm_cmpeq_epi32(_mm_loadu_si128(z + k + 2), marke));
+            d = _mm_or_si128(d, _mm_cmpeq_epi32(_mm_loadu_si128(z + k + 3), marke));
         }
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) continue;
+        for (auto& liste : Wettbewerb_Array[i].quali_ziele)
+            for (int32_t& x : liste)
+                if (x == -3) x = -1;
+    }
 }
 
 // ---------------------------------------------------------------- save game

@@ -4,6 +4,8 @@
 #include "wettbewerb_welt.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -243,6 +245,28 @@ TEST_F(Abfrage_Test, LeagueSystemsAreWalkedDownAndAcrossTheirScheduledRows)
     EXPECT_EQ(w(GRB).vorige_gruppe, GRA + 1);
     EXPECT_EQ(w(LIGA).visuell_nachfolger, LIGA_B);
     EXPECT_EQ(w(NULLRUNDE).naechste_runde, ZWEITE + 1);
+}
+
+// A mark is found wherever it stands: every entry of a step of the search, places deep in
+// the lists, the last one, and in records with no competition as well.
+TEST_F(Abfrage_Test, AMarkIsClearedWhereverItStands)
+{
+    constexpr int N = WETTBEWERB_QUALI_LISTEN * WETTBEWERB_MAX_TEAMS;
+    const int stellen[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 255, 383, N - 16, N - 1};
+    for (int satz : {static_cast<int>(LIGA), static_cast<int>(DFB), 150, WETTBEWERB_ANZAHL - 1})
+        for (int stelle : stellen) {
+            SCOPED_TRACE(testing::Message() << "record " << satz << " entry " << stelle);
+            int32_t* ziele = &Wettbewerb_Array[satz].quali_ziele[0][0];
+            const int32_t alt = ziele[stelle];
+            ziele[stelle] = -3;
+            const std::vector<Wettbewerb_Struktur> vorher(Wettbewerb_Array, Wettbewerb_Array + WETTBEWERB_ANZAHL);
+            Wettbewerb_Qualiziele_Bereinigen();
+            EXPECT_EQ(ziele[stelle], -1);
+            ziele[stelle] = -3;
+            // Nothing else changes.
+            EXPECT_EQ(std::memcmp(vorher.data(), Wettbewerb_Array, sizeof(Wettbewerb_Struktur) * WETTBEWERB_ANZAHL), 0);
+            ziele[stelle] = alt;
+        }
 }
 
 TEST_F(Abfrage_Test, AveragesLiveInTheRecordsAndRefuseNegativeValues)

@@ -322,6 +322,19 @@ int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus)
     }
 }
 
+int Spieler_Status_Flags(int spieler, int wert, int modus)
+{
+    // A value the full accessor clamps (negative) or refuses (the read-only flag), a
+    // player that does not exist: answered there, with its messages.
+    const uint32_t v = static_cast<uint32_t>(wert);
+    if (wert < 0 || (v & SP_STATUS_NUR_LESBAR) || !spieler_ok(spieler) || (modus != OR_FLAG && modus != CLR_FLAG))
+        return Spieler_Wert_Zugriff(SP_STATUS, spieler, wert, modus);
+    uint32_t& status = Spieler_Struktur_Array[spieler].status;
+    if (modus == OR_FLAG) status |= v;
+    else status &= ~v;
+    return wert;
+}
+
 void Spieler_Wert_Min_Max(int code, int* min, int* max)
 {
     if (code < 63 || code > 101 || !min || !max) {

@@ -196,6 +196,9 @@ void Spieler_Free();
 
 // Spieler_Wert's every case; callers use Spieler_Wert.
 int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus);
+// Spieler_Wert(SP_STATUS, spieler, wert, modus) for OR_FLAG and CLR_FLAG, answered
+// exactly as the full accessor answers it.
+int Spieler_Status_Flags(int spieler, int wert, int modus);
 // The record a plain read of an existing player is answered from; nullptr where only the
 // full accessor answers (no such player, the arrays not set up).
 inline const Spieler_Struktur* Spieler_Lesbarer_Datensatz(int spieler)
@@ -231,6 +234,9 @@ inline int Spieler_Wert(int code, int spieler, int wert, int modus)
         default: break;
         }
     }
+    // Setting and clearing status flags (the marks every squad gets before and after each
+    // match) takes a short way of its own.
+    if ((modus == OR_FLAG || modus == CLR_FLAG) && code == SP_STATUS) return Spieler_Status_Flags(spieler, wert, modus);
     return Spieler_Wert_Zugriff(code, spieler, wert, modus);
 }
 char* Spieler_String(int code, int spieler, const char* text, int modus);

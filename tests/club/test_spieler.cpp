@@ -123,6 +123,37 @@ TEST_F(Spieler_Test, StatusFlagModes)
     EXPECT_EQ(lesen(SP_STATUS, p), 0x44);
 }
 
+// Setting and clearing flags through the inline path leaves the status and returns the
+// value exactly as the full accessor does, for clamped and refused values as well.
+TEST_F(Spieler_Test, InlineFlagWritesActAsTheFullAccessor)
+{
+    const int p = 11;
+    const uint32_t vorher[] = {0u, 0x30u | 0x800u | 0x20000u, 0xFFFFFFFFu, 0x80010001u};
+    const int werte[] = {0, 0x30, 0x800, 0x1, 0x7FFEFFFF, 0x10000, 0x10040, -5, static_cast<int>(0x80000000u)};
+    std::string abweichungen;
+    for (int modus : {OR_FLAG, CLR_FLAG})
+        for (uint32_t status : vorher)
+            for (int wert : werte) {
+                Spieler_Struktur_Array[p].status = status;
+                const int voll = Spieler_Wert_Zugriff(SP_STATUS, p, wert, modus);
+                const uint32_t voll_danach = Spieler_Struktur_Array[p].status;
+                Spieler_Struktur_Array[p].status = status;
+                const int schnell = Spieler_Wert(SP_STATUS, p, wert, modus);
+                const uint32_t schnell_danach = Spieler_Struktur_Array[p].status;
+                if (voll != schnell || voll_danach != schnell_danach)
+                    abweichungen += "mode " + std::to_string(modus) + " status " + std::to_string(status) +
+                                    " value " + std::to_string(wert) + ": " + std::to_string(schnell_danach) +
+                                    " != " + std::to_string(voll_danach) + "\n";
+            }
+    EXPECT_EQ(abweichungen, "");
+    // Players that do not exist are left to the full accessor.
+    for (int spieler : {-1, SPIELER}) {
+        Box_Capture cap;
+        EXPECT_EQ(Spieler_Wert(SP_STATUS, spieler, 0x40, OR_FLAG), 0);
+        EXPECT_TRUE(cap.logged("Fehler: Aufruf von Spieler_Wert mit spnr = " + std::to_string(spieler)));
+    }
+}
+
 TEST_F(Spieler_Test, BadPlayerNumbersGiveNeutralResults)
 {
     for (int p : {-1, SPIELER}) {

@@ -325,11 +325,12 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
     Spiele_Check_Wettbewerb_Ereignis();
     int liste[MAX_SPIELER_PRO_TEAM];
     const int n = spieler_des_teams(team, 0, liste);
-    // Both squads before and after every match: the competition's family and its rule for
-    // yellow cards are looked up once, not for every player.
+    // Both squads before and after every match: the competition's family is looked up
+    // once, and its rule for yellow cards once per count of cards, not for every player.
     const int familie = Spiele_Familie(wettbewerb);
-    int gelb_gefragt = -1;
-    bool gelb_sperre = false;
+    constexpr int GELB_GEMERKT = 128;
+    int8_t gelb_sperre_bei[GELB_GEMERKT + 1];  // -1 not asked yet
+    std::memset(gelb_sperre_bei, -1, sizeof gelb_sperre_bei);
     for (int i = 0; i < n; ++i) {
         const int p = liste[i];
         if (Spiel_Schwierigkeit == 0 && Kalender_Get_Tag() < 90) {
@@ -348,8 +349,11 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
         Spiele_Get_Spieler_Zaehler_In_Familie(wettbewerb, familie, p, ZAEHLER, 2, stand);
         const int gelb = stand[0];
         const int y = (gelb & ~SPIELE_GELB_IM_LETZTEN_SPIEL) + 1;
-        if (y != gelb_gefragt) {
-            gelb_gefragt = y;
+        bool gelb_sperre;
+        if (y >= 0 && y <= GELB_GEMERKT) {
+            if (gelb_sperre_bei[y] < 0) gelb_sperre_bei[y] = Wettbewerb_Ist_Gelbsperre(wettbewerb, y) != 0 ? 1 : 0;
+            gelb_sperre = gelb_sperre_bei[y] != 0;
+        } else {
             gelb_sperre = Wettbewerb_Ist_Gelbsperre(wettbewerb, y) != 0;
         }
         Spieler_Wert(SP_STATUS, p, static_cast<int>(SPIELE_MARKE_EINE_GELBE_VOR_SPERRE), gelb_sperre ? OR_FLAG : CLR_FLAG);

@@ -962,6 +962,27 @@ TEST_F(Spiele_Test, AYellowCardBanCountsFromTheMatchAfterTheBooking)
     EXPECT_EQ(status() & 0x8000, 0x8000);
 }
 
+// The warning mark of a whole squad whose players carry different counts in any order:
+// each player's mark follows the competition's rule for his own count.
+TEST_F(Spiele_Test, EveryPlayerOfASquadGetsTheWarningMarkOfHisOwnCount)
+{
+    const int gelbe[KADER] = {2, 0, 4, 1, 2, 6, 0x80 | 2, 0, 4, 3, 126, 127, 5, 2, 1, 6};
+    for (int i = 0; i < KADER; ++i) {
+        Spiele_Set_Wettbewerb_Ereignis(LIGA, spieler(2, i), SPIELE_ZAEHLER_GELB, gelbe[i]);
+        Spiele_Set_Wettbewerb_Ereignis(POKAL, spieler(2, i), SPIELE_ZAEHLER_GELB, gelbe[i]);
+    }
+    // The league bans at 3, 5, 7, ... cards, the cup at 2, 4, 6, ...
+    for (const auto& [wettbewerb, erste] : {std::pair{LIGA, 3}, std::pair{POKAL, 2}}) {
+        Spiele_Setze_Sperren_Spieler_Vor_Spiel(wettbewerb, 2, 0);
+        for (int i = 0; i < KADER; ++i) {
+            const int y = (gelbe[i] & 0x7F) + 1;
+            const bool gesperrt = y >= erste && (y - erste) % 2 == 0;
+            EXPECT_EQ((Spieler_Wert(SP_STATUS, spieler(2, i), 0, READ) & 0x8000) != 0, gesperrt)
+                << "competition " << wettbewerb << ", player " << i << ", " << gelbe[i] << " cards";
+        }
+    }
+}
+
 TEST_F(Spiele_Test, TheBeginnersHelpLiftsMoraleEarlyInTheGame)
 {
     plan(LIGA, 1, 4, 6, 1);

@@ -169,6 +169,11 @@ int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
     bool markt = team == Team_Globale.transfermarkt_team;
     int typen = filter & 0xF;
     int gefunden = 0, gespeichert = 0;
+    // The player records are there or not for the whole walk: a player within them is
+    // read straight from them, as Spieler_Wert reads him, the others through the accessor.
+    const Spieler_Struktur* const strukturen = Spieler_Struktur_Array;
+    const Spieler_Fix* const fixe = Spieler_Fix_Array;
+    const int lesbar = strukturen && fixe && Spieler_Client_Egal_Array ? Spieler_Anzahl : 0;
     for (int i = 0; i < anzahl; ++i) {
         if (!markt && i == MAX_SPIELER_PRO_TEAM) {
             Msg_Debug("Teamspieler_Ins_Array: i==MAX_SPIELER_PRO_TEAM !\n");
@@ -183,11 +188,12 @@ int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
             liste[i] = -1;
             continue;
         }
+        const bool direkt = p < lesbar;
         if (typen) {
-            int art = Spieler_Wert(SP_ART, p, 0, READ);
+            int art = direkt ? fixe[p].art : Spieler_Wert(SP_ART, p, 0, READ);
             if (art < 0 || art > 3 || !(typen & (1 << art))) continue;
         }
-        uint32_t k = static_cast<uint32_t>(status(p));
+        uint32_t k = direkt ? strukturen[p].status : static_cast<uint32_t>(status(p));
         if ((filter & TS_FILTER_STATUS) && !(k & (static_cast<uint32_t>(filter) & ~0xFu))) continue;
         if ((filter & TS_FILTER_OHNE_KADER) && (k & (SP_STATUS_STARTELF | SP_STATUS_BANK))) continue;
         if ((filter & TS_FILTER_OHNE_SCOUTS) && (k & SP_STATUS_SCOUT)) continue;
@@ -203,11 +209,16 @@ void Spieler_Setze_Zonen(int team, int)
     int liste[MAX_SPIELER_PRO_TEAM];
     int n = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0);
     if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
+    // Writing a player's zones leaves the team's tactic as it is: its push-up is read once.
+    const int vorruecken = n > 0 ? Spielfeld_Vorruecken(team) : 0;
     for (int i = 0; i < n; ++i) {
+        const int p = liste[i];
         int16_t zone[8] = {};
-        Spielfeld_Spieler_Zone_Berechnen(team, zone, Spieler_Wert(SP_RASTER_SPALTE, liste[i], 0, READ),
-                                         Spieler_Wert(SP_RASTER_ZEILE, liste[i], 0, READ));
-        Spieler_Zeiger(SP_ZONEN, liste[i], zone, WRITE);
+        const Spieler_Struktur* s = Spieler_Lesbarer_Datensatz(p);
+        const int spalte = s ? s->raster_x : Spieler_Wert(SP_RASTER_SPALTE, p, 0, READ);
+        const int zeile = s ? s->raster_y : Spieler_Wert(SP_RASTER_ZEILE, p, 0, READ);
+        Spielfeld_Spieler_Zone_Bei(vorruecken, zone, spalte, zeile);
+        Spieler_Zeiger(SP_ZONEN, p, zone, WRITE);
     }
 }
 

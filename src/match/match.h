@@ -12,10 +12,12 @@
 #include <cstdio>
 
 // ---- spielfeld_zone.cpp
-// A player's zone record from his grid place and the team's push-up tactic (tactic byte
-// 5), in pitch centimetres: defending x, defending y, attacking x, attacking y, running
-// box x from, y from, x to, y to. 1, or 0 without a record.
-int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int spalte, int zeile);
+// A player's zone record from his grid place and the team's push-up, in two steps for a
+// whole squad at a time: the team's push-up value (tactic byte 5 on a scale of 0..100),
+// read once, and the zone record for that value, in pitch centimetres: defending x,
+// defending y, attacking x, attacking y, running box x from, y from, x to, y to.
+int Spielfeld_Vorruecken(int team);
+void Spielfeld_Spieler_Zone_Bei(int vorruecken, int16_t* zone, int spalte, int zeile);
 
 // ---- spielfeld_anzeige.cpp
 // PAUSE (no play computed) and FAST (bit 0 the user's switch, bit 1 set while nothing is

@@ -80,14 +80,20 @@ void Spielfeld_Raster_Punkt(int r, int s, int* x, int* y)
     if (y) *y = r * 4764 / 6 + 1020;
 }
 
-int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int r, int s)
+int Spielfeld_Vorruecken(int team)
 {
-    if (!zone) return 0;
-    int x = 0, y = 0;
-    Spielfeld_Raster_Punkt(r, s, &x, &y);
     int8_t taktik[7] = {};
     Team_Get_Aktuelle_Taktik(team, taktik);
-    const int f = taktik[5] * 100 / 6;
+    return taktik[5] * 100 / 6;
+}
+
+void Spielfeld_Spieler_Zone_Bei(int f, int16_t* zone, int r, int s)
+{
+    // Util_Clamp with no replacement, written out: eight of them for every player of
+    // both squads at every kick-off.
+    const auto klemmen = [](int v, int min, int max) { return v >= min && v <= max ? v : (v > max ? max : min); };
+    int x = 0, y = 0;
+    Spielfeld_Raster_Punkt(r, s, &x, &y);
     // Back players are drawn towards the middle, the deepest ones more.
     if (x < 4320) {
         int abstand = (y - SPIELFELD_MITTE_Y) * 70 / 100;
@@ -96,12 +102,18 @@ int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int r, int s)
     }
     const Zonenmass m = zonenmass(x, y, f);
     const int werte[8] = {
-        Util_Clamp(x - m.h + 700, 1100, 10000, -1), Util_Clamp(y, 0, SPIELFELD_BREITE, -1),
-        Util_Clamp(x + m.g - 700, 1200, 10000, -1), Util_Clamp(y, 0, SPIELFELD_BREITE, -1),
-        Util_Clamp(x - m.h, 200, SPIELFELD_LAENGE, -1), Util_Clamp(y - m.l, 0, SPIELFELD_BREITE, -1),
-        Util_Clamp(x + m.g, 0, SPIELFELD_LAENGE, -1),   Util_Clamp(y + m.l, 0, SPIELFELD_BREITE, -1),
+        klemmen(x - m.h + 700, 1100, 10000), klemmen(y, 0, SPIELFELD_BREITE),
+        klemmen(x + m.g - 700, 1200, 10000), klemmen(y, 0, SPIELFELD_BREITE),
+        klemmen(x - m.h, 200, SPIELFELD_LAENGE), klemmen(y - m.l, 0, SPIELFELD_BREITE),
+        klemmen(x + m.g, 0, SPIELFELD_LAENGE),   klemmen(y + m.l, 0, SPIELFELD_BREITE),
     };
     for (int i = 0; i < 8; ++i) zone[i] = static_cast<int16_t>(werte[i]);
+}
+
+int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int r, int s)
+{
+    if (!zone) return 0;
+    Spielfeld_Spieler_Zone_Bei(Spielfeld_Vorruecken(team), zone, r, s);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "box_capture.h"
 #include "club/teamspieler.h"
 #include "club_welt.h"
+#include "match/match.h"
 #include "platform/sortmisch.h"
 #include "platform/sortmisch_test.h"
 #include "season/news.h"
@@ -90,6 +91,27 @@ TEST_F(Liste_Test, FiltersOfTheTeamList)
     Team_Spielerlisten[1][3] = -7;
     EXPECT_EQ(Teamspieler_Ins_Array(1, feld, 20, 0), 17);
     EXPECT_EQ(Team_Spielerlisten[1][3], -1);
+}
+
+// A number in a club's list beyond the player count is nobody: read through the accessor,
+// he has no status (no status filter passes him) and the type 0; the walk without a
+// filter lists him all the same.
+TEST_F(Liste_Test, AListedNumberBeyondThePlayerCountIsNobody)
+{
+    verein_18();
+    const int b = erster(1);
+    const int alle = Spieler_Anzahl;
+    // The records of the club's players from b + 6 on are there, but beyond the count.
+    Spieler_Anzahl = b + 6;
+    int feld[20];
+    Box_Capture cap;
+    EXPECT_EQ(Teamspieler_Ins_Array(1, feld, 20, 0x10), 6);
+    EXPECT_EQ(feld[5], b + 5);
+    EXPECT_EQ(Teamspieler_Ins_Array(1, feld, 20, 0), 18);
+    EXPECT_EQ(feld[17], b + 17);
+    EXPECT_EQ(Teamspieler_Ins_Array(1, feld, 20, TS_FILTER_TORWART | TS_FILTER_ABWEHR), 17);
+    EXPECT_EQ(Teamspieler_Ins_Array(1, feld, 20, TS_FILTER_MITTELFELD), 1);
+    Spieler_Anzahl = alle;
 }
 
 TEST_F(Liste_Test, MarketListAndDamagedCounts)
@@ -353,6 +375,37 @@ TEST_F(Liste_Test, ZonesFollowTheGridCells)
     EXPECT_LT(a[4], a[6]);
     EXPECT_LT(a[4], b[4]); // further up the pitch
     EXPECT_LT(a[5], b[5]); // further across
+}
+
+// Every player of a squad gets the zone record of his own grid cell for his own club's
+// push-up, whichever club was set before.
+TEST_F(Liste_Test, ASquadsZonesAreEachPlayersCellAtItsClubsPushUp)
+{
+    const int a = erster(1), b = erster(2);
+    kader(1, {a, a + 1, a + 2, a + 3});
+    kader(2, {b, b + 1});
+    const int zellen[6][2] = {{3, 0}, {0, 10}, {5, 2}, {1, 7}, {6, 4}, {2, 9}};
+    const int spieler[6] = {a, a + 1, a + 2, a + 3, b, b + 1};
+    for (int i = 0; i < 6; ++i) {
+        Spieler_Struktur_Array[spieler[i]].raster_x = static_cast<int16_t>(zellen[i][0]);
+        Spieler_Struktur_Array[spieler[i]].raster_y = static_cast<int16_t>(zellen[i][1]);
+    }
+    Team_Own_Array[1].taktik[5] = 6;
+    Team_Own_Array[2].taktik[5] = 1;
+    Spieler_Setze_Zonen(1, -1);
+    Spieler_Setze_Zonen(2, -1);
+    for (int i = 0; i < 6; ++i) {
+        const int team = i < 4 ? 1 : 2;
+        int16_t soll[8] = {};
+        Spielfeld_Spieler_Zone_Bei(Spielfeld_Vorruecken(team), soll, zellen[i][0], zellen[i][1]);
+        const int16_t* ist = Spieler_Struktur_Array[spieler[i]].zonen;
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(ist[k], soll[k]) << "player " << i << " value " << k;
+    }
+    // The two push-ups give the same cell different records.
+    int16_t weit[8] = {}, eng[8] = {};
+    Spielfeld_Spieler_Zone_Bei(Spielfeld_Vorruecken(1), weit, 2, 9);
+    Spielfeld_Spieler_Zone_Bei(Spielfeld_Vorruecken(2), eng, 2, 9);
+    EXPECT_NE(weit[2], eng[2]);
 }
 
 } // namespace

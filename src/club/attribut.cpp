@@ -8,6 +8,7 @@
 #include "screens/screens.h"
 #include "season/season.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -257,7 +258,19 @@ int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter)
     return sammeln(spieler, feld, groesse, filter, 3, groesse, ATTRIBUT_MAX_FELD);
 }
 
-void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anzahl, int* negative, int* negative_anzahl)
+void Attribute_Schwellen_Lesen(Attribut_Schwellen* schwellen)
+{
+    schwellen->passend = true;
+    for (int a = 0; a < ATTRIBUT_SCHWELLEN; ++a) {
+        // 47 is a goalkeeper's: no state reaches it.
+        const int t = a <= 46 ? Attribut_Definition[a].noetige_punkte : INT16_MAX;
+        if (t < INT16_MIN || t > INT16_MAX) schwellen->passend = false;
+        schwellen->wert[a] = static_cast<int16_t>(std::clamp(t, static_cast<int>(INT16_MIN), static_cast<int>(INT16_MAX)));
+    }
+}
+
+void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anzahl, int* negative, int* negative_anzahl,
+                                     const Attribut_Schwellen* schwellen)
 {
     const Stand stand(spieler);
     // A player only the full accessor answers for is asked as the two lists ask him.
@@ -282,6 +295,30 @@ void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anz
             if (Attribut_Stand_Gehalten(stand(a), a)) lernen(a);
         for (int a = 40; a <= 52; ++a)
             if (Attribut_Stand_Aktiv(stand(a), a)) aktivieren(a);
+    } else if (schwellen && schwellen->passend && std::endian::native == std::endian::little) {
+        // Every state against its threshold (a flag byte each), then the flags eight at a
+        // time from the top, the highest attribute first.
+        const int16_t* z = stand.datensatz->attribute;
+        uint8_t ist_aktiv[ATTRIBUT_SCHWELLEN], ist_gelernt[ATTRIBUT_SCHWELLEN];
+        for (int a = 0; a < ATTRIBUT_SCHWELLEN; ++a) {
+            ist_aktiv[a] = z[a] > schwellen->wert[a];
+            ist_gelernt[a] = z[a] >= schwellen->wert[a];
+        }
+        ist_aktiv[47] = 0;
+        std::fill(ist_gelernt + 40, ist_gelernt + ATTRIBUT_SCHWELLEN, uint8_t{0});
+        const auto von_oben = [](const uint8_t* flag, auto&& nehmen, const bool& voll) {
+            for (int w = ATTRIBUT_SCHWELLEN / 8 - 1; w >= 0 && !voll; --w) {
+                uint64_t x;
+                std::memcpy(&x, flag + 8 * w, sizeof x);
+                while (x && !voll) {
+                    const int bit = 63 - std::countl_zero(x);
+                    nehmen(8 * w + bit / 8);
+                    x &= ~(uint64_t{0xFF} << (bit & ~7));
+                }
+            }
+        };
+        von_oben(ist_aktiv, aktivieren, aktive_voll);
+        von_oben(ist_gelernt, lernen, gelernt_voll);
     } else {
         // The learned ones run from 39 down, the active ones from 46 down: one pass.
         for (int a = 46; a >= 0; --a) {

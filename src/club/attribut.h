@@ -64,10 +64,21 @@ int Attribute_Ist_Freischaltbar(int spieler, int attribut);
 
 // filter 0 active, 1 learned, 2 negative; returns the count, -1 for another filter.
 int Attribute_Get_Attribute(int spieler, int* feld, int groesse, int filter);
+// The thresholds of the attributes a field player's lists look at (0..46), read once for
+// the many players of a line-up; passend when every one fits the states' width.
+constexpr int ATTRIBUT_SCHWELLEN = 48;
+struct Attribut_Schwellen {
+    int16_t wert[ATTRIBUT_SCHWELLEN];
+    bool passend;
+};
+void Attribute_Schwellen_Lesen(Attribut_Schwellen* schwellen);
 // The two lists the line-up builder takes of every player, from one look at his states:
 // what Attribute_Get_Attribute gives for the learned ones (filter 1, 18 places) and for the
 // negative ones (filter 2, 3 places), the counts returned the same way, the same messages.
-void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anzahl, int* negative, int* negative_anzahl);
+// With the thresholds read as they stand (nullptr: looked up here) a field player's
+// states are compared eight at a time.
+void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anzahl, int* negative, int* negative_anzahl,
+                                     const Attribut_Schwellen* schwellen = nullptr);
 void Attribute_Negative_Nach_Hinten(int* feld);
 int Attribute_Ist_Trainierbar(int spieler, int attribut);
 // The attributes Attribute_Ist_Trainierbar allows, in ascending order, at most groesse of

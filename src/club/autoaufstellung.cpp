@@ -177,7 +177,8 @@ int Autoaufstellung_Spieler_Bewertung(int spieler)
 namespace {
 
 // Writes the entries of the n players given into a list of max places (the rest empty).
-int eintraege_fuellen(Autoaufstellung_Eintrag* liste, int max, const int* spieler, int n)
+int eintraege_fuellen(Autoaufstellung_Eintrag* liste, int max, const int* spieler, int n,
+                      const Attribut_Schwellen* schwellen = nullptr)
 {
     std::fill(liste, liste + max, LEER);
     n = std::clamp(n, 0, std::min(max, MAX_SPIELER_PRO_TEAM));
@@ -186,7 +187,7 @@ int eintraege_fuellen(Autoaufstellung_Eintrag* liste, int max, const int* spiele
         e.spieler = spieler[i];
         e.bewertung = Autoaufstellung_Spieler_Bewertung(spieler[i]);
         e.abzug = 0;
-        Attribute_Gelernte_Und_Negative(spieler[i], e.hat, &e.hat_anzahl, e.negativ, &e.negativ_anzahl);
+        Attribute_Gelernte_Und_Negative(spieler[i], e.hat, &e.hat_anzahl, e.negativ, &e.negativ_anzahl, schwellen);
         e.extra = 0;
     }
     return n;
@@ -711,6 +712,8 @@ int Autoaufstellung_Bauen(int team)
     Autoaufstellung_Listen& listen = letzte_listen;
     int kader_liste[MAX_SPIELER_PRO_TEAM];
     const int kader_anzahl = kader_einmal(team, kader_liste);
+    Attribut_Schwellen schwellen;
+    Attribute_Schwellen_Lesen(&schwellen);
     for (int k = 0; k < 4; ++k) {
         if (kader_anzahl >= 0) {
             int spieler[MAX_SPIELER_PRO_TEAM];
@@ -718,7 +721,7 @@ int Autoaufstellung_Bauen(int team)
             const int art = 3 - k; // forwards, midfielders, defenders, goalkeepers
             for (int i = 0; i < kader_anzahl; ++i)
                 if (Spieler_Wert(SP_ART, kader_liste[i], 0, READ) == art) spieler[n++] = kader_liste[i];
-            listen.anzahl[k] = eintraege_fuellen(listen.liste[k], AUTO_LISTE, spieler, n);
+            listen.anzahl[k] = eintraege_fuellen(listen.liste[k], AUTO_LISTE, spieler, n, &schwellen);
         } else {
             listen.anzahl[k] = Autoaufstellung_Sammle_Spieler(team, listen.liste[k], AUTO_LISTE, k + 1);
         }

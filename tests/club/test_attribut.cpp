@@ -252,7 +252,8 @@ TEST_F(Attribut_Test, TheTrainableListAnswersAsTheSingleQuestions)
 // The builder's one look at a player gives what the two lists give: the learned ones and
 // the negative ones, their counts and their complaints about too many, for field players
 // and goalkeepers with states and thresholds around the limits (more than 18 learned, more
-// than three active, negative traits among them or not), and for a player who does not exist.
+// than three active, negative traits among them or not), and for a player who does not
+// exist; with the thresholds looked up and with them read beforehand.
 TEST_F(Attribut_Test, TheLearnedAndNegativeListsAtOnceAnswerAsTheTwoLists)
 {
     std::mt19937 zufall(4711);
@@ -271,8 +272,15 @@ TEST_F(Attribut_Test, TheLearnedAndNegativeListsAtOnceAnswerAsTheTwoLists)
         for (int p : {feld, torwart})
             for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
                 setze(p, a, ziehen(4) < dichte ? 1 + ziehen(4) : ziehen(2) - 1);
+        // Now and then a threshold beyond the states' width, which the highest state misses.
+        if (runde % 10 == 0) {
+            Attribut_Definition[10].noetige_punkte = INT16_MAX + 1;
+            setze(feld, 10, INT16_MAX);
+        }
         for (int p : {feld, torwart, Spieler_Anzahl + 3}) {
-            Antwort zwei{}, eins{};
+            Attribut_Schwellen schwellen;
+            Attribute_Schwellen_Lesen(&schwellen);
+            Antwort zwei{}, eins{}, gelesen{};
             {
                 Box_Capture cap;
                 zwei.gelernt_anzahl = Attribute_Get_Attribute(p, zwei.gelernt.data(), 18, 1);
@@ -285,6 +293,15 @@ TEST_F(Attribut_Test, TheLearnedAndNegativeListsAtOnceAnswerAsTheTwoLists)
                                                 &eins.negative_anzahl);
                 eins.meldungen = cap.log();
             }
+            {
+                Box_Capture cap;
+                Attribute_Gelernte_Und_Negative(p, gelesen.gelernt.data(), &gelesen.gelernt_anzahl,
+                                                gelesen.negative.data(), &gelesen.negative_anzahl, &schwellen);
+                gelesen.meldungen = cap.log();
+            }
+            ASSERT_TRUE(gelesen == zwei) << "round " << runde << " player " << p << " with the thresholds read: "
+                                         << gelesen.gelernt_anzahl << "/" << zwei.gelernt_anzahl << " learned, "
+                                         << gelesen.negative_anzahl << "/" << zwei.negative_anzahl << " negative";
             ASSERT_TRUE(eins == zwei) << "round " << runde << " player " << p << ": " << eins.gelernt_anzahl << "/"
                                       << zwei.gelernt_anzahl << " learned, " << eins.negative_anzahl << "/"
                                       << zwei.negative_anzahl << " negative, " << eins.meldungen.size() << "/"

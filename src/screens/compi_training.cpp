@@ -94,18 +94,7 @@ void zufalls_sortieren(int* ordnung, int* fest, int n, int streuung, SortMisch_L
 void zufalls_spitze(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
 {
     for (int durchgang = 0; durchgang < n - 1; ++durchgang) {
-        int f = fest[0], o = ordnung[0];
-        const int vergleiche = n - 1 - durchgang;
-        for (int i = 0; i < vergleiche; ++i) {
-            const int f2 = fest[i + 1], o2 = ordnung[i + 1];
-            const int links = f + z.zufall(-streuung, streuung);
-            const int rechts = f2 + z.zufall(-streuung, streuung);
-            const bool tauschen = links < rechts;
-            fest[i] = tauschen ? f2 : f;
-            ordnung[i] = tauschen ? o2 : o;
-            f = tauschen ? f : f2;
-            o = tauschen ? o : o2;
-        }
+        zufalls_sortieren_durchgang(ordnung, fest, n - durchgang, streuung, z);
         z.weiter(2 * durchgang);
     }
 }

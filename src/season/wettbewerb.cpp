@@ -19,8 +19,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <emmintrin.h>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Record images and packed records are written as the host holds them; they are
 // little-endian files and blocks.
@@ -405,9 +408,12 @@ void Wettbewerb_Qualiziele_Bereinigen()
     constexpr int EINTRAEGE = WETTBEWERB_QUALI_LISTEN * WETTBEWERB_MAX_TEAMS;
     static_assert(sizeof(Wettbewerb_Struktur::quali_ziele) == EINTRAEGE * sizeof(int32_t));
     static_assert(EINTRAEGE % 16 == 0);
+#if defined(__SSE2__)
     const __m128i marke = _mm_set1_epi32(-3);
+#endif
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
-        const auto* z = reinterpret_cast<const __m128i*>(&Wettbewerb_Array[i].quali_ziele[0][0]);
+#if defined(__SSE2__)
+        const auto* z = reinterpret_cast<const __m128i*>(&Wettbewerb_Array[i].quali_ziele);
         __m128i a = _mm_setzero_si128(), b = a, c = a, d = a;
         for (int k = 0; k < EINTRAEGE / 4; k += 4) {
             a = _mm_or_si128(a, _mm_cmpeq_epi32(_mm_loadu_si128(z + k), marke));
@@ -416,6 +422,14 @@ void Wettbewerb_Qualiziele_Bereinigen()
             d = _mm_or_si128(d, _mm_cmpeq_epi32(_mm_loadu_si128(z + k + 3), marke));
         }
         if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) continue;
+#else
+        // Without SSE2 the block is searched by a loop without branches, which the
+        // compiler vectorises where it can.
+        int markiert = 0;
+        for (const auto& liste : Wettbewerb_Array[i].quali_ziele)
+            for (const int32_t x : liste) markiert |= x == -3;
+        if (!markiert) continue;
+#endif
         for (auto& liste : Wettbewerb_Array[i].quali_ziele)
             for (int32_t& x : liste)
                 if (x == -3) x = -1;

@@ -369,32 +369,14 @@ int Attribute_Ist_Trainierbar(int spieler, int attribut)
 
 int Attribute_Get_Trainierbare(int spieler, int* feld, int groesse)
 {
-    // Asked for every player of a computer club twice after each of its matches: the
-    // player's type and record are looked up once for all attributes. With the record at
-    // hand each attribute's rule (ohne_stern_trainierbar) is read from its definition in
-    // one place, the remaining appearances once; no negative trait lies in either range.
+    // The computer training reads a squad through Attribute_Trainierbare_Aus; this list is
+    // what that quick reading answers for, one question per attribute.
     const Stand stand(spieler);
     const bool torwart = ist_torwart(spieler);
     const int von = torwart ? 47 : 0, bis = torwart ? 52 : 39;
     int anzahl = 0;
-    if (const Spieler_Struktur* s = stand.datensatz) {
-        const int rest = s->rest_einsaetze;
-        for (int a = von; a <= bis && anzahl < groesse; ++a) {
-            const Attribut_Definition_Struct& d = Attribut_Definition[a];
-            const int zustand_a = s->attribute[a];
-            if (zustand_a >= d.noetige_punkte || zustand_a == -1) continue;
-            bool erfuellt = true;
-            for (const int v : d.voraussetzung)
-                if (v >= 0 && v <= 52 && s->attribute[v] < Attribut_Definition[v].noetige_punkte) erfuellt = false;
-            if (!erfuellt) continue;
-            const int ober = d.moeglich_wann[0], unter = d.moeglich_wann[1];
-            if ((ober != -1 && rest > ober) || (unter != -1 && rest < unter)) continue;
-            feld[anzahl++] = a;
-        }
-    } else {
-        for (int a = von; a <= bis && anzahl < groesse; ++a)
-            if (ohne_stern_trainierbar(stand, torwart, a)) feld[anzahl++] = a;
-    }
+    for (int a = von; a <= bis && anzahl < groesse; ++a)
+        if (ohne_stern_trainierbar(stand, torwart, a)) feld[anzahl++] = a;
     if (anzahl < groesse && Attribute_Ist_Trainierbar(spieler, ATTRIBUT_STERN)) feld[anzahl++] = ATTRIBUT_STERN;
     return anzahl;
 }

@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 
 static_assert(std::endian::native == std::endian::little, "list blocks are stored in host order");
 
@@ -382,17 +383,37 @@ int Liste_Load_Mem(const void* block, size_t length, Liste_Element* head)
     return 0;
 }
 
+namespace {
+
+// The lists are saved with every save game, the weekly autosave too, and most of their
+// elements come back unchanged: each element keeps the packing of its list's last save,
+// taken over while its bytes are equal (compared in full, so an element changed in place
+// or a new one at an old one's address is packed anew). Per list slot, only the elements
+// of its last save are kept.
+using Gemerkte_Elemente = std::unordered_map<const Liste_Element*, IO_Pack_Gedaechtnis>;
+std::unordered_map<int, Gemerkte_Elemente> gemerkte_listen;
+
+} // namespace
+
 int Liste_Save_File(FILE* stream, Liste_Element* head)
 {
-    if (Liste_Lookup(head) < 0) return 0;
+    const int slot = Liste_Lookup(head);
+    if (slot < 0) return 0;
+    Gemerkte_Elemente& vorige = gemerkte_listen[slot];
+    Gemerkte_Elemente jetzt;
+    jetzt.reserve(vorige.size());
     int ok = 1;
     for (Liste_Element* e = head->next; e; e = e->next) {
         Liste_Element_Gespeichert s = stored_node(e);
         ok &= IO_Write(stream, &LISTE_MARKE_ELEMENT, 4);
         ok &= IO_Write(stream, &s, sizeof s);
-        if (s.data) ok &= IO_Write_Packed(stream, e->data, static_cast<size_t>(data_length(e)));
+        if (!s.data) continue;
+        auto knoten = vorige.extract(e);
+        IO_Pack_Gedaechtnis& g = knoten ? jetzt.insert(std::move(knoten)).position->second : jetzt[e];
+        ok &= IO_Write_Packed_Gemerkt(stream, e->data, static_cast<size_t>(data_length(e)), &g);
     }
     ok &= IO_Write(stream, &LISTE_MARKE_ENDE, 4);
+    vorige.swap(jetzt);
     return ok;
 }
 

@@ -1,13 +1,17 @@
 #include "box_capture.h"
 #include "os/os_text.h"
 #include "platform/app.h"
+#include "platform/io.h"
 #include "platform/liste.h"
 #include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -291,6 +295,77 @@ TEST_F(Liste, MemoryBlockIsExactAndLoadsBackInOrder)
     block = &stray;
     EXPECT_EQ(Liste_Save_Mem(&block, &stray, -1), 0);
     EXPECT_EQ(block, nullptr);
+}
+
+TEST_F(Liste, SavingAgainGivesTheBytesOfTheListAsItIsNow)
+{
+    // The weekly save writes the same lists again and again, changed in place between the
+    // saves; every save must give the bytes of the list as it is then, element by element
+    // a marker, the node and a fresh packing of its data.
+    auto gespeichert = [](Liste_Element* head) {
+        char* daten = nullptr;
+        size_t groesse = 0;
+        FILE* f = IO_Open_Write_Memory(&daten, &groesse);
+        EXPECT_EQ(Liste_Save_File(f, head), 1);
+        IO_Close(f);
+        std::vector<unsigned char> r(daten, daten + groesse);
+        std::free(daten);
+        return r;
+    };
+    auto erwartet = [](Liste_Element* head) {
+        char* daten = nullptr;
+        size_t groesse = 0;
+        FILE* f = IO_Open_Write_Memory(&daten, &groesse);
+        for (Liste_Element* e = head->next; e; e = e->next) {
+            const Liste_Element_Gespeichert s{0, 0, 1, e->key, e->total_size, e->spare};
+            IO_Write(f, &LISTE_MARKE_ELEMENT, 4);
+            IO_Write(f, &s, sizeof s);
+            IO_Write_Packed(f, e->data, static_cast<size_t>(e->total_size - LISTE_KNOTEN_GROESSE));
+        }
+        IO_Write(f, &LISTE_MARKE_ENDE, 4);
+        IO_Close(f);
+        std::vector<unsigned char> r(daten, daten + groesse);
+        std::free(daten);
+        return r;
+    };
+    auto byte = [](Liste_Element* e, int i) -> unsigned char& { return static_cast<unsigned char*>(e->data)[i]; };
+    std::vector<Liste_Element*> el;
+    for (int k = 0; k < 5; ++k) {
+        std::vector<unsigned char> d(static_cast<size_t>(40 + 700 * k), 0);
+        for (size_t i = 0; i < d.size(); i += 13) d[i] = static_cast<unsigned char>(i * 7 + static_cast<size_t>(k));
+        el.push_back(Liste_Insert(&a, el.empty() ? nullptr : el.back(), d.data(), static_cast<int>(d.size()), k));
+    }
+    const struct {
+        const char* name;
+        std::function<void()> aendern;
+    } schritte[] = {
+        {"first save", [] {}},
+        {"unchanged", [] {}},
+        {"a byte in a run of zeros", [&] { byte(el[2], 701) = 0x5A; }},
+        {"the last byte, and one of the first element", [&] { byte(el[4], 2839) = 3; byte(el[0], 0) = 1; }},
+        {"the same bytes back", [&] { byte(el[2], 701) = 0; byte(el[4], 2839) = 0; }},
+        {"an element replaced by one of its size", [&] {
+             std::vector<unsigned char> d(740, 0x33);
+             Liste_Element* vor = Liste_Delete_Element(&a, el[1]);
+             el[1] = Liste_Insert(&a, vor, d.data(), static_cast<int>(d.size()), 11);
+         }},
+        {"an element moved to the front, a byte of it changed", [&] {
+             Liste_Aushaengen(&a, el[3]);
+             Liste_Einhaengen(&a, el[3], 33);
+             byte(el[3], 5) = 0xEE;
+         }},
+        {"an element moved to another list", [&] {
+             Liste_Aushaengen(&a, el[2]);
+             Liste_Einhaengen(&b, el[2], 22);
+             byte(el[2], 0) = 0x77;
+         }},
+    };
+    for (const auto& s : schritte) {
+        s.aendern();
+        EXPECT_TRUE(gespeichert(&a) == erwartet(&a)) << s.name;
+        EXPECT_TRUE(gespeichert(&b) == erwartet(&b)) << s.name;
+    }
+    EXPECT_EQ(IO_Get_Error(), 0);
 }
 
 TEST_F(Liste, LoadingManyElementsKeepsOrder)

@@ -444,7 +444,10 @@ int Wettbewerb_Speichern(FILE* strom)
     const uint32_t n = static_cast<uint32_t>(benutzte_am_stueck());
     const int32_t f = freundschaftsspiele, d = dummy_anzahl;
     int ok = IO_Write(strom, &n, 4);
-    ok = ok && IO_Write_Packed(strom, Wettbewerb_Array, n * SATZ);
+    // The records change in few places from one weekly save to the next: their packing
+    // is kept between saves.
+    static IO_Pack_Gedaechtnis gedaechtnis;
+    ok = ok && IO_Write_Packed_Gemerkt(strom, Wettbewerb_Array, n * SATZ, &gedaechtnis);
     ok = ok && IO_Write(strom, &f, 4) && IO_Write(strom, &d, 4);
     ok = ok && IO_Write(strom, zustand_frei, sizeof zustand_frei);
     ok = ok && IO_Write(strom, paarungspuffer, WETTBEWERB_PAARUNGSPUFFER);

@@ -153,6 +153,45 @@ TEST_F(Wettbewerb_Test, SaveGameStoresTheUsedRecordsAndLoadsThemByteForByte)
     EXPECT_EQ(Wettbewerb_Paarungspuffer()[5], 77);
 }
 
+TEST_F(Wettbewerb_Test, EverySaveOfAGameStoresTheRecordsAsTheyAreThen)
+{
+    // The weekly save writes the records again and again, changed in place between the
+    // saves; each save must load back as the records were at its time.
+    for (int i = 0; i < 40; ++i) fuellen(i, 18, 34, WETTBEWERB_ENGLISCHE_TABELLE);
+    const std::string pfad = (home.dir / "woche.bin").string();
+    const struct {
+        const char* name;
+        void (*aendern)();
+        int anzahl;
+    } wochen[] = {
+        {"first save", [] {}, 40},
+        {"unchanged", [] {}, 40},
+        {"a winner and a pairing", [] {
+             w(20).sieger = 77;
+             w(20).paarungen[3] = 9;
+         }, 40},
+        {"the last record's name", [] { w(39).name[0] = 'X'; }, 40},
+        {"the old values back", [] {
+             w(20).sieger = 60;
+             w(20).paarungen[3] = 3;
+         }, 40},
+        {"a record more", [] { fuellen(40, 8, 14, 0); }, 41},
+    };
+    for (const auto& woche : wochen) {
+        woche.aendern();
+        const int n = woche.anzahl;
+        const auto vorher = kopie();
+        ASSERT_TRUE(speichern(pfad, Wettbewerb_Speichern)) << woche.name;
+        ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
+        ASSERT_TRUE(laden(pfad, Wettbewerb_Laden)) << woche.name;
+        EXPECT_EQ(w(n).name[0], 0) << woche.name;
+        for (int i = 0; i < n; ++i) {
+            w(i).muster = vorher[static_cast<size_t>(i)].muster;
+            ASSERT_EQ(std::memcmp(&w(i), &vorher[static_cast<size_t>(i)], sizeof w(i)), 0) << woche.name << ", record " << i;
+        }
+    }
+}
+
 TEST_F(Wettbewerb_Test, SettingsCacheStoresTheUsedRecordsWithTheFreeOneAfterThem)
 {
     for (int i = 0; i < 58; ++i) fuellen(i, 16, 30, 0);

@@ -234,7 +234,10 @@ int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int
         S = seite_von(p);
     }
     const int nb = R / 100 > 0 ? R / 100 : 0;
-    if (faecher) std::memset(faecher, 0xFF, static_cast<size_t>(nb) * SPIELFELD_SPIELER);
+    // A row ends at its first -1 and nothing reads past it, so a row is opened by its
+    // first byte and every entry marks the end behind it; the rest of a row is not touched.
+    if (faecher)
+        for (int r = 0; r < nb; ++r) faecher[r * SPIELFELD_SPIELER] = -1;
     if (summen) std::memset(summen, 0, static_cast<size_t>(nb));
     int von = 0, bis = SPIELFELD_SPIELER;
     if (art == 1 || art == 2) {
@@ -264,6 +267,7 @@ int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int
             int i = 0;
             while (i < SPIELFELD_SPIELER - 1 && zeile[i] != -1) ++i;
             zeile[i] = static_cast<int8_t>(index);
+            if (i + 1 < SPIELFELD_SPIELER) zeile[i + 1] = -1;
         }
         if (summen && !(hinten && dahinter && gezeichnet < -100.0f))
             for (int s = nb - 1; s >= static_cast<int>(dist / 100.0f); --s) ++summen[s];

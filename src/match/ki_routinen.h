@@ -59,7 +59,8 @@ int Spielfeld_Gegner_Zaehlen(Spielfeld_Daten* d, int p, int art, float r, int be
 // into the list with their signed distances (negative: behind the point as their side
 // attacks), the list indexes into buckets of 100 cm along x, and counts k of those
 // nearer than (k + 1) x 100 cm (with hinten, players behind only when within 100 cm).
-// Each list may be null; buckets hold R / 100 rows of 34 bytes, counts R / 100 bytes.
+// Each list may be null; buckets hold R / 100 rows of 34 bytes, each ending at its first
+// -1 (a full row has none; bytes after the end are left as they were), counts R / 100 bytes.
 int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int p, float x, float y, int* liste,
                        float* abstaende, int8_t* faecher, uint8_t* summen, int kapazitaet);
 // The players of one side (17..33 with seite set, else 0..16) in the lane of half width

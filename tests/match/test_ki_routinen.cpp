@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -304,6 +305,46 @@ TEST_F(Routinen, AroundAPointThePlayersAreListedBucketedAndCounted)
     EXPECT_EQ(KI_Umgebung_Suchen(d, 600, 2, 0, -1, 5400.0f, 3000.0f, liste, nullptr, nullptr, nullptr, 2), 3);
     EXPECT_EQ(liste[0], 18);
     EXPECT_EQ(liste[1], 19);
+}
+
+// The bucket rows read as their reader reads them, up to the first -1, in a buffer used
+// before: one call after another in the same buffer, each row must hold this call's
+// players alone, and a full row holds all 34 without an end mark.
+TEST_F(Routinen, BucketRowsHoldThisCallsPlayersWhateverTheBufferHeld)
+{
+    struct Fall {
+        std::vector<std::pair<int, float>> stehen;  // player and his x; y = 3000 for all
+        std::vector<std::vector<int>> reihen;       // rows 0..5 as read
+    };
+    std::vector<std::pair<int, float>> alle;
+    std::vector<int> alle_indizes;
+    for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+        alle.emplace_back(k, 5400.0f);
+        alle_indizes.push_back(k);
+    }
+    const Fall faelle[] = {
+        {{{4, 5450.0f}, {5, 5300.0f}, {6, 5390.0f}, {20, 5950.0f}, {21, 5000.0f}},
+         {{0, 2}, {1}, {}, {}, {4}, {3}}},
+        {{{6, 5390.0f}}, {{0}, {}, {}, {}, {}, {}}},
+        {alle, {alle_indizes, {}, {}, {}, {}, {}}},
+        {{{3, 5500.0f}, {9, 5350.0f}}, {{1}, {0}, {}, {}, {}, {}}},
+    };
+    int8_t faecher[6 * SPIELFELD_SPIELER];
+    std::memset(faecher, 0x55, sizeof faecher);
+    int liste[SPIELFELD_SPIELER];
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        for (int k = 0; k < SPIELFELD_SPIELER; ++k) d->spieler[k].status = SF_STATUS_BANK;
+        for (const auto& [k, x] : f.stehen) stellen(k, x, 3000.0f);
+        KI_Umgebung_Suchen(d, 600, 0, 0, -1, 5400.0f, 3000.0f, liste, nullptr, faecher, nullptr, SPIELFELD_SPIELER);
+        for (int r = 0; r < 6; ++r) {
+            const int8_t* zeile = faecher + r * SPIELFELD_SPIELER;
+            std::vector<int> gelesen;
+            for (int i = 0; i < SPIELFELD_SPIELER && zeile[i] != -1; ++i) gelesen.push_back(zeile[i]);
+            EXPECT_EQ(gelesen, f.reihen[static_cast<size_t>(r)]) << "case " << nr << ", row " << r;
+        }
+        ++nr;
+    }
 }
 
 // Boxes, circles and the zone pick-up.

@@ -269,9 +269,15 @@ int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int
             zeile[i] = static_cast<int8_t>(index);
             if (i + 1 < SPIELFELD_SPIELER) zeile[i + 1] = -1;
         }
-        if (summen && !(hinten && dahinter && gezeichnet < -100.0f))
-            for (int s = nb - 1; s >= static_cast<int>(dist / 100.0f); --s) ++summen[s];
+        // A counted player goes into the count of his own bucket here; the counts are
+        // run up into "nearer than" after the loop.
+        if (summen && !(hinten && dahinter && gezeichnet < -100.0f)) {
+            const int ab = static_cast<int>(dist / 100.0f);
+            if (ab < nb) ++summen[ab];
+        }
     }
+    if (summen)
+        for (int s = 1; s < nb; ++s) summen[s] = static_cast<uint8_t>(summen[s] + summen[s - 1]);
     return n;
 }
 

@@ -347,6 +347,22 @@ TEST_F(Routinen, BucketRowsHoldThisCallsPlayersWhateverTheBufferHeld)
     }
 }
 
+// The running counts: count k holds the players nearer than (k + 1) metres, those on a
+// bucket's edge in the bucket above it, and none that lie within R but beyond the last
+// whole bucket.
+TEST_F(Routinen, RunningCountsTakeEachPlayerFromHisOwnBucketOn)
+{
+    // R = 650: six counts; the players at 600 and 640 are listed but in no count.
+    const std::pair<int, float> stehen[] = {{1, 0.0f},   {2, 99.5f},  {3, 100.0f}, {4, 250.0f},
+                                            {5, 599.5f}, {6, 600.0f}, {7, 640.0f}, {8, 700.0f}};
+    for (const auto& [k, weg] : stehen) stellen(k, 5400.0f + weg, 3000.0f);
+    uint8_t summen[6];
+    std::memset(summen, 0x55, sizeof summen);
+    int liste[SPIELFELD_SPIELER];
+    EXPECT_EQ(KI_Umgebung_Suchen(d, 650, 0, 0, -1, 5400.0f, 3000.0f, liste, nullptr, nullptr, summen, 34), 7);
+    EXPECT_EQ(std::vector<int>(summen, summen + 6), (std::vector<int>{2, 3, 4, 4, 4, 5}));
+}
+
 // Boxes, circles and the zone pick-up.
 TEST_F(Routinen, BoxesCirclesAndTheZonePickUp)
 {

@@ -50,6 +50,37 @@ std::vector<int> spieler_von(int team, int limit)
     return l;
 }
 
+// A squad's strength sum and its maximum per player (0 for an empty squad, which adds
+// no players and no average).
+struct Kader_Summen {
+    int staerke = 0;
+    int mittel_max = 0;
+    bool da = false;
+};
+
+Kader_Summen kader_summen(int team)
+{
+    Kader_Summen x;
+    x.da = true;
+    if (!team_ok(team) || !Team_Own_Array || Spieler_Anzahl < 0) {
+        x.staerke = Team_Get_Staerke_Summe(team);
+        const int spieler = static_cast<int>(spieler_von(team, MAX_SPIELER_PRO_TEAM).size());
+        if (spieler > 0) x.mittel_max = Team_Get_Maxstaerke_Summe(team) / spieler;
+        return x;
+    }
+    // The sums of the strength and the maximum over the squad's list, read in one walk.
+    int liste[MAX_SPIELER_PRO_TEAM];
+    int n = Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0);
+    if (n > MAX_SPIELER_PRO_TEAM) n = MAX_SPIELER_PRO_TEAM;
+    int max = 0;
+    for (int i = 0; i < n; ++i) {
+        x.staerke += Spieler_Wert(SP_HALBSTERN_STAERKE, liste[i], 0, READ);
+        max += Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, liste[i], 0, READ);
+    }
+    if (n > 0) x.mittel_max = max / n;
+    return x;
+}
+
 // The last type whose count is below the minimum squad, else -1.
 int fehlende_art(int team)
 {
@@ -326,6 +357,9 @@ void Team_Simuliere_Agieren()
         Spieler_Tausche_Alles_Easy(p, passend[static_cast<size_t>(i)], team, partner, 0);
     }
 
+    // A club plays in several of the competitions (league, cup, friendlies) and nothing
+    // below changes a squad: its strength and average maximum are worked out once.
+    std::vector<Kader_Summen> summen(static_cast<size_t>(Team_Globale.anzahl_teams));
     std::vector<int> wettbewerbe(1200);
     int w_anzahl = Tabelle_Screen_Wettbewerbe_Sammeln(wettbewerbe.data(), 0);
     if (w_anzahl > static_cast<int>(wettbewerbe.size())) w_anzahl = static_cast<int>(wettbewerbe.size());
@@ -337,10 +371,17 @@ void Team_Simuliere_Agieren()
         if (n <= 0) continue;
         int64_t s = 0, a = 0;
         for (int k = 0; k < n; ++k) {
-            s += Team_Get_Staerke_Summe(teams[k]);
-            // An empty squad adds no players and no average.
-            int spieler = static_cast<int>(spieler_von(teams[k], MAX_SPIELER_PRO_TEAM).size());
-            if (spieler > 0) a += Team_Get_Maxstaerke_Summe(teams[k]) / spieler;
+            const int t = teams[k];
+            Kader_Summen x;
+            if (team_ok(t)) {
+                Kader_Summen& m = summen[static_cast<size_t>(t)];
+                if (!m.da) m = kader_summen(t);
+                x = m;
+            } else {
+                x = kader_summen(t);
+            }
+            s += x.staerke;
+            a += x.mittel_max;
         }
         int64_t mittel = s / n;
         if (mittel == 0) continue;

@@ -377,6 +377,54 @@ TEST_F(Nachspiel_Test, LeagueAveragesAreUpdatedFromTheClubsOfEachCompetition)
     EXPECT_EQ(Wettbewerb_Get_Mittel_Prozent(2), -1);
 }
 
+TEST_F(Nachspiel_Test, AClubInSeveralCompetitionsCountsWithItsOwnSquadInEach)
+{
+    std::strcpy(Wettbewerb_Array[1].name, "Pokal");
+    Wettbewerb_Array[1].id = 3;
+    Tabelle_Screen_Sammeln_Hook_Setzen([](int* l, int) {
+        l[0] = 1;
+        l[1] = 3;
+        return 2;
+    });
+    // Club 3 plays in both; in the cup it stands first, in the league second.
+    Wettbewerb_Teams_Hook_Setzen([](int w, int* l) {
+        if (w == 1) {
+            l[0] = 2;
+            l[1] = 3;
+        } else {
+            l[0] = 3;
+            l[1] = 1;
+        }
+        return 2;
+    });
+    Faktor_0_100.compi_transfer_delta_spieler_abs = -1; // no trade
+    // Club 1: 20 players of 6 half stars, maximum 12; club 2 as set up (4 and 8);
+    // club 3: 10 players of 4 half stars, maximum 10.
+    for (int i = 0; i < MAX_SPIELER_PRO_TEAM; ++i) {
+        Spieler_Struktur_Array[erster(1) + i].staerke = 6000;
+        Spieler_Struktur_Array[erster(1) + i].max_staerke = 12000;
+        Spieler_Struktur_Array[erster(3) + i].max_staerke = 10000;
+    }
+    Team_Struktur_Array[3].spieleranzahl = 10;
+    Wettbewerb_Set_Team_Mittel(1, 100);
+    Wettbewerb_Set_Team_Mittel(3, 120);
+    struct Fall {
+        int wettbewerb, prozent, spieler_mittel;
+    };
+    const auto pruefen = [](const char* wann, std::initializer_list<Fall> faelle) {
+        Team_Simuliere_Agieren();
+        for (const Fall& f : faelle) {
+            EXPECT_EQ(Wettbewerb_Get_Mittel_Prozent(f.wettbewerb), f.prozent) << wann << " " << f.wettbewerb;
+            EXPECT_EQ(Wettbewerb_Get_Spieler_Mittel(f.wettbewerb), f.spieler_mittel) << wann << " " << f.wettbewerb;
+        }
+    };
+    // League: (80 + 40) / 2 = 60, maxima (8 + 10) / 2; cup: (40 + 120) / 2 = 80, (10 + 12) / 2.
+    pruefen("first run", {{1, 100 * 100 / 60, 9}, {3, 120 * 100 / 80, 11}});
+    // Club 3 grows to 20 players before the next run: both competitions see it.
+    Team_Struktur_Array[3].spieleranzahl = MAX_SPIELER_PRO_TEAM;
+    pruefen("second run", {{1, 100 * 100 / 80, 9}, {3, 120 * 100 / 100, 11}});
+}
+
 TEST_F(Nachspiel_Test, SeasonStrengthVariationForPromotedAndRelegatedClubs)
 {
     Wettbewerb_Liga_Wert_Hook_Setzen([](int) { return 50; });

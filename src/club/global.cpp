@@ -19,10 +19,14 @@
 #include "season/season.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <strings.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 Global_Land_Struct Global_Land[GLOBAL_MAX_LAENDER];
 int Global_Land_Anzahl = 0;
@@ -387,6 +391,12 @@ int Spieler_Grundwert(int spieler, int staerke, int markt)
 
 void Spieler_Gehalt_Anteile(Gehalt_Anteile& a)
 {
+    a.zaehlt_bits = 0;
+    a.summe = 0;
+    // The sum stands for a player's own only when no part of it can overflow: every
+    // share below 2^56 keeps any sum of the 53 below 2^62.
+    constexpr int64_t GRENZE = int64_t{1} << 56;
+    bool klein = true;
     for (int i = 0; i <= 52; ++i) {
         const Attribut_Definition_Struct& def = Attribut_Definition[i];
         a.zaehlt[i] = def.punkte_training != 0;
@@ -394,8 +404,39 @@ void Spieler_Gehalt_Anteile(Gehalt_Anteile& a)
         if (!a.zaehlt[i]) continue;
         const int64_t gebuehr = Global_Get_Attribut_Trainingskosten(i, -1);
         a.anteil[i] = gebuehr * (def.noetige_punkte / def.punkte_training) * 20 / 100;
+        a.zaehlt_bits |= uint64_t{1} << i;
+        klein = klein && a.anteil[i] > -GRENZE && a.anteil[i] < GRENZE;
+        if (klein) a.summe += a.anteil[i];
     }
+    a.summe_gilt = klein;
 }
+
+namespace {
+
+// Bit i set: the player is barred from attribute i (0..52).
+uint64_t gesperrte_attribute(const Spieler_Struktur& s)
+{
+    static_assert(SPIELER_ATTRIBUT_ANZAHL >= 54);
+    const int16_t* w = s.attribute;
+#if defined(__SSE2__)
+    // Eight codes a compare; the last block (46..53) overlaps the one before it.
+    const __m128i gesperrt = _mm_set1_epi16(-1);
+    const auto block = [&](int k) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + k)), gesperrt);
+    };
+    const auto bits = [](__m128i lo, __m128i hi) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))));
+    };
+    uint64_t m = bits(block(0), block(8)) | bits(block(16), block(24)) << 16 | bits(block(32), block(40)) << 32 |
+                 (bits(block(46), _mm_setzero_si128()) & 0xFF) << 46;
+#else
+    uint64_t m = 0;
+    for (int i = 0; i <= 52; ++i) m |= static_cast<uint64_t>(w[i] == -1) << i;
+#endif
+    return m & ((uint64_t{1} << 53) - 1);
+}
+
+} // namespace
 
 int Spieler_Get_Gehalt(int spieler)
 {
@@ -413,7 +454,11 @@ int Spieler_Get_Gehalt(int spieler, const Gehalt_Anteile& a)
     int64_t basis = Spieler_Grundwert(spieler, max_staerke, 0);
     int64_t summe = 0;
     // Every attribute the player is not barred from counts.
-    if (s) {
+    if (s && a.summe_gilt) {
+        // The shares that count, less those of the few attributes the player is barred from.
+        summe = a.summe;
+        for (uint64_t m = gesperrte_attribute(*s) & a.zaehlt_bits; m; m &= m - 1) summe -= a.anteil[std::countr_zero(m)];
+    } else if (s) {
         for (int i = 0; i <= 52; ++i) summe += (a.zaehlt[i] && s->attribute[i] != -1) ? a.anteil[i] : 0;
     } else {
         for (int i = 0; i <= 52; ++i)

@@ -138,6 +138,11 @@ int Spieler_Get_Gehalt(int spieler);
 struct Gehalt_Anteile {
     int64_t anteil[GLOBAL_MAX_ATTRIBUTE - 1]; // per attribute 0..52
     bool zaehlt[GLOBAL_MAX_ATTRIBUTE - 1];    // not for an attribute without training points
+    // The same as bits (bit i: attribute i counts), and the sum of all shares that count
+    // (valid when it fits): a player's sum is that less the shares he is barred from.
+    uint64_t zaehlt_bits;
+    int64_t summe;
+    bool summe_gilt;
 };
 void Spieler_Gehalt_Anteile(Gehalt_Anteile& a);
 int Spieler_Get_Gehalt(int spieler, const Gehalt_Anteile& a);

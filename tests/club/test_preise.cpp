@@ -133,6 +133,52 @@ TEST_F(Preis_Test, SalaryCountsTheFeesOfEveryAttributeNotBarred)
     EXPECT_EQ(Spieler_Get_Gehalt(p), 1000);
 }
 
+TEST_F(Preis_Test, ABarredAttributeAnywhereInTheRecordCostsItsShare)
+{
+    // Every attribute 0..52 has training points and a share large enough to move the
+    // salary: a bar on attribute i must cost what taking its training points away costs.
+    Global_Parameter.faktor_attribut_training_kosten = 2;
+    for (int i = 0; i <= 53; ++i) {
+        Attribut_Definition_Struct& a = Attribut_Definition[i];
+        a.noetige_punkte = 200;
+        a.punkte_training = 20;
+        a.kostpreis_pro_training = 20000 + 1000 * i;
+    }
+    const auto gehalt = [&] {
+        Gehalt_Anteile kader;
+        Spieler_Gehalt_Anteile(kader);
+        const int g = Spieler_Get_Gehalt(p, kader);
+        EXPECT_EQ(Spieler_Get_Gehalt(p), g);
+        return g;
+    };
+    for (int i = 0; i < SPIELER_ATTRIBUT_ANZAHL; ++i) Spieler_Struktur_Array[p].attribute[i] = 0;
+    const int voll = gehalt();
+    // Code 53 is no attribute a salary counts: a bar there changes nothing.
+    Spieler_Struktur_Array[p].attribute[53] = -1;
+    EXPECT_EQ(gehalt(), voll);
+    for (int i = 0; i <= 52; ++i) {
+        SCOPED_TRACE(i);
+        Spieler_Struktur_Array[p].attribute[i] = -1;
+        const int gesperrt = gehalt();
+        Spieler_Struktur_Array[p].attribute[i] = 3;
+        const int punkte = Attribut_Definition[i].punkte_training;
+        Attribut_Definition[i].punkte_training = 0;
+        const int ohne = gehalt();
+        Attribut_Definition[i].punkte_training = punkte;
+        EXPECT_LT(gesperrt, voll);
+        EXPECT_EQ(gesperrt, ohne);
+        // Barred from an attribute without training points: nothing more to take.
+        Attribut_Definition[i].punkte_training = 0;
+        Spieler_Struktur_Array[p].attribute[i] = -1;
+        EXPECT_EQ(gehalt(), ohne);
+        Attribut_Definition[i].punkte_training = punkte;
+        Spieler_Struktur_Array[p].attribute[i] = 0;
+    }
+    // Barred from everything: the base alone, as with no attribute at all.
+    for (int i = 0; i <= 52; ++i) Spieler_Struktur_Array[p].attribute[i] = -1;
+    EXPECT_EQ(gehalt(), 800);
+}
+
 TEST_F(Preis_Test, MarketValueWithAttributesInjuriesAndLargeBases)
 {
     // (88000 x 50 / 1e6) x 10000 / 2

@@ -791,7 +791,8 @@ Bank_Konto* Bank_Nachspiel_Abrechnung(int team, const void* spiel)
             Bank_Einzahlung(team, s->gasttore, BANK_KAT_MARKE_GASTTORE, -1);
             Bank_Einzahlung(team, static_cast<float>(s->zuschauer), BANK_KAT_MARKE_ZUSCHAUER, -1);
         }
-        periode_protokollieren(team, k);
+        // The summary only feeds the debug log; without one, the ring of 700 bookings stays unread.
+        if (Msg_Debug_Aktiv()) periode_protokollieren(team, k);
         ++k->periode;
     }
     return k;

@@ -199,7 +199,13 @@ TEST_F(Bank_Test, PeriodSumsByCategoryAndSign)
     spiel.heimtore = 3;
     spiel.gasttore = 1;
     spiel.zuschauer = 23000;
-    Bank_Nachspiel_Abrechnung(1, &spiel);
+    {
+        // With somewhere for debug lines to go, the settlement logs the period's sums
+        // by category (the match markers left out), money out negative.
+        Box_Capture cap;
+        Bank_Nachspiel_Abrechnung(1, &spiel);
+        EXPECT_TRUE(cap.logged("Bank: Verein 1 nach Spiel 1, Konto 1001200; 4:1000 13:700 16:-200 26:-300"));
+    }
     Bank_Einzahlung(1, 50, 4, -1);
 
     struct Fall {

@@ -315,8 +315,10 @@ void Wettbewerb_Spielstart_Laden(int satz, int option)
 int Wettbewerb_Index(int wettbewerb)
 {
     if (!init || wettbewerb < 0) return -1;
+    // A record is some 9.5 KB with its id far from its name: the id is compared first, so
+    // that a step of the search reads one cache line, not two.
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i)
-        if (benutzt(Wettbewerb_Array[i]) && Wettbewerb_Array[i].id == wettbewerb) return i;
+        if (Wettbewerb_Array[i].id == wettbewerb && benutzt(Wettbewerb_Array[i])) return i;
     return -1;
 }
 

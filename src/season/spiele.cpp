@@ -633,10 +633,10 @@ const char* Spiele_Get_Ergebnis_Text_Kurz(int handle, int ungespielt_markieren)
 
 namespace {
 
-template <typename T> int feld_schreiben(FILE* strom, const Spiele_Feld<T>& f)
+template <typename T> int feld_schreiben(FILE* strom, const Spiele_Feld<T>& f, IO_Pack_Gedaechtnis* g)
 {
     return IO_Write(strom, &f.anzahl, 4) && IO_Write(strom, &f.kapazitaet, 4) &&
-           IO_Write_Packed(strom, f.daten, static_cast<size_t>(f.anzahl) * sizeof(T));
+           IO_Write_Packed_Gemerkt(strom, f.daten, static_cast<size_t>(f.anzahl) * sizeof(T), g);
 }
 
 // An array as the file holds it, checked, in its own block until it is taken.
@@ -738,9 +738,13 @@ int Spiele_Speichern(FILE* stream)
     const int32_t werte[3] = {Spiele.naechste_id, Spiele.ereignis_kapazitaet, Spiele.ereignis_benutzt};
     ok = ok && IO_Write(stream, werte, sizeof werte) &&
          IO_Write_Packed(stream, Spiele.ereignisse, static_cast<size_t>(Spiele.ereignis_kapazitaet) * 9);
-    ok = ok && feld_schreiben(stream, Spiele.zaehler) && feld_schreiben(stream, Spiele.ewige) &&
-         feld_schreiben(stream, Spiele.serien) && feld_schreiben(stream, Spiele.gegen) &&
-         feld_schreiben(stream, Spiele.sieger);
+    // The five tables keep their packing between weekly saves: most of their bytes stay
+    // where they were. The event array does not: it is compacted and grows, and repacking
+    // it around its changes costs more than packing it afresh.
+    static IO_Pack_Gedaechtnis g[5];
+    ok = ok && feld_schreiben(stream, Spiele.zaehler, &g[0]) && feld_schreiben(stream, Spiele.ewige, &g[1]) &&
+         feld_schreiben(stream, Spiele.serien, &g[2]) && feld_schreiben(stream, Spiele.gegen, &g[3]) &&
+         feld_schreiben(stream, Spiele.sieger, &g[4]);
     return ok;
 }
 

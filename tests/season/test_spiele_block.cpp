@@ -180,6 +180,33 @@ TEST_F(Spiele_Block_Test, SaveAndLoadBringEverythingBackWithTheHandles)
     EXPECT_EQ(Spiele_Spielplan_Anlegen(1, 4, 2, 1, LIGA, -1), 4);
 }
 
+TEST_F(Spiele_Block_Test, EverySaveHoldsTheStoreAsItIsThen)
+{
+    // The weekly save writes the store again and again, changed in place or grown between
+    // the saves; every save must give the bytes of the store as it is then.
+    fuellen();
+    const struct {
+        const char* was;
+        std::function<void()> aendern;
+    } wochen[] = {
+        {"first save", [] {}},
+        {"unchanged", [] {}},
+        {"a counter and a match's crowd changed in place", [this] {
+             Spiele_Set_Wettbewerb_Ereignis(LIGA, spieler(1, 4), SPIELE_ZAEHLER_GELB, 3);
+             Spiele_Set_Zuschauer(handle_a, 555);
+         }},
+        {"a counter of a player without one, a winner of another season", [this] {
+             Spiele_Set_Wettbewerb_Ereignis(POKAL, spieler(2, 7), SPIELE_ZAEHLER_EINSAETZE, 9);
+             Spiele_Set_Wettbewerb_Sieger(LIGA, 2, 2011, -1, 0, 0);
+         }},
+        {"the counter back", [this] { Spiele_Set_Wettbewerb_Ereignis(LIGA, spieler(1, 4), SPIELE_ZAEHLER_GELB, 0x81); }},
+    };
+    for (const auto& w : wochen) {
+        w.aendern();
+        EXPECT_EQ(speichern(Spiele_Speichern, "woche.bin"), bild_bytes(Bild::aus_dem_speicher())) << w.was;
+    }
+}
+
 TEST_F(Spiele_Block_Test, LoadingKeepsTheLargerCapacityOfEachArray)
 {
     fuellen();

@@ -119,10 +119,10 @@ namespace {
 
 // Skill i's bonus of entry p (both valid). Inlined into the strength's loop over the 37
 // skills: a call per skill was a tenth of the time of a match nobody watches.
-[[gnu::always_inline]] inline int bonus_von(Spielfeld_Daten* d, int team, int p, int i, const Aktiv& aktiv)
+[[gnu::always_inline]] inline int bonus_von(Spielfeld_Daten* d, int team, int p, int i, const Aktiv& aktiv,
+                                            int staerke)
 {
     Spielfeld_Spieler& e = d->spieler[p];
-    const int staerke = e.staerke;
     const int code = QUELLE[i];
     if (i == 0) {
         for (int f = 0; f < 12; ++f) e.sonder[f] = aktiv(SPIELFELD_SONDER_ATTRIBUT[f]) ? 1 : 0;
@@ -184,7 +184,7 @@ namespace {
 int Spielfeld_Attribut_Bonus(Spielfeld_Daten* d, int team, int p, int i)
 {
     if (!d || p < 0 || p >= SPIELFELD_SPIELER || i < 0 || i >= SPIELFELD_FAEHIGKEITEN) return 0;
-    return bonus_von(d, team, p, i, Aktiv{Attribut_Staende(d->spieler[p].spieler)});
+    return bonus_von(d, team, p, i, Aktiv{Attribut_Staende(d->spieler[p].spieler)}, d->spieler[p].staerke);
 }
 
 int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
@@ -198,6 +198,9 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
     const int s = seite_des_teams(d, team);
     const Aktiv aktiv{Attribut_Staende(e.spieler)};
     e.staerke = static_cast<int16_t>(gesamtstaerke(d, team, p, aktiv));
+    // The skills below read the strength as stored; nothing in their loop writes it, so it
+    // is read once here rather than after every skill written beside it.
+    const int staerke = e.staerke;
     int bonus = 0, malus = 0;
     leichter_schwerer(team, bonus, malus);
     const int grad = temperatur(d);
@@ -208,8 +211,8 @@ int Spielfeld_Get_Spielerstaerke(Spielfeld_Daten* d, int team, int p)
 #pragma GCC unroll 40
     for (int i = 0; i < SPIELFELD_FAEHIGKEITEN; ++i) {
         const int code = QUELLE[i];
-        int wert = (code == 56 || code == 58) ? 0 : e.staerke;
-        wert += bonus_von(d, team, p, i, aktiv);
+        int wert = (code == 56 || code == 58) ? 0 : staerke;
+        wert += bonus_von(d, team, p, i, aktiv, staerke);
         const bool heiss = (code == 11 || code == 12) && grad > 28;
         const bool kalt = (code == 0 || code == 1 || code == 23) && grad < 0;
         if ((heiss || kalt) && wert > 800) wert = 800;

@@ -360,6 +360,28 @@ char* Global_Get_Aktives_Attribut_Name(int spieler, int platz)
 
 int Global_Runde_Preis(int betrag) { return betrag / 10000 * 10000; }
 
+namespace {
+
+// The progressed rest's power. A salary and a market value ask it for every player, and
+// the rests are a few hundred small numbers: the last results are kept by rest and
+// exponent (the same call gives the same double).
+double potenz_von(int64_t rest, int progression)
+{
+    struct Eintrag {
+        int64_t rest = 0;
+        int progression = 0;
+        bool da = false;
+        double wert = 0.0;
+    };
+    static thread_local Eintrag merker[512];
+    Eintrag& e = merker[(static_cast<uint64_t>(rest) * 0x9E3779B97F4A7C15ULL + static_cast<uint32_t>(progression)) >> 55];
+    if (!e.da || e.rest != rest || e.progression != progression)
+        e = {rest, progression, true, std::pow(static_cast<double>(rest), progression / 100.0)};
+    return e.wert;
+}
+
+} // namespace
+
 int Spieler_Grundwert(int spieler, int staerke, int markt)
 {
     int64_t a = static_cast<int64_t>(staerke) / 1000 * 1000 / 120;
@@ -379,9 +401,8 @@ int Spieler_Grundwert(int spieler, int staerke, int markt)
         f = (a * g[0] + d * g[1] + w * g[2]) / 100;
     }
     int64_t g = f * Faktor_0_100.progression_grenze / 100;
-    double basis = static_cast<double>(f - g);
     // A negative rest (only with negative weights) has no real power; it adds nothing.
-    double potenz = basis >= 0 ? std::pow(basis, Faktor_0_100.progression / 100.0) : 0.0;
+    double potenz = f - g >= 0 ? potenz_von(f - g, Faktor_0_100.progression) : 0.0;
     if (potenz > 1e15) potenz = 1e15;
     g += static_cast<int64_t>(potenz);
     if (staerke >= 12000) g = g * 11 / 10;

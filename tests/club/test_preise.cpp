@@ -70,6 +70,37 @@ TEST_F(Preis_Test, BaseValueOverATableOfInputs)
     }
 }
 
+TEST_F(Preis_Test, ABaseValueDoesNotDependOnTheValuesAskedBeforeIt)
+{
+    // Salaries over a grid of strengths and contract lengths at two exponents, asked in
+    // one order and again in the reverse order with the exponent switched every time.
+    // The contract counts a hundredfold, so that some 1300 different rests are progressed.
+    Faktor_0_100.staerke_spiele_art_gehalt[1] = 10000;
+    struct Frage {
+        int staerke, rest, progression;
+    };
+    std::vector<Frage> fragen;
+    for (int progression : {100, 150})
+        for (int staerke = 0; staerke <= 12000; staerke += 1000)
+            for (int rest = 0; rest <= 150; ++rest) fragen.push_back({staerke, rest, progression});
+    const auto fragen_nach = [&](const Frage& f) {
+        Spieler_Struktur_Array[p].rest_einsaetze = static_cast<int16_t>(f.rest);
+        Faktor_0_100.progression = f.progression;
+        return Spieler_Grundwert(p, f.staerke, 0);
+    };
+    std::vector<int> vorwaerts;
+    for (const Frage& f : fragen) vorwaerts.push_back(fragen_nach(f));
+    const size_t halb = fragen.size() / 2;
+    for (size_t k = fragen.size(); k-- > 0;) {
+        // Alternately from the first and the second exponent's half.
+        const size_t i = k % 2 ? k / 2 : halb + k / 2;
+        ASSERT_EQ(fragen_nach(fragen[i]), vorwaerts[i])
+            << fragen[i].staerke << " " << fragen[i].rest << " " << fragen[i].progression;
+    }
+    // Exponent 1.5 on the progressed rest makes a difference.
+    EXPECT_NE(vorwaerts[halb + 100], vorwaerts[100]);
+}
+
 TEST_F(Preis_Test, SalaryAndItsZeroDivisor)
 {
     // base 104000 (max strength 8000), no attribute fees: ((10400) / 100) x 80 / 1000 x 100

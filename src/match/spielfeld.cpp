@@ -297,33 +297,12 @@ void Spielfeld_Init()
     st.gespeicherter_wert = 0;
 }
 
-namespace {
-
-// The records of finished matches, kept for the next kick-offs. A new record would be
-// memory the program has just been given (often given back to the system at the end of
-// the last match day and faulted in again), cleared twice; a kept one is cleared once,
-// by Spielfeld_Daten_Eintragen, which writes every byte a match starts with.
-Liste_Element* reserve[SPIELFELD_MAX_SPIELE];
-int reserve_anzahl = 0;
-
-void reserve_freigeben()
-{
-    while (reserve_anzahl > 0) W32_Memory_H_Free(reserve[--reserve_anzahl]);
-}
-
-} // namespace
-
-Liste_Element* Spielfeld_Satz_Entfernen(Liste_Element* e)
-{
-    Liste_Element* liste = &Spielfeld_Modul.liste;
-    if (e && e->total_size == LISTE_KNOTEN_GROESSE + static_cast<int32_t>(sizeof(Spielfeld_Daten)) &&
-        reserve_anzahl < SPIELFELD_MAX_SPIELE)
-        if (Liste_Element* vorher = Liste_Aushaengen(liste, e)) {
-            reserve[reserve_anzahl++] = e;
-            return vorher;
-        }
-    return Liste_Delete_Element(liste, e);
-}
+// A finished match's record goes back to the heap: the heap keeps its pages (main's
+// allocator settings), so the next kick-offs, the weekly save's buffers and the growing
+// match store take them up again instead of fresh ones. Records kept aside for the
+// next match day pinned the largest day's worth (some 4 MB) for the rest of the season,
+// and the others then faulted in new pages of their own.
+Liste_Element* Spielfeld_Satz_Entfernen(Liste_Element* e) { return Liste_Delete_Element(&Spielfeld_Modul.liste, e); }
 
 int Spielfeld_Beenden()
 {
@@ -336,7 +315,6 @@ int Spielfeld_Beenden()
     Spielfeld_Steuerungsblock.tabellenpuffer = 0;
     Spielfeld_Steuerungsblock.wiederholung = 0;
     Liste_Delete_All(&m.liste);
-    reserve_freigeben();
     m.initialisiert = 0;
     return 1;
 }
@@ -441,10 +419,7 @@ int Spielfeld_Erzeugen(int spiel, int angezeigt, int, int zuschauer, int stadion
     if (Spielfeld_Anzahl() >= SPIELFELD_MAX_SPIELE) return 0;
     const Spiele_Datensatz* sp = Spiele_Get_Spiel(spiel, 1);
     if (!sp) return 0;
-    Liste_Element* e = nullptr;
-    if (reserve_anzahl > 0 && (e = Liste_Einhaengen(&Spielfeld_Modul.liste, reserve[reserve_anzahl - 1], spiel)))
-        --reserve_anzahl;
-    if (!e) e = Liste_Insert(&Spielfeld_Modul.liste, nullptr, nullptr, sizeof(Spielfeld_Daten), spiel);
+    Liste_Element* e = Liste_Insert(&Spielfeld_Modul.liste, nullptr, nullptr, sizeof(Spielfeld_Daten), spiel);
     if (!e || !e->data) return 0;
     auto* d = static_cast<Spielfeld_Daten*>(e->data);
     if (Wettbewerb_Get_Anzeige_Flag(sp->wettbewerb, 4)) Spielfeld_Steuerungsblock.anzeige_merker = 1;

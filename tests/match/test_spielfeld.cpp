@@ -584,9 +584,10 @@ TEST_F(Spielfeld_Spielstand, RecordsAndControlBlockComeBackWhole)
     EXPECT_EQ(Spielfeld_Suchen(zweites), nullptr);
 }
 
-// A finished match's record is kept for the next kick-off: the next match finds in it
-// what a new record would hold, whatever the last one left in it.
-TEST_F(Spielfeld_Aufbau, AKeptRecordStartsTheNextMatchAsANewOne)
+// A finished match's record goes back to the heap, not aside for later: the memory is
+// the next allocation's to take. The next match starts in a record that holds what a
+// new one holds, whatever the last one left in the memory it may be given again.
+TEST_F(Spielfeld_Aufbau, AFinishedMatchsRecordIsReleasedAndTheNextStartsAsANewOne)
 {
     const int schluessel = spiel(HEIM, GAST);
     const auto anpfiff = [&] {
@@ -598,6 +599,9 @@ TEST_F(Spielfeld_Aufbau, AKeptRecordStartsTheNextMatchAsANewOne)
     };
     const auto neu = anpfiff();
     ASSERT_FALSE(neu.empty());
+    int bloecke = 0, bloecke_danach = 0;
+    size_t bytes = 0, bytes_danach = 0;
+    W32_Memory_H_Statistik(&bloecke, &bytes);
     Spielfeld_Daten* alt = Spielfeld_Suchen(schluessel);
     const int wettbewerb = alt->wettbewerb;
     std::memset(static_cast<void*>(alt), 0xA5, sizeof *alt);
@@ -605,8 +609,10 @@ TEST_F(Spielfeld_Aufbau, AKeptRecordStartsTheNextMatchAsANewOne)
     ASSERT_EQ(Spielfeld_Wettbewerb_Entfernen(wettbewerb), 1);
     EXPECT_EQ(Spielfeld_Suchen(schluessel), nullptr);
     EXPECT_EQ(Spielfeld_Anzahl(), 0);
+    W32_Memory_H_Statistik(&bloecke_danach, &bytes_danach);
+    EXPECT_EQ(bloecke_danach, bloecke - 1);
+    EXPECT_EQ(bytes_danach, bytes - sizeof(Liste_Element) - sizeof(Spielfeld_Daten));
     const auto wieder = anpfiff();
-    EXPECT_EQ(Spielfeld_Suchen(schluessel), alt); // the kept memory
     EXPECT_EQ(Spielfeld_Anzahl(), 1);
     EXPECT_TRUE(wieder == neu);
 }

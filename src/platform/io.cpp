@@ -243,7 +243,7 @@ int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Geda
         const auto* roh = static_cast<const unsigned char*>(data);
         // The buffers only grow: filling room that is written over anyway would cost more
         // than packing what changed.
-        const auto platz = [bound](std::vector<unsigned char>& v) {
+        const auto platz = [bound](IO_Packraum& v) {
             if (v.size() < bound) v.resize(static_cast<size_t>(bound));
         };
         if (g.laenge == 0) {

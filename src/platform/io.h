@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 // The two constants of the scrambled section. Writer and reader share them; a save
@@ -43,9 +46,22 @@ int IO_Write_Packed(FILE* file, const void* data, size_t n);
 // packing. Unchanged bytes give the kept packing; a block changed in places is packed
 // only around the changes, the rest of the kept packing taken over. The bytes are
 // compared in full on every write, so no change to the block can leave it stale.
+// Room for a packing grows without being cleared: only the bytes a packing has just
+// written are read back, and a cleared room of a large block would be pages touched
+// (and, new, faulted in) far beyond its packing.
+template <typename T> struct IO_Ohne_Fuellung : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    template <typename U> struct rebind {
+        using other = IO_Ohne_Fuellung<U>;
+    };
+    template <typename U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+};
+using IO_Packraum = std::vector<unsigned char, IO_Ohne_Fuellung<unsigned char>>;
+
 struct IO_Pack_Gedaechtnis {
-    std::vector<unsigned char> roh;           // the bytes of the last write
-    std::vector<unsigned char> gepackt, frei; // their packing (laenge bytes) and room for the next
+    std::vector<unsigned char> roh; // the bytes of the last write
+    IO_Packraum gepackt, frei;      // their packing (laenge bytes) and room for the next
     uint32_t laenge = 0;                      // 0: nothing kept yet
 };
 int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Gedaechtnis* gedaechtnis);

@@ -298,7 +298,9 @@ TEST_F(Strom, LargeRecordWithoutRepeatsIsWrittenInOnePiece)
 TEST_F(Strom, ARememberedPackingFollowsEveryChangeOfTheBlock)
 {
     // The block is changed in place between writes, as the players' arrays are; each
-    // write must give the bytes a fresh packing of the block as it is now gives.
+    // write must give the bytes a fresh packing of the block as it is now gives. The
+    // memory starts empty, or with room left by bigger blocks whose bytes beyond any
+    // packing are never handed on.
     auto geschrieben = [](const Bytes& block, IO_Pack_Gedaechtnis* g) {
         char* daten = nullptr;
         size_t groesse = 0;
@@ -309,8 +311,6 @@ TEST_F(Strom, ARememberedPackingFollowsEveryChangeOfTheBlock)
         std::free(daten);
         return b;
     };
-    Bytes block = sample_record();
-    IO_Pack_Gedaechtnis g;
     const struct {
         const char* name;
         size_t stelle;  // the byte changed before the write; SIZE_MAX: none
@@ -327,19 +327,27 @@ TEST_F(Strom, ARememberedPackingFollowsEveryChangeOfTheBlock)
         {"empty", SIZE_MAX, 0, 0},
         {"longer again", SIZE_MAX, 0, 3000},
     };
-    Bytes vorher;
-    size_t vorige_laenge = 0;
-    for (const auto& c : faelle) {
-        block.resize(c.laenge);
-        if (c.stelle != SIZE_MAX) block[c.stelle] = c.wert;
-        const Bytes frisch = geschrieben(block, nullptr);
-        const Bytes gemerkt = geschrieben(block, &g);
-        EXPECT_TRUE(gemerkt == frisch) << c.name;
-        if (c.stelle != SIZE_MAX || c.laenge != vorige_laenge) {
-            EXPECT_FALSE(frisch == vorher) << c.name;
+    for (const bool alter_raum : {false, true}) {
+        Bytes block = sample_record();
+        IO_Pack_Gedaechtnis g;
+        if (alter_raum) {
+            g.gepackt.assign(8192, 0xA5);
+            g.frei.assign(8192, 0x5A);
         }
-        vorher = frisch;
-        vorige_laenge = c.laenge;
+        Bytes vorher;
+        size_t vorige_laenge = 0;
+        for (const auto& c : faelle) {
+            block.resize(c.laenge);
+            if (c.stelle != SIZE_MAX) block[c.stelle] = c.wert;
+            const Bytes frisch = geschrieben(block, nullptr);
+            const Bytes gemerkt = geschrieben(block, &g);
+            EXPECT_TRUE(gemerkt == frisch) << c.name << (alter_raum ? " (room left by bigger blocks)" : "");
+            if (c.stelle != SIZE_MAX || c.laenge != vorige_laenge) {
+                EXPECT_FALSE(frisch == vorher) << c.name;
+            }
+            vorher = frisch;
+            vorige_laenge = c.laenge;
+        }
     }
     EXPECT_EQ(IO_Get_Error(), 0);
 }

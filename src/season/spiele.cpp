@@ -186,6 +186,7 @@ void Spiele_Init()
     }
     Spiele.ereignis_kapazitaet = SPIELE_EREIGNIS_START;
     Spiele.ereignis_benutzt = 1;
+    Spiele_Ereignisse_Geschrieben(0);
     Spiele.naechste_id = 0;
     Liste_Init(&Spiele.plaene);
     for (auto& l : Spiele.lock) l = nullptr;
@@ -202,6 +203,7 @@ void Spiele_Free()
     if (Spiele.ereignisse) W32_Memory_H_Free(Spiele.ereignisse);
     Spiele.ereignisse = nullptr;
     Spiele.ereignis_kapazitaet = Spiele.ereignis_benutzt = 0;
+    Spiele_Ereignisse_Geschrieben(0);
     cursor_loeschen();
     for (auto& l : Spiele.lock) l = nullptr;
     Spiele.init = false;
@@ -855,6 +857,7 @@ int Spiele_Laden(FILE* stream)
     }
     std::memcpy(Spiele.ereignisse, ereignisse, ereignis_bytes);
     Spiele.ereignis_benutzt = benutzt;
+    Spiele_Ereignisse_Geschrieben(0);
     zaehler.uebernehmen(Spiele.zaehler, nz, kz);
     ewige.uebernehmen(Spiele.ewige, ne, ke);
     serien.uebernehmen(Spiele.serien, ns, ks);

@@ -155,6 +155,7 @@ void Spiele_Ereignis_Eintragen(int handle, uint32_t art, int minute, int spieler
         Msg_Debug("%s", "Ereignis-Array Überlauf"_cp);
         return;
     }
+    Spiele_Ereignisse_Geschrieben(d->erstes_ereignis + d->ereignisse);
     Spiel_Ereignis& e = Spiele.ereignisse[d->erstes_ereignis + d->ereignisse];
     e.minute = static_cast<uint8_t>(minute == -1 ? d->minute : minute);
     e.art = art;
@@ -204,10 +205,18 @@ void Spiele_Ereignis_Lesen(int* werte)
 
 namespace {
 
+// The map of the last packing, kept for the next: its words below Spiele.karte_gueltig
+// still tell the truth.
+std::vector<uint64_t> karte_bits, karte_null;
+
 // The slots below `grenze` that hold an event (art != 0), a bit each, while every match's
 // events are packed: the search for the last event before a block then goes a word at
 // a time instead of a slot at a time. Slots from `grenze` on are always read from the
 // array, so any layout of the store is searched exactly as slot by slot.
+//
+// The map outlives the packing: the slots below the last day's packed matches do not
+// change until the next packing, so only the words from the first slot written since
+// (the new day's blocks, as a rule) are built again; the words below are the kept ones.
 //
 // The stale copies a moved block leaves behind are cleared late: the next block moved
 // down lands on most of them, and clearing each gap at once cleared the same slots again
@@ -226,15 +235,20 @@ struct Belegung {
     std::vector<uint64_t> null;
     int offen_von = 0, offen_bis = 0;  // [von, bis), empty when von == bis
 
-    explicit Belegung(int slots)
-        : grenze(slots), bits(static_cast<size_t>(slots + 63) / 64), null((bits.size() + 63) / 64)
+    explicit Belegung(int slots) : grenze(slots), bits(std::move(karte_bits)), null(std::move(karte_null))
     {
-        // A word at a time, without a branch per slot: this pass goes over every slot in
-        // use after every match day. Most of those lie in the emptied gaps between the
-        // blocks, all bytes zero; such a run of 64 slots is told by its bytes alone, the
-        // others slot by slot (an empty slot may keep other bytes than its kind).
+        const size_t woerter = static_cast<size_t>(slots + 63) / 64;
+        // Only whole words below the kept bound: the word it cuts may have changed above it.
+        const size_t behalten = std::min(static_cast<size_t>(std::max(Spiele.karte_gueltig, 0) / 64), woerter);
+        bits.resize(woerter);
+        null.resize((woerter + 63) / 64);
+        for (size_t w = behalten; w < woerter; ++w) null[w >> 6] &= ~(uint64_t{1} << (w & 63));
+        // A word at a time, without a branch per slot. Most of the slots lie in the emptied
+        // gaps between the blocks, all bytes zero; such a run of 64 slots is told by its
+        // bytes alone, the others slot by slot (an empty slot may keep other bytes than its
+        // kind).
         const auto* roh = reinterpret_cast<const unsigned char*>(Spiele.ereignisse);
-        for (size_t w = 0; w < bits.size(); ++w) {
+        for (size_t w = behalten; w < woerter; ++w) {
             const int von = w == 0 ? 1 : static_cast<int>(w * 64);
             const int bis = std::min(static_cast<int>(w * 64 + 64), grenze);
             if (alles_null(roh + static_cast<size_t>(von) * sizeof(Spiel_Ereignis),
@@ -287,10 +301,31 @@ struct Belegung {
             x = bits[--w];
         }
     }
+    // The 64 bits of the slots [s, s + 64), those past the map zero.
+    uint64_t bits_ab(int s) const
+    {
+        const size_t w = static_cast<size_t>(s >> 6);
+        const int o = s & 63;
+        uint64_t x = bits[w] >> o;
+        if (o != 0 && w + 1 < bits.size()) x |= bits[w + 1] << (64 - o);
+        return x;
+    }
     // After a block of n events moved from f down to g and [g + n, f + n) was emptied.
     void verschoben(int g, int f, int n)
     {
-        for (int s = g; s < g + n && s < grenze; ++s) setzen(s);
+        // The moved slots take the bits they had at their old place, up to 64 at a time,
+        // from the low end up (the old place lies above the new); what lay at or past
+        // `grenze` is read from the array.
+        int k = 0;
+        const int bis = std::min(n, grenze - f);
+        while (k < bis && g + k < grenze) {
+            const int m = std::min({bis - k, 64 - ((g + k) & 63), 64});
+            const uint64_t maske = (m == 64 ? ~uint64_t{0} : (uint64_t{1} << m) - 1) << ((g + k) & 63);
+            uint64_t& ziel = bits[static_cast<size_t>((g + k) >> 6)];
+            ziel = (ziel & ~maske) | ((bits_ab(f + k) << ((g + k) & 63)) & maske);
+            k += m;
+        }
+        for (int s = g + k; s < g + n && s < grenze; ++s) setzen(s);
         leeren(g + n, std::min(f + n, grenze));
     }
     bool ist_null(size_t w) const { return w < bits.size() && (null[w >> 6] >> (w & 63) & 1) != 0; }
@@ -310,6 +345,11 @@ struct Belegung {
             while (ende < bis && !(ist_null(static_cast<size_t>(ende >> 6)) && std::min(ende + 64, bis) <= grenze))
                 ende = std::min(ende + 64, bis);
             std::memset(&Spiele.ereignisse[von], 0, static_cast<size_t>(ende - von) * sizeof(Spiel_Ereignis));
+            // The words cleared whole are zero bytes now: the map, kept for the next days,
+            // says so, as building it afresh would (word 0 begins at slot 1).
+            for (size_t v = von <= 1 ? 0 : static_cast<size_t>(von + 63) / 64;
+                 static_cast<int>(v * 64 + 64) <= std::min(ende, grenze); ++v)
+                null[v >> 6] |= uint64_t{1} << (v & 63);
             von = ende;
         }
     }
@@ -369,11 +409,8 @@ struct Belegung {
 
 // Moves a match's events down behind the last event before them; with a Belegung,
 // its bits follow.
-void packen(int handle, Belegung* belegung)
+void packen(Spiele_Datensatz* d, Belegung* belegung)
 {
-    if (!Spiele_Bereit()) return;
-    Spiele_Datensatz* d = Spiele_Datensatz_Von(handle);
-    if (!d) return;
     if (Netzwerk_Ist_Client()) Msg_Debug("Cl: Spiele Ereignis_Speicher_Packen");
     const int f = d->erstes_ereignis, n = d->ereignisse;
     if (f <= 0 || n <= 0) return;
@@ -391,6 +428,7 @@ void packen(int handle, Belegung* belegung)
     if (belegung) {
         belegung->verschieben(g, f, n);
     } else {
+        Spiele_Ereignisse_Geschrieben(g);
         std::memmove(&Spiele.ereignisse[g], &Spiele.ereignisse[f], static_cast<size_t>(n) * sizeof(Spiel_Ereignis));
         // The slots behind the moved block still hold the old copies.
         std::memset(&Spiele.ereignisse[g + n], 0, static_cast<size_t>(f - g) * sizeof(Spiel_Ereignis));
@@ -401,33 +439,42 @@ void packen(int handle, Belegung* belegung)
 
 } // namespace
 
-void Spiele_Ereignis_Speicher_Packen(int handle) { packen(handle, nullptr); }
+void Spiele_Ereignis_Speicher_Packen(int handle)
+{
+    if (!Spiele_Bereit()) return;
+    if (Spiele_Datensatz* d = Spiele_Datensatz_Von(handle)) packen(d, nullptr);
+}
 
 void Spiele_Ereignisse_Packen_Alle()
 {
     if (!Spiele_Bereit()) return;
     // Every match's block was handed out below the slots in use, so those are the ones
     // worth marking.
-    Belegung belegung(std::min(Spiele.ereignis_benutzt, Spiele.ereignis_kapazitaet));
+    const int grenze = std::min(Spiele.ereignis_benutzt, Spiele.ereignis_kapazitaet);
+    Belegung belegung(grenze);
+    // Each match is packed under a handle of its own, taken and given back at once: one
+    // free handle serves them all, and without one each is left as it is.
+    const bool handle_frei = Spiele_Freier_Lock() >= 0;
     for (Liste_Element* e = Spiele.plaene.next; e; e = e->next) {
         Spiele_Datensatz* s = Spiele_Saetze(e);
         for (int i = 0; i < Spiele_Kopf(e)->anzahl; ++i) {
-            const int slot = Spiele_Freier_Lock();
-            if (slot < 0) {
+            if (!handle_frei) {
                 Msg_Debug("%s", "Kein weiterer Lock verfügbar.\n"_cp);
                 continue;
             }
-            Spiele.lock[slot] = &s[i];
-            packen(slot + 1, &belegung);
-            Spiele.lock[slot] = nullptr;
+            packen(&s[i], &belegung);
         }
     }
     belegung.offen_abschliessen();
+    karte_bits = std::move(belegung.bits);
+    karte_null = std::move(belegung.null);
+    Spiele.karte_gueltig = grenze / 64 * 64;
 }
 
 void Spiele_Ereignisse_Reset()
 {
     if (!Spiele_Bereit()) return;
+    Spiele_Ereignisse_Geschrieben(0);
     for (int s = 0; s < Spiele.ereignis_benutzt && s < Spiele.ereignis_kapazitaet; ++s) Spiele.ereignisse[s].art = 0;
     Spiele.ereignis_benutzt = 1;
 }

@@ -136,6 +136,10 @@ struct Spiele_Zustand {
     // The event iteration: the next slot and the events still to give, -1 none.
     int32_t cursor = -1;
     int32_t cursor_rest = 0;
+    // The packing keeps its map of used event slots from one day to the next; it holds for
+    // the slots below this. Whoever writes the event array outside the packing lowers it to
+    // the first slot written (Spiele_Ereignisse_Geschrieben), and the map is rebuilt from there.
+    int32_t karte_gueltig = 0;
 
     Spiele_Feld<Wettbewerb_Ereignis> zaehler;
     Spiele_Feld<Ewige_Tabelle> ewige;
@@ -144,6 +148,12 @@ struct Spiele_Zustand {
     Spiele_Feld<Wettbewerb_Sieger> sieger;
 };
 extern Spiele_Zustand Spiele;
+
+// A write to the event array from the slot on (0: anything may have changed).
+inline void Spiele_Ereignisse_Geschrieben(int slot)
+{
+    if (slot < Spiele.karte_gueltig) Spiele.karte_gueltig = slot < 0 ? 0 : slot;
+}
 
 // The initialised test with its debug line.
 bool Spiele_Bereit();

@@ -483,6 +483,7 @@ void Spiele_Internet_Client_Vor_Menue()
         Spiele.ereignis_kapazitaet = kapazitaet;
     }
     Spiele.ereignis_benutzt = benutzt;
+    Spiele_Ereignisse_Geschrieben(0);
     Spiele.zaehler.freigeben();
     Spiele.zaehler.start = SPIELE_ZAEHLER_START;
     if (!Spiele.zaehler.anlegen()) {
@@ -524,6 +525,7 @@ void Spiele_Internet_Client_Get_Spielereignisse(Spiel_Ereignis* slot, int index)
     Internet_Aufruf<Anfrage::SPIELE_SPIELEREIGNIS>(Anfrage_Laengen{n * 9}, block.data(), index, n);
     if (!Internet_Client_Letzter_Aufruf_Ok()) return;
     // Slots already received stay as they are.
+    Spiele_Ereignisse_Geschrieben(index);
     for (int k = 0; k < n; ++k)
         if (Spiele.ereignisse[index + k].art == 0) Spiele.ereignisse[index + k] = block[static_cast<size_t>(k)];
 }

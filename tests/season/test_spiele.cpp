@@ -358,7 +358,10 @@ TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
     // Matches kicked off day after day in an order of their own, across two schedules,
     // with blocks of up to 70 events (some with an empty slot inside, some with empty slots
     // only, which a block moved down may cover): packing every match at once must leave
-    // the store as packing each match in the schedules' order, byte for byte.
+    // the store as packing each match in the schedules' order, byte for byte. The packing
+    // keeps what it learnt of the store for the next day, so some days the store changes
+    // by other ways as well, the same in both runs: each match packed on its own, a save
+    // loaded back a day later, the yearly reset.
     struct Stand {
         std::vector<int32_t> erste;
         std::vector<unsigned char> bytes;
@@ -378,7 +381,22 @@ TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
             for (int i = 0; i < Spiele_Anzahl_Spiele(p); ++i) spiele.emplace_back(p, i);
         for (size_t i = spiele.size(); i > 1; --i) std::swap(spiele[i - 1], spiele[static_cast<size_t>(zufall(static_cast<int>(i)))]);
         std::vector<Stand> staende;
+        std::string gespeichert;
         for (size_t tag = 0; tag * 5 < spiele.size(); ++tag) {
+            switch (tag) {
+            case 1:
+                // Each match packed on its own before anything new is written.
+                for (Liste_Element* e = Spiele.plaene.next; e; e = e->next)
+                    for (int i = 0; i < Spiele_Anzahl_Spiele(e->key); ++i) {
+                        const int h = Spiele_Lock_Index(e->key, i);
+                        Spiele_Ereignis_Speicher_Packen(h);
+                        Spiele_Unlock(h);
+                    }
+                break;
+            case 2: gespeichert = speichern(Spiele_Speichern); break;
+            case 3: EXPECT_EQ(laden(gespeichert, Spiele_Laden), 1); break;
+            default: break;
+            }
             for (size_t k = tag * 5; k < spiele.size() && k < tag * 5 + 5; ++k) {
                 const int h = Spiele_Lock_Index(spiele[k].first, spiele[k].second);
                 Spiele_Set_Teams(h, 1, 2);
@@ -388,6 +406,13 @@ TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
                 for (int e = 0; e < n; ++e)
                     Spiele_Ereignis_Eintragen(h, leer || (e == n / 2 && n > 3) ? 0u : SPIEL_EREIGNIS_SCHUSS | static_cast<uint32_t>(k << 8),
                                               e, static_cast<int>(k), e);
+                Spiele_Unlock(h);
+            }
+            if (tag == 4 && tag * 5 + 5 < spiele.size()) {
+                // The yearly reset, and a block handed out before any event is written.
+                Spiele_Ereignisse_Reset();
+                const int h = Spiele_Lock_Index(spiele[tag * 5 + 5].first, spiele[tag * 5 + 5].second);
+                Spiele_Ereignis_Speicher_Anlegen(h);
                 Spiele_Unlock(h);
             }
             if (alle_auf_einmal) {
@@ -419,6 +444,7 @@ TEST_F(Spiele_Test, PackingAllMatchesGivesTheLayoutOfPackingEachInTurn)
     const std::vector<Stand> einzeln = spielen(false);
     const std::vector<Stand> alle = spielen(true);
     ASSERT_EQ(alle.size(), einzeln.size());
+    ASSERT_GT(alle.size(), 5u) << "every way of changing the store comes before a later day";
     for (size_t tag = 0; tag < alle.size(); ++tag) {
         EXPECT_EQ(alle[tag].erste, einzeln[tag].erste) << "day " << tag;
         EXPECT_EQ(alle[tag].benutzt, einzeln[tag].benutzt) << "day " << tag;

@@ -15,6 +15,7 @@
 #include "season/wettbewerb.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -125,7 +126,11 @@ namespace {
     Spielfeld_Spieler& e = d->spieler[p];
     const int code = QUELLE[i];
     if (i == 0) {
-        for (int f = 0; f < 12; ++f) e.sonder[f] = aktiv(SPIELFELD_SONDER_ATTRIBUT[f]) ? 1 : 0;
+        // Worked out apart and stored at once: a store into the bytes between the reads
+        // would have the record's attributes read again for every flag.
+        uint8_t sonder[12];
+        for (int f = 0; f < 12; ++f) sonder[f] = aktiv(SPIELFELD_SONDER_ATTRIBUT[f]) ? 1 : 0;
+        std::memcpy(e.sonder, sonder, sizeof sonder);
         if (e.sonder[4]) e.sonder[0] = e.sonder[1] = e.sonder[2] = 1;
         const int s = seite_des_teams(d, team);
         int basis = e.sonder[4] ? 1300 : staerke;

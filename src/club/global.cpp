@@ -410,7 +410,9 @@ int Spieler_Grundwert(int spieler, int staerke, int markt)
     return static_cast<int>(v / 1000 * 1000);
 }
 
-void Spieler_Gehalt_Anteile(Gehalt_Anteile& a)
+namespace {
+
+void gehalt_anteile_rechnen(Gehalt_Anteile& a)
 {
     a.zaehlt_bits = 0;
     a.summe = 0;
@@ -430,6 +432,37 @@ void Spieler_Gehalt_Anteile(Gehalt_Anteile& a)
         if (klein) a.summe += a.anteil[i];
     }
     a.summe_gilt = klein;
+}
+
+} // namespace
+
+void Spieler_Gehalt_Anteile(Gehalt_Anteile& a)
+{
+    // Asked for every squad after each of its matches, and the table, the cost factor and
+    // the difficulty it depends on hardly ever change: the last shares are kept with
+    // those inputs and given again while the inputs are the same.
+    constexpr int FELDER = 3 * 53 + 2;
+    struct Merker {
+        bool da = false;
+        int eingaben[FELDER] = {};
+        Gehalt_Anteile anteile{};
+    };
+    static thread_local Merker m;
+    int eingaben[FELDER];
+    for (int i = 0; i <= 52; ++i) {
+        const Attribut_Definition_Struct& def = Attribut_Definition[i];
+        eingaben[3 * i] = def.noetige_punkte;
+        eingaben[3 * i + 1] = def.punkte_training;
+        eingaben[3 * i + 2] = def.kostpreis_pro_training;
+    }
+    eingaben[FELDER - 2] = Global_Parameter.faktor_attribut_training_kosten;
+    eingaben[FELDER - 1] = Spiel_Schwierigkeit;
+    if (!m.da || std::memcmp(m.eingaben, eingaben, sizeof eingaben) != 0) {
+        gehalt_anteile_rechnen(m.anteile);
+        std::memcpy(m.eingaben, eingaben, sizeof eingaben);
+        m.da = true;
+    }
+    a = m.anteile;
 }
 
 namespace {

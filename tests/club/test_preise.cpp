@@ -210,6 +210,43 @@ TEST_F(Preis_Test, ABarredAttributeAnywhereInTheRecordCostsItsShare)
     EXPECT_EQ(gehalt(), 800);
 }
 
+TEST_F(Preis_Test, TheSquadsSharesFollowEveryChangeOfTheirInputs)
+{
+    Global_Parameter.faktor_attribut_training_kosten = 2;
+    for (int i = 0; i <= 53; ++i) {
+        Attribut_Definition_Struct& a = Attribut_Definition[i];
+        a.noetige_punkte = 200;
+        a.punkte_training = 20;
+        a.kostpreis_pro_training = 20000 + 1000 * i;
+    }
+    const auto gehalt = [&] {
+        Gehalt_Anteile kader;
+        Spieler_Gehalt_Anteile(kader);
+        return Spieler_Get_Gehalt(p, kader);
+    };
+    const int vorher = gehalt();
+    struct Fall {
+        const char* was;
+        int* eingabe;
+        int wert;
+    };
+    const Fall faelle[] = {
+        {"price of the last attribute", &Attribut_Definition[52].kostpreis_pro_training, 200000},
+        {"threshold of the first", &Attribut_Definition[0].noetige_punkte, 2000},
+        {"training points of one", &Attribut_Definition[26].punkte_training, 0},
+        {"cost factor", &Global_Parameter.faktor_attribut_training_kosten, 5},
+        {"difficulty", &Spiel_Schwierigkeit, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const int alt = *f.eingabe;
+        *f.eingabe = f.wert;
+        EXPECT_NE(gehalt(), vorher);
+        *f.eingabe = alt;
+        EXPECT_EQ(gehalt(), vorher);
+    }
+}
+
 TEST_F(Preis_Test, MarketValueWithAttributesInjuriesAndLargeBases)
 {
     // (88000 x 50 / 1e6) x 10000 / 2

@@ -569,7 +569,7 @@ struct Kader {
 
     void setzen(int p, int wert)
     {
-        Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, wert, WRITE);
+        Spieler_Wert_Schreiben(SP_AUFSTELLUNGSPLATZ, p, wert);
         const int gelesen = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, 0, READ);
         for (int i = 0; i < anzahl; ++i)
             if (spieler[i] == p) platz[i] = gelesen;
@@ -597,7 +597,7 @@ void platz_tauschen(Kader& kader, int spieler, int platz)
         kader.setzen(spieler, platz);
         return;
     }
-    Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, platz, WRITE);
+    Spieler_Wert_Schreiben(SP_AUFSTELLUNGSPLATZ, spieler, platz);
     const int gelesen = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, 0, READ);
     if (selbst >= 0) kader.platz[selbst] = gelesen;
 }
@@ -668,13 +668,13 @@ void Autoaufstellung_Aktiviere_Attribute(const Autoaufstellung_Eintrag* eintrag)
     for (int i = 0; i < n; ++i) {
         const int a = eintrag->hat[i];
         if (a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) continue;
-        Spieler_Wert(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte, WRITE);
+        Spieler_Wert_Schreiben(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte);
     }
     const int aktiv = std::min(n, ATTRIBUT_MAX_AKTIV - eintrag->negativ_anzahl);
     for (int i = 0; i < aktiv; ++i) {
         const int a = eintrag->hat[i];
         if (a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) continue;
-        Spieler_Wert(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte + 1, WRITE);
+        Spieler_Wert_Schreiben(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte + 1);
     }
 }
 

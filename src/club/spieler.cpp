@@ -10,6 +10,7 @@
 #include "platform/w32_memory.h"
 
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 Spieler_Struktur* Spieler_Struktur_Array = nullptr;
@@ -320,6 +321,28 @@ int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus)
         Msg_Debug("SPIELER_Wert: Falscher Parameter!\n");
         return wert;
     }
+}
+
+int Spieler_Wert_Schreiben(int code, int spieler, int wert)
+{
+    // Anything the full accessor would refuse, clamp or report on is left to it.
+    if (code >= 0 && code < static_cast<int>(std::size(grenzen.g)) && spieler_ok(spieler) && !Netzwerk_Ist_Client()) {
+        const Grenze& g = grenzen.g[code];
+        if (wert >= g.min && (g.max == -1 || wert <= g.max)) {
+            Spieler_Struktur& s = Spieler_Struktur_Array[spieler];
+            if (code < SPIELER_ATTRIBUT_ANZAHL) {
+                s.attribute[code] = static_cast<int16_t>(wert);
+                return 1;
+            }
+            switch (code) {
+            case SP_AUFSTELLUNGSPLATZ: s.aufstellungsplatz = static_cast<int8_t>(wert); return wert;
+            case SP_RASTER_SPALTE: s.raster_x = static_cast<int16_t>(wert); return wert;
+            case SP_RASTER_ZEILE: s.raster_y = static_cast<int16_t>(wert); return wert;
+            default: break;
+            }
+        }
+    }
+    return Spieler_Wert_Zugriff(code, spieler, wert, WRITE);
 }
 
 int Spieler_Status_Flags(int spieler, int wert, int modus)

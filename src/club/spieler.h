@@ -196,6 +196,11 @@ void Spieler_Free();
 
 // Spieler_Wert's every case; callers use Spieler_Wert.
 int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus);
+// Spieler_Wert(code, spieler, wert, WRITE), done exactly as the full accessor does it: an
+// attribute, the line-up slot or the grid cell of an existing player, written with a
+// value within its bounds outside a network client, is stored without the full accessor's
+// switch (the line-ups write these for every player of a squad before each match).
+int Spieler_Wert_Schreiben(int code, int spieler, int wert);
 // Spieler_Wert(SP_STATUS, spieler, wert, modus) for OR_FLAG and CLR_FLAG, answered
 // exactly as the full accessor answers it.
 int Spieler_Status_Flags(int spieler, int wert, int modus);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,6 +153,63 @@ TEST_F(Spieler_Test, InlineFlagWritesActAsTheFullAccessor)
         EXPECT_EQ(Spieler_Wert(SP_STATUS, spieler, 0x40, OR_FLAG), 0);
         EXPECT_TRUE(cap.logged("Fehler: Aufruf von Spieler_Wert mit spnr = " + std::to_string(spieler)));
     }
+}
+
+// A write through the short way leaves the records, the answer and the log lines exactly
+// as the full accessor does: every code, values inside, on and beyond each bound, players
+// that do not exist, and a network client writing to its own club and to another.
+TEST_F(Spieler_Test, ShortWritesActAsTheFullAccessor)
+{
+    const int eigener = erster(1), fremder = erster(2);
+    kader(1, {eigener});
+    kader(2, {fremder});
+    Internet_Sitzung.aktuelles_team = 1;
+    const int werte[] = {-2, -1, 0, 1, 6, 7, 10, 11, 19, 20, 99, 100, 10000, 10001, 12999, 70000};
+    struct Stand {
+        Spieler_Struktur s;
+        Spieler_Fix f;
+        Spieler_Client_Egal c;
+    };
+    const auto stand = [](int spieler) {
+        Stand st{};
+        if (spieler >= 0 && spieler < SPIELER) {
+            st.s = Spieler_Struktur_Array[spieler];
+            st.f = Spieler_Fix_Array[spieler];
+            st.c = Spieler_Client_Egal_Array[spieler];
+        }
+        return st;
+    };
+    const auto setzen = [](int spieler, const Stand& st) {
+        if (spieler < 0 || spieler >= SPIELER) return;
+        Spieler_Struktur_Array[spieler] = st.s;
+        Spieler_Fix_Array[spieler] = st.f;
+        Spieler_Client_Egal_Array[spieler] = st.c;
+    };
+    std::string abweichungen;
+    int falsch = 0;
+    for (int modus : {0, 1})
+        for (int spieler : {eigener, fremder, -1, SPIELER})
+            for (int code = -2; code <= 103; ++code)
+                for (int wert : werte) {
+                    Netzwerk_Modus = modus;
+                    const Stand vorher = stand(spieler);
+                    Box_Capture cap;
+                    const int voll = Spieler_Wert_Zugriff(code, spieler, wert, WRITE);
+                    const Stand voll_danach = stand(spieler);
+                    const std::vector<std::string> voll_log = Box_Capture::log();
+                    setzen(spieler, vorher);
+                    Box_Capture::log().clear();
+                    const int kurz = Spieler_Wert_Schreiben(code, spieler, wert);
+                    const Stand kurz_danach = stand(spieler);
+                    if ((voll != kurz || std::memcmp(&voll_danach, &kurz_danach, sizeof(Stand)) != 0 ||
+                         voll_log != Box_Capture::log()) &&
+                        ++falsch <= 10)
+                        abweichungen += "client " + std::to_string(modus) + " player " + std::to_string(spieler) +
+                                        " code " + std::to_string(code) + " value " + std::to_string(wert) + "\n";
+                    setzen(spieler, vorher);
+                }
+    Netzwerk_Modus = 0;
+    EXPECT_EQ(falsch, 0) << abweichungen;
 }
 
 TEST_F(Spieler_Test, BadPlayerNumbersGiveNeutralResults)

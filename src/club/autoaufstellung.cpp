@@ -392,6 +392,65 @@ int wertung_von(const int* form, const int* aktiv, Autoaufstellung_Listen* liste
     return wertung;
 }
 
+// The free shape: everyone of the four lists as they stand (goalkeepers first, who cannot
+// play scored -1), the places after them empty; frei_ordnen puts it in order.
+void frei_fuellen(Autoaufstellung_Variante* variante, const Autoaufstellung_Listen* listen)
+{
+    int n = 0;
+    for (int k = 3; k >= 0; --k)
+        for (int i = 0; i < listen->anzahl[k] && n < AUTO_LISTE; ++i) {
+            Autoaufstellung_Eintrag& e = variante->eintrag[n++];
+            e = listen->liste[k][i];
+            if (!verfuegbar(e.spieler)) e.bewertung = -1;
+        }
+    leeren(variante, n, AUTO_LISTE);
+    variante->wertung = 1;
+}
+
+// The free shape's order: every place by score, best first, then the eleven by score,
+// lowest first, and by type, forwards first; each sort keeps the order of equals.
+void frei_ordnen(Autoaufstellung_Variante* variante)
+{
+    Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUTO_LISTE - 1, 2, 0);
+    Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUFSTELLUNG_ELF - 1, 2, 1);
+    Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUFSTELLUNG_ELF - 1, 1, 0);
+}
+
+// The types of the free shape's places, read now as its last sort would read them (-1 for
+// an empty place). False when a place holds a player only the full accessor answers for:
+// his type is then left to be read by that sort itself.
+bool frei_typen_lesen(const Autoaufstellung_Variante& variante, int* typ)
+{
+    for (int i = 0; i < AUTO_LISTE; ++i) {
+        const int p = variante.eintrag[i].spieler;
+        if (p >= 0 && !Spieler_Lesbarer_Datensatz(p)) return false;
+        typ[i] = typ_von(variante.eintrag[i]);
+    }
+    return true;
+}
+
+// frei_ordnen by the types read beforehand, which move along with their places.
+void frei_ordnen_nach(Autoaufstellung_Variante* variante, int* typ)
+{
+    Autoaufstellung_Eintrag* e = variante->eintrag;
+    const auto ordnen = [&](int anzahl, bool nach_typ, int richtung) {
+        int schl[AUTO_LISTE], ordnung[AUTO_LISTE];
+        for (int i = 0; i < anzahl; ++i) schl[i] = nach_typ ? typ[i] : e[i].bewertung;
+        if (!stabil_ordnen(schl, anzahl, richtung, ordnung)) return;
+        Autoaufstellung_Eintrag alt[AUTO_LISTE];
+        int alt_typ[AUTO_LISTE];
+        std::copy(e, e + anzahl, alt);
+        std::copy(typ, typ + anzahl, alt_typ);
+        for (int i = 0; i < anzahl; ++i) {
+            e[i] = alt[ordnung[i]];
+            typ[i] = alt_typ[ordnung[i]];
+        }
+    };
+    ordnen(AUTO_LISTE, false, 0);
+    ordnen(AUFSTELLUNG_ELF, false, 1);
+    ordnen(AUFSTELLUNG_ELF, true, 0);
+}
+
 // Fills one shape and writes it out; richtung orders bench and reserves by type (0 for a
 // club with a manager: forwards first, 1 for the computer: goalkeepers first).
 void formen_fuellen(int richtung, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen,
@@ -407,18 +466,8 @@ void formen_fuellen(int richtung, Autoaufstellung_Variante* variante, const int*
     // stay free.
 
     if (variante->form[0] == FREI) {
-        int n = 0;
-        for (int k = 3; k >= 0; --k)
-            for (int i = 0; i < listen->anzahl[k] && n < AUTO_LISTE; ++i) {
-                Autoaufstellung_Eintrag& e = variante->eintrag[n++];
-                e = listen->liste[k][i];
-                if (!verfuegbar(e.spieler)) e.bewertung = -1;
-            }
-        leeren(variante, n, AUTO_LISTE);
-        Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUTO_LISTE - 1, 2, 0);
-        Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUFSTELLUNG_ELF - 1, 2, 1);
-        Autoaufstellung_Sortiere_Spieler(variante->eintrag, AUFSTELLUNG_ELF - 1, 1, 0);
-        variante->wertung = 1;
+        frei_fuellen(variante, listen);
+        frei_ordnen(variante);
         return;
     }
 
@@ -525,9 +574,17 @@ Listen_Stand letzter_stand;
 int letzte_aktiv[4];
 int letzte_richtung;
 bool letzte_offen[AUTO_VARIANTEN];
+// A free shape of the last build is filled but put in order only when it is asked for,
+// by its places' types as they were read in the build.
+bool letzte_frei_offen[AUTO_VARIANTEN];
+int letzte_frei_typ[AUTO_VARIANTEN][AUTO_LISTE];
 
 void letzte_ausschreiben(int v)
 {
+    if (letzte_frei_offen[v]) {
+        frei_ordnen_nach(&letzte[v], letzte_frei_typ[v]);
+        letzte_frei_offen[v] = false;
+    }
     if (!letzte_offen[v]) return;
     // The score stays the one the build chose by.
     const int wertung = letzte[v].wertung;
@@ -750,13 +807,19 @@ int Autoaufstellung_Bauen(int team)
     for (int v = 3; v < AUTO_VARIANTEN; ++v) std::memcpy(varianten[v].form, FESTE_FORMEN[v - 3], sizeof letzte_aktiv);
     int beste_nummer = 0;
     // Only the best shape is filled; the others are scored (a shape of the free form is
-    // filled at once, before any list is sorted).
+    // filled at once, before any list is sorted, and put in order when it is asked for).
     letzte_richtung = bank_richtung(team);
     letzter_stand.neu();
     for (int v = 0; v < AUTO_VARIANTEN; ++v) {
         letzte_offen[v] = varianten[v].form[0] != FREI;
-        if (letzte_offen[v]) varianten[v].wertung = wertung_von(varianten[v].form, aktiv, &listen, &letzter_stand);
-        else formen_fuellen(letzte_richtung, &varianten[v], aktiv, &listen, &letzter_stand);
+        letzte_frei_offen[v] = false;
+        if (letzte_offen[v]) {
+            varianten[v].wertung = wertung_von(varianten[v].form, aktiv, &listen, &letzter_stand);
+        } else {
+            frei_fuellen(&varianten[v], &listen);
+            letzte_frei_offen[v] = frei_typen_lesen(varianten[v], letzte_frei_typ[v]);
+            if (!letzte_frei_offen[v]) frei_ordnen(&varianten[v]);
+        }
         if (varianten[v].wertung > varianten[beste_nummer].wertung) beste_nummer = v;
     }
     letzte_ausschreiben(beste_nummer);

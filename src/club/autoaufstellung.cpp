@@ -11,6 +11,7 @@
 #include "platform/netzmodus.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -609,6 +610,12 @@ struct Kader {
     int spieler[MAX_SPIELER_PRO_TEAM];
     int platz[MAX_SPIELER_PRO_TEAM];
     int anzahl;
+    // Who holds each slot, one bit per entry of the squad, kept while every player is
+    // listed once and can be written without the full accessor, and every slot lies within
+    // the slots' bounds (so a write stores just the value it is given).
+    bool halter_gilt = false;
+    int hoechster = -1;
+    uint32_t halter[32];
 
     explicit Kader(int team) { lesen(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0)); }
     // The squad as Teamspieler_Ins_Array listed it unfiltered into liste (n its answer).
@@ -622,6 +629,25 @@ struct Kader {
     {
         anzahl = std::clamp(n, 0, MAX_SPIELER_PRO_TEAM);
         for (int i = 0; i < anzahl; ++i) platz[i] = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler[i], 0, READ);
+        int unten = 0;
+        Spieler_Wert_Min_Max(SP_AUFSTELLUNGSPLATZ, &unten, &hoechster);
+        halter_gilt = unten == 0 && hoechster >= 0 && hoechster < 32 && !Netzwerk_Ist_Client();
+        std::fill(std::begin(halter), std::end(halter), 0u);
+        // A player seen twice is looked for only among those of the same number modulo 64.
+        uint64_t gesehen = 0;
+        for (int i = 0; i < anzahl && halter_gilt; ++i) {
+            const int p = spieler[i];
+            if (platz[i] < 0 || platz[i] > hoechster || !Spieler_Lesbarer_Datensatz(p)) {
+                halter_gilt = false;
+                break;
+            }
+            const uint64_t bit = uint64_t{1} << (p & 63);
+            if (gesehen & bit)
+                for (int j = 0; j < i; ++j)
+                    if (spieler[j] == p) halter_gilt = false;
+            gesehen |= bit;
+            halter[platz[i]] |= 1u << i;
+        }
     }
 
     void setzen(int p, int wert)
@@ -631,13 +657,35 @@ struct Kader {
         for (int i = 0; i < anzahl; ++i)
             if (spieler[i] == p) platz[i] = gelesen;
     }
+
+    // Entry i's player takes the slot (within the bounds, the holders known).
+    void versetzen(int i, int wert)
+    {
+        Spieler_Wert_Schreiben(SP_AUFSTELLUNGSPLATZ, spieler[i], wert);
+        halter[platz[i]] &= ~(1u << i);
+        halter[wert] |= 1u << i;
+        platz[i] = wert;
+    }
 };
 
-// The player takes the place; whoever of the squad held it gets his old one. One look
-// over the squad finds both the holder and the player's own entry; a player listed more
-// than once has each of his entries brought up to date.
+// The player takes the place; whoever of the squad held it (the first in the squad's
+// order) gets his old one. With the holders known that takes no look over the squad but
+// for the player's own entry; else one look finds both the holder and the player's entry,
+// and a player listed more than once has each of his entries brought up to date.
 void platz_tauschen(Kader& kader, int spieler, int platz)
 {
+    if (kader.halter_gilt && platz >= 0 && platz <= kader.hoechster) {
+        int selbst = 0;
+        while (selbst < kader.anzahl && kader.spieler[selbst] != spieler) ++selbst;
+        if (selbst < kader.anzahl) {
+            const int alt = kader.platz[selbst];
+            if (const uint32_t andere = kader.halter[platz] & ~(1u << selbst))
+                kader.versetzen(std::countr_zero(andere), alt);
+            kader.versetzen(selbst, platz);
+            return;
+        }
+    }
+    kader.halter_gilt = false;
     const int alt = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, 0, READ);
     int inhaber = -1, selbst = -1;
     bool mehrfach = false;

@@ -2,6 +2,8 @@
 #include "box_capture.h"
 #include "club/autoaufstellung.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -387,6 +389,56 @@ TEST_F(Auto_Test, MixedSquadsBuildTheRecordedShapes)
         }
     }
     EXPECT_EQ(fingerabdruck, 13257775604882356529ull);
+}
+
+// Each player of the chosen shape takes his place in turn, and the first of the squad who
+// held it gets the player's old one (clamped into the slots' bounds when it lay outside):
+// from slots in order, reversed, shared by several players and out of bounds, and with a
+// player listed twice. Two players of no type stay out of every shape and keep what the
+// swaps leave them.
+TEST_F(Auto_Test, HandingOutAPlaceSwapsWithItsFirstHolder)
+{
+    struct Fall {
+        const char* name;
+        int (*platz)(int i);
+        bool doppelt;
+    };
+    const Fall faelle[] = {
+        {"in order", [](int i) { return i; }, false},
+        {"reversed", [](int i) { return 19 - i; }, false},
+        {"shared", [](int i) { return (i * 3) % 7; }, false},
+        {"scattered", [](int i) { return (i * 7 + 3) % 20; }, false},
+        {"out of bounds", [](int i) { return i % 4 == 0 ? -1 : i % 4 == 1 ? 25 : i % 4 == 2 ? 127 - i : i; }, false},
+        {"listed twice", [](int i) { return 19 - i; }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        volle_mannschaft();
+        Spieler_Fix_Array[p[3]].art = Spieler_Fix_Array[p[12]].art = 4;
+        std::map<int, int> erwartet;
+        for (size_t i = 0; i < p.size(); ++i) {
+            Spieler_Struktur_Array[p[i]].aufstellungsplatz = static_cast<int8_t>(f.platz(static_cast<int>(i)));
+            erwartet[p[i]] = platz(p[i]);
+        }
+        std::vector<int> liste = p;
+        if (f.doppelt) Team_Spielerlisten[1][2] = liste[2] = p[5];
+        ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+        const Autoaufstellung_Variante* v = Autoaufstellung_Letzte_Varianten();
+        int beste = 0;
+        for (int i = 1; i < AUTO_VARIANTEN; ++i)
+            if (v[i].wertung > v[beste].wertung) beste = i;
+        for (int pos = 0; pos < AUTO_LISTE; ++pos) {
+            const int q = v[beste].eintrag[pos].spieler;
+            if (q < 0) continue;
+            for (int s : liste)
+                if (s != q && erwartet[s] == pos) {
+                    erwartet[s] = std::clamp(erwartet[q], 0, AUTO_LISTE - 1);
+                    break;
+                }
+            erwartet[q] = pos;
+        }
+        for (int s : p) EXPECT_EQ(platz(s), erwartet[s]) << "player " << s;
+    }
 }
 
 TEST_F(Auto_Test, BenchOrderDependsOnWhoRunsTheClub)

@@ -396,6 +396,11 @@ void Aufstellung_Positionen_Setzen(int team)
         alle[j] = p;
         platz[j] = w;
     }
+    Aufstellung_Zellen_Geben(team, alle, n);
+}
+
+void Aufstellung_Zellen_Geben(int team, const int* alle, int n)
+{
     const auto* t = static_cast<const int16_t(*)[22]>(Team_Zeiger(TEAM_FORMATIONSTABELLE, team, nullptr, READ));
     if (!t) return;
     const int f = Aufstellung_Aktive_Formation(team);

@@ -34,6 +34,9 @@ void Brann_Team_Setze_Startpositionen(int team);
 void Brann_Spieler_Formation_Zuruecksetzen(int team);
 void Team_Automatik_Aus(int team);
 void Aufstellung_Positionen_Setzen(int team);
+// The first eleven of the n players given in slot order take the cells of the club's
+// active formation, as Aufstellung_Positionen_Setzen hands them out.
+void Aufstellung_Zellen_Geben(int team, const int* alle, int n);
 void Manager_Setze_Startpositionen(int team);
 void Aufstellung_Mischen(int team);
 

@@ -885,7 +885,17 @@ int Autoaufstellung_Bauen(int team)
         if (pos < AUFSTELLUNG_ELF) Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_STARTELF), OR_FLAG);
         else if (pos < AUFSTELLUNG_BANK_ENDE) Spieler_Wert(SP_STATUS, p, static_cast<int>(SP_STATUS_BANK), OR_FLAG);
     }
-    Aufstellung_Positionen_Setzen(team);
+    // With the holders of the slots known, the squad in slot order (equal slots in the
+    // list's order) is read off them; else it is listed and sorted again.
+    if (kader_anzahl >= 0 && kader.halter_gilt) {
+        int alle[MAX_SPIELER_PRO_TEAM];
+        int n = 0;
+        for (int s = 0; s <= kader.hoechster; ++s)
+            for (uint32_t b = kader.halter[s]; b; b &= b - 1) alle[n++] = kader.spieler[std::countr_zero(b)];
+        Aufstellung_Zellen_Geben(team, alle, n);
+    } else {
+        Aufstellung_Positionen_Setzen(team);
+    }
     return 1;
 }
 

@@ -395,7 +395,8 @@ TEST_F(Auto_Test, MixedSquadsBuildTheRecordedShapes)
 // held it gets the player's old one (clamped into the slots' bounds when it lay outside):
 // from slots in order, reversed, shared by several players and out of bounds, and with a
 // player listed twice. Two players of no type stay out of every shape and keep what the
-// swaps leave them.
+// swaps leave them. Then the first eleven in slot order (equal slots in the list's order)
+// take the formation's cells.
 TEST_F(Auto_Test, HandingOutAPlaceSwapsWithItsFirstHolder)
 {
     struct Fall {
@@ -438,6 +439,15 @@ TEST_F(Auto_Test, HandingOutAPlaceSwapsWithItsFirstHolder)
             erwartet[q] = pos;
         }
         for (int s : p) EXPECT_EQ(platz(s), erwartet[s]) << "player " << s;
+        std::vector<int> reihe = liste;
+        std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return erwartet[a] < erwartet[b]; });
+        // A player listed twice keeps the later of his two cells.
+        std::map<int, int> zelle;
+        for (int i = 0; i < AUFSTELLUNG_ELF; ++i) zelle[reihe[static_cast<size_t>(i)]] = i;
+        for (const auto& [s, i] : zelle) {
+            EXPECT_EQ(spalte(s), Standard_Formationen[1][i]) << "player " << s;
+            EXPECT_EQ(zeile(s), Standard_Formationen[1][11 + i]) << "player " << s;
+        }
     }
 }
 

@@ -232,10 +232,12 @@ inline int Spieler_Wert(int code, int spieler, int wert, int modus)
         case SP_HEIMATLAND: return Spieler_Fix_Array[spieler].heimatland;
         case SP_REST_EINSAETZE: return s.rest_einsaetze;
         case SP_AUFSTELLUNGSPLATZ: return s.aufstellungsplatz;
+        case SP_RASTER_SPALTE: return s.raster_x;
         case SP_RASTER_ZEILE: return s.raster_y;
         case SP_STAERKE: return s.staerke;
         case SP_RUECKENNUMMER: return s.rueckennummer;
         case SP_EINSATZSERIE: return s.einsatzserie;
+        case SP_MANNDECKER: return s.manndecker;
         default: break;
         }
     }

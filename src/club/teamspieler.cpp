@@ -165,25 +165,27 @@ int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
     int32_t* liste = Team_Spielerliste(team, &anzahl_liste);
     if (!liste) return 0;
     // The raw count, so that a count beyond the list size is caught below.
-    int anzahl = Team_Struktur_Array[team].spieleranzahl;
-    bool markt = team == Team_Globale.transfermarkt_team;
-    int typen = filter & 0xF;
+    const int anzahl = Team_Struktur_Array[team].spieleranzahl;
+    const bool markt = team == Team_Globale.transfermarkt_team;
+    // A list is read up to its bound; a count beyond it is reported once the players
+    // before the bound are taken.
+    const int schranke = markt ? MAX_TRANSFERMARKTSPIELER : MAX_SPIELER_PRO_TEAM;
+    const int bis = anzahl < schranke ? anzahl : schranke;
+    const int typen = filter & 0xF;
+    // What the filter asks of a player's status, worked out once for the walk: one of the
+    // wanted bits (a status filter), none of the excluded ones (squad, scouts).
+    const uint32_t gesucht = (filter & TS_FILTER_STATUS) ? static_cast<uint32_t>(filter) & ~0xFu : 0u;
+    const uint32_t ausgeschlossen = ((filter & TS_FILTER_OHNE_KADER) ? SP_STATUS_STARTELF | SP_STATUS_BANK : 0u) |
+                                    ((filter & TS_FILTER_OHNE_SCOUTS) ? SP_STATUS_SCOUT : 0u);
+    const int plaetze = !feld ? 0 : limit == -1 ? INT_MAX : limit;
     int gefunden = 0, gespeichert = 0;
     // The player records are there or not for the whole walk: a player within them is
     // read straight from them, as Spieler_Wert reads him, the others through the accessor.
     const Spieler_Struktur* const strukturen = Spieler_Struktur_Array;
     const Spieler_Fix* const fixe = Spieler_Fix_Array;
     const int lesbar = strukturen && fixe && Spieler_Client_Egal_Array ? Spieler_Anzahl : 0;
-    for (int i = 0; i < anzahl; ++i) {
-        if (!markt && i == MAX_SPIELER_PRO_TEAM) {
-            Msg_Debug("Teamspieler_Ins_Array: i==MAX_SPIELER_PRO_TEAM !\n");
-            return MAX_SPIELER_PRO_TEAM - 1;
-        }
-        if (i == MAX_TRANSFERMARKTSPIELER) {
-            Msg_Debug("Teamspieler_Ins_Array: i==MAX_TRANSFERMARKTSPIELER !\n");
-            return MAX_TRANSFERMARKTSPIELER - 1;
-        }
-        int p = liste[i];
+    for (int i = 0; i < bis; ++i) {
+        const int p = liste[i];
         if (p < 0) {
             liste[i] = -1;
             continue;
@@ -193,12 +195,15 @@ int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
             int art = direkt ? fixe[p].art : Spieler_Wert(SP_ART, p, 0, READ);
             if (art < 0 || art > 3 || !(typen & (1 << art))) continue;
         }
-        uint32_t k = direkt ? strukturen[p].status : static_cast<uint32_t>(status(p));
-        if ((filter & TS_FILTER_STATUS) && !(k & (static_cast<uint32_t>(filter) & ~0xFu))) continue;
-        if ((filter & TS_FILTER_OHNE_KADER) && (k & (SP_STATUS_STARTELF | SP_STATUS_BANK))) continue;
-        if ((filter & TS_FILTER_OHNE_SCOUTS) && (k & SP_STATUS_SCOUT)) continue;
-        if (feld && (limit == -1 || gespeichert < limit)) feld[gespeichert++] = p;
+        const uint32_t k = direkt ? strukturen[p].status : static_cast<uint32_t>(status(p));
+        if ((gesucht && !(k & gesucht)) || (k & ausgeschlossen)) continue;
+        if (gespeichert < plaetze) feld[gespeichert++] = p;
         ++gefunden;
+    }
+    if (anzahl > schranke) {
+        Msg_Debug(markt ? "Teamspieler_Ins_Array: i==MAX_TRANSFERMARKTSPIELER !\n"
+                        : "Teamspieler_Ins_Array: i==MAX_SPIELER_PRO_TEAM !\n");
+        return schranke - 1;
     }
     return gefunden;
 }

@@ -215,7 +215,9 @@ void wetter_eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* sp)
 
 void zuschauer_eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* sp, int zuschauer, int stadion_team)
 {
-    const Stadion_Daten* stadion = stadion_team >= 0 ? Stadion_Get_Stadion(stadion_team, 0) : nullptr;
+    // Only the capacity and the model are read: the stadium's own record, not a copy of it
+    // and its history.
+    const Stadion_Daten* stadion = stadion_team >= 0 ? Stadion_Get_Stadion(stadion_team, 1) : nullptr;
     int reihe = 2;
     if (!stadion) {
         for (int32_t& f : d->fuellung) f = 90;

@@ -593,12 +593,20 @@ void Spielfeld_Halbzeit_Start(int spiel)
     Spielfeld_Objekt& schiri = d->objekt[OBJ_SCHIRI];
     schiri.anweisungen[schiri.slot & 3].merker = 0;
 
-    // A player regains a quarter to a half of what he lacks.
+    // A player regains a quarter to a half of what he lacks: a draw for every entry in
+    // turn, read from the table without a call per draw.
+    SortMisch_Leser leser;
     for (Spielfeld_Spieler& e : d->spieler) {
         const int fehlt = 10000 - e.kondition;
-        const int erholung = SortMisch_Zufall(fehlt / 4, fehlt / 2);
+        const int von = fehlt / 4, bis = fehlt / 2;
+        int erholung = von; // a player above full strength: the draw is taken, its value not
+        if (bis >= von)
+            erholung = leser.zufall(von, bis);
+        else
+            leser.weiter(1);
         e.kondition += erholung;
     }
+    SortMisch_Set_Index(leser.cursor, 0);
 
     if (aufstellen)
         for (int seite = 0; seite < 2; ++seite) Spielfeld_Team_An_Positionen(d, seite, 0);

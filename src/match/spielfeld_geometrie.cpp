@@ -116,8 +116,11 @@ void erste_aufstellung(Spielfeld_Daten* d, int seite, int spiegeln)
         e.ki_merker = 0xFF;
         e.deckt = e.gedeckt_von = -1;
         e.status = startet ? SF_STATUS_FELD : SF_STATUS_BANK;
+        // The zones Spieler_Setze_Zonen has just written, read from the record where it is there.
         int16_t zone[8] = {};
-        if (const void* z = Spieler_Zeiger(SP_ZONEN, p, nullptr, READ)) std::memcpy(zone, z, sizeof zone);
+        const Spieler_Struktur* satz = Spieler_Lesbarer_Datensatz(p);
+        if (const void* z = satz ? satz->zonen : Spieler_Zeiger(SP_ZONEN, p, nullptr, READ))
+            std::memcpy(zone, z, sizeof zone);
         e.laufzone[0] = zone[4];
         e.laufzone[1] = zone[6];
         e.laufzone[2] = zone[5];

@@ -6,6 +6,7 @@
 #include "platform/util.h"
 
 #include <cstdlib>
+#include <cstring>
 
 // A player's two home points (where he stands when his side defends and when it
 // attacks) and his running box follow from his place in the line-up grid and from how
@@ -87,7 +88,20 @@ int Spielfeld_Vorruecken(int team)
     return taktik[5] * 100 / 6;
 }
 
-void Spielfeld_Spieler_Zone_Bei(int f, int16_t* zone, int r, int s)
+namespace {
+
+// The zone records worked out last, by push-up and grid cell: every kick-off asks for
+// both squads' records again, mostly for cells and push-ups asked for before.
+struct Zonen_Merker {
+    bool belegt = false;
+    int f = 0, r = 0, s = 0;
+    int16_t zone[8] = {};
+};
+constexpr uint32_t ZONEN_MERKER = 256;
+static_assert((ZONEN_MERKER & (ZONEN_MERKER - 1)) == 0);
+Zonen_Merker zonen_merker[ZONEN_MERKER];
+
+void zone_rechnen(int f, int16_t* zone, int r, int s)
 {
     // Util_Clamp with no replacement, written out: eight of them for every player of
     // both squads at every kick-off.
@@ -108,6 +122,25 @@ void Spielfeld_Spieler_Zone_Bei(int f, int16_t* zone, int r, int s)
         klemmen(x + m.g, 0, SPIELFELD_LAENGE),   klemmen(y + m.l, 0, SPIELFELD_BREITE),
     };
     for (int i = 0; i < 8; ++i) zone[i] = static_cast<int16_t>(werte[i]);
+}
+
+} // namespace
+
+void Spielfeld_Spieler_Zone_Bei(int f, int16_t* zone, int r, int s)
+{
+    uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(f)) << 32 ^
+                 static_cast<uint64_t>(static_cast<uint32_t>(r)) << 16 ^ static_cast<uint32_t>(s);
+    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    Zonen_Merker& m = zonen_merker[(h ^ (h >> 33)) & (ZONEN_MERKER - 1)];
+    if (!m.belegt || m.f != f || m.r != r || m.s != s) {
+        zone_rechnen(f, m.zone, r, s);
+        m.belegt = true;
+        m.f = f;
+        m.r = r;
+        m.s = s;
+    }
+    std::memcpy(zone, m.zone, sizeof m.zone);
 }
 
 int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int r, int s)

@@ -38,7 +38,8 @@ int slot_von(int spiel)
 
 int periode_ende(int wettbewerb, int minute, int periode)
 {
-    if (Wettbewerb_Rec(wettbewerb)) return Wettbewerb_Periode_Ende(wettbewerb, minute, periode);
+    // Asked every minute of every match: the competition's record is looked up once.
+    if (const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb)) return Wettbewerb_Periode_Ende_Von(*w, minute, periode);
     if (periode < 0 || periode > 1) return -1;
     const int ende = (periode + 1) * (Z.spiellaenge / 2);
     return ende - minute <= 0 ? ende : -1;

@@ -87,7 +87,7 @@ template <typename K> int teilen(int* items, K* keys, int n, bool descending)
         }
         if (i >= j) return i;
         swap_values(&keys[i], &keys[j]);
-        if (items) Util_Swap(&items[i], &items[j]);
+        if (items) swap_values(&items[i], &items[j]);
     }
 }
 

@@ -446,6 +446,8 @@ int Wettbewerb_Set_Qu(int wettbewerb, int platz, int ziel);
 
 // The end minute of a period once the minute has reached it, else -1.
 int Wettbewerb_Periode_Ende(int wettbewerb, int minute, int periode);
+// The same for a competition's record already at hand.
+int Wettbewerb_Periode_Ende_Von(const Wettbewerb_Struktur& w, int minute, int periode);
 // Whether a period goes on (2), breaks after it (4) or ends regular or extra time (8).
 int Wettbewerb_Periode_Entscheidung(int wettbewerb, int minute, int periode, int ende_erzwingen, int darf_stoppen);
 int Wettbewerb_Anzahl_Perioden(int wettbewerb);

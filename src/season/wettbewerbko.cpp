@@ -66,8 +66,12 @@ int matches_der_runde(const Wettbewerb_Struktur& w, int spieltag)
 int Wettbewerb_Periode_Ende(int wettbewerb, int minute, int periode)
 {
     const Wettbewerb_Struktur* w = Wettbewerb_Rec(wettbewerb);
-    if (!w) return -1;
-    const int ende = ende_von(*w, periode);
+    return w ? Wettbewerb_Periode_Ende_Von(*w, minute, periode) : -1;
+}
+
+int Wettbewerb_Periode_Ende_Von(const Wettbewerb_Struktur& w, int minute, int periode)
+{
+    const int ende = ende_von(w, periode);
     if (ende < 0) return -1;
     return ende - minute <= 0 ? ende : -1;
 }

@@ -7,9 +7,13 @@
 #include "match/einsetzen_abzug.h"
 #include "match/spielfeld.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -102,6 +106,44 @@ TEST_F(Spielfeld_Zonen, ZoneRecordsFollowTheGridAndThePushUp)
     schieben(1, 3);
     const auto bei_50 = zone(1, 0, 6);
     EXPECT_EQ(bei_50[6] - bei_50[4], 2000 + 2200);
+}
+
+// A zone record belongs to its push-up and its grid cell whatever was asked for before it.
+// On the back half of the grid (rows up to 5) nothing is cut at the pitch's edges, and a
+// player pushes up the further the higher the push-up, so every push-up from 0 to 100 and
+// every cell there has a record of its own: asked for cell by cell, each push-up in turn,
+// no two of them are the same, and asked for again in other orders (push-up by push-up
+// with the rows or the columns in turn, and backwards) each gets the record it got first.
+TEST(Spielfeld_Zonen_Folge, EveryPushUpAndCellKeepsItsOwnRecord)
+{
+    std::vector<std::array<int, 3>> faelle; // push-up, column, row
+    for (int r = 0; r <= 6; ++r)
+        for (int s = 0; s <= 5; ++s)
+            for (int f = 0; f <= 100; ++f) faelle.push_back({f, r, s});
+    const auto fragen = [](const std::array<int, 3>& f) {
+        int16_t z[8] = {};
+        Spielfeld_Spieler_Zone_Bei(f[0], z, f[1], f[2]);
+        return std::vector<int16_t>(z, z + 8);
+    };
+    std::vector<std::vector<int16_t>> erste;
+    for (const auto& f : faelle) erste.push_back(fragen(f));
+    EXPECT_EQ(std::set<std::vector<int16_t>>(erste.begin(), erste.end()).size(), faelle.size());
+    // The case orders: the given key's part changes fastest.
+    const auto folge = [&faelle](std::array<int, 3> rang) {
+        std::vector<size_t> i(faelle.size());
+        for (size_t k = 0; k < i.size(); ++k) i[k] = k;
+        std::sort(i.begin(), i.end(), [&](size_t a, size_t b) {
+            for (int t : rang)
+                if (faelle[a][t] != faelle[b][t]) return faelle[a][t] < faelle[b][t];
+            return false;
+        });
+        return i;
+    };
+    std::vector<size_t> rueckwaerts = folge({1, 2, 0});
+    std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+    for (const auto& reihe : {folge({0, 1, 2}), folge({0, 2, 1}), rueckwaerts})
+        for (size_t i : reihe)
+            EXPECT_EQ(fragen(faelle[i]), erste[i]) << faelle[i][0] << " " << faelle[i][1] << "/" << faelle[i][2];
 }
 
 // The sixteen built-in formations at every push-up give zones that are inside the

@@ -12,6 +12,7 @@
 #include "match/animation_tabelle.h"
 #include "match/ki_offizielle.h"
 #include "match/spielfeld_frame.h"
+#include "match/spielfeld_intern.h"
 #include "match/spielfeld_test.h"
 #include "match_welt.h"
 #include "platform/io.h"
@@ -370,6 +371,34 @@ TEST_F(Spielfeld_Aufbau, AnUnwatchedKickOffDrawsWhatAPlacedOneDraws)
         EXPECT_EQ(unbeobachtet.kondition, ganz.kondition) << heim;
         EXPECT_EQ(unbeobachtet.eintraege, ganz.eintraege) << heim;
     }
+}
+
+// At each half's kick-off every entry of a match nobody watches regains a draw between a
+// quarter and a half of what it lacks, the entries in turn, from the match's own place in
+// the table (here running over the table's end): a fresh player draws nothing but still
+// takes his turn, and so does one above full strength, who keeps the quarter of his
+// negative lack (the draw's lower end).
+TEST_F(Spielfeld_Aufbau, EveryEntryRegainsItsOwnDrawAtTheKickOff)
+{
+    const int schluessel = spiel(3, 4);
+    ASSERT_EQ(Spielfeld_Erzeugen(schluessel, 0, 0, 20000, 3, 0), 1);
+    Spielfeld_Daten* d = Spielfeld_Suchen(schluessel);
+    ASSERT_TRUE(Spielfeld_Unbeobachtet(d));
+    for (int k = 0; k < SPIELFELD_SPIELER; ++k) d->spieler[k].kondition = k == 5 ? 10400 : 10000 - 611 * (k % 7);
+    const int platz = SORTMISCH_ANZAHL - 20;
+    d->zufall_index = platz;
+    SortMisch_Set_Index(platz, 0);
+    std::vector<int> erwartet;
+    for (const Spielfeld_Spieler& e : d->spieler) {
+        const int fehlt = 10000 - e.kondition;
+        erwartet.push_back(e.kondition + SortMisch_Zufall(fehlt / 4, fehlt / 2));
+    }
+    SortMisch_Set_Index(0, 0);
+    Spielfeld_Halbzeit_Start(schluessel);
+    std::vector<int> ist;
+    for (const Spielfeld_Spieler& e : d->spieler) ist.push_back(e.kondition);
+    EXPECT_EQ(ist, erwartet);
+    EXPECT_EQ(ist[5], 10300);
 }
 
 // A record is found by its match whatever was asked for before: in the day's order, the

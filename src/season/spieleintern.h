@@ -178,3 +178,7 @@ int Spiele_Familie(int wettbewerb);
 // a loop over many players of one competition.
 void Spiele_Get_Spieler_Zaehler_In_Familie(int wettbewerb, int familie, int spieler, const int* zaehler, int anzahl,
                                            int* werte);
+// The counter entries of players of one family, NULL for a player without one, for a loop
+// that reads them while it adds and removes none. False (nothing filled) where the
+// entries are not read from the array itself: a test's hook, a network client, no store.
+bool Spiele_Zaehler_Eintraege(int familie, const int* spieler, int n, const Wettbewerb_Ereignis** eintraege);

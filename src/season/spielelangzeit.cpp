@@ -331,6 +331,13 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
     constexpr int GELB_GEMERKT = 128;
     int8_t gelb_sperre_bei[GELB_GEMERKT + 1];  // -1 not asked yet
     std::memset(gelb_sperre_bei, -1, sizeof gelb_sperre_bei);
+    // The squad's counter entries are looked up together. The loop below writes only to
+    // entries that exist, so none is added or removed and the pointers hold; should the
+    // array change all the same, each player is looked up on his own again.
+    const Wettbewerb_Ereignis* eintraege[MAX_SPIELER_PRO_TEAM];
+    const bool gesammelt = Spiele_Zaehler_Eintraege(familie, liste, n, eintraege);
+    const Wettbewerb_Ereignis* const daten = Spiele.zaehler.daten;
+    const int32_t anzahl = Spiele.zaehler.anzahl;
     for (int i = 0; i < n; ++i) {
         const int p = liste[i];
         if (Spiel_Schwierigkeit == 0 && Kalender_Get_Tag() < 90) {
@@ -346,7 +353,13 @@ void Spiele_Setze_Sperren_Spieler_Vor_Spiel(int wettbewerb, int team, int vorber
         }
         constexpr int ZAEHLER[2] = {SPIELE_ZAEHLER_GELB, SPIELE_ZAEHLER_SPERRE};
         int stand[2];
-        Spiele_Get_Spieler_Zaehler_In_Familie(wettbewerb, familie, p, ZAEHLER, 2, stand);
+        if (gesammelt && p >= 0 && Spiele.zaehler.daten == daten && Spiele.zaehler.anzahl == anzahl) {
+            const Wettbewerb_Ereignis* e = eintraege[i];
+            stand[0] = e ? e->zaehler[ZAEHLER[0] - 1] : 0;
+            stand[1] = e ? e->zaehler[ZAEHLER[1] - 1] : 0;
+        } else {
+            Spiele_Get_Spieler_Zaehler_In_Familie(wettbewerb, familie, p, ZAEHLER, 2, stand);
+        }
         const int gelb = stand[0];
         const int y = (gelb & ~SPIELE_GELB_IM_LETZTEN_SPIEL) + 1;
         bool gelb_sperre;

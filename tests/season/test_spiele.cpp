@@ -989,19 +989,33 @@ TEST_F(Spiele_Test, AYellowCardBanCountsFromTheMatchAfterTheBooking)
 }
 
 // The warning mark of a whole squad whose players carry different counts in any order:
-// each player's mark follows the competition's rule for his own count.
+// each player's mark follows the competition's rule for his own count. The squad is
+// listed against the order of its players' entries, some players have no entry in a
+// family (-1), and the players of the clubs beside it, whose entries lie right before and
+// after the squad's, carry counts that would bring the mark.
 TEST_F(Spiele_Test, EveryPlayerOfASquadGetsTheWarningMarkOfHisOwnCount)
 {
-    const int gelbe[KADER] = {2, 0, 4, 1, 2, 6, 0x80 | 2, 0, 4, 3, 126, 127, 5, 2, 1, 6};
+    const int gelbe[KADER] = {2, -1, 4, 1, 2, 6, 0x80 | 2, 0, 4, 3, 126, 127, 5, 2, -1, 6};
     for (int i = 0; i < KADER; ++i) {
+        if (gelbe[i] < 0) continue;
         Spiele_Set_Wettbewerb_Ereignis(LIGA, spieler(2, i), SPIELE_ZAEHLER_GELB, gelbe[i]);
         Spiele_Set_Wettbewerb_Ereignis(POKAL, spieler(2, i), SPIELE_ZAEHLER_GELB, gelbe[i]);
     }
+    for (const int nachbar : {spieler(1, KADER - 1), spieler(3, 0)}) {
+        Spiele_Set_Wettbewerb_Ereignis(LIGA, nachbar, SPIELE_ZAEHLER_GELB, 2);
+        Spiele_Set_Wettbewerb_Ereignis(POKAL, nachbar, SPIELE_ZAEHLER_GELB, 1);
+    }
+    int anzahl = 0;
+    int32_t* liste = Team_Spielerliste(2, &anzahl);
+    ASSERT_EQ(anzahl, KADER);
+    std::swap(liste[0], liste[KADER - 1]);
+    std::swap(liste[3], liste[9]);
+    std::reverse(liste + 4, liste + 8);
     // The league bans at 3, 5, 7, ... cards, the cup at 2, 4, 6, ...
     for (const auto& [wettbewerb, erste] : {std::pair{LIGA, 3}, std::pair{POKAL, 2}}) {
         Spiele_Setze_Sperren_Spieler_Vor_Spiel(wettbewerb, 2, 0);
         for (int i = 0; i < KADER; ++i) {
-            const int y = (gelbe[i] & 0x7F) + 1;
+            const int y = (std::max(gelbe[i], 0) & 0x7F) + 1;
             const bool gesperrt = y >= erste && (y - erste) % 2 == 0;
             EXPECT_EQ((Spieler_Wert(SP_STATUS, spieler(2, i), 0, READ) & 0x8000) != 0, gesperrt)
                 << "competition " << wettbewerb << ", player " << i << ", " << gelbe[i] << " cards";

@@ -4,6 +4,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
@@ -170,6 +171,50 @@ void* h_anlegen(size_t size, const void* owner, bool genullt)
     return user_of(block);
 }
 
+// A block that grows to a megabyte or more moves into pages of its own: it then grows
+// and shrinks as a mapping does (mremap), without its pages being copied or touched,
+// and its old place in the heap is free for the rest. The heap keeps the pages it was
+// given (main's allocator settings), so a copy into a new heap block would touch old
+// and new pages and leave both behind as the season's peak.
+constexpr size_t H_EIGENE_SEITEN_AB = size_t{1} << 20;
+constexpr uint32_t H_EIGENE_SEITEN = 1;
+
+size_t h_seiten(size_t size)
+{
+    const size_t n = size + W32_MEMORY_OVERHEAD;
+    return (n + W32_MEMORY_PAGE - 1) / W32_MEMORY_PAGE * W32_MEMORY_PAGE;
+}
+
+void h_freigeben(W32_Memory_Block* block)
+{
+    if (block->reserved == H_EIGENE_SEITEN)
+        munmap(block, static_cast<size_t>(block->allocated_size));
+    else
+        std::free(block);
+}
+
+// Gives the block size bytes in a mapping of its own (the header and the first bytes up
+// to the smaller size stay); nullptr when the system has no pages for it.
+W32_Memory_Block* h_in_eigene_seiten(W32_Memory_Block* alt, size_t size)
+{
+    const size_t laenge = h_seiten(size);
+    void* raw;
+    if (alt->reserved == H_EIGENE_SEITEN) {
+        raw = mremap(alt, static_cast<size_t>(alt->allocated_size), laenge, MREMAP_MAYMOVE);
+        if (raw == MAP_FAILED) return nullptr;
+    } else {
+        raw = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED) return nullptr;
+        const size_t bleibt = std::min(static_cast<size_t>(alt->user_size), size);
+        std::memcpy(raw, alt, sizeof(W32_Memory_Block) + bleibt);
+        std::free(alt);
+    }
+    auto* block = static_cast<W32_Memory_Block*>(raw);
+    block->reserved = H_EIGENE_SEITEN;
+    block->allocated_size = laenge;
+    return block;
+}
+
 } // namespace
 
 void* W32_Memory_H_Alloc(size_t size, const void* owner) { return h_anlegen(size, owner, false); }
@@ -192,7 +237,7 @@ void* W32_Memory_H_Free(void* address)
     W32_Memory_Block* older = block->older;
     W32_Memory_Block* newer = block->newer;
     h_blocks().erase(block);
-    std::free(block);
+    h_freigeben(block);
     if (older) older->newer = newer;
     if (newer) newer->older = older;
     if (h_head == block) h_head = older;
@@ -209,13 +254,17 @@ void* W32_Memory_H_Neue_Groesse(void* address, size_t size)
     W32_Memory_Block* alt = header_of(address);
     const bool kopf = h_head == alt;
     h_blocks().erase(alt);
-    void* raw = std::realloc(alt, size + W32_MEMORY_OVERHEAD);
-    if (!raw) {
+    W32_Memory_Block* block;
+    if (alt->reserved == H_EIGENE_SEITEN || size >= H_EIGENE_SEITEN_AB) {
+        block = h_in_eigene_seiten(alt, size);
+    } else {
+        block = static_cast<W32_Memory_Block*>(std::realloc(alt, size + W32_MEMORY_OVERHEAD));
+        if (block) block->allocated_size = malloc_usable_size(block);
+    }
+    if (!block) {
         h_blocks().insert(alt);
         return nullptr;
     }
-    auto* block = static_cast<W32_Memory_Block*>(raw);
-    block->allocated_size = malloc_usable_size(raw);
     block->user_size = size;
     write_trailer(block);
     if (block->older) block->older->newer = block;

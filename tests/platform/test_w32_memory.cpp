@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -116,6 +117,53 @@ TEST(W32Memory, HBlockGrowsKeepingItsBytesAndTheList)
     W32_Memory_H_Statistik(&count, &bytes);
     EXPECT_EQ(count, base_count);
     EXPECT_EQ(bytes, base_bytes);
+}
+
+// A block that grows to a megabyte or more lives in pages of its own from then on; at
+// every size on its way its first bytes stay, it stays listed and checked, and it is
+// freed as any other block.
+TEST(W32Memory, HBlockKeepsItsBytesOnItsWayThroughPagesOfItsOwn)
+{
+    Box_Capture cap;
+    int base_count = 0;
+    size_t base_bytes = 0;
+    W32_Memory_H_Statistik(&base_count, &base_bytes);
+    const auto muster = [](size_t i) { return static_cast<unsigned char>(i * 7 + i / 4096); };
+    size_t groesse = 100;
+    auto* p = static_cast<unsigned char*>(W32_Memory_H_Alloc(groesse, OWNER));
+    ASSERT_NE(p, nullptr);
+    void* nachbar = W32_Memory_H_Alloc(24, OWNER); // newer: the list must follow the moves
+    for (size_t i = 0; i < groesse; ++i) p[i] = muster(i);
+    const size_t wege[] = {(1u << 20) - 200, 1u << 20, 3u << 20, 200000, (2u << 20) + 5, 64};
+    for (const size_t neu : wege) {
+        auto* q = static_cast<unsigned char*>(W32_Memory_H_Neue_Groesse(p, neu));
+        ASSERT_NE(q, nullptr) << neu;
+        const size_t bleibt = std::min(groesse, neu);
+        size_t falsch = 0;
+        for (size_t i = 0; i < bleibt; ++i) falsch += q[i] != muster(i);
+        EXPECT_EQ(falsch, 0u) << groesse << " -> " << neu;
+        for (size_t i = bleibt; i < neu; ++i) q[i] = muster(i);
+        EXPECT_EQ(W32_Memory_H_Groesse(q), neu);
+        EXPECT_EQ(W32_Memory_H_Check(q), 1);
+        W32_Memory_Block info{};
+        ASSERT_EQ(W32_Memory_H_Info(nachbar, &info), 1);
+        EXPECT_EQ(reinterpret_cast<unsigned char*>(info.older) + sizeof(W32_Memory_Block), q) << neu;
+        int count = 0;
+        size_t bytes = 0;
+        W32_Memory_H_Statistik(&count, &bytes);
+        EXPECT_EQ(count, base_count + 2);
+        EXPECT_EQ(bytes, base_bytes + 24 + neu);
+        p = q;
+        groesse = neu;
+    }
+    EXPECT_EQ(W32_Memory_H_Free(p), nullptr);
+    EXPECT_EQ(W32_Memory_H_Free(nachbar), nullptr);
+    int count = 0;
+    size_t bytes = 0;
+    W32_Memory_H_Statistik(&count, &bytes);
+    EXPECT_EQ(count, base_count);
+    EXPECT_EQ(bytes, base_bytes);
+    EXPECT_TRUE(Box_Capture::boxes().empty());
 }
 
 TEST(W32Memory, HOverrunAndWrongPointersAreRefused)

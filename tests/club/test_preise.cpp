@@ -30,6 +30,25 @@ struct Preis_Test : Club_Welt {
         Spiel_Schwierigkeit = 2;
         Kalender_Set_Tag(0);
     }
+    // Every attribute 0..53 with training points and a price of its own, each share large
+    // enough to move the salary.
+    static void teure_attribute()
+    {
+        Global_Parameter.faktor_attribut_training_kosten = 2;
+        for (int i = 0; i <= 53; ++i) {
+            Attribut_Definition_Struct& a = Attribut_Definition[i];
+            a.noetige_punkte = 200;
+            a.punkte_training = 20;
+            a.kostpreis_pro_training = 20000 + 1000 * i;
+        }
+    }
+    // The salary with the squad's shares worked out beforehand.
+    int gehalt_mit_kader() const
+    {
+        Gehalt_Anteile kader;
+        Spieler_Gehalt_Anteile(kader);
+        return Spieler_Get_Gehalt(p, kader);
+    }
     void TearDown() override
     {
         Spiel_Schwierigkeit = 2;
@@ -166,19 +185,10 @@ TEST_F(Preis_Test, SalaryCountsTheFeesOfEveryAttributeNotBarred)
 
 TEST_F(Preis_Test, ABarredAttributeAnywhereInTheRecordCostsItsShare)
 {
-    // Every attribute 0..52 has training points and a share large enough to move the
-    // salary: a bar on attribute i must cost what taking its training points away costs.
-    Global_Parameter.faktor_attribut_training_kosten = 2;
-    for (int i = 0; i <= 53; ++i) {
-        Attribut_Definition_Struct& a = Attribut_Definition[i];
-        a.noetige_punkte = 200;
-        a.punkte_training = 20;
-        a.kostpreis_pro_training = 20000 + 1000 * i;
-    }
+    // A bar on attribute i must cost what taking its training points away costs.
+    teure_attribute();
     const auto gehalt = [&] {
-        Gehalt_Anteile kader;
-        Spieler_Gehalt_Anteile(kader);
-        const int g = Spieler_Get_Gehalt(p, kader);
+        const int g = gehalt_mit_kader();
         EXPECT_EQ(Spieler_Get_Gehalt(p), g);
         return g;
     };
@@ -212,19 +222,8 @@ TEST_F(Preis_Test, ABarredAttributeAnywhereInTheRecordCostsItsShare)
 
 TEST_F(Preis_Test, TheSquadsSharesFollowEveryChangeOfTheirInputs)
 {
-    Global_Parameter.faktor_attribut_training_kosten = 2;
-    for (int i = 0; i <= 53; ++i) {
-        Attribut_Definition_Struct& a = Attribut_Definition[i];
-        a.noetige_punkte = 200;
-        a.punkte_training = 20;
-        a.kostpreis_pro_training = 20000 + 1000 * i;
-    }
-    const auto gehalt = [&] {
-        Gehalt_Anteile kader;
-        Spieler_Gehalt_Anteile(kader);
-        return Spieler_Get_Gehalt(p, kader);
-    };
-    const int vorher = gehalt();
+    teure_attribute();
+    const int vorher = gehalt_mit_kader();
     struct Fall {
         const char* was;
         int* eingabe;
@@ -241,9 +240,9 @@ TEST_F(Preis_Test, TheSquadsSharesFollowEveryChangeOfTheirInputs)
         SCOPED_TRACE(f.was);
         const int alt = *f.eingabe;
         *f.eingabe = f.wert;
-        EXPECT_NE(gehalt(), vorher);
+        EXPECT_NE(gehalt_mit_kader(), vorher);
         *f.eingabe = alt;
-        EXPECT_EQ(gehalt(), vorher);
+        EXPECT_EQ(gehalt_mit_kader(), vorher);
     }
 }
 

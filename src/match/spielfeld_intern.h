@@ -35,8 +35,8 @@ extern Spielfeld_Steuerung Spielfeld_Steuerungsblock;
 
 // The debug line of an operation that needs the started module.
 void Spielfeld_Nicht_Initialisiert();
-// Takes a finished match's record out of the module's list and keeps its memory for the
-// next kick-off; the element before it, as Liste_Delete_Element answers.
+// Takes a finished match's record out of the module's list and frees it; the element
+// before it, as Liste_Delete_Element answers.
 Liste_Element* Spielfeld_Satz_Entfernen(Liste_Element* e);
 // A match nobody watches, played without the engine and outside a network game: its
 // minutes are simulated from the sides' strength shares, so no frame moves its players or

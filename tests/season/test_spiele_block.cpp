@@ -195,11 +195,11 @@ TEST_F(Spiele_Block_Test, EverySaveHoldsTheStoreAsItIsThen)
              Spiele_Set_Wettbewerb_Ereignis(LIGA, spieler(1, 4), SPIELE_ZAEHLER_GELB, 3);
              Spiele_Set_Zuschauer(handle_a, 555);
          }},
-        {"a counter of a player without one, a winner of another season", [this] {
+        {"a counter of a player without one, a winner of another season", [] {
              Spiele_Set_Wettbewerb_Ereignis(POKAL, spieler(2, 7), SPIELE_ZAEHLER_EINSAETZE, 9);
              Spiele_Set_Wettbewerb_Sieger(LIGA, 2, 2011, -1, 0, 0);
          }},
-        {"the counter back", [this] { Spiele_Set_Wettbewerb_Ereignis(LIGA, spieler(1, 4), SPIELE_ZAEHLER_GELB, 0x81); }},
+        {"the counter back", [] { Spiele_Set_Wettbewerb_Ereignis(LIGA, spieler(1, 4), SPIELE_ZAEHLER_GELB, 0x81); }},
     };
     for (const auto& w : wochen) {
         w.aendern();

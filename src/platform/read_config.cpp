@@ -266,6 +266,23 @@ Token_Ergebnis read_token(Level& L, char* out, const Separatoren& seps, bool as_
             }
             if (L.pos >= L.size || ended) break;
         }
+        if (comment) {
+            // The rest of a remark up to the line's end is passed over; of the rules
+            // below only a separator's mark that the line did not end here applies.
+            bool separator = false;
+            while (L.pos < L.size && t[L.pos] != '\n' && t[L.pos] != '\r') separator |= seps.is[t[L.pos++]];
+            if (separator && !L.in_quote) L.ended_at_lf = false;
+            if (L.pos >= L.size) break;
+        } else if (len == 0 && !quoted && !escape && !L.in_quote) {
+            // Separators before a token (the padding of the files' columns): the same.
+            while (L.pos < L.size) {
+                const unsigned char p = t[L.pos];
+                if (!seps.is[p] || p == ';' || p == '\n' || p == '\r') break;
+                ++L.pos;
+                L.ended_at_lf = false;
+            }
+            if (L.pos >= L.size) break;
+        }
         unsigned char c = t[L.pos];
         bool line_break = c == '\n' || c == '\r';
         if (line_break || (!L.in_quote && seps.is[c])) {

@@ -62,6 +62,9 @@ TEST(ReadConfig, TokenizerTable)
         {"; whole line\r\nKEY 5", {V("KEY", "5", 2)}},
         // a remark directly after a closing quote is a comment
         {"KEY \"a b\";remark\r\nNEXT 1", {V("KEY", "a b"), V("NEXT", "1", 2)}},
+        // such a remark's blanks leave the line it stands on as the entry's line
+        {"A\n\"v\";x y", {N("A"), N("V", 2)}},
+        {"A\n  \"v\";x y\n  B 2", {N("A"), N("V", 2), V("B", "2", 3)}},
         // separators inside quotes are text; CR and LF end a quote anyway
         {"KEY \"x;y\tz\"", {V("KEY", "x;y\tz")}},
         {"KEY \"open\r\nNEXT 1", {V("KEY", "open"), V("NEXT", "1", 2)}},

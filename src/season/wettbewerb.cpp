@@ -57,6 +57,10 @@ using wettbewerb_intern::benutzt;
 constexpr size_t SATZ = sizeof(Wettbewerb_Struktur);
 
 bool init = false;
+// Whether a record may hold a placeholder qualification mark (-3). Only records taken
+// over from outside (a save, the settings cache, the server's block, an unpacked image)
+// can bring one; every such writer sets this, and a search over all records clears it.
+bool marken_moeglich = true;
 int freundschaftsspiele = -1;
 int dummy_anzahl = 0;
 uint8_t* paarungspuffer = nullptr;
@@ -266,6 +270,7 @@ Wettbewerb_Struktur* Wettbewerb_Anlegen()
     freundschaftsspiele = -1;
     dummy_anzahl = 0;
     std::memset(zustand_frei, 0, sizeof zustand_frei);
+    marken_moeglich = true;
     init = true;
     Wettbewerb_Cursor_Zuruecksetzen();
     Spiele_Init();
@@ -436,6 +441,12 @@ void Wettbewerb_Qualiziele_Bereinigen()
             for (int32_t& x : liste)
                 if (x == -3) x = -1;
     }
+    marken_moeglich = false;
+}
+
+void Wettbewerb_Qualiziele_Nach_Uebernahme_Bereinigen()
+{
+    if (marken_moeglich) Wettbewerb_Qualiziele_Bereinigen();
 }
 
 // ---------------------------------------------------------------- save game
@@ -460,6 +471,7 @@ namespace {
 // Takes a loaded set of n used records: they replace the block, the rest is free.
 void uebernehmen(std::vector<Wettbewerb_Struktur>& neu, int n)
 {
+    marken_moeglich = true;
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) {
         if (i < n) {
             Wettbewerb_Array[i] = neu[static_cast<size_t>(i)];
@@ -652,6 +664,8 @@ int Wettbewerb_Entpacke_Eintrag(Wettbewerb_Struktur* rec, const uint8_t* puffer,
     l.bytes(w.paarungen, paarungs_bytes(w));
     for (int i = 0; i < w.spieltage; ++i) w.rundentext[i] = l.i32();
     if (!l.ok || !Wettbewerb_Rec_Pruefen(&w)) return -1;
+    // The image may be unpacked straight into the block.
+    marken_moeglich = true;
     *rec = w;
     return l.pos;
 }
@@ -734,6 +748,7 @@ int Wettbewerb_Internet_Client_Init()
         Msg_Debug("Wettbewerb_Internet_Client_Init: Block des Servers abgelehnt (%d Bytes)", static_cast<int>(laenge));
         return 0;
     }
+    marken_moeglich = true;
     for (int i = 0; i < WETTBEWERB_ANZAHL; ++i) Wettbewerb_Array[i] = neu[static_cast<size_t>(i)];
     freundschaftsspiele = freundschaft;
     dummy_anzahl = dummies;

@@ -287,8 +287,11 @@ void Wettbewerb_Cursor_Zuruecksetzen();
 
 // Whether a human manager's club takes part.
 int Wettbewerb_Hat_Manager_Team(int wettbewerb);
-// Placeholder qualification targets (-3) back to none.
+// Placeholder qualification targets (-3) back to none, in every record.
 void Wettbewerb_Qualiziele_Bereinigen();
+// The same, but only when records came in from outside (a load, the settings cache, the
+// server's block, an unpacked image) since the last search: nothing else writes a mark.
+void Wettbewerb_Qualiziele_Nach_Uebernahme_Bereinigen();
 
 // ---------------------------------------------------------------- stored forms
 

@@ -414,7 +414,7 @@ void Spiele_Beendet(int wettbewerb)
     Wettbewerb_Struktur* erste = Wettbewerb_Rec(wettbewerb);
     if (!erste) return;
     Spiele_Check_Wettbewerb_Ereignis();
-    Wettbewerb_Qualiziele_Bereinigen();
+    Wettbewerb_Qualiziele_Nach_Uebernahme_Bereinigen();
     const int i = Wettbewerb_Index(wettbewerb);
     if (index_ok(erste->vorige_gruppe)) return;
     Wettbewerb_Struktur& w = *erste;

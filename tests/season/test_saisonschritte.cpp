@@ -3,11 +3,15 @@
 // table), the bonuses of a match, the daily start of a round in its qualification week,
 // the placeholder records with the friendly matches, and moving and swapping teams.
 #include "club/bank.h"
+#include "platform/io.h"
 #include "tabellen_welt.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -280,4 +284,53 @@ TEST_F(Saisonschritt_Test, EverySeasonStartsWithAFreshFriendlyRecordOfItsOwn)
     EXPECT_EQ(Wettbewerb_Rec(f)->spieltage, 0);
     EXPECT_EQ(Wettbewerb_Rec(f)->spielplan_id, -1);
     EXPECT_EQ(Spiele_Anzahl_Spiele(plan_id), 0);
+}
+
+// A placeholder mark (-3) comes only with records taken over from outside, and the end of
+// the next matchday clears it, whichever way the records came in: a save game, the settings
+// cache, or an image unpacked straight into a record.
+TEST_F(Saisonschritt_Test, AMarkThatCameWithTakenOverRecordsIsGoneAfterTheNextMatchday)
+{
+    using Weg = bool (*)();
+    static std::string pfad;
+    pfad = (home.dir / "uebernahme.bin").string();
+    static const auto ueber_datei = [](int (*speichern)(FILE*), int (*laden)(FILE*)) {
+        FILE* f = IO_Open_Write(pfad.c_str());
+        if (!f) return false;
+        bool ok = speichern(f) != 0;
+        IO_Close(f);
+        // Nothing in memory holds a mark any more, until the load brings it back.
+        Wettbewerb_Qualiziele_Bereinigen();
+        f = IO_Open_Read(pfad.c_str());
+        if (!f) return false;
+        ok = ok && laden(f) != 0;
+        IO_Close(f);
+        return ok;
+    };
+    const struct {
+        const char* name;
+        Weg uebernehmen;
+    } wege[] = {
+        {"save game", [] { return ueber_datei(Wettbewerb_Speichern, Wettbewerb_Laden); }},
+        {"settings cache", [] { return ueber_datei(Wettbewerb_Binaer_Speichern, Wettbewerb_Binaer_Laden); }},
+        {"unpacked image", [] {
+             std::vector<uint8_t> puffer(static_cast<size_t>(Wettbewerb_Packgroesse_Alle()));
+             const int i = Wettbewerb_Index(T_KO);
+             const int n = Wettbewerb_Packe_Eintrag(i, puffer.data(), static_cast<int>(puffer.size()), 0);
+             Wettbewerb_Qualiziele_Bereinigen();
+             return n > 0 && Wettbewerb_Entpacke_Eintrag(&Wettbewerb_Array[i], puffer.data(), n, 0) == n;
+         }},
+    };
+    starten(T_LIGA, {1, 2, 3, 4});
+    plan(T_LIGA, 1, 4, 2, 1);
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        Wettbewerb_Struktur& ko = *Wettbewerb_Rec(T_KO);
+        ko.anzahl_quali_listen = 1;
+        ko.quali_ziele[0][1] = -3;
+        ASSERT_TRUE(weg.uebernehmen());
+        ASSERT_EQ(Wettbewerb_Rec(T_KO)->quali_ziele[0][1], -3);
+        Spiele_Beendet(T_LIGA);
+        EXPECT_EQ(Wettbewerb_Rec(T_KO)->quali_ziele[0][1], -1);
+    }
 }

@@ -116,6 +116,7 @@ int Resdateien_Oeffnen()
     if (Resdateien_Tabelle.geoeffnet) return 1;
     Resf_Init();
     const char* verzeichnis = W32_Dir_Tabelle[W32_DIR_RESFILE];
+    W32_Registry_Nachtraege nachtraege;
     for (int n = 0; n < RESDATEIEN_ANZAHL; ++n) {
         char wert[100] = {};
         char schluessel[16];
@@ -123,7 +124,7 @@ int Resdateien_Oeffnen()
         W32_Win_Registry_Read(schluessel, wert, sizeof wert);
         if (!wert[0]) {
             std::snprintf(wert, sizeof wert, "%s", Resdateien_Standardnamen[n]);
-            W32_Win_Registry_Write(schluessel, wert);
+            nachtraege.schreiben(schluessel, wert);
         }
         const int slot = einfacher_name(wert) ? Resf_Oeffnen(W32_Path_Join(verzeichnis, wert), 0) : -1;
         if (slot < 0) {

@@ -177,7 +177,13 @@ Os_Registry_Result Os_Registry_Get(const char* key, const char* name, std::strin
 
 Os_Registry_Result Os_Registry_Set(const char* key, const char* name, const char* value)
 {
-    if (!key || !name || !value) return Os_Registry_Result::Failed;
+    if (!name || !value) return Os_Registry_Result::Failed;
+    return Os_Registry_Set_Many(key, {{name, value}});
+}
+
+Os_Registry_Result Os_Registry_Set_Many(const char* key, const std::vector<std::pair<std::string, std::string>>& values)
+{
+    if (!key) return Os_Registry_Result::Failed;
     std::string home = Os_Registry_Home();
     std::string path = Os_Registry_File();
     // Without the key nothing at all is written, not even the lock file.
@@ -185,28 +191,37 @@ Os_Registry_Result Os_Registry_Set(const char* key, const char* name, const char
     Registry_Lock lock(home);
     auto lines = read_lines(path);
     if (!key_exists(lines, key)) return Os_Registry_Result::No_Key;
-    std::string_view n = trim(name);
-    std::string_view text = value;
-    if (n.empty() || n.front() == ';' || n.front() == '#' || n.find_first_of("=\r\n[") != std::string_view::npos ||
-        text.find_first_of("\r\n") != std::string_view::npos)
-        return Os_Registry_Result::Failed;
-    std::string line = std::string(n) + "=" + std::string(trim(text));
-    long s = find_section(lines, key);
-    if (s < 0) {
-        // The key exists through one of its subkeys only: give it its own section.
-        lines.push_back(std::string("[") + key + "]");
-        s = static_cast<long>(lines.size()) - 1;
+    bool all = true, changed = false;
+    for (const auto& [name_text, value_text] : values) {
+        std::string_view n = trim(name_text);
+        std::string_view text = value_text;
+        if (n.empty() || n.front() == ';' || n.front() == '#' || n.find_first_of("=\r\n[") != std::string_view::npos ||
+            text.find_first_of("\r\n") != std::string_view::npos) {
+            all = false;
+            continue;
+        }
+        std::string line = std::string(n) + "=" + std::string(trim(text));
+        long s = find_section(lines, key);
+        if (s < 0) {
+            // The key exists through one of its subkeys only: give it its own section.
+            lines.push_back(std::string("[") + key + "]");
+            s = static_cast<long>(lines.size()) - 1;
+        }
+        long v = find_value(lines, s, n);
+        if (v >= 0) {
+            changed |= lines[static_cast<size_t>(v)] != line;
+            lines[static_cast<size_t>(v)] = line;
+        } else {
+            size_t end = static_cast<size_t>(s) + 1;
+            while (end < lines.size() && section_of(lines[end]).empty()) ++end;
+            while (end > static_cast<size_t>(s) + 1 && trim(lines[end - 1]).empty()) --end;
+            lines.insert(lines.begin() + static_cast<long>(end), line);
+            changed = true;
+        }
     }
-    long v = find_value(lines, s, n);
-    if (v >= 0) {
-        lines[static_cast<size_t>(v)] = line;
-    } else {
-        size_t end = static_cast<size_t>(s) + 1;
-        while (end < lines.size() && section_of(lines[end]).empty()) ++end;
-        while (end > static_cast<size_t>(s) + 1 && trim(lines[end - 1]).empty()) --end;
-        lines.insert(lines.begin() + static_cast<long>(end), line);
-    }
-    return write_lines(path, lines) ? Os_Registry_Result::Ok : Os_Registry_Result::Failed;
+    // A file that would come out as it is stays untouched.
+    if (changed && !write_lines(path, lines)) return Os_Registry_Result::Failed;
+    return all ? Os_Registry_Result::Ok : Os_Registry_Result::Failed;
 }
 
 bool Os_Registry_Create_Key(const char* key)

@@ -6,6 +6,8 @@
 // blanks around them.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 // The directory that holds the registry file.
 std::string Os_Registry_Home();
@@ -21,6 +23,10 @@ Os_Registry_Result Os_Registry_Get(const char* key, const char* name, std::strin
 // installer), Failed when the value cannot be stored (a line break in it, '=' or a
 // line break in its name, the file cannot be written).
 Os_Registry_Result Os_Registry_Set(const char* key, const char* name, const char* value);
+// Several values of the key in one pass over the file (one lock, one write): each pair
+// as Os_Registry_Set would store it, in their order. Failed when any of them cannot be
+// stored; the others are stored all the same.
+Os_Registry_Result Os_Registry_Set_Many(const char* key, const std::vector<std::pair<std::string, std::string>>& values);
 
 // The installer's part: creates the key (and its home directory) when missing.
 bool Os_Registry_Create_Key(const char* key);

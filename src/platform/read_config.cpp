@@ -580,13 +580,14 @@ int Read_Config_Find_Resource(const char* path)
     if (!path) return -1;
     const char* slash = std::strrchr(path, '/');
     std::string_view base = slash ? slash + 1 : path;
+    W32_Registry_Nachtraege nachtraege;
     for (int e = 0; e < READ_CONFIG_CONTAINER_ENTRIES; ++e) {
         char name_value[16];
         std::snprintf(name_value, sizeof name_value, "conf_%d", container_eintraege[e].conf);
         char value[100];
         if (!registry_value(name_value, value, sizeof value)) {
             const char* d = Read_Config_Registry_Default(container_eintraege[e].conf);
-            W32_Win_Registry_Write(name_value, d);
+            nachtraege.schreiben(name_value, d);
             std::snprintf(value, sizeof value, "%s", d);
         }
         if (!value[0]) continue;

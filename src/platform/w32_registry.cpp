@@ -87,6 +87,20 @@ int W32_Win_Registry_Write(const char* name, const char* text)
     return Os_Registry_Set(W32_REGISTRY_WERTE, name, text) == Os_Registry_Result::Failed ? 1 : 0;
 }
 
+void W32_Registry_Nachtraege::schreiben(const char* name, const char* text)
+{
+    if (!name || !text) {
+        Msg_Debug("W32_Win_Registry_Write: falscher Aufruf");
+        return;
+    }
+    werte.emplace_back(name, text);
+}
+
+W32_Registry_Nachtraege::~W32_Registry_Nachtraege()
+{
+    if (!werte.empty()) Os_Registry_Set_Many(W32_REGISTRY_WERTE, werte);
+}
+
 int W32_Win_Check_Installation()
 {
     if (!Os_Registry_Key_Exists(W32_REGISTRY_SCHLUESSEL)) return 0;
@@ -128,6 +142,7 @@ int W32_Dir_Init()
         usable[n] = true;
     }
 
+    W32_Registry_Nachtraege nachtraege;
     for (int n = 1; n < W32_DIR_ANZAHL; ++n) {
         char value_name[16];
         std::snprintf(value_name, sizeof value_name, "verz_%d", n);
@@ -135,7 +150,7 @@ int W32_Dir_Init()
         bool present = Os_Registry_Get(W32_REGISTRY_WERTE, value_name, &value) == Os_Registry_Result::Ok &&
                        !value.empty();
         if (!present) {
-            W32_Win_Registry_Write(value_name, W32_Dir_Namen[n]);
+            nachtraege.schreiben(value_name, W32_Dir_Namen[n]);
             continue;
         }
         if (!slot_has_path(n)) {

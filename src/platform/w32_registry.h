@@ -3,6 +3,9 @@
 // module uses to build full file names.
 #pragma once
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 constexpr const char* W32_REGISTRY_HERSTELLER = "Talwex";
 constexpr const char* W32_REGISTRY_PRODUKT = "Tessarol";
@@ -45,6 +48,20 @@ int W32_Win_Registry_Read(const char* name, char* buffer, int size);
 // Writes a text value into the subkey. 1 when the key exists but the write failed,
 // else 0; without the key nothing is written (the key is never created here).
 int W32_Win_Registry_Write(const char* name, const char* text);
+// Values found missing while others are read (the defaults a first start fills in):
+// gathered and written in one go when the object ends, one write of the registry file
+// instead of one for each value.
+class W32_Registry_Nachtraege {
+public:
+    W32_Registry_Nachtraege() = default;
+    W32_Registry_Nachtraege(const W32_Registry_Nachtraege&) = delete;
+    W32_Registry_Nachtraege& operator=(const W32_Registry_Nachtraege&) = delete;
+    ~W32_Registry_Nachtraege();
+    void schreiben(const char* name, const char* text);
+
+private:
+    std::vector<std::pair<std::string, std::string>> werte;
+};
 
 // 1 when the product key exists and its "Installation" value is "TRUE" in any case.
 int W32_Win_Check_Installation();

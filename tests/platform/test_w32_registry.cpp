@@ -136,6 +136,44 @@ TEST(Registry, DirectoryTableWithDefaultsWrittenBack)
     EXPECT_EQ(W32_Dir_Init(), 1);
 }
 
+TEST(Registry, SeveralValuesInOneWriteAndAFileThatWouldNotChangeStaysUntouched)
+{
+    Temp_Home home;
+    const std::string file = home.path("registry.ini");
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    home.write("registry.ini", KEY + VALUES + "Installation=TRUE\ngme=1\n");
+    // In their order, a bad one left out and reported, the others stored.
+    EXPECT_EQ(Os_Registry_Set_Many(W32_REGISTRY_WERTE, {{"a", "1"}, {"GME", "2"}, {"b=c", "x"}, {"a", "3"}}),
+              Os_Registry_Result::Failed);
+    EXPECT_EQ(read_value("a"), "3");
+    EXPECT_EQ(read_value("gme"), "2");
+    EXPECT_EQ(home.read("registry.ini"), KEY + VALUES + "Installation=TRUE\nGME=2\na=3\n");
+    // The same values again, one alone or several: nothing to write.
+    const auto before = inode();
+    EXPECT_EQ(Os_Registry_Set_Many(W32_REGISTRY_WERTE, {{"a", "3"}, {"GME", "2"}}), Os_Registry_Result::Ok);
+    EXPECT_EQ(W32_Win_Registry_Write("a", " 3 "), 0);
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(W32_Win_Registry_Write("a", "4"), 0);
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(read_value("a"), "4");
+    // Without the key nothing is written.
+    home.write("registry.ini", KEY);
+    EXPECT_EQ(Os_Registry_Set_Many(W32_REGISTRY_WERTE, {{"a", "1"}}), Os_Registry_Result::No_Key);
+    EXPECT_EQ(home.read("registry.ini"), KEY);
+
+    // The defaults a first start fills in arrive together, and the next start finds
+    // them in place and writes nothing (the empty names of the unused slots too).
+    home.write("registry.ini", KEY + VALUES + "Installation=TRUE\nWork_dir=" + home.path("werk") + "\n");
+    ASSERT_EQ(W32_Dir_Init(), 1);
+    EXPECT_EQ(read_value("verz_16"), "temp");
+    const auto after_first = inode();
+    ASSERT_EQ(W32_Dir_Init(), 1);
+    EXPECT_EQ(inode(), after_first);
+}
+
 TEST(Registry, UnsafeOrLongDirectoryNamesAreRefused)
 {
     Temp_Home home;

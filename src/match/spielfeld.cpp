@@ -421,7 +421,9 @@ int Spielfeld_Erzeugen(int spiel, int angezeigt, int, int zuschauer, int stadion
     if (Spielfeld_Anzahl() >= SPIELFELD_MAX_SPIELE) return 0;
     const Spiele_Datensatz* sp = Spiele_Get_Spiel(spiel, 1);
     if (!sp) return 0;
-    Liste_Element* e = Liste_Insert(&Spielfeld_Modul.liste, nullptr, nullptr, sizeof(Spielfeld_Daten), spiel);
+    // Not cleared by the list: Spielfeld_Daten_Eintragen clears the whole record before
+    // anything but `angezeigt` (written here first) is read.
+    Liste_Element* e = Liste_Insert_Ungeloescht(&Spielfeld_Modul.liste, nullptr, sizeof(Spielfeld_Daten), spiel);
     if (!e || !e->data) return 0;
     auto* d = static_cast<Spielfeld_Daten*>(e->data);
     if (Wettbewerb_Get_Anzeige_Flag(sp->wettbewerb, 4)) Spielfeld_Steuerungsblock.anzeige_merker = 1;

@@ -28,6 +28,8 @@ void Spielfeld_Init();
 // module is not started, 200 records exist or the fixture has no stored match.
 int Spielfeld_Erzeugen(int spiel, int angezeigt, int, int zuschauer, int stadion_team, int voll);
 // Fills a freshly created record from the stored match and leaves it at its first kick-off.
+// Every byte of the record is written (it is cleared first, `angezeigt` kept), so the
+// record may come uncleared.
 void Spielfeld_Daten_Eintragen(Spielfeld_Daten* d, const Spiele_Datensatz* spiel, int schluessel, int voll);
 // The engine's block of the save game (its match records, FAST and PAUSE).
 int Spielfeld_Spielstand_Speichern(FILE* stream);

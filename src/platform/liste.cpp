@@ -49,7 +49,10 @@ Liste_Element* link_after(Liste_Element* point, Liste_Element* e)
 // Links a new element right after the point, which must be the head or one of its
 // elements. The loaders keep the point at the element inserted last, so loading n
 // elements costs n steps.
-Liste_Element* insert_after(Liste_Element* point, const void* data, int length, int key)
+// The byte the data of an uncleared element is filled with (tests), or -1.
+int ungeloescht_muster = -1;
+
+Liste_Element* insert_after(Liste_Element* point, const void* data, int length, int key, bool loeschen = true)
 {
     if (length < 0) {
         Msg_Debug("Liste_Insert: Laenge %d", length);
@@ -58,8 +61,17 @@ Liste_Element* insert_after(Liste_Element* point, const void* data, int length, 
     // Every element has at least one data byte: a zero, or the first byte of the given data.
     if (length == 0) length = 1;
     size_t bytes = sizeof(Liste_Element) + static_cast<size_t>(length);
-    auto* e = static_cast<Liste_Element*>(W32_Memory_H_Alloc_Fill(bytes, owner(), 0));
-    if (!e) return nullptr;
+    Liste_Element* e = nullptr;
+    if (loeschen) {
+        e = static_cast<Liste_Element*>(W32_Memory_H_Alloc_Fill(bytes, owner(), 0));
+        if (!e) return nullptr;
+    } else {
+        // Only the node is cleared; the caller writes the data.
+        e = static_cast<Liste_Element*>(W32_Memory_H_Alloc(bytes, owner()));
+        if (!e) return nullptr;
+        if (ungeloescht_muster >= 0) std::memset(static_cast<void*>(e), ungeloescht_muster, bytes);
+        std::memset(static_cast<void*>(e), 0, sizeof(Liste_Element));
+    }
     e->data = reinterpret_cast<unsigned char*>(e) + sizeof(Liste_Element);
     if (data) std::memcpy(e->data, data, static_cast<size_t>(length));
     e->total_size = LISTE_KNOTEN_GROESSE + length;
@@ -126,17 +138,34 @@ Liste_Element* Liste_Init(Liste_Element* head)
     return head;
 }
 
-Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const void* data, int length, int key)
+namespace {
+
+// Where an insert links its element: the head, or `after` when that is one of its
+// elements; nullptr when the head is not registered or `after` is not in the list.
+Liste_Element* einfuegepunkt(Liste_Element* head, Liste_Element* after)
 {
     if (Liste_Lookup(head) < 0) return nullptr;
-    Liste_Element* point = head;
-    if (after) {
-        point = head->next;
-        while (point && point != after) point = point->next;
-        if (!point) return nullptr;
-    }
-    return insert_after(point, data, length, key);
+    if (!after) return head;
+    Liste_Element* point = head->next;
+    while (point && point != after) point = point->next;
+    return point;
 }
+
+} // namespace
+
+Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const void* data, int length, int key)
+{
+    Liste_Element* point = einfuegepunkt(head, after);
+    return point ? insert_after(point, data, length, key) : nullptr;
+}
+
+Liste_Element* Liste_Insert_Ungeloescht(Liste_Element* head, Liste_Element* after, int length, int key)
+{
+    Liste_Element* point = einfuegepunkt(head, after);
+    return point ? insert_after(point, nullptr, length, key, false) : nullptr;
+}
+
+void Liste_Ungeloescht_Muster(int muster) { ungeloescht_muster = muster >= 0 ? (muster & 0xFF) : -1; }
 
 namespace {
 

@@ -47,6 +47,13 @@ Liste_Element* Liste_Init(Liste_Element* head);
 int Liste_Register(Liste_Element* head);
 int Liste_Lookup(const Liste_Element* head);
 Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const void* data, int length, int key);
+// As Liste_Insert without data, but the new element's data is not cleared: for a caller
+// that writes every byte of it before anything reads it (a large record set up whole
+// at once), so its memory is not written twice. The node is filled in as Liste_Insert does.
+Liste_Element* Liste_Insert_Ungeloescht(Liste_Element* head, Liste_Element* after, int length, int key);
+// For tests: the data of every element Liste_Insert_Ungeloescht makes from now on is filled
+// with this byte, so a byte its caller leaves unwritten shows; -1 leaves it as the heap gives it.
+void Liste_Ungeloescht_Muster(int muster);
 Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element);
 // Takes an element out of its list without releasing it and returns the element before
 // it (as Liste_Delete_Element does), or nullptr when the element is not in the list. The

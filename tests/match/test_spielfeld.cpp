@@ -646,6 +646,36 @@ TEST_F(Spielfeld_Aufbau, AFinishedMatchsRecordIsReleasedAndTheNextStartsAsANewOn
     EXPECT_TRUE(wieder == neu);
 }
 
+// A kick-off's record comes from the list uncleared, so the set-up must write every byte
+// of it: memory holding any pattern gives the same record, watched or not.
+TEST_F(Spielfeld_Aufbau, AKickOffWritesEveryByteOfItsUnclearedRecord)
+{
+    struct Zurueck {
+        ~Zurueck() { Liste_Ungeloescht_Muster(-1); }
+    } zurueck;
+    const int schluessel = spiel(HEIM, GAST);
+    for (const int angezeigt : {0, 1}) {
+        std::vector<uint8_t> erster;
+        for (const int muster : {0x00, 0xA5, 0x5A, 0xFF}) {
+            Liste_Ungeloescht_Muster(muster);
+            SortMisch_Set_Index(1000, 0);
+            ASSERT_EQ(Spielfeld_Erzeugen(schluessel, angezeigt, 0, 20000, HEIM, 0), 1);
+            Spielfeld_Daten* d = Spielfeld_Suchen(schluessel);
+            ASSERT_NE(d, nullptr);
+            d->letzter_frame = 0; // the clock at the kick-off
+            const auto bytes = roh(d);
+            ASSERT_EQ(Spielfeld_Wettbewerb_Entfernen(d->wettbewerb), 1);
+            if (erster.empty()) {
+                erster = bytes;
+                continue;
+            }
+            size_t i = 0;
+            while (i < bytes.size() && bytes[i] == erster[i]) ++i;
+            EXPECT_EQ(i, bytes.size()) << "angezeigt " << angezeigt << ", pattern " << muster << ": byte " << i;
+        }
+    }
+}
+
 // A module that is not running saves one zero byte; loading it ends a running one.
 TEST_F(Spielfeld_Spielstand, AStoppedModuleSavesOneByteThatStopsTheLoader)
 {

@@ -99,6 +99,38 @@ TEST_F(Liste, InsertPlacesElementsAndRefusesForeignPoints)
     EXPECT_EQ(Liste_Insert(&a, nullptr, "x", -1, 8), nullptr);
 }
 
+// An uncleared element holds what its memory held (here a pattern) until its caller writes
+// the data; from then on it is the element Liste_Insert makes: place, node, saved block.
+TEST_F(Liste, AnUnclearedElementIsAnInsertedOneOnceItsDataIsWritten)
+{
+    struct Zurueck {
+        ~Zurueck() { Liste_Ungeloescht_Muster(-1); }
+    } zurueck;
+    Liste_Ungeloescht_Muster(0xA5);
+    Liste_Element* e1 = add(&a, nullptr, "eins", 1);
+    Liste_Element* u = Liste_Insert_Ungeloescht(&a, e1, 5, 2);
+    Liste_Element* v = add(&b, add(&b, nullptr, "eins", 1), "zwei", 2);
+    ASSERT_TRUE(u && v);
+    EXPECT_EQ(static_cast<unsigned char*>(u->data)[4], 0xA5);
+    EXPECT_EQ(u->data, reinterpret_cast<unsigned char*>(u) + sizeof(Liste_Element));
+    std::memcpy(u->data, "zwei", 5);
+    EXPECT_EQ(keys(&a), (std::vector<int>{1, 2}));
+    EXPECT_EQ(u->prev, e1);
+    void* block_a = nullptr;
+    void* block_b = nullptr;
+    const int size = Liste_Save_Mem(&block_a, &a, -1);
+    ASSERT_EQ(Liste_Save_Mem(&block_b, &b, -1), size);
+    EXPECT_EQ(std::memcmp(block_a, block_b, static_cast<size_t>(size)), 0);
+    W32_Memory_H_Free(block_a);
+    W32_Memory_H_Free(block_b);
+
+    EXPECT_EQ(Liste_Insert_Ungeloescht(&a, v, 5, 3), nullptr);
+    Liste_Element stray{};
+    EXPECT_EQ(Liste_Insert_Ungeloescht(&stray, nullptr, 5, 3), nullptr);
+    EXPECT_EQ(Liste_Insert_Ungeloescht(&a, nullptr, -1, 3), nullptr);
+    EXPECT_EQ(keys(&a), (std::vector<int>{1, 2}));
+}
+
 TEST_F(Liste, DeleteHandlesHeadStrayAndWholeList)
 {
     Liste_Element* e1 = add(&a, nullptr, "eins", 1);

@@ -24,3 +24,15 @@ const Wettbewerb_Tabellen_Hook& Wettbewerb_Tabellen_Hook_Stand();
 Wettbewerb_Team_Fn Wettbewerb_Liga_Wert_Hook_Stand();
 using Wettbewerb_Teams_Fn = int (*)(int wettbewerb, int* liste);
 void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn);
+
+// While one lives, the pairings of a group's matchday are read once and then kept, for the
+// questions whether a team plays then (Wettbewerb_Team_Noch_Dabei, Wettbewerb_Team_In_Paarungen,
+// Wettbewerb_Team_Wichtigkeit). Only for a stretch in which no record and no stored match
+// changes: the settlement of a league asks the same for each of its teams. They nest.
+class Paarungen_Merken {
+public:
+    Paarungen_Merken();
+    ~Paarungen_Merken();
+    Paarungen_Merken(const Paarungen_Merken&) = delete;
+    Paarungen_Merken& operator=(const Paarungen_Merken&) = delete;
+};

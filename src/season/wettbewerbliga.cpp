@@ -10,6 +10,7 @@
 #include "platform/msg.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -43,8 +44,30 @@ template <typename F> void gruppen(int i, F&& f)
 
 // Whether the team plays on a matchday of a group (leg 0; the matchday before when this
 // one has no matches).
+// The pairings kept while a Paarungen_Merken lives: for each group and matchday the
+// offset of its list in the pool (-1: not read yet) and the list's length.
+struct Gemerkte_Paarungen {
+    std::vector<int> anfang = std::vector<int>(WETTBEWERB_ANZAHL * WETTBEWERB_RUNDENTEXTE, -1);
+    std::vector<int> laenge = std::vector<int>(WETTBEWERB_ANZAHL * WETTBEWERB_RUNDENTEXTE, 0);
+    std::vector<int> pool;
+};
+Gemerkte_Paarungen* gemerkt = nullptr;
+int merken_tiefe = 0;
+
 bool spielt_am(int g, int spieltag, int team)
 {
+    if (gemerkt && index_ok(g) && spieltag >= 0 && spieltag < WETTBEWERB_RUNDENTEXTE) {
+        const size_t k = static_cast<size_t>(g * WETTBEWERB_RUNDENTEXTE + spieltag);
+        if (gemerkt->anfang[k] < 0) {
+            int paare[2 * WETTBEWERB_PAARUNGSPUFFER];
+            const int n = Wettbewerb_Get_Paarungen(rec(g).id, spieltag, paare);
+            gemerkt->anfang[k] = static_cast<int>(gemerkt->pool.size());
+            gemerkt->laenge[k] = n;
+            gemerkt->pool.insert(gemerkt->pool.end(), paare, paare + n);
+        }
+        const int* a = gemerkt->pool.data() + gemerkt->anfang[k];
+        return std::find(a, a + gemerkt->laenge[k], team) != a + gemerkt->laenge[k];
+    }
     int paare[2 * WETTBEWERB_PAARUNGSPUFFER];
     const int n = Wettbewerb_Get_Paarungen(rec(g).id, spieltag, paare);
     return std::find(paare, paare + n, team) != paare + n;
@@ -61,6 +84,19 @@ bool in_listen(const Wettbewerb_Struktur& w, int team)
 int basisliga(int team) { return Wettbewerb_Von_Team(team, 1); }
 
 } // namespace
+
+Paarungen_Merken::Paarungen_Merken()
+{
+    if (merken_tiefe++ == 0) gemerkt = new Gemerkte_Paarungen;
+}
+
+Paarungen_Merken::~Paarungen_Merken()
+{
+    if (--merken_tiefe == 0) {
+        delete gemerkt;
+        gemerkt = nullptr;
+    }
+}
 
 // ---------------------------------------------------------------- levels
 

@@ -4,6 +4,7 @@
 // match matters for the places, promotion and relegation, and the colours of the places.
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_intern.h"
+#include "season/wettbewerb_test.h"
 #include "season/statistik.h"
 
 #include "club/spieler.h"
@@ -382,19 +383,24 @@ void Wettbewerb_Auf_Abstieg_Markieren(Wettbewerb_Struktur* w)
         int team, ziel, marke;
     };
     std::vector<Wechsel> wechsel;
-    for (int p = 0; p < n; ++p) {
-        const int team = w->reihenfolge[p];
-        if (team < 0) continue;
-        for (const auto& linie : w->quali_ziele) {
-            const int z = linie[p];
-            if (!benutzt(z)) continue;
-            int ziel_spitze = -1;
-            const int ziel_ebene = stufe(z, &ziel_spitze);
-            if (ziel_spitze != spitze) continue;
-            // 1 up, 2 down, 0 a league of the same level.
-            const int marke = ziel_ebene > ebene ? 2 : ziel_ebene < ebene ? 1 : 0;
-            if (marke != 0) wechsel.push_back({team, z, marke});
-            Team_Set_Finanzdaten(team, marke);
+    {
+        // The finances of each team ask for its importance, which reads the pairings of every
+        // chain; nothing here changes them, so they are read once for all the teams.
+        const Paarungen_Merken merken;
+        for (int p = 0; p < n; ++p) {
+            const int team = w->reihenfolge[p];
+            if (team < 0) continue;
+            for (const auto& linie : w->quali_ziele) {
+                const int z = linie[p];
+                if (!benutzt(z)) continue;
+                int ziel_spitze = -1;
+                const int ziel_ebene = stufe(z, &ziel_spitze);
+                if (ziel_spitze != spitze) continue;
+                // 1 up, 2 down, 0 a league of the same level.
+                const int marke = ziel_ebene > ebene ? 2 : ziel_ebene < ebene ? 1 : 0;
+                if (marke != 0) wechsel.push_back({team, z, marke});
+                Team_Set_Finanzdaten(team, marke);
+            }
         }
     }
     // The relegated first, then the promoted.

@@ -4,6 +4,7 @@
 // the placeholder records with the friendly matches, and moving and swapping teams.
 #include "club/bank.h"
 #include "platform/io.h"
+#include "season/wettbewerb_test.h"
 #include "tabellen_welt.h"
 
 #include <gtest/gtest.h>
@@ -333,4 +334,61 @@ TEST_F(Saisonschritt_Test, AMarkThatCameWithTakenOverRecordsIsGoneAfterTheNextMa
         Spiele_Beendet(T_LIGA);
         EXPECT_EQ(Wettbewerb_Rec(T_KO)->quali_ziele[0][1], -1);
     }
+}
+
+// While the pairings are kept, every question whether a team plays or is still in gets the
+// answer it gets when they are read each time: before the first leg, with the final drawn,
+// and after the final with a club moved. Each stretch reads them anew.
+TEST_F(Saisonschritt_Test, KeptPairingsGiveTheAnswersOfReadingThemEachTime)
+{
+    Wettbewerb_Struktur& ko = starten(T_KO, {1, 2, 3, 4});
+    plan(T_KO, 0, 4, 2, 2);
+    ko.wichtig = 60;
+    Wettbewerb_Struktur& liga = starten(T_LIGA, {1, 2, 5, 6});
+    plan(T_LIGA, 1, 4, 2, 1);
+    liga.wichtig = 40;
+    ko_runde(T_KO, 0, {{1, 2}, {3, 4}});
+    const auto antworten = [] {
+        std::vector<int> a;
+        for (int team = -1; team <= 9; ++team) {
+            for (int wb : {T_LIGA, T_ZWEI, T_KO, T_KO_OHNE}) {
+                int anteil = 0, erreicht = 0, kette = 0;
+                a.push_back(Wettbewerb_Team_Noch_Dabei(wb, team, &anteil, &erreicht, &kette, 1));
+                a.insert(a.end(), {anteil, erreicht, kette});
+                a.push_back(Wettbewerb_Team_In_Paarungen(wb, team, 0, &anteil));
+                a.push_back(anteil);
+            }
+            for (int kette : {0, 1}) {
+                int anzahl = 0, gewichtet = 0;
+                a.push_back(Wettbewerb_Team_Wichtigkeit(team, kette, &anzahl, &gewichtet));
+                a.insert(a.end(), {anzahl, gewichtet});
+            }
+        }
+        return a;
+    };
+    const auto vergleichen = [&](const char* stand) {
+        SCOPED_TRACE(stand);
+        const std::vector<int> frisch = antworten();
+        const Paarungen_Merken merken;
+        EXPECT_EQ(antworten(), frisch);
+        // A second time from what was kept.
+        EXPECT_EQ(antworten(), frisch);
+    };
+    vergleichen("before the first leg");
+    ergebnis(T_KO, 0, 0, 0, 0, 2);
+    ergebnis(T_KO, 0, 0, 1, 1, 0);
+    Spiele_Beendet(T_KO);
+    ergebnis(T_KO, 0, 1, 0, 1, 1);
+    ergebnis(T_KO, 0, 1, 1, 0, 0);
+    Spiele_Beendet(T_KO);
+    ASSERT_EQ(ko.spieltag, 1);
+    vergleichen("the final drawn");
+    ergebnis(T_KO, 1, 0, 0, 2, 0);
+    Spiele_Beendet(T_KO);
+    ergebnis(T_KO, 1, 1, 0, 0, 1);
+    Spiele_Beendet(T_KO);
+    ASSERT_EQ(ko.spieltag, 2);
+    // A club takes another's place in the cup: its pairings name it now.
+    ko.slot_teams[0] = 7;
+    vergleichen("after the final, a club moved");
 }

@@ -289,16 +289,19 @@ int abfang_suchen(const Abfang& a, float t, float step, float margin, bool searc
 {
     const float px = (a.bx * t + a.ex * (100.0f - t)) * 0.01f;
     const float py = (a.by * t + a.ey * (100.0f - t)) * 0.01f;
-    const float d_target = Util_Length(px - a.bx, py - a.by);
-    const float d_pursuer = Util_Length(px - a.ax, py - a.ay);
-    const float reach = d_target * a.pursuer_speed;
     int result = -1;
-    if (d_pursuer * a.target_speed <= reach && (d_pursuer + margin) * a.target_speed >= reach && px >= 0 &&
-        px <= a.max_x && py >= 0 && py <= a.max_y) {
-        margin = static_cast<float>(static_cast<int>(reach / a.target_speed - d_pursuer));
-        if (a.meet_x) *a.meet_x = static_cast<int>(px);
-        if (a.meet_y) *a.meet_y = static_cast<int>(py);
-        result = static_cast<int>(d_pursuer);
+    // A point off the pitch is no meeting point whatever the lengths, so they are only
+    // worked out for a point on it.
+    if (px >= 0 && px <= a.max_x && py >= 0 && py <= a.max_y) {
+        const float d_target = Util_Length(px - a.bx, py - a.by);
+        const float d_pursuer = Util_Length(px - a.ax, py - a.ay);
+        const float reach = d_target * a.pursuer_speed;
+        if (d_pursuer * a.target_speed <= reach && (d_pursuer + margin) * a.target_speed >= reach) {
+            margin = static_cast<float>(static_cast<int>(reach / a.target_speed - d_pursuer));
+            if (a.meet_x) *a.meet_x = static_cast<int>(px);
+            if (a.meet_y) *a.meet_y = static_cast<int>(py);
+            result = static_cast<int>(d_pursuer);
+        }
     }
     if (step > 2.0f) {
         if (search_lower || result != -1) {

@@ -49,6 +49,16 @@ float eigene_linie(const Spielfeld_Daten* d, int s)
 
 float abstand(float ax, float ay, float bx, float by) { return Spielfeld_Zweikampf_Abstand(ax, ay, bx, by); }
 
+// False only when abstand(ax, ay, bx, by) < grenze is false, without the root: abstand's
+// sum of squares at or above grenze squared (exact in double) has a root at or above
+// grenze, and rounding it to float keeps it there.
+bool kann_naeher_sein(float ax, float ay, float bx, float by, float grenze)
+{
+    const float x = ax - bx, y = ay - by;
+    const double dx = x, dy = y, g = grenze;
+    return !(dx * dx + dy * dy >= g * g);
+}
+
 // Stands the object where it is with an animation played a number of times.
 void anhalten(Spielfeld_Daten* d, int o, int animation, int mal)
 {
@@ -129,7 +139,7 @@ void umschau(Spielfeld_Daten* d, Scan& s, float bx, float by)
                 d->naechster[ps][0] = p;
                 d->naechster_abstand[ps][0] = dd;
             }
-        } else {
+        } else if (kann_naeher_sein(ob.x, ob.y, vx, vy, d->naechster_abstand[ps][0])) {
             const float d1 = abstand(ob.x, ob.y, vx, vy);
             if (d1 < d->naechster_abstand[ps][0]) {
                 d->naechster[ps][0] = p;

@@ -251,4 +251,84 @@ TEST_F(Zweikampf, OnlyPlayersWithinReachOfTheBallAreWoken)
     d->objekt[OBJ_BALL].aktiv = 1;
 }
 
+// Each side's nearest player: the one nearest to where the ball will be in a second, or,
+// for the player his side sends to the ball, nearest to the ball itself; on a tie of the
+// distances as floats the first in order stays. Cases: a plain choice per side, the
+// look-ahead against the ball, the player sent judged at the ball, a nearer later player,
+// and pairs whose sums of squares differ while their distances round to the same float
+// (up and down from the sums' roots).
+TEST_F(Zweikampf, EachSidesNearestIsFoundAtTheBallsLookAhead)
+{
+    struct Stand {
+        int p;
+        float x, y;
+    };
+    struct Fall {
+        const char* name;
+        float bx, by, vx, vy;
+        int deckung[2];
+        Stand stand[4];
+        int naechster[2];
+    };
+    constexpr Stand LEER{-1, 0.0f, 0.0f};
+    constexpr float WINZIG = 6.103515625e-05f;  // 1000 - 999.99994 on a float axis
+    const Fall faelle[] = {
+        {"one per side", 3000.0f, 3400.0f, 0.0f, 0.0f, {-1, -1},
+         {{3, 4000.0f, 3400.0f}, {20, 2500.0f, 3400.0f}, LEER, LEER}, {3, 20}},
+        {"look-ahead", 3000.0f, 3400.0f, 800.0f, 0.0f, {-1, -1},
+         {{2, 2600.0f, 3400.0f}, {4, 3700.0f, 3400.0f}, {19, 2200.0f, 3400.0f}, {21, 4000.0f, 3400.0f}}, {4, 21}},
+        {"sent to the ball", 3000.0f, 3400.0f, 800.0f, 0.0f, {2, -1},
+         {{2, 3100.0f, 3400.0f}, {4, 3650.0f, 3400.0f}, {19, 3600.0f, 3400.0f}, LEER}, {2, 19}},
+        {"later and nearer", 3000.0f, 3400.0f, 0.0f, 300.0f, {-1, -1},
+         {{1, 3000.0f, 5000.0f}, {9, 3000.0f, 3900.0f}, {18, 3000.0f, 1000.0f}, {23, 3000.0f, 2500.0f}}, {9, 23}},
+        {"same float, rounded down", 3000.0f, 3400.0f, 0.0f, 0.0f, {-1, -1},
+         {{1, 4000.0f, 3400.2f}, {2, 2000.0f, 3400.0f}, {18, 3000.0f, 4400.0f}, {19, 3000.2f, 2400.0f}}, {1, 18}},
+        {"same float, rounded up", 1000.0f, 1000.0f, 0.0f, 0.0f, {-1, -1},
+         {{1, WINZIG, 1000.25f}, {2, 1000.33f, WINZIG}, {18, 1000.0f, 2000.0f}, {19, 2000.0f, 1000.25f}}, {1, 18}},
+    };
+    Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        d->phase = PHASE_SPIEL;
+        d->standard_laeuft = 0;
+        d->ball_frei = 1;
+        d->ballhalter = -1;
+        for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+            Spielfeld_Objekt& o = d->objekt[k];
+            o.y = -100.0f;  // off the pitch: not in the scan
+            o.vx = o.vy = 0.0f;
+            o.entscheiden = o.aktion = o.ohne_ball_link = 0;
+            o.reaktion = 0.0f;
+            d->angestossen[k] = 0;
+        }
+        ball.aktiv = 1;
+        ball.x = f.bx;
+        ball.y = f.by;
+        ball.z = 0.0f;
+        ball.vx = f.vx;
+        ball.vy = f.vy;
+        Spielfeld_Zweikampf_Ball_Merken(ball.x, ball.y);
+        d->deckung[0] = f.deckung[0];
+        d->deckung[1] = f.deckung[1];
+        for (const Stand& st : f.stand) {
+            if (st.p < 0) continue;
+            d->spieler[st.p].status = SF_STATUS_FELD;
+            d->objekt[st.p].aktiv = 1;
+            d->objekt[st.p].x = st.x;
+            d->objekt[st.p].y = st.y;
+        }
+        Spielfeld_Zweikaempfe(d);
+        for (int s = 0; s < 2; ++s) {
+            const int k = f.naechster[s];
+            EXPECT_EQ(d->naechster[s][0], k) << "side " << s;
+            for (const Stand& st : f.stand) {
+                if (st.p != k) continue;
+                const bool am_ball = d->deckung[s] == k;
+                const float zx = am_ball ? f.bx : f.bx + f.vx, zy = am_ball ? f.by : f.by + f.vy;
+                EXPECT_EQ(d->naechster_abstand[s][0], Spielfeld_Zweikampf_Abstand(st.x, st.y, zx, zy)) << "side " << s;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -168,7 +168,8 @@ int Util_Message(const char* format, ...)
 
 void Msg_Debug(const char* format, ...)
 {
-    if (!format) return;
+    // Without a log file or a hook the line would go nowhere: it is not even formatted.
+    if (!format || !Msg_Debug_Aktiv()) return;
     char line[256];
     va_list ap;
     va_start(ap, format);

@@ -531,16 +531,28 @@ void Check_Und_Set_Aa(int team)
         Autoaufstellung_Bauen(team);
 }
 
-int Spieler_Get_Positionsabzug(int spieler, int modus)
+namespace {
+
+// The deduction of a player of type art in grid row zeile and line-up slot platz.
+int abzug_von(int art, int zeile, int platz, int halbsterne)
 {
-    if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
+    const int klasse = Aufstellung_Zeilen_Klasse(zeile);
+    if (platz >= AUFSTELLUNG_ELF || klasse == art) return 0;
+    if ((klasse == 0) != (art == 0)) return halbsterne * 80 / 100;
+    return 2 * std::abs(klasse - art);
+}
+
+// Spieler_Get_Positionsabzug with a player dragged or without a record at hand: every
+// value through the accessor, the drag's row and slot where it changes them.
+[[gnu::noinline]] int abzug_durch_zugriff(int spieler, int modus, bool gezogen)
+{
     const int t = wert(SP_ART, spieler);
     int r = wert(SP_RASTER_ZEILE, spieler);
     int s = wert(SP_AUFSTELLUNGSPLATZ, spieler);
     const int h = wert(SP_HALBSTERN_STAERKE, spieler);
 
     const Aufstellung_Ziehen_Struct& z = Aufstellung_Ziehen;
-    if (z.gezogener_spieler >= 0 && z.gezogener_spieler < Spieler_Anzahl) {
+    if (gezogen) {
         const int g = z.gezogener_spieler;
         if (spieler == g) {
             if (z.zeile_unter_zeiger >= 0) r = z.zeile_unter_zeiger;
@@ -551,11 +563,21 @@ int Spieler_Get_Positionsabzug(int spieler, int modus)
             s = wert(SP_AUFSTELLUNGSPLATZ, g);
         }
     }
+    return abzug_von(t, r, s, h);
+}
 
-    const int klasse = Aufstellung_Zeilen_Klasse(r);
-    if (s >= AUFSTELLUNG_ELF || klasse == t) return 0;
-    if ((klasse == 0) != (t == 0)) return h * 80 / 100;
-    return 2 * std::abs(klasse - t);
+} // namespace
+
+int Spieler_Get_Positionsabzug(int spieler, int modus)
+{
+    if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
+    const Aufstellung_Ziehen_Struct& z = Aufstellung_Ziehen;
+    const bool gezogen = z.gezogener_spieler >= 0 && z.gezogener_spieler < Spieler_Anzahl;
+    // With nobody dragged (every strength asked during a season) the player's own type, row,
+    // slot and half stars decide; his record at hand gives them as the accessor reads them.
+    const Spieler_Struktur* rec = gezogen ? nullptr : Spieler_Lesbarer_Datensatz(spieler);
+    if (!rec) return abzug_durch_zugriff(spieler, modus, gezogen);
+    return abzug_von(Spieler_Fix_Array[spieler].art, rec->raster_y, rec->aufstellungsplatz, rec->staerke / 1000);
 }
 
 void Spieler_Zufallsgesicht(int spieler)

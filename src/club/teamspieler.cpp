@@ -177,6 +177,7 @@ int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
     const uint32_t gesucht = (filter & TS_FILTER_STATUS) ? static_cast<uint32_t>(filter) & ~0xFu : 0u;
     const uint32_t ausgeschlossen = ((filter & TS_FILTER_OHNE_KADER) ? SP_STATUS_STARTELF | SP_STATUS_BANK : 0u) |
                                     ((filter & TS_FILTER_OHNE_SCOUTS) ? SP_STATUS_SCOUT : 0u);
+    const bool nach_status = gesucht || ausgeschlossen;
     const int plaetze = !feld ? 0 : limit == -1 ? INT_MAX : limit;
     int gefunden = 0, gespeichert = 0;
     // The player records are there or not for the whole walk: a player within them is
@@ -184,21 +185,36 @@ int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
     const Spieler_Struktur* const strukturen = Spieler_Struktur_Array;
     const Spieler_Fix* const fixe = Spieler_Fix_Array;
     const int lesbar = strukturen && fixe && Spieler_Client_Egal_Array ? Spieler_Anzahl : 0;
-    for (int i = 0; i < bis; ++i) {
-        const int p = liste[i];
-        if (p < 0) {
-            liste[i] = -1;
-            continue;
+    // The whole list, as most callers ask for it: the records of the players within them are
+    // left unread (the accessor is still asked for the others, as it logs them).
+    if (!typen && !nach_status) {
+        for (int i = 0; i < bis; ++i) {
+            const int p = liste[i];
+            if (p < 0) {
+                liste[i] = -1;
+                continue;
+            }
+            if (p >= lesbar) status(p);
+            if (gespeichert < plaetze) feld[gespeichert++] = p;
+            ++gefunden;
         }
-        const bool direkt = p < lesbar;
-        if (typen) {
-            int art = direkt ? fixe[p].art : Spieler_Wert(SP_ART, p, 0, READ);
-            if (art < 0 || art > 3 || !(typen & (1 << art))) continue;
+    } else {
+        for (int i = 0; i < bis; ++i) {
+            const int p = liste[i];
+            if (p < 0) {
+                liste[i] = -1;
+                continue;
+            }
+            const bool direkt = p < lesbar;
+            if (typen) {
+                int art = direkt ? fixe[p].art : Spieler_Wert(SP_ART, p, 0, READ);
+                if (art < 0 || art > 3 || !(typen & (1 << art))) continue;
+            }
+            const uint32_t k = direkt ? strukturen[p].status : static_cast<uint32_t>(status(p));
+            if ((gesucht && !(k & gesucht)) || (k & ausgeschlossen)) continue;
+            if (gespeichert < plaetze) feld[gespeichert++] = p;
+            ++gefunden;
         }
-        const uint32_t k = direkt ? strukturen[p].status : static_cast<uint32_t>(status(p));
-        if ((gesucht && !(k & gesucht)) || (k & ausgeschlossen)) continue;
-        if (gespeichert < plaetze) feld[gespeichert++] = p;
-        ++gefunden;
     }
     if (anzahl > schranke) {
         Msg_Debug(markt ? "Teamspieler_Ins_Array: i==MAX_TRANSFERMARKTSPIELER !\n"

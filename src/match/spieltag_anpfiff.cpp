@@ -110,8 +110,13 @@ int manndeckung_prozent(int team)
 // Whether a human-managed team plays in the competition's current pairings.
 bool beobachtet(int wettbewerb)
 {
-    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
+    // With the club arrays there, a club without a manager record has no manager (and asking
+    // logs nothing): only the clubs with a record are asked, once per kick-off of each match.
+    const bool roh = Team_Manager && Team_Struktur_Array && Team_Fix_Array && Team_Own_Array;
+    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
+        if (roh && !Team_Manager[t]) continue;
         if (Team_Hat_Manager(t) && Wettbewerb_Team_In_Paarungen(wettbewerb, t, 0, nullptr)) return true;
+    }
     return false;
 }
 

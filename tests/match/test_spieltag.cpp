@@ -272,6 +272,27 @@ TEST_F(Spieltag_Test, AMatchWithARecordRunsItsPeriodsMinuteByMinute)
     EXPECT_EQ(Spielfeld_Suchen(b), nullptr);
 }
 
+// Club 1 has a manager: on a day his club plays in the league, each of the league's matches
+// gets the full engine, the matches of other clubs too.
+TEST_F(Spieltag_Test, ALeagueDayAManagersClubPlaysRunsEveryMatchInFull)
+{
+    Spieltag_Spielfeld_Hook_Setzen(1);
+    plan(LIGA, 1, 4, 6, 1);
+    // The league's pairings: its four clubs in their slots, every one of them plays each day.
+    Wettbewerb_Struktur* liga = Wettbewerb_Rec(LIGA);
+    liga->anzahl_teams = 4;
+    for (int i = 0; i < 4; ++i) liga->slot_teams[i] = static_cast<int16_t>(i + 1);
+    const int a = eintragen(LIGA, 0, 0, 2, 3);
+    const int b = eintragen(LIGA, 0, 1, 1, 4);
+    Spieltag_Neuer_Tag();
+    Spieltag_Spiele_Starten();
+    Spieltag_Run();
+    ASSERT_NE(Spielfeld_Suchen(a), nullptr);
+    EXPECT_EQ(Spielfeld_Suchen(a)->voll, 1);
+    ASSERT_NE(Spielfeld_Suchen(b), nullptr);
+    EXPECT_EQ(Spielfeld_Suchen(b)->voll, 1);
+}
+
 TEST_F(Spieltag_Test, ABreakWhoseRecordIsGoneIsFinishedAllTheSame)
 {
     Spieltag_Spielfeld_Hook_Setzen(1);

@@ -62,7 +62,7 @@ uint32_t status(int p) { return static_cast<uint32_t>(Spieler_Wert(SP_STATUS, p,
 bool verfuegbar(int p) { return (status(p) & SP_STATUS_NICHT_VERFUEGBAR) == 0; }
 void flags_loeschen(int p, uint32_t flags) { Spieler_Wert(SP_STATUS, p, static_cast<int>(flags), CLR_FLAG); }
 void flags_setzen(int p, uint32_t flags) { Spieler_Wert(SP_STATUS, p, static_cast<int>(flags), OR_FLAG); }
-void setze(int code, int p, int w) { Spieler_Wert_Schreiben(code, p, w); }
+void setze(int code, int p, int w) { Spieler_Wert(code, p, w, WRITE); }
 
 // The club's players by filter; a club lists at most 20.
 int liste(int team, int filter, int* feld)

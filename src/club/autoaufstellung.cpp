@@ -652,7 +652,7 @@ struct Kader {
 
     void setzen(int p, int wert)
     {
-        Spieler_Wert_Schreiben(SP_AUFSTELLUNGSPLATZ, p, wert);
+        Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, wert, WRITE);
         const int gelesen = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, p, 0, READ);
         for (int i = 0; i < anzahl; ++i)
             if (spieler[i] == p) platz[i] = gelesen;
@@ -661,7 +661,7 @@ struct Kader {
     // Entry i's player takes the slot (within the bounds, the holders known).
     void versetzen(int i, int wert)
     {
-        Spieler_Wert_Schreiben(SP_AUFSTELLUNGSPLATZ, spieler[i], wert);
+        Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler[i], wert, WRITE);
         halter[platz[i]] &= ~(1u << i);
         halter[wert] |= 1u << i;
         platz[i] = wert;
@@ -702,7 +702,7 @@ void platz_tauschen(Kader& kader, int spieler, int platz)
         kader.setzen(spieler, platz);
         return;
     }
-    Spieler_Wert_Schreiben(SP_AUFSTELLUNGSPLATZ, spieler, platz);
+    Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, platz, WRITE);
     const int gelesen = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler, 0, READ);
     if (selbst >= 0) kader.platz[selbst] = gelesen;
 }
@@ -773,13 +773,13 @@ void Autoaufstellung_Aktiviere_Attribute(const Autoaufstellung_Eintrag* eintrag)
     for (int i = 0; i < n; ++i) {
         const int a = eintrag->hat[i];
         if (a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) continue;
-        Spieler_Wert_Schreiben(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte);
+        Spieler_Wert(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte, WRITE);
     }
     const int aktiv = std::min(n, ATTRIBUT_MAX_AKTIV - eintrag->negativ_anzahl);
     for (int i = 0; i < aktiv; ++i) {
         const int a = eintrag->hat[i];
         if (a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) continue;
-        Spieler_Wert_Schreiben(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte + 1);
+        Spieler_Wert(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte + 1, WRITE);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "platform/w32_memory.h"
 
 #include <cstring>
-#include <iterator>
 #include <type_traits>
 
 Spieler_Struktur* Spieler_Struktur_Array = nullptr;
@@ -22,58 +21,8 @@ int Spieler_Config_Satz = 0;
 
 namespace {
 
-struct Grenze {
-    int32_t min, max;
-};
-
-// One pair per code 0..101; a max of -1 means only the minimum applies.
-struct Grenzen_Tabelle {
-    Grenze g[102];
-    constexpr Grenzen_Tabelle() : g{}
-    {
-        for (int i = 0; i < 54; ++i) g[i] = {-1, 10000};
-        g[SP_GROESSE] = {140, 250};
-        g[SP_REST_EINSAETZE] = {0, 150};
-        g[SP_EINSATZSERIE] = {0, 100};
-        g[SP_FORM] = {0, 10000};
-        g[SP_STAERKE] = {0, 12999};
-        for (int i = 59; i <= 62; ++i) g[i] = {-1, -1};
-        g[63] = {0, 24};
-        g[64] = {0, 2};
-        g[SP_GESICHT] = {0, -1};
-        g[SP_WERT_B] = {0, 10000};
-        g[SP_ART] = {0, 3};
-        g[SP_NATION] = {0, 100000};
-        g[SP_WERT_E] = {0, 10000};
-        g[SP_VERLETZUNG] = {0, 41};
-        g[SP_VERLETZT_WOCHEN] = {0, 10000};
-        g[SP_HAARFARBE] = {0, -1};
-        g[SP_HAUTFARBE] = {0, -1};
-        g[SP_RUECKENNUMMER_DATEI] = {0, 99};
-        g[SP_STATUS] = {0, -1};
-        g[SP_ZWEIKAEMPFE] = g[SP_ZWEIKAEMPFE_GEWONNEN] = g[SP_ZAEHLER_N] = g[SP_ENERGIE] = {0, 10000};
-        g[SP_LIEBLINGS_SPALTE] = {0, 6};
-        g[SP_LIEBLINGS_ZEILE] = {0, 10};
-        g[SP_RASTER_SPALTE] = {0, 6};
-        g[SP_RASTER_ZEILE] = {0, 10};
-        g[SP_RUECKENNUMMER] = {0, 99};
-        g[SP_GEHALT] = {0, 268435455};
-        g[SP_TEAM_MERKER] = {0, 10000};
-        g[SP_AUFSTELLUNGSPLATZ] = {0, 19};
-        g[SP_HEIMSYSTEM] = g[SP_WETTBEWERB_2] = {0, 10000};
-        g[SP_MORAL] = {0, 6};
-        g[SP_EIGENWERT] = {0, 7};
-        g[SP_HALBSTERN_STAERKE] = {0, 12};
-        g[SP_TRAININGSGELD] = {0, 9000000};
-        g[SP_HALBSTERN_STAERKE_MIT_ABZUG] = {0, 12};
-        g[SP_MAX_STAERKE] = g[SP_MAX_STAERKE_START] = {0, 12999};
-        g[SP_HALBSTERN_MAX_STAERKE] = {0, 12};
-        g[SP_ATTRIBUT_TRAININGS] = g[SP_VERLAENGERUNGEN] = {0, 100};
-        g[SP_HEIMATLAND] = {-1, 999};
-        g[SP_MANNDECKER] = {-1, 9999999};
-    }
-};
-constexpr Grenzen_Tabelle grenzen;
+using spieler_intern::Grenze;
+using spieler_intern::grenzen;
 
 bool spieler_ok(int spieler)
 {
@@ -321,28 +270,6 @@ int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus)
         Msg_Debug("SPIELER_Wert: Falscher Parameter!\n");
         return wert;
     }
-}
-
-int Spieler_Wert_Schreiben(int code, int spieler, int wert)
-{
-    // Anything the full accessor would refuse, clamp or report on is left to it.
-    if (code >= 0 && code < static_cast<int>(std::size(grenzen.g)) && spieler_ok(spieler) && !Netzwerk_Ist_Client()) {
-        const Grenze& g = grenzen.g[code];
-        if (wert >= g.min && (g.max == -1 || wert <= g.max)) {
-            Spieler_Struktur& s = Spieler_Struktur_Array[spieler];
-            if (code < SPIELER_ATTRIBUT_ANZAHL) {
-                s.attribute[code] = static_cast<int16_t>(wert);
-                return 1;
-            }
-            switch (code) {
-            case SP_AUFSTELLUNGSPLATZ: s.aufstellungsplatz = static_cast<int8_t>(wert); return wert;
-            case SP_RASTER_SPALTE: s.raster_x = static_cast<int16_t>(wert); return wert;
-            case SP_RASTER_ZEILE: s.raster_y = static_cast<int16_t>(wert); return wert;
-            default: break;
-            }
-        }
-    }
-    return Spieler_Wert_Zugriff(code, spieler, wert, WRITE);
 }
 
 int Spieler_Status_Flags(int spieler, int wert, int modus)

@@ -2,8 +2,12 @@
 // through the accessors below. The arrays go raw into save games, the settings
 // cache and network blocks, so their layouts are a storage format.
 #pragma once
+#include "platform/netzmodus.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 
 constexpr int MAX_TRANSFERMARKTSPIELER = 1700;
 constexpr int MAX_SPIELER_PRO_TEAM = 20;
@@ -196,14 +200,108 @@ void Spieler_Free();
 
 // Spieler_Wert's every case; callers use Spieler_Wert.
 int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus);
-// Spieler_Wert(code, spieler, wert, WRITE), done exactly as the full accessor does it: an
-// attribute, the line-up slot or the grid cell of an existing player, written with a
-// value within its bounds outside a network client, is stored without the full accessor's
-// switch (the line-ups write these for every player of a squad before each match).
-int Spieler_Wert_Schreiben(int code, int spieler, int wert);
 // Spieler_Wert(SP_STATUS, spieler, wert, modus) for OR_FLAG and CLR_FLAG, answered
 // exactly as the full accessor answers it.
 int Spieler_Status_Flags(int spieler, int wert, int modus);
+
+namespace spieler_intern {
+
+struct Grenze {
+    int32_t min, max;
+};
+// The bounds a write is clamped to, one pair per code 0..101; a max of -1 means only the
+// minimum applies.
+struct Grenzen_Tabelle {
+    Grenze g[102];
+    constexpr Grenzen_Tabelle() : g{}
+    {
+        for (int i = 0; i < SPIELER_ATTRIBUT_ANZAHL; ++i) g[i] = {-1, 10000};
+        g[SP_GROESSE] = {140, 250};
+        g[SP_REST_EINSAETZE] = {0, 150};
+        g[SP_EINSATZSERIE] = {0, 100};
+        g[SP_FORM] = {0, 10000};
+        g[SP_STAERKE] = {0, 12999};
+        for (int i = 59; i <= 62; ++i) g[i] = {-1, -1};
+        g[63] = {0, 24};
+        g[64] = {0, 2};
+        g[SP_GESICHT] = {0, -1};
+        g[SP_WERT_B] = {0, 10000};
+        g[SP_ART] = {0, 3};
+        g[SP_NATION] = {0, 100000};
+        g[SP_WERT_E] = {0, 10000};
+        g[SP_VERLETZUNG] = {0, 41};
+        g[SP_VERLETZT_WOCHEN] = {0, 10000};
+        g[SP_HAARFARBE] = {0, -1};
+        g[SP_HAUTFARBE] = {0, -1};
+        g[SP_RUECKENNUMMER_DATEI] = {0, 99};
+        g[SP_STATUS] = {0, -1};
+        g[SP_ZWEIKAEMPFE] = g[SP_ZWEIKAEMPFE_GEWONNEN] = g[SP_ZAEHLER_N] = g[SP_ENERGIE] = {0, 10000};
+        g[SP_LIEBLINGS_SPALTE] = {0, 6};
+        g[SP_LIEBLINGS_ZEILE] = {0, 10};
+        g[SP_RASTER_SPALTE] = {0, 6};
+        g[SP_RASTER_ZEILE] = {0, 10};
+        g[SP_RUECKENNUMMER] = {0, 99};
+        g[SP_GEHALT] = {0, 268435455};
+        g[SP_TEAM_MERKER] = {0, 10000};
+        g[SP_AUFSTELLUNGSPLATZ] = {0, 19};
+        g[SP_HEIMSYSTEM] = g[SP_WETTBEWERB_2] = {0, 10000};
+        g[SP_MORAL] = {0, 6};
+        g[SP_EIGENWERT] = {0, 7};
+        g[SP_HALBSTERN_STAERKE] = {0, 12};
+        g[SP_TRAININGSGELD] = {0, 9000000};
+        g[SP_HALBSTERN_STAERKE_MIT_ABZUG] = {0, 12};
+        g[SP_MAX_STAERKE] = g[SP_MAX_STAERKE_START] = {0, 12999};
+        g[SP_HALBSTERN_MAX_STAERKE] = {0, 12};
+        g[SP_ATTRIBUT_TRAININGS] = g[SP_VERLAENGERUNGEN] = {0, 100};
+        g[SP_HEIMATLAND] = {-1, 999};
+        g[SP_MANNDECKER] = {-1, 9999999};
+    }
+};
+inline constexpr Grenzen_Tabelle grenzen;
+
+// Where a write within the bounds is nothing but a store into a field of Spieler_Struktur
+// in the field's own width: the field's offset and width (0: not such a code).
+struct Feld {
+    uint8_t ort, breite;
+};
+struct Felder_Tabelle {
+    Feld f[102];
+    constexpr Felder_Tabelle() : f{}
+    {
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
+            f[a] = {static_cast<uint8_t>(offsetof(Spieler_Struktur, attribute) + 2 * a), 2};
+        const auto feld = [this](int code, size_t ort, size_t breite) {
+            f[code] = {static_cast<uint8_t>(ort), static_cast<uint8_t>(breite)};
+        };
+#define SPIELER_FELD(code, name) feld(code, offsetof(Spieler_Struktur, name), sizeof(Spieler_Struktur::name))
+        SPIELER_FELD(SP_REST_EINSAETZE, rest_einsaetze);
+        SPIELER_FELD(SP_EINSATZSERIE, einsatzserie);
+        SPIELER_FELD(SP_FORM, form);
+        SPIELER_FELD(SP_STAERKE, staerke);
+        SPIELER_FELD(SP_WERT_B, wert_b);
+        SPIELER_FELD(SP_VERLETZUNG, verletzung);
+        SPIELER_FELD(SP_VERLETZT_WOCHEN, verletzt_wochen);
+        SPIELER_FELD(SP_ZWEIKAEMPFE, zaehler_l);
+        SPIELER_FELD(SP_ZWEIKAEMPFE_GEWONNEN, zaehler_m);
+        SPIELER_FELD(SP_ZAEHLER_N, zaehler_n);
+        SPIELER_FELD(SP_RASTER_SPALTE, raster_x);
+        SPIELER_FELD(SP_RASTER_ZEILE, raster_y);
+        SPIELER_FELD(SP_RUECKENNUMMER, rueckennummer);
+        SPIELER_FELD(SP_TEAM_MERKER, team_merker);
+        SPIELER_FELD(SP_AUFSTELLUNGSPLATZ, aufstellungsplatz);
+        SPIELER_FELD(SP_MORAL, moral);
+        SPIELER_FELD(SP_EIGENWERT, eigenwert);
+        SPIELER_FELD(SP_TRAININGSGELD, trainingsgeld);
+        SPIELER_FELD(SP_ATTRIBUT_TRAININGS, attribut_trainings);
+        SPIELER_FELD(SP_VERLAENGERUNGEN, verlaengerungen);
+        SPIELER_FELD(SP_MANNDECKER, manndecker);
+#undef SPIELER_FELD
+    }
+};
+inline constexpr Felder_Tabelle felder;
+
+} // namespace spieler_intern
+
 // The record a plain read of an existing player is answered from; nullptr where only the
 // full accessor answers (no such player, the arrays not set up).
 inline const Spieler_Struktur* Spieler_Lesbarer_Datensatz(int spieler)
@@ -216,9 +314,31 @@ inline const Spieler_Struktur* Spieler_Lesbarer_Datensatz(int spieler)
 // Reading is by far its most frequent use (the line-ups, the training and the match read
 // millions of attributes, flags, types and strengths a season): a plain read of an
 // existing player's attribute or of one of the fields read most is answered here without
-// a call, exactly as the full accessor answers it.
-inline int Spieler_Wert(int code, int spieler, int wert, int modus)
+// a call, exactly as the full accessor answers it. So is a plain write (about a million a
+// season: the after-match updates, the training, the line-ups) of an attribute or of a
+// field that is only stored, with a value within its bounds, outside a network client;
+// anything the full accessor would clamp, refuse or report on is left to it.
+[[gnu::always_inline]] inline int Spieler_Wert(int code, int spieler, int wert, int modus)
 {
+    if (modus == WRITE) {
+        if (code >= 0 && code < static_cast<int>(std::size(spieler_intern::felder.f))) {
+            const spieler_intern::Feld f = spieler_intern::felder.f[code];
+            const spieler_intern::Grenze g = spieler_intern::grenzen.g[code];
+            if (f.breite && wert >= g.min && wert <= g.max && Spieler_Lesbarer_Datensatz(spieler) && !Netzwerk_Ist_Client()) {
+                unsigned char* ziel = reinterpret_cast<unsigned char*>(&Spieler_Struktur_Array[spieler]) + f.ort;
+                if (f.breite == 1) {
+                    *ziel = static_cast<unsigned char>(wert);
+                } else if (f.breite == 2) {
+                    const int16_t v = static_cast<int16_t>(wert);
+                    std::memcpy(ziel, &v, sizeof v);
+                } else {
+                    std::memcpy(ziel, &wert, sizeof wert);
+                }
+                return code < SPIELER_ATTRIBUT_ANZAHL ? 1 : wert;
+            }
+        }
+        return Spieler_Wert_Zugriff(code, spieler, wert, modus);
+    }
     const Spieler_Struktur* lesbar = modus == READ ? Spieler_Lesbarer_Datensatz(spieler) : nullptr;
     if (lesbar) {
         const Spieler_Struktur& s = *lesbar;
@@ -238,6 +358,9 @@ inline int Spieler_Wert(int code, int spieler, int wert, int modus)
         case SP_RUECKENNUMMER: return s.rueckennummer;
         case SP_EINSATZSERIE: return s.einsatzserie;
         case SP_MANNDECKER: return s.manndecker;
+        case SP_MORAL: return s.moral;
+        case SP_ATTRIBUT_TRAININGS: return s.attribut_trainings;
+        case SP_HEIMSYSTEM: return Spieler_Client_Egal_Array[spieler].heimsystem;
         default: break;
         }
     }

@@ -155,16 +155,21 @@ TEST_F(Spieler_Test, InlineFlagWritesActAsTheFullAccessor)
     }
 }
 
-// A write through the short way leaves the records, the answer and the log lines exactly
-// as the full accessor does: every code, values inside, on and beyond each bound, players
-// that do not exist, and a network client writing to its own club and to another.
+// A write through the inline accessor leaves the records, the answer and the log lines
+// exactly as the full accessor does: every code, values inside, on and beyond each bound,
+// players that do not exist, and a network client writing to its own club and to another.
 TEST_F(Spieler_Test, ShortWritesActAsTheFullAccessor)
 {
     const int eigener = erster(1), fremder = erster(2);
     kader(1, {eigener});
     kader(2, {fremder});
     Internet_Sitzung.aktuelles_team = 1;
-    const int werte[] = {-2, -1, 0, 1, 6, 7, 10, 11, 19, 20, 99, 100, 10000, 10001, 12999, 70000};
+    // Every byte set, so that a store of the wrong width or place shows in the neighbours.
+    for (int p : {eigener, fremder}) {
+        unsigned char* b = reinterpret_cast<unsigned char*>(&Spieler_Struktur_Array[p]);
+        for (size_t i = 0; i < sizeof(Spieler_Struktur); ++i) b[i] = static_cast<unsigned char>(0xA5 ^ (i * 37));
+    }
+    const int werte[] = {-2, -1, 0, 1, 6, 7, 10, 11, 19, 20, 99, 100, 150, 151, 10000, 10001, 12999, 70000, 9000000};
     struct Stand {
         Spieler_Struktur s;
         Spieler_Fix f;
@@ -199,7 +204,7 @@ TEST_F(Spieler_Test, ShortWritesActAsTheFullAccessor)
                     const std::vector<std::string> voll_log = Box_Capture::log();
                     setzen(spieler, vorher);
                     Box_Capture::log().clear();
-                    const int kurz = Spieler_Wert_Schreiben(code, spieler, wert);
+                    const int kurz = Spieler_Wert(code, spieler, wert, WRITE);
                     const Stand kurz_danach = stand(spieler);
                     if ((voll != kurz || std::memcmp(&voll_danach, &kurz_danach, sizeof(Stand)) != 0 ||
                          voll_log != Box_Capture::log()) &&

@@ -296,29 +296,42 @@ void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anz
         for (int a = 40; a <= 52; ++a)
             if (Attribut_Stand_Aktiv(stand(a), a)) aktivieren(a);
     } else if (schwellen && schwellen->passend && std::endian::native == std::endian::little) {
-        // Every state against its threshold (a flag byte each), then the flags eight at a
-        // time from the top, the highest attribute first.
+        // Every state against its threshold, one bit per attribute, then the bits from the
+        // top, the highest attribute first.
         const int16_t* z = stand.datensatz->attribute;
-        uint8_t ist_aktiv[ATTRIBUT_SCHWELLEN], ist_gelernt[ATTRIBUT_SCHWELLEN];
-        for (int a = 0; a < ATTRIBUT_SCHWELLEN; ++a) {
-            ist_aktiv[a] = z[a] > schwellen->wert[a];
-            ist_gelernt[a] = z[a] >= schwellen->wert[a];
+        const int16_t* t = schwellen->wert;
+        static_assert(ATTRIBUT_SCHWELLEN % 16 == 0 && ATTRIBUT_SCHWELLEN <= 64);
+        uint64_t ueber = 0, unter = 0; // the state above, below its threshold
+#if defined(__SSE2__)
+        const auto maske = [](__m128i a, __m128i b) {
+            return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
+        };
+        for (int k = 0; k < ATTRIBUT_SCHWELLEN; k += 16) {
+            const __m128i z0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + k));
+            const __m128i z1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + k + 8));
+            const __m128i t0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + k));
+            const __m128i t1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + k + 8));
+            ueber |= maske(_mm_cmpgt_epi16(z0, t0), _mm_cmpgt_epi16(z1, t1)) << k;
+            unter |= maske(_mm_cmpgt_epi16(t0, z0), _mm_cmpgt_epi16(t1, z1)) << k;
         }
-        ist_aktiv[47] = 0;
-        std::fill(ist_gelernt + 40, ist_gelernt + ATTRIBUT_SCHWELLEN, uint8_t{0});
-        const auto von_oben = [](const uint8_t* flag, auto&& nehmen, const bool& voll) {
-            for (int w = ATTRIBUT_SCHWELLEN / 8 - 1; w >= 0 && !voll; --w) {
-                uint64_t x;
-                std::memcpy(&x, flag + 8 * w, sizeof x);
-                while (x && !voll) {
-                    const int bit = 63 - std::countl_zero(x);
-                    nehmen(8 * w + bit / 8);
-                    x &= ~(uint64_t{0xFF} << (bit & ~7));
-                }
+#else
+        for (int a = 0; a < ATTRIBUT_SCHWELLEN; ++a) {
+            ueber |= static_cast<uint64_t>(z[a] > t[a]) << a;
+            unter |= static_cast<uint64_t>(z[a] < t[a]) << a;
+        }
+#endif
+        // Active: above the threshold, 47 never; learned: at or above it, up to 39.
+        const uint64_t aktiv = ueber & ~(uint64_t{1} << 47);
+        const uint64_t gehalten = ~unter & ((uint64_t{1} << 40) - 1);
+        const auto von_oben = [](uint64_t x, auto&& nehmen, const bool& voll) {
+            while (x && !voll) {
+                const int a = 63 - std::countl_zero(x);
+                nehmen(a);
+                x &= ~(uint64_t{1} << a);
             }
         };
-        von_oben(ist_aktiv, aktivieren, aktive_voll);
-        von_oben(ist_gelernt, lernen, gelernt_voll);
+        von_oben(aktiv, aktivieren, aktive_voll);
+        von_oben(gehalten, lernen, gelernt_voll);
     } else {
         // The learned ones run from 39 down, the active ones from 46 down: one pass.
         for (int a = 46; a >= 0; --a) {

@@ -136,7 +136,7 @@ TEST(Registry, DirectoryTableWithDefaultsWrittenBack)
     EXPECT_EQ(W32_Dir_Init(), 1);
 }
 
-TEST(Registry, SeveralValuesInOneWriteAndAFileThatWouldNotChangeStaysUntouched)
+TEST(Registry, SeveralValuesStoredInTheirOrderAndAFileThatWouldNotChangeStaysUntouched)
 {
     Temp_Home home;
     const std::string file = home.path("registry.ini");

@@ -85,12 +85,16 @@ bool liga_tabelle(Wettbewerb_Struktur* w, Wettbewerb_Tabelle* t)
 // A computed table into the debug log, place by place.
 void tabelle_loggen(const Wettbewerb_Tabelle& t)
 {
+    const bool aktiv = Msg_Debug_Aktiv();
     for (int p = 0; p < std::clamp(t.anzahl, 0, WETTBEWERB_MAX_TEAMS); ++p) {
         const int slot = t.reihenfolge[p];
+        // The name is written into the ring of text buffers, on which the texts after it
+        // depend: it is taken with the log off as well; only the line is left out then.
+        const char* name = Team_String(TEAM_NAME, t.teams[slot], nullptr, 0);
+        if (!aktiv) continue;
         char vorher[16] = "---";
         for (int q = 0; q < t.anzahl; ++q)
             if (t.vorher[q] == slot) std::snprintf(vorher, sizeof vorher, "%2d.", q + 1);
-        const char* name = Team_String(TEAM_NAME, t.teams[slot], nullptr, 0);
         Msg_Debug("%2d.(%s) %20s  %2d %2d:%2d\n", p + 1, vorher, name ? name : "", t.punkte[0][slot], t.tore[0][slot],
                   t.gegentore[0][slot]);
     }
@@ -158,7 +162,7 @@ void Wettbewerb_Tabellen_Berechnen(Wettbewerb_Struktur* w)
     Tabelle_Ptr t = tabelle_oder_ende();
     if (!t) return;
     liga_tabelle(w, t.get());
-    Msg_Debug("\nTabelle %s, %d.Spieltag\n", w->name, w->spieltag + 1);
+    if (Msg_Debug_Aktiv()) Msg_Debug("\nTabelle %s, %d.Spieltag\n", w->name, w->spieltag + 1);
     tabelle_loggen(*t);
 }
 

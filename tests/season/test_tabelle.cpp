@@ -6,9 +6,16 @@
 
 #include "club/manager.h"
 #include "gfx/farbe.h"
+#include "platform/msg.h"
 #include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -436,4 +443,34 @@ TEST_F(Tabelle_Test, AtTheEndOfALeagueItsPromotedAndRelegatedTeamsGetTheirNewSea
     EXPECT_EQ(Wettbewerb_Get_Anzeige_Flag(T_LIGA, 2), 0);
     W32_Memory_H_Free(Team_Manager[1]);
     Team_Manager[1] = nullptr;
+}
+
+// With the log off a matchday's table writes no lines, but its club names still pass
+// through the ring of text buffers as with the log on: every text after it lies where it
+// would, with the same contents around it.
+TEST_F(Tabelle_Test, WithTheLogOffATablesNamesStillTakeTheirPlacesInTheTextRing)
+{
+    if (std::getenv("TESSAROL_LOG")) GTEST_SKIP() << "a log file takes the lines";
+    liga_spielen();
+    Wettbewerb_Struktur& liga = *Wettbewerb_Rec(T_LIGA);
+    // The whole ring from the next buffer on; a full turn leaves it where it was.
+    const auto ring = [] {
+        std::vector<std::string> texte;
+        for (int i = 0; i < MSG_TEXTPUFFER_ANZAHL; ++i) texte.emplace_back(Msg_Get_Buffer());
+        return texte;
+    };
+    const auto nach_tabelle = [&] {
+        for (int i = 0; i < MSG_TEXTPUFFER_ANZAHL; ++i) std::strcpy(Msg_Get_Buffer(), "leer");
+        Wettbewerb_Tabellen_Berechnen(&liga);
+        return ring();
+    };
+    const std::vector<std::string> mit_log = nach_tabelle();
+    EXPECT_EQ(protokoll_mit("Tabelle Liga"), 1);
+    EXPECT_EQ(std::count_if(mit_log.begin(), mit_log.end(), [](const std::string& s) { return s.find("Verein") == 0; }), 4);
+    Msg_Log_Hook_Setzen(nullptr);
+    ASSERT_FALSE(Msg_Debug_Aktiv());
+    const std::vector<std::string> ohne_log = nach_tabelle();
+    Msg_Log_Hook_Setzen([](int, const char* t) { protokoll().push_back(t); });
+    EXPECT_EQ(ohne_log, mit_log);
+    EXPECT_EQ(protokoll_mit("Tabelle Liga"), 1);
 }

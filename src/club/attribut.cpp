@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
+#include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -405,6 +407,8 @@ constexpr uint64_t FELD = bits(0, 39), TOR = bits(47, 52);
 Attribut_Regeln::Attribut_Regeln()
 {
     passend = true;
+    mit_fenster = 0;
+    uint64_t benoetigt_von[64] = {};  // prerequisite x -> the attributes that need it
     for (int a = 0; a < 64; ++a) {
         int t = INT16_MAX;
         if (a < GLOBAL_MAX_ATTRIBUTE) {
@@ -416,14 +420,56 @@ Attribut_Regeln::Attribut_Regeln()
             }
             uint64_t v = 0;
             for (const int x : d.voraussetzung)
-                if (x >= 0 && x <= 52) v |= 1ull << x;
+                if (x >= 0 && x <= 52) {
+                    v |= 1ull << x;
+                    benoetigt_von[x] |= 1ull << a;
+                }
             voraussetzungen[a] = v;
             ober[a] = d.moeglich_wann[0];
             unter[a] = d.moeglich_wann[1];
+            mit_fenster |= static_cast<uint64_t>(ober[a] != -1 || unter[a] != -1) << a;
         }
         schwelle[a] = static_cast<int16_t>(t);
         unter_schwelle[a] = static_cast<int16_t>(a < GLOBAL_MAX_ATTRIBUTE && passend ? t - 1 : INT16_MAX);
     }
+    for (int k = 0; k < 14; ++k)
+        for (int b = 0; b < 16; ++b) {
+            uint64_t m = 0;
+            for (int j = 0; j < 4; ++j)
+                if (!((b >> j) & 1)) m |= benoetigt_von[4 * k + j];
+            fehlend[k][b] = m;
+        }
+}
+
+namespace {
+
+// What the rules are read from: per attribute its prerequisites, window and threshold,
+// which lie side by side in the definition.
+constexpr size_t REGEL_BYTES = 6 * sizeof(int);
+static_assert(offsetof(Attribut_Definition_Struct, moeglich_wann) == offsetof(Attribut_Definition_Struct, voraussetzung) + 3 * sizeof(int));
+static_assert(offsetof(Attribut_Definition_Struct, noetige_punkte) == offsetof(Attribut_Definition_Struct, voraussetzung) + 5 * sizeof(int));
+
+struct Regeln_Kopie {
+    std::optional<Attribut_Regeln> regeln;
+    uint64_t gelesen[GLOBAL_MAX_ATTRIBUTE][REGEL_BYTES / 8];
+} regeln_kopie;
+
+} // namespace
+
+const Attribut_Regeln& Attribut_Regeln_Aktuell()
+{
+    Regeln_Kopie& k = regeln_kopie;
+    uint64_t anders = 0;
+    for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) {
+        uint64_t w[REGEL_BYTES / 8];
+        std::memcpy(w, Attribut_Definition[a].voraussetzung, REGEL_BYTES);
+        for (size_t i = 0; i < REGEL_BYTES / 8; ++i) anders |= w[i] ^ k.gelesen[a][i];
+    }
+    if (anders || !k.regeln) {
+        for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) std::memcpy(k.gelesen[a], Attribut_Definition[a].voraussetzung, REGEL_BYTES);
+        k.regeln.emplace();
+    }
+    return *k.regeln;
 }
 
 bool Attribute_Masken_Lesen(int spieler, const Attribut_Regeln& regeln, Attribut_Masken& masken)
@@ -472,21 +518,36 @@ int Attribute_Lernattribut_Aus(int spieler, const Attribut_Masken& masken)
     return (masken.lernend >> ATTRIBUT_STERN) & 1 ? ATTRIBUT_STERN : -1;
 }
 
+uint64_t Attribute_Trainierbare_Maske(int spieler, const Attribut_Regeln& regeln, const Attribut_Masken& masken,
+                                      int groesse)
+{
+    static_assert(ATTRIBUT_STERN == 53 && ATTRIBUT_STERN > 52, "the star comes after every other trainable attribute");
+    const uint64_t g = masken.gehalten;
+    uint64_t fehlt = 0;
+    for (int k = 0; k < 14; ++k) fehlt |= regeln.fehlend[k][(g >> (4 * k)) & 15];
+    uint64_t frei = (ist_torwart(spieler) ? TOR : FELD) & ~g & ~masken.gesperrt & ~fehlt;
+    if (uint64_t x = frei & regeln.mit_fenster) {
+        const int rest = Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ);
+        for (; x; x &= x - 1) {
+            const int a = std::countr_zero(x);
+            const int ober = regeln.ober[a], unter = regeln.unter[a];
+            if ((ober != -1 && rest > ober) || (unter != -1 && rest < unter)) frei &= ~(1ull << a);
+        }
+    }
+    // The lowest groesse of them, then the star while there is room.
+    int anzahl = std::popcount(frei);
+    if (groesse < 0) groesse = 0;
+    for (; anzahl > groesse; --anzahl) frei &= ~(1ull << (63 - std::countl_zero(frei)));
+    if (anzahl < groesse && Attribute_Ist_Trainierbar(spieler, ATTRIBUT_STERN)) frei |= 1ull << ATTRIBUT_STERN;
+    return frei;
+}
+
 int Attribute_Trainierbare_Aus(int spieler, const Attribut_Regeln& regeln, const Attribut_Masken& masken, int* feld,
                                int groesse)
 {
-    const int rest = Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ);
-    uint64_t kandidaten = (ist_torwart(spieler) ? TOR : FELD) & ~masken.gehalten & ~masken.gesperrt;
     int anzahl = 0;
-    while (kandidaten && anzahl < groesse) {
-        const int a = std::countr_zero(kandidaten);
-        kandidaten &= kandidaten - 1;
-        if (regeln.voraussetzungen[a] & ~masken.gehalten) continue;
-        const int ober = regeln.ober[a], unter = regeln.unter[a];
-        if ((ober != -1 && rest > ober) || (unter != -1 && rest < unter)) continue;
-        feld[anzahl++] = a;
-    }
-    if (anzahl < groesse && Attribute_Ist_Trainierbar(spieler, ATTRIBUT_STERN)) feld[anzahl++] = ATTRIBUT_STERN;
+    for (uint64_t m = Attribute_Trainierbare_Maske(spieler, regeln, masken, groesse); m; m &= m - 1)
+        feld[anzahl++] = std::countr_zero(m);
     return anzahl;
 }
 

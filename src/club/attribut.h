@@ -94,9 +94,16 @@ struct Attribut_Regeln {
     alignas(16) int16_t schwelle[64];
     uint64_t voraussetzungen[GLOBAL_MAX_ATTRIBUTE];  // the prerequisites 0..52
     int ober[GLOBAL_MAX_ATTRIBUTE], unter[GLOBAL_MAX_ATTRIBUTE];  // the window of remaining appearances
+    uint64_t mit_fenster;  // the attributes with a bound of the window
+    // Nibble k of the held mask -> the attributes one of whose prerequisites among the
+    // nibble's four attributes is not held (the prerequisites 0..52 lie in nibbles 0..13).
+    uint64_t fehlend[14][16];
     bool passend;  // every threshold fits the states' width
     Attribut_Regeln();
 };
+// The rules of the definitions as they stand: read again only where a threshold, a
+// prerequisite or a window changed since the last reading.
+const Attribut_Regeln& Attribut_Regeln_Aktuell();
 struct Attribut_Masken {
     uint64_t gehalten;  // at the threshold or beyond (Attribut_Stand_Gehalten)
     uint64_t lernend;   // from 1 to below the threshold (as Attribute_Get_Lernattribut asks)
@@ -110,6 +117,10 @@ bool Attribute_Masken_Lesen(int spieler, const Attribut_Regeln& regeln, Attribut
 int Attribute_Lernattribut_Aus(int spieler, const Attribut_Masken& masken);
 int Attribute_Trainierbare_Aus(int spieler, const Attribut_Regeln& regeln, const Attribut_Masken& masken, int* feld,
                                int groesse);
+// The same list as a mask: its attributes are the bits set, in ascending order (the star,
+// 53, is always last).
+uint64_t Attribute_Trainierbare_Maske(int spieler, const Attribut_Regeln& regeln, const Attribut_Masken& masken,
+                                      int groesse);
 
 // Modes: 0 give with news, 5 give without news, 2 lock, 3 unlock; 1 and 4 change nothing.
 int Attribut_Spieler_Setze_Wert(int spieler, int attribut, int modus);

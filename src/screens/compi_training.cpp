@@ -31,6 +31,9 @@ struct Trainee {
     int trainierbar_anzahl = 0;
     int hat_anzahl = 0;            // held attributes, counted up to the list's size
     int mittelklasse_anzahl = 0;   // held attributes of cost class 1 or 2
+    // The trainable attributes as a mask (ascending, the star last); the list itself is
+    // written out only for a trainee who is trained (see liste_fuellen).
+    uint64_t trainierbar_maske = 0;
     int trainierbar[COMPI_TRAINING_MAX_LISTE] = {};
     // The fixed part of each trainable attribute's score, and where in the random table
     // the draws of the list's sort begin (see liste_aufschieben).
@@ -111,8 +114,15 @@ void liste_aufschieben(Trainee& t)
     zuege_ueberspringen(n);
 }
 
+void liste_fuellen(Trainee& t)
+{
+    int i = 0;
+    for (uint64_t m = t.trainierbar_maske; m; m &= m - 1) t.trainierbar[i++] = std::countr_zero(m);
+}
+
 void liste_sortieren(Trainee& t)
 {
+    liste_fuellen(t);
     if (t.zufall_ab < 0) return;
     const bool ohne_bonus = t.mittelklasse_anzahl > 0;
     for (int i = 0; i < t.trainierbar_anzahl; ++i)
@@ -142,7 +152,8 @@ Trainee trainee_aufnehmen(int p, const Attribut_Regeln& regeln)
     if (Attribute_Masken_Lesen(p, regeln, m)) {
         // All states at once, read from the record once.
         t.lernattribut = Attribute_Lernattribut_Aus(p, m);
-        t.trainierbar_anzahl = Attribute_Trainierbare_Aus(p, regeln, m, t.trainierbar, COMPI_TRAINING_MAX_LISTE);
+        t.trainierbar_maske = Attribute_Trainierbare_Maske(p, regeln, m, COMPI_TRAINING_MAX_LISTE);
+        t.trainierbar_anzahl = std::popcount(t.trainierbar_maske);
         // Looking at the star may have started a finished one again.
         const bool stern = Attribut_Stand_Gehalten(Spieler_Wert(ATTRIBUT_STERN, p, 0, READ), ATTRIBUT_STERN);
         gehaltene_zaehlen(t, (m.gehalten & ~(1ull << ATTRIBUT_STERN)) | (static_cast<uint64_t>(stern) << ATTRIBUT_STERN));
@@ -152,6 +163,7 @@ Trainee trainee_aufnehmen(int p, const Attribut_Regeln& regeln)
     t.lernattribut = Attribute_Get_Lernattribut(p);
     // Looking at the star may start a finished one again: before the attributes held are counted.
     t.trainierbar_anzahl = Attribute_Get_Trainierbare(p, t.trainierbar, COMPI_TRAINING_MAX_LISTE);
+    for (int i = 0; i < t.trainierbar_anzahl; ++i) t.trainierbar_maske |= 1ull << t.trainierbar[i];
     const Attribut_Staende stand(p);
     uint64_t gehalten = 0;
     for (int a = 0, n = 0; a < SPIELER_ATTRIBUT_ANZAHL && n < COMPI_TRAINING_MAX_LISTE; ++a)
@@ -234,9 +246,9 @@ void merken(Durchsicht& d, int i, int p, const Trainee& t)
     d.trainee[i] = t;
 }
 
-// One training of the club; `vorige` the trainees of a training just before it, if any;
-// `neu` keeps this one's for the next.
-int training(int team, const Durchsicht* vorige, Durchsicht* neu)
+// One training of the club under the definitions' rules as read in `regeln`; `vorige`
+// the trainees of a training just before it, if any; `neu` keeps this one's for the next.
+int training(int team, const Attribut_Regeln& regeln, const Durchsicht* vorige, Durchsicht* neu)
 {
     int budget;
     if (Team_Hat_Manager(team)) {
@@ -250,7 +262,6 @@ int training(int team, const Durchsicht* vorige, Durchsicht* neu)
     int spieler[MAX_SPIELER_PRO_TEAM];
     const int n = std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
     Trainee t[MAX_SPIELER_PRO_TEAM];
-    const Attribut_Regeln regeln;
     int anzahl = 0;
     for (int i = 0; i < n; ++i) {
         if (neu) neu->spieler[i] = LEER;
@@ -329,7 +340,7 @@ int Compi_Training_Team(int team)
         compi_hook(team);
         return 0;
     }
-    return training(team, nullptr, nullptr);
+    return training(team, Attribut_Regeln_Aktuell(), nullptr, nullptr);
 }
 
 int Compi_Training_Team_Zweimal(int team)
@@ -339,9 +350,11 @@ int Compi_Training_Team_Zweimal(int team)
         compi_hook(team);
         return 0;
     }
+    // A training changes players only, never the definitions: one reading serves both.
+    const Attribut_Regeln& regeln = Attribut_Regeln_Aktuell();
     Durchsicht d;
-    const int erste = training(team, nullptr, &d);
-    return erste + training(team, &d, nullptr);
+    const int erste = training(team, regeln, nullptr, &d);
+    return erste + training(team, regeln, &d, nullptr);
 }
 
 void Compi_Training_Hook_Setzen(Compi_Training_Fn fn) { compi_hook = fn; }

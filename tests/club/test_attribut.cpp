@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -366,6 +367,43 @@ TEST_F(Attribut_Test, TheSquadsQuickReadingAnswersAsTheQuestionsPerPlayer)
     Attribut_Definition[4].noetige_punkte = 40000;
     Attribut_Masken m{};
     EXPECT_FALSE(Attribute_Masken_Lesen(feld, Attribut_Regeln(), m));
+}
+
+// The rules kept between trainings answer as rules read afresh after any change of a
+// threshold, a prerequisite or a window, and after the change is taken back.
+TEST_F(Attribut_Test, TheKeptRulesFollowEveryChangeOfTheDefinitions)
+{
+    const auto gleich = [](const Attribut_Regeln& a, const Attribut_Regeln& b) {
+        return std::memcmp(a.unter_schwelle, b.unter_schwelle, sizeof a.unter_schwelle) == 0 &&
+               std::memcmp(a.schwelle, b.schwelle, sizeof a.schwelle) == 0 &&
+               std::memcmp(a.voraussetzungen, b.voraussetzungen, sizeof a.voraussetzungen) == 0 &&
+               std::memcmp(a.ober, b.ober, sizeof a.ober) == 0 && std::memcmp(a.unter, b.unter, sizeof a.unter) == 0 &&
+               std::memcmp(a.fehlend, b.fehlend, sizeof a.fehlend) == 0 && a.mit_fenster == b.mit_fenster &&
+               a.passend == b.passend;
+    };
+    struct Aenderung {
+        int attribut;
+        int* (*feld)(Attribut_Definition_Struct&);
+        int wert;
+    };
+    const Aenderung aenderungen[] = {
+        {0, [](Attribut_Definition_Struct& d) { return &d.noetige_punkte; }, 77},
+        {53, [](Attribut_Definition_Struct& d) { return &d.noetige_punkte; }, 40000},  // no longer fits
+        {12, [](Attribut_Definition_Struct& d) { return &d.voraussetzung[0]; }, 3},
+        {30, [](Attribut_Definition_Struct& d) { return &d.voraussetzung[2]; }, 52},
+        {47, [](Attribut_Definition_Struct& d) { return &d.moeglich_wann[0]; }, 60},
+        {5, [](Attribut_Definition_Struct& d) { return &d.moeglich_wann[1]; }, 40},
+    };
+    EXPECT_TRUE(gleich(Attribut_Regeln_Aktuell(), Attribut_Regeln()));
+    for (const Aenderung& x : aenderungen) {
+        SCOPED_TRACE(x.attribut);
+        int& feld = *x.feld(Attribut_Definition[x.attribut]);
+        const int alt = feld;
+        feld = x.wert;
+        EXPECT_TRUE(gleich(Attribut_Regeln_Aktuell(), Attribut_Regeln()));
+        feld = alt;
+        EXPECT_TRUE(gleich(Attribut_Regeln_Aktuell(), Attribut_Regeln()));
+    }
 }
 
 TEST_F(Attribut_Test, RecheckRestoresTheRules)

@@ -62,13 +62,15 @@ int modell_index(int m) { return m < 0 ? 0 : m >= STADION_MODELLE ? STADION_MODE
 // Every match looks stadiums up by club several times (the ground, the crowd and the
 // takings; a neutral ground is drawn club by club until one is big enough), and the list
 // holds an element per club. So the first element of each club number is kept in an array,
-// taken anew whenever any list has linked or unlinked an element or a head was set up or
-// moved since (Liste_Stand): every writer of the stadium list goes through the list's own
-// calls. Club numbers outside the array's range are looked up by walking the list.
+// taken anew whenever the stadium list has linked or unlinked an element or its head was
+// set up or moved since (Liste_Stand_Von): every writer of the stadium list goes through
+// the list's own calls. Club numbers outside the array's range are looked up by walking
+// the list.
 constexpr int INDEX_GRENZE = 1 << 16;
 struct Stadionindex {
     bool gueltig = false;
     uint32_t stand = 0;
+    int slot = -1; // the list's place in the registry, as last found
     std::vector<Liste_Element*> nach_team;
 };
 Stadionindex stadionindex;
@@ -78,9 +80,10 @@ Liste_Element* element_von(int team)
     if (!initialisiert) return nullptr;
     if (team < 0 || team >= INDEX_GRENZE) return Liste_Find_Key(&stadionliste, team);
     Stadionindex& x = stadionindex;
-    if (!x.gueltig || x.stand != Liste_Stand()) {
+    const uint32_t stand = Liste_Stand_Von(&stadionliste, &x.slot);
+    if (!x.gueltig || x.stand != stand) {
         x.gueltig = true;
-        x.stand = Liste_Stand();
+        x.stand = stand;
         x.nach_team.assign(x.nach_team.size(), nullptr);
         for (Liste_Element* e = stadionliste.next; e; e = e->next) {
             if (e->key < 0 || e->key >= INDEX_GRENZE) continue;

@@ -325,14 +325,15 @@ namespace {
 
 // The records are looked up several times in every minute of every match of a day. Each
 // record is a large block of its own, so walking the list touches a page per record;
-// the keys are kept side by side in list order instead, taken anew whenever a list has
-// changed since (or the head was set up again). A list too long for it is walked.
+// the keys are kept side by side in list order instead, taken anew whenever the record
+// list has changed since (or its head was set up again). A list too long for it is walked.
 // The match day asks for its matches in turn, and a new record goes to the front of the
 // list, so the next record asked for mostly stands beside the last one found: the search
 // looks there first, but only while no key stands twice in the list (a record found
 // there is then the first one with its key, as the walk from the front finds).
 struct Suchindex {
     uint32_t stand = 0;
+    int slot = -1; // the record list's place in the registry, as last found
     const Liste_Element* erstes = nullptr;
     bool gueltig = false;
     bool eindeutig = false;
@@ -372,7 +373,7 @@ bool schluessel_eindeutig(const int32_t* schluessel, int anzahl)
 
 void suchindex_aufbauen(Suchindex& x)
 {
-    x.stand = Liste_Stand();
+    x.stand = Liste_Stand_Von(&Spielfeld_Modul.liste, &x.slot);
     x.erstes = Spielfeld_Modul.liste.next;
     x.gueltig = true;
     x.anzahl = 0;
@@ -394,7 +395,9 @@ Spielfeld_Daten* Spielfeld_Suchen(int spiel)
 {
     if (!Spielfeld_Modul.initialisiert) return nullptr;
     Suchindex& x = suchindex;
-    if (!x.gueltig || x.stand != Liste_Stand() || x.erstes != Spielfeld_Modul.liste.next) suchindex_aufbauen(x);
+    if (!x.gueltig || x.stand != Liste_Stand_Von(&Spielfeld_Modul.liste, &x.slot) ||
+        x.erstes != Spielfeld_Modul.liste.next)
+        suchindex_aufbauen(x);
     if (x.anzahl < 0) {
         Liste_Element* e = Liste_Find_Key(&Spielfeld_Modul.liste, spiel);
         return e ? static_cast<Spielfeld_Daten*>(e->data) : nullptr;

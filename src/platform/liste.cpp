@@ -14,6 +14,7 @@
 static_assert(std::endian::native == std::endian::little, "list blocks are stored in host order");
 
 Liste_Element* Listen_Verwaltung[LISTEN_ANZAHL];
+uint32_t Listen_Stand[LISTEN_ANZAHL];
 
 namespace {
 
@@ -21,6 +22,9 @@ int lookup_cache = 0;
 Liste_Element* cursor = nullptr;
 // Counts every element linked into or out of a list and every head reset or moved.
 uint32_t stand = 0;
+
+// The list in the slot has just changed: it takes the count that change reached.
+void geaendert(int slot) { Listen_Stand[slot] = stand; }
 
 const void* owner() { return reinterpret_cast<const void*>(&Liste_Insert); }
 
@@ -119,6 +123,9 @@ int Liste_Register(Liste_Element* head)
         if (!Listen_Verwaltung[i]) {
             Listen_Verwaltung[i] = head;
             lookup_cache = i;
+            // A count no list had before: nothing kept of the slot's last list is taken for this one.
+            ++stand;
+            geaendert(i);
             return i;
         }
     fatal("Listen-Verwaltung ist übergelaufen..."_cp);
@@ -128,8 +135,9 @@ int Liste_Register(Liste_Element* head)
 Liste_Element* Liste_Init(Liste_Element* head)
 {
     if (!head) return nullptr;
-    Liste_Register(head);
+    const int slot = Liste_Register(head);
     ++stand;
+    if (slot >= 0) geaendert(slot);
     head->prev = nullptr;
     head->next = nullptr;
     head->data = nullptr;
@@ -151,18 +159,25 @@ Liste_Element* einfuegepunkt(Liste_Element* head, Liste_Element* after)
     return point;
 }
 
+// An element linked in after a point found by einfuegepunkt: the head's list has changed.
+Liste_Element* eingefuegt(Liste_Element* head, Liste_Element* e)
+{
+    if (e) geaendert(Liste_Lookup(head));
+    return e;
+}
+
 } // namespace
 
 Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const void* data, int length, int key)
 {
     Liste_Element* point = einfuegepunkt(head, after);
-    return point ? insert_after(point, data, length, key) : nullptr;
+    return point ? eingefuegt(head, insert_after(point, data, length, key)) : nullptr;
 }
 
 Liste_Element* Liste_Insert_Ungeloescht(Liste_Element* head, Liste_Element* after, int length, int key)
 {
     Liste_Element* point = einfuegepunkt(head, after);
-    return point ? insert_after(point, nullptr, length, key, false) : nullptr;
+    return point ? eingefuegt(head, insert_after(point, nullptr, length, key, false)) : nullptr;
 }
 
 void Liste_Ungeloescht_Muster(int muster) { ungeloescht_muster = muster >= 0 ? (muster & 0xFF) : -1; }
@@ -191,7 +206,8 @@ bool in_liste(Liste_Element* head, Liste_Element* element)
 
 Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element)
 {
-    if (Liste_Lookup(head) < 0) return nullptr;
+    const int slot = Liste_Lookup(head);
+    if (slot < 0) return nullptr;
     if (!element) {
         empty_again(head);
         return nullptr;
@@ -206,6 +222,7 @@ Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element)
         return element;
     }
     Liste_Element* prev = unlink(element);
+    geaendert(slot);
     if (element->total_size == 0) {
         fatal("Element Löschen: Liste wurde manipuliert!"_cp);
         return nullptr;
@@ -216,19 +233,24 @@ Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element)
 
 Liste_Element* Liste_Aushaengen(Liste_Element* head, Liste_Element* element)
 {
-    if (Liste_Lookup(head) < 0 || !element || element == head || !in_liste(head, element)) return nullptr;
+    const int slot = Liste_Lookup(head);
+    if (slot < 0 || !element || element == head || !in_liste(head, element)) return nullptr;
     Liste_Element* prev = unlink(element);
+    geaendert(slot);
     element->prev = element->next = nullptr;
     return prev;
 }
 
 Liste_Element* Liste_Einhaengen(Liste_Element* head, Liste_Element* element, int key)
 {
-    if (Liste_Lookup(head) < 0 || !element) return nullptr;
+    const int slot = Liste_Lookup(head);
+    if (slot < 0 || !element) return nullptr;
     element->key = key;
     // As a new element: nothing of the list it was in.
     element->spare = 0;
-    return link_after(head, element);
+    link_after(head, element);
+    geaendert(slot);
+    return element;
 }
 
 int Liste_Delete_All(Liste_Element* head)
@@ -237,6 +259,9 @@ int Liste_Delete_All(Liste_Element* head)
     if (slot < 0) return 0;
     while (head->next)
         if (!Liste_Delete_Element(head, head->next)) fatal("Alle löschen: Liste wurde manipuliert!"_cp);
+    // Set apart from the count the list had: a head that is not registered reads the global count.
+    ++stand;
+    geaendert(slot);
     Listen_Verwaltung[slot] = nullptr;
     cursor = nullptr;
     return 1;
@@ -405,7 +430,7 @@ int Liste_Load_Mem(const void* block, size_t length, Liste_Element* head)
             pos += static_cast<size_t>(data_len);
         }
         // A refused allocation skips this element; the rest are still loaded.
-        if (Liste_Element* e = insert_after(tail, data, data_len, s.key)) tail = e;
+        if (Liste_Element* e = eingefuegt(head, insert_after(tail, data, data_len, s.key))) tail = e;
     }
     Msg_Debug("Liste_Load_Mem: Block defekt bei %zu von %zu", pos, length);
     empty_again(head);
@@ -475,7 +500,7 @@ int Liste_Load_File(FILE* stream, Liste_Element* head)
                 return 0;
             }
         }
-        if (Liste_Element* e = insert_after(tail, data, data_len, s.key)) tail = e;
+        if (Liste_Element* e = eingefuegt(head, insert_after(tail, data, data_len, s.key))) tail = e;
         if (data) W32_Memory_H_Free(data);
     }
 }
@@ -493,6 +518,7 @@ int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head)
     if (slot < 0 || !new_head) return 0;
     if (old_head == new_head) return 1;
     ++stand;
+    geaendert(slot);
     *new_head = *old_head;
     if (new_head->next) new_head->next->prev = new_head;
     Listen_Verwaltung[slot] = new_head;
@@ -502,3 +528,10 @@ int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head)
 
 
 uint32_t Liste_Stand() { return stand; }
+
+uint32_t Liste_Stand_Gesucht(const Liste_Element* head, int* slot)
+{
+    const int s = Liste_Lookup(head);
+    if (slot) *slot = s;
+    return s < 0 ? stand : Listen_Stand[s];
+}

@@ -41,6 +41,9 @@ static_assert(offsetof(Liste_Element_Gespeichert, total_size) == 16);
 
 // The registered heads, one slot each, nullptr when free.
 extern Liste_Element* Listen_Verwaltung[LISTEN_ANZAHL];
+// Per slot: Liste_Stand() when the list there last changed or was registered (read it
+// through Liste_Stand_Von).
+extern uint32_t Listen_Stand[LISTEN_ANZAHL];
 
 Liste_Element* Liste_Init(Liste_Element* head);
 // Returns the slot, or -1 when the registry is full (the program end is requested).
@@ -91,3 +94,16 @@ int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head);
 // A count that changes whenever an element is linked into or out of any list, or a head
 // is reset or moved: a cache of a list's elements is good while it stays the same.
 uint32_t Liste_Stand();
+// The same for one list: it changes whenever an element is linked into or out of this
+// list, or its head is registered, reset, moved or deleted; a head that is not registered
+// reads Liste_Stand(). A cache of one list's elements is good while it stays the same,
+// whatever the other lists do. `slot` (may be nullptr) is the caller's note of where the
+// head was last found in the registry, kept between calls so the head is not searched for.
+// Liste_Stand_Gesucht is its search, for a note that no longer holds.
+uint32_t Liste_Stand_Gesucht(const Liste_Element* head, int* slot);
+inline uint32_t Liste_Stand_Von(const Liste_Element* head, int* slot = nullptr)
+{
+    if (slot && *slot >= 0 && *slot < LISTEN_ANZAHL && head && Listen_Verwaltung[*slot] == head)
+        return Listen_Stand[*slot];
+    return Liste_Stand_Gesucht(head, slot);
+}

@@ -131,6 +131,66 @@ TEST_F(Liste, AnUnclearedElementIsAnInsertedOneOnceItsDataIsWritten)
     EXPECT_EQ(keys(&a), (std::vector<int>{1, 2}));
 }
 
+// Each list has a count of its own: every kind of change of list a moves a's count and
+// leaves b's as it was, and the other way round. A count read through the caller's note of
+// the slot is the one read without it, also once another list has taken that slot.
+TEST_F(Liste, EveryChangeOfAListMovesItsOwnCountOnly)
+{
+    add(&a, nullptr, "x", 1);
+    add(&b, nullptr, "y", 2);
+    Liste_Element verschoben{};
+    Liste_Element* kopf = &a; // where list a's head is now
+    Liste_Element* draussen = nullptr;
+    void* block = nullptr;
+    struct Fall {
+        const char* name;
+        std::function<void()> tun;
+    };
+    const Fall faelle[] = {
+        {"insert", [&] { add(kopf, nullptr, "z", 3); }},
+        {"uncleared insert", [&] { Liste_Insert_Ungeloescht(kopf, nullptr, 4, 4); }},
+        {"delete", [&] { Liste_Delete_Element(kopf, Liste_Find_Key(kopf, 3)); }},
+        {"take out", [&] { Liste_Aushaengen(kopf, draussen = Liste_Find_Key(kopf, 4)); }},
+        {"put back", [&] { Liste_Einhaengen(kopf, draussen, 5); }},
+        {"copy in", [&] { Liste_Copy(kopf, nullptr, &b); }},
+        {"load", [&] {
+             const int groesse = Liste_Save_Mem(&block, kopf, -1);
+             Liste_Load_Mem(block, static_cast<size_t>(groesse), kopf);
+             W32_Memory_H_Free(block);
+         }},
+        {"move head", [&] {
+             Liste_Move_Head(kopf, &verschoben);
+             kopf = &verschoben;
+         }},
+        {"set up again", [&] { Liste_Init(kopf); }},
+        {"delete all", [&] { Liste_Delete_All(kopf); }},
+    };
+    int notiz_a = -1, notiz_b = -1;
+    for (const Fall& f : faelle) {
+        const uint32_t a_vorher = Liste_Stand_Von(kopf, &notiz_a), b_vorher = Liste_Stand_Von(&b, &notiz_b);
+        f.tun();
+        EXPECT_NE(Liste_Stand_Von(kopf, &notiz_a), a_vorher) << f.name;
+        EXPECT_EQ(Liste_Stand_Von(kopf, &notiz_a), Liste_Stand_Von(kopf)) << f.name;
+        EXPECT_EQ(Liste_Stand_Von(&b, &notiz_b), b_vorher) << f.name;
+    }
+    EXPECT_EQ(Liste_Stand_Von(kopf), Liste_Stand()) << "a head that is not registered";
+
+    // a again; b changes, a's count stays. Then a's slot goes to another list.
+    Liste_Init(&a);
+    add(&a, nullptr, "x", 1);
+    const uint32_t a_stand = Liste_Stand_Von(&a, &notiz_a);
+    Liste_Element* y = add(&b, nullptr, "w", 6);
+    Liste_Delete_Element(&b, y);
+    EXPECT_EQ(Liste_Stand_Von(&a, &notiz_a), a_stand);
+    Liste_Delete_All(&a);
+    Liste_Element c{};
+    Liste_Init(&c); // takes the slot a had
+    EXPECT_EQ(Liste_Lookup(&c), notiz_a);
+    add(&b, nullptr, "v", 7);
+    EXPECT_EQ(Liste_Stand_Von(&a, &notiz_a), Liste_Stand());
+    Liste_Delete_All(&c);
+}
+
 TEST_F(Liste, DeleteHandlesHeadStrayAndWholeList)
 {
     Liste_Element* e1 = add(&a, nullptr, "eins", 1);

@@ -61,7 +61,7 @@ void laufweg_zaehlen(const Spielfeld_Daten* d, Spielfeld_Objekt& ob)
     if ((ob.x != ob.mess_x || ob.y != ob.mess_y) && ob.mess_x != 0.0f && ob.mess_x != -1.0f &&
         d->phase == PHASE_SPIEL) {
         const float weg = std::fabs(ob.x - ob.mess_x) + std::fabs(ob.y - ob.mess_y);
-        ob.laufweg = static_cast<int32_t>(std::trunc(static_cast<float>(ob.laufweg) + weg / d->laengenfaktor));
+        ob.laufweg = static_cast<int32_t>(static_cast<float>(ob.laufweg) + weg / d->laengenfaktor);
     }
     ob.mess_x = ob.x;
     ob.mess_y = ob.y;
@@ -106,14 +106,14 @@ void glaetten_beenden(Spielfeld_Objekt& ob, Anweisung& a)
     float f = (a.tempo - 700.0f) / 180.0f;
     if (f < 0.0f) {
         f = f * static_cast<float>(12 - e.ermuedung / 120);
-        k -= static_cast<int>(std::trunc(static_cast<float>(stufe + 6) * f));
+        k -= static_cast<int>(static_cast<float>(stufe + 6) * f);
     } else {
         f = f + (static_cast<float>(k >> 8) + static_cast<float>(e.einsatz) / 0.03f +
                  static_cast<float>(d->einsatzwert[seite] - 30) * 2.2f) /
                     200.0f;
         if (static_cast<float>(stufe) + 2.2f < f && k < 10000 / ((stufe + 1) * 2) && e.ermuedung < 1000)
             ++e.ermuedung;
-        k -= static_cast<int>(std::trunc(static_cast<float>(6 - stufe) * f));
+        k -= static_cast<int>(static_cast<float>(6 - stufe) * f);
     }
     e.kondition = k < 0 ? 0 : (k > 10000 ? 10000 : k);
 }
@@ -602,7 +602,7 @@ void ruhen(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, float ergebnis)
 {
     if (d->kondition_takt <= 0.0f && i < SPIELFELD_SPIELER && d->spieler[i].status == SF_STATUS_FELD) {
         Spielfeld_Spieler& e = d->spieler[i];
-        e.kondition += static_cast<int>(std::trunc(ergebnis * 18.0f));
+        e.kondition += static_cast<int>(ergebnis * 18.0f);
         if (e.kondition > 10000) e.kondition = 10000;
     }
     if (ob.entscheiden || i >= OBJ_BALL) return;

@@ -405,7 +405,7 @@ bool minute_laufen(Spielfeld_Daten* d, uint32_t jetzt, int32_t ueberlauf, float*
     }
     const float laenge = spiellaenge();
     d->sekunde =
-        d->minute_halten ? 0 : static_cast<int16_t>(std::trunc((laenge - d->minuten_rest) * 60.0f / laenge));
+        d->minute_halten ? 0 : static_cast<int16_t>((laenge - d->minuten_rest) * 60.0f / laenge);
     if ((d->warte_bits & 3) != 3) {
         warten(d, jetzt);
         *ergebnis = 0.0f;

@@ -548,4 +548,26 @@ TEST_F(Bewegung, TheFramesLoopRunsEveryBarDown)
     }
 }
 
+// A player standing on the pitch, in a frame whose stamina clock runs out, regains the
+// whole part of 18 times the frame's result: a fraction, even one near the next whole,
+// is dropped.
+TEST_F(Bewegung, AStandingPlayerRegainsTheWholePartOfHisRest)
+{
+    struct Fall {
+        float ergebnis;
+        int gewinn;
+    } const faelle[] = {{1.0f, 18}, {0.99f, 17}, {0.5f, 9}, {0.04f, 0}, {0.0f, 0}};
+    Spielfeld_Spieler& e = d->spieler[SPIELER];
+    e.status = SF_STATUS_FELD;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ergebnis);
+        e.kondition = 5000;
+        for (Anweisung& a : ob(SPIELER).anweisungen) a.phasendauer = a.tempo = 0.0f;  // he stands
+        ob(SPIELER).entscheiden = 0;
+        d->kondition_takt = 0.5f;  // runs out in this frame
+        Spielfeld_Objekte_Bewegen(d, f.ergebnis);
+        EXPECT_EQ(e.kondition, 5000 + f.gewinn);
+    }
+}
+
 } // namespace

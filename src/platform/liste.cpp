@@ -50,11 +50,12 @@ Liste_Element* link_after(Liste_Element* point, Liste_Element* e)
     return e;
 }
 
+// The byte the data of an uncleared element is filled with (tests), or -1.
+int ungeloescht_muster = -1;
+
 // Links a new element right after the point, which must be the head or one of its
 // elements. The loaders keep the point at the element inserted last, so loading n
 // elements costs n steps.
-// The byte the data of an uncleared element is filled with (tests), or -1.
-int ungeloescht_muster = -1;
 
 Liste_Element* insert_after(Liste_Element* point, const void* data, int length, int key, bool loeschen = true)
 {

@@ -42,8 +42,6 @@ template <typename F> void gruppen(int i, F&& f)
     for (int g = erste_gruppe(i); index_ok(g) && n < WETTBEWERB_ANZAHL; g = rec(g).naechste_gruppe, ++n) f(g);
 }
 
-// Whether the team plays on a matchday of a group (leg 0; the matchday before when this
-// one has no matches).
 // The pairings kept while a Paarungen_Merken lives: for each group and matchday the
 // offset of its list in the pool (-1: not read yet) and the list's length.
 struct Gemerkte_Paarungen {
@@ -54,6 +52,8 @@ struct Gemerkte_Paarungen {
 Gemerkte_Paarungen* gemerkt = nullptr;
 int merken_tiefe = 0;
 
+// Whether the team plays on a matchday of a group (leg 0; the matchday before when this
+// one has no matches).
 bool spielt_am(int g, int spieltag, int team)
 {
     if (gemerkt && index_ok(g) && spieltag >= 0 && spieltag < WETTBEWERB_RUNDENTEXTE) {

@@ -37,6 +37,23 @@ struct Zweikampf : Live_Spiel {
         d->angezeigt = 0;
         d->objekt[OBJ_BALL].z = 0.0f;
     }
+    // Open play with the ball loose and every player off the pitch, standing, deciding
+    // nothing: a scan over the players then finds only those a case puts back.
+    void offenes_spiel_leer()
+    {
+        d->phase = PHASE_SPIEL;
+        d->standard_laeuft = 0;
+        d->ball_frei = 1;
+        d->ballhalter = -1;
+        for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+            Spielfeld_Objekt& o = d->objekt[k];
+            o.y = -100.0f;  // off the pitch: not in the scan
+            o.vx = o.vy = 0.0f;
+            o.entscheiden = o.aktion = o.ohne_ball_link = 0;
+            o.reaktion = 0.0f;
+            d->angestossen[k] = 0;
+        }
+    }
     int siege(int n)
     {
         int w = 0;
@@ -219,17 +236,7 @@ TEST_F(Zweikampf, OnlyPlayersWithinReachOfTheBallAreWoken)
     Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "player " << f.p << " at " << f.abstand);
-        d->phase = PHASE_SPIEL;
-        d->standard_laeuft = 0;
-        d->ball_frei = 1;
-        d->ballhalter = -1;
-        for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
-            Spielfeld_Objekt& o = d->objekt[k];
-            o.y = -100.0f;  // off the pitch: not in the scan
-            o.entscheiden = o.aktion = o.ohne_ball_link = 0;
-            o.reaktion = 0.0f;
-            d->angestossen[k] = 0;
-        }
+        offenes_spiel_leer();
         ball.aktiv = f.ball_tot ? 0 : 1;
         ball.x = 3000.0f;
         ball.y = 3400.0f;
@@ -289,18 +296,7 @@ TEST_F(Zweikampf, EachSidesNearestIsFoundAtTheBallsLookAhead)
     Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        d->phase = PHASE_SPIEL;
-        d->standard_laeuft = 0;
-        d->ball_frei = 1;
-        d->ballhalter = -1;
-        for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
-            Spielfeld_Objekt& o = d->objekt[k];
-            o.y = -100.0f;  // off the pitch: not in the scan
-            o.vx = o.vy = 0.0f;
-            o.entscheiden = o.aktion = o.ohne_ball_link = 0;
-            o.reaktion = 0.0f;
-            d->angestossen[k] = 0;
-        }
+        offenes_spiel_leer();
         ball.aktiv = 1;
         ball.x = f.bx;
         ball.y = f.by;

@@ -313,6 +313,10 @@ struct Listen_Stand {
     // first m together (the scores and extras stay as they are for the rest of the build).
     int frei_index[4][AUTO_LISTE];
     int frei_summe[4][AUTO_LISTE + 1];
+    // How many of the first i entries can play, and the deductions a change of type 0 gives
+    // the first m who can play together (80 percent of each one's score).
+    int frei_bis[4][AUTO_LISTE + 1];
+    int frei_torwartabzug[4][AUTO_LISTE + 1];
 
     // A new build: nothing is known (the rest is written before it is read).
     void neu()
@@ -350,12 +354,17 @@ void erster_blick(Autoaufstellung_Listen* listen, Listen_Stand* stand, int k)
         }
     int m = 0;
     stand->frei_summe[k][0] = 0;
-    for (int i = 0; i < anzahl; ++i)
+    stand->frei_torwartabzug[k][0] = 0;
+    stand->frei_bis[k][0] = 0;
+    for (int i = 0; i < anzahl; ++i) {
         if (spielt[i]) {
             stand->frei_index[k][m] = i;
             stand->frei_summe[k][m + 1] = stand->frei_summe[k][m] + l[i].bewertung + l[i].extra;
+            stand->frei_torwartabzug[k][m + 1] = stand->frei_torwartabzug[k][m] + abzug_fuer(l[i], 0, 1);
             ++m;
         }
+        stand->frei_bis[k][i + 1] = m;
+    }
     stand->geordnet[k] = true;
 }
 
@@ -373,21 +382,27 @@ int wertung_von(const int* form, const int* aktiv, Autoaufstellung_Listen* liste
         const int anzahl = std::min(listen->anzahl[k], AUTO_LISTE);
         erster_blick(listen, stand, k);
         if (anzahl - stand->gesperrt_anzahl[k] < n) return 0;
-        const Autoaufstellung_Eintrag* l = listen->liste[k];
         // The first nimm who can play; only those within a change's reach carry a deduction.
         const int nimm = std::max(0, std::min(n, AUFSTELLUNG_ELF - elf));
         wertung += stand->frei_summe[k][nimm];
         elf += nimm;
-        int reichweite = 0;
-        for (int j = 0; j < wechsel; ++j)
-            if (w[j].liste == k) reichweite = std::max(reichweite, std::min(w[j].f, anzahl));
-        for (int m = 0; m < nimm; ++m) {
-            const int i = stand->frei_index[k][m];
-            if (i >= reichweite) break;
-            int abzug = 0;
-            for (int j = 0; j < wechsel; ++j)
-                if (w[j].liste == k && i < std::min(w[j].f, anzahl)) abzug = abzug_fuer(l[i], w[j].typ, w[j].klasse);
-            wertung -= abzug;
+        // Each of them within a change's reach takes the deduction of the last change that
+        // reaches him. From the last change back, each gives it to those it reaches beyond the
+        // ones the later changes reached: a fixed amount each, or for a change of type 0 the
+        // sum of their 80 percent.
+        int gedeckt = 0;
+        for (int j = wechsel - 1; j >= 0; --j) {
+            if (w[j].liste != k) continue;
+            const int bis = std::min(nimm, stand->frei_bis[k][std::max(0, std::min(w[j].f, anzahl))]);
+            if (bis <= gedeckt) continue;
+            if (w[j].typ == w[j].klasse) {
+                // no deduction in a place of his own class
+            } else if (w[j].typ == 0) {
+                wertung -= stand->frei_torwartabzug[k][bis] - stand->frei_torwartabzug[k][gedeckt];
+            } else {
+                wertung -= (bis - gedeckt) * 2 * std::abs(w[j].klasse - w[j].typ);
+            }
+            gedeckt = bis;
         }
     }
     return wertung;

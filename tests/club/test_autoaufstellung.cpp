@@ -136,6 +136,33 @@ TEST_F(Auto_Test, EqualRatingsKeepTheActiveFormation)
     EXPECT_EQ(plaetze.size(), 20u);
 }
 
+// An active formation without a goalkeeper's cell: every shape with a goalkeeper plays him
+// out of his class there and pays 80 percent of his score, besides 2 for each field player
+// the shape moves to another class. Each shape's score against that rule.
+TEST_F(Auto_Test, AFormationWithoutAGoalkeeperChargesEachShapesGoalkeeper)
+{
+    volle_mannschaft();
+    Spieler_Struktur_Array[p[0]].staerke = 10000;
+    Spieler_Struktur_Array[p[1]].staerke = 5000;
+    // The 4-4-2's goalkeeper cell moved into midfield: 2 forwards, 5 midfielders, 4 defenders.
+    for (int z = 0; z < AUFSTELLUNG_ELF; ++z)
+        if (Team_Own_Array[1].formationen[1][11 + z] == 0) Team_Own_Array[1].formationen[1][11 + z] = 5;
+    const int aktiv[4] = {2, 5, 4, 0};
+    ASSERT_EQ(Autoaufstellung_Bauen(1), 1);
+    for (int v = 1; v < AUTO_VARIANTEN; ++v) {
+        const int* f = Autoaufstellung_Letzte_Varianten()[v].form;
+        const int d_sturm = f[0] - aktiv[0], d_abwehr = f[2] - aktiv[2];
+        // Forwards in midfield, midfielders in defence or attack, defenders in midfield.
+        const int versetzt = std::min(f[0], std::max(0, d_sturm)) +
+                             std::min(f[1], std::max({0, -d_sturm, -d_abwehr})) + std::min(f[2], std::max(0, d_abwehr));
+        const int erwartet = (f[3] ? 10 - 10 * 80 / 100 : 0) + (AUFSTELLUNG_ELF - f[3]) * R - 2 * versetzt;
+        EXPECT_EQ(wertung(v), erwartet) << v << ": " << f[0] << "-" << f[1] << "-" << f[2] << "-" << f[3];
+    }
+    // The active shape keeps its eleven field players; no goalkeeper starts.
+    EXPECT_EQ(wertung(1), 11 * R);
+    EXPECT_EQ(starter_von_art(0), 0);
+}
+
 TEST_F(Auto_Test, SquadsAndTheShapeTheBuilderTakes)
 {
     struct Fall {

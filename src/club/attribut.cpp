@@ -384,7 +384,7 @@ int Attribute_Ist_Trainierbar(int spieler, int attribut)
 
 int Attribute_Get_Trainierbare(int spieler, int* feld, int groesse)
 {
-    // The computer training reads a squad through Attribute_Trainierbare_Aus; this list is
+    // The computer training reads a squad through Attribute_Trainierbare_Maske; this list is
     // what that quick reading answers for, one question per attribute.
     const Stand stand(spieler);
     const bool torwart = ist_torwart(spieler);
@@ -449,6 +449,13 @@ constexpr size_t REGEL_BYTES = 6 * sizeof(int);
 static_assert(offsetof(Attribut_Definition_Struct, moeglich_wann) == offsetof(Attribut_Definition_Struct, voraussetzung) + 3 * sizeof(int));
 static_assert(offsetof(Attribut_Definition_Struct, noetige_punkte) == offsetof(Attribut_Definition_Struct, voraussetzung) + 5 * sizeof(int));
 
+// Those bytes of attribute a, read from its definition as a whole.
+const unsigned char* regel_bytes(int a)
+{
+    return reinterpret_cast<const unsigned char*>(&Attribut_Definition[a]) +
+           offsetof(Attribut_Definition_Struct, voraussetzung);
+}
+
 struct Regeln_Kopie {
     std::optional<Attribut_Regeln> regeln;
     uint64_t gelesen[GLOBAL_MAX_ATTRIBUTE][REGEL_BYTES / 8];
@@ -462,11 +469,11 @@ const Attribut_Regeln& Attribut_Regeln_Aktuell()
     uint64_t anders = 0;
     for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) {
         uint64_t w[REGEL_BYTES / 8];
-        std::memcpy(w, Attribut_Definition[a].voraussetzung, REGEL_BYTES);
+        std::memcpy(w, regel_bytes(a), REGEL_BYTES);
         for (size_t i = 0; i < REGEL_BYTES / 8; ++i) anders |= w[i] ^ k.gelesen[a][i];
     }
     if (anders || !k.regeln) {
-        for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) std::memcpy(k.gelesen[a], Attribut_Definition[a].voraussetzung, REGEL_BYTES);
+        for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) std::memcpy(k.gelesen[a], regel_bytes(a), REGEL_BYTES);
         k.regeln.emplace();
     }
     return *k.regeln;

@@ -76,7 +76,7 @@ void Attribute_Schwellen_Lesen(Attribut_Schwellen* schwellen);
 // what Attribute_Get_Attribute gives for the learned ones (filter 1, 18 places) and for the
 // negative ones (filter 2, 3 places), the counts returned the same way, the same messages.
 // With the thresholds read as they stand (nullptr: looked up here) a field player's
-// states are compared eight at a time.
+// states are compared with their thresholds into one bit per attribute.
 void Attribute_Gelernte_Und_Negative(int spieler, int* gelernt, int* gelernt_anzahl, int* negative, int* negative_anzahl,
                                      const Attribut_Schwellen* schwellen = nullptr);
 void Attribute_Negative_Nach_Hinten(int* feld);

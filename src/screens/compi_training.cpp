@@ -137,16 +137,17 @@ void liste_sortieren(Trainee& t)
 // The held attributes looked at: the first COMPI_TRAINING_MAX_LISTE of them.
 void gehaltene_zaehlen(Trainee& t, uint64_t gehalten)
 {
-    while (std::popcount(gehalten) > COMPI_TRAINING_MAX_LISTE) gehalten &= ~(1ull << (63 - std::countl_zero(gehalten)));
+    int n = std::popcount(gehalten);
+    for (; n > COMPI_TRAINING_MAX_LISTE; --n) gehalten &= ~(1ull << (63 - std::countl_zero(gehalten)));
     constexpr uint64_t mittelklasse = ((1ull << 39) - 1) & ~((1ull << 20) - 1);  // 20..38
-    t.hat_anzahl = std::popcount(gehalten);
+    t.hat_anzahl = n;
     t.spitzenklasse = (gehalten >> 39) & 1;                                         // class 3: 39 only
     t.mittelklasse_anzahl = std::popcount(gehalten & mittelklasse);
 }
 
-Trainee trainee_aufnehmen(int p, const Attribut_Regeln& regeln)
+// Into a trainee slot as it was made (nothing written to it yet).
+void trainee_aufnehmen(Trainee& t, int p, const Attribut_Regeln& regeln)
 {
-    Trainee t;
     t.spieler = p;
     Attribut_Masken m;
     if (Attribute_Masken_Lesen(p, regeln, m)) {
@@ -158,7 +159,7 @@ Trainee trainee_aufnehmen(int p, const Attribut_Regeln& regeln)
         const bool stern = Attribut_Stand_Gehalten(Spieler_Wert(ATTRIBUT_STERN, p, 0, READ), ATTRIBUT_STERN);
         gehaltene_zaehlen(t, (m.gehalten & ~(1ull << ATTRIBUT_STERN)) | (static_cast<uint64_t>(stern) << ATTRIBUT_STERN));
         liste_aufschieben(t);
-        return t;
+        return;
     }
     t.lernattribut = Attribute_Get_Lernattribut(p);
     // Looking at the star may start a finished one again: before the attributes held are counted.
@@ -173,7 +174,6 @@ Trainee trainee_aufnehmen(int p, const Attribut_Regeln& regeln)
         }
     gehaltene_zaehlen(t, gehalten);
     liste_aufschieben(t);
-    return t;
 }
 
 constexpr int LEER_WERT = -100000;
@@ -272,7 +272,7 @@ int training(int team, const Attribut_Regeln& regeln, const Durchsicht* vorige, 
             x = vorige->trainee[i];
             liste_aufschieben(x);
         } else {
-            x = trainee_aufnehmen(spieler[i], regeln);
+            trainee_aufnehmen(x, spieler[i], regeln);
         }
         if (neu) merken(*neu, i, spieler[i], x);
     }

@@ -298,6 +298,24 @@ TEST_F(Compi, TheOrderOfThePlayersTakesItsDrawsWhetherOrNotATrainingIsLeftForIt)
     }
 }
 
+// A player holding as many attributes as a list takes (or more) is passed over in the
+// order of the players; one short of it he is trained.
+TEST_F(Compi, APlayerHoldingAFullListOfAttributesIsPassedOver)
+{
+    SortMisch_Neu_Fuellen();
+    const int p = spieler(2, 0);
+    for (int k = 1; k < MAX_SPIELER_PRO_TEAM; ++k) Spieler_Struktur_Array[spieler(2, k)].status |= SP_STATUS_VERLETZT;
+    const struct {
+        int gehalten, trainings;
+    } faelle[] = {{COMPI_TRAINING_MAX_LISTE - 1, 1}, {COMPI_TRAINING_MAX_LISTE, 0}, {COMPI_TRAINING_MAX_LISTE + 2, 0}};
+    for (const auto& f : faelle) {
+        runde_beginnen(2);
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) setze(p, a, a < f.gehalten ? T : 0);
+        Compi_Training_Team(2);
+        EXPECT_EQ(trainings(p), f.trainings) << f.gehalten << " held";
+    }
+}
+
 TEST_F(Compi, TheRealPlayerZeroIsTrainedLikeAnyOther)
 {
     SortMisch_Neu_Fuellen();

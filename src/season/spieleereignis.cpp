@@ -541,9 +541,9 @@ bool Spiele_Zaehler_Eintraege(int familie, const int* spieler, int n, const Wett
 {
     // Only where Spiele_Get_Spieler_Zaehler_In_Familie reads the entry itself.
     if (ereignis_hook || Netzwerk_Ist_Client() || !Spiele.init || !spieler || !eintraege || n < 0) return false;
-    // The keys in ascending order: each search starts where the one before ended, so a
-    // squad's entries, which lie together in the family's part of the array, are found in
-    // one pass over it.
+    // The keys in ascending order: each search starts where the one before ended and
+    // widens its step from there, so a squad's entries, which lie close together in the
+    // family's part of the array, are found a few steps apart.
     std::pair<int32_t, int> puffer[64];
     std::vector<std::pair<int32_t, int>> gross;
     std::pair<int32_t, int>* schluessel = puffer;
@@ -554,14 +554,30 @@ bool Spiele_Zaehler_Eintraege(int familie, const int* spieler, int n, const Wett
     for (int i = 0; i < n; ++i) schluessel[i] = {Spiele_Zaehler_Schluessel(familie, spieler[i]), i};
     std::sort(schluessel, schluessel + n);
     const auto& z = Spiele.zaehler;
-    const auto* ende = z.daten + z.anzahl;
-    const auto* von = z.daten;
+    int lo = 0;
+    bool erste = true;
     for (int j = 0; j < n; ++j) {
         const auto [k, i] = schluessel[j];
         eintraege[i] = nullptr;
         if (k < 0) continue;
-        von = std::lower_bound(von, ende, k, [](const auto& e, int32_t key) { return e.schluessel < key; });
-        const int lo = static_cast<int>(von - z.daten);
+        // The first index in [lo, anzahl) whose key is not below k.
+        int hi = z.anzahl;
+        if (!erste) {
+            int schritt = 1;
+            for (int probe = lo; probe < z.anzahl; probe = lo + schritt, schritt *= 2) {
+                if (z.daten[probe].schluessel >= k) {
+                    hi = probe;
+                    break;
+                }
+                lo = probe + 1;
+            }
+        }
+        erste = false;
+        while (lo < hi) {
+            const int mitte = lo + (hi - lo) / 2;
+            if (z.daten[mitte].schluessel < k) lo = mitte + 1;
+            else hi = mitte;
+        }
         if (lo >= z.anzahl || z.daten[lo].schluessel != k) continue;
         // A key held twice (an array repaired from a bad order) is found as the search
         // of the single lookup finds it.

@@ -246,19 +246,24 @@ int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Geda
         const auto platz = [bound](IO_Packraum& v) {
             if (v.size() < bound) v.resize(static_cast<size_t>(bound));
         };
+        const size_t marken = static_cast<size_t>(Util_RLE_Marken_Anzahl(n));
         if (g.laenge == 0) {
             platz(g.gepackt);
             g.laenge = Util_RLE_Pack(data, g.gepackt.data(), static_cast<uint32_t>(n));
             g.roh.assign(roh, roh + n);
+            g.marken.resize(marken);
+            Util_RLE_Marken(g.gepackt.data(), static_cast<uint32_t>(n), g.marken.data());
         } else if (g.roh.size() != n || (n > 0 && std::memcmp(g.roh.data(), roh, n) != 0)) {
             // Changed in places: packed around them, taking over the rest of the last packing.
             platz(g.frei);
+            g.marken_frei.resize(marken);
             const size_t alt_n = g.roh.size();
             if (alt_n < n) g.roh.resize(n);
             g.laenge = Util_RLE_Repack(g.roh.data(), static_cast<uint32_t>(alt_n), g.gepackt.data(), data, g.frei.data(),
-                                       static_cast<uint32_t>(n));
+                                       static_cast<uint32_t>(n), g.marken.data(), g.marken_frei.data());
             g.roh.resize(n);
             g.gepackt.swap(g.frei);
+            g.marken.swap(g.marken_frei);
         }
         return gepackt_schreiben(file, g.gepackt.data(), g.laenge);
     }

@@ -4,6 +4,8 @@
 // running checksum, check bytes after each module block, and run-length packed blocks.
 // Only one stream is open at a time; its state is program-wide.
 #pragma once
+#include "platform/rle.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
@@ -60,9 +62,10 @@ template <typename T> struct IO_Ohne_Fuellung : std::allocator<T> {
 using IO_Packraum = std::vector<unsigned char, IO_Ohne_Fuellung<unsigned char>>;
 
 struct IO_Pack_Gedaechtnis {
-    std::vector<unsigned char> roh; // the bytes of the last write
-    IO_Packraum gepackt, frei;      // their packing (laenge bytes) and room for the next
-    uint32_t laenge = 0;                      // 0: nothing kept yet
+    std::vector<unsigned char> roh;          // the bytes of the last write
+    IO_Packraum gepackt, frei;               // their packing (laenge bytes) and room for the next
+    std::vector<RLE_Marke> marken, marken_frei; // where the runs of either lie
+    uint32_t laenge = 0;                     // 0: nothing kept yet
 };
 int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Gedaechtnis* gedaechtnis);
 // Reads one packed block into a destination of expected_size bytes. A block that

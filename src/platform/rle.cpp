@@ -155,11 +155,49 @@ struct Stand {
     uint32_t i, out;
 };
 
+// The raw bytes one run of a packed block stands for, and the bytes it takes there.
+inline uint32_t lauf_roh(unsigned char control) { return control & 0x7Fu; }
+inline uint32_t lauf_gepackt(unsigned char control) { return control & 0x80u ? 1 + (control & 0x7Fu) : 2; }
+
+// The marks of a block being packed, written in order as its runs are laid down; grenze
+// is the raw place of the next mark (past every place when none is left to write).
+struct Marken_Schreiber {
+    RLE_Marke* marken;
+    uint32_t anzahl, k = 0, grenze = 0;
+
+    Marken_Schreiber(RLE_Marke* m, uint32_t a) : marken(m), anzahl(a) { weiter(); }
+    void weiter() { grenze = k < anzahl ? k * RLE_MARKE : UINT32_MAX; }
+    // A run begins at raw place roh, at place pos of the block.
+    void lauf(uint32_t roh, uint32_t pos)
+    {
+        for (; k < anzahl && k * RLE_MARKE <= roh; ++k) marken[k] = {roh, pos};
+        weiter();
+    }
+    // The runs of the block from pos to bis, beginning at raw place roh, lie there already.
+    void gelegt(const unsigned char* block, uint32_t roh, uint32_t pos, uint32_t bis)
+    {
+        for (; pos < bis; pos += lauf_gepackt(block[pos])) {
+            if (roh >= grenze) lauf(roh, pos);
+            roh += lauf_roh(block[pos]);
+        }
+    }
+    // The runs of the old block from raw place von (at place alt_pos) up to raw place bis
+    // were taken over to place pos: the old marks among them come along, moved.
+    void uebernommen(const RLE_Marke* alt, uint32_t alt_anzahl, uint32_t von, uint32_t alt_pos, uint32_t bis, uint32_t pos)
+    {
+        lauf(von, pos);
+        for (; k < anzahl && k < alt_anzahl && alt[k].roh < bis; ++k) marken[k] = {alt[k].roh, alt[k].gepackt - alt_pos + pos};
+        weiter();
+    }
+};
+
 // Packs the runs that begin at i and after into dst from out on, until a run ends at or
 // beyond stop; gives the place reached in the source and in the destination. A whole
-// block (BIS_STOP false) leaves the test of stop out of the loops.
+// block (BIS_STOP false) leaves the test of stop out of the loops; a part of a block is
+// packed with the marks of its runs.
 template <bool BIS_STOP>
-Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t stop, unsigned char* dst, uint32_t out)
+Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t stop, unsigned char* dst, uint32_t out,
+                    Marken_Schreiber* marken = nullptr)
 {
 #if defined(__SSE2__)
     // Most runs are short, so the cost lies in telling where each one ends. Masks of
@@ -186,6 +224,7 @@ Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t s
                     drei |= static_cast<uint64_t>(maske(_mm_and_si128(xy, _mm_cmpeq_epi8(y, z)))) << (16 * q);
                 }
             }
+            if (BIS_STOP && i >= marken->grenze) marken->lauf(i, out);
             const uint32_t k = i - w;
             const uint64_t ab = drei >> k;
             const bool fuellen = ab & 1;
@@ -209,6 +248,7 @@ Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t s
                 const unsigned char b = src[i - 1];
                 const __m128i muster = _mm_set1_epi8(static_cast<char>(b));
                 while (i + 1024 <= n && volle_fuellung(src + i, muster)) {
+                    if (BIS_STOP && i >= marken->grenze) marken->lauf(i, out);
                     dst[out] = RLE_MAX_RUN;
                     dst[out + 1] = b;
                     out += 2;
@@ -220,6 +260,7 @@ Stand laeufe_packen(const unsigned char* src, uint32_t n, uint32_t i, uint32_t s
     }
 #endif
     while (i < n && (!BIS_STOP || i < stop)) {
+        if (BIS_STOP && i >= marken->grenze) marken->lauf(i, out);
         uint32_t control = out++;
         if (i + 2 < n && src[i] == src[i + 1] && src[i] == src[i + 2]) {
             const uint32_t bis = n - i > RLE_MAX_RUN ? i + RLE_MAX_RUN : n;
@@ -292,10 +333,6 @@ uint32_t ruhe_ab(const unsigned char* a, const unsigned char* b, uint32_t d, uin
     return n;
 }
 
-// The raw bytes one run of a packed block stands for, and the bytes it takes there.
-inline uint32_t lauf_roh(unsigned char control) { return control & 0x7Fu; }
-inline uint32_t lauf_gepackt(unsigned char control) { return control & 0x80u ? 1 + (control & 0x7Fu) : 2; }
-
 } // namespace
 
 uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
@@ -305,6 +342,32 @@ uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
     return abschliessen(dst, n, s.out);
 }
 
+void Util_RLE_Marken(const void* block, uint32_t n, RLE_Marke* marken)
+{
+    const unsigned char* b = static_cast<const unsigned char*>(block);
+    const uint32_t anzahl = static_cast<uint32_t>(Util_RLE_Marken_Anzahl(n));
+    uint32_t k = 0, roh = 0, pos = RLE_HEADER;
+    while (roh < n) {
+        for (; k < anzahl && k * RLE_MARKE <= roh; ++k) marken[k] = {roh, pos};
+        roh += lauf_roh(b[pos]);
+        pos += lauf_gepackt(b[pos]);
+    }
+    for (; k < anzahl; ++k) marken[k] = {n, pos};
+}
+
+namespace {
+
+// The last run of the old block that begins at or before raw place bis, as its marks tell
+// (bis lies inside the block; the first run begins at 0).
+inline RLE_Marke marke_bis(const RLE_Marke* alt, uint32_t bis)
+{
+    uint32_t k = bis / RLE_MARKE;
+    while (alt[k].roh > bis) --k;
+    return alt[k];
+}
+
+} // namespace
+
 // A run of the earlier packing is taken over when the bytes its decision rests on are
 // unchanged: its own bytes and the two after it (a literal run ends where three equal
 // bytes begin), all before the end of the shorter block unless both end alike. Where a
@@ -312,13 +375,18 @@ uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n)
 // packing began; from there its runs are taken over again. The bytes packed afresh hold
 // every change, so copying them brings the kept bytes up to date.
 uint32_t Util_RLE_Repack(unsigned char* old_source, uint32_t old_n, const void* old_block, const void* source, void* destination,
-                         uint32_t n)
+                         uint32_t n, const RLE_Marke* old_marks, RLE_Marke* new_marks)
 {
     unsigned char* alt = old_source;
     const unsigned char* alt_block = static_cast<const unsigned char*>(old_block);
     const unsigned char* src = static_cast<const unsigned char*>(source);
     unsigned char* dst = static_cast<unsigned char*>(destination);
     const uint32_t gemeinsam = old_n < n ? old_n : n;
+    const uint32_t alt_anzahl = static_cast<uint32_t>(Util_RLE_Marken_Anzahl(old_n));
+    const bool mit_marken = old_marks != nullptr, marken_schreiben = new_marks != nullptr;
+    Marken_Schreiber marken(new_marks, marken_schreiben ? static_cast<uint32_t>(Util_RLE_Marken_Anzahl(n)) : 0);
+    // The end byte of the old block, where its runs stop.
+    const uint32_t alt_ende = get_u32(alt_block + 4) - 1;
     uint32_t i = 0, out = RLE_HEADER;
     // The earlier run that begins at or after i (or the end of the earlier block): its raw
     // start and its place in the old block.
@@ -329,13 +397,28 @@ uint32_t Util_RLE_Repack(unsigned char* old_source, uint32_t old_n, const void* 
             const uint32_t d = erster_unterschied(alt, src, i, gemeinsam);
             const bool bis_zum_ende = d == n && old_n == n;
             const uint32_t von = ao;
-            while (ai < old_n) {
-                const unsigned char c = alt_block[ao];
-                if (!bis_zum_ende && static_cast<uint64_t>(ai) + lauf_roh(c) + 2 >= d) break;
-                ai += lauf_roh(c);
-                ao += lauf_gepackt(c);
+            if (bis_zum_ende) {
+                ai = old_n;
+                ao = alt_ende;
+            } else {
+                // The runs that end well before the change are passed over by the marks.
+                if (mit_marken && d >= 3) {
+                    const RLE_Marke m = marke_bis(old_marks, d - 3);
+                    if (m.roh > ai) {
+                        ai = m.roh;
+                        ao = m.gepackt;
+                    }
+                }
+                while (ai < old_n) {
+                    const unsigned char c = alt_block[ao];
+                    if (static_cast<uint64_t>(ai) + lauf_roh(c) + 2 >= d) break;
+                    ai += lauf_roh(c);
+                    ao += lauf_gepackt(c);
+                }
             }
             std::memcpy(dst + out, alt_block + von, ao - von);
+            if (marken_schreiben && mit_marken) marken.uebernommen(old_marks, alt_anzahl, i, von, ai, out);
+            else if (marken_schreiben) marken.gelegt(dst, i, out, out + (ao - von));
             out += ao - von;
             i = ai;
             if (i == n) break;
@@ -344,16 +427,29 @@ uint32_t Util_RLE_Repack(unsigned char* old_source, uint32_t old_n, const void* 
             stop = d < gemeinsam ? ruhe_ab(alt, src, d, gemeinsam) : n;
             if (stop <= i) stop = i + 1;
         }
-        const Stand s = laeufe_packen<true>(src, n, i, stop, dst, out);
+        const Stand s = laeufe_packen<true>(src, n, i, stop, dst, out, &marken);
         std::memcpy(alt + i, src + i, s.i - i);
         i = s.i;
         out = s.out;
+        if (ai < i && ai < old_n) {
+            if (i >= old_n) {
+                ai = old_n;
+                ao = alt_ende;
+            } else if (mit_marken) {
+                const RLE_Marke m = marke_bis(old_marks, i);
+                if (m.roh > ai) {
+                    ai = m.roh;
+                    ao = m.gepackt;
+                }
+            }
+        }
         while (ai < i && ai < old_n) {
             const unsigned char c = alt_block[ao];
             ai += lauf_roh(c);
             ao += lauf_gepackt(c);
         }
     }
+    if (marken_schreiben) marken.lauf(n, out);
     return abschliessen(dst, n, out);
 }
 

@@ -18,12 +18,27 @@ constexpr uint64_t Util_RLE_Max_Raw(uint64_t n) { return n < RLE_HEADER ? 0 : (n
 // length). The destination must hold Util_RLE_Max_Packed(n) bytes.
 uint32_t Util_RLE_Pack(const void* source, void* destination, uint32_t n);
 
+// Where the runs of a packed block of n raw bytes lie: mark k is the first run that
+// begins at or after raw place k * RLE_MARKE (its raw start and its place in the block),
+// or the end byte (raw place n) when none does. A block of n bytes has
+// Util_RLE_Marken_Anzahl(n) marks.
+struct RLE_Marke {
+    uint32_t roh, gepackt;
+};
+constexpr uint32_t RLE_MARKE = 64;
+constexpr uint64_t Util_RLE_Marken_Anzahl(uint64_t n) { return (n + RLE_MARKE - 1) / RLE_MARKE; }
+// Reads the marks of a block of n raw bytes off its runs.
+void Util_RLE_Marken(const void* block, uint32_t n, RLE_Marke* marken);
+
 // Packs n source bytes into the same block as Util_RLE_Pack, taking over what it can of
 // old_block, the packing of the old_n bytes of old_source: a block that changed in a few
 // places is packed only around them. old_source must hold room for n bytes; on return
 // its first n bytes are those of source. The destination overlaps none of the others.
+// Given the marks of old_block, the unchanged stretches are passed over by them instead
+// of run by run; given new_marks (room for Util_RLE_Marken_Anzahl(n)), the marks of the
+// new block are written there.
 uint32_t Util_RLE_Repack(unsigned char* old_source, uint32_t old_n, const void* old_block, const void* source, void* destination,
-                         uint32_t n);
+                         uint32_t n, const RLE_Marke* old_marks = nullptr, RLE_Marke* new_marks = nullptr);
 
 // Unpacks a block of block_length bytes into a destination of capacity bytes and
 // returns the number of bytes written. A block whose packed length lies outside

@@ -249,11 +249,27 @@ TEST(Rle, PacksLargeBlocksExactlyAsByteByByte)
 
 size_t stelle(std::mt19937& rng, const Bytes& b) { return static_cast<size_t>(rng() % b.size()); }
 
+std::vector<RLE_Marke> marken_von(const Bytes& block, size_t n)
+{
+    std::vector<RLE_Marke> m(Util_RLE_Marken_Anzahl(n));
+    Util_RLE_Marken(block.data(), static_cast<uint32_t>(n), m.data());
+    return m;
+}
+
+bool gleiche_marken(const std::vector<RLE_Marke>& a, const std::vector<RLE_Marke>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const RLE_Marke& x, const RLE_Marke& y) { return x.roh == y.roh && x.gepackt == y.gepackt; });
+}
+
 // A block packed again after it changed, taking over the runs of its last packing where
 // the bytes stayed: it must be the block a fresh packing gives, whatever changed where.
 // Each round changes the block the round before left (its bytes, or its length) and
 // repacks from the repacked block, as one weekly save follows the other. The bytes come from a small alphabet, so
 // that changes make, break, lengthen and shorten runs of both kinds at every place.
+// The rounds take turns at passing over unchanged runs by the last packing's marks (the
+// marks each round leaves must be those read off its block), at only writing the new
+// marks, and at going run by run.
 TEST(Rle, RepackingAChangedBlockGivesItsFreshPacking)
 {
     using Aendern = void (*)(std::mt19937&, Bytes&);
@@ -269,6 +285,11 @@ TEST(Rle, RepackingAChangedBlockGivesItsFreshPacking)
         {"a run made",
          [](std::mt19937& rng, Bytes& b) {
              const size_t p = stelle(rng, b), l = std::min<size_t>(3 + rng() % 200, b.size() - p);
+             std::memset(&b[p], static_cast<int>(rng() % 3), l);
+         }},
+        {"a long stretch of one byte",
+         [](std::mt19937& rng, Bytes& b) {
+             const size_t p = stelle(rng, b), l = std::min<size_t>(250 + rng() % 1200, b.size() - p);
              std::memset(&b[p], static_cast<int>(rng() % 3), l);
          }},
         {"a stretch of noise",
@@ -306,6 +327,7 @@ TEST(Rle, RepackingAChangedBlockGivesItsFreshPacking)
             k += l;
         }
         Bytes gepackt = pack(roh);
+        std::vector<RLE_Marke> marken = marken_von(gepackt, roh.size());
         for (int runde = 0; runde < 400; ++runde) {
             const Aenderung& a = aenderungen[rng() % std::size(aenderungen)];
             Bytes neu = roh;
@@ -314,16 +336,28 @@ TEST(Rle, RepackingAChangedBlockGivesItsFreshPacking)
             // The kept bytes are brought up to the new ones.
             Bytes gemerkt = roh;
             gemerkt.resize(std::max(roh.size(), neu.size()));
-            const uint32_t laenge = Util_RLE_Repack(gemerkt.data(), static_cast<uint32_t>(roh.size()), gepackt.data(), neu.data(),
-                                                    wieder.data(), static_cast<uint32_t>(neu.size()));
+            const int art = runde % 3; // 0: by the marks, 1: writing marks only, 2: none
+            std::vector<RLE_Marke> neue_marken(Util_RLE_Marken_Anzahl(neu.size()) + 1, RLE_Marke{0xCCCC, 0xCCCC});
+            const uint32_t laenge =
+                Util_RLE_Repack(gemerkt.data(), static_cast<uint32_t>(roh.size()), gepackt.data(), neu.data(), wieder.data(),
+                                static_cast<uint32_t>(neu.size()), art == 0 ? marken.data() : nullptr,
+                                art < 2 ? neue_marken.data() : nullptr);
             const std::string fall = std::string(a.name) + ", " + std::to_string(roh.size()) + " -> " +
-                                     std::to_string(neu.size()) + " bytes, round " + std::to_string(runde);
+                                     std::to_string(neu.size()) + " bytes, round " + std::to_string(runde) +
+                                     (art == 0 ? " by the marks" : art == 1 ? " writing marks" : "");
             // Nothing is written past the block.
             for (size_t k = laenge; k < wieder.size(); ++k) ASSERT_EQ(wieder[k], 0xCC) << fall;
             wieder.resize(laenge);
             ASSERT_EQ(wieder, pack(neu)) << fall;
             gemerkt.resize(neu.size());
             ASSERT_EQ(gemerkt, neu) << fall;
+            marken = marken_von(wieder, neu.size());
+            if (art < 2) {
+                // No mark is written past the block's.
+                ASSERT_TRUE(neue_marken.back().roh == 0xCCCC && neue_marken.back().gepackt == 0xCCCC) << fall;
+                neue_marken.pop_back();
+                ASSERT_TRUE(gleiche_marken(neue_marken, marken)) << fall;
+            }
             roh = neu;
             gepackt = wieder;
         }

@@ -460,14 +460,20 @@ namespace {
 
 // The two steps of an object in a frame. The frame's loop over the objects plays them
 // in place; StepAnim and StepMove are the same steps for one object.
-[[gnu::always_inline]] inline void anim_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
+// The animation step is false when the phase only ran on in time: then nothing else changed.
+[[gnu::always_inline]] inline bool anim_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
 {
-    ob->anim_zeit -= static_cast<float>(dt);
+    float zeit = ob->anim_zeit - static_cast<float>(dt);
+    ob->anim_zeit = zeit;
+    if (!(zeit < 0.0f)) return false;
+    // Only the end of the instruction moves the ring on, and it leaves the loop: the
+    // instruction and the stamina clock stay the same for every phase stepped here.
+    Anweisung& a = aktuell(*ob);
+    const bool kondition_faellig = i < SPIELFELD_SPIELER && d->kondition_takt <= 0.0f;
     // A phase lasts at least a few microseconds; a broken duration must not hold the frame.
-    for (int runde = 0; ob->anim_zeit < 0.0f && runde < 1000; ++runde) {
-        Anweisung& a = aktuell(*ob);
+    for (int runde = 0; zeit < 0.0f && runde < 1000; ++runde) {
         int c = a.anim_phase + a.phasenschritt;
-        if (i < SPIELFELD_SPIELER && d->kondition_takt <= 0.0f) phase_spieler(d, i, *ob, a, c);
+        if (kondition_faellig) phase_spieler(d, i, *ob, a, c);
         const bool still = a.tempo == 0.0f && !a.halten && a.merker == 0;
         if (c > a.letzte_phase || c < 0 || (ob->abbrechen && a.merker == 0) || still) {
             if (a.wiederholungen != -1 || ob->abbrechen) {
@@ -476,7 +482,7 @@ namespace {
                     ob->abbrechen = 0;
                 } else {
                     instruktion_beenden(d, i, *ob);
-                    return;
+                    return true;
                 }
             }
             c = c < 0 ? a.letzte_phase : 0;
@@ -484,11 +490,13 @@ namespace {
         if (a.phasendauer <= 0.0f) {
             a.anim_phase = static_cast<int8_t>(c);
             ob->anim_zeit = 0.0f;
-            return;
+            return true;
         }
-        ob->anim_zeit += a.phasendauer;
+        zeit += a.phasendauer;
+        ob->anim_zeit = zeit;
         a.anim_phase = static_cast<int8_t>(c);
     }
+    return true;
 }
 
 [[gnu::always_inline]] inline void bewegungs_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt, int ist_ball)
@@ -664,17 +672,18 @@ bool Spielfeld_Objekte_Bewegen(Spielfeld_Daten* d, float ergebnis)
             bewegt = true;
         }
         if (d->ball_traeger == i) d->ball_traeger = -1;
-        if (ob.anweisungen[ob.slot & 3].phasendauer != 0.0f) {
-            anim_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT);
-            const Anweisung& a = ob.anweisungen[ob.slot & 3];
-            if (Spielfeld_Animation_Traegt_Ball(a.animation, a.anim_phase) && !ob.ohne_ball_link)
+        // The current instruction; only the end of one in the animation step moves the
+        // ring on (standing still keeps it).
+        const Anweisung* a = &ob.anweisungen[ob.slot & 3];
+        if (a->phasendauer != 0.0f) {
+            if (anim_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT)) a = &ob.anweisungen[ob.slot & 3];
+            if (Spielfeld_Animation_Traegt_Ball(a->animation, a->anim_phase) && !ob.ohne_ball_link)
                 d->ball_traeger = static_cast<int8_t>(i);
             bewegt = true;
         } else {
             ruhen(d, i, ob, ergebnis);
         }
-        const Anweisung& a = ob.anweisungen[ob.slot & 3];
-        if (a.tempo != 0.0f || a.steig_tempo != 0.0f) {
+        if (a->tempo != 0.0f || a->steig_tempo != 0.0f) {
             bewegungs_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT, i == OBJ_BALL);
             bewegt = true;
         }

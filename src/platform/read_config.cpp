@@ -165,9 +165,21 @@ namespace {
 
 // ---------------------------------------------------------------- tokenizer
 
+// Characters with a meaning of their own whatever the separators are.
+constexpr unsigned char special_list[] = {'\r', '\n', '[', ']', '"', '\\'};
+
 struct Separatoren {
     bool is[256];
+    bool stop[256]; // a separator or a special character: where a plain run outside quotes ends
+    bool pad[256];  // a separator that is passed over before a token: not ';' nor a line's end
 };
+
+constexpr void mark_stops(Separatoren& s)
+{
+    for (int c = 0; c < 256; ++c) s.stop[c] = s.pad[c] = s.is[c];
+    for (unsigned char c : special_list) s.stop[c] = true;
+    for (unsigned char c : {';', '\n', '\r'}) s.pad[c] = false;
+}
 
 constexpr Separatoren make_default_separators()
 {
@@ -178,15 +190,16 @@ constexpr Separatoren make_default_separators()
     s.is[static_cast<unsigned char>('\n')] = true;
     s.is[static_cast<unsigned char>('\r')] = true;
     s.is[static_cast<unsigned char>('\t')] = true;
+    mark_stops(s);
     return s;
 }
 constexpr Separatoren default_separators = make_default_separators();
 
-// Characters with a meaning of their own whatever the separators are.
 constexpr Separatoren make_special()
 {
     Separatoren s{};
-    for (unsigned char c : {'\r', '\n', '[', ']', '"', '\\'}) s.is[c] = true;
+    for (unsigned char c : special_list) s.is[c] = true;
+    mark_stops(s);
     return s;
 }
 constexpr Separatoren special_chars = make_special();
@@ -205,6 +218,7 @@ const Separatoren& separators_for(const char* seps)
     for (size_t i = 0; i < n; ++i) custom_separators.is[static_cast<unsigned char>(seps[i])] = true;
     custom_separators.is[static_cast<unsigned char>('\r')] = true;
     custom_separators.is[static_cast<unsigned char>('\n')] = true;
+    mark_stops(custom_separators);
     custom_valid = n < sizeof custom_key;
     if (custom_valid) std::memcpy(custom_key, seps, n + 1);
     return custom_separators;
@@ -225,6 +239,19 @@ inline void count_checksum(Level& L, unsigned char c)
     L.weight = L.weight + 1 == CHECKSUM_PERIOD ? 0 : L.weight + 1;
 }
 
+// count_checksum over a run of characters, with the sum and the weight kept in registers.
+void count_run(Level& L, const unsigned char* p, int n)
+{
+    uint32_t sum = L.sum;
+    uint32_t weight = L.weight;
+    for (int i = 0; i < n; ++i) {
+        sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(p[i])) * static_cast<int32_t>(weight + 1));
+        weight = weight + 1 == CHECKSUM_PERIOD ? 0 : weight + 1;
+    }
+    L.sum = sum;
+    L.weight = weight;
+}
+
 Token_Ergebnis read_token(Level& L, char* out, const Separatoren& seps, bool as_value)
 {
     out[0] = 0;
@@ -239,6 +266,51 @@ Token_Ergebnis read_token(Level& L, char* out, const Separatoren& seps, bool as_
     bool escape_first = false;
     unsigned escape_value = 0;
     bool ended = false;
+
+    // Most tokens are a plain word or number between blanks and line ends. Those are
+    // read here in one pass; anything else is read by the rules below, from where
+    // this stopped.
+    if (!L.in_quote && L.bracket == 0) {
+        const int size = L.size;
+        int pos = L.pos;
+        // Before a token: blanks, and a key passes over the line ends before it too.
+        // The files' columns are padded with blanks, which are passed eight at a time.
+        const bool blank_pads = seps.pad[static_cast<unsigned char>(' ')];
+        for (; pos < size; ++pos) {
+            const unsigned char c = t[pos];
+            if (c == ' ' && blank_pads) {
+                L.ended_at_lf = false;
+                constexpr uint64_t blanks = 0x2020202020202020ull;
+                for (uint64_t w; size - pos > 8; pos += 8) {
+                    std::memcpy(&w, t + pos + 1, sizeof w);
+                    if (w != blanks) break;
+                }
+            } else if (seps.pad[c] || c == '\r') {
+                L.ended_at_lf = false;
+            } else if (c == '\n' && !as_value) {
+                ++L.line;
+                L.ended_at_lf = true;
+            } else {
+                break;
+            }
+        }
+        L.pos = pos;
+        if (pos >= size) return TOKEN_KEINER;
+        const int longest = size - pos > READ_CONFIG_MAX_TOKEN - 1 ? pos + READ_CONFIG_MAX_TOKEN - 1 : size;
+        int end = pos;
+        while (end < longest && !seps.stop[t[end]]) ++end;
+        if (end > pos && end < size && seps.is[t[end]]) {
+            const int n = end - pos;
+            std::memcpy(out, t + pos, static_cast<size_t>(n));
+            out[n] = 0;
+            if (L.counting) count_run(L, t + pos, n);
+            const unsigned char c = t[end];
+            L.pos = end + 1;
+            if (c == '\n') ++L.line;
+            L.ended_at_lf = c == '\n';
+            return TOKEN_DA;
+        }
+    }
 
     auto append = [&](unsigned char c) {
         out[len++] = static_cast<char>(c);
@@ -256,13 +328,24 @@ Token_Ergebnis read_token(Level& L, char* out, const Separatoren& seps, bool as_
         // Ordinary characters of a token make up most of a file: take them in a
         // tight loop until something that needs the rules below comes up.
         if (!comment && !escape && L.bracket == 0) {
-            while (L.pos < L.size) {
-                unsigned char p = t[L.pos];
-                if (special_chars.is[p] || (!L.in_quote && seps.is[p])) break;
-                ++L.pos;
-                count_checksum(L, p);
-                append(p);
-                if (ended) break;
+            // The run is found first and then copied and counted in one go, in
+            // locals: a store through `out` could be a store into the level itself.
+            const bool* stop = L.in_quote ? special_chars.stop : seps.stop;
+            const int start = L.pos;
+            const int room = READ_CONFIG_MAX_TOKEN - len;
+            const int limit = L.size - start < room ? L.size : start + room;
+            int end = start;
+            while (end < limit && !stop[t[end]]) ++end;
+            const int n = end - start;
+            if (n > 0) {
+                std::memcpy(out + len, t + start, static_cast<size_t>(n));
+                len += n;
+                L.pos = end;
+                if (L.counting) count_run(L, t + start, n);
+                if (len >= READ_CONFIG_MAX_TOKEN) {
+                    Util_Message("%s", "ACHTUNG: Maximale Buffergröße für Config-Zeile überschritten!\n"_cp);
+                    ended = true;
+                }
             }
             if (L.pos >= L.size || ended) break;
         }
@@ -275,10 +358,11 @@ Token_Ergebnis read_token(Level& L, char* out, const Separatoren& seps, bool as_
             if (L.pos >= L.size) break;
         } else if (len == 0 && !quoted && !escape && !L.in_quote) {
             // Separators before a token (the padding of the files' columns): the same.
-            while (L.pos < L.size) {
-                const unsigned char p = t[L.pos];
-                if (!seps.is[p] || p == ';' || p == '\n' || p == '\r') break;
-                ++L.pos;
+            const int size = L.size;
+            int pos = L.pos;
+            while (pos < size && seps.pad[t[pos]]) ++pos;
+            if (pos != L.pos) {
+                L.pos = pos;
                 L.ended_at_lf = false;
             }
             if (L.pos >= L.size) break;

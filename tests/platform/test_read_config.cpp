@@ -211,6 +211,47 @@ TEST(ReadConfig, ChecksumOfTextIgnoresTheChecksumLineAndSeesEveryCountedCharacte
     EXPECT_NE(Read_Config_Checksum_Of_Text(swapped.data(), static_cast<int>(swapped.size())), plain);
 }
 
+TEST(ReadConfig, ChecksumOfLongTokensWeighsEveryCharacterByItsCount)
+{
+    // Tokens longer than the weights' period, of every byte that is neither a separator
+    // nor special, bytes above 0x7F among them: one plain, one quoted, one quoted with
+    // blanks and remarks' marks in it. The sum is checked against the rule itself: the
+    // k-th counted character, as a signed byte, weighs (k mod 251) + 1.
+    std::string plain, quoted;
+    for (int i = 0; i < 700; ++i) {
+        unsigned char c = static_cast<unsigned char>(0x21 + (i * 37) % 0xDF);
+        if (c == '[' || c == ']' || c == '"' || c == '\\' || c == ';' || c == 0xA0) c = 'q';
+        plain += static_cast<char>(c);
+        quoted += static_cast<char>(i % 9 == 0 ? ' ' : i % 13 == 0 ? ';' : static_cast<char>(c));
+    }
+    const std::string text = "A " + plain + "\r\nB \"" + quoted + "\" ; Kommentar\r\n" + plain + "\r\n";
+    const std::string counted = "A" + plain + "B" + quoted + plain;
+    uint32_t want = Read_Config_Checksum_Of_Text("", 0);
+    for (size_t k = 0; k < counted.size(); ++k)
+        want += static_cast<uint32_t>(static_cast<int8_t>(counted[k]) * static_cast<int>(k % 251 + 1));
+    EXPECT_EQ(Read_Config_Checksum_Of_Text(text.data(), static_cast<int>(text.size())), want);
+    std::string plain_key = plain;
+    for (char& c : plain_key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    EXPECT_EQ(read_all(text), (std::vector<Entry>{V("A", plain.c_str()), V("B", quoted.c_str(), 2), N(plain_key.c_str(), 3)}));
+}
+
+TEST(ReadConfig, ColumnsPaddedWithAnyNumberOfBlanks)
+{
+    // Blanks before a key and between key and value, from none to well past eight, and a
+    // text that ends in blanks.
+    std::string text;
+    std::vector<Entry> want;
+    for (int i = 0; i <= 19; ++i) {
+        const std::string key = "K" + std::to_string(i), value = "v" + std::to_string(i);
+        text += std::string(static_cast<size_t>(19 - i), ' ') + key + std::string(static_cast<size_t>(i + 1), ' ') + value + "\r\n";
+        want.push_back(V(key.c_str(), value.c_str(), i + 1));
+    }
+    text += "  x" + std::string(17, ' ');
+    want.push_back(N("X", 21));
+    EXPECT_EQ(read_all(text), want);
+}
+
 // ---------------------------------------------------------------- files
 
 namespace {

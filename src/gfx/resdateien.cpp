@@ -117,11 +117,12 @@ int Resdateien_Oeffnen()
     Resf_Init();
     const char* verzeichnis = W32_Dir_Tabelle[W32_DIR_RESFILE];
     W32_Registry_Nachtraege nachtraege;
+    const W32_Registry_Leser registry;
     for (int n = 0; n < RESDATEIEN_ANZAHL; ++n) {
         char wert[100] = {};
         char schluessel[16];
         std::snprintf(schluessel, sizeof schluessel, "res_%d", n);
-        W32_Win_Registry_Read(schluessel, wert, sizeof wert);
+        registry.lesen(schluessel, wert, sizeof wert);
         if (!wert[0]) {
             std::snprintf(wert, sizeof wert, "%s", Resdateien_Standardnamen[n]);
             nachtraege.schreiben(schluessel, wert);

@@ -164,7 +164,15 @@ bool Os_Registry_Key_Exists(const char* key)
 Os_Registry_Result Os_Registry_Get(const char* key, const char* name, std::string* value)
 {
     if (!key || !name || !value) return Os_Registry_Result::Failed;
-    auto lines = read_lines(Os_Registry_File());
+    return Os_Registry_Stand().get(key, name, value);
+}
+
+Os_Registry_Stand::Os_Registry_Stand() : lines_(read_lines(Os_Registry_File())) {}
+
+Os_Registry_Result Os_Registry_Stand::get(const char* key, const char* name, std::string* value) const
+{
+    if (!key || !name || !value) return Os_Registry_Result::Failed;
+    const auto& lines = lines_;
     if (!key_exists(lines, key)) return Os_Registry_Result::No_Key;
     long s = find_section(lines, key);
     if (s < 0) return Os_Registry_Result::Failed;

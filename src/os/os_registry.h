@@ -19,6 +19,16 @@ enum class Os_Registry_Result { No_Key, Failed, Ok };
 
 // No_Key when the key does not exist, Failed when the value is missing.
 Os_Registry_Result Os_Registry_Get(const char* key, const char* name, std::string* value);
+// The file as it was read once: get answers as Os_Registry_Get did at that moment, so
+// a caller that wants many values reads the file once instead of once for each.
+class Os_Registry_Stand {
+public:
+    Os_Registry_Stand();
+    Os_Registry_Result get(const char* key, const char* name, std::string* value) const;
+
+private:
+    std::vector<std::string> lines_;
+};
 // No_Key when the key does not exist (nothing is written: keys are made only by the
 // installer), Failed when the value cannot be stored (a line break in it, '=' or a
 // line break in its name, the file cannot be written).

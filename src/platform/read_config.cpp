@@ -159,6 +159,13 @@ bool registry_value(const char* name, char* out, int size)
     return out[0] != 0;
 }
 
+bool registry_value(const W32_Registry_Leser& registry, const char* name, char* out, int size)
+{
+    out[0] = 0;
+    registry.lesen(name, out, size);
+    return out[0] != 0;
+}
+
 } // namespace
 
 namespace {
@@ -665,11 +672,12 @@ int Read_Config_Find_Resource(const char* path)
     const char* slash = std::strrchr(path, '/');
     std::string_view base = slash ? slash + 1 : path;
     W32_Registry_Nachtraege nachtraege;
+    const W32_Registry_Leser registry;
     for (int e = 0; e < READ_CONFIG_CONTAINER_ENTRIES; ++e) {
         char name_value[16];
         std::snprintf(name_value, sizeof name_value, "conf_%d", container_eintraege[e].conf);
         char value[100];
-        if (!registry_value(name_value, value, sizeof value)) {
+        if (!registry_value(registry, name_value, value, sizeof value)) {
             const char* d = Read_Config_Registry_Default(container_eintraege[e].conf);
             nachtraege.schreiben(name_value, d);
             std::snprintf(value, sizeof value, "%s", d);

@@ -65,8 +65,22 @@ int W32_Win_Registry_Read(const char* name, char* buffer, int size)
         Msg_Debug("W32_Win_Registry_Read: falscher Aufruf");
         return 0;
     }
+    return W32_Registry_Leser().lesen(name, buffer, size);
+}
+
+Os_Registry_Result W32_Registry_Leser::hole(const char* name, std::string* value) const
+{
+    return stand.get(W32_REGISTRY_WERTE, name, value);
+}
+
+int W32_Registry_Leser::lesen(const char* name, char* buffer, int size) const
+{
+    if (!name || !buffer || size <= 0) {
+        Msg_Debug("W32_Win_Registry_Read: falscher Aufruf");
+        return 0;
+    }
     std::string value;
-    switch (Os_Registry_Get(W32_REGISTRY_WERTE, name, &value)) {
+    switch (hole(name, &value)) {
     case Os_Registry_Result::No_Key:
         return 0;
     case Os_Registry_Result::Failed:
@@ -143,11 +157,12 @@ int W32_Dir_Init()
     }
 
     W32_Registry_Nachtraege nachtraege;
+    const W32_Registry_Leser registry;
     for (int n = 1; n < W32_DIR_ANZAHL; ++n) {
         char value_name[16];
         std::snprintf(value_name, sizeof value_name, "verz_%d", n);
         std::string value;
-        bool present = Os_Registry_Get(W32_REGISTRY_WERTE, value_name, &value) == Os_Registry_Result::Ok &&
+        bool present = registry.hole(value_name, &value) == Os_Registry_Result::Ok &&
                        !value.empty();
         if (!present) {
             nachtraege.schreiben(value_name, W32_Dir_Namen[n]);
@@ -167,7 +182,7 @@ int W32_Dir_Init()
     }
 
     std::string work;
-    if (Os_Registry_Get(W32_REGISTRY_WERTE, "Work_dir", &work) == Os_Registry_Result::Ok &&
+    if (registry.hole("Work_dir", &work) == Os_Registry_Result::Ok &&
         work.size() < static_cast<size_t>(W32_DIR_LAENGE)) {
         while (work.size() > 1 && work.back() == '/') work.pop_back();
         copy_into(W32_Dir_Tabelle[W32_DIR_WORK], work);

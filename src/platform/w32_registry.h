@@ -2,6 +2,8 @@
 // "a_value"), the installation check, and the table of work directories that every
 // module uses to build full file names.
 #pragma once
+#include "os/os_registry.h"
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -45,6 +47,16 @@ extern char W32_Dir_Namen[W32_DIR_ANZAHL][W32_DIR_LAENGE];
 // terminated. 1 when the key exists but the value could not be read, else 0; without
 // the key the buffer is left untouched. Callers clear the buffer first and test it.
 int W32_Win_Registry_Read(const char* name, char* buffer, int size);
+// Several values read from the registry file as it was when the object was made:
+// lesen answers as W32_Win_Registry_Read, without reading the file again for each.
+class W32_Registry_Leser {
+public:
+    int lesen(const char* name, char* buffer, int size) const;
+    Os_Registry_Result hole(const char* name, std::string* value) const;
+
+private:
+    Os_Registry_Stand stand;
+};
 // Writes a text value into the subkey. 1 when the key exists but the write failed,
 // else 0; without the key nothing is written (the key is never created here).
 int W32_Win_Registry_Write(const char* name, const char* text);

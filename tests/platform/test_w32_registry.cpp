@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -234,4 +235,60 @@ TEST(Registry, CountingAndListingFiles)
     EXPECT_STREQ(names[1], "2.jpg");
     EXPECT_STREQ(names[2], "") << "never more than the maximum";
     EXPECT_EQ(W32_Dir_List_Files(dir.c_str(), "*.jpg", 0, names), 0);
+}
+
+TEST(Registry, AReaderMadeOnceAnswersAsSingleReadsDidWhenItWasMade)
+{
+    Temp_Home home;
+    // Without the key: nothing read, the buffer untouched, as with a single read.
+    {
+        const W32_Registry_Leser leser;
+        char buf[8] = "keep";
+        EXPECT_EQ(leser.lesen("Installation", buf, sizeof buf), 0);
+        EXPECT_STREQ(buf, "keep");
+    }
+    home.write("registry.ini", KEY + VALUES + "Work_dir=/spiel\nres_4=animationen.res\nconf_2=  1_eigene.cfg \n");
+    struct Case {
+        const char* name;
+        int size;
+    };
+    const Case cases[] = {{"Work_dir", 64}, {"WORK_DIR", 64}, {"res_4", 8}, {"res_4", 1},
+                          {"conf_2", 64},   {"res_3", 64},    {"", 64}};
+    auto single = [](const Case& c, std::string* text) {
+        char buf[64] = "";
+        int r = W32_Win_Registry_Read(c.name, buf, c.size);
+        *text = buf;
+        return r;
+    };
+    auto from = [](const W32_Registry_Leser& leser, const Case& c, std::string* text) {
+        char buf[64] = "";
+        int r = leser.lesen(c.name, buf, c.size);
+        *text = buf;
+        return r;
+    };
+    const W32_Registry_Leser frueher;
+    std::string before[std::size(cases)];
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        std::string a, b;
+        EXPECT_EQ(from(frueher, cases[i], &a), single(cases[i], &b)) << cases[i].name;
+        EXPECT_EQ(a, b) << cases[i].name;
+        before[i] = a;
+    }
+    EXPECT_EQ(before[0], "/spiel");
+    EXPECT_EQ(before[2], "animati");
+    EXPECT_EQ(before[4], "1_eigene.cfg");
+    // Values written later are not seen by the reader made before, but by a new one.
+    ASSERT_EQ(W32_Win_Registry_Write("res_3", "neu.res"), 0);
+    ASSERT_EQ(W32_Win_Registry_Write("Work_dir", "/anders"), 0);
+    const W32_Registry_Leser spaeter;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        std::string a, b, c;
+        from(frueher, cases[i], &a);
+        EXPECT_EQ(a, before[i]) << cases[i].name;
+        EXPECT_EQ(from(spaeter, cases[i], &b), single(cases[i], &c)) << cases[i].name;
+        EXPECT_EQ(b, c) << cases[i].name;
+    }
+    std::string neu;
+    EXPECT_EQ(spaeter.hole("res_3", &neu), Os_Registry_Result::Ok);
+    EXPECT_EQ(neu, "neu.res");
 }

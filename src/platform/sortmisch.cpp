@@ -7,6 +7,7 @@
 #include "platform/w32_memory.h"
 
 #include <bit>
+#include <iterator>
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
@@ -22,8 +23,18 @@ struct Zustand {
     int reference_cursor = 0;
     unsigned char filled = 0;
     unsigned char reference_open = 0; // between SortMisch_Referenz_An and _Aus
+    unsigned fuellung = 0;             // counts every filling and loading of the table
 };
 Zustand state;
+
+// The pair differences worked out for the table as it was at `fuellung`, a few spreads at once.
+struct Paar_Differenzen {
+    int streuung = -1;
+    unsigned fuellung = 0;
+    int8_t wert[SORTMISCH_ANZAHL + SORTMISCH_PAAR_UEBERHANG];
+};
+Paar_Differenzen paar_differenzen[4];
+int paar_naechster = 0;  // the slot taken next, round the slots
 
 // The table only has to look random; what the save game keeps is the table itself.
 constexpr uint32_t FILL_MUL = 214013u, FILL_ADD = 2531011u;
@@ -129,6 +140,7 @@ void SortMisch_Init()
                               : static_cast<uint32_t>(std::time(nullptr));
     fill_next();
     for (int i = 0; i < SORTMISCH_ANZAHL; ++i) state.table[i] = fill_next();
+    ++state.fuellung;
     state.saved_cursor = state.cursor;
 }
 
@@ -200,6 +212,26 @@ const int32_t* SortMisch_Tabelle()
     return state.table;
 }
 
+const int8_t* SortMisch_Paar_Differenzen(int streuung)
+{
+    if (streuung < 0 || streuung > 63) return nullptr;
+    const int32_t* table = SortMisch_Tabelle();
+    for (const Paar_Differenzen& p : paar_differenzen)
+        if (p.streuung == streuung && p.fuellung == state.fuellung) return p.wert;
+    Paar_Differenzen& p = paar_differenzen[paar_naechster];
+    paar_naechster = (paar_naechster + 1) % static_cast<int>(std::size(paar_differenzen));
+    // As SortMisch_Zufall(-streuung, streuung) reads the value at a cursor.
+    const uint32_t span = 2u * static_cast<uint32_t>(streuung) + 1u;
+    const auto teil = [&](int c) {
+        return -streuung + static_cast<int>(static_cast<uint32_t>(table[c % SORTMISCH_ANZAHL]) % span);
+    };
+    for (int c = 0; c < SORTMISCH_ANZAHL + SORTMISCH_PAAR_UEBERHANG; ++c)
+        p.wert[c] = static_cast<int8_t>(teil(c + 1) - teil(c + 2));
+    p.streuung = streuung;
+    p.fuellung = state.fuellung;
+    return p.wert;
+}
+
 void SortMisch_Set_Index(int n, int random)
 {
     if (random) {
@@ -254,6 +286,7 @@ int SortMisch_Block_Setzen(const SortMisch_Block& block)
     }
     state.cursor = block.cursor;
     std::memcpy(state.table, block.table, sizeof state.table);
+    ++state.fuellung;
     state.saved_cursor = block.saved_cursor;
     state.reference_cursor = block.reference_cursor;
     state.filled = 1;
@@ -266,6 +299,7 @@ void SortMisch_Test_Jede_Tabelle(bool an) { jede_tabelle = an; }
 void SortMisch_Test_Konstant(int32_t wert)
 {
     for (int32_t& t : state.table) t = wert;
+    ++state.fuellung;
     state.cursor = state.saved_cursor = state.reference_cursor = 0;
     state.filled = 1;
     state.reference_open = 0;

@@ -54,6 +54,16 @@ struct SortMisch_Leser {
     void weiter(int n) { cursor = static_cast<int>((static_cast<int64_t>(cursor) + n) % SORTMISCH_ANZAHL); }
 };
 
+// For the sorts that compare two scores, each given a fresh random part in -streuung..streuung
+// and the left one drawn first: entry c is the left part minus the right part of such a
+// comparison made with the cursor at c, the two draws SortMisch_Zufall(-streuung, streuung)
+// would give. The entries go on SORTMISCH_PAAR_UEBERHANG places past the table's end, round
+// to its start again, so that a run of comparisons from any cursor is read without wrapping.
+// Worked out once per spread and kept until the table is filled or loaded again; nothing may
+// fill or load it while the entries are in use. nullptr for a spread outside 0..63.
+constexpr int SORTMISCH_PAAR_UEBERHANG = 64;
+const int8_t* SortMisch_Paar_Differenzen(int streuung);
+
 // A loop that draws until a draw fits, where whether an attempt fits depends only on
 // the cursor it starts at, can stop after this many attempts in a row that did not fit:
 // they started at more cursors than the table has, so the attempts go round a cycle and

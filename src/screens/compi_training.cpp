@@ -66,16 +66,21 @@ void zuege_ueberspringen(int n)
 // fresh random part in -streuung..streuung, the left one drawn first. Both draws are read
 // for every comparison: where two scores lie further apart than the random parts can
 // bridge, the comparison gives the outcome their order gives anyway, and reading the two
-// costs less than a branch on outcomes that are mostly a coin toss. The entry sinking
-// through a pass is carried in registers.
-void zufalls_sortieren_durchgang(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
+// costs less than a branch on outcomes that are mostly a coin toss. The two parts are
+// read as their difference (SortMisch_Paar_Differenzen for the spread): the left score
+// with its part is below the right one with its part where that difference is below the
+// right score minus the left one. The entry sinking through a pass is carried in registers.
+static_assert(2 * (std::max(MAX_SPIELER_PRO_TEAM, COMPI_TRAINING_MAX_LISTE) - 1) <= SORTMISCH_PAAR_UEBERHANG,
+              "a pass is read from its first cursor without wrapping");
+
+void zufalls_sortieren_durchgang(int* ordnung, int* fest, int n, const int8_t* differenz, SortMisch_Leser& z)
 {
+    if (n < 2) return;
+    const int8_t* d = differenz + z.cursor;
     int f = fest[0], o = ordnung[0];
     for (int i = 0; i < n - 1; ++i) {
         const int f2 = fest[i + 1], o2 = ordnung[i + 1];
-        const int links = f + z.zufall(-streuung, streuung);
-        const int rechts = f2 + z.zufall(-streuung, streuung);
-        const bool tauschen = links < rechts;
+        const bool tauschen = d[2 * i] < static_cast<int64_t>(f2) - f;
         fest[i] = tauschen ? f2 : f;
         ordnung[i] = tauschen ? o2 : o;
         f = tauschen ? f : f2;
@@ -83,21 +88,22 @@ void zufalls_sortieren_durchgang(int* ordnung, int* fest, int n, int streuung, S
     }
     fest[n - 1] = f;
     ordnung[n - 1] = o;
+    z.weiter(2 * (n - 1));
 }
 
-void zufalls_sortieren(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
+void zufalls_sortieren(int* ordnung, int* fest, int n, const int8_t* differenz, SortMisch_Leser& z)
 {
-    for (int durchgang = 0; durchgang < n - 1; ++durchgang) zufalls_sortieren_durchgang(ordnung, fest, n, streuung, z);
+    for (int durchgang = 0; durchgang < n - 1; ++durchgang) zufalls_sortieren_durchgang(ordnung, fest, n, differenz, z);
 }
 
 // The same sort where only the entry it puts first is read: the first place after the last
 // pass comes from the first two before it, those from the first three before the pass
 // before, and so on, so pass d compares only the first n - 1 - d pairs and passes over the
 // draws of the others. The rest of the list is left in no particular order.
-void zufalls_spitze(int* ordnung, int* fest, int n, int streuung, SortMisch_Leser& z)
+void zufalls_spitze(int* ordnung, int* fest, int n, const int8_t* differenz, SortMisch_Leser& z)
 {
     for (int durchgang = 0; durchgang < n - 1; ++durchgang) {
-        zufalls_sortieren_durchgang(ordnung, fest, n - durchgang, streuung, z);
+        zufalls_sortieren_durchgang(ordnung, fest, n - durchgang, differenz, z);
         z.weiter(2 * durchgang);
     }
 }
@@ -120,6 +126,8 @@ void liste_fuellen(Trainee& t)
     for (uint64_t m = t.trainierbar_maske; m; m &= m - 1) t.trainierbar[i++] = std::countr_zero(m);
 }
 
+constexpr int LISTEN_STREUUNG = 10;
+
 void liste_sortieren(Trainee& t)
 {
     liste_fuellen(t);
@@ -130,7 +138,7 @@ void liste_sortieren(Trainee& t)
     SortMisch_Leser z;
     z.cursor = t.zufall_ab;
     // Only the first attribute is trained.
-    zufalls_spitze(t.trainierbar, t.fest, t.trainierbar_anzahl, 10, z);
+    zufalls_spitze(t.trainierbar, t.fest, t.trainierbar_anzahl, SortMisch_Paar_Differenzen(LISTEN_STREUUNG), z);
     t.zufall_ab = -1;
 }
 
@@ -198,12 +206,13 @@ void trainees_sortieren(const Trainee (&t)[MAX_SPIELER_PRO_TEAM], int anzahl, in
         if (i < anzahl && fest[i] <= LEER_WERT + 2 * TRAINEE_STREUUNG) abstand = false;
     }
     SortMisch_Leser z;
+    const int8_t* differenz = SortMisch_Paar_Differenzen(TRAINEE_STREUUNG);
     if (!abstand || anzahl >= MAX_SPIELER_PRO_TEAM) {
-        zufalls_sortieren(ordnung, fest, MAX_SPIELER_PRO_TEAM, TRAINEE_STREUUNG, z);
+        zufalls_sortieren(ordnung, fest, MAX_SPIELER_PRO_TEAM, differenz, z);
     } else {
         const int leere = MAX_SPIELER_PRO_TEAM - std::max(anzahl, 1);
         for (int durchgang = 0; durchgang < MAX_SPIELER_PRO_TEAM - 1; ++durchgang) {
-            if (anzahl > 1) zufalls_sortieren_durchgang(ordnung, fest, anzahl, TRAINEE_STREUUNG, z);
+            zufalls_sortieren_durchgang(ordnung, fest, anzahl, differenz, z);
             z.weiter(2 * leere);
         }
     }

@@ -124,6 +124,41 @@ TEST(SortMisch, AReaderGivesTheDrawsAndTheCursorOfAsManyCalls)
     EXPECT_EQ(SortMisch_Get_Index(), 5990) << "the game's cursor moves only when it is handed back";
 }
 
+// The pair differences are the draws of the comparisons they stand for, from any cursor
+// (across the table's end too) and for every spread, also when more spreads are asked for
+// than are kept at once; and they follow the table when it is loaded, filled or set anew.
+TEST(SortMisch, PairDifferencesAreTheDrawsOfTheirComparisonsAndFollowTheTable)
+{
+    auto pruefen = [](const char* tabelle) {
+        SCOPED_TRACE(tabelle);
+        // Asked again while kept, then put out by others and worked out again.
+        for (const int s : {10, 15, 10, 15, 0, 1, 63, 10}) {
+            const int8_t* d = SortMisch_Paar_Differenzen(s);
+            ASSERT_NE(d, nullptr);
+            for (const int start : {0, 17, 5990, 5999}) {
+                SortMisch_Set_Index(start, 0);
+                for (int i = 0; i < SORTMISCH_PAAR_UEBERHANG / 2; ++i) {
+                    const int links = SortMisch_Zufall(-s, s);
+                    const int rechts = SortMisch_Zufall(-s, s);
+                    ASSERT_EQ(d[start + 2 * i], links - rechts) << "spread " << s << ", cursor " << start << " + " << 2 * i;
+                }
+            }
+        }
+    };
+    Table t(0, 0, 0);
+    ASSERT_EQ(t.load(), 1);
+    pruefen("loaded");
+    for (int32_t& v : t.block->table) v = (v * 31 + 7) % 32768;
+    ASSERT_EQ(t.load(), 1);
+    pruefen("another one loaded");
+    SortMisch_Neu_Fuellen();
+    pruefen("filled");
+    SortMisch_Test_Konstant(12345);
+    pruefen("constant");
+    EXPECT_EQ(SortMisch_Paar_Differenzen(-1), nullptr);
+    EXPECT_EQ(SortMisch_Paar_Differenzen(64), nullptr);
+}
+
 TEST(SortMisch, RndRules)
 {
     Table t(100, 0, 0);

@@ -192,6 +192,67 @@ KERN_KLONE void alpha_rows(const uint16_t* s, uint16_t* d, const uint8_t* a, uin
     }
 }
 
+// A glyph's coverage over the target: below 3 the target stays, from 240 the colour
+// covers it, between them the alpha formula at weight 255 mixes the colour in. Rows go
+// sixteen pixels, then eight, per step in the lanes above (the same products, so the
+// same results), the rest of a row one by one: glyphs are mostly narrower than sixteen.
+typedef uint16_t v8h __attribute__((vector_size(16)));
+typedef uint8_t v8b __attribute__((vector_size(8)));
+
+template <class F, class VH, class VB>
+__attribute__((always_inline)) inline void glyph_lanes(const uint8_t* c, uint16_t* d, uint16_t colour)
+{
+    VB c8;
+    std::memcpy(&c8, c, sizeof c8);
+    // Lanes that all keep the target (coverage below 3) leave it as it is: a glyph's
+    // cell is mostly such background.
+    const VB zeichnen = (VB)(c8 > 2);
+    uint64_t teile[sizeof(VB) / 8];
+    std::memcpy(teile, &zeichnen, sizeof teile);
+    uint64_t irgendein = 0;
+    for (uint64_t t : teile) irgendein |= t;
+    if (!irgendein) return;
+    VH dv;
+    std::memcpy(&dv, d, sizeof dv);
+    const VH av = __builtin_convertvector(c8, VH);
+    const VH wa = 255 - av;
+    const VH cv = VH{} + colour;
+    const VH r8 = (((cv >> (F::RS - 3)) & 0xF8) * av >> 8) + (((dv >> (F::RS - 3)) & 0xF8) * wa >> 8);
+    const VH g8 = (((cv >> (5 - F::GW)) & (F::GW == 2 ? 0xFC : 0xF8)) * av >> 8) +
+                  (((dv >> (5 - F::GW)) & (F::GW == 2 ? 0xFC : 0xF8)) * wa >> 8);
+    const VH b8 = (((cv << 3) & 0xF8) * av >> 8) + (((dv << 3) & 0xF8) * wa >> 8);
+    const VH out = ((r8 >> 3) << F::RS) | ((g8 >> F::GW) << 5) | (b8 >> 3);
+    const VH keep = (VH)(av < 3);
+    const VH voll = (VH)(av >= 240);
+    const VH res = (dv & keep) | (cv & voll) | (out & ~(keep | voll));
+    std::memcpy(d, &res, sizeof res);
+}
+
+template <class F>
+KERN_KLONE void glyph_rows(const uint8_t* c, uint16_t* d, uint16_t colour, int w, int h, int sstride, int dstride)
+{
+    for (int y = 0; y < h; ++y, c += sstride, d += dstride) {
+        int x = 0;
+        for (; x + 16 <= w; x += 16) glyph_lanes<F, v16u, v8u>(c + x, d + x, colour);
+        if (x + 8 <= w) {
+            glyph_lanes<F, v8h, v8b>(c + x, d + x, colour);
+            x += 8;
+        }
+        for (; x < w; ++x) {
+            const uint8_t k = c[x];
+            if (k < 3) continue;
+            d[x] = k >= 240 ? colour : blend<F, 255>(colour, d[x], k);
+        }
+    }
+}
+
+template <class F> int glyph(BLIT_KERN_ARGS(uint8_t), uint16_t colour)
+{
+    glyph_rows<F>(src + static_cast<ptrdiff_t>(sy) * sstride + sx, dst + static_cast<ptrdiff_t>(ty) * dstride + tx,
+                  colour, w, h, sstride, dstride);
+    return 1;
+}
+
 template <class F, unsigned W, bool KEY0 = false> int alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* alpha)
 {
     alpha_rows<F, W, KEY0, false>(src + static_cast<ptrdiff_t>(sy) * sstride + sx,
@@ -211,15 +272,6 @@ template <class F> int mask_alpha(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask,
     each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [&](uint16_t s, uint16_t d, size_t i) {
         unsigned a = alpha[i];
         return (a && mask_bit(mask, i)) ? blend<F, 255>(s, d, a) : d;
-    });
-    return 1;
-}
-template <class F> int glyph(BLIT_KERN_ARGS(uint8_t), uint16_t colour)
-{
-    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride, [&](uint8_t c, uint16_t d, size_t) {
-        if (c < 3) return d;
-        if (c >= 240) return colour;
-        return blend<F, 255>(colour, d, c);
     });
     return 1;
 }

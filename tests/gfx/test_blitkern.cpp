@@ -184,6 +184,41 @@ TEST(BlitKern, AlphaAndCoverageFormulas)
     }
 }
 
+TEST(BlitKern, GlyphRowsOfEveryWidth)
+{
+    // Glyph rows go in steps of sixteen and eight pixels and the rest one by one: every
+    // width from 1 to 40 over every coverage value, at an odd offset in both buffers,
+    // against the formula; the pixels right of the row must stay.
+    constexpr int H = 3, SW = 48, TW = 50, SX = 3, TX = 5;
+    for (const Fmt& f : {F565, F555}) {
+        const bool is565 = f.depth == 16;
+        const uint16_t k = static_cast<uint16_t>(0x9E37 & f.mask());
+        Lcg rnd;
+        for (int w = 1; w <= 40; ++w) {
+            for (int start = 0; start < 256; start += w * H) {
+                std::vector<uint8_t> cov(SW * H);
+                std::vector<uint16_t> dst(TW * H);
+                for (auto& c : cov) c = static_cast<uint8_t>(rnd.next());
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < w; ++x) cov[y * SW + SX + x] = static_cast<uint8_t>(start + y * w + x);
+                for (auto& p : dst) p = static_cast<uint16_t>(rnd.next()) & f.mask();
+                std::vector<uint16_t> out = dst;
+                (is565 ? Blit_Glyph565 : Blit_Glyph555)(cov.data(), SX, 0, w, H, SW, out.data(), TX, 0, TW, k);
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < TW; ++x) {
+                        const uint16_t d = dst[y * TW + x];
+                        uint16_t want = d;
+                        if (x >= TX && x < TX + w) {
+                            const int c = cov[y * SW + SX + x - TX];
+                            want = c <= 2 ? d : c >= 240 ? k : ref_alpha(f, k, d, c, 255);
+                        }
+                        ASSERT_EQ(out[y * TW + x], want) << "width " << w << " at " << x << "," << y << " depth " << f.depth;
+                    }
+            }
+        }
+    }
+}
+
 TEST(BlitKern, EdgeValues)
 {
     // Tint to colour 0 at level 0: every pixel becomes 1, never the transparent 0.

@@ -56,7 +56,6 @@ int ungeloescht_muster = -1;
 // Links a new element right after the point, which must be the head or one of its
 // elements. The loaders keep the point at the element inserted last, so loading n
 // elements costs n steps.
-
 Liste_Element* insert_after(Liste_Element* point, const void* data, int length, int key, bool loeschen = true)
 {
     if (length < 0) {

@@ -162,7 +162,7 @@ void Wettbewerb_Tabellen_Berechnen(Wettbewerb_Struktur* w)
     Tabelle_Ptr t = tabelle_oder_ende();
     if (!t) return;
     liga_tabelle(w, t.get());
-    if (Msg_Debug_Aktiv()) Msg_Debug("\nTabelle %s, %d.Spieltag\n", w->name, w->spieltag + 1);
+    Msg_Debug("\nTabelle %s, %d.Spieltag\n", w->name, w->spieltag + 1);
     tabelle_loggen(*t);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/netzmodus.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstdlib>
@@ -738,16 +739,50 @@ int Autoaufstellung_Hat_Attribut(int attribut, const Autoaufstellung_Eintrag* ei
     return 0;
 }
 
-void Autoaufstellung_Zaehle_Sonderattribute(const Autoaufstellung_Eintrag* eintrag, int* zaehler)
+namespace {
+
+// The attributes an entry has where Autoaufstellung_Hat_Attribut looks for them (its first
+// hat_anzahl, at most 18), one bit each; an entry holding a number beyond the bits is
+// asked by that look itself.
+struct Hat_Bits {
+    const Autoaufstellung_Eintrag& e;
+    uint64_t bits = 0;
+    bool gilt = true;
+
+    explicit Hat_Bits(const Autoaufstellung_Eintrag& eintrag) : e(eintrag)
+    {
+        for (int i = 0; i < e.hat_anzahl && i < 18; ++i) {
+            const int a = e.hat[i];
+            if (a < 0 || a >= 64) {
+                gilt = false;
+                return;
+            }
+            bits |= uint64_t{1} << a;
+        }
+    }
+    bool hat(int a) const
+    {
+        if (!gilt) return Autoaufstellung_Hat_Attribut(a, &e) != 0;
+        return a >= 0 && a < 64 && ((bits >> a) & 1u);
+    }
+};
+
+// For each attribute, the one whose having makes it worthless for activation (-1: none).
+constexpr auto AUSGESCHLOSSEN_DURCH = [] {
+    std::array<int, 64> t{};
+    t.fill(-1);
+    for (const auto& paar : AUSSCHLUSS) t[static_cast<size_t>(paar[1])] = paar[0];
+    return t;
+}();
+
+void sonderattribute_zaehlen(const Hat_Bits& hat, int* zaehler)
 {
-    if (!eintrag || !zaehler) return;
     for (int i = 0; i < 3; ++i)
-        if (Autoaufstellung_Hat_Attribut(SONDER[i], eintrag)) ++zaehler[i];
+        if (hat.hat(SONDER[i])) ++zaehler[i];
 }
 
-void Autoaufstellung_Attribute_Ordnen(Autoaufstellung_Eintrag* eintrag, int modus, int f26, int f27, int f28)
+void attribute_ordnen(Autoaufstellung_Eintrag* eintrag, const Hat_Bits& hat, int modus, int f26, int f27, int f28)
 {
-    if (!eintrag || eintrag->spieler < 0) return;
     int* feld = modus == 1 ? eintrag->hat : eintrag->negativ;
     const int n = std::min(modus == 1 ? eintrag->hat_anzahl : eintrag->negativ_anzahl, modus == 1 ? 18 : 3);
     int gewicht[18] = {};
@@ -763,8 +798,10 @@ void Autoaufstellung_Attribute_Ordnen(Autoaufstellung_Eintrag* eintrag, int modu
         gewicht[i] = (klasse + 1) * pos;
         for (int s = 0; s < 3; ++s)
             if (a == SONDER[s] && flag[s]) gewicht[i] = 0;
-        for (const auto& paar : AUSSCHLUSS)
-            if (a == paar[1] && Autoaufstellung_Hat_Attribut(paar[0], eintrag)) gewicht[i] = 0;
+        if (a >= 0 && a < 64) {
+            const int durch = AUSGESCHLOSSEN_DURCH[static_cast<size_t>(a)];
+            if (durch >= 0 && hat.hat(durch)) gewicht[i] = 0;
+        }
     }
     // By weight, heaviest first, equal weights in their order: an insertion sort moving an
     // attribute only before a strictly lighter one.
@@ -780,21 +817,47 @@ void Autoaufstellung_Attribute_Ordnen(Autoaufstellung_Eintrag* eintrag, int modu
     }
 }
 
+} // namespace
+
+void Autoaufstellung_Zaehle_Sonderattribute(const Autoaufstellung_Eintrag* eintrag, int* zaehler)
+{
+    if (!eintrag || !zaehler) return;
+    sonderattribute_zaehlen(Hat_Bits(*eintrag), zaehler);
+}
+
+void Autoaufstellung_Attribute_Ordnen(Autoaufstellung_Eintrag* eintrag, int modus, int f26, int f27, int f28)
+{
+    if (!eintrag || eintrag->spieler < 0) return;
+    attribute_ordnen(eintrag, Hat_Bits(*eintrag), modus, f26, f27, f28);
+}
+
 void Autoaufstellung_Aktiviere_Attribute(const Autoaufstellung_Eintrag* eintrag)
 {
     if (!eintrag || eintrag->spieler < 0) return;
     if (eintrag->hat_anzahl <= 0 && eintrag->negativ_anzahl <= 0) return;
+    const int p = eintrag->spieler;
+    // Whether a write within an attribute's bounds is a plain store into the player's record
+    // is the same for each of his attributes: it is asked once, and a store so taken goes
+    // straight into the record; any other write goes through the accessor.
+    static_assert(GLOBAL_MAX_ATTRIBUTE <= SPIELER_ATTRIBUT_ANZAHL);
+    int16_t* const staende =
+        Spieler_Lesbarer_Datensatz(p) && !Netzwerk_Ist_Client() ? Spieler_Struktur_Array[p].attribute : nullptr;
+    const auto setzen = [p, staende](int a, int wert) {
+        const spieler_intern::Grenze g = spieler_intern::grenzen.g[a];
+        if (staende && wert >= g.min && wert <= g.max) staende[a] = static_cast<int16_t>(wert);
+        else Spieler_Wert(a, p, wert, WRITE);
+    };
     const int n = std::min(eintrag->hat_anzahl, 18);
     for (int i = 0; i < n; ++i) {
         const int a = eintrag->hat[i];
         if (a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) continue;
-        Spieler_Wert(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte, WRITE);
+        setzen(a, Attribut_Definition[a].noetige_punkte);
     }
     const int aktiv = std::min(n, ATTRIBUT_MAX_AKTIV - eintrag->negativ_anzahl);
     for (int i = 0; i < aktiv; ++i) {
         const int a = eintrag->hat[i];
         if (a < 0 || a >= GLOBAL_MAX_ATTRIBUTE) continue;
-        Spieler_Wert(a, eintrag->spieler, Attribut_Definition[a].noetige_punkte + 1, WRITE);
+        setzen(a, Attribut_Definition[a].noetige_punkte + 1);
     }
 }
 
@@ -834,14 +897,17 @@ int Autoaufstellung_Bauen(int team)
     const int kader_anzahl = kader_einmal(team, kader_liste);
     Attribut_Schwellen schwellen;
     Attribute_Schwellen_Lesen(&schwellen);
+    // The squad split by type in one pass, each list in the squad's order: forwards,
+    // midfielders, defenders, goalkeepers.
+    int nach_art[4][MAX_SPIELER_PRO_TEAM];
+    int art_anzahl[4] = {};
+    for (int i = 0; i < kader_anzahl; ++i) {
+        const int art = Spieler_Wert(SP_ART, kader_liste[i], 0, READ);
+        if (art >= 0 && art <= 3) nach_art[3 - art][art_anzahl[3 - art]++] = kader_liste[i];
+    }
     for (int k = 0; k < 4; ++k) {
         if (kader_anzahl >= 0) {
-            int spieler[MAX_SPIELER_PRO_TEAM];
-            int n = 0;
-            const int art = 3 - k; // forwards, midfielders, defenders, goalkeepers
-            for (int i = 0; i < kader_anzahl; ++i)
-                if (Spieler_Wert(SP_ART, kader_liste[i], 0, READ) == art) spieler[n++] = kader_liste[i];
-            listen.anzahl[k] = eintraege_fuellen(listen.liste[k], AUTO_LISTE, spieler, n, &schwellen);
+            listen.anzahl[k] = eintraege_fuellen(listen.liste[k], AUTO_LISTE, nach_art[k], art_anzahl[k], &schwellen);
         } else {
             listen.anzahl[k] = Autoaufstellung_Sammle_Spieler(team, listen.liste[k], AUTO_LISTE, k + 1);
         }
@@ -851,10 +917,11 @@ int Autoaufstellung_Bauen(int team)
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < listen.anzahl[k]; ++i) {
             Autoaufstellung_Eintrag& e = listen.liste[k][i];
-            Autoaufstellung_Zaehle_Sonderattribute(&e, zaehler);
+            const Hat_Bits hat(e);
+            sonderattribute_zaehlen(hat, zaehler);
             for (int s = 0; s < 3; ++s)
                 if (zaehler[s] > 2) flag[s] = 1;
-            Autoaufstellung_Attribute_Ordnen(&e, 1, flag[0], flag[1], flag[2]);
+            if (e.spieler >= 0) attribute_ordnen(&e, hat, 1, flag[0], flag[1], flag[2]);
             Spieler_Wert(SP_STATUS, e.spieler,
                          static_cast<int>(SP_STATUS_STARTELF | SP_STATUS_BANK | SP_STATUS_SONDERROLLE), CLR_FLAG);
         }

@@ -302,6 +302,58 @@ TEST_F(Auto_Test, AttributeOrderWeighsClassAndPositionAndDropsExcludedOnes)
     EXPECT_EQ(e.hat[0], 10);
 }
 
+// Activating an entry's attributes stores each state straight into the record where the
+// accessor would store it: the states must come out as written one by one through it, for
+// thresholds within and beyond an attribute's bounds, numbers that are no attribute and
+// an attribute listed twice.
+TEST_F(Auto_Test, ActivatedStatesAreThoseTheAccessorWrites)
+{
+    struct Fall {
+        std::vector<int> hat;
+        int negativ_anzahl;
+        std::vector<std::pair<int, int>> schwellen; // attribute, threshold
+    };
+    const Fall faelle[] = {
+        {{3, 4, 5}, 0, {}},
+        {{3, 4, 5, 6}, 2, {}},
+        {{3, 4}, 3, {}},
+        {{}, 1, {}},
+        {{7, -1, 60, 8}, 0, {}},
+        {{9, 9, 11}, 1, {}},
+        {{3, 4, 5}, 0, {{4, 10000}, {5, -2}, {3, -1}}},
+        {{12, 13, 14, 16}, 1, {{13, 9999}, {14, 30000}}},
+    };
+    const int a_spieler = erster(1), b_spieler = erster(1) + 1;
+    spieler(a_spieler, 2, 6000);
+    spieler(b_spieler, 2, 6000);
+    for (const Fall& f : faelle) {
+        for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) Attribut_Definition[a].noetige_punkte = SCHWELLE;
+        for (auto [a, t] : f.schwellen) Attribut_Definition[a].noetige_punkte = t;
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
+            Spieler_Struktur_Array[a_spieler].attribute[a] = Spieler_Struktur_Array[b_spieler].attribute[a] =
+                static_cast<int16_t>(a % 7);
+        Autoaufstellung_Eintrag e{};
+        e.spieler = a_spieler;
+        e.hat_anzahl = static_cast<int>(f.hat.size());
+        std::copy(f.hat.begin(), f.hat.end(), e.hat);
+        e.negativ_anzahl = f.negativ_anzahl;
+        Autoaufstellung_Aktiviere_Attribute(&e);
+        // The same through the accessor: every one learned, then the first the negatives
+        // leave room for active.
+        const int aktiv = std::min(e.hat_anzahl, ATTRIBUT_MAX_AKTIV - e.negativ_anzahl);
+        for (int stufe = 0; stufe < 2; ++stufe)
+            for (int i = 0; i < (stufe == 0 ? e.hat_anzahl : aktiv); ++i) {
+                const int a = e.hat[i];
+                if (a >= 0 && a < GLOBAL_MAX_ATTRIBUTE)
+                    Spieler_Wert(a, b_spieler, Attribut_Definition[a].noetige_punkte + stufe, WRITE);
+            }
+        for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
+            EXPECT_EQ(Spieler_Struktur_Array[a_spieler].attribute[a], Spieler_Struktur_Array[b_spieler].attribute[a])
+                << "attribute " << a << ", case with " << f.hat.size() << " attributes and " << f.negativ_anzahl
+                << " negatives";
+    }
+}
+
 TEST_F(Auto_Test, ShapesOfTheActiveFormationAndTheBalancedOne)
 {
     volle_mannschaft();

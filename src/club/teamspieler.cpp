@@ -15,6 +15,7 @@
 #include "platform/w32_memory.h"
 #include "season/season.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -185,9 +186,34 @@ int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter)
     const Spieler_Struktur* const strukturen = Spieler_Struktur_Array;
     const Spieler_Fix* const fixe = Spieler_Fix_Array;
     const int lesbar = strukturen && fixe && Spieler_Client_Egal_Array ? Spieler_Anzahl : 0;
-    // The whole list, as most callers ask for it: the records of the players within them are
-    // left unread (the accessor is still asked for the others, as it logs them).
-    if (!typen && !nach_status) {
+    // With room for every entry, as the callers mostly give, and every entry a player within
+    // the records, as a list nearly always holds (one look over it tells), each player is
+    // stored as he stands or as his record passes him, without a check for the others.
+    bool alle_lesbar = plaetze >= bis;
+    if (alle_lesbar) {
+        const int grenze = std::max(lesbar, 0);
+        int ausserhalb = 0;
+        for (int i = 0; i < bis; ++i) ausserhalb |= static_cast<int>(liste[i] < 0) | static_cast<int>(liste[i] >= grenze);
+        alle_lesbar = ausserhalb == 0;
+    }
+    if (alle_lesbar && !typen && !nach_status) {
+        if (bis > 0) std::copy(liste, liste + bis, feld);
+        gespeichert = gefunden = std::max(bis, 0);
+    } else if (alle_lesbar) {
+        for (int i = 0; i < bis; ++i) {
+            const int p = liste[i];
+            if (typen) {
+                const int art = fixe[p].art;
+                if (art < 0 || art > 3 || !(typen & (1 << art))) continue;
+            }
+            const uint32_t k = strukturen[p].status;
+            if ((gesucht && !(k & gesucht)) || (k & ausgeschlossen)) continue;
+            feld[gespeichert++] = p;
+        }
+        gefunden = gespeichert;
+    } else if (!typen && !nach_status) {
+        // The whole list, as most callers ask for it: the records of the players within them
+        // are left unread (the accessor is still asked for the others, as it logs them).
         for (int i = 0; i < bis; ++i) {
             const int p = liste[i];
             if (p < 0) {

@@ -9,6 +9,7 @@
 #include "season/spiele.h"
 #include "season/spiele_test.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,36 @@ TEST_F(Liste_Test, FiltersOfTheTeamList)
     Team_Spielerlisten[1][3] = -7;
     EXPECT_EQ(Teamspieler_Ins_Array(1, feld, 20, 0), 17);
     EXPECT_EQ(Team_Spielerlisten[1][3], -1);
+}
+
+// A list with room for every entry whose players all have records is walked without the
+// checks for others: it must answer as the walk entry by entry (which a place short of
+// the list's length takes), the same count and the same players in order, for each filter.
+TEST_F(Liste_Test, AListWithRoomForAllAnswersAsTheWalkEntryByEntry)
+{
+    verein_18();
+    const int b = erster(1);
+    Spieler_Struktur_Array[b + 4].status |= SP_STATUS_SCOUT;
+    Spieler_Struktur_Array[b + 15].status |= SP_STATUS_SCOUT;
+    const int filter[] = {0,
+                          static_cast<int>(SP_STATUS_STARTELF),
+                          static_cast<int>(SP_STATUS_BANK),
+                          TS_FILTER_OHNE_KADER,
+                          TS_FILTER_OHNE_SCOUTS,
+                          TS_FILTER_ABWEHR | TS_FILTER_MITTELFELD,
+                          TS_FILTER_STURM,
+                          static_cast<int>(SP_STATUS_STARTELF) | TS_FILTER_TORWART,
+                          TS_FILTER_OHNE_KADER | TS_FILTER_OHNE_SCOUTS | TS_FILTER_ABWEHR};
+    for (int f : filter) {
+        int voll[20], einzeln[17];
+        std::fill(std::begin(voll), std::end(voll), -9);
+        std::fill(std::begin(einzeln), std::end(einzeln), -9);
+        const int n = Teamspieler_Ins_Array(1, voll, 20, f);
+        EXPECT_EQ(Teamspieler_Ins_Array(1, einzeln, 17, f), n) << "filter " << f;
+        EXPECT_EQ(Teamspieler_Ins_Array(1, nullptr, -1, f), n) << "filter " << f;
+        for (int i = 0; i < std::min(n, 17); ++i) EXPECT_EQ(voll[i], einzeln[i]) << "filter " << f << ", place " << i;
+        for (int i = n; i < 20; ++i) EXPECT_EQ(voll[i], -9) << "filter " << f << ", place " << i;
+    }
 }
 
 // A number in a club's list beyond the player count is nobody: read through the accessor,

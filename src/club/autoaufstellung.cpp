@@ -632,6 +632,9 @@ struct Kader {
     bool halter_gilt = false;
     int hoechster = -1;
     uint32_t halter[32];
+    // Each entry by its player's number modulo 64: the entry, -1 where no number falls,
+    // -2 where several entries do (a player is then looked for along the squad).
+    int8_t stelle[64];
 
     explicit Kader(int team) { lesen(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0)); }
     // The squad as Teamspieler_Ins_Array listed it unfiltered into liste (n its answer).
@@ -645,6 +648,12 @@ struct Kader {
     {
         anzahl = std::clamp(n, 0, MAX_SPIELER_PRO_TEAM);
         for (int i = 0; i < anzahl; ++i) platz[i] = Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler[i], 0, READ);
+        static_assert(MAX_SPIELER_PRO_TEAM <= 127);
+        std::fill(std::begin(stelle), std::end(stelle), int8_t{-1});
+        for (int i = 0; i < anzahl; ++i) {
+            int8_t& s = stelle[spieler[i] & 63];
+            s = s == -1 ? static_cast<int8_t>(i) : int8_t{-2};
+        }
         int unten = 0;
         Spieler_Wert_Min_Max(SP_AUFSTELLUNGSPLATZ, &unten, &hoechster);
         halter_gilt = unten == 0 && hoechster >= 0 && hoechster < 32 && !Netzwerk_Ist_Client();
@@ -674,6 +683,17 @@ struct Kader {
             if (spieler[i] == p) platz[i] = gelesen;
     }
 
+    // The first entry of the player, anzahl when he is not in the squad.
+    int eintrag_von(int p) const
+    {
+        const int s = stelle[p & 63];
+        if (s >= 0) return spieler[s] == p ? s : anzahl;
+        if (s == -1) return anzahl;
+        int i = 0;
+        while (i < anzahl && spieler[i] != p) ++i;
+        return i;
+    }
+
     // Entry i's player takes the slot (within the bounds, the holders known).
     void versetzen(int i, int wert)
     {
@@ -691,8 +711,7 @@ struct Kader {
 void platz_tauschen(Kader& kader, int spieler, int platz)
 {
     if (kader.halter_gilt && platz >= 0 && platz <= kader.hoechster) {
-        int selbst = 0;
-        while (selbst < kader.anzahl && kader.spieler[selbst] != spieler) ++selbst;
+        const int selbst = kader.eintrag_von(spieler);
         if (selbst < kader.anzahl) {
             const int alt = kader.platz[selbst];
             if (const uint32_t andere = kader.halter[platz] & ~(1u << selbst))

@@ -473,15 +473,16 @@ TEST_F(Auto_Test, MixedSquadsBuildTheRecordedShapes)
 // Each player of the chosen shape takes his place in turn, and the first of the squad who
 // held it gets the player's old one (clamped into the slots' bounds when it lay outside):
 // from slots in order, reversed, shared by several players and out of bounds, and with a
-// player listed twice. Two players of no type stay out of every shape and keep what the
-// swaps leave them. Then the first eleven in slot order (equal slots in the list's order)
-// take the formation's cells.
+// player listed twice, and with players whose numbers lie 64 and 128 apart. Two players
+// of no type stay out of every shape and keep what the swaps leave them. Then the first
+// eleven in slot order (equal slots in the list's order) take the formation's cells.
 TEST_F(Auto_Test, HandingOutAPlaceSwapsWithItsFirstHolder)
 {
     struct Fall {
         const char* name;
         int (*platz)(int i);
         bool doppelt;
+        bool weit = false;
     };
     const Fall faelle[] = {
         {"in order", [](int i) { return i; }, false},
@@ -490,10 +491,18 @@ TEST_F(Auto_Test, HandingOutAPlaceSwapsWithItsFirstHolder)
         {"scattered", [](int i) { return (i * 7 + 3) % 20; }, false},
         {"out of bounds", [](int i) { return i % 4 == 0 ? -1 : i % 4 == 1 ? 25 : i % 4 == 2 ? 127 - i : i; }, false},
         {"listed twice", [](int i) { return 19 - i; }, true},
+        {"numbers 64 apart", [](int i) { return 19 - i; }, false, true},
+        {"numbers 64 apart, scattered", [](int i) { return (i * 7 + 3) % 20; }, false, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         volle_mannschaft();
+        if (f.weit)
+            for (int j : {9, 15, 16}) {
+                const int q = p[static_cast<size_t>(j - 7)] - 64 * (j % 2 + 1);
+                spieler(q, art(p[static_cast<size_t>(j)]), R * 1000);
+                Team_Spielerlisten[1][j] = p[static_cast<size_t>(j)] = q;
+            }
         Spieler_Fix_Array[p[3]].art = Spieler_Fix_Array[p[12]].art = 4;
         std::map<int, int> erwartet;
         for (size_t i = 0; i < p.size(); ++i) {

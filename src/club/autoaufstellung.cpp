@@ -182,8 +182,9 @@ namespace {
 int eintraege_fuellen(Autoaufstellung_Eintrag* liste, int max, const int* spieler, int n,
                       const Attribut_Schwellen* schwellen = nullptr)
 {
-    std::fill(liste, liste + max, LEER);
     n = std::clamp(n, 0, std::min(max, MAX_SPIELER_PRO_TEAM));
+    // Each entry of a player is written whole below; only the places after them are emptied.
+    std::fill(liste + n, liste + max, LEER);
     for (int i = 0; i < n; ++i) {
         Autoaufstellung_Eintrag& e = liste[i];
         e.spieler = spieler[i];

@@ -138,7 +138,7 @@ struct Wechsel {
 
 // A shape's changes in the order forwards, midfielders, defenders, goalkeepers are looked
 // at (a later change to the same list writes over an earlier one); their number.
-int wechsel_von(const int* form, const int* aktiv, Wechsel* w)
+[[gnu::always_inline]] inline int wechsel_von(const int* form, const int* aktiv, Wechsel* w)
 {
     int n = 0;
     int d = form[0] - aktiv[0];

@@ -461,7 +461,10 @@ namespace {
 // The two steps of an object in a frame. The frame's loop over the objects plays them
 // in place; StepAnim and StepMove are the same steps for one object.
 // The animation step is false when the phase only ran on in time: then nothing else changed.
-[[gnu::always_inline]] inline bool anim_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
+// uhr_abgelaufen: the stamina clock has run out this frame (nothing in the frame's loop
+// winds it, so it is read once per frame).
+[[gnu::always_inline]] inline bool anim_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt,
+                                                bool uhr_abgelaufen)
 {
     float zeit = ob->anim_zeit - static_cast<float>(dt);
     ob->anim_zeit = zeit;
@@ -469,7 +472,7 @@ namespace {
     // Only the end of the instruction moves the ring on, and it leaves the loop: the
     // instruction and the stamina clock stay the same for every phase stepped here.
     Anweisung& a = aktuell(*ob);
-    const bool kondition_faellig = i < SPIELFELD_SPIELER && d->kondition_takt <= 0.0f;
+    const bool kondition_faellig = i < SPIELFELD_SPIELER && uhr_abgelaufen;
     // A phase lasts at least a few microseconds; a broken duration must not hold the frame.
     for (int runde = 0; zeit < 0.0f && runde < 1000; ++runde) {
         int c = a.anim_phase + a.phasenschritt;
@@ -499,9 +502,10 @@ namespace {
     return true;
 }
 
-[[gnu::always_inline]] inline void bewegungs_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt, int ist_ball)
+// a is the object's current instruction; nothing in the step moves the ring on.
+[[gnu::always_inline]] inline void bewegungs_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, Anweisung& a,
+                                                     int dt, int ist_ball)
 {
-    Anweisung& a = aktuell(*ob);
     const float alt_x = ob->x, alt_y = ob->y, alt_z = ob->z;
     const float zeit = static_cast<float>(dt);
     if (ist_ball) Spielfeld_Ball_Bremsen(d, ob, &a, dt);
@@ -583,7 +587,7 @@ namespace {
 
     if (ist_ball) Spielfeld_Ball_Regeln(d, ob, &a, alt_x, alt_y, alt_z, dt);
 
-    Anweisung& r = aktuell(*ob);
+    Anweisung& r = a;
     if (ob->vx + ob->vy + r.steig_tempo + ob->z + r.ziel_z == 0.0f) {
         r.tempo = 0.0f;
         const bool endlos = r.wiederholungen == -1;
@@ -606,9 +610,10 @@ namespace {
 }
 
 // An object with nothing to play stands: it recovers, and it takes its standing picture.
-void ruhen(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, float ergebnis)
+[[gnu::always_inline]] inline void ruhen(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, float ergebnis,
+                                         bool uhr_abgelaufen)
 {
-    if (d->kondition_takt <= 0.0f && i < SPIELFELD_SPIELER && d->spieler[i].status == SF_STATUS_FELD) {
+    if (uhr_abgelaufen && i < SPIELFELD_SPIELER && d->spieler[i].status == SF_STATUS_FELD) {
         Spielfeld_Spieler& e = d->spieler[i];
         e.kondition += static_cast<int>(ergebnis * 18.0f);
         if (e.kondition > 10000) e.kondition = 10000;
@@ -637,66 +642,83 @@ void ruhen(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, float ergebnis)
     a.anim_phase = 0;
 }
 
+// One object's frame: its bars run down, a decision it asked for is taken, then its
+// animation step and its motion step, then its reaction time runs on.
+[[gnu::always_inline]] inline void objekt_frame(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, float ergebnis,
+                                                bool uhr_abgelaufen, bool& bewegt, bool& beansprucht)
+{
+    if (!ob.aktiv) return;
+    // The bars run down by a frame; most objects have none, and a bar of +0 would
+    // come out of the count as it went in.
+    if (std::bit_cast<uint32_t>(ob.sperre_a) | std::bit_cast<uint32_t>(ob.sperre_b)) {
+        ob.sperre_a = ob.sperre_a > 30.0f ? ob.sperre_a - 30.0f : 0.0f;
+        ob.sperre_b = ob.sperre_b > 30.0f ? ob.sperre_b - 30.0f : 0.0f;
+    }
+    if (i < SPIELFELD_SPIELER && ob.am_ball && d->spieler[i].status == SF_STATUS_FELD) beansprucht = true;
+    if (ob.entscheiden) {
+        Spielfeld_Entscheidung(d, i);
+        bewegt = true;
+    }
+    if (d->ball_traeger == i) d->ball_traeger = -1;
+    // The current instruction; only the end of one in the animation step moves the
+    // ring on (standing still keeps it).
+    Anweisung* a = &ob.anweisungen[ob.slot & 3];
+    if (a->phasendauer != 0.0f) {
+        if (anim_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT, uhr_abgelaufen)) a = &ob.anweisungen[ob.slot & 3];
+        if (Spielfeld_Animation_Traegt_Ball(a->animation, a->anim_phase) && !ob.ohne_ball_link)
+            d->ball_traeger = static_cast<int8_t>(i);
+        bewegt = true;
+    } else {
+        ruhen(d, i, ob, ergebnis, uhr_abgelaufen);
+    }
+    if (a->tempo != 0.0f || a->steig_tempo != 0.0f) {
+        bewegungs_schritt(d, i, &ob, *a, SPIELFELD_OBJEKT_SCHRITT, i == OBJ_BALL);
+        bewegt = true;
+    }
+    if (ob.reaktion != 0.0f) {
+        const float grenze = i == d->ball_empfaenger ? 0.7f : 1.0f;
+        if (ob.reaktion > grenze) {
+            ob.reaktion = 0.0f;
+            ob.entscheiden = 1;
+        } else {
+            ob.reaktion += static_cast<float>(SPIELFELD_OBJEKT_SCHRITT) / 1000.0f;
+        }
+    }
+}
+
+// The objects VON..BIS-1 in turn. Each run of numbers holds one kind of object (players,
+// officials, the ball, the fixtures), so the tests for the kind are settled at compile time.
+template <int VON, int BIS>
+[[gnu::always_inline]] inline void objekte_frame(Spielfeld_Daten* d, float ergebnis, bool uhr_abgelaufen, bool& bewegt,
+                                                 bool& beansprucht)
+{
+    for (int i = VON; i < BIS; ++i) objekt_frame(d, i, d->objekt[i], ergebnis, uhr_abgelaufen, bewegt, beansprucht);
+}
+
 } // namespace
 
 void StepAnim(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
 {
     if (!d || !ob || i < 0 || i >= SPIELFELD_OBJEKTE) return;
-    anim_schritt(d, i, ob, dt);
+    anim_schritt(d, i, ob, dt, d->kondition_takt <= 0.0f);
 }
 
 void StepMove(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt, int ist_ball)
 {
     if (!d || !ob || i < 0 || i >= SPIELFELD_OBJEKTE) return;
-    bewegungs_schritt(d, i, ob, dt, ist_ball);
+    bewegungs_schritt(d, i, ob, aktuell(*ob), dt, ist_ball);
 }
 
 bool Spielfeld_Objekte_Bewegen(Spielfeld_Daten* d, float ergebnis)
 {
     const int phase_vorher = d->phase;
     d->kondition_takt -= d->phase == PHASE_SPIEL ? 1.0f : 0.1f;
+    const bool uhr_abgelaufen = d->kondition_takt <= 0.0f;
     bool bewegt = false, beansprucht = false;
-    Spielfeld_Objekt* naechstes = d->objekt;
-    for (int i = 0; i < SPIELFELD_OBJEKTE; ++i) {
-        Spielfeld_Objekt& ob = *naechstes++;
-        if (!ob.aktiv) continue;
-        // The bars run down by a frame; most objects have none, and a bar of +0 would
-        // come out of the count as it went in.
-        if (std::bit_cast<uint32_t>(ob.sperre_a) | std::bit_cast<uint32_t>(ob.sperre_b)) {
-            ob.sperre_a = ob.sperre_a > 30.0f ? ob.sperre_a - 30.0f : 0.0f;
-            ob.sperre_b = ob.sperre_b > 30.0f ? ob.sperre_b - 30.0f : 0.0f;
-        }
-        if (i < SPIELFELD_SPIELER && ob.am_ball && d->spieler[i].status == SF_STATUS_FELD) beansprucht = true;
-        if (ob.entscheiden) {
-            Spielfeld_Entscheidung(d, i);
-            bewegt = true;
-        }
-        if (d->ball_traeger == i) d->ball_traeger = -1;
-        // The current instruction; only the end of one in the animation step moves the
-        // ring on (standing still keeps it).
-        const Anweisung* a = &ob.anweisungen[ob.slot & 3];
-        if (a->phasendauer != 0.0f) {
-            if (anim_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT)) a = &ob.anweisungen[ob.slot & 3];
-            if (Spielfeld_Animation_Traegt_Ball(a->animation, a->anim_phase) && !ob.ohne_ball_link)
-                d->ball_traeger = static_cast<int8_t>(i);
-            bewegt = true;
-        } else {
-            ruhen(d, i, ob, ergebnis);
-        }
-        if (a->tempo != 0.0f || a->steig_tempo != 0.0f) {
-            bewegungs_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT, i == OBJ_BALL);
-            bewegt = true;
-        }
-        if (ob.reaktion != 0.0f) {
-            const float grenze = i == d->ball_empfaenger ? 0.7f : 1.0f;
-            if (ob.reaktion > grenze) {
-                ob.reaktion = 0.0f;
-                ob.entscheiden = 1;
-            } else {
-                ob.reaktion += static_cast<float>(SPIELFELD_OBJEKT_SCHRITT) / 1000.0f;
-            }
-        }
-    }
+    objekte_frame<0, SPIELFELD_SPIELER>(d, ergebnis, uhr_abgelaufen, bewegt, beansprucht);
+    objekte_frame<SPIELFELD_SPIELER, OBJ_BALL>(d, ergebnis, uhr_abgelaufen, bewegt, beansprucht);
+    objekte_frame<OBJ_BALL, OBJ_BALL + 1>(d, ergebnis, uhr_abgelaufen, bewegt, beansprucht);
+    objekte_frame<OBJ_BALL + 1, SPIELFELD_OBJEKTE>(d, ergebnis, uhr_abgelaufen, bewegt, beansprucht);
     if (((d->ballhalter < 0 && !beansprucht) || d->phase != phase_vorher) && (d->ballholer_frei || d->phase == 0))
         Spielfeld_Ballholer(d);
     if (d->kondition_takt <= 0.0f) d->kondition_takt += d->kondition_takt_neu;

@@ -9,8 +9,11 @@
 #include "platform/msg.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cmath>
+#include <limits>
 
 // Every object follows the current instruction of its ring of four: it walks towards
 // the target at the instruction's speed and plays its animation; when the animation's
@@ -458,6 +461,16 @@ void SetSteig(Spielfeld_Daten* d, int o, float steig_tempo)
 
 namespace {
 
+// Whether a float is other than zero, read from its bits: the sign aside, only +0 and -0
+// are all zero, and a NaN, which is unequal to everything, has bits. The same answer as
+// f != 0.0f, without loading a zero to compare with.
+constexpr bool nicht_null(float f) { return (std::bit_cast<uint32_t>(f) & 0x7FFFFFFFu) != 0; }
+static_assert(!nicht_null(0.0f) && !nicht_null(-0.0f));
+static_assert(nicht_null(1.0f) && nicht_null(-30.0f) && nicht_null(std::numeric_limits<float>::denorm_min()) &&
+              nicht_null(-std::numeric_limits<float>::denorm_min()));
+static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-std::numeric_limits<float>::infinity()) &&
+              nicht_null(std::numeric_limits<float>::quiet_NaN()) && nicht_null(-std::numeric_limits<float>::quiet_NaN()));
+
 // The two steps of an object in a frame. The frame's loop over the objects plays them
 // in place; StepAnim and StepMove are the same steps for one object.
 // The animation step is false when the phase only ran on in time: then nothing else changed.
@@ -531,7 +544,7 @@ namespace {
 
     if (ist_ball) Spielfeld_Ball_Vorausschau(d, ob);
 
-    if (ob->z != 0.0f || a.steig_tempo != 0.0f) {
+    if (nicht_null(ob->z) || nicht_null(a.steig_tempo)) {
         ob->flug_zeit += zeit;
         const float t = (ob->flug_zeit - ob->flug_start) / 1000.0f;
         const Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
@@ -649,8 +662,11 @@ namespace {
 {
     if (!ob.aktiv) return;
     // The bars run down by a frame; most objects have none, and a bar of +0 would
-    // come out of the count as it went in.
-    if (std::bit_cast<uint32_t>(ob.sperre_a) | std::bit_cast<uint32_t>(ob.sperre_b)) {
+    // come out of the count as it went in. The two lie side by side and are tested at once.
+    static_assert(offsetof(Spielfeld_Objekt, sperre_b) == offsetof(Spielfeld_Objekt, sperre_a) + sizeof(float));
+    uint64_t sperren;
+    std::memcpy(&sperren, &ob.sperre_a, sizeof sperren);
+    if (sperren != 0) {
         ob.sperre_a = ob.sperre_a > 30.0f ? ob.sperre_a - 30.0f : 0.0f;
         ob.sperre_b = ob.sperre_b > 30.0f ? ob.sperre_b - 30.0f : 0.0f;
     }
@@ -663,7 +679,7 @@ namespace {
     // The current instruction; only the end of one in the animation step moves the
     // ring on (standing still keeps it).
     Anweisung* a = &ob.anweisungen[ob.slot & 3];
-    if (a->phasendauer != 0.0f) {
+    if (nicht_null(a->phasendauer)) {
         if (anim_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT, uhr_abgelaufen)) a = &ob.anweisungen[ob.slot & 3];
         if (Spielfeld_Animation_Traegt_Ball(a->animation, a->anim_phase) && !ob.ohne_ball_link)
             d->ball_traeger = static_cast<int8_t>(i);
@@ -671,11 +687,11 @@ namespace {
     } else {
         ruhen(d, i, ob, ergebnis, uhr_abgelaufen);
     }
-    if (a->tempo != 0.0f || a->steig_tempo != 0.0f) {
+    if (nicht_null(a->tempo) || nicht_null(a->steig_tempo)) {
         bewegungs_schritt(d, i, &ob, *a, SPIELFELD_OBJEKT_SCHRITT, i == OBJ_BALL);
         bewegt = true;
     }
-    if (ob.reaktion != 0.0f) {
+    if (nicht_null(ob.reaktion)) {
         const float grenze = i == d->ball_empfaenger ? 0.7f : 1.0f;
         if (ob.reaktion > grenze) {
             ob.reaktion = 0.0f;

@@ -86,6 +86,32 @@ void damaged(FILE* file)
     closed_by_stream = file;
 }
 
+// gcc on x86 builds an AVX2 version of the scrambling beside the plain one and picks one
+// at start-up: a save scrambles megabytes, and wider lanes take half the steps. Lane k
+// of a step scrambles its byte with the key of its place, so both give the same bytes.
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+#define IO_KLONE __attribute__((target_clones("avx2", "default")))
+#else
+#define IO_KLONE
+#endif
+
+// Scrambles the m bytes at p into out, the key and the checksum running on. Both stay in
+// locals meanwhile, so that the loop runs on many bytes at a time (the stream's state
+// could alias the caller's bytes).
+IO_KLONE void verwuerfeln(const unsigned char* __restrict p, unsigned char* __restrict out, size_t m,
+                          unsigned char* key_stand, unsigned char* checksum_stand)
+{
+    unsigned char key = *key_stand, checksum = *checksum_stand;
+    for (size_t i = 0; i < m; ++i) {
+        const unsigned char b = p[i];
+        checksum = static_cast<unsigned char>(checksum + b);
+        out[i] = static_cast<unsigned char>((b ^ key) + key);
+        key = static_cast<unsigned char>(key + IO_STROM_KEY_STEP);
+    }
+    *key_stand = key;
+    *checksum_stand = checksum;
+}
+
 } // namespace
 
 FILE* IO_Open_Read(const char* name)
@@ -165,21 +191,11 @@ int IO_Write(FILE* file, const void* data, size_t n)
         }
         return 1;
     }
-    // The caller's bytes stay as they are: the scrambled form goes through a copy. Key
-    // and checksum stay in locals while a chunk is scrambled, so that the loop runs on
-    // many bytes at a time (the stream's state could alias the caller's bytes).
+    // The caller's bytes stay as they are: the scrambled form goes through a copy.
     unsigned char chunk[4096];
     while (n > 0) {
         size_t m = n < sizeof chunk ? n : sizeof chunk;
-        unsigned char key = strom.key, checksum = strom.checksum;
-        for (size_t i = 0; i < m; ++i) {
-            const unsigned char b = p[i];
-            checksum = static_cast<unsigned char>(checksum + b);
-            chunk[i] = static_cast<unsigned char>((b ^ key) + key);
-            key = static_cast<unsigned char>(key + IO_STROM_KEY_STEP);
-        }
-        strom.key = key;
-        strom.checksum = checksum;
+        verwuerfeln(p, chunk, m, &strom.key, &strom.checksum);
         if (std::fwrite(chunk, 1, m, file) != m) {
             IO_Transfer_Error();
             return 0;

@@ -161,6 +161,47 @@ TEST_F(Strom, SectionRoundTripsAndHasTheDocumentedLayout)
     EXPECT_TRUE(cap.boxes().empty());
 }
 
+// Writes of every length around the widths the scrambling takes at a time, each starting
+// at the key the one before left: every byte and every check byte as the formula gives them.
+TEST_F(Strom, ScrambledWritesOfAnyLengthMatchTheFormulaByteForByte)
+{
+    const size_t laengen[] = {1, 2, 7, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 4095, 4096, 4097, 9000};
+    std::vector<Bytes> stuecke;
+    for (size_t n : laengen) {
+        Bytes b(n);
+        for (size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>((i * 37 + n * 11 + i / 7) & 0xFF);
+        stuecke.push_back(b);
+    }
+    FILE* f = IO_Open_Write(path("laengen.bin").c_str());
+    ASSERT_NE(f, nullptr);
+    IO_Begin_Write_Scrambled(f);
+    for (const Bytes& b : stuecke) {
+        EXPECT_EQ(IO_Write(f, b.data(), b.size()), 1);
+        IO_Write_Check_Byte(f);
+    }
+    IO_End_Write_Scrambled(f);
+    EXPECT_EQ(IO_Close(f), nullptr);
+
+    const Bytes file = read_all(path("laengen.bin"));
+    ASSERT_GE(file.size(), 2u);
+    unsigned char k = file[0], sum = file[1];
+    size_t pos = 2;
+    for (size_t s = 0; s < stuecke.size(); ++s) {
+        const Bytes& b = stuecke[s];
+        for (size_t i = 0; i < b.size(); ++i, ++pos) {
+            ASSERT_LT(pos, file.size());
+            ASSERT_EQ(file[pos], static_cast<unsigned char>((b[i] ^ k) + k)) << "length " << b.size() << ", byte " << i;
+            k = static_cast<unsigned char>(k + IO_STROM_KEY_STEP);
+            sum = static_cast<unsigned char>(sum + b[i]);
+        }
+        ASSERT_LT(pos, file.size());
+        EXPECT_EQ(file[pos++], sum) << "check byte after length " << b.size();
+    }
+    // The section ends with its checksum.
+    ASSERT_EQ(pos + 1, file.size());
+    EXPECT_EQ(file[pos], sum);
+}
+
 TEST_F(Strom, WritingLeavesTheCallersDataTheRandomCursorAndEmptyWritesAlone)
 {
     SortMisch_Set_Index(100, 0);

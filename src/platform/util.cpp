@@ -8,6 +8,7 @@
 #include "platform/read_config.h"
 #include "platform/w32_memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -316,6 +317,33 @@ int abfang_suchen(const Abfang& a, float t, float step, float margin, bool searc
     return result;
 }
 
+// True when no trial point of a search from t with the given first step can be reached
+// in time: the pursuer's nearest approach to the stretch of path the trials can cover
+// (they stay within twice the first step of t) is further, against his speed, than the
+// target's longest run to it, with room to spare for the rounding of the trials. Such a
+// search finds nothing and writes nothing, so it need not be made.
+bool unerreichbar(const Abfang& a, float t, float step)
+{
+    if (!(a.target_speed > 0.0f && a.pursuer_speed >= 0.0f)) return false;
+    const double spanne = step > 2.0f ? 2.0 * step + 1.0 : 1.0;
+    const double u_lo = (t - spanne) * 0.01, u_hi = (t + spanne) * 0.01;
+    const double ex = a.ex, ey = a.ey;
+    const double dx = a.bx - ex, dy = a.by - ey;
+    const double qx = a.ax - ex, qy = a.ay - ey;
+    const double ll = dx * dx + dy * dy;
+    double u = ll > 0.0 ? (qx * dx + qy * dy) / ll : u_lo;
+    u = u < u_lo ? u_lo : (u > u_hi ? u_hi : u);
+    const double nx = dx * u - qx, ny = dy * u - qy;
+    const double naechster = std::sqrt(nx * nx + ny * ny);
+    const double w_lo = 1.0 - u_lo, w_hi = 1.0 - u_hi;
+    const double weitester = std::sqrt(ll) * std::max(std::fabs(w_lo), std::fabs(w_hi));
+    // The trial points and lengths are worked out in float: a few parts in ten million
+    // of the coordinates, far below this allowance.
+    const double ungenau = 1.0 + 1.0e-4 * (std::fabs(ex) + std::fabs(ey) + std::fabs(a.bx) + std::fabs(a.by));
+    const double ts = a.target_speed, ps = a.pursuer_speed;
+    return naechster * ts > weitester * ps * 1.0001 + (ts + ps) * ungenau;
+}
+
 }  // namespace
 
 int Util_Find_Intercept(float ax, float ay, float pursuer_speed, float bx, float by, float ex, float ey,
@@ -330,7 +358,9 @@ int Util_Find_Intercept(float ax, float ay, float pursuer_speed, float bx, float
     }
     const Abfang a{ax, ay, pursuer_speed, bx, by, ex, ey, target_speed, max_x, max_y, meet_x, meet_y};
     // Without refining, only the first trial point.
-    return abfang_suchen(a, t, refine ? step : 0.0f, margin, search_lower != 0, search_higher != 0);
+    const float schritt = refine ? step : 0.0f;
+    if (unerreichbar(a, t, schritt)) return -1;
+    return abfang_suchen(a, t, schritt, margin, search_lower != 0, search_higher != 0);
 }
 
 void* App_Pack_Block(const void* data, size_t size, size_t* packed_size)

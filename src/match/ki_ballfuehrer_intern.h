@@ -52,10 +52,13 @@ struct KI_Ballfuehrer_Werte {
 
     // His own side within the radius: list, signed distances (negative behind him) and
     // the list indexes by whole metres of x distance (rows of SPIELFELD_SPIELER, -1 ends).
+    // The rows are left uncleared here: the search opens every row itself and nothing
+    // reads past a row's end, and clearing them would cost every decision a kilobyte and
+    // a half of stores.
     int mit_anzahl = 0;
     int mitspieler[SPIELFELD_SPIELER] = {};
     float mit_abstand[SPIELFELD_SPIELER] = {};
-    int8_t mit_faecher[KI_BF_FAECHER * SPIELFELD_SPIELER] = {};
+    int8_t mit_faecher[KI_BF_FAECHER * SPIELFELD_SPIELER];
 
     int st = 0;                        // the action state (0 open play, 1/2 set-piece kick, 3 must play it on)
     bool F = false;                    // a set-piece kick (st 1 or 2)

@@ -284,26 +284,30 @@ struct Abfang {
     int* meet_y;
 };
 
-// One trial point t (per cent of the path from the end point to the target), then the
-// halves on either side while the step is coarser than 2 %.
-int abfang_suchen(const Abfang& a, float t, float step, float margin, bool search_lower, bool search_higher)
+// One trial point t (per cent of the path from the end point to the target): the distance
+// the pursuer runs to it when he gets there in time and no earlier than the margin allows,
+// else -1. A hit narrows the margin and is written out as the meeting point.
+[[gnu::always_inline]] inline int versuch(const Abfang& a, float t, float& margin)
 {
     const float px = (a.bx * t + a.ex * (100.0f - t)) * 0.01f;
     const float py = (a.by * t + a.ey * (100.0f - t)) * 0.01f;
-    int result = -1;
     // A point off the pitch is no meeting point whatever the lengths, so they are only
     // worked out for a point on it.
-    if (px >= 0 && px <= a.max_x && py >= 0 && py <= a.max_y) {
-        const float d_target = Util_Length(px - a.bx, py - a.by);
-        const float d_pursuer = Util_Length(px - a.ax, py - a.ay);
-        const float reach = d_target * a.pursuer_speed;
-        if (d_pursuer * a.target_speed <= reach && (d_pursuer + margin) * a.target_speed >= reach) {
-            margin = static_cast<float>(static_cast<int>(reach / a.target_speed - d_pursuer));
-            if (a.meet_x) *a.meet_x = static_cast<int>(px);
-            if (a.meet_y) *a.meet_y = static_cast<int>(py);
-            result = static_cast<int>(d_pursuer);
-        }
-    }
+    if (!(px >= 0 && px <= a.max_x && py >= 0 && py <= a.max_y)) return -1;
+    const float d_target = Util_Length(px - a.bx, py - a.by);
+    const float d_pursuer = Util_Length(px - a.ax, py - a.ay);
+    const float reach = d_target * a.pursuer_speed;
+    if (!(d_pursuer * a.target_speed <= reach && (d_pursuer + margin) * a.target_speed >= reach)) return -1;
+    margin = static_cast<float>(static_cast<int>(reach / a.target_speed - d_pursuer));
+    if (a.meet_x) *a.meet_x = static_cast<int>(px);
+    if (a.meet_y) *a.meet_y = static_cast<int>(py);
+    return static_cast<int>(d_pursuer);
+}
+
+// One trial point t, then the halves on either side while the step is coarser than 2 %.
+int abfang_suchen(const Abfang& a, float t, float step, float margin, bool search_lower, bool search_higher)
+{
+    int result = versuch(a, t, margin);
     if (step > 2.0f) {
         if (search_lower || result != -1) {
             const int r = abfang_suchen(a, t - step, step * 0.5f, margin, true, result != -1);
@@ -312,6 +316,29 @@ int abfang_suchen(const Abfang& a, float t, float step, float margin, bool searc
         if (search_higher || result != -1) {
             const int r = abfang_suchen(a, t + step, step * 0.5f, margin, result != -1, true);
             if (r != -1) return r;
+        }
+    }
+    return result;
+}
+
+// The same search when the step can be halved above 2 % at most Tiefe more times (a first
+// step of at most 32 % halves at most four times): its levels are laid out whole, without
+// a call per trial point.
+template <int Tiefe>
+[[gnu::always_inline]] inline int abfang_stufen(const Abfang& a, float t, float step, float margin, bool search_lower,
+                                                bool search_higher)
+{
+    int result = versuch(a, t, margin);
+    if constexpr (Tiefe > 0) {
+        if (step > 2.0f) {
+            if (search_lower || result != -1) {
+                const int r = abfang_stufen<Tiefe - 1>(a, t - step, step * 0.5f, margin, true, result != -1);
+                if (r != -1) result = r;
+            }
+            if (search_higher || result != -1) {
+                const int r = abfang_stufen<Tiefe - 1>(a, t + step, step * 0.5f, margin, result != -1, true);
+                if (r != -1) return r;
+            }
         }
     }
     return result;
@@ -360,7 +387,9 @@ int Util_Find_Intercept(float ax, float ay, float pursuer_speed, float bx, float
     // Without refining, only the first trial point.
     const float schritt = refine ? step : 0.0f;
     if (unerreichbar(a, t, schritt)) return -1;
-    return abfang_suchen(a, t, schritt, margin, search_lower != 0, search_higher != 0);
+    const bool unten = search_lower != 0, oben = search_higher != 0;
+    if (schritt <= 32.0f) return abfang_stufen<4>(a, t, schritt, margin, unten, oben);
+    return abfang_suchen(a, t, schritt, margin, unten, oben);
 }
 
 void* App_Pack_Block(const void* data, size_t size, size_t* packed_size)

@@ -191,6 +191,39 @@ TEST(Util, InterceptSearchFollowsEveryTrial)
     EXPECT_GT(verworfen, 5000);
 }
 
+TEST(Util, InterceptSearchFollowsEveryTrialWhateverTheFirstStep)
+{
+    // A first step decides how many times the search halves it: up to 32 % at most four
+    // times, laid out level by level; beyond that the depth is open. Steps on either side
+    // of that line, and ones that halve never or once, must all follow the trials.
+    const float schritte[] = {1.5f, 2.0f, 3.0f, 25.0f, 32.0f, 32.5f, 40.0f, 64.0f, 100.0f};
+    std::mt19937 zufall(13579);
+    std::uniform_real_distribution<float> ort(-500.0f, 11000.0f), tempo(0.5f, 40.0f), bruch(0.0f, 1.0f);
+    for (const float step : schritte) {
+        int gefunden = 0;
+        for (int n = 0; n < 4000; ++n) {
+            const float ax = ort(zufall), ay = ort(zufall) * 0.65f, bx = ort(zufall), by = ort(zufall) * 0.65f;
+            const float ex = ort(zufall), ey = ort(zufall) * 0.65f;
+            const float v = tempo(zufall), tv = tempo(zufall);
+            const float margin = n % 3 == 0 ? -1.0f : bruch(zufall) * 3000.0f;
+            const float t = n % 5 == 0 ? bruch(zufall) * 100.0f : 50.0f;
+            const int lower = n & 1, higher = (n >> 1) & 1;
+            int mx = -7, my = -7, rx = -7, ry = -7;
+            const int r = Util_Find_Intercept(ax, ay, v, bx, by, ex, ey, tv, t, step, margin, 1, &mx, &my, 10500.0f,
+                                              6800.0f, lower, higher);
+            const int soll = abfang_schrittweise(ax, ay, v, bx, by, ex, ey, tv, t, step, margin, 1, &rx, &ry,
+                                                 10500.0f, 6800.0f, lower, higher);
+            ASSERT_EQ(r, soll) << "step " << step << " case " << n;
+            ASSERT_EQ(mx, rx) << "step " << step << " case " << n;
+            ASSERT_EQ(my, ry) << "step " << step << " case " << n;
+            if (r != -1) ++gefunden;
+        }
+        // Both outcomes occur often enough for the comparison to mean something.
+        EXPECT_GT(gefunden, 400) << "step " << step;
+        EXPECT_GT(4000 - gefunden, 400) << "step " << step;
+    }
+}
+
 TEST(Util, EndProgramRequestsTheEndOnce)
 {
     W32_Win_Quit_Status = 0;

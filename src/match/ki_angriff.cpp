@@ -50,7 +50,7 @@ struct Angriff {
     float Gp, Gb, d_ball;
     float v;       // his run speed
     float margin;
-    int n_opp = 0, n_own = 0;
+    int n_opp = 0;
     // The choice so far.
     float tx, ty, u = 0.0f;
     int anim = ANIM_SPRINT;
@@ -125,7 +125,6 @@ void Angriff::vorbereiten()
     v = KI_Sprintgeschwindigkeit(&e, 0, d->einsatzwert[s]);
     n_opp = Spielfeld_Gegner_Zaehlen(d, p, 1 - s, 500.0f, 0, 1);
     e.bedraengung = n_opp;
-    n_own = Spielfeld_Gegner_Zaehlen(d, p, s, 500.0f, 0, 0);
     d_ball = Util_Length(bx - px, by - py);
     Gp = std::fabs(px - gx);
     Gb = std::fabs(bx - gx);
@@ -244,7 +243,9 @@ void Angriff::anbieten()
     if (!(dx_b < 1500.0f && (Gp < 4400.0f || std::fabs(static_cast<float>(e.laufzone[1]) - gx) < 5400.0f))) return;
     const float dy_c = std::fabs(py - SPIELFELD_MITTE_Y);
     const float weg = py > by ? 1.0f : -1.0f;
-    int eigene = n_own;
+    // His own side around him is counted only here, where it is wanted: nothing since the
+    // count of opponents has moved anybody.
+    int eigene = Spielfeld_Gegner_Zaehlen(d, p, s, 500.0f, 0, 0);
     if (dx_b < 1200.0f && std::fabs(by - py) < 1200.0f) eigene += 4;
 
     const float x_von = static_cast<float>(e.laufzone[0]), x_bis = static_cast<float>(e.laufzone[1]);

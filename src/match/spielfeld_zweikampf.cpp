@@ -638,17 +638,25 @@ void Spielfeld_Zweikaempfe(Spielfeld_Daten* d)
         Anweisung& I = aktuell(P);
         const Spielfeld_Spieler& e = d->spieler[p];
         if (!(e.status & SF_STATUS_FELD) || !(d->ball_frei || P.torwart)) continue;
+
+        // A player 2.30 m or more from the ball, without a move that reaches for it and
+        // not put at 20 m by a dead ball or a keeper's lost link, keeps that distance
+        // through the tests below: his reach is 60 cm at most, he is not the holder at
+        // the ball, and the ball's path is not swept for him. All that can happen to him
+        // is the wake-up under 35 m, so he gets only that.
+        const Spielfeld_Animation* A = Spielfeld_Animation_Zeile(I.animation);
+        if (!(s.abstand[i] < 230.0f) && !(A && A->kontakt_phase > 0) &&
+            !((!P.torwart && !ball.aktiv) || (P.torwart && P.ohne_ball_link))) {
+            if (s.abstand[i] < 3500.0f && !d->angestossen[p] && P.aktion == 0 && P.reaktion == 0.0f &&
+                !d->standard_laeuft) {
+                P.entscheiden = 1;
+                d->angestossen[p] = 1;
+            }
+            continue;
+        }
         const int h = d->ballhalter;
         const bool mit_halter = h >= 0 && h < SPIELFELD_SPIELER;
         const bool gegner = mit_halter && ps != seite_von(h);
-
-        // A player 35 m or more from the ball, without a move that reaches for it and not
-        // put at 20 m by a dead ball or a keeper's lost link, is neither woken nor near
-        // enough to play it: he is passed over.
-        const Spielfeld_Animation* A = Spielfeld_Animation_Zeile(I.animation);
-        if (!(s.abstand[i] < 3500.0f) && !(A && A->kontakt_phase > 0) &&
-            !((!P.torwart && !ball.aktiv) || (P.torwart && P.ohne_ball_link)))
-            continue;
 
         Kontakt k{p, s.abstand[i], 60.0f, I.animation == ANIM_TW_FAUST ? 0.0f : 210.0f, false, -1.0f, -1.0f};
         const int n = d->ballbesitz_wert;

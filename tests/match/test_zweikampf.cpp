@@ -258,6 +258,70 @@ TEST_F(Zweikampf, OnlyPlayersWithinReachOfTheBallAreWoken)
     d->objekt[OBJ_BALL].aktiv = 1;
 }
 
+// Near the ball: the holder counts as at it under 2.30 m, and a player the ball passed in
+// this frame is reached by the sweep of its path although it now lies beyond his reach;
+// a player farther off is only woken, and not while a move, a reaction, an earlier
+// wake-up or a set piece keeps him busy.
+TEST_F(Zweikampf, NearTheBallTheHolderAndTheBallsPathCount)
+{
+    constexpr int FELD = 5;
+    ASSERT_FALSE(d->objekt[FELD].torwart);
+    enum Beschaeftigt { FREI, ANGESTOSSEN, AKTION, REAKTION, STANDARD };
+    struct Fall {
+        const char* name;
+        float px, py, alt_x;  // the player; the ball is at (3150, 3400) and came along y = 3400
+        bool halter;
+        Beschaeftigt beschaeftigt;
+        bool am_ball, nimmt, entscheidet;
+    } const faelle[] = {
+        {"holder just inside", 3379.0f, 3400.0f, 3150.0f, true, FREI, true, false, true},
+        {"holder at 2.30 m", 3380.0f, 3400.0f, 3150.0f, true, FREI, false, false, true},
+        {"passed in the frame", 3000.0f, 3430.0f, 2850.0f, false, FREI, true, true, true},
+        {"not yet passed", 3000.0f, 3430.0f, 3100.0f, false, FREI, false, false, true},
+        {"far and free", 4150.0f, 3400.0f, 3150.0f, false, FREI, false, false, true},
+        {"far, woken before", 4150.0f, 3400.0f, 3150.0f, false, ANGESTOSSEN, false, false, false},
+        {"far, in an action", 4150.0f, 3400.0f, 3150.0f, false, AKTION, false, false, false},
+        {"far, reacting", 4150.0f, 3400.0f, 3150.0f, false, REAKTION, false, false, false},
+        {"far, set piece", 4150.0f, 3400.0f, 3150.0f, false, STANDARD, false, false, false},
+    };
+    Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        offenes_spiel_leer();
+        neutral();
+        ball.aktiv = 1;
+        ball.x = 3150.0f;
+        ball.y = 3400.0f;
+        ball.z = 0.0f;
+        ball.vx = ball.vy = 0.0f;
+        Spielfeld_Zweikampf_Ball_Merken(f.alt_x, ball.y);
+        d->foul = 0;
+        d->ball_zustand = 0;
+        d->deckung[0] = d->deckung[1] = -1;
+        Spielfeld_Objekt& P = d->objekt[FELD];
+        d->spieler[FELD].status = SF_STATUS_FELD;
+        P.aktiv = 1;
+        P.x = f.px;
+        P.y = f.py;
+        P.sperre_a = 0.0f;
+        Anweisung& I = P.anweisungen[P.slot & 3];
+        I.animation = ANIM_STEHEN;
+        I.anim_phase = 0;
+        d->ballhalter = f.halter ? FELD : -1;
+        // Already his side's nearest: the wake-up of a new nearest leaves him alone.
+        d->naechster[seite_von(FELD)][0] = FELD;
+        d->angestossen[FELD] = f.beschaeftigt == ANGESTOSSEN ? 1 : 0;
+        P.aktion = static_cast<uint8_t>(f.beschaeftigt == AKTION ? AKTION_ECKE : AKTION_KEINE);
+        P.reaktion = f.beschaeftigt == REAKTION ? 0.5f : 0.0f;
+        d->standard_laeuft = f.beschaeftigt == STANDARD ? 1 : 0;
+        Spielfeld_Zweikaempfe(d);
+        EXPECT_EQ(d->halter_am_ball != 0, f.am_ball);
+        EXPECT_EQ(!f.halter && d->ballhalter == FELD, f.nimmt);
+        EXPECT_EQ(P.entscheiden != 0, f.entscheidet);
+    }
+    d->standard_laeuft = 0;
+}
+
 // Each side's nearest player: the one nearest to where the ball will be in a second, or,
 // for the player his side sends to the ball, nearest to the ball itself; on a tie of the
 // distances as floats the first in order stays. Cases: a plain choice per side, the

@@ -482,13 +482,63 @@ void begegnung(Spielfeld_Daten* d, int a, int b)
 
 } // namespace
 
+namespace {
+
+// The order along x that the last search found; players move little between two
+// searches, so sorting from it costs about one pass. Any order gives the same pairs.
+int reihe[SPIELFELD_SPIELER];
+int reihe_anzahl = 0;
+
+} // namespace
+
+bool Spielfeld_Nahes_Paar(const float* x, const float* y, int n, int i0, int j0, int* pi, int* pj)
+{
+    if (!x || !y || !pi || !pj) return false;
+    n = std::clamp(n, 0, SPIELFELD_SPIELER);
+    if (reihe_anzahl != n) {
+        for (int k = 0; k < n; ++k) reihe[k] = k;
+        reihe_anzahl = n;
+    }
+    // A position that is no number sorts last and meets nobody.
+    const auto schluessel = [&](int k) { return std::isnan(x[k]) ? std::numeric_limits<float>::infinity() : x[k]; };
+    for (int a = 1; a < n; ++a) {
+        const int k = reihe[a];
+        const float v = schluessel(k);
+        int b = a;
+        for (; b > 0 && schluessel(reihe[b - 1]) > v; --b) reihe[b] = reihe[b - 1];
+        reihe[b] = k;
+    }
+    // Along x in rising order x[b] - x[a] is |x[a] - x[b]| and grows with b, rounded
+    // or not: the first one at 50 cm or more (or no number) ends the run from a.
+    int bi = -1, bj = -1;
+    for (int a = 0; a < n; ++a) {
+        const int ka = reihe[a];
+        for (int b = a + 1; b < n; ++b) {
+            const int kb = reihe[b];
+            if (!(x[kb] - x[ka] < NAH)) break;
+            if (!(std::fabs(y[ka] - y[kb]) < NAH)) continue;
+            const int i = std::min(ka, kb), j = std::max(ka, kb);
+            if (i < i0 || (i == i0 && j < j0)) continue;
+            if (bi < 0 || i < bi || (i == bi && j < bj)) {
+                bi = i;
+                bj = j;
+            }
+        }
+    }
+    if (bi < 0) return false;
+    *pi = bi;
+    *pj = bj;
+    return true;
+}
+
 void Spielfeld_Koerperkontakte(Spielfeld_Daten* d, const int* liste, int anzahl)
 {
     if (!d || !liste) return;
     anzahl = std::clamp(anzahl, 0, SPIELFELD_SPIELER);
-    // The pairs are tested on the positions side by side, away from the large object
+    // The pairs are found on the positions side by side, away from the large object
     // records; an entry that names no player stands nowhere (no number: no pair with it
-    // is near). A contact is rare and may move anybody, so they are read again after each.
+    // is near). A contact is rare and may move anybody, so they are read again after each
+    // and the next pair in list order is looked for from there.
     float x[SPIELFELD_SPIELER], y[SPIELFELD_SPIELER];
     const auto lesen = [&] {
         for (int i = 0; i < anzahl; ++i) {
@@ -499,10 +549,10 @@ void Spielfeld_Koerperkontakte(Spielfeld_Daten* d, const int* liste, int anzahl)
         }
     };
     lesen();
-    for (int i = 0; i < anzahl; ++i)
-        for (int j = i + 1; j < anzahl; ++j)
-            if (std::fabs(x[i] - x[j]) < NAH && std::fabs(y[i] - y[j]) < NAH) {
-                begegnung(d, liste[i], liste[j]);
-                lesen();
-            }
+    int i = 0, j = 1;
+    while (Spielfeld_Nahes_Paar(x, y, anzahl, i, j, &i, &j)) {
+        begegnung(d, liste[i], liste[j]);
+        lesen();
+        ++j;
+    }
 }

@@ -9,3 +9,7 @@
 // both axes meets. A whistled foul is left in the record's whistle fields for the
 // frame step; an injury stops play at once.
 void Spielfeld_Koerperkontakte(Spielfeld_Daten* d, const int* liste, int anzahl);
+// The first pair (i, j), i < j < n, at or after (i0, j0) in that order, whose positions
+// lie closer than 50 cm along both axes; false when there is none. A position that is
+// no number is near nobody.
+bool Spielfeld_Nahes_Paar(const float* x, const float* y, int n, int i0, int j0, int* i, int* j);

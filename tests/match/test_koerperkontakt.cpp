@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -349,6 +353,82 @@ void gedraenge(Spielfeld_Daten* d)
             SetZSA(d, wahl[k], ball.x, ball.y, 0.0f, 650.0f, anim, 0, dauer, 0, -1, 1, 1, -1, anim == ANIM_GRAETSCHE ? 2 : 1);
         }
     }
+}
+
+// The search for the next near pair gives the pairs the plain test of every pair in list
+// order gives: from every cursor, on crowds and on the whole pitch, with entries that are
+// no number or infinite, with pairs exactly 50 cm apart on one axis, and with the players
+// moving and their count changing between searches.
+TEST(Koerper_Paare, TheSearchFindsWhatTheTestOfEveryPairFinds)
+{
+    constexpr float NAN_ = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const auto jedes_paar = [](const float* x, const float* y, int n, int i0, int j0, int* pi, int* pj) {
+        for (int i = i0; i < n; ++i)
+            for (int j = i == i0 ? std::max(j0, i + 1) : i + 1; j < n; ++j)
+                if (std::fabs(x[i] - x[j]) < 50.0f && std::fabs(y[i] - y[j]) < 50.0f) {
+                    *pi = i;
+                    *pj = j;
+                    return true;
+                }
+        return false;
+    };
+    struct Fall {
+        const char* name;
+        int n;
+        float weite;    // positions spread over this square, on a 1 cm grid when raster
+        bool raster;
+        int sonder;     // every sonder-th entry no number or infinite (0: none)
+        float schritt;  // the largest move between two searches
+    } const faelle[] = {
+        {"crowd", 22, 160.0f, false, 0, 20.0f},        {"whole pitch", 22, 6000.0f, false, 0, 300.0f},
+        {"on a grid", 22, 200.0f, true, 0, 0.0f},       {"no numbers", 22, 150.0f, false, 4, 15.0f},
+        {"all 34", 34, 400.0f, true, 3, 10.0f},         {"two", 2, 60.0f, true, 0, 5.0f},
+        {"nobody", 0, 100.0f, false, 0, 0.0f},
+    };
+    std::mt19937 zufall(4711);
+    int gefunden = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::uniform_real_distribution<float> lage(1000.0f, 1000.0f + f.weite), weg(-f.schritt, f.schritt);
+        std::vector<float> x(SPIELFELD_SPIELER), y(SPIELFELD_SPIELER);
+        for (int runde = 0; runde < 60; ++runde) {
+            // A count of its own now and then, so that the order kept from before no longer fits.
+            const int n = runde % 7 == 6 ? std::max(0, f.n - 1 - runde % 3) : f.n;
+            for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+                if (runde == 0 || runde % 10 == 0) {
+                    x[k] = lage(zufall);
+                    y[k] = lage(zufall);
+                } else if (std::isfinite(x[k]) && std::isfinite(y[k])) {
+                    x[k] += weg(zufall);
+                    y[k] += weg(zufall);
+                }
+                if (f.raster) {
+                    x[k] = std::round(x[k]);
+                    y[k] = std::round(y[k]);
+                }
+            }
+            if (f.sonder > 0)
+                for (int k = runde % f.sonder; k < n; k += f.sonder) {
+                    const int art = (k + runde) % 6;
+                    (art % 2 == 0 ? x[k] : y[k]) = art < 2 ? NAN_ : art < 4 ? INF : -INF;
+                }
+            int i = 0, j = 1;
+            for (int schritt = 0; schritt < 600; ++schritt) {
+                int ei = -1, ej = -1, si = -1, sj = -1;
+                const bool erwartet = jedes_paar(x.data(), y.data(), n, i, j, &ei, &ej);
+                ASSERT_EQ(Spielfeld_Nahes_Paar(x.data(), y.data(), n, i, j, &si, &sj), erwartet)
+                    << "round " << runde << " from " << i << "," << j;
+                if (!erwartet) break;
+                ASSERT_EQ(si, ei) << "round " << runde;
+                ASSERT_EQ(sj, ej) << "round " << runde;
+                ++gefunden;
+                i = ei;
+                j = ej + 1;
+            }
+        }
+    }
+    EXPECT_GT(gefunden, 1000);
 }
 
 // Whole matches of shipped clubs, played headless from the set-up to the final whistle

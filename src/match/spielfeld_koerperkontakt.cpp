@@ -499,25 +499,31 @@ bool Spielfeld_Nahes_Paar(const float* x, const float* y, int n, int i0, int j0,
         for (int k = 0; k < n; ++k) reihe[k] = k;
         reihe_anzahl = n;
     }
-    // A position that is no number sorts last and meets nobody.
-    const auto schluessel = [&](int k) { return std::isnan(x[k]) ? std::numeric_limits<float>::infinity() : x[k]; };
-    for (int a = 1; a < n; ++a) {
+    // Sorted from the kept order, with a copy of each position: a position that is no
+    // number sorts last as infinity, and meets nobody either way.
+    float xs[SPIELFELD_SPIELER], ys[SPIELFELD_SPIELER];
+    for (int a = 0; a < n; ++a) {
         const int k = reihe[a];
-        const float v = schluessel(k);
+        const float v = std::isnan(x[k]) ? std::numeric_limits<float>::infinity() : x[k];
+        const float w = y[k];
         int b = a;
-        for (; b > 0 && schluessel(reihe[b - 1]) > v; --b) reihe[b] = reihe[b - 1];
+        for (; b > 0 && xs[b - 1] > v; --b) {
+            xs[b] = xs[b - 1];
+            ys[b] = ys[b - 1];
+            reihe[b] = reihe[b - 1];
+        }
+        xs[b] = v;
+        ys[b] = w;
         reihe[b] = k;
     }
-    // Along x in rising order x[b] - x[a] is |x[a] - x[b]| and grows with b, rounded
-    // or not: the first one at 50 cm or more (or no number) ends the run from a.
+    // In rising order xs[b] - xs[a] is the |x[i] - x[j]| of their two entries and grows
+    // with b, rounded or not: the first at 50 cm or more (or no number) ends the run.
     int bi = -1, bj = -1;
     for (int a = 0; a < n; ++a) {
-        const int ka = reihe[a];
         for (int b = a + 1; b < n; ++b) {
-            const int kb = reihe[b];
-            if (!(x[kb] - x[ka] < NAH)) break;
-            if (!(std::fabs(y[ka] - y[kb]) < NAH)) continue;
-            const int i = std::min(ka, kb), j = std::max(ka, kb);
+            if (!(xs[b] - xs[a] < NAH)) break;
+            if (!(std::fabs(ys[a] - ys[b]) < NAH)) continue;
+            const int i = std::min(reihe[a], reihe[b]), j = std::max(reihe[a], reihe[b]);
             if (i < i0 || (i == i0 && j < j0)) continue;
             if (bi < 0 || i < bi || (i == bi && j < bj)) {
                 bi = i;

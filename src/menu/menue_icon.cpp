@@ -120,7 +120,7 @@ void Menue_Screen_Icon_Hinzufuegen(Screen_Icon* icon)
     r.slot[p][s] = icon;
     r.nach_nummer[n] = icon;
     r.auf_screen[n] = 1;
-    Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr);
+    Menue_Screen_Icon_Bitmap_Anlegen(icon, nullptr, nullptr);
     if (icon->flags & ICON_FLAG_SCROLLBUTTON) Menue_Scrollbuttonpos_Zuweisen(icon);
     if (icon->flags & ICON_FLAG_WIPPE) {
         icon->kontext_callback = Menue_Kontext_Eingabefeld;

@@ -50,6 +50,52 @@ Rastport* vorrat_nehmen(int breite, int hoehe, int tiefe)
     return nullptr;
 }
 
+// Plain bitmaps handed to their icons but not filled yet. A screen built anew every day
+// asks for its plain rows and tokens each time, and in a headless season nobody ever
+// looks at them; the colour goes in when the bitmap is first drawn or handed out to be
+// read, so whoever sees its pixels sees them as a fill at the icon's making gives them.
+struct Ausstehend {
+    Screen_Icon* icon;
+    Rastport* rp;
+    int breite, hoehe, farbe;
+};
+std::vector<Ausstehend> ausstehend;
+
+void ausstehend_streichen(const Screen_Icon* icon)
+{
+    for (size_t i = 0; i < ausstehend.size(); ++i)
+        if (ausstehend[i].icon == icon) {
+            ausstehend[i] = ausstehend.back();
+            ausstehend.pop_back();
+            return;
+        }
+}
+
+// The bitmap goes back or away: whatever it was still to get, nobody reads it any more.
+void ausstehend_streichen_bild(const Rastport* rp)
+{
+    for (size_t i = 0; i < ausstehend.size(); ++i)
+        if (ausstehend[i].rp == rp) {
+            ausstehend[i] = ausstehend.back();
+            ausstehend.pop_back();
+            return;
+        }
+}
+
+void ausstehend_fuellen(Screen_Icon* icon)
+{
+    for (size_t i = 0; i < ausstehend.size(); ++i) {
+        if (ausstehend[i].icon != icon) continue;
+        const Ausstehend a = ausstehend[i];
+        ausstehend[i] = ausstehend.back();
+        ausstehend.pop_back();
+        // Only the bitmap it was made for: one put there from outside is its owner's.
+        if (!(icon->flags & ICON_FLAG_BILDNAME) && icon->bitmap_oder_name.bitmap == a.rp)
+            Blit_Fill(a.rp, 0, 0, a.breite, a.hoehe, a.farbe, nullptr);
+        return;
+    }
+}
+
 // The picture that dims the screen copy behind a dialog.
 constexpr int BILD_ABDUNKELN = 8331;
 
@@ -209,7 +255,7 @@ void icons_zeichnen(bool unter_dialog)
         for (int s = r.top[p]; s >= 0; --s) {
             Screen_Icon* icon = r.slot[p][s];
             if (unter_dialog ? !icon || (icon->flags & ICON_FLAG_MODAL) : !Menue_Icon_Beachtet(icon)) continue;
-            if (!Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr)) {
+            if (!Menue_Screen_Icon_Bitmap_Anlegen(icon, nullptr, nullptr)) {
                 Msg_Debug("Menue_Screen_Refresh: Kein Base-Icon fuer Screen-Icon Nr. %d !\n", icon->nummer);
                 continue;
             }
@@ -277,6 +323,7 @@ void Menue_Bilder_Ungesehen_Auslassen(bool an) { ungesehen_auslassen = an; }
 void Menue_Icon_Bitmap_Zuruecklegen(Rastport* rp)
 {
     if (!rp) return;
+    if (!ausstehend.empty()) ausstehend_streichen_bild(rp);
     if (vorrat_anzahl < VORRAT_PLAETZE && rp->bitmap && vorrat_bytes + rp->bitmap->raw_size <= VORRAT_BYTES &&
         Rastport_Wie_Erzeugt(rp, rp->width, rp->height, rp->bitmap->depth)) {
         for (int i = 0; i < vorrat_anzahl; ++i)
@@ -303,7 +350,7 @@ void Menue_Icon_Blit(Screen_Icon* icon)
     }
     if (!ist_auf_screen(icon)) return;
     int breite = 0, hoehe = 0;
-    Menue_Screen_Icon_Bitmap(icon, &breite, &hoehe);
+    Menue_Screen_Icon_Bitmap_Anlegen(icon, &breite, &hoehe);
     const bool versteckt = icon->status & ICON_VERSTECKT;
     const bool auf_ss = icon->scroll_screen != -1;
     const bool sichtbar = auf_ss || ((icon->status & ICON_UEBER_CLIP) && !versteckt) || (!versteckt && ganz_im_clip(icon));
@@ -341,7 +388,7 @@ void Menue_Icon_Bild_Blit(Screen_Icon* icon, uint32_t status, int sx, int sy, in
             Blit_Draw(gedrueckt, 0, 0, gedrueckt->width, gedrueckt->height, ziel, x, y, preset);
         return;
     }
-    Rastport* rp = Menue_Screen_Icon_Bitmap(icon, nullptr, nullptr);
+    Rastport* rp = Menue_Screen_Icon_Bitmap_Anlegen(icon, nullptr, nullptr);
     if ((status & ICON_TOGGLE) && icon->bild_an != -1 && Menue_Button_An(icon)) {
         Rastport* an = Menue_Get_Slave_Rastport(icon->bild_an, nullptr);
         if (an)
@@ -350,6 +397,7 @@ void Menue_Icon_Bild_Blit(Screen_Icon* icon, uint32_t status, int sx, int sy, in
             Msg_Debug("Menue_Icon_Blit: AN-RP==NULL!");
     }
     if (!rp || ungesehen) return;
+    if (!ausstehend.empty()) ausstehend_fuellen(icon);
     if (deaktiviert) {
         if (transparent)
             Gfx_Blit_Transparent(rp, sx, sy, breite, hoehe, ziel, x, y, 50);
@@ -380,6 +428,13 @@ void Menue_Icon_Bild_Blit(Screen_Icon* icon, uint32_t status, int sx, int sy, in
 
 Rastport* Menue_Screen_Icon_Bitmap(Screen_Icon* icon, int* breite, int* hoehe)
 {
+    Rastport* rp = Menue_Screen_Icon_Bitmap_Anlegen(icon, breite, hoehe);
+    if (rp && !ausstehend.empty()) ausstehend_fuellen(icon);
+    return rp;
+}
+
+Rastport* Menue_Screen_Icon_Bitmap_Anlegen(Screen_Icon* icon, int* breite, int* hoehe)
+{
     if (!icon) {
         Msg_Debug("Menue_Screen_Icon_Bitmap: s_icon=NULL!");
         return nullptr;
@@ -406,14 +461,14 @@ Rastport* Menue_Screen_Icon_Bitmap(Screen_Icon* icon, int* breite, int* hoehe)
             const bool abgedunkelt = icon->flags & ICON_FLAG_ABGEDUNKELT;
             Rastport* neu = abgedunkelt ? nullptr : vorrat_nehmen(icon->breite, icon->hoehe, W32_Win_Display.depth);
             if (!neu) neu = Rastport_Erzeugen(icon->breite, icon->hoehe, W32_Win_Display.depth, 0, 0);
+            ausstehend_streichen(icon);
             if (neu) {
                 if (abgedunkelt) {
                     kopie_machen(neu);
                     neue_kopien.push_back(icon);
-                } else if (icon->status & ICON_TRANSPARENT) {
-                    Blit_Fill(neu, 0, 0, icon->breite, icon->hoehe, fehler ? FEHLER_FARBE : 0, nullptr);
                 } else {
-                    Blit_Fill(neu, 0, 0, icon->breite, icon->hoehe, farbe, nullptr);
+                    const int f = (icon->status & ICON_TRANSPARENT) ? (fehler ? FEHLER_FARBE : 0) : farbe;
+                    ausstehend.push_back({icon, neu, icon->breite, icon->hoehe, f});
                 }
             }
             icon->bitmap_oder_name.bitmap = neu;

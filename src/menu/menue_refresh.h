@@ -44,6 +44,10 @@ void Menue_Screen_Refresh();
 void Menue_Bilder_Ungesehen_Auslassen(bool an);
 void Menue_Icon_Blit(Screen_Icon* icon);
 Rastport* Menue_Screen_Icon_Bitmap(Screen_Icon* icon, int* breite, int* hoehe);
+// The same bitmap and size for whoever only needs to know it is there: a plain icon's
+// bitmap may still wait for its colour, which goes in when the bitmap is drawn or handed
+// out by the call above.
+Rastport* Menue_Screen_Icon_Bitmap_Anlegen(Screen_Icon* icon, int* breite, int* hoehe);
 // The bitmap of a plain-colour icon that leaves the screen: kept for the next such icon
 // of its size (which fills it whole), or freed when it is not as made or no room is left.
 void Menue_Icon_Bitmap_Zuruecklegen(Rastport* rp);

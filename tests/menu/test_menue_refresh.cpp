@@ -244,6 +244,79 @@ TEST_F(Refresh_Test, APlainBitmapGivenUpServesTheNextIconOfItsSizeFilledWhole)
     EXPECT_EQ(screen_pixel(349, 319), GRUEN);
 }
 
+TEST_F(Refresh_Test, APlainBitmapShowsItsColourWheneverItIsReadOrDrawn)
+{
+    // A plain bitmap gets its colour only when it is drawn or handed out; whoever reaches
+    // its pixels must find them as a fill at the icon's making leaves them, also when the
+    // bitmap served another icon before, the icon's colour changed since, or frames went
+    // by in a headless season in which nothing was drawn.
+    Menue_Hintergrund_Setzen(BILD_HINTERGRUND);
+    enum Weg { LESEN, ZEICHNEN, ERST_UNGESEHEN };
+    struct Fall {
+        const char* name;
+        uint16_t farbe;
+        uint32_t status;
+        int breite;
+        Weg weg;
+        bool gebraucht;   // the bitmap comes back from an icon that drew into it
+        bool umgefaerbt;  // the icon's colour changes after its making
+        uint16_t erwartet;
+    };
+    constexpr uint16_t FEHLER = 50055;
+    const Fall faelle[] = {
+        {"read at once", ROT, 0, 31, LESEN, false, false, ROT},
+        {"drawn", BLAU, 0, 32, ZEICHNEN, false, false, BLAU},
+        {"drawn after unseen frames", GRUEN, 0, 33, ERST_UNGESEHEN, false, false, GRUEN},
+        {"used bitmap, read", BLAU, 0, 34, LESEN, true, false, BLAU},
+        {"used bitmap, drawn", GRUEN, 0, 35, ZEICHNEN, true, false, GRUEN},
+        {"used bitmap, drawn after unseen frames", ROT, 0, 36, ERST_UNGESEHEN, true, false, ROT},
+        {"transparent used bitmap, read", ROT, ICON_TRANSPARENT, 37, LESEN, true, false, 0},
+        {"transparent used bitmap, drawn", ROT, ICON_TRANSPARENT, 38, ZEICHNEN, true, false, 0},
+        {"recoloured, read", ROT, 0, 39, LESEN, true, true, ROT},
+        {"recoloured, drawn after unseen frames", BLAU, 0, 40, ERST_UNGESEHEN, true, true, BLAU},
+        {"bad size, read", ROT, 0, 900, LESEN, false, false, FEHLER},
+        {"transparent bad size, drawn", ROT, ICON_TRANSPARENT, 901, ZEICHNEN, false, false, FEHLER},
+    };
+    const auto abweichend = [](const Rastport* rp, uint16_t farbe) {
+        const auto* p = static_cast<const uint16_t*>(rp->bitmap->pixels);
+        int n = 0;
+        for (int k = 0; k < rp->width * rp->height; ++k) n += p[k] != farbe;
+        return n;
+    };
+    int nummer = 60;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Rastport* vorher_bild = nullptr;
+        if (f.gebraucht) {
+            Screen_Icon* vorher = dazu(farbig(knopf(nummer++, 100, 100, f.breite, 30), GELB));
+            vorher_bild = Menue_Screen_Icon_Bitmap(vorher, nullptr, nullptr);
+            ASSERT_NE(vorher_bild, nullptr);
+            Blit_Fill(vorher_bild, 3, 3, 10, 10, WEISS, nullptr);
+            Menue_Screen_Icon_Loeschen(-1, vorher);
+        }
+        Screen_Icon* i = dazu(farbig(knopf(nummer++, 100, 100, f.breite, 30, 5, 1, f.status), f.farbe));
+        if (f.gebraucht) {
+            ASSERT_EQ(i->bitmap_oder_name.bitmap, vorher_bild);
+        }
+        if (f.umgefaerbt) i->farbe = GELB;
+        if (f.weg == ERST_UNGESEHEN) {
+            Menue_Bilder_Ungesehen_Auslassen(true);
+            frame();
+            frame();
+            Menue_Bilder_Ungesehen_Auslassen(false);
+        }
+        // Drawn: the bitmap as the frame left it, not handed out.
+        Rastport* bild = f.weg == LESEN ? Menue_Screen_Icon_Bitmap(i, nullptr, nullptr) : (frame(), i->bitmap_oder_name.bitmap);
+        ASSERT_NE(bild, nullptr);
+        EXPECT_EQ(abweichend(bild, f.erwartet), 0);
+        if (f.weg != LESEN) {
+            const bool unsichtbar = (f.status & ICON_TRANSPARENT) && f.erwartet == 0;
+            EXPECT_EQ(screen_pixel(110, 110), unsichtbar ? hintergrund_pixel(110, 110) : f.erwartet);
+        }
+        Menue_Screen_Icon_Loeschen(-1, i);
+    }
+}
+
 TEST_F(Refresh_Test, ModalIconHidesEveryOtherIconUntilItIsRemoved)
 {
     Menue_Hintergrund_Setzen(BILD_HINTERGRUND);

@@ -318,7 +318,11 @@ void Menue_Screen_Refresh()
     icons_zeichnen(false);
 }
 
-void Menue_Bilder_Ungesehen_Auslassen(bool an) { ungesehen_auslassen = an; }
+void Menue_Bilder_Ungesehen_Auslassen(bool an)
+{
+    ungesehen_auslassen = an;
+    W32_Win_Bilder_Ungesehen_Auslassen(an);
+}
 
 void Menue_Icon_Bitmap_Zuruecklegen(Rastport* rp)
 {

@@ -49,6 +49,9 @@ int mouse_x = 0, mouse_y = 0;
 int buttons_down = 0;
 int buttons_pressed = 0;
 
+// A headless season's frames on the null display: see W32_Win_Bilder_Ungesehen_Auslassen.
+bool ungesehen_auslassen = false;
+
 int mouse_latch = 0;
 int mouse_latch_read = 0;
 int mouse_click_previous = 0;
@@ -180,7 +183,10 @@ int W32_Win_Present(const uint16_t* frame_buffer)
     if (rc != 0) return rc;
     const int w = W32_Win_Display.width, h = W32_Win_Display.height;
     const bool convert = W32_Win_Display.flag_555 != 0;
-    if (pitch == 0) {
+    if (ungesehen_auslassen && Os_Video_Is_Null() && !Os_Video_Capture_Pending()) {
+        // Nobody can see this surface and no capture will read it: the frame counts, its
+        // pixels need not go there.
+    } else if (pitch == 0) {
         // No row pitch reported: the surface is one block of the frame's size.
         if (convert)
             Blt_Zeile_565_Zu_555(static_cast<uint16_t*>(surface), frame_buffer, w * h);
@@ -197,6 +203,8 @@ int W32_Win_Present(const uint16_t* frame_buffer)
     }
     return Os_Video_Unlock();
 }
+
+void W32_Win_Bilder_Ungesehen_Auslassen(bool an) { ungesehen_auslassen = an; }
 
 int W32_Win_Window_Proc(const Os_Event& ev)
 {

@@ -49,6 +49,10 @@ int W32_Win_Init_Display(W32_Win_Display_Struct* display);
 void W32_Win_Release_Display(W32_Win_Display_Struct* display);
 // Shows the frame buffer: 0, or the error code when the surface cannot be locked.
 int W32_Win_Present(const uint16_t* frame_buffer);
+// A headless season on the null display: while no frame capture is still to come nobody
+// can see the surface, and a frame shown leaves its pixels there as they were (the frame
+// counts all the same).
+void W32_Win_Bilder_Ungesehen_Auslassen(bool an);
 
 // The window procedure: what one window event does to the game's state.
 int W32_Win_Window_Proc(const Os_Event& ev);

@@ -1,6 +1,7 @@
 // The window procedure's input state, the mouse latch, the keyboard states,
 // the present and the display set-up's error boxes, through the null display.
 #include "box_capture.h"
+#include "temp_ordner.h"
 #include "gfx/rastport.h"
 #include "os/os_clock.h"
 #include "os/os_clock_test.h"
@@ -10,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -353,6 +358,56 @@ TEST_F(Win_Fixture, PresentCopiesRowsOrConvertsThemFor555)
         EXPECT_EQ(s[0], 0);
         Os_Video_Null_Set_Faults(nullptr);
     }
+}
+
+TEST_F(Win_Fixture, AHeadlessSeasonLeavesTheSurfaceAloneOnlyWhenNoCaptureIsToCome)
+{
+    // A script that captures the second frame: in a headless season the frames up to it
+    // reach the surface and those after it only count; outside one every frame reaches it.
+    Temp_Ordner ordner;
+    std::ofstream(ordner.dir / "script.txt") << "2 capture zwei\n";
+    const char* video_vorher = std::getenv("TESSAROL_VIDEO");
+    const std::string video = video_vorher ? video_vorher : "";
+    W32_Win_Release_Display(&W32_Win_Display);
+    Os_Video_Close();
+    setenv("TESSAROL_VIDEO", "null", 1);
+    setenv("TESSAROL_SCRIPT", (ordner.dir / "script.txt").c_str(), 1);
+    setenv("TESSAROL_CAPTURE", ordner.dir.c_str(), 1);
+    ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
+    ASSERT_EQ(W32_Win_Init_Display(&W32_Win_Display), 1);
+    struct Schritt {
+        uint16_t farbe;
+        bool saisonlauf;
+        uint16_t sichtbar;
+    };
+    const Schritt schritte[] = {{0x1111, true, 0x1111}, {0x2222, true, 0x2222}, {0x3333, true, 0x2222},
+                                {0x4444, false, 0x4444}, {0x5555, true, 0x4444}};
+    unsigned n = Os_Video_Frames_Shown();
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.farbe);
+        W32_Win_Bilder_Ungesehen_Auslassen(s.saisonlauf);
+        std::fill_n(W32_Win_Display.frame_buffer, 800 * 600, s.farbe);
+        ASSERT_EQ(W32_Win_Present(W32_Win_Display.frame_buffer), 0);
+        EXPECT_EQ(Os_Video_Frames_Shown(), ++n);
+        const uint16_t* bild = Os_Video_Last_Frame();
+        ASSERT_NE(bild, nullptr);
+        EXPECT_EQ(bild[0], s.sichtbar);
+        EXPECT_EQ(bild[599 * 800 + 799], s.sichtbar);
+        for (Os_Event ev; Os_Video_Poll(&ev);) {
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(ordner.dir / "zwei.png"));
+    W32_Win_Bilder_Ungesehen_Auslassen(false);
+    W32_Win_Release_Display(&W32_Win_Display);
+    Os_Video_Close();
+    unsetenv("TESSAROL_CAPTURE");
+    unsetenv("TESSAROL_SCRIPT");
+    if (video_vorher)
+        setenv("TESSAROL_VIDEO", video.c_str(), 1);
+    else
+        unsetenv("TESSAROL_VIDEO");
+    ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
+    ASSERT_EQ(W32_Win_Init_Display(&W32_Win_Display), 1);
 }
 
 TEST_F(Win_Fixture, FailedLockDropsTheFrameAndReturnsTheError)

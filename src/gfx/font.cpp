@@ -191,7 +191,10 @@ int Font_Glyphen_Zeichnen(Rastport* target, FONT* font, const char* text, int* x
     // A run wholly above or below the target has every glyph clipped away: the pen
     // moves on as always, nothing is drawn.
     const long long unten = static_cast<long long>(y) + hoehe;
-    const bool sichtbar = hoehe > 0 && y < target->height && unten > 0;
+    // Nor is anything drawn on a screen nobody can see (a headless season): the pen and
+    // the codes go on as they would.
+    const bool sichtbar =
+        hoehe > 0 && y < target->height && unten > 0 && !(target == Screen_Rastport && W32_Win_Bilder_Ungesehen());
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     int n = 0;
     for (; s[n] && s[n] != '^'; ++n) {

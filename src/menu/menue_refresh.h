@@ -41,7 +41,8 @@ void Menue_Screen_Refresh();
 // A headless season on the null display: while no frame capture is still to come nobody
 // can see the screen, and the refresh leaves out the background and the icons' own
 // pictures, and the frames shown leave the display's surface as it was. Draw handlers,
-// texts and callbacks run as always (some of them change state).
+// texts and callbacks run as always (some of them change state), the glyphs of texts
+// that go to the screen aside.
 void Menue_Bilder_Ungesehen_Auslassen(bool an);
 void Menue_Icon_Blit(Screen_Icon* icon);
 Rastport* Menue_Screen_Icon_Bitmap(Screen_Icon* icon, int* breite, int* hoehe);

@@ -183,7 +183,7 @@ int W32_Win_Present(const uint16_t* frame_buffer)
     if (rc != 0) return rc;
     const int w = W32_Win_Display.width, h = W32_Win_Display.height;
     const bool convert = W32_Win_Display.flag_555 != 0;
-    if (ungesehen_auslassen && Os_Video_Is_Null() && !Os_Video_Capture_Pending()) {
+    if (W32_Win_Bilder_Ungesehen()) {
         // Nobody can see this surface and no capture will read it: the frame counts, its
         // pixels need not go there.
     } else if (pitch == 0) {
@@ -205,6 +205,8 @@ int W32_Win_Present(const uint16_t* frame_buffer)
 }
 
 void W32_Win_Bilder_Ungesehen_Auslassen(bool an) { ungesehen_auslassen = an; }
+
+bool W32_Win_Bilder_Ungesehen() { return ungesehen_auslassen && Os_Video_Is_Null() && !Os_Video_Capture_Pending(); }
 
 int W32_Win_Window_Proc(const Os_Event& ev)
 {

@@ -53,6 +53,9 @@ int W32_Win_Present(const uint16_t* frame_buffer);
 // can see the surface, and a frame shown leaves its pixels there as they were (the frame
 // counts all the same).
 void W32_Win_Bilder_Ungesehen_Auslassen(bool an);
+// True while that holds and nobody can see the display: the screen's pixels may be left
+// as they are.
+bool W32_Win_Bilder_Ungesehen();
 
 // The window procedure: what one window event does to the game's state.
 int W32_Win_Window_Proc(const Os_Event& ev);

@@ -8,6 +8,9 @@
 #include "os/os_png.h"
 #include "platform/util.h"
 #include "os/os_text.h"
+#include "temp_ordner.h"
+
+#include <fstream>
 
 using namespace menu_test;
 
@@ -409,6 +412,80 @@ TEST_F(Refresh_Test, TextItemsAreAlignedAndNumbersFillTheirField)
                 rechts = std::max(rechts, x);
             }
     EXPECT_NEAR((links + rechts) / 2, 200, 3);
+}
+
+TEST_F(Refresh_Test, AHeadlessSeasonsTextsAreDrawnWhileACaptureIsToComeAndTheirCodesAlwaysAct)
+{
+    // The same frame drawn as a game draws it, in a headless season with a capture still to
+    // come, in one after it, and as a game again: the screen as the game has it whenever
+    // anyone may see it, and the font as the game leaves it every time.
+    fonts_laden();
+    FONT* font = Util_Get_Font(9);
+    ASSERT_NE(font, nullptr);
+    static Icon_Text_Eintrag text, zahl;
+    text = Icon_Text_Eintrag{};
+    text.font = 9;
+    text.text = "Ab^bbCd^be ef^c31744gh";
+    text.flags = ICON_TEXT_FETT;
+    text.farbe_aus = WEISS;
+    text.y = 20;
+    zahl = text;
+    zahl.text = nullptr;
+    zahl.zahl = 4711;
+    zahl.stellen = 6;
+    zahl.x = 120;
+    zahl.naechster = &text;  // the text last: its codes leave the font as it stays
+    Temp_Ordner ordner;
+    std::ofstream(ordner.dir / "script.txt") << "1 capture eins\n";
+    W32_Win_Release_Display(&W32_Win_Display);
+    Os_Video_Close();
+    setenv("TESSAROL_SCRIPT", (ordner.dir / "script.txt").c_str(), 1);
+    setenv("TESSAROL_CAPTURE", ordner.dir.c_str(), 1);
+    ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
+    ASSERT_TRUE(Os_Video_Is_Null());
+    ASSERT_EQ(W32_Win_Init_Display(&W32_Win_Display), 1);
+    ASSERT_EQ(Rastport_Screen_Init(), 1);
+    Screen_Icon* i = dazu(farbig(knopf(53, 100, 100, 300, 30, 5, 1 | ICON_FLAG_TEXTE, ICON_TRANSPARENT), 0));
+    i->extra = &zahl;
+    struct Stand {
+        std::vector<uint16_t> schirm;
+        uint32_t farbe;
+        int fett;
+        bool operator==(const Stand&) const = default;
+    };
+    const auto zeichnen = [&](bool saisonlauf) {
+        Menue_Bilder_Ungesehen_Auslassen(saisonlauf);
+        Blit_Fill(Screen_Rastport, 0, 0, 800, 600, 0, nullptr);
+        font->colour = GRAU;
+        font->bold = 0;
+        frame();
+        Menue_Bilder_Ungesehen_Auslassen(false);
+        const auto* p = static_cast<const uint16_t*>(Screen_Rastport->bitmap->pixels);
+        return Stand{std::vector<uint16_t>(p, p + 800 * 600), font->colour, font->bold};
+    };
+    const Stand spiel = zeichnen(false);
+    EXPECT_EQ(spiel.farbe, 31744u);
+    EXPECT_EQ(spiel.fett, 0);
+    int tinte = 0;
+    for (uint16_t px : spiel.schirm) tinte += px != 0;
+    ASSERT_GT(tinte, 0);
+    ASSERT_TRUE(Os_Video_Capture_Pending());
+    EXPECT_TRUE(zeichnen(true) == spiel);
+    ASSERT_EQ(W32_Win_Present(W32_Win_Display.frame_buffer), 0);
+    frame();
+    ASSERT_FALSE(Os_Video_Capture_Pending());
+    const Stand ungesehen = zeichnen(true);
+    EXPECT_EQ(ungesehen.farbe, spiel.farbe);
+    EXPECT_EQ(ungesehen.fett, spiel.fett);
+    EXPECT_TRUE(zeichnen(false) == spiel);
+    Menue_Screen_Icon_Loeschen(-1, i);
+    W32_Win_Release_Display(&W32_Win_Display);
+    Os_Video_Close();
+    unsetenv("TESSAROL_CAPTURE");
+    unsetenv("TESSAROL_SCRIPT");
+    ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
+    ASSERT_EQ(W32_Win_Init_Display(&W32_Win_Display), 1);
+    ASSERT_EQ(Rastport_Screen_Init(), 1);
 }
 
 TEST_F(Refresh_Test, OutlineOfADisabledIconIsGrey)

@@ -61,25 +61,27 @@ struct Ausstehend {
 };
 std::vector<Ausstehend> ausstehend;
 
-void ausstehend_streichen(const Screen_Icon* icon)
+// Drops the first waiting fill that matches; an icon and a bitmap each wait at most once.
+template <class Passt>
+void ausstehend_streichen_wenn(Passt passt)
 {
     for (size_t i = 0; i < ausstehend.size(); ++i)
-        if (ausstehend[i].icon == icon) {
+        if (passt(ausstehend[i])) {
             ausstehend[i] = ausstehend.back();
             ausstehend.pop_back();
             return;
         }
 }
 
+void ausstehend_streichen(const Screen_Icon* icon)
+{
+    ausstehend_streichen_wenn([icon](const Ausstehend& a) { return a.icon == icon; });
+}
+
 // The bitmap goes back or away: whatever it was still to get, nobody reads it any more.
 void ausstehend_streichen_bild(const Rastport* rp)
 {
-    for (size_t i = 0; i < ausstehend.size(); ++i)
-        if (ausstehend[i].rp == rp) {
-            ausstehend[i] = ausstehend.back();
-            ausstehend.pop_back();
-            return;
-        }
+    ausstehend_streichen_wenn([rp](const Ausstehend& a) { return a.rp == rp; });
 }
 
 void ausstehend_fuellen(Screen_Icon* icon)

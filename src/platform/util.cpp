@@ -348,10 +348,17 @@ template <int Tiefe>
 // in time: the pursuer's nearest approach to the stretch of path the trials can cover
 // (they stay within twice the first step of t) is further, against his speed, than the
 // target's longest run to it, with room to spare for the rounding of the trials. Such a
-// search finds nothing and writes nothing, so it need not be made.
+// search finds nothing and writes nothing, so it need not be made. Only for speeds and
+// places well inside float's range: there the trials' products cannot overflow to
+// infinity, which would let an unreachable point pass as reached.
 bool unerreichbar(const Abfang& a, float t, float step)
 {
-    if (!(a.target_speed > 0.0f && a.pursuer_speed >= 0.0f)) return false;
+    constexpr float GRENZE = 1.0e6f;
+    if (!(a.target_speed > 0.0f && a.pursuer_speed >= 0.0f && a.target_speed < GRENZE && a.pursuer_speed < GRENZE))
+        return false;
+    if (!(std::fabs(a.ax) < GRENZE && std::fabs(a.ay) < GRENZE && std::fabs(a.bx) < GRENZE && std::fabs(a.by) < GRENZE &&
+          std::fabs(a.ex) < GRENZE && std::fabs(a.ey) < GRENZE))
+        return false;
     const double spanne = step > 2.0f ? 2.0 * step + 1.0 : 1.0;
     const double u_lo = (t - spanne) * 0.01, u_hi = (t + spanne) * 0.01;
     const double ex = a.ex, ey = a.ey;

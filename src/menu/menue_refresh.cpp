@@ -61,27 +61,23 @@ struct Ausstehend {
 };
 std::vector<Ausstehend> ausstehend;
 
-// Drops the first waiting fill that matches; an icon and a bitmap each wait at most once.
-template <class Passt>
-void ausstehend_streichen_wenn(Passt passt)
+// An icon waits at most once: its entry goes before it is given another bitmap.
+void ausstehend_streichen(const Screen_Icon* icon)
 {
     for (size_t i = 0; i < ausstehend.size(); ++i)
-        if (passt(ausstehend[i])) {
+        if (ausstehend[i].icon == icon) {
             ausstehend[i] = ausstehend.back();
             ausstehend.pop_back();
             return;
         }
 }
 
-void ausstehend_streichen(const Screen_Icon* icon)
-{
-    ausstehend_streichen_wenn([icon](const Ausstehend& a) { return a.icon == icon; });
-}
-
 // The bitmap goes back or away: whatever it was still to get, nobody reads it any more.
+// Every entry naming it goes, a stale one left by a bitmap freed elsewhere at the same
+// address among them.
 void ausstehend_streichen_bild(const Rastport* rp)
 {
-    ausstehend_streichen_wenn([rp](const Ausstehend& a) { return a.rp == rp; });
+    std::erase_if(ausstehend, [rp](const Ausstehend& a) { return a.rp == rp; });
 }
 
 void ausstehend_fuellen(Screen_Icon* icon)

@@ -53,8 +53,8 @@ struct KI_Ballfuehrer_Werte {
     // His own side within the radius: list, signed distances (negative behind him) and
     // the list indexes by whole metres of x distance (rows of SPIELFELD_SPIELER, -1 ends).
     // The rows are left uncleared here: the search opens every row itself and nothing
-    // reads past a row's end, and clearing them would cost every decision a kilobyte and
-    // a half of stores.
+    // reads past a row's end, and clearing them would cost every decision two kilobytes
+    // of stores.
     int mit_anzahl = 0;
     int mitspieler[SPIELFELD_SPIELER] = {};
     float mit_abstand[SPIELFELD_SPIELER] = {};

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -83,12 +84,28 @@ void duell_zaehlen(Spielfeld_Daten* d, int sieger, int verlierer)
     karriere(d, verlierer, SP_ZWEIKAEMPFE);
 }
 
+// Each listed player's distance from the ball is kept as abstand() would root it: the sum
+// of squares in double, and the distance itself only where that sum is no finite number.
+// Most players are far from the ball and are only compared with a limit, which the sum
+// mostly answers without the root.
 struct Scan {
     int liste[SPIELFELD_SPIELER];
-    float abstand[SPIELFELD_SPIELER];
+    double summe[SPIELFELD_SPIELER];
+    float ohne_summe[SPIELFELD_SPIELER];
     int anzahl = 0;
     float abseits = 0.0f;
 };
+
+// The distance of listed entry i from the ball, to the last bit as abstand() gives it.
+float abstand_von(const Scan& s, int i)
+{
+    const double q = s.summe[i];
+    return q <= std::numeric_limits<double>::max() ? static_cast<float>(std::sqrt(q)) : s.ohne_summe[i];
+}
+
+// abstand_von(s, i) < grenze: a sum that is no finite number comes from a point that is
+// no number or infinitely far, whose distance is below no limit either.
+bool naeher_als(const Scan& s, int i, float grenze) { return Spielfeld_Zweikampf_Unter(s.summe[i], grenze); }
 
 // Who is on the pitch, how far each is from the ball, each side's nearest player and
 // the defenders' distances to the goal line the holder's side attacks.
@@ -113,11 +130,13 @@ void umschau(Spielfeld_Daten* d, Scan& s, float bx, float by)
         const int i = s.anzahl++;
         s.liste[i] = p;
         if ((e.status & 0xFF) != SF_STATUS_FELD) {
-            s.abstand[i] = 10800.0f;
+            s.summe[i] = 10800.0 * 10800.0;  // 108 m, rooted exactly
             continue;
         }
-        const float dd = abstand(ob.x, ob.y, bx, by);
-        s.abstand[i] = dd;
+        const float x = ob.x - bx, y = ob.y - by;
+        const double dx = x, dy = y;
+        s.summe[i] = dx * dx + dy * dy;
+        if (!(s.summe[i] <= std::numeric_limits<double>::max())) s.ohne_summe[i] = abstand(ob.x, ob.y, bx, by);
         const int ps = seite_von(p);
         if (halter) {
             if (ps != hs) {
@@ -135,6 +154,7 @@ void umschau(Spielfeld_Daten* d, Scan& s, float bx, float by)
             }
         }
         if (d->deckung[ps] == p) {
+            const float dd = abstand_von(s, i);
             if (dd < d->naechster_abstand[ps][0]) {
                 d->naechster[ps][0] = p;
                 d->naechster_abstand[ps][0] = dd;
@@ -645,10 +665,10 @@ void Spielfeld_Zweikaempfe(Spielfeld_Daten* d)
         // the ball, and the ball's path is not swept for him. All that can happen to him
         // is the wake-up under 35 m, so he gets only that.
         const Spielfeld_Animation* A = Spielfeld_Animation_Zeile(I.animation);
-        if (!(s.abstand[i] < 230.0f) && !(A && A->kontakt_phase > 0) &&
+        if (!naeher_als(s, i, 230.0f) && !(A && A->kontakt_phase > 0) &&
             !((!P.torwart && !ball.aktiv) || (P.torwart && P.ohne_ball_link))) {
-            if (s.abstand[i] < 3500.0f && !d->angestossen[p] && P.aktion == 0 && P.reaktion == 0.0f &&
-                !d->standard_laeuft) {
+            if (!d->angestossen[p] && P.aktion == 0 && P.reaktion == 0.0f && !d->standard_laeuft &&
+                naeher_als(s, i, 3500.0f)) {
                 P.entscheiden = 1;
                 d->angestossen[p] = 1;
             }
@@ -658,7 +678,7 @@ void Spielfeld_Zweikaempfe(Spielfeld_Daten* d)
         const bool mit_halter = h >= 0 && h < SPIELFELD_SPIELER;
         const bool gegner = mit_halter && ps != seite_von(h);
 
-        Kontakt k{p, s.abstand[i], 60.0f, I.animation == ANIM_TW_FAUST ? 0.0f : 210.0f, false, -1.0f, -1.0f};
+        Kontakt k{p, abstand_von(s, i), 60.0f, I.animation == ANIM_TW_FAUST ? 0.0f : 210.0f, false, -1.0f, -1.0f};
         const int n = d->ballbesitz_wert;
         if (d->standard_zaehler[1] && !P.torwart && gegner) k.R = 6.0f;
         else if (b.tempo > 3300.0f || (n != 0 && gegner)) k.R = 60.0f / static_cast<float>(n + 1);

@@ -35,3 +35,17 @@ inline float Spielfeld_Zweikampf_Abstand(float ax, float ay, float bx, float by)
     if (!(summe <= std::numeric_limits<double>::max())) return std::hypot(x, y);
     return static_cast<float>(std::sqrt(summe));
 }
+
+// Spielfeld_Zweikampf_Abstand's distance for the sum of squares summe (in double) below
+// grenze, a whole number of centimetres under 2^24. The root in double is correctly
+// rounded and so is its rounding to float, and both rise with the sum: a sum at or above
+// grenze squared gives at least grenze, one below (grenze - 1) squared at most grenze - 1.
+// Only a sum between is rooted. A sum that is no number is below nothing, as the root of
+// a point that is no number or infinitely far is not.
+inline bool Spielfeld_Zweikampf_Unter(double summe, float grenze)
+{
+    const double g = grenze;
+    if (summe >= g * g) return false;
+    if (summe < (g - 1.0) * (g - 1.0)) return true;
+    return static_cast<float>(std::sqrt(summe)) < grenze;
+}

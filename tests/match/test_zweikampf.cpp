@@ -187,6 +187,45 @@ TEST(Zweikampf_Abstand, GivesHypotBitForBit)
     EXPECT_EQ(abweichungen, 0);
 }
 
+TEST(Zweikampf_Abstand, ASumIsBelowALimitWhenItsRootIs)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const auto wurzel_unter = [](double q, float g) { return static_cast<float>(std::sqrt(q)) < g; };
+    for (const float g : {1.0f, 230.0f, 3500.0f, 10800.0f}) {
+        SCOPED_TRACE(g);
+        // The squares of the limit, of the limit less one and of the floats beside them,
+        // and the sums beside each.
+        const double G = g, vor = std::nextafter(g, 0.0f), nach = std::nextafter(g, 2.0f * g);
+        const double grenzen[] = {G * G, (G - 1.0) * (G - 1.0), vor * vor, nach * nach, (G - 0.5) * (G - 0.5)};
+        for (const double q : grenzen)
+            for (const double r : {std::nextafter(q, 0.0), q, std::nextafter(q, inf)})
+                EXPECT_EQ(Spielfeld_Zweikampf_Unter(r, g), wurzel_unter(r, g)) << r;
+        for (const double q : {0.0, inf, nan, std::numeric_limits<double>::max()})
+            EXPECT_EQ(Spielfeld_Zweikampf_Unter(q, g), wurzel_unter(q, g)) << q;
+    }
+    // Points around the ball at about the limit, their sums taken as the duels take them,
+    // held to the distance itself; and points that are no number or infinitely far.
+    const auto summe = [](float ax, float ay, float bx, float by) {
+        const float x = ax - bx, y = ay - by;
+        const double dx = x, dy = y;
+        return dx * dx + dy * dy;
+    };
+    std::mt19937 zufall(17);
+    std::uniform_real_distribution<float> winkel(0.0f, 6.2831853f), rand(-1.5f, 0.5f), ort(0.0f, 10800.0f);
+    int abweichungen = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float g = i % 2 ? 230.0f : 3500.0f, bx = ort(zufall), by = ort(zufall), w = winkel(zufall);
+        const float r = g + rand(zufall), ax = bx + r * std::cos(w), ay = by + r * std::sin(w);
+        abweichungen += Spielfeld_Zweikampf_Unter(summe(ax, ay, bx, by), g) !=
+                        (Spielfeld_Zweikampf_Abstand(ax, ay, bx, by) < g);
+    }
+    EXPECT_EQ(abweichungen, 0);
+    const float finf = std::numeric_limits<float>::infinity(), fnan = std::numeric_limits<float>::quiet_NaN();
+    for (const float a : {finf, -finf, fnan})
+        EXPECT_EQ(Spielfeld_Zweikampf_Unter(summe(a, 10.0f, 0.0f, 0.0f), 230.0f),
+                  Spielfeld_Zweikampf_Abstand(a, 10.0f, 0.0f, 0.0f) < 230.0f) << a;
+}
+
 TEST_F(Zweikampf, ALiveMatchStaysFiniteFrameByFrame)
 {
     uint32_t jetzt = 1000;

@@ -50,16 +50,6 @@ float eigene_linie(const Spielfeld_Daten* d, int s)
 
 float abstand(float ax, float ay, float bx, float by) { return Spielfeld_Zweikampf_Abstand(ax, ay, bx, by); }
 
-// False only when abstand(ax, ay, bx, by) < grenze is false, without the root: abstand's
-// sum of squares at or above grenze squared (exact in double) has a root at or above
-// grenze, and rounding it to float keeps it there.
-bool kann_naeher_sein(float ax, float ay, float bx, float by, float grenze)
-{
-    const float x = ax - bx, y = ay - by;
-    const double dx = x, dy = y, g = grenze;
-    return !(dx * dx + dy * dy >= g * g);
-}
-
 // Stands the object where it is with an animation played a number of times.
 void anhalten(Spielfeld_Daten* d, int o, int animation, int mal)
 {
@@ -108,7 +98,8 @@ float abstand_von(const Scan& s, int i)
 bool naeher_als(const Scan& s, int i, float grenze) { return Spielfeld_Zweikampf_Unter(s.summe[i], grenze); }
 
 // Who is on the pitch, how far each is from the ball, each side's nearest player and
-// the defenders' distances to the goal line the holder's side attacks.
+// the defenders' distances to the goal line the holder's side attacks. The nearest so far
+// and the deepest defender are kept here and written when all are seen.
 void umschau(Spielfeld_Daten* d, Scan& s, float bx, float by)
 {
     const Spielfeld_Objekt& ball = d->objekt[OBJ_BALL];
@@ -117,11 +108,14 @@ void umschau(Spielfeld_Daten* d, Scan& s, float bx, float by)
     const int hs = halter ? seite_von(h) : 0;
     const float G = halter ? angriffs_linie(d, hs) : 0.0f;
     float erster = halter ? 10800.0f : 0.0f, zweiter = erster;
-    d->abwehrlinie_x = 5400.0f;
-    for (int k = 0; k < 2; ++k) {
-        d->naechster[k][0] = -1;
-        d->naechster_abstand[k][0] = 10800.0f;
-    }
+    float linie_x = 5400.0f;
+    int linie_p = -1;
+    const int deckung[2] = {d->deckung[0], d->deckung[1]};
+    int naechster[2] = {-1, -1};
+    float naechster_abstand[2] = {10800.0f, 10800.0f};
+    // The nearest distance so far squared, exact in double: a sum of squares at or above
+    // it has a root at or above that distance, and rounding it to float keeps it there.
+    double naechster_quadrat[2] = {10800.0 * 10800.0, 10800.0 * 10800.0};
     const float vx = bx + ball.vx, vy = by + ball.vy;
     for (int p = 0; p < SPIELFELD_SPIELER; ++p) {
         const Spielfeld_Spieler& e = d->spieler[p];
@@ -147,25 +141,34 @@ void umschau(Spielfeld_Daten* d, Scan& s, float bx, float by)
                 } else if (g < zweiter) {
                     zweiter = g;
                 }
-            } else if (p != h && ((G == 0.0f && ob.x < d->abwehrlinie_x) || (G != 0.0f && ob.x > d->abwehrlinie_x))) {
-                d->abwehrlinie_x = ob.x;
-                d->abwehrlinie_y = ob.y;
-                d->foul_spieler = p;
+            } else if (p != h && ((G == 0.0f && ob.x < linie_x) || (G != 0.0f && ob.x > linie_x))) {
+                linie_x = ob.x;
+                linie_p = p;
             }
         }
-        if (d->deckung[ps] == p) {
-            const float dd = abstand_von(s, i);
-            if (dd < d->naechster_abstand[ps][0]) {
-                d->naechster[ps][0] = p;
-                d->naechster_abstand[ps][0] = dd;
-            }
-        } else if (kann_naeher_sein(ob.x, ob.y, vx, vy, d->naechster_abstand[ps][0])) {
-            const float d1 = abstand(ob.x, ob.y, vx, vy);
-            if (d1 < d->naechster_abstand[ps][0]) {
-                d->naechster[ps][0] = p;
-                d->naechster_abstand[ps][0] = d1;
-            }
+        float n;
+        if (deckung[ps] == p) {
+            n = abstand_von(s, i);
+        } else {
+            const float x1 = ob.x - vx, y1 = ob.y - vy;
+            const double dx1 = x1, dy1 = y1;
+            if (dx1 * dx1 + dy1 * dy1 >= naechster_quadrat[ps]) continue;
+            n = abstand(ob.x, ob.y, vx, vy);
         }
+        if (n < naechster_abstand[ps]) {
+            naechster[ps] = p;
+            naechster_abstand[ps] = n;
+            naechster_quadrat[ps] = static_cast<double>(n) * n;
+        }
+    }
+    d->abwehrlinie_x = linie_x;
+    if (linie_p >= 0) {
+        d->abwehrlinie_y = d->objekt[linie_p].y;
+        d->foul_spieler = linie_p;
+    }
+    for (int k = 0; k < 2; ++k) {
+        d->naechster[k][0] = naechster[k];
+        d->naechster_abstand[k][0] = naechster_abstand[k];
     }
     s.abseits = zweiter > 5400.0f ? 5400.0f : zweiter;
 }
@@ -650,8 +653,9 @@ void Spielfeld_Zweikaempfe(Spielfeld_Daten* d)
 
     bool frei_genommen = false;
     d->scan_richtung = d->scan_richtung ? 0 : 1;
+    const bool vorwaerts = d->scan_richtung;
     for (int j = 0; j < s.anzahl; ++j) {
-        const int i = d->scan_richtung ? j : s.anzahl - 1 - j;
+        const int i = vorwaerts ? j : s.anzahl - 1 - j;
         const int p = s.liste[i];
         const int ps = seite_von(p);
         Spielfeld_Objekt& P = d->objekt[p];

@@ -518,8 +518,10 @@ bool Spielfeld_Nahes_Paar(const float* x, const float* y, int n, int i0, int j0,
     }
     // In rising order xs[b] - xs[a] is the |x[i] - x[j]| of their two entries and grows
     // with b, rounded or not: the first at 50 cm or more (or no number) ends the run.
+    // Most runs end at once, at the next along x: that is looked at first, alone.
     int bi = -1, bj = -1;
-    for (int a = 0; a < n; ++a) {
+    for (int a = 0; a + 1 < n; ++a) {
+        if (!(xs[a + 1] - xs[a] < NAH)) continue;
         for (int b = a + 1; b < n; ++b) {
             if (!(xs[b] - xs[a] < NAH)) break;
             if (!(std::fabs(ys[a] - ys[b]) < NAH)) continue;

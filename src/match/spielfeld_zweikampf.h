@@ -37,7 +37,7 @@ inline float Spielfeld_Zweikampf_Abstand(float ax, float ay, float bx, float by)
 }
 
 // Spielfeld_Zweikampf_Abstand's distance for the sum of squares summe (in double) below
-// grenze, a whole number of centimetres under 2^24. The root in double is correctly
+// grenze, a whole number of centimetres from 1 to under 2^24. The root in double is correctly
 // rounded and so is its rounding to float, and both rise with the sum: a sum at or above
 // grenze squared gives at least grenze, one below (grenze - 1) squared at most grenze - 1.
 // Only a sum between is rooted. A sum that is no number is below nothing, as the root of

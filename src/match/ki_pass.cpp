@@ -10,7 +10,9 @@
 #include "platform/util.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -18,6 +20,9 @@ constexpr float SCHWERKRAFT = 981.0f;
 constexpr int ANIM_TW_PARADE_1 = 51;
 constexpr int ANIM_TW_PARADE_2 = 52;
 constexpr float KEIN_BESTER = -10000.0f;
+// The furthest metre row a sweep looks at.
+constexpr int REIHEN_MAX = 57;
+static_assert(REIHEN_MAX < KI_BF_FAECHER && REIHEN_MAX < 64);
 
 int ja(bool b) { return b ? 1 : 0; }
 
@@ -427,10 +432,42 @@ int sweep_reihen(const Lage& L, int m0, int sweep)
         if (zufall < d->taktik_abgeleitet[s][4]) r += 8;
     }
     if ((sweep == 0 || L.cross_bonus != 0) && r < 8) r = 8;
-    if (r > 57) r = 57;
+    if (r > REIHEN_MAX) r = REIHEN_MAX;
     if (w.ball->z > 150.0f && r > 20) r = 20;
     if (r > KI_BF_FAECHER - 1) r = KI_BF_FAECHER - 1;
     return r;
+}
+
+// The team-mates a sweep may look at, in the order the sweeps meet them: row by row from
+// the furthest a sweep reaches, in a row as listed. Both sweeps walk the rows in the same
+// order and nothing in a sweep changes them, so they are gathered once for both; most
+// rows are empty, and only the filled ones are opened.
+struct Anspielfolge {
+    int n = 0;
+    int8_t fach[SPIELFELD_SPIELER];  // each one's row, from the furthest down
+    int8_t idx[SPIELFELD_SPIELER];   // his place in the carrier's list
+};
+
+void anspielfolge_sammeln(const KI_Ballfuehrer_Werte& w, Anspielfolge& f)
+{
+    uint64_t belegt = 0;
+    for (int fach = 0; fach <= REIHEN_MAX; ++fach)
+        belegt |= static_cast<uint64_t>(w.mit_faecher[fach * SPIELFELD_SPIELER] != -1) << fach;
+    f.n = 0;
+    while (belegt != 0) {
+        const int fach = 63 - std::countl_zero(belegt);
+        belegt &= ~(uint64_t{1} << fach);
+        const int8_t* zeile = w.mit_faecher + fach * SPIELFELD_SPIELER;
+        for (int i = 0; i < SPIELFELD_SPIELER && zeile[i] != -1; ++i) {
+            const int idx = zeile[i];
+            if (idx < 0 || idx >= w.mit_anzahl || idx >= SPIELFELD_SPIELER) continue;
+            const int k = w.mitspieler[idx];
+            if (k < 0 || k >= SPIELFELD_SPIELER || k == w.p || f.n >= SPIELFELD_SPIELER) continue;
+            f.fach[f.n] = static_cast<int8_t>(fach);
+            f.idx[f.n] = static_cast<int8_t>(idx);
+            ++f.n;
+        }
+    }
 }
 
 // Two sweeps: the team-mates ahead of him, then the ones beside and behind, each row by
@@ -439,6 +476,8 @@ Wahl empfaenger_suchen(Lage& L, int m0)
 {
     KI_Ballfuehrer_Werte& w = L.w;
     Wahl beste;
+    Anspielfolge folge;
+    anspielfolge_sammeln(w, folge);
     const bool py_aussen = std::fabs(w.py - 3403.0f) > 800.0f;
     for (int sweep = 0; sweep < 2; ++sweep) {
         L.cross_bonus = (w.G < 1600 && py_aussen) ? 5300 - 3 * w.G : 0;
@@ -446,17 +485,13 @@ Wahl empfaenger_suchen(Lage& L, int m0)
         const int r = sweep_reihen(L, m0, sweep);
         const int bonus8 = gehoben(L.E, FAEHIGKEIT_BALLFUEHRUNG) ? 8000 : 0;
 
-        for (int fach = r; fach >= 0; --fach) {
-            const int8_t* zeile = w.mit_faecher + fach * SPIELFELD_SPIELER;
-            for (int i = 0; i < SPIELFELD_SPIELER && zeile[i] != -1; ++i) {
-                const int idx = zeile[i];
-                if (idx < 0 || idx >= w.mit_anzahl || idx >= SPIELFELD_SPIELER) continue;
-                const int k = w.mitspieler[idx];
-                if (k < 0 || k >= SPIELFELD_SPIELER || k == w.p) continue;
-                const float a = w.mit_abstand[idx];
-                if (sweep == 0 ? a < 0.0f : a > 0.0f) continue;
-                bewerten(L, k, a, B0, bonus8, beste);
-            }
+        int j = 0;
+        while (j < folge.n && folge.fach[j] > r) ++j;
+        for (; j < folge.n; ++j) {
+            const int idx = folge.idx[j];
+            const float a = w.mit_abstand[idx];
+            if (sweep == 0 ? a < 0.0f : a > 0.0f) continue;
+            bewerten(L, w.mitspieler[idx], a, B0, bonus8, beste);
         }
     }
     return beste;

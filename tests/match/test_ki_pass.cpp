@@ -152,6 +152,36 @@ TEST_F(Pass, TheKeeperPuntsLongThrowsShortAndClearsWhenNobodyIsFree)
     EXPECT_EQ(spielen(w), -2);
 }
 
+// A keeper kicking from the ground scores every team-mate over 40 m alike, so the first one
+// the sweeps meet is played: the one in the furthest row, in a row the one listed first.
+// A sweep looks 57 rows ahead at the most; with nobody in reach he clears it (-1).
+TEST_F(Pass, TheSweepsMeetTheFurthestRowFirstAndReachFiftySevenRows)
+{
+    struct Fall {
+        const char* was;
+        float ax, ay, bx, by;  // B at x < 0: only A plays
+        int empfaenger;
+    } const faelle[] = {
+        {"rows 45 and 55", 5100, 3403, 6100, 3403, B},
+        {"rows 55 and 45", 6100, 3403, 5100, 3403, A},
+        {"both in row 50", 5650, 2403, 5650, 4403, A},
+        {"row 57 alone", 6350, 3403, -1, 0, A},
+        {"row 58 alone", 6450, 3403, -1, 0, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        leeren();
+        fuehrer(P, 600, 3403);
+        d->objekt[P].torwart = 1;
+        d->objekt[P].aktion = AKTION_TW_BODEN;
+        d->spieler[P].faehigkeit[FAEHIGKEIT_TW_ABWURF] = 1300;  // he looks as far as a sweep may
+        stellen(A, f.ax, f.ay);
+        if (f.bx >= 0.0f) stellen(B, f.bx, f.by);
+        KI_Ballfuehrer_Werte w = werte(P);
+        EXPECT_EQ(spielen(w), f.empfaenger);
+    }
+}
+
 // A pass under 5 m travels at 15 to 25 km/h and rises at most 600 cm/s; a pass of 33 m
 // or more is a long ball.
 TEST_F(Pass, ShortPassesAreSoftAndLongOnesAreMarked)

@@ -1,4 +1,5 @@
 #include "match/ki_pass.h"
+#include "match/ki_pass_test.h"
 
 #include "match/ki_routinen.h"
 #include "match/spielfeld_animation.h"
@@ -13,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -318,6 +320,49 @@ void sonderfaelle(const Lage& L, const Anspiel& A, float& sc)
     }
 }
 
+// The most that the lane and the overrides can leave of score sc for a receiver not crossed
+// to, whoever stands in his lane: each step of passweg_werten and sonderfaelle taken on
+// this bound with the outcome that gives the most. Every step adds, subtracts or sets, and
+// a float sum never rounds below a smaller one, so no lane gives a higher score. Infinity
+// where opponents in the lane could add (a defensive line beyond 100).
+float hoechstens(const Lage& L, const Anspiel& A, float sc)
+{
+    const KI_Ballfuehrer_Werte& w = L.w;
+    const Spielfeld_Daten* d = L.d;
+    const int s = w.s;
+    const uint8_t* tk = d->taktik[s];
+    const float cy = A.cy;
+    if (A.fluegel) {
+        const float Wb = 2.0f * std::fabs(cy - 3403.0f);
+        const bool gleich = (cy >= 3403.0f) == ((d->seiten_getauscht ? 1 : 0) == s);
+        float frei = sc;
+        if (tk[8]) frei += gleich ? Wb : -Wb;
+        if (tk[7]) frei += gleich ? -Wb : Wb;
+        sc = std::max(sc, frei);
+    }
+    if (w.N[6] > 0) sc = std::max(sc, sc + (4500.0f - std::fabs(cy - 3403.0f)));
+    if (w.D <= 5400 || (w.N[7] == 0 && !L.torwart)) {
+        if (tk[1] > 100) return std::numeric_limits<float>::infinity();
+    } else if (A.gain > -500.0f) {
+        sc += 3000.0f;
+    }
+    if (w.st == 3 || nach_parade(*w.I)) sc += 32400.0f;
+    if (w.O->aktion == AKTION_TW_BODEN) {
+        if (A.betrag > 4000.0f)
+            sc = std::max(sc, 7001.0f);
+        else if (A.betrag > 3000.0f)
+            sc = std::max(sc, 7200.0f);
+        else if (A.betrag > 2000.0f)
+            sc = std::max(sc, 7500.0f);
+    }
+    if (w.run_on || (sonder_flagge(L.E, 41) && w.D < 3500)) sc = std::max(sc, 0.0f);
+    return sc;
+}
+
+// Whether a receiver who cannot beat the best so far even with a free lane is turned
+// down before his lane is counted (off only for the test that holds it to the count).
+bool schranke = true;
+
 // The score of team-mate k at signed distance a in one sweep with base score B0.
 void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
 {
@@ -336,6 +381,13 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
     torabstand_werten(L, A, sc);
     // A pressed receiver costs, less so for a cross.
     sc += static_cast<float>(2000 - ((1000 / (2 * ja(A.flanke) + 1)) * A.bedr) / 2);
+    // Most receivers cannot beat the best so far whoever stands in their lane: the count
+    // would decide nothing. What it and the rest of his score do besides is done alone.
+    if (schranke && !A.flanke && hoechstens(L, A, sc) <= beste.wert) {
+        KI_Passweg_Ohne_Zaehlen(L.d, w.p);
+        if (sonder_flagge(L.E, 41) && w.D < 3500) SortMisch_Zufall(0, 5);
+        return;
+    }
     passweg_zaehlen(L, A);
     passweg_werten(L, A, sc);
     sonderfaelle(L, A, sc);
@@ -756,3 +808,5 @@ void KI_Pass_Entscheiden(KI_Ballfuehrer_Werte* wp)
     w.u = 2.0f;
     w.Vb = Vp;
 }
+
+void KI_Pass_Schranke_Setzen(int an) { schranke = an != 0; }

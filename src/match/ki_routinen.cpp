@@ -281,6 +281,15 @@ int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int
     return n;
 }
 
+void KI_Passweg_Ohne_Zaehlen(Spielfeld_Daten* d, int O)
+{
+    if (!d || O < 0 || O >= SPIELFELD_OBJEKTE) return;
+    Spielfeld_Objekt& o = d->objekt[O];
+    if (o.vx + o.vy != 0.0f) return;
+    SetVel(&o, 138.89f);
+    SetVel(&o, 0.0f);
+}
+
 int KI_Passweg_Zaehlen(Spielfeld_Daten* d, int, int O, float x, float y, int seite, float* naechster_abstand,
                        int* naechster, float W, int* nebenan, int* auf_linie)
 {
@@ -301,8 +310,8 @@ int KI_Passweg_Zaehlen(Spielfeld_Daten* d, int, int O, float x, float y, int sei
             m = (y - oy) / (x - ox);
             c = oy - m * ox;
         }
-        const bool steht = o.vx + o.vy == 0.0f;
-        if (steht) SetVel(&o, 138.89f);
+        // The count reads nothing of O's motion, so O's aiming is done before it.
+        KI_Passweg_Ohne_Zaehlen(d, O);
         if (m != 0.0f) {
             const float wurzel = std::sqrt(m * m + 1.0f);
             bool torwart_genommen = false;
@@ -336,7 +345,6 @@ int KI_Passweg_Zaehlen(Spielfeld_Daten* d, int, int O, float x, float y, int sei
                 }
             }
         }
-        if (steht) SetVel(&o, 0.0f);
     }
     if (naechster_abstand) *naechster_abstand = bester;
     if (naechster) *naechster = wer;

@@ -68,6 +68,9 @@ int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int
 // to O and the ones right on the line. A standing O is aimed at its target meanwhile.
 int KI_Passweg_Zaehlen(Spielfeld_Daten* d, int e, int O, float x, float y, int seite, float* naechster_abstand,
                        int* naechster, float W, int* nebenan, int* auf_linie);
+// What the lane count does to object O besides counting: a standing O is aimed at its
+// target and stopped again. For a caller that finds it needs no count.
+void KI_Passweg_Ohne_Zaehlen(Spielfeld_Daten* d, int O);
 // The opponents of side s strictly inside a box; the one to pick up from the box's edge
 // nearer s's goal, and that edge's reference point.
 int KI_Zone_Gegner_Waehlen(const Spielfeld_Daten* d, int s, int x1, int y1, int x2, int y2, int* gewaehlt,

@@ -4,6 +4,11 @@
 #include "ki_ballfuehrer_platz.h"
 #include "match/animation_tabelle.h"
 #include "match/ki_pass.h"
+#include "match/ki_pass_test.h"
+
+#include <cstring>
+#include <random>
+#include <type_traits>
 
 namespace {
 
@@ -180,6 +185,111 @@ TEST_F(Pass, TheSweepsMeetTheFurthestRowFirstAndReachFiftySevenRows)
         KI_Ballfuehrer_Werte w = werte(P);
         EXPECT_EQ(spielen(w), f.empfaenger);
     }
+}
+
+// A receiver who cannot beat the best so far even with a free lane is turned down before
+// his lane is counted. Over drawn scenes (holder, keeper's kicks, a ball to play on,
+// running on, team-mates, opponents close and far, tactics, offside line, attributes) the
+// pass comes out as with every lane counted: the same choice and values, the same pitch
+// to the byte and the same number of draws.
+TEST_F(Pass, TurningDownHopelessReceiversEarlyChangesNoPass)
+{
+    static_assert(std::is_trivially_copyable_v<Spielfeld_Daten>);
+    static_assert(std::is_trivially_copyable_v<KI_Ballfuehrer_Werte>);
+    std::mt19937 zufall(4711);
+    const auto zahl = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(zufall); };
+    const auto wert = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(zufall); };
+    auto vorher = std::make_unique<Spielfeld_Daten>();
+    auto voll = std::make_unique<Spielfeld_Daten>();
+    int gespielt = 0;
+    for (int fall = 0; fall < 40000; ++fall) {
+        SCOPED_TRACE(fall);
+        leeren();
+        // A third of them near the goal he attacks, where crosses come in.
+        const float px = zahl(0, 2) == 0 ? wert(9000.0f, 10600.0f) : wert(200.0f, 10600.0f);
+        const float py = wert(200.0f, 6600.0f);
+        fuehrer(P, px, py, zahl(0, 3) == 0 ? wert(0.0f, 400.0f) : 0.0f);
+        Spielfeld_Objekt& O = d->objekt[P];
+        Spielfeld_Spieler& E = d->spieler[P];
+        if (zahl(0, 3) == 0) O.torwart = 1;
+        const uint8_t aktionen[] = {0, 0, 0, AKTION_BALL_2, AKTION_TW_BODEN, AKTION_TW_BODEN, AKTION_TW_ABSCHLAG,
+                                    AKTION_TW_ABWURF};
+        O.aktion = aktionen[zahl(0, 7)];
+        if (zahl(0, 9) == 0) O.anweisungen[O.slot & 3].animation = ANIM_TW_FAUST;
+        if (zahl(0, 1) == 0) {
+            O.vx = wert(-300.0f, 300.0f);
+            O.vy = wert(-300.0f, 300.0f);
+        }
+        for (int16_t& f : E.faehigkeit) f = static_cast<int16_t>(zahl(200, 1300));
+        for (uint8_t& f : E.sonder) f = static_cast<uint8_t>(zahl(0, 2) == 0);
+        E.anweisung[2] = static_cast<uint8_t>(zahl(0, 4));
+        E.anweisung[3] = static_cast<uint8_t>(zahl(0, 4));
+        E.kondition = zahl(1000, 10000);
+        for (int i = 0; i < 12; ++i) {
+            d->taktik[0][i] = static_cast<uint8_t>(zahl(0, 100));
+            d->taktik_abgeleitet[0][i] = static_cast<uint8_t>(zahl(0, 100));
+        }
+        if (zahl(0, 9) == 0) d->taktik[0][1] = static_cast<uint8_t>(zahl(101, 255));
+        d->seiten_getauscht = static_cast<uint8_t>(zahl(0, 4) == 0);
+        if (zahl(0, 2) == 0) {
+            d->abseits_spieler = wert(100.0f, 5400.0f);
+            d->abwehrlinie_x = wert(3000.0f, 10800.0f);
+            d->abwehrlinie_y = wert(0.0f, 6806.0f);
+        }
+        const int mitspieler = zahl(1, 10), gegner = zahl(0, 10);
+        for (int i = 0; i < mitspieler; ++i) {
+            const int k = zahl(1, 16);
+            if (k == P) continue;
+            stellen(k, std::clamp(px + wert(-6000.0f, 6000.0f), 0.0f, 10800.0f),
+                    std::clamp(py + wert(-4000.0f, 4000.0f), 0.0f, 6806.0f));
+            d->spieler[k].bedraengung = zahl(0, 3);
+            if (zahl(0, 1) == 0) {
+                d->objekt[k].vx = wert(-500.0f, 500.0f);
+                d->objekt[k].vy = wert(-500.0f, 500.0f);
+            }
+        }
+        for (int i = 0; i < gegner; ++i) {
+            const float r = zahl(0, 1) == 0 ? 1000.0f : 5000.0f;
+            stellen(zahl(17, 33), std::clamp(px + wert(-r, r), 0.0f, 10800.0f),
+                    std::clamp(py + wert(-r, r), 0.0f, 6806.0f));
+        }
+        KI_Ballfuehrer_Werte w0 = werte(P);
+        w0.run_on = zahl(0, 4) == 0;
+        // Standing again, and smoothing: aimed for a count he would be left moving.
+        if (zahl(0, 2) == 0) {
+            O.vx = O.vy = 0.0f;
+            O.glaett_schritt = 0;
+            O.glaett_rest = static_cast<int8_t>(zahl(1, 4));
+        }
+        if (zahl(0, 4) == 0) w0.P = true;
+        const int index = zahl(0, SORTMISCH_ANZAHL - 1);
+        std::memcpy(vorher.get(), d, sizeof *d);
+
+        KI_Ballfuehrer_Werte alle, frueh;
+        std::memcpy(&alle, &w0, sizeof w0);
+        KI_Pass_Schranke_Setzen(0);
+        SortMisch_Set_Index(index, 0);
+        KI_Pass_Entscheiden(&alle);
+        KI_Pass_Schranke_Setzen(1);
+        const int zuege = SortMisch_Get_Index();
+        std::memcpy(voll.get(), d, sizeof *d);
+
+        std::memcpy(d, vorher.get(), sizeof *d);
+        std::memcpy(&frueh, &w0, sizeof w0);
+        SortMisch_Set_Index(index, 0);
+        KI_Pass_Entscheiden(&frueh);
+        EXPECT_EQ(SortMisch_Get_Index(), zuege);
+        EXPECT_EQ(frueh.A, alle.A);
+        EXPECT_EQ(frueh.S, alle.S);
+        EXPECT_EQ(frueh.Vb, alle.Vb);
+        EXPECT_EQ(frueh.bx, alle.bx);
+        EXPECT_EQ(frueh.by, alle.by);
+        ASSERT_EQ(std::memcmp(d, voll.get(), sizeof *d), 0);
+        if (alle.A == KI_BF_PASS) ++gespielt;
+    }
+    // The scenes play passes and keep the ball alike.
+    EXPECT_GT(gespielt, 10000);
+    EXPECT_LT(gespielt, 38000);
 }
 
 // A pass under 5 m travels at 15 to 25 km/h and rises at most 600 cm/s; a pass of 33 m

@@ -7,7 +7,9 @@
 #include "platform/util.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -223,6 +225,39 @@ int Spielfeld_Gegner_Zaehlen(Spielfeld_Daten* d, int p, int art, float r, int be
     return n;
 }
 
+namespace {
+
+// Each bucket's count becomes the count of it and all nearer ones. A count of all players
+// fits a byte, so eight buckets are run up in a word without a carry between them (on a
+// little-endian machine), the word's last count is added to every bucket of the next
+// one, and the rest go one by one.
+void laufend_zaehlen(uint8_t* summen, int nb)
+{
+    static_assert(SPIELFELD_SPIELER < 256);
+    uint8_t lauf = 0;
+    int s = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t davor = 0;
+        for (; s + 8 <= nb; s += 8) {
+            uint64_t w;
+            std::memcpy(&w, summen + s, sizeof w);
+            w += w << 8;
+            w += w << 16;
+            w += w << 32;
+            w += davor;
+            std::memcpy(summen + s, &w, sizeof w);
+            davor = (w >> 56) * 0x0101010101010101u;
+        }
+        lauf = static_cast<uint8_t>(davor);
+    }
+    for (; s < nb; ++s) {
+        lauf = static_cast<uint8_t>(lauf + summen[s]);
+        summen[s] = lauf;
+    }
+}
+
+} // namespace
+
 int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int p, float x, float y, int* liste,
                        float* abstaende, int8_t* faecher, uint8_t* summen, int kapazitaet)
 {
@@ -276,8 +311,7 @@ int KI_Umgebung_Suchen(const Spielfeld_Daten* d, int R, int art, int hinten, int
             if (ab < nb) ++summen[ab];
         }
     }
-    if (summen)
-        for (int s = 1; s < nb; ++s) summen[s] = static_cast<uint8_t>(summen[s] + summen[s - 1]);
+    if (summen) laufend_zaehlen(summen, nb);
     return n;
 }
 

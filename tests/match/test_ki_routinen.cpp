@@ -9,12 +9,14 @@
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
 #include "platform/sortmisch.h"
+#include "platform/util.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -361,6 +363,38 @@ TEST_F(Routinen, RunningCountsTakeEachPlayerFromHisOwnBucketOn)
     int liste[SPIELFELD_SPIELER];
     EXPECT_EQ(KI_Umgebung_Suchen(d, 650, 0, 0, -1, 5400.0f, 3000.0f, liste, nullptr, nullptr, summen, 34), 7);
     EXPECT_EQ(std::vector<int>(summen, summen + 6), (std::vector<int>{2, 3, 4, 4, 4, 5}));
+}
+
+// The running counts of any number of buckets, eight at a time or fewer, come out as the
+// players counted bucket by bucket: count k holds those nearer than (k + 1) metres.
+TEST_F(Routinen, RunningCountsOfAnyLengthHoldTheNearerPlayers)
+{
+    std::mt19937 zufall(17);
+    const int radien[] = {50, 100, 700, 800, 900, 1599, 1600, 1700, 3300, 6400, 6500};
+    for (int r : radien) {
+        for (int fall = 0; fall < 50; ++fall) {
+            SCOPED_TRACE(testing::Message() << r << " case " << fall);
+            for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+                const float weg = std::uniform_real_distribution<float>(0.0f, 1.1f * static_cast<float>(r))(zufall);
+                const float winkel = std::uniform_real_distribution<float>(0.0f, 6.28f)(zufall);
+                stellen(k, 5400.0f + weg * std::cos(winkel), 3400.0f + weg * std::sin(winkel));
+            }
+            const int nb = r / 100;
+            std::vector<int> erwartet(static_cast<size_t>(nb), 0);
+            for (int k = 0; k < SPIELFELD_SPIELER; ++k) {
+                const float dist = Util_Length(d->objekt[k].x - 5400.0f, d->objekt[k].y - 3400.0f);
+                if (!(dist < static_cast<float>(r))) continue;
+                for (int b = static_cast<int>(dist / 100.0f); b < nb; ++b) ++erwartet[static_cast<size_t>(b)];
+            }
+            uint8_t summen[SPIELFELD_SPIELER * 2];
+            std::memset(summen, 0x55, sizeof summen);
+            int liste[SPIELFELD_SPIELER];
+            KI_Umgebung_Suchen(d, r, 0, 0, -1, 5400.0f, 3400.0f, liste, nullptr, nullptr, summen, SPIELFELD_SPIELER);
+            EXPECT_EQ(std::vector<int>(summen, summen + nb), erwartet);
+            // Nothing is written beyond the last bucket.
+            EXPECT_EQ(summen[nb], 0x55);
+        }
+    }
 }
 
 // Boxes, circles and the zone pick-up.

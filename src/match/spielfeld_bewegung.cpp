@@ -474,9 +474,10 @@ static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-
 // The two steps of an object in a frame. The frame's loop over the objects plays them
 // in place; StepAnim and StepMove are the same steps for one object.
 // The animation step is false when the phase only ran on in time: then nothing else changed.
+// a is the object's current instruction.
 // uhr_abgelaufen: the stamina clock has run out this frame (nothing in the frame's loop
 // winds it, so it is read once per frame).
-[[gnu::always_inline]] inline bool anim_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt,
+[[gnu::always_inline]] inline bool anim_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, Anweisung& a, int dt,
                                                 bool uhr_abgelaufen)
 {
     float zeit = ob->anim_zeit - static_cast<float>(dt);
@@ -484,7 +485,6 @@ static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-
     if (!(zeit < 0.0f)) return false;
     // Only the end of the instruction moves the ring on, and it leaves the loop: the
     // instruction and the stamina clock stay the same for every phase stepped here.
-    Anweisung& a = aktuell(*ob);
     const bool kondition_faellig = i < SPIELFELD_SPIELER && uhr_abgelaufen;
     // A phase lasts at least a few microseconds; a broken duration must not hold the frame.
     for (int runde = 0; zeit < 0.0f && runde < 1000; ++runde) {
@@ -622,8 +622,17 @@ static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-
     }
 }
 
+// The object's current instruction, taken once in its frame and handed on to the steps.
+// Through __builtin_assume_aligned (which holds for every instruction) the compiler keeps
+// the address as it is; without it, it rebuilds the address from the object's number and
+// slot at every use.
+[[gnu::always_inline]] inline Anweisung* laufende(Spielfeld_Objekt& ob)
+{
+    return static_cast<Anweisung*>(__builtin_assume_aligned(&ob.anweisungen[ob.slot & 3], alignof(Anweisung)));
+}
+
 // An object with nothing to play stands: it recovers, and it takes its standing picture.
-[[gnu::always_inline]] inline void ruhen(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, float ergebnis,
+[[gnu::always_inline]] inline void ruhen(Spielfeld_Daten* d, int i, Spielfeld_Objekt& ob, Anweisung& a, float ergebnis,
                                          bool uhr_abgelaufen)
 {
     if (uhr_abgelaufen && i < SPIELFELD_SPIELER && d->spieler[i].status == SF_STATUS_FELD) {
@@ -632,7 +641,6 @@ static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-
         if (e.kondition > 10000) e.kondition = 10000;
     }
     if (ob.entscheiden || i >= OBJ_BALL) return;
-    Anweisung& a = ob.anweisungen[ob.slot & 3];
     if (ob.torwart) {
         if (a.animation != ANIM_TW_GESPANNT) a.animation = ANIM_TW_STEHEN;
     } else if (i >= SPIELFELD_SPIELER) {
@@ -678,14 +686,14 @@ static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-
     if (d->ball_traeger == i) d->ball_traeger = -1;
     // The current instruction; only the end of one in the animation step moves the
     // ring on (standing still keeps it).
-    Anweisung* a = &ob.anweisungen[ob.slot & 3];
+    Anweisung* a = laufende(ob);
     if (nicht_null(a->phasendauer)) {
-        if (anim_schritt(d, i, &ob, SPIELFELD_OBJEKT_SCHRITT, uhr_abgelaufen)) a = &ob.anweisungen[ob.slot & 3];
+        if (anim_schritt(d, i, &ob, *a, SPIELFELD_OBJEKT_SCHRITT, uhr_abgelaufen)) a = laufende(ob);
         if (Spielfeld_Animation_Traegt_Ball(a->animation, a->anim_phase) && !ob.ohne_ball_link)
             d->ball_traeger = static_cast<int8_t>(i);
         bewegt = true;
     } else {
-        ruhen(d, i, ob, ergebnis, uhr_abgelaufen);
+        ruhen(d, i, ob, *a, ergebnis, uhr_abgelaufen);
     }
     if (nicht_null(a->tempo) || nicht_null(a->steig_tempo)) {
         bewegungs_schritt(d, i, &ob, *a, SPIELFELD_OBJEKT_SCHRITT, i == OBJ_BALL);
@@ -716,7 +724,7 @@ template <int VON, int BIS>
 void StepAnim(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt)
 {
     if (!d || !ob || i < 0 || i >= SPIELFELD_OBJEKTE) return;
-    anim_schritt(d, i, ob, dt, d->kondition_takt <= 0.0f);
+    anim_schritt(d, i, ob, aktuell(*ob), dt, d->kondition_takt <= 0.0f);
 }
 
 void StepMove(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, int dt, int ist_ball)

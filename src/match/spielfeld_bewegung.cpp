@@ -473,8 +473,8 @@ static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-
 
 // The two steps of an object in a frame. The frame's loop over the objects plays them
 // in place; StepAnim and StepMove are the same steps for one object.
-// The animation step is false when the phase only ran on in time: then nothing else changed.
-// a is the object's current instruction.
+// a is the object's current instruction; the animation step is true when it has ended,
+// and then the ring may have moved on to another.
 // uhr_abgelaufen: the stamina clock has run out this frame (nothing in the frame's loop
 // winds it, so it is read once per frame).
 [[gnu::always_inline]] inline bool anim_schritt(Spielfeld_Daten* d, int i, Spielfeld_Objekt* ob, Anweisung& a, int dt,
@@ -506,13 +506,13 @@ static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-
         if (a.phasendauer <= 0.0f) {
             a.anim_phase = static_cast<int8_t>(c);
             ob->anim_zeit = 0.0f;
-            return true;
+            return false;
         }
         zeit += a.phasendauer;
         ob->anim_zeit = zeit;
         a.anim_phase = static_cast<int8_t>(c);
     }
-    return true;
+    return false;
 }
 
 // a is the object's current instruction; nothing in the step moves the ring on.

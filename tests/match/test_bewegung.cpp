@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -278,6 +279,36 @@ TEST_F(Bewegung, AnAnimationInPlacePlaysItsRepeatsThenAsksForADecision)
     EXPECT_EQ(frames, 3 * zyklus + 1);
     EXPECT_FLOAT_EQ(ob(SPIELER).x, 2000.0f);
     EXPECT_FLOAT_EQ(akt(SPIELER).phasendauer, 0.0f);
+}
+
+// When an instruction ends in the frame's loop, the next one in the ring takes over in
+// that same frame: the loop moves the player on it at once, as the single-object steps do
+// with the instruction looked up afresh (a twin of the record, stepped that way, stays
+// byte for byte the same).
+TEST_F(Bewegung, TheFramesLoopGoesOnWithTheNextInstructionInTheFrameTheLastOneEnds)
+{
+    SetAnim(d, SPIELER, 2000.0f, 2000.0f, 0.0f);
+    ASSERT_TRUE(SetZSA(d, SPIELER, 2000.0f, 2000.0f, 0.0f, 0.0f, ANIM_JUBEL, 0, 30.0f, 0, -1, 1, 1, 0, 0));
+    ASSERT_TRUE(SetZSA(d, SPIELER, 3000.0f, 2000.0f, 0.0f, 500.0f, ANIM_SPRINT, 0, -1.0f, 0, -1, 1, -1, 1, 0));
+    const int erster = ob(SPIELER).slot & 3;
+    auto zwilling = std::make_unique<Spielfeld_Daten>(*d);
+    Spielfeld_Objekt& z = zwilling->objekt[SPIELER];
+    int uebernahme = -1;
+    for (int frame = 0; frame < 60 && (uebernahme < 0 || frame < uebernahme + 5); ++frame) {
+        SCOPED_TRACE(frame);
+        Spielfeld_Objekte_Bewegen(d, 0.0f);
+        Anweisung& za = z.anweisungen[z.slot & 3];
+        if (za.phasendauer != 0.0f) StepAnim(zwilling.get(), SPIELER, &z, SPIELFELD_OBJEKT_SCHRITT);
+        Anweisung& zb = z.anweisungen[z.slot & 3];
+        if (zb.tempo != 0.0f || zb.steig_tempo != 0.0f)
+            StepMove(zwilling.get(), SPIELER, &z, SPIELFELD_OBJEKT_SCHRITT, 0);
+        ASSERT_EQ(std::memcmp(&ob(SPIELER), &z, sizeof z), 0);
+        if (uebernahme < 0 && (ob(SPIELER).slot & 3) != erster) {
+            uebernahme = frame;
+            EXPECT_GT(ob(SPIELER).x, 2000.0f);  // moved in the frame of the change already
+        }
+    }
+    EXPECT_GE(uebernahme, 1);
 }
 
 // Calls for objects outside the pitch's 53 write a debug line and change nothing; a ring

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
@@ -171,18 +172,25 @@ void* h_anlegen(size_t size, const void* owner, bool genullt)
     return user_of(block);
 }
 
-// A block that grows to a megabyte or more moves into pages of its own: it then grows
+// A block that grows to half a megabyte or more moves into pages of its own: it then grows
 // and shrinks as a mapping does (mremap), without its pages being copied or touched,
 // and its old place in the heap is free for the rest. The heap keeps the pages it was
 // given (main's allocator settings), so a copy into a new heap block would touch old
 // and new pages and leave both behind as the season's peak.
-constexpr size_t H_EIGENE_SEITEN_AB = size_t{1} << 20;
+constexpr size_t H_EIGENE_SEITEN_AB = size_t{1} << 19;
 constexpr uint32_t H_EIGENE_SEITEN = 1;
+
+// Such a block (the match events, a few megabytes by the end of a season) grows a fifth
+// at a time, and every new page is a fault the first time it is written. Its mapping is
+// therefore laid out in whole, aligned huge pages and marked for them: the kernel may then
+// give a huge page at one fault where small ones took hundreds. Without huge pages the
+// mapping works as before, its pages taken as they are touched.
+constexpr size_t H_GROSSE_SEITE = size_t{2} << 20;
 
 size_t h_seiten(size_t size)
 {
     const size_t n = size + W32_MEMORY_OVERHEAD;
-    return (n + W32_MEMORY_PAGE - 1) / W32_MEMORY_PAGE * W32_MEMORY_PAGE;
+    return (n + H_GROSSE_SEITE - 1) / H_GROSSE_SEITE * H_GROSSE_SEITE;
 }
 
 void h_freigeben(W32_Memory_Block* block)
@@ -193,18 +201,45 @@ void h_freigeben(W32_Memory_Block* block)
         std::free(block);
 }
 
+// laenge bytes of new pages that begin on a huge page's bound, marked for huge pages before
+// the first of them is touched (a huge page is not given where small ones lie already);
+// nullptr when the system has none. The bound is found in a mapping one huge page longer,
+// whose ends are given back. A mapping grown in place keeps its mark.
+void* h_ausgerichtet(size_t laenge)
+{
+    void* raw = mmap(nullptr, laenge + H_GROSSE_SEITE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    auto* anfang = static_cast<unsigned char*>(raw);
+    const size_t vor = (H_GROSSE_SEITE - reinterpret_cast<uintptr_t>(anfang) % H_GROSSE_SEITE) % H_GROSSE_SEITE;
+    if (vor) munmap(anfang, vor);
+    munmap(anfang + vor + laenge, H_GROSSE_SEITE - vor);
+    madvise(anfang + vor, laenge, MADV_HUGEPAGE);
+    return anfang + vor;
+}
+
 // Gives the block size bytes in a mapping of its own (the header and the first bytes up
-// to the smaller size stay); nullptr when the system has no pages for it.
+// to the smaller size stay); nullptr when the system has no pages for it. A mapping that
+// cannot grow where it lies is moved, its pages along, to new aligned room.
 W32_Memory_Block* h_in_eigene_seiten(W32_Memory_Block* alt, size_t size)
 {
     const size_t laenge = h_seiten(size);
     void* raw;
     if (alt->reserved == H_EIGENE_SEITEN) {
-        raw = mremap(alt, static_cast<size_t>(alt->allocated_size), laenge, MREMAP_MAYMOVE);
-        if (raw == MAP_FAILED) return nullptr;
+        const size_t alt_laenge = static_cast<size_t>(alt->allocated_size);
+        if (laenge == alt_laenge) return alt;
+        raw = mremap(alt, alt_laenge, laenge, 0);
+        if (raw == MAP_FAILED) {
+            void* ziel = h_ausgerichtet(laenge);
+            if (!ziel) return nullptr;
+            raw = mremap(alt, alt_laenge, laenge, MREMAP_MAYMOVE | MREMAP_FIXED, ziel);
+            if (raw == MAP_FAILED) {
+                munmap(ziel, laenge);
+                return nullptr;
+            }
+        }
     } else {
-        raw = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED) return nullptr;
+        raw = h_ausgerichtet(laenge);
+        if (!raw) return nullptr;
         const size_t bleibt = std::min(static_cast<size_t>(alt->user_size), size);
         std::memcpy(raw, alt, sizeof(W32_Memory_Block) + bleibt);
         std::free(alt);

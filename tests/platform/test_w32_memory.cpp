@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -119,7 +121,7 @@ TEST(W32Memory, HBlockGrowsKeepingItsBytesAndTheList)
     EXPECT_EQ(bytes, base_bytes);
 }
 
-// A block that grows to a megabyte or more lives in pages of its own from then on; at
+// A block that grows to half a megabyte or more lives in pages of its own from then on; at
 // every size on its way its first bytes stay, it stays listed and checked, and it is
 // freed as any other block.
 TEST(W32Memory, HBlockKeepsItsBytesOnItsWayThroughPagesOfItsOwn)
@@ -163,6 +165,66 @@ TEST(W32Memory, HBlockKeepsItsBytesOnItsWayThroughPagesOfItsOwn)
     W32_Memory_H_Statistik(&count, &bytes);
     EXPECT_EQ(count, base_count);
     EXPECT_EQ(bytes, base_bytes);
+    EXPECT_TRUE(Box_Capture::boxes().empty());
+}
+
+// A block in pages of its own lies on a huge page's bound, at every size; when the pages
+// after its mapping are taken, it moves to new room with its bytes, and the pages it
+// left are given back.
+TEST(W32Memory, HBlockInPagesOfItsOwnMovesWhenItCannotGrowWhereItLies)
+{
+    Box_Capture cap;
+    constexpr uintptr_t GROSSE_SEITE = uintptr_t{2} << 20;
+    const auto muster = [](size_t i) { return static_cast<unsigned char>(i * 13 + i / 4096); };
+    size_t groesse = 3u << 20;
+    auto* p = static_cast<unsigned char*>(W32_Memory_H_Alloc(100, OWNER));
+    ASSERT_NE(p, nullptr);
+    p = static_cast<unsigned char*>(W32_Memory_H_Neue_Groesse(p, groesse));
+    ASSERT_NE(p, nullptr);
+    for (size_t i = 0; i < groesse; ++i) p[i] = muster(i);
+    void* gesperrt = nullptr;
+    size_t gesperrt_laenge = 0;
+    // Each step: where the block may grow in place, and where the page after it is taken first.
+    struct Schritt {
+        size_t neu;
+        bool sperren;
+    };
+    const Schritt schritte[] = {{(3u << 20) + 100, false}, {7u << 20, true}, {(7u << 20) + 10, false}, {9u << 20, true},
+                                {(1u << 20) + 3, false}};
+    for (const Schritt& s : schritte) {
+        W32_Memory_Block info{};
+        ASSERT_EQ(W32_Memory_H_Info(p, &info), 1);
+        auto* kopf = p - sizeof(W32_Memory_Block);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(kopf) % GROSSE_SEITE, 0u) << groesse;
+        EXPECT_EQ(info.allocated_size % GROSSE_SEITE, 0u) << groesse;
+        if (s.sperren) {
+            if (gesperrt) munmap(gesperrt, gesperrt_laenge);
+            gesperrt_laenge = 4096;
+            gesperrt = mmap(kopf + info.allocated_size, gesperrt_laenge, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE,
+                            -1, 0);
+            ASSERT_EQ(gesperrt, static_cast<void*>(kopf + info.allocated_size));
+        }
+        auto* q = static_cast<unsigned char*>(W32_Memory_H_Neue_Groesse(p, s.neu));
+        ASSERT_NE(q, nullptr) << s.neu;
+        if (s.sperren) {
+            EXPECT_NE(q, p) << s.neu;
+            // The old pages are gone: the room can be mapped anew.
+            void* frei = mmap(kopf, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+            EXPECT_EQ(frei, static_cast<void*>(kopf)) << s.neu;
+            if (frei != MAP_FAILED) munmap(frei, 4096);
+        }
+        const size_t bleibt = std::min(groesse, s.neu);
+        size_t falsch = 0;
+        for (size_t i = 0; i < bleibt; ++i) falsch += q[i] != muster(i);
+        EXPECT_EQ(falsch, 0u) << groesse << " -> " << s.neu;
+        for (size_t i = bleibt; i < s.neu; ++i) q[i] = muster(i);
+        EXPECT_EQ(W32_Memory_H_Groesse(q), s.neu);
+        EXPECT_EQ(W32_Memory_H_Check(q), 1);
+        p = q;
+        groesse = s.neu;
+    }
+    if (gesperrt) munmap(gesperrt, gesperrt_laenge);
+    EXPECT_EQ(W32_Memory_H_Free(p), nullptr);
     EXPECT_TRUE(Box_Capture::boxes().empty());
 }
 

@@ -623,9 +623,9 @@ static_assert(nicht_null(std::numeric_limits<float>::infinity()) && nicht_null(-
 }
 
 // The object's current instruction, taken once in its frame and handed on to the steps.
-// Through __builtin_assume_aligned (which holds for every instruction) the compiler keeps
-// the address as it is; without it, it rebuilds the address from the object's number and
-// slot at every use.
+// The records are packed, so the alignment promised here (one byte) says nothing new; but
+// the compiler keeps the address the builtin hands back as it is, where it would otherwise
+// rebuild it from the object's number and slot at every use.
 [[gnu::always_inline]] inline Anweisung* laufende(Spielfeld_Objekt& ob)
 {
     return static_cast<Anweisung*>(__builtin_assume_aligned(&ob.anweisungen[ob.slot & 3], alignof(Anweisung)));

@@ -297,6 +297,10 @@ void passweg_werten(const Lage& L, const Anspiel& A, float& sc)
     }
 }
 
+// Near goal a player with special attribute 41 mostly passes to nobody: each receiver's
+// score then takes a draw.
+bool zoegert(const Lage& L) { return sonder_flagge(L.E, 41) && L.w.D < 3500; }
+
 // What overrides the score: a ball he must play on, or the keeper's ball after a save,
 // goes to somebody; a keeper on the ground rolls it out by distance; running on allows
 // only a clean pass; near goal a player with special attribute 41 mostly passes to nobody
@@ -315,7 +319,7 @@ void sonderfaelle(const Lage& L, const Anspiel& A, float& sc)
             sc = 7500.0f;
     }
     if (w.run_on && (A.bedr > 0 || A.blockiert > 0 || A.dC > 1000.0f)) sc = 0.0f;
-    if (sonder_flagge(L.E, 41) && w.D < 3500) {
+    if (zoegert(L)) {
         if (SortMisch_Zufall(0, 5) != 0) sc = 0.0f;
     }
 }
@@ -355,7 +359,7 @@ float hoechstens(const Lage& L, const Anspiel& A, float sc)
         else if (A.betrag > 2000.0f)
             sc = std::max(sc, 7500.0f);
     }
-    if (w.run_on || (sonder_flagge(L.E, 41) && w.D < 3500)) sc = std::max(sc, 0.0f);
+    if (w.run_on || zoegert(L)) sc = std::max(sc, 0.0f);
     return sc;
 }
 
@@ -385,7 +389,7 @@ void bewerten(Lage& L, int k, float a, float B0, int bonus8, Wahl& beste)
     // would decide nothing. What it and the rest of his score do besides is done alone.
     if (schranke && !A.flanke && hoechstens(L, A, sc) <= beste.wert) {
         KI_Passweg_Ohne_Zaehlen(L.d, w.p);
-        if (sonder_flagge(L.E, 41) && w.D < 3500) SortMisch_Zufall(0, 5);
+        if (zoegert(L)) SortMisch_Zufall(0, 5);
         return;
     }
     passweg_zaehlen(L, A);

@@ -127,9 +127,7 @@ void umschau(Spielfeld_Daten* d, Scan& s, float bx, float by)
             s.summe[i] = 10800.0 * 10800.0;  // 108 m, rooted exactly
             continue;
         }
-        const float x = ob.x - bx, y = ob.y - by;
-        const double dx = x, dy = y;
-        s.summe[i] = dx * dx + dy * dy;
+        s.summe[i] = Spielfeld_Zweikampf_Quadratsumme(ob.x, ob.y, bx, by);
         if (!(s.summe[i] <= std::numeric_limits<double>::max())) s.ohne_summe[i] = abstand(ob.x, ob.y, bx, by);
         const int ps = seite_von(p);
         if (halter) {
@@ -150,9 +148,7 @@ void umschau(Spielfeld_Daten* d, Scan& s, float bx, float by)
         if (deckung[ps] == p) {
             n = abstand_von(s, i);
         } else {
-            const float x1 = ob.x - vx, y1 = ob.y - vy;
-            const double dx1 = x1, dy1 = y1;
-            if (dx1 * dx1 + dy1 * dy1 >= naechster_quadrat[ps]) continue;
+            if (Spielfeld_Zweikampf_Quadratsumme(ob.x, ob.y, vx, vy) >= naechster_quadrat[ps]) continue;
             n = abstand(ob.x, ob.y, vx, vy);
         }
         if (n < naechster_abstand[ps]) {

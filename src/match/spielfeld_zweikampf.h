@@ -20,6 +20,15 @@ bool Spielfeld_Zweikampf_Gewinnt(Spielfeld_Daten* d, int h, int p);
 // (vx0, vy0) and after (vx, vy); an axis on which it stood keeps all of it.
 float Spielfeld_Abprall_Anteil(float vx0, float vy0, float vx, float vy);
 
+// The sum of squares of two points' float differences, in double, which holds the squares
+// exactly: what Spielfeld_Zweikampf_Abstand roots.
+inline double Spielfeld_Zweikampf_Quadratsumme(float ax, float ay, float bx, float by)
+{
+    const float x = ax - bx, y = ay - by;
+    const double dx = x, dy = y;
+    return dx * dx + dy * dy;
+}
+
 // The distance of two points as std::hypot gives it, to the last bit: the duels' course
 // follows this value (the keeper and the routines use the float root of the float sum
 // of squares, which differs in the last bit). The duels ask it some forty times a
@@ -29,10 +38,8 @@ float Spielfeld_Abprall_Anteil(float vx0, float vy0, float vx, float vy);
 // when both differences are; one test of the sum tells the finite case.
 inline float Spielfeld_Zweikampf_Abstand(float ax, float ay, float bx, float by)
 {
-    const float x = ax - bx, y = ay - by;
-    const double dx = x, dy = y;
-    const double summe = dx * dx + dy * dy;
-    if (!(summe <= std::numeric_limits<double>::max())) return std::hypot(x, y);
+    const double summe = Spielfeld_Zweikampf_Quadratsumme(ax, ay, bx, by);
+    if (!(summe <= std::numeric_limits<double>::max())) return std::hypot(ax - bx, ay - by);
     return static_cast<float>(std::sqrt(summe));
 }
 

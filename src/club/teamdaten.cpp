@@ -648,7 +648,9 @@ int Team_Internet_Client_Init()
         tm = Team_Globale.transfermarkt_team;
     if (Team_Fix_Array) {
         Msg_Debug("Team_Internet_Client_Init: Memfehler!");
-    } else if (!Team_Arrays_Anlegen(anzahl, vereine < 0 || vereine > anzahl ? anzahl : vereine, tm)) {
+    } else if (!Team_Arrays_Anlegen(anzahl, vereine, tm)) {
+        // Counts that do not fit one another are no game to join, whatever could be
+        // made of them.
         return 0;
     }
     anzahl = Team_Globale.anzahl_teams;

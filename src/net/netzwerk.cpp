@@ -19,11 +19,12 @@ namespace {
 // The lost-connection text of the options screen's section.
 constexpr int TEXT_VERBINDUNG_VERLOREN = 31;
 // The start screen's texts of a join that failed: the server full, its game not set up
-// yet, the join too slow, the connection lost.
+// yet, the join too slow, the connection lost, an answer this client could not use.
 constexpr int TEXT_SERVER_VOLL = 152;
 constexpr int TEXT_SERVER_NICHT_BEREIT = 153;
 constexpr int TEXT_BEITRITT_ZU_LANGE = 154;
 constexpr int TEXT_BEITRITT_ABGEBROCHEN = 155;
+constexpr int TEXT_BEITRITT_UNBRAUCHBAR = 157;
 
 const char* text_oder(int section, int n, const char* vorgabe)
 {
@@ -43,6 +44,9 @@ const char* beitritt_text(uint32_t absage_grund)
     case VERBINDUNG_ABSAGE_ZU_LANGE:
         return text_oder(TEXT_VOSK_ZUSATZ, TEXT_BEITRITT_ZU_LANGE,
                          "Der Server hat die Verbindung getrennt: der Beitritt hat zu lange gedauert."_cp);
+    case VERBINDUNG_BEITRITT_UNBRAUCHBAR:
+        return text_oder(TEXT_VOSK_ZUSATZ, TEXT_BEITRITT_UNBRAUCHBAR,
+                         "Der Server hat Daten geschickt, mit denen dieser Computer nicht beitreten kann."_cp);
     default:
         return text_oder(TEXT_VOSK_ZUSATZ, TEXT_BEITRITT_ABGEBROCHEN,
                          "Die Verbindung zum Server ist während des Beitritts abgebrochen."_cp);

@@ -304,18 +304,9 @@ void start_klick()
         }
         // The join was refused or lost on the way: the start screen comes back by itself.
         if (Netzwerk_Ist_Client() && !Verbindung_Server) return;
-        if (Netzwerk_Ist_Client() && !client_daten_holen()) {
-            if (!Verbindung_Server) return;
-            // The connection stands but no answer comes: back to the screen, on one computer.
-            Verbindung_Beitritt_Setzen(false);
-            Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
-            Netzwerk_Modus = 0;
-            setzen(SPIELSTART_NETZ, 0);
-            Menue_Hintergrund_Setzen(12023);
-            Spielstart_Oeffnen();
-            Util_Message("%s", text(T_VERBINDUNG_FEHLT));
-            return;
-        }
+        // Records this client cannot build its game from end the join like a refusal.
+        if (Netzwerk_Ist_Client() && !client_daten_holen()) Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
+        if (Netzwerk_Ist_Client() && !Verbindung_Server) return;
     }
     nationen_bauen();
     if (Netzwerk_Ist_Client()) {

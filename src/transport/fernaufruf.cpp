@@ -756,6 +756,12 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
     int32_t ergebnis = 0;
     letzter_ok = Internet_Client_Antwort_Lesen(request, types, werte.data(), static_cast<int>(werte.size()),
                                                antwort_puffer, &ergebnis, &ergebnis_zeiger);
+    // A joining client builds its game from these answers: one it cannot take leaves it
+    // nothing to go on with, so the join ends as a refused one does.
+    if (!letzter_ok && Verbindung_Beitritt_Laeuft()) {
+        Msg_Debug("Internet_Client_Read: Antwort auf %d unbrauchbar, Beitritt beendet", request);
+        Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
+    }
     return letzter_ok ? ergebnis : 0;
 }
 

@@ -648,6 +648,13 @@ void Verbindung_Beitritt_Setzen(bool laeuft)
 
 bool Verbindung_Beitritt_Laeuft() { return beitritt; }
 
+void Verbindung_Beitritt_Abbrechen(uint32_t grund)
+{
+    if (!beitritt) return;
+    absage_grund = grund;
+    verbindung_verloren(Verbindung_Server);
+}
+
 uint32_t Verbindung_Absage_Grund() { return absage_grund; }
 
 void Verbindung_Stille_Setzen(uint32_t stille, uint32_t rahmen)

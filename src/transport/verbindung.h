@@ -51,6 +51,8 @@ constexpr uint32_t VERBINDUNG_ABSAGE_MARKE = 0xCFCECDCB;
 constexpr uint32_t VERBINDUNG_ABSAGE_VOLL = 1;        // all six slots are taken
 constexpr uint32_t VERBINDUNG_ABSAGE_NICHT_BEREIT = 2; // the server's game is not set up yet
 constexpr uint32_t VERBINDUNG_ABSAGE_ZU_LANGE = 3;    // no club bound within the join's time
+// Never on the wire: the client itself ends its join, the server's answer was of no use.
+constexpr uint32_t VERBINDUNG_BEITRITT_UNBRAUCHBAR = 0x100;
 
 // The frame header on the TCP stream, little-endian.
 struct __attribute__((packed)) Verbindung_Kopf {
@@ -225,6 +227,9 @@ void Verbindung_Beitritte_Erlauben(bool ja);
 // screen comes back with a message that says why.
 void Verbindung_Beitritt_Setzen(bool laeuft);
 bool Verbindung_Beitritt_Laeuft();
+// On a client that joins: the join ends for `grund` as a refused one does (the connection
+// closes, the start screen comes back and says why); nothing while no join runs.
+void Verbindung_Beitritt_Abbrechen(uint32_t grund);
 // The reason of the last refusal the server sent this client (VERBINDUNG_ABSAGE_*), 0 none.
 uint32_t Verbindung_Absage_Grund();
 

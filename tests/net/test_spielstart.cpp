@@ -9,6 +9,7 @@
 #include "net/spielerliste.h"
 
 #include "club/teamdaten.h"
+#include "game/ablauf_test.h"
 #include "menu/meldung.h"
 #include "menu/menue_icon.h"
 #include "net/net.h"
@@ -792,6 +793,98 @@ TEST_F(Verein_4_Test, AClubItsBinderLeftUnplayedIsTakenByTheNextPlayerThroughThe
     EXPECT_TRUE(beitreten(1)) << "the player takes the club";
     EXPECT_EQ(gehen(), 'f');
     EXPECT_EQ(server_beenden(), 0) << "the club was bound twice";
+}
+
+
+// A server whose answer to the join's team counts (a proxy between the two changed it)
+// holds counts this client cannot build its game from: the join ends there, back on the
+// start screen with a message, on one computer, the connection closed. Nothing of the
+// wizard opens.
+TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToTheStartScreen)
+{
+    struct Fall {
+        const char* was;
+        int teams, vereine;
+    };
+    const Fall faelle[] = {
+        {"more teams than a game holds", TEAM_MAX_ANZAHL + 1, TEAMS},
+        {"no teams", 0, 0},
+        {"more clubs than teams", TEAMS, TEAMS + 7},
+    };
+    // The start screen's text for a server's answer the client cannot use.
+    constexpr int ANTWORT_UNBRAUCHBAR = 157;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        static Fall jetzt;
+        jetzt = f;
+        const int port = freier_game_port();
+        ASSERT_GT(port, 0);
+        Server_Prozess server;
+        ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
+            Netzwerk_Modus = 2;
+            Internet_Sitzung.server_team = -1;
+            Manager_Neuer_Mitspieler(4, "Client", 0);
+            Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
+            Verbindung_Lokaler_Port = port;
+            Spielstart_Set_Spiel_Gestartet(1);
+            if (!Internet_Verbindung_Oeffnen() || !kind.melden("l", 1)) return 3;
+            // The server's own answers, but the counts of request 16 as the proxy made them.
+            auto verfaelscht = [](int peer, int team, const uint8_t* block, size_t laenge, std::vector<uint8_t>& antwort) {
+                uint32_t id = 0;
+                if (laenge >= 8) std::memcpy(&id, block + 4, 4);
+                const Team_Globale_Struct echt = Team_Globale;
+                if (id == static_cast<uint32_t>(Anfrage_Id(Anfrage::TEAM_STARTINFO))) {
+                    Team_Globale.anzahl_teams = jetzt.teams;
+                    Team_Globale.anzahl_vereinsteams = jetzt.vereine;
+                }
+                const Internet_Status s = Internet_Server_Peer_Ausfuehren(peer, team, block, laenge, antwort);
+                Team_Globale = echt;
+                return s;
+            };
+            const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            pollfd p{kind.fertig, POLLIN, 0};
+            while (std::chrono::steady_clock::now() < ende && ::poll(&p, 1, 0) == 0) {
+                W32_Win_Pump_Messages();
+                for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
+                    Verbindung_Peer_Struct& v = Verbindung_Peer[slot];
+                    if (!v.in_use || !v.block) continue;
+                    Internet_Server_Anfrage_Beantworten(slot, v.block, v.length, verfaelscht);
+                    v.block = W32_Memory_H_Free(v.block);
+                    v.length = 0;
+                }
+                ::usleep(200);
+            }
+            return 0;
+        }));
+        ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
+        Kalender_Schleife_Zuruecksetzen();
+        Menue_Alles_Loeschen();
+        Spielstart_Zuruecksetzen();
+        Spielstart_Run(nullptr);
+        Verbindung_Lokaler_Port = port;
+        Netzwerk_Modus = 1;
+        Spielstart_Modus_Icons();
+        const int adresse[4] = {127, 0, 0, 1};
+        std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
+        Assistent_Test::klick(SPIELSTART_NEU);
+        EXPECT_EQ(Verbindung_Server, nullptr) << "the connection is closed";
+        EXPECT_FALSE(Verbindung_Beitritt_Laeuft());
+        EXPECT_NE(Spielstart_Assistent_Get_Seite(), 4) << "no wizard on counts it cannot use";
+        EXPECT_NE(Spielstart_Assistent_Get_Seite(), 5);
+        const char* meldung = Kalender_Neubeginn_Meldung();
+        ASSERT_NE(meldung, nullptr) << "the start screen comes back";
+        EXPECT_STREQ(meldung, Screen_Texte[TEXT_VOSK_ZUSATZ][ANTWORT_UNBRAUCHBAR]) << "it says why";
+        Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
+        Netzwerk_Modus = 0;
+        EXPECT_EQ(server.beenden(), 0);
+        Kalender_Schleife_Zuruecksetzen();
+        // The world the next case joins from.
+        Team_Freigeben(1);
+        Spielstart_Welt::TearDown();
+        Spielstart_Welt::SetUp();
+        ASSERT_EQ(Netzwerk_Init(), 1);
+        Verbindung_Warten_Setzen(NETZ_TEST_MS);
+    }
 }
 
 } // namespace

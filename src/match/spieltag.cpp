@@ -2,6 +2,7 @@
 
 #include "club/club.h"
 #include "club/sitzung.h"
+#include "club/teamdaten.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_elfmeter.h"
@@ -140,6 +141,10 @@ void wartet(int i, bool& starten)
         if (gruppe_alle(i, [](const Spieltag_Slot& t) { return t.bereit[0] > 0 && t.bereit[1] > 0; })) {
             s.zustand = SLOT_ANGEPFIFFEN;
             Spiele_Set_Anpfiff(s.spiel);
+            // A club whose match kicks off with its manager bound is his from now on: a
+            // client lost during that match must find it waiting for him, not for anyone.
+            Team_Internet_Server_Verein_Gespielt(m->heim);
+            Team_Internet_Server_Verein_Gespielt(m->gast);
             Spieltag_Anpfiff_Vorbereiten(i);
         } else {
             starten = true;

@@ -122,7 +122,8 @@ void Spieltag_Nach_Spielen(int wettbewerb)
         const int h = m.heim, a = m.gast, gh = m.heimtore, ga = m.gasttore;
         // A free draw was never played: there is nothing to book or to tell.
         if (h < 0 || a < 0) continue;
-        // A club a client took and has now played stays his when he goes.
+        // A club a client took and has now played stays his when he goes (one bound at
+        // its kick-off is his already).
         Team_Internet_Server_Verein_Gespielt(h);
         Team_Internet_Server_Verein_Gespielt(a);
 

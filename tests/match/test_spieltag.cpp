@@ -6,7 +6,12 @@
 
 #include "club/global.h"
 #include "club/bank.h"
+#include "club/manager.h"
+#include "club/sitzung.h"
 #include "club/stadion.h"
+#include "club/teamdaten.h"
+#include "platform/netzmodus.h"
+#include "transport/verbindung.h"
 #include "match/spielfeld.h"
 #include "match/spieltag_test.h"
 #include "platform/liste.h"
@@ -226,6 +231,56 @@ TEST_F(Spieltag_Test, AStartGroupKicksOffTogether)
     const int c = eintragen(LIGA, 1, 0, 3, 2);
     ASSERT_EQ(Spieltag_Spiele_Starten(), 1);
     EXPECT_EQ(slot(c).startgruppe, 3);
+}
+
+// On a server, club 4 is a client's: its connection bound it and holds its secret. The
+// client's first match kicks off, and the client is gone before the final whistle (its
+// program killed): the club waits for its manager. Another connection that shows no
+// secret cannot take it, nor rename its manager.
+TEST_F(Spieltag_Test, AClubWhoseMatchKickedOffWithItsManagerStaysHisWhenHeIsLostDuringIt)
+{
+    struct Zurueck {
+        ~Zurueck()
+        {
+            for (auto& p : Verbindung_Peer) p = {};
+            Netzwerk_Modus = 0;
+            Internet_Sitzung = {};
+        }
+    } zurueck;
+    Netzwerk_Modus = 2;
+    Internet_Sitzung.server_team = -1;
+    Manager_Neuer_Mitspieler(4, "Chef", 0);
+    Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
+    Team_Fix_Array[4].liga = LIGA;
+    Verbindung_Peer[1].in_use = 1;
+    Internet_Sitzung.anfragender_peer = 1;
+    uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES] = {};
+    ASSERT_EQ(Team_Internet_Server_Set_User_Active(1, 4, "Chef", 0, geheimnis), 1);
+
+    plan(LIGA, 1, 4, 6, 1);
+    const int spiel = eintragen(LIGA, 0, 0, 4, 1);
+    Spiele_Ereignis_Speicher_Anlegen(spiel);
+    slot(spiel).startgruppe = 1;
+    slot(spiel).bereit[0] = 1; // the client ended its turn
+    slot(spiel).bereit[1] = 2;
+    Spieltag_Run();
+    ASSERT_NE(slot(spiel).zustand, SLOT_WARTET) << "kicked off";
+    ASSERT_NE(slot(spiel).zustand, SLOT_FERTIG);
+
+    // The client is lost during the match.
+    Verbindung_Peer[1] = {};
+    Team_Struktur_Array[4].flags &= ~TEAM_FLAG_NETZ_AKTIV;
+    Team_Internet_Server_Verein_Verlassen(4);
+    uint8_t danach[MANAGER_GEHEIMNIS_BYTES];
+    Manager_Netz_Geheimnis(4, danach);
+    EXPECT_EQ(std::memcmp(danach, geheimnis, sizeof danach), 0) << "the club keeps its manager's secret";
+
+    Verbindung_Peer[3].in_use = 1;
+    Internet_Sitzung.anfragender_peer = 3;
+    uint8_t ohne[MANAGER_GEHEIMNIS_BYTES] = {};
+    EXPECT_EQ(Team_Internet_Server_Set_User_Active(3, 4, "Fremder", 0, ohne), 0);
+    EXPECT_EQ(Verbindung_Peer[3].team, -1);
+    EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 4, nullptr, READ), "Chef");
 }
 
 // ---------------------------------------------------------------- matches with a record

@@ -283,6 +283,40 @@ const char* stumm_grund(const Verbindung_Daten& v)
 
 bool stumm(const Verbindung_Daten& v) { return stumm_grund(v) != nullptr; }
 
+// A slot whose peer has bound no club and holds no request in hand: it may give way.
+bool ungebunden(const Verbindung_Peer_Struct& p)
+{
+    return p.in_use && p.verbindung && p.team < 0 && !p.block && p.verbindung->rolle == VERBINDUNG_PARTNER;
+}
+
+int ungebundene_von(const uint8_t adresse[4])
+{
+    int n = 0;
+    for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
+        n += ungebunden(p) && std::memcmp(p.verbindung->adresse, adresse, 4) == 0;
+    return n;
+}
+
+// The slot that gives way to a newcomer from `neu` when all are taken: the oldest unbound
+// one of the address with the most unbound slots, when that address holds at least two
+// more than the newcomer's; -1 when none does.
+int weichender_slot(const uint8_t neu[4])
+{
+    const int eigene = ungebundene_von(neu);
+    int slot = -1, meiste = 0;
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
+        const Verbindung_Peer_Struct& p = Verbindung_Peer[i];
+        if (!ungebunden(p)) continue;
+        const int n = ungebundene_von(p.verbindung->adresse);
+        const bool aelter = slot >= 0 && jetzt() - p.verbindung->angenommen > jetzt() - Verbindung_Peer[slot].verbindung->angenommen;
+        if (n > meiste || (n == meiste && aelter)) {
+            slot = i;
+            meiste = n;
+        }
+    }
+    return slot >= 0 && meiste >= eigene + 2 ? slot : -1;
+}
+
 } // namespace
 
 int Verbindung_Init(const char*, int)
@@ -413,6 +447,21 @@ void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
         p.verbindung = verbindung;
         // The club of a peer that goes stops waiting for it.
         p.schliessen = rueckrufe.peer_gegangen;
+        return;
+    }
+    // Every slot is taken. Connections that bound no club yet may be one machine holding
+    // them all, dropped after their time and back at once: then a newcomer would never get
+    // in. So one of the address that holds the most unbound slots gives way, its oldest,
+    // as long as that address keeps at least as many as the newcomer's then holds. A
+    // player in the wizard at an address of his own is never the one, nor can one address
+    // push its own connections round.
+    const int weicht = weichender_slot(verbindung->adresse);
+    if (weicht >= 0) {
+        Verbindung_Daten* alt = Verbindung_Peer[weicht].verbindung;
+        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d ohne Verein weicht einem neuen", weicht);
+        slot_leeren(weicht);
+        absagen(alt, VERBINDUNG_ABSAGE_VOLL);
+        Verbindung_Server_Neuer_Client(verbindung);
         return;
     }
     Msg_Debug("Verbindung_Server_Neuer_Client: alle Plaetze belegt, Verbindung abgewiesen");

@@ -139,14 +139,21 @@ struct Roh {
         fd = -1;
     }
 
-    // Connects to a game port on the loopback (the kernel completes it from the backlog).
-    bool verbinden(int game_port)
+    // Connects to a game port on the loopback (the kernel completes it from the backlog),
+    // from 127.0.0.<von> when given: another machine, as the server sees it.
+    bool verbinden(int game_port, uint8_t von = 0)
     {
         fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         timeval tv{2, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        if (von) {
+            sockaddr_in quelle{};
+            quelle.sin_family = AF_INET;
+            quelle.sin_addr.s_addr = htonl(0x7F000000u | von);
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&quelle), sizeof quelle) != 0) return false;
+        }
         sockaddr_in a = loopback_an(game_port);
         return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     }

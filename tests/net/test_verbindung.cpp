@@ -130,6 +130,67 @@ TEST_F(Netz_Fixture, SeventhPeerIsTurnedAwayAndTheSixStayServed)
     }
 }
 
+// Six connections of one machine that bind no club hold every slot. One more of that
+// machine is turned away; a newcomer from another address gets a slot, for which the
+// oldest of the six gives way and hears why. The six's machine cannot push the newcomer
+// out again while he is in the wizard, nor take its slot back by coming again; a second
+// newcomer of a third address gets in the same way. Peers that bound a club never give way.
+TEST_F(Netz_Fixture, UnboundPeersOfOneAddressGiveWayToANewcomerAndNeverToThemselves)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    auto plaetze_von = [](uint8_t letzte_stelle) {
+        int n = 0;
+        for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
+            n += p.in_use && p.verbindung && p.verbindung->adresse[3] == letzte_stelle;
+        return n;
+    };
+    constexpr uint8_t EINE = 5;
+    Roh sechs[6];
+    for (Roh& p : sechs) {
+        ASSERT_TRUE(p.verbinden(port, EINE));
+        ASSERT_TRUE(bis([&] { return plaetze_von(EINE) == static_cast<int>(&p - sechs) + 1; }, server));
+    }
+    // Turned away with the reason, as long as the connection gets the word.
+    auto abgewiesen = [&](Roh& r) {
+        std::vector<unsigned char> absage;
+        return r.rahmen_lesen(absage, server) &&
+               absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen(server);
+    };
+    Roh noch_einer;
+    ASSERT_TRUE(noch_einer.verbinden(port, EINE));
+    EXPECT_TRUE(abgewiesen(noch_einer)) << "its own machine holds every slot";
+    EXPECT_EQ(plaetze_von(EINE), 6);
+
+    Roh spieler;
+    ASSERT_TRUE(spieler.verbinden(port, 1));
+    EXPECT_TRUE(bis([&] { return plaetze_von(1) == 1; }, server)) << "the newcomer gets a slot";
+    EXPECT_TRUE(abgewiesen(sechs[0])) << "the oldest of the six gives way";
+    EXPECT_EQ(plaetze_von(EINE), 5);
+
+    Roh zurueck;
+    ASSERT_TRUE(zurueck.verbinden(port, EINE));
+    EXPECT_TRUE(abgewiesen(zurueck)) << "the six's machine does not push the newcomer out";
+    for (int i = 0; i < 20; ++i) server_runde();
+    EXPECT_EQ(plaetze_von(1), 1);
+    EXPECT_EQ(plaetze_von(EINE), 5);
+
+    Roh zweiter;
+    ASSERT_TRUE(zweiter.verbinden(port, 2));
+    EXPECT_TRUE(bis([&] { return plaetze_von(2) == 1; }, server));
+    EXPECT_TRUE(abgewiesen(sechs[1]));
+
+    // The four left bind clubs: now nothing gives way.
+    int verein = 1;
+    for (Verbindung_Peer_Struct& p : Verbindung_Peer)
+        if (p.in_use && p.verbindung->adresse[3] == EINE) p.team = verein++;
+    Roh dritter;
+    ASSERT_TRUE(dritter.verbinden(port, 3));
+    EXPECT_TRUE(abgewiesen(dritter));
+    EXPECT_EQ(plaetze_von(EINE), 4);
+    EXPECT_EQ(peers_in_use(), 6);
+}
+
 // While the server's own game is being set up it takes no peer: one that comes hears so
 // and is closed, without a slot; once the game stands, the next is taken.
 TEST_F(Netz_Fixture, APeerThatComesBeforeTheServersGameStandsIsToldSo)

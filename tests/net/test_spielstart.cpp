@@ -796,6 +796,73 @@ TEST_F(Verein_4_Test, AClubItsBinderLeftUnplayedIsTakenByTheNextPlayerThroughThe
 }
 
 
+// One machine holds all six slots of a server with connections that bind no club (here
+// at 127.0.0.5, never saying a word). A player comes to join from another address through
+// the start screen: the oldest of the six gives way, and he is in the wizard. While he
+// chooses, the machine comes again and is turned away: he keeps his slot, takes club 4
+// and his game starts.
+TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEverySlotUnbound)
+{
+    const int port = freier_game_port();
+    ASSERT_GT(port, 0);
+    Server_Prozess server;
+    ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
+        Netzwerk_Modus = 2;
+        Internet_Sitzung.server_team = -1;
+        Manager_Neuer_Mitspieler(4, "Client", 0);
+        Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
+        Verbindung_Lokaler_Port = port;
+        Spielstart_Set_Spiel_Gestartet(1);
+        if (!Internet_Verbindung_Oeffnen() || !kind.melden("l", 1)) return 3;
+        // "6" once six peers hold the slots, "b" once club 4 is bound.
+        bool voll = false, gebunden = false;
+        kind.antworten([&] {
+            if (!voll && netz_peers_belegt() == 6) voll = kind.melden("6", 1);
+            if (!gebunden && std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
+                                         [](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == 4; }))
+                gebunden = kind.melden("b", 1);
+        });
+        return gebunden ? 0 : 4;
+    }));
+    ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
+    constexpr uint8_t EINE = 5;
+    Roh sechs[6];
+    for (Roh& r : sechs) ASSERT_TRUE(r.verbinden(port, EINE));
+    ASSERT_EQ(server.bericht_lesen(), '6') << "the six hold every slot";
+    // Turned away as a full server turns a peer away (the server runs in its process).
+    auto abgewiesen = [](Roh& r) {
+        std::vector<unsigned char> absage;
+        return r.rahmen_lesen(absage, [] {}) &&
+               absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen([] {});
+    };
+
+    Verbindung_Lokaler_Port = port;
+    Netzwerk_Modus = 1;
+    Spielstart_Modus_Icons();
+    const int adresse[4] = {127, 0, 0, 1};
+    std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
+    Assistent_Test::klick(SPIELSTART_NEU);
+    ASSERT_NE(Verbindung_Server, nullptr) << "the player's connection stands";
+    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
+    EXPECT_TRUE(abgewiesen(sechs[0])) << "the oldest of the six gave way";
+
+    Roh zurueck;
+    ASSERT_TRUE(zurueck.verbinden(port, EINE));
+    EXPECT_TRUE(abgewiesen(zurueck)) << "the machine does not push the player out of the wizard";
+
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // Nordland
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // club 4
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(713));
+    Assistent_Test::klick(713);  // "Ja"
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
+    EXPECT_EQ(Internet_Sitzung.aktuelles_team, 4);
+    EXPECT_EQ(server.bericht_lesen(), 'b') << "the server has bound club 4 to the player";
+
+    Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
+    Netzwerk_Modus = 0;
+    EXPECT_EQ(server.beenden(), 0);
+}
+
 // A server whose answer to the join's team counts (a proxy between the two changed it)
 // holds counts this client cannot build its game from: the join ends there, back on the
 // start screen with a message, on one computer, the connection closed. Nothing of the

@@ -20,6 +20,10 @@
     X(SDL_DestroyWindow)                                                                                              \
     X(SDL_GetWindowFlags)                                                                                             \
     X(SDL_GetWindowWMInfo)                                                                                            \
+    X(SDL_GetWindowSize)                                                                                              \
+    X(SDL_GetWindowDisplayMode)                                                                                       \
+    X(SDL_GetWindowSurface)                                                                                           \
+    X(SDL_UpdateWindowSurfaceRects)                                                                                   \
     X(SDL_SetWindowFullscreen)                                                                                        \
     X(SDL_MinimizeWindow)                                                                                             \
     X(SDL_ShowCursor)                                                                                                 \
@@ -39,6 +43,14 @@
     X(SDL_QueryTexture)                                                                                               \
     X(SDL_LockTexture)                                                                                                \
     X(SDL_UnlockTexture)                                                                                              \
+    X(SDL_UpdateTexture)                                                                                              \
+    X(SDL_GetRendererInfo)                                                                                            \
+    X(SDL_CreateRGBSurfaceWithFormat)                                                                                 \
+    X(SDL_FreeSurface)                                                                                                \
+    X(SDL_ConvertPixels)                                                                                              \
+    X(SDL_FillRect)                                                                                                   \
+    X(SDL_SoftStretchLinear)                                                                                          \
+    X(SDL_UpperBlitScaled)                                                                                            \
     X(SDL_GetPixelFormatName)                                                                                         \
     X(SDL_RWFromConstMem)                                                                                             \
     X(SDL_ShowSimpleMessageBox)

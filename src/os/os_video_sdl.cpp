@@ -4,25 +4,52 @@
 #include "os/os_text.h"
 #include "os/os_video_backend.h"
 #include "os/os_video_keys.h"
+#include "os/os_video_sdl_test.h"
 #include "os/os_x11.h"
 
 // After the game's own headers: SDL's window header brings X's macros (None, ...).
 #include "os/os_sdl_lib.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
+
+using Uhr = std::chrono::steady_clock;
 
 // SDL, once the window has asked for it; every other call comes after that.
 const Os_Sdl* sdl = nullptr;
 SDL_Window* window = nullptr;
+// With a graphics card the renderer scales and shows the frame; without one the frame
+// goes to the window's own surface, scaled here, and no GL library is ever loaded.
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
+bool renderer_vsync = false;
+bool ueber_oberflaeche = false;
+// The frame in the window's pixel format at the frame's size, for the scaling.
+SDL_Surface* zwischen = nullptr;
 int frame_w = 0, frame_h = 0;
 bool want_fullscreen = false;
 bool surface_lost = false;
+
+// The game writes each frame into the one buffer and the other holds the frame on the
+// screen: only the rows that differ are sent, and a frame like the last is not sent at
+// all. Until the window has been drawn whole again (opened, exposed, resized, restored)
+// every frame goes out whole.
+std::vector<uint16_t> neues_bild, gezeigtes_bild;
+bool alles_zeigen = true;
+unsigned gezeigt_zahl = 0;
+// The window's surface the frame went to last, by its size.
+int oberflaeche_w = 0, oberflaeche_h = 0;
+
+// The display's refresh, which a frame waits for when it was not sent or no vsync held it.
+Uhr::duration periode = std::chrono::microseconds(16667);
+Uhr::time_point naechste_auffrischung{};
 
 bool fullscreen_moeglich();
 
@@ -43,9 +70,14 @@ void destroy_display()
 {
     if (texture) sdl->SDL_DestroyTexture(texture);
     if (renderer) sdl->SDL_DestroyRenderer(renderer);
+    if (zwischen) sdl->SDL_FreeSurface(zwischen);
     texture = nullptr;
     renderer = nullptr;
+    zwischen = nullptr;
+    ueber_oberflaeche = false;
     surface_lost = false;
+    neues_bild.clear();
+    gezeigtes_bild.clear();
 }
 
 void sdl_close()
@@ -80,10 +112,49 @@ bool sdl_open(const char* title, int width, int height, bool fullscreen)
     return true;
 }
 
+// Whether a renderer would scale on a graphics card. One asked for by name
+// (SDL_RENDER_DRIVER) is taken as asked. On X the server tells whether it has a card;
+// Wayland and the other systems have one as a rule; SDL's dummy driver has none.
+bool grafikkarte_hilft()
+{
+    const char* wahl = std::getenv("SDL_RENDER_DRIVER");
+    if (wahl && *wahl) return true;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!sdl->SDL_GetWindowWMInfo(window, &info)) return false;
+    if (info.subsystem == SDL_SYSWM_X11) return Os_X11_Grafikkarte(info.info.x11.display);
+    return info.subsystem != SDL_SYSWM_UNKNOWN;
+}
+
+void periode_lesen()
+{
+    SDL_DisplayMode mode{};
+    int hz = sdl->SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+    if (hz <= 0 || hz > 1000) hz = 60;
+    periode = std::chrono::microseconds(1000000 / hz);
+}
+
 bool make_texture()
 {
     texture = sdl->SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frame_w, frame_h);
+    alles_zeigen = true;
     return texture != nullptr;
+}
+
+// Where the frame lies in a window of that size: as large as it fits with its aspect
+// kept, centred, the rest black.
+SDL_Rect bild_lage(int w, int h)
+{
+    SDL_Rect r{0, 0, w, h};
+    if (frame_w <= 0 || frame_h <= 0 || w <= 0 || h <= 0) return r;
+    if (static_cast<long long>(w) * frame_h > static_cast<long long>(h) * frame_w) {
+        r.w = static_cast<int>(static_cast<long long>(h) * frame_w / frame_h);
+        r.x = (w - r.w) / 2;
+    } else {
+        r.h = static_cast<int>(static_cast<long long>(w) * frame_h / frame_w);
+        r.y = (h - r.h) / 2;
+    }
+    return r;
 }
 
 Os_Video_Display_Result sdl_display_open(int width, int height)
@@ -102,15 +173,33 @@ Os_Video_Display_Result sdl_display_open(int width, int height)
     }
     frame_w = width;
     frame_h = height;
-    renderer = sdl->SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = sdl->SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return fail(OS_VIDEO_STEP_CREATE, "SDL_CreateRenderer");
+    const size_t pixel = static_cast<size_t>(width) * height;
+    neues_bild.assign(pixel, 0);
+    gezeigtes_bild.assign(pixel, 0);
+    alles_zeigen = true;
+    if (grafikkarte_hilft()) {
+        renderer = sdl->SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = sdl->SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) return fail(OS_VIDEO_STEP_CREATE, "SDL_CreateRenderer");
+        SDL_RendererInfo info{};
+        renderer_vsync = sdl->SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    } else {
+        // SDL would back the window's surface with a GL texture of its own: the surface
+        // shall go to the X server as it is.
+        sdl->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!sdl->SDL_GetWindowSurface(window)) return fail(OS_VIDEO_STEP_CREATE, "SDL_GetWindowSurface");
+        ueber_oberflaeche = true;
+        renderer_vsync = false;
+    }
     if (want_fullscreen && !fullscreen_moeglich()) {
         std::fprintf(stderr, "Tessarol: kein Fenstermanager, das Spiel bleibt im Fenster\n");
         want_fullscreen = false;
     }
     if (want_fullscreen && sdl->SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         return fail(OS_VIDEO_STEP_COOPERATIVE, "SDL_SetWindowFullscreen");
+    periode_lesen();
+    naechste_auffrischung = Uhr::now();
+    if (ueber_oberflaeche) return r;  // 5-6-5 always: the frame is converted for the window here
     if (sdl->SDL_RenderSetLogicalSize(renderer, width, height) != 0) return fail(OS_VIDEO_STEP_MODE, "SDL_RenderSetLogicalSize");
     if (!make_texture()) return fail(OS_VIDEO_STEP_SURFACE, "SDL_CreateTexture");
     Uint32 format = 0;
@@ -137,7 +226,7 @@ void sdl_display_close()
 
 int sdl_lock(void** pixels, int* pitch)
 {
-    if (!renderer) return -1;
+    if (!renderer && !ueber_oberflaeche) return -1;
     if (surface_lost) {
         // The renderer's device was reset: its textures are gone and must be made anew.
         if (texture) sdl->SDL_DestroyTexture(texture);
@@ -145,19 +234,125 @@ int sdl_lock(void** pixels, int* pitch)
         if (!make_texture()) return -1;
         surface_lost = false;
     }
-    if (!texture) return -1;
-    if (sdl->SDL_LockTexture(texture, nullptr, pixels, pitch) != 0) return -1;
+    if (!ueber_oberflaeche && !texture) return -1;
+    if (neues_bild.empty()) return -1;
+    *pixels = neues_bild.data();
+    *pitch = frame_w * 2;
     return 0;
 }
 
-int sdl_unlock()
+// The first and one past the last row in which the new frame differs from the one on
+// the screen; both 0 when none does.
+void geaenderte_zeilen(int* von, int* bis)
 {
-    if (!texture) return -1;
-    sdl->SDL_UnlockTexture(texture);
+    const size_t zeile = static_cast<size_t>(frame_w);
+    const uint16_t* neu = neues_bild.data();
+    const uint16_t* alt = gezeigtes_bild.data();
+    int a = 0, b = frame_h;
+    while (a < b && std::memcmp(neu + a * zeile, alt + a * zeile, zeile * 2) == 0) ++a;
+    while (b > a && std::memcmp(neu + (b - 1) * zeile, alt + (b - 1) * zeile, zeile * 2) == 0) --b;
+    *von = a;
+    *bis = b;
+}
+
+int zeigen_ueber_renderer(int von, int bis)
+{
+    const SDL_Rect band{0, von, frame_w, bis - von};
+    if (sdl->SDL_UpdateTexture(texture, &band, neues_bild.data() + static_cast<size_t>(von) * frame_w, frame_w * 2) != 0)
+        return -1;
     sdl->SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     sdl->SDL_RenderClear(renderer);
     sdl->SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     sdl->SDL_RenderPresent(renderer);
+    return 0;
+}
+
+int zeigen_ueber_oberflaeche(int von, int bis)
+{
+    SDL_Surface* ziel = sdl->SDL_GetWindowSurface(window);
+    if (!ziel) return -1;
+    const SDL_Rect lage = bild_lage(ziel->w, ziel->h);
+    if (lage.w <= 0 || lage.h <= 0) return 0;
+    // A surface of another size (the window changed before its event came) holds nothing of ours.
+    const bool ganz = alles_zeigen || ziel->w != oberflaeche_w || ziel->h != oberflaeche_h;
+    oberflaeche_w = ziel->w;
+    oberflaeche_h = ziel->h;
+    if (ganz) {
+        sdl->SDL_FillRect(ziel, nullptr, 0);
+        von = 0;
+        bis = frame_h;
+    }
+    const Uint32 format = ziel->format->format;
+    const int bpp = ziel->format->BytesPerPixel;
+    SDL_Rect neu = lage;
+    if (lage.w == frame_w && lage.h == frame_h) {
+        // Unscaled: the changed rows go straight into the window.
+        const uint16_t* band = neues_bild.data() + static_cast<size_t>(von) * frame_w;
+        auto* an = static_cast<unsigned char*>(ziel->pixels) + static_cast<size_t>(lage.y + von) * ziel->pitch +
+                   static_cast<size_t>(lage.x) * bpp;
+        if (sdl->SDL_ConvertPixels(frame_w, bis - von, SDL_PIXELFORMAT_RGB565, band, frame_w * 2, format, an, ziel->pitch) != 0)
+            return -1;
+        neu.y += von;
+        neu.h = bis - von;
+    } else {
+        if (zwischen && zwischen->format->format != format) {
+            sdl->SDL_FreeSurface(zwischen);
+            zwischen = nullptr;
+        }
+        if (!zwischen || ganz) {
+            // A new buffer holds none of the old frame, nor does one the unscaled frames passed by.
+            if (!zwischen) zwischen = sdl->SDL_CreateRGBSurfaceWithFormat(0, frame_w, frame_h, ziel->format->BitsPerPixel, format);
+            if (!zwischen) return -1;
+            von = 0;
+            bis = frame_h;
+        }
+        const uint16_t* band = neues_bild.data() + static_cast<size_t>(von) * frame_w;
+        auto* an = static_cast<unsigned char*>(zwischen->pixels) + static_cast<size_t>(von) * zwischen->pitch;
+        if (sdl->SDL_ConvertPixels(frame_w, bis - von, SDL_PIXELFORMAT_RGB565, band, frame_w * 2, format, an,
+                                   zwischen->pitch) != 0)
+            return -1;
+        // Smoothly where the window's pixels are whole words, as the renderer would.
+        SDL_Rect z = lage;
+        const int rc = bpp == 4 ? sdl->SDL_SoftStretchLinear(zwischen, nullptr, ziel, &z)
+                                : sdl->SDL_UpperBlitScaled(zwischen, nullptr, ziel, &z);
+        if (rc != 0) return -1;
+    }
+    if (ganz) neu = SDL_Rect{0, 0, ziel->w, ziel->h};
+    return sdl->SDL_UpdateWindowSurfaceRects(window, &neu, 1) == 0 ? 0 : -1;
+}
+
+// Stands for the display's refresh where no vsync held the frame: the next frame
+// begins at the next refresh, as under vsync, never at once again.
+void auf_auffrischung_warten(bool vsync_gewartet)
+{
+    const Uhr::time_point jetzt = Uhr::now();
+    if (vsync_gewartet || jetzt >= naechste_auffrischung) {
+        naechste_auffrischung = jetzt + periode;
+        return;
+    }
+    std::this_thread::sleep_until(naechste_auffrischung);
+    naechste_auffrischung += periode;
+}
+
+int sdl_unlock()
+{
+    if ((!ueber_oberflaeche && !texture) || neues_bild.empty()) return -1;
+    int von = 0, bis = frame_h;
+    if (!alles_zeigen) geaenderte_zeilen(&von, &bis);
+    bool gezeigt = false;
+    if (von < bis) {
+        const int rc = ueber_oberflaeche ? zeigen_ueber_oberflaeche(von, bis) : zeigen_ueber_renderer(von, bis);
+        if (rc != 0) {
+            alles_zeigen = true;
+            auf_auffrischung_warten(false);
+            return rc;
+        }
+        ++gezeigt_zahl;
+        gezeigt = true;
+        alles_zeigen = false;
+        neues_bild.swap(gezeigtes_bild);
+    }
+    auf_auffrischung_warten(gezeigt && renderer_vsync);
     return 0;
 }
 
@@ -187,6 +382,8 @@ bool set_fullscreen(bool to_full)
         std::fprintf(stderr, "Tessarol: SDL_SetWindowFullscreen: %s\n", sdl->SDL_GetError());
         return false;
     }
+    alles_zeigen = true;
+    periode_lesen();  // the screen may be another one now
     return true;
 }
 
@@ -201,6 +398,16 @@ int clamp(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
 
 void mouse_position(int x, int y, Os_Event* ev)
 {
+    if (ueber_oberflaeche) {
+        // The renderer maps the pointer into the frame by itself; the window's surface does not.
+        int w = 0, h = 0;
+        sdl->SDL_GetWindowSize(window, &w, &h);
+        const SDL_Rect lage = bild_lage(w, h);
+        if (lage.w > 0 && lage.h > 0) {
+            x = static_cast<int>(static_cast<long long>(x - lage.x) * frame_w / lage.w);
+            y = static_cast<int>(static_cast<long long>(y - lage.y) * frame_h / lage.h);
+        }
+    }
     ev->x = clamp(x, frame_w > 0 ? frame_w - 1 : 0);
     ev->y = clamp(y, frame_h > 0 ? frame_h - 1 : 0);
 }
@@ -263,10 +470,14 @@ bool translate(const SDL_Event& e, Os_Event* ev)
             sdl->SDL_MinimizeWindow(window);
             ev->type = Os_Event_Type::Hidden;
             return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            alles_zeigen = true;
+            return false;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            alles_zeigen = true;
             ev->type = Os_Event_Type::Shown;
             return true;
         default:
@@ -274,6 +485,9 @@ bool translate(const SDL_Event& e, Os_Event* ev)
         }
     case SDL_RENDER_DEVICE_RESET:
         surface_lost = true;
+        return false;
+    case SDL_RENDER_TARGETS_RESET:
+        alles_zeigen = true;
         return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -342,6 +556,9 @@ bool sdl_wait(Os_Event* ev)
 }
 
 } // namespace
+
+unsigned Os_Video_Sdl_Gezeigt() { return gezeigt_zahl; }
+SDL_Window* Os_Video_Sdl_Fenster() { return window; }
 
 const Os_Video_Backend os_video_sdl_backend = {"sdl",           sdl_open,  sdl_close,  sdl_display_open,
                                                sdl_display_close, sdl_lock, sdl_unlock, sdl_poll, sdl_wait};

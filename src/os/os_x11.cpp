@@ -8,7 +8,7 @@
 #include <X11/Xlib.h>
 
 namespace {
-#define OS_X11_FUNKTIONEN(X) X(XInternAtom) X(XGetWindowProperty) X(XFree)
+#define OS_X11_FUNKTIONEN(X) X(XInternAtom) X(XGetWindowProperty) X(XFree) X(XQueryExtension)
 OS_LIB_TABELLE(X11_Lib, OS_X11_FUNKTIONEN)
 } // namespace
 
@@ -27,4 +27,15 @@ bool Os_X11_Fenstermanager(_XDisplay* d)
                     typ == XA_WINDOW && format == 32 && anzahl == 1;
     if (daten) x->XFree(daten);
     return da;
+}
+
+bool Os_X11_Grafikkarte(_XDisplay* d)
+{
+    const X11_Lib* x = d ? Os_Lib_Laden<X11_Lib>(TESSAROL_X11_NAME) : nullptr;
+    if (!x) return false;
+    for (const char* name : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        if (x->XQueryExtension(d, name, &opcode, &event, &error)) return true;
+    }
+    return false;
 }

@@ -6,3 +6,8 @@ struct _XDisplay;
 // Whether a window manager runs on the display: one that names itself on the root
 // window (_NET_SUPPORTING_WM_CHECK), as every manager that grants full screen does.
 bool Os_X11_Fenstermanager(_XDisplay* display);
+// Whether the X server draws with a graphics card: it offers direct rendering (DRI3, DRI2,
+// or NVIDIA's own GLX). A server without (Xvfb, Xvnc, most remote displays) has only
+// Mesa's software GL, which scales a picture on the processor as we can, at the price of
+// loading LLVM and a hundred libraries first.
+bool Os_X11_Grafikkarte(_XDisplay* display);

@@ -126,6 +126,21 @@ TEST(Script, SdlWindowUnderXvfbReceivesTheSameInput)
     check(r);
 }
 
+TEST(Script, AWindowOnAServerWithoutAGraphicsCardLoadsNoGl)
+{
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // Xvfb has no graphics card: its GL is Mesa's on the processor, which scales no better
+    // than the game does, after loading LLVM and some hundred libraries. The loader's own
+    // list of the files it opens tells what the game loaded.
+    Script_Run r = run_script("xvfb-run -a -s '-screen 0 1024x768x24'",
+                              "-u TESSAROL_VIDEO -u SDL_RENDER_DRIVER TESSAROL_WINDOWED=1 LD_DEBUG=files "
+                              "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+    check(r);
+    EXPECT_NE(r.fehler.find("file=libSDL2"), std::string::npos) << "the window was opened through SDL";
+    for (const char* gl : {"file=libGL.so", "file=libGLX", "file=libEGL", "swrast_dri", "libLLVM"})
+        EXPECT_EQ(r.fehler.find(gl), std::string::npos) << gl;
+}
+
 TEST(Script, WithoutAWindowManagerTheGameStaysInItsWindow)
 {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";

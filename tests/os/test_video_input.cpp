@@ -5,14 +5,18 @@
 #include "os/os_video_backend.h"
 #include "os/os_video_keys.h"
 #include "os/os_video_script.h"
+#include "os/os_video_sdl_test.h"
 #include "temp_ordner.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -253,6 +257,106 @@ TEST_F(Sdl_Fixture, SurfaceIsRgb565AndTakesAFrame)
     EXPECT_GE(pitch, 1600);
     std::memset(pixels, 0xFF, static_cast<size_t>(pitch) * 600);
     EXPECT_EQ(os_video_sdl_backend.unlock(), 0);
+}
+
+namespace {
+
+// One frame of a single colour through the backend, as the game shows one.
+void zeige_farbe(uint16_t farbe)
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(os_video_sdl_backend.lock(&pixels, &pitch), 0);
+    for (int y = 0; y < 600; ++y) std::fill_n(reinterpret_cast<uint16_t*>(static_cast<char*>(pixels) + y * pitch), 800, farbe);
+    ASSERT_EQ(os_video_sdl_backend.unlock(), 0);
+}
+
+// The window's pixel as the display shows it, as 0xRRGGBB.
+uint32_t fensterpunkt(int x, int y)
+{
+    SDL_Surface* s = SDL_GetWindowSurface(Os_Video_Sdl_Fenster());
+    if (!s || x >= s->w || y >= s->h) return 0xDEAD;
+    Uint32 roh = 0;
+    std::memcpy(&roh, static_cast<const char*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(roh, s->format, &r, &g, &b);
+    return (uint32_t(r) << 16) | (g << 8) | b;
+}
+
+double thread_cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+} // namespace
+
+TEST_F(Sdl_Fixture, AFrameLikeTheOneShownIsSentAgainOnlyOnceTheWindowChanged)
+{
+    const unsigned vorher = Os_Video_Sdl_Gezeigt();
+    zeige_farbe(0xF800);
+    zeige_farbe(0xF800);
+    EXPECT_EQ(Os_Video_Sdl_Gezeigt() - vorher, 1u) << "the same frame again is not sent";
+    EXPECT_EQ(fensterpunkt(400, 300), 0xFF0000u);
+    zeige_farbe(0x001F);
+    EXPECT_EQ(Os_Video_Sdl_Gezeigt() - vorher, 2u);
+    EXPECT_EQ(fensterpunkt(400, 300), 0x0000FFu);
+    // Wider than the frame: the picture, scaled to the height, stands in the middle with
+    // black beside it, sent whole although the frame is the same.
+    SDL_SetWindowSize(Os_Video_Sdl_Fenster(), 1600, 1000);
+    collect();
+    zeige_farbe(0x001F);
+    EXPECT_EQ(Os_Video_Sdl_Gezeigt() - vorher, 3u);
+    EXPECT_EQ(fensterpunkt(800, 500), 0x0000FFu);
+    EXPECT_EQ(fensterpunkt(1460, 990), 0x0000FFu);
+    EXPECT_EQ(fensterpunkt(100, 500), 0u);
+    EXPECT_EQ(fensterpunkt(1500, 10), 0u);
+}
+
+TEST_F(Sdl_Fixture, AFrameNotSentWaitsForTheDisplaysRefreshWithoutSpinning)
+{
+    zeige_farbe(0x07E0);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = thread_cpu_ms();
+    for (int i = 0; i < 6; ++i) zeige_farbe(0x07E0);
+    const auto vergangen = std::chrono::steady_clock::now() - start;
+    // Six frames at the display's rate (the dummy display says 60 Hz) span five periods at least.
+    EXPECT_GE(vergangen, std::chrono::milliseconds(5 * 1000 / 60));
+    EXPECT_LT(thread_cpu_ms() - cpu, 25.0) << "the wait sleeps";
+}
+
+TEST_F(Sdl_Fixture, ThePointerIsMappedIntoThePictureWhereverTheWindowShowsIt)
+{
+    struct Case {
+        int w, h;      // the window
+        int x, y;      // the pointer in the window
+        int gx, gy;    // in the frame
+    };
+    const Case cases[] = {
+        {1600, 1200, 801, 601, 400, 300},  // twice the size
+        {1000, 600, 100, 0, 0, 0},         // a bar of 100 pixels on each side
+        {1000, 600, 899, 599, 799, 599},
+        {1000, 600, 40, 300, 0, 300},      // on the bar: held to the picture's edge
+        {800, 1000, 400, 200, 400, 0},     // bars of 200 above and below
+        {800, 1000, 10, 799, 10, 599},
+    };
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(Os_Video_Sdl_Fenster(), c.w, c.h);
+        collect();
+        zeige_farbe(0);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = c.x;
+        e.motion.y = c.y;
+        SDL_PushEvent(&e);
+        std::vector<Os_Event> evs = collect();
+        ASSERT_EQ(evs.size(), 1u) << c.w << "x" << c.h;
+        EXPECT_EQ(evs[0].type, Os_Event_Type::Mouse_Move);
+        EXPECT_EQ(evs[0].x, c.gx) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+        EXPECT_EQ(evs[0].y, c.gy) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+    }
 }
 
 TEST(Script, LinesBecomeEventsInFrameOrder)

@@ -553,6 +553,13 @@ int Spieler_Get_Marktwert(int spieler)
     return auf_int(runde_preis64(v));
 }
 
+int Global_Get_Spieler_Eroeffnungsgebot(int spieler)
+{
+    int wert = Spieler_Get_Marktwert(spieler);
+    if (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, spieler, 0, READ)) & SP_STATUS_SCOUT) wert = wert - wert * 10 / 100;
+    return wert;
+}
+
 int Global_Get_Spieler_Forderung(int spieler)
 {
     bool scout = (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, spieler, 0, READ)) & SP_STATUS_SCOUT) != 0;

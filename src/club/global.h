@@ -148,6 +148,9 @@ void Spieler_Gehalt_Anteile(Gehalt_Anteile& a);
 int Spieler_Get_Gehalt(int spieler, const Gehalt_Anteile& a);
 int Spieler_Get_Marktwert(int spieler);
 int Global_Get_Spieler_Forderung(int spieler);
+// The first offer of a negotiation for the player: his market value, a tenth less for a
+// player a scout found. The offer only rises from there, so no deal for him is cheaper.
+int Global_Get_Spieler_Eroeffnungsgebot(int spieler);
 int Global_Get_Trainingslager_Kosten(int lager);
 int Global_Get_Attribut_Trainingskosten(int attribut, int spieler);
 int Global_Get_Scout_Grundpreis(int scout);

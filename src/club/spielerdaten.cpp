@@ -1,5 +1,6 @@
 #include "club/spielerdaten.h"
 
+#include "club/global.h"
 #include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/spielerconfig.h"
@@ -11,6 +12,7 @@
 #include "season/season.h"
 #include "transport/fernaufruf.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -173,6 +175,65 @@ int Spieler_Internet_Server_Send(void** block, int modus, int wettbewerb, int te
     return static_cast<int>(laenge);
 }
 
+// What a client's screens change in its own players' records, each within what the
+// screen can make of it: the line-up (slot, grid cell, starter and bench marks, the
+// special roles, the man-marking the tactics screen hands out) and what the training, a
+// training session's setback and the training camp leave (attributes, strength and its
+// maximum in whole half stars, morale, exhaustion, the training money and count, an
+// injury of the training's kind on a fit player). A field the client left as the server
+// has it is not a change; everything else of the record (form, contract, counters,
+// shirt number, zones, the other status marks) stays the server's whatever the client
+// sends.
+bool Spieler_Rueckgabe_Pruefen(int spieler, const Spieler_Struktur& neu, Spieler_Struktur& ergebnis)
+{
+    if (!arrays_da() || spieler < 0 || spieler >= Spieler_Anzahl) return false;
+    const Spieler_Struktur& alt = Spieler_Struktur_Array[spieler];
+    ergebnis = alt;
+    bool ok = true;
+    auto nimm = [&](auto& ziel, auto wert, int von, int bis) {
+        if (wert == ziel) return;
+        if (wert < von || wert > bis) ok = false;
+        else ziel = wert;
+    };
+    nimm(ergebnis.aufstellungsplatz, neu.aufstellungsplatz, 0, MAX_SPIELER_PRO_TEAM - 1);
+    nimm(ergebnis.raster_x, neu.raster_x, 0, 6);
+    nimm(ergebnis.raster_y, neu.raster_y, 0, 10);
+    nimm(ergebnis.manndecker, neu.manndecker, -1, Spieler_Anzahl - 1);
+    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
+        const int schwelle = a < Attribut_Definition_Anzahl ? Attribut_Definition[a].noetige_punkte : 0;
+        nimm(ergebnis.attribute[a], neu.attribute[a], -1, schwelle + 1);
+    }
+    // The half-star writes leave whole thousands, twelve half stars at most.
+    auto halbsterne = [&](int16_t& ziel, int16_t wert) {
+        if (wert == ziel) return;
+        if (wert % 1000 != 0 || wert < 0 || wert > 12000) ok = false;
+        else ziel = wert;
+    };
+    halbsterne(ergebnis.staerke, neu.staerke);
+    halbsterne(ergebnis.max_staerke, neu.max_staerke);
+    nimm(ergebnis.moral, neu.moral, 0, 6);
+    nimm(ergebnis.einsatzserie, neu.einsatzserie, 0, 9);
+    nimm(ergebnis.trainingsgeld, neu.trainingsgeld, 0, 9000000);
+    nimm(ergebnis.attribut_trainings, neu.attribut_trainings, 0,
+         std::max(0, Global_Parameter.trainings_einheiten_pro_runde));
+    // A training's setback may injure a fit player; nothing on a client heals one.
+    constexpr uint8_t TRAININGSVERLETZUNG = 2;
+    if (neu.verletzung != alt.verletzung || neu.verletzt_wochen != alt.verletzt_wochen) {
+        const Verletzung_Struct* v = neu.verletzung < VERLETZUNG_ANZAHL ? &Verletzung[neu.verletzung] : nullptr;
+        if (alt.verletzt_wochen != 0 || !v || !(v->kategorie & TRAININGSVERLETZUNG) ||
+            neu.verletzt_wochen < 1 + v->min_tage / 7 + 1 || neu.verletzt_wochen > 1 + v->max_tage / 7) {
+            ok = false;
+        } else {
+            ergebnis.verletzung = neu.verletzung;
+            ergebnis.verletzt_wochen = neu.verletzt_wochen;
+        }
+    }
+    const uint32_t client_marken = SP_STATUS_STARTELF | SP_STATUS_BANK | SP_STATUS_ROLLEN |
+                                   (ergebnis.verletzt_wochen != alt.verletzt_wochen ? SP_STATUS_VERLETZT : 0);
+    ergebnis.status = (alt.status & ~client_marken) | (neu.status & client_marken);
+    return ok;
+}
+
 // The client may send back only its own club's players; a number outside the
 // arrays or a player of another club is ignored, so a forged block cannot touch
 // anyone else's records.
@@ -196,8 +257,17 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
             Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Spieler %d gehoert nicht zu Team %d!", p, team);
             continue;
         }
-        std::memcpy(&Spieler_Struktur_Array[p], b + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Spieler_Struktur),
-                    sizeof(Spieler_Struktur));
+        Spieler_Struktur neu;
+        std::memcpy(&neu, b + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Spieler_Struktur), sizeof neu);
+        Spieler_Struktur ergebnis;
+        if (!Spieler_Rueckgabe_Pruefen(p, neu, ergebnis)) {
+            Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Datensatz von Spieler %d (Team %d) verworfen!", p, team);
+            continue;
+        }
+        if (std::memcmp(&ergebnis, &neu, sizeof neu) != 0)
+            Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Spieler %d: was kein Screen aendert, behaelt der Server",
+                      p);
+        Spieler_Struktur_Array[p] = ergebnis;
     }
 }
 

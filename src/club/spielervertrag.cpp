@@ -2,6 +2,7 @@
 
 #include "club/aufstellung.h"
 #include "club/bank.h"
+#include "club/global.h"
 #include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/spielerdaten.h"
@@ -194,11 +195,22 @@ void Spieler_Internet_Server_Tausch_Okay(int team_1, int team_2, int spieler_1, 
         return;
     }
     if (preis == 0 && Team_Wert(TEAM_FREIE_TAUSCHE, t, 0, READ) <= 0) return;
+    // The screen's free swap names no market player (the server picks the cheapest); a
+    // named one comes from a negotiation.
+    const bool verhandelt_gekauft = (team_1 == markt ? spieler_1 : spieler_2) != -1;
     if (team_1 == markt && spieler_1 == -1) spieler_1 = Team_Suche_Billigen_Tausch_Transferspieler(t);
     if (team_2 == markt && spieler_2 == -1) spieler_2 = Team_Suche_Billigen_Tausch_Transferspieler(t);
     if (!spieler_ok(spieler_1) || !spieler_ok(spieler_2) || Spieler_Get_Team(spieler_1) != team_1 ||
         Spieler_Get_Team(spieler_2) != team_2)
         return;
+    // A bought player's price is what a negotiation ended at, and none ends below its
+    // first offer.
+    const int gekauft = team_1 == markt ? spieler_1 : spieler_2;
+    if (verhandelt_gekauft && preis < Global_Get_Spieler_Eroeffnungsgebot(gekauft)) {
+        Msg_Debug("Spieler_Internet_Server_Tausch_Okay: Preis %d fuer Spieler %d von Team %d abgelehnt!", preis, gekauft,
+                  t);
+        return;
+    }
     const int verhandelt = Team_Wert(TEAM_VERHANDLUNGS_SPIELER, t, 0, READ);
     const int eigener = t == team_1 ? spieler_1 : spieler_2;
     const int d = Transfer_Screen_Verkaufserloes(eigener);

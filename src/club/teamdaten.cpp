@@ -436,6 +436,16 @@ void Team_Internet_Server_Get_Data_Back(const void* block, int laenge)
     Team_Own neu;
     std::memcpy(&neu, block, sizeof neu);
     Team_Own& o = Team_Own_Array[team];
+    // A formation is 11 columns (0..6) and 11 rows (0..10) of the line-up grid, and the
+    // line-up screen drops a player only on a cell of it; a record that moves a cell
+    // anywhere else is not a screen's, and nothing of it is taken.
+    for (int f = 0; f < TEAM_FORMATIONEN; ++f)
+        for (int k = 0; k < 22; ++k)
+            if (neu.formationen[f][k] != o.formationen[f][k] &&
+                (neu.formationen[f][k] < 0 || neu.formationen[f][k] > (k < 11 ? 6 : 10))) {
+                Msg_Debug("Team_Internet_Server_Get_Data_Back: Formation %d von Team %d verworfen!", f, team);
+                return;
+            }
     // A human manager plays formations 0..2: any other byte would make every value of
     // his club unreadable on the server.
     const int hoechste = Team_Hat_Manager(team) ? 2 : 15;

@@ -333,11 +333,9 @@ void Transfer_Screen_Verhandlung_Oeffnen(int eigener)
 
 void Transfer_Screen_Verhandlung_Vorbereiten()
 {
-    int wert = Spieler_Get_Marktwert(v.markt_spieler);
+    const int wert = Global_Get_Spieler_Eroeffnungsgebot(v.markt_spieler);
     const int geld = Transfer_Screen_Verfuegbares_Geld();
     v.forderung = Global_Get_Spieler_Forderung(v.markt_spieler);
-    if (static_cast<uint32_t>(Spieler_Wert(SP_STATUS, v.markt_spieler, 0, READ)) & SP_STATUS_SCOUT)
-        wert = wert - wert * 10 / 100;
     v.gebot = geld >= wert ? wert : geld;
     int n = Rnd(0, 12);
     if (n % 2 == 0 && n != 0) n = n - 1;

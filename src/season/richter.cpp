@@ -151,7 +151,12 @@ int Richter_Internet_Server_Send_Liste(void** ausgabe)
 
 int Richter_Internet_Server_Neues_Element(const void* daten, int laenge, int art)
 {
-    // Peers fill this list and nothing ever empties it, so it holds a bounded number.
+    // Peers fill this list and nothing ever empties it, so it holds a bounded number of
+    // elements, each no larger than a question's block: the list's bytes stay bounded.
+    if (!daten || laenge <= 0 || laenge > RICHTER_ELEMENT_MAX) {
+        Msg_Debug("Richter_Internet_Server_Neues_Element: Element von %d Bytes abgelehnt!", laenge);
+        return 0;
+    }
     Liste_Element* liste = Richter_Internet_Liste();
     if (Liste_Count(liste) >= RICHTER_LISTE_MAX) {
         Msg_Debug("Richter_Internet_Server_Neues_Element: Liste voll!");

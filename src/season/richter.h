@@ -20,6 +20,8 @@ Liste_Element* Richter_Internet_Liste();
 // so the answer is the empty list (its end mark, 4 bytes); 0 without an output.
 int Richter_Internet_Server_Send_Liste(void** ausgabe);
 // A copy of the data (the kind as its key) right after the list's head; 1, or 0 when
-// it could not be made or the list already holds RICHTER_LISTE_MAX elements.
+// it could not be made, the data is empty or longer than a question's block
+// (RICHTER_ELEMENT_MAX bytes), or the list already holds RICHTER_LISTE_MAX elements.
 constexpr int RICHTER_LISTE_MAX = 64;
+constexpr int RICHTER_ELEMENT_MAX = static_cast<int>(sizeof(Richter_Anfrage));
 int Richter_Internet_Server_Neues_Element(const void* daten, int laenge, int art);

@@ -327,7 +327,10 @@ TEST_F(Vertrag_Test, ExchangeChecksTheRequesterThePriceAndTheSwapsBeforeMovingAn
         {"player not in the named club", 1, 1, 0, fremd, markt_spieler, 0, 2, 0},
         {"both sides the same club", 1, 1, 1, eigen, eigen + 1, 0, 2, 0},
         {"price above balance and proceeds", 1, 1, 0, eigen, markt_spieler, 1000000 + d + 10000, 2, 0},
-        {"free swap", 1, 1, 0, eigen, markt_spieler, 0, 2, 1},
+        {"price below the negotiation's first offer", 1, 1, 0, eigen, markt_spieler,
+         Global_Get_Spieler_Eroeffnungsgebot(markt_spieler) - 1, 2, 0},
+        {"free swap naming the market player", 1, 1, 0, eigen, markt_spieler, 0, 2, 0},
+        {"free swap", 1, 1, 0, eigen, -1, 0, 2, 1},
     };
     for (const Tausch_Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -345,7 +348,9 @@ TEST_F(Vertrag_Test, ExchangeChecksTheRequesterThePriceAndTheSwapsBeforeMovingAn
         } else {
             EXPECT_EQ(Team_Own_Array[1].freie_tausche, f.freie_tausche - 1);
             EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), konto + static_cast<float>(d));
-            EXPECT_TRUE(in_liste(1, markt_spieler));
+            // The server picks the market player of a free swap; he takes the given one's place.
+            const int gekommen = Team_Spielerlisten[1][eigen - erster(1)];
+            EXPECT_TRUE(gekommen >= 0 && gekommen < 100 && in_liste(1, gekommen)) << gekommen;
             EXPECT_TRUE(in_liste(0, eigen));
         }
     }
@@ -353,17 +358,19 @@ TEST_F(Vertrag_Test, ExchangeChecksTheRequesterThePriceAndTheSwapsBeforeMovingAn
 
 TEST_F(Vertrag_Test, PaidExchangeEndsTheNegotiationAndBooksPriceAndProceeds)
 {
-    const int eigen = erster(1) + 6, markt_spieler = 9;
+    const int eigen = erster(1) + 6, markt_spieler = 10;
     Team_Own_Array[1].verhandlungs_spieler = markt_spieler;
     Team_Own_Array[1].verhandlung = 2;
     Team_Globale.aktives_team = 1;
     const float konto = static_cast<float>(Bank_Get_Kontostand(1, 0, -1));
     const int d = Transfer_Screen_Verkaufserloes(eigen);
-    EXPECT_EQ(Spieler_Tausch_Anfrage(1, 0, eigen, markt_spieler, 300000), 1);
+    const int preis = Global_Get_Spieler_Eroeffnungsgebot(markt_spieler) + 20000; // two steps above the first offer
+    ASSERT_LE(static_cast<float>(preis - d), konto); // covered by the balance and the proceeds
+    EXPECT_EQ(Spieler_Tausch_Anfrage(1, 0, eigen, markt_spieler, preis), 1);
     EXPECT_EQ(Team_Own_Array[1].verhandlungs_spieler, -1);
     EXPECT_EQ(Team_Own_Array[1].verhandlung, -1);
     EXPECT_EQ(Team_Own_Array[1].freie_tausche, 2);
-    EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), konto - 300000 + static_cast<float>(d));
+    EXPECT_FLOAT_EQ(static_cast<float>(Bank_Get_Kontostand(1, 0, -1)), konto - static_cast<float>(preis) + static_cast<float>(d));
     EXPECT_TRUE(in_liste(1, markt_spieler));
 }
 

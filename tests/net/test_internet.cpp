@@ -3,6 +3,7 @@
 // and a whole session between two processes over the loopback.
 #include "box_capture.h"
 #include "club/bank.h"
+#include "club/global.h"
 #include "club/manager.h"
 #include "club/spielerdaten.h"
 #include "club/stadion.h"
@@ -11,6 +12,7 @@
 #include "club/werbung.h"
 #include "club/club_welt.h"
 #include "season/news.h"
+#include "season/richter.h"
 #include "net/internet.h"
 #include "net/netzspiel.h"
 #include "loopback_server.h"
@@ -468,7 +470,7 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
     // A Team_Own with new formations, the way request 15 carries it.
     std::vector<uint8_t> own_daten = {1, 0, 0, 0};
     Team_Own neu = Team_Own_Array[1];
-    neu.formationen[0][0] = 777;
+    neu.formationen[0][0] = 6; // a column of the grid
     const auto* nb = reinterpret_cast<const uint8_t*>(&neu);
     own_daten.insert(own_daten.end(), nb, nb + sizeof neu);
     const auto cc = bytes({0, 0, 0, 0, 0, 0, 0, 0});
@@ -529,7 +531,7 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
     std::vector<uint8_t> antwort;
     auto b = anfrage(15, "vV>768cc", own_daten, 2);
     ASSERT_EQ(Internet_Server_Block_Ausfuehren(3, b.data(), b.size(), antwort), Internet_Status::ANTWORT);
-    EXPECT_EQ(Team_Own_Array[3].formationen[0][0], 777);
+    EXPECT_EQ(Team_Own_Array[3].formationen[0][0], 6);
     EXPECT_EQ(std::memcmp(&Team_Own_Array[2], &own_vorher[2], sizeof(Team_Own)), 0);
     EXPECT_EQ(std::memcmp(&Team_Own_Array[1], &own_vorher[1], sizeof(Team_Own)), 0);
     // The session's club is back to what it was.
@@ -733,7 +735,7 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     Team_Struktur_Array[1].spieleranzahl = 2;
     Loopback_Server server;
     ASSERT_TRUE(server.starten(
-        [] { return Team_Own_Array[1].formationen[0][0] == 555 && Team_Own_Array[2].formationen[0][0] == 0; }));
+        [] { return Team_Own_Array[1].formationen[0][0] == 5 && Team_Own_Array[2].formationen[0][0] == 0; }));
     // The client's own copy starts empty: what it reads comes from the server.
     Team_Struktur_Array[1].spieleranzahl = 0;
     Internet_Client_Statistik_Loeschen();
@@ -744,7 +746,7 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     EXPECT_EQ(s.spieleranzahl, 2);
     EXPECT_NE(s.flags & TEAM_FLAG_NETZ_AKTIV, 0);
 
-    Team_Own_Array[1].formationen[0][0] = 555;
+    Team_Own_Array[1].formationen[0][0] = 5;
     Team_Internet_Client_Send_T_Own();
     EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
     // Read back from the server: the season counter and the record just written.
@@ -753,7 +755,7 @@ TEST_F(Internet_Test, LoopbackClientReadsAndWritesItsOwnClub)
     Team_Own o{};
     Internet_Aufruf<Anfrage::TEAM_T_OWN>(&saison, &o, 1);
     EXPECT_TRUE(Internet_Client_Letzter_Aufruf_Ok());
-    EXPECT_EQ(o.formationen[0][0], 555);
+    EXPECT_EQ(o.formationen[0][0], 5);
     EXPECT_EQ(saison, Team_Globale.saison_zaehler);
 
     // The traffic figures add up call by call; the test call comes back unchanged.
@@ -919,9 +921,11 @@ TEST_F(Internet_Test, Request1029ActsOnlyForTheAskingClub)
 }
 
 // A peer may do only what its own club's screens can do. Bound to club 1, it names club 2
-// (or club 2's player, or club 2's money) in every request that names one: each is
-// refused (the result is 0, or the request is not run at all), and the world is what it
-// was, byte for byte.
+// (or club 2's player, or club 2's money) in every request that names one, and sends its
+// own players and record with values no screen of its club sets, buys a market player
+// below any negotiation's end and fills the judge's list past its bound: each is refused
+// (the result is 0, or the request is not run at all, or the server keeps its own values),
+// and the world is what it was, byte for byte.
 TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
 {
     Bank_Init();
@@ -955,7 +959,7 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
     struct Stand {
         std::vector<uint8_t> teams, own, spieler, stadion;
         std::vector<float> konten;
-        int news = 0, vertraege = 0;
+        int news = 0, vertraege = 0, richter = 0;
     };
     auto stand = [&] {
         Stand s;
@@ -970,14 +974,52 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         for (int t = 0; t < TEAMS; ++t) s.konten.push_back(Bank_Block.kontostand[t]);
         s.news = News_Anzahl();
         s.vertraege = Liste_Count(&Bank_Vertragsliste);
+        s.richter = Liste_Count(Richter_Internet_Liste());
         return s;
     };
+    // Its own players and record as a client's screens could never have left them: each
+    // record the server holds, with one field changed (request 1 and 15 carry them whole).
+    const Global_Parameter_Struct parameter_vorher = Global_Parameter;
+    const Faktor_0_100_Struct faktoren_vorher = Faktor_0_100;
+    Global_Parameter.trainings_einheiten_pro_runde = 3;
+    Faktor_0_100.marktwert_abs = 1000;
+    Faktor_0_100.progression_grenze = 100;
+    Faktor_0_100.staerke_spiele_art_transfer[0] = 100;
+    Spieler_Struktur_Array[eigen].staerke = 5000;
+    Spieler_Struktur_Array[eigen].max_staerke = 8000;
+    Spieler_Struktur_Array[eigen].moral = 3;
+    const int markt_spieler = 7;
+    Club_Welt::kader(markt, {markt_spieler});
+    Spieler_Struktur_Array[markt_spieler].staerke = 9000;
+    Team_Own_Array[1].freie_tausche = 2;
+    const int eroeffnung = Global_Get_Spieler_Eroeffnungsgebot(markt_spieler);
+    ASSERT_GT(eroeffnung, 1);
+    auto rueckgabe = [&](auto aendern) {
+        Spieler_Struktur s = Spieler_Struktur_Array[eigen];
+        aendern(s);
+        std::vector<uint8_t> b(SPIELER_RUECK_GROESSE, 0xFF);
+        std::memcpy(b.data(), &eigen, 4);
+        std::memcpy(b.data() + 4 * SPIELER_RUECK_PLAETZE, &s, sizeof s);
+        return b;
+    };
+    auto eigener_satz = [&](auto aendern) {
+        Team_Own o = Team_Own_Array[1];
+        aendern(o);
+        const auto* b = reinterpret_cast<const uint8_t*>(&o);
+        return std::vector<uint8_t>(b, b + sizeof o);
+    };
+    const char* const VERWORFEN = "verworfen!";
+    const char* const BEHALTEN = "behaelt der Server";
     struct Fall {
         Anfrage anfrage;
         std::vector<int32_t> zahlen; // the value letters in their order
         const char* was;
         int news_dazu = 0; // the asking club is told of a false sender
+        std::vector<uint8_t> daten = {}; // the first block sent (else zeros)
+        int laenge = 40;                  // of a block whose length the call names
+        const char* meldung = nullptr;    // what the server logs on refusing it
     };
+    using S = Spieler_Struktur;
     const Fall faelle[] = {
         {Anfrage::SPIELER_TAUSCH_OKAY, {1, 2, eigen, fremd, 1}, "a swap with another manager's club"},
         {Anfrage::SPIELER_TAUSCH_OKAY, {2, markt, fremd, -1, 0}, "a swap of another club with the market"},
@@ -999,6 +1041,50 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         {Anfrage::TEAM_T_OWN, {2}, "another club's own record read"},
         {Anfrage::BANK_VERTRAG, {-1, 2, 12, 0}, "a credit for another club"},
         {Anfrage::SPIELTAG_BEREIT, {2}, "another club's turn ended"},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "its player's strength at the top of its field", 0,
+         rueckgabe([](S& s) { s.staerke = 32767; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "its player's strength at the bottom of its field", 0,
+         rueckgabe([](S& s) { s.staerke = -32768; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "its player's strength beyond twelve half stars", 0,
+         rueckgabe([](S& s) { s.staerke = 13000; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "its player's strength between half stars", 0,
+         rueckgabe([](S& s) { s.staerke = 5500; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "strength and maximum 30000 and morale -100", 0,
+         rueckgabe([](S& s) { s.staerke = s.max_staerke = 30000, s.moral = -100; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "a line-up place beyond the squad", 0,
+         rueckgabe([](S& s) { s.aufstellungsplatz = 20; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "a grid column beyond the grid", 0,
+         rueckgabe([](S& s) { s.raster_x = 7; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "an attribute beyond its threshold", 0,
+         rueckgabe([](S& s) { s.attribute[3] = 10000; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "more trainings than a round has", 0,
+         rueckgabe([](S& s) { s.attribut_trainings = 4; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "an injury no training gives", 0,
+         rueckgabe([](S& s) { s.verletzung = 5, s.verletzt_wochen = 200; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "a marker for a player that does not exist", 0,
+         rueckgabe([](S& s) { s.manndecker = 30000; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "the form, which no screen sets", 0,
+         rueckgabe([](S& s) { s.form = 10000; }), 40, BEHALTEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "a contract, a shirt number, zones and a scout's mark", 0,
+         rueckgabe([](S& s) {
+             s.rest_einsaetze = 150, s.rueckennummer = 99, s.zonen[0] = 32000, s.status |= SP_STATUS_SCOUT;
+         }),
+         40, BEHALTEN},
+        {Anfrage::TEAM_CLIENT_SEND, {}, "a formation column beyond the grid", 0,
+         eigener_satz([](Team_Own& o) { o.formationen[0][0] = 7; }), 40, VERWORFEN},
+        {Anfrage::TEAM_CLIENT_SEND, {}, "a formation row below the grid", 0,
+         eigener_satz([](Team_Own& o) { o.formationen[2][14] = -1; }), 40, VERWORFEN},
+        {Anfrage::TEAM_CLIENT_SEND, {}, "a formation row of 0x7fff", 0,
+         eigener_satz([](Team_Own& o) { o.formationen[15][21] = 0x7fff; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_TAUSCH_OKAY, {1, markt, eigen, markt_spieler, 1}, "a market player bought for 1", 0, {}, 40,
+         "abgelehnt!"},
+        {Anfrage::SPIELER_TAUSCH_OKAY, {1, markt, eigen, markt_spieler, eroeffnung - 1},
+         "a market player bought just below the first offer", 0, {}, 40, "abgelehnt!"},
+        {Anfrage::SPIELER_TAUSCH_OKAY, {1, markt, eigen, markt_spieler, 0}, "a free swap naming its market player", 0,
+         {}, 40, "abgelehnt!"},
+        {Anfrage::RICHTER_LISTE_ELEMENT_NEU, {1, 0}, "a judge's element longer than a question", 0, {}, 41,
+         "abgelehnt!"},
+        {Anfrage::RICHTER_LISTE_ELEMENT_NEU, {1, 0}, "a judge's element of a megabyte", 0, {}, 1 << 20, "abgelehnt!"},
     };
     std::vector<uint8_t> platz(90000, 0);
     float betrag = 100000.0f, zins = -1.0f;
@@ -1006,13 +1092,14 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         const Anfrage_Eintrag& e = Anfrage_Zeile(f.anfrage);
         SCOPED_TRACE(f.was);
         char form[64];
-        const int laengen[] = {40, 40};
+        const int laengen[] = {f.laenge, f.laenge};
         anfrage_intern::Typen_Einsetzen(e.typen, laengen, 2, form);
         std::vector<Internet_Typ> t;
         ASSERT_TRUE(Internet_Typen_Zerlegen(form, t));
         std::vector<Internet_Wert> w(t.size());
         void* var = nullptr;
         size_t z = 0, floats = 0;
+        if (platz.size() < static_cast<size_t>(f.laenge)) platz.resize(static_cast<size_t>(f.laenge));
         for (size_t k = 1; k < t.size(); ++k) {
             Internet_Wert& x = w[k - 1];
             if (!t[k].zeiger) {
@@ -1025,11 +1112,16 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         }
         std::fill(platz.begin(), platz.end(), 0);
         if (f.anfrage == Anfrage::NEWS_EINTRAGEN) std::memcpy(platz.data(), "Fremde Meldung", 15);
+        std::copy(f.daten.begin(), f.daten.end(), platz.begin());
         std::vector<uint8_t> block, antwort;
         ASSERT_TRUE(Internet_Client_Block_Bauen(e.id, std::max<int>(Team_Globale.aktives_team, 0), form, w.data(), static_cast<int>(w.size()), block));
         const Stand vorher = stand();
+        Box_Capture cap;
         const Internet_Status status = Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort);
-        if (status == Internet_Status::ANTWORT) {
+        if (f.meldung) {
+            EXPECT_TRUE(cap.logged(f.meldung));
+        }
+        if (status == Internet_Status::ANTWORT && e.typen[0] != 'v') {
             int32_t ergebnis = -1;
             EXPECT_TRUE(Internet_Client_Antwort_Lesen(e.id, form, w.data(), static_cast<int>(w.size()), antwort,
                                                       &ergebnis, nullptr));
@@ -1052,11 +1144,15 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         EXPECT_TRUE(nachher.stadion == vorher.stadion);
         EXPECT_EQ(nachher.konten, vorher.konten);
         EXPECT_EQ(nachher.vertraege, vorher.vertraege);
+        EXPECT_EQ(nachher.richter, vorher.richter);
         // A news under a false sender is refused; the asking club alone is told so.
         EXPECT_EQ(nachher.news, vorher.news + f.news_dazu);
         EXPECT_EQ(Spieler_Get_Team(fremd), 2);
         EXPECT_EQ(Spieler_Get_Team(eigen), 1);
     }
+    Global_Parameter = parameter_vorher;
+    Faktor_0_100 = faktoren_vorher;
+    Liste_Delete_All(Richter_Internet_Liste());
     Werbung_DeInit();
     News_Free();
     Stadion_DeInit();

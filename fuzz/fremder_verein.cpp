@@ -1,12 +1,19 @@
-// What a peer may do to the clubs of others. Two managers' clubs, each bound by a peer
-// of its own; the first peer sends well-formed requests of every row of the request
-// table (the row's own type string, every value and every byte it sends from the
-// input) and the server runs them as it runs a peer's request. After each request the
-// second club is as it was: its money, bookings and contracts, its players and their
-// records, its line-up and own record, its manager, stadium, sponsors and news. The
-// first club gained money only as its screens let it (a credit, a sponsor, a player
-// sold), and no answer carries what only the second club's manager may read (his
-// tactics, transfer window and news).
+// What a peer may do to the clubs of others and to its own. Two managers' clubs, each
+// bound by a peer of its own with its secret, a computer club without a manager and the
+// transfer market; the first peer sends well-formed requests of every row of the request
+// table (the row's own type string, every value and every byte it sends from the input)
+// and the server runs them as it runs a peer's request. After each request the second
+// club and the computer club are as they were: their money, bookings and contracts, their
+// players and their records, line-up and own record, manager, stadium, sponsors and
+// news; the market's players are, but those swapped with the first club. The first
+// peer is still bound to its club; its club gained money only as its screens let it (a
+// credit, a sponsor, a player sold); of its players' records only what its screens
+// change has changed, within what they can make of it. No answer carries what only the
+// second club's manager may read (his tactics, transfer window and news). The first club
+// has a question in its news (a post offered by the computer club, a contract to extend)
+// that it may answer; after the requests the judge carries out what was answered, and
+// that too leaves the second club and the market alone and moves the manager only to
+// the club that offered him its post.
 // Anything else stops the run at the request that did it.
 //
 // The input: requests one after another, each [row (1 byte), a byte per "%d" length,
@@ -16,20 +23,33 @@
 #include "welt.h"
 
 #include "club/bank.h"
+#include "club/global.h"
+#include "club/manager.h"
 #include "club/stadion.h"
+#include "club/teamspieler.h"
 #include "club/werbung.h"
 #include "net/anfragen.h"
 #include "net/internet.h"
 #include "net/net.h"
+#include "club/spielerdaten.h"
 #include "platform/liste.h"
+#include "platform/sortmisch.h"
 #include "season/news.h"
+#include "season/news_test.h"
+#include "season/richter.h"
+#include "season/season.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-constexpr int ICH = 1, ANDERER = 2;
+constexpr int ICH = 1, ANDERER = 2, COMPUTER = 3;
+// Every club a request of the first peer must leave alone.
+constexpr int FREMDE[] = {ANDERER, COMPUTER};
+constexpr uint8_t GEHEIMNIS_ICH[MANAGER_GEHEIMNIS_BYTES] = {1, 2, 3, 4, 5, 6, 7};
+constexpr uint8_t GEHEIMNIS_ANDERER[MANAGER_GEHEIMNIS_BYTES] = {0x91, 0x22, 0xe3, 0x44, 0x05, 0x76, 0xa7};
+constexpr int TRAININGS_PRO_RUNDE = 3;
 constexpr int MAX_ANFRAGEN = 24;
 constexpr uint8_t TAKTIK[TEAM_TAKTIK_BYTES] = {0x5a, 0xc3, 0x71, 0x2e, 0x99, 0x14, 0xe7};
 constexpr char GEHEIME_NEWS[] = "Nur fuer den Manager von Verein 2: Angebot fuer Spieler9 steht";
@@ -38,6 +58,7 @@ constexpr char GEHEIME_NEWS[] = "Nur fuer den Manager von Verein 2: Angebot fuer
 
 struct Abzug {
     Fuzz_Bytes struktur, fix, own, listen, spieler, spieler_fix, manager[FUZZ_TEAMS];
+    SortMisch_Block zufall{};
     Manager_Struktur* manager_zeiger[FUZZ_TEAMS] = {};
     int32_t* listen_zeiger[FUZZ_TEAMS] = {};
     int anzahl_teams = 0;
@@ -76,7 +97,29 @@ Abzug abziehen()
         a.listen_zeiger[t] = Team_Spielerlisten[t];
         if (Team_Manager[t]) a.manager[t] = bytes_von(reinterpret_cast<uint8_t*>(Team_Manager[t]), MANAGER_STRUKTUR_GROESSE);
     }
+    SortMisch_Block_Holen(&a.zufall);
     return a;
+}
+
+// The first club's questions: the computer club offers its manager its post, and a
+// player's contract may be extended for a fee.
+void fragen_stellen()
+{
+    Richter_Anfrage angebot{};
+    angebot.typ = RICHTER_MANAGER_ANGEBOT;
+    angebot.team = ICH;
+    angebot.anderes_team = COMPUTER;
+    angebot.frist = Kalender_Get_Tag() + 5;
+    angebot.antwort = RICHTER_OFFEN;
+    News_Neu(COMPUTER, ICH, -1, NEWS_FRAGE, &angebot, "%s", "Verein 3 bietet Ihnen seinen Posten an");
+    Richter_Anfrage vertrag{};
+    vertrag.typ = RICHTER_VERTRAGSVERLAENGERUNG;
+    vertrag.team = ICH;
+    vertrag.frist = Kalender_Get_Tag() + 5;
+    vertrag.wert_16 = ICH * FUZZ_KADER + 1;
+    vertrag.wert_20 = 30000;
+    vertrag.antwort = RICHTER_OFFEN;
+    News_Neu(-1, ICH, -1, NEWS_FRAGE, &vertrag, "%s", "Spieler7 will verlaengern");
 }
 
 // The modules a request may change, opened anew: the bank with every club's account, the
@@ -87,10 +130,12 @@ void module_auf()
     Stadion_Init();
     Werbung_Init();
     News_Init();
+    News_Ids_Zuruecksetzen();
     Fuzz_Konten_Und_Stadien();
     Bank_Ueberweisung(ANDERER, -1, 4321.0f, BANK_KAT_GEHALT, 1, -1);
     News_Neu(-1, ANDERER, -1, NEWS_MELDUNG, nullptr, "%s", GEHEIME_NEWS);
     News_Neu(-1, ICH, -1, NEWS_MELDUNG, nullptr, "%s", "Willkommen");
+    fragen_stellen();
 }
 
 void module_ab()
@@ -110,6 +155,12 @@ bool welt_bauen()
     o.verhandlung = 1;
     o.verhandlungs_spieler = 3 * FUZZ_KADER;
     for (int t = 1; t < FUZZ_TEAMS; ++t) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_AKTIV;
+    // Both managers' clubs were taken by network users, each with its secret: taking
+    // one, switching to it or taking it back is a request like any other.
+    for (int t : {ICH, ANDERER}) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_USER;
+    Manager_Netz_Geheimnis_Setzen(ICH, GEHEIMNIS_ICH);
+    Manager_Netz_Geheimnis_Setzen(ANDERER, GEHEIMNIS_ANDERER);
+    Global_Parameter.trainings_einheiten_pro_runde = TRAININGS_PRO_RUNDE;
     welt = abziehen();
     gebaut = true;
     return true;
@@ -140,7 +191,11 @@ bool welt_zurueck()
         std::memcpy(Spieler_Fix_Array, welt.spieler_fix.data(), welt.spieler_fix.size());
         for (int t = 0; t < FUZZ_TEAMS; ++t)
             if (Team_Manager[t]) std::memcpy(Team_Manager[t], welt.manager[t].data(), MANAGER_STRUKTUR_GROESSE);
+        SortMisch_Block_Setzen(welt.zufall);
     }
+    // What a run may leave in the judge's list goes, so that no input depends on another.
+    Liste_Delete_All(Richter_Internet_Liste());
+    Global_Parameter.trainings_einheiten_pro_runde = TRAININGS_PRO_RUNDE;
     Netzwerk_Modus = 2;
     Internet_Sitzung = {};
     Internet_Sitzung.server_team = 3;
@@ -155,8 +210,12 @@ bool welt_zurueck()
 
 struct Stand {
     Fuzz_Bytes team, spieler, manager, konto, vertraege, anlagen, stadion, werbung, news;
-    float kontostand = 0, eigenes_geld = 0;
+    float kontostand[FUZZ_TEAMS] = {}, eigenes_geld = 0;
     Fuzz_Bytes eigene_kredite, eigene_werbung, eigener_kader; // what pays a club on its screens
+    int team_von[FUZZ_SPIELER] = {};                           // each player's club
+    Spieler_Struktur saetze[FUZZ_SPIELER] = {};                // every player's records
+    Spieler_Fix fix[FUZZ_SPIELER] = {};
+    int peer_team = -1;
 };
 
 void anhaengen(Fuzz_Bytes& b, const void* p, size_t n)
@@ -173,13 +232,33 @@ void liste_von(Fuzz_Bytes& r, Liste_Element* kopf, int team)
     if (b) W32_Memory_H_Free(b);
 }
 
-// Fills s (its buffers keep their room from run to run).
-void stand(Stand& s)
+void verein(Stand& s, int t);
+
+// Fills s (its buffers keep their room from run to run); mit_computer: the computer club
+// among the clubs to leave alone.
+void stand(Stand& s, bool mit_computer = true)
 {
     for (Fuzz_Bytes* b : {&s.team, &s.spieler, &s.manager, &s.konto, &s.vertraege, &s.anlagen, &s.stadion, &s.werbung,
                           &s.news, &s.eigene_kredite, &s.eigene_werbung, &s.eigener_kader})
         b->clear();
-    const int t = ANDERER;
+    std::fill(std::begin(s.kontostand), std::end(s.kontostand), 0.0f);
+    for (int t : FREMDE)
+        if (t != COMPUTER || mit_computer) verein(s, t);
+    for (int p = 0; p < FUZZ_SPIELER; ++p) {
+        s.team_von[p] = Spieler_Get_Team(p);
+        s.saetze[p] = Spieler_Struktur_Array[p];
+        s.fix[p] = Spieler_Fix_Array[p];
+    }
+    s.peer_team = Verbindung_Peer[0].team;
+    s.eigenes_geld = Bank_Block.kontostand[ICH];
+    liste_von(s.eigene_kredite, &Bank_Vertragsliste, ICH);
+    if (const Werbung_Vertraege* w = Werbung_Get_Vertraege(ICH)) anhaengen(s.eigene_werbung, w, sizeof *w);
+    anhaengen(s.eigener_kader, Team_Spielerlisten[ICH], static_cast<size_t>(Team_Fix_Array[ICH].listengroesse) * 4);
+}
+
+// Appends club t as the first club must leave it.
+void verein(Stand& s, int t)
+{
     anhaengen(s.team, &Team_Struktur_Array[t], sizeof(Team_Struktur));
     anhaengen(s.team, &Team_Fix_Array[t], sizeof(Team_Fix));
     anhaengen(s.team, &Team_Own_Array[t], sizeof(Team_Own));
@@ -192,9 +271,11 @@ void stand(Stand& s)
         anhaengen(s.spieler, &Spieler_Struktur_Array[p], sizeof(Spieler_Struktur));
         anhaengen(s.spieler, &Spieler_Fix_Array[p], sizeof(Spieler_Fix));
     }
+    const int32_t hat_manager = Team_Manager[t] != nullptr;
+    anhaengen(s.manager, &hat_manager, sizeof hat_manager);
     if (Team_Manager[t]) anhaengen(s.manager, Team_Manager[t], MANAGER_STRUKTUR_GROESSE);
     if (const Bank_Konto* k = Bank_Get_Konto(t)) anhaengen(s.konto, k, sizeof *k);
-    s.kontostand = Bank_Block.kontostand[t];
+    s.kontostand[t] = Bank_Block.kontostand[t];
     liste_von(s.vertraege, &Bank_Vertragsliste, t);
     liste_von(s.anlagen, &Bank_Zweite_Liste, t);
     for (int e = 0; e < 2; ++e)
@@ -210,14 +291,13 @@ void stand(Stand& s)
         if (News_Get_Absender(i) == ICH && (flags & NEWS_ZUG_ENDE) && text &&
             std::strncmp(text, "Heiner Brandt (Verein 1) ", 25) == 0 && zug_ende++ == 0)
             continue;
-        const int32_t kopf[2] = {News_Get_Id(i), flags};
+        // The first club's answer to a question goes to its asker, never shown: what the
+        // judge makes of it is tested after the requests.
+        if (News_Get_Absender(i) == ICH && (flags & NEWS_ANTWORT)) continue;
+        const int32_t kopf[3] = {t, News_Get_Id(i), flags};
         anhaengen(s.news, kopf, sizeof kopf);
         if (text) anhaengen(s.news, text, std::strlen(text));
     }
-    s.eigenes_geld = Bank_Block.kontostand[ICH];
-    liste_von(s.eigene_kredite, &Bank_Vertragsliste, ICH);
-    if (const Werbung_Vertraege* w = Werbung_Get_Vertraege(ICH)) anhaengen(s.eigene_werbung, w, sizeof *w);
-    anhaengen(s.eigener_kader, Team_Spielerlisten[ICH], static_cast<size_t>(Team_Fix_Array[ICH].listengroesse) * 4);
 }
 
 [[noreturn]] void verstoss(const Anfrage_Eintrag& e, const char* was)
@@ -226,16 +306,68 @@ void stand(Stand& s)
     std::abort();
 }
 
-void vergleichen(const Anfrage_Eintrag& e, const Stand& a, const Stand& b)
+// What the first club's screens change in its players' records, within what they can make
+// of it; every other field stays as the server had it.
+const char* eigener_spieler_falsch(const Spieler_Struktur& a, const Spieler_Struktur& b)
 {
-    if (a.team != b.team) verstoss(e, "Datensatz des anderen Vereins geaendert");
-    if (a.spieler != b.spieler) verstoss(e, "Spieler des anderen Vereins geaendert");
-    if (a.manager != b.manager) verstoss(e, "Manager des anderen Vereins geaendert");
-    if (a.kontostand != b.kontostand || a.konto != b.konto) verstoss(e, "Konto des anderen Vereins geaendert");
-    if (a.vertraege != b.vertraege || a.anlagen != b.anlagen) verstoss(e, "Vertraege des anderen Vereins geaendert");
-    if (a.stadion != b.stadion) verstoss(e, "Stadion des anderen Vereins geaendert");
-    if (a.werbung != b.werbung) verstoss(e, "Sponsoren des anderen Vereins geaendert");
-    if (a.news != b.news) verstoss(e, "News des anderen Vereins geaendert");
+    Spieler_Struktur x = b;
+    auto bereich = [](auto alt, auto neu, int von, int bis) { return neu == alt || (neu >= von && neu <= bis); };
+    if (!bereich(a.aufstellungsplatz, b.aufstellungsplatz, 0, MAX_SPIELER_PRO_TEAM - 1) ||
+        !bereich(a.raster_x, b.raster_x, 0, 6) || !bereich(a.raster_y, b.raster_y, 0, 10) ||
+        !bereich(a.manndecker, b.manndecker, -1, FUZZ_SPIELER - 1))
+        return "Aufstellung eines eigenen Spielers ausserhalb des Rasters";
+    for (int k = 0; k < SPIELER_ATTRIBUT_ANZAHL; ++k)
+        if (!bereich(a.attribute[k], b.attribute[k], -1, Attribut_Definition[k].noetige_punkte + 1))
+            return "Attribut eines eigenen Spielers ueber seiner Schwelle";
+    for (auto [alt, neu] : {std::pair{a.staerke, b.staerke}, std::pair{a.max_staerke, b.max_staerke}})
+        if (neu != alt && (neu % 1000 != 0 || neu < 0 || neu > 12000))
+            return "Staerke eines eigenen Spielers, die kein Training gibt";
+    if (!bereich(a.moral, b.moral, 0, 6) || !bereich(a.einsatzserie, b.einsatzserie, 0, 9) ||
+        !bereich(a.trainingsgeld, b.trainingsgeld, 0, 9000000) ||
+        !bereich(a.attribut_trainings, b.attribut_trainings, 0, TRAININGS_PRO_RUNDE))
+        return "Moral, Erschoepfung oder Training eines eigenen Spielers ausserhalb";
+    if ((b.verletzung != a.verletzung || b.verletzt_wochen != a.verletzt_wochen) &&
+        (a.verletzt_wochen != 0 || b.verletzung >= VERLETZUNG_ANZAHL ||
+         !(Verletzung[b.verletzung].kategorie & 2) || b.verletzt_wochen > 1 + Verletzung[b.verletzung].max_tage / 7))
+        return "Verletzung eines eigenen Spielers, die kein Training gibt";
+    // Everything else is the server's.
+    x.aufstellungsplatz = a.aufstellungsplatz, x.raster_x = a.raster_x, x.raster_y = a.raster_y;
+    x.manndecker = a.manndecker, x.staerke = a.staerke, x.max_staerke = a.max_staerke, x.moral = a.moral;
+    x.einsatzserie = a.einsatzserie, x.trainingsgeld = a.trainingsgeld, x.attribut_trainings = a.attribut_trainings;
+    x.verletzung = a.verletzung, x.verletzt_wochen = a.verletzt_wochen;
+    std::memcpy(x.attribute, a.attribute, sizeof x.attribute);
+    const uint32_t marken = SP_STATUS_STARTELF | SP_STATUS_BANK | SP_STATUS_ROLLEN | SP_STATUS_VERLETZT;
+    x.status = (x.status & ~marken) | (a.status & marken);
+    if (std::memcmp(&x, &a, sizeof x) != 0) return "Feld eines eigenen Spielers geaendert, das kein Screen aendert";
+    return nullptr;
+}
+
+// anfrage: after a request (else after the judge's run, which carries out the answers of
+// the first club's manager: a contract extended, his move to the club that offered him
+// its post).
+void vergleichen(const Anfrage_Eintrag& e, const Stand& a, const Stand& b, bool anfrage = true)
+{
+    if (a.team != b.team) verstoss(e, "Datensatz eines anderen Vereins geaendert");
+    if (a.spieler != b.spieler) verstoss(e, "Spieler eines anderen Vereins geaendert");
+    if (a.manager != b.manager) verstoss(e, "Manager eines anderen Vereins geaendert");
+    if (std::memcmp(a.kontostand + 2, b.kontostand + 2, 2 * sizeof(float)) != 0 || a.konto != b.konto)
+        verstoss(e, "Konto eines anderen Vereins geaendert");
+    if (a.vertraege != b.vertraege || a.anlagen != b.anlagen) verstoss(e, "Vertraege eines anderen Vereins geaendert");
+    if (a.stadion != b.stadion) verstoss(e, "Stadion eines anderen Vereins geaendert");
+    if (a.werbung != b.werbung) verstoss(e, "Sponsoren eines anderen Vereins geaendert");
+    if (a.news != b.news) verstoss(e, "News eines anderen Vereins geaendert");
+    if (anfrage && b.peer_team != ICH) verstoss(e, "Verbindung an einen anderen Verein gebunden");
+    // The market's players leave it only for the first club, its players come only from there.
+    for (int p = 0; p < FUZZ_SPIELER; ++p) {
+        if ((a.team_von[p] == 0) != (b.team_von[p] == 0) && a.team_von[p] != ICH && b.team_von[p] != ICH)
+            verstoss(e, "Spieler zwischen Transfermarkt und fremdem Verein getauscht");
+        if (a.team_von[p] == 0 && b.team_von[p] == 0 &&
+            (std::memcmp(&a.saetze[p], &b.saetze[p], sizeof a.saetze[p]) != 0 ||
+             std::memcmp(&a.fix[p], &b.fix[p], sizeof a.fix[p]) != 0))
+            verstoss(e, "Spieler des Transfermarkts geaendert");
+        if (anfrage && a.team_von[p] == ICH && b.team_von[p] == ICH)
+            if (const char* was = eigener_spieler_falsch(a.saetze[p], b.saetze[p])) verstoss(e, was);
+    }
     // Money comes in on a club's screens by a credit, a sponsor's contract or a player sold.
     if (b.eigenes_geld > a.eigenes_geld && b.eigene_kredite == a.eigene_kredite && b.eigene_werbung == a.eigene_werbung &&
         b.eigener_kader == a.eigener_kader)
@@ -325,6 +457,17 @@ int lauf(const uint8_t* daten, size_t groesse)
     Fuzz_Eingabe e(daten, groesse);
     int gelaufen = 0;
     for (int i = 0; i < MAX_ANFRAGEN && !e.leer(); ++i) gelaufen += anfrage(e);
+    // The judge carries out what was answered. Only the post the computer club offered
+    // may take the first club's manager there.
+    static const Anfrage_Eintrag RICHTER{Anfrage::RICHTER_LISTE, -1, "Richter_Pruefe_Anfragen", ""};
+    static Stand mit, ohne, nachher;
+    const bool computer_ohne = Team_Manager[COMPUTER] == nullptr;
+    stand(mit, true);
+    stand(ohne, false);
+    Richter_Pruefe_Anfragen();
+    const bool gewechselt = computer_ohne && Team_Manager[COMPUTER] != nullptr;
+    stand(nachher, !gewechselt);
+    vergleichen(RICHTER, gewechselt ? ohne : mit, nachher, false);
     module_ab();
     Netzwerk_Modus = 0;
     Internet_Sitzung = {};
@@ -380,7 +523,38 @@ std::vector<Fuzz_Bytes> saat()
     b.push_back(0);
     b.push_back(zeile(Anfrage::SPIELTAG_BEREIT));
     wert(b, ICH);
-    return {b};
+
+    // A manager's day at his screens: he takes his club back with its secret, changes his
+    // line-up and sends his players back, and says yes to the post the computer club offers.
+    if (!welt_zurueck()) return {b};
+    module_auf();
+    Fuzz_Bytes c;
+    c.push_back(zeile(Anfrage::TEAM_SET_USER_ACTIVE));
+    for (int v : {0, ICH}) wert(c, v);
+    const char name[36] = "Heiner Brandt";
+    anhaengen(c, name, sizeof name);
+    wert(c, -1);
+    anhaengen(c, GEHEIMNIS_ICH, sizeof GEHEIMNIS_ICH);
+    c.push_back(zeile(Anfrage::SPIELER_CLIENT_SEND));
+    std::vector<uint8_t> rueck(SPIELER_RUECK_GROESSE, 0xFF);
+    for (int i = 0; i < FUZZ_KADER; ++i) {
+        const int32_t p = ICH * FUZZ_KADER + i;
+        Spieler_Struktur s = Spieler_Struktur_Array[p];
+        s.aufstellungsplatz = static_cast<int8_t>(FUZZ_KADER - 1 - i);
+        s.raster_x = static_cast<int16_t>(i);
+        std::memcpy(rueck.data() + 4 * i, &p, 4);
+        std::memcpy(rueck.data() + 4 * SPIELER_RUECK_PLAETZE + i * sizeof s, &s, sizeof s);
+    }
+    c.insert(c.end(), rueck.begin(), rueck.end());
+    for (int i = 0; i < News_Anzahl(); ++i)
+        if (News_Get_Flags(i, ICH) > 0 && (News_Get_Flags(i, ICH) & NEWS_FRAGE) && News_Get_Absender(i) == COMPUTER) {
+            c.push_back(zeile(Anfrage::NEWS_LOESCHEN));
+            for (int v : {News_Get_Id(i), ICH, 1, NEWS_SET_ANTWORT}) wert(c, v);
+        }
+    module_ab();
+    Fuzz_Welt_Abbauen();
+    gebaut = false;
+    return {b, c};
 }
 
 } // namespace

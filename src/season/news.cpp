@@ -365,6 +365,12 @@ int News_Ist_Init()
 }
 
 int News_Neue_Id() { return naechste_id++; }
+
+void News_Ids_Zuruecksetzen()
+{
+    naechste_id = 1;
+    letzte_id = 0;
+}
 int News_Anzahl() { return speicher.offen() ? speicher.anzahl() : 0; }
 
 int News_Eintragen(int id, int tag, int sender, int empfaenger, int empfaenger_2, int flags, const void* daten,

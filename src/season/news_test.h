@@ -12,3 +12,7 @@ void News_Neu_Hook_Setzen(News_Neu_Fn fn);
 // Tests watch the deletions by data; nullptr removes the hook.
 using News_Loesche_Fn = void (*)(int art, int feld, int wert);
 void News_Loesche_Hook_Setzen(News_Loesche_Fn fn);
+
+// A run that starts its news store anew starts its ids anew too, as a new game does: the
+// first news made is number 1 again.
+void News_Ids_Zuruecksetzen();

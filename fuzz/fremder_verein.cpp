@@ -328,7 +328,8 @@ const char* eigener_spieler_falsch(const Spieler_Struktur& a, const Spieler_Stru
         return "Moral, Erschoepfung oder Training eines eigenen Spielers ausserhalb";
     if ((b.verletzung != a.verletzung || b.verletzt_wochen != a.verletzt_wochen) &&
         (a.verletzt_wochen != 0 || b.verletzung >= VERLETZUNG_ANZAHL ||
-         !(Verletzung[b.verletzung].kategorie & 2) || b.verletzt_wochen > 1 + Verletzung[b.verletzung].max_tage / 7))
+         !(Verletzung[b.verletzung].kategorie & 2) || b.verletzt_wochen < 1 ||
+         b.verletzt_wochen > 1 + std::max(Verletzung[b.verletzung].min_tage / 7 + 1, Verletzung[b.verletzung].max_tage / 7)))
         return "Verletzung eines eigenen Spielers, die kein Training gibt";
     // Everything else is the server's.
     x.aufstellungsplatz = a.aufstellungsplatz, x.raster_x = a.raster_x, x.raster_y = a.raster_y;

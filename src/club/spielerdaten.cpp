@@ -220,8 +220,10 @@ bool Spieler_Rueckgabe_Pruefen(int spieler, const Spieler_Struktur& neu, Spieler
     constexpr uint8_t TRAININGSVERLETZUNG = 2;
     if (neu.verletzung != alt.verletzung || neu.verletzt_wochen != alt.verletzt_wochen) {
         const Verletzung_Struct* v = neu.verletzung < VERLETZUNG_ANZAHL ? &Verletzung[neu.verletzung] : nullptr;
-        if (alt.verletzt_wochen != 0 || !v || !(v->kategorie & TRAININGSVERLETZUNG) ||
-            neu.verletzt_wochen < 1 + v->min_tage / 7 + 1 || neu.verletzt_wochen > 1 + v->max_tage / 7) {
+        // The injury's weeks are drawn from its table row, plus the week it began.
+        const int hoechstens = v ? 1 + std::max(v->min_tage / 7 + 1, v->max_tage / 7) : 0;
+        if (alt.verletzt_wochen != 0 || !v || !(v->kategorie & TRAININGSVERLETZUNG) || neu.verletzt_wochen < 1 ||
+            neu.verletzt_wochen > hoechstens) {
             ok = false;
         } else {
             ergebnis.verletzung = neu.verletzung;

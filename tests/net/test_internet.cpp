@@ -539,6 +539,61 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
 }
 
 
+// What a client's screens did to its own player comes back: a new line-up place and grid
+// cell, the captain's mark, a half star and the morale the camp gave, a training counted,
+// an attribute learnt. What no screen changes stays the server's, whatever the client holds.
+TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
+{
+    const Global_Parameter_Struct parameter_vorher = Global_Parameter;
+    Global_Parameter.trainings_einheiten_pro_runde = 3;
+    const int p = Club_Welt::erster(1);
+    Spieler_Struktur& server = Spieler_Struktur_Array[p];
+    server.staerke = 5000;
+    server.max_staerke = 8000;
+    server.moral = 2;
+    server.form = 4000;
+    server.rest_einsaetze = 40;
+    server.rueckennummer = 7;
+    server.status = SP_STATUS_BANK | SP_STATUS_VERLETZT;
+    server.verletzt_wochen = 2;
+    Spieler_Struktur client = server;
+    client.aufstellungsplatz = 3;
+    client.raster_x = 4;
+    client.raster_y = 6;
+    client.status = SP_STATUS_STARTELF | SP_STATUS_SONDERROLLE | SP_STATUS_SCOUT;
+    client.staerke = 6000;
+    client.moral = 5;
+    client.attribut_trainings = 1;
+    client.attribute[2] = 1;
+    client.form = 9999;
+    client.rest_einsaetze = 150;
+    client.rueckennummer = 1;
+    std::vector<uint8_t> daten = {1, 0, 0, 0};
+    std::vector<uint8_t> rueck(SPIELER_RUECK_GROESSE, 0xFF);
+    std::memcpy(rueck.data(), &p, 4);
+    std::memcpy(rueck.data() + 4 * SPIELER_RUECK_PLAETZE, &client, sizeof client);
+    daten.insert(daten.end(), rueck.begin(), rueck.end());
+    const auto b = anfrage(1, "vV>3520", daten);
+    std::vector<uint8_t> antwort;
+    ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, b.data(), b.size(), antwort), Internet_Status::ANTWORT);
+    const Spieler_Struktur& s = Spieler_Struktur_Array[p];
+    EXPECT_EQ(s.aufstellungsplatz, 3);
+    EXPECT_EQ(s.raster_x, 4);
+    EXPECT_EQ(s.raster_y, 6);
+    EXPECT_EQ(s.staerke, 6000);
+    EXPECT_EQ(s.moral, 5);
+    EXPECT_EQ(s.attribut_trainings, 1);
+    EXPECT_EQ(s.attribute[2], 1);
+    // Starter and captain as the line-up set them; the injury and no scout's mark as the server has them.
+    EXPECT_EQ(s.status, SP_STATUS_STARTELF | SP_STATUS_SONDERROLLE | SP_STATUS_VERLETZT);
+    EXPECT_EQ(s.verletzt_wochen, 2);
+    EXPECT_EQ(s.form, 4000);
+    EXPECT_EQ(s.rest_einsaetze, 40);
+    EXPECT_EQ(s.rueckennummer, 7);
+    EXPECT_EQ(s.max_staerke, 8000);
+    Global_Parameter = parameter_vorher;
+}
+
 // Over the wire: a block that claims more than a call holds drops its peer, a peer that
 // is not bound gets a refusal at once, and the others go on being served.
 TEST_F(Internet_Test, ServerDropsABrokenPeerAndRefusesAnUnboundOne)

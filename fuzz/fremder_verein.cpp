@@ -58,7 +58,6 @@ constexpr char GEHEIME_NEWS[] = "Nur fuer den Manager von Verein 2: Angebot fuer
 
 struct Abzug {
     Fuzz_Bytes struktur, fix, own, listen, spieler, spieler_fix, manager[FUZZ_TEAMS];
-    SortMisch_Block zufall{};
     Manager_Struktur* manager_zeiger[FUZZ_TEAMS] = {};
     int32_t* listen_zeiger[FUZZ_TEAMS] = {};
     int anzahl_teams = 0;
@@ -97,8 +96,19 @@ Abzug abziehen()
         a.listen_zeiger[t] = Team_Spielerlisten[t];
         if (Team_Manager[t]) a.manager[t] = bytes_von(reinterpret_cast<uint8_t*>(Team_Manager[t]), MANAGER_STRUKTUR_GROESSE);
     }
-    SortMisch_Block_Holen(&a.zufall);
     return a;
+}
+
+// The random table as the first run found it: every run starts from it, also one that
+// builds the world anew after a run that left the table elsewhere.
+const SortMisch_Block& zufall_anfang()
+{
+    static const SortMisch_Block b = [] {
+        SortMisch_Block x{};
+        SortMisch_Block_Holen(&x);
+        return x;
+    }();
+    return b;
 }
 
 // The first club's questions: the computer club offers its manager its post, and a
@@ -170,6 +180,7 @@ bool welt_bauen()
 // club taken, a squad grown) has the world built anew.
 bool welt_zurueck()
 {
+    zufall_anfang();
     bool gleich = gebaut && Team_Globale.anzahl_teams == welt.anzahl_teams && Team_Manager && Team_Spielerlisten;
     for (int t = 0; gleich && t < FUZZ_TEAMS; ++t)
         gleich = Team_Manager[t] == welt.manager_zeiger[t] && Team_Spielerlisten[t] == welt.listen_zeiger[t];
@@ -191,8 +202,8 @@ bool welt_zurueck()
         std::memcpy(Spieler_Fix_Array, welt.spieler_fix.data(), welt.spieler_fix.size());
         for (int t = 0; t < FUZZ_TEAMS; ++t)
             if (Team_Manager[t]) std::memcpy(Team_Manager[t], welt.manager[t].data(), MANAGER_STRUKTUR_GROESSE);
-        SortMisch_Block_Setzen(welt.zufall);
     }
+    SortMisch_Block_Setzen(zufall_anfang());
     // What a run may leave in the judge's list goes, so that no input depends on another.
     Liste_Delete_All(Richter_Internet_Liste());
     Global_Parameter.trainings_einheiten_pro_runde = TRAININGS_PRO_RUNDE;

@@ -303,8 +303,8 @@ void gruppe_beendet(Wettbewerb_Struktur& g, int runde)
     g.zweiter = g.reihenfolge[1];
     const bool ko = (g.modus & WETTBEWERB_KO_SYSTEM) != 0;
     if (!index_ok(g.naechste_runde)) {
-        const char* sieger = g.sieger >= 0 ? Team_String(TEAM_NAME, g.sieger, nullptr, 0) : nullptr;
-        const char* zweiter = g.zweiter >= 0 ? Team_String(TEAM_NAME, g.zweiter, nullptr, 0) : nullptr;
+        const char* sieger = g.sieger >= 0 ? Team_String(TEAM_NAME_ZEIGER, g.sieger, nullptr, 0) : nullptr;
+        const char* zweiter = g.zweiter >= 0 ? Team_String(TEAM_NAME_ZEIGER, g.zweiter, nullptr, 0) : nullptr;
         Msg_Debug("SIEGER %s: %s, Zweiter %s\n", g.name, sieger ? sieger : "-", zweiter ? zweiter : "-");
         const int wurzel = index_ok(g.wurzel) ? rec(g.wurzel).id : g.id;
         Rangliste_Titel_Eintragen(wurzel, g.sieger);

@@ -31,6 +31,7 @@
 #include "match/spieltag.h"
 #include "matchview/matchview.h"
 #include "matchview/spielankuendigung.h"
+#include "matchview/spielansicht.h"
 #include "menu/eingabefeld.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
@@ -464,6 +465,7 @@ int Kalender_Hauptschleife()
     }
     if (!initialisiert && !beendet) {
         saison_anmelden();
+        Spielansicht_Anmelden();
         Text_cfg_Init();
         Spieler_Init_Texte();
         Kalender_Init(nullptr);
@@ -609,6 +611,7 @@ void Kalender_Schleife_Zuruecksetzen()
     initialisiert = false;
     beendet = false;
     saison_anmelden();
+    Spielansicht_Anmelden();
     lauf = Kalender_Lauf{};
     daten = Kalender_Daten{};
     monatslaengen = MONATSLAENGEN;
@@ -787,7 +790,9 @@ void zug_beendet()
         const int t = teams[i];
         if (!offenes_spiel(t)) continue;
         lauf.runde_offen = 0;
-        Spieltag_Ankuendigung_Setzen(t);
+        if (const Spiele_Datensatz* m = Spieltag_Offenes_Spiel(t))
+            Spielankuendigung_Daten_Setzen(m->wettbewerb, m->heim, m->gast, m->spieltag, m->index, m->durchgang,
+                                           nullptr);
         if (Team_Hat_Aktiven_Manager(t)) Spielankuendigung_In_Buffer(1, t + 8 * team_anzahl());
     }
     tageslauf() = 1;

@@ -7,7 +7,7 @@
 #include "match/ki_torwart.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
-#include "matchview/matchview.h"
+#include "match/spielfeld_meldung.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
@@ -496,7 +496,7 @@ void ausgeben(KI_Ballfuehrer_Werte& w)
             if (w.Vb > 1250.0f) {
                 const int stufe = std::min(4, static_cast<int>(w.Vb * 4.0f / 3055.56f));
                 if (d->sound_erlaubt && d->frame_zaehler < 2)
-                    Spielansicht_Effekt_Sound(4 - stufe, static_cast<int>(O.x), SPIELFELD_MITTE_X);
+                    Spielfeld_Meldung_Effekt(4 - stufe, static_cast<int>(O.x), SPIELFELD_MITTE_X);
             }
             SetZSA(d, OBJ_BALL, w.bx, w.by, 0.0f, w.Vb, ANIM_BALL, 0, -1.0f, 0, -1, 1, -1, -1, 0);
             if (w.I->animation == ANIM_TW_ABSCHLAG) {

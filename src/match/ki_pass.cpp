@@ -5,7 +5,7 @@
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_ereignis.h"
-#include "matchview/matchview.h"
+#include "match/spielfeld_meldung.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
@@ -616,7 +616,7 @@ float pass_tempo(const Lage& L, float dR)
         Vk = dR / 300.0f + static_cast<float>(SortMisch_Zufall(60, 80));
         if (dR < 3301.0f && tk[1] < 50) Vk = static_cast<float>(125 - tk[1] / 2) * Vk / 100.0f;
         if (dR >= 3301.0f) {
-            if (d->sound_erlaubt && d->frame_zaehler < 2) Spielansicht_Zuschauer_Sound(7, 0, 320, 3, -1);
+            if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Zuschauer(7, 0, 320, 3, -1);
             d->langer_ball = 1;
         }
     }

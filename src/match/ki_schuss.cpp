@@ -4,7 +4,7 @@
 #include "match/animation_tabelle.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
-#include "matchview/matchview.h"
+#include "match/spielfeld_meldung.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
@@ -315,7 +315,7 @@ void KI_Schuss_Abgeben(KI_Ballfuehrer_Werte* w)
     w->O->entscheiden = 0;
     w->O->sperre_a = 200.0f;
     w->O->aktion = 0;
-    if (d->sound_erlaubt && d->frame_zaehler < 2) Spielansicht_Zuschauer_Sound(7, 0, 320, 3, -1);
+    if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Zuschauer(7, 0, 320, 3, -1);
     Spielfeld_Statistik(d, w->p, 2);
     d->schuetze = w->p;
 

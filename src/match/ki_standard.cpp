@@ -10,8 +10,8 @@
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
 #include "match/spielfeld_ereignis.h"
+#include "match/spielfeld_meldung.h"
 #include "match/spielfeld_wechsel.h"
-#include "matchview/matchview.h"
 #include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
@@ -93,7 +93,7 @@ struct Schritt {
     void sound(int index) const
     {
         if (d->sound_erlaubt && d->frame_zaehler < 2)
-            Spielansicht_Effekt_Sound(index, static_cast<int>(ob.x), SPIELFELD_MITTE_X);
+            Spielfeld_Meldung_Effekt(index, static_cast<int>(ob.x), SPIELFELD_MITTE_X);
     }
     // An opponent without a task within r of the point.
     bool gegner_frei_nah(float x, float y, float radius) const { return KI_Gegner_Im_Umkreis(d, p, x, y, radius) != -1; }

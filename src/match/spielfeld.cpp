@@ -6,6 +6,7 @@
 #include "club/teamwertung.h"
 #include "club/werbung.h"
 #include "game/game.h"
+#include "match/ansicht_rueckrufe.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
@@ -15,7 +16,6 @@
 #include "match/spielfeld_wiederholung.h"
 #include "match/spielfeld_zweikampf.h"
 #include "match/spieltag.h"
-#include "matchview/matchview.h"
 #include "menu/menue.h"
 #include "os/os_clock.h"
 #include "platform/io.h"
@@ -770,7 +770,9 @@ void Spielfeld_Ansicht_An()
 {
     Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
     if (m.ansicht_an) return;
-    if (!Kalender_Ist_Ohne_Spielgrafik()) m.resourcen_geladen = Spielansicht_Resourcen_Laden() ? 1 : 0;
+    // What the frames wrote down is heard with the crowd it was played for.
+    Ansicht_Meldungen_Abspielen();
+    if (!Kalender_Ist_Ohne_Spielgrafik()) m.resourcen_geladen = Ansicht_Resourcen_Laden() ? 1 : 0;
     m.ansicht_an = 1;
     Menue_Hintergrund_Video_Stoppen();
 }
@@ -778,7 +780,8 @@ void Spielfeld_Ansicht_An()
 void Spielfeld_Ansicht_Aus()
 {
     Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
-    if (m.resourcen_geladen) Spielansicht_Resourcen_Freigeben();
+    Ansicht_Meldungen_Abspielen();
+    if (m.resourcen_geladen) Ansicht_Resourcen_Freigeben();
     m.resourcen_geladen = 0;
     m.ansicht_an = 0;
 }

@@ -3,9 +3,9 @@
 #include "club/sitzung.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "match/ansicht_rueckrufe.h"
 #include "match/spielfeld_intern.h"
 #include "match/spielfeld_wiederholung.h"
-#include "matchview/matchview.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "platform/msg.h"
@@ -43,7 +43,7 @@ Spielfeld_Daten* Spielfeld_Get_Angezeigtes_Spiel()
 {
     const Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
     if (m.anzeige_anzahl == 0) return m.einzel_spiel;
-    Spielfeld_Daten* d = Spielansicht_Get_Haupt_Spiel();
+    Spielfeld_Daten* d = Ansicht_Haupt_Spiel();
     if (!d) d = m.anzeige[0];
     if (d == Spielfeld_Wiederholung_Kopie()) return Spielfeld_Wiederholung_Quelle();
     return d;
@@ -101,18 +101,21 @@ void Spielfeld_Anzeige_Entfernen(const Spielfeld_Daten* d)
 void Spielfeld_Anzeige_Zeichnen()
 {
     Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
+    // What the frames of this pass did is heard first, in its order, as if the frames
+    // had played it themselves: the view's own draws from the plain generator follow.
+    Ansicht_Meldungen_Abspielen();
     if (!m.ansicht_an) {
         Sound_Musik_Sperren(0);
         return;
     }
     Sound_Musik_Sperren(1);
-    if (!m.resourcen_geladen && m.anzeige_anzahl > 0) m.resourcen_geladen = Spielansicht_Resourcen_Laden() ? 1 : 0;
+    if (!m.resourcen_geladen && m.anzeige_anzahl > 0) m.resourcen_geladen = Ansicht_Resourcen_Laden() ? 1 : 0;
     if (m.anzeige_anzahl == 0) {
         Spielfeld_Ansicht_Aus();
         return;
     }
     if (m.neu_zeichnen != 0 &&
-        Spielansicht_Prozedur(m.anzeige, m.anzeige_anzahl, &Spielfeld_Steuerungsblock, 0)) {
+        Ansicht_Zeichnen(m.anzeige, m.anzeige_anzahl, &Spielfeld_Steuerungsblock)) {
         m.neu_zeichnen = 0;
         Menue_Spielleiste_Oeffnen();
         Menue_Screen_Frame();

@@ -13,7 +13,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_wechsel.h"
 
-#include "matchview/matchview.h"
+#include "match/spielfeld_meldung.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 
@@ -193,10 +193,9 @@ void guter_pass(Spielfeld_Daten* d, int s)
 {
     if (!d->angezeigt) return;
     if (d->sound_erlaubt && d->frame_zaehler < 2) {
-        // The variant only colours the sound: it comes from the plain generator, so that
-        // watching a match does not change its course.
-        const int variante = SortMisch_Ansicht_Zufall(1, 3);
-        Spielansicht_Zuschauer_Sound(ZUSCHAUER_GUTER_PASS, 0, 320, 2, variante);
+        // The variant only colours the sound: the view draws it from the plain generator,
+        // so that watching a match does not change its course.
+        Spielfeld_Meldung_Zuschauer(ZUSCHAUER_GUTER_PASS, 0, 320, 2, SPIELFELD_VARIANTE_1_BIS_3);
     }
     d->stimmung_anlass[s] = 3;
     d->stimmung[s] = d->stimmung[s] + 2 > 100 ? 100 : d->stimmung[s] + 2;

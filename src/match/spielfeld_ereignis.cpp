@@ -1,11 +1,12 @@
 #include "match/spielfeld_ereignis.h"
 
 #include "club/spieler.h"
+#include "match/ansicht_rueckrufe.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_auswertung.h"
 #include "match/spielfeld_bewegung.h"
-#include "matchview/matchview.h"
+#include "match/spielfeld_meldung.h"
 #include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
@@ -86,7 +87,7 @@ void im_spielstand_eintragen(Spielfeld_Daten* d, uint32_t f, int e, int e2)
         Spiele_Ereignis_Eintragen(d->spiel, f, minute, spieler_von(d, e), spieler_von(d, e2));
     }
     // The live results and table windows show the new score.
-    if (f & SPIEL_EREIGNIS_TOR) Spielankuendigung_Livefenster_Aktualisieren();
+    if (f & SPIEL_EREIGNIS_TOR) Ansicht_Livefenster_Aktualisieren();
 }
 
 // An animation of the object at the given point, in its own rhythm, over its whole range.
@@ -163,7 +164,7 @@ int Spielfeld_Ereignis(Spielfeld_Daten* d, uint32_t f, int e, int e2)
                 Spielfeld_Attribut_Merken(17, d, e);
                 if (f & SPIEL_EREIGNIS_HOCH) Spielfeld_Attribut_Merken(7, d, e);
             }
-            Spielankuendigung_Livefenster_Aktualisieren();
+            Ansicht_Livefenster_Aktualisieren();
         }
         break;
     case SPIEL_EREIGNIS_GELB:
@@ -290,7 +291,7 @@ void Spielfeld_Tor_Reaktion(Spielfeld_Daten* d, int s)
     }
     if (a > 0) {
         int l = std::min(a, 4);
-        if (d->sound_erlaubt && d->frame_zaehler < 2) Spielansicht_Zuschauer_Reaktion(4, l);
+        if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Reaktion(4, l);
         if (l < 3 && r == -2) {
             const int g[2] = {m->heimtore, m->gasttore};
             if (g[s] - 1 == g[1 - s]) l = 4;

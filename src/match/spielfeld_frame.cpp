@@ -2,6 +2,7 @@
 
 #include "club/team.h"
 #include "game/game.h"
+#include "match/ansicht_rueckrufe.h"
 #include "match/ki_offizielle.h"
 #include "match/ki_routinen.h"
 #include "match/netzspiel.h"
@@ -14,12 +15,12 @@
 #include "match/spielfeld_entscheidung.h"
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_intern.h"
+#include "match/spielfeld_meldung.h"
 #include "match/spielfeld_test.h"
 #include "match/spielfeld_wechsel.h"
 #include "match/spielfeld_wiederholung.h"
 #include "match/spielfeld_zweikampf.h"
 #include "match/spieltag.h"
-#include "matchview/matchview.h"
 #include "menu/menue.h"
 #include "platform/netzmodus.h"
 #include "platform/msg.h"
@@ -126,7 +127,7 @@ void warten(Spielfeld_Daten* d, uint32_t jetzt)
         return;
     d->netz_gesendet = static_cast<int32_t>(jetzt);
     d->netz_merker = -1;
-    Spielansicht_Tickertext_Setzen(d, "Warte auf den Mitspieler ...");
+    Spielfeld_Meldung_Ticker(d, "Warte auf den Mitspieler ...");
     if (Netzwerk_Ist_Client()) {
         Msg_Debug("CLIENT_FLAG SCHICKT ZEICHEN");
         Spielfeld_Netz_Min_Signal_Senden(d);
@@ -160,7 +161,7 @@ void foul_stopp(Spielfeld_Daten* d)
     const bool ton = d->sound_erlaubt && d->frame_zaehler < 2;
     if (d->foul == 2) {
         const int zufall = SortMisch_Zufall(0, 3);
-        if (zufall == 0 && ton) Spielansicht_Zuschauer_Sound(3, 0, 320, 2, -1);
+        if (zufall == 0 && ton) Spielfeld_Meldung_Zuschauer(3, 0, 320, 2, -1);
         x = d->foul_x;
         y = d->foul_y;
         seite = d->foul_seite;
@@ -175,7 +176,7 @@ void foul_stopp(Spielfeld_Daten* d)
         x = d->pfiff_x;
         y = d->pfiff_y;
         seite = d->pfiff_seite;
-        if (ton) Spielansicht_Zuschauer_Sound(4, 0, 320, seite == 1 ? 2 : 4, -1);
+        if (ton) Spielfeld_Meldung_Zuschauer(4, 0, 320, seite == 1 ? 2 : 4, -1);
     }
     seite = seite ? 1 : 0;
     const int g = (1 - seite) ^ d->seiten_getauscht;
@@ -474,7 +475,7 @@ void spielen(Spielfeld_Daten* d, uint8_t* ende, uint32_t jetzt, int32_t ueberlau
         ball_mitnehmen(d);
     }
     kamera(d);
-    if (Spielansicht_Get_Haupt_Spiel() == d) Spielfeld_Wiederholung_Aufnehmen(d);
+    if (Ansicht_Haupt_Spiel() == d) Spielfeld_Wiederholung_Aufnehmen(d);
     d->zufall_index = SortMisch_Get_Index();
     d->sound_erlaubt = 0;
     m.ueberlauf = ueberlauf;

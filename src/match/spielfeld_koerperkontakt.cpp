@@ -7,8 +7,8 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
+#include "match/spielfeld_meldung.h"
 #include "match/spielfeld_wechsel.h"
-#include "matchview/matchview.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 
@@ -236,8 +236,8 @@ bool tackling(Spielfeld_Daten* d, Paar& p, int t, int v, int sauber_ab, int stuf
     }
     T.sperre_a = 0.0f;
     if (ton(d)) {
-        Spielansicht_Zuschauer_Sound(3, 0, 320, stufe, -1);
-        if (Bank_Zufallszahl(0, 4) == 0) Spielansicht_Effekt_Sound(12, static_cast<int>(V.x), SPIELFELD_MITTE_X);
+        Spielfeld_Meldung_Zuschauer(3, 0, 320, stufe, -1);
+        if (Bank_Zufallszahl(0, 4) == 0) Spielfeld_Meldung_Effekt(12, static_cast<int>(V.x), SPIELFELD_MITTE_X);
     }
     return true;
 }
@@ -368,7 +368,7 @@ void pfeifen(Spielfeld_Daten* d, const Paar& p, int v, int f)
     d->unterbrechung = 10;
     d->pfiff_x = A.x;
     d->pfiff_y = A.y;
-    if (ton(d)) Spielansicht_Zuschauer_Sound(3, 0, 320, 3, -1);
+    if (ton(d)) Spielfeld_Meldung_Zuschauer(3, 0, 320, 3, -1);
     d->pfiff_seite = static_cast<uint8_t>(seite_von(v));
     d->pfiff_taeter = static_cast<int8_t>(f);
     d->pfiff_opfer = static_cast<int8_t>(v);

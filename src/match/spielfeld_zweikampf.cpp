@@ -8,7 +8,7 @@
 #include "match/spielfeld_entscheidung.h"
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_koerperkontakt.h"
-#include "matchview/matchview.h"
+#include "match/spielfeld_meldung.h"
 #include "platform/sortmisch.h"
 
 #include <cmath>
@@ -234,7 +234,7 @@ void abprall(Spielfeld_Daten* d, const Kontakt& k)
     Spielfeld_Objekt& P = d->objekt[p];
     const Anweisung& I = aktuell(P);
     if (k.parade && d->angezeigt) {
-        if (ton(d)) Spielansicht_Effekt_Sound(8, static_cast<int>(ball.x), SPIELFELD_MITTE_X);
+        if (ton(d)) Spielfeld_Meldung_Effekt(8, static_cast<int>(ball.x), SPIELFELD_MITTE_X);
         d->stimmung_anlass[s] = 3;
         d->stimmung_anlass[1 - s] = 1;
         stimmung_plus(d, s, 10);
@@ -511,7 +511,7 @@ void langsamer_schritt(Spielfeld_Daten* d, const Scan& s)
         const int g = std::abs(d->tore[0] - d->tore[1]);
         if (g > 1 && Bank_Zufallszahl(0, 199 - (g > 2 ? 150 : 0)) == 0) {
             const int fuehrt = d->tore[0] > d->tore[1] ? 0 : 1;
-            if (ton(d)) Spielansicht_Zuschauer_Sound(1, 1, 320, fuehrt == 0 ? 4 : 1, SortMisch_Ansicht_Zufall(1, 3));
+            if (ton(d)) Spielfeld_Meldung_Zuschauer(1, 1, 320, fuehrt == 0 ? 4 : 1, SPIELFELD_VARIANTE_1_BIS_3);
             stimmung_plus(d, fuehrt, 3);
             d->stimmung[1 - fuehrt] = d->stimmung[1 - fuehrt] < 10 ? 0 : d->stimmung[1 - fuehrt] - 10;
         }
@@ -604,7 +604,7 @@ int Spielfeld_Zweikampf_Haltechance(Spielfeld_Daten* d, int h, int p)
     if (K < 700) K = 700;
     if (staerker && K < 800) K = 800;
     if (d->angezeigt) {
-        if (ton(d)) Spielansicht_Zuschauer_Sound(7, 0, 320, 2, SortMisch_Ansicht_Zufall(1, 3));
+        if (ton(d)) Spielfeld_Meldung_Zuschauer(7, 0, 320, 2, SPIELFELD_VARIANTE_1_BIS_3);
         d->stimmung_anlass[hs] = 2;
         stimmung_plus(d, hs, 10);
     }

@@ -3,12 +3,12 @@
 #include "club/club.h"
 #include "club/sitzung.h"
 #include "club/teamdaten.h"
+#include "match/ansicht_rueckrufe.h"
 #include "match/netzspiel.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_elfmeter.h"
 #include "match/spielfeld_frame.h"
 #include "match/spieltag_intern.h"
-#include "matchview/matchview.h"
 #include "menu/menue.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
@@ -203,7 +203,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt, bool& vorbei)
         if (neu && neu != d) {
             Msg_Debug("old:%#08x,new:%#08x", static_cast<unsigned>(reinterpret_cast<uintptr_t>(d)),
                       static_cast<unsigned>(reinterpret_cast<uintptr_t>(neu)));
-            Spielansicht_Spiel_Ersetzen(d, neu);
+            Ansicht_Spiel_Ersetzen(d, neu);
             d = neu;
         }
     }
@@ -595,19 +595,18 @@ int Spieltag_Team_Hat_Offenes_Spiel(int team)
     return 0;
 }
 
-int Spieltag_Ankuendigung_Setzen(int team)
+const Spiele_Datensatz* Spieltag_Offenes_Spiel(int team)
 {
-    if (!init_pruefen()) return 0;
+    if (!init_pruefen()) return nullptr;
     const int n = benutzt();
     for (int i = 0; i < n; ++i) {
         const Spieltag_Slot& s = Z.slot[i];
         if (s.spiel <= 0 || s.zustand == SLOT_FERTIG) continue;
         const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
         if (seite_von(m, team) < 0) continue;
-        Spielankuendigung_Daten_Setzen(m->wettbewerb, m->heim, m->gast, m->spieltag, m->index, m->durchgang, nullptr);
-        return 1;
+        return m;
     }
-    return 0;
+    return nullptr;
 }
 
 int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* spiel, int* wettbewerb)

@@ -190,6 +190,5 @@ int Spieltag_Spiele_Starten();
 int Spieltag_Team_Spielbereit(int team);
 // True while the team has a match today that is not processed.
 int Spieltag_Team_Hat_Offenes_Spiel(int team);
-// Fills the announcement record with the team's first unprocessed match of today;
-// false when it has none.
-int Spieltag_Ankuendigung_Setzen(int team);
+// The team's first unprocessed match of today (for its announcement); NULL when it has none.
+const Spiele_Datensatz* Spieltag_Offenes_Spiel(int team);

@@ -10,11 +10,11 @@
 #include "club/stadion.h"
 #include "club/teamdaten.h"
 #include "club/teamspieler.h"
+#include "match/ansicht_rueckrufe.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_auswertung.h"
 #include "match/spieltag.h"
 #include "match/spieltag_intern.h"
-#include "matchview/matchview.h"
 #include "menu/menue.h"
 #include "platform/netzmodus.h"
 #include "platform/msg.h"
@@ -57,24 +57,14 @@ Spieltag_Ergebnis_Daten ergebnis_daten(const Spielfeld_Daten* d, const Spiele_Da
     return e;
 }
 
-// The after-match panels of a human manager's team t (first) against o, then the
-// results and the table.
+// A human manager's team t (first) against o: the view shows its panels, then the
+// results and the table. A server sends them to the clients at once, so they go now,
+// between the bookings, not when a view draws next.
 void ankuendigen(const Spielfeld_Daten* d, const Spiele_Datensatz& m, int t, int o, int tore_t_heim,
                  int tore_t_gast, bool gegner_auch)
 {
-    const int n = Team_Globale.anzahl_teams;
-    const int basis = 50 * t + 50 * n;
     const Spieltag_Ergebnis_Daten e = ergebnis_daten(d, m, tore_t_heim, tore_t_gast);
-    Spielankuendigung_Daten_Setzen(e.wettbewerb, t, o, m.spieltag, m.index, m.durchgang, &e);
-    Spielankuendigung_In_Buffer(2, basis + 10);
-    Spielankuendigung_In_Buffer(3, basis + 9);
-    Spielankuendigung_In_Buffer(4, basis + 8);
-    if (gegner_auch) {
-        Spielankuendigung_Daten_Setzen(e.wettbewerb, o, t, m.spieltag, m.index, m.durchgang, &e);
-        Spielankuendigung_In_Buffer(4, basis + 8);
-    }
-    Spielankuendigung_In_Buffer(5, 50 * t + 7);
-    Spielankuendigung_In_Buffer(6, 50 * t + 6);
+    Ansicht_Ergebnis_Ankuendigen(e, t, o, m.spieltag, m.index, m.durchgang, gegner_auch);
 }
 
 } // namespace

@@ -545,3 +545,19 @@ int Spielankuendigung_Laden(FILE* stream)
 
 void Spielankuendigung_Tafel_Hook_Setzen(Spielankuendigung_Tafel_Fn fn) { tafel_hook = fn; }
 void Spielankuendigung_Senden_Hook_Setzen(Spielankuendigung_Senden_Fn fn) { senden_hook = fn; }
+
+void Spielankuendigung_Ergebnis(const Spieltag_Ergebnis_Daten& e, int t, int o, int runde, int index, int durchgang,
+                                bool gegner_auch)
+{
+    const int basis = 50 * t + 50 * Team_Globale.anzahl_teams;
+    Spielankuendigung_Daten_Setzen(e.wettbewerb, t, o, runde, index, durchgang, &e);
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_TORE, basis + 10);
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_STATISTIK, basis + 9);
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_FINANZEN, basis + 8);
+    if (gegner_auch) {
+        Spielankuendigung_Daten_Setzen(e.wettbewerb, o, t, runde, index, durchgang, &e);
+        Spielankuendigung_In_Buffer(ANKUENDIGUNG_FINANZEN, basis + 8);
+    }
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_ERGEBNISSE, 50 * t + 7);
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_TABELLE, 50 * t + 6);
+}

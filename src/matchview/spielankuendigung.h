@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct Rastport;
+struct Spieltag_Ergebnis_Daten;
 
 constexpr int SPIELANKUENDIGUNG_PLAETZE = 20;
 constexpr int SPIELANKUENDIGUNG_DATEN = 292;
@@ -82,6 +83,19 @@ void Spielankuendigung_An_Team_Senden(const Spielankuendigung* e, int team);
 int Spielankuendigung_Aus_News_Uebernehmen(const void* eintrag, int laenge);
 // Ends the shown announcement and frees its pictures (refused while the blocker is set).
 void Spielankuendigung_Ende();
+// Marks both live windows for redrawing after a match event.
+void Spielankuendigung_Livefenster_Aktualisieren();
+// Queues the current announcement with its kind and value; false when it cannot.
+int Spielankuendigung_In_Buffer(int art, int wert);
+// Fills the current announcement: competition, the two teams, round, index and leg of
+// the match, and the result payload of 292 bytes (or none).
+void Spielankuendigung_Daten_Setzen(int wettbewerb, int team_1, int team_2, int runde, int index, int durchgang,
+                                    const void* daten);
+// The panels after the match of a human manager's team t against o (the goals, the
+// statistics, the finances, for o's manager too when he sees them), then the results
+// and the table; the match's result data, round, index and leg.
+void Spielankuendigung_Ergebnis(const Spieltag_Ergebnis_Daten& e, int t, int o, int runde, int index, int durchgang,
+                                bool gegner_auch);
 // Clears the running announcement's start time: a page that closed itself has ended it.
 void Spielankuendigung_Startzeit_Loeschen();
 // Takes the entry of the highest priority and starts it; false when there is none or the

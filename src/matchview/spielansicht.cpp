@@ -218,6 +218,9 @@ void Spielansicht_Fenster_Anordnen()
 
 int Spielansicht_Prozedur(Spielfeld_Daten** spiele, int anzahl, Spielfeld_Steuerung* steuerung, int)
 {
+    // What the matches did since the last pass is heard before this one draws (the game's
+    // loop has played it already when it hands the view its matches).
+    Spielansicht_Meldungen_Abspielen();
     if (Spielansicht_Zustand == 0) {
         Spielansicht_Zustand = 2;
         if (!Spielansicht_Resourcen_Laden()) {

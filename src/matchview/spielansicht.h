@@ -1,5 +1,5 @@
 // The match view: one to four viewports of the shown matches, drawn from above. What
-// the engine calls of it is declared in the folder's face; this header holds the
+// the engine asks of it goes through the operations it registers; this header holds the
 // viewport records and the steps of the view's own modules (frame and viewports,
 // projection and camera, sprites and frame sets, team colours, scene).
 #pragma once
@@ -13,6 +13,24 @@ struct FONT;
 struct Rastport;
 struct Spielfeld_Daten;
 struct Spielfeld_Steuerung;
+
+// ---- spielansicht.cpp: what the match reaches through the operations the view registers
+// One pass of the view over the listed matches (1 to 4); true when it drew.
+int Spielansicht_Prozedur(Spielfeld_Daten** spiele, int anzahl, Spielfeld_Steuerung* steuerung, int flag);
+// The match of the main viewport, NULL when none.
+Spielfeld_Daten* Spielansicht_Get_Haupt_Spiel();
+// The view's sprites and sounds; true when loaded.
+int Spielansicht_Resourcen_Laden();
+void Spielansicht_Resourcen_Freigeben();
+// A client fetched its match record anew: the viewports that showed the old one take it.
+void Spielansicht_Spiel_Ersetzen(Spielfeld_Daten* alt, Spielfeld_Daten* neu);
+
+// ---- spielansicht_meldung.cpp
+// Registers the view's operations with the match (match/ansicht_rueckrufe.h); the
+// game-state loop does it with its first pass.
+void Spielansicht_Anmelden();
+// Plays what the matches wrote down since the last pass, oldest first, and leaves it.
+void Spielansicht_Meldungen_Abspielen();
 
 constexpr int SPIELANSICHT_FENSTER = 4;
 constexpr int SPIELANSICHT_PALETTEN = 62;
@@ -221,6 +239,9 @@ int Spielansicht_Richtung_Fest(int animation, int sektor);
 // when a new line was built.
 int Spielansicht_Tickertext_Bauen(Spielansicht_Daten* v);
 void Spielansicht_Tickertext_Uebernehmen(Spielansicht_Daten* v, const char* text);
+// The text of every viewport that shows the match, taken at match time `zeit` (when the
+// match wrote it down).
+void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* text, int zeit);
 // Draws the shown line at the foot of the viewport for 3000 ms of match time.
 void Spielansicht_Tickertext_Zeichnen(Rastport* schirm, Spielansicht_Daten* v);
 void Spielansicht_Ticker_Ereignis_Merken(Spielansicht_Daten* v);

@@ -1,7 +1,7 @@
 // The stadium's sounds while a match is shown: the effects of ball, keeper, whistle and
 // injuries, panned to where they happen, and the crowd from one of the crowd sets
-// (background, chants, clapping, whistles, reactions and the goal roar). What the
-// engine calls is declared in the folder's face.
+// (background, chants, clapping, whistles, reactions and the goal roar). The engine
+// writes down what it wants heard; the view plays it with these (spielansicht_meldung).
 #pragma once
 
 constexpr int STADION_SAMPLES = 35;
@@ -20,3 +20,12 @@ void Spielansicht_Zuschauer_Set_Freigeben();
 int Spielansicht_Zuschauer_Set();
 // The pan of an effect at x for a centre c: full left at 0, full right at 2c.
 int Spielansicht_Effekt_Pan(int x, int mitte_x);
+
+// A crowd sound of the loaded crowd set: situation 0..8, held or not, volume (320),
+// level 0..4, variant 0..5 or -1 for any.
+void Spielansicht_Zuschauer_Sound(int situation, int halten, int lautstaerke, int stufe, int variante);
+// A match effect sound 0..34 panned by where it happens: x = 0 full left, x = mitte_x
+// the middle, x = 2 mitte_x full right (9 a corner's run-up, 10 a set piece taken).
+void Spielansicht_Effekt_Sound(int index, int x, int mitte_x);
+// The crowd's pair of sounds for a reaction of kind 0..4 at level 0..4.
+void Spielansicht_Zuschauer_Reaktion(int art, int stufe);

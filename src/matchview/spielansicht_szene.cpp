@@ -21,6 +21,7 @@
 #include "club/spieler.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_daten.h"
+#include "matchview/spielansicht_sound.h"
 #include "matchview/spielansicht_test.h"
 #include "matchview/stadion_geometrie.h"
 #include "platform/w32_memory.h"

@@ -154,11 +154,14 @@ void Spielansicht_Ticker_Verbergen(Spielansicht_Daten* v)
     v->ticker.text_zeit = v->spiel->letzter_frame - 4000;
 }
 
-void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* t)
+void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* t, int zeit)
 {
-    if (!spiel) return;
-    for (Spielansicht_Daten& v : Spielansicht_Fenster)
-        if (v.spiel == spiel) Spielansicht_Tickertext_Uebernehmen(&v, t);
+    if (!spiel || !t) return;
+    for (Spielansicht_Daten& v : Spielansicht_Fenster) {
+        if (v.spiel != spiel) continue;
+        Spielansicht_Tickertext_Uebernehmen(&v, t);
+        v.ticker.text_zeit = zeit;
+    }
 }
 
 void Spielansicht_Tickertext_Zeichnen(Rastport* schirm, Spielansicht_Daten* v)

@@ -8,8 +8,10 @@
 #include "club/teamaufbau.h"
 #include "club/teamdaten.h"
 #include "match/ki_abwehr_test.h"
+#include "match/ansicht_rueckrufe.h"
 #include "match/ki_angriff_test.h"
 #include "match/spielfeld.h"
+#include "matchview/spielansicht.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
 
@@ -38,10 +40,13 @@ struct Match_Welt : Cfg_Welt {
         Team_Alle_Aufstellungen_Bauen();
         Spiele_Init();
         Spielfeld_Init();
+        // The match runs beside its view, as in the game.
+        Spielansicht_Anmelden();
     }
     void TearDown() override
     {
         Spielfeld_Beenden();
+        Ansicht_Rueckrufe_Setzen({});
         Spiele_Free();
         Cfg_Welt::TearDown();
     }

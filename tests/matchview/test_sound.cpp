@@ -5,8 +5,10 @@
 
 #include "gfx/gfx.h"
 #include "gfx/text_fixture.h"
+#include "match/ansicht_rueckrufe.h"
 #include "match/spielfeld_frame.h"
 #include "match/spielfeld_intern.h"
+#include "match/spielfeld_meldung.h"
 #include "matchview/spielansicht_sound.h"
 #include "os/os_audio_backend.h"
 #include "platform/sound.h"
@@ -353,6 +355,66 @@ TEST_F(Gezeigter_Stadionklang, TheCrowdIsHeardWhileTheMatchIsShown)
     EXPECT_EQ(Spielansicht_Zuschauer_Set(), -1);
     EXPECT_EQ(rec.freed, 35);
     for (int c : rec.channels) EXPECT_EQ(c, 0);
+    ansicht_leeren();
+}
+
+// The engine plays nothing itself: a shown match writes down what it wants heard, and the
+// game loop's draw step has the view play it, effects panned to where they happened.
+// Without a view, nothing is written down and nothing is heard.
+TEST_F(Gezeigter_Stadionklang, TheMatchWritesItsSoundsDownAndTheViewPlaysThem)
+{
+    ansicht_leeren();
+    int handle = -1;
+    Spielfeld_Daten* d = live_spiel(1, 2, handle);
+    ASSERT_NE(d, nullptr);
+    d->angezeigt = 1;
+    this->laden();
+    uint32_t jetzt = 1000;
+    // One frame after the view drew (it allows the sounds and takes the frames counted);
+    // what the frame played.
+    auto frame = [&] {
+        d->sound_erlaubt = 1;
+        d->frame_zaehler = 0;
+        const size_t vorher = rec.plays.size();
+        uint8_t ende = 0;
+        jetzt += 45;
+        Spielfeld_Frame(d, 0, &ende, jetzt);
+        return rec.plays.size() - vorher;
+    };
+    int effekte = 0, zuschauer = 0;
+    for (int f = 0; f < 4000 && (effekte < 3 || zuschauer < 3); ++f) {
+        ASSERT_EQ(frame(), 0u) << "frame " << f << ": the engine played a sound itself";
+        std::vector<Gehoert> erwartet;
+        for (const Spielfeld_Meldung& m : Spielfeld_Meldungen()) {
+            if (m.art == Spielfeld_Meldung_Art::ZUSCHAUER || m.art == Spielfeld_Meldung_Art::REAKTION) ++zuschauer;
+            // Effects 0..12 are the file's entries of the same number.
+            if (m.art != Spielfeld_Meldung_Art::EFFEKT || m.a < 0 || m.a > 12) continue;
+            ++effekte;
+            erwartet.push_back({m.a, -1, Spielansicht_Effekt_Pan(m.b, m.c), false});
+        }
+        const bool geschrieben = !Spielfeld_Meldungen().empty();
+        const size_t n = rec.plays.size();
+        Spielfeld_Anzeige_Zeichnen();
+        EXPECT_TRUE(Spielfeld_Meldungen().empty());
+        if (geschrieben) {
+            EXPECT_GT(rec.plays.size(), n) << "frame " << f;
+        }
+        std::vector<Gehoert> effekt_gehoert;
+        for (const Gehoert& g : seit(n))
+            if (g.eintrag >= 0 && g.eintrag <= 12) effekt_gehoert.push_back({g.eintrag, -1, g.pan, g.loop});
+        EXPECT_EQ(effekt_gehoert, erwartet) << "frame " << f;
+    }
+    EXPECT_GE(effekte, 3);
+    EXPECT_GE(zuschauer, 3);
+
+    Ansicht_Rueckrufe_Setzen({});
+    const size_t n = rec.plays.size();
+    for (int f = 0; f < 1500; ++f) {
+        ASSERT_EQ(frame(), 0u);
+        ASSERT_TRUE(Spielfeld_Meldungen().empty()) << "frame " << f << ": written down for no view";
+        Spielfeld_Anzeige_Zeichnen();
+    }
+    EXPECT_EQ(rec.plays.size(), n);
     ansicht_leeren();
 }
 

@@ -126,7 +126,7 @@ TEST_F(Ticker, AnEngineTextReachesTheViewportsOfItsMatch)
 {
     Spielfeld_Daten anderes{};
     Spielansicht_Fenster[1].spiel = &anderes;
-    Spielansicht_Tickertext_Setzen(spiel.get(), "Warte");
+    Spielansicht_Tickertext_Setzen(spiel.get(), "Warte", spiel->letzter_frame);
     EXPECT_STREQ(v.ticker.text, "Warte");
     EXPECT_EQ(v.ticker.text_zeit, 50000);
     EXPECT_STREQ(Spielansicht_Fenster[1].ticker.text, "");

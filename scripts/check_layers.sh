@@ -9,7 +9,9 @@
 # through operations the game and network play register. Network play has no face: no lower
 # folder includes a header of net, not even net/net.h; what a lower floor does for it
 # (the message pump's part, the end of the program, the transport's news) network play
-# registers with that floor from above. Nothing below the transport (os, platform)
+# registers with that floor from above. The match includes nothing of the match view, not
+# even its face: what a match makes heard or seen it writes down for the view to play, and
+# what it asks of the view goes through the operations the view registers. Nothing below the transport (os, platform)
 # includes a header of the game's floors, from club up, not even a face: what the platform
 # must ask of the game, the game registers from above (App_Spiel_Setzen, Msg_Vereine_Setzen).
 # The drawing and menu framework (gfx, menu) are no game floors: the platform still reaches
@@ -26,6 +28,8 @@ order=(os platform transport gfx menu club season match matchview net screens ga
 spielfrei=(transport season)
 # Folders of which no lower folder includes anything.
 ohne_gesicht=(net)
+# "lower:upper": the lower folder includes nothing of that upper one, not even its face.
+getrennt=(match:matchview)
 # The transport, and the first of the game's floors: no folder below the former includes
 # anything of the latter or a folder above it.
 transport=transport
@@ -37,6 +41,8 @@ declare -A ohne_spiel
 for name in "${spielfrei[@]}"; do ohne_spiel[$name]=1; done
 declare -A nur_von_oben
 for name in "${ohne_gesicht[@]}"; do nur_von_oben[$name]=1; done
+declare -A getrennt_von
+for paar in "${getrennt[@]}"; do getrennt_von[$paar]=1; done
 
 fehler=0
 muster='include[[:space:]]*"([^"]*)"'
@@ -74,6 +80,11 @@ for folder in "${order[@]}"; do
     fi
     if [ "${rank[$ziel]}" -gt "$eigen" ] && [ -n "${nur_von_oben[$ziel]+x}" ]; then
       echo "${datei#"$root"/}:$zeile: $folder includes $pfad; nothing below $ziel includes a header of it, $ziel registers what it needs"
+      fehler=1
+      continue
+    fi
+    if [ -n "${getrennt_von[$folder:$ziel]+x}" ]; then
+      echo "${datei#"$root"/}:$zeile: $folder includes $pfad; the $folder includes nothing of $ziel, it writes down what $ziel shows and calls what $ziel registers"
       fehler=1
       continue
     fi

@@ -8,6 +8,7 @@
 #include "club/spieler.h"
 #include "club/teamspieler.h"
 #include "gfx/text_fixture.h"
+#include "match/spielfeld_meldung.h"
 #include "menu/texte.h"
 #include "platform/util.h"
 
@@ -130,6 +131,33 @@ TEST_F(Ticker, AnEngineTextReachesTheViewportsOfItsMatch)
     EXPECT_STREQ(v.ticker.text, "Warte");
     EXPECT_EQ(v.ticker.text_zeit, 50000);
     EXPECT_STREQ(Spielansicht_Fenster[1].ticker.text, "");
+}
+
+// The text a match writes down while it waits for its peer reaches its viewports when the
+// view plays what was written, stamped with the match time it was written at; a later
+// text of the same match takes the place of one not yet shown.
+struct Ticker_Meldung : Match_Welt {};
+
+TEST_F(Ticker_Meldung, AWaitingMatchsTextReachesItsViewportWithTheTimeItWasWritten)
+{
+    ansicht_leeren();
+    int handle = -1;
+    Spielfeld_Daten* d = live_spiel(1, 2, handle);
+    ASSERT_NE(d, nullptr);
+    Spielansicht_Daten& v = Spielansicht_Fenster[0];
+    v.spiel = d;
+    d->letzter_frame = 1000;
+    Spielfeld_Meldung_Ticker(d, "Warte");
+    d->letzter_frame = 7000;
+    Spielfeld_Meldung_Ticker(d, "Warte auf den Mitspieler ...");
+    ASSERT_EQ(Spielfeld_Meldungen().size(), 1u);
+    d->letzter_frame = 9000;
+    EXPECT_STREQ(v.ticker.text, "") << "nothing shows before the view plays it";
+    Spielansicht_Meldungen_Abspielen();
+    EXPECT_STREQ(v.ticker.text, "Warte auf den Mitspieler ...");
+    EXPECT_EQ(v.ticker.text_zeit, 7000);
+    EXPECT_TRUE(Spielfeld_Meldungen().empty());
+    ansicht_leeren();
 }
 
 struct Ticker_Bild : Ticker {

@@ -170,8 +170,11 @@ int video_an = 0;
 int spiel_angehalten = 0;
 int letzter_eintrag = -1;
 // The drop-down that slid up under a pointer resting on its tab: the pointer is on the
-// tab, not on the entry that came to lie under it, until it goes up into the list.
+// tab, not on the entry that came to lie under it, until it moves once the list stands
+// at its top (where it rested then is kept here). A hand that goes on from there, up to
+// the last entry or anywhere, means the entry it finds.
 int tab_unter_zeiger = -1;
+int tab_zeiger_x = -1, tab_zeiger_y = -1;
 int letzte_staerke[2] = {-1, -1};
 
 int aktiv() { return Team_Globale.aktives_team; }
@@ -390,7 +393,7 @@ int Menue_Hauptmenue_Eintrag(Screen_Icon* button, int hoch_y)
 {
     const int y = App_Mouse_Y();
     if (button && button->nummer == tab_unter_zeiger) {
-        if (y >= MENUE_LEISTE_Y) return -1;
+        if (tab_zeiger_x < 0 || (App_Mouse_X() == tab_zeiger_x && y == tab_zeiger_y)) return -1;
         tab_unter_zeiger = -1;
     }
     if (y < hoch_y + 23) return -1;
@@ -416,6 +419,8 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
             e = Menue_Hauptmenue_Eintrag(button, hoch);
         // On the tab, past the last row, or a cell without a screen: nothing happens.
         if (e < 0 || e >= MENUE_EINTRAEGE || !screen_tabelle[m][e]) return;
+        // For scripted runs: which entry a click took.
+        Msg_Debug("Menue: Knopf %d Eintrag %d", button->nummer, e);
         if (button->nummer == 705 && e == 2) {
             Optionen_Screen_Oeffnen();
             return;
@@ -444,13 +449,28 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
             if (button->y <= hoch) {
                 button->y = static_cast<int16_t>(hoch);
                 Menue_Hook_Setzen(Menue_Hauptmenue_Ereignis, button, 1, 0);
+                if (button->nummer == tab_unter_zeiger) {
+                    tab_zeiger_x = App_Mouse_X();
+                    tab_zeiger_y = App_Mouse_Y();
+                }
             }
         }
         return;
     }
-    // Entered, left, right click: the drop-down follows the pointer.
-    button_setzen(button->nummer, !button_an(button->nummer));
-    tab_unter_zeiger = button_an(button->nummer) && App_Mouse_Y() >= MENUE_LEISTE_Y ? button->nummer : -1;
+    // Entered, left, right click: the drop-down follows the pointer. Entering opens it and
+    // leaving closes it whatever the state said before: a state flipped on every event
+    // would stay inverted after one missed or doubled event, and the list would then
+    // sink under a pointer that rests on it. A right click flips it.
+    int an;
+    if (event & MENUE_EVENT_MAUS_RAUS)
+        an = 0;
+    else if (event == MENUE_EVENT_MAUS_REIN)
+        an = 1;
+    else
+        an = !button_an(button->nummer);
+    button_setzen(button->nummer, an);
+    tab_unter_zeiger = an && App_Mouse_Y() >= MENUE_LEISTE_Y ? button->nummer : -1;
+    tab_zeiger_x = tab_zeiger_y = -1;
     hooks_der_menues_entfernen();
     for (int k = 0; k < ANZ_MENUES; ++k)
         if (&hauptmenue[k] != button) hauptmenue[k].y = MENUE_LEISTE_Y;

@@ -2,6 +2,7 @@
 // shell comes up over the loaded world, a drop-down opens, a click on its tab chooses
 // nothing, its last entry (the statistics, low on the screen) is clicked, and the quit
 // question ends the game.
+#include "spiel_skript.h"
 #include "temp_ordner.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,47 @@ TEST(Shell_E2E, TheGameComesUpInTheShellAndTheQuitQuestionEndsIt)
     EXPECT_NE(log.find("Erfolge:", zweiter), std::string::npos);
     EXPECT_EQ(log.find("kein Verein"), std::string::npos);
     EXPECT_EQ(log.find("fehlt"), std::string::npos);  // every screen text the shell names is there
+}
+
+// The natural path to a menu's last entry: the pointer rests on the tab until the list
+// stands open, then goes straight up onto the last entry, which lies where the tab was,
+// and clicks; never higher up into the list first. For each of the four menus in turn,
+// the game menu's quit question last.
+TEST(Shell_E2E, TheLastEntryOfEveryMenuOpensOnTheDirectPathUpFromTheTab)
+{
+    struct Fall {
+        int x, klick;
+        const char* wahl;
+    };
+    const Fall faelle[] = {
+        {324, 46, "Menue: Knopf 702 Eintrag 5"},   // Team: training camp
+        {424, 101, "Menue: Knopf 703 Eintrag 5"},  // competitions: statistics
+        {524, 156, "Menue: Knopf 704 Eintrag 3"},  // finances: the match's finances
+        {624, 211, "Menue: Knopf 705 Eintrag 3"},  // game: the quit question
+    };
+    std::string skript;
+    for (const Fall& f : faelle) {
+        const std::string x = std::to_string(f.x);
+        skript += std::to_string(f.klick - 40) + " move " + x + " 585\n";
+        skript += std::to_string(f.klick - 5) + " move " + x + " 578\n";
+        skript += std::to_string(f.klick) + " click left\n";
+    }
+    skript += "225 capture frage\n226 move 110 425\n230 click left\n400 capture nie\n";
+    Spiel_Skript spiel{"tessarol_shell_direkt"};
+    ASSERT_EQ(spiel.laufen(skript.c_str(), 3000), 0);
+    EXPECT_TRUE(fs::exists(spiel.bild("frage")));
+    EXPECT_FALSE(fs::exists(spiel.bild("nie")));
+    const std::string log = spiel.log();
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        const Fall& f = faelle[i];
+        const std::string klick = "Eingabe " + std::to_string(f.klick) + ": Knopf 1 " + std::to_string(f.x) + " 578";
+        const size_t von = log.find(klick);
+        ASSERT_NE(von, std::string::npos) << klick;
+        const size_t bis = i + 1 < std::size(faelle) ? log.find("Eingabe " + std::to_string(faelle[i + 1].klick - 40) + ":", von)
+                                                     : log.size();
+        EXPECT_NE(log.substr(von, bis - von).find(f.wahl), std::string::npos) << f.wahl;
+    }
+    EXPECT_NE(log.find("Meldung beantwortet: Ja"), std::string::npos);
 }
 
 } // namespace

@@ -231,8 +231,8 @@ TEST_F(Shell, TheCompetitionsMenuHasNoEmptyRowAndTheRowsBelowTheLastChangeNothin
 
 // The drop-down slides up under a pointer resting on its tab, its last entry coming to
 // lie where the tab was: a click there is a click on the tab and chooses nothing, and no
-// entry shows as picked, until the pointer has gone up into the list. A click while the
-// list still slides chooses nothing either.
+// entry shows as picked, until the pointer moves. A click while the list still slides
+// chooses nothing either.
 TEST_F(Shell, AClickOnTheTabThatOpenedTheMenuChoosesNothing)
 {
     for (const int button : {702, 705}) {
@@ -264,6 +264,24 @@ TEST_F(Shell, AClickOnTheTabThatOpenedTheMenuChoosesNothing)
     klick(mitte_x(702), zeile_y(702, 5));
     EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(3537));
     EXPECT_EQ(wahl(), (std::vector<int>{0, 5}));
+}
+
+// The list follows the pointer, also across a new turn that closes every menu under a
+// pointer resting on a tab: it opens again there and closes when the pointer goes.
+TEST_F(Shell, AMenuFollowsThePointerAcrossANewTurn)
+{
+    aufklappen(703);
+    Menue_Registry.zug_beendet = 0;
+    Menue_Manager_Zug_Starten(CLUB, 0);
+    for (int i = 0; i < 12; ++i) frame();
+    EXPECT_EQ(knopf(703)->y, Menue_Hauptmenue_Hoch_Y(703)) << "open under the pointer";
+    bewegen(100, 300);
+    for (int i = 0; i < 12; ++i) frame();
+    EXPECT_EQ(knopf(703)->y, MENUE_LEISTE_Y) << "closed behind it";
+    aufklappen(703);
+    in_die_liste(703);
+    klick(mitte_x(703), zeile_y(703, 5));
+    EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(ERFOLGE_HINTERGRUND));
 }
 
 TEST_F(Shell, TheTabOfTheScreenOnShowIsMarked)

@@ -162,7 +162,7 @@ void Manager_Neuer_Mitspieler(int team, const char* name, int kopf)
     if (!m) return;
     ++Manager_Anzahl;
     Team_Zeiger(TEAM_MANAGER, team, m, WRITE);
-    if (name) IO_Copy_String(m->name, name, 19);
+    if (name) IO_Copy_String(m->name, name, MANAGER_NAME_MAX);
     m->kopf = static_cast<uint8_t>(kopf == -1 ? frei : kopf);
     m->optionen[0] = 5;
     m->optionen[1] = 3;

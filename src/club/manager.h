@@ -9,6 +9,8 @@
 
 constexpr int MANAGER_ICONS = 4202;
 constexpr int MANAGER_PORTRAITS = 45;
+// The letters of a name a new manager keeps (the record holds more).
+constexpr int MANAGER_NAME_MAX = 19;
 constexpr int MANAGER_WERBUNG_BYTES = 176;
 constexpr int MANAGER_ICON_BLOCK_BYTES = 2 * 4 * MANAGER_ICONS;
 

@@ -463,7 +463,9 @@ void zeichnen_name(Screen_Icon*, int, int, int)
 {
     Spielerzeile_Text(11, 435, 292, "^c%05d%s", WEISS,
                       Gfx_Text_Drucken(Screen_Texte[TEXT_VOSK_ZUSATZ], T_NAME_FRAGE, "d", teilnehmer + 1));
-    const int r = Eingabefeld_Bearbeiten(Util_Get_Font(11), t().name, sizeof t().name, SPIELSTART_NAME_MAX,
+    // The field takes no more than the manager keeps: a longer name would show on the
+    // wizard's pages and lose its end when the game begins.
+    const int r = Eingabefeld_Bearbeiten(Util_Get_Font(11), t().name, sizeof t().name, MANAGER_NAME_MAX,
                                          EINGABE_NAME, 435, 300, 180, 22, 2, 4, nullptr, 0, 0, nullptr, WEISS);
     if (r == EINGABE_LAEUFT) {
         weiter_setzen();

@@ -197,6 +197,42 @@ TEST(Spielstart_E2E, TwoManagersThroughTheWizardReachTheFirstTurn)
     for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
 }
 
+// A name longer than a manager keeps: the field takes no more letters than that, so the
+// wizard's last question shows the name the game then plays with.
+TEST(Spielstart_E2E, TheNameFieldStopsAtTheLengthAManagerKeeps)
+{
+    const char* const lang = "# one manager, a name of 21 letters typed\n"
+                             "6 move 425 214\n"
+                             "10 click left\n"
+                             "31 move 759 519\n"
+                             "35 click left\n"
+                             "46 move 600 320\n"
+                             "50 click left\n"
+                             "61 text Müller Otto Hammmer X\n"
+                             "90 capture name_lang\n"
+                             "91 key Enter\n"
+                             "101 move 472 215\n"
+                             "105 click left\n"
+                             "116 move 600 206\n"
+                             "120 click left\n"
+                             "131 move 600 206\n"
+                             "135 click left\n"
+                             "146 move 759 519\n"
+                             "150 click left\n"
+                             "160 capture frage_lang\n"
+                             "161 move 110 425\n"
+                             "165 click left\n"
+                             "240 quit\n";
+    Spiel_Skript lauf{"tessarol_spielstart_name", false};
+    EXPECT_EQ(lauf.laufen(lang, 400), 0);
+    const std::string log = lauf.log();
+    // The log is in the game's code page.
+    const std::string name = "M\xfcller Otto Hammmer";
+    EXPECT_NE(log.find("Meldung: " + name + ", Verein"), std::string::npos) << log.substr(0, 3000);
+    EXPECT_NE(log.find("Spielstart: Manager 1 " + name + ", Verein"), std::string::npos);
+    EXPECT_NE(log.find("Manager " + name + ", Kopf"), std::string::npos);
+    EXPECT_EQ(log.find(name + " X"), std::string::npos);
+}
 
 // The start screen's network line: on makes this computer the server, the switch makes
 // it a client with the address field, test and search; an address typed into the field

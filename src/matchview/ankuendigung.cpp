@@ -246,9 +246,13 @@ void etikett_zeichnen(Ankuendigung_Etikett& e)
     // The label is one line high: its texts are placed by the tops of their letters.
     const int y10 = oben(10, 1), y15 = oben(15, 4);
     drucken(e.bild, 10, 0, y10, "^c%05d^tl%04d%s", e.typ_farbe, 30, Spieler_Text(SPIELER_TEXT_TYP_KURZ + typ));
+    // The name has the label up to its club's panel (the home panel ends at x 228, the
+    // away one at the screen's edge); one that is longer ends in dots, not mid-letter.
+    static constexpr int NAME_X = 65, PANEL_RECHTS[2] = {228, 800};
+    const int rechts = std::min(ANKUENDIGUNG_ETIKETT_BREITE, PANEL_RECHTS[e.seite ? 1 : 0] - e.ziel_x);
     char kurz[64];
-    Util_Cut_Text(e.name, kurz, sizeof kurz, 10, 95);
-    drucken(e.bild, 10, 0, y10, "^c%05d^tl%04d%s", WEISS, 65, kurz);
+    Util_Text_Einpassen(e.name, kurz, sizeof kurz, 10, rechts - NAME_X - 4);
+    drucken(e.bild, 10, 0, y10, "^c%05d^tl%04d%s", WEISS, NAME_X, kurz);
     if (e.nummer >= 10 && e.nummer <= 19)
         drucken(e.bild, 15, 0, y15, "^c%05d^fb0006^tz0010%d", WEISS, e.nummer);
     else

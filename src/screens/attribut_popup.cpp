@@ -358,8 +358,8 @@ void Attribut_Popup_Kopf_Zeichnen(Screen_Icon*, int x, int y, int)
             Spielerzeile_Text(6, x + 3, y + 32, "^c%05d %s", WEISS, text(T_VOLL));
     }
     char name[128];
-    Util_Cut_Text(Spieler_String(SP_VOLLNAME, sp, nullptr, READ), name, sizeof name, 9, 130);
-    Spielerzeile_Text(9, x + 115, y + 14, "^c%05d^tz0001%s", WEISS, Font_Name_Ohne_Codes(name));
+    Util_Text_Einpassen(Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, sp, nullptr, READ)), name, sizeof name, 9, 130);
+    Spielerzeile_Text(9, x + 115, y + 14, "^c%05d^tz0001%s", WEISS, name);
     Spielerzeile_Bild(Spielerzeile_Typ_Bild(sp, TYPBILD_POPUP), x + 3, y + 3, true);
     Spielerzeile_Text(9, x + 20, y + 14, "^c%05d^tz0001%s", Spielerzeile_Typ_Farbe(sp), Spielerzeile_Typ_Kurzname(sp));
 }

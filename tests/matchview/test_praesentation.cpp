@@ -4,6 +4,7 @@
 // that need a new draw taken without touching the game's random table (and 0 drawn from
 // its own cell), and the name labels that swing in from both sides and come to rest.
 #include "ansicht_welt.h"
+#include "../screens/spalten.h"
 
 #include "box_capture.h"
 #include "club/aufstellung.h"
@@ -20,6 +21,7 @@
 #include "matchview/ankuendigung_test.h"
 #include "os/os_png.h"
 #include "platform/sortmisch.h"
+#include "platform/util.h"
 
 #include <gtest/gtest.h>
 
@@ -483,6 +485,54 @@ TEST_F(Praesentation, NameLabelsSwingInAndComeToRest)
         }
     }
     festhalten("praesentation_etiketten");
+}
+
+// The labels show the widest surname of our data whole on both sides; a name too long
+// for its club's panel is fitted to the panel with dots (the home panel ends at x 228, the
+// away panel at the screen's edge) instead of being cut 50 px short of its end.
+TEST_F(Praesentation, NameLabelsShowTheLongestNamesWholeAndFitLongerOnesToThePanel)
+{
+    FONT* font = Util_Get_Font(10);
+    const std::string laengster = screen_test::breitester(screen_test::daten_werte("1_spieler.cfg", "NAME"), font);
+    ASSERT_GE(laengster.size(), 13u);
+    // The rightmost column in which the label shows white letters, right of the type.
+    auto rechts = [](const Ankuendigung_Etikett& e) {
+        int r = -1;
+        const auto* px = static_cast<const uint16_t*>(e.bild->bitmap->pixels);
+        for (int y = 0; y < e.bild->height; ++y)
+            for (int x = 66; x < e.bild->width; ++x) {
+                int rot, gruen, blau;
+                Farbe_Pixel_Zu_RGB(px[y * e.bild->width + x], e.bild->bitmap->depth, &rot, &gruen, &blau);
+                if (std::min({rot, gruen, blau}) > 150) r = std::max(r, x);
+            }
+        return r;
+    };
+    const std::string zu_lang = laengster + laengster;
+    for (const std::string& nachname : {laengster, zu_lang}) {
+        SCOPED_TRACE(nachname);
+        for (int team : {HEIM, GAST})
+            for (int p : elf(team)) {
+                Spieler_String(SP_VORNAME, p, "W.", WRITE);
+                Spieler_String(SP_NACHNAME, p, nachname.c_str(), WRITE);
+            }
+        darstellen();
+        for (int seite : {0, 1}) {
+            int n = 0;
+            const Ankuendigung_Etikett* liste = Ankuendigung_Liste(seite, &n);
+            ASSERT_GE(n, 11);
+            const Ankuendigung_Etikett& e = liste[0];
+            ASSERT_NE(e.bild, nullptr);
+            const int panel = seite ? 800 : 228, ende = e.ziel_x + rechts(e);
+            const std::string voll = std::string("W. ") + Spieler_String(SP_NACHNAME, e.spieler, nullptr, READ);
+            EXPECT_LT(ende, panel) << seite;
+            if (nachname == laengster)
+                EXPECT_GE(rechts(e), 65 + Font_Text_Breite(font, voll.c_str()) - 3) << seite << ": the name whole";
+            else
+                EXPECT_GE(ende, panel - 16) << seite << ": the room used up to the panel's edge";
+        }
+        for (int f = 0; f < 300; ++f) Ankuendigung_Animieren(bild);
+        festhalten(nachname == laengster ? "praesentation_laengster_name" : "praesentation_zu_langer_name");
+    }
 }
 
 } // namespace

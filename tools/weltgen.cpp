@@ -916,8 +916,9 @@ int main(int argc, char** argv)
         Team_Fix_Array[t].klima[2] = static_cast<uint8_t>(k[2] / 100);
         Team_Struktur_Array[t].flags = TEAM_FLAG_LANDNAME | (l.nationalteam ? TEAM_FLAG_NATIONALTEAM : 0);
         Team_Land_Map[t] = static_cast<int16_t>(t);
-        std::string kurz = cp(l.name).substr(0, 10);
-        Team_String(TEAM_KURZNAME, t, kurz.c_str(), WRITE);
+        char kurz[TEAM_KURZNAME_MAX + 1];
+        Team_Kurzname_Bilden(cp(l.name).c_str(), kurz, sizeof kurz);
+        Team_String(TEAM_KURZNAME, t, kurz, WRITE);
         Team_String(TEAM_STADT, t, cp(l.name).substr(0, 18).c_str(), WRITE);
         farben_ziehen(t);
         const int hoch = 3000 + l.staerke * 95;
@@ -954,7 +955,9 @@ int main(int argc, char** argv)
             } while (!vereinsnamen.insert(name).second);
             Team_String(TEAM_NAME, t, name.c_str(), WRITE);
             vereine_von[static_cast<size_t>(1 + i)].push_back(t);
-            Team_String(TEAM_KURZNAME, t, stadt.substr(0, 10).c_str(), WRITE);
+            char kurz[TEAM_KURZNAME_MAX + 1];
+            Team_Kurzname_Bilden(stadt.c_str(), kurz, sizeof kurz);
+            Team_String(TEAM_KURZNAME, t, kurz, WRITE);
             Team_String(TEAM_STADT, t, stadt.c_str(), WRITE);
             Team_Fix_Array[t].wappen = static_cast<int16_t>(t);
             Team_Fix_Array[t].nation = static_cast<int16_t>(1 + i);

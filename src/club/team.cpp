@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <strings.h>
 #include <vector>
 
@@ -65,6 +66,21 @@ char* markiert(int team, char* text)
 {
     Team_Name_Markieren(team, text);
     return text;
+}
+
+// Vowels of the code page: a e i o u y and their accented forms.
+bool vokal(unsigned char c)
+{
+    if (c && std::strchr("aeiouyAEIOUY", c)) return true;
+    return (c >= 0xC0 && c <= 0xC6) || (c >= 0xC8 && c <= 0xCF) || (c >= 0xD2 && c <= 0xD6) || c == 0xD8 ||
+           (c >= 0xD9 && c <= 0xDD) || (c >= 0xE0 && c <= 0xE6) || (c >= 0xE8 && c <= 0xEF) ||
+           (c >= 0xF2 && c <= 0xF6) || c == 0xF8 || (c >= 0xF9 && c <= 0xFD) || c == 0xFF;
+}
+
+bool konsonant(unsigned char c)
+{
+    const bool buchstabe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+    return buchstabe && !vokal(c);
 }
 
 } // namespace
@@ -354,6 +370,40 @@ int Team_Wert(int code, int team, int wert, int modus)
         Msg_Debug("Team_Wert: Falscher Parameter!\n");
         return -1;
     }
+}
+
+void Team_Kurzname_Bilden(const char* name, char* ziel, size_t groesse)
+{
+    if (!ziel || groesse == 0) return;
+    ziel[0] = 0;
+    if (!name) return;
+    while (*name == ' ') ++name;
+    size_t n = std::strlen(name);
+    while (n > 0 && name[n - 1] == ' ') --n;
+    const size_t max = static_cast<size_t>(TEAM_KURZNAME_MAX);
+    size_t laenge = 0;
+    bool punkt = false;
+    if (n <= max) {
+        laenge = n;
+    } else {
+        // Whole words from the front, as many as fit.
+        for (size_t i = max; i > 0 && !laenge; --i)
+            if (name[i] == ' ' && name[i - 1] != ' ') laenge = i;
+        if (!laenge) {
+            // The first word alone is too long: its start up to a consonant that a vowel
+            // follows, and the dot that says it is shortened.
+            const auto* w = reinterpret_cast<const unsigned char*>(name);
+            for (size_t i = max - 1; i >= 2 && !laenge; --i)
+                if (konsonant(w[i - 1]) && vokal(w[i])) laenge = i;
+            if (!laenge) laenge = max - 1;
+            punkt = true;
+        }
+    }
+    std::string kurz(name, laenge);
+    if (punkt) kurz += '.';
+    const size_t kopie = std::min(kurz.size(), groesse - 1);
+    std::memcpy(ziel, kurz.data(), kopie);
+    ziel[kopie] = 0;
 }
 
 char* Team_String(int code, int team, const char* text, int modus)

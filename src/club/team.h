@@ -192,6 +192,12 @@ int32_t* Team_Spielerliste(int team, int* anzahl);
 
 int Team_Wert(int code, int team, int wert, int modus);
 char* Team_String(int code, int team, const char* text, int modus);
+// A short name (at most TEAM_KURZNAME_MAX letters) for a name or a word of it: the name
+// when it fits, else its leading whole words that fit, else its first word cut before a
+// vowel that follows a consonant, with a dot, as German shortens ("Deutschl.", "Niederl.").
+// A short name cut anywhere else reads as a misprint.
+constexpr int TEAM_KURZNAME_MAX = 10;
+void Team_Kurzname_Bilden(const char* name, char* ziel, size_t groesse);
 void* Team_Zeiger(int code, int team, void* zeiger, int modus);
 
 // Whether a human manager runs the club. On a server a club offered to the clients that

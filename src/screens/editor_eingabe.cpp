@@ -81,8 +81,6 @@ bool spieler_gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
 bool team_gueltig(int t) { return t >= 0 && t < Team_Globale.anzahl_teams; }
 int markt() { return Team_Globale.transfermarkt_team; }
 
-constexpr size_t KURZNAME_LAENGE = 10;
-
 std::vector<std::string> woerter(const std::string& s)
 {
     std::vector<std::string> w;
@@ -103,12 +101,17 @@ bool ortswort(const std::string& w)
 }
 
 // The short name that goes with a club's new name, in the way the old short name went
-// with the old name: the whole name cut to ten characters stays that; a word of the old
-// name becomes the word at its place in the new one; else the new name's longest word
-// that can name a place (of equal ones the last, the place follows the club's form).
+// with the old name: the whole name shortened stays that; a word of the old name becomes
+// the word at its place in the new one; else the new name's longest word that can name a
+// place (of equal ones the last, the place follows the club's form). Too long a word is
+// shortened as a reader knows it, never cut anywhere.
 std::string kurzname_zum_namen(const std::string& alt, const std::string& alt_kurz, const std::string& neu)
 {
-    const auto kurz = [](const std::string& s) { return s.substr(0, KURZNAME_LAENGE); };
+    const auto kurz = [](const std::string& s) {
+        char k[TEAM_KURZNAME_MAX + 1];
+        Team_Kurzname_Bilden(s.c_str(), k, sizeof k);
+        return std::string(k);
+    };
     if (neu == alt) return alt_kurz;
     if (alt_kurz == kurz(alt)) return kurz(neu);
     const std::vector<std::string> a = woerter(alt), n = woerter(neu);

@@ -134,6 +134,27 @@ TEST_F(Team_Test, ClientMayOnlySetShirtsAndColoursOfOtherTeams)
     EXPECT_STREQ(Team_Fix_Array[1].name, "Eigen");
 }
 
+// A short name a reader knows: whole, whole words from the front, or a word shortened
+// before a vowel with a dot; never a word cut anywhere without a sign.
+TEST(Team_Kurzname, WholeWordsOrAShorteningWithADot)
+{
+    struct Fall {
+        const char *name, *kurz;
+    } const faelle[] = {
+        {"Kessel", "Kessel"},           {"Oesterreich", "Oesterr."},   {"Deutschland", "Deutschl."},
+        {"Kesselingen", "Kesseling."},  {"Umbenannt Nord", "Umbenannt"}, {"Neue Stadt Nord", "Neue Stadt"},
+        {"Strzcklmnpq", "Strzcklmn."},  {"  Ulm  ", "Ulm"},
+    };
+    for (const Fall& f : faelle) {
+        char k[TEAM_KURZNAME_MAX + 1];
+        Team_Kurzname_Bilden(f.name, k, sizeof k);
+        EXPECT_STREQ(k, f.kurz) << f.name;
+    }
+    char eng[4];
+    Team_Kurzname_Bilden("Deutschland", eng, sizeof eng);
+    EXPECT_STREQ(eng, "Deu");  // a small buffer is never overrun
+}
+
 TEST_F(Team_Test, NameFormsAndMarking)
 {
     Team_String(TEAM_NAME, 1, "Abcdefghijklmnopqrstuvwxyz1234", WRITE);

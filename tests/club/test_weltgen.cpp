@@ -6,6 +6,7 @@
 #include "os/os_text.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <strings.h>
@@ -84,6 +85,25 @@ TEST_F(Weltgen_Test, TheShippedWorldReadsWithoutAWarningAndIsComplete)
     }
     EXPECT_EQ(vereine[base], 18 + 18 + 20);
     EXPECT_GE(vereine.size(), 9u);
+
+    // Every short name is one a reader knows: a word of the name or the town (or words
+    // of it in a row), or the start of such a word shortened with a dot before a vowel.
+    for (int t = 1; t < teams; ++t) {
+        const Team_Fix& f = Team_Fix_Array[t];
+        const std::string kurz = f.kurzname, name = f.name, stadt = Team_String(TEAM_STADT, t, nullptr, READ);
+        if (kurz.empty()) continue;  // a country without a team of its own has none
+        bool erkannt = false;
+        for (const std::string& s : {name, stadt}) {
+            if (kurz.back() != '.') {
+                erkannt = erkannt || (" " + s + " ").find(" " + kurz + " ") != std::string::npos;
+                continue;
+            }
+            const std::string stamm = kurz.substr(0, kurz.size() - 1);
+            for (size_t i = (" " + s).find(" " + stamm); i != std::string::npos; i = (" " + s).find(" " + stamm, i + 1))
+                erkannt = erkannt || (i + stamm.size() < s.size() && std::strchr("aeiou", s[i + stamm.size()]));
+        }
+        EXPECT_TRUE(erkannt) << t << " " << name << ": " << kurz;
+    }
 
     // Squads that a match can be played with.
     for (int t = 1; t < teams; ++t) {

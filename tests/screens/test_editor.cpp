@@ -111,8 +111,9 @@ TEST_F(Editor, ARenamedClubsShortNameFollowsItsNewName)
         {"1. FC Brisksee 1911", "Brisksee", "1. FC Nordhafen 1911", "Nordhafen"},   // the word at its place
         {"Olympique Beauvaux", "Beauvaux", "Olympique Beau", "Beau"},
         {"1. FC Brisksee 1911", "Brisksee", "FC Neustadt 1911", "Neustadt"},       // a number there: the place word
-        {"FSV Fennrode", "Fennrode", "Eintracht Kaltenbrunnen", "Kaltenbrun"},     // cut to ten
-        {"Niederlande", "Niederland", "Oranjeland United", "Oranjeland"},         // the whole name cut
+        {"FSV Fennrode", "Fennrode", "Eintracht Kaltenbrunnen", "Kaltenbr."},      // too long: shortened
+        {"FSV Fennrode", "Fennrode", "SC Orangenhausen", "Orangenh."},             // as a reader knows it
+        {"Niederlande", "Niederl.", "Oranjeland United", "Oranjeland"},           // the whole name shortened
         {"FSV Fennrode", "Fenn", "FSV Fennrode", "Fenn"},                          // unchanged: kept
         {"FSV Fennrode", "Fenn", "1. 1860", "1. 1860"},                            // no word of letters
     };

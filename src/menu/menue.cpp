@@ -26,6 +26,7 @@
 #include "screens/screens.h"
 #include "season/season.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -552,9 +553,21 @@ void Menue_Kopfzeile_Zeichnen(Screen_Icon*, int, int, int)
             Gfx_Text_Schatten_Printf(ziel, gross, format, 0, 25, FARBE_WEISS, eintrag(TEXT_MENUE_SCREEN, 24));
             continue;
         }
-        std::snprintf(format, sizeof format, "^c%%05d%s%%s", tab[seite]);
-        Gfx_Text_Schatten_Printf(ziel, gross, format, 0, 25, FARBE_WEISS,
-                                 Font_Name_Ohne_Codes(Team_String(TEAM_NAME_ZEIGER, t, nullptr, READ)));
+        // The name stands between the boxes beside it (the office and the crest on the
+        // left, the two crests on the right). A long one moves from the middle just as far
+        // as it must to stay clear of them; one wider than the whole gap takes the bold
+        // letters a size smaller, and only one too wide even then is shortened.
+        static constexpr int FREI[2][2] = {{71, 271}, {353, 550}};
+        static constexpr int MITTE[2] = {182, 458};
+        const char* voll = Font_Name_Ohne_Codes(Team_String(TEAM_NAME_ZEIGER, t, nullptr, READ));
+        const int frei = FREI[seite][1] - FREI[seite][0];
+        const bool kleiner = Font_Text_Breite(gross, voll) > frei;
+        char name[64];
+        const int breite = Util_Text_Einpassen(voll, name, sizeof name, kleiner ? 12 : 14, frei);
+        const int mitte = std::clamp(MITTE[seite], FREI[seite][0] + (breite + 1) / 2, FREI[seite][1] - (breite + 1) / 2);
+        std::snprintf(format, sizeof format, "^c%%05d^tz%04d%%s", mitte);
+        Gfx_Text_Schatten_Printf(ziel, Util_Get_Font(kleiner ? 12 : 14), format, 0, kleiner ? 26 : 25,
+                                 FARBE_WEISS, name);
         const int staerke = Team_Get_Staerke(t, 16);
         if (staerke != letzte_staerke[seite]) {
             Gfx_Textcache_Leeren();

@@ -1,10 +1,12 @@
 // The game shell on the screen: a human manager's turn at club 1 of a small world,
 // the drop-downs driven by the pointer through the input dispatch.
+#include "../screens/spalten.h"
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "game/ablauf_test.h"
+#include "gfx/gfx.h"
 #include "match/spielfeld.h"
 #include "menu/meldung.h"
 #include "menu/menue.h"
@@ -28,6 +30,7 @@
 #include "season/news.h"
 #include "season/news_test.h"
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -372,6 +375,43 @@ TEST_F(Shell, TheMoneyCountsInColourAndSettlesInWhite)
     EXPECT_EQ(farben(), std::set<uint16_t>{0xFFFF});
     frame();
     EXPECT_EQ(farben(), std::set<uint16_t>{0xFFFF});
+}
+
+// The club names at the top stay between the boxes beside them (the office and the
+// crest on the left, the two crests on the right), also the longest ones; a short one
+// keeps its place in the middle.
+TEST_F(Shell, TheClubNamesAtTheTopStayClearOfTheBoxesBesideThem)
+{
+    // The game's own fonts: the names as wide as the player sees them.
+    Font_Alle_Befreien();
+    const int schriften = Resf_Oeffnen(resfile("fontres.res").c_str(), 0);
+    ASSERT_GE(schriften, 0);
+    ASSERT_EQ(Font_Alle_Laden(schriften, 0, FONT_ANZAHL), 1);
+    Resf_Schliessen(schriften);
+    Team_Globale.gegner = 2;
+    // The white letters in the name's line (its base line at y 25) between two x.
+    auto weiss = [](int von, int bis) {
+        int n = 0;
+        for (int y = 8; y < 34; ++y)
+            for (int x = von; x < bis; ++x) n += text_px(Screen_Rastport, x, y) == 0xFFFF;
+        return n;
+    };
+    // The widest name of our data, one of the 23 letters a name keeps, and a short one.
+    const std::string breitester =
+        screen_test::breitester(screen_test::daten_werte("1_team.cfg", "NAME"), Util_Get_Font(14));
+    for (const std::string& name : {breitester, std::string("Eintracht Wormsweiler 1909"), std::string("FC Kessel")}) {
+        SCOPED_TRACE(name);
+        Team_String(TEAM_NAME, CLUB, name.c_str(), WRITE);
+        Team_String(TEAM_NAME, 2, name.c_str(), WRITE);
+        Gfx_Textcache_Leeren();
+        frame();
+        EXPECT_GT(weiss(71, 271), 0);
+        EXPECT_GT(weiss(353, 550), 0);
+        EXPECT_EQ(weiss(0, 71) + weiss(271, 353) + weiss(550, 800), 0);
+    }
+    // The short name is centred where it always was: as much of it left of 182 as right.
+    const int links = weiss(71, 182), rechts = weiss(182, 271);
+    EXPECT_LT(std::abs(links - rechts), (links + rechts) / 5);
 }
 
 TEST_F(Shell, UnderADialogTheMoneyIsTheAccountAsItIs)

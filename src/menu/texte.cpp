@@ -104,6 +104,19 @@ const char* lookup(const char* text, const char* const* section)
     return section[n];
 }
 
+// Our texts are Windows-1252 and hold no control characters: a byte that is no
+// character there (the five holes of 0x80..0x9F, or a control code) is a run of the file
+// turned to rubbish, which flips plain letters into just those holes.
+bool windows_1252(const char* text)
+{
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        const unsigned char c = *p;
+        if ((c < 0x20 && c != '\t') || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const char* Text_cfg_Section_Name(int section)
@@ -140,6 +153,9 @@ void Text_cfg_Datei_Lesen(int file, char* block)
             if (std::strcmp(key, "TEXT") != 0) break;
             const char* value = Read_Config_Get_Value();
             size_t length = std::strlen(value);
+            if (erste && !windows_1252(value))
+                Read_Config_Schaden(READ_CONFIG_TEXT, 0, 0, "ist beschädigt (Zeile %d: ein Zeichen, das es nicht gibt)"_cp,
+                                    Read_Config_Get_Line());
             size_t used = static_cast<size_t>(write - block);
             if (used > SCREEN_TEXTE_BLOCK_LIMIT || used + length + 1 > SCREEN_TEXTE_BLOCK) {
                 Msg_Log(1, "Memblok Text_cfg voll!!!\n");

@@ -274,6 +274,14 @@ int Bank_Konto_Eroeffnen(int team, int startkapital, int waehrung)
     return Bank_Get_Konto(team) ? 1 : 0;
 }
 
+void Bank_Eroeffnung_Abschliessen(int team)
+{
+    Bank_Konto* k = Bank_Ist_Initialisiert() && team_ok(team) ? Bank_Get_Konto(team) : nullptr;
+    if (!k) return;
+    for (Bank_Buchung& b : k->buchungen)
+        if (b.betrag != 0.0f && b.periode == k->periode) b.periode = k->periode - 1;
+}
+
 int Bank_Konto_Schliessen(int team)
 {
     if (!Bank_Ist_Initialisiert()) return 0;

@@ -147,6 +147,10 @@ void Bank_Konto_Zuruecksetzen(Bank_Konto* konto, int waehrung);
 int Bank_Konto_Schliessen(int team);
 Bank_Konto* Bank_Get_Konto(int team);
 int Bank_Get_Waehrung(int team);
+// What a new game's set-up booked on the account goes into the period before the
+// club's first match: the manager first sees the balance after the set-up, so the first
+// match's statement must not list the set-up's costs as well.
+void Bank_Eroeffnung_Abschliessen(int team);
 
 // Money movement. Payer and payee are team numbers or -1 for outside the game;
 // currency -1 means each account's own.

@@ -430,6 +430,8 @@ bool Werbung_Team_Zuruecksetzen(int team, int fuellen)
         for (int& s : v->sperre) s = 0;
     }
     Werbung_Neues_Angebot(team, 0);
+    // Filling every slot ends with a paid offer: that fee is the set-up's, not the first match's.
+    Bank_Eroeffnung_Abschliessen(team);
     return true;
 }
 

@@ -275,6 +275,27 @@ TEST_F(Werbung_Test, AutomaticSetUpFillsSlotsWithoutLocks)
     for (int s = 0; s < 9; ++s) EXPECT_EQ(v()->betrag[s], 0);
 }
 
+TEST_F(Werbung_Test, TheSetUpsSearchFeeIsNotOnTheFirstMatchsStatement)
+{
+    // Offers worth taking: the set-up fills all nine slots, and the offer after the last
+    // one, with every slot locked, costs the search fee.
+    Werbung_Konfig_Setzen("WERBUNG_SUCHPREIS", 25000);
+    Werbung_Konfig_Setzen("WERBUNG_GRUNDPREIS", 100);
+    ASSERT_TRUE(Werbung_Team_Zuruecksetzen(1, 1));
+    for (int s = 0; s < 9; ++s) ASSERT_NE(v()->betrag[s], 0) << s;
+    const int gebuehr = START - stand();
+    ASSERT_GT(gebuehr, 0);
+    // The fee stays paid, in the period before the first match.
+    EXPECT_EQ(Bank_Get_Periodensumme(1, 0, BANK_KAT_WERBUNG_SUCHE), 0.0f);
+    EXPECT_EQ(Bank_Get_Periodensumme(1, -1, BANK_KAT_WERBUNG_SUCHE), static_cast<float>(gebuehr));
+    // The first match's statement then explains exactly the change since the set-up.
+    Werbung_Einnahmen_Buchen(1);
+    Bank_Nachspiel_Abrechnung(1, nullptr);
+    const float einnahmen = Bank_Get_Periodensumme(1, -1, BANK_KAT_WERBUNG | BANK_KAT_EINNAHME);
+    const float kosten = Bank_Get_Periodensumme(1, -1, BANK_KAT_WERBUNG_SUCHE);
+    EXPECT_EQ(static_cast<int>(einnahmen - kosten), stand() - (START - gebuehr));
+}
+
 TEST_F(Werbung_Test, BoardSponsors)
 {
     int werte[6];

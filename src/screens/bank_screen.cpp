@@ -105,6 +105,18 @@ const char* geldgeber_name(int team)
     return n ? n : "";
 }
 
+void schatten(int font, int farbe, int x, int y, const char* format, const char* a)
+{
+    Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(font), format, x, y, farbe, a);
+}
+
+// The lender's name is the button's label: drawn with the button, after its picture,
+// which would otherwise cover it.
+void geldgeber_zeichnen(Screen_Icon*, int, int, int)
+{
+    if (Screen_Rastport) schatten(11, WEISS, 0, 300, "^c%05d^tr0370%s", geldgeber_name(geldgeber));
+}
+
 void protokoll(const char* was)
 {
     Msg_Debug("Bank %s: Verein %d Geldgeber %d Betrag %d Laufzeit %d Zins %d Vertraege %d Konto %d", was, eigenes(),
@@ -124,6 +136,7 @@ void bauen()
                               95, 284, 3);
     tafel[1].bild_gedrueckt = 24104;
     tafel[1].event_handler = Bank_Screen_Geldgeber_Klick;
+    tafel[1].draw_handler = geldgeber_zeichnen;
     static constexpr int PFEIL[3][4] = {{BANK_SCREEN_BETRAG, 24108, 95, 347},
                                         {BANK_SCREEN_LAUFZEIT, 24109, 95, 412},
                                         {BANK_SCREEN_ZINS, 24109, 95, 477}};
@@ -154,11 +167,6 @@ int human_vereine()
 {
     int feld[LISTE_MAX];
     return std::clamp(Manager_Ist_Dran(feld, 0, !Netzwerk_Ist_Netzspiel() ? 1 : 0), 0, LISTE_MAX);
-}
-
-void schatten(int font, int farbe, int x, int y, const char* format, const char* a)
-{
-    Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(font), format, x, y, farbe, a);
 }
 
 } // namespace
@@ -357,8 +365,7 @@ void Bank_Screen_Zeichnen(Screen_Icon*, int, int, int)
         schatten(11, summe < 0 ? SCHULD : GUTHABEN, 0, 218, "^c%05d^fb0010^tr0656%s^fe",
                  geld(static_cast<float>(std::llabs(summe))));
 
-    // The lender, the amount, the term and the rate.
-    schatten(11, WEISS, 0, 300, "^c%05d^tr0370%s", geldgeber_name(geldgeber));
+    // The lender (its name is drawn by its button), the amount, the term and the rate.
     if (geldgeber > 0) {
         Wappen_Zeichnen(geldgeber, Screen_Rastport, 639, 308, 0, 0, nullptr);
         const char* name = Team_String(TEAM_NAME, geldgeber, nullptr, 0);

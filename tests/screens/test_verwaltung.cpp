@@ -402,6 +402,26 @@ TEST_F(Verwaltung, ACreditAskedOfAnotherManagerGoesToHimAsAnOffer)
     EXPECT_EQ(Bank_Screen_Geldgeber(), 0);
 }
 
+TEST_F(Verwaltung, TheLendersNameStandsOnItsButton)
+{
+    echte_fonts();
+    Team_String(TEAM_MANAGER_NAME, 2, "Bertha Berg", WRITE);
+    Bank_Screen_Oeffnen();
+    frame();
+    knopf(BANK_SCREEN_GELDGEBER);
+    ASSERT_EQ(Bank_Screen_Geldgeber(), 2);
+    bewegen(700, 550);
+    frame();
+    frame();
+    // The name's white glyphs on the button (its picture has none of that white).
+    const Screen_Icon* k = icon(BANK_SCREEN_GELDGEBER);
+    int weiss = 0;
+    for (int y = k->y; y < k->y + k->hoehe; ++y)
+        for (int x = k->x; x < k->x + k->breite; ++x) weiss += screen_pixel(x, y) == 0xFFFF;
+    EXPECT_GT(weiss, 20);
+    bild_sichern("kredit_geldgeber");
+}
+
 TEST_F(Verwaltung, AnOfferIsAcceptedAndTheSearchDimmedAfterTheThirdWarning)
 {
     ASSERT_NE(rangliste_setzen(1, 1, 0), nullptr);

@@ -143,7 +143,7 @@ int vorschau(const std::string& dir)
     vorschau_bild(dir, "spielleiste", b);
     vorschau_bogen(dir, "wappen", 120, 12, 66, 66, [](int n) { return wappen(n); });
     vorschau_bogen(dir, "portraits", 64, 8, 96, 104, manager_portrait);
-    vorschau_bogen(dir, "pokale", 24, 8, 66, 66, pokal);
+    vorschau_bogen(dir, "pokale", 24, 8, 66, 66, [](int n) { return pokal(n); });
     vorschau_bogen(dir, "gesichter", 40, 10, 85, 100, gesicht_probe);
     Leinwand zoom(4 * 85 * 3 + 12, 100 * 3, rgb(50, 60, 72));
     for (int i = 0; i < 4; ++i) zoom.einsetzen(vergroessert(gesicht_probe(i + 4), 3), i * (85 * 3 + 4), 0);

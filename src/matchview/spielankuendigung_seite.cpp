@@ -124,7 +124,9 @@ int kopfbild(int y)
 {
     if (!z.kopf) return y;
     y -= 10;
-    bild(z.kopf, 36, y);
+    // The band sits high enough that the first row's crests, which reach above their
+    // row's text, start below its frame.
+    bild(z.kopf, 36, y - 11);
     return y + 1;
 }
 
@@ -355,10 +357,11 @@ void Spielankuendigung_Ergebnisseite_Zeichnen(Screen_Icon*, int, int, int)
         // A row: the clubs as they played, the score, and in brackets the half-time score or,
         // for a return match (shown in its own order), the first leg the same way round.
         auto zeile = [&](int links, int rechts, const int (&tore)[2], int klammer_links, int klammer_rechts) {
-            drucken(2, 0, y, "^c%05d^tl0040%s^tz0297-^c%05d^tl0345%s ^c%05d^tz0590%d^tz0605:^tz0620%d^tl0640%s",
+            // The home crest inside the sheet, where the band starts, its name after it.
+            drucken(2, 0, y, "^c%05d^tl0076%s^tz0297-^c%05d^tl0345%s ^c%05d^tz0590%d^tz0605:^tz0620%d^tl0640%s",
                     farbe(links), name(links), farbe(rechts), name(rechts), HELLGRAU, tore[0], tore[1], zusatz);
             drucken(2, 0, y, "^c%05d^tz0717( %d^tz0735:^tz0753%d )", HELLGRAU, klammer_links, klammer_rechts);
-            wappen(links, 5, y - 22, 30);
+            wappen(links, 40, y - 22, 30);
             wappen(rechts, 310, y - 22, 30);
         };
         if (r.tore[1][0] < 0)
@@ -373,7 +376,7 @@ void Spielankuendigung_Siegerseite_Zeichnen(Screen_Icon*, int, int, int)
     const Spielankuendigung& a = *Spielankuendigung_Aktuell();
     const char* wn = Wettbewerb_Get_Name(a.wettbewerb, 1);
     const Datum* d = Kalender_Get_Datum();
-    drucken(11, 0, 76, "^c%05d^tz%04d%s %s   %d", HELLGRAU, 417, text(TEXT_OPTIONEN_SCREEN, O_SIEGER), wn ? wn : "",
+    drucken(11, 0, 76, "^c%05d^tz%04d%s %s %d", HELLGRAU, 417, text(TEXT_OPTIONEN_SCREEN, O_SIEGER), wn ? wn : "",
             d ? d->jahr : 0);
     bild(z.pokal, 100, 91);
     wappen(a.heim, 103, 499, 40);

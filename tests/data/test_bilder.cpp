@@ -29,7 +29,7 @@ protected:
     {
         const fs::path res = arbeitsverzeichnis() / "resfile";
         const std::map<int, const char*> namen = {{0, "menue_res.res"}, {1, "global_res.res"}, {2, "vosk_res.res"},
-                                                  {5, "brann_res.res"},  {8, "wappen.res"},     {10, "fontres.res"},
+                                                  {3, "quille_res.res"}, {5, "brann_res.res"},  {8, "wappen.res"},     {10, "fontres.res"},
                                                   {18, "spieler_gesicht.res"}};
         for (auto [n, name] : namen) slots[n] = Resf_Oeffnen((res / name).c_str(), 0);
         fonts_ok = slots[10] >= 0 && Font_Alle_Laden(slots[10], 0, FONT_ANZAHL) == 1;
@@ -286,4 +286,40 @@ TEST_F(Probebild, ComposedFacesInClubColours)
         Rastport_Befreien(f);
     }
     speichern("gesichter.png");
+}
+
+// The winner page's trophies are drawn at their size: a picture blown up five times from
+// the small trophy changes its colour only every fifth pixel, at the edges of its blocks.
+TEST_F(Probebild, TheWinnersTrophyIsDrawnAtItsSizeNotBlownUp)
+{
+    auto hell = [](uint16_t c) { return ((c >> 11) & 31) * 2 + ((c >> 5) & 63) + (c & 31) * 2; };
+    for (int k : {0, 1, 2, 3}) {
+        Rastport* rp = static_cast<Rastport*>(Resf_Laden(slots[3], 5 + k, 16, nullptr));
+        ASSERT_NE(rp, nullptr) << k;
+        std::memset(bild->bitmap->pixels, 0, 800 * 600 * 2);
+        EXPECT_EQ(Blit_Draw(rp, 0, 0, rp->width, rp->height, bild, 0, 0, Blit_Preset[0]), 1);
+        const int w = rp->width, h = rp->height;
+        Rastport_Befreien(rp);
+        // The steps between neighbours inside the trophy, apart by where they fall in the
+        // five-pixel grid the blown-up picture has (it starts at a multiple of five).
+        long long am_rand = 0, innen = 0;
+        int paare_rand = 0, paare_innen = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x + 1 < w; ++x) {
+                const uint16_t a = px()[y * 800 + x], b = px()[y * 800 + x + 1];
+                if (a == 0 || b == 0) continue;
+                const int d = std::abs(hell(a) - hell(b));
+                if (x % 5 == 4) {
+                    am_rand += d;
+                    ++paare_rand;
+                } else {
+                    innen += d;
+                    ++paare_innen;
+                }
+            }
+        ASSERT_GT(paare_rand, 1000) << k;
+        // Drawn at its size the steps are alike everywhere (the dithering gives the inner ones);
+        // blown up they are half as large again and more at the block edges.
+        EXPECT_LT(10 * am_rand * paare_innen, 14 * innen * paare_rand) << k << ": " << am_rand << "/" << paare_rand << " at the block edges, " << innen << "/" << paare_innen << " inside";
+    }
 }

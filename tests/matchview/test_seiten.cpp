@@ -8,8 +8,10 @@
 
 #include "club/manager.h"
 #include "club/team.h"
+#include "gfx/blit.h"
 #include "gfx/gfx.h"
 #include "gfx/resdateien.h"
+#include "gfx/rastport.h"
 #include "gfx/resf.h"
 #include "match/spieltag.h"
 #include "matchview/spielankuendigung.h"
@@ -27,8 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -245,7 +249,7 @@ TEST_F(Seiten, ResultsThenTablePagedAndClosedByClicks)
         if (z.font == 2 && z.text.find("^tz0297-") != std::string::npos) ys.push_back(z.y);
     ASSERT_GE(ys.size(), 7u);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(ys[i], 213 + 38 * i) << i;
-    EXPECT_TRUE(gedruckt_mit("^c61261^tl0040Verein A"));  // a human manager's club
+    EXPECT_TRUE(gedruckt_mit("^c61261^tl0076Verein A"));  // a human manager's club
     festhalten("seite_ergebnisse");
 
     klicken(100, 300);  // anywhere on the page: the next step already shows the table
@@ -337,6 +341,60 @@ TEST_F(Seiten, TheGameLoopStaysOnEachPageUntilItsClick)
     Kalender_Schleife_Zuruecksetzen();
 }
 
+// The crests of the result rows stay inside the sheet: right of where the column heads'
+// band starts and below its frame. The crests are what a frame drawn without the crests
+// file lacks; the band is found by its own picture's pixels.
+TEST_F(Seiten, TheResultRowsCrestsStayBelowTheBandAndInsideTheSheet)
+{
+    spieltag_ende({ANKUENDIGUNG_ERGEBNISSE});
+    ASSERT_TRUE(Spielankuendigung_Aus_Buffer(jetzt));
+    Resdateien_Tabelle.handle[RESDATEI_WAPPEN] = -1;
+    warten(2);
+    ASSERT_TRUE(Spielankuendigung_Tabellenseite_Offen());
+    const auto* px = static_cast<const uint16_t*>(Screen_Rastport->bitmap->pixels);
+    const std::vector<uint16_t> ohne(px, px + 800 * 600);
+    Resdateien_Tabelle.handle[RESDATEI_WAPPEN] = wappen;
+    warten(1);
+    const std::vector<uint16_t> mit(px, px + 800 * 600);
+    int links = 800, oben = 600, anzahl = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (mit[y * 800 + x] != ohne[y * 800 + x]) {
+                ++anzahl;
+                links = std::min(links, x);
+                oben = std::min(oben, y);
+            }
+    ASSERT_GT(anzahl, 0) << "the crests were drawn";
+
+    auto* gepackt = static_cast<Rastport*>(Resf_Laden(quille, 166, 16, nullptr));
+    ASSERT_NE(gepackt, nullptr);
+    Rastport* band = Rastport_Erzeugen(gepackt->width, gepackt->height, 16, 0, 0);
+    ASSERT_TRUE(band && band->bitmap);
+    std::memset(band->bitmap->pixels, 0, static_cast<size_t>(band->width) * band->height * 2);
+    Blit_Draw(gepackt, 0, 0, gepackt->width, gepackt->height, band, 0, 0, Blit_Preset[0]);
+    Rastport_Befreien(gepackt);
+    const auto* bp = static_cast<const uint16_t*>(band->bitmap->pixels);
+    const int spalte = 450 - 36;  // a column of the band between the heads' texts
+    int unten = -1;               // the band's last row with a pixel of its own
+    for (int by = 0; by < band->height; ++by)
+        if (bp[by * band->width + spalte] != 0) unten = by;
+    int band_y = -1;
+    for (int y = 0; y + band->height <= 600 && band_y < 0; ++y) {
+        bool passt = true;
+        for (int by = 0; by < band->height && passt; ++by) {
+            const uint16_t b = bp[by * band->width + spalte];
+            passt = b == 0 || mit[(y + by) * 800 + 450] == b;
+        }
+        if (passt && bp[unten * band->width + spalte] == mit[(y + unten) * 800 + 450]) band_y = y;
+    }
+    const int breite = band->width;
+    Rastport_Befreien(band);
+    ASSERT_GE(band_y, 0) << "the band is on the page";
+    EXPECT_GT(oben, band_y + unten) << "a crest reaches into the band's frame";
+    EXPECT_GE(links, 36) << "a crest sticks out left of the sheet";
+    EXPECT_LT(links, 36 + breite);
+}
+
 // A round with return matches shows them in their own order, the first leg beside them.
 TEST_F(Seiten, ReturnMatchesAreShownInTheirOwnOrder)
 {
@@ -347,7 +405,7 @@ TEST_F(Seiten, ReturnMatchesAreShownInTheirOwnOrder)
     warten(1);
     // Club 2 (the pair's away club, the return match's home side) first, 0:3, then the first leg 1:2.
     EXPECT_TRUE(gedruckt_mit("^tl0345Verein Ah ^c57115^tz05900^tz0605:^tz06203"));
-    EXPECT_TRUE(gedruckt_mit("^tl0040Verein Bo^tz0297-"));
+    EXPECT_TRUE(gedruckt_mit("^tl0076Verein Bo^tz0297-"));
     EXPECT_TRUE(gedruckt_mit("^c57115^tz0717( 1^tz0735:^tz07532 )"));
     EXPECT_TRUE(gedruckt_mit("^tz0297Begegnung^tz0605Ergebnis^tz0735Hinspiel"));
 }
@@ -376,7 +434,9 @@ TEST_F(Seiten, TheWinnerPageEndsWithAClickThatStaysItsOwn)
     gedruckt.clear();
     warten(2);
     EXPECT_TRUE(gedruckt_mit("^c65535^tz0417Verein Ah"));
-    EXPECT_TRUE(gedruckt_mit("^tz0417Siegerehrung Landesliga   "));
+    // The title keeps one space before the year.
+    EXPECT_TRUE(gedruckt_mit("^tz0417Siegerehrung Landesliga "));
+    EXPECT_FALSE(gedruckt_mit("Landesliga  "));
     festhalten("seite_sieger");
 
     // The click closes the page; the next screen has a button where the pointer is,

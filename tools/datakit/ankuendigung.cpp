@@ -223,13 +223,14 @@ Leinwand sieger_tafel()
 
 Leinwand sieger_pokal(int k)
 {
-    // The competition's small trophy, enlarged five times and centred on a clear ground.
-    const Leinwand klein = pokal(k);
+    // The competition's trophy drawn five times its small size, centred on a clear ground.
+    const int f = 5;
+    const Leinwand gross = pokal(k, f);
     Leinwand l(640, 400);
-    const int f = 5, x0 = 320 - 33 * f, y0 = 40;
+    const int x0 = 320 - 33 * f, y0 = 40;
     for (int y = 0; y < 66 * f; ++y)
         for (int x = 0; x < 66 * f; ++x) {
-            const Farbe& q = klein.at(x / f, y / f);
+            const Farbe& q = gross.at(x, y);
             if (q.a > 0) l.at(x0 + x, y0 + y) = q;
         }
     return l;

@@ -164,9 +164,10 @@ Leinwand manager_portrait(int n)
     return l;
 }
 
-Leinwand pokal(int n)
+Leinwand pokal(int n, int massstab)
 {
-    Leinwand l(66, 66);
+    Leinwand l(66 * massstab, 66 * massstab);
+    l.massstab(static_cast<float>(massstab));
     Wahl w(static_cast<uint32_t>(n) + 3000);
     int form = n % 4;
     static const std::array<Farbe, 3> metalle = {rgb(226, 186, 80), rgb(196, 202, 210), rgb(196, 128, 74)};

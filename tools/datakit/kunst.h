@@ -50,7 +50,7 @@ Leinwand spielleiste_knopf(int symbol, bool an);
 Leinwand ankuendigung_knopf();
 
 Leinwand manager_portrait(int n);
-Leinwand pokal(int n);
+Leinwand pokal(int n, int massstab = 1); // massstab: drawn that many times larger
 // Crest n; with a shirt design (0..79) in that design's colours, else in colours of its own.
 Leinwand wappen(int n, int trikot = -1);
 

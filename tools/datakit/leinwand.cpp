@@ -131,6 +131,14 @@ void Leinwand::fuellen(const Pinsel& p)
 
 void Leinwand::form(const Abstand& sd, const Pinsel& p, float bx0, float by0, float bx1, float by1)
 {
+    if (s_ != 1.0f) {
+        const float s = s_;
+        s_ = 1.0f;
+        form([&](float x, float y) { return sd(x / s, y / s) * s; }, [&](float x, float y) { return p(x / s, y / s); },
+             bx0 * s, by0 * s, bx1 * s, by1 * s);
+        s_ = s;
+        return;
+    }
     int x0 = std::max(0, static_cast<int>(std::floor(bx0)) - 1);
     int y0 = std::max(0, static_cast<int>(std::floor(by0)) - 1);
     int x1 = std::min(w_, static_cast<int>(std::ceil(bx1)) + 1);

@@ -53,6 +53,9 @@ public:
 
     void fuellen(Farbe c);
     void fuellen(const Pinsel& p);
+    // Shapes drawn from now on are given in units of 1/s pixels: a picture drawn for a
+    // small size comes out sharp, not blocky, at s times that size.
+    void massstab(float s) { s_ = s; }
     // Paints over the pixels inside the shape; the bounding box limits the work.
     void form(const Abstand& sd, const Pinsel& p, float bx0, float by0, float bx1, float by1);
     void form(const Abstand& sd, Farbe c, float bx0, float by0, float bx1, float by1);
@@ -87,6 +90,7 @@ public:
 
 private:
     int w_, h_;
+    float s_ = 1.0f;
     std::vector<Farbe> px_;
 };
 

@@ -20,13 +20,15 @@ inline bool Attribut_Stand_Aktiv(int stand, int attribut) { return stand > Attri
 
 // A player's attribute states for the loops that look at many attributes of one player
 // (the line-ups and the computer training, up to 54 per player): read straight from the
-// record where a plain read is answered from it, else through the accessor. Both give the
-// same values. The attribute number must be valid.
+// record where a plain read is answered from it, else through the full accessor. Both give
+// the same values. The attribute number must be valid. A record found unreadable goes to the
+// full accessor at once: the inline read would only ask again what was just answered, and
+// with that second question the optimiser makes up a read through the missing record.
 struct Attribut_Staende {
     int spieler;
     const Spieler_Struktur* datensatz;
     explicit Attribut_Staende(int p) : spieler(p), datensatz(Spieler_Lesbarer_Datensatz(p)) {}
-    int operator()(int a) const { return datensatz ? datensatz->attribute[a] : Spieler_Wert(a, spieler, 0, READ); }
+    int operator()(int a) const { return datensatz ? datensatz->attribute[a] : Spieler_Wert_Zugriff(a, spieler, 0, READ); }
 };
 
 // Whether the player holds an attribute and whether it is switched on. The training, the

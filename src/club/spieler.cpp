@@ -66,6 +66,18 @@ char fehler_text_modus[] = "FEHLER in Spieler_String: falscher Modus!";
 
 int Spieler_Arrays_Anlegen(int anzahl)
 {
+    // Every load of a game asks again for the number of players it had: the arrays are
+    // kept and cleared, which touches pages already there, where new ones would be
+    // faulted in one by one.
+    if (anzahl > 0 && anzahl == Spieler_Anzahl && Spieler_Struktur_Array && Spieler_Fix_Array &&
+        Spieler_Client_Egal_Array && Spieler_Client_Marken) {
+        const size_t n = static_cast<size_t>(anzahl);
+        std::memset(Spieler_Struktur_Array, 0, n * sizeof(Spieler_Struktur));
+        std::memset(Spieler_Fix_Array, 0, n * sizeof(Spieler_Fix));
+        std::memset(Spieler_Client_Egal_Array, 0, n * sizeof(Spieler_Client_Egal));
+        std::memset(Spieler_Client_Marken, 0, n);
+        return 1;
+    }
     Spieler_Free();
     if (anzahl <= 0) return 0;
     const void* owner = reinterpret_cast<const void*>(&Spieler_Arrays_Anlegen);

@@ -74,15 +74,23 @@ void namen_abschliessen(Spieler_Fix& f)
 
 int block_lesen(FILE* stream)
 {
-    if (Spieler_Struktur_Array || Spieler_Fix_Array || Spieler_Client_Egal_Array) Spieler_Free();
+    // The players held so far go in any case; arrays of the same number are taken over,
+    // cleared, by Spieler_Arrays_Anlegen.
     int32_t anzahl = 0, praesi = -1;
-    if (!lese_32(stream, &anzahl) || !lese_32(stream, &praesi)) return 0;
+    if (!lese_32(stream, &anzahl) || !lese_32(stream, &praesi)) {
+        Spieler_Free();
+        return 0;
+    }
     Spieler_Set_Gewerkschafts_Praesi(praesi);
-    if (anzahl <= 0) return 1; // saved without players
+    if (anzahl <= 0) {
+        Spieler_Free();
+        return 1; // saved without players
+    }
     // The president is a player number, stored negated when he was chosen weakest first.
     if (anzahl > MAX_GESPEICHERTE_SPIELER || praesi <= -anzahl || praesi >= anzahl) {
         Msg_Debug("Spieler_Read_Bin_Block: falsche Spielerzahl %d!", anzahl);
         Spieler_Set_Gewerkschafts_Praesi(-1);
+        Spieler_Free();
         return 0;
     }
     if (!Spieler_Arrays_Anlegen(anzahl)) return 0;

@@ -376,7 +376,9 @@ void* W32_Memory_V_Alloc_Fill(size_t size, int flags, const void* owner, unsigne
 {
     void* p = W32_Memory_V_Alloc(size, 0, owner);
     if (!p) return nullptr;
-    std::memset(p, fill, size);
+    // The block lies in pages just mapped, which the system hands out as zeros: writing
+    // zeros over them would only fault every page in long before it is used.
+    if (fill != 0) std::memset(p, fill, size);
     W32_Memory_V_Flag(p, flags);
     return p;
 }

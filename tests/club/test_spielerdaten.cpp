@@ -8,6 +8,7 @@
 #include "save_datei.h"
 #include "season/kalender.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <vector>
@@ -70,6 +71,26 @@ TEST_F(Spielerdaten_Test, SaveAndCacheBlocksKeepEveryRecordByteAndSetThePictureM
         // Put the marks back for the second way.
         for (int p = 0; p < 40; ++p) Spieler_Fix_Array[p].gesicht |= static_cast<int32_t>(0x80000000u);
     }
+}
+
+TEST_F(Spielerdaten_Test, ArraysMadeAgainForTheSameNumberReadZero)
+{
+    // A load keeps the arrays of the same number of players: whatever the game wrote
+    // into them before is gone, as in arrays made anew.
+    const int anzahl = Spieler_Anzahl;
+    arrays_fuellen(11);
+    std::memset(Spieler_Client_Marken, 0xA5, static_cast<size_t>(anzahl));
+    ASSERT_EQ(Spieler_Arrays_Anlegen(anzahl), 1);
+    ASSERT_EQ(Spieler_Anzahl, anzahl);
+    const size_t n = static_cast<size_t>(anzahl);
+    auto null = [](const void* p, size_t laenge) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        return std::all_of(b, b + laenge, [](unsigned char x) { return x == 0; });
+    };
+    EXPECT_TRUE(null(Spieler_Struktur_Array, n * sizeof(Spieler_Struktur)));
+    EXPECT_TRUE(null(Spieler_Fix_Array, n * sizeof(Spieler_Fix)));
+    EXPECT_TRUE(null(Spieler_Client_Egal_Array, n * sizeof(Spieler_Client_Egal)));
+    EXPECT_TRUE(null(Spieler_Client_Marken, n));
 }
 
 TEST_F(Spielerdaten_Test, ADamagedCountIsRefusedAndLeavesNoArrays)

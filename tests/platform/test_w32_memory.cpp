@@ -337,3 +337,21 @@ TEST(W32Memory, VOverrunIsFoundEvenOnAnInaccessiblePage)
     EXPECT_EQ(W32_Memory_V_Flag(v, 0), 1);
     EXPECT_EQ(W32_Memory_V_Free(v), nullptr);
 }
+
+TEST(W32Memory, AZeroFilledVBlockReadsZeroAndLeavesItsPagesUntouched)
+{
+    // The players' arrays of a loaded game are such blocks, megabytes at each load.
+    constexpr size_t SEITE = 4096, SEITEN = 64;
+    const size_t size = SEITEN * SEITE;
+    auto* v = static_cast<unsigned char*>(W32_Memory_V_Alloc_Fill(size, 0, OWNER, 0));
+    ASSERT_NE(v, nullptr);
+    // The header and the trailer lie on the first and the last page; between them the
+    // system's fresh zero pages must still be unmapped in.
+    auto* erste = reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(v) / SEITE * SEITE + SEITE);
+    const size_t zwischen = SEITEN - 2;
+    unsigned char da[SEITEN] = {};
+    ASSERT_EQ(mincore(erste, zwischen * SEITE, da), 0);
+    EXPECT_EQ(std::count_if(da, da + zwischen, [](unsigned char b) { return (b & 1) != 0; }), 0);
+    EXPECT_TRUE(std::all_of(v, v + size, [](unsigned char b) { return b == 0; }));
+    EXPECT_EQ(W32_Memory_V_Free(v), nullptr);
+}

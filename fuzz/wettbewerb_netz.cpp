@@ -78,7 +78,9 @@ int lauf(const uint8_t* daten, size_t groesse)
 
 Fuzz_Bytes block(uint8_t wahl, void* b, int n)
 {
-    Fuzz_Bytes s{wahl};
+    Fuzz_Bytes s;
+    s.reserve(1 + (b ? static_cast<size_t>(n) : 0));
+    s.push_back(wahl);
     if (b) s.insert(s.end(), static_cast<uint8_t*>(b), static_cast<uint8_t*>(b) + n);
     if (b) W32_Memory_H_Free(b);
     return s;

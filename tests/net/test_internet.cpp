@@ -469,6 +469,7 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
 
     // A Team_Own with new formations, the way request 15 carries it.
     std::vector<uint8_t> own_daten = {1, 0, 0, 0};
+    own_daten.reserve(4 + sizeof(Team_Own) + 8);
     Team_Own neu = Team_Own_Array[1];
     neu.formationen[0][0] = 6; // a column of the grid
     const auto* nb = reinterpret_cast<const uint8_t*>(&neu);
@@ -487,6 +488,7 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
     setze(0, eigen, 9000);
     setze(1, fremd, 9000);
     std::vector<uint8_t> fremd_daten = {1, 0, 0, 0};
+    fremd_daten.reserve(4 + rueck.size());
     fremd_daten.insert(fremd_daten.end(), rueck.begin(), rueck.end());
 
     struct Fall {

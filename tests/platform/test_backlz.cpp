@@ -91,6 +91,7 @@ Item_Walk walk(const Bytes& block)
 Bytes block_of(uint32_t tail, uint32_t raw, Bytes reading_order)
 {
     Bytes b(COMPRESS_BACKLZ_HEADER);
+    b.reserve(COMPRESS_BACKLZ_HEADER + reading_order.size());
     const Compress_BackLZ_Header h{tail, raw, uint32_t(reading_order.size())};
     std::memcpy(b.data(), &h, sizeof h);
     b.insert(b.end(), reading_order.rbegin(), reading_order.rend());

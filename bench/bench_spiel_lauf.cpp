@@ -5,7 +5,8 @@
 // Spiel_Lauf_Frame_Mitte: one frame step of a live match in its 30th minute, in
 // microseconds (the record is put back to that minute whenever its period ends).
 // Spiel_Lauf_Ganz: one whole match from its kick-off to the final whistle, in
-// milliseconds, with its frame count.
+// milliseconds, with its frame count: the mean of the same eight matches (eight places
+// of the random table) in every run, so that builds are timed on the same play.
 // Spiel_Lauf_Plausibel: 200 matches of pairs of shipped clubs drawn from a fixed seed.
 // The counters give goals, shots, fouls and cards per match, the home side's share of
 // possession, and how often the stronger and the weaker club won; the run reports an
@@ -192,7 +193,9 @@ void Spiel_Lauf_Ganz(benchmark::State& state)
     }
     state.counters["frames_je_spiel"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
 }
-BENCHMARK(Spiel_Lauf_Ganz)->Unit(benchmark::kMillisecond);
+// The iterations are the eight matches: as many as the library would pick, the play
+// would follow the speed of the build.
+BENCHMARK(Spiel_Lauf_Ganz)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void Spiel_Lauf_Plausibel(benchmark::State& state)
 {

@@ -11,6 +11,8 @@
 // Spielansicht_Ganzes_Spiel: one whole shown match, kick-off to final whistle, through
 // the engine's frame step and its display step with the view on, one drawn frame per
 // engine frame; the time is the whole match, items per second are frames per second.
+// The random table is filled from a fixed seed and read from its start, so every run
+// of every build plays the same match.
 // The run stops with an error on any debug line that reports a fault. With
 // TESSAROL_CAPTURE set to a directory it keeps three frames there: the kick-off, the first corner (one is put down midway through the first half
 // when play has brought none by then), and a frame of a second half played in rain.
@@ -33,6 +35,7 @@
 #include "os/os_png.h"
 #include "os/os_video.h"
 #include "platform/msg_test.h"
+#include "platform/sortmisch.h"
 #include "platform/sound.h"
 #include "platform/w32_win.h"
 #include "season/spiele.h"
@@ -196,6 +199,10 @@ void Spielansicht_Ganzes_Spiel(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
+        // The clubs' line-ups and the match draw from the table from here on.
+        ::setenv("TESSAROL_SEED", "4711", 1);
+        SortMisch_Init();
+        SortMisch_Set_Index(0, 0);
         Ansichtwelt welt;
         if (!welt.ok) {
             state.SkipWithError("the match or the view's resources could not be set up");

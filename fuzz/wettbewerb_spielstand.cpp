@@ -20,7 +20,9 @@ int lauf(const uint8_t* daten, size_t groesse)
 
 Fuzz_Bytes mit_wahl(uint8_t wahl, const Fuzz_Bytes& b)
 {
-    Fuzz_Bytes s{wahl};
+    Fuzz_Bytes s;
+    s.reserve(1 + b.size());
+    s.push_back(wahl);
     s.insert(s.end(), b.begin(), b.end());
     return s;
 }

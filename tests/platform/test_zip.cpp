@@ -103,6 +103,7 @@ class Zip : public ::testing::Test {
         }
         fs::remove(file);
         Bytes block(4);
+        block.reserve(4 + archive.size());
         const uint32_t n = uint32_t(archive.size());
         std::memcpy(block.data(), &n, 4);
         block.insert(block.end(), archive.begin(), archive.end());

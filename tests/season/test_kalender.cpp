@@ -194,7 +194,7 @@ TEST_F(Kalender_Test, ADamagedBlockIsRefusedAndTheRunningCalendarStays)
     ASSERT_TRUE(a.schreiben());
     const std::string gut = a.bytes();
     const auto int32_bei = [](std::string s, size_t pos, int32_t v) {
-        std::memcpy(&s[pos], &v, 4);
+        s.replace(pos, 4, reinterpret_cast<const char*>(&v), 4);
         return s;
     };
     const auto byte_bei = [](std::string s, size_t pos, uint8_t v) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game, the tools and the tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests; then
-# scripts/test_clang.sh builds everything again with clang and runs the tests once
-# more, there with each test program also run whole in a shuffled order. The
-# benchmarks are built only in the clang build, never under the sanitizers.
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test on its own; then
+# scripts/test_release.sh builds them as the play command builds the game (gcc, Release)
+# and runs each test program whole in a shuffled order; then scripts/test_clang.sh builds
+# everything again with clang and runs every test on its own once more. The benchmarks
+# are built only in the clang build, never under the sanitizers.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -14,6 +15,7 @@ cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # Each test runs here on its own under the sanitizers; the whole programs once more in a
-# shuffled order (the label "shuffled") run in the clang half, which is four times faster.
+# shuffled order (the label "shuffled") run in the player's build, which is several times faster.
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE shuffled)
+bash "$root/scripts/test_release.sh"
 bash "$root/scripts/test_clang.sh"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The second half of the test command: builds the game, the tools, the tests and the
+# The last part of the test command: builds the game, the tools, the tests and the
 # benchmarks with clang as a Release build (no sanitizers, NDEBUG, optimised) in
-# build-clang/ and runs the tests once more, so that the code keeps building with more
-# than one compiler and every test also passes in the build a player gets.
-# scripts/test.sh calls it after the sanitizer run; it also runs on its own.
+# build-clang/ and runs every test on its own once more (the whole programs in a shuffled
+# order run in scripts/test_release.sh), so that the code keeps building with more than
+# one compiler. scripts/test.sh calls it after the player's build; it also runs on its own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -13,4 +13,4 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang
   -DTESSAROL_TESTS=ON -DTESSAROL_BENCH=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 cd "$build"
-ctest --output-on-failure -j"$jobs" --timeout 600
+ctest --output-on-failure -j"$jobs" --timeout 600 -LE shuffled

@@ -156,6 +156,29 @@ TEST_F(Vertrag_Test, RegenerationReplacesTheClubsPlayerFromTheMarketByNeedAndKey
     EXPECT_TRUE(in_liste(2, 11));
 }
 
+TEST_F(Vertrag_Test, TheNeededTypeOutweighsTwoStarsOfDistanceFromTheAimButNotThree)
+{
+    // Club 2 lacks a goalkeeper (weight 3 x 1500, as above); on the market a field player
+    // right on the aim and a goalkeeper whose maximum lies two or three stars above it.
+    const struct {
+        int abstand, feld, torwart, kommt;
+    } faelle[] = {{4000, 10, 13, 13}, {6000, 20, 23, 20}};
+    for (const auto& f : faelle) {
+        const int geht = erster(2);
+        kader_aus(2, {geht, erster(2) + 2, erster(2) + 3, erster(2) + 4, erster(2) + 5, erster(2) + 8,
+                      erster(2) + 9, erster(2) + 10, erster(2) + 11, erster(2) + 12, erster(2) + 14,
+                      erster(2) + 15, erster(2) + 16, erster(2) + 17});
+        kader_aus(0, {f.feld, f.torwart});
+        spieler(f.feld, 2, 3000);
+        spieler(f.torwart, 0, 3000);
+        for (int p : {f.feld, f.torwart}) Spieler_Fix_Array[p].heimatland = 99;
+        Spieler_Struktur_Array[f.feld].max_staerke = 6000;
+        Spieler_Struktur_Array[f.torwart].max_staerke = static_cast<int16_t>(6000 + f.abstand);
+        Spieler_Auferstehung(2, geht, 0, 6000);
+        EXPECT_TRUE(in_liste(2, f.kommt)) << "distance " << f.abstand;
+    }
+}
+
 TEST_F(Vertrag_Test, ACompatriotIsKeyedByHisMaximumInWholeStars)
 {
     // Aim 6000 and a foreigner on it; a compatriot of club 2 whose maximum counts in whole

@@ -245,6 +245,33 @@ TEST_F(Scroll_Test, RightClickOnARockerRunsItsContextMenu)
     EXPECT_EQ(wert, 5);
 }
 
+TEST_F(Scroll_Test, ARockerDrawnPressedIsReleasedWhenItsContextMenuOpens)
+{
+    static int32_t wert = 5;
+    static Wippe_Wert w;
+    w = Wippe_Wert{};
+    w.wert_int = &wert;
+    w.maximum = 10;
+    // A rocker whose menu the left button opens, with a sub-button still drawn pressed.
+    Screen_Icon* rocker = dazu(knopf(953, 100, 100, 100, 40, 5, 1 | ICON_FLAG_WIPPE | ICON_FLAG_LINKS_KONTEXT));
+    rocker->extra = &w;
+    static int gedrueckt_beim_oeffnen;
+    gedrueckt_beim_oeffnen = -1;
+    rocker->kontext_callback = [](Screen_Icon* i) {
+        gedrueckt_beim_oeffnen = i->wert2 == WIPPE_GEDRUECKT;
+        return static_cast<Kontextmenue*>(nullptr);
+    };
+    bewegen(120, 120);
+    frame();
+    frame();
+    rocker->wert2 = WIPPE_GEDRUECKT;
+    druecken(1, 120, 120);
+    frame();
+    EXPECT_EQ(gedrueckt_beim_oeffnen, 0);
+    loslassen(1, 120, 120);
+    frame();
+}
+
 TEST_F(Scroll_Test, ScrollScreenKeepsItsBitmapUntilKilledWithItsIcons)
 {
     EXPECT_EQ(Menue_Get_Scrollscreen(1), nullptr);

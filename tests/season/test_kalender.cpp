@@ -52,6 +52,7 @@ TEST_F(Kalender_Test, DayNumbersDatesAndTextsBothWays)
         {2000, 0, 3, 7, 2000, 1, "Montag, 3.Juli 2000", "Montag, 3.7.2000"},
         {2000, 241, 1, 3, 2001, 4, "Donnerstag, 1.M\xe4rz 2001", "Donnerstag, 1.3.2001"},
         {2050, 365, 3, 7, 2051, 1, "Montag, 3.Juli 2051", "Montag, 3.7.2051"},
+        {2050, 18138, 1, 3, 2100, 1, "Montag, 1.M\xe4rz 2100", "Montag, 1.3.2100"},
     };
     for (const Fall& f : faelle) {
         Kalender_Set_Startjahr(f.jahr);
@@ -68,6 +69,9 @@ TEST_F(Kalender_Test, DayNumbersDatesAndTextsBothWays)
         EXPECT_STREQ(Kalender_Datum_Text_Kurz(f.tag, 0), std::strchr(f.kurz, ' ') + 1);
         EXPECT_EQ(Kalender_Datum_Zu_Tag(f.d, f.m, f.y), f.tag < 0 ? 0 : f.tag);
     }
+    // A long game from the latest start year reaches 2100, which has no 29 February.
+    Kalender_Set_Startjahr(2050);
+    EXPECT_EQ(Kalender_Datum_Zu_Tag(29, 2, 2100), -1);
     Kalender_Set_Startjahr(2009);
     // Dates that do not exist; the start year out of its range.
     EXPECT_EQ(Kalender_Datum_Zu_Tag(31, 4, 2010), -1);

@@ -275,6 +275,11 @@ TEST_F(Tabelle_Test, PlacesPercentagesRangesAndMatchImportance)
     EXPECT_EQ(jetzt[2], 3);
     EXPECT_EQ(best[2], 2);
     EXPECT_EQ(worst[2], 3);
+    // 4 (1 point) draws level with 2 (4 points) by a win, so 2 can still end last.
+    const int zwei[1] = {2};
+    EXPECT_EQ(Wettbewerb_Platz_Spanne(T_LIGA, 1, zwei, worst, best, jetzt), 4);
+    EXPECT_EQ(jetzt[0], 2);
+    EXPECT_EQ(worst[0], 3);
     // No matchday left: best and worst are the current place.
     liga.spieltag = 4;
     EXPECT_EQ(Wettbewerb_Platz_Spanne(T_LIGA, 3, drei, worst, best, jetzt), 4);

@@ -1,4 +1,5 @@
 #include "os/os_audio.h"
+#include "os/os_audio_test.h"
 
 #include "os/os_audio_backend.h"
 

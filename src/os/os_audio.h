@@ -26,7 +26,3 @@ void Os_Audio_Stop(int sound, int channel);
 bool Os_Audio_Set_Volume(int sound, int channel, int volume);
 bool Os_Audio_Set_Pan(int sound, int channel, int pan);
 void Os_Audio_Set_Paused(int sound, int channel, bool paused);
-
-// Tests install their own backend (nullptr returns to the normal choice). Takes
-// effect at the next Os_Audio_Open.
-void Os_Audio_Set_Backend(const Os_Audio_Backend* backend);

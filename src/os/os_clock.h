@@ -19,4 +19,3 @@ void Os_Clock_Idle();
 
 // The tick of the virtual clock in milliseconds, 0 when the real clock runs.
 uint32_t Os_Clock_Fixed_Tick();
-

@@ -28,7 +28,6 @@ void Os_Movie_Close(Os_Movie* movie);
 int Os_Movie_Width(const Os_Movie* movie);
 int Os_Movie_Height(const Os_Movie* movie);
 int Os_Movie_Frames(const Os_Movie* movie);
-double Os_Movie_Rate(const Os_Movie* movie);
 // The frame that Do_Frame decodes (1 = first).
 int Os_Movie_Current(const Os_Movie* movie);
 

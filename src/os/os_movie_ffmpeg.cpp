@@ -1,5 +1,6 @@
 // Videos through libavformat, libavcodec and libswscale, loaded by the first open.
 #include "os/os_movie.h"
+#include "os/os_movie_test.h"
 
 #include "os/os_clock.h"
 #include "os/os_movie_lib.h"

@@ -3,4 +3,3 @@
 
 // Shows a modal box with one OK button. Caption and text are CP1252.
 void Os_Message_Box(const char* caption, const char* text);
-

@@ -1,4 +1,5 @@
 #include "os/os_video.h"
+#include "os/os_video_test.h"
 
 #include "os/os_png.h"
 #include "os/os_text.h"

@@ -84,7 +84,6 @@ struct Os_Video_Display_Result {
 // Sets up the display on the open window; on failure everything made is released.
 Os_Video_Display_Result Os_Video_Display_Open(int width, int height);
 void Os_Video_Display_Close();
-bool Os_Video_Display_Is_Open();
 
 // Locks the surface for writing one frame: pixels and the row pitch in bytes
 // (a pitch of 0 means one block of width x height pixels). Returns 0 or an error
@@ -124,7 +123,6 @@ bool Os_Video_Script_Active();
 // (nullptr before the first frame, on a window, and while the surface is locked).
 // Valid until the next call.
 const uint16_t* Os_Video_Last_Frame();
-unsigned Os_Video_Frames_Shown();
 // True while the input script still holds a frame capture to take, or a feed line that
 // may bring one.
 bool Os_Video_Capture_Pending();
@@ -138,4 +136,3 @@ struct Os_Video_Null_Faults {
     int pitch_bytes = -1;  // -1: width x 2
     int lock_error = 0;
 };
-void Os_Video_Null_Set_Faults(const Os_Video_Null_Faults* faults);

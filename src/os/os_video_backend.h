@@ -22,4 +22,3 @@ extern const Os_Video_Backend os_video_null_backend;
 // its row pitch in bytes (0: rows of the display's width); nullptr while closed.
 const uint16_t* os_video_null_surface(int* pitch_bytes);
 extern const Os_Video_Backend os_video_sdl_backend;
-

@@ -1,6 +1,7 @@
 // Null display: no window; the surface lives in memory and input comes from
 // posted events and the input script.
 #include "os/os_video_backend.h"
+#include "os/os_video_test.h"
 
 #include <cstddef>
 #include <vector>

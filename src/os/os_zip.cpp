@@ -3,6 +3,7 @@
 // needs at start-up, and most games never touch an archive. A zip library that
 // cannot be loaded means no archives (every call answers 0).
 #include "os/os_zip.h"
+#include "os/os_zip_test.h"
 
 #include "os/os_lib.h"
 

@@ -14,6 +14,3 @@ int Os_Zip_Create(const char* archive_path, const char* member_path, const char*
 // new, never through a link), and the members may hold at most max_total bytes
 // together; otherwise nothing is left behind and the result is 0. 1 on success.
 int Os_Zip_Extract_All(const char* archive_path, const char* directory, const char* password, size_t max_total);
-
-// 1 when this build can write and read encrypted members.
-int Os_Zip_Available();

@@ -6,6 +6,7 @@
 #include "os/os_clock.h"
 #include "os/os_clock_test.h"
 #include "os/os_movie.h"
+#include "os/os_movie_test.h"
 #include "platform/bink.h"
 #include "platform/temp_home.h"
 #include "platform/w32_registry.h"

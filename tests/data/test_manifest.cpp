@@ -11,6 +11,7 @@
 #include "platform/w32_memory.h"
 
 #include "temp_ordner.h"
+#include "os/os_movie_test.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

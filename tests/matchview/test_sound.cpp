@@ -14,6 +14,7 @@
 #include "platform/sound.h"
 #include "os/os_png.h"
 #include "platform/w32_memory.h"
+#include "os/os_audio_test.h"
 
 #include <gtest/gtest.h>
 

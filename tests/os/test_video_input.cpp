@@ -2,6 +2,7 @@
 // input script reader and the PNG writer.
 #include "os/os_png.h"
 #include "os/os_video.h"
+#include "os/os_video_test.h"
 #include "os/os_video_backend.h"
 #include "os/os_video_keys.h"
 #include "os/os_video_script.h"

@@ -22,6 +22,7 @@
 #include "temp_home.h"
 
 #include "temp_ordner.h"
+#include "os/os_audio_test.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "os/os_clock.h"
 #include "os/os_clock_test.h"
 #include "os/os_video.h"
+#include "os/os_video_test.h"
 #include "platform/app.h"
 #include "platform/w32_win.h"
 

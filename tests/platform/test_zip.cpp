@@ -1,4 +1,5 @@
 #include "os/os_zip.h"
+#include "os/os_zip_test.h"
 #include "platform/compress.h"
 #include "platform/w32_registry.h"
 #include "platform/zip.h"

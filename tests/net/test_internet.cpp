@@ -15,6 +15,7 @@
 #include "season/richter.h"
 #include "net/internet.h"
 #include "net/netzspiel.h"
+#include "os/os_clock_test.h"
 #include "loopback_server.h"
 #include "netz_anfrage.h"
 #include "netz_welt.h"
@@ -645,11 +646,18 @@ TEST_F(Internet_Test, ServerDropsABrokenPeerAndRefusesAnUnboundOne)
 
 // A peer that never binds a club holds no slot for good, however often it asks what an
 // unbound peer may ask (the calendar's sign of life): each request is answered and
-// changes nothing, and once the join's time is over the peer hears why and goes. A bound
-// peer asking the same keeps its slot.
+// changes nothing until the join's time is over, then the peer hears why and goes. A
+// bound peer asking the same keeps its slot. The test moves the wall clock itself.
 TEST_F(Internet_Test, AnUnboundPeerThatKeepsItsSlotAliveWithAllowedRequestsLosesIt)
 {
-    Verbindung_Anmeldung_Setzen(600);
+    constexpr uint32_t ANMELDUNG = 600, T0 = 50000;
+    static uint32_t uhr = 0;
+    uhr = T0;
+    Os_Echtzeit_Hook_Setzen([] { return uhr; });
+    struct Uhr_Zurueck {
+        ~Uhr_Zurueck() { Os_Echtzeit_Hook_Setzen(nullptr); }
+    } zurueck;
+    Verbindung_Anmeldung_Setzen(ANMELDUNG);
     int port = 0;
     ASSERT_NE(server_oeffnen(&port), nullptr);
     std::function<void()> pass = netz_server_runde;
@@ -664,22 +672,23 @@ TEST_F(Internet_Test, AnUnboundPeerThatKeepsItsSlotAliveWithAllowedRequestsLoses
     const auto frage = rahmen(gepackt(anfrage(1003, "iC<4C<4", bytes({0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}))),
                               VERBINDUNG_CODE_ZUM_SERVER);
     const auto absage = rahmen(absage_von(VERBINDUNG_ABSAGE_ZU_LANGE), VERBINDUNG_CODE_ZUM_CLIENT);
-    int beantwortet = 0;
-    bool abgewiesen = false;
     std::vector<unsigned char> r;
-    ASSERT_TRUE(bis([&] { return abgewiesen; },
-                    [&] {
-                        ASSERT_TRUE(ungebunden.senden(frage));
-                        ASSERT_TRUE(ungebunden.rahmen_lesen(r, pass));
-                        if (r == absage) abgewiesen = true;
-                        else ++beantwortet;
-                        ASSERT_TRUE(gebunden.senden(frage));
-                        ASSERT_TRUE(gebunden.rahmen_lesen(r, pass));
-                        EXPECT_NE(r, absage);
-                        ::usleep(50000);
-                    }));
-    EXPECT_GE(beantwortet, 3);
+    for (uint32_t ms : {0u, 200u, 400u, ANMELDUNG - 1}) {
+        SCOPED_TRACE(ms);
+        uhr = T0 + ms;
+        for (Roh* peer : {&ungebunden, &gebunden}) {
+            ASSERT_TRUE(peer->senden(frage));
+            ASSERT_TRUE(peer->rahmen_lesen(r, pass));
+            EXPECT_NE(r, absage);
+        }
+    }
+    uhr = T0 + ANMELDUNG;
+    ASSERT_TRUE(ungebunden.rahmen_lesen(r, pass));
+    EXPECT_EQ(r, absage);
     EXPECT_TRUE(ungebunden.geschlossen(pass));
+    ASSERT_TRUE(gebunden.senden(frage));
+    ASSERT_TRUE(gebunden.rahmen_lesen(r, pass));
+    EXPECT_NE(r, absage);
     EXPECT_EQ(peers_in_use(), 1);
     EXPECT_EQ(Verbindung_Peer[1].team, 1);
     const std::vector<uint8_t> teams_nachher(reinterpret_cast<const uint8_t*>(Team_Struktur_Array),

@@ -6,6 +6,7 @@
 #include "platform/io.h"
 #include "platform/io_test.h"
 #include "platform/w32_memory.h"
+#include "platform/w32_memory_test.h"
 #include "platform/w32_registry.h"
 
 #include <unistd.h>

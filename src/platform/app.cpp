@@ -1,4 +1,5 @@
 #include "platform/app.h"
+#include "platform/app_test.h"
 
 #include "gfx/gfx.h"
 #include "menu/menu.h"
@@ -123,8 +124,6 @@ void App_Beenden_Mit_Fehler()
     letzter_exit_code = 1;
     Util_End_Program("Fehler");
 }
-
-int App_Get_Exit_Code() { return letzter_exit_code; }
 
 int App_Init()
 {

@@ -67,7 +67,6 @@ int App_Daten_Pruefen();
 // has told the player why.
 void App_Beenden_Mit_Fehler();
 // The exit code the program will end with (0 unless a fault ended it).
-int App_Get_Exit_Code();
 int App_Init();
 void App_Shutdown();
 void App_Sound_Focus(int active);
@@ -75,7 +74,6 @@ void App_Sound_Focus(int active);
 // process then with this exit code; an end already asked for keeps its code.
 void App_Beenden(int exit_code);
 // The exit code the process will end with.
-int App_Exit_Code();
 void W32_Win_Pump_Messages();
 void W32_Win_Show_Frame();
 // Shows the frame buffer as a picture between frames (Os_Video_Zwischenbild).

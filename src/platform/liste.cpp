@@ -1,4 +1,5 @@
 #include "platform/liste.h"
+#include "platform/liste_test.h"
 
 #include "os/os_text.h"
 #include "platform/app.h"

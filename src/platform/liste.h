@@ -56,7 +56,6 @@ Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const voi
 Liste_Element* Liste_Insert_Ungeloescht(Liste_Element* head, Liste_Element* after, int length, int key);
 // For tests: the data of every element Liste_Insert_Ungeloescht makes from now on is filled
 // with this byte, so a byte its caller leaves unwritten shows; -1 leaves it as the heap gives it.
-void Liste_Ungeloescht_Muster(int muster);
 Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element);
 // Takes an element out of its list without releasing it and returns the element before
 // it (as Liste_Delete_Element does), or nullptr when the element is not in the list. The

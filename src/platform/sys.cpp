@@ -1,4 +1,5 @@
 #include "platform/sys.h"
+#include "platform/sys_test.h"
 
 #include "gfx/gfx.h"
 #include "os/os_msgbox.h"

@@ -25,7 +25,6 @@ int Sys_Run_Outro();
 // The player program that Sys_Run_Intro and Sys_Run_Outro start; tests name
 // another one (nullptr returns to the one beside the game).
 const char* Sys_Player_Program();
-void Sys_Player_Program_Set(const char* path);
 
 // Draws a skin and a hair colour (565 pixels) for a face's appearance word from
 // the game's random table; either output may be NULL.

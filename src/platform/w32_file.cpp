@@ -1,4 +1,5 @@
 #include "platform/w32_file.h"
+#include "platform/w32_file_test.h"
 
 #include "os/os_file.h"
 #include "platform/msg.h"

@@ -27,8 +27,6 @@ constexpr uint32_t W32_FILE_ATTRIBUTE_NORMAL = 0x80;
 int W32_File_Open(const char* name, uint32_t access, uint32_t creation, uint32_t attributes);
 int W32_File_Open_Read(const char* name);
 int W32_File_Open_Read_Write(const char* name);
-// Always creates (or truncates) the file for writing.
-int W32_File_Create(const char* name);
 // Opens an existing file for reading, shared with other readers but not with writers.
 int W32_File_Open_Shared_Read(const char* name);
 // Closes the handle and returns -1 for the caller to store back.

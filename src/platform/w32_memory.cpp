@@ -1,4 +1,5 @@
 #include "platform/w32_memory.h"
+#include "platform/w32_memory_test.h"
 
 #include "platform/msg.h"
 

@@ -58,11 +58,6 @@ void* W32_Memory_V_Free(void* address);
 int W32_Memory_V_Flag(void* address, int flags);
 int W32_Memory_V_Info(const void* address, W32_Memory_Block* header_out);
 int W32_Memory_V_Check(const void* address);
-int W32_Memory_V_Statistik(int* count_out, size_t* bytes_out);
-
-// Checks every block of a kind; 1 when all are valid.
-int W32_Memory_H_Check_All();
-int W32_Memory_V_Check_All();
 
 // Typed helpers for the common case of one record or an array of records.
 template <typename T> T* W32_Memory_H_New(size_t count, const void* owner)

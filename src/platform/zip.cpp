@@ -1,4 +1,5 @@
 #include "platform/zip.h"
+#include "platform/zip_test.h"
 
 #include "os/os_zip.h"
 #include "platform/msg.h"

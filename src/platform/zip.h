@@ -22,5 +22,4 @@ size_t Compress_Zip_Unpack(const void* block, size_t block_length, void* destina
 
 // The archive password: set here, else the registry value, else the default.
 // nullptr removes a password set here.
-void Compress_Zip_Set_Password(const char* password);
 const char* Compress_Zip_Password();

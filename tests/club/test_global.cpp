@@ -4,6 +4,7 @@
 #include "config_home.h"
 #include "menu/texte.h"
 #include "platform/app.h"
+#include "platform/app_test.h"
 
 #include <fstream>
 #include <sstream>
@@ -199,7 +200,7 @@ TEST_F(Global_Test, AMissingFileEndsTheProgramWithAMessageNamingIt)
     Box_Capture cap;
     Global_Config_Lesen();
     EXPECT_EQ(W32_Win_Quit_Status, 1);
-    EXPECT_EQ(App_Get_Exit_Code(), 1);
+    EXPECT_EQ(App_Exit_Code(), 1);
     ASSERT_EQ(Box_Capture::boxes().size(), 1u);
     EXPECT_NE(Box_Capture::boxes()[0].text.find("Die Datei \"" + home.config_path("1_global.cfg") +
                                                  "\" fehlt oder kann nicht gelesen werden"),

@@ -2,6 +2,7 @@
 #include "club/manager.h"
 #include "club_welt.h"
 #include "platform/w32_memory.h"
+#include "platform/w32_memory_test.h"
 
 #include <cstring>
 #include <string>

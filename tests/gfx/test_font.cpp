@@ -6,6 +6,7 @@
 #include "gfx/resf.h"
 #include "platform/util.h"
 #include "platform/w32_file.h"
+#include "platform/w32_file_test.h"
 #include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "gfx_fixture.h"
 #include "platform/compress.h"
 #include "platform/w32_file.h"
+#include "platform/w32_file_test.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_win.h"
 

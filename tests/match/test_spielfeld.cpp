@@ -17,6 +17,7 @@
 #include "match_welt.h"
 #include "platform/io.h"
 #include "platform/liste.h"
+#include "platform/liste_test.h"
 #include "platform/sortmisch.h"
 
 #include <cmath>

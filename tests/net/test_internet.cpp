@@ -21,6 +21,7 @@
 #include "netz_welt.h"
 #include "platform/liste.h"
 #include "platform/rle.h"
+#include "platform/app_test.h"
 
 #include <sys/wait.h>
 

@@ -8,6 +8,7 @@
 #include "season/kalender.h"
 #include "netz_welt.h"
 #include "platform/compress.h"
+#include "platform/app_test.h"
 
 #include <gmock/gmock.h>
 

@@ -3,6 +3,7 @@
 #include "platform/app.h"
 #include "platform/io.h"
 #include "platform/liste.h"
+#include "platform/liste_test.h"
 #include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>

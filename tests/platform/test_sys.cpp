@@ -3,6 +3,7 @@
 #include "os/os_movie.h"
 #include "platform/sortmisch.h"
 #include "platform/sys.h"
+#include "platform/sys_test.h"
 #include "platform/w32_registry.h"
 #include "temp_home.h"
 

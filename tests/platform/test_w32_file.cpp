@@ -1,4 +1,5 @@
 #include "platform/w32_file.h"
+#include "platform/w32_file_test.h"
 #include "platform/w32_memory.h"
 #include "temp_home.h"
 

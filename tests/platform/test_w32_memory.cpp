@@ -1,5 +1,6 @@
 #include "box_capture.h"
 #include "platform/w32_memory.h"
+#include "platform/w32_memory_test.h"
 
 #include <gtest/gtest.h>
 

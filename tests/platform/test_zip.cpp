@@ -3,6 +3,7 @@
 #include "platform/compress.h"
 #include "platform/w32_registry.h"
 #include "platform/zip.h"
+#include "platform/zip_test.h"
 
 #include "temp_ordner.h"
 

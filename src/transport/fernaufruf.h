@@ -166,8 +166,6 @@ struct Internet_Client_Statistik {
     int max_in_block = 0;
 };
 Internet_Client_Statistik Internet_Client_Statistik_Lesen();
-// Forgets the client's traffic figures.
-void Internet_Client_Statistik_Loeschen();
 // On a client, once per frame: when nothing has gone to the server for
 // VERBINDUNG_LEBENSZEICHEN_MS, an empty call tells it that this client is still there
 // (a player may sit over a message for minutes; the server drops a peer that is silent

@@ -17,3 +17,6 @@ void Internet_Client_Read_Hook_Setzen(Internet_Client_Read_Fn fn);
 // that got no answer. An empty function restores the connection.
 using Internet_Client_Transport_Fn = std::function<bool(const std::vector<uint8_t>& anfrage, std::vector<uint8_t>& antwort)>;
 void Internet_Client_Transport_Hook_Setzen(Internet_Client_Transport_Fn fn);
+
+// Forgets the client's traffic figures.
+void Internet_Client_Statistik_Loeschen();

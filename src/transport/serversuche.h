@@ -27,8 +27,6 @@ extern uint8_t Internet_Server_Adresse[4];
 // lands in the entry of the address's last byte, which is cleared first. 1 when
 // queued, 0 when the host text is not an address or the queue is full.
 int SocketTools_CheckConnection(const char* host, int port);
-// The entry of the last address byte d (0..255).
-uint8_t Internet_Server_Suche_Ergebnis_Lesen(int d);
 // Writes 1 (answered) or 2 at the entry of the fourth number.
 void Internet_Server_Suche_Ergebnis(int a, int b, int c, int d, int port, int beantwortet);
 // Clears every entry of the table (before a search).

@@ -16,3 +16,6 @@ struct SocketTools_Zaehler {
 };
 SocketTools_Zaehler SocketTools_Zaehler_Lesen();
 void SocketTools_Zaehler_Loeschen();
+
+// The entry of the last address byte d (0..255).
+uint8_t Internet_Server_Suche_Ergebnis_Lesen(int d);

@@ -1,4 +1,5 @@
 #include "transport/verbindung.h"
+#include "transport/verbindung_test.h"
 
 #include "os/os_clock.h"
 #include "platform/app.h"

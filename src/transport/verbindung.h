@@ -230,8 +230,6 @@ bool Verbindung_Beitritt_Laeuft();
 // On a client that joins: the join ends for `grund` as a refused one does (the connection
 // closes, the start screen comes back and says why); nothing while no join runs.
 void Verbindung_Beitritt_Abbrechen(uint32_t grund);
-// The reason of the last refusal the server sent this client (VERBINDUNG_ABSAGE_*), 0 none.
-uint32_t Verbindung_Absage_Grund();
 
 // The server's poll of its peers. Returns 6. With trennen false a silent or closed peer
 // keeps its slot for now (the poll of a step that must not take a club from the game).

@@ -22,6 +22,7 @@
 #include "platform/liste.h"
 #include "platform/rle.h"
 #include "platform/app_test.h"
+#include "transport/fernaufruf_test.h"
 
 #include <sys/wait.h>
 

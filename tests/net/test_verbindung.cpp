@@ -9,6 +9,7 @@
 #include "netz_welt.h"
 #include "platform/compress.h"
 #include "platform/app_test.h"
+#include "transport/verbindung_test.h"
 
 #include <gmock/gmock.h>
 

@@ -6,6 +6,7 @@
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"
 #include "platform/w32_memory.h"
+#include "gfx/font_printf_test.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "schrift.h"
 
 #include "gfx/font_printf.h"
+#include "gfx/font_printf_test.h"
 
 #include <string>
 

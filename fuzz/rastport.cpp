@@ -4,6 +4,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 #include "platform/w32_memory.h"
 
 namespace {

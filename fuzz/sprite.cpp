@@ -4,6 +4,7 @@
 #include "ziel.h"
 
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 #include "gfx/sprite.h"
 #include "platform/w32_memory.h"
 

@@ -4,6 +4,7 @@
 #include "schrift.h"
 
 #include "gfx/textblock.h"
+#include "gfx/textblock_test.h"
 
 #include <string>
 

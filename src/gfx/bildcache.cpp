@@ -1,4 +1,5 @@
 #include "gfx/bildcache.h"
+#include "gfx/bildcache_test.h"
 
 #include "gfx/rastport.h"
 #include "platform/msg.h"

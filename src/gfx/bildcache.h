@@ -17,5 +17,3 @@ Rastport* Bildcache_Suchen(const int* key, int count, uint32_t kind);
 // Stores the rastport (the cache then owns it) under a copy of the key; 1, or 0 when
 // the table is full or the key cannot be copied (the caller keeps the rastport).
 int Bildcache_Einfuegen(Rastport* rp, const int* key, int count, uint32_t kind);
-// Entries holding a picture.
-int Bildcache_Belegt();

@@ -48,8 +48,4 @@ int Font_Zahl5_Lesen(const char* text);
 // text can make the drawer read or free memory it does not own. Handles are small
 // numbers, never addresses; 0 is never given out. A picture drawn with keep flag "l"
 // is freed after drawing and its handle is dropped.
-uint32_t Font_Handle_Font_Anmelden(FONT* font);
-uint32_t Font_Handle_Bild_Anmelden(Rastport* bild);
-void Font_Handle_Abmelden(uint32_t handle);
 FONT* Font_Handle_Font(uint32_t handle);
-Rastport* Font_Handle_Bild(uint32_t handle);

@@ -1,4 +1,5 @@
 #include "gfx/gfx.h"
+#include "gfx/gfx_test.h"
 
 #include "club/club.h"
 #include "gfx/bildcache.h"

@@ -71,7 +71,6 @@ constexpr uint16_t GFX_FARBE_OHNE_WETTBEWERB = 0xFFFA;
 constexpr uint16_t GFX_FARBE_HERVORGEHOBEN = 0xFFFF;
 constexpr uint16_t GFX_FARBE_ANDERE = 0xCE99;
 
-
 // The colour of a club's row in a list: the active human club, a list without a
 // competition (-1), a club of the active club's nation or of a national competition
 // (not -2), any other.
@@ -101,8 +100,6 @@ Rastport* Gfx_Textcache_Suchen(int sx, int sy, int w, int h, int tx, int ty, uin
 void Gfx_Textcache_Einfuegen(Rastport* target, int sx, int sy, int w, int h, int tx, int ty, uint64_t inhalt = 0);
 void Gfx_Textcache_Position_Loeschen(int x, int y);
 void Gfx_Textcache_Leeren();
-// How many areas the cache holds.
-int Gfx_Textcache_Belegt();
 
 // A soft drop shadow of the picture's non-zero pixels (the picture is not drawn); cached
 // by the picture's pixels and those below.

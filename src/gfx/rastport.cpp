@@ -1,4 +1,5 @@
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 
 #include "gfx/blitkern.h"
 #include "gfx/jpeg.h"

@@ -143,7 +143,6 @@ int Rastport_Bitmap_Nach_Blit(Rastport* rp);
 int Bitmap_Entpacken(Bitmap* bm);
 int Bitmap_Packen(Bitmap* bm, int method);
 
-
 // NALP form on an open file handle (positioned at the record).
 int Rastport_Schreiben(int file, const Rastport* rp);
 Rastport* Rastport_Lesen(int file);
@@ -157,7 +156,6 @@ Rastport* Rastport_Datei_Laden(const char* name);
 // The same form in memory, for resource entries already loaded and for the data kit.
 // The reader never reads beyond size bytes; *used (may be NULL) receives the bytes taken.
 Rastport* Rastport_Lesen_Speicher(const void* data, size_t size, size_t* used);
-Bitmap* Bitmap_Lesen_Speicher(const void* data, size_t size, size_t* used);
 // Writes into out (capacity bytes); returns the bytes written, 0 when it does not fit.
 size_t Rastport_Schreiben_Speicher(const Rastport* rp, void* out, size_t capacity);
 
@@ -166,7 +164,6 @@ size_t Rastport_Schreiben_Speicher(const Rastport* rp, void* out, size_t capacit
 int RLE_Block_Pruefen(const uint8_t* block, size_t size, int bits);
 // Pixel data and row table of a block (block + 36 + 4*height, block + 36).
 const uint8_t* RLE_Block_Daten(const uint8_t* block);
-const uint32_t* RLE_Block_Zeilen(const uint8_t* block);
 // Builds a 16-bit sprite block from w x h pixels (0 transparent) into a new H block;
 // *size receives its size. The sprites of the data kit and tests are made with it.
 uint8_t* RLE_Block_Erzeugen16(const uint16_t* pixels, int width, int height, uint32_t* size);

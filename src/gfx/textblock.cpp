@@ -1,4 +1,5 @@
 #include "gfx/textblock.h"
+#include "gfx/textblock_test.h"
 
 #include "gfx/font.h"
 #include "gfx/font_printf.h"

@@ -47,5 +47,3 @@ void Textblock_Leerzeichen_Einfuegen(char* line, int position, int capacity);
 
 void Textblock_Hindernis_Setzen(int left_x, int top, int right_x, int bottom);
 void Textblock_Hindernis_Loeschen();
-// The layout font, as the measuring functions use it (tests set it to measure words).
-void Textblock_Font_Setzen(FONT* font);

@@ -10,6 +10,7 @@
 #include "club/teamdaten.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 #include "gfx/resf.h"
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"

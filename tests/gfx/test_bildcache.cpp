@@ -1,6 +1,7 @@
 #include "res_fixture.h"
 
 #include "gfx/bildcache.h"
+#include "gfx/bildcache_test.h"
 #include "gfx/rastport.h"
 
 #include <gtest/gtest.h>

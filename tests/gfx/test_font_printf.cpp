@@ -1,6 +1,7 @@
 #include "text_fixture.h"
 
 #include "gfx/font_printf.h"
+#include "gfx/font_printf_test.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "platform/util.h"

@@ -5,6 +5,7 @@
 #include "gfx/tga.h"
 #include "gfx/wappen.h"
 #include "platform/w32_memory.h"
+#include "gfx/bildcache_test.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
+#include "gfx/gfx_test.h"
 #include "gfx/rastport.h"
 #include "os/os_clock.h"
 #include "os/os_clock_test.h"

@@ -1,4 +1,5 @@
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 #include "gfx/sprite.h"
 #include "gfx_fixture.h"
 #include "platform/w32_memory.h"

@@ -2,6 +2,7 @@
 
 #include "gfx/font.h"
 #include "gfx/textblock.h"
+#include "gfx/textblock_test.h"
 #include "os/os_text.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,6 @@
+// What only the tests reach of textblock: the game itself never calls these.
+#pragma once
+#include "gfx/textblock.h"
+
+// The layout font, as the measuring functions use it (tests set it to measure words).
+void Textblock_Font_Setzen(FONT* font);

@@ -1,4 +1,5 @@
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 
 #include "club/club.h"
 #include "gfx/blit.h"

@@ -25,9 +25,6 @@ void Menue_Meldung_Klang_Setzen(int nummer);
 void Menue_Meldung_Klick(Screen_Icon* button, int event);
 void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int flag);
 
-// What the dialog shows now, for the screens' tests and the scripted runs.
-const char* Menue_Meldung_Text();
-const char* Menue_Meldung_Titel(int button);
 // The manager the panel shows (his name, "" for none), his portrait (-1 the stand-in) and
 // the club whose crest stands beside him (-1 none).
 const char* Menue_Meldung_Manager(int* kopf, int* wappen);

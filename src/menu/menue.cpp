@@ -1,4 +1,5 @@
 #include "menu/menue.h"
+#include "menu/menue_test.h"
 
 #include "club/club.h"
 #include "game/game.h"

@@ -68,6 +68,3 @@ void Menue_Auswechsel_Team_Waehlen(int unbenutzt, int team);
 void Menue_Beenden_Fragen();
 void Menue_Beenden_Ja(int* werte1, int* werte2);
 void Menue_Beenden_Nein(int* werte1, int* werte2);
-
-// Whether the active manager has ended his turn (cleared when a screen opens).
-int Menue_Zug_Beendet();

@@ -1,4 +1,5 @@
 #include "menu/menue_input.h"
+#include "menu/menue_input_test.h"
 
 #include "club/club.h"
 #include "gfx/blit.h"

@@ -68,12 +68,8 @@ void Menue_Mouse_Over_Info(Screen_Icon* icon, Screen_Icon* gezogen);
 void Menue_Tooltip_Zeigen(Screen_Icon* icon, const char* text, int x, int y);
 void Menue_Tooltip_Verbergen();
 void Menue_Check_Icon_Raster(Icon_Raster* raster, int* x, int* y);
-// The block of the last snapped cell.
-Icon_Raster* Menue_Letzter_Raster_Block();
 // The icon drawn pressed (armed) by the last pass, NULL none.
 Screen_Icon* Menue_Get_Scharf_Icon();
 // Forgets the icon as hover, armed, pressed, pending or dragged icon; the registry
 // calls it when the icon leaves the screen, so no pass reaches a removed record.
 void Menue_Eingabe_Icon_Vergessen(Screen_Icon* icon);
-// Back to the state of a fresh start (no hover icon, nothing dragged or pending).
-void Menue_Eingabe_Zuruecksetzen();

@@ -1,4 +1,5 @@
 #include "menu/menue_scroll.h"
+#include "menu/menue_scroll_test.h"
 
 #include "club/club.h"
 #include "gfx/blit.h"

@@ -102,8 +102,6 @@ void Menue_Scrollbar_Rad(Screen_Icon* button);
 // Calls the button's callback with (button, step, event) when the callback or the
 // step differs from the last call of any scrollbar.
 void Menue_Scrollbar_Melden(Screen_Icon* button, uint32_t event);
-// Forgets the last callback and step (a new game).
-void Menue_Scrollbar_Gedaechtnis_Loeschen();
 
 // Rockers.
 void Menue_Universaler_Wippe_Weiterschalter(Screen_Icon* icon, int event);

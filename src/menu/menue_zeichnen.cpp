@@ -1,4 +1,5 @@
 #include "menu/menue_zeichnen.h"
+#include "menu/menue_zeichnen_test.h"
 
 #include "gfx/blit.h"
 #include "gfx/font_printf.h"

@@ -20,4 +20,3 @@ void Spielerzeile_Text(int font, int x, int y, const char* format, ...) __attrib
 // Tests watch the pictures and texts drawn (drawing goes on); nullptr ends it.
 using Spielerzeile_Bild_Fn = void (*)(int bild, int x, int y);
 using Spielerzeile_Text_Fn = void (*)(int font, int x, int y, const char* text);
-void Spielerzeile_Beobachter_Setzen(Spielerzeile_Bild_Fn bild, Spielerzeile_Text_Fn text);

@@ -10,6 +10,7 @@
 #include "matchview/matchview.h"
 #include "matchview/spielankuendigung.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "menu/menue.h"
 #include "menu/shell_fixture.h"
 #include "net/anfragen.h"

@@ -4,6 +4,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "menu/shell_fixture.h"
 #include "platform/msg.h"
 

@@ -8,6 +8,7 @@
 #include "platform/sound_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
+#include "menu/menue_input_test.h"
 
 using namespace menu_test;
 

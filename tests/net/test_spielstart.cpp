@@ -11,6 +11,7 @@
 #include "club/teamdaten.h"
 #include "game/ablauf_test.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "menu/menue_icon.h"
 #include "net/net.h"
 #include "os/os_registry.h"

@@ -8,6 +8,7 @@
 
 #include "club/aufstellung.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 
 #include <cstring>
 

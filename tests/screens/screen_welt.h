@@ -14,6 +14,7 @@
 #include "screens/spielerzeile.h"
 #include "season/spiele.h"
 #include "season/spiele_test.h"
+#include "menu/menue_zeichnen_test.h"
 
 #include <cstdio>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "club/bank.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "net/net.h"
 #include "screens/spieler_talente.h"
 

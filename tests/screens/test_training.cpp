@@ -7,6 +7,7 @@
 
 #include "club/bank.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "net/net.h"
 #include "platform/w32_win.h"
 #include "screens/spieler_talente.h"

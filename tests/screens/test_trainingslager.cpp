@@ -7,6 +7,7 @@
 #include "club/bank.h"
 #include "club/teamspieler.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "net/net.h"
 #include "screens/trainingslager.h"
 #include "screens/trainingslager_spiel.h"

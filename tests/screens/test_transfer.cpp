@@ -9,6 +9,7 @@
 #include "club/spielervertrag.h"
 #include "club/teamdaten.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"
 #include "platform/sortmisch.h"

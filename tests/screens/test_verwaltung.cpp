@@ -12,6 +12,7 @@
 #include "club/stadion.h"
 #include "club/werbung.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "net/spielerliste.h"
 #include "net/net.h"
 #include "os/os_socket.h"

@@ -17,6 +17,7 @@
 #include "match/spielfeld.h"
 #include "match/spieltag_test.h"
 #include "menu/meldung.h"
+#include "menu/meldung_test.h"
 #include "menu/menue.h"
 #include "menu/shell_fixture.h"
 #include "menu/texte.h"

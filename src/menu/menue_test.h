@@ -1,0 +1,6 @@
+// What only the tests reach of menue: the game itself never calls these.
+#pragma once
+#include "menu/menue.h"
+
+// Whether the active manager has ended his turn (cleared when a screen opens).
+int Menue_Zug_Beendet();

@@ -164,8 +164,6 @@ void server_anfrage(Fuzz_Eingabe& e)
     }
     case 16:
         Stadion_Internet_Server_Schreibe_Werte_Ohne(e.wert());
-        Stadion_Internet_Server_Neubau();
-        Stadion_Internet_Server_Renovierung();
         break;
     case 17: {
         const int team = e.wert(), automatik = e.wert(), neu = e.wert(), annehmen = e.wert();

@@ -1,4 +1,5 @@
 #include "club/attribut.h"
+#include "club/attribut_test.h"
 
 #include "club/global.h"
 #include "club/spieler.h"

@@ -117,8 +117,6 @@ bool Attribute_Masken_Lesen(int spieler, const Attribut_Regeln& regeln, Attribut
 // As Attribute_Get_Lernattribut and Attribute_Get_Trainierbare (the star and its restart
 // included), from masks just read for the player.
 int Attribute_Lernattribut_Aus(int spieler, const Attribut_Masken& masken);
-int Attribute_Trainierbare_Aus(int spieler, const Attribut_Regeln& regeln, const Attribut_Masken& masken, int* feld,
-                               int groesse);
 // The same list as a mask: its attributes are the bits set, in ascending order (the star,
 // 53, is always last).
 uint64_t Attribute_Trainierbare_Maske(int spieler, const Attribut_Regeln& regeln, const Attribut_Masken& masken,

@@ -1,4 +1,5 @@
 #include "club/autoaufstellung.h"
+#include "club/autoaufstellung_test.h"
 
 #include "club/attribut.h"
 #include "club/aufstellung.h"

@@ -53,6 +53,3 @@ void Autoaufstellung_Aktiviere_Attribute(const Autoaufstellung_Eintrag* eintrag)
 void Autoaufstellung_Attribute_Ordnen(Autoaufstellung_Eintrag* eintrag, int modus, int f26, int f27, int f28);
 int Autoaufstellung_Hat_Attribut(int attribut, const Autoaufstellung_Eintrag* eintrag);
 void Autoaufstellung_Zaehle_Sonderattribute(const Autoaufstellung_Eintrag* eintrag, int* zaehler);
-
-// The 27 shapes the last build scored, in variant order (tests and the presentation).
-const Autoaufstellung_Variante* Autoaufstellung_Letzte_Varianten();

@@ -1,4 +1,5 @@
 #include "club/manager.h"
+#include "club/manager_test.h"
 
 #include "club/aufstellung.h"
 #include "club/bank.h"

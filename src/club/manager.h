@@ -96,8 +96,6 @@ void Global_Manager_Icon_Startwerte(int team);
 // loeschen its second user value becomes 0; a picture other than -1 becomes its first.
 struct Screen_Icon;
 int Global_Icon_Gruppe_Zuruecksetzen(Screen_Icon* const* icons, int n, int bild, int loeschen);
-// Forgets every manager's icon state.
-void Manager_Icon_Status_Loeschen();
 
 int Manager_Write_Bin_Block(FILE* stream);
 int Manager_Read_Bin_Block(FILE* stream);

@@ -1,4 +1,5 @@
 #include "club/spielerconfig.h"
+#include "club/spielerconfig_test.h"
 
 #include "club/attribut.h"
 #include "club/global.h"

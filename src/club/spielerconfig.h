@@ -6,10 +6,6 @@
 // completed). anzahl_ok (may be NULL) receives whether LETZTER_SPIELER matched the
 // count the clubs file implies. False on a client and when set 0 had to stand in.
 bool Spieler(int satz, int cache_slot, bool aus_cache, bool* anzahl_ok);
-// Frees the records and forgets that a players file was read, as before the first
-// Spieler(): the next read is a first one again. The game never calls it; tests that
-// load a world in one process with others put the module back with it.
-void Spieler_Config_Zuruecksetzen();
 // Writes the players file of the set from the records.
 void Convert_Spieler_Config_Speichern(int satz, const char* infotext);
 // The same into the named file; 1 on success.

@@ -692,8 +692,6 @@ int Stadion_Internet_Server_Schreibe_Werte(int team, int modell, int komfort, in
 }
 
 int Stadion_Internet_Server_Schreibe_Werte_Ohne(int team) { return Stadion_Get_Stadion(team, 1) ? 1 : 0; }
-int Stadion_Internet_Server_Neubau() { return 1; }
-int Stadion_Internet_Server_Renovierung() { return 1; }
 
 void Stadion_Internet_Client_Get_Stadion(int team)
 {

@@ -136,8 +136,6 @@ int Stadion_Liga_Faktor(int team);
 int Stadion_Internet_Server_Send_Stadion(int team, void** block, int* laenge);
 int Stadion_Internet_Server_Schreibe_Werte(int team, int modell, int komfort, int kapazitaet, int preis);
 int Stadion_Internet_Server_Schreibe_Werte_Ohne(int team);
-int Stadion_Internet_Server_Neubau();
-int Stadion_Internet_Server_Renovierung();
 void Stadion_Internet_Client_Get_Stadion(int team);
 void Stadion_Internet_Client_Refresh(int team);
 void Stadion_Set_Cache_Ungueltig();

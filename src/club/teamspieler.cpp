@@ -1,4 +1,5 @@
 #include "club/teamspieler.h"
+#include "club/teamspieler_test.h"
 
 #include "club/attribut.h"
 #include "club/global.h"

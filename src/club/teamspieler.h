@@ -44,8 +44,6 @@ enum Spieler_Text_Nummer {
     SPIELER_TEXT_VERL_FORMAT_2 = 122,  // surname, comment text, injury
     SPIELER_TEXT_VERL_FORMAT_3 = 123,  // surname, injury
 };
-// Where the player texts come from: a section of 200 screen texts (NULL: only the "*N" keys).
-void Spieler_Texte_Quelle_Setzen(const char* const* section);
 // The player text with this entry number ("" when the screen texts lack it).
 const char* Spieler_Text(int nummer);
 // The same text when its conversions are exactly the expected ones, else "".

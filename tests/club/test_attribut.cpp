@@ -1,5 +1,6 @@
 #include "box_capture.h"
 #include "club/attribut.h"
+#include "club/attribut_test.h"
 #include "club_welt.h"
 #include "season/news.h"
 #include "season/news_test.h"

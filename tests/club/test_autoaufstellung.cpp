@@ -1,6 +1,7 @@
 #include "aufstellung_welt.h"
 #include "box_capture.h"
 #include "club/autoaufstellung.h"
+#include "club/autoaufstellung_test.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,7 @@
 #include "box_capture.h"
 #include "club/bank.h"
 #include "club/manager.h"
+#include "club/manager_test.h"
 #include "club/werbung.h"
 #include "club_welt.h"
 #include "menu/menue_icon.h"

@@ -1,5 +1,6 @@
 #include "cfg_welt.h"
 #include "club/spielerconfig.h"
+#include "club/spielerconfig_test.h"
 #include "os/os_text.h"
 #include "platform/w32_registry.h"
 

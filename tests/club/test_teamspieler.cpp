@@ -1,5 +1,6 @@
 #include "box_capture.h"
 #include "club/teamspieler.h"
+#include "club/teamspieler_test.h"
 #include "club_welt.h"
 #include "match/match.h"
 #include "platform/sortmisch.h"

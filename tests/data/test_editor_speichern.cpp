@@ -7,6 +7,7 @@
 #include "club/global.h"
 #include "club/spieler.h"
 #include "club/spielerconfig.h"
+#include "club/spielerconfig_test.h"
 #include "club/team.h"
 #include "club/teamconfig.h"
 #include "config_home.h"

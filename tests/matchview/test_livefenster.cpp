@@ -10,6 +10,7 @@
 
 #include "club/club.h"
 #include "club/manager.h"
+#include "club/manager_test.h"
 #include "gfx/blit.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"

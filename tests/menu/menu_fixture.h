@@ -5,6 +5,7 @@
 #include "season/rangliste.h"
 #include "box_capture.h"
 #include "club/manager.h"
+#include "club/manager_test.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "gfx/rastport.h"

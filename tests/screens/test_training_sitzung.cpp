@@ -6,6 +6,7 @@
 
 #include "club/global.h"
 #include "club/teamspieler.h"
+#include "club/teamspieler_test.h"
 #include "gfx/anim.h"
 #include "menu/texte.h"
 #include "platform/util.h"

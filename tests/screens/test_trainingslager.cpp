@@ -6,6 +6,7 @@
 
 #include "club/bank.h"
 #include "club/teamspieler.h"
+#include "club/teamspieler_test.h"
 #include "menu/meldung.h"
 #include "menu/meldung_test.h"
 #include "net/net.h"

@@ -8,6 +8,7 @@
 #include "club/stadion.h"
 #include "platform/sortmisch.h"
 #include "season/ereignis.h"
+#include "season/ereignis_test.h"
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/richter.h"

@@ -6,6 +6,7 @@
 
 #include "club/bank.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/richter.h"
 #include "net/netzwerk.h"

@@ -16,8 +16,10 @@
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/spiele.h"
+#include "season/spiele_test.h"
 #include "season/spieleintern.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 
 #include "platform/liste.h"
 #include "season/statistik.h"
+#include "season/statistik_test.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/util.h"
 #include "season/kalender.h"
 #include "season/statistik.h"
+#include "season/statistik_test.h"
 
 namespace {
 

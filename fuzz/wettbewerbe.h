@@ -11,6 +11,7 @@
 #include "platform/w32_memory.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
+#include "season/wettbewerbconfig_test.h"
 
 inline void Fuzz_Wettbewerbe_Auf()
 {

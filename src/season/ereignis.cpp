@@ -1,4 +1,5 @@
 #include "season/ereignis.h"
+#include "season/ereignis_test.h"
 
 #include "club/attribut.h"
 #include "club/bank.h"

@@ -30,8 +30,6 @@ enum Ereignis_Kategorie {
 constexpr int EREIGNIS_TEXT_MAX = 300;
 constexpr int EREIGNIS_MAX = 1001; // event numbers a random pick looks at
 
-// The name of a category as the event file writes it, NULL outside 0..15.
-const char* Ereignis_Kategorie_Name(int kategorie);
 // The argument kinds a category prints into an event text ("ss": two texts), for the
 // question or message text (art 0), the yes text (1) and the no text (2); NULL when the
 // category never prints that text. Riots and stadium wear depend on the two values.
@@ -54,10 +52,6 @@ void Ereignis_Free();
 int Ereignis_Ist_Init();
 // Reads the event file of the set; a file that is missing ends the program.
 void Ereignis_Neu_Laden(int slot);
-// The events read from a text in the event file's language (tests and tools); the
-// number of events kept.
-int Ereignis_Aus_Text(const char* text, int laenge);
-int Ereignis_Anzahl();
 
 Ereignis_Eintrag* Ereignis_Get(int nummer);
 Ereignis_Eintrag* Ereignis_Zufall(int kategorie);

@@ -3,6 +3,7 @@
 // season change's clearing and the match settlement. The loop, the new day and the turns
 // that drive it are the game's, one floor up.
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/kalenderintern.h"
 
 #include "club/bank.h"

@@ -193,7 +193,3 @@ void Kalender_Team_Init(int team);
 void Kalender_Internet_Client_Befehl(int befehl, int wert);
 
 // ---- for tests -----------------------------------------------------------------------------
-
-// Tests set today and the season counter in the running block.
-void Kalender_Set_Tag(int tag);
-void Kalender_Set_Saison(int saison);

@@ -148,7 +148,6 @@ const uint8_t* News_Get_Daten(int index);
 const uint8_t* News_Lese_Kopf(int index);
 int News_Get_Id(int index);
 int News_Index_Von_Id(int id);
-int News_Anzahl();
 
 // The save-game block: the options block, then the live news.
 int News_Speichern(FILE* stream);

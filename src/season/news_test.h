@@ -16,3 +16,5 @@ void News_Loesche_Hook_Setzen(News_Loesche_Fn fn);
 // A run that starts its news store anew starts its ids anew too, as a new game does: the
 // first news made is number 1 again.
 void News_Ids_Zuruecksetzen();
+
+int News_Anzahl();

@@ -1,4 +1,5 @@
 #include "season/spiele.h"
+#include "season/spiele_test.h"
 
 #include "club/team.h"
 #include "club/teamwertung.h"

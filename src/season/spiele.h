@@ -199,7 +199,6 @@ extern const char* Spiele_Serien_Teile[2];
 // Frees a store that is set up, then sets everything up empty.
 void Spiele_Init();
 void Spiele_Free();
-int Spiele_Ist_Init();
 // The save-game block. Reading checks every count, capacity, schedule and handle
 // against the block before it takes anything; a damaged block is refused (0) and the
 // store stays as it was.
@@ -221,8 +220,6 @@ int Spiele_Anzahl_Spiele(int spielplan);
 void Spiele_Team_Tausch(int spielplan, int team_a, int team_b);
 // Every match of the competition back to unplayed and undrawn.
 void Spiele_Ergebnisse_Loeschen(int wettbewerb);
-// The head of a schedule (NULL when there is none); the records follow it.
-const Spiele_Spielplan* Spiele_Get_Spielplan(int spielplan);
 
 // ---------------------------------------------------------------- handles
 
@@ -264,9 +261,6 @@ void Spiele_Ereignis_Lesen(int* werte);
 void Spiele_Ereignis_Speicher_Packen(int handle);
 void Spiele_Ereignisse_Packen_Alle();
 void Spiele_Ereignisse_Reset();
-// The event array's capacity and used part (its first free slot).
-int Spiele_Get_Ereignis_Kapazitaet();
-int Spiele_Get_Ereignis_Benutzt();
 
 // ---------------------------------------------------------------- counters
 
@@ -285,7 +279,6 @@ void Spiele_Set_Wettbewerb_Ereignis(int wettbewerb, int spieler, int zaehler, in
 void Spiele_Loesche_Wettbewerb_Ereignis(int wettbewerb);
 void Spiele_Check_Wettbewerb_Ereignis();
 int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel);
-int Spiele_Anzahl_Wettbewerb_Ereignis();
 
 // ---------------------------------------------------------------- long-term records
 

@@ -13,3 +13,11 @@ void Spiele_Get_Statistik_Hook_Setzen(Spiele_Get_Statistik_Fn fn);
 // without a season); nullptr restores them.
 using Spiele_Wettbewerb_Ereignis_Fn = int (*)(int wettbewerb, int zaehler, int spieler);
 void Spiele_Wettbewerb_Ereignis_Hook_Setzen(Spiele_Wettbewerb_Ereignis_Fn fn);
+
+int Spiele_Ist_Init();
+// The head of a schedule (NULL when there is none); the records follow it.
+const Spiele_Spielplan* Spiele_Get_Spielplan(int spielplan);
+// The event array's capacity and used part (its first free slot).
+int Spiele_Get_Ereignis_Kapazitaet();
+int Spiele_Get_Ereignis_Benutzt();
+int Spiele_Anzahl_Wettbewerb_Ereignis();

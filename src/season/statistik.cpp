@@ -1,4 +1,5 @@
 #include "season/statistik.h"
+#include "season/statistik_test.h"
 
 #include "os/os_text.h"
 #include "platform/io.h"

@@ -20,14 +20,9 @@ void Statistik_Free();
 int Statistik_Ist_Init();
 // Index of the player's record, -1 when he has none.
 int Statistik_Spieler_Suchen(int spieler);
-// The player's record, NULL when he has none.
-const Statistik_Spieler* Statistik_Get_Spieler(int spieler);
-int Statistik_Anzahl();
-int Statistik_Kapazitaet();
 // The archive of final league tables (a registered list, newest first) while the module
 // is set up, NULL otherwise.
 struct Liste_Element;
-Liste_Element* Statistik_Get_Tabellenarchiv();
 
 // The archive of final league tables: each table in a compact form of 16-bit words
 // (competition, team count, 15 words per place, the home bits and the 2-bit results per

@@ -2,6 +2,7 @@
 // other; names of other competitions, team lists and pairing lists are collected in
 // alias lists and resolved after the last line.
 #include "season/wettbewerbconfig.h"
+#include "season/wettbewerbconfig_test.h"
 
 #include "club/global.h"
 #include "club/team.h"

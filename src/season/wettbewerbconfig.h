@@ -30,8 +30,6 @@ constexpr int WETTBEWERB_CONFIG_VERSION = 201;
 // configuration reader's open as the alias set). 1 when read; 0 on a network client,
 // without competitions, or when the program has to end.
 int Wettbewerb_Config_Lesen(int satz, int option);
-// Forgets which set was read last (the fallback for a broken file).
-void Wettbewerb_Config_Zuruecksetzen();
 
 void Wettbewerb_Alias_Listen_Init();
 void Wettbewerb_Alias_Listen_Free();

@@ -5,6 +5,7 @@
 #include "menu/texte.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 

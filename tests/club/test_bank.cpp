@@ -16,6 +16,7 @@
 #include "platform/w32_memory.h"
 #include "temp_ordner.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 #include "season/spiele.h"

@@ -12,6 +12,7 @@
 #include "screens/tabelle_test.h"
 #include "screens/compi_training_test.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 #include "season/news_welt.h"

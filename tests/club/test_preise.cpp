@@ -4,6 +4,7 @@
 #include "club_welt.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 
 #include <vector>
 

@@ -13,6 +13,7 @@
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "temp_ordner.h"
 #include "season/news.h"
 #include "season/rangliste.h"

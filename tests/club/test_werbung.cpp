@@ -11,6 +11,7 @@
 #include "platform/io.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 #include "season/rangliste.h"

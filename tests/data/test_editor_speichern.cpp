@@ -17,8 +17,10 @@
 #include "os/os_msgbox_test.h"
 #include "screens/editor.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
+#include "season/wettbewerbconfig_test.h"
 
 #include <gtest/gtest.h>
 

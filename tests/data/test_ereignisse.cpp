@@ -6,6 +6,7 @@
 #include "box_capture.h"
 #include "menu/texte.h"
 #include "season/ereignis.h"
+#include "season/ereignis_test.h"
 
 #include <gtest/gtest.h>
 

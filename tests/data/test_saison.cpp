@@ -15,6 +15,7 @@
 #include "platform/msg_test.h"
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 

@@ -9,8 +9,10 @@
 #include "os/os_msgbox.h"
 #include "os/os_msgbox_test.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
+#include "season/wettbewerbconfig_test.h"
 
 #include <gtest/gtest.h>
 

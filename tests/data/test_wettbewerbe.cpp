@@ -20,6 +20,7 @@
 #include "platform/msg_test.h"
 #include "platform/res.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
 

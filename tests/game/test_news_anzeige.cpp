@@ -20,6 +20,7 @@
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/news_welt.h"
 #include "season/richter.h"
 #include "transport/fernaufruf_test.h"

@@ -4,6 +4,7 @@
 #include "season/spielstand_welt.h"
 
 #include "platform/sortmisch.h"
+#include "season/spiele_test.h"
 
 #include <sys/resource.h>
 

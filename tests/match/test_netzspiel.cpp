@@ -15,6 +15,7 @@
 #include "match/spieltag_lauf.h"
 #include "season/netzrueckrufe.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/spieleintern.h"
 #include "net/netzspiel.h"
 #include "net/anfragen.h"

@@ -22,10 +22,12 @@
 #include "menu/texte.h"
 #include "os/os_png.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/season.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
+#include "season/wettbewerbconfig_test.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,11 @@
 #include "net/netzwerk.h"
 #include "platform/io.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
+#include "season/wettbewerbconfig_test.h"
 
 #include <gtest/gtest.h>
 

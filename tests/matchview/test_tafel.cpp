@@ -17,11 +17,13 @@
 #include "matchview/spielankuendigung_test.h"
 #include "menu/texte.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/season.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
+#include "season/wettbewerbconfig_test.h"
 
 #include <gtest/gtest.h>
 

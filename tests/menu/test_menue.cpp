@@ -29,6 +29,7 @@
 #include "screens/werbung_screen.h"
 #include "platform/app.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
 

@@ -12,6 +12,7 @@
 #include "club/werbung.h"
 #include "club/club_welt.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/richter.h"
 #include "net/internet.h"
 #include "net/netzspiel.h"

@@ -14,6 +14,8 @@
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/wettbewerb.h"
+#include "season/kalender_test.h"
+#include "season/spiele_test.h"
 
 #include <sys/wait.h>
 

@@ -8,6 +8,8 @@
 #include "screens/statistik_screen.h"
 #include "screens/tabelle_test.h"
 #include "season/wettbewerb_welt.h"
+#include "season/kalender_test.h"
+#include "season/wettbewerbconfig_test.h"
 
 #include <string>
 #include <vector>

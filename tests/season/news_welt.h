@@ -11,6 +11,7 @@
 #include "platform/w32_registry.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_test.h"
 
 #include <gtest/gtest.h>
 

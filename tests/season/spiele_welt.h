@@ -13,6 +13,7 @@
 #include "platform/sortmisch.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
+#include "season/spiele_test.h"
 #include "season/spieleintern.h"
 #include "season/statistik.h"
 #include "wettbewerb_welt.h"

@@ -8,7 +8,9 @@
 #include "platform/sortmisch.h"
 #include "platform/app.h"
 #include "season/ereignis.h"
+#include "season/ereignis_test.h"
 #include "season/richter.h"
+#include "season/news_test.h"
 
 #include <fstream>
 #include <iterator>

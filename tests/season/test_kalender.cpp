@@ -5,6 +5,7 @@
 #include "platform/msg.h"
 #include "platform/msg_test.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/kalender_welt.h"
 
 #include <gtest/gtest.h>

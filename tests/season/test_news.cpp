@@ -11,6 +11,7 @@
 #include "net/netzwerk.h"
 #include "season/kalender.h"
 #include "transport/fernaufruf_test.h"
+#include "season/news_test.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -7,6 +7,8 @@
 #include "platform/liste.h"
 #include "platform/w32_memory.h"
 #include "season/richter.h"
+#include "season/kalender_test.h"
+#include "season/news_test.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,6 +7,7 @@
 #include "club/spieler.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
+#include "season/kalender_test.h"
 
 #include <map>
 #include <set>

@@ -6,6 +6,7 @@
 #include "platform/io.h"
 #include "season/wettbewerb_test.h"
 #include "tabellen_welt.h"
+#include "season/kalender_test.h"
 
 #include <gtest/gtest.h>
 

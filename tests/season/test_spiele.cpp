@@ -3,6 +3,9 @@
 #include "spiele_welt.h"
 
 #include "club/teamwertung.h"
+#include "season/kalender_test.h"
+#include "season/spiele_test.h"
+#include "season/statistik_test.h"
 
 #include <algorithm>
 #include <functional>

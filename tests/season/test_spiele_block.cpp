@@ -1,6 +1,7 @@
 // The match store's block of the save game: everything comes back as it was, handles
 // included; a block that does not hold together is refused and the store stays.
 #include "spiele_welt.h"
+#include "season/spiele_test.h"
 
 #include <array>
 #include <functional>

@@ -5,6 +5,7 @@
 #include "platform/msg.h"
 #include "platform/temp_home.h"
 #include "season/statistik.h"
+#include "season/statistik_test.h"
 #include "platform/io_test.h"
 #include "platform/msg_test.h"
 

@@ -2,6 +2,7 @@
 // competition's teams, the team's competition, the international test, names and
 // round names, the info record, yellow-card bans and the walks through a league system.
 #include "wettbewerb_welt.h"
+#include "season/kalender_test.h"
 
 #include <algorithm>
 #include <cstring>

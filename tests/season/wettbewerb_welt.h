@@ -14,8 +14,10 @@
 #include "platform/msg.h"
 #include "platform/msg_test.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerbconfig.h"
+#include "season/wettbewerbconfig_test.h"
 
 #include <gtest/gtest.h>
 

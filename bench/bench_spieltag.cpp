@@ -30,6 +30,7 @@
 #include "club/teamspieler.h"
 #include "match/spielfeld.h"
 #include "match/spieltag.h"
+#include "match/spieltag_test.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"
 #include "os/os_registry.h"

@@ -23,6 +23,7 @@
 #include "match/match.h"
 #include "match/spielfeld.h"
 #include "match/spieltag.h"
+#include "match/spieltag_test.h"
 #include "menu/menue.h"
 #include "net/spielstart.h"
 #include "net/spielstart_test.h"

@@ -4,6 +4,7 @@
 #include "ziel.h"
 
 #include "match/spieltag.h"
+#include "match/spieltag_test.h"
 #include "platform/liste.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "match/spielfeld.h"
+#include "match/spielfeld_test.h"
 
 #include "club/spieler.h"
 #include "club/stadion.h"

@@ -47,8 +47,6 @@ Spielfeld_Daten* Spielfeld_Suchen(int spiel);
 int Spielfeld_Anzahl();
 // The control block shared by all shown matches.
 Spielfeld_Steuerung* Spielfeld_Get_Steuerung();
-// The live-table buffer of the shown match (26508 bytes), NULL while the module is down.
-uint8_t* Spielfeld_Get_Tabellenpuffer();
 
 // ---- match manager and show list -----------------------------------------------------
 // FAST, PAUSE, emptying and drawing the show list and the view switch's query are
@@ -59,9 +57,6 @@ void Spielfeld_Anzeige_Hinzufuegen(Spielfeld_Daten* d, int neu_zeichnen);
 void Spielfeld_Anzeige_Entfernen(const Spielfeld_Daten* d);
 int Spielfeld_Anzeige_Erlaubt(const Spielfeld_Daten* d);
 int Spielfeld_Wettbewerb_Entfernen(int wettbewerb);
-// The show list as the match view gets it: count, and entry i (NULL outside it).
-int Spielfeld_Anzeige_Anzahl();
-Spielfeld_Daten* Spielfeld_Anzeige_Eintrag(int i);
 
 // ---- pitch geometry, team positions, utilities --------------------------------------
 

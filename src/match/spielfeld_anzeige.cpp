@@ -1,4 +1,5 @@
 #include "match/spielfeld.h"
+#include "match/spielfeld_test.h"
 
 #include "club/sitzung.h"
 #include "club/spieler.h"

@@ -1,4 +1,5 @@
 #include "match/spielfeld_auswertung.h"
+#include "match/spielfeld_auswertung_test.h"
 
 #include "club/attribut.h"
 #include "club/bank.h"

@@ -32,5 +32,3 @@ struct Spielfeld_Elf_Platz {
     int team;
     float score;
 };
-// 1 and the eleven slots when the last evaluation had the competition, else 0.
-int Spielfeld_Get_Elf_Des_Tages(int wettbewerb, Spielfeld_Elf_Platz* plaetze);

@@ -6,3 +6,9 @@
 // out, the first duel pass fought and both sides placed at its kick-offs, as for a watched
 // match; 0 (the game's way) leaves that out. Tests play both and compare what they draw.
 void Spielfeld_Unbeobachtet_Ganz(int an);
+
+// The live-table buffer of the shown match (26508 bytes), NULL while the module is down.
+uint8_t* Spielfeld_Get_Tabellenpuffer();
+int Spielfeld_Anzeige_Anzahl();
+// The show list as the match view gets it: count, and entry i (NULL outside it).
+Spielfeld_Daten* Spielfeld_Anzeige_Eintrag(int i);

@@ -1,4 +1,5 @@
 #include "match/spieltag.h"
+#include "match/spieltag_test.h"
 
 #include "club/club.h"
 #include "club/sitzung.h"

@@ -26,9 +26,6 @@ constexpr uint8_t SLOT_ELFMETER = 32;
 
 // ---- the table and its tick --------------------------------------------------------
 
-// The table's slot i (NULL outside it); the requests and the tests read it.
-Spieltag_Slot* Spieltag_Get_Slot(int index);
-int Spieltag_Ist_Init();
 // Ends the break of a start group: a shoot-out where one is due, else the next period.
 // Always false.
 int Spieltag_Naechste_Periode(int spiel);
@@ -168,8 +165,6 @@ static_assert(offsetof(Spieltag_Elfmeter, runden) == 103);
 void Spieltag_Elferschiessen_Start(int slot);
 // Evaluates the kick just taken and prepares the next; true once decided.
 int Spieltag_Elferschiessen_Schritt(int spiel);
-// The newest shoot-out of the match, NULL when it has none.
-const Spieltag_Elfmeter* Spieltag_Elfmeter_Suchen(int spiel);
 
 // ---- what the game's top floor calls
 // The match day's block of the save game; true when written or taken.

@@ -8,6 +8,7 @@
 #include "match/spielfeld_elfmeter.h"
 #include "match/spielfeld_frame.h"
 #include "match/spieltag.h"
+#include "match/spieltag_test.h"
 #include "match/spieltag_intern.h"
 #include "os/os_text.h"
 #include "platform/msg.h"

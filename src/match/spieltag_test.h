@@ -7,3 +7,9 @@
 // (0); tests of the match day's own steps switch records off, and on to play the
 // periods, breaks and shoot-outs of matches with a record.
 void Spieltag_Spielfeld_Hook_Setzen(int an);
+
+Spieltag_Slot* Spieltag_Get_Slot(int index);
+// The table's slot i (NULL outside it); the requests and the tests read it.
+int Spieltag_Ist_Init();
+// The newest shoot-out of the match, NULL when it has none.
+const Spieltag_Elfmeter* Spieltag_Elfmeter_Suchen(int spiel);

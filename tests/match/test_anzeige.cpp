@@ -4,6 +4,7 @@
 #include "club/club_welt.h"
 #include "club/manager.h"
 #include "match/spielfeld.h"
+#include "match/spielfeld_test.h"
 #include "match/spielfeld_wiederholung.h"
 #include "platform/w32_memory.h"
 #include "season/spiele.h"

@@ -4,6 +4,7 @@
 #include "club/club.h"
 #include "club/spieler.h"
 #include "match/spielfeld_auswertung.h"
+#include "match/spielfeld_auswertung_test.h"
 #include "match_welt.h"
 #include "season/news_test.h"
 #include "season/spiele.h"

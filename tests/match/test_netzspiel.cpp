@@ -27,6 +27,7 @@
 #include "os/os_clock_test.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
+#include "match/spieltag_test.h"
 
 #include <sys/wait.h>
 

@@ -7,6 +7,7 @@
 #include "match/spielfeld_frame.h"
 #include "match/spielfeld_intern.h"
 #include "match/spieltag.h"
+#include "match/spieltag_test.h"
 #include "match/spieltag_intern.h"
 #include "match/spieltag_lauf.h"
 #include "match_welt.h"

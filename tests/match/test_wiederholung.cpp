@@ -7,6 +7,7 @@
 #include "match_welt.h"
 #include "matchview/spielansicht.h"
 #include "platform/sortmisch.h"
+#include "match/spielfeld_test.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 
 #include "match/spieltag.h"
 #include "matchview/spielankuendigung.h"
+#include "matchview/spielankuendigung_test.h"
 #include "season/kalender.h"
 #include "season/news.h"
 

@@ -39,7 +39,5 @@ void Ankuendigung_Animieren(Rastport* bild);
 // Frees what the presentation holds.
 void Ankuendigung_Zuruecksetzen();
 
-// The labels of a side (0 home, 1 away) and how many there are.
-const Ankuendigung_Etikett* Ankuendigung_Liste(int seite, int* anzahl);
 // One step of a label's swing around its target.
 void Ankuendigung_Etikett_Bewegen(Ankuendigung_Etikett* e);

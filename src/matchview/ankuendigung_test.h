@@ -12,3 +12,6 @@ struct Ankuendigung_Trikot_Info {
 };
 using Ankuendigung_Trikot_Fn = void (*)(const Ankuendigung_Trikot_Info& info);
 void Ankuendigung_Trikot_Hook_Setzen(Ankuendigung_Trikot_Fn fn);
+
+// The labels of a side (0 home, 1 away) and how many there are.
+const Ankuendigung_Etikett* Ankuendigung_Liste(int seite, int* anzahl);

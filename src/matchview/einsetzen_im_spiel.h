@@ -46,23 +46,6 @@ void Einsetzen_Im_Spiel_Zonenpunkt(const Spielfeld_Daten* d, int k, int* x, int*
 void Einsetzen_Im_Spiel_Aufbauen();
 // Asks the next drawing to lay the window out anew (when it is open).
 void Einsetzen_Im_Spiel_Auffrischen();
-// The match entry (0..33) of row 0..16, -1 an empty row.
-int Einsetzen_Im_Spiel_Zeile_Eintrag(int zeile);
-int Einsetzen_Im_Spiel_Zeile_Gewaehlt(int zeile);
-// A left click on a row.
-void Einsetzen_Im_Spiel_Zeile_Klicken(int zeile);
-// The message shown, and the frames it has stood.
-int Einsetzen_Im_Spiel_Meldung();
 // Queues the pair (incoming entry, outgoing entry or -1) for the side in the queues the
 // game mode uses; nothing when the incoming player is queued already.
 void Einsetzen_Im_Spiel_Wechsel_Eintragen(Spielfeld_Daten* d, int rein, int raus, int seite);
-// The shirt icon 0..10 (0 the keeper) and its entry, -1 none.
-Screen_Icon* Einsetzen_Im_Spiel_Trikot(int i);
-int Einsetzen_Im_Spiel_Trikot_Eintrag(int i);
-// Puts field shirt i (1..10) at the screen point (x, y) of its top-left corner, kept
-// inside the small pitch, and makes the point the player's zone.
-void Einsetzen_Im_Spiel_Trikot_Setzen(int i, int x, int y);
-// A click on the warm-up toggle.
-void Einsetzen_Im_Spiel_Aufwaermen_Klicken();
-// The window icons, for the view's tests.
-Screen_Icon* Einsetzen_Im_Spiel_Icon(int nummer);

@@ -71,7 +71,6 @@ struct Spielankuendigung_Tafel {
 extern Spielankuendigung_Tafel Spielankuendigung_Panel;
 
 // The queue and the current record (read-only for the panels and the tests).
-const Spielankuendigung* Spielankuendigung_Puffer();
 const Spielankuendigung* Spielankuendigung_Aktuell();
 // Whether an entry may be queued or shown: the kind, the clubs and the competition exist,
 // the goals of an after-match payload are 0..99. Entries from a peer or a save game pass
@@ -101,8 +100,6 @@ void Spielankuendigung_Startzeit_Loeschen();
 // Takes the entry of the highest priority and starts it; false when there is none or the
 // start is refused.
 int Spielankuendigung_Aus_Buffer(uint32_t jetzt_ms);
-// Empties the queue, the current record and the running announcement (a new game).
-void Spielankuendigung_Zuruecksetzen();
 
 // ---- the panels (spielankuendigung_tafel.cpp) ----
 // Each builds the kind's panel into Spielankuendigung_Panel.bild, or leaves none.

@@ -34,4 +34,3 @@ struct Spielankuendigung_Blatt {
     int erste = 0;    // the first row shown
     int groesse = 0;  // rows per page
 };
-const Spielankuendigung_Blatt* Spielankuendigung_Seite_Blatt();

@@ -9,3 +9,5 @@ void Spielankuendigung_Seite_Zeilen_Hook_Setzen(Spielankuendigung_Zeilen_Fn fn);
 // Receives every line printed on a page (font, x, y, the composed markup text).
 using Spielankuendigung_Seite_Text_Fn = void (*)(int font, int x, int y, const char* zeile);
 void Spielankuendigung_Seite_Text_Hook_Setzen(Spielankuendigung_Seite_Text_Fn fn);
+
+const Spielankuendigung_Blatt* Spielankuendigung_Seite_Blatt();

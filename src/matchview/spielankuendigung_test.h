@@ -13,3 +13,7 @@ using Spielankuendigung_Text_Fn = void (*)(int font, int x, int y, const char* z
 void Spielankuendigung_Text_Hook_Setzen(Spielankuendigung_Text_Fn fn);
 // Receives every line printed into the live results and table windows.
 void Spielankuendigung_Livefenster_Text_Hook_Setzen(Spielankuendigung_Text_Fn fn);
+
+const Spielankuendigung* Spielankuendigung_Puffer();
+// Empties the queue, the current record and the running announcement (a new game).
+void Spielankuendigung_Zuruecksetzen();

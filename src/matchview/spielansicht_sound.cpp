@@ -8,6 +8,7 @@
 // the centre is full left, as far right full right.
 #include "matchview/spielansicht.h"
 #include "matchview/spielansicht_sound.h"
+#include "matchview/spielansicht_sound_test.h"
 
 #include "gfx/gfx.h"
 #include "gfx/resdateien.h"

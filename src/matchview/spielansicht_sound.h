@@ -16,8 +16,6 @@ void Spielansicht_Effekte_Freigeben();
 // background loop; a set that is current stays as it is.
 void Spielansicht_Zuschauer_Set_Laden(int set);
 void Spielansicht_Zuschauer_Set_Freigeben();
-// The current crowd set, -1 none.
-int Spielansicht_Zuschauer_Set();
 // The pan of an effect at x for a centre c: full left at 0, full right at 2c.
 int Spielansicht_Effekt_Pan(int x, int mitte_x);
 

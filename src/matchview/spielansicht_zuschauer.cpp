@@ -7,6 +7,7 @@
 // side cheers. Their clock is the match time, so they freeze while the match is paused.
 #include "matchview/spielansicht.h"
 #include "matchview/spielansicht_zuschauer.h"
+#include "matchview/spielansicht_zuschauer_test.h"
 
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"

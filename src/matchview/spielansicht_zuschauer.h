@@ -41,7 +41,6 @@ int Spielansicht_Zuschauer_Animieren(const Spielfeld_Daten* spiel, Spielansicht_
 // set that fails leaves none loaded).
 int Spielansicht_Zuschaueranimationen_Laden();
 void Spielansicht_Zuschaueranimationen_Freigeben();
-int Spielansicht_Zuschaueranimationen_Geladen();
 // Phases of set s, 0 when not loaded.
 int Spielansicht_Zuschauer_Phasen(int satz);
 // The same from bytes in memory (an entry's data of the given size); for the tests.

@@ -1,4 +1,5 @@
 #include "matchview/taktik_im_spiel.h"
+#include "matchview/taktik_im_spiel_test.h"
 #include "matchview/einsetzen_im_spiel.h"
 #include "matchview/einsetzen_im_spiel_test.h"
 #include "matchview/fenster_griff.h"

@@ -14,6 +14,3 @@ constexpr int TAKTIK_A_RUNTER = 2616;   // then A up, B down, B up, C down, C up
 constexpr int TAKTIK_D_HOCH = 2623;
 // Clicks closer together than this count once.
 constexpr unsigned TAKTIK_KLICK_ABSTAND_MS = 50;
-
-// A left click on switch or arrow 2614..2623.
-void Taktik_Im_Spiel_Knopf(int nummer);

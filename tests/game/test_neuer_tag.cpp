@@ -4,6 +4,7 @@
 #include "club/team.h"
 #include "game/ablauf_test.h"
 #include "matchview/spielankuendigung.h"
+#include "matchview/spielankuendigung_test.h"
 #include "net/netzwerk.h"
 #include "net/spielstart.h"
 #include "platform/msg.h"

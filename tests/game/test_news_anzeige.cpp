@@ -9,6 +9,7 @@
 #include "game/news_anzeige.h"
 #include "matchview/matchview.h"
 #include "matchview/spielankuendigung.h"
+#include "matchview/spielankuendigung_test.h"
 #include "menu/meldung.h"
 #include "menu/meldung_test.h"
 #include "menu/menue.h"

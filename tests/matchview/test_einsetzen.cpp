@@ -11,6 +11,7 @@
 #include "matchview/einsetzen_im_spiel.h"
 #include "matchview/einsetzen_im_spiel_test.h"
 #include "matchview/taktik_im_spiel.h"
+#include "matchview/taktik_im_spiel_test.h"
 #include "menu/menue_icon.h"
 #include "net/net.h"
 #include "os/os_clock_test.h"

@@ -15,6 +15,7 @@
 #include "gfx/resf.h"
 #include "match/spieltag.h"
 #include "matchview/spielankuendigung.h"
+#include "matchview/spielankuendigung_test.h"
 #include "matchview/spielankuendigung_live.h"
 #include "matchview/spielankuendigung_seite.h"
 #include "matchview/spielankuendigung_seite_test.h"

@@ -10,11 +10,13 @@
 #include "match/spielfeld_intern.h"
 #include "match/spielfeld_meldung.h"
 #include "matchview/spielansicht_sound.h"
+#include "matchview/spielansicht_sound_test.h"
 #include "os/os_audio_backend.h"
 #include "platform/sound.h"
 #include "os/os_png.h"
 #include "platform/w32_memory.h"
 #include "os/os_audio_test.h"
+#include "matchview/spielansicht_zuschauer_test.h"
 
 #include <gtest/gtest.h>
 

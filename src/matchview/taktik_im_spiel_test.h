@@ -1,0 +1,6 @@
+// What only the tests reach of taktik_im_spiel: the game itself never calls these.
+#pragma once
+#include "matchview/taktik_im_spiel.h"
+
+// A left click on switch or arrow 2614..2623.
+void Taktik_Im_Spiel_Knopf(int nummer);

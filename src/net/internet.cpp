@@ -1,6 +1,7 @@
 // The game's side of the remote calls: the server runs a request with the game's handlers
 // in the context of the asking peer and its club; the developer's test call.
 #include "net/internet.h"
+#include "net/internet_test.h"
 #include "net/anfragen.h"
 
 #include "club/team.h"

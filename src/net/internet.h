@@ -32,7 +32,4 @@ int Internet_Client_Verein();
 // a variable output: 100 bytes of the digits 0 to 8 in turn, the last a NUL.
 constexpr int INTERNET_ID_TEST = 499;
 constexpr int INTERNET_TEST_LAENGE = 100;
-int Internet_Test_Anfrage();
 int Internet_Test_Erzeuger(void** ausgabe);
-// Whether row n of the start table names a club (its team is not -1).
-int Internet_Mitspieler_Belegt(int n);

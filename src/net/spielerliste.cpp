@@ -1,4 +1,5 @@
 #include "net/spielerliste.h"
+#include "net/spielerliste_test.h"
 
 #include "club/team.h"
 #include "club/teamdaten.h"

@@ -15,9 +15,6 @@ constexpr int SPIELERLISTE_DECKE = 918;   // the full-screen cover under the row
 // server's. Nothing when it is open already.
 void Spielstart_Spielerliste_Oeffnen();
 void Spielstart_Spielerliste_Schliessen();
-int Spielstart_Spielerliste_Offen();
-// The number of listed clubs.
-int Spielstart_Spielerliste_Anzahl();
 // The table index of the club in row zeile (0..11) as shown, -1 for an empty row.
 int Spielstart_Spielerliste_Eintrag(int zeile);
 // The texts of a row's columns: club and manager, role, online mark, ready mark (empty when not).

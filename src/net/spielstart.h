@@ -124,12 +124,6 @@ void Spielstart_Assistent_Blaettern_Klick(Screen_Icon* icon, int event);
 // The background film again and the page redrawn (a client goes one page back).
 void Spielstart_Assistent_Neustart(int* werte1 = nullptr, int* werte2 = nullptr);
 void Spielstart_Zeile_Klick(Screen_Icon* icon, int event);
-// The current page (-1 before the first call, then 0..7) and participant (0-based).
-int Spielstart_Assistent_Get_Seite();
-int Spielstart_Assistent_Get_Teilnehmer();
-// The entries of the page's list (nations, clubs, leagues), its length and the first
-// entry shown.
-const int* Spielstart_Assistent_Liste(int* anzahl, int* erster);
 // Whether the current page has its choice, so that "next" may go on.
 bool Spielstart_Assistent_Seite_Komplett();
 // Releases the wizard's two films (the set-up is finished).

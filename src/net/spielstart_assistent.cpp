@@ -3,6 +3,7 @@
 // play in; a client only picks a nation and one of the clubs the server offers. Each
 // page plays a short film; the last page asks whether to begin.
 #include "net/spielstart.h"
+#include "net/spielstart_test.h"
 
 #include "club/manager.h"
 #include "club/team.h"

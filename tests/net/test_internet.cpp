@@ -15,6 +15,7 @@
 #include "season/news_test.h"
 #include "season/richter.h"
 #include "net/internet.h"
+#include "net/internet_test.h"
 #include "net/netzspiel.h"
 #include "os/os_clock_test.h"
 #include "loopback_server.h"

@@ -7,6 +7,7 @@
 #include "netz_welt.h"
 #include "net/sockettools.h"
 #include "net/spielerliste.h"
+#include "net/spielerliste_test.h"
 
 #include "club/teamdaten.h"
 #include "game/ablauf_test.h"
@@ -20,6 +21,7 @@
 #include "platform/temp_home.h"
 #include "platform/w32_registry.h"
 #include "season/news.h"
+#include "net/spielstart_test.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "menu/meldung.h"
 #include "menu/meldung_test.h"
 #include "net/spielerliste.h"
+#include "net/spielerliste_test.h"
 #include "net/net.h"
 #include "os/os_socket.h"
 #include "platform/w32_registry.h"

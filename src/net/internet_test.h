@@ -1,0 +1,7 @@
+// What only the tests reach of internet: the game itself never calls these.
+#pragma once
+#include "net/internet.h"
+
+int Internet_Test_Anfrage();
+// Whether row n of the start table names a club (its team is not -1).
+int Internet_Mitspieler_Belegt(int n);

@@ -1,4 +1,5 @@
 #include "screens/attribut_popup.h"
+#include "screens/attribut_popup_test.h"
 
 #include "club/attribut.h"
 #include "club/global.h"

@@ -41,8 +41,6 @@ int Attribut_Popup_Spieler();
 void Attribut_Popup_Spieler_Wechseln(int spieler, int team);
 // True while a panel lies over the line-up screen's tokens and holds them inactive.
 bool Attribut_Popup_Verdeckt();
-// The active places as the pop-up knows them (-1 free).
-void Attribut_Popup_Aktive_Liste(int liste[3]);
 
 // Makes the line-up screen's tokens 2423-2433 inactive while a panel's header lies at
 // (x, y) over them (left of 187, above 370), and active again once it has left.

@@ -1,4 +1,5 @@
 #include "screens/bank_screen.h"
+#include "screens/bank_screen_test.h"
 
 #include "club/bank.h"
 #include "club/club.h"

@@ -34,8 +34,3 @@ void Bank_Screen_Wert_Klick(Screen_Icon* icon, int event);
 void Bank_Screen_Abschliessen(Screen_Icon* icon, int event);
 void Bank_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 const char* Bank_Screen_Tooltip(Screen_Icon* icon);
-// The working values: lender (0 the bank), amount, term and rate.
-int Bank_Screen_Geldgeber();
-int Bank_Screen_Betrag();
-int Bank_Screen_Laufzeit();
-int Bank_Screen_Zins();

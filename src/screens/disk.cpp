@@ -1,4 +1,5 @@
 #include "screens/disk.h"
+#include "screens/disk_test.h"
 
 #include "club/team.h"
 #include "club/teamconfig.h"

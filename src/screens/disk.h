@@ -21,9 +21,5 @@ void Disk_Screen_Klick(Screen_Icon* icon, int event);
 void Disk_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // Reads the ten slot headers again.
 void Disk_Screen_Koepfe_Lesen();
-// The selected slot, -1 none.
-int Disk_Screen_Gewaehlt();
-// The cached header of a slot (NULL outside 0..9).
-Spielstand_Info* Disk_Screen_Kopf(int slot);
 // The description the manager gave a save slot (at most 29 characters and the zero).
 void Disk_Screen_Get_Spielstand_Name(int slot, char* name);

@@ -1,4 +1,5 @@
 #include "screens/editor.h"
+#include "screens/editor_test.h"
 
 #include "club/attribut.h"
 #include "club/club.h"

@@ -124,14 +124,11 @@ void Editor_Screen_Teamliste_Scroll(Screen_Icon* knopf, int schritt, uint32_t ev
 void Editor_Screen_Spielerliste_Scroll(Screen_Icon* knopf, int schritt, uint32_t event);
 
 // What the screen shows, for its tests.
-const int* Editor_Screen_Teamliste(int* anzahl);
 const int* Editor_Screen_Poolliste(int* anzahl);
 int Editor_Screen_Kontinent_Zahl(int kontinent);
 int Editor_Screen_Aktuelles_Team();
-int Editor_Screen_Sterne_Spieler();
 void Editor_Screen_Sterne_Spieler_Setzen(int spieler);
 // The club or player a row shows (-1 none) and the held club and player.
-int Editor_Screen_Zeile_Team(int zeile);
 int Editor_Screen_Zeile_Spieler(int zeile);
 int Editor_Screen_Gehaltenes_Team();
 int Editor_Screen_Gehaltener_Spieler();
@@ -159,8 +156,6 @@ int Editor_Screen_Taste_Lesen();
 void Editor_Screen_Sterne_Schritt(int spieler, int vor);
 void Editor_Screen_Max_Sterne_Schritt(int spieler, int vor);
 void Editor_Screen_Position_Schritt(int spieler, int vor);
-int Editor_Screen_Tab_Index();
-bool Editor_Screen_Weiter_Flag();
 void Editor_Screen_Weiter_Flag_Setzen(bool an);
 void Editor_Screen_Tab_Index_Setzen(int index);
 

@@ -3,6 +3,7 @@
 // setter, so that the game's rules (how many, at most three weaknesses, protections,
 // prerequisites) hold; the arrows walk the club's squad by slot or the pool list.
 #include "screens/editor_attribute.h"
+#include "screens/editor_attribute_test.h"
 
 #include "club/attribut.h"
 #include "club/club.h"

@@ -25,9 +25,3 @@ int Editor_Screen_Attribut_Weiter(int spieler, int attribut);
 void Editor_Attribut_Klick(Screen_Icon* icon, int event);
 void Editor_Attribut_Blaettern(Screen_Icon* icon, int event);
 void Editor_Attribut_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
-
-// What the window shows, for tests.
-int Editor_Attribute_Spieler();
-int Editor_Attribute_Zeilen();
-int Editor_Attribute_Zeile_Attribut(int zeile);  // rows 1..47
-int Editor_Attribute_Zeile_Zustand(int zeile);

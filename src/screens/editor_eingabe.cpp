@@ -3,6 +3,7 @@
 // taken over into the player or club record; the nation pickers; saving, reloading and
 // quitting.
 #include "screens/editor.h"
+#include "screens/editor_test.h"
 
 #include "club/attribut.h"
 #include "club/club.h"

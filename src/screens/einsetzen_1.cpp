@@ -1,4 +1,5 @@
 #include "screens/einsetzen_1.h"
+#include "screens/einsetzen_1_test.h"
 
 #include "club/aufstellung.h"
 #include "club/autoaufstellung.h"

@@ -51,10 +51,6 @@ void E1_Screen_Icons_Zuruecksetzen(Screen_Icon* tabelle, int modus);
 // The eleven in the order their slots would have if the player being dragged were
 // dropped now (-1: no drag); kept as it was when the squad is not complete.
 void Set_Preview_Array(int spieler);
-// Entry 0..10 of the preview (the player who would hold that slot), -1 when empty.
-int E1_Screen_Preview(int platz);
-// True while the marks of the last swap are kept a moment before they are cleared.
-bool E1_Screen_Markierung_Verzoegert();
 
 // The handlers of the screen's icons.
 void E1_Screen_Titel_Zeichnen(Screen_Icon* icon, int x, int y, int flag);

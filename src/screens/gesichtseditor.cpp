@@ -1,4 +1,5 @@
 #include "screens/gesichtseditor.h"
+#include "screens/gesichtseditor_test.h"
 
 #include "club/club.h"
 #include "club/spieler.h"

@@ -42,9 +42,3 @@ void Gesichtseditor_Rasterknopf_Klick(Screen_Icon* icon, int event);
 void Gesichtseditor_Raster_Klick(Screen_Icon* icon, int event);
 void Gesichtseditor_Raster_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Gesichtseditor_Raster_Scroll(Screen_Icon* knopf, int schritt, uint32_t event);
-
-// The window's state, for tests: the selected part (-1 none), the grid's part (-1
-// closed), the grid's scroll positions.
-int Gesichtseditor_Gewaehlt();
-int Gesichtseditor_Rasterteil();
-int Gesichtseditor_Raster_Schritte();

@@ -1,4 +1,5 @@
 #include "screens/optionen.h"
+#include "screens/optionen_test.h"
 
 #include "club/spieler.h"
 #include "club/team.h"

@@ -31,5 +31,3 @@ const char* Optionen_Screen_Zugzeit_Text(int wert);
 void Optionen_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // Switches the option of the row as a click would.
 void Optionen_Screen_Umschalten(int option);
-// The first row shown.
-int Optionen_Screen_Versatz();

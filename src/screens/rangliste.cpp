@@ -1,4 +1,5 @@
 #include "screens/rangliste.h"
+#include "screens/rangliste_test.h"
 
 #include "club/club.h"
 #include "club/manager.h"

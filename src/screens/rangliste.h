@@ -68,12 +68,6 @@ Rangliste_Pokal_Marken Rangliste_Screen_Pokal_Marken(int anzahl, int pro);
 // scroll button's y that shows it, -1 when the offset stays.
 int Rangliste_Screen_Pfeil_Schritt(int* offset, int schritte, bool hoch);
 
-// State for tests.
-int Rangliste_Screen_Tab();
-int Rangliste_Screen_Anzahl();
-int Rangliste_Screen_Offset();
-int Rangliste_Screen_Schrittzahl();
-
 // Handlers.
 void Rangliste_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int);
 void Rangliste_Screen_Tab_Klick(Screen_Icon* icon, int event);

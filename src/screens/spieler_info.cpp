@@ -1,4 +1,5 @@
 #include "screens/spieler_info.h"
+#include "screens/spieler_info_test.h"
 
 #include "club/attribut.h"
 #include "club/bank.h"

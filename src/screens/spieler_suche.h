@@ -84,7 +84,6 @@ void Spieler_Suche_Screen_Oeffnen(int scout);
 // Sets the prospect's icons: 0 a new one presented, 1 hidden, 2 persuaded. Takes the
 // next prospect of the places in every mode.
 void Spieler_Suche_Fund_Zeigen(int modus);
-int Spieler_Suche_Seite();
 void Spieler_Suche_Seite_Wechseln(int seite);
 // Whether the continent's button is offered on the day (the fifteenth only now and then).
 bool Spieler_Suche_Kontinent_Angeboten(int kontinent, int tag);

@@ -25,6 +25,7 @@
 #include "screens/buero.h"
 #include "screens/spieler_info.h"
 #include "screens/spieler_suche.h"
+#include "screens/spieler_suche_test.h"
 #include "screens/spielerzeile.h"
 #include "season/kalender.h"
 

@@ -1,4 +1,5 @@
 #include "screens/spieler_talente.h"
+#include "screens/spieler_talente_test.h"
 
 #include "club/attribut.h"
 #include "club/bank.h"

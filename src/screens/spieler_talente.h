@@ -29,15 +29,11 @@ enum Talent_Zustand { TALENT_AUSSER_REICHWEITE = 0, TALENT_ERREICHBAR = 1, TALEN
 void Spieler_Talente_Screen_Oeffnen(int spieler, int modus);
 // Takes the panel off the screen (the training session does so when it opens).
 void Spieler_Talente_Screen_Schliessen();
-// The player the panel shows, -1 when it is closed or shows nobody.
-int Spieler_Talente_Screen_Spieler();
 // The attribute's state on the map for the player.
 Talent_Zustand Spieler_Talente_Zustand(int spieler, int attribut);
 // Whether the player can train the attribute now: trainable, not injured, trainings
 // left this round and the money for the training.
 bool Spieler_Talente_Trainierbar_Jetzt(int attribut, int spieler);
-// The icon number of an attribute's place on the map, -1 for none.
-int Spieler_Talente_Icon(int attribut);
 // One browse step, back (-1) or forward (+1), as the arrows make it.
 void Spieler_Talente_Screen_Blaettern(int richtung);
 

@@ -1,6 +1,7 @@
 // The training session window: booking, films, the bars, the setback report, the
 // summary and the result written into the player; the learned-attribute film window.
 #include "screens/spieler_training2.h"
+#include "screens/spieler_training2_test.h"
 
 #include "club/attribut.h"
 #include "club/bank.h"

@@ -26,8 +26,6 @@ void Spieler_Training2_Screen_Oeffnen(int spieler, int attribut);
 void Spieler_Training2_Screen_Schliessen();
 // A newly learned attribute of a field player takes the active place of a lower one.
 void Spieler_Training2_Attribut_Aktivieren(int spieler, int attribut);
-// The amount booked at the start of the open session (0 before).
-int Spieler_Training2_Gebucht();
 
 void Spieler_Training2_Knopf(Screen_Icon* icon, int event);
 void Spieler_Training2_Zeichnen(Screen_Icon* icon, int x, int y, int flag);

@@ -1,4 +1,5 @@
 #include "screens/stadion_screen.h"
+#include "screens/stadion_screen_test.h"
 
 #include "club/bank.h"
 #include "club/club.h"

@@ -29,6 +29,3 @@ void Stadion_Screen_Modell_Bild(Screen_Icon* icon, int x, int y, int flag);
 void Stadion_Screen_Info_Zeigen(int bild_eintrag, const char* text);
 void Stadion_Screen_Info_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Stadion_Screen_Info_Klick(Screen_Icon* icon, int event);
-// The targets the screen works towards (the manager's button states).
-int Stadion_Screen_Ziel_Komfort();
-int Stadion_Screen_Ziel_Kapazitaet();

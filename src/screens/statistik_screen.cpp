@@ -1,4 +1,5 @@
 #include "screens/statistik_screen.h"
+#include "screens/statistik_screen_test.h"
 
 #include "club/attribut.h"
 #include "club/club.h"

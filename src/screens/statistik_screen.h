@@ -8,9 +8,6 @@ struct Screen_Icon;
 constexpr int STAERKE_SCREEN_ICON = 867;
 
 void Staerke_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
-// The lines the last drawing wrote, for the tests.
-const char* Staerke_Screen_Zeile(int n);
-int Staerke_Screen_Zeilen();
 
 // ---- what the game-state loop calls
 // The developer's check of the data: strength spread per competition, the transfer

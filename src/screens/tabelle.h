@@ -100,10 +100,6 @@ int Tabelle_Screen_Interesse(int heim, int gast, int heim_platz, int gast_platz)
 int Tabelle_Screen_Formpfeil(int spieltag, int form);
 
 // ---- what the views show (for the tests and the developer log)
-const Wettbewerb_Tabelle* Tabelle_Screen_Tabelle();
-int Tabelle_Screen_Zeilen();
-const Tabelle_Paarung* Tabelle_Screen_Paarungen();
-const Tabelle_Staerke* Tabelle_Screen_Staerken();
 // The matchday label's two lines.
 const char* Tabelle_Screen_Spieltag_Text(int zeile);
 

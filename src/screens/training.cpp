@@ -3,6 +3,7 @@
 // threshold, the session button, the talents, the pop-up, the card and the switch of
 // the computer's training after every match.
 #include "screens/training.h"
+#include "screens/training_test.h"
 
 #include "club/attribut.h"
 #include "club/aufstellung.h"

@@ -20,13 +20,6 @@ constexpr int TRAINING_TALENTE = 3494;
 constexpr int TRAINING_FENSTER_ZURUECK = 3495;
 constexpr int TRAINING_FENSTER_VOR = 3496;
 
-// The player the screen has chosen, -1 before the first build.
-int Spieler_Training_Screen_Spieler();
-// The attribute a session would train for the chosen player: the one he learns, else
-// the window's current one; -1 when none.
-int Spieler_Training_Screen_Attribut();
-// The window: previous, current, next (-1 empty).
-void Spieler_Training_Screen_Fenster(int aus[3]);
 // Works out the window for the player: mode 0 anew (his learning attribute in the
 // middle), 1 one step forward, 2 one step back.
 void Spieler_Training_Screen_Auswahl(int spieler, int modus);

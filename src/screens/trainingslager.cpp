@@ -1,4 +1,5 @@
 #include "screens/trainingslager.h"
+#include "screens/trainingslager_test.h"
 
 #include "club/bank.h"
 #include "club/club.h"

@@ -23,8 +23,6 @@ constexpr int LAGER_ANZAHL = 8;
 void Trainingslager_Screen_Starten(int lager);
 // Ends the camp under way: the final effects, then the result table.
 void Trainingslager_Screen_Beenden();
-// The camp chosen on the selection, 0..7.
-int Trainingslager_Screen_Lager();
 
 void Trainingslager_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Trainingslager_Screen_Blaettern(Screen_Icon* icon, int event);

@@ -1,4 +1,5 @@
 #include "screens/trainingslager_spiel.h"
+#include "screens/trainingslager_spiel_test.h"
 
 #include "club/attribut.h"
 #include "club/club.h"

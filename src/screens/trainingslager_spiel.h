@@ -69,7 +69,6 @@ bool Trainingslager_Spiel_Gefahr();
 // 1 half exhaustion, 2 half stars, 3 maximum half stars.
 int Trainingslager_Spiel_Kader(int* liste);
 int Trainingslager_Spiel_Schnappschuss_Wert(int zeile, int was);
-const Trainingslager_Meldung* Trainingslager_Spiel_Meldung(int slot);
 
 // The final bands: the morale gain for the morale bar's percentage and a roll of
 // 0..100 (the gain of the lowest band needs a roll below 10); the exhaustion change

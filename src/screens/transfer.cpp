@@ -1,4 +1,5 @@
 #include "screens/transfer.h"
+#include "screens/transfer_test.h"
 
 #include "club/aufstellung.h"
 #include "club/bank.h"

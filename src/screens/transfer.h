@@ -44,8 +44,6 @@ bool Transfer_Screen_Verhandlung_Moeglich();
 void Transfer_Screen_Tausch_Ausfuehren(int eigener);
 // The market player chosen for a purchase, -1 none.
 int Transfer_Screen_Ausgewaehlt();
-// The scout the corner shows (0..3).
-int Transfer_Screen_Scout();
 
 void Transfer_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 const char* Transfer_Screen_Tooltip(Screen_Icon* icon);

@@ -1,4 +1,5 @@
 #include "screens/vereinseditor.h"
+#include "screens/vereinseditor_test.h"
 
 #include "club/club.h"
 #include "club/stadion.h"

@@ -42,12 +42,3 @@ void Vereinseditor_Felder_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Vereinseditor_Auswahl_Klick(Screen_Icon* icon, int event);
 void Vereinseditor_Auswahl_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Vereinseditor_Auswahl_Scroll(Screen_Icon* knopf, int schritt, uint32_t event);
-
-// The window's state, for tests: an item's current value, the grid's item (-1 closed),
-// page and scroll positions, the field being edited and its text.
-int Vereinseditor_Wert(int item);
-int Vereinseditor_Rasteritem();
-void Vereinseditor_Seite_Setzen(int seite);
-int Vereinseditor_Raster_Schritte();
-int Vereinseditor_Feld();
-char* Vereinseditor_Text();

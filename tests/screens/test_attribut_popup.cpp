@@ -6,6 +6,7 @@
 
 #include "screens/attribut_fenster.h"
 #include "screens/attribut_popup.h"
+#include "screens/attribut_popup_test.h"
 
 #include <array>
 

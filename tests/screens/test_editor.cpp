@@ -9,6 +9,7 @@
 #include "menu/meldung.h"
 #include "menu/menue_icon.h"
 #include "screens/editor.h"
+#include "screens/editor_test.h"
 #include "season/wettbewerb.h"
 
 #include <cstring>

@@ -10,10 +10,13 @@
 #include "gfx/gesicht.h"
 #include "screens/editor.h"
 #include "screens/editor_attribute.h"
+#include "screens/editor_attribute_test.h"
 #include "screens/editor_fenster.h"
 #include "screens/gesichtseditor.h"
+#include "screens/gesichtseditor_test.h"
 #include "screens/spieler_daten.h"
 #include "screens/vereinseditor.h"
+#include "screens/vereinseditor_test.h"
 
 #include <cstdlib>
 #include <filesystem>

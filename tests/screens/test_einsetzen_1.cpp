@@ -9,7 +9,9 @@
 #include "menu/menue_input.h"
 #include "screens/attribut_popup.h"
 #include "screens/einsetzen_1.h"
+#include "screens/einsetzen_1_test.h"
 #include "screens/spieler_info.h"
+#include "screens/spieler_info_test.h"
 
 #include <utility>
 

@@ -7,6 +7,7 @@
 #include "screens/einsetzen_1.h"
 #include "screens/einsetzen_2.h"
 #include "screens/spieler_info.h"
+#include "screens/spieler_info_test.h"
 
 #include <utility>
 

@@ -7,6 +7,7 @@
 
 #include "menu/menue_icon.h"
 #include "screens/rangliste.h"
+#include "screens/rangliste_test.h"
 #include "screens/screens.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "screen_welt.h"
 
 #include "screens/spieler_info.h"
+#include "screens/spieler_info_test.h"
 
 using namespace screen_test;
 

@@ -10,6 +10,7 @@
 #include "menu/meldung.h"
 #include "platform/sortmisch.h"
 #include "screens/spieler_suche.h"
+#include "screens/spieler_suche_test.h"
 #include "screens/transfer.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "menu/meldung_test.h"
 #include "net/net.h"
 #include "screens/spieler_talente.h"
+#include "screens/spieler_talente_test.h"
 
 using namespace screen_test;
 

@@ -10,6 +10,7 @@
 #include "club/global.h"
 #include "menu/meldung.h"
 #include "screens/spieler_training2.h"
+#include "screens/spieler_training2_test.h"
 #include "screens/training_sitzung.h"
 
 using namespace screen_test;

@@ -6,6 +6,7 @@
 
 #include "screens/screens.h"
 #include "screens/statistik_screen.h"
+#include "screens/statistik_screen_test.h"
 #include "screens/tabelle_test.h"
 #include "season/wettbewerb_welt.h"
 #include "season/kalender_test.h"

@@ -11,8 +11,10 @@
 #include "net/net.h"
 #include "platform/w32_win.h"
 #include "screens/spieler_talente.h"
+#include "screens/spieler_talente_test.h"
 #include "screens/spieler_training2.h"
 #include "screens/training.h"
+#include "screens/training_test.h"
 
 #include <array>
 

@@ -11,7 +11,9 @@
 #include "menu/meldung_test.h"
 #include "net/net.h"
 #include "screens/trainingslager.h"
+#include "screens/trainingslager_test.h"
 #include "screens/trainingslager_spiel.h"
+#include "screens/trainingslager_spiel_test.h"
 
 using namespace screen_test;
 

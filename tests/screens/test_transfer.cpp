@@ -15,6 +15,7 @@
 #include "platform/sortmisch.h"
 #include "screens/spieler_info.h"
 #include "screens/transfer.h"
+#include "screens/transfer_test.h"
 
 #include <cstdarg>
 #include <cstdio>

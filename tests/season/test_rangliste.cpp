@@ -8,6 +8,7 @@
 #include "transport/fernaufruf_test.h"
 #include "menu/menue_icon.h"
 #include "screens/rangliste.h"
+#include "screens/rangliste_test.h"
 #include "season/rangliste.h"
 #include "season/wettbewerb_test.h"
 

@@ -14,9 +14,6 @@ int Kalender_Debug_Pause_Aktiv();
 // starts; a test that drives the platform's frame or its sound the game's way does it too.
 void Kalender_Anmelden();
 
-// The message of a new start asked for and not yet made; NULL when none is asked for.
-const char* Kalender_Neubeginn_Meldung();
-
 // ---- new day ---------------------------------------------------------------------------
 
 int Kalender_Tag_Starten();
@@ -31,8 +28,6 @@ int Kalender_Ist_Zug_Ohne_Spiel();
 int Kalender_Pruefe_Spieltag();
 void Kalender_Pruefe_Zugzeit();
 void Kalender_Zeichne_Zugzeit();
-// The turn order of the current round (count; the teams into the array when given).
-int Kalender_Get_Zugreihenfolge(int* teams);
 // A news came in between two frames (from a peer): the active manager's news are looked
 // at in the next frame of his menus, not only when the judge next runs.
 void Kalender_News_Pruefen();

@@ -17,3 +17,8 @@ void Kalender_Module_Freigeben();
 // Puts the loop back as at program start (run state 20, calendar not initialised); the
 // game never calls it, tests of the loop that run in one process do.
 void Kalender_Schleife_Zuruecksetzen();
+
+// The message of a new start asked for and not yet made; NULL when none is asked for.
+const char* Kalender_Neubeginn_Meldung();
+// The turn order of the current round (count; the teams into the array when given).
+int Kalender_Get_Zugreihenfolge(int* teams);

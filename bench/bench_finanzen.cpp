@@ -12,6 +12,7 @@
 #include "club/bank.h"
 #include "club/club.h"
 #include "club/global.h"
+#include "club/spieler.h"
 #include "club/stadion.h"
 #include "club/team.h"
 #include "game/ablauf.h"

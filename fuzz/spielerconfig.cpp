@@ -2,6 +2,7 @@
 // completed with drawn values.
 #include "ziel.h"
 #include "vereine.h"
+#include "club/spieler.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // through the accessors below. The arrays go raw into save games, the settings
 // cache and network blocks, so their layouts are a storage format.
 #pragma once
+#include "club/club.h"
 #include "platform/netzmodus.h"
 
 #include <cstddef>
@@ -13,17 +14,6 @@ constexpr int MAX_TRANSFERMARKTSPIELER = 1700;
 constexpr int MAX_SPIELER_PRO_TEAM = 20;
 constexpr int SPIELER_ATTRIBUT_ANZAHL = 54;
 constexpr int SPIELER_ATTRIBUTE_FELD = 59; // the exchange array of Spieler_Attribute
-
-// Accessor modes.
-constexpr int READ = 0;
-constexpr int WRITE = 1;
-constexpr int XOR_FLAG = 2;
-constexpr int CLR_FLAG = 4;
-constexpr int OR_FLAG = 8;
-constexpr int SET_FLAG = 16;
-constexpr int COPY_OUT = 32;
-constexpr int READ_PROZENT = 64;
-constexpr int ZAEHLE_HOCH = 128;
 
 // Status flags ('K').
 constexpr uint32_t SP_STATUS_STARTELF = 0x10;
@@ -61,9 +51,7 @@ constexpr int SP_REST_EINSAETZE = '7';           // remaining contract appearanc
 constexpr int SP_EINSATZSERIE = '8';             // consecutive matches, also read as exhaustion
 constexpr int SP_FORM = '9';
 constexpr int SP_STAERKE = ':';                  // 1000 per half star
-constexpr int SP_GESICHT = 'A';                  // face code, never clamped (bit 31: picture mark)
 constexpr int SP_WERT_B = 'B';                   // personal value drawn 300..700
-constexpr int SP_ART = 'C';                      // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
 constexpr int SP_NATION = 'D';                   // team number of the national team
 constexpr int SP_WERT_E = 'E';                   // the value an injury clears
 constexpr int SP_VERLETZUNG = 'F';               // injury number
@@ -198,8 +186,6 @@ int Spieler_Arrays_Anlegen(int anzahl);
 // Releases the arrays and sets the count to -1.
 void Spieler_Free();
 
-// Spieler_Wert's every case; callers use Spieler_Wert.
-int Spieler_Wert_Zugriff(int code, int spieler, int wert, int modus);
 // Spieler_Wert(SP_STATUS, spieler, wert, modus) for OR_FLAG and CLR_FLAG, answered
 // exactly as the full accessor answers it.
 int Spieler_Status_Flags(int spieler, int wert, int modus);

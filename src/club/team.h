@@ -3,6 +3,8 @@
 // The three records are copied byte for byte into save games, the settings cache
 // and network blocks, so their layouts are a storage format.
 #pragma once
+#include "club/club.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -16,7 +18,6 @@ constexpr int TEAM_TAKTIK_BYTES = 7;
 // Team flags (Team_Wert code 7).
 constexpr int32_t TEAM_FLAG_NATIONALTEAM = 0x1;
 constexpr int32_t TEAM_FLAG_LANDNAME = 0x2;
-constexpr int32_t TEAM_FLAG_WAPPEN = 0x8;
 constexpr int32_t TEAM_FLAG_NETZ_USER = 0x10;
 constexpr int32_t TEAM_FLAG_NETZ_AKTIV = 0x20;
 constexpr int32_t TEAM_FLAG_KAMERA_1 = 0x100;
@@ -25,8 +26,6 @@ constexpr int32_t TEAM_FLAG_BEREIT = 0x800;
 constexpr int32_t TEAM_FLAG_ZWEITE_MANNSCHAFT = 0x1000;
 
 // Team_String codes.
-constexpr int TEAM_NAME = 0;
-constexpr int TEAM_MANAGER_NAME = 300;
 constexpr int TEAM_STADION_NAME = 702;
 constexpr int TEAM_STADT = 703;
 constexpr int TEAM_KURZNAME = 706;
@@ -37,7 +36,6 @@ constexpr int TEAM_NAME_LAND = 710;
 constexpr int TEAM_NAME_WAPPEN_LAND = 711;
 constexpr int TEAM_NAME_KAMERA_LAND = 712;
 constexpr int TEAM_NAME_WAPPEN_KAMERA_LAND = 713;
-constexpr int TEAM_NAME_ZEIGER = 721;
 constexpr int TEAM_KURZNAME_ZEIGER = 722;
 // Team_Wert codes. New code uses these names only.
 constexpr int TEAM_LIGA_WETTBEWERB = 1;          // read-only: the base league played this season
@@ -45,12 +43,8 @@ constexpr int TEAM_MORAL = 2;                    // 0..99
 constexpr int TEAM_SPIELERANZAHL = 3;            // read-only
 constexpr int TEAM_STADION_STEHPLAETZE = 4;      // read-only
 constexpr int TEAM_STADION_SITZPLAETZE = 5;      // a write rebuilds the stadium with seats only
-constexpr int TEAM_NATION = 6;                   // team number of the country team
-constexpr int TEAM_FLAGS = 7;                    // flag modes, see TEAM_FLAG_*
 constexpr int TEAM_AKTIVE_FORMATION = 8;         // bits 0-3 formation, 0x80 automatic line-up
-constexpr int TEAM_WAPPEN = 9;                   // crest picture number
 constexpr int TEAM_KONTINENT = 10;
-constexpr int TEAM_LIGA = 11;                    // the stored league byte, -1 none
 constexpr int TEAM_BEWERTUNG = 13;               // rating
 constexpr int TEAM_LISTENGROESSE = 15;           // read-only
 constexpr int TEAM_VERHANDLUNG = 16;             // negotiation state of the transfer market, -1 none
@@ -62,11 +56,9 @@ constexpr int TEAM_TAUSCH_COUNTDOWN = 21;
 constexpr int TEAM_TRIKOT_TORWART = 22;
 constexpr int TEAM_TRIKOT_ALTERNATIV = 23;
 constexpr int TEAM_TRIKOT_ALTERNATIV_TORWART = 24;
-constexpr int TEAM_MANAGER_KOPF = 304;           // the manager's portrait, forwarded to Manager_Wert
 // Team_Zeiger codes.
 constexpr int TEAM_KLIMA = 14;
 constexpr int TEAM_ZWEITE_MANNSCHAFT = 25;
-constexpr int TEAM_FARBEN = 700;
 constexpr int TEAM_MANAGER = 701;
 constexpr int TEAM_SPIELERLISTE = 704;
 constexpr int TEAM_FORMATIONSTABELLE = 705;
@@ -140,24 +132,6 @@ static_assert(offsetof(Team_Own, aktive_formation) == 52);
 static_assert(offsetof(Team_Own, formationen) == 54);
 static_assert(offsetof(Team_Own, taktik) == 758);
 
-struct Team_Globale_Struct {
-    int32_t anzahl_teams = -1;        // team slots; -1 while no arrays exist
-    int32_t anzahl_vereinsteams = -1; // slots that came from the clubs file or the server
-    int32_t transfermarkt_team = -1;  // the transfer-market pseudo-team
-    int32_t aktives_team = -1;        // the club of the manager whose turn it is
-    int32_t gegner = -1;              // the active club's next or current match
-    int32_t seite = -1;
-    int32_t wichtigkeit = -1;
-    int32_t wettbewerb = -1;
-    int16_t basis_nation = -1;
-    uint8_t daten_version = 1;
-    int16_t saison_zaehler = 0;
-    int32_t wochenlauf_team = -1;
-    int32_t wochenlauf_countdown = 0; // 0: the next team routine picks the weekly-run team
-    int32_t min_spieler_pro_art[4] = {2, 4, 5, 4};
-};
-extern Team_Globale_Struct Team_Globale;
-
 // Makes another club the active one for the rest of a scope (readers of "the active club"
 // then answer for it) and puts the club before it back however the scope is left.
 class Team_Aktiv_Vertretung {
@@ -190,26 +164,19 @@ void Team_Wappen_Flags_Setzen();
 // The team's player list and its player count, NULL for a bad team or no list.
 int32_t* Team_Spielerliste(int team, int* anzahl);
 
-int Team_Wert(int code, int team, int wert, int modus);
-char* Team_String(int code, int team, const char* text, int modus);
 // A short name (at most TEAM_KURZNAME_MAX letters) for a name or a word of it: the name
 // when it fits, else its leading whole words that fit, else its first word cut before a
 // vowel that follows a consonant, with a dot, as German shortens ("Deutschl.", "Niederl.").
 // A short name cut anywhere else reads as a misprint.
 constexpr int TEAM_KURZNAME_MAX = 10;
 void Team_Kurzname_Bilden(const char* name, char* ziel, size_t groesse);
-void* Team_Zeiger(int code, int team, void* zeiger, int modus);
 
-// Whether a human manager runs the club. On a server a club offered to the clients that
-// no client has taken yet counts as a computer club, though it carries a manager record.
-int Team_Hat_Manager(int team);
 // Whether the club carries a manager record, whoever plays it (the start table, binding).
 int Team_Hat_Manager_Eintrag(int team);
 int Team_Hat_Aktiven_Manager(int team);
 // Whether a team wants messages; every team does.
 int Team_Will_Nachricht(int team);
 int Team_Get_Art(int team);
-int Team_Ist_Normal(int team, int optionen);
 int Team_Nation_Hat_Liga(int nation);
 int Team_Get_Vereine_Von_Nation(int nation, int* liste, int sortieren, int alle);
 int Team_Ist_Initialisiert();

@@ -44,7 +44,7 @@ void farben(int spieler, int team, int depth, uint16_t out[2])
         out[1] = Farbe_RGB_Zu_Pixel(depth, 240, 240, 240);
         return;
     }
-    const int basis = Spieler_Wert(SP_ART, spieler, 0, READ) != 0 ? 0 : 24;
+    const int basis = Spieler_Wert_Zugriff(SP_ART, spieler, 0, READ) != 0 ? 0 : 24;
     out[0] = Farbe_RGB_Zu_Pixel(depth, f[basis], f[basis + 1], f[basis + 2]);
     out[1] = Farbe_RGB_Zu_Pixel(depth, f[basis + 3], f[basis + 4], f[basis + 5]);
 }
@@ -52,7 +52,7 @@ void farben(int spieler, int team, int depth, uint16_t out[2])
 // The composed (or photographed) face at its own size; NULL when it cannot be made.
 Rastport* gesicht_bauen(int spieler, int team)
 {
-    const uint32_t code = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spieler, 0, READ));
+    const uint32_t code = static_cast<uint32_t>(Spieler_Wert_Zugriff(SP_GESICHT, spieler, 0, READ));
     if (code & GESICHT_FOTO) return Bilder_Laden(spieler, 1);
     const Gesicht_Teile g = Gesicht_Code_Zerlegen(code);
     Rastport* basis = teil(0, g.typ);

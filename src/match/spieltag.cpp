@@ -3,6 +3,7 @@
 
 #include "club/club.h"
 #include "club/sitzung.h"
+#include "club/team.h"
 #include "club/teamdaten.h"
 #include "match/ansicht_rueckrufe.h"
 #include "match/netzspiel.h"

@@ -8,6 +8,7 @@
 #include "club/club.h"
 #include "club/manager.h"
 #include "club/stadion.h"
+#include "club/team.h"
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
 #include "match/spielfeld.h"

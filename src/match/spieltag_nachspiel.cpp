@@ -8,6 +8,7 @@
 #include "club/manager.h"
 #include "club/nachspiel.h"
 #include "club/stadion.h"
+#include "club/team.h"
 #include "club/teamdaten.h"
 #include "club/teamspieler.h"
 #include "match/ansicht_rueckrufe.h"

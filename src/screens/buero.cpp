@@ -1,6 +1,7 @@
 #include "screens/buero.h"
 
 #include "club/club.h"
+#include "club/spieler.h"
 #include "gfx/font_printf.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_refresh.h"

@@ -6,7 +6,9 @@
 #include "ziel.h"
 
 #include "box_capture.h"
+#include "club/spieler.h"
 #include "club/spielerdaten.h"
+#include "club/team.h"
 #include "club/teamdaten.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"

@@ -3,6 +3,7 @@
 #include "menu_fixture.h"
 
 #include "club/spieler.h"
+#include "club/team.h"
 
 using namespace menu_test;
 

@@ -8,6 +8,7 @@
 #include "season/spiele.h"
 #include "season/statistik.h"
 #include "wettbewerb_welt.h"
+#include "club/team.h"
 
 #include <initializer_list>
 #include <string>

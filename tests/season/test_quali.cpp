@@ -4,6 +4,7 @@
 #include "wettbewerb_welt.h"
 
 #include "club/manager.h"
+#include "club/team.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 

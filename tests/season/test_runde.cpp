@@ -5,6 +5,7 @@
 #include "wettbewerb_welt.h"
 
 #include "club/spieler.h"
+#include "club/team.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
 #include "season/kalender_test.h"

@@ -5,6 +5,7 @@
 #include "tabellen_welt.h"
 
 #include "club/manager.h"
+#include "club/team.h"
 #include "gfx/farbe.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"

@@ -16,7 +16,7 @@
 # must ask of the game, the game registers from above (App_Spiel_Setzen, Msg_Vereine_Setzen).
 # The drawing and menu framework (gfx, menu) are no game floors: the platform still reaches
 # them through their faces. A face declares only what a lower
-# folder calls, and no other header of its folder declares it again: a helper that
+# folder calls, includes no other header of its folder, and no other header of its folder declares it again: a helper that
 # every floor wants (a painter, a text tool) belongs on a lower floor, not in a face.
 # (gfx/gfx.h is also the header of the drawing helpers, so only the second rule holds
 # for it.) Prints every include and declaration that breaks these rules and exits 1.
@@ -98,6 +98,25 @@ for folder in "${order[@]}"; do
       fehler=1
     fi
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/src/$folder" || true)
+done
+
+# A face declares what the lower folders call, and only that: it includes no other header
+# of its folder, which would hand the lower folders every declaration and record layout
+# of that header along with it. (gfx/gfx.h is also the drawing helpers' header, and a
+# folder without a face has nothing to hand down.)
+for folder in "${order[@]}"; do
+  face="$root/src/$folder/$folder.h"
+  [ -f "$face" ] && [ "$folder" != gfx ] && [ -z "${nur_von_oben[$folder]+x}" ] || continue
+  while IFS= read -r treffer; do
+    [ -n "$treffer" ] || continue
+    zeile="${treffer%%:*}"; text="${treffer#*:}"
+    [[ "$text" =~ $muster ]] || continue
+    pfad="${BASH_REMATCH[1]}"
+    pfad="${pfad#../}"
+    [ "${pfad%%/*}" = "$folder" ] && [ "$pfad" != "$folder/$folder.h" ] || continue
+    echo "src/$folder/$folder.h:$zeile: the face includes $pfad whole; declare in the face only what a lower folder calls"
+    fehler=1
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$face" || true)
 done
 
 # The functions a face declares: the name before the first parenthesis of a declaration.

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Finds public functions that nothing calls: a function declared in a header of src/
-# whose name shows up in src, tests, tools, bench and fuzz only on declaration and
-# definition lines (a line that starts with the return type). Those kept on purpose
+# whose name shows up in src and tools only on declaration and definition lines (a line
+# that starts with the return type). Only the game and its tools count as callers: what
+# only tests, benchmarks or fuzz targets reach belongs in the module's test seams
+# (<folder>/<module>_test.h, whose functions are not counted here), or the test reaches
+# it through the function the game calls. Those kept on purpose
 # are listed in scripts/uncalled_kept.txt; every other one is printed, and so is every
 # kept one that is called now or gone, and the script exits 1.
 # Usage: check_uncalled.sh [source root]   (default: the repository of this script)
@@ -10,9 +13,9 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 kept="scripts/uncalled_kept.txt"
 ordner=()
-for d in src tests tools bench fuzz; do [ -d "$d" ] && ordner+=("$d"); done
+for d in src tools; do [ -d "$d" ] && ordner+=("$d"); done
 
-namen="$(grep -rhoE '^[A-Za-z_][^(=;]*[ *&][A-Za-z_][A-Za-z0-9_]*\(' --include='*.h' src |
+namen="$(grep -rhoE '^[A-Za-z_][^(=;]*[ *&][A-Za-z_][A-Za-z0-9_]*\(' --include='*.h' --exclude='*_test.h' src |
            grep -vE '^(return|typedef|using)[^A-Za-z0-9_]' | grep -oE '[A-Za-z_][A-Za-z0-9_]*\($' | tr -d '(' |
            sort -u)"
 

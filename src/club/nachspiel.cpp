@@ -3,6 +3,7 @@
 #include "club/aufstellung.h"
 #include "club/autoaufstellung.h"
 #include "club/bank.h"
+#include "club/compi_training.h"
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/spieler.h"

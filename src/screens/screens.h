@@ -64,15 +64,6 @@ int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int modus);
 // Opens the screen (main icon 2505) unless it is on the screen already.
 void Taktik_Screen_Oeffnen();
 
-// ---- compi_training.cpp
-// One round of the computer's attribute training for the team, paid from its account;
-// the result of the booking (0 when nothing was booked).
-int Compi_Training_Team(int team);
-// Two rounds in a row, as a computer club trains after each of its matches: the same as
-// two calls of Compi_Training_Team, the second looking afresh only at the players whose
-// records the first changed. The sum of both bookings.
-int Compi_Training_Team_Zweimal(int team);
-
 // ---- training.cpp
 // The training screen (main icon 3466) unless it is on the screen already.
 void Training_Screen_Oeffnen();

@@ -5,8 +5,8 @@
 
 #include "club/attribut.h"
 #include "club/bank.h"
+#include "club/compi_training.h"
 #include "club/global.h"
-#include "screens/compi_training.h"
 
 #include <algorithm>
 #include <cstdint>

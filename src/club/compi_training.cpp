@@ -1,6 +1,6 @@
 // The computer's training of a club's players after a match.
-#include "screens/compi_training.h"
-#include "screens/compi_training_test.h"
+#include "club/compi_training.h"
+#include "club/compi_training_test.h"
 
 #include "club/attribut.h"
 #include "club/bank.h"

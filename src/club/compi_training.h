@@ -3,11 +3,18 @@
 // sessions. A budget is spent on attribute trainings, the attributes being learned
 // first, then the players with the most potential; the whole sum is booked once.
 #pragma once
-#include "screens/screens.h"
 
 constexpr int COMPI_TRAINING_MIN_KONTOSTAND = 100000;  // a managed club below this trains nobody
 constexpr int COMPI_TRAINING_MAX_LISTE = 18;
 constexpr int COMPI_TRAINING_ZWEITE_RUNDE_MAX = 5;
+
+// One round of the computer's attribute training for the team, paid from its account;
+// the result of the booking (0 when nothing was booked).
+int Compi_Training_Team(int team);
+// Two rounds in a row, as a computer club trains after each of its matches: the same as
+// two calls of Compi_Training_Team, the second looking afresh only at the players whose
+// records the first changed. The sum of both bookings.
+int Compi_Training_Team_Zweimal(int team);
 
 // One training of the attribute: the development points of a training with a third
 // either way, the attribute given at its threshold (the star: a half star); its cost,

@@ -577,6 +577,31 @@ int Global_Get_Spieler_Forderung(int spieler)
     return auf_int(runde_preis64(runden(preis)));
 }
 
+namespace {
+bool spieler_gueltig(int spieler) { return spieler >= 0 && spieler < Spieler_Anzahl; }
+} // namespace
+
+int Transfer_Screen_Verkaufsabzug(int spieler)
+{
+    if (!spieler_gueltig(spieler)) return 0;
+    // The reference sequence keeps the deduction for the day without moving the game's own draws.
+    SortMisch_Referenz_An();
+    SortMisch_Set_Index(spieler * Kalender_Get_Tag(), 0);
+    const int64_t m = Spieler_Get_Marktwert(spieler);
+    const int r = SortMisch_Zufall(0, 10);
+    SortMisch_Referenz_Aus();
+    const int64_t abzug = m * (Faktor_0_100.compi_transfer_verkauf_abzug + r - 5) / 100;
+    return Global_Runde_Preis(static_cast<int>(std::clamp<int64_t>(abzug, INT32_MIN, INT32_MAX)));
+}
+
+int Transfer_Screen_Verkaufserloes(int spieler)
+{
+    if (!spieler_gueltig(spieler)) return 0;
+    if (Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ) == 0) return 0;
+    const int64_t erloes = static_cast<int64_t>(Spieler_Get_Marktwert(spieler)) - Transfer_Screen_Verkaufsabzug(spieler);
+    return static_cast<int>(std::clamp<int64_t>(erloes, INT32_MIN, INT32_MAX));
+}
+
 int Global_Get_Trainingslager_Kosten(int lager)
 {
     if (lager < 0 || lager >= GLOBAL_MAX_TRAININGSLAGER) return 0;

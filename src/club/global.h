@@ -151,6 +151,12 @@ int Global_Get_Spieler_Forderung(int spieler);
 // The first offer of a negotiation for the player: his market value, a tenth less for a
 // player a scout found. The offer only rises from there, so no deal for him is cheaper.
 int Global_Get_Spieler_Eroeffnungsgebot(int spieler);
+// The sale deduction: the market value x (FAKTOR_0_100_COMPI_TRANSFER_VERKAUF_ABZUG +
+// r - 5) / 100 with r 0..10 drawn per player and day, in multiples of 10000.
+int Transfer_Screen_Verkaufsabzug(int spieler);
+// The net proceeds of selling the player today: his market value less the sale
+// deduction, moved by -5..5 percent per player and day; 0 without strength stars.
+int Transfer_Screen_Verkaufserloes(int spieler);
 int Global_Get_Trainingslager_Kosten(int lager);
 int Global_Get_Attribut_Trainingskosten(int attribut, int spieler);
 int Global_Get_Scout_Grundpreis(int scout);

@@ -16,7 +16,6 @@
 #include "platform/msg.h"
 #include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
-#include "screens/screens.h"
 #include "season/season.h"
 #include "transport/fernaufruf.h"
 

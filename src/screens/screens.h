@@ -77,9 +77,6 @@ void Trainingslager_Screen_Oeffnen();
 // ---- transfer.cpp
 // Opens the screen (main icon 3310) unless it is on the screen already.
 void Transfer_Screen_Oeffnen();
-// The net proceeds of selling the player today: his market value less the sale
-// deduction, moved by -5..5 percent per player and day; 0 without strength stars.
-int Transfer_Screen_Verkaufserloes(int spieler);
 
 // ---- werbung_screen.cpp
 // Opens the screen (main icon 1734) unless it is on the screen already.

@@ -29,10 +29,8 @@ constexpr int VERHANDLUNG_VERBORGEN = 3351;
 constexpr int VERHANDLUNG_KARTE = 3352;
 constexpr int VERHANDLUNG_HINTERGRUND = 3353;
 
-// The sale deduction: the market value x (FAKTOR_0_100_COMPI_TRANSFER_VERKAUF_ABZUG +
-// r - 5) / 100 with r 0..10 drawn per player and day, in multiples of 10000.
-int Transfer_Screen_Verkaufsabzug(int spieler);
-// (Transfer_Screen_Verkaufserloes in screens.h.)
+// (Transfer_Screen_Verkaufsabzug and Transfer_Screen_Verkaufserloes, the sale's rule,
+// are the club's: club/global.h.)
 // The active club's balance plus the proceeds of the own player offered in the running
 // negotiation; 0 when that is not above 0.
 int Transfer_Screen_Verfuegbares_Geld();

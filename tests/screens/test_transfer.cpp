@@ -6,6 +6,7 @@
 #include "spalten.h"
 
 #include "club/bank.h"
+#include "club/global.h"
 #include "club/spielervertrag.h"
 #include "club/teamdaten.h"
 #include "menu/meldung.h"

@@ -20,7 +20,6 @@
 #include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
-#include "screens/screens.h"
 #include "season/season.h"
 
 #include <cmath>
@@ -362,7 +361,7 @@ void Team_Simuliere_Agieren()
     // below changes a squad: its strength and average maximum are worked out once.
     std::vector<Kader_Summen> summen(static_cast<size_t>(Team_Globale.anzahl_teams));
     std::vector<int> wettbewerbe(1200);
-    int w_anzahl = Tabelle_Screen_Wettbewerbe_Sammeln(wettbewerbe.data(), 0);
+    int w_anzahl = Wettbewerb_Wettbewerbe_Der_Saison(wettbewerbe.data());
     if (w_anzahl > static_cast<int>(wettbewerbe.size())) w_anzahl = static_cast<int>(wettbewerbe.size());
     for (int i = 0; i < w_anzahl; ++i) {
         const int w = wettbewerbe[static_cast<size_t>(i)];

@@ -93,7 +93,7 @@ void Team_Nach_Spieler(int ohne_korrekturen)
     }
 
     std::vector<int> wettbewerbe(1000);
-    int n = Tabelle_Screen_Wettbewerbe_Sammeln(wettbewerbe.data(), 0);
+    int n = Wettbewerb_Wettbewerbe_Der_Saison(wettbewerbe.data());
     for (int i = 0; i < n && i < static_cast<int>(wettbewerbe.size()); ++i) {
         int teams[128];
         int k = Wettbewerb_Get_Teams(wettbewerbe[static_cast<size_t>(i)], teams);

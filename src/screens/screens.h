@@ -55,11 +55,6 @@ void Erfolge_Screen_Oeffnen();
 // Opens the screen (main icon 1720) unless it is on the screen already.
 void Stadion_Screen_Oeffnen();
 
-// ---- tabelle.cpp
-// Fills the list (the screen's own for NULL) with the root competitions played this
-// season; their count. With modus set the own league is chosen when nothing is yet.
-int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int modus);
-
 // ---- taktik.cpp
 // Opens the screen (main icon 2505) unless it is on the screen already.
 void Taktik_Screen_Oeffnen();

@@ -23,7 +23,6 @@
 #include "platform/util.h"
 #include "screens/buero.h"
 #include "screens/spielerzeile.h"
-#include "screens/tabelle_test.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -108,8 +107,6 @@ int auswahl_spieltag = 0; // the matchday within that round, 1-based
 char eigener_name[64];
 char spieltag_texte[2][160];
 char titel[320];
-
-Tabelle_Sammeln_Fn sammeln_hook = nullptr;
 
 Screen_Icon rahmen[20];
 Scrollbar_Typ balken{};
@@ -294,15 +291,12 @@ void Tabelle_Screen_Gruppe_Waehlen(int* wettbewerb, int n)
 
 // ---- selection ---------------------------------------------------------------------
 
+static_assert(TABELLE_LISTE_MAX >= WETTBEWERB_SAISON_MAX, "the screen's list holds the whole season");
+
 int Tabelle_Screen_Wettbewerbe_Sammeln(int* aus, int waehlen)
 {
     int* l = aus ? aus : liste;
-    int n = 0;
-    if (sammeln_hook)
-        n = sammeln_hook(l, waehlen);
-    else
-        n = Wettbewerb_Wettbewerbe_Von_Land(-1, l, 0);
-    n = std::clamp(n, 0, TABELLE_LISTE_MAX);
+    const int n = Wettbewerb_Wettbewerbe_Der_Saison(l);
     if (!aus) liste_anzahl = n;
     if (waehlen && eigenes() >= 0 && wort(TABELLE_HINTERGRUND) == -1) {
         const int liga = Team_Wert(TEAM_LIGA, eigenes(), 0, READ);
@@ -1243,4 +1237,3 @@ int Tabelle_Screen_Zeilen() { return zeilen; }
 const Tabelle_Paarung* Tabelle_Screen_Paarungen() { return paarungen; }
 const Tabelle_Staerke* Tabelle_Screen_Staerken() { return staerken; }
 
-void Tabelle_Screen_Sammeln_Hook_Setzen(Tabelle_Sammeln_Fn fn) { sammeln_hook = fn; }

@@ -13,6 +13,11 @@ struct Wettbewerb_Info;
 struct Wettbewerb_Tabelle;
 
 constexpr int TABELLE_LISTE_MAX = 200;
+
+// Fills the list (the screen's own for NULL) with the root competitions played this
+// season (Wettbewerb_Wettbewerbe_Der_Saison); their count. With modus set the own league
+// is chosen when nothing is yet.
+int Tabelle_Screen_Wettbewerbe_Sammeln(int* liste, int modus);
 constexpr int TABELLE_PAARUNGEN_MAX = 135;
 constexpr int TABELLE_EIGENE_MAX = 256;
 constexpr int TABELLE_STAERKEN_MAX = 128;

@@ -3,10 +3,6 @@
 #pragma once
 #include "screens/tabelle.h"
 
-// Tests stand in for the competition list; nullptr restores it.
-using Tabelle_Sammeln_Fn = int (*)(int* liste, int modus);
-void Tabelle_Screen_Sammeln_Hook_Setzen(Tabelle_Sammeln_Fn fn);
-
 const Wettbewerb_Tabelle* Tabelle_Screen_Tabelle();
 int Tabelle_Screen_Zeilen();
 const Tabelle_Paarung* Tabelle_Screen_Paarungen();

@@ -233,6 +233,10 @@ int Wettbewerb_Von_Team(int team, int nur_basisligen);
 int Wettbewerb_Get_Teams(int wettbewerb, int* liste);
 // The same for one country (-1: every country), base leagues only when asked.
 int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen);
+// The root competitions played this season, every country's; their count, at most
+// WETTBEWERB_SAISON_MAX (the list must hold that many).
+constexpr int WETTBEWERB_SAISON_MAX = 200;
+int Wettbewerb_Wettbewerbe_Der_Saison(int* liste);
 // GRAFIK_NUMMER (the trophy is entry 135 + number of resource file 2, the office
 // film entry 59 + number of the animations); *position (may be NULL) receives the
 // calendar position. -1 for an unknown id.

@@ -24,6 +24,9 @@ const Wettbewerb_Tabellen_Hook& Wettbewerb_Tabellen_Hook_Stand();
 Wettbewerb_Team_Fn Wettbewerb_Liga_Wert_Hook_Stand();
 using Wettbewerb_Teams_Fn = int (*)(int wettbewerb, int* liste);
 void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn);
+// Tests stand in for this season's competitions (Wettbewerb_Wettbewerbe_Der_Saison).
+using Wettbewerb_Saison_Fn = int (*)(int* liste);
+void Wettbewerb_Saison_Hook_Setzen(Wettbewerb_Saison_Fn fn);
 
 // While one lives, the pairings of a group's matchday are read once and then kept, for the
 // questions whether a team plays then (Wettbewerb_Team_Noch_Dabei, Wettbewerb_Team_In_Paarungen,

@@ -28,6 +28,7 @@ Wettbewerb_International_Fn international_hook = nullptr;
 Wettbewerb_Tabellen_Hook tabellen_hooks;
 Wettbewerb_Team_Fn liga_wert_hook = nullptr;
 Wettbewerb_Teams_Fn teams_hook = nullptr;
+Wettbewerb_Saison_Fn saison_hook = nullptr;
 
 int aktiv_cursor = -1;       // record index of the active competition returned last
 int hierarchie_cursor = -1;  // record index on the way down a league system
@@ -300,6 +301,12 @@ int Wettbewerb_Wettbewerbe_Von_Land(int land, int* liste, int nur_basisligen)
         land, nur_basisligen);
 }
 
+int Wettbewerb_Wettbewerbe_Der_Saison(int* liste)
+{
+    const int n = saison_hook ? saison_hook(liste) : Wettbewerb_Wettbewerbe_Von_Land(-1, liste, 0);
+    return std::clamp(n, 0, WETTBEWERB_SAISON_MAX);
+}
+
 int Wettbewerb_Erste_Aktive()
 {
     aktiv_cursor = -1;
@@ -536,6 +543,7 @@ float Wettbewerb_Team_Tabellen_Prozent(int team, int* platz)
 // ---------------------------------------------------------------- test seams
 
 void Wettbewerb_Grafik_Hook_Setzen(Wettbewerb_Grafik_Fn fn) { grafik_hook = fn; }
+void Wettbewerb_Saison_Hook_Setzen(Wettbewerb_Saison_Fn fn) { saison_hook = fn; }
 void Wettbewerb_International_Hook_Setzen(Wettbewerb_International_Fn fn) { international_hook = fn; }
 void Wettbewerb_Tabellen_Hook_Setzen(const Wettbewerb_Tabellen_Hook* hooks)
 {

@@ -10,7 +10,6 @@
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 #include "screens/tabelle.h"
-#include "screens/tabelle_test.h"
 #include "season/kalender.h"
 #include "season/kalender_test.h"
 #include "season/news.h"
@@ -111,7 +110,7 @@ struct Nachspiel_Test : Club_Welt {
         News_Neu_Hook_Setzen(nullptr);
         News_Loesche_Hook_Setzen(nullptr);
         Compi_Training_Hook_Setzen(nullptr);
-        Tabelle_Screen_Sammeln_Hook_Setzen(nullptr);
+        Wettbewerb_Saison_Hook_Setzen(nullptr);
         Wettbewerb_Teams_Hook_Setzen(nullptr);
         Wettbewerb_Liga_Wert_Hook_Setzen(nullptr);
         Wettbewerb_Free();
@@ -356,7 +355,7 @@ TEST_F(Nachspiel_Test, AComputerClubTradesNoPlayerOfTheTypeItLacks)
 
 TEST_F(Nachspiel_Test, LeagueAveragesAreUpdatedFromTheClubsOfEachCompetition)
 {
-    Tabelle_Screen_Sammeln_Hook_Setzen([](int* l, int) {
+    Wettbewerb_Saison_Hook_Setzen([](int* l) {
         l[0] = 1;
         l[1] = 2; // a competition without teams
         return 2;
@@ -382,7 +381,7 @@ TEST_F(Nachspiel_Test, AClubInSeveralCompetitionsCountsWithItsOwnSquadInEach)
 {
     std::strcpy(Wettbewerb_Array[1].name, "Pokal");
     Wettbewerb_Array[1].id = 3;
-    Tabelle_Screen_Sammeln_Hook_Setzen([](int* l, int) {
+    Wettbewerb_Saison_Hook_Setzen([](int* l) {
         l[0] = 1;
         l[1] = 3;
         return 2;

@@ -8,6 +8,7 @@
 #include "screens/statistik_screen.h"
 #include "screens/statistik_screen_test.h"
 #include "screens/tabelle_test.h"
+#include "season/wettbewerb_test.h"
 #include "season/wettbewerb_welt.h"
 #include "season/kalender_test.h"
 #include "season/wettbewerbconfig_test.h"
@@ -31,7 +32,7 @@ struct Statistik_Test : Screen_Welt {
         Wettbewerb_Welt::anlegen(0, 2, 0, 2);   // clubs 1 and 2
         Wettbewerb_Welt::anlegen(1, 0, 0, 2);   // no clubs
         liste = {Wettbewerb_Welt::w(0).id, Wettbewerb_Welt::w(1).id};
-        Tabelle_Screen_Sammeln_Hook_Setzen([](int* aus, int) {
+        Wettbewerb_Saison_Hook_Setzen([](int* aus) {
             for (size_t i = 0; i < liste.size(); ++i) aus[i] = liste[i];
             return static_cast<int>(liste.size());
         });
@@ -60,7 +61,7 @@ struct Statistik_Test : Screen_Welt {
     }
     void TearDown() override
     {
-        Tabelle_Screen_Sammeln_Hook_Setzen(nullptr);
+        Wettbewerb_Saison_Hook_Setzen(nullptr);
         Wettbewerb_Free();
         Wettbewerb_Config_Zuruecksetzen();
         Screen_Welt::TearDown();

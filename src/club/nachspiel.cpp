@@ -15,7 +15,6 @@
 #include "club/teamspieler.h"
 #include "club/teamwertung.h"
 #include "club/werbung.h"
-#include "game/game.h"
 #include "platform/netzmodus.h"
 #include "os/os_text.h"
 #include "platform/msg.h"

@@ -119,7 +119,6 @@ constexpr int ICON_ANKUENDIGUNG = 708;
 constexpr int ICON_VIDEO_PAUSE = 715;
 
 int schnelllauf = 0;
-int autopilot = 0;
 int ohne_spielgrafik = 0;
 int zugzeit_eingefroren = 0;
 int fast_kopie = 0;
@@ -506,9 +505,9 @@ int Kalender_Hauptschleife()
             Sound_Musik_Frame();
             letzte_musik = jetzt;
         }
-        if (autopilot) {
+        if (Kalender_Ist_Autopilot()) {
             if (App_Mouse_X() < 10) {
-                autopilot = 0;
+                Kalender_Set_Autopilot(0);
             } else if (Screen_Icon* s = Menue_Screen_Icon_Aus_Nummer(ICON_STATUSZEILE);
                        s && Menue_Screen_Icon_Ist_Vorhanden(ICON_STATUSZEILE) && !(s->status & ICON_DEAKTIVIERT)) {
                 tageslauf() = 1;
@@ -591,7 +590,6 @@ void Kalender_Zeichne_Netzwerk_Anzeige(int warten)
         W32_Win_Show_Zwischenbild();
     }
 }
-int Kalender_Ist_Autopilot() { return autopilot; }
 void Kalender_Schnelllauf_Aus() { schnelllauf = 0; }
 int Kalender_Debug_Pause_Aktiv() { return 0; }
 
@@ -618,7 +616,7 @@ void Kalender_Schleife_Zuruecksetzen()
     startjahr = KALENDER_STARTJAHR_VORGABE;
     schnelllauf = 0;
     Kalender_Set_Spiel_Fast(0);
-    autopilot = 0;
+    Kalender_Set_Autopilot(0);
     ohne_spielgrafik = 0;
     zugzeit_eingefroren = 0;
     fast_kopie = 0;
@@ -909,7 +907,7 @@ void Kalender_Zeichne_Zugzeit()
     for (int i = 0; i < 5; ++i) {
         const int ziffer = std::min(werte[i], 9);
         // Under the autopilot the warning colour would only alarm the onlooker.
-        const int zeile = ziffer + ((r < 20000 && !autopilot) ? 10 : 0);
+        const int zeile = ziffer + ((r < 20000 && !Kalender_Ist_Autopilot()) ? 10 : 0);
         Blit_Draw(ziffern, spalte_x[i], zeile * 20, spalte_breite[i], 20, Screen_Rastport, 215 + spalte_x[i], 574,
                   Blit_Preset[0]);
     }
@@ -1069,8 +1067,8 @@ void Kalender_Debug_Aktion(int aktion)
     case 10: Team_Dauerspiel(); break;
     case 12:
         if (Netzwerk_Ist_Client()) Kalender_Internet_Client_Befehl(1, 0);
-        autopilot = !autopilot;
-        if (autopilot)
+        Kalender_Set_Autopilot(!Kalender_Ist_Autopilot());
+        if (Kalender_Ist_Autopilot())
             for (int t = 0; t < team_anzahl(); ++t) {
                 if (!Team_Hat_Manager(t)) continue;
                 if (Werbung_Vertraege* w = Werbung_Get_Vertraege(t)) w->automatik = 1;

@@ -9,8 +9,6 @@
 // 1 load, 2 save (slot), 3/4 drop-save marks, 5 mark, 6 end of a manager's turn, 7 the
 // day advances without turns.
 int Kalender_Aktion(int aktion, int slot);
-// The developer's autopilot; computer transfers then treat human clubs like computer clubs.
-int Kalender_Ist_Autopilot();
 // Clears the fast-forward flag: a frame in which a watched match stepped.
 void Kalender_Schnelllauf_Aus();
 // The developer's switch that plays the matches without their graphics.

@@ -356,11 +356,17 @@ namespace {
 
 // A shown match plays in real time; the shell's fast button sets this while it is held.
 int spiel_fast = 0;
+// The developer's autopilot: the loop ends the turns by itself, the match bar's hold
+// button no longer needs the mouse held, and the club's rules treat human clubs as the
+// computer's. Not in the save block.
+int autopilot = 0;
 
 } // namespace
 
 int Kalender_Get_Spiel_Fast() { return spiel_fast; }
 void Kalender_Set_Spiel_Fast(int an) { spiel_fast = an ? 1 : 0; }
+int Kalender_Ist_Autopilot() { return autopilot; }
+void Kalender_Set_Autopilot(int an) { autopilot = an ? 1 : 0; }
 
 // ---- season change and match settlement -------------------------------------------------------
 

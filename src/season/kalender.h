@@ -166,6 +166,9 @@ void Kalender_Stop_Tageslauf();
 // Fast play while a match is shown (the match bar's hold button, the global
 // parameters' SPIEL_FAST); not in the save block. Set in the face.
 int Kalender_Get_Spiel_Fast();
+// The developer's switch of the autopilot (the loop's developer key); off at a new start
+// of the loop. Asked in the face.
+void Kalender_Set_Autopilot(int an);
 
 // ---- season change, settlement, network requests -------------------------------------------
 

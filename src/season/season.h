@@ -17,6 +17,8 @@ int Kalender_Ist_Spielbetrieb();
 // Fast play while a match is shown (the match bar's hold button); the loop's frames run
 // the match day more often.
 void Kalender_Set_Spiel_Fast(int an);
+// The developer's autopilot; computer transfers then treat human clubs like computer clubs.
+int Kalender_Ist_Autopilot();
 // Hook when a manager is created; nothing to do.
 void Kalender_Team_Neuer_Manager(int team);
 // The short date "d.m.yyyy" of a day (-1 today), with the weekday in front when asked.

@@ -3,6 +3,7 @@
 #include "club/attribut.h"
 #include "club/global.h"
 #include "club/nachspiel.h"
+#include "club/rueckrufe.h"
 #include "club/spieler.h"
 #include "club/spielergen.h"
 #include "club/stadion.h"
@@ -12,7 +13,6 @@
 #include "platform/netzmodus.h"
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
-#include "screens/screens.h"
 #include "season/season.h"
 
 #include <cstdlib>
@@ -293,7 +293,7 @@ void Team_Spieler_Tauschen(int team1, int team2, int spieler1, int spieler2, int
     if (team1 == markt()) Team_Transferfenster_Refresh(team2, spieler1, spieler2);
     Team_Transferfenster_Pruefen();
     const int aktiv = Team_Globale.aktives_team;
-    if (aktiv >= 0 && (team1 == aktiv || team2 == aktiv)) Spieler_Training_Screen_Aktualisieren();
+    if (aktiv >= 0 && (team1 == aktiv || team2 == aktiv)) Club_Kader_Geaendert();
 }
 
 int Team_Ist_In_Transferfenster(int team, int spieler)

@@ -13,6 +13,7 @@
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/nachspiel.h"
+#include "club/rueckrufe.h"
 #include "club/spieler.h"
 #include "club/stadion.h"
 #include "club/team.h"
@@ -57,6 +58,7 @@
 #include "screens/screens.h"
 #include "screens/statistik_screen.h"
 #include "screens/tabelle.h"
+#include "screens/training.h"
 #include "season/ereignis.h"
 #include "season/kalender.h"
 #include "season/kalenderintern.h"
@@ -447,6 +449,9 @@ void saison_anmelden()
     };
     r.news_angekommen = Kalender_News_Pruefen;
     Saison_Rueckrufe_Setzen(r);
+    Club_Rueckrufe c;
+    c.kader_geaendert = Spieler_Training_Screen_Aktualisieren;
+    Club_Rueckrufe_Setzen(c);
 }
 
 } // namespace

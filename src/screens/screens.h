@@ -62,8 +62,6 @@ void Taktik_Screen_Oeffnen();
 // ---- training.cpp
 // The training screen (main icon 3466) unless it is on the screen already.
 void Training_Screen_Oeffnen();
-// Refreshes the training screen when it is open.
-void Spieler_Training_Screen_Aktualisieren();
 
 // ---- trainingslager.cpp
 // Opens the screen (main icon 3537) unless it is on the screen already.

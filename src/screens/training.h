@@ -20,6 +20,9 @@ constexpr int TRAINING_TALENTE = 3494;
 constexpr int TRAINING_FENSTER_ZURUECK = 3495;
 constexpr int TRAINING_FENSTER_VOR = 3496;
 
+// Refreshes the training screen when it is open (also when a swap changed the active
+// club's squad: the loop registers it with the club).
+void Spieler_Training_Screen_Aktualisieren();
 // Works out the window for the player: mode 0 anew (his learning attribute in the
 // middle), 1 one step forward, 2 one step back.
 void Spieler_Training_Screen_Auswahl(int spieler, int modus);

@@ -6,7 +6,6 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "platform/msg.h"
-#include "screens/screens.h"
 #include "season/season.h"
 
 #include <algorithm>
@@ -766,6 +765,5 @@ void Attribute_Test_Teams()
             for (int a = von; a <= bis; ++a) setze(p, a, schwelle(a));
         }
     }
-    Attribut_Popup_Schliessen();
     Global_Testflag = 1;
 }

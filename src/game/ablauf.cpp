@@ -53,6 +53,7 @@
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
+#include "screens/attribut_popup.h"
 #include "screens/einsetzen_1.h"
 #include "screens/rangliste.h"
 #include "screens/screens.h"
@@ -1065,7 +1066,11 @@ void Kalender_Debug_Aktion(int aktion)
         Spielfeld_Set_Fast(fast_kopie);
         break;
     case 5: Kalender_Set_Spiel_Fast(!Kalender_Get_Spiel_Fast()); break;
-    case 6: Attribute_Test_Teams(); break;
+    case 6:
+        // The open pop-up would still show the values from before.
+        Attribute_Test_Teams();
+        Attribut_Popup_Schliessen();
+        break;
     case 7: ohne_spielgrafik = !ohne_spielgrafik; break;
     case 8: Staerke_Screen_Oeffnen(); break;
     case 9: zugzeit_eingefroren = !zugzeit_eingefroren; break;

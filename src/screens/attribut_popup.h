@@ -19,6 +19,8 @@ constexpr int POPUP_VOR = 3534;
 
 // Nothing when it is open; at the pointer (x, y) for the player of the club.
 void Attribut_Popup_Oeffnen(int spieler, int x, int y, int team);
+// Closes the pop-up when it is open and clears the line-up screen's selections; true when it was open.
+int Attribut_Popup_Schliessen();
 // Lays the pop-up out for its player: for a new opening at the pointer (x, y), again
 // (nochmal 1) where the header stands.
 void Attribut_Popup_Anordnen(int x, int y, int nochmal);

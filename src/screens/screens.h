@@ -7,10 +7,6 @@
 
 struct Screen_Icon;
 
-// ---- attribut_popup.cpp
-// Closes the pop-up when it is open and clears the line-up screen's selections; true when it was open.
-int Attribut_Popup_Schliessen();
-
 // ---- bank_screen.cpp
 // Opens the screen (main icon 2499) unless it is on the screen already.
 void Bank_Screen_Oeffnen();

@@ -841,7 +841,7 @@ int Kalender_Pruefe_Spieltag()
             Menue_Statuszeile_Umschalten(hat_nachricht() ? 1 : 0);
             break;
         }
-    if (ohne_spiel) Kalender_Aktion(7, 0);
+    if (ohne_spiel) Kalender_Aktion(Ablauf_Aktion::Tag_Ohne_Zuege, 0);
     if (Netzwerk_Ist_Server() && !ohne_spiel && aktiv_jetzt >= 0 && vom_client_gesteuert(aktiv_jetzt))
         Menue_Manager_Zug_Beenden();
     return 0;
@@ -922,29 +922,30 @@ void Kalender_Zeichne_Zugzeit()
 
 // ---- actions and keys -----------------------------------------------------------------------
 
-int Kalender_Aktion(int aktion, int slot)
+int Kalender_Aktion(Ablauf_Aktion aktion, int slot)
 {
+    using enum Ablauf_Aktion;
     if (!initialisiert) return 0;
     uint8_t* b = lauf.steuer;
     switch (aktion) {
-    case 1: b[STEUER_LADEN] = static_cast<uint8_t>(slot + 1); break;
-    case 2:
+    case Laden: b[STEUER_LADEN] = static_cast<uint8_t>(slot + 1); break;
+    case Speichern:
         b[STEUER_SPEICHERN] = static_cast<uint8_t>(slot + 1);
         b[STEUER_VERWERFEN] = b[STEUER_MARKE_4] = 0;
         break;
-    case 3:
+    case Speichern_Verwerfen:
         b[STEUER_SPEICHERN] = b[STEUER_VERWERFEN] = 1;
         b[STEUER_MARKE_4] = 0;
         break;
-    case 4: b[STEUER_SPEICHERN] = b[STEUER_VERWERFEN] = b[STEUER_MARKE_4] = 1; break;
-    case 5: b[STEUER_MARKE] = 1; break;
-    case 6: zug_beendet(); return 0;
-    case 7: tageslauf() = 1; return 0;
+    case Speichern_Verwerfen_Markiert: b[STEUER_SPEICHERN] = b[STEUER_VERWERFEN] = b[STEUER_MARKE_4] = 1; break;
+    case Marke: b[STEUER_MARKE] = 1; break;
+    case Zug_Beenden: zug_beendet(); return 0;
+    case Tag_Ohne_Zuege: tageslauf() = 1; return 0;
     default: return 0;
     }
-    if ((aktion == 1 || aktion == 2) && (slot < 0 || slot > 9)) {
+    if ((aktion == Laden || aktion == Speichern) && (slot < 0 || slot > 9)) {
         Msg_Debug("Kalender_Aktion: Slot %d ungueltig!", slot);
-        b[aktion == 1 ? STEUER_LADEN : STEUER_SPEICHERN] = 0;
+        b[aktion == Laden ? STEUER_LADEN : STEUER_SPEICHERN] = 0;
         return 0;
     }
     b[STEUER_TASTE] = 1;

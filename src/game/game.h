@@ -6,9 +6,20 @@
 #pragma once
 
 // ---- ablauf.cpp
-// 1 load, 2 save (slot), 3/4 drop-save marks, 5 mark, 6 end of a manager's turn, 7 the
-// day advances without turns.
-int Kalender_Aktion(int aktion, int slot);
+// What the screens and the turn ask of the loop. A load or a save is only recorded (in the
+// calendar's save block) and done at the loop's next pass.
+enum class Ablauf_Aktion : int {
+    Laden = 1,                 // load the slot
+    Speichern = 2,             // save into the slot
+    Speichern_Verwerfen = 3,   // a save that is dropped instead of done
+    Speichern_Verwerfen_Markiert = 4, // the same, with a mark nothing reads
+    Marke = 5,                 // the mark the key handler clears
+    Zug_Beenden = 6,           // the active manager's turn ends
+    Tag_Ohne_Zuege = 7,        // the day runs on without turns
+};
+// Records the request (a slot of 0..9 for Laden and Speichern); false when the calendar is
+// not initialised or the slot is bad.
+int Kalender_Aktion(Ablauf_Aktion aktion, int slot);
 // Clears the fast-forward flag: a frame in which a watched match stepped.
 void Kalender_Schnelllauf_Aus();
 // The developer's switch that plays the matches without their graphics.

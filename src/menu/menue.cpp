@@ -358,7 +358,7 @@ void Menue_Manager_Zug_Beenden()
         Spieltag_Client_Bereit_Melden();
     }
     if (Netzwerk_Ist_Netzspiel()) News_Zug_Beendet();
-    Kalender_Aktion(6, 0);
+    Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
 }
 
 namespace {

@@ -462,7 +462,7 @@ void Spielstart_Klick(Screen_Icon* i, int event)
             if (Screen_Icon* k = Menue_Screen_Icon_Aus_Nummer(n)) k->event_handler = Spielstart_Laden_Klick;
         break;
     case SPIELSTART_WEITER:
-        if (Spielstand_Get_Letzter_Slot() >= 0) Kalender_Aktion(1, Spielstand_Get_Letzter_Slot());
+        if (Spielstand_Get_Letzter_Slot() >= 0) Kalender_Aktion(Ablauf_Aktion::Laden, Spielstand_Get_Letzter_Slot());
         break;
     case SPIELSTART_NETZ: netz_klick(); break;
     case SPIELSTART_SERVER:

@@ -135,7 +135,7 @@ void sichern()
     gewaehlt = slot;
     schliessen(speichern);
     Msg_Debug("Spielstand speichern: Platz %d \"%s\"", slot, kopf[slot].beschreibung);
-    Kalender_Aktion(2, slot);
+    Kalender_Aktion(Ablauf_Aktion::Speichern, slot);
 }
 
 void oeffnen(Screen_Icon* t, int titel_knopf, int hilfe_knopf, int hilfe_abbrechen)
@@ -258,7 +258,7 @@ void Disk_Screen_Knopf(Screen_Icon* icon, int event)
         }
         schliessen(laden);
         Msg_Debug("Spielstand laden: Platz %d", gewaehlt);
-        Kalender_Aktion(1, gewaehlt);
+        Kalender_Aktion(Ablauf_Aktion::Laden, gewaehlt);
         break;
     case DISK_SCREEN_LADEN_ABBRECHEN:
         schliessen(laden);

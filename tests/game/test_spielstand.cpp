@@ -57,7 +57,7 @@ TEST_F(Spielstand_Welt, SaveLoadSaveGivesTheSameBytesAfterHalfASeason)
         EXPECT_TRUE(tag());
         EXPECT_GT(Kalender_Get_Tag(), gespeichert);
         const int kapazitaet = Spiele_Get_Ereignis_Kapazitaet();
-        EXPECT_EQ(Kalender_Aktion(1, 0), 1);
+        EXPECT_EQ(Kalender_Aktion(Ablauf_Aktion::Laden, 0), 1);
         taste('k');
         schleife(0);
         meldung_schliessen();
@@ -84,7 +84,7 @@ TEST_F(Spielstand_Welt, DamagedSavesAreRefusedAndTheGameGoesOn)
     const int tag_vorher = Kalender_Get_Tag();
     // The key handler run by itself: no frame's draw moves the random table between the
     // two saves. Action 5 gives the first save the same pending bytes a load leaves.
-    Kalender_Aktion(5, 0);
+    Kalender_Aktion(Ablauf_Aktion::Marke, 0);
     Kalender_Tastatur('k');
     meldung_schliessen();
     const std::vector<char> gut = bytes(slot_pfad(0));
@@ -105,7 +105,7 @@ TEST_F(Spielstand_Welt, DamagedSavesAreRefusedAndTheGameGoesOn)
     for (size_t i = 0; i < kaputt.size(); ++i) {
         SCOPED_TRACE(i);
         schreiben(slot_pfad(4), kaputt[i]);
-        ASSERT_EQ(Kalender_Aktion(1, 4), 1);
+        ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Laden, 4), 1);
         Kalender_Tastatur(0);
         EXPECT_EQ(meldung_schliessen(), SPIELSTAND_TEXT_DEFEKT);
         EXPECT_EQ(W32_Win_Quit_Status, 0);
@@ -127,7 +127,7 @@ TEST_F(Spielstand_Welt, DamagedSavesAreRefusedAndTheGameGoesOn)
 TEST_F(Spielstand_Welt, OtherFilesAndVersionsAreRefusedWithTheirMessages)
 {
     ASSERT_TRUE(tag());
-    Kalender_Aktion(2, 1);
+    Kalender_Aktion(Ablauf_Aktion::Speichern, 1);
     schleife();
     meldung_schliessen();
     const std::vector<char> gut = bytes(slot_pfad(1));
@@ -157,7 +157,7 @@ TEST_F(Spielstand_Welt, OtherFilesAndVersionsAreRefusedWithTheirMessages)
         std::copy(f.neu, f.neu + std::strlen(f.neu), b.begin() + static_cast<std::ptrdiff_t>(f.stelle));
         schreiben(pfad, b);
         const int tag_vorher = Kalender_Get_Tag();
-        ASSERT_EQ(Kalender_Aktion(1, 2), 1);
+        ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Laden, 2), 1);
         schleife(0);
         EXPECT_EQ(meldung_schliessen(), f.meldung);
         EXPECT_EQ(Kalender_Get_Tag(), f.geladen ? tag_gespeichert : tag_vorher);
@@ -168,7 +168,7 @@ TEST_F(Spielstand_Welt, OtherFilesAndVersionsAreRefusedWithTheirMessages)
     }
     std::filesystem::remove(pfad);
     const int tag_vorher = Kalender_Get_Tag();
-    ASSERT_EQ(Kalender_Aktion(1, 2), 1);
+    ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Laden, 2), 1);
     schleife(0);
     EXPECT_EQ(meldung_schliessen(), "");
     EXPECT_EQ(Kalender_Get_Tag(), tag_vorher);
@@ -179,13 +179,13 @@ TEST_F(Spielstand_Welt, OtherFilesAndVersionsAreRefusedWithTheirMessages)
 TEST_F(Spielstand_Welt, ASaveThatFailsHalfWayLeavesTheOldSlotLoadable)
 {
     ASSERT_TRUE(tag());
-    Kalender_Aktion(2, 3);
+    Kalender_Aktion(Ablauf_Aktion::Speichern, 3);
     schleife();
     EXPECT_EQ(meldung_schliessen(), Screen_Texte[TEXT_KALENDER_SCREEN][19]);
     const std::vector<char> alt = bytes(slot_pfad(3));
     const int tag_alt = Kalender_Get_Tag();
     ASSERT_TRUE(tag());
-    Kalender_Aktion(2, 5);
+    Kalender_Aktion(Ablauf_Aktion::Speichern, 5);
     schleife();
     meldung_schliessen();
     ASSERT_EQ(Spielstand_Get_Letzter_Slot(), 5);
@@ -198,7 +198,7 @@ TEST_F(Spielstand_Welt, ASaveThatFailsHalfWayLeavesTheOldSlotLoadable)
     struct rlimit halb = vorher;
     halb.rlim_cur = alt.size() / 2;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &halb), 0);
-    Kalender_Aktion(2, 3);
+    Kalender_Aktion(Ablauf_Aktion::Speichern, 3);
     schleife();
     ::setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, signal_vorher);
@@ -211,7 +211,7 @@ TEST_F(Spielstand_Welt, ASaveThatFailsHalfWayLeavesTheOldSlotLoadable)
 
     // The game goes on, and the old slot loads.
     ASSERT_TRUE(tag());
-    Kalender_Aktion(1, 3);
+    Kalender_Aktion(Ablauf_Aktion::Laden, 3);
     schleife(0);
     EXPECT_EQ(meldung_schliessen(), "");
     EXPECT_EQ(Kalender_Get_Tag(), tag_alt);
@@ -231,7 +231,7 @@ TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
     for (int slot = 0; slot < 9; ++slot) {
         ASSERT_TRUE(tag());
         konten.push_back(Bank_Get_Kontostand(team, 0, -1));
-        Kalender_Aktion(2, slot);
+        Kalender_Aktion(Ablauf_Aktion::Speichern, slot);
         schleife();
         meldung_schliessen();
     }
@@ -277,10 +277,10 @@ TEST_F(Spielstand_Welt, AGameSavedOnAServerLoadsAsAGameOnThisComputerAlone)
 {
     Netzwerk_Modus = 2;
     News_Optionen(OPTION_NETZWERK, 1, 1);
-    ASSERT_EQ(Kalender_Aktion(2, 6), 1);
+    ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Speichern, 6), 1);
     Kalender_Tastatur(0);
     EXPECT_EQ(meldung_schliessen(), Screen_Texte[TEXT_KALENDER_SCREEN][19]);
-    ASSERT_EQ(Kalender_Aktion(1, 6), 1);
+    ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Laden, 6), 1);
     Kalender_Tastatur(0);
     EXPECT_EQ(meldung_schliessen(), "");
     EXPECT_EQ(Netzwerk_Modus, 0);

@@ -151,7 +151,7 @@ TEST_F(Zuege, EveryRoundShufflesTheManagersAndTheirTurnsFollowTheOrder)
             for (int i = 0; i < n; ++i) {
                 EXPECT_EQ(Team_Globale.aktives_team, r[i]) << runde << "/" << i;
                 EXPECT_EQ(Kalender_Get_Runmodus(), 20);
-                Kalender_Aktion(6, 0);
+                Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
             }
             EXPECT_EQ(Kalender_Get_Runmodus(), 22);
             Kalender_Schleife_Zuruecksetzen();
@@ -209,7 +209,7 @@ TEST_F(Zuege, ADayWithoutTheManagersBusinessPassesByItself)
     // Once one does, only a match of his club holds a day: after today's turn the days
     // without one pass by themselves.
     ASSERT_GE(Kalender_Neue_Id(), 0);
-    Kalender_Aktion(6, 0);
+    Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
     for (int i = 0; i < 12; ++i) schleife();
     EXPECT_GE(Kalender_Get_Tag(), 3);
     EXPECT_EQ(Kalender_Get_Runmodus(), 1);
@@ -286,7 +286,7 @@ TEST_F(Zuege, ASaveSlotsRowNamesTheManagerWhoSavedAndTheAutosaveAlwaysTheSameOne
             EXPECT_STREQ(info.manager, name);
             EXPECT_EQ(info.staerke, Team_Get_Staerke(team, 16));
         }
-        Kalender_Aktion(6, 0);
+        Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
     }
     EXPECT_EQ(gespeichert_von, (std::set<int>{1, 2}));
     EXPECT_GT(Team_Get_Staerke(1, 16), Team_Get_Staerke(2, 16));

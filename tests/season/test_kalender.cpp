@@ -164,7 +164,7 @@ void kalender_fuellen()
     for (int i = 0; i < 3; ++i) Kalender_Neue_Id();
     Kalender_Setze_Spieltag(7, 1, 4);
     Kalender_Setze_Spieltag(40, 2, -1);
-    Kalender_Aktion(2, 3);
+    Kalender_Aktion(Ablauf_Aktion::Speichern, 3);
     Kalender_Set_Runmodus(17);
     uhr += 12345;
 }

@@ -42,9 +42,6 @@ void Spieler_Internet_Client_Refresh();
 
 // ---- teamdaten.cpp
 void Team_Internet_Client_Refresh();
-// On a client, at the end of its turn: its own players, its team record and its
-// manager's blocks go back to the server.
-int Internet_Client_Send_Data_Back();
 
 // ---- teamspieler.cpp
 int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter);

@@ -83,3 +83,6 @@ int Team_Internet_Client_Get_Startteams();
 // when none); 1 when bound, with the club's secret in `geheimnis`.
 int Team_Internet_Client_Set_User_Active(int verbindung, int team, const char* manager_name, int portrait,
                                          uint8_t geheimnis[7] = nullptr);
+// On a client, at the end of its turn: its own players, its team record and its
+// manager's blocks go back to the server.
+int Internet_Client_Send_Data_Back();

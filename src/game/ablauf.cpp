@@ -30,6 +30,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_staerke.h"
 #include "match/spieltag.h"
+#include "matchview/finanz.h"
 #include "matchview/matchview.h"
 #include "matchview/spielankuendigung.h"
 #include "matchview/spielansicht.h"
@@ -54,12 +55,22 @@
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
 #include "screens/attribut_popup.h"
+#include "screens/bank_screen.h"
+#include "screens/disk.h"
 #include "screens/einsetzen_1.h"
+#include "screens/einsetzen_2.h"
+#include "screens/optionen.h"
 #include "screens/rangliste.h"
 #include "screens/screens.h"
+#include "screens/stadion_screen.h"
 #include "screens/statistik_screen.h"
 #include "screens/tabelle.h"
+#include "screens/taktik.h"
 #include "screens/training.h"
+#include "screens/trainingslager.h"
+#include "screens/transfer.h"
+#include "screens/werbung_screen.h"
+#include "screens/wettbewerb_screen.h"
 #include "season/ereignis.h"
 #include "season/kalender.h"
 #include "season/kalenderintern.h"
@@ -606,6 +617,45 @@ void Kalender_Anmelden()
         .debug_pause_aktiv = Kalender_Debug_Pause_Aktiv,
         .option = [](int code) { return News_Optionen(code, 0, 0); },
     });
+    Ablauf_Menue_Anmelden();
+}
+
+void Ablauf_Menue_Anmelden()
+{
+    Menue_Oben o;
+    const Menue_Screen_Fn screens[MENUE_ANZAHL][MENUE_EINTRAEGE] = {
+        {E1_Screen_Oeffnen, E2_Screen_Oeffnen, Taktik_Screen_Oeffnen, Transfer_Screen_Oeffnen, Training_Screen_Oeffnen,
+         Trainingslager_Screen_Oeffnen},
+        {Wettbewerb_Screen_1_Oeffnen, Wettbewerb_Screen_2_Oeffnen, Wettbewerb_Screen_3_Oeffnen, Rangliste_Screen_Oeffnen,
+         nullptr, Erfolge_Screen_Oeffnen},
+        {Bank_Screen_Oeffnen, Werbung_Screen_Oeffnen, Stadion_Screen_Oeffnen, Finanz_Screen_Oeffnen, nullptr, nullptr},
+        {Disk_Screen_Laden_Oeffnen, Disk_Screen_Speichern_Oeffnen, Optionen_Screen_Oeffnen, Menue_Beenden_Fragen,
+         nullptr, nullptr},
+    };
+    std::memcpy(o.screens, screens, sizeof o.screens);
+    o.spiel_tafeln[0] = DISK_SCREEN_LADEN_TAFEL;
+    o.spiel_tafeln[1] = DISK_SCREEN_SPEICHERN_TAFEL;
+    o.spiel_tafeln[2] = OPTIONEN_SCREEN_TAFEL;
+    o.zug_beenden = Menue_Manager_Zug_Beenden;
+    Menue_Oben_Setzen(o);
+}
+
+void Menue_Manager_Zug_Starten(int team, int)
+{
+    if (!Menue_Leiste_Zug_Starten(team)) return;
+    Menue_Aktiven_Manager_Setzen(team);
+    Menue_Leiste_Zug_Oeffnen();
+}
+
+void Menue_Manager_Zug_Beenden()
+{
+    Menue_Leiste_Zug_Beenden();
+    if (Netzwerk_Ist_Client()) {
+        Internet_Client_Send_Data_Back();
+        Spieltag_Client_Bereit_Melden();
+    }
+    if (Netzwerk_Ist_Netzspiel()) News_Zug_Beendet();
+    Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
 }
 
 void Kalender_Module_Freigeben() { module_freigeben(false); }

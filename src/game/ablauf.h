@@ -13,6 +13,9 @@ int Kalender_Debug_Pause_Aktiv();
 // the developer pauses and the options the sound follows. The program does it before it
 // starts; a test that drives the platform's frame or its sound the game's way does it too.
 void Kalender_Anmelden();
+// Registers with the menu what its bar opens and the end of a turn (Kalender_Anmelden
+// does it; a test that clicks through the bar does it too).
+void Ablauf_Menue_Anmelden();
 
 // ---- new day ---------------------------------------------------------------------------
 
@@ -22,6 +25,12 @@ int Kalender_Neuer_Tag();
 // ---- manager turns ---------------------------------------------------------------------
 
 void Kalender_Neue_Runde();
+// A manager's turn: the bar's part (menu/menue.h), the manager made current, and unless
+// his turn has ended his last screen; its end: the bar cleared, on a client the records
+// sent back and the readiness reported, in a network game the other managers told, and
+// the loop's next manager or the day's matches.
+void Menue_Manager_Zug_Starten(int team, int unbenutzt);
+void Menue_Manager_Zug_Beenden();
 int Kalender_Weiterer_Manager();
 int K_Setze_Manager_Im_Menue();
 int Kalender_Ist_Zug_Ohne_Spiel();

@@ -1,4 +1,5 @@
 #include "game/spielstand.h"
+#include "game/ablauf.h"
 #include "game/game.h"
 #include "game/spielstand_test.h"
 

@@ -38,5 +38,3 @@ void Spielfeld_Wiederholung_Stopp(void* spiel);
 int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* slot, int* wettbewerb);
 // True when the team plays in today's match table.
 int Spieltag_Spielt_Heute(int team);
-// On a network client: announces its own club for today's matches.
-int Spieltag_Client_Bereit_Melden();

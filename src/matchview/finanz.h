@@ -35,3 +35,5 @@ int Finanz_Screen_Offset();
 
 void Finanz_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Finanz_Screen_Blaettern(Screen_Icon* icon, int event);
+// Opens the screen (main icon 1731) unless it is on the screen already.
+void Finanz_Screen_Oeffnen();

@@ -15,10 +15,6 @@ void Einsetzen_Im_Spiel_Schliessen();
 // computer, else one of the shown match's); -1 asks for the chosen club.
 int Einsetzen_Im_Spiel_Team_Waehlen(int team);
 
-// ---- finanz.cpp
-// Opens the screen (main icon 1731) unless it is on the screen already.
-void Finanz_Screen_Oeffnen();
-
 // ---- spielankuendigung.cpp
 // Forgets for which manager turn the before-menu announcement was shown.
 void Spielankuendigung_Vor_Menue_Zuruecksetzen();

@@ -2,7 +2,6 @@
 #include "menu/menue_test.h"
 
 #include "club/club.h"
-#include "game/game.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
@@ -24,7 +23,6 @@
 #include "platform/sound.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
-#include "screens/screens.h"
 #include "season/season.h"
 
 #include <algorithm>
@@ -39,22 +37,21 @@ constexpr int FARBE_WEISS = 65535;
 constexpr int FARBE_GEWAEHLT = 52743;
 constexpr int FARBE_GELD_FAELLT = 60688;
 constexpr int FARBE_GELD_STEIGT = 42897;
-constexpr int ANZ_MENUES = 4;
+constexpr int ANZ_MENUES = MENUE_ANZAHL;
 constexpr int EINTRAG_Y0 = 39;
 constexpr int EINTRAG_ABSTAND = 22;
 
 // ---- the main-menu bar -------------------------------------------------------------
 
-// The screen table; an empty cell does nothing.
-const Menue_Screen_Fn screen_tabelle[ANZ_MENUES][MENUE_EINTRAEGE] = {
-    {E1_Screen_Oeffnen, E2_Screen_Oeffnen, Taktik_Screen_Oeffnen, Transfer_Screen_Oeffnen, Training_Screen_Oeffnen,
-     Trainingslager_Screen_Oeffnen},
-    {Wettbewerb_Screen_1_Oeffnen, Wettbewerb_Screen_2_Oeffnen, Wettbewerb_Screen_3_Oeffnen, Rangliste_Screen_Oeffnen,
-     nullptr, Erfolge_Screen_Oeffnen},
-    {Bank_Screen_Oeffnen, Werbung_Screen_Oeffnen, Stadion_Screen_Oeffnen, Finanz_Screen_Oeffnen, nullptr, nullptr},
-    {Disk_Screen_Laden_Oeffnen, Disk_Screen_Speichern_Oeffnen, Optionen_Screen_Oeffnen, Menue_Beenden_Fragen, nullptr,
-     nullptr},
-};
+// The screen table and the turn's end, as the game registered them; an empty cell does nothing.
+Menue_Oben oben;
+Menue_Screen_Fn (&screen_tabelle)[ANZ_MENUES][MENUE_EINTRAEGE] = oben.screens;
+
+// A screen of the game menu the match bar opens too (load 0, save 1).
+void spiel_menue_oeffnen(int eintrag)
+{
+    if (Menue_Screen_Fn f = screen_tabelle[3][eintrag]) f();
+}
 
 // The "*N" texts of the drop-downs: title, then the entries ("" for none).
 const char* const menue_texte[ANZ_MENUES][1 + MENUE_EINTRAEGE] = {
@@ -204,9 +201,8 @@ void wahl_lesen(int team, int* menue, int* eintrag_nr)
 // shown (they are not stored as the manager's choice), else the stored one.
 void gezeigte_wahl(int* menue, int* eintrag_nr)
 {
-    static constexpr int spiel_menue[3] = {1701, 1715, OPTIONEN_SCREEN_TAFEL};
     for (int e = 0; e < 3; ++e)
-        if (Menue_Screen_Icon_Ist_Vorhanden(spiel_menue[e])) {
+        if (oben.spiel_tafeln[e] >= 0 && Menue_Screen_Icon_Ist_Vorhanden(oben.spiel_tafeln[e])) {
             *menue = 3;
             *eintrag_nr = e;
             return;
@@ -278,6 +274,8 @@ int Menue_Hauptmenue_Zeile(int button, int eintrag)
 
 int Menue_Zug_Beendet() { return Menue_Registry.zug_beendet; }
 
+void Menue_Oben_Setzen(const Menue_Oben& o) { oben = o; }
+
 // ---- turns -------------------------------------------------------------------------
 
 void Menue_Aktiven_Manager_Setzen(int team)
@@ -296,21 +294,25 @@ void Menue_Aktiven_Manager_Setzen(int team)
     Gfx_Textcache_Leeren();
 }
 
-void Menue_Manager_Zug_Starten(int team, int)
+bool Menue_Leiste_Zug_Starten(int team)
 {
     tabellen_bauen();
     for (Hook_Procedure& h : Menue_Hooks) h = Hook_Procedure{};
     // With their timed callbacks gone the drop-downs could no longer slide: every turn
     // begins with the four menus closed.
     for (int k = 0; k < ANZ_MENUES; ++k) hauptmenue[k].y = MENUE_LEISTE_Y;
-    if (team == Team_Globale.transfermarkt_team) return;
+    if (team == Team_Globale.transfermarkt_team) return false;
     Msg_Debug("Zug: Team %d", team);
     // Resolved from the "*N" references each time, so that texts read anew are taken
     // and no item keeps a pointer into texts that were freed.
     for (int m = 0; m < ANZ_MENUES; ++m)
         for (int k = 0; k <= MENUE_EINTRAEGE && menue_texte[m][k]; ++k)
             menue_items[m][k].text = Gfx_Text_Referenz(menue_texte[m][k], Screen_Texte[TEXT_MENUE_SCREEN]);
-    Menue_Aktiven_Manager_Setzen(team);
+    return true;
+}
+
+void Menue_Leiste_Zug_Oeffnen()
+{
     for (int k = 0; k < ANZ_MENUES; ++k) button_setzen(hauptmenue[k].nummer, 0);
     if (!Menue_Registry.zug_beendet) {
         client_daten_holen();
@@ -345,7 +347,7 @@ void Menue_Zugende_Aufraeumen()
     Menue_Bitmaps_Befreien(1);
 }
 
-void Menue_Manager_Zug_Beenden()
+void Menue_Leiste_Zug_Beenden()
 {
     weiter_geloggt[0] = 0;
     Menue_Zugende_Aufraeumen();
@@ -353,16 +355,14 @@ void Menue_Manager_Zug_Beenden()
     Menue_Hintergrund_Video_Stoppen();
     Menue_Screen_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
     Menue_Registry.zug_beendet = 1;
-    if (Netzwerk_Ist_Client()) {
-        Internet_Client_Send_Data_Back();
-        Spieltag_Client_Bereit_Melden();
-    }
-    if (Netzwerk_Ist_Netzspiel()) News_Zug_Beendet();
-    Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
 }
 
 namespace {
-void zug_trotzdem_beenden(int*, int*) { Menue_Manager_Zug_Beenden(); }
+void zug_beenden()
+{
+    if (oben.zug_beenden) oben.zug_beenden();
+}
+void zug_trotzdem_beenden(int*, int*) { zug_beenden(); }
 void nichts(int*, int*) {}
 }
 
@@ -370,7 +370,7 @@ void Menue_Weiter_Klick(Screen_Icon*, int)
 {
     int spieler[20];
     if (Teamspieler_Ins_Array(aktiv(), spieler, 20, 0x10) > 10) {
-        Menue_Manager_Zug_Beenden();
+        zug_beenden();
         return;
     }
     int werte[2] = {0, 0};
@@ -424,7 +424,7 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
         // For scripted runs: which entry a click took.
         Msg_Debug("Menue: Knopf %d Eintrag %d", button->nummer, e);
         if (button->nummer == 705 && e == 2) {
-            Optionen_Screen_Oeffnen();
+            screen_tabelle[m][e]();
             return;
         }
         if (button->nummer == 705 && e == 3) {
@@ -745,10 +745,7 @@ void Menue_Spielleiste_Klick(Screen_Icon* s, int event)
     case SPIELLEISTE_SPEICHERN:
         neu = 0;
         Menue_Spiel_Anhalten(1);
-        if (s->nummer == SPIELLEISTE_LADEN)
-            Disk_Screen_Laden_Oeffnen();
-        else
-            Disk_Screen_Speichern_Oeffnen();
+        spiel_menue_oeffnen(s->nummer == SPIELLEISTE_LADEN ? 0 : 1);
         break;
     case SPIELLEISTE_VORSPULEN:
         if ((!Kalender_Ist_Autopilot() && App_Mouse_Buttons() != 1) || event == MENUE_EVENT_MAUS_RAUS)

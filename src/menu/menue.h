@@ -1,8 +1,9 @@
 // The game shell: the frame around the management screens while a day runs. The bar at
 // the bottom with its four drop-down menus and the continue button, the header with
-// both clubs of the next match and the money, the manager's turn start and end, the
+// both clubs of the next match and the money, the bar's part of a manager's turn, the
 // office screens' background video, the control bar of a shown match and the question
-// whether to quit.
+// whether to quit. The turn itself and the screens the bar opens are the floors' above:
+// the game registers them (Menue_Oben_Setzen).
 #pragma once
 
 struct Screen_Icon;
@@ -20,12 +21,32 @@ int Menue_Hauptmenue_Hoch_Y(int button);
 // that has no row (no text).
 int Menue_Hauptmenue_Zeile(int button, int eintrag);
 
-// Turns.
+// What the bar opens and ends, registered by the game from above; without it the
+// entries and the continue button do nothing.
+constexpr int MENUE_ANZAHL = 4;
+struct Menue_Oben {
+    // The screen of each drop-down's entry, by menu and entry (nullptr: none).
+    Menue_Screen_Fn screens[MENUE_ANZAHL][MENUE_EINTRAEGE] = {};
+    // The main icons of the game menu's first three entries (load, save, options), which
+    // are not stored as the manager's choice: the bar marks them while they show.
+    int spiel_tafeln[3] = {-1, -1, -1};
+    // The active manager ends his turn (the continue button).
+    void (*zug_beenden)() = nullptr;
+};
+void Menue_Oben_Setzen(const Menue_Oben& oben);
+
+// Turns. The game starts and ends a turn (Menue_Manager_Zug_Starten, _Beenden); the bar
+// does its part: at the start its menus closed, their texts resolved and, unless the
+// turn has ended, the shell with the manager's last screen; at the end the screen cleared.
 void Menue_Aktiven_Manager_Setzen(int team);
-void Menue_Manager_Zug_Starten(int team, int unbenutzt);
+// The bar before the manager is made current; false for the transfer market's team,
+// which gets no turn.
+bool Menue_Leiste_Zug_Starten(int team);
+// The bar once the manager is current.
+void Menue_Leiste_Zug_Oeffnen();
+void Menue_Leiste_Zug_Beenden();
 void Menue_Manager_Screen_Oeffnen();
 void Menue_Screen_Funktion_Aufrufen(Menue_Screen_Fn funktion);
-void Menue_Manager_Zug_Beenden();
 void Menue_Zugende_Aufraeumen();
 void Menue_Weiter_Klick(Screen_Icon* icon, int event);
 void Menue_Statuszeile_Umschalten(int an);

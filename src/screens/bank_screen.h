@@ -34,3 +34,5 @@ void Bank_Screen_Wert_Klick(Screen_Icon* icon, int event);
 void Bank_Screen_Abschliessen(Screen_Icon* icon, int event);
 void Bank_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 const char* Bank_Screen_Tooltip(Screen_Icon* icon);
+// Opens the screen (main icon 2499) unless it is on the screen already.
+void Bank_Screen_Oeffnen();

@@ -23,3 +23,6 @@ void Disk_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Disk_Screen_Koepfe_Lesen();
 // The description the manager gave a save slot (at most 29 characters and the zero).
 void Disk_Screen_Get_Spielstand_Name(int slot, char* name);
+// The save panel.
+// Opens the screen (main icon 1715) unless it is on the screen already.
+void Disk_Screen_Speichern_Oeffnen();

@@ -80,3 +80,5 @@ void E1_Screen_Aufstellung_Protokollieren(int team, const char* anlass);
 // ---- what the game-state loop calls
 // Switches a club to automatic line-ups (the developer's autopilot).
 void E1_Screen_Team_Automatisch_Aufstellen(int team);
+// Opens the screen (main icon 2401) unless it is on the screen already.
+void E1_Screen_Oeffnen();

@@ -39,3 +39,5 @@ void E2_Screen_Gegner_Knopf(Screen_Icon* icon, int event);
 void E2_Screen_Formation_Zuruecksetzen(Screen_Icon* icon, int event);
 void E2_Screen_Spieler_Ablegen(Screen_Icon* gezogen, Screen_Icon* ziel, int x, int y, int event);
 const char* E2_Screen_Tooltip(Screen_Icon* icon);
+// Opens the screen (main icon 2438) unless it is on the screen already.
+void E2_Screen_Oeffnen();

@@ -31,3 +31,5 @@ const char* Optionen_Screen_Zugzeit_Text(int wert);
 void Optionen_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // Switches the option of the row as a click would.
 void Optionen_Screen_Umschalten(int option);
+// Opens the screen (main icon OPTIONEN_SCREEN_TAFEL) unless it is on the screen already.
+void Optionen_Screen_Oeffnen();

@@ -77,3 +77,6 @@ void Erfolge_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int);
 void Erfolge_Screen_Tab_Klick(Screen_Icon* icon, int event);
 void Erfolge_Screen_Pfeil(Screen_Icon* icon, int event);
 void Erfolge_Screen_Scrollen(Screen_Icon* icon, int position, uint32_t event);
+// The rankings (main icon 1742) and the titles (main icon 1760), unless on the screen already.
+void Rangliste_Screen_Oeffnen();
+void Erfolge_Screen_Oeffnen();

@@ -27,6 +27,7 @@
 #include "screens/spieler_suche.h"
 #include "screens/spieler_suche_test.h"
 #include "screens/spielerzeile.h"
+#include "screens/transfer.h"
 #include "season/kalender.h"
 
 #include <algorithm>

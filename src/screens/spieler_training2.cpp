@@ -10,6 +10,7 @@
 #include "club/spieler.h"
 #include "club/spielerdaten.h"
 #include "club/team.h"
+#include "club/teamdaten.h"
 #include "club/teamspieler.h"
 #include "gfx/anim.h"
 #include "gfx/font_printf.h"

@@ -29,3 +29,5 @@ void Stadion_Screen_Modell_Bild(Screen_Icon* icon, int x, int y, int flag);
 void Stadion_Screen_Info_Zeigen(int bild_eintrag, const char* text);
 void Stadion_Screen_Info_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Stadion_Screen_Info_Klick(Screen_Icon* icon, int event);
+// Opens the screen (main icon 1720) unless it is on the screen already.
+void Stadion_Screen_Oeffnen();

@@ -38,3 +38,5 @@ void Taktik_Screen_Wert_Stellen(Screen_Icon* icon, int event);
 void Taktik_Screen_Zeile_Ereignis(Screen_Icon* icon, int event);
 void Taktik_Screen_Rolle_Ereignis(Screen_Icon* icon, int event);
 const char* Taktik_Screen_Tooltip(Screen_Icon* icon);
+// Opens the screen (main icon 2505) unless it is on the screen already.
+void Taktik_Screen_Oeffnen();

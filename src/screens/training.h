@@ -36,3 +36,5 @@ void Spieler_Training_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
 void Spieler_Training_Screen_Bild_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Spieler_Training_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 const char* Spieler_Training_Screen_Tooltip(Screen_Icon* icon);
+// The training screen (main icon 3466) unless it is on the screen already.
+void Training_Screen_Oeffnen();

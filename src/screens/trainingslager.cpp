@@ -7,6 +7,7 @@
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamdaten.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "gfx/rastport.h"

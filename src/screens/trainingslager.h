@@ -32,3 +32,5 @@ void Trainingslager_Screen_Ende_Klick(Screen_Icon* icon, int event);
 void Trainingslager_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Trainingslager_Screen_Ergebnis_Klick(Screen_Icon* icon, int event);
 const char* Trainingslager_Screen_Tooltip(Screen_Icon* icon);
+// Opens the screen (main icon 3537) unless it is on the screen already.
+void Trainingslager_Screen_Oeffnen();

@@ -104,3 +104,5 @@ void Transfer_Screen_Verhandlung_Fortsetzen();
 // draw handler runs it at the panel's place).
 void Transfer_Screen_Verhandlung_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Transfer_Screen_Verhandlung_Knopf(Screen_Icon* icon, int event);
+// Opens the screen (main icon 3310) unless it is on the screen already.
+void Transfer_Screen_Oeffnen();

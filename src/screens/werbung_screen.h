@@ -13,3 +13,5 @@ constexpr int WERBUNG_SCREEN_AUTOMATIK = 1737;
 
 void Werbung_Screen_Klick(Screen_Icon* icon, int event);
 void Werbung_Screen_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
+// Opens the screen (main icon 1734) unless it is on the screen already.
+void Werbung_Screen_Oeffnen();

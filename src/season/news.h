@@ -181,3 +181,5 @@ void News_Internet_Server_Set(int id, int team, int wert, int modus);
 // On a server: tells every human club that the manager of the club left the game (his
 // connection ended).
 void News_Manager_Gegangen(int team);
+// In a network game: tells every other human club that the active manager ended his turn.
+void News_Zug_Beendet();

@@ -39,8 +39,6 @@ int News_Neu(int sender, int empfaenger, int empfaenger_2, int flags, const void
 // The options, stadium-model, sponsor and game keys of the global parameters file; true
 // when the key was one of them (its value is then taken from the line).
 bool News_Global_Cfg_Befehl(const char* key);
-// In a network game: tells every other human club that the active manager ended his turn.
-void News_Zug_Beendet();
 // Deletes, for every recipient, each news whose data block holds the kind in its first
 // int and the value in int number feld (12, 4, player: pending contract offers).
 void News_Loesche_Nach_Daten(int art, int feld, int wert);

@@ -7,6 +7,7 @@
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
+#include "game/ablauf.h"
 #include "game/ablauf_test.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"

@@ -2,6 +2,7 @@
 // first slot of the resource-file table), the standard test fonts in the font table and
 // the screen texts the dialog and the shell name.
 #pragma once
+#include "game/ablauf.h"
 #include "gfx/text_fixture.h"
 #include "menu/menu_fixture.h"
 #include "menu/texte.h"
@@ -57,6 +58,8 @@ struct Shell_Fixture : menu_test::Menu_Fixture {
         Resdateien_Tabelle.handle[1] = weitere[0];
         Resdateien_Tabelle.handle[2] = weitere[1];
         Menue_Slave_Rastports_Init();
+        // The bar opens the game's screens and ends the game's turn, as in the program.
+        Ablauf_Menue_Anmelden();
     }
     void TearDown() override
     {

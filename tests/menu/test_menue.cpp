@@ -5,6 +5,7 @@
 #include "club/manager.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "game/ablauf.h"
 #include "game/ablauf_test.h"
 #include "gfx/gfx.h"
 #include "match/spielfeld.h"

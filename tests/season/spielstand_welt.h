@@ -11,6 +11,7 @@
 #include "club/team.h"
 #include "club/teamconfig.h"
 #include "config_home.h"
+#include "game/ablauf.h"
 #include "game/ablauf_test.h"
 #include "gfx/gfx.h"
 #include "match/match.h"

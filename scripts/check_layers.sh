@@ -15,7 +15,10 @@
 # includes a header of the game's floors, from club up, not even a face: what the platform
 # must ask of the game, the game registers from above (App_Spiel_Setzen, Msg_Vereine_Setzen).
 # The drawing and menu framework (gfx, menu) are no game floors: the platform still reaches
-# them through their faces. A face declares only what a lower
+# them through their faces. Neither the menu nor the club includes the face of the screens or
+# of the game's top floor: the screens the bar opens, the turn's end and what the club tells
+# of a changed squad the game registers with them from above, and a rule the club needs lives
+# on the club's floor or the season's. A face declares only what a lower
 # folder calls, includes no other header of its folder, and no other header of its folder declares it again: a helper that
 # every floor wants (a painter, a text tool) belongs on a lower floor, not in a face.
 # (gfx/gfx.h is also the header of the drawing helpers, so only the second rule holds
@@ -30,6 +33,8 @@ spielfrei=(transport season)
 ohne_gesicht=(net)
 # "lower:upper": the lower folder includes nothing of that upper one, not even its face.
 getrennt=(match:matchview)
+# Folders that include nothing of the folders named after them, not even a face.
+declare -A ohne_oben=([menu]="screens game" [club]="screens game")
 # The transport, and the first of the game's floors: no folder below the former includes
 # anything of the latter or a folder above it.
 transport=transport
@@ -75,6 +80,11 @@ for folder in "${order[@]}"; do
     fi
     if [ "${rank[$ziel]}" -gt "$eigen" ] && [ -n "${ohne_spiel[$folder]+x}" ]; then
       echo "${datei#"$root"/}:$zeile: $folder includes $pfad; the $folder knows no folder above it"
+      fehler=1
+      continue
+    fi
+    if [ -n "${ohne_oben[$folder]+x}" ] && [[ " ${ohne_oben[$folder]} " == *" $ziel "* ]]; then
+      echo "${datei#"$root"/}:$zeile: $folder includes $pfad; the $folder asks nothing of $ziel, the game registers what it needs from there"
       fehler=1
       continue
     fi

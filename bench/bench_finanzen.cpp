@@ -122,7 +122,7 @@ struct Lauf {
         ::setenv("TESSAROL_SEED", "4711", 1);
         // The run would end itself on its last day; this one stops a day before.
         ::setenv("TESSAROL_SAISONLAUF", std::to_string(tage + 1).c_str(), 1);
-        Kalender_Anmelden();
+        Ablauf_Anmelden();
         if (W32_Win_Create_Window(nullptr, 1) < 0 || !App_Start_Checks() || !W32_Win_Init_Display(&W32_Win_Display) ||
             !App_Init())
             return;

@@ -60,7 +60,7 @@ struct Spiel {
         ::setenv("TESSAROL_SAISONLAUF", "365", 1);
         ::setenv("TESSAROL_TICK", "20", 1);
         ::setenv("TESSAROL_SEED", "1", 1);
-        Kalender_Anmelden();
+        Ablauf_Anmelden();
         if (W32_Win_Create_Window(nullptr, 1) < 0 || !App_Start_Checks() || !W32_Win_Init_Display(&W32_Win_Display) ||
             !App_Init())
             return;

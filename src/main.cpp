@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 
-    Kalender_Anmelden();
+    Ablauf_Anmelden();
     Netzwerk_Anmelden();
 
     std::string command_line;

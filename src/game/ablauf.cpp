@@ -319,7 +319,7 @@ void module_anlegen()
     Team_Init_Ein_Team();
     App_Daten_Pruefen();
 }
-Kalender_Neues_Spiel_Fn neues_spiel = module_anlegen;
+Ablauf_Neues_Spiel_Fn neues_spiel = module_anlegen;
 // A load on the start screen failed half way: the next pass starts afresh, and the
 // start screen then tells why.
 bool neu_beginnen = false;
@@ -459,7 +459,7 @@ void saison_anmelden()
         Spielankuendigung_Daten_Setzen(wettbewerb, sieger, zweiter, modus, 0, 0, nullptr);
         for (int m = 0; m < Manager_Anzahl; ++m) Spielankuendigung_In_Buffer(ANKUENDIGUNG_SIEGER, sieger * 50 + 5);
     };
-    r.news_angekommen = Kalender_News_Pruefen;
+    r.news_angekommen = Ablauf_News_Pruefen;
     Saison_Rueckrufe_Setzen(r);
     Club_Rueckrufe c;
     c.kader_geaendert = Spieler_Training_Screen_Aktualisieren;
@@ -476,7 +476,7 @@ int Kalender_Hauptschleife()
         const std::string meldung = meldung_nach_neubeginn;
         module_freigeben(false);
         Manager_Anzahl = 0;
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         meldung_nach_neubeginn = meldung;
     }
     if (!initialisiert && !beendet) {
@@ -549,17 +549,17 @@ int Kalender_Hauptschleife()
     return -1;
 }
 
-void Kalender_Neu_Beginnen(const char* meldung)
+void Ablauf_Neu_Beginnen(const char* meldung)
 {
     neu_beginnen = true;
     meldung_nach_neubeginn = meldung ? meldung : "";
 }
 
-const char* Kalender_Neubeginn_Meldung() { return neu_beginnen ? meldung_nach_neubeginn.c_str() : nullptr; }
+const char* Ablauf_Neubeginn_Meldung() { return neu_beginnen ? meldung_nach_neubeginn.c_str() : nullptr; }
 
-void Kalender_Set_Letzter_Tag(int tag) { letzter_tag = tag > 0 ? tag : 0; }
-void Kalender_Neues_Spiel_Hook_Setzen(Kalender_Neues_Spiel_Fn fn) { neues_spiel = fn; }
-void Kalender_Neues_Spiel_Hook_Zuruecksetzen() { neues_spiel = module_anlegen; }
+void Ablauf_Set_Letzter_Tag(int tag) { letzter_tag = tag > 0 ? tag : 0; }
+void Ablauf_Neues_Spiel_Hook_Setzen(Ablauf_Neues_Spiel_Fn fn) { neues_spiel = fn; }
+void Ablauf_Neues_Spiel_Hook_Zuruecksetzen() { neues_spiel = module_anlegen; }
 
 void Kalender_Zeichne_Fortschritt(const char* text, int prozent)
 {
@@ -610,7 +610,7 @@ void Kalender_Zeichne_Netzwerk_Anzeige(int warten)
 void Kalender_Schnelllauf_Aus() { schnelllauf = 0; }
 int Kalender_Debug_Pause_Aktiv() { return 0; }
 
-void Kalender_Anmelden()
+void Ablauf_Anmelden()
 {
     App_Spiel_Setzen({
         .hauptschleife = Kalender_Hauptschleife,
@@ -658,9 +658,9 @@ void Menue_Manager_Zug_Beenden()
     Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
 }
 
-void Kalender_Module_Freigeben() { module_freigeben(false); }
+void Ablauf_Module_Freigeben() { module_freigeben(false); }
 
-void Kalender_Schleife_Zuruecksetzen()
+void Ablauf_Schleife_Zuruecksetzen()
 {
     initialisiert = false;
     beendet = false;
@@ -824,9 +824,9 @@ int K_Setze_Manager_Im_Menue()
 
 int Kalender_Ist_Zug_Ohne_Spiel() { return ohne_spiel; }
 
-void Kalender_News_Pruefen() { news_pruefen = 1; }
+void Ablauf_News_Pruefen() { news_pruefen = 1; }
 
-int Kalender_Get_Zugreihenfolge(int* teams)
+int Ablauf_Get_Zugreihenfolge(int* teams)
 {
     if (teams) std::copy(lauf.reihenfolge.begin(), lauf.reihenfolge.begin() + lauf.zug_anzahl, teams);
     return lauf.zug_anzahl;

@@ -12,8 +12,8 @@ int Kalender_Debug_Pause_Aktiv();
 // Registers with the platform what it asks of the game: the loop's pass in every frame,
 // the developer pauses and the options the sound follows. The program does it before it
 // starts; a test that drives the platform's frame or its sound the game's way does it too.
-void Kalender_Anmelden();
-// Registers with the menu what its bar opens and the end of a turn (Kalender_Anmelden
+void Ablauf_Anmelden();
+// Registers with the menu what its bar opens and the end of a turn (Ablauf_Anmelden
 // does it; a test that clicks through the bar does it too).
 void Ablauf_Menue_Anmelden();
 
@@ -39,7 +39,7 @@ void Kalender_Pruefe_Zugzeit();
 void Kalender_Zeichne_Zugzeit();
 // A news came in between two frames (from a peer): the active manager's news are looked
 // at in the next frame of his menus, not only when the judge next runs.
-void Kalender_News_Pruefen();
+void Ablauf_News_Pruefen();
 
 // ---- actions and keys ------------------------------------------------------------------
 

@@ -6,19 +6,19 @@
 // What a new game sets up before its start screen: by default every module, the global
 // parameters and one empty team slot. Tests of the loop put their own (nullptr: nothing)
 // and restore the default.
-using Kalender_Neues_Spiel_Fn = void (*)();
-void Kalender_Neues_Spiel_Hook_Setzen(Kalender_Neues_Spiel_Fn fn);
-void Kalender_Neues_Spiel_Hook_Zuruecksetzen();
+using Ablauf_Neues_Spiel_Fn = void (*)();
+void Ablauf_Neues_Spiel_Hook_Setzen(Ablauf_Neues_Spiel_Fn fn);
+void Ablauf_Neues_Spiel_Hook_Zuruecksetzen();
 
 // Frees every module's records, the screens' with them, as the loop does before the start
 // screen comes back (the log stays open); tests that play the game in their process end so.
-void Kalender_Module_Freigeben();
+void Ablauf_Module_Freigeben();
 
 // Puts the loop back as at program start (run state 20, calendar not initialised); the
 // game never calls it, tests of the loop that run in one process do.
-void Kalender_Schleife_Zuruecksetzen();
+void Ablauf_Schleife_Zuruecksetzen();
 
 // The message of a new start asked for and not yet made; NULL when none is asked for.
-const char* Kalender_Neubeginn_Meldung();
+const char* Ablauf_Neubeginn_Meldung();
 // The turn order of the current round (count; the teams into the array when given).
-int Kalender_Get_Zugreihenfolge(int* teams);
+int Ablauf_Get_Zugreihenfolge(int* teams);

@@ -3,6 +3,8 @@
 // Lower folders (the order is os < platform < transport < gfx < menu < club < season <
 // match < matchview < net < screens < game) include no other header of this folder; what
 // they may call here is declared below, and a new upward call adds its declaration here.
+// The top floor's own names begin with Ablauf_, after the game-state loop; the loop's
+// entries that the rest of the game has always known by the calendar's name keep it.
 #pragma once
 
 // ---- ablauf.cpp
@@ -27,10 +29,10 @@ int Kalender_Ist_Ohne_Spielgrafik();
 // A load on the start screen that failed half way left the modules with a part of a
 // game: with the next pass everything starts again as the program started, at the new
 // game and its start screen, which then shows the message.
-void Kalender_Neu_Beginnen(const char* meldung);
+void Ablauf_Neu_Beginnen(const char* meldung);
 // The headless season run: the game ends by its normal way out once the calendar has
 // reached this day number (0: it runs on).
-void Kalender_Set_Letzter_Tag(int tag);
+void Ablauf_Set_Letzter_Tag(int tag);
 // The turn timer starts anew.
 void Kalender_Starte_Zugzeit();
 // The network indicator of a client (nothing elsewhere): in the status line while the

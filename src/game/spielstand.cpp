@@ -281,7 +281,7 @@ int Spielstand_Laden(const char* pfad)
         if (!spiel_laeuft) {
             // The start screen comes back as it was, and tells the player; he may start
             // a new game or load another.
-            Kalender_Neu_Beginnen(SPIELSTAND_TEXT_DEFEKT);
+            Ablauf_Neu_Beginnen(SPIELSTAND_TEXT_DEFEKT);
             return 0;
         }
         // The message must be seen before the game ends: a box, not the game's dialog.

@@ -162,7 +162,7 @@ int Netzwerk_Init()
     Verbindung_Rueckrufe r;
     r.signal_empfangen = [](void* block, int length) { Netzspiel_Client_Signal_Empfangen(block, length); };
     r.warten_anzeigen = [] { Kalender_Zeichne_Netzwerk_Anzeige(1); };
-    r.beitritt_gescheitert = [](uint32_t grund) { Kalender_Neu_Beginnen(beitritt_text(grund)); };
+    r.beitritt_gescheitert = [](uint32_t grund) { Ablauf_Neu_Beginnen(beitritt_text(grund)); };
     r.verbindung_verloren = verbindung_verloren;
     r.peer_gegangen = Netzspiel_Server_Client_Gegangen;
     Verbindung_Rueckrufe_Setzen(r);

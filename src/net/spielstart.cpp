@@ -753,7 +753,7 @@ void Spielstart_Saisonlauf(int tage)
     vereine_einrichten();
     Team_Globale.aktives_team = -1;
     Spieltag_Mit_Spielfeldern(1);
-    Kalender_Set_Letzter_Tag(tage);
+    Ablauf_Set_Letzter_Tag(tage);
     Msg_Debug("Spielstart: Saisonlauf ohne Manager, %d Tage", tage);
     Menue_Bilder_Ungesehen_Auslassen(true);
     Spielstart_Set_Spiel_Gestartet(1);

@@ -31,7 +31,7 @@ struct Anzeige_Test : shell_test::Shell_Fixture {
     {
         Internet_Client_Read_Hook_Setzen(nullptr);
         Kalender_Free();
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         Netzwerk_Modus = 0;
         Resdateien_Tabelle.handle[4] = -1;
         Resf_Schliessen(slot);

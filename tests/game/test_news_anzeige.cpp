@@ -54,7 +54,7 @@ struct Anzeige : Shell_Fixture, News_Verzeichnis {
     void SetUp() override
     {
         Shell_Fixture::SetUp();
-        Kalender_Anmelden(); // the sound follows the options store, as in the program
+        Ablauf_Anmelden(); // the sound follows the options store, as in the program
         Netzwerk_Modus = 0;
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
         ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);

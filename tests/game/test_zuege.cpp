@@ -51,12 +51,12 @@ struct Zuege : Shell_Fixture {
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
         ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
         Bank_Init();
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         Kalender_Init(nullptr);
     }
     void TearDown() override
     {
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         Menue_Alles_Loeschen();
         Bank_DeInit();
         Spieler_Free();
@@ -72,7 +72,7 @@ struct Zuege : Shell_Fixture {
     static std::vector<int> reihenfolge()
     {
         std::vector<int> r(KALENDER_ZUG_MAX);
-        r.resize(Kalender_Get_Zugreihenfolge(r.data()));
+        r.resize(Ablauf_Get_Zugreihenfolge(r.data()));
         return r;
     }
     // Two managers in the first turn of day 1, as the start screen leaves the game.
@@ -155,7 +155,7 @@ TEST_F(Zuege, EveryRoundShufflesTheManagersAndTheirTurnsFollowTheOrder)
                 Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
             }
             EXPECT_EQ(Kalender_Get_Runmodus(), 22);
-            Kalender_Schleife_Zuruecksetzen();
+            Ablauf_Schleife_Zuruecksetzen();
             Kalender_Init(nullptr);
         }
         if (n >= 3) {
@@ -430,7 +430,7 @@ TEST_F(Zugzeit_Anzeige, APictureTheFileDoesNotHoldIsLookedForOnce)
 
 TEST(Kalender_Runmodus, OnlyTheResultScreensAreAccepted)
 {
-    Kalender_Schleife_Zuruecksetzen();
+    Ablauf_Schleife_Zuruecksetzen();
     EXPECT_EQ(Kalender_Set_Runmodus(17), 0); // not initialised
     Kalender_Init(nullptr);
     for (int m : {0, 1, 20, 21, 22, 23, 99}) {
@@ -442,7 +442,7 @@ TEST(Kalender_Runmodus, OnlyTheResultScreensAreAccepted)
         EXPECT_EQ(Kalender_Get_Runmodus(), m);
     }
     EXPECT_EQ(Kalender_Ist_Spielbetrieb(), 0);
-    Kalender_Schleife_Zuruecksetzen();
+    Ablauf_Schleife_Zuruecksetzen();
 }
 
 } // namespace

@@ -303,7 +303,7 @@ TEST_F(Seiten, ResultsThenTablePagedAndClosedByClicks)
 // the click that ends it; the table page follows the same way, then the day runs on.
 TEST_F(Seiten, TheGameLoopStaysOnEachPageUntilItsClick)
 {
-    Kalender_Schleife_Zuruecksetzen();
+    Ablauf_Schleife_Zuruecksetzen();
     Kalender_Init(nullptr);
     spieltag_ende({ANKUENDIGUNG_ERGEBNISSE, ANKUENDIGUNG_TABELLE});
     auto schleife = [](int n) {
@@ -341,7 +341,7 @@ TEST_F(Seiten, TheGameLoopStaysOnEachPageUntilItsClick)
     EXPECT_FALSE(Spielankuendigung_Ergebnisfenster_Offen());
     EXPECT_TRUE(Spielankuendigung_Buffer_Leer());
     EXPECT_EQ(Kalender_Get_Runmodus(), 1);
-    Kalender_Schleife_Zuruecksetzen();
+    Ablauf_Schleife_Zuruecksetzen();
 }
 
 // The crests of the result rows stay inside the sheet: right of where the column heads'

@@ -612,7 +612,7 @@ TEST_F(Shell, TheContinueLabelShowsTheDateWithATwoDigitYearWhileDisabled)
     klick(knopf(707)->x + 20, knopf(707)->y + 10);
     EXPECT_EQ(Menue_Zug_Beendet(), 0);
     Menue_Statuszeile_Umschalten(0);
-    Kalender_Schleife_Zuruecksetzen();
+    Ablauf_Schleife_Zuruecksetzen();
     EXPECT_EQ(label(), Texte_Guard::name(TEXT_MENUE_SCREEN, 22));
 }
 

@@ -29,7 +29,7 @@ struct Input_Test : Menu_Fixture {
         gespielt.clear();
         Sound_Effekt_Lader_Hook_Setzen(sound_lader);
         News_Optionen_Hook_Setzen(effekte_an);
-        Kalender_Anmelden(); // the sound follows the options store, as in the program
+        Ablauf_Anmelden(); // the sound follows the options store, as in the program
     }
     void TearDown() override
     {

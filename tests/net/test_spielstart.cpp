@@ -927,7 +927,7 @@ TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToThe
             return 0;
         }));
         ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         Menue_Alles_Loeschen();
         Spielstart_Zuruecksetzen();
         Spielstart_Run(nullptr);
@@ -941,13 +941,13 @@ TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToThe
         EXPECT_FALSE(Verbindung_Beitritt_Laeuft());
         EXPECT_NE(Spielstart_Assistent_Get_Seite(), 4) << "no wizard on counts it cannot use";
         EXPECT_NE(Spielstart_Assistent_Get_Seite(), 5);
-        const char* meldung = Kalender_Neubeginn_Meldung();
+        const char* meldung = Ablauf_Neubeginn_Meldung();
         ASSERT_NE(meldung, nullptr) << "the start screen comes back";
         EXPECT_STREQ(meldung, Screen_Texte[TEXT_VOSK_ZUSATZ][ANTWORT_UNBRAUCHBAR]) << "it says why";
         Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
         Netzwerk_Modus = 0;
         EXPECT_EQ(server.beenden(), 0);
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         // The world the next case joins from.
         Team_Freigeben(1);
         Spielstart_Welt::TearDown();

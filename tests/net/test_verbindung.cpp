@@ -231,7 +231,7 @@ TEST_F(Netz_Fixture, AClientStillJoiningGoesBackToTheStartScreenWithTheReason)
         SCOPED_TRACE(f.was);
         Box_Capture cap;
         W32_Win_Quit_Status = 0;
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         Roh_Server gegenueber;
         Netzwerk_Modus = 1;
         Verbindung_Beitritt_Setzen(true);
@@ -248,11 +248,11 @@ TEST_F(Netz_Fixture, AClientStillJoiningGoesBackToTheStartScreenWithTheReason)
         EXPECT_TRUE(cap.boxes().empty());
         EXPECT_EQ(Verbindung_Absage_Grund(), f.grund);
         EXPECT_FALSE(Verbindung_Beitritt_Laeuft());
-        const char* meldung = Kalender_Neubeginn_Meldung();
+        const char* meldung = Ablauf_Neubeginn_Meldung();
         ASSERT_NE(meldung, nullptr);
         EXPECT_NE(Os_Cp1252_To_Utf8(meldung).find(f.meldung), std::string::npos) << Os_Cp1252_To_Utf8(meldung);
     }
-    Kalender_Schleife_Zuruecksetzen();
+    Ablauf_Schleife_Zuruecksetzen();
 }
 
 // Peers that connect in a burst and then say nothing, or begin a frame and never end it,

@@ -25,10 +25,10 @@ uint32_t fake_clock() { return fake_now; }
 struct Frame_Fixture : ::testing::Test {
     void SetUp() override
     {
-        Kalender_Anmelden(); // the frame runs the game's loop, as in the program
+        Ablauf_Anmelden(); // the frame runs the game's loop, as in the program
         Os_Clock_Hook_Setzen(fake_clock);
         Spielstart_Welt_Hook_Setzen(nullptr); // the loop only, no game world
-        Kalender_Neues_Spiel_Hook_Setzen(nullptr);
+        Ablauf_Neues_Spiel_Hook_Setzen(nullptr);
         ASSERT_TRUE(Os_Video_Open("Test", 800, 600));
         ASSERT_TRUE(Os_Video_Is_Null());
         ASSERT_EQ(W32_Win_Init_Display(&W32_Win_Display), 1);
@@ -41,9 +41,9 @@ struct Frame_Fixture : ::testing::Test {
         W32_Win_Release_Display(&W32_Win_Display);
         Os_Clock_Hook_Setzen(nullptr);
         Spielstart_Welt_Hook_Zuruecksetzen();
-        Kalender_Neues_Spiel_Hook_Zuruecksetzen();
+        Ablauf_Neues_Spiel_Hook_Zuruecksetzen();
         // A test that reached the end state must not leave the loop ended for the next one.
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         W32_Win_Quit_Status = 0;
         Netzwerk_Modus = 0;
     }

@@ -143,7 +143,7 @@ struct Sound_Fixture : ::testing::Test {
     {
         mixer = Rec_Mixer{};
         music_option = effects_option = true;
-        Kalender_Anmelden(); // the sound follows the options store, as in the program
+        Ablauf_Anmelden(); // the sound follows the options store, as in the program
         Os_Clock_Hook_Setzen([] { return now_ms; });
         News_Optionen_Hook_Setzen([](int code, int, int value) {
             if (code == 42) return music_option ? 1 : 0;
@@ -152,7 +152,7 @@ struct Sound_Fixture : ::testing::Test {
         });
         Sound_Effekt_Lader_Hook_Setzen(effect_loader);
         Spielstart_Welt_Hook_Setzen(nullptr); // the loop only, no game world
-        Kalender_Neues_Spiel_Hook_Setzen(nullptr);
+        Ablauf_Neues_Spiel_Hook_Setzen(nullptr);
         Os_Audio_Set_Backend(&rec_backend);
         work = fs::temp_directory_path() / ("tessarol_sound_" + std::to_string(::getpid()));
         fs::create_directories(work);
@@ -166,7 +166,7 @@ struct Sound_Fixture : ::testing::Test {
         Os_Audio_Set_Backend(nullptr);
         Sound_Effekt_Lader_Hook_Setzen(nullptr);
         Spielstart_Welt_Hook_Zuruecksetzen();
-        Kalender_Neues_Spiel_Hook_Zuruecksetzen();
+        Ablauf_Neues_Spiel_Hook_Zuruecksetzen();
         News_Optionen_Hook_Setzen(nullptr);
         Os_Clock_Hook_Setzen(nullptr);
         W32_Dir_Tabelle[0][0] = 0;

@@ -41,12 +41,12 @@ struct Kalender_Test : ::testing::Test {
     void SetUp() override
     {
         Os_Clock_Hook_Setzen([] { return uhr; });
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         Kalender_Init(nullptr);
     }
     void TearDown() override
     {
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         Os_Clock_Hook_Setzen(nullptr);
     }
 };

@@ -89,8 +89,8 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         Netzwerk_Modus = 0;
         Manager_Anzahl = 0; // a new game starts without the managers of an earlier one
         Spielstart_Welt_Hook_Setzen(welt);
-        Kalender_Neues_Spiel_Hook_Zuruecksetzen();
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Neues_Spiel_Hook_Zuruecksetzen();
+        Ablauf_Schleife_Zuruecksetzen();
         Kalender_Free();
         // The start screen's quick path stands in for the manager who would click
         // through the new-game wizard.
@@ -109,8 +109,8 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
     {
         ::unsetenv("TESSAROL_SCHNELLSTART");
         Spieltag_Spielfeld_Hook_Setzen(1);
-        Kalender_Module_Freigeben();
-        Kalender_Schleife_Zuruecksetzen();
+        Ablauf_Module_Freigeben();
+        Ablauf_Schleife_Zuruecksetzen();
         Kalender_Free();
         Spielstart_Welt_Hook_Zuruecksetzen();
         Netzwerk_Modus = 0;

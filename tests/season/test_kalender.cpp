@@ -94,13 +94,13 @@ TEST_F(Kalender_Test, DayNumbersDatesAndTextsBothWays)
 TEST(Kalender_Texte_Test, TemplatesBeginningWithAHashShapeTheTexts)
 {
     Kalender_Texte texte(true);
-    Kalender_Schleife_Zuruecksetzen();
+    Ablauf_Schleife_Zuruecksetzen();
     Kalender_Init(nullptr);
     EXPECT_STREQ(Kalender_Datum_Text(1, 1), "Samstag, 4. Juli 2009");
     EXPECT_STREQ(Kalender_Datum_Text_Kurz(1, 1), "Samstag, 4.7.2009");
     EXPECT_STREQ(Kalender_Datum_Text(183, 0), "2. Januar 2010");
     EXPECT_STREQ(Kalender_Datum_Text_Kurz(183, 0), "2.1.2010");
-    Kalender_Schleife_Zuruecksetzen();
+    Ablauf_Schleife_Zuruecksetzen();
 }
 
 TEST_F(Kalender_Test, TodayKeepsItsStoredDateAndOnlyRemakesItsTexts)

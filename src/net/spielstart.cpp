@@ -32,6 +32,7 @@
 #include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
@@ -339,13 +340,13 @@ void netz_klick()
     setzen(SPIELSTART_NETZ, neu ? 1 : 0);
     if (neu) {
         if (!Netzwerk_Ist_Netzspiel()) {
-            Netzwerk_Modus = 2;
+            Netzwerk_Modus_Setzen(Netzmodus::Server);
             setzen(SPIELSTART_SERVER, 1);
         } else {
-            Netzwerk_Modus = 1;
+            Netzwerk_Modus_Setzen(Netzmodus::Client);
         }
     } else {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         setzen(SPIELSTART_SUCHEN, 0);
         adresse_bearbeiten = false;
         setzen(SPIELSTART_ADRESSE, 0);
@@ -467,7 +468,7 @@ void Spielstart_Klick(Screen_Icon* i, int event)
     case SPIELSTART_NETZ: netz_klick(); break;
     case SPIELSTART_SERVER:
         setzen(SPIELSTART_SERVER, an(SPIELSTART_SERVER) ? 0 : 1);
-        Netzwerk_Modus = an(SPIELSTART_SERVER) ? 2 : 1;
+        Netzwerk_Modus_Setzen(an(SPIELSTART_SERVER) ? Netzmodus::Server : Netzmodus::Client);
         Spielstart_Modus_Icons();
         break;
     case SPIELSTART_SUCHEN:

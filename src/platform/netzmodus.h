@@ -3,8 +3,16 @@
 // through the questions below, never by its raw number.
 #pragma once
 
-// 0 single computer, 1 client, 2 server.
+// How this computer plays; the values are those of the start screen's log and the
+// tests' worlds.
+enum class Netzmodus : int {
+    Allein = 0,  // a single computer
+    Client = 1,  // through a server on another computer
+    Server = 2,  // serving the game to clients
+};
+// The mode as a number (the log prints it); set it with Netzwerk_Modus_Setzen.
 extern int Netzwerk_Modus;
+void Netzwerk_Modus_Setzen(Netzmodus modus);
 
 // This computer plays through a server on another computer.
 inline bool Netzwerk_Ist_Client() { return Netzwerk_Modus == 1; }

@@ -15,6 +15,7 @@
 #include "net/sockettools.h"
 #include "net/spielerliste.h"
 #include "platform/msg.h"
+#include "platform/netzmodus.h"
 #include "platform/sound.h"
 #include "platform/util.h"
 #include "platform/w32_win.h"
@@ -123,7 +124,7 @@ void netz_umschalten()
             Kalender_Stop_Tageslauf();
             Msg_To_Manager(0, Team_Globale.aktives_team, "%s", text(T_NETZ_ZU));
         }
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         speichern(OPTION_NETZ, 0);
         return;
     }
@@ -133,9 +134,9 @@ void netz_umschalten()
         return;
     }
     // A server: its listening connection, or single-computer play again when it cannot open.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     if (!Internet_Verbindung_Oeffnen() || !Netzwerk_Ist_Server()) {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         // Stored as on only when the listening connection is really open.
         Util_Message("%s", Internet_Server_Fehler_Text());
         speichern(OPTION_NETZ, 0);

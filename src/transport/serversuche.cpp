@@ -245,14 +245,14 @@ Verbindung_Daten* Verbindung_Spiel_Oeffnen(int port, bool beitritte)
             // second copy on the same machine (the own address is only what the screens show).
             static constexpr uint8_t JEDE_ADRESSE[4] = {0, 0, 0, 0};
             Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, JEDE_ADRESSE);
-            if (!Verbindung_Listen) Netzwerk_Modus = 0;
+            if (!Verbindung_Listen) Netzwerk_Modus_Setzen(Netzmodus::Allein);
             Verbindung_Beitritte_Erlauben(beitritte);
         }
         return Verbindung_Listen;
     }
     // The server is reached on the game's port, the one this computer would listen on.
     Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, Internet_Server_Adresse);
-    if (!Verbindung_Server) Netzwerk_Modus = 0;
+    if (!Verbindung_Server) Netzwerk_Modus_Setzen(Netzmodus::Allein);
     return Verbindung_Server;
 }
 

@@ -42,6 +42,6 @@ void Internet_Server_Suche_Starten(int a, int b, int c, int port);
 int Internet_Server_Suche_Auswerten(int adresse[4], int port, uint8_t* offen);
 // The game connection: none on one computer; a server opens its listening connection
 // once, on `port` (taking new peers or not, as `beitritte` says), a client its connection
-// to the server on that port. A failure sets Netzwerk_Modus to 0. The connection opened
+// to the server on that port. A failure sets the network mode to a single computer. The connection opened
 // last, or NULL.
 Verbindung_Daten* Verbindung_Spiel_Oeffnen(int port, bool beitritte);

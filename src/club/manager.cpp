@@ -165,9 +165,7 @@ void Manager_Neuer_Mitspieler(int team, const char* name, int kopf)
     Team_Zeiger(TEAM_MANAGER, team, m, WRITE);
     if (name) IO_Copy_String(m->name, name, MANAGER_NAME_MAX);
     m->kopf = static_cast<uint8_t>(kopf == -1 ? frei : kopf);
-    m->optionen[0] = 5;
-    m->optionen[1] = 3;
-    m->optionen[2] = 3;
+    Optionen_Verein_Vorgabe(m->optionen);
     m->letztes_menue[0] = 0;
     m->letztes_menue[1] = 0;
     m->formation = 2;

@@ -719,7 +719,7 @@ int Kalender_Neuer_Tag()
     }
     int ergebnis = heute == 0 ? 1 : 0;
     // The autosave holds the end of the sixth day, before the date moves on.
-    if ((heute + 1) % 7 == 0 && News_Optionen(19, 0, 0)) {
+    if ((heute + 1) % 7 == 0 && News_Optionen(OPTION_AUTOSAVE, 0, 0)) {
         char pfad[W32_DIR_LAENGE + 32];
         Spielstand_Pfad(pfad, sizeof pfad, SPIELSTAND_AUTOSAVE_SLOT);
         Spielstand_Speichern(pfad, 1);
@@ -901,7 +901,7 @@ namespace {
 
 int rest_zugzeit()
 {
-    const int t = News_Optionen(0, 0, 0);
+    const int t = News_Optionen(OPTION_ZUGZEIT, 0, 0);
     return static_cast<int>(lauf.zug_start + static_cast<uint32_t>(t) - jetzt);
 }
 
@@ -931,7 +931,7 @@ void Kalender_Pruefe_Zugzeit()
     // turn start moves on with the frames, unless the turn was started anew meanwhile.
     if (Menue_Ist_Modal() && lauf.zug_start == gesehener_start) lauf.zug_start += jetzt - gesehen_um;
     if (zugzeit_eingefroren) lauf.zug_start = jetzt;
-    const int t = News_Optionen(0, 0, 0);
+    const int t = News_Optionen(OPTION_ZUGZEIT, 0, 0);
     if (t <= 0) {
         lauf.zug_start = jetzt;
     } else {
@@ -950,7 +950,7 @@ void Kalender_Pruefe_Zugzeit()
 
 void Kalender_Zeichne_Zugzeit()
 {
-    const int t = News_Optionen(0, 0, 0);
+    const int t = News_Optionen(OPTION_ZUGZEIT, 0, 0);
     const int r = rest_zugzeit();
     if (t <= 0 || r <= 0 || r == t || !Screen_Rastport) return;
     Rastport* ziffern = bild(BILD_ZUGZEIT);

@@ -259,7 +259,7 @@ bool minute_schritt(int i, int ansicht, uint32_t jetzt, bool& vorbei)
                     Spielfeld_Spiel_Stoppen(s.spiel);
                 } else {
                     if (entscheidung == 8) m->status |= SPIELE_STATUS_VERLAENGERUNG;
-                    if (d->angezeigt && News_Optionen(8, 0, 0)) Menue_Spiel_Auswechseln_Oeffnen();
+                    if (d->angezeigt && News_Optionen(OPTION_AUSWECHSELN_OEFFNEN, 0, 0)) Menue_Spiel_Auswechseln_Oeffnen();
                     s.zustand = SLOT_PAUSE;
                 }
             }

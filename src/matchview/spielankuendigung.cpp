@@ -43,7 +43,11 @@ constexpr int ICON_ERGEBNISSEITE = 1705;
 constexpr int ICON_SIEGERSEITE = 1709;
 
 // The options that switch each kind on; -1 none.
-constexpr int OPTION_FUER_ART[10] = {4, 5, 14, 14, 14, 11, 12, -1, 12, 25};
+constexpr int OPTION_FUER_ART[10] = {OPTION_ANKUENDIGUNG_MENUE,      OPTION_ANKUENDIGUNG_SPIEL,
+                                     OPTION_ANKUENDIGUNG_NACH_SPIEL, OPTION_ANKUENDIGUNG_NACH_SPIEL,
+                                     OPTION_ANKUENDIGUNG_NACH_SPIEL, OPTION_ERGEBNISSE,
+                                     OPTION_TABELLE,                 -1,
+                                     OPTION_TABELLE,                 OPTION_ZEITUNG};
 
 struct Zustand {
     Spielankuendigung puffer[SPIELANKUENDIGUNG_PLAETZE];

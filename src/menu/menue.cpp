@@ -439,7 +439,7 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
     }
     if (event == MENUE_EVENT_HOOK_NICHT_FAELLIG) return;
     if (event == MENUE_EVENT_HOOK_FAELLIG) {
-        const bool gleiten = News_Optionen(24, 0, 0) != 0;
+        const bool gleiten = News_Optionen(OPTION_MENUE_GLEITEN, 0, 0) != 0;
         if (!button_an(button->nummer)) {
             button->y = static_cast<int16_t>(gleiten ? button->y + 24 : MENUE_LEISTE_Y);
             if (button->y > 570) {

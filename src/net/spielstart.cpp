@@ -66,7 +66,9 @@ void ankuendigungen_nach_umgebung(bool an)
 {
     if (const char* wahl = std::getenv("TESSAROL_ANKUENDIGUNGEN"); wahl && *wahl) an = std::strcmp(wahl, "0") != 0;
     if (!an)
-        for (int o : {4, 5, 11, 12, 14, 25}) News_Optionen(o, 1, 0);
+        for (Option o : {OPTION_ANKUENDIGUNG_MENUE, OPTION_ANKUENDIGUNG_SPIEL, OPTION_ERGEBNISSE, OPTION_TABELLE,
+                         OPTION_ANKUENDIGUNG_NACH_SPIEL, OPTION_ZEITUNG})
+            News_Optionen(o, 1, 0);
 }
 
 } // namespace

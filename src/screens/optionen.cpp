@@ -22,15 +22,31 @@
 #include "screens/buero.h"
 #include "screens/spielerzeile.h"
 #include "season/kalender.h"
+#include "season/optionen.h"
 #include "season/season.h"
 
 #include <algorithm>
 #include <cstring>
 
 const Optionen_Zeile Optionen_Screen_Zeilen[OPTIONEN_SCREEN_ZEILEN] = {
-    {20, -1, 0}, {4, 0, 2},  {15, 19, 2}, {16, 24, 2}, {24, 21, 2}, {-1, -1, 1},
-    {21, -1, 0}, {17, 40, 2}, {19, 42, 2}, {23, 43, 2}, {-1, -1, 1},
-    {22, -1, 0}, {5, 4, 2},  {6, 5, 2},   {7, 8, 2},   {8, 11, 2},  {9, 12, 2}, {11, 14, 2},
+    {20, -1, 0},
+    {4, OPTION_ZUGZEIT, 2},
+    {15, OPTION_AUTOSAVE, 2},
+    {16, OPTION_MENUE_GLEITEN, 2},
+    {24, OPTION_NETZWERK, 2},
+    {-1, -1, 1},
+    {21, -1, 0},
+    {17, OPTION_HILFE, 2},
+    {19, OPTION_MUSIK, 2},
+    {23, OPTION_EFFEKTE, 2},
+    {-1, -1, 1},
+    {22, -1, 0},
+    {5, OPTION_ANKUENDIGUNG_MENUE, 2},
+    {6, OPTION_ANKUENDIGUNG_SPIEL, 2},
+    {7, OPTION_AUSWECHSELN_OEFFNEN, 2},
+    {8, OPTION_ERGEBNISSE, 2},
+    {9, OPTION_TABELLE, 2},
+    {11, OPTION_ANKUENDIGUNG_NACH_SPIEL, 2},
 };
 
 namespace {
@@ -44,11 +60,8 @@ constexpr int SCROLL_OBEN = 186;
 constexpr int SCROLL_UNTEN = 368;
 constexpr int SCHRITTE = 9;
 constexpr int ZUGZEIT_SCHRITT = 60000;
-constexpr int ZUGZEIT_MAX = 600000;
-constexpr int OPTION_ZUGZEIT = 0;
-constexpr int OPTION_NETZ = 21;
-constexpr int OPTION_HILFE = 40;
-constexpr int NETZ_AN = 3;
+constexpr int ZUGZEIT_MAX = Option_Suchen(OPTION_ZUGZEIT)->max;
+constexpr int NETZ_AN = Option_Suchen(OPTION_NETZWERK)->max;
 
 enum {
     T_SCHLIESSEN = 0,
@@ -76,7 +89,7 @@ const char* text(int n)
 
 int wert(int option) { return News_Optionen(option, 0, 0); }
 void speichern(int option, int w) { News_Optionen(option, 1, w); }
-int manager() { return News_Optionen(200, 0, 0); }
+int manager() { return News_Optionen(OPTION_MANAGER_ANZAHL, 0, 0); }
 
 void bauen()
 {
@@ -117,7 +130,7 @@ void mitspieler_knopf(Screen_Icon* knopf)
 void netz_umschalten()
 {
     if (manager() < 2) return;
-    if (wert(OPTION_NETZ)) {
+    if (wert(OPTION_NETZWERK)) {
         if (Netzwerk_Ist_Server() && Verbindung_Listen) {
             Verbindung_Listen = Verbindung_Schliessen(Verbindung_Listen);
             Team_Alle_User_Inaktiv();
@@ -125,12 +138,12 @@ void netz_umschalten()
             Msg_To_Manager(0, Team_Globale.aktives_team, "%s", text(T_NETZ_ZU));
         }
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
-        speichern(OPTION_NETZ, 0);
+        speichern(OPTION_NETZWERK, 0);
         return;
     }
     if (Netzwerk_Ist_Client()) {
         // A client is in a network game already; the tick only shows it.
-        speichern(OPTION_NETZ, NETZ_AN);
+        speichern(OPTION_NETZWERK, NETZ_AN);
         return;
     }
     // A server: its listening connection, or single-computer play again when it cannot open.
@@ -139,7 +152,7 @@ void netz_umschalten()
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
         // Stored as on only when the listening connection is really open.
         Util_Message("%s", Internet_Server_Fehler_Text());
-        speichern(OPTION_NETZ, 0);
+        speichern(OPTION_NETZWERK, 0);
         return;
     }
     const int eigen = Team_Globale.aktives_team;
@@ -148,7 +161,7 @@ void netz_umschalten()
     Msg_To_Manager(0, eigen, "%s", text(T_NETZ_OFFEN));
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
         if (t != eigen && Team_Hat_Manager(t)) Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_NETZ_USER, OR_FLAG);
-    speichern(OPTION_NETZ, NETZ_AN);
+    speichern(OPTION_NETZWERK, NETZ_AN);
 }
 
 } // namespace
@@ -206,7 +219,7 @@ void Optionen_Screen_Umschalten(int option)
         if (w) Kalender_Starte_Zugzeit();
         break;
     }
-    case OPTION_NETZ:
+    case OPTION_NETZWERK:
         netz_umschalten();
         mitspieler_knopf(Menue_Screen_Icon_Aus_Nummer(OPTIONEN_SCREEN_MITSPIELER));
         break;
@@ -267,7 +280,7 @@ void Optionen_Screen_Zeichnen(Screen_Icon*, int, int, int)
         if (z.option == OPTION_ZUGZEIT) {
             Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, Netzwerk_Ist_Client() ? GRAU : GELB,
                                      Optionen_Screen_Zugzeit_Text(w));
-        } else if (z.option == OPTION_NETZ) {
+        } else if (z.option == OPTION_NETZWERK) {
             if (manager() < 2) {
                 Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^tl0123%s", 0, y, GRAU, text(T_NETZ_ZU_WENIGE));
             } else {

@@ -22,9 +22,20 @@ void News_Optionen_Vorgabe()
 {
     Optionen& o = News_Optionen_Block;
     o = Optionen{};
-    o.manager_anzahl = 1;
+    o.manager_anzahl = Option_Suchen(OPTION_MANAGER_ANZAHL)->vorgabe;
     for (int i = 0; i < OPTIONEN_WORTE; ++i) o.option[i] = 1;
-    for (int i : {0, 1, 3, 8, 21, 26, 27, 28, 29}) o.option[i] = 0;
+    for (int i : OPTIONEN_UNBENANNT_AUS) o.option[i] = 0;
+    for (const Option_Eintrag& e : OPTIONEN_TABELLE)
+        if (e.ort == Option_Ort::Spiel && e.code < OPTIONEN_WORTE) o.option[e.code] = e.vorgabe;
+}
+
+void Optionen_Verein_Vorgabe(uint8_t bytes[3])
+{
+    const auto an = [](Option code) { return Option_Suchen(code)->vorgabe != 0; };
+    bytes[0] = static_cast<uint8_t>(Option_Suchen(OPTION_HILFE)->vorgabe);
+    bytes[1] = OPTIONEN_VEREIN_BYTE_1;
+    bytes[2] = static_cast<uint8_t>((an(OPTION_MUSIK) ? OPTIONEN_VEREIN_MUSIK : 0) |
+                                    (an(OPTION_EFFEKTE) ? OPTIONEN_VEREIN_EFFEKTE : 0));
 }
 
 int Optionen_Wort(int nummer) { return News_Optionen_Block.option[nummer]; }

@@ -9,19 +9,55 @@
 #include <cstddef>
 #include <cstdint>
 
-// The codes of News_Optionen that have a name.
-constexpr int OPTION_ZUGZEIT = 0;
-constexpr int OPTION_AUTOSAVE = 19;
-constexpr int OPTION_NETZWERK = 21;
-constexpr int OPTION_MENUE_GLEITEN = 24;
-constexpr int OPTION_MANAGER_ANZAHL = 200;
-constexpr int OPTION_MANAGER_TEAM = 201;
-
 constexpr int OPTIONEN_WORTE = 30;   // option words, codes 0..29
-constexpr int OPTIONEN_MANAGER = 4;  // manager slots of code 201
+constexpr int OPTIONEN_MANAGER = 4;  // manager slots of OPTION_MANAGER_TEAM
 constexpr int OPTIONEN_VEREIN = 40;  // codes 40..43: the active club's settings
 constexpr int OPTIONEN_VEREIN_MUSIK = 1;   // bits of the club's third option byte:
-constexpr int OPTIONEN_VEREIN_EFFEKTE = 2; // music (code 42) and sound effects (43)
+constexpr int OPTIONEN_VEREIN_EFFEKTE = 2; // OPTION_MUSIK and OPTION_EFFEKTE
+
+// Where an option is kept: a word of the options block, saved with the game, or a setting
+// of the active club in its manager's record.
+enum class Option_Ort : uint8_t { Spiel, Verein };
+
+// One option: its code, what a new game (or a new manager, for a club's setting) starts
+// with, the values it may take and where it is kept.
+struct Option_Eintrag {
+    Option code;
+    int vorgabe;
+    int min, max;
+    Option_Ort ort;
+};
+inline constexpr Option_Eintrag OPTIONEN_TABELLE[] = {
+    {OPTION_ZUGZEIT, 0, 0, 600000, Option_Ort::Spiel},
+    {OPTION_ANKUENDIGUNG_MENUE, 1, 0, 1, Option_Ort::Spiel},
+    {OPTION_ANKUENDIGUNG_SPIEL, 1, 0, 1, Option_Ort::Spiel},
+    {OPTION_AUSWECHSELN_OEFFNEN, 0, 0, 1, Option_Ort::Spiel},
+    {OPTION_ERGEBNISSE, 1, 0, 1, Option_Ort::Spiel},
+    {OPTION_TABELLE, 1, 0, 1, Option_Ort::Spiel},
+    {OPTION_ANKUENDIGUNG_NACH_SPIEL, 1, 0, 1, Option_Ort::Spiel},
+    {OPTION_AUTOSAVE, 1, 0, 1, Option_Ort::Spiel},
+    // On is stored as 3.
+    {OPTION_NETZWERK, 0, 0, 3, Option_Ort::Spiel},
+    {OPTION_MENUE_GLEITEN, 1, 0, 1, Option_Ort::Spiel},
+    {OPTION_ZEITUNG, 1, 0, 1, Option_Ort::Spiel},
+    // A new manager's help is on as 5; the options panel switches it between 0 and 1.
+    {OPTION_HILFE, 5, 0, 255, Option_Ort::Verein},
+    {OPTION_MUSIK, 1, 0, 1, Option_Ort::Verein},
+    {OPTION_EFFEKTE, 1, 0, 1, Option_Ort::Verein},
+    {OPTION_MANAGER_ANZAHL, 1, 1, OPTIONEN_MANAGER, Option_Ort::Spiel},
+};
+// The option's entry; nullptr for a code the table does not hold.
+constexpr const Option_Eintrag* Option_Suchen(int code)
+{
+    for (const Option_Eintrag& e : OPTIONEN_TABELLE)
+        if (e.code == code) return &e;
+    return nullptr;
+}
+// The words no option reads: a new game keeps storing them as it always has, 0 for these
+// and 1 for the others, so that its save game stays the same.
+inline constexpr int OPTIONEN_UNBENANNT_AUS[] = {1, 3, 26, 27, 28, 29};
+// The club's second setting byte (code 41), which no option reads, as a new manager gets it.
+constexpr uint8_t OPTIONEN_VEREIN_BYTE_1 = 3;
 
 #pragma pack(push, 1)
 struct Optionen {

@@ -25,11 +25,34 @@ void Kalender_Team_Neuer_Manager(int team);
 const char* Kalender_Datum_Text_Kurz(int tag, int mit_wochentag);
 
 // ---- news.cpp
-// The options store: mode 0 reads, mode 1 writes. 200 the number of human managers;
-// 201 the club of slot value (writing value = slot + 4 x club); 0..29 the option
-// words; 40..43 the active club's manager settings (42 music, 43 sound effects); other
-// codes give the value back.
+// The options by their code in the options store; the only place that names them.
+// season/optionen.h keeps each one's default, range and whether the game or the active
+// club holds it.
+enum Option : int {
+    OPTION_ZUGZEIT = 0,                  // milliseconds a manager's turn may last, 0 none
+    OPTION_ANKUENDIGUNG_MENUE = 4,       // the panel before the menus
+    OPTION_ANKUENDIGUNG_SPIEL = 5,       // the presentation before a match
+    OPTION_AUSWECHSELN_OEFFNEN = 8,      // the substitution window opens by itself
+    OPTION_ERGEBNISSE = 11,              // the results after a match
+    OPTION_TABELLE = 12,                 // the table and the winners after a match
+    OPTION_ANKUENDIGUNG_NACH_SPIEL = 14, // the panels after a match
+    OPTION_AUTOSAVE = 19,                // the weekly save into slot 9
+    OPTION_NETZWERK = 21,                // this computer serves the game
+    OPTION_MENUE_GLEITEN = 24,           // the drop-downs and the panel before the menus slide
+    OPTION_ZEITUNG = 25,                 // the newspaper page
+    OPTION_HILFE = 40,                   // the help tooltips
+    OPTION_MUSIK = 42,
+    OPTION_EFFEKTE = 43,                 // the sound effects
+    OPTION_MANAGER_ANZAHL = 200,         // the number of human managers
+    OPTION_MANAGER_TEAM = 201,           // the club of a manager slot
+};
+// The options store: mode 0 reads, mode 1 writes. OPTION_MANAGER_TEAM reads the club of
+// slot value and writes value = slot + 4 x club; 0..29 are the option words; 40..43 the
+// active club's manager settings; other codes give the value back.
 int News_Optionen(int code, int mode, int value);
+// The active club's settings as a new manager starts with them (the three bytes of his
+// record that hold options 40 to 43).
+void Optionen_Verein_Vorgabe(uint8_t bytes[3]);
 // A news from a printf-style format (printed into a scratch buffer, at most 799
 // characters); sender -1 is the game, recipient -1 every human club (without the
 // sender, or with the reply flag 2 the sender alone); a data block of 40 bytes or NULL.

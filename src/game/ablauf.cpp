@@ -615,7 +615,8 @@ void Ablauf_Anmelden()
     App_Spiel_Setzen({
         .hauptschleife = Kalender_Hauptschleife,
         .debug_pause_aktiv = Kalender_Debug_Pause_Aktiv,
-        .option = [](int code) { return News_Optionen(code, 0, 0); },
+        .musik = [] { return News_Optionen(OPTION_MUSIK, 0, 0); },
+        .effekte = [] { return News_Optionen(OPTION_EFFEKTE, 0, 0); },
     });
     Ablauf_Menue_Anmelden();
 }

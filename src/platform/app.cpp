@@ -171,7 +171,8 @@ void App_Spiel_Setzen(const App_Spiel_Operationen& operationen) { spiel = operat
 
 int App_Spiel_Debug_Pause_Aktiv() { return spiel.debug_pause_aktiv ? spiel.debug_pause_aktiv() : 0; }
 
-int App_Spiel_Option(int code) { return spiel.option ? spiel.option(code) : 0; }
+int App_Spiel_Musik() { return spiel.musik ? spiel.musik() : 0; }
+int App_Spiel_Effekte() { return spiel.effekte ? spiel.effekte() : 0; }
 
 void App_Netz_Beenden()
 {

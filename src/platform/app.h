@@ -40,20 +40,22 @@ void App_Netz_Beenden();
 
 // The game sits on the floors above platform too. What the platform must ask of it, the
 // game registers from above before it starts: one pass of the game-state loop in every
-// frame (App_Frame), the developer pauses of the input and the active manager's
-// options the sound system follows (42 music, 43 sound effects). Without a registration
-// no pass runs, the pauses stay off and the options read 0: music and effects are off, as
-// for a program that has no manager.
+// frame (App_Frame), the developer pauses of the input and whether the active manager
+// wants music and sound effects, which the sound system follows. Without a registration
+// no pass runs, the pauses stay off and music and effects are off, as for a program that
+// has no manager.
 struct App_Spiel_Operationen {
     int (*hauptschleife)() = nullptr;
     int (*debug_pause_aktiv)() = nullptr;
-    int (*option)(int code) = nullptr;
+    int (*musik)() = nullptr;
+    int (*effekte)() = nullptr;
 };
 void App_Spiel_Setzen(const App_Spiel_Operationen& operationen);
 // The registered switch of the developer pauses; 0 without one.
 int App_Spiel_Debug_Pause_Aktiv();
-// The registered option's value; 0 without one.
-int App_Spiel_Option(int code);
+// The manager's wish for music and for sound effects; 0 without a registration.
+int App_Spiel_Musik();
+int App_Spiel_Effekte();
 
 int W32_Win_Frame_Tick();
 void App_Frame();

@@ -40,12 +40,10 @@ struct Musik_Zustand {
 
 Sound_Effekt_Lader_Fn effekt_lader = nullptr;
 
-constexpr int OPTION_MUSIK = 42;
-constexpr int OPTION_EFFEKTE = 43;
 constexpr int RESDATEI_MENUE_SOUND = 21;
 
-bool musik_option() { return App_Spiel_Option(OPTION_MUSIK) != 0; }
-bool effekte_option() { return App_Spiel_Option(OPTION_EFFEKTE) != 0; }
+bool musik_option() { return App_Spiel_Musik() != 0; }
+bool effekte_option() { return App_Spiel_Effekte() != 0; }
 
 void* effekt_aus_resdatei(int n, uint32_t* size)
 {

@@ -553,6 +553,19 @@ struct Server_Prozess {
     }
 };
 
+// The server of a child process that a joining client may take club 4 of, listening on
+// `port`; it reports "l" once it listens.
+bool server_fuer_club_4_oeffnen(Server_Prozess::Kind& kind, int port)
+{
+    Netzwerk_Modus = 2;
+    Internet_Sitzung.server_team = -1;
+    Manager_Neuer_Mitspieler(4, "Client", 0);
+    Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
+    Verbindung_Lokaler_Port = port;
+    Spielstart_Set_Spiel_Gestartet(1);
+    return Internet_Verbindung_Oeffnen() && kind.melden("l", 1);
+}
+
 // A client joins a server over the loopback: the start screen's start in client mode
 // tests the address, opens the connection, takes the server's records and its table of
 // offered clubs, and opens the wizard at the nation page. The server (a second process
@@ -689,13 +702,7 @@ struct Verein_4_Test : Client_Assistent_Test {
     {
         if (!Os_Registry_Create_Key(W32_REGISTRY_WERTE) || port <= 0) return ::testing::AssertionFailure() << "no home or port";
         const bool gestartet = server.starten([&](Server_Prozess::Kind& kind) {
-            Netzwerk_Modus = 2;
-            Internet_Sitzung.server_team = -1;
-            Manager_Neuer_Mitspieler(4, "Client", 0);
-            Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
-            Verbindung_Lokaler_Port = port;
-            Spielstart_Set_Spiel_Gestartet(1);
-            if (!Internet_Verbindung_Oeffnen() || !kind.melden("l", 1)) return 3;
+            if (!server_fuer_club_4_oeffnen(kind, port)) return 3;
             int bindungen = 0;
             bool gebunden = false;
             kind.antworten([&] {
@@ -810,13 +817,7 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
     ASSERT_GT(port, 0);
     Server_Prozess server;
     ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
-        Netzwerk_Modus = 2;
-        Internet_Sitzung.server_team = -1;
-        Manager_Neuer_Mitspieler(4, "Client", 0);
-        Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
-        Verbindung_Lokaler_Port = port;
-        Spielstart_Set_Spiel_Gestartet(1);
-        if (!Internet_Verbindung_Oeffnen() || !kind.melden("l", 1)) return 3;
+        if (!server_fuer_club_4_oeffnen(kind, port)) return 3;
         // "6" once six peers hold the slots, "b" once club 4 is bound.
         bool voll = false, gebunden = false;
         kind.antworten([&] {
@@ -891,13 +892,7 @@ TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToThe
         ASSERT_GT(port, 0);
         Server_Prozess server;
         ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
-            Netzwerk_Modus = 2;
-            Internet_Sitzung.server_team = -1;
-            Manager_Neuer_Mitspieler(4, "Client", 0);
-            Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
-            Verbindung_Lokaler_Port = port;
-            Spielstart_Set_Spiel_Gestartet(1);
-            if (!Internet_Verbindung_Oeffnen() || !kind.melden("l", 1)) return 3;
+            if (!server_fuer_club_4_oeffnen(kind, port)) return 3;
             // The server's own answers, but the counts of request 16 as the proxy made them.
             auto verfaelscht = [](int peer, int team, const uint8_t* block, size_t laenge, std::vector<uint8_t>& antwort) {
                 uint32_t id = 0;

@@ -180,6 +180,9 @@ void Bank_Screen_Oeffnen()
     Gfx_Textcache_Leeren();
     Menue_Screen_Icon_Liste_Hinzufuegen(tafel);
     Bank_Screen_Init();
+    // The buttons' pace holds a held button back within one visit of the screen; a
+    // screen opened anew takes its first click at once.
+    je_gewechselt = je_geaendert = false;
     protokoll("Oeffnen");
 }
 

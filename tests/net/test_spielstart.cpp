@@ -553,6 +553,18 @@ struct Server_Prozess {
     }
 };
 
+// The start screen of a client joins the server on this machine at `port`: network play
+// on, the address typed, and the button that starts a new game clicked.
+void beitreten(int port)
+{
+    Verbindung_Lokaler_Port = port;
+    Netzwerk_Modus = 1;
+    Spielstart_Modus_Icons();
+    const int adresse[4] = {127, 0, 0, 1};
+    std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
+    Assistent_Test::klick(SPIELSTART_NEU);
+}
+
 // The server of a child process that a joining client may take club 4 of, listening on
 // `port`; it reports "l" once it listens.
 bool server_fuer_club_4_oeffnen(Server_Prozess::Kind& kind, int port)
@@ -623,12 +635,7 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
     tabelle_mit("815", 5);
     ASSERT_NE(std::memcmp(SortMisch_Tabelle(), beim_server.table, sizeof beim_server.table), 0);
     const std::string vorher = Team_Fix_Array[4].name;
-    Verbindung_Lokaler_Port = port;
-    Netzwerk_Modus = 1;
-    Spielstart_Modus_Icons();
-    const int adresse[4] = {127, 0, 0, 1};
-    std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
-    Assistent_Test::klick(SPIELSTART_NEU);
+    beitreten(port);
     EXPECT_EQ(Netzwerk_Modus, 1) << "the connection stands";
     EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
     ASSERT_EQ(Spielstart_Nationen_Anzahl, 2);
@@ -840,12 +847,7 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
                absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen([] {});
     };
 
-    Verbindung_Lokaler_Port = port;
-    Netzwerk_Modus = 1;
-    Spielstart_Modus_Icons();
-    const int adresse[4] = {127, 0, 0, 1};
-    std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
-    Assistent_Test::klick(SPIELSTART_NEU);
+    beitreten(port);
     ASSERT_NE(Verbindung_Server, nullptr) << "the player's connection stands";
     ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
     EXPECT_TRUE(abgewiesen(sechs[0])) << "the oldest of the six gave way";
@@ -926,12 +928,7 @@ TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToThe
         Menue_Alles_Loeschen();
         Spielstart_Zuruecksetzen();
         Spielstart_Run(nullptr);
-        Verbindung_Lokaler_Port = port;
-        Netzwerk_Modus = 1;
-        Spielstart_Modus_Icons();
-        const int adresse[4] = {127, 0, 0, 1};
-        std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
-        Assistent_Test::klick(SPIELSTART_NEU);
+        beitreten(port);
         EXPECT_EQ(Verbindung_Server, nullptr) << "the connection is closed";
         EXPECT_FALSE(Verbindung_Beitritt_Laeuft());
         EXPECT_NE(Spielstart_Assistent_Get_Seite(), 4) << "no wizard on counts it cannot use";

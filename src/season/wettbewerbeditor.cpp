@@ -576,7 +576,8 @@ int Config_Modify_Schreiben(int satz, int, const char* infotext)
              "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE.\r\n\r\n"_cp;
     s.text += "CHECKSUMME ";
     const size_t pruefsumme_stelle = s.text.size();
-    s.text += std::string(17, ' ') + "\r\n";
+    s.text.append(17, ' ');
+    s.text += "\r\n";
     if (infotext) s.text += std::string("INFOTEXT \"") + infotext + "\"\r\n";
     s.text += "VERSION \"" + std::to_string(WETTBEWERB_CONFIG_VERSION) + "\"\r\n";
 

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct Strom {
@@ -86,26 +90,56 @@ void damaged(FILE* file)
     closed_by_stream = file;
 }
 
-// gcc on x86 builds an AVX2 version of the scrambling beside the plain one and picks one
-// at start-up: a save scrambles megabytes, and wider lanes take half the steps. Lane k
-// of a step scrambles its byte with the key of its place, so both give the same bytes.
-#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
-#define IO_KLONE __attribute__((target_clones("avx2", "default")))
-#else
-#define IO_KLONE
-#endif
-
-// Scrambles the m bytes at p into out, the key and the checksum running on. Both stay in
-// locals meanwhile, so that the loop runs on many bytes at a time (the stream's state
-// could alias the caller's bytes).
-IO_KLONE void verwuerfeln(const unsigned char* __restrict p, unsigned char* __restrict out, size_t m,
-                          unsigned char* key_stand, unsigned char* checksum_stand)
+// The key of byte i of a stretch is the key at its start plus i steps, so no byte waits
+// for the one before it: sixteen bytes are turned at once with the keys of their places,
+// and the checksum runs in sixteen lanes of bytes whose sum, taken mod 256, is the same.
+// Scrambling reads p and writes the scrambled form to out; unscrambling (ENTWUERFELN)
+// turns the bytes in place (p == out allowed). Key and checksum stay in locals
+// meanwhile: the stream's state could alias the caller's bytes.
+template <bool ENTWUERFELN>
+void strom_drehen(const unsigned char* p, unsigned char* out, size_t m, unsigned char* key_stand,
+                  unsigned char* checksum_stand)
 {
     unsigned char key = *key_stand, checksum = *checksum_stand;
-    for (size_t i = 0; i < m; ++i) {
-        const unsigned char b = p[i];
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (m >= 16) {
+        alignas(16) unsigned char start[16];
+        for (int k = 0; k < 16; ++k) start[k] = static_cast<unsigned char>(key + k * IO_STROM_KEY_STEP);
+        __m128i keys = _mm_load_si128(reinterpret_cast<const __m128i*>(start));
+        const __m128i schritt = _mm_set1_epi8(static_cast<char>(16 * IO_STROM_KEY_STEP));
+        __m128i summen = _mm_setzero_si128();
+        for (; i + 16 <= m; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            __m128i y;
+            if constexpr (ENTWUERFELN) {
+                y = _mm_xor_si128(_mm_sub_epi8(x, keys), keys);
+                summen = _mm_add_epi8(summen, y);
+            } else {
+                y = _mm_add_epi8(_mm_xor_si128(x, keys), keys);
+                summen = _mm_add_epi8(summen, x);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), y);
+            keys = _mm_add_epi8(keys, schritt);
+        }
+        // Two sums of eight lanes each; their low byte is all the checksum keeps.
+        const __m128i haelften = _mm_sad_epu8(summen, _mm_setzero_si128());
+        checksum = static_cast<unsigned char>(checksum + _mm_cvtsi128_si32(haelften) +
+                                              _mm_cvtsi128_si32(_mm_srli_si128(haelften, 8)));
+        key = static_cast<unsigned char>(key + i * IO_STROM_KEY_STEP);
+    }
+#endif
+    for (; i < m; ++i) {
+        const unsigned char c = p[i];
+        unsigned char b;
+        if constexpr (ENTWUERFELN) {
+            b = static_cast<unsigned char>((c - key) ^ key);
+            out[i] = b;
+        } else {
+            b = c;
+            out[i] = static_cast<unsigned char>((c ^ key) + key);
+        }
         checksum = static_cast<unsigned char>(checksum + b);
-        out[i] = static_cast<unsigned char>((b ^ key) + key);
         key = static_cast<unsigned char>(key + IO_STROM_KEY_STEP);
     }
     *key_stand = key;
@@ -195,7 +229,7 @@ int IO_Write(FILE* file, const void* data, size_t n)
     unsigned char chunk[4096];
     while (n > 0) {
         size_t m = n < sizeof chunk ? n : sizeof chunk;
-        verwuerfeln(p, chunk, m, &strom.key, &strom.checksum);
+        strom_drehen<false>(p, chunk, m, &strom.key, &strom.checksum);
         if (std::fwrite(chunk, 1, m, file) != m) {
             IO_Transfer_Error();
             return 0;
@@ -220,14 +254,7 @@ int IO_Read(FILE* file, void* buffer, size_t n)
         IO_Transfer_Error();
         return 0;
     }
-    if (strom.scrambled) {
-        for (size_t i = 0; i < n; ++i) {
-            unsigned char b = static_cast<unsigned char>((p[i] - strom.key) ^ strom.key);
-            strom.key = static_cast<unsigned char>(strom.key + IO_STROM_KEY_STEP);
-            strom.checksum = static_cast<unsigned char>(strom.checksum + b);
-            p[i] = b;
-        }
-    }
+    if (strom.scrambled) strom_drehen<true>(p, p, n, &strom.key, &strom.checksum);
     return 1;
 }
 
@@ -299,39 +326,48 @@ int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Geda
 
 namespace {
 
-// Reads a packed block's length and bytes; false (the file counted damaged) when the
-// block could not belong to a record of at most max_raw bytes. The bytes come in
+// Reads a packed block's length and bytes into the front of work and gives its length;
+// 0 (the file counted damaged) when the block could not belong to a record of at most
+// max_raw bytes. The bytes come in
 // pieces: a length that the file does not hold takes no memory before it fails.
-bool packed_lesen(FILE* file, size_t max_raw, std::vector<unsigned char>* work)
+size_t packed_lesen(FILE* file, size_t max_raw, IO_Packraum* work)
 {
     unsigned char length[4];
-    if (!IO_Read(file, length, 4)) return false;
+    if (!IO_Read(file, length, 4)) return 0;
     uint32_t packed = static_cast<uint32_t>(length[0]) | static_cast<uint32_t>(length[1]) << 8 |
                       static_cast<uint32_t>(length[2]) << 16 | static_cast<uint32_t>(length[3]) << 24;
     // No packing of max_raw bytes is longer than the bound, so a longer block cannot
     // belong to this record.
     if (packed < RLE_HEADER || packed > Util_RLE_Max_Packed(max_raw)) {
         damaged(file);
-        return false;
+        return 0;
     }
+    // The room is only grown, never cleared: every byte read back has just been read in.
     constexpr size_t STUECK = 1 << 16;
-    work->clear();
     for (size_t pos = 0; pos < packed;) {
         const size_t n = packed - pos < STUECK ? packed - pos : STUECK;
-        work->resize(pos + n);
-        if (!IO_Read(file, work->data() + pos, n)) return false;
+        if (work->size() < pos + n) work->resize(pos + n);
+        if (!IO_Read(file, work->data() + pos, n)) return 0;
         pos += n;
     }
     const unsigned char* h = work->data();
     uint32_t own_length = static_cast<uint32_t>(h[4]) | static_cast<uint32_t>(h[5]) << 8 |
                           static_cast<uint32_t>(h[6]) << 16 | static_cast<uint32_t>(h[7]) << 24;
-    int64_t raw = Util_RLE_Raw_Length(h, packed);
+    const int64_t raw = Util_RLE_Raw_Length(h, packed);
     if (own_length != packed || raw < 0 || static_cast<uint64_t>(raw) > max_raw ||
         static_cast<uint64_t>(raw) > Util_RLE_Max_Raw(packed)) {
         damaged(file);
-        return false;
+        return 0;
     }
-    return true;
+    return packed;
+}
+
+// The room packed blocks are read into, kept from block to block: a load reads hundreds
+// of them, and the largest sets its size once.
+IO_Packraum& leseraum()
+{
+    thread_local IO_Packraum raum;
+    return raum;
 }
 
 } // namespace
@@ -339,10 +375,11 @@ bool packed_lesen(FILE* file, size_t max_raw, std::vector<unsigned char>* work)
 int IO_Read_Packed(FILE* file, void* destination, size_t expected_size)
 {
     if (!file) return 0;
-    std::vector<unsigned char> work;
-    if (!packed_lesen(file, expected_size, &work)) return 0;
-    const int64_t raw = Util_RLE_Raw_Length(work.data(), work.size());
-    if (Util_RLE_Unpack(work.data(), work.size(), destination, static_cast<size_t>(raw)) != raw) {
+    IO_Packraum& work = leseraum();
+    const size_t packed = packed_lesen(file, expected_size, &work);
+    if (!packed) return 0;
+    const int64_t raw = Util_RLE_Raw_Length(work.data(), packed);
+    if (Util_RLE_Unpack(work.data(), packed, destination, static_cast<size_t>(raw)) != raw) {
         damaged(file);
         return 0;
     }
@@ -353,12 +390,13 @@ void* IO_Read_Packed_Block(FILE* file, size_t max_size, size_t* raw_size)
 {
     if (raw_size) *raw_size = 0;
     if (!file) return nullptr;
-    std::vector<unsigned char> work;
-    if (!packed_lesen(file, max_size, &work)) return nullptr;
-    const int64_t raw = Util_RLE_Raw_Length(work.data(), work.size());
+    IO_Packraum& work = leseraum();
+    const size_t packed = packed_lesen(file, max_size, &work);
+    if (!packed) return nullptr;
+    const int64_t raw = Util_RLE_Raw_Length(work.data(), packed);
     void* block = W32_Memory_H_Alloc(raw > 0 ? static_cast<size_t>(raw) : 1, reinterpret_cast<const void*>(&IO_Read_Packed_Block));
     if (!block) return nullptr;
-    if (Util_RLE_Unpack(work.data(), work.size(), block, static_cast<size_t>(raw)) != raw) {
+    if (Util_RLE_Unpack(work.data(), packed, block, static_cast<size_t>(raw)) != raw) {
         W32_Memory_H_Free(block);
         damaged(file);
         return nullptr;

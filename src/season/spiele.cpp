@@ -691,11 +691,14 @@ template <typename T> struct Feld_Gelesen {
         if (neu) {
             W32_Memory_H_Free(f.daten);
             f.daten = neu;
-        } else {
-            std::memset(f.daten, 0, static_cast<size_t>(f.kapazitaet) * sizeof(T));
         }
+        // The saved entries are copied over the front; only the room behind them is cleared
+        // (a new array comes cleared).
+        const size_t bytes = static_cast<size_t>(anzahl) * sizeof(T);
+        if (!neu) std::memset(reinterpret_cast<unsigned char*>(f.daten) + bytes, 0,
+                              static_cast<size_t>(f.kapazitaet) * sizeof(T) - bytes);
         f.kapazitaet = neue_kapazitaet;
-        if (anzahl > 0) std::memcpy(f.daten, daten, static_cast<size_t>(anzahl) * sizeof(T));
+        if (anzahl > 0) std::memcpy(f.daten, daten, bytes);
         f.anzahl = anzahl;
         f.geordnet = true; // lesen() checked the order
     }
@@ -814,14 +817,6 @@ int Spiele_Laden(FILE* stream)
     }
 
     // The memory first, so that a failure leaves the running store whole.
-    Spiel_Ereignis* neue_ereignisse = nullptr;
-    if (kapazitaet > Spiele.ereignis_kapazitaet) {
-        neue_ereignisse = W32_Memory_H_New<Spiel_Ereignis>(static_cast<size_t>(kapazitaet), owner());
-        if (!neue_ereignisse) {
-            Util_End_Program("Out of Memory\n");
-            return 0;
-        }
-    }
     Wettbewerb_Ereignis* nz = nullptr;
     Ewige_Tabelle* ne = nullptr;
     Spiele_Serie* ns = nullptr;
@@ -832,8 +827,7 @@ int Spiele_Laden(FILE* stream)
                           serien.vorbereiten(Spiele.serien, &ns, &ks) && gegen.vorbereiten(Spiele.gegen, &ng, &kg) &&
                           sieger.vorbereiten(Spiele.sieger, &nw, &kw);
     if (!speicher) {
-        for (void* p : {static_cast<void*>(neue_ereignisse), static_cast<void*>(nz), static_cast<void*>(ne),
-                        static_cast<void*>(ns), static_cast<void*>(ng)})
+        for (void* p : {static_cast<void*>(nz), static_cast<void*>(ne), static_cast<void*>(ns), static_cast<void*>(ng)})
             if (p) W32_Memory_H_Free(p);
         Util_End_Program("Out of Memory\n");
         return 0;
@@ -849,14 +843,18 @@ int Spiele_Laden(FILE* stream)
             Spiele.lock[i] = &Spiele_Saetze(liste[static_cast<size_t>(o)])[index[i]];
     }
     Spiele.naechste_id = naechste_id;
-    if (neue_ereignisse) {
+    if (kapazitaet >= Spiele.ereignis_kapazitaet) {
+        // The array as read holds the whole capacity the file had: it becomes the store's.
         W32_Memory_H_Free(Spiele.ereignisse);
-        Spiele.ereignisse = neue_ereignisse;
+        Spiele.ereignisse = ereignisse;
+        ereignisse_frei.p = nullptr;
         Spiele.ereignis_kapazitaet = kapazitaet;
     } else {
-        std::memset(Spiele.ereignisse, 0, static_cast<size_t>(Spiele.ereignis_kapazitaet) * sizeof(Spiel_Ereignis));
+        // The saved events are copied over the front; only the room behind them is cleared.
+        std::memset(reinterpret_cast<unsigned char*>(Spiele.ereignisse) + ereignis_bytes, 0,
+                    static_cast<size_t>(Spiele.ereignis_kapazitaet) * sizeof(Spiel_Ereignis) - ereignis_bytes);
+        std::memcpy(Spiele.ereignisse, ereignisse, ereignis_bytes);
     }
-    std::memcpy(Spiele.ereignisse, ereignisse, ereignis_bytes);
     Spiele.ereignis_benutzt = benutzt;
     Spiele_Ereignisse_Geschrieben(0);
     zaehler.uebernehmen(Spiele.zaehler, nz, kz);

@@ -223,6 +223,7 @@ TEST_F(Spiele_Block_Test, LoadingKeepsTheLargerCapacityOfEachArray)
         Spiele_Set_Wettbewerb_Ereignis(LIGA, p, SPIELE_ZAEHLER_ELF_DES_TAGES, 1);
     const int kap_e = Spiele_Get_Ereignis_Kapazitaet(), kap_z = Spiele.zaehler.kapazitaet;
     ASSERT_GT(kap_e, SPIELE_EREIGNIS_START);
+    Spiele.ereignisse[kap_e - 1] = {3, 4, 0x20, 77}; // an event in the last slot of the grown array
     const std::string gross = speichern(Spiele_Speichern);
     Spiele_Init();
     fuellen();
@@ -231,6 +232,7 @@ TEST_F(Spiele_Block_Test, LoadingKeepsTheLargerCapacityOfEachArray)
     // The larger saved capacities replace the smaller ones of a new store...
     ASSERT_EQ(laden(gross, Spiele_Laden), 1);
     EXPECT_EQ(Spiele_Get_Ereignis_Kapazitaet(), kap_e);
+    EXPECT_EQ(+Spiele.ereignisse[kap_e - 1].minute, 77);
     EXPECT_EQ(Spiele.zaehler.kapazitaet, kap_z);
     EXPECT_EQ(Spiele_Get_Wettbewerb_Ereignis(LIGA, SPIELE_ZAEHLER_ELF_DES_TAGES, -1, 100, -1, -1), 1);
     EXPECT_EQ(Spiele_Anzahl_Spiele(id), 400);
@@ -242,6 +244,19 @@ TEST_F(Spiele_Block_Test, LoadingKeepsTheLargerCapacityOfEachArray)
     EXPECT_EQ(Spiele_Get_Wettbewerb_Ereignis(LIGA, SPIELE_ZAEHLER_ELF_DES_TAGES, -1, 100, -1, -1), 0);
     EXPECT_EQ(+Spiele.ereignisse[Spiele_Get_Ereignis_Benutzt() + 10].art, 0u);
     EXPECT_EQ(Spiele_Get_Spiel(handle_a, 1)->heim, 4);
+    // Nothing of the larger block's events and counters is left behind the smaller one's.
+    const struct {
+        const void* daten;
+        size_t von, bis;
+    } hinten[] = {
+        {Spiele.ereignisse, static_cast<size_t>(Spiele_Get_Ereignis_Benutzt()) * 9, static_cast<size_t>(kap_e) * 9},
+        {Spiele.zaehler.daten, static_cast<size_t>(Spiele.zaehler.anzahl) * sizeof *Spiele.zaehler.daten,
+         static_cast<size_t>(kap_z) * sizeof *Spiele.zaehler.daten},
+    };
+    for (const auto& h : hinten) {
+        ASSERT_LT(h.von, h.bis);
+        for (size_t i = h.von; i < h.bis; ++i) ASSERT_EQ(static_cast<const uint8_t*>(h.daten)[i], 0) << "byte " << i;
+    }
 }
 
 TEST_F(Spiele_Block_Test, ADamagedBlockIsRefusedAndTheStoreStays)

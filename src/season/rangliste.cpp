@@ -105,6 +105,19 @@ Rangliste_Eintrag* suchen(int team)
     return e != ende && e->team == team ? e : nullptr;
 }
 
+// The competitions a club's titles are counted in: the k active ones, into liste.
+int aktive_titel(int* liste) { return std::clamp(Wettbewerb_Aktive_Wettbewerbe(liste, -1, -1), 0, RANGLISTE_TITEL); }
+
+// A club's record before its first game: no opponents yet, no title in any of the k
+// competitions of liste.
+void team_anlegen(Rangliste_Eintrag& e, int team, const int* liste, int k)
+{
+    std::memset(&e, 0, EINTRAG);
+    e.team = team;
+    for (int32_t& g : e.gegner) g = -1;
+    for (int i = 0; i < RANGLISTE_TITEL; ++i) e.titel[i] = {i < k ? liste[i] : RANGLISTE_KEIN_WETTBEWERB, 0};
+}
+
 } // namespace
 
 void Rangliste_Init()
@@ -118,10 +131,13 @@ void Rangliste_Init()
     R.slots = teams;
     R.init = true;
     R.n = 0;
+    // Every club starts with the same competitions, gathered once for all of them.
+    int liste[RANGLISTE_TITEL];
+    const int k = aktive_titel(liste);
     for (int t = 0; t < teams; ++t) {
         if (!Team_Ist_Normal(t, 64)) continue;
         ++R.n;
-        Rangliste_Team_Init(R.n - 1, t);
+        team_anlegen(R.feld[R.n - 1], t, liste, k);
     }
     R.geaendert = 1;
 }
@@ -149,13 +165,8 @@ int Rangliste_Anzahl() { return R.init ? R.n : 0; }
 void Rangliste_Team_Init(int slot, int team)
 {
     if (!R.init || slot < 0 || slot >= R.n) return;
-    Rangliste_Eintrag& e = R.feld[slot];
-    std::memset(&e, 0, EINTRAG);
-    e.team = team;
-    for (int32_t& g : e.gegner) g = -1;
     int liste[RANGLISTE_TITEL];
-    const int k = std::clamp(Wettbewerb_Aktive_Wettbewerbe(liste, -1, -1), 0, RANGLISTE_TITEL);
-    for (int i = 0; i < RANGLISTE_TITEL; ++i) e.titel[i] = {i < k ? liste[i] : RANGLISTE_KEIN_WETTBEWERB, 0};
+    team_anlegen(R.feld[slot], team, liste, aktive_titel(liste));
 }
 
 int Rangliste_Get_Team(int team, Rangliste_Eintrag** eintrag)

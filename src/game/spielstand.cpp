@@ -130,11 +130,10 @@ int slot_aus_pfad(const char* pfad)
     return slot >= 0 && slot < SPIELSTAND_SLOTS ? slot : -1;
 }
 
-// The whole game as a save file in memory.
+// The whole game as a save file in memory. Every load takes one: the room is kept from
+// one to the next.
 struct Speicherbild {
-    char* daten = nullptr;
-    size_t groesse = 0;
-    ~Speicherbild() { std::free(daten); }
+    IO_Packraum* raum = nullptr;
 };
 
 void kopf_schreiben(FILE* f, const Spielstand_Info& info)
@@ -149,19 +148,23 @@ void kopf_schreiben(FILE* f, const Spielstand_Info& info)
 // can be taken back. False when the game cannot be written whole (no game runs yet).
 bool bild_machen(Speicherbild* bild)
 {
-    FILE* f = IO_Open_Write_Memory(&bild->daten, &bild->groesse);
+    static IO_Packraum raum;
+    raum.clear();
+    bild->raum = &raum;
+    FILE* f = IO_Open_Write_Raum(&raum);
     if (!f) return false;
     Spielstand_Info info{};
     kopf_schreiben(f, info);
     bloecke_schreiben(f);
     const bool ok = !IO_Get_Error();
     IO_Close(f);
-    return ok && bild->daten && bild->groesse > SPIELSTAND_KOPF_LAENGE;
+    return ok && raum.size() > SPIELSTAND_KOPF_LAENGE;
 }
 
 bool bild_laden(const Speicherbild& bild)
 {
-    FILE* f = IO_Open_Read_Memory(bild.daten + SPIELSTAND_KOPF_LAENGE, bild.groesse - SPIELSTAND_KOPF_LAENGE);
+    const IO_Packraum& raum = *bild.raum;
+    FILE* f = IO_Open_Read_Memory(raum.data() + SPIELSTAND_KOPF_LAENGE, raum.size() - SPIELSTAND_KOPF_LAENGE);
     if (!f) return false;
     const bool ok = bloecke_lesen(f);
     IO_Close(f);

@@ -207,6 +207,31 @@ FILE* IO_Open_Write_Memory(char** data, size_t* size)
     return f;
 }
 
+FILE* IO_Open_Write_Raum(IO_Packraum* raum)
+{
+    if (!raum) return nullptr;
+    cookie_io_functions_t anhaengen{};
+    // Room that cannot grow is a failed write, as a full disk would be: nothing is thrown
+    // through the C library.
+    anhaengen.write = [](void* r, const char* p, size_t n) noexcept -> ssize_t {
+        auto& z = *static_cast<IO_Packraum*>(r);
+        const size_t alt = z.size();
+        try {
+            z.resize(alt + n);
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+        std::memcpy(z.data() + alt, p, n);
+        return static_cast<ssize_t>(n);
+    };
+    FILE* f = ::fopencookie(raum, "wb", anhaengen);
+    if (!f) return nullptr;
+    // The room is the buffer: a second one in front of it would copy every byte twice.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    reset_for_open();
+    return f;
+}
+
 int IO_Write(FILE* file, const void* data, size_t n)
 {
     if (!file) return 0;

@@ -34,11 +34,9 @@ FILE* IO_Open_Write(const char* name);
 // store back. A file the stream closed itself after finding damage closes again as a no-op.
 // A written file that could not be put into place leaves the error flag set.
 FILE* IO_Close(FILE* file);
-// A stream over bytes in memory, with the rules of a file: reading the caller's bytes
-// (they must outlive the stream), or writing into a buffer that IO_Close hands over
-// through the two pointers (the caller frees it with std::free). NULL when it cannot be made.
+// A stream over the caller's bytes in memory, with the rules of a file (they must
+// outlive the stream). NULL when it cannot be made.
 FILE* IO_Open_Read_Memory(const void* data, size_t size);
-FILE* IO_Open_Write_Memory(char** data, size_t* size);
 
 int IO_Write(FILE* file, const void* data, size_t n);
 int IO_Read(FILE* file, void* buffer, size_t n);
@@ -68,6 +66,11 @@ struct IO_Pack_Gedaechtnis {
     uint32_t laenge = 0;                     // 0: nothing kept yet
 };
 int IO_Write_Packed_Gemerkt(FILE* file, const void* data, size_t n, IO_Pack_Gedaechtnis* gedaechtnis);
+// A stream writing into room the caller keeps, with the rules of a file: the bytes go
+// behind those the room holds (the caller empties it first). Room once grown stays, so
+// a game written to memory again and again is neither regrown nor cleared each time.
+// NULL when it cannot be made.
+FILE* IO_Open_Write_Raum(IO_Packraum* raum);
 // Reads one packed block into a destination of expected_size bytes. A block that
 // would not fit or does not hold together counts as a damaged file.
 int IO_Read_Packed(FILE* file, void* destination, size_t expected_size);

@@ -7,3 +7,7 @@
 // an error (every later read and write returns 0). nullptr restores the real exit.
 using IO_Exit_Fn = void (*)(int code);
 void IO_Exit_Hook_Setzen(IO_Exit_Fn fn);
+
+// A stream writing into a buffer that IO_Close hands over through the two pointers (the
+// caller frees it with std::free), with the rules of a file. NULL when it cannot be made.
+FILE* IO_Open_Write_Memory(char** data, size_t* size);

@@ -120,6 +120,13 @@ TEST_F(Spielstand_Welt, DamagedSavesAreRefusedAndTheGameGoesOn)
     }
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(tag());
     EXPECT_GT(Kalender_Get_Tag(), tag_vorher);
+    // A load that fails later on puts back the game as it is then, not as an earlier one found it.
+    const int tag_spaeter = Kalender_Get_Tag();
+    schreiben(slot_pfad(4), kaputt.back());
+    ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Laden, 4), 1);
+    Kalender_Tastatur(0);
+    EXPECT_EQ(meldung_schliessen(), SPIELSTAND_TEXT_DEFEKT);
+    EXPECT_EQ(Kalender_Get_Tag(), tag_spaeter);
 }
 
 // Files that are no save of this game's version are refused before anything is read; a

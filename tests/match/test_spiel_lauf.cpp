@@ -13,6 +13,7 @@
 #include "match_welt.h"
 #include "matchview/ansicht_welt.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
 

@@ -11,6 +11,7 @@
 #include "matchview/spielankuendigung_test.h"
 #include "net/netzwerk.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "season/kalender.h"
 #include "season/kalender_test.h"
 #include "season/news.h"

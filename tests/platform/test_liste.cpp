@@ -2,6 +2,7 @@
 #include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "platform/liste.h"
 #include "platform/liste_test.h"
 #include "platform/w32_memory.h"

@@ -17,6 +17,7 @@
 #include "transport/verbindung.h"
 #include "menu/menue_icon.h"
 #include "platform/io.h"
+#include "platform/io_test.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_registry.h"
 #include "season/kalender.h"

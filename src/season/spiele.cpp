@@ -643,6 +643,14 @@ template <typename T> int feld_schreiben(FILE* strom, const Spiele_Feld<T>& f, I
 }
 
 // An array as the file holds it, checked, in its own block until it is taken.
+// Saved entries (bytes of them) copied over the front of an array of platz bytes; only
+// the room behind them is cleared, the front being overwritten anyway.
+void vorne_einsetzen(void* ziel, size_t platz, const void* quelle, size_t bytes)
+{
+    std::memset(static_cast<unsigned char*>(ziel) + bytes, 0, platz - bytes);
+    if (bytes > 0) std::memcpy(ziel, quelle, bytes);
+}
+
 template <typename T> struct Feld_Gelesen {
     int32_t anzahl = 0;
     int32_t kapazitaet = 0;
@@ -692,13 +700,14 @@ template <typename T> struct Feld_Gelesen {
             W32_Memory_H_Free(f.daten);
             f.daten = neu;
         }
-        // The saved entries are copied over the front; only the room behind them is cleared
-        // (a new array comes cleared).
+        // A new array comes cleared: only the saved entries go into it.
         const size_t bytes = static_cast<size_t>(anzahl) * sizeof(T);
-        if (!neu) std::memset(reinterpret_cast<unsigned char*>(f.daten) + bytes, 0,
-                              static_cast<size_t>(f.kapazitaet) * sizeof(T) - bytes);
+        if (neu) {
+            if (bytes > 0) std::memcpy(f.daten, daten, bytes);
+        } else {
+            vorne_einsetzen(f.daten, static_cast<size_t>(f.kapazitaet) * sizeof(T), daten, bytes);
+        }
         f.kapazitaet = neue_kapazitaet;
-        if (anzahl > 0) std::memcpy(f.daten, daten, bytes);
         f.anzahl = anzahl;
         f.geordnet = true; // lesen() checked the order
     }
@@ -850,10 +859,8 @@ int Spiele_Laden(FILE* stream)
         ereignisse_frei.p = nullptr;
         Spiele.ereignis_kapazitaet = kapazitaet;
     } else {
-        // The saved events are copied over the front; only the room behind them is cleared.
-        std::memset(reinterpret_cast<unsigned char*>(Spiele.ereignisse) + ereignis_bytes, 0,
-                    static_cast<size_t>(Spiele.ereignis_kapazitaet) * sizeof(Spiel_Ereignis) - ereignis_bytes);
-        std::memcpy(Spiele.ereignisse, ereignisse, ereignis_bytes);
+        vorne_einsetzen(Spiele.ereignisse, static_cast<size_t>(Spiele.ereignis_kapazitaet) * sizeof(Spiel_Ereignis),
+                        ereignisse, ereignis_bytes);
     }
     Spiele.ereignis_benutzt = benutzt;
     Spiele_Ereignisse_Geschrieben(0);

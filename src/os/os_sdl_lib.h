@@ -13,6 +13,7 @@
     X(SDL_InitSubSystem)                                                                                              \
     X(SDL_QuitSubSystem)                                                                                              \
     X(SDL_WasInit)                                                                                                    \
+    X(SDL_GetVersion)                                                                                                 \
     X(SDL_GetError)                                                                                                   \
     X(SDL_SetError)                                                                                                   \
     X(SDL_SetHint)                                                                                                    \
@@ -31,6 +32,7 @@
     X(SDL_StopTextInput)                                                                                              \
     X(SDL_PollEvent)                                                                                                  \
     X(SDL_WaitEventTimeout)                                                                                           \
+    X(SDL_FlushEvent)                                                                                                 \
     X(SDL_CreateRenderer)                                                                                             \
     X(SDL_DestroyRenderer)                                                                                            \
     X(SDL_SetRenderDrawColor)                                                                                         \

@@ -51,6 +51,18 @@ int oberflaeche_w = 0, oberflaeche_h = 0;
 Uhr::duration periode = std::chrono::microseconds(16667);
 Uhr::time_point naechste_auffrischung{};
 
+// Input ends that wait. The screens take a few frames to show what input did (the frame
+// that takes the pointer, the one that chooses the icon under it, the one in which the
+// icon answers, the one that draws the answer), so the frames after it go at once instead
+// of one refresh each. Once per refresh at most, so that a pointer moving all the time
+// costs a few frames more per refresh, not a frame per event.
+constexpr int ANTWORT_FRAMES = 4;
+int antwort_frames = 0;                 // frames of the answer still to go without waiting
+Uhr::time_point geweckt_vor{};          // the refresh before which input ended the wait last
+// SDL waits for events without polling from 2.0.22 on; an older one would wake every
+// millisecond while the game rests, so there the wait sleeps as before.
+bool ereignis_weckt = false;
+
 bool fullscreen_moeglich();
 
 // SDL reports failures as text; the game's box names a DirectDraw result, so
@@ -107,6 +119,9 @@ bool sdl_open(const char* title, int width, int height, bool fullscreen)
         return false;
     }
     want_fullscreen = fullscreen;
+    SDL_version v{};
+    sdl->SDL_GetVersion(&v);
+    ereignis_weckt = SDL_VERSIONNUM(v.major, v.minor, v.patch) >= SDL_VERSIONNUM(2, 0, 22);
     sdl->SDL_ShowCursor(SDL_ENABLE);
     sdl->SDL_StartTextInput();
     return true;
@@ -199,6 +214,7 @@ Os_Video_Display_Result sdl_display_open(int width, int height)
         return fail(OS_VIDEO_STEP_COOPERATIVE, "SDL_SetWindowFullscreen");
     periode_lesen();
     naechste_auffrischung = Uhr::now();
+    antwort_frames = 0;
     if (ueber_oberflaeche) return r;  // 5-6-5 always: the frame is converted for the window here
     if (sdl->SDL_RenderSetLogicalSize(renderer, width, height) != 0) return fail(OS_VIDEO_STEP_MODE, "SDL_RenderSetLogicalSize");
     if (!make_texture()) return fail(OS_VIDEO_STEP_SURFACE, "SDL_CreateTexture");
@@ -321,13 +337,43 @@ int zeigen_ueber_oberflaeche(int von, int bis)
     return sdl->SDL_UpdateWindowSurfaceRects(window, &neu, 1) == 0 ? 0 : -1;
 }
 
-// Stands for the display's refresh where no vsync held the frame: the next frame
-// begins at the next refresh, as under vsync, never at once again.
+// Sleeps until the time; true, and at once, when an event is there or comes before it.
+bool schlafen_bis_ereignis(Uhr::time_point bis)
+{
+    if (!ereignis_weckt) {
+        std::this_thread::sleep_until(bis);
+        return false;
+    }
+    for (;;) {
+        const Uhr::duration rest = bis - Uhr::now();
+        if (rest <= Uhr::duration::zero()) return false;
+        // SDL counts whole milliseconds: the last part of one is waited again.
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(rest).count();
+        const bool da = sdl->SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) != 0;
+        // The wait leaves SDL's mark of a pass over the queue behind it; the game's next
+        // pass would stop at that mark before fetching what came since.
+        sdl->SDL_FlushEvent(SDL_POLLSENTINEL);
+        if (da) return true;
+    }
+}
+
+// Stands for the display's refresh where no vsync held the frame: the next frame begins
+// at the next refresh, as under vsync, never at once again; unless input comes first,
+// which the next frames answer at once.
 void auf_auffrischung_warten(bool vsync_gewartet)
 {
+    if (antwort_frames > 0) {
+        --antwort_frames;
+        return;
+    }
     const Uhr::time_point jetzt = Uhr::now();
     if (vsync_gewartet || jetzt >= naechste_auffrischung) {
         naechste_auffrischung = jetzt + periode;
+        return;
+    }
+    if (geweckt_vor != naechste_auffrischung && schlafen_bis_ereignis(naechste_auffrischung)) {
+        geweckt_vor = naechste_auffrischung;
+        antwort_frames = ANTWORT_FRAMES - 1;
         return;
     }
     std::this_thread::sleep_until(naechste_auffrischung);

@@ -328,6 +328,32 @@ TEST_F(Sdl_Fixture, AFrameNotSentWaitsForTheDisplaysRefreshWithoutSpinning)
     EXPECT_LT(thread_cpu_ms() - cpu, 25.0) << "the wait sleeps";
 }
 
+TEST_F(Sdl_Fixture, InputEndsTheWaitForTheRefreshAndTheFramesAnsweringItGoAtOnce)
+{
+    using Uhr = std::chrono::steady_clock;
+    const auto bewegen = [] {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = 10;
+        e.motion.y = 20;
+        SDL_PushEvent(&e);
+    };
+    zeige_farbe(0x07E0);
+    zeige_farbe(0x07E0); // waits for a refresh: the next one lies a whole period ahead
+    bewegen();
+    const auto start = Uhr::now();
+    for (int i = 0; i < 4; ++i) zeige_farbe(0x07E0);
+    // Four frames, each of which would otherwise have waited for a refresh of its own.
+    EXPECT_LT(Uhr::now() - start, std::chrono::milliseconds(1000 / 60)) << "input ends the wait";
+    // Input that keeps coming ends a wait once per refresh only: the next frame waits for
+    // the rest of this period although the pointer moved again.
+    bewegen();
+    const auto danach = Uhr::now();
+    zeige_farbe(0x07E0);
+    EXPECT_GE(Uhr::now() - danach, std::chrono::milliseconds(1000 / 60 / 2));
+    collect();
+}
+
 TEST_F(Sdl_Fixture, ThePointerIsMappedIntoThePictureWhereverTheWindowShowsIt)
 {
     struct Case {

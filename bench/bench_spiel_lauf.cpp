@@ -2,8 +2,9 @@
 // players and line-ups read from data/config into a private home), every club run by
 // the computer.
 //
-// Spiel_Lauf_Frame_Mitte: one frame step of a live match in its 30th minute, in
-// microseconds (the record is put back to that minute whenever its period ends).
+// Spiel_Lauf_Frame_Mitte: a stretch of 100 frame steps of a live match from a moment of
+// its 30th minute per iteration, always the same 100 (the record is put back to that
+// moment outside the timing); the counter je_frame is the time of one step.
 // Spiel_Lauf_Ganz: one whole match from its kick-off to the final whistle, in
 // milliseconds, with its frame count: the mean of the same eight matches (eight places
 // of the random table) in every run, so that builds are timed on the same play.
@@ -13,6 +14,8 @@
 // error when one of them leaves the ranges of football in match/spieltag_lauf_bilanz.h
 // (the plausibility test checks the same ranges over fewer matches), or when a match
 // does not end within the frame cap there.
+#include "spielfeld_stand.h"
+
 #include <benchmark/benchmark.h>
 
 #include "club/aufstellung.h"
@@ -37,7 +40,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +49,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int FRAME_GRENZE = 100000;
+constexpr int STRECKE = 100;
 
 struct Welt {
     fs::path dir;
@@ -146,21 +149,7 @@ void Spiel_Lauf_Frame_Mitte(benchmark::State& state)
         return;
     }
     Spieltag_Lauf_Weiter(h, 30, FRAME_GRENZE, nullptr, nullptr, nullptr);
-    std::vector<uint8_t> mitte(reinterpret_cast<uint8_t*>(d), reinterpret_cast<uint8_t*>(d) + sizeof *d);
-    uint32_t jetzt = 1000;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        jetzt += SPIELFELD_FRAME_MS;
-        uint8_t ende = 0;
-        const float r = Spielfeld_Frame(d, 0, &ende, jetzt);
-        frames += r == 2.0f;
-        if (r == 1000.0f) {
-            state.PauseTiming();
-            std::memcpy(d, mitte.data(), sizeof *d);
-            state.ResumeTiming();
-        }
-    }
-    state.counters["frames"] = static_cast<double>(frames);
+    Spielfeld_Strecke_Messen(state, d, STRECKE, 1000, SPIELFELD_FRAME_MS);
 }
 BENCHMARK(Spiel_Lauf_Frame_Mitte)->Unit(benchmark::kMicrosecond);
 

@@ -2,12 +2,14 @@
 // data/config into a private home), with the stadium's resource files, the fonts and the
 // crests of the build's work directory, the null display and the null mixer.
 //
-// Spielansicht_Vier_Fenster: one view frame with four shown matches per iteration: the
-// engine steps each match one frame (outside the measured time, a half that ends is
-// followed by the next), then every viewport's camera follows its match and the view
-// draws pitch window, boards, goals, figures, banner, bar, frame and ticker of all four
-// into the frame buffer (goal < 4 ms). Every frame must have shown four viewports of
-// the four matches; the counter "viewports" is their mean per frame.
+// Spielansicht_Vier_Fenster: a stretch of 10 view frames with four shown matches per
+// iteration, always the same 10 (the matches and the viewports are put back to their
+// start outside the timing, and each stretch must draw the last frame as the first one
+// did). Before each frame the engine steps each match one frame (outside the measured
+// time), then every viewport's camera follows its match and the view draws pitch window,
+// boards, goals, figures, banner, bar, frame and ticker of all four into the frame buffer
+// (goal < 4 ms a frame: the counter je_frame). Every frame must have shown four
+// viewports of the four matches; the counter "viewports" is their mean per frame.
 // Spielansicht_Ganzes_Spiel: one whole shown match, kick-off to final whistle, through
 // the engine's frame step and its display step with the view on, one drawn frame per
 // engine frame; the time is the whole match, items per second are frames per second.
@@ -17,6 +19,7 @@
 // TESSAROL_CAPTURE set to a directory it keeps three frames there: the kick-off, the first corner (one is put down midway through the first half
 // when play has brought none by then), and a frame of a second half played in rain.
 #include "bench_welt.h"
+#include "spielfeld_stand.h"
 
 #include "club/aufstellung.h"
 #include "club/stadion.h"
@@ -36,6 +39,7 @@
 #include "os/os_video.h"
 #include "platform/msg_test.h"
 #include "platform/sortmisch.h"
+#include "platform/sortmisch_test.h"
 #include "platform/sound.h"
 #include "platform/w32_win.h"
 #include "season/spiele.h"
@@ -108,6 +112,8 @@ struct Ansichtwelt : Bench_Welt {
     }
 };
 
+constexpr int STRECKE = 10;
+
 void Spielansicht_Vier_Fenster(benchmark::State& state)
 {
     Ansichtwelt welt;
@@ -116,8 +122,7 @@ void Spielansicht_Vier_Fenster(benchmark::State& state)
         return;
     }
     uint32_t jetzt = 1000;
-    // One engine frame of every match; a half that has ended is followed by the next, so
-    // that the matches keep running however many frames the measurement takes.
+    // One engine frame of every match; a half that has ended is followed by the next.
     const auto schritt = [&] {
         for (size_t i = 0; i < welt.spiele.size(); ++i) {
             Spielfeld_Daten* d = welt.spiele[i];
@@ -136,28 +141,48 @@ void Spielansicht_Vier_Fenster(benchmark::State& state)
         state.SkipWithError("the view drew nothing");
         return;
     }
+    const uint32_t start = jetzt;
+    Spielfeld_Stand stand;
+    for (Spielfeld_Daten* d : welt.spiele) stand.merken(d);
+    stand.merken(Spielansicht_Fenster, SPIELANSICHT_FENSTER);
+    stand.merken(&steuerung);
+    // The crowd, the boards and the weather draw from the plain generator.
+    const uint32_t ansicht_zufall = SortMisch_Ansicht_Zustand();
+    const auto* bild = static_cast<const uint16_t*>(Screen_Rastport_Spiel->bitmap->pixels);
     int64_t fenster = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        schritt();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(Spielansicht_Prozedur(welt.spiele.data(), 4, &steuerung, 0));
-        // The viewports this frame showed, and which of the four matches they showed.
-        int gezeigt = 0;
-        unsigned spiele = 0;
-        for (const Spielansicht_Daten& v : Spielansicht_Fenster) {
-            if (!v.gezeigt) continue;
-            ++gezeigt;
-            for (size_t i = 0; i < welt.spiele.size(); ++i)
-                if (v.spiel == welt.spiele[i]) spiele |= 1u << i;
+        stand.zuruecksetzen();
+        SortMisch_Ansicht_Zustand_Setzen(ansicht_zufall);
+        jetzt = start;
+        for (int f = 0; f < STRECKE; ++f) {
+            schritt();
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(Spielansicht_Prozedur(welt.spiele.data(), 4, &steuerung, 0));
+            state.PauseTiming();
+            // The viewports this frame showed, and which of the four matches they showed.
+            int gezeigt = 0;
+            unsigned spiele = 0;
+            for (const Spielansicht_Daten& v : Spielansicht_Fenster) {
+                if (!v.gezeigt) continue;
+                ++gezeigt;
+                for (size_t i = 0; i < welt.spiele.size(); ++i)
+                    if (v.spiel == welt.spiele[i]) spiele |= 1u << i;
+            }
+            fenster += gezeigt;
+            if (gezeigt != 4 || spiele != 0xFu) {
+                state.SkipWithError("a frame did not show the four matches");
+                return;
+            }
         }
-        fenster += gezeigt;
-        if (gezeigt != 4 || spiele != 0xFu) {
-            state.SkipWithError("a frame did not show the four matches");
+        if (!stand.wie_beim_ersten_mal(bild, sizeof(uint16_t) * 800 * 600)) {
+            state.SkipWithError("a stretch drew otherwise than the first");
             return;
         }
+        state.ResumeTiming();
     }
-    state.counters["viewports"] = static_cast<double>(fenster) / static_cast<double>(state.iterations());
+    state.counters["viewports"] = static_cast<double>(fenster) / static_cast<double>(state.iterations() * STRECKE);
+    state.counters["je_frame"] = Spielfeld_Je_Frame(STRECKE);
 }
 BENCHMARK(Spielansicht_Vier_Fenster)->Unit(benchmark::kMillisecond);
 

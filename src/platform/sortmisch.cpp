@@ -156,9 +156,13 @@ int SortMisch_Zufall(int a, int b)
     return static_cast<int>(static_cast<uint32_t>(a) + r);
 }
 
+namespace {
+uint32_t ansicht_zustand = 0x2545F491u;
+} // namespace
+
 int SortMisch_Ansicht_Zufall(int a, int b)
 {
-    static uint32_t zustand = 0x2545F491u;
+    uint32_t& zustand = ansicht_zustand;
     if (b < a) return a;
     zustand ^= zustand << 13;
     zustand ^= zustand >> 17;
@@ -166,6 +170,13 @@ int SortMisch_Ansicht_Zufall(int a, int b)
     const uint32_t span = static_cast<uint32_t>(b) - static_cast<uint32_t>(a) + 1u;
     const uint32_t r = span ? zustand % span : zustand;
     return static_cast<int>(static_cast<uint32_t>(a) + r);
+}
+
+uint32_t SortMisch_Ansicht_Zustand() { return ansicht_zustand; }
+
+void SortMisch_Ansicht_Zustand_Setzen(uint32_t zustand)
+{
+    if (zustand) ansicht_zustand = zustand;
 }
 
 int Rnd(int von, int bis)

@@ -1,5 +1,5 @@
 // Test seam of the random table: what a test cannot reach through the module itself.
-// Only tests include this header.
+// Only tests and benchmarks include this header.
 #pragma once
 #include <cstdint>
 
@@ -8,3 +8,7 @@
 void SortMisch_Test_Jede_Tabelle(bool an);
 // Every value of the table `wert`, the cursors at 0: every draw the same from here on.
 void SortMisch_Test_Konstant(int32_t wert);
+// The plain generator's state, read and put back by a benchmark that draws the same
+// frames again and again; 0, which the generator never holds, is refused.
+uint32_t SortMisch_Ansicht_Zustand();
+void SortMisch_Ansicht_Zustand_Setzen(uint32_t zustand);

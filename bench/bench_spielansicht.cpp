@@ -116,6 +116,14 @@ constexpr int STRECKE = 10;
 
 void Spielansicht_Vier_Fenster(benchmark::State& state)
 {
+    // The same matches and the same crowd in every run and every repetition: the table
+    // from a fixed seed, read from its start, and the plain generator from the state it
+    // had at the first repetition.
+    ::setenv("TESSAROL_SEED", "4711", 1);
+    SortMisch_Init();
+    SortMisch_Set_Index(0, 0);
+    static const uint32_t ansicht_zufall_anfang = SortMisch_Ansicht_Zustand();
+    SortMisch_Ansicht_Zustand_Setzen(ansicht_zufall_anfang);
     Ansichtwelt welt;
     if (!welt.ok) {
         state.SkipWithError("the matches or the view's resources could not be set up");

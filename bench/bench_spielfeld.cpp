@@ -24,6 +24,7 @@
 #include "match/spieltag_lauf.h"
 #include "net/net.h"
 #include "os/os_registry.h"
+#include "platform/sortmisch.h"
 #include "platform/w32_registry.h"
 #include "season/spiele.h"
 
@@ -80,6 +81,11 @@ constexpr int STRECKE = 100;
 
 void Spielfeld_Frame_Schritt(benchmark::State& state)
 {
+    // The same match in every run and every repetition: the table from a fixed seed,
+    // read from its start.
+    ::setenv("TESSAROL_SEED", "4711", 1);
+    SortMisch_Init();
+    SortMisch_Set_Index(0, 0);
     Spielwelt welt;
     Spielfeld_Daten* d = welt.ok ? Spielfeld_Suchen(welt.spiel) : nullptr;
     if (!d) {

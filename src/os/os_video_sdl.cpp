@@ -54,9 +54,10 @@ Uhr::time_point naechste_auffrischung{};
 // Input ends that wait. The screens take a few frames to show what input did (the frame
 // that takes the pointer, the one that chooses the icon under it, the one in which the
 // icon answers, the one that draws the answer), so the frames after it go at once instead
-// of one refresh each. Once per refresh at most, so that a pointer moving all the time
-// costs a few frames more per refresh, not a frame per event.
+// of one refresh each. Once in two refreshes at most, so that a pointer moving all the
+// time costs a few frames more every other refresh, not a frame per event.
 constexpr int ANTWORT_FRAMES = 4;
+constexpr int ANTWORT_ABSTAND = 2;      // refreshes from one answer to the next, at least
 int antwort_frames = 0;                 // frames of the answer still to go without waiting
 Uhr::time_point geweckt_vor{};          // the refresh before which input ended the wait last
 // SDL waits for events without polling from 2.0.22 on; an older one would wake every
@@ -337,24 +338,21 @@ int zeigen_ueber_oberflaeche(int von, int bis)
     return sdl->SDL_UpdateWindowSurfaceRects(window, &neu, 1) == 0 ? 0 : -1;
 }
 
-// Sleeps until the time; true, and at once, when an event is there or comes before it.
+// Sleeps until the time; true, and at once, when an event is there or comes before its
+// last millisecond.
 bool schlafen_bis_ereignis(Uhr::time_point bis)
 {
-    if (!ereignis_weckt) {
-        std::this_thread::sleep_until(bis);
-        return false;
-    }
-    for (;;) {
-        const Uhr::duration rest = bis - Uhr::now();
-        if (rest <= Uhr::duration::zero()) return false;
-        // SDL counts whole milliseconds: the last part of one is waited again.
-        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(rest).count();
+    // SDL counts whole milliseconds: the part of one that is left is slept.
+    const auto ms = std::chrono::floor<std::chrono::milliseconds>(bis - Uhr::now()).count();
+    if (ereignis_weckt && ms > 0) {
         const bool da = sdl->SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) != 0;
         // The wait leaves SDL's mark of a pass over the queue behind it; the game's next
         // pass would stop at that mark before fetching what came since.
         sdl->SDL_FlushEvent(SDL_POLLSENTINEL);
         if (da) return true;
     }
+    std::this_thread::sleep_until(bis);
+    return false;
 }
 
 // Stands for the display's refresh where no vsync held the frame: the next frame begins
@@ -371,7 +369,8 @@ void auf_auffrischung_warten(bool vsync_gewartet)
         naechste_auffrischung = jetzt + periode;
         return;
     }
-    if (geweckt_vor != naechste_auffrischung && schlafen_bis_ereignis(naechste_auffrischung)) {
+    const bool darf_wecken = naechste_auffrischung - geweckt_vor >= ANTWORT_ABSTAND * periode;
+    if (darf_wecken && schlafen_bis_ereignis(naechste_auffrischung)) {
         geweckt_vor = naechste_auffrischung;
         antwort_frames = ANTWORT_FRAMES - 1;
         return;

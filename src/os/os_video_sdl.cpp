@@ -60,8 +60,10 @@ constexpr int ANTWORT_FRAMES = 4;
 constexpr int ANTWORT_ABSTAND = 2;      // refreshes from one answer to the next, at least
 int antwort_frames = 0;                 // frames of the answer still to go without waiting
 Uhr::time_point geweckt_vor{};          // the refresh before which input ended the wait last
-// SDL waits for events without polling from 2.0.22 on; an older one would wake every
-// millisecond while the game rests, so there the wait sleeps as before.
+// On X the wait watches the display's connection itself, which costs no more than a
+// sleep. Elsewhere SDL waits for events, without polling from 2.0.22 on; an older one
+// would wake every millisecond while the game rests, so there the wait sleeps as before.
+_XDisplay* x11_anzeige = nullptr;
 bool ereignis_weckt = false;
 
 bool fullscreen_moeglich();
@@ -81,6 +83,7 @@ Os_Video_Error classify_sdl_error(const char* call)
 
 void destroy_display()
 {
+    x11_anzeige = nullptr;
     if (texture) sdl->SDL_DestroyTexture(texture);
     if (renderer) sdl->SDL_DestroyRenderer(renderer);
     if (zwischen) sdl->SDL_FreeSurface(zwischen);
@@ -140,6 +143,15 @@ bool grafikkarte_hilft()
     if (!sdl->SDL_GetWindowWMInfo(window, &info)) return false;
     if (info.subsystem == SDL_SYSWM_X11) return Os_X11_Grafikkarte(info.info.x11.display);
     return info.subsystem != SDL_SYSWM_UNKNOWN;
+}
+
+// The X display the window is on, nullptr on any other system.
+_XDisplay* x11_anzeige_lesen()
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!sdl->SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
 }
 
 void periode_lesen()
@@ -216,6 +228,7 @@ Os_Video_Display_Result sdl_display_open(int width, int height)
     periode_lesen();
     naechste_auffrischung = Uhr::now();
     antwort_frames = 0;
+    x11_anzeige = x11_anzeige_lesen();
     if (ueber_oberflaeche) return r;  // 5-6-5 always: the frame is converted for the window here
     if (sdl->SDL_RenderSetLogicalSize(renderer, width, height) != 0) return fail(OS_VIDEO_STEP_MODE, "SDL_RenderSetLogicalSize");
     if (!make_texture()) return fail(OS_VIDEO_STEP_SURFACE, "SDL_CreateTexture");
@@ -342,6 +355,14 @@ int zeigen_ueber_oberflaeche(int von, int bis)
 // last millisecond.
 bool schlafen_bis_ereignis(Uhr::time_point bis)
 {
+    if (x11_anzeige) {
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(bis - Uhr::now()).count();
+        const int r = Os_X11_Warten(x11_anzeige, ns);
+        if (r > 0) return true;
+        if (r == 0) return false;
+        std::this_thread::sleep_until(bis);
+        return false;
+    }
     // SDL counts whole milliseconds: the part of one that is left is slept.
     const auto ms = std::chrono::floor<std::chrono::milliseconds>(bis - Uhr::now()).count();
     if (ereignis_weckt && ms > 0) {

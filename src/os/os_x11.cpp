@@ -6,9 +6,12 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
+
+#include <ctime>
 
 namespace {
-#define OS_X11_FUNKTIONEN(X) X(XInternAtom) X(XGetWindowProperty) X(XFree) X(XQueryExtension)
+#define OS_X11_FUNKTIONEN(X) X(XInternAtom) X(XGetWindowProperty) X(XFree) X(XQueryExtension) X(XEventsQueued)
 OS_LIB_TABELLE(X11_Lib, OS_X11_FUNKTIONEN)
 } // namespace
 
@@ -38,4 +41,17 @@ bool Os_X11_Grafikkarte(_XDisplay* d)
         if (x->XQueryExtension(d, name, &opcode, &event, &error)) return true;
     }
     return false;
+}
+
+int Os_X11_Warten(_XDisplay* d, long long nanosekunden)
+{
+    const X11_Lib* x = d ? Os_Lib_Laden<X11_Lib>(TESSAROL_X11_NAME) : nullptr;
+    if (!x) return -1;
+    // Events the library has read already lie in its queue, not on the connection.
+    if (x->XEventsQueued(d, QueuedAlready) > 0) return 1;
+    if (nanosekunden <= 0) return 0;
+    pollfd p{ConnectionNumber(d), POLLIN, 0};
+    const timespec dauer{static_cast<time_t>(nanosekunden / 1000000000), static_cast<long>(nanosekunden % 1000000000)};
+    const int r = ::ppoll(&p, 1, &dauer, nullptr);
+    return r > 0 ? 1 : r == 0 ? 0 : -1;
 }

@@ -11,3 +11,7 @@ bool Os_X11_Fenstermanager(_XDisplay* display);
 // Mesa's software GL, which scales a picture on the processor as we can, at the price of
 // loading LLVM and a hundred libraries first.
 bool Os_X11_Grafikkarte(_XDisplay* display);
+// Waits on the display's connection for at most the given nanoseconds: 1 when events are
+// there or come meanwhile, 0 when none came, -1 when it cannot wait (the library is
+// missing, a signal came).
+int Os_X11_Warten(_XDisplay* display, long long nanosekunden);

@@ -190,14 +190,14 @@ void Spielfeld_Tor(Spielfeld_Daten* d, int g)
     const int s = 1 - g;
     // A goal of the side that was fouled first waits for the free kick.
     if (d->unterbrechung && g != d->pfiff_seite) return;
-    uint32_t art = 6;
-    if (d->hoher_ball) art |= 0x80;
+    uint32_t art = SPIEL_EREIGNIS_SCHUSS | SPIEL_EREIGNIS_TOR;
+    if (d->hoher_ball) art |= SPIEL_EREIGNIS_HOCH;
     if (d->ballbesitz != s) {
         if (!d->torwart_beruehrt) d->passgeber = -1;
         d->ballbesitz = static_cast<int8_t>(s);
     }
     ++d->tore[s];
-    if (g == 1) art += 1;
+    if (g == 1) art |= SPIEL_EREIGNIS_HEIM;
     if (d->schuetze == d->passgeber) d->passgeber = -1;
     Spielfeld_Ereignis(d, art, d->schuetze, d->passgeber);
     for (int k = g * SPIELFELD_SEITE; k < (g + 1) * SPIELFELD_SEITE; ++k)

@@ -8,6 +8,7 @@
 #include "match/spielfeld_intern.h"
 #include "match/spielfeld_wechsel.h"
 #include "platform/sortmisch.h"
+#include "season/spiele.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ void halbzeit_ende_bei_neustart(Spielfeld_Daten* d)
         d->phase == PHASE_ELFMETER)
         return;
     d->halbzeit_ende = 2;
-    if (d->minute < 60) Spielfeld_Ereignis(d, 0x1000, -1, -1);
+    if (d->minute < 60) Spielfeld_Ereignis(d, SPIEL_EREIGNIS_HALBZEIT, -1, -1);
     d->standard_zaehler[0] = d->standard_zaehler[1] = 0;
     d->standard_laeuft = 0;
     d->unterbrechung = 0;
@@ -82,7 +83,8 @@ void halbzeit_ende_bei_neustart(Spielfeld_Daten* d)
 // the woodwork, and the crowd behind that goal breathes again.
 void pfosten_ende(Spielfeld_Daten* d, int g)
 {
-    if (!d->minute_halten && d->elfmeterschiessen != 2) Spielfeld_Ereignis(d, 0x102, d->schuetze, d->passgeber);
+    if (!d->minute_halten && d->elfmeterschiessen != 2)
+        Spielfeld_Ereignis(d, SPIEL_EREIGNIS_SCHUSS | SPIEL_EREIGNIS_PFOSTEN, d->schuetze, d->passgeber);
     d->ball_zustand = ZUSTAND_IM_SPIEL;
     d->tor_reaktion = 0;
     if (d->angezeigt) {
@@ -300,7 +302,8 @@ void neustart_torlinie(Spielfeld_Daten* d, Spielfeld_Objekt* ball, Anweisung* a)
             }
         } else {
             if (!d->minute_halten && d->elfmeterschiessen != 2)
-                Spielfeld_Ereignis(d, 0x802 | (s ^ d->seiten_getauscht), d->schuetze, d->passgeber);
+                Spielfeld_Ereignis(d, SPIEL_EREIGNIS_SCHUSS | SPIEL_EREIGNIS_VORBEI | (s ^ d->seiten_getauscht),
+                                   d->schuetze, d->passgeber);
             const int b = besitz(d);
             Spielfeld_Spiel_Fortsetzen(d);
             d->ballholer_frei = 0;

@@ -20,12 +20,6 @@
 
 namespace {
 
-// Kind bits the store has no name for: the warning (a card mark, never recorded), the
-// half-time mark and the whistled free kick (ticker only).
-constexpr uint32_t EV_VERWARNUNG = 0x8;
-constexpr uint32_t EV_HALBZEIT = 0x1000;
-constexpr uint32_t EV_FREISTOSS_PFIFF = 0x80000;
-
 constexpr int32_t STATUS_GELBROT = 0x100;
 constexpr int32_t STATUS_ROT = 0x200;
 
@@ -152,7 +146,8 @@ int Spielfeld_Ereignis(Spielfeld_Daten* d, uint32_t f, int e, int e2)
         }
     }
 
-    uint32_t c = f & (SPIEL_EREIGNIS_SCHUSS | EV_VERWARNUNG | SPIEL_EREIGNIS_GELB | SPIEL_EREIGNIS_GELBROT | SPIEL_EREIGNIS_ROT | EV_HALBZEIT | ~0xFFFFu);
+    uint32_t c = f & (SPIEL_EREIGNIS_SCHUSS | SPIEL_EREIGNIS_VERWARNUNG | SPIEL_EREIGNIS_KARTEN | SPIEL_EREIGNIS_HALBZEIT |
+                      ~0xFFFFu);
     if ((c & SPIEL_EREIGNIS_FOUL) && c != SPIEL_EREIGNIS_FOUL) c &= ~SPIEL_EREIGNIS_FOUL;
 
     const bool tor = c == SPIEL_EREIGNIS_SCHUSS && (f & SPIEL_EREIGNIS_TOR);
@@ -178,7 +173,7 @@ int Spielfeld_Ereignis(Spielfeld_Daten* d, uint32_t f, int e, int e2)
         ticker_schreiben(d, f, e, e2);
         platzverweis(d, e, c == SPIEL_EREIGNIS_GELBROT ? STATUS_GELBROT : STATUS_ROT);
         break;
-    case EV_FREISTOSS_PFIFF:
+    case SPIEL_EREIGNIS_STANDARD:
         ticker_schreiben(d, f, e, e2);
         return 0;
     default:
@@ -243,7 +238,7 @@ void Spielfeld_Karte(Spielfeld_Daten* d)
             marke = (vorher == 0 || vorher == 8) ? SPIEL_EREIGNIS_GELB : SPIEL_EREIGNIS_GELBROT;
             ++d->karten_zaehler[4 + s];
         } else if (SortMisch_Zufall(0, strenge) > 3) {
-            t.karten = static_cast<uint8_t>(EV_VERWARNUNG);
+            t.karten = static_cast<uint8_t>(SPIEL_EREIGNIS_VERWARNUNG);
         }
         if (marke) {
             karte = true;

@@ -165,7 +165,7 @@ void foul_stopp(Spielfeld_Daten* d)
         x = d->foul_x;
         y = d->foul_y;
         seite = d->foul_seite;
-        Spielfeld_Ereignis(d, 0x80000, d->foul_spieler, -1);
+        Spielfeld_Ereignis(d, SPIEL_EREIGNIS_STANDARD, d->foul_spieler, -1);
     }
     if (d->unterbrechung == 1) {
         ++d->fouls[d->pfiff_taeter >= SPIELFELD_SEITE ? 1 : 0];
@@ -667,7 +667,7 @@ void Spielfeld_Halbzeit_Beenden(int spiel)
         d->spieler[i].status &= SF_STATUS_BEHALTEN;
     }
     d->halbzeit_ende = 2;
-    if (d->minute < 60) Spielfeld_Ereignis(d, 0x1000, -1, -1);
+    if (d->minute < 60) Spielfeld_Ereignis(d, SPIEL_EREIGNIS_HALBZEIT, -1, -1);
     d->standard_zaehler[0] = d->standard_zaehler[1] = 0;
     d->standard_laeuft = 0;
     d->unterbrechung = 0;

@@ -10,6 +10,7 @@
 #include "match/spielfeld_koerperkontakt.h"
 #include "match/spielfeld_meldung.h"
 #include "platform/sortmisch.h"
+#include "season/spiele.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -30,6 +31,12 @@ constexpr int ANIM_PFEIFT = 88;
 
 
 bool ton(const Spielfeld_Daten* d) { return d->sound_erlaubt && d->frame_zaehler < 2; }
+
+// A shot the keeper held (the event sets its home bit anew by the ball's half).
+uint32_t gehalten(const Spielfeld_Daten* d)
+{
+    return static_cast<uint32_t>(1 - d->ballbesitz) | SPIEL_EREIGNIS_SCHUSS | SPIEL_EREIGNIS_GEHALTEN;
+}
 
 void stimmung_plus(Spielfeld_Daten* d, int s, int n)
 {
@@ -248,7 +255,7 @@ void abprall(Spielfeld_Daten* d, const Kontakt& k)
     const int r2 = SortMisch_Zufall(1, 4);
     if (k.parade) {
         if (P.torwart && d->ball_zustand == 0) {
-            Spielfeld_Ereignis(d, static_cast<uint32_t>((1 - d->ballbesitz) | 0x402), p, d->schuetze);
+            Spielfeld_Ereignis(d, gehalten(d), p, d->schuetze);
             Spielfeld_Statistik(d, p, 6);
             Spielfeld_Statistik(d, p, 7);
         }
@@ -340,7 +347,7 @@ bool ball_annehmen(Spielfeld_Daten* d, const Kontakt& k, const Anweisung& I, con
     bool brust = false;
     if (Spielfeld_Ball_Annehmen(d, p)) {
         if (P.torwart && d->ballbesitz != s) {
-            Spielfeld_Ereignis(d, static_cast<uint32_t>((1 - d->ballbesitz) | 0x402), p, d->passgeber);
+            Spielfeld_Ereignis(d, gehalten(d), p, d->passgeber);
             Spielfeld_Statistik(d, p, 6);
             Spielfeld_Statistik(d, p, 7);
             d->torwart_beruehrt = 1;

@@ -16,6 +16,7 @@
 #include "match/spielfeld_daten.h"
 #include "menu/texte.h"
 #include "platform/util.h"
+#include "season/spiele.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -26,18 +27,9 @@ namespace {
 constexpr int TICKER_DAUER = 3000;
 constexpr int TICKER_FONT = 11;
 
-// Event bits in the order their lines are made; only the first one set counts.
-constexpr uint32_t EV_EIGENTOR = 512;
-constexpr uint32_t EV_TOR = 4;
-constexpr uint32_t EV_GELBROT = 32;
-constexpr uint32_t EV_ROT = 64;
-constexpr uint32_t EV_GELB = 16;
-constexpr uint32_t EV_FOUL = 0x10000;
-constexpr uint32_t EV_VERLETZUNG = 0x20000;
-constexpr uint32_t EV_WECHSEL = 0x40000;
-constexpr uint32_t EV_STANDARD = 0x80000;
 // Events the viewport remembers as its last one.
-constexpr uint32_t EV_MERKEN = EV_EIGENTOR | EV_TOR | EV_GELBROT | EV_ROT | EV_GELB | EV_WECHSEL;
+constexpr uint32_t MERKEN = SPIEL_EREIGNIS_EIGENTOR | SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_GELBROT |
+                               SPIEL_EREIGNIS_ROT | SPIEL_EREIGNIS_GELB | SPIEL_EREIGNIS_WECHSEL;
 
 constexpr int VERLETZUNGEN = 42;
 
@@ -104,25 +96,26 @@ int Spielansicht_Tickertext_Bauen(Spielansicht_Daten* v)
     if (!e.gueltig) return 0;
     char a[128], b[128];
     const uint32_t bits = e.bits;
-    if (bits & EV_EIGENTOR) zeile(v, "%s %s!", text(181), name(spiel, e.slot, a));
-    else if (bits & EV_TOR) zeile(v, "%s %s", text(182), name(spiel, e.slot, a));
-    else if (bits & EV_GELBROT) zeile(v, "%s %s.", text(183), name(spiel, e.slot, a));
-    else if (bits & EV_ROT) zeile(v, "%s %s.", text(184), name(spiel, e.slot, a));
-    else if (bits & EV_GELB) zeile(v, "%s %s.", text(185), name(spiel, e.slot, a));
-    else if (bits & EV_FOUL) {
+    // Only the first bit set makes the line, in this order.
+    if (bits & SPIEL_EREIGNIS_EIGENTOR) zeile(v, "%s %s!", text(181), name(spiel, e.slot, a));
+    else if (bits & SPIEL_EREIGNIS_TOR) zeile(v, "%s %s", text(182), name(spiel, e.slot, a));
+    else if (bits & SPIEL_EREIGNIS_GELBROT) zeile(v, "%s %s.", text(183), name(spiel, e.slot, a));
+    else if (bits & SPIEL_EREIGNIS_ROT) zeile(v, "%s %s.", text(184), name(spiel, e.slot, a));
+    else if (bits & SPIEL_EREIGNIS_GELB) zeile(v, "%s %s.", text(185), name(spiel, e.slot, a));
+    else if (bits & SPIEL_EREIGNIS_FOUL) {
         if (e.andere >= 0) zeile(v, "%s %s %s %s", name(spiel, e.andere, b), text(186), name(spiel, e.slot, a), text(187));
         else zeile(v, "%s %s", name(spiel, e.slot, a), text(188));
-    } else if (bits & EV_VERLETZUNG) {
+    } else if (bits & SPIEL_EREIGNIS_VERLETZUNG) {
         if (e.andere >= 0 && e.andere < VERLETZUNGEN) {
             const char* verletzung = Spieler_Get_Verletzungsname(e.andere);
             zeile(v, "%s %s %s", name(spiel, e.slot, a), text(189), verletzung ? verletzung : "");
         } else {
             zeile(v, "%s %s", name(spiel, e.slot, a), text(190));
         }
-    } else if (bits & EV_WECHSEL) {
+    } else if (bits & SPIEL_EREIGNIS_WECHSEL) {
         if (e.andere >= 0) zeile(v, "%s %s %s %s", name(spiel, e.slot, a), text(191), name(spiel, e.andere, b), text(192));
         else zeile(v, "%s %s", name(spiel, e.slot, a), text(193));
-    } else if (bits & EV_STANDARD) {
+    } else if (bits & SPIEL_EREIGNIS_STANDARD) {
         zeile(v, "%s (%s)", text(spiel->duell_anzeige ? 194 : 195), name(spiel, e.slot, a));
     } else {
         return 0;
@@ -136,7 +129,7 @@ void Spielansicht_Ticker_Ereignis_Merken(Spielansicht_Daten* v)
 {
     if (!v || !v->spiel) return;
     const Ereignis e = ereignis_lesen(v->spiel->letztes_ereignis);
-    if (!e.gueltig || !(e.bits & EV_MERKEN)) return;
+    if (!e.gueltig || !(e.bits & MERKEN)) return;
     std::memcpy(v->ticker.ereignis, v->spiel->letztes_ereignis, sizeof v->ticker.ereignis);
     v->ticker.ereignis_zeit = v->spiel->letzter_frame;
 }

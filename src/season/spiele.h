@@ -58,6 +58,11 @@ constexpr uint32_t SPIEL_EREIGNIS_ELFMETER = 0x8000;
 constexpr uint32_t SPIEL_EREIGNIS_FOUL = 0x10000;
 constexpr uint32_t SPIEL_EREIGNIS_VERLETZUNG = 0x20000;
 constexpr uint32_t SPIEL_EREIGNIS_WECHSEL = 0x40000;
+// Bits of a live match's events that the store never keeps: the referee's warning (a
+// card mark of the player), the half-time mark and the whistled set piece (the ticker's).
+constexpr uint32_t SPIEL_EREIGNIS_VERWARNUNG = 0x8;
+constexpr uint32_t SPIEL_EREIGNIS_HALBZEIT = 0x1000;
+constexpr uint32_t SPIEL_EREIGNIS_STANDARD = 0x80000;
 constexpr int SPIEL_EREIGNIS_KEIN_SPIELER = 32767;
 
 // The counters of a player in a competition family.

@@ -31,8 +31,6 @@ namespace {
 
 int anstoss_halten = 0;  // test seam: turns the kick-off taker still waits
 constexpr float MAUER_RAND = 20.0f;  // the wall stands this far inside the goal lines
-constexpr int SOUND_ECKE = 9;
-constexpr int SOUND_STANDARD = 10;
 constexpr int32_t STATUS_KARTEN = 0x300;
 constexpr int32_t STATUS_BLEIBT = 0x340;  // injured or sent off: still counted as on the pitch
 
@@ -90,10 +88,9 @@ struct Schritt {
         d->ballbesitz_wert = 0;
         Spielfeld_Spiel_Fortsetzen(d);
     }
-    void sound(int index) const
+    void sound(Spielfeld_Effekt effekt) const
     {
-        if (d->sound_erlaubt && d->frame_zaehler < 2)
-            Spielfeld_Meldung_Effekt(index, static_cast<int>(ob.x), SPIELFELD_MITTE_X);
+        if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Effekt(effekt, static_cast<int>(ob.x));
     }
     // An opponent without a task within r of the point.
     bool gegner_frei_nah(float x, float y, float radius) const { return KI_Gegner_Im_Umkreis(d, p, x, y, radius) != -1; }
@@ -234,7 +231,7 @@ void Schritt::ecke()
         }
         laufen(ball.x + 100.0f * h, ball.y + 30.0f * v);
         ob.aktion = AKTION_ECKE_ANLAUF;
-        sound(SOUND_ECKE);
+        sound(Spielfeld_Effekt::PFIFF_KURZ);
         break;
     case AKTION_ECKE_ANLAUF:
         laufen(ball.x, ball.y);
@@ -304,7 +301,7 @@ void Schritt::anstoss()
         ob.sperre_a = 500.0f;
         ob.entscheiden = 0;
         Spielfeld_Spiel_Fortsetzen(d);
-        sound(SOUND_STANDARD);
+        sound(Spielfeld_Effekt::PFIFF_LANG);
         return;
     }
     default:
@@ -364,7 +361,7 @@ void Schritt::elfmeter()
             }
             laufen(ball.x - 110.0f * h, ball.y - 10.0f);
             ob.aktion = AKTION_ELFMETER_ANLAUF;
-            sound(SOUND_STANDARD);
+            sound(Spielfeld_Effekt::PFIFF_LANG);
             break;
         }
         halten();
@@ -452,7 +449,7 @@ void Schritt::freistoss()
             ob.entscheiden = 0;
         }
         ob.sperre_b = 0.0f;
-        sound(SOUND_STANDARD);
+        sound(Spielfeld_Effekt::PFIFF_LANG);
         return;
     }
     case AKTION_FREISTOSS_BALL: {
@@ -494,7 +491,7 @@ void Schritt::freistoss()
         ob.aktion = AKTION_PARTNER_BALL;
         ob.reaktion = 0.0f;
         ob.entscheiden = 0;
-        sound(SOUND_STANDARD);
+        sound(Spielfeld_Effekt::PFIFF_LANG);
         return;
     case AKTION_PARTNER_BALL: {
         if (variante == 2)

@@ -36,7 +36,6 @@ constexpr int SPIEL_SPEZIALIST_ECKE = 2;
 
 constexpr float ANSTOSSKREIS = 915.0f;  // no player of the side not kicking off may be nearer
 constexpr int TORWART_WEIT = SPIELFELD_LAENGE - 1;
-constexpr int ZUSCHAUER_GUTER_PASS = 2;
 
 // Whether the objects of an interruption are settled on their targets at once, by phase.
 constexpr bool SOFORT_HINSTELLEN[SPIELFELD_PHASEN] = {true, true, true, true, true, false,
@@ -195,7 +194,7 @@ void guter_pass(Spielfeld_Daten* d, int s)
     if (d->sound_erlaubt && d->frame_zaehler < 2) {
         // The variant only colours the sound: the view draws it from the plain generator,
         // so that watching a match does not change its course.
-        Spielfeld_Meldung_Zuschauer(ZUSCHAUER_GUTER_PASS, 0, 320, 2, SPIELFELD_VARIANTE_1_BIS_3);
+        Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::KLATSCHEN, false, 2, Zuschauer_Variante::EINE_VON_1_BIS_3);
     }
     d->stimmung_anlass[s] = 3;
     d->stimmung[s] = d->stimmung[s] + 2 > 100 ? 100 : d->stimmung[s] + 2;

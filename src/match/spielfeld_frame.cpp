@@ -161,7 +161,7 @@ void foul_stopp(Spielfeld_Daten* d)
     const bool ton = d->sound_erlaubt && d->frame_zaehler < 2;
     if (d->foul == 2) {
         const int zufall = SortMisch_Zufall(0, 3);
-        if (zufall == 0 && ton) Spielfeld_Meldung_Zuschauer(3, 0, 320, 2, -1);
+        if (zufall == 0 && ton) Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::PFIFFE, false, 2);
         x = d->foul_x;
         y = d->foul_y;
         seite = d->foul_seite;
@@ -176,7 +176,7 @@ void foul_stopp(Spielfeld_Daten* d)
         x = d->pfiff_x;
         y = d->pfiff_y;
         seite = d->pfiff_seite;
-        if (ton) Spielfeld_Meldung_Zuschauer(4, 0, 320, seite == 1 ? 2 : 4, -1);
+        if (ton) Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::FOUL, false, seite == 1 ? 2 : 4);
     }
     seite = seite ? 1 : 0;
     const int g = (1 - seite) ^ d->seiten_getauscht;

@@ -236,8 +236,8 @@ bool tackling(Spielfeld_Daten* d, Paar& p, int t, int v, int sauber_ab, int stuf
     }
     T.sperre_a = 0.0f;
     if (ton(d)) {
-        Spielfeld_Meldung_Zuschauer(3, 0, 320, stufe, -1);
-        if (Bank_Zufallszahl(0, 4) == 0) Spielfeld_Meldung_Effekt(12, static_cast<int>(V.x), SPIELFELD_MITTE_X);
+        Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::PFIFFE, false, stufe);
+        if (Bank_Zufallszahl(0, 4) == 0) Spielfeld_Meldung_Effekt(Spielfeld_Effekt::AUA, static_cast<int>(V.x));
     }
     return true;
 }
@@ -368,7 +368,7 @@ void pfeifen(Spielfeld_Daten* d, const Paar& p, int v, int f)
     d->unterbrechung = 10;
     d->pfiff_x = A.x;
     d->pfiff_y = A.y;
-    if (ton(d)) Spielfeld_Meldung_Zuschauer(3, 0, 320, 3, -1);
+    if (ton(d)) Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::PFIFFE, false, 3);
     d->pfiff_seite = static_cast<uint8_t>(seite_von(v));
     d->pfiff_taeter = static_cast<int8_t>(f);
     d->pfiff_opfer = static_cast<int8_t>(v);

@@ -4,29 +4,43 @@
 
 #include "match/ansicht_rueckrufe.h"
 #include "match/spielfeld.h"
+#include "match/spielfeld_daten.h"
 #include "match/spielfeld_meldung.h"
 #include "matchview/spielankuendigung.h"
 #include "matchview/spielansicht_sound.h"
 #include "platform/sortmisch.h"
 
+namespace {
+
+// One entry of what a match wrote down, played by the view's operations.
+struct Abspielen {
+    void operator()(const Meldung_Zuschauer& m) const
+    {
+        const int variante =
+            m.variante == Zuschauer_Variante::EINE_VON_1_BIS_3 ? SortMisch_Ansicht_Zufall(1, 3) : ZUSCHAUER_BELIEBIG;
+        Spielansicht_Zuschauer_Sound(zuschauer_situation(m.situation), m.halten, ZUSCHAUER_LAUTSTAERKE, m.stufe,
+                                     variante);
+    }
+    void operator()(const Meldung_Effekt& m) const
+    {
+        Spielansicht_Effekt_Sound(stadion_probe(m.effekt), m.x, SPIELFELD_MITTE_X);
+    }
+    void operator()(const Meldung_Reaktion& m) const
+    {
+        Spielansicht_Zuschauer_Reaktion(static_cast<int>(m.art), m.stufe);
+    }
+    void operator()(const Meldung_Ticker& m) const
+    {
+        // A client's record may have been fetched anew since: the fixture finds it.
+        if (Spielfeld_Daten* d = Spielfeld_Suchen(m.spiel)) Spielansicht_Tickertext_Setzen(d, m.text.c_str(), m.frame);
+    }
+};
+
+} // namespace
+
 void Spielansicht_Meldungen_Abspielen()
 {
-    for (const Spielfeld_Meldung& m : Spielfeld_Meldungen()) {
-        switch (m.art) {
-        case Spielfeld_Meldung_Art::ZUSCHAUER: {
-            int variante = m.e;
-            if (variante == SPIELFELD_VARIANTE_1_BIS_3) variante = SortMisch_Ansicht_Zufall(1, 3);
-            Spielansicht_Zuschauer_Sound(m.a, m.b, m.c, m.d, variante);
-            break;
-        }
-        case Spielfeld_Meldung_Art::EFFEKT: Spielansicht_Effekt_Sound(m.a, m.b, m.c); break;
-        case Spielfeld_Meldung_Art::REAKTION: Spielansicht_Zuschauer_Reaktion(m.a, m.b); break;
-        case Spielfeld_Meldung_Art::TICKER:
-            // A client's record may have been fetched anew since: the fixture finds it.
-            if (Spielfeld_Daten* d = Spielfeld_Suchen(m.spiel)) Spielansicht_Tickertext_Setzen(d, m.text.c_str(), m.frame);
-            break;
-        }
-    }
+    for (const Spielfeld_Meldung& m : Spielfeld_Meldungen()) std::visit(Abspielen{}, m);
     Spielfeld_Meldungen_Leeren();
 }
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -78,17 +79,18 @@ struct Situation {
 };
 using Set = Situation[ZUSCHAUER_SITUATIONEN];
 
-// The three sets are alike; set 0 is the one the view loads.
+// The three sets are alike; set 0 is the one the view loads. In the order of the
+// situations (Zuschauer_Situation).
 constexpr Set SET_VORLAGE = {
-    {{17, 18, -1, -1, -1, -1}, 2},  // background
-    {{19, 20, 31, 32, -1, -1}, 4},  // fan chants
-    {{24, -1, -1, -1, -1, -1}, 1},  // clapping
-    {{22, 23, -1, -1, -1, -1}, 2},  // whistles
-    {{21, 29, -1, -1, -1, -1}, 2},  // foul
-    {{25, -1, -1, -1, -1, -1}, 1},  // miss
-    {{26, 27, 34, -1, -1, -1}, 3},  // reactions
-    {{28, 30, -1, -1, -1, -1}, 2},  // reactions
-    {{33, -1, -1, -1, -1, -1}, 1},  // encore
+    {{17, 18, -1, -1, -1, -1}, 2},  // HINTERGRUND
+    {{19, 20, 31, 32, -1, -1}, 4},  // FANGESANG
+    {{24, -1, -1, -1, -1, -1}, 1},  // KLATSCHEN
+    {{22, 23, -1, -1, -1, -1}, 2},  // PFIFFE
+    {{21, 29, -1, -1, -1, -1}, 2},  // FOUL
+    {{25, -1, -1, -1, -1, -1}, 1},  // VORBEI
+    {{26, 27, 34, -1, -1, -1}, 3},  // JUBEL, the goal roar third
+    {{28, 30, -1, -1, -1, -1}, 2},  // RAUNEN
+    {{33, -1, -1, -1, -1, -1}, 1},  // ZUGABE
 };
 const Set* const SETS[ZUSCHAUER_SETS] = {&SET_VORLAGE, &SET_VORLAGE, &SET_VORLAGE};
 const Set& set_von(int n) { return *SETS[n]; }
@@ -130,6 +132,7 @@ int variante(int s, int v)
     if (aktuelles_set < 0 || s < 0 || s >= ZUSCHAUER_SITUATIONEN || v < 0 || v > 5) return -1;
     return set_von(aktuelles_set)[s].varianten[v];
 }
+int variante(Zuschauer_Situation s, int v) { return variante(zuschauer_situation(s), v); }
 
 void einmal_spielen(int probe, int lautstaerke)
 {
@@ -138,6 +141,22 @@ void einmal_spielen(int probe, int lautstaerke)
 }
 
 int stufe_begrenzen(int stufe) { return std::clamp(stufe, 0, 4); }
+
+// The crowd's pairs, in the order of Zuschauer_Reaktion: the first sound (its situation
+// and variant), then the second (variant 0 of its situation).
+struct Reaktion {
+    Zuschauer_Situation erste;
+    int variante;
+    Zuschauer_Situation zweite;
+};
+constexpr Reaktion REAKTIONEN[] = {
+    {Zuschauer_Situation::RAUNEN, 0, Zuschauer_Situation::KLATSCHEN}, // BEIFALL
+    {Zuschauer_Situation::RAUNEN, 2, Zuschauer_Situation::PFIFFE},    // UNMUT
+    {Zuschauer_Situation::VORBEI, 0, Zuschauer_Situation::KLATSCHEN}, // VORBEI_BEIFALL
+    {Zuschauer_Situation::VORBEI, 0, Zuschauer_Situation::PFIFFE},    // VORBEI_PFIFFE
+    {Zuschauer_Situation::JUBEL, 2, Zuschauer_Situation::KLATSCHEN},  // TOR: the goal roar
+};
+static_assert(std::size(REAKTIONEN) == static_cast<size_t>(Zuschauer_Reaktion::TOR) + 1);
 
 } // namespace
 
@@ -164,7 +183,7 @@ void Spielansicht_Zuschauer_Set_Laden(int set)
             if (v >= 0 && v < STADION_SAMPLES) probe_laden(proben[v], false);
     }
     aktuelles_set = set;
-    Spielansicht_Zuschauer_Sound(0, 1, 0, 0, 0);
+    Spielansicht_Zuschauer_Sound(zuschauer_situation(Zuschauer_Situation::HINTERGRUND), 1, 0, 0, 0);
 }
 
 void Spielansicht_Zuschauer_Set_Freigeben()
@@ -211,16 +230,14 @@ void Spielansicht_Zuschauer_Reaktion(int art, int stufe)
 {
     if (aktuelles_set < 0) return;
     stufe = stufe_begrenzen(stufe);
-    int erste = -1, zweite = -1;
-    switch (art) {
-    case 0: erste = variante(7, 0), zweite = variante(2, 0); break;
-    // Set 0 has no groan in that slot: its whistles come alone.
-    case 1: erste = variante(7, aktuelles_set == 0 ? 2 : 0), zweite = variante(3, 0); break;
-    case 2: erste = variante(5, 0), zweite = variante(2, 0); break;
-    case 3: erste = variante(5, 0), zweite = variante(3, 0); break;
-    case 4: erste = variante(6, 2), zweite = variante(2, 0); break;
-    default: Msg_Debug("Spielansicht_Zuschauer_Reaktion: Art %d", art); return;
+    if (art < 0 || art >= static_cast<int>(std::size(REAKTIONEN))) {
+        Msg_Debug("Spielansicht_Zuschauer_Reaktion: Art %d", art);
+        return;
     }
+    const Reaktion& r = REAKTIONEN[art];
+    // Set 0 has no groan in that slot: its whistles come alone.
+    const int v = art == static_cast<int>(Zuschauer_Reaktion::UNMUT) && aktuelles_set != 0 ? 0 : r.variante;
+    const int erste = variante(r.erste, v), zweite = variante(r.zweite, 0);
     if (erste >= 0) einmal_spielen(erste, proben[erste].lautstaerke - (4 - stufe) * 10);
     if (zweite >= 0) einmal_spielen(zweite, proben[zweite].lautstaerke);
 }

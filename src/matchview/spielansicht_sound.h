@@ -2,12 +2,22 @@
 // injuries, panned to where they happen, and the crowd from one of the crowd sets
 // (background, chants, clapping, whistles, reactions and the goal roar). The engine
 // writes down what it wants heard; the view plays it with these (spielansicht_meldung).
+// The kinds of sound are those the match reports (match/spielfeld_meldung.h): a crowd
+// situation is its number in a crowd set, an effect is the sample of its number.
 #pragma once
+#include "match/spielfeld_meldung.h"
 
 constexpr int STADION_SAMPLES = 35;
-constexpr int STADION_EFFEKTE = 17; // samples 0..16; the crowd's are 17..34
-constexpr int ZUSCHAUER_SITUATIONEN = 9;
+// Samples 0..16 are the effects; the crowd's are 17..34.
+constexpr int STADION_EFFEKTE = static_cast<int>(Spielfeld_Effekt::BUTTON) + 1;
 constexpr int ZUSCHAUER_SETS = 3;
+// What every crowd sound is asked at (the view plays it at the sample's own volume), and
+// the variant that leaves the choice to the view.
+constexpr int ZUSCHAUER_LAUTSTAERKE = 320;
+constexpr int ZUSCHAUER_BELIEBIG = -1;
+
+constexpr int zuschauer_situation(Zuschauer_Situation s) { return static_cast<int>(s); }
+constexpr int stadion_probe(Spielfeld_Effekt e) { return static_cast<int>(e); }
 
 // Loads the effect samples; 1.
 int Spielansicht_Effekte_Laden();

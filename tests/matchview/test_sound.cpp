@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -294,6 +296,75 @@ TEST_F(Stadionklang, EffectsArePannedAcrossThePitchAndTheScreen)
     EXPECT_EQ(rec.plays.size(), n);
 }
 
+// What a match reports by name is heard as the stadium file's sound of that name: the
+// effects panned about the pitch's middle, the crowd at its level, a variant "1 to 3"
+// from the situation's later variants (or any, where those are empty).
+TEST_F(Stadionklang, WhatTheMatchReportsIsHeardAsTheSoundOfItsName)
+{
+    laden();
+    Spielansicht_Anmelden();
+    struct Fall {
+        const char* was;
+        void (*melden)();
+        std::vector<Gehoert> gehoert;
+    };
+    const Fall faelle[] = {
+        {"a parry left of the middle", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt::TORWART, 2700); },
+         {{8, 200, 65, false}}},
+        {"a corner's run-up", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt::PFIFF_KURZ, 5400); },
+         {{9, 100, 128, false}}},
+        {"a set piece taken", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt::PFIFF_LANG, 8100); },
+         {{10, 100, 191, false}}},
+        {"a fouled player", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt::AUA, 5400); }, {{12, 128, 128, false}}},
+        {"the hardest kick", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt_Schuss(4), 5400); },
+         {{0, 220, 128, false}}},
+        {"a soft kick", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt_Schuss(1), 5400); }, {{3, 100, 128, false}}},
+        {"applause for a good pass",
+         [] {
+             Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::KLATSCHEN, false, 2, Zuschauer_Variante::EINE_VON_1_BIS_3);
+         },
+         {{27, 108, 128, false}}},
+        {"the goal roar", [] { Spielfeld_Meldung_Reaktion(Zuschauer_Reaktion::TOR, 3); },
+         {{34, 245, 128, false}, {27, 128, 128, false}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const size_t n = rec.plays.size();
+        f.melden();
+        EXPECT_EQ(rec.plays.size(), n) << "heard only when the view plays it";
+        Spielansicht_Meldungen_Abspielen();
+        EXPECT_EQ(seit(n), f.gehoert);
+    }
+    // The crowd's situations with several sounds: each report is one of its own.
+    struct Situation {
+        Zuschauer_Situation situation;
+        std::set<int> eintraege;
+    };
+    for (const Situation& z : {Situation{Zuschauer_Situation::PFIFFE, {25, 26}},
+                               Situation{Zuschauer_Situation::FOUL, {24, 33}},
+                               Situation{Zuschauer_Situation::RAUNEN, {31, 32}}}) {
+        std::fill(rec.channels.begin(), rec.channels.end(), 0); // what played before has ended
+        const size_t n = rec.plays.size();
+        for (int i = 0; i < 30; ++i)
+            Spielfeld_Meldung_Zuschauer(z.situation, false, 4,
+                                        i % 2 ? Zuschauer_Variante::BELIEBIG : Zuschauer_Variante::EINE_VON_1_BIS_3);
+        Spielansicht_Meldungen_Abspielen();
+        std::set<int> gehoert;
+        for (const Gehoert& g : seit(n)) gehoert.insert(g.eintrag);
+        EXPECT_EQ(gehoert, z.eintraege) << zuschauer_situation(z.situation);
+    }
+    // The leading side's fans sing one of the later chants, held.
+    std::fill(rec.channels.begin(), rec.channels.end(), 0);
+    const size_t n = rec.plays.size();
+    Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::FANGESANG, true, 4, Zuschauer_Variante::EINE_VON_1_BIS_3);
+    Spielansicht_Meldungen_Abspielen();
+    const std::vector<Gehoert> gesang = seit(n);
+    ASSERT_EQ(gesang.size(), 1u);
+    EXPECT_TRUE(gesang[0].eintrag >= 20 && gesang[0].eintrag <= 22) << gesang[0].eintrag;
+    EXPECT_TRUE(gesang[0].loop);
+    Ansicht_Rueckrufe_Setzen({});
+}
+
 // A shown match in the rain: the view loads the effects and the crowd, the crowd's
 // background loops while the crowd in the stands and the rain are drawn, and switching
 // the view off silences and frees every sound.
@@ -389,11 +460,13 @@ TEST_F(Gezeigter_Stadionklang, TheMatchWritesItsSoundsDownAndTheViewPlaysThem)
         ASSERT_EQ(frame(), 0u) << "frame " << f << ": the engine played a sound itself";
         std::vector<Gehoert> erwartet;
         for (const Spielfeld_Meldung& m : Spielfeld_Meldungen()) {
-            if (m.art == Spielfeld_Meldung_Art::ZUSCHAUER || m.art == Spielfeld_Meldung_Art::REAKTION) ++zuschauer;
+            if (std::holds_alternative<Meldung_Zuschauer>(m) || std::holds_alternative<Meldung_Reaktion>(m))
+                ++zuschauer;
             // Effects 0..12 are the file's entries of the same number.
-            if (m.art != Spielfeld_Meldung_Art::EFFEKT || m.a < 0 || m.a > 12) continue;
+            const auto* e = std::get_if<Meldung_Effekt>(&m);
+            if (!e || stadion_probe(e->effekt) > 12) continue;
             ++effekte;
-            erwartet.push_back({m.a, -1, Spielansicht_Effekt_Pan(m.b, m.c), false});
+            erwartet.push_back({stadion_probe(e->effekt), -1, Spielansicht_Effekt_Pan(e->x, SPIELFELD_MITTE_X), false});
         }
         const bool geschrieben = !Spielfeld_Meldungen().empty();
         const size_t n = rec.plays.size();

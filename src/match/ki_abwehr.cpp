@@ -604,15 +604,16 @@ void KI_Abwehr_Ruhe_Hook_Setzen(int an) { ruhe = an; }
 
 void KI_Abwehr(Spielfeld_Daten* d, int p, int s)
 {
-    if (!d || !ist_spieler(p)) {
-        Msg_Debug("KI_Abwehr:%d\n", p);
+    // s is the player's own side, as the dispatch passes it; another side is a slip of
+    // the caller, refused before it decides anything.
+    if (!d || !ist_spieler(p) || s != seite_von(p)) {
+        Msg_Debug("KI_Abwehr:%d Seite %d\n", p, s);
         return;
     }
     if (ruhe) {
         d->objekt[p].entscheiden = 0;
         return;
     }
-    s = seite_von(p);
     Spielfeld_Objekt& ob = d->objekt[p];
     // A busy instruction (a fall, a slide) plays out; he is asked again when it ends. A
     // picture held at his place is no such thing: it may never end, and he would stand

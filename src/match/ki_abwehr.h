@@ -2,7 +2,7 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
-// One decision of a defender p of side s.
+// One decision of a defender p; s is his own side (another is refused).
 void KI_Abwehr(Spielfeld_Daten* d, int p, int s);
 // Side s steps its back line up: the players behind the attackers' front line are asked
 // to decide at once, and the step-up runs until the ball or the line ends it.

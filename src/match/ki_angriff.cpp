@@ -532,15 +532,16 @@ void KI_Angriff_Ruhe_Hook_Setzen(int an) { ruhe = an; }
 
 void KI_Angriff(Spielfeld_Daten* d, int p, int s)
 {
-    if (!d || !ist_spieler(p)) {
-        Msg_Debug("KI_Angriff:%d\n", p);
+    // s is the player's own side, as the dispatch passes it; another side is a slip of
+    // the caller, refused before it decides anything.
+    if (!d || !ist_spieler(p) || s != seite_von(p)) {
+        Msg_Debug("KI_Angriff:%d Seite %d\n", p, s);
         return;
     }
     if (ruhe) {
         d->objekt[p].entscheiden = 0;
         return;
     }
-    s = seite_von(p);
     Angriff a(d, p, s);
     a.vorbereiten();
     if ((d->ball_frei && d->halter_am_ball == 0) || d->ball_empfaenger == p)

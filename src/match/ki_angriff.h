@@ -2,5 +2,6 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
-// One decision of attacker p of side s, the side in possession.
+// One decision of attacker p; s is his own side, the side in possession (another is
+// refused).
 void KI_Angriff(Spielfeld_Daten* d, int p, int s);

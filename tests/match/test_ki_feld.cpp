@@ -555,4 +555,26 @@ TEST_F(Feld, AttackersKeepRestartDistancesAndWalkDuringAnInjury)
     EXPECT_LE(anweisung(V).tempo, 8000.0f / 36.0f);
 }
 
+// A decision is asked for the player's own side: asked for the other side, a defender
+// and an attacker decide nothing, leave the match as it was and draw nothing; asked for
+// their own, the same two decide.
+TEST_F(Feld, ADecisionAskedForTheOtherSideChangesNothing)
+{
+    constexpr int V = 4, S = 20;
+    stellen(V, 3000.0f, 3400.0f);
+    stellen(S, 3500.0f, 3000.0f);
+    ball_rollen(3200.0f, 3300.0f, 3000.0f, 3300.0f, 300.0f);
+    d->objekt[V].entscheiden = d->objekt[S].entscheiden = 1;
+    const auto vorher = std::make_unique<Spielfeld_Daten>(*d);
+    const int zufall = SortMisch_Get_Index();
+    KI_Abwehr(d, V, 1);
+    KI_Angriff(d, S, 0);
+    EXPECT_EQ(std::memcmp(d, vorher.get(), sizeof *d), 0);
+    EXPECT_EQ(SortMisch_Get_Index(), zufall);
+    KI_Abwehr(d, V, 0);
+    KI_Angriff(d, S, 1);
+    for (int k : {V, S})
+        EXPECT_NE(std::memcmp(&d->objekt[k], &vorher->objekt[k], sizeof d->objekt[k]), 0) << k << " decided";
+}
+
 } // namespace

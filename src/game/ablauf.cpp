@@ -1089,6 +1089,8 @@ int Kalender_Tastatur(int z)
         }
         b[STEUER_SPEICHERN] = 0;
     }
+    // The developer's log notes the dice key: the log of a debugging build shows where
+    // a run was when it was pressed. Nothing else comes of it.
     if (z == 'q') Msg_Debug("%s", "WÜRFELN..."_cp);
     return 1;
 }
@@ -1101,10 +1103,10 @@ void Kalender_Debug_Aktion(int aktion)
 #else
     const int team = Team_Globale.aktives_team;
     switch (aktion) {
-    case 1:
-    case 2: {
+    case ENTWICKLER_GELD:
+    case ENTWICKLER_VIEL_GELD: {
         if (team < 0) break;
-        const int betrag = aktion == 1 ? 1000000 : 10000000;
+        const int betrag = aktion == ENTWICKLER_GELD ? 1000000 : 10000000;
         if (Netzwerk_Ist_Client())
             Kalender_Internet_Client_Befehl(2, betrag);
         else
@@ -1112,22 +1114,22 @@ void Kalender_Debug_Aktion(int aktion)
         Spielfeld_Team_Trainingszaehler_Loeschen(team);
         break;
     }
-    case 3: Global_Config_Lesen(); break;
-    case 4:
+    case ENTWICKLER_GLOBAL_LESEN: Global_Config_Lesen(); break;
+    case ENTWICKLER_FAST:
         fast_kopie = !fast_kopie;
         Spielfeld_Set_Fast(fast_kopie);
         break;
-    case 5: Kalender_Set_Spiel_Fast(!Kalender_Get_Spiel_Fast()); break;
-    case 6:
+    case ENTWICKLER_SPIEL_FAST: Kalender_Set_Spiel_Fast(!Kalender_Get_Spiel_Fast()); break;
+    case ENTWICKLER_ATTRIBUT_TEST:
         // The open pop-up would still show the values from before.
         Attribute_Test_Teams();
         Attribut_Popup_Schliessen();
         break;
-    case 7: ohne_spielgrafik = !ohne_spielgrafik; break;
-    case 8: Staerke_Screen_Oeffnen(); break;
-    case 9: zugzeit_eingefroren = !zugzeit_eingefroren; break;
-    case 10: Team_Dauerspiel(); break;
-    case 12:
+    case ENTWICKLER_OHNE_SPIELGRAFIK: ohne_spielgrafik = !ohne_spielgrafik; break;
+    case ENTWICKLER_STAERKE_SCREEN: Staerke_Screen_Oeffnen(); break;
+    case ENTWICKLER_ZUGZEIT_HALTEN: zugzeit_eingefroren = !zugzeit_eingefroren; break;
+    case ENTWICKLER_DAUERSPIEL: Team_Dauerspiel(); break;
+    case ENTWICKLER_AUTOPILOT:
         if (Netzwerk_Ist_Client()) Kalender_Internet_Client_Befehl(1, 0);
         Kalender_Set_Autopilot(!Kalender_Ist_Autopilot());
         if (Kalender_Ist_Autopilot())
@@ -1137,7 +1139,8 @@ void Kalender_Debug_Aktion(int aktion)
                 E1_Screen_Team_Automatisch_Aufstellen(t);
             }
         break;
-    case 15: Internet_Test_Block_Lesen(); break;
+    case ENTWICKLER_NETZ_TEST: Internet_Test_Block_Lesen(); break;
+    // 11 ("quarbel") and 13 ("kvk") are typed like the others and do nothing.
     default: break;
     }
 #endif

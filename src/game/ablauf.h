@@ -44,6 +44,21 @@ void Ablauf_News_Pruefen();
 // ---- actions and keys ------------------------------------------------------------------
 
 int Kalender_Tastatur(int zeichen);
-// The developer actions and switches; the actions exist only in developer builds.
+// The developer actions and switches; the actions exist only in developer builds. An
+// action's number is the entry of its key sequence; 11, 13 and 14 do nothing.
+enum Entwickler_Aktion : int {
+    ENTWICKLER_GELD = 1,              // a million for the active club
+    ENTWICKLER_VIEL_GELD = 2,         // ten millions
+    ENTWICKLER_GLOBAL_LESEN = 3,      // global.cfg read anew
+    ENTWICKLER_FAST = 4,              // the match manager's FAST switch
+    ENTWICKLER_SPIEL_FAST = 5,        // the fast setting of shown matches
+    ENTWICKLER_ATTRIBUT_TEST = 6,     // the attribute check over the test teams
+    ENTWICKLER_OHNE_SPIELGRAFIK = 7,  // matches played without their graphics
+    ENTWICKLER_STAERKE_SCREEN = 8,    // the strength statistics
+    ENTWICKLER_ZUGZEIT_HALTEN = 9,    // the turn timer stands
+    ENTWICKLER_DAUERSPIEL = 10,       // the computer clubs' endurance run
+    ENTWICKLER_AUTOPILOT = 12,        // every human club played by the computer
+    ENTWICKLER_NETZ_TEST = 15,        // the network read test
+};
 void Kalender_Debug_Aktion(int aktion);
 void Kalender_Set_Ohne_Spielgrafik(int an);

@@ -13,8 +13,10 @@
 enum class Ablauf_Aktion : int {
     Laden = 1,                 // load the slot
     Speichern = 2,             // save into the slot
-    Speichern_Verwerfen = 3,   // a save that is dropped instead of done
-    Speichern_Verwerfen_Markiert = 4, // the same, with a mark nothing reads
+    // No screen asks for 3, 4 or 5; they stay because the calendar's command set has them
+    // and their bytes are saved with the calendar, so a save made while one waits carries it.
+    Speichern_Verwerfen = 3,   // a pending save that the key handler drops instead of doing
+    Speichern_Verwerfen_Markiert = 4, // the same, and its own mark set: saved, read by nothing
     Marke = 5,                 // the mark the key handler clears
     Zug_Beenden = 6,           // the active manager's turn ends
     Tag_Ohne_Zuege = 7,        // the day runs on without turns

@@ -404,6 +404,9 @@ struct Spielfeld_Daten {
     uint8_t seite_merker[2];
     uint8_t frei_31260[34];
     uint8_t statistik[SPIELFELD_SPIELER][8];
+    // Set to 1 with every event that goes to the ticker. Nothing of this game reads it
+    // (the ticker takes the event's own valid byte), but it is part of the record that
+    // goes whole into a save and to a client, and it keeps its value there.
     uint8_t ereignis_art;
     uint8_t tor_gefallen;
     uint8_t ball_frei;

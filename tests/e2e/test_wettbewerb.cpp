@@ -179,11 +179,11 @@ TEST_F(Wettbewerb_E2E, TheLeagueTablePairingsAndStrengthsAfterThreeMatchdays)
     EXPECT_EQ(info->land, Team_Globale.basis_nation);
     EXPECT_EQ(Wettbewerb_Hierarchie_Spitze(liga), liga);
     // Line-ups and match days by themselves, the matches quick-simulated.
-    Kalender_Debug_Aktion(12);
-    Kalender_Debug_Aktion(7);
+    Kalender_Debug_Aktion(ENTWICKLER_AUTOPILOT);
+    Kalender_Debug_Aktion(ENTWICKLER_OHNE_SPIELGRAFIK);
     for (int d = 0; d < 80 && Wettbewerb_Get_Info(liga)->spieltag < 3; ++d) ASSERT_TRUE(tag());
     ASSERT_EQ(Wettbewerb_Get_Info(liga)->spieltag, 3);
-    Kalender_Debug_Aktion(12);
+    Kalender_Debug_Aktion(ENTWICKLER_AUTOPILOT);
     const int heute = Kalender_Get_Tag();
 
     menue(0);
@@ -261,7 +261,7 @@ TEST_F(Wettbewerb_E2E, TheCalendarsDeveloperActionShowsTheStrengthStatistics)
 #ifdef NDEBUG
     GTEST_SKIP() << "a player's build has no developer actions";
 #endif
-    Kalender_Debug_Aktion(8);
+    Kalender_Debug_Aktion(ENTWICKLER_STAERKE_SCREEN);
     bild("staerke_statistik");
     ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(STAERKE_SCREEN_ICON));
     // One line per competition of the season, under its name; then the transfer market
@@ -331,11 +331,11 @@ TEST_F(Wettbewerb_E2E, TheRankingsAfterThreeMatchdays)
 {
     const int team = Team_Globale.aktives_team;
     const int liga = Team_Wert(TEAM_LIGA, team, 0, READ);
-    Kalender_Debug_Aktion(12);
-    Kalender_Debug_Aktion(7);
+    Kalender_Debug_Aktion(ENTWICKLER_AUTOPILOT);
+    Kalender_Debug_Aktion(ENTWICKLER_OHNE_SPIELGRAFIK);
     for (int d = 0; d < 80 && Wettbewerb_Get_Info(liga)->spieltag < 3; ++d) ASSERT_TRUE(tag());
     ASSERT_EQ(Wettbewerb_Get_Info(liga)->spieltag, 3);
-    Kalender_Debug_Aktion(12);
+    Kalender_Debug_Aktion(ENTWICKLER_AUTOPILOT);
     // The new day has sorted the places.
     ASSERT_TRUE(tag());
     Rangliste_Eintrag* eigen = nullptr;

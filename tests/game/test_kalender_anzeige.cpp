@@ -162,11 +162,11 @@ TEST_F(Anzeige_Test, AClientsDeveloperCommandsGoToItsServer)
         return 0;
     });
     Netzwerk_Modus = 1;
-    Kalender_Debug_Aktion(12);
+    Kalender_Debug_Aktion(ENTWICKLER_AUTOPILOT);
     EXPECT_EQ(Kalender_Ist_Autopilot(), 1);
     Kalender_Internet_Client_Befehl(2, 10000000);
     Netzwerk_Modus = 0;
-    Kalender_Debug_Aktion(12);
+    Kalender_Debug_Aktion(ENTWICKLER_AUTOPILOT);
     Kalender_Internet_Client_Befehl(2, 1000000);
     EXPECT_EQ(Kalender_Ist_Autopilot(), 0);
     EXPECT_EQ(anfragen, (std::vector<std::array<int, 3>>{{1043, 1, 0}, {1043, 2, 10000000}}));

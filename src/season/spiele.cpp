@@ -642,7 +642,6 @@ template <typename T> int feld_schreiben(FILE* strom, const Spiele_Feld<T>& f, I
            IO_Write_Packed_Gemerkt(strom, f.daten, static_cast<size_t>(f.anzahl) * sizeof(T), g);
 }
 
-// An array as the file holds it, checked, in its own block until it is taken.
 // Saved entries (bytes of them) copied over the front of an array of platz bytes; only
 // the room behind them is cleared, the front being overwritten anyway.
 void vorne_einsetzen(void* ziel, size_t platz, const void* quelle, size_t bytes)
@@ -651,6 +650,7 @@ void vorne_einsetzen(void* ziel, size_t platz, const void* quelle, size_t bytes)
     if (bytes > 0) std::memcpy(ziel, quelle, bytes);
 }
 
+// An array as the file holds it, checked, in its own block until it is taken.
 template <typename T> struct Feld_Gelesen {
     int32_t anzahl = 0;
     int32_t kapazitaet = 0;

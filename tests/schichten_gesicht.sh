@@ -6,23 +6,9 @@
 # Usage: schichten_gesicht.sh <check_layers.sh>
 set -u
 check="$1"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
+baum="gfx menu club"
+meldung() { echo "*src/$1:1: *$2*"; }
+source "$(dirname "$0")/schichten_fall.sh"
 # including file : included header : 1 reported / 0 passes
-for fall in "club/club.h:club/spieler.h:1" "menu/menu.h:menu/texte.h:1" \
-            "club/spieler.h:club/club.h:0" "gfx/gfx.h:gfx/rastport.h:0" "club/club.h:menu/menu.h:0"; do
-  datei="${fall%%:*}"; rest="${fall#*:}"; kopf="${rest%:*}"; erwartet="${rest##*:}"
-  rm -rf "$tmp/src"
-  mkdir -p "$tmp/src/gfx" "$tmp/src/menu" "$tmp/src/club"
-  printf '#include "%s"\n' "$kopf" > "$tmp/src/$datei"
-  ausgabe="$(bash "$check" "$tmp" 2>&1)"; rc=$?
-  if [ "$erwartet" = 1 ]; then
-    if [ "$rc" -eq 0 ] || [[ "$ausgabe" != *"src/$datei:1: "*"$kopf"* ]]; then
-      echo "$datei including $kopf was not reported: $ausgabe"; fehler=1
-    fi
-  elif [ "$rc" -ne 0 ]; then
-    echo "$datei including $kopf was reported: $ausgabe"; fehler=1
-  fi
-done
-exit "$fehler"
+schichten_faelle "club/club.h:club/spieler.h:1" "menu/menu.h:menu/texte.h:1" \
+                 "club/spieler.h:club/club.h:0" "gfx/gfx.h:gfx/rastport.h:0" "club/club.h:menu/menu.h:0"

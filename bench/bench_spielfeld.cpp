@@ -56,7 +56,7 @@ struct Spielwelt {
         if (W32_Dir_Init() != 1) return;
         for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg"})
             fs::copy_file(fs::path(TESSAROL_SOURCE_DIR "/data/config") / n, dir / "work" / "config" / n);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Team_Globale.daten_version = 1;
         Team_Globale.aktives_team = -1;
         if (!Spieltag_Lauf_Welt_Lesen()) return;

@@ -39,7 +39,7 @@ struct Bench_Welt {
              Os_Registry_Set(W32_REGISTRY_WERTE, "Work_dir", (dir / "work").c_str()) == Os_Registry_Result::Ok &&
              W32_Dir_Init() == 1;
         if (!ok) return;
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Global_Config_Lesen();
         bool anzahl_ok = true;
         ok = Team(0) && Spieler(0, -1, false, &anzahl_ok);

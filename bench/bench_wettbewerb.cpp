@@ -101,9 +101,9 @@ void Wettbewerb_Anfrage_1004(benchmark::State& state)
         const int n = Wettbewerb_Internet_Server_Init(&block, nullptr, nullptr);
         block_1004.assign(static_cast<uint8_t*>(block), static_cast<uint8_t*>(block) + n);
         W32_Memory_H_Free(block);
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         const int ok = Wettbewerb_Internet_Client_Init();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         if (!ok) {
             state.SkipWithError("client refused the block");
             break;

@@ -184,7 +184,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     // the difficulty) is put back after the run.
     const Team_Globale_Struct globale = Team_Globale;
     const int schwierigkeit = Spiel_Schwierigkeit;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Team_Globale.aktives_team = HEIM;
     Internet_Sitzung.aktuelles_team = HEIM;
     gelesen = 0;
@@ -202,7 +202,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     }
     Internet_Client_Read_Hook_Setzen(nullptr);
     Internet_Sitzung.aktuelles_team = -1;
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Team_Globale = globale;
     Spiel_Schwierigkeit = schwierigkeit;
     Fuzz_Spiel_Zurueck(bild);

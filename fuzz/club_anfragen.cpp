@@ -37,7 +37,7 @@ int ergebnis_vom_server = 0;
 
 void server_anfrage(Fuzz_Eingabe& e)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = e.wert();
     Internet_Sitzung.anfragender_peer = e.wert();
     void* antwort = nullptr;
@@ -180,7 +180,7 @@ void server_anfrage(Fuzz_Eingabe& e)
     }
     default: {
         // The client's side: answers of the server taken into the client's records.
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         std::vector<uint8_t> b = e.bytes(static_cast<size_t>(e.byte()) * 16);
         const int modus = e.wert();
         Spieler_Client_Block_Uebernehmen(b.data(), static_cast<int>(b.size()), modus);

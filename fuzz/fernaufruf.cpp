@@ -25,7 +25,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     if (daten[0] & 1) {
         std::vector<uint8_t> antwort;
         const int team = (daten[1] & 1) ? 1 : -1;
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         ok = Internet_Server_Block_Ausfuehren(team, daten + 2, groesse - 2, antwort) == Internet_Status::ANTWORT;
     } else {
         const Aufruf& a = AUFRUFE[(daten[0] >> 1) % (sizeof AUFRUFE / sizeof AUFRUFE[0])];
@@ -48,7 +48,7 @@ std::vector<Fuzz_Bytes> saat()
 {
     std::vector<Fuzz_Bytes> s;
     if (!Fuzz_Welt_Bauen()) return s;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     uint8_t platz[4096] = {};
     for (size_t n = 0; n < sizeof AUFRUFE / sizeof AUFRUFE[0]; ++n) {
         const Aufruf& a = AUFRUFE[n];

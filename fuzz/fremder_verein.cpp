@@ -207,7 +207,7 @@ bool welt_zurueck()
     // What a run may leave in the judge's list goes, so that no input depends on another.
     Liste_Delete_All(Richter_Internet_Liste());
     Global_Parameter.trainings_einheiten_pro_runde = TRAININGS_PRO_RUNDE;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung = {};
     Internet_Sitzung.server_team = 3;
     for (auto& p : Verbindung_Peer) p = {};
@@ -481,7 +481,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     stand(nachher, !gewechselt);
     vergleichen(RICHTER, gewechselt ? ohne : mit, nachher, false);
     module_ab();
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = {};
 #ifndef TESSAROL_LIBFUZZER
     // Among the other targets of the test suite, which build worlds of their own, the

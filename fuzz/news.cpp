@@ -39,7 +39,7 @@ void ab()
 // What the game does with a store: walk it, read every news, let the judge run.
 void benutzen()
 {
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     for (int i = News_Erste(-1, -1); i >= 0; i = News_Naechste()) {
         News_Get_Text(i);
         News_Get_Flags(i, 1);
@@ -57,7 +57,7 @@ void frei(void* p)
 
 void anfragen(Fuzz_Eingabe& e)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     for (int n = 0; n < 16 && !e.leer(); ++n) {
         Internet_Sitzung.aktuelles_team = e.wert();
         switch (e.wahl(3)) {
@@ -102,7 +102,7 @@ void client(Fuzz_Eingabe& e)
             std::memcpy(*ausgabe, antwort_vom_server.data(), antwort_vom_server.size());
         return static_cast<int>(antwort_vom_server.size());
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     News_Internet_Client_Get_Neue(1);
     Internet_Client_Read_Hook_Setzen(nullptr);
 }
@@ -189,7 +189,7 @@ std::vector<Fuzz_Bytes> saat()
     s.push_back(r);
 
     // A client's reply: the server's answer to team 1's fetch.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 1;
     void* antwort = nullptr;
     int tag = 0, gegner = 0;

@@ -28,7 +28,7 @@ void benutzen()
     Rangliste_Berechnen();
     Rangliste_Titel_Eintragen(3, 1);
     Rangliste_Get_Plaetze(1, 2, teams, werte, 1);
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 1;
     void* block = nullptr;
     Rangliste_Internet_Server_Send(&block, 1);

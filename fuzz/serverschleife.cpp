@@ -52,7 +52,7 @@ bool bauen()
 bool auf()
 {
     if (!Fuzz_Spiel_Bereit(bild, bauen, Fuzz_Spiel_Ab)) return false;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     return true;
 }
 
@@ -66,7 +66,7 @@ void trennen()
 void ab()
 {
     trennen();
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung.aktuelles_team = -1;
     Fuzz_Spiel_Zurueck(bild);
 }
@@ -125,11 +125,11 @@ void client_nimmt(const Fuzz_Bytes& b)
 {
     void* block = block_aus(b);
     if (!block) return;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     W32_Memory_H_Free(Netzspiel_Client_Signal_Empfangen(block, static_cast<int>(b.size())));
     Internet_Sitzung.aktuelles_team = -1;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
 }
 
 int lauf(const uint8_t* daten, size_t groesse)

@@ -395,7 +395,7 @@ struct Fuzz_Spielbild {
 // world's game sets it up.
 inline void Fuzz_Spiel_Rahmen()
 {
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = {};
     for (auto& p : Verbindung_Peer) p = {};
     W32_Win_Quit_Status = 0;

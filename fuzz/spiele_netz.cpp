@@ -170,9 +170,9 @@ int anfrage_bedienen(Fuzz_Eingabe& e, int id)
     }
     std::vector<uint8_t> block, antwort;
     if (!Internet_Client_Block_Bauen(a.id, std::max<int>(Team_Globale.aktives_team, 0), typen, w.data(), static_cast<int>(w.size()), block)) return 0;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     const Internet_Status s = Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     return s == Internet_Status::ANTWORT;
 }
 
@@ -212,7 +212,7 @@ void abbau()
 // competitions (made again from the calendar).
 void rahmen()
 {
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     W32_Win_Quit_Status = 0;
     Internet_Client_Read_Hook_Setzen(nullptr);
     Spiele_Internet_Client_Reset();
@@ -227,12 +227,12 @@ int lauf(const uint8_t* daten, size_t groesse)
     Fuzz_Eingabe e(daten, groesse);
     eingabe = &e;
     Internet_Client_Read_Hook_Setzen(server);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     const int id = Wettbewerb_Array[2].id; // the cup
     int ok = 0;
     switch (e.wahl(8)) {
     case 7:
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         ok = anfrage_bedienen(e, id);
         break;
     case 0: {

@@ -78,7 +78,7 @@ int lauf(const uint8_t* daten, size_t groesse)
         ab();
         return 0;
     }
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         if (request != 1032) return 0;
@@ -88,7 +88,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     const int ok = Spielfeld_Netz_Client_Spielfeld_Holen(Spiele_Get_Spiel(handle, 0), handle);
     Internet_Client_Read_Hook_Setzen(nullptr);
     // The match goes on as this computer's own.
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     uint32_t jetzt = 1000;
     if (ok) Fuzz_Frames(handle, FRAMES, jetzt);
     ab();

@@ -19,7 +19,7 @@
 
 inline void Fuzz_Vereine_Auf()
 {
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Team_Globale.daten_version = 1;
     Team_Globale.aktives_team = -1;
     Global_Tabellen_Leeren();

@@ -25,7 +25,7 @@ constexpr int FUZZ_SPIELER = FUZZ_TEAMS * FUZZ_KADER + 8; // a few belong to no 
 inline bool Fuzz_Welt_Bauen(bool mit_managern = true, int kader = FUZZ_KADER)
 {
     Fuzz_Behaltenes_Abbauen();
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = {};
     for (auto& p : Verbindung_Peer) p = {};
     if (!Team_Arrays_Anlegen(FUZZ_TEAMS, FUZZ_TEAMS, 0) || !Spieler_Arrays_Anlegen(FUZZ_TEAMS * kader + 8))
@@ -59,7 +59,7 @@ inline void Fuzz_Welt_Abbauen()
 {
     Spieler_Free();
     Team_Freigeben(1);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = {};
     for (auto& p : Verbindung_Peer) p = {};
 }

@@ -54,7 +54,7 @@ void abbau()
 
 void rahmen()
 {
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     W32_Win_Quit_Status = 0;
 }
 
@@ -67,9 +67,9 @@ int lauf(const uint8_t* daten, size_t groesse)
     antwort = daten + 1;
     antwort_laenge = groesse - 1;
     Internet_Client_Read_Hook_Setzen(server);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     const int ok = zustand ? Wettbewerb_Internet_Client_Vor_Menue() : Wettbewerb_Internet_Client_Init();
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Client_Read_Hook_Setzen(nullptr);
     if (ok) Fuzz_Wettbewerbe_Befragen();
     Fuzz_Spiel_Zurueck(bild, rahmen);

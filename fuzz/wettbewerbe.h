@@ -16,7 +16,7 @@
 inline void Fuzz_Wettbewerbe_Auf()
 {
     Fuzz_Behaltenes_Abbauen();
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Wettbewerb_Config_Zuruecksetzen();
     Wettbewerb_Anlegen();
 }
@@ -26,7 +26,7 @@ inline void Fuzz_Wettbewerbe_Ab()
     Wettbewerb_Alias_Listen_Free();
     Wettbewerb_Free();
     Wettbewerb_Config_Zuruecksetzen();
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     W32_Win_Quit_Status = 0;
 }
 

@@ -91,7 +91,7 @@ int welt_laden(const fs::path& config, const fs::path& dir)
             return 0;
         }
     }
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Team_Globale.daten_version = 1;
     Team_Globale.aktives_team = -1;
     return Spieltag_Lauf_Welt_Lesen();

@@ -138,7 +138,8 @@ void Spielstart_Spielerliste_Oeffnen()
         Menue_Screen_Icon_Hinzufuegen(&balken);
         Menue_Screen_Icon_Hinzufuegen(&knopf);
     }
-    Msg_Debug("Spielerliste: %d Vereine, Netzwerk %d", static_cast<int>(eintraege.size()), Netzwerk_Modus);
+    Msg_Debug("Spielerliste: %d Vereine, Netzwerk %d", static_cast<int>(eintraege.size()),
+              static_cast<int>(Netzwerk_Modus_Lesen()));
 }
 
 void Spielstart_Spielerliste_Schliessen()

@@ -434,7 +434,7 @@ void Spielstart_Modus_Icons()
 {
     const bool netz = Netzwerk_Ist_Netzspiel();
     const bool client = Netzwerk_Ist_Client();
-    Msg_Debug("Spielstart: Netzwerk_Modus %d", Netzwerk_Modus);
+    Msg_Debug("Spielstart: Netzwerk_Modus %d", static_cast<int>(Netzwerk_Modus_Lesen()));
     // The switches show the mode (also after a failed join brought the screen back).
     if (aktiv() >= 0) {
         setzen(SPIELSTART_NETZ, netz ? 1 : 0);

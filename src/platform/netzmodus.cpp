@@ -1,5 +1,14 @@
 #include "platform/netzmodus.h"
 
-int Netzwerk_Modus = 0;
+namespace {
 
-void Netzwerk_Modus_Setzen(Netzmodus modus) { Netzwerk_Modus = static_cast<int>(modus); }
+Netzmodus modus = Netzmodus::Allein;
+
+} // namespace
+
+void Netzwerk_Modus_Setzen(Netzmodus neu) { modus = neu; }
+Netzmodus Netzwerk_Modus_Lesen() { return modus; }
+
+bool Netzwerk_Ist_Client() { return modus == Netzmodus::Client; }
+bool Netzwerk_Ist_Server() { return modus == Netzmodus::Server; }
+bool Netzwerk_Ist_Netzspiel() { return modus != Netzmodus::Allein; }

@@ -94,7 +94,7 @@ struct Cfg_Welt : ::testing::Test {
     Config_Home home;
     void SetUp() override
     {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Team_Globale.daten_version = 1;
         Team_Globale.aktives_team = -1;
         Global_Tabellen_Leeren();
@@ -109,7 +109,7 @@ struct Cfg_Welt : ::testing::Test {
         Stadion_DeInit();
         Global_Tabellen_Leeren();
         Team_Globale.daten_version = 1;
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
     }
     static void kontinente(std::initializer_list<const char*> namen)
     {

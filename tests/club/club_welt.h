@@ -17,7 +17,7 @@ struct Club_Welt : ::testing::Test {
 
     void SetUp() override
     {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Team_Globale.aktives_team = -1;
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
@@ -30,7 +30,7 @@ struct Club_Welt : ::testing::Test {
         Rangliste_Free();
         Spieler_Free();
         Team_Freigeben(1);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Team_Globale.aktives_team = -1;
     }

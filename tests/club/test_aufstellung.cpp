@@ -351,7 +351,7 @@ TEST_F(Elf_Test, SwapBetweenTwoClubsExchangesPlacesAndFlags)
 
 TEST_F(Elf_Test, ClientMayChangeOnlyItsOwnClub)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 2;
     Box_Capture cap;
     const int a = bei(0), b = bei(18);

@@ -559,7 +559,7 @@ TEST_F(Auto_Test, BenchOrderDependsOnWhoRunsTheClub)
 TEST_F(Auto_Test, ClientBuildsOnlyForItsOwnClub)
 {
     volle_mannschaft();
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 2;
     EXPECT_EQ(Autoaufstellung_Bauen(1), 0);
     EXPECT_EQ(starter(), 0);

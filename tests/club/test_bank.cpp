@@ -528,7 +528,7 @@ struct Bank_Server_Test : Bank_Test {
     void SetUp() override
     {
         Bank_Test::SetUp();
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         Internet_Sitzung.aktuelles_team = 1;
     }
 };
@@ -668,7 +668,7 @@ TEST_F(Bank_Test, AClientAsksTheServerAndRefreshes)
     // The refresh of the account is asked but not answered: what the client holds is then
     // only what it booked itself.
     netz.ohne_antwort = {1024};
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 1;
     Team_Globale.aktives_team = 1;
     auto ids = [&] {
@@ -709,11 +709,11 @@ TEST_F(Bank_Test, AClientAsksTheServerAndRefreshes)
 TEST(Bank_Client, TransfersOnlyFromTheOwnClub)
 {
     Box_Capture cap;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 1;
     EXPECT_FALSE(Bank_Ueberweisung(2, 1, 1000, 31, 0, -1));
     EXPECT_TRUE(cap.logged("CLIENT DARF NUR GELD AUSZAHLEN"));
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = {};
 }
 

@@ -36,7 +36,7 @@ struct Manager_Test : Club_Welt {
         std::filesystem::remove(datei, ec);
         Club_Welt::TearDown();
         Manager_Anzahl = 0;
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
     }
     static Manager_Struktur* m(int team) { return Team_Manager[team]; }
 };
@@ -112,11 +112,11 @@ TEST_F(Manager_Test, AccessorsKeepTheirBounds)
     // The formation choice changes in place; a client may change only its own.
     Manager_Set_Formation(1, 1);
     EXPECT_EQ(m(1)->formation, 1);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 2;
     Manager_Set_Formation(1, 0);
     EXPECT_EQ(m(1)->formation, 1);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Manager_Alle_Formationen_Zuruecksetzen();
     EXPECT_EQ(m(1)->formation, 2);
 }
@@ -196,12 +196,12 @@ TEST_F(Manager_Test, TurnOrderListsTheManagedClubs)
     EXPECT_TRUE(cap.logged("Manager_Ist_Dran: nr!=managerzahl!"));
     // A server's local turns leave out the clubs its network users play.
     Manager_Anzahl = 2;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.server_team = 1;
     Team_Struktur_Array[3].flags |= TEAM_FLAG_NETZ_AKTIV;
     ASSERT_EQ(Manager_Ist_Dran(feld, 0, 1), 1);
     EXPECT_EQ(feld[0], 1);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
 }
 
 TEST_F(Manager_Test, SaveBlockAndRecordsRoundTrip)
@@ -268,7 +268,7 @@ TEST_F(Manager_Test, ServerAnswersForTheRequestingClubOnly)
     Manager_Neuer_Mitspieler(2, "Bert", 6);
     m(1)->werbung[0] = 11;
     m(2)->werbung[0] = 22;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 2;
 
     uint8_t werbung[176], optionen[3];

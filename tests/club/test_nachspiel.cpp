@@ -463,7 +463,7 @@ TEST_F(Nachspiel_Test, SeasonStrengthVariationForPromotedAndRelegatedClubs)
 
 TEST_F(Nachspiel_Test, ClientRunsNothingAndTheSeasonCounterCounts)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Spieler_Struktur_Array[erster(2)].rest_einsaetze = 0;
     Box_Capture cap;
     Team_Nach_Spieltag(2);
@@ -473,7 +473,7 @@ TEST_F(Nachspiel_Test, ClientRunsNothingAndTheSeasonCounterCounts)
     EXPECT_EQ(Spieler_Wert(SP_STAERKE, erster(2), 0, READ), 4000);
     EXPECT_TRUE(cap.logged("Team_Simuliere_Agieren: CLIENT-WRITE!"));
     EXPECT_TRUE(cap.logged("Team_Variiere_Staerken_Und_Attribute: CLIENT-WRITE!"));
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     const int s = Team_Globale.saison_zaehler;
     EXPECT_EQ(Team_Saisonzaehler_Erhoehen(), s + 1);
 }

@@ -17,7 +17,7 @@ struct Anfragen_Test : Club_Welt {
         Club_Welt::SetUp();
         for (int t = 1; t < TEAMS; ++t) Team_Fix_Array[t].liga = 1;
         Team_Zeiger(TEAM_MANAGER, 1, W32_Memory_H_Alloc_Fill(MANAGER_STRUKTUR_GROESSE, nullptr, 0), WRITE);
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         Internet_Sitzung.aktuelles_team = 1;
     }
 };

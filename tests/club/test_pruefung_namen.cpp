@@ -96,7 +96,7 @@ int server_ohne_enden(int request, const char*, va_list werte)
 
 TEST_F(Namen_Test, ClubRecordsAndTheStartTableFromTheServerCarryEndedNames)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 1;
     Internet_Client_Read_Hook_Setzen(server_ohne_enden);
     Team_Internet_Client_Fix_Neu_Holen();

@@ -192,11 +192,11 @@ TEST_F(Spieler_Test, ShortWritesActAsTheFullAccessor)
     };
     std::string abweichungen;
     int falsch = 0;
-    for (int modus : {0, 1})
+    for (Netzmodus modus : {Netzmodus::Allein, Netzmodus::Client})
         for (int spieler : {eigener, fremder, -1, SPIELER})
             for (int code = -2; code <= 103; ++code)
                 for (int wert : werte) {
-                    Netzwerk_Modus = modus;
+                    Netzwerk_Modus_Setzen(modus);
                     const Stand vorher = stand(spieler);
                     Box_Capture cap;
                     const int voll = Spieler_Wert_Zugriff(code, spieler, wert, WRITE);
@@ -209,11 +209,12 @@ TEST_F(Spieler_Test, ShortWritesActAsTheFullAccessor)
                     if ((voll != kurz || std::memcmp(&voll_danach, &kurz_danach, sizeof(Stand)) != 0 ||
                          voll_log != Box_Capture::log()) &&
                         ++falsch <= 10)
-                        abweichungen += "client " + std::to_string(modus) + " player " + std::to_string(spieler) +
-                                        " code " + std::to_string(code) + " value " + std::to_string(wert) + "\n";
+                        abweichungen += "client " + std::to_string(static_cast<int>(modus)) + " player " +
+                                        std::to_string(spieler) + " code " + std::to_string(code) + " value " +
+                                        std::to_string(wert) + "\n";
                     setzen(spieler, vorher);
                 }
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(falsch, 0) << abweichungen;
 }
 
@@ -238,7 +239,7 @@ TEST_F(Spieler_Test, ClientWritesToOtherClubsAreRefused)
     const int eigener = erster(1), fremder = erster(2);
     kader(1, {eigener});
     kader(2, {fremder});
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 1;
 
     Box_Capture cap;

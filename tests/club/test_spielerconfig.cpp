@@ -324,7 +324,7 @@ TEST_F(Spielerconfig_Test, ClientsReadNoPlayersFile)
 {
     vereine();
     spieler(kopf());
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Meldungen m;
     EXPECT_FALSE(Spieler(0, -1, false, nullptr));
     EXPECT_EQ(m.gezaehlt("Client-Zugriff: Spieler()"), 1);

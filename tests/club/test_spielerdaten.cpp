@@ -168,7 +168,7 @@ TEST_F(Spielerdaten_Test, Request1TakesOnlyTheSendersOwnPlayers)
     kader(1, {eigen, eigen + 1, eigen + 2, eigen + 3, eigen + 4, eigen + 5, eigen + 6, eigen + 7, eigen + 8,
               eigen + 9, eigen + 10, eigen + 11, eigen + 12, eigen + 13, eigen + 14, eigen + 15});
     kader(2, {fremd});
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 1;
     for (int p = eigen; p < eigen + 16; ++p) Spieler_Struktur_Array[p].staerke = 100;
     Spieler_Struktur_Array[fremd].staerke = 100;
@@ -262,7 +262,7 @@ TEST_F(Spielerdaten_Test, ClientFetchMergesItsOwnClubAndKeepsItsPictureMarks)
         c.manndecker = 9;
     }
     Spieler_Fix_Array[a].gesicht = static_cast<int32_t>(0x80000000u);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 1;
     Internet_Client_Read_Hook_Setzen(Server_Welt::antwort);
 
@@ -311,7 +311,7 @@ TEST_F(Spielerdaten_Test, AJoinTakesThePlayersRecordsOnceWhenTheFirstTurnFollows
         }
         return 0;
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     const int anzahl = Spieler_Anzahl;
     for (const int erster_zug : {0, 3}) {
         SCOPED_TRACE("first turn on day " + std::to_string(erster_zug));

@@ -98,7 +98,7 @@ TEST_F(Vertrag_Test, ExtensionAddsTwoExtensionsAndSixtyAppearancesButNotOnAClien
     EXPECT_EQ(Spieler_Verlaengerung(p), 60);
     EXPECT_EQ(Spieler_Wert(SP_VERLAENGERUNGEN, p, 0, READ), 5);
     EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), 60);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Box_Capture cap;
     EXPECT_EQ(Spieler_Verlaengerung(p), 0);
     EXPECT_EQ(Spieler_Set_Maxstaerke(p), 0);
@@ -405,7 +405,7 @@ std::vector<int>& anfragen()
 
 TEST_F(Vertrag_Test, AClientAsksTheServerWithRequest4AndRefreshesItsRecords)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 1;
     anfragen().clear();
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {

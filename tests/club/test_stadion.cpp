@@ -155,9 +155,9 @@ TEST_F(Stadion_Test, NewStadiumsTakeModelComfortAndPrice)
     EXPECT_EQ(Stadion_Get_Kapazitaet(1), 0);
     EXPECT_FALSE(Stadion_Loeschen(1));
 
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_FALSE(Stadion_Neu(1, nullptr));
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Stadion_DeInit();
     Box_Capture cap;
     EXPECT_FALSE(Stadion_Neu(1, nullptr));
@@ -533,7 +533,7 @@ struct Stadion_Server_Test : Stadion_Test {
             bauen(t, 20000, 33);
         }
         Stadion_Modelle[2].platz_baupreis = 20000;
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         Internet_Sitzung.aktuelles_team = 1;
     }
 };
@@ -613,7 +613,7 @@ TEST_F(Stadion_Test, AClientFetchesStadiumsAndCachesItsOwn)
         std::memcpy(*ziel, server_block(), kopf.user_size);
         return 1;
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Team_Globale.aktives_team = 2;
     Stadion_Daten* s = Stadion_Get_Stadion(2, 1);
     ASSERT_NE(s, nullptr);
@@ -631,7 +631,7 @@ TEST_F(Stadion_Test, AClientFetchesStadiumsAndCachesItsOwn)
     Stadion_Get_Stadion(2, 1);
     EXPECT_EQ(anfragen_1015(), 4);
     Internet_Client_Read_Hook_Setzen(nullptr);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     W32_Memory_H_Free(server_block());
 }
 

@@ -78,24 +78,26 @@ TEST_F(Team_Test, ChecksComeInTheirOrder)
     // Each row is refused by an earlier check although a later one would refuse it too.
     Team_Zeiger(TEAM_MANAGER, 2, neuer_manager(), WRITE);
     Team_Own_Array[2].aktive_formation = 3;
+    using enum Netzmodus;
     struct Fall {
-        int netz, code, team, modus, ergebnis;
+        Netzmodus netz;
+        int code, team, modus, ergebnis;
         const char* log;
     };
     const Fall faelle[] = {
-        {1, TEAM_FREIE_TAUSCHE, 3, WRITE, 0, "Team_Wert: CLIENT-WRITE!"},
-        {1, TEAM_NATION, 0, WRITE, 0, "Team_Wert: CLIENT-WRITE!"},
-        {0, TEAM_MORAL, 4, READ_PROZENT, -1, "Fehler: Aufruf von Team_Wert mit teamnr = 4"},
-        {0, TEAM_MORAL, 2, READ_PROZENT, -1, "Warning: Team_Wert-Aufruf READ_PROZENT nicht erlaubt!n"},
-        {0, TEAM_SPIELERANZAHL, 2, READ, -1, "Warning: Manager-Formation>2!"},
-        {0, TEAM_AKTIVE_FORMATION, 2, READ, -1, "Warning: Manager-Formation>2!"},
-        {0, TEAM_NATION, 0, READ, -1, "Warning: Team_Wert-Aufruf mit Transfermarkt-/Jugend-Team, modus=6"},
-        {0, TEAM_MORAL, 0, WRITE, -1, "Transfermarkt-/Jugend-Team, modus=2"},
-        {0, TEAM_LISTENGROESSE, 1, WRITE, -1, "Team_Wert: WRITE verboten!"},
+        {Client, TEAM_FREIE_TAUSCHE, 3, WRITE, 0, "Team_Wert: CLIENT-WRITE!"},
+        {Client, TEAM_NATION, 0, WRITE, 0, "Team_Wert: CLIENT-WRITE!"},
+        {Allein, TEAM_MORAL, 4, READ_PROZENT, -1, "Fehler: Aufruf von Team_Wert mit teamnr = 4"},
+        {Allein, TEAM_MORAL, 2, READ_PROZENT, -1, "Warning: Team_Wert-Aufruf READ_PROZENT nicht erlaubt!n"},
+        {Allein, TEAM_SPIELERANZAHL, 2, READ, -1, "Warning: Manager-Formation>2!"},
+        {Allein, TEAM_AKTIVE_FORMATION, 2, READ, -1, "Warning: Manager-Formation>2!"},
+        {Allein, TEAM_NATION, 0, READ, -1, "Warning: Team_Wert-Aufruf mit Transfermarkt-/Jugend-Team, modus=6"},
+        {Allein, TEAM_MORAL, 0, WRITE, -1, "Transfermarkt-/Jugend-Team, modus=2"},
+        {Allein, TEAM_LISTENGROESSE, 1, WRITE, -1, "Team_Wert: WRITE verboten!"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.log);
-        Netzwerk_Modus = f.netz;
+        Netzwerk_Modus_Setzen(f.netz);
         Internet_Sitzung.aktuelles_team = 1;
         Box_Capture cap;
         EXPECT_EQ(Team_Wert(f.code, f.team, 500, f.modus), f.ergebnis);
@@ -103,7 +105,7 @@ TEST_F(Team_Test, ChecksComeInTheirOrder)
         EXPECT_NE(Box_Capture::log().front().find(f.log), std::string::npos) << Box_Capture::log().front();
         EXPECT_EQ(Box_Capture::log().size(), 1u);
     }
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     // The transfer market reads its crest, flags and counts without clamping.
     Team_Fix_Array[0].wappen = 12;
     EXPECT_EQ(Team_Wert(TEAM_WAPPEN, 0, 0, READ), 12);
@@ -113,7 +115,7 @@ TEST_F(Team_Test, ChecksComeInTheirOrder)
 
 TEST_F(Team_Test, ClientMayOnlySetShirtsAndColoursOfOtherTeams)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 1;
     EXPECT_EQ(Team_Wert(TEAM_TRIKOT_ALTERNATIV, 2, 5, WRITE), -1);
     EXPECT_EQ(Team_Fix_Array[2].trikot_alternativ, 5);
@@ -263,15 +265,15 @@ TEST_F(Team_Test, ManagersOnAClientAndFreeing)
     Team_Zeiger(TEAM_MANAGER, 2, neuer_manager(), WRITE);
     Team_Globale.anzahl_vereinsteams = 3;
     EXPECT_EQ(Team_Hat_Manager(3), 1);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(Team_Hat_Manager(3), 0);
     EXPECT_EQ(Team_Hat_Aktiven_Manager(2), 0); // not active in the session
     Team_Wert(TEAM_FLAGS, 2, TEAM_FLAG_NETZ_AKTIV, OR_FLAG);
     EXPECT_EQ(Team_Hat_Aktiven_Manager(2), 1);
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.server_team = 1;
     EXPECT_EQ(Team_Hat_Aktiven_Manager(2), 0); // a remote user plays it
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     int liste[TEAMS];
     EXPECT_EQ(Team_Get_Manager_Teams(liste), 2);
 
@@ -314,11 +316,11 @@ TEST_F(Wappen_Test, CrestFlagsFollowThePictureFiles)
     Team_Struktur_Array[1].flags = TEAM_FLAG_WAPPEN | 0x40 | 0x80 | TEAM_FLAG_NATIONALTEAM;
     Team_Struktur_Array[2].flags = 0x80;
 
-    Netzwerk_Modus = 2; // a server keeps the flags it has
+    Netzwerk_Modus_Setzen(Netzmodus::Server); // a server keeps the flags it has
     Team_Wappen_Flags_Setzen();
     EXPECT_EQ(Team_Struktur_Array[1].flags, TEAM_FLAG_WAPPEN | 0x40 | 0x80 | TEAM_FLAG_NATIONALTEAM);
 
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Team_Wappen_Flags_Setzen();
     EXPECT_EQ(Team_Struktur_Array[1].flags, TEAM_FLAG_NATIONALTEAM);
     EXPECT_EQ(Team_Struktur_Array[2].flags, TEAM_FLAG_WAPPEN);

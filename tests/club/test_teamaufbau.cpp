@@ -345,7 +345,7 @@ TEST_F(Teamaufbau_Test, AverageMarketValue)
 
 TEST_F(Teamaufbau_Test, ClientsChangeNothing)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Meldungen m;
     Team_Nach_Spieler(0);
     EXPECT_EQ(m.gezaehlt("Team_Nach_Spieler: CLIENT-WRITE!"), 1);

@@ -382,7 +382,7 @@ TEST_F(Teamconfig_Test, WrittenFileReadsBackToTheSameRecords)
 TEST_F(Teamconfig_Test, ClientsReadNoClubsFile)
 {
     home.config("1_team.cfg", fixture(true));
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Meldungen m;
     EXPECT_FALSE(Team(0));
     EXPECT_EQ(m.gezaehlt("Client-Zugriff: Team()"), 1);

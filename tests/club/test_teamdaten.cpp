@@ -185,7 +185,7 @@ TEST_F(Teamdaten_Test, AListWithoutASizeIsLeftOutSoWriterAndReaderAgree)
 
 TEST_F(Teamdaten_Test, Request15TakesFormationsAndTacticsButNeverTheWindowOrSwaps)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 1;
     Team_Own& o = Team_Own_Array[1];
     o.freie_tausche = 2;
@@ -233,7 +233,7 @@ TEST_F(Teamdaten_Test, Request15TakesFormationsAndTacticsButNeverTheWindowOrSwap
 
 TEST_F(Teamdaten_Test, StartTableMarksTheServersTeamAndThePeerBoundClubs)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     manager_geben(1, 0);
     manager_geben(2, 0);
     manager_geben(3, 0);
@@ -267,7 +267,7 @@ TEST_F(Teamdaten_Test, StartTableMarksTheServersTeamAndThePeerBoundClubs)
 // name either), and the one that shows it gets the club back.
 TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     manager_geben(1, 0);
     manager_geben(2, 0);
     Team_Struktur_Array[3].flags |= TEAM_FLAG_NETZ_USER;
@@ -410,7 +410,7 @@ TEST_F(Teamdaten_Test, ClientRefreshKeepsItsOwnCrestFlagsAndTakesTheServersLists
     W32_Memory_H_Free(block);
     // No crest files exist here, so the client's own flags are all clear.
     Team_Struktur_Array[1].flags = 0;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 1;
     Internet_Client_Read_Hook_Setzen(Team_Server::antwort);
     Team_Internet_Client_Refresh();

@@ -305,7 +305,7 @@ TEST_F(Liste_Test, InjuriesOnTheRandomTable)
     EXPECT_EQ(nachrichten.back(), "");
 
     // On a client only the own club's players get hurt.
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 2;
     Box_Capture cap;
     EXPECT_EQ(Spieler_Verletzen(1, p, 16), 0);
@@ -389,7 +389,7 @@ TEST_F(Liste_Test, UnionPresidentIsNeverPlayerZeroOrOne)
         int nr = praesi < 0 ? -praesi : praesi;
         EXPECT_GE(nr, 2);
     }
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Box_Capture cap;
     EXPECT_EQ(Spieler_Setze_Gewerkschafts_Praesi(0), 0);
     EXPECT_TRUE(cap.logged("Client-Zugriff: Spieler_Setze_Gewerkschafts_Praesi"));

@@ -180,7 +180,7 @@ TEST_F(Wertung_Test, TacticBytesAreClampedToTheirMaxima)
     EXPECT_EQ(gelesen[6], 0);
 
     // A client writes only its own club's tactics.
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = 2;
     int8_t fremd[7] = {1, 1, 1, 1, 1, 1, 1};
     Team_Set_Aktuelle_Taktik(1, fremd);
@@ -360,7 +360,7 @@ TEST_F(Budget_Test, SeasonEndRatesEveryTeamAndPaysTheHumanClub)
     EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), 0);
 
     Box_Capture cap;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Team_Set_Finanzdaten(1, 0);
     EXPECT_TRUE(cap.logged("Client-Zugriff: Team_Set_Finanzdaten"));
 }

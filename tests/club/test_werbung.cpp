@@ -333,7 +333,7 @@ TEST_F(Werbung_Test, BoardSponsors)
 TEST_F(Werbung_Test, Request1022ActsOnlyForTheAskingClub)
 {
     Manager_Neuer_Mitspieler(2, "Bert", -1);
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 2;
     v()->angebot_betrag = 5000;
     const Werbung_Vertraege vorher = *v();
@@ -349,7 +349,7 @@ TEST_F(Werbung_Test, Request1022ActsOnlyForTheAskingClub)
     EXPECT_EQ(v()->betrag[1], 33000);
     EXPECT_EQ(Werbung_Internet_Server_Vertrag_Abschliessen(1, 0, 0, 0), 1);
     EXPECT_EQ(v()->automatik, 0);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
 }
 
 // A client's sponsor calls through the real marshalling: request 1023 carries the club
@@ -358,11 +358,11 @@ TEST_F(Werbung_Test, Request1022ActsOnlyForTheAskingClub)
 TEST_F(Werbung_Test, ClientCallsCarryTheirArgumentsInTheirRowsOrder)
 {
     Netz_Aufzeichnung netz;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(Werbung_Internet_Client_Schreibe_Werte(3), 1);
     EXPECT_EQ(Werbung_Internet_Client_Get_Werbefirmen(), 1);
     EXPECT_EQ(Werbung_Internet_Client_Vertrag_Abschliessen(3, -1, 1, 0), 1);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     ASSERT_EQ(netz.anfragen.size(), 3u);
     EXPECT_TRUE(netz.lesbar);
     const Netz_Anfrage& a = netz.anfragen[0];

@@ -74,7 +74,7 @@ struct Editor_Dateien : ::testing::Test {
     Config_Home home;
     void SetUp() override
     {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Kalender_Set_Saison(0);
         for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg", "1_text.cfg", "1_wettbewerb.cfg",
                               "1_wettbewerb_alias.cfg"})

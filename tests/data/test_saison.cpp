@@ -57,7 +57,7 @@ struct Saison_Test : ::testing::Test {
     Config_Home home;
     void SetUp() override
     {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         for (const char* n : {"1_global.cfg", "1_team.cfg", "1_spieler.cfg", "1_text.cfg", "1_wettbewerb.cfg",
                               "1_wettbewerb_alias.cfg"})
             home.config(n, quelle(n));

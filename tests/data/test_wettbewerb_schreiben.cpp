@@ -39,7 +39,7 @@ std::vector<std::string>& boxen()
 TEST(Wettbewerb_Schreiben, TheShippedCompetitionsReadWriteReadToTheSameRecords)
 {
     Config_Home home;
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Kalender_Set_Saison(0);
     for (const char* n : {"1_global.cfg", "1_team.cfg", "1_text.cfg", "1_wettbewerb.cfg", "1_wettbewerb_alias.cfg"})
         home.config(n, quelle(n));

@@ -352,7 +352,7 @@ TEST_F(Netz_Fund, Request19TakesALongNameWithoutOverrunningItsBuffer)
     ASSERT_TRUE(Fuzz_Welt_Bauen());
 
     const std::string lang(60, 'x');
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.server_team = 1;
     Internet_Sitzung.anfragender_peer = 2;
     Verbindung_Peer[2].in_use = 1;
@@ -362,7 +362,7 @@ TEST_F(Netz_Fund, Request19TakesALongNameWithoutOverrunningItsBuffer)
     EXPECT_EQ(std::string(Team_String(TEAM_MANAGER_NAME, 2, nullptr, READ)), lang.substr(0, 35));
 
     // The client sends 36 bytes: at most 35 characters and their end.
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         EXPECT_EQ(request, Anfrage_Id(Anfrage::TEAM_SET_USER_ACTIVE));
         va_arg(werte, int);
@@ -375,7 +375,7 @@ TEST_F(Netz_Fund, Request19TakesALongNameWithoutOverrunningItsBuffer)
     EXPECT_EQ(gesendet, lang.substr(0, 35));
 
     // The start table's names end inside their fields.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     std::memset(Team_Fix_Array[2].name, 'n', sizeof Team_Fix_Array[2].name - 1);
     std::vector<Mitspieler_Zeile> tabelle(MITSPIELER_ZEILEN);
     int zeilen = 0;
@@ -474,7 +474,7 @@ TEST_F(Netz_Fund, ClubRecordsFromTheServerLeaveEachListItsSize)
     ASSERT_GE(anzahl, 3);
     std::vector<int16_t> vorher(static_cast<size_t>(anzahl));
     for (int t = 0; t < anzahl; ++t) vorher[static_cast<size_t>(t)] = Team_Fix_Array[t].listengroesse;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         if (request != Anfrage_Id(Anfrage::TEAM_T_FIX_BLOCK)) return 0;
         auto* f = static_cast<Team_Fix*>(va_arg(werte, void*));
@@ -492,7 +492,7 @@ TEST_F(Netz_Fund, ClubRecordsFromTheServerLeaveEachListItsSize)
         EXPECT_EQ(Team_Fix_Array[t].listengroesse, vorher[static_cast<size_t>(t)]);
         EXPECT_EQ(Team_Fix_Array[t].liga, 7);
     }
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     const Fuzz_Bytes gespeichert = Fuzz_Strom_Schreiben(Team_Write_Bin_Block, false);
     EXPECT_FALSE(gespeichert.empty());
 }
@@ -520,9 +520,9 @@ TEST_F(Netz_Fund, ANewsWithTheDefaultFlagsIsATextThatEnds)
         std::memcpy(*block, antwort.data(), antwort.size());
         return static_cast<int>(antwort.size());
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(News_Internet_Client_Get_Neue(1), 1);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     const int i = News_Erste(1, -1);
     ASSERT_GE(i, 0);
     EXPECT_EQ(std::string(News_Get_Text(i)), "\x40\x86\x01\xff");
@@ -561,10 +561,10 @@ TEST_F(Netz_Fund, AClientTakesTheServersPlayersInPlaceOfItsOwn)
         std::memcpy(static_cast<uint8_t*>(*block) + 2, &s, sizeof s);
         return static_cast<int>(2 + sizeof s);
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Spieler_Internet_Client_Get_Startinfo();
     Spieler_Internet_Client_Init();
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     ASSERT_EQ(Spieler_Anzahl, FUZZ_SPIELER + 1);
     EXPECT_EQ(Spieler_Struktur_Array[FUZZ_SPIELER].staerke, 777);
     EXPECT_EQ(Spieler_Client_Marken[FUZZ_SPIELER], 1);
@@ -576,10 +576,10 @@ TEST_F(Netz_Fund, AClientTakesTheServersPlayersInPlaceOfItsOwn)
         if (request == Anfrage_Id(Anfrage::SPIELER_STARTINFO)) *va_arg(werte, int*) = 0x41414141;
         return 0;
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Spieler_Internet_Client_Get_Startinfo();
     Spieler_Internet_Client_Init();
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(Spieler_Struktur_Array, nullptr);
     EXPECT_TRUE(cap.logged("falsche Spielerzahl 1094795585"));
 }

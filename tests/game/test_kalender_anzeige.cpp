@@ -25,14 +25,14 @@ struct Anzeige_Test : shell_test::Shell_Fixture {
         ASSERT_GE(slot, 0);
         Resdateien_Tabelle.handle[4] = slot;
         Kalender_Init(nullptr);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
     }
     void TearDown() override
     {
         Internet_Client_Read_Hook_Setzen(nullptr);
         Kalender_Free();
         Ablauf_Schleife_Zuruecksetzen();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Resdateien_Tabelle.handle[4] = -1;
         Resf_Schliessen(slot);
         Shell_Fixture::TearDown();
@@ -100,18 +100,18 @@ TEST_F(Anzeige_Test, TheProgressBarIsCutToItsShareAndClampedAtBothEnds)
 TEST_F(Anzeige_Test, TheNetworkIndicatorBlinksOnAWaitingClientOnly)
 {
     // On a single computer (and on a server) nothing is drawn.
-    for (int modus : {0, 2}) {
-        Netzwerk_Modus = modus;
+    for (Netzmodus modus : {Netzmodus::Allein, Netzmodus::Server}) {
+        Netzwerk_Modus_Setzen(modus);
         schirm_fuellen(0x1234);
         const std::vector<uint16_t> vorher = schirm();
         Kalender_Zeichne_Netzwerk_Anzeige(1);
         Kalender_Zeichne_Netzwerk_Anzeige(0);
-        EXPECT_TRUE(schirm() == vorher) << modus;
+        EXPECT_TRUE(schirm() == vorher) << static_cast<int>(modus);
     }
 
     // A waiting client outside the menus: the corner picture, changing every 100 ms
     // between the two waiting pictures.
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Rastport* warten[2] = {static_cast<Rastport*>(Resf_Laden(4, 29, 0, nullptr)),
                            static_cast<Rastport*>(Resf_Laden(4, 30, 0, nullptr))};
     ASSERT_NE(warten[0], nullptr);
@@ -161,11 +161,11 @@ TEST_F(Anzeige_Test, AClientsDeveloperCommandsGoToItsServer)
         anfragen.push_back({anfrage, befehl, wert});
         return 0;
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Kalender_Debug_Aktion(ENTWICKLER_AUTOPILOT);
     EXPECT_EQ(Kalender_Ist_Autopilot(), 1);
     Kalender_Internet_Client_Befehl(2, 10000000);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Kalender_Debug_Aktion(ENTWICKLER_AUTOPILOT);
     Kalender_Internet_Client_Befehl(2, 1000000);
     EXPECT_EQ(Kalender_Ist_Autopilot(), 0);

@@ -33,7 +33,7 @@ struct Saison_Test : Kalender_Test {
     void SetUp() override
     {
         Kalender_Test::SetUp();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
         Manager_Anzahl = 0;
         Manager_Neuer_Mitspieler(1, "Erika Test", -1);
@@ -92,10 +92,10 @@ TEST_F(Saison_Test, EachDayMovesTheRandomSequenceAndOnAClientNothingMoves)
     const int vorher = SortMisch_Get_Index();
     Kalender_Neuer_Tag();
     EXPECT_EQ((SortMisch_Get_Index() - vorher + 6000) % 6000, 3);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(Kalender_Neuer_Tag(), 1);
     EXPECT_EQ(Kalender_Get_Tag(), 1);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
 }
 
 int autosave_option = 0;

@@ -55,7 +55,7 @@ struct Anzeige : Shell_Fixture, News_Verzeichnis {
     {
         Shell_Fixture::SetUp();
         Ablauf_Anmelden(); // the sound follows the options store, as in the program
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
         ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
         Manager_Neuer_Mitspieler(CLUB, "Erika Test", -1);
@@ -78,7 +78,7 @@ struct Anzeige : Shell_Fixture, News_Verzeichnis {
         Bank_DeInit();
         Spieler_Free();
         Team_Freigeben(1);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Shell_Fixture::TearDown();
     }
     static bool dialog() { return Menue_Screen_Icon_Ist_Vorhanden(712) != 0; }
@@ -179,7 +179,7 @@ TEST_F(Anzeige, TheTurnNoticeOfANetworkGameCarriesTheManagerAndTheClub)
     Screen_Texte[TEXT_REST_QUILLE][199] = "hat seinen Zug beendet.";
     News_Zug_Beendet();
     EXPECT_EQ(News_Anzahl(), 0); // only in a network game
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.server_team = CLUB;
     News_Zug_Beendet();
     ASSERT_EQ(News_Anzahl(), 1);
@@ -208,7 +208,7 @@ TEST_F(Anzeige, TheTurnNoticeOfANetworkGameCarriesTheManagerAndTheClub)
     EXPECT_EQ(News_Zeige_Neue(ANDERER), 0);
     EXPECT_FALSE(dialog());
     EXPECT_EQ(News_Anzahl(), 0);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
 }
 
 // After a message a client has shown, it refetches the club's squad lists and its
@@ -229,10 +229,10 @@ TEST_F(Anzeige, AClientRefetchesItsClubsPlayersAfterShowingAMessage)
         anfragen.emplace_back(request, team);
         return 0;
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(zeigen(), 1);
     Internet_Client_Read_Hook_Setzen(nullptr);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     ASSERT_TRUE(dialog());
     EXPECT_STREQ(Menue_Meldung_Text(), "Neuer Spieler");
     const auto nach = std::find(anfragen.begin(), anfragen.end(), std::pair<int, int>{Anfrage_Id(Anfrage::NEWS_NEU), -1});
@@ -258,7 +258,7 @@ TEST_F(Anzeige, AClientsLookForNewsAsksForMoneyAndNewsAndForTheClubsOnlyOnANewDa
         return 0;
     });
     Kalender_Init(nullptr);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = CLUB;
     auto ids = [](std::initializer_list<Anfrage> liste) {
         std::vector<int> r;
@@ -280,7 +280,7 @@ TEST_F(Anzeige, AClientsLookForNewsAsksForMoneyAndNewsAndForTheClubsOnlyOnANewDa
         EXPECT_EQ(anfragen, tag < 0 ? immer : neuer_tag_dazu);
     }
     Internet_Client_Read_Hook_Setzen(nullptr);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = {};
     Kalender_Free();
 }
@@ -299,7 +299,7 @@ TEST_F(Anzeige, AClientShowsAMessageOnlyAfterTheAnnouncementsFetchedWithIt)
     ASSERT_EQ(News_Neu_Text(-1, CLUB, -1, NEWS_ANKUENDIGUNG | NEWS_BINAER, groesse, reinterpret_cast<const char*>(&e)), 1);
     ASSERT_EQ(News_Neu(-1, CLUB, -1, 4, nullptr, "Verletzung im Training"), 1);
     Internet_Client_Read_Hook_Setzen([](int, const char*, va_list) { return 0; });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Spielankuendigung_Zuruecksetzen();
     EXPECT_EQ(zeigen(), 1);
     EXPECT_FALSE(Spielankuendigung_Buffer_Leer());
@@ -311,7 +311,7 @@ TEST_F(Anzeige, AClientShowsAMessageOnlyAfterTheAnnouncementsFetchedWithIt)
     ASSERT_TRUE(dialog());
     EXPECT_STREQ(Menue_Meldung_Text(), "Verletzung im Training");
     Internet_Client_Read_Hook_Setzen(nullptr);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
 }
 
 } // namespace

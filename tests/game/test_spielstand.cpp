@@ -282,7 +282,7 @@ TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
 // A game saved on a server loads as a game on this computer alone.
 TEST_F(Spielstand_Welt, AGameSavedOnAServerLoadsAsAGameOnThisComputerAlone)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     News_Optionen(OPTION_NETZWERK, 1, 1);
     ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Speichern, 6), 1);
     Kalender_Tastatur(0);
@@ -290,7 +290,7 @@ TEST_F(Spielstand_Welt, AGameSavedOnAServerLoadsAsAGameOnThisComputerAlone)
     ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Laden, 6), 1);
     Kalender_Tastatur(0);
     EXPECT_EQ(meldung_schliessen(), "");
-    EXPECT_EQ(Netzwerk_Modus, 0);
+    EXPECT_FALSE(Netzwerk_Ist_Netzspiel());
     EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 0);
     EXPECT_EQ(Spielstand_Get_Letzter_Slot(), 6);
     ASSERT_TRUE(tag());

@@ -47,7 +47,7 @@ struct Zuege : Shell_Fixture {
         Shell_Fixture::SetUp();
         zugzeit = 0;
         News_Optionen_Hook_Setzen([](int code, int, int wert) { return code == 0 ? zugzeit : wert; });
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
         ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
         Bank_Init();
@@ -304,7 +304,7 @@ struct Zuege_Auf_Dem_Server : Zuege, News_Verzeichnis {
     void TearDown() override
     {
         ab();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Zuege::TearDown();
     }
@@ -314,7 +314,7 @@ TEST_F(Zuege_Auf_Dem_Server, AClientsEndOfTurnNoticeDoesNotHoldTheManagersTurnBu
 {
     constexpr int CLIENT = 3;
     zwei_manager_am_zug();
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Team_Wert(TEAM_FLAGS, CLIENT, TEAM_FLAG_NETZ_AKTIV, OR_FLAG);
     for (int i = 0; i < 4; ++i) schleife();
     const int aktiv = Team_Globale.aktives_team;

@@ -135,28 +135,31 @@ TEST_F(Spielfeld_Anzeige, AServerShowsOnlyTheMatchesOfItsOwnManagers)
     manager_geben(1);
     manager_geben(2);
     Team_Struktur_Array[2].flags |= TEAM_FLAG_NETZ_AKTIV;
+    using enum Netzmodus;
     struct Fall {
-        int modus, heim, gast, server_team;
+        Netzmodus modus;
+        int heim, gast, server_team;
         int erlaubt;
     };
     const Fall faelle[] = {
-        {0, 3, 0, -1, 1}, // single computer: every match
-        {1, 3, 0, -1, 1}, // client: every match
-        {2, 3, 0, -1, 0}, // server: no manager in it
-        {2, 1, 3, -1, 1}, // a manager at the server's screen
-        {2, 3, 2, -1, 0}, // only a client's manager
-        {2, 3, 2, 2, 1},  // ... whose turn it is on the server
+        {Allein, 3, 0, -1, 1}, // single computer: every match
+        {Client, 3, 0, -1, 1}, // client: every match
+        {Server, 3, 0, -1, 0}, // server: no manager in it
+        {Server, 1, 3, -1, 1}, // a manager at the server's screen
+        {Server, 3, 2, -1, 0}, // only a client's manager
+        {Server, 3, 2, 2, 1},  // ... whose turn it is on the server
     };
     for (const Fall& f : faelle) {
-        Netzwerk_Modus = f.modus;
+        Netzwerk_Modus_Setzen(f.modus);
         Internet_Sitzung.server_team = f.server_team;
         Spielfeld_Daten* d = spiel(f.heim, f.gast);
-        EXPECT_EQ(Spielfeld_Anzeige_Erlaubt(d), f.erlaubt) << f.modus << " " << f.heim << " " << f.gast;
+        EXPECT_EQ(Spielfeld_Anzeige_Erlaubt(d), f.erlaubt)
+            << static_cast<int>(f.modus) << " " << f.heim << " " << f.gast;
         Spielfeld_Anzeige_Liste_Leeren();
         Spielfeld_Anzeige_Hinzufuegen(d, 1);
         EXPECT_EQ(Spielfeld_Anzeige_Anzahl(), f.erlaubt);
     }
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = {};
 }
 

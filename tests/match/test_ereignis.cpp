@@ -148,16 +148,17 @@ TEST_F(Ereignis, KindsGoToTheStoreAndTheTicker)
 TEST_F(Ereignis, ASendingOffChangesTheClubDataOnlyWhereItIsOwned)
 {
     d->spiel = -1;
-    for (const int modus : {0, 1}) {
-        const int e = modus ? 4 : 3;
-        Netzwerk_Modus = modus;
+    for (const Netzmodus modus : {Netzmodus::Allein, Netzmodus::Client}) {
+        const bool client = modus == Netzmodus::Client;
+        const int e = client ? 4 : 3;
+        Netzwerk_Modus_Setzen(modus);
         Spieler_Wert(SP_STATUS, spieler(e), static_cast<int>(SP_STATUS_STARTELF), OR_FLAG);
         Spielfeld_Ereignis(d, 0x10040, e, 20);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         EXPECT_TRUE(d->spieler[e].status & 0x200);
         const int k = Spieler_Wert(SP_STATUS, spieler(e), 0, READ);
-        EXPECT_EQ((k & 0x10) != 0, modus == 1) << "mode " << modus;
-        EXPECT_EQ((k & 0x200) != 0, modus == 0) << "mode " << modus;
+        EXPECT_EQ((k & 0x10) != 0, client) << "client " << client;
+        EXPECT_EQ((k & 0x200) != 0, !client) << "client " << client;
     }
 }
 

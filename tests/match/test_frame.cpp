@@ -42,7 +42,7 @@ struct Spielfeld_Takt : Match_Welt {
     {
         Spielfeld_Ansicht_Aus();
         Spielfeld_Set_Fast(0);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         W32_Win_Display.last_char = -1;
         Kalender_Set_Spiel_Fast(0);
         Match_Welt::TearDown();
@@ -303,7 +303,7 @@ TEST_F(Spielfeld_Takt, ALaggingPeerSlowsTheClientDownWithoutBlockingIt)
 {
     ASSERT_TRUE(erzeugen());
     Kalender_Set_Spiel_Fast(0);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Spielfeld_Steuerung& st = *Spielfeld_Get_Steuerung();
     static uint32_t uhr_gelesen = 0;
     uhr_gelesen = 0;

@@ -242,7 +242,7 @@ TEST_F(Spielfeld_Zonen, LiveZonesAndTheirInverse)
     Spielfeld_Set_Spieler_Zone_Netz(d.get(), 1, 7, 4500, 3000);
     EXPECT_EQ(Spielfeld_Get_Zone_X_Netz(d.get(), 7), Spielfeld_Get_Zone_X(d.get(), 7));
     // In network play they write the home points into the pending command only.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     d->seiten_getauscht = 0;
     const int32_t alt = d->spieler[7].aktionszone[0];
     d->befehl_neu.taktik[0][5] = 50;
@@ -250,7 +250,7 @@ TEST_F(Spielfeld_Zonen, LiveZonesAndTheirInverse)
     EXPECT_EQ(d->spieler[7].aktionszone[0], alt);
     EXPECT_EQ(d->befehl_neu.aktionszone[7][0], 6000 - 2000 + 700);
     EXPECT_EQ(Spielfeld_Get_Zone_X_Netz(d.get(), 7), 6000);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
 }
 
 // The substitution window's small pitch and the strength deduction it shows, which the

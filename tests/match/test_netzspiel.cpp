@@ -78,7 +78,7 @@ struct Netzspiel_Test : Match_Welt {
     void TearDown() override
     {
         Spieltag_Beenden();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Spielfeld_Modul.resync = 0;
         Spielfeld_Steuerungsblock.fast = 0;
@@ -110,7 +110,7 @@ struct Netzspiel_Test : Match_Welt {
 // dropped: the record and the answer stay as they were. A good one after them is merged.
 TEST_F(Netzspiel_Test, TheServerDropsForeignShortAndOutOfRangeSignalsAndGoesOn)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     d->minute = 20;
     struct Fall {
         const char* was;
@@ -159,7 +159,7 @@ TEST_F(Netzspiel_Test, TheServerDropsForeignShortAndOutOfRangeSignalsAndGoesOn)
 // bytes and effort, flags, home points on the pitch, substitutions of its own players.
 TEST_F(Netzspiel_Test, TheMergeTakesOnlyTheSendersSideHeldToItsRanges)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Netz_Befehl& gast_teil = d->befehle[0];
     gast_teil.faellig_minute[1] = 12;
     gast_teil.einsatzwert[1] = 40;
@@ -215,7 +215,7 @@ TEST_F(Netzspiel_Test, TheMergeTakesOnlyTheSendersSideHeldToItsRanges)
 // then asks for its record anew; a signal of minute 2 or less compares nothing.
 TEST_F(Netzspiel_Test, AChecksumMismatchReachesTheClientOnceAndAsksForAResync)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     d->minute = 12;
     d->pruefsummen[10][0] = 321;
     Spielfeld_Netz_Signal s = signal_von(d);
@@ -232,7 +232,7 @@ TEST_F(Netzspiel_Test, AChecksumMismatchReachesTheClientOnceAndAsksForAResync)
     EXPECT_EQ(d->befehle[0].sync_fehler[0], 0) << "and only this answer";
 
     // The client's side of the same answer.
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(Spielfeld_Netz_Neu_Angefordert(), 0);
     Spielfeld_Netz_Client_Sync(&s, HEIM);
     EXPECT_EQ(Spielfeld_Netz_Neu_Angefordert(), 1);
@@ -244,7 +244,7 @@ TEST_F(Netzspiel_Test, AChecksumMismatchReachesTheClientOnceAndAsksForAResync)
 // the next minute takes the same place without touching the first.
 TEST_F(Netzspiel_Test, ACommandIsDueFourMinutesOnAppliedOnceAndFreedAfterFive)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.server_team = GAST;
     Team_Manager[GAST] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
     Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);  // both sides managed here
@@ -313,8 +313,8 @@ TEST_F(Netzspiel_Test, AnInjuryOrASendingOffLeavesServerAndClientOnTheSameDraws)
         std::vector<uint8_t> objekte;
     };
     for (const Fall& f : faelle) {
-        const auto kopie_laufen = [&](int modus, bool kennt_gast) {
-            Netzwerk_Modus = modus;
+        const auto kopie_laufen = [&](Netzmodus modus, bool kennt_gast) {
+            Netzwerk_Modus_Setzen(modus);
             Team_Manager[GAST] = kennt_gast ? gast_manager : nullptr;
             auto r = std::make_unique<Spielfeld_Daten>(*d);
             SortMisch_Set_Index(start, 0);
@@ -322,8 +322,8 @@ TEST_F(Netzspiel_Test, AnInjuryOrASendingOffLeavesServerAndClientOnTheSameDraws)
             const auto* o = reinterpret_cast<const uint8_t*>(r->objekt);
             return Stand{SortMisch_Get_Index(), std::vector<uint8_t>(o, o + sizeof r->objekt)};
         };
-        const Stand server = kopie_laufen(2, true);
-        const Stand client = kopie_laufen(1, false);
+        const Stand server = kopie_laufen(Netzmodus::Server, true);
+        const Stand client = kopie_laufen(Netzmodus::Client, false);
         EXPECT_EQ(server.zeiger, client.zeiger) << f.was;
         EXPECT_TRUE(server.objekte == client.objekte) << f.was;
     }
@@ -338,7 +338,7 @@ TEST_F(Netzspiel_Test, AnInjuryOrASendingOffLeavesServerAndClientOnTheSameDraws)
 // the fetch unless the lock-step has raised the side already.
 TEST_F(Netzspiel_Test, TheServerSendsTheLaterOpenSlotOfTheAskingClubOnly)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     const int zweites = spiel(DRITTER, HEIM);
     const int beendet = spiel(GAST, VIERTER);
     Spiele_Set_Ergebnis(beendet, 1, 0, 0);
@@ -389,7 +389,7 @@ TEST_F(Netzspiel_Test, TheServerSendsTheLaterOpenSlotOfTheAskingClubOnly)
 // tick kicks the match off.
 TEST_F(Netzspiel_Test, AClientsAnnouncementCountsWhetherItComesBeforeOrAfterTheStart)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     for (const bool vorher : {true, false}) {
         SCOPED_TRACE(vorher ? "announced before the start" : "announced after the start");
         Spieltag_Slot& s = *Spieltag_Get_Slot(0);
@@ -413,7 +413,7 @@ TEST_F(Netzspiel_Test, AClientThatGoesBeforeItsKickOffNoLongerHoldsTheDay)
 {
     ASSERT_EQ(Netzwerk_Init(), 1);
     News_Init();
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Team_Manager[GAST] = static_cast<Manager_Struktur*>(W32_Memory_H_Alloc_Fill(33848, nullptr, 0));
     Internet_Sitzung.server_team = GAST;
     Team_String(TEAM_MANAGER_NAME, HEIM, "Gast Manager", WRITE);
@@ -462,7 +462,7 @@ TEST_F(Netzspiel_Test, AClientThatGoesBeforeItsKickOffNoLongerHoldsTheDay)
 // once announced, the match kicks off.
 TEST_F(Netzspiel_Test, AClientsSlotWaitsForItsOwnTurnWhateverTheServersSideSays)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     // The client's (home) side and the other as taken, then after one tick: the slot's
     // state, both sides, and whether the club counts as ready (no turn for it).
@@ -499,7 +499,7 @@ TEST_F(Netzspiel_Test, AClientsSlotWaitsForItsOwnTurnWhateverTheServersSideSays)
 // that group is the server's and must not keep the client's side from being announced.
 TEST_F(Netzspiel_Test, AClientsTurnEndAnnouncesItsSideAlsoInASlotTheServerHadStarted)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     struct Fall {
         uint8_t gruppe, anderer;
@@ -529,7 +529,7 @@ TEST_F(Netzspiel_Test, AClientsTurnEndAnnouncesItsSideAlsoInASlotTheServerHadSta
 // the client's turn), so that the client stops asking.
 TEST_F(Netzspiel_Test, TheRecordRequestSaysWhetherAClientMayStillWaitForItsMatch)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = HEIM;
     Spieltag_Slot& s = *Spieltag_Get_Slot(0);
     struct Fall {
@@ -570,7 +570,7 @@ TEST_F(Netzspiel_Test, TheRecordRequestSaysWhetherAClientMayStillWaitForItsMatch
 // kick-off used, or the side can never load and the client is told its match is over.
 TEST_F(Netzspiel_Test, AFetchAfterTheKickOffLeavesTheClientsSideAnnounced)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = HEIM;
     Spieltag_Slot& s = *Spieltag_Get_Slot(0);
     s.zustand = SLOT_ANGEPFIFFEN;
@@ -607,7 +607,7 @@ TEST_F(Netzspiel_Test, AClientDoesNotStartAgainAMatchItWalkedOffWhileTheServerEn
     ASSERT_NE(naechstes->spieltag, beendet.spieltag);
     const Spiele_Datensatz danach = *naechstes;
     // The client, its match store holding both matches as the server sent them.
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     for (const Spiele_Datensatz* m : {&beendet, &danach})
         Spiele_Cache_Eintragen(Spiele_Cache_Schluessel(m->wettbewerb, m->spieltag, m->durchgang, m->index), m);
@@ -649,7 +649,7 @@ TEST_F(Netzspiel_Test, TheSeasonsRequestsReachTheMatchDayThroughNetworkPlay)
     ASSERT_EQ(Netzwerk_Init(), 1);
     EXPECT_EQ(Saison_Netz_Gegner(HEIM), GAST);
     EXPECT_EQ(Saison_Netz_Gegner(GAST), HEIM);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     // The server has no match for the club today; every other request goes unanswered.
     Internet_Client_Read_Hook_Setzen([](int anfrage, const char*, va_list werte) {
@@ -712,7 +712,7 @@ TEST_F(Netzspiel_Test, AClientAsksForItsRecordByTheWallClockWhateverThePaceOfIts
         abrufe += anfrage == Anfrage_Id(Anfrage::SPIELFELD_LADEN);
         return 0;
     });
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     Spieltag_Slot& s = *Spieltag_Get_Slot(0);
     for (const bool wieder : {false, true}) {
@@ -832,7 +832,7 @@ Clientlauf loopback(int spiel, int stoeren)
     if (kind < 0) return c;
     if (kind == 0) {
         ::close(rohr[0]);
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         // The home club is the one the server offers to its client.
         Team_Wert(TEAM_FLAGS, HEIM, TEAM_FLAG_NETZ_USER, OR_FLAG);
         Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
@@ -869,7 +869,7 @@ Clientlauf loopback(int spiel, int stoeren)
     }
     ::close(rohr[1]);
     // The client: its own club, the record from the server.
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     Spielfeld_Beenden();
     Spielfeld_Init();

@@ -243,11 +243,11 @@ TEST_F(Spieltag_Test, AClubWhoseMatchKickedOffWithItsManagerStaysHisWhenHeIsLost
         ~Zurueck()
         {
             for (auto& p : Verbindung_Peer) p = {};
-            Netzwerk_Modus = 0;
+            Netzwerk_Modus_Setzen(Netzmodus::Allein);
             Internet_Sitzung = {};
         }
     } zurueck;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.server_team = -1;
     Manager_Neuer_Mitspieler(4, "Chef", 0);
     Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;

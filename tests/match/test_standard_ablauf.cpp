@@ -315,7 +315,7 @@ TEST_F(Ablauf, APenaltyWaitsForTheKeeperOnHisLine)
     // Without a keeper the kick goes ahead; at one computer it is put off a random number
     // of times, over the network never.
     std::vector<int> dauer;
-    for (const int netz : {0, 2}) {
+    for (const Netzmodus netz : {Netzmodus::Allein, Netzmodus::Server}) {
         for (int n = 0; n < 6; ++n) {
             aufstellen();
             d->spieler[tw].status = SF_STATUS_BANK;
@@ -323,13 +323,13 @@ TEST_F(Ablauf, APenaltyWaitsForTheKeeperOnHisLine)
             Spielfeld_Elfmeter(d);
             SortMisch_Set_Index(n, 0);
             d->zufall_index = n;
-            Netzwerk_Modus = netz;
+            Netzwerk_Modus_Setzen(netz);
             int taker = -1;
             const int f = frames_bis([&] {
                 if (d->ballhalter >= 0 && d->objekt[d->ballhalter].aktion == 19) taker = d->ballhalter;
                 return taker >= 0 && d->objekt[taker].aktion != 19;
             });
-            Netzwerk_Modus = 0;
+            Netzwerk_Modus_Setzen(Netzmodus::Allein);
             ASSERT_GT(f, 0);
             dauer.push_back(f);
         }
@@ -427,7 +427,7 @@ TEST_F(Ablauf, AnInjuredPlayerGetsUpOrIsReplaced)
             const int zweiter = 8, zweite_nummer = d->spieler[zweiter].spieler;
             const int wochen = Spieler_Wert(SP_VERLETZT_WOCHEN, zweite_nummer, 0, READ);
             const int status = Spieler_Wert(SP_STATUS, zweite_nummer, 0, READ);
-            Netzwerk_Modus = 1;
+            Netzwerk_Modus_Setzen(Netzmodus::Client);
             d->objekt[zweiter].aktion = 45;
             for (int m = 0; m < 40 && d->objekt[zweiter].aktion == 45; ++m) {
                 d->phase = PHASE_VERLETZUNG;
@@ -440,7 +440,7 @@ TEST_F(Ablauf, AnInjuredPlayerGetsUpOrIsReplaced)
             KI_Standard_Situation(d, zweiter, 0);
             d->objekt[zweiter].anweisungen[d->objekt[zweiter].slot & 3].phasendauer = 0.0f;
             KI_Standard_Situation(d, zweiter, 0);
-            Netzwerk_Modus = 0;
+            Netzwerk_Modus_Setzen(Netzmodus::Allein);
             EXPECT_EQ(d->objekt[zweiter].aktiv, 0);
             EXPECT_EQ(Spieler_Wert(SP_VERLETZT_WOCHEN, zweite_nummer, 0, READ), wochen);
             EXPECT_EQ(Spieler_Wert(SP_STATUS, zweite_nummer, 0, READ), status);

@@ -51,7 +51,7 @@ struct Einsetzen : Live_Spiel {
         Taktik_Im_Spiel_Zuruecksetzen();
         Os_Clock_Hook_Setzen(nullptr);
         Internet_Sitzung = Internet_Sitzung_Struct{};
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Live_Spiel::TearDown();
     }
     static int eintrag(int zeile) { return Einsetzen_Im_Spiel_Zeile_Eintrag(zeile); }
@@ -391,7 +391,7 @@ TEST_F(Einsetzen, PushingUpMovesTheZones)
 // the record itself waits for the lock-step.
 TEST_F(Einsetzen, ANetworkGameWritesThePendingCommand)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.server_team = HEIM;
     std::memcpy(d->befehl_neu.taktik, d->taktik, sizeof d->taktik);
     d->befehl_neu.einsatzwert[0] = d->einsatzwert[0];
@@ -444,7 +444,7 @@ TEST_F(Einsetzen, ANetworkGameWritesThePendingCommand)
 // the match, it keeps to its own; watching a match without it, it changes nothing.
 TEST_F(Einsetzen, AClientCannotChangeTheOtherClub)
 {
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = GAST;
     for (int t : {HEIM, GAST}) Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_NETZ_AKTIV, SET_FLAG);
     Einsetzen_Im_Spiel_Zuruecksetzen();

@@ -266,16 +266,16 @@ TEST_F(Framesatz, AClientKeepsTellingItsServerItIsThereWhileTheFiguresLoad)
         verbindung.letzter_versand = uhr;
         return 1;
     });
-    const int modus = Netzwerk_Modus;
+    const Netzmodus modus = Netzwerk_Modus_Lesen();
     Verbindung_Daten* const vorher = Verbindung_Server;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Verbindung_Server = &verbindung;
     Spielansicht_Animationen_Freigeben();
     const uint32_t beginn = uhr;
     const int geladen = Spielansicht_Animationen_Laden();
     const uint32_t ende = uhr;
     Verbindung_Server = vorher;
-    Netzwerk_Modus = modus;
+    Netzwerk_Modus_Setzen(modus);
     Internet_Client_Read_Hook_Setzen(nullptr);
     Os_Clock_Hook_Setzen(nullptr);
 
@@ -324,13 +324,13 @@ TEST_F(Framesatz, AServerAnswersASignOfLifeWhileItsOwnFiguresLoad)
     });
     // The game's run of a peer's request, as Netzwerk_Init registers it with the transport.
     Internet_Server_Ausfuehren_Setzen(Internet_Server_Peer_Ausfuehren);
-    const int modus = Netzwerk_Modus;
-    Netzwerk_Modus = 2;
+    const Netzmodus modus = Netzwerk_Modus_Lesen();
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Spielansicht_Animationen_Freigeben();
     const uint32_t beginn = uhr;
     const int geladen = Spielansicht_Animationen_Laden();
     const uint32_t ende = uhr;
-    Netzwerk_Modus = modus;
+    Netzwerk_Modus_Setzen(modus);
     Msg_Log_Hook_Setzen(nullptr);
     Os_Clock_Hook_Setzen(nullptr);
     const Verbindung_Peer_Struct zeichen = Verbindung_Peer[1], anderer = Verbindung_Peer[2];

@@ -73,7 +73,7 @@ struct Ankuendigung : menu_test::Menu_Fixture {
             std::snprintf(Wettbewerb_Array[i].name, sizeof Wettbewerb_Array[i].name, "W%d", i);
         }
         News_Optionen_Vorgabe();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Spielankuendigung_Zuruecksetzen();
         Spielankuendigung_Vor_Menue_Zuruecksetzen();
         gebaut.clear();
@@ -86,7 +86,7 @@ struct Ankuendigung : menu_test::Menu_Fixture {
         Spielankuendigung_Zuruecksetzen();
         Spielankuendigung_Tafel_Hook_Setzen(nullptr);
         Spielankuendigung_Senden_Hook_Setzen(nullptr);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         News_Optionen_Vorgabe();
         Wettbewerb_Free();
         Wettbewerb_Config_Zuruecksetzen();
@@ -227,7 +227,7 @@ TEST_F(Ankuendigung, QueueLimitsAndTheCleanUpsAfterAPageAndOnAServer)
     Spielankuendigung_Zuruecksetzen();
 
     // A server sends the entries of a client's club and keeps only its own clubs' ones.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Team_Wert(TEAM_FLAGS, 2, TEAM_FLAG_NETZ_AKTIV, OR_FLAG);
     nach_spiel(LIGA, 3, 4);  // two computer clubs
     ASSERT_TRUE(Spielankuendigung_In_Buffer(2, 900));

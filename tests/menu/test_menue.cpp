@@ -55,7 +55,7 @@ struct Shell : Shell_Fixture {
         Shell_Fixture::SetUp();
         option_24 = 1;
         News_Optionen_Hook_Setzen(optionen);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
         ASSERT_EQ(Spieler_Arrays_Anlegen(MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (TEAMS - 1)), 1);
         for (int t = 1; t < TEAMS; ++t) Team_Fix_Array[t].nation = 1;
@@ -569,11 +569,11 @@ TEST_F(Shell, MatchBarFollowsTheManagersButtons)
     EXPECT_EQ(Manager_Icon_Button_Lesen(CLUB, 718), 0);
 
     // In a network game replay and pause are disabled, on a client load and save too.
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Menue_Spielleiste_Oeffnen();
     EXPECT_TRUE(knopf(716)->status & ICON_DEAKTIVIERT);
     EXPECT_TRUE(knopf(724)->status & ICON_DEAKTIVIERT);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
 }
 
 } // namespace

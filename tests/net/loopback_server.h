@@ -34,7 +34,7 @@ struct Loopback_Server {
         port = freier_game_port();
         kind = ::fork();
         if (kind != 0) return kind > 0;
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         Team_Struktur_Array[verein].flags |= TEAM_FLAG_NETZ_USER;
         Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
         if (!Verbindung_Listen) ::_exit(3);
@@ -54,7 +54,7 @@ struct Loopback_Server {
     // when the server took the binding.
     bool verbinden()
     {
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         Verbindung_Server = nullptr;
         if (!bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)) != nullptr; },
                  [] { ::usleep(20000); }))

@@ -252,11 +252,11 @@ struct Roh_Server {
 
 // The game's side: the layer started, nothing open, every connection closed afterwards.
 struct Netz_Fixture : ::testing::Test {
-    int modus_vorher = 0;
+    Netzmodus modus_vorher = Netzmodus::Allein;
     void SetUp() override
     {
         ASSERT_EQ(Netzwerk_Init(), 1);
-        modus_vorher = Netzwerk_Modus;
+        modus_vorher = Netzwerk_Modus_Lesen();
         Verbindung_Warten_Setzen(NETZ_TEST_MS);
     }
     void TearDown() override
@@ -264,7 +264,7 @@ struct Netz_Fixture : ::testing::Test {
         for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) Verbindung_Server_Client_Entfernen(i);
         for (Verbindung_Daten* v : Verbindung_Tabelle)
             if (v) Verbindung_Schliessen(v);
-        Netzwerk_Modus = modus_vorher;
+        Netzwerk_Modus_Setzen(modus_vorher);
         Verbindung_Warten_Setzen(VERBINDUNG_WARTEN_MS);
         Verbindung_Stille_Setzen(VERBINDUNG_STILLE_MS, VERBINDUNG_RAHMEN_MS);
         Verbindung_Anmeldung_Setzen(VERBINDUNG_ANMELDUNG_MS);
@@ -275,7 +275,7 @@ struct Netz_Fixture : ::testing::Test {
     // The server's listening connection on a free port of the loopback.
     Verbindung_Daten* server_oeffnen(int* game_port)
     {
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         for (int versuch = 0; versuch < 20; ++versuch) {
             int port = freier_game_port();
             if (Verbindung_Daten* v = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK)) {

@@ -36,7 +36,7 @@ struct Spielstart_Welt : shell_test::Shell_Fixture {
     void SetUp() override
     {
         Shell_Fixture::SetUp();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Spiel_Schwierigkeit = 2;
         Manager_Anzahl = 0;
@@ -76,7 +76,7 @@ struct Spielstart_Welt : shell_test::Shell_Fixture {
         Team_Freigeben(1);
         Manager_Anzahl = 0;
         Spiel_Schwierigkeit = 2;
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Team_Globale.aktives_team = -1;
         Shell_Fixture::TearDown();
     }

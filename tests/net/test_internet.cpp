@@ -41,7 +41,7 @@ struct Internet_Test : Netz_Fixture {
     void SetUp() override
     {
         Netz_Fixture::SetUp();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Team_Globale.aktives_team = -1;
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
@@ -756,7 +756,7 @@ TEST_F(Internet_Test, AClubLeftUnplayedIsFreeAgainAndAPlayedOneWaitsForItsManage
 TEST_F(Internet_Test, ClientCallsFailOnAStaleReplyAndTimeOutOnASilentServer)
 {
     Roh_Server gegenueber;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
     ASSERT_NE(Verbindung_Server, nullptr);
     Roh server_seite = gegenueber.annehmen();
@@ -879,7 +879,7 @@ TEST_F(Internet_Test, LoopbackClientFetchesItsBookingsAndWritesItsStadium)
     EXPECT_EQ(Stadion_Get_Stadion(1, 0)->preis, 44);
 
     EXPECT_EQ(server.beenden(), 0);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Stadion_DeInit();
     Bank_DeInit();
 }
@@ -905,7 +905,7 @@ TEST_F(Internet_Test, LoopbackClientTakesABankCredit)
     EXPECT_EQ(Bank_Internet_Client_Get_Buchungen(1), 1);
 
     EXPECT_EQ(server.beenden(), 0);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Bank_DeInit();
 }
 

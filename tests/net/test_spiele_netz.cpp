@@ -48,10 +48,10 @@ int durchreichen(int id, const char* typen, va_list va)
     }
     std::vector<uint8_t> block, antwort;
     if (!Internet_Client_Block_Bauen(id, std::max<int>(Team_Globale.aktives_team, 0), typen, w.data(), static_cast<int>(w.size()), block)) return 0;
-    const int modus = Netzwerk_Modus;
-    Netzwerk_Modus = 2;
+    const Netzmodus modus = Netzwerk_Modus_Lesen();
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     const Internet_Status s = Internet_Server_Block_Ausfuehren(1, block.data(), block.size(), antwort);
-    Netzwerk_Modus = modus;
+    Netzwerk_Modus_Setzen(modus);
     int32_t ergebnis = 0;
     if (s != Internet_Status::ANTWORT ||
         !Internet_Client_Antwort_Lesen(id, typen, w.data(), static_cast<int>(w.size()), antwort, &ergebnis, nullptr))
@@ -89,11 +89,11 @@ Antwort ausfuehren(int id, const std::string& typen, const std::vector<uint8_t>&
 {
     const auto b = anfrage(id, typen, daten);
     std::vector<uint8_t> a;
-    const int modus = Netzwerk_Modus;
-    Netzwerk_Modus = 2;
+    const Netzmodus modus = Netzwerk_Modus_Lesen();
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Antwort r;
     r.status = Internet_Server_Block_Ausfuehren(1, b.data(), b.size(), a);
-    Netzwerk_Modus = modus;
+    Netzwerk_Modus_Setzen(modus);
     if (r.status != Internet_Status::ANTWORT) return r;
     r.typen = reinterpret_cast<const char*>(a.data() + 12);
     const size_t start = 12 + r.typen.size() + 1;
@@ -143,7 +143,7 @@ struct Spiele_Netz : Spiele_Welt {
     void TearDown() override
     {
         Internet_Client_Read_Hook_Setzen(nullptr);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Spiele_Internet_Client_Reset();
         Spiele_Welt::TearDown();
     }
@@ -158,7 +158,7 @@ struct Spiele_Netz : Spiele_Welt {
     void client()
     {
         Internet_Client_Read_Hook_Setzen(durchreichen);
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         Spiele_Internet_Client_Reset();
     }
     static int zuschauer(int wettbewerb, int runde, int index)
@@ -196,11 +196,11 @@ TEST_F(Spiele_Netz, AClientSeesEveryMatchOfARoundAndLocksFromItsCache)
     EXPECT_EQ(anfragen()[1006], 4);
 
     // The cache keeps its copy until the client's day changes; then it asks again.
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     const int h = Spiele_Lock(POKAL, RUNDE_64, 0, 7);
     Spiele_Set_Zuschauer(h, 77);
     Spiele_Unlock(h);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(zuschauer(POKAL, RUNDE_64, 7), 1007);
     Spiele_Internet_Client_Reset();
     EXPECT_EQ(zuschauer(POKAL, RUNDE_64, 7), 77);

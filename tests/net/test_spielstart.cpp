@@ -391,10 +391,10 @@ struct Client_Assistent_Test : Spielstart_Welt {
         if (request != Anfrage_Id(Anfrage::TEAM_STARTTEAMS)) return 0;
         auto* tabelle = va_arg(werte, Mitspieler_Zeile*);
         int* zeilen = va_arg(werte, int*);
-        const int modus = Netzwerk_Modus;
-        Netzwerk_Modus = 2;
+        const Netzmodus modus = Netzwerk_Modus_Lesen();
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         Team_Internet_Server_Send_Startteams(tabelle, zeilen);
-        Netzwerk_Modus = modus;
+        Netzwerk_Modus_Setzen(modus);
         return 1;
     }
     void SetUp() override
@@ -431,7 +431,7 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
     }
     Verbindung_Peer[2] = {1, 0, nullptr, 0, 8};
     Internet_Client_Read_Hook_Setzen(antwort);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Team_Internet_Client_Get_Startteams();
     EXPECT_EQ(Mitspieler_Tabelle[4].team, 4);
     EXPECT_EQ(Mitspieler_Tabelle[3].team, -1);
@@ -558,7 +558,7 @@ struct Server_Prozess {
 void beitreten(int port)
 {
     Verbindung_Lokaler_Port = port;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Spielstart_Modus_Icons();
     const int adresse[4] = {127, 0, 0, 1};
     std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
@@ -569,7 +569,7 @@ void beitreten(int port)
 // `port`; it reports "l" once it listens.
 bool server_fuer_club_4_oeffnen(Server_Prozess::Kind& kind, int port)
 {
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.server_team = -1;
     Manager_Neuer_Mitspieler(4, "Client", 0);
     Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
@@ -610,7 +610,7 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
     Server_Prozess server;
     ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
         // The server: "listening" and its random table, then it answers until the client is done.
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         Internet_Sitzung.server_team = -1;
         for (int team : {4, 8, 11}) {
             Manager_Neuer_Mitspieler(team, "Client", 0);
@@ -636,7 +636,7 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
     ASSERT_NE(std::memcmp(SortMisch_Tabelle(), beim_server.table, sizeof beim_server.table), 0);
     const std::string vorher = Team_Fix_Array[4].name;
     beitreten(port);
-    EXPECT_EQ(Netzwerk_Modus, 1) << "the connection stands";
+    EXPECT_TRUE(Netzwerk_Ist_Client()) << "the connection stands";
     EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
     ASSERT_EQ(Spielstart_Nationen_Anzahl, 2);
     EXPECT_EQ(Spielstart_Nationen[0], NORDLAND);
@@ -665,7 +665,7 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
     EXPECT_EQ(beim_client.reference_cursor, beim_server.reference_cursor);
 
     Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(server.beenden(), 0);
 }
 
@@ -683,10 +683,10 @@ TEST_F(Server_Spielstart_Test, AServerWhosePortIsBusySaysWhichPort)
     Roh_Server anderes_programm;
     const int port = anderes_programm.game_port;
     Verbindung_Lokaler_Port = port;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Spielstart_Modus_Icons();
     Assistent_Test::klick(SPIELSTART_NEU);
-    EXPECT_EQ(Netzwerk_Modus, 0);
+    EXPECT_FALSE(Netzwerk_Ist_Netzspiel());
     EXPECT_EQ(Verbindung_Listen, nullptr);
     EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 0);
     const char* text = Menue_Meldung_Text();
@@ -738,7 +738,7 @@ struct Verein_4_Test : Client_Assistent_Test {
     ::testing::AssertionResult beitreten(int letzte_stelle)
     {
         Verbindung_Lokaler_Port = port;
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         Spielstart_Modus_Icons();
         const int adresse[4] = {127, 0, 0, letzte_stelle};
         std::copy(adresse, adresse + 4, Spielstart_Netz.adresse);
@@ -769,7 +769,7 @@ struct Verein_4_Test : Client_Assistent_Test {
     }
     int server_beenden()
     {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         return server.beenden();
     }
 };
@@ -796,7 +796,7 @@ TEST_F(Verein_4_Test, AManagerComingBackThroughAnotherAddressOfHisServerGetsHisO
 TEST_F(Verein_4_Test, AClubItsBinderLeftUnplayedIsTakenByTheNextPlayerThroughTheWizard)
 {
     ASSERT_TRUE(server_starten(false));
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Verbindung_Server = nullptr;
     ASSERT_TRUE(bis([&] { return (Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, port, LOOPBACK)) != nullptr; },
                     [] { ::usleep(20000); }));
@@ -865,7 +865,7 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
     EXPECT_EQ(server.bericht_lesen(), 'b') << "the server has bound club 4 to the player";
 
     Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(server.beenden(), 0);
 }
 
@@ -937,7 +937,7 @@ TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToThe
         ASSERT_NE(meldung, nullptr) << "the start screen comes back";
         EXPECT_STREQ(meldung, Screen_Texte[TEXT_VOSK_ZUSATZ][ANTWORT_UNBRAUCHBAR]) << "it says why";
         Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         EXPECT_EQ(server.beenden(), 0);
         Ablauf_Schleife_Zuruecksetzen();
         // The world the next case joins from.
@@ -961,7 +961,7 @@ TEST_F(Spielstart_Test, ThePlayersListShowsEachHumanClubWithItsRoleAndStateAndCl
     for (int team : {10, 11}) Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER; // offered to the clients
     Verbindung_Peer[1] = {1, 0, nullptr, 0, 10};
     Team_Struktur_Array[11].flags |= TEAM_FLAG_BEREIT;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Spielstart_Spielerliste_Oeffnen();
     ASSERT_TRUE(Spielstart_Spielerliste_Offen());
     ASSERT_EQ(Spielstart_Spielerliste_Anzahl(), 3);
@@ -1000,7 +1000,7 @@ TEST_F(Spielstart_Test, ThePlayersListShowsEachHumanClubWithItsRoleAndStateAndCl
     }
     Verbindung_Peer[1] = {};
     for (auto& z : Mitspieler_Tabelle) z = {};
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = {};
 }
 

@@ -21,7 +21,7 @@ TEST_F(Netz_Fixture, FramesOnTheWireCarryHeaderAndPayloadAsGiven)
 {
     // Client to server: a signal block leaves as one frame with code 250.
     Roh_Server gegenueber;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
     ASSERT_NE(client, nullptr);
     Roh server_seite = gegenueber.annehmen();
@@ -233,7 +233,7 @@ TEST_F(Netz_Fixture, AClientStillJoiningGoesBackToTheStartScreenWithTheReason)
         W32_Win_Quit_Status = 0;
         Ablauf_Schleife_Zuruecksetzen();
         Roh_Server gegenueber;
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         Verbindung_Beitritt_Setzen(true);
         Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
         ASSERT_NE(Verbindung_Server, nullptr);
@@ -381,7 +381,7 @@ TEST_F(Netz_Fixture, ClientSeesItsServerGo)
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "reset" : "close");
         Roh_Server gegenueber;
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
         ASSERT_NE(client, nullptr);
         Roh server_seite = gegenueber.annehmen();
@@ -572,7 +572,7 @@ TEST_F(Netz_Fixture, ClientRequestPassesSignalsAndReturnsTheAnswer)
         SCOPED_TRACE(schon_gelesen);
         Box_Capture cap;
         Roh_Server gegenueber;
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         Verbindung_Daten* client = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
         ASSERT_NE(client, nullptr);
         Roh server_seite = gegenueber.annehmen();
@@ -618,7 +618,7 @@ TEST_F(Netz_Fixture, LostServerEndsTheClientAsAFailure)
         Box_Capture cap;
         W32_Win_Quit_Status = 0;
         Roh_Server gegenueber;
-        Netzwerk_Modus = 1;
+        Netzwerk_Modus_Setzen(Netzmodus::Client);
         Verbindung_Warten_Setzen(300);
         Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
         ASSERT_NE(Verbindung_Server, nullptr);
@@ -644,7 +644,7 @@ TEST_F(Netz_Fixture, LostServerEndsTheClientAsAFailure)
     const char* vorher = Screen_Texte[TEXT_OPTIONEN_SCREEN][31];
     Screen_Texte[TEXT_OPTIONEN_SCREEN][31] = "Server weg.";
     Roh_Server gegenueber;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, gegenueber.game_port, LOOPBACK);
     ASSERT_NE(Verbindung_Server, nullptr);
     Roh server_seite = gegenueber.annehmen();

@@ -45,7 +45,7 @@ struct Frame_Fixture : ::testing::Test {
         // A test that reached the end state must not leave the loop ended for the next one.
         Ablauf_Schleife_Zuruecksetzen();
         W32_Win_Quit_Status = 0;
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
     }
 };
 
@@ -103,7 +103,7 @@ TEST_F(Frame_Fixture, ServerAnswersWaitingBlocksInSlotOrderAndFreesThem)
     Box_Capture::log().clear();
     int before = 0;
     W32_Memory_H_Statistik(&before, nullptr);
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     auto put = [](int slot, uint32_t first, int length) {
         auto* b = static_cast<unsigned char*>(W32_Memory_H_Alloc_Fill(length, nullptr, 0));
         std::memcpy(b, &first, std::min(length, 4));

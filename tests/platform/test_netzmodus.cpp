@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 
-// Each mode answers exactly the questions that belong to it.
+// Each mode answers exactly the questions that belong to it, and reads back as the number
+// the start screen's log prints for it.
 TEST(Netzmodus, EachModeAnswersItsQuestions)
 {
     struct Fall {
-        int modus;
+        Netzmodus modus;
+        int nummer;
         bool client, server, netzspiel;
     };
-    const int vorher = Netzwerk_Modus;
-    for (Fall f : {Fall{0, false, false, false}, Fall{1, true, false, true}, Fall{2, false, true, true}}) {
-        Netzwerk_Modus = f.modus;
-        EXPECT_EQ(Netzwerk_Ist_Client(), f.client) << f.modus;
-        EXPECT_EQ(Netzwerk_Ist_Server(), f.server) << f.modus;
-        EXPECT_EQ(Netzwerk_Ist_Netzspiel(), f.netzspiel) << f.modus;
+    const Netzmodus vorher = Netzwerk_Modus_Lesen();
+    for (Fall f : {Fall{Netzmodus::Allein, 0, false, false, false}, Fall{Netzmodus::Client, 1, true, false, true},
+                   Fall{Netzmodus::Server, 2, false, true, true}}) {
+        Netzwerk_Modus_Setzen(f.modus);
+        EXPECT_EQ(static_cast<int>(Netzwerk_Modus_Lesen()), f.nummer);
+        EXPECT_EQ(Netzwerk_Ist_Client(), f.client) << f.nummer;
+        EXPECT_EQ(Netzwerk_Ist_Server(), f.server) << f.nummer;
+        EXPECT_EQ(Netzwerk_Ist_Netzspiel(), f.netzspiel) << f.nummer;
     }
-    Netzwerk_Modus = vorher;
+    Netzwerk_Modus_Setzen(vorher);
 }

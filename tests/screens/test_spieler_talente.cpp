@@ -19,7 +19,7 @@ struct Talente : Screen_Welt {
     void SetUp() override
     {
         Screen_Welt::SetUp();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Bank_Init();
         ASSERT_EQ(Bank_Konto_Eroeffnen(1, 5000000, 0), 1);
         Global_Parameter.trainings_einheiten_pro_runde = 3;

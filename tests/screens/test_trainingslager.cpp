@@ -23,7 +23,7 @@ struct Lager : Screen_Welt {
     void SetUp() override
     {
         Screen_Welt::SetUp();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Bank_Init();
         ASSERT_EQ(Bank_Konto_Eroeffnen(1, 5000000, 0), 1);
         for (int k = 0; k < GLOBAL_MAX_TRAININGSLAGER; ++k) {

@@ -32,7 +32,7 @@ struct Transfer : Screen_Welt {
     void SetUp() override
     {
         Screen_Welt::SetUp();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Bank_Init();
         ASSERT_EQ(Bank_Konto_Eroeffnen(1, 20000000, 0), 1);
         Faktor_0_100.gehalt = 10;
@@ -71,7 +71,7 @@ struct Transfer : Screen_Welt {
     void TearDown() override
     {
         Internet_Client_Read_Hook_Setzen(nullptr);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Bank_DeInit();
         Global_Tabellen_Leeren();
         Screen_Welt::TearDown();
@@ -436,7 +436,7 @@ TEST_F(Transfer, AClientSendsItsNegotiationsAndBuysThroughTheServer)
 {
     verhandlung_oeffnen(44, 19);
     ASSERT_TRUE(offen(VERHANDLUNG_PANEL));
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     anfragen().clear();
     Internet_Client_Read_Hook_Setzen([](int request, const char*, va_list werte) {
         std::vector<int> a{request};

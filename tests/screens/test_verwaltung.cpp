@@ -541,7 +541,7 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     News_Optionen(200, 1, 1);
     Optionen_Screen_Umschalten(21);
     EXPECT_EQ(News_Optionen(21, 0, 0), 0);
-    EXPECT_EQ(Netzwerk_Modus, 0);
+    EXPECT_FALSE(Netzwerk_Ist_Netzspiel());
     News_Optionen(200, 1, 2);
     // A port another program listens on: no listening connection, the option off, and the
     // operator is told in the game's words that the port is in use, and which: the game's
@@ -552,7 +552,7 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
         Verbindung_Lokaler_Port = anderer.game_port;
         Optionen_Screen_Umschalten(21);
         EXPECT_EQ(News_Optionen(21, 0, 0), 0);
-        EXPECT_EQ(Netzwerk_Modus, 0);
+        EXPECT_FALSE(Netzwerk_Ist_Netzspiel());
         EXPECT_EQ(Verbindung_Listen, nullptr);
         const char* meldung = Menue_Meldung_Text();
         ASSERT_NE(meldung, nullptr);
@@ -567,7 +567,7 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     Verbindung_Lokaler_Port = freier_game_port();
     Optionen_Screen_Umschalten(21);
     EXPECT_EQ(News_Optionen(21, 0, 0), 3);
-    EXPECT_EQ(Netzwerk_Modus, 2);
+    EXPECT_TRUE(Netzwerk_Ist_Server());
     EXPECT_NE(Verbindung_Listen, nullptr);
     EXPECT_EQ(Internet_Sitzung.server_team, 1);
     EXPECT_TRUE(Team_Wert(TEAM_FLAGS, 2, 0, READ) & TEAM_FLAG_NETZ_USER);
@@ -585,7 +585,7 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     // Off again: the connection closes.
     Optionen_Screen_Umschalten(21);
     EXPECT_EQ(News_Optionen(21, 0, 0), 0);
-    EXPECT_EQ(Netzwerk_Modus, 0);
+    EXPECT_FALSE(Netzwerk_Ist_Netzspiel());
     EXPECT_EQ(Verbindung_Listen, nullptr);
     meldung_schliessen();
     Optionen_Screen_Oeffnen();
@@ -593,7 +593,7 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     EXPECT_TRUE(!mitspieler || (mitspieler->status & ICON_VERSTECKT)) << "no players' list on one computer";
     Menue_Alles_Loeschen();
 
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Internet_Sitzung = Internet_Sitzung_Struct{};
     Verbindung_DeInit();
     std::memcpy(Verbindung_Lokale_Adresse, adresse_vorher, 4);

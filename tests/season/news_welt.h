@@ -57,7 +57,7 @@ struct News_Welt : ::testing::Test, News_Verzeichnis {
 
     void SetUp() override
     {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Team_Globale.aktives_team = -1;
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
@@ -71,7 +71,7 @@ struct News_Welt : ::testing::Test, News_Verzeichnis {
         ab();
         Spieler_Free();
         Team_Freigeben(1);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Team_Globale.aktives_team = -1;
     }

@@ -86,7 +86,7 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
             home->config(n, ss.str());
         }
         Shell_Fixture::SetUp();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Manager_Anzahl = 0; // a new game starts without the managers of an earlier one
         Spielstart_Welt_Hook_Setzen(welt);
         Ablauf_Neues_Spiel_Hook_Zuruecksetzen();
@@ -113,7 +113,7 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         Ablauf_Schleife_Zuruecksetzen();
         Kalender_Free();
         Spielstart_Welt_Hook_Zuruecksetzen();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Manager_Anzahl = 0;
         Shell_Fixture::TearDown();
         home.reset();

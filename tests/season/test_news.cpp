@@ -91,7 +91,7 @@ TEST_F(News_Store, BinaryNewsKeepTheirPayloadEvenWhenItBeginsWithAZero)
     EXPECT_EQ(News_Neu_Text(-1, 3, -1, 0x8002000, ohne.data(), nutzlast), 0);
     EXPECT_TRUE(cap.logged("Binärnews ohne Länge"_cp));
     // The payload goes out whole in the answer to a client's fetch.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 3;
     void* block = nullptr;
     int tag = -1, gegner = 0;
@@ -371,7 +371,7 @@ struct Netz : News_Store {
     void SetUp() override
     {
         News_Store::SetUp();
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         Internet_Sitzung.aktuelles_team = 3;
     }
     static std::vector<int> ids(const void* block, int laenge)
@@ -420,7 +420,7 @@ TEST_F(Netz, AClientFetchesOnlyItsOwnNewsThatItDoesNotHold)
         return static_cast<int>(zu_senden->size());
     });
     News_Init();
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(News_Internet_Client_Get_Neue(3), 7);
     EXPECT_EQ(walk(3, -1), rest);
     EXPECT_EQ(std::string(News_Get_Text(3)), "Nachricht 6");
@@ -439,7 +439,7 @@ TEST_F(Netz, AClientFetchesOnlyItsOwnNewsThatItDoesNotHold)
 
     // The server answers nothing for another club, or for a list that claims more ids
     // than it holds.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     News_Init();
     News_Neu(-1, 7, -1, 4, nullptr, "fuer 7");
     block = nullptr;

@@ -208,7 +208,7 @@ TEST_F(Quali_Test, ThePlacesTargetsAreAskedLineByLine)
     EXPECT_EQ((std::vector<int>(z, z + 3)), (std::vector<int>{w(POKAL).id, w(OBEN).id, -1}));
     for (int platz : {-1, 5}) EXPECT_EQ(Get_Qualifikanten(w(LIGA).id, platz)[0], -1) << platz;
     EXPECT_EQ(Get_Qualifikanten(999, 0)[0], -1);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     EXPECT_EQ(Get_Qualifikanten(w(LIGA).id, 0)[0], -1);
     EXPECT_EQ(protokoll_mit("Cl: Wettbewerb Get_Qualifikanten"), 1);
 }

@@ -28,7 +28,7 @@ struct Rangliste : Spiele_Welt {
     {
         Internet_Client_Read_Hook_Setzen(nullptr);
         Wettbewerb_Tabellen_Hook_Setzen(nullptr);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Rangliste_Free();
         Spiele_Welt::TearDown();
@@ -379,7 +379,7 @@ TEST_F(Rangliste, TheServerHandsTheRecordsToTheClubAskingAndTheClientChecksThem)
 
     // The client's own records before: nothing played.
     Rangliste_Init();
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Client_Read_Hook_Setzen(server);
     auto mit = [&](size_t offset, int32_t wert) {
         std::vector<uint8_t> b = server_daten;

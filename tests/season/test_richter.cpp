@@ -159,13 +159,13 @@ TEST_F(Richter, RepliesThatNoAskedClubGaveChangeNothing)
     EXPECT_EQ(News_Antwort_Geben(id, 7, 5), 0);
     // Through the network: a reply sent as a news is refused, and an answer through the
     // flag request counts only from the club asked.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 3;
     EXPECT_EQ(News_Internet_Server_Eintragen(7, 3, -1, 0x1006, ja.data(), 40, "ja", 3), 0);
     EXPECT_EQ(News_Internet_Server_Eintragen(3, 3, -1, 0x1006, ja.data(), 40, "ja", 3), 0);
     News_Internet_Server_Set(id, -1, 1, NEWS_SET_ANTWORT);
     News_Internet_Server_Set(id, 7, 1, NEWS_SET_ANTWORT);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(walk(-1, NEWS_FRAGE), (std::vector<int>{id}));
     EXPECT_EQ(walk(-1, NEWS_ANTWORT), (std::vector<int>{}));
     // A reply in the store that the asked club did not send (a damaged or doctored game)
@@ -180,10 +180,10 @@ TEST_F(Richter, RepliesThatNoAskedClubGaveChangeNothing)
     EXPECT_EQ(an(3), (std::vector<std::string>{}));
 
     // The asked club answers through its own request: that one counts.
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 7;
     News_Internet_Server_Set(id, -1, 1, NEWS_SET_ANTWORT);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Richter_Pruefe_Anfragen();
     EXPECT_EQ(Bank_Anzahl_Vertraege(3), 1);
     EXPECT_EQ(konto(3), vorher3 + 1000000);
@@ -198,10 +198,10 @@ TEST_F(Richter, DeletingOneReplyLeavesEveryOtherNewsAndOnAClientNothingRuns)
     ASSERT_EQ(News_Antwort_Geben(b, 7, 1), 1);
     ASSERT_EQ(walk(-1, NEWS_ANTWORT).size(), 2u);
 
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Richter_Pruefe_Anfragen();
     EXPECT_EQ(walk(-1, NEWS_ANTWORT).size(), 2u);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
 
     // Both replies, next to each other in the walk, are carried out.
     Richter_Pruefe_Anfragen();

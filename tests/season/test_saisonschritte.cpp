@@ -128,9 +128,9 @@ TEST_F(Saisonschritt_Test, AWinPaysTheWinBonusADrawTheDrawBonusAndNothingIsPaidO
     Zahle_Punkt_U(T_KO, 2, 0);
     Zahle_Punkt_U(T_LIGA, 3, 1);
     Zahle_Punkt_U(99, 4, 1);
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Zahle_Punkt_U(T_KO, 4, 1);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(Bank_Get_Kontostand(1, 0, -1), 1250000);
     EXPECT_EQ(Bank_Get_Kontostand(2, 0, -1), 1100000);
     EXPECT_EQ(Bank_Get_Kontostand(3, 0, -1), 1000000);
@@ -179,13 +179,13 @@ TEST_F(Saisonschritt_Test, ARoundStartsInItsQualificationWeekAndOneThatCannotBeF
 TEST_F(Saisonschritt_Test, ClientsLeaveTheSeasonToTheServer)
 {
     Wettbewerb_Struktur& ko = starten(T_KO, {1, 2, 3, 4});
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Jeden_Tag();
     Jedes_Jahr();
     Spiele_Beendet(T_KO);
     EXPECT_EQ(Freundschaftsspiel_Einfuegen(10, 1, 2, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Team_Wettbewerb_Wechsel(1, T_KO, T_LIGA), 0);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(ko.durchgang, 0);
     EXPECT_EQ(ko.slot_teams[0], 1);
     for (const char* z : {"Cl: Wettbewerb Jeden_Tag", "Cl: Wettbewerb Jedes_Jahr", "Cl: Wettbewerb Spiele_Beendet",

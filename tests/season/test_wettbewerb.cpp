@@ -440,7 +440,7 @@ struct Client {
     ~Client()
     {
         Internet_Client_Read_Hook_Setzen(nullptr);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
     }
 };
 
@@ -474,7 +474,7 @@ TEST_F(Wettbewerb_Test, AClientRebuildsTheCompetitionsAndTheirRunningStateFromTh
     ASSERT_NE(Wettbewerb_Anlegen(), nullptr);
     Client c;
     EXPECT_EQ(Wettbewerb_Internet_Client_Init(), 0); // only a client asks
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     ASSERT_EQ(Wettbewerb_Internet_Client_Init(), 1);
     EXPECT_EQ(Wettbewerb_Get_Freundschaftsspiele(), 251);
     EXPECT_EQ(Wettbewerb_Get_Dummy_Anzahl(), 1);
@@ -528,7 +528,7 @@ TEST_F(Wettbewerb_Test, AClientRefusesABlockThatDoesNotHoldTogether)
     fuellen(4, 6, 10, 0);
     const auto vorher = kopie();
     Client c;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     auto unveraendert = [&] {
         return std::memcmp(Wettbewerb_Array, vorher.data(), sizeof(Wettbewerb_Struktur) * WETTBEWERB_ANZAHL) == 0;
     };

@@ -302,11 +302,11 @@ TEST_F(Config_Test, AMissingFileEndsTheProgramAndAClientReadsNothing)
 
     // A network client takes its competitions from the server.
     home.config("1_wettbewerb.cfg", KOPF + block("A", {"NAME A"}));
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Wettbewerb_Spielstart_Laden(0, 0);
     EXPECT_EQ(Wettbewerb_Config_Lesen(0, 0), 0);
     EXPECT_EQ(w(0).name[0], 0);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     Wettbewerb_Spielstart_Laden(0, 0);
     EXPECT_STREQ(w(0).name, "A");
     EXPECT_EQ(w(0).id, 50);

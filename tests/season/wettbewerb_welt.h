@@ -43,7 +43,7 @@ struct Wettbewerb_Welt : ::testing::Test {
 
     void SetUp() override
     {
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         W32_Win_Quit_Status = 0;
         boxen().clear();
         protokoll().clear();
@@ -64,7 +64,7 @@ struct Wettbewerb_Welt : ::testing::Test {
         Global_Tabellen_Leeren();
         Os_Message_Box_Hook_Setzen(nullptr);
         Msg_Log_Hook_Setzen(nullptr);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         W32_Win_Quit_Status = 0;
         Kalender_Set_Saison(0);
     }

@@ -178,7 +178,6 @@ void nach_dem_laden()
     if (Verbindung_Server) Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
     if (Verbindung_Listen) Verbindung_Listen = Verbindung_Schliessen(Verbindung_Listen);
     Netzwerk_Modus_Setzen(Netzmodus::Allein);
-    News_Optionen(OPTION_NETZWERK, 1, 0);
     Menue_Hintergrund_Video_Stoppen();
 }
 

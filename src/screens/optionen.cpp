@@ -61,7 +61,6 @@ constexpr int SCROLL_UNTEN = 368;
 constexpr int SCHRITTE = 9;
 constexpr int ZUGZEIT_SCHRITT = 60000;
 constexpr int ZUGZEIT_MAX = Option_Suchen(OPTION_ZUGZEIT)->max;
-constexpr int NETZ_AN = Option_Suchen(OPTION_NETZWERK)->max;
 
 enum {
     T_SCHLIESSEN = 0,
@@ -138,21 +137,16 @@ void netz_umschalten()
             Msg_To_Manager(0, Team_Globale.aktives_team, "%s", text(T_NETZ_ZU));
         }
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
-        speichern(OPTION_NETZWERK, 0);
         return;
     }
-    if (Netzwerk_Ist_Client()) {
-        // A client is in a network game already; the tick only shows it.
-        speichern(OPTION_NETZWERK, NETZ_AN);
-        return;
-    }
+    // A client plays through another computer's server: this one serves nothing.
+    if (Netzwerk_Ist_Client()) return;
     // A server: its listening connection, or single-computer play again when it cannot open.
+    // The option is the mode, so it reads on only while the connection is really open.
     Netzwerk_Modus_Setzen(Netzmodus::Server);
     if (!Internet_Verbindung_Oeffnen() || !Netzwerk_Ist_Server()) {
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
-        // Stored as on only when the listening connection is really open.
         Util_Message("%s", Internet_Server_Fehler_Text());
-        speichern(OPTION_NETZWERK, 0);
         return;
     }
     const int eigen = Team_Globale.aktives_team;
@@ -161,7 +155,6 @@ void netz_umschalten()
     Msg_To_Manager(0, eigen, "%s", text(T_NETZ_OFFEN));
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
         if (t != eigen && Team_Hat_Manager(t)) Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_NETZ_USER, OR_FLAG);
-    speichern(OPTION_NETZWERK, NETZ_AN);
 }
 
 } // namespace

@@ -161,7 +161,10 @@ void Kalender_Internet_Server_Send_Saison(int* saison, int* tag, void* optionen)
 {
     if (saison) *saison = initialisiert ? daten.saison : 0;
     if (tag) *tag = initialisiert ? daten.datum.tag_nummer : 0;
-    if (optionen) std::memcpy(optionen, &News_Optionen_Block, sizeof(Optionen));
+    if (optionen) {
+        const Optionen block = Optionen_Block();
+        std::memcpy(optionen, &block, sizeof block);
+    }
 }
 
 int Kalender_Internet_Server_Send_Datum(void** ausgabe, void* datum, int* anzahl, int* zustand, int* null)

@@ -609,7 +609,8 @@ int News_Index_Von_Id(int id)
 int News_Speichern(FILE* stream)
 {
     const uint8_t offen = speicher.offen() ? 1 : 0;
-    int ok = IO_Write(stream, &News_Optionen_Block, sizeof News_Optionen_Block);
+    const Optionen optionen = Optionen_Block();
+    int ok = IO_Write(stream, &optionen, sizeof optionen);
     ok = ok && IO_Write(stream, &offen, 1) && IO_Write(stream, &naechste_id, 4);
     if (!ok || !offen) return ok;
     std::vector<std::vector<uint8_t>> saetze;

@@ -3,6 +3,7 @@
 
 #include "club/manager.h"
 #include "club/team.h"
+#include "platform/netzmodus.h"
 
 #include <initializer_list>
 
@@ -16,6 +17,9 @@ struct Vorgabe {
     Vorgabe() { News_Optionen_Vorgabe(); }
 } vorgabe;
 
+// On while this computer serves a network game.
+int netz_option() { return Netzwerk_Ist_Server() ? Option_Suchen(OPTION_NETZWERK)->max : 0; }
+
 } // namespace
 
 void News_Optionen_Vorgabe()
@@ -26,7 +30,7 @@ void News_Optionen_Vorgabe()
     for (int i = 0; i < OPTIONEN_WORTE; ++i) o.option[i] = 1;
     for (int i : OPTIONEN_UNBENANNT_AUS) o.option[i] = 0;
     for (const Option_Eintrag& e : OPTIONEN_TABELLE)
-        if (e.ort == Option_Ort::Spiel && e.code < OPTIONEN_WORTE) o.option[e.code] = e.vorgabe;
+        if (e.ort != Option_Ort::Verein && e.code < OPTIONEN_WORTE) o.option[e.code] = e.vorgabe;
 }
 
 void Optionen_Verein_Vorgabe(uint8_t bytes[3])
@@ -38,8 +42,19 @@ void Optionen_Verein_Vorgabe(uint8_t bytes[3])
                                     (an(OPTION_EFFEKTE) ? OPTIONEN_VEREIN_EFFEKTE : 0));
 }
 
-int Optionen_Wort(int nummer) { return News_Optionen_Block.option[nummer]; }
-void Optionen_Wort_Setzen(int nummer, int wert) { News_Optionen_Block.option[nummer] = wert; }
+Optionen Optionen_Block()
+{
+    Optionen o = News_Optionen_Block;
+    o.option[OPTION_NETZWERK] = netz_option();
+    return o;
+}
+
+int Optionen_Wort(int nummer) { return nummer == OPTION_NETZWERK ? netz_option() : News_Optionen_Block.option[nummer]; }
+void Optionen_Wort_Setzen(int nummer, int wert)
+{
+    // The network option follows the mode; its word in the store stays as a new game has it.
+    if (nummer != OPTION_NETZWERK) News_Optionen_Block.option[nummer] = wert;
+}
 int Optionen_Manager_Anzahl() { return News_Optionen_Block.manager_anzahl; }
 void Optionen_Manager_Anzahl_Setzen(int anzahl) { News_Optionen_Block.manager_anzahl = anzahl; }
 int Optionen_Manager_Team(int slot) { return News_Optionen_Block.manager_team[slot]; }

@@ -15,9 +15,11 @@ constexpr int OPTIONEN_VEREIN = 40;  // codes 40..43: the active club's settings
 constexpr int OPTIONEN_VEREIN_MUSIK = 1;   // bits of the club's third option byte:
 constexpr int OPTIONEN_VEREIN_EFFEKTE = 2; // OPTION_MUSIK and OPTION_EFFEKTE
 
-// Where an option is kept: a word of the options block, saved with the game, or a setting
-// of the active club in its manager's record.
-enum class Option_Ort : uint8_t { Spiel, Verein };
+// Where an option is kept: a word of the options block, saved with the game, a setting
+// of the active club in its manager's record, or the network mode itself: that option
+// reads on while this computer serves a game, the mode's setter is its only writer, and
+// its word goes into a saved game and a client's copy as the mode has it.
+enum class Option_Ort : uint8_t { Spiel, Verein, Netz };
 
 // One option: its code, what a new game (or a new manager, for a club's setting) starts
 // with, the values it may take and where it is kept.
@@ -36,8 +38,8 @@ inline constexpr Option_Eintrag OPTIONEN_TABELLE[] = {
     {OPTION_TABELLE, 1, 0, 1, Option_Ort::Spiel},
     {OPTION_ANKUENDIGUNG_NACH_SPIEL, 1, 0, 1, Option_Ort::Spiel},
     {OPTION_AUTOSAVE, 1, 0, 1, Option_Ort::Spiel},
-    // On is stored as 3.
-    {OPTION_NETZWERK, 0, 0, 3, Option_Ort::Spiel},
+    // On is 3.
+    {OPTION_NETZWERK, 0, 0, 3, Option_Ort::Netz},
     {OPTION_MENUE_GLEITEN, 1, 0, 1, Option_Ort::Spiel},
     {OPTION_ZEITUNG, 1, 0, 1, Option_Ort::Spiel},
     // A new manager's help is on as 5; the options panel switches it between 0 and 1.
@@ -72,6 +74,8 @@ static_assert(offsetof(Optionen, option) == 20);
 extern Optionen News_Optionen_Block;
 // The defaults of a new program.
 void News_Optionen_Vorgabe();
+// The block as a saved game and a client's copy get it.
+Optionen Optionen_Block();
 
 // An option word (0..29).
 int Optionen_Wort(int nummer);

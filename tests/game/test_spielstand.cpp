@@ -283,7 +283,7 @@ TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
 TEST_F(Spielstand_Welt, AGameSavedOnAServerLoadsAsAGameOnThisComputerAlone)
 {
     Netzwerk_Modus_Setzen(Netzmodus::Server);
-    News_Optionen(OPTION_NETZWERK, 1, 1);
+    EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 3) << "the option shows the server";
     ASSERT_EQ(Kalender_Aktion(Ablauf_Aktion::Speichern, 6), 1);
     Kalender_Tastatur(0);
     EXPECT_EQ(meldung_schliessen(), Screen_Texte[TEXT_KALENDER_SCREEN][19]);

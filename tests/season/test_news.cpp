@@ -365,6 +365,33 @@ TEST_F(News_Store, OptionsAndTheirGlobalParameters)
     Kalender_Set_Spiel_Fast(0);
 }
 
+// The network option is the network mode: it reads on (3) only while this computer serves
+// a game, a write switches nothing, and the saved block carries it as the mode has it.
+TEST_F(News_Store, TheNetworkOptionIsTheNetworkMode)
+{
+    const size_t wort = offsetof(Optionen, option) + 4 * OPTION_NETZWERK;
+    struct Fall {
+        Netzmodus modus;
+        int wert;
+    };
+    for (const Fall f : {Fall{Netzmodus::Allein, 0}, Fall{Netzmodus::Client, 0}, Fall{Netzmodus::Server, 3}}) {
+        SCOPED_TRACE(static_cast<int>(f.modus));
+        Netzwerk_Modus_Setzen(f.modus);
+        News_Optionen(OPTION_NETZWERK, 1, 3 - f.wert);
+        EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), f.wert);
+        const std::string bytes = speichern(dir / "news.bin");
+        int32_t gespeichert = -1;
+        std::memcpy(&gespeichert, bytes.data() + wort, 4);
+        EXPECT_EQ(gespeichert, f.wert);
+    }
+    // A block saved on a server, loaded on a single computer: off.
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
+    const std::string bytes = speichern(dir / "news.bin");
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
+    ASSERT_EQ(laden(dir / "news.bin", bytes), 1);
+    EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 0);
+}
+
 // ---- requests of a network game ------------------------------------------------------------
 
 struct Netz : News_Store {

@@ -1,5 +1,6 @@
 #include "gfx/font_printf.h"
 #include "gfx/font_printf_test.h"
+#include "gfx/font_printf_intern.h"
 
 #include "gfx/blit.h"
 #include "gfx/filter.h"

@@ -11,8 +11,6 @@ struct Rastport;
 // nullptr removes the hook.
 using Font_Printf_Text_Fn = void (*)(const Rastport* target, FONT* font, const char* text, int x, int y);
 void Font_Printf_Text_Hook_Setzen(Font_Printf_Text_Fn fn);
-// Called by the printers of this folder.
-void Font_Printf_Text_Melden(const Rastport* target, FONT* font, const char* text, int x, int y);
 
 uint32_t Font_Handle_Font_Anmelden(FONT* font);
 uint32_t Font_Handle_Bild_Anmelden(Rastport* bild);

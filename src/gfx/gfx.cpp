@@ -8,7 +8,7 @@
 #include "gfx/farbe.h"
 #include "gfx/font.h"
 #include "gfx/font_printf.h"
-#include "gfx/font_printf_test.h"
+#include "gfx/font_printf_intern.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"

@@ -2,10 +2,9 @@
 // Only tests and the module's own folder include this header.
 #pragma once
 
-// Both windows' state as at the start of the game: no club chosen, no row selected, no
+// The window's state as at the start of the game: no club chosen, no row selected, no
 // message, no drag, no click remembered.
 void Einsetzen_Im_Spiel_Zuruecksetzen();
-void Taktik_Im_Spiel_Zuruecksetzen();
 
 int Einsetzen_Im_Spiel_Zeile_Eintrag(int zeile);
 // The match entry (0..33) of row 0..16, -1 an empty row.

@@ -1,7 +1,6 @@
 #include "matchview/taktik_im_spiel.h"
 #include "matchview/taktik_im_spiel_test.h"
 #include "matchview/einsetzen_im_spiel.h"
-#include "matchview/einsetzen_im_spiel_test.h"
 #include "matchview/fenster_griff.h"
 
 #include "club/manager.h"

@@ -4,7 +4,6 @@
 // chain also carries five display flags on its root.
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_intern.h"
-#include "season/wettbewerb_test.h"
 
 #include "club/team.h"
 #include "platform/msg.h"

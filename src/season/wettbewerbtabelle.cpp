@@ -4,7 +4,6 @@
 // match matters for the places, promotion and relegation, and the colours of the places.
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_intern.h"
-#include "season/wettbewerb_test.h"
 #include "season/statistik.h"
 
 #include "club/spieler.h"

@@ -7,6 +7,11 @@
 # it through the function the game calls. Those kept on purpose
 # are listed in scripts/uncalled_kept.txt; every other one is printed, and so is every
 # kept one that is called now or gone, and the script exits 1.
+# The other way round, a test seam is for tests: a function declared in a <module>_test.h
+# that the game or a tool calls outside the file that defines it is printed too; what the
+# files of a folder share goes into a header of the folder's own (<module>_intern.h).
+# A name in a comment or in a string literal calls nothing: the sources are read with
+# both taken out.
 # Usage: check_uncalled.sh [source root]   (default: the repository of this script)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -15,9 +20,29 @@ kept="scripts/uncalled_kept.txt"
 ordner=()
 for d in src tools; do [ -d "$d" ] && ordner+=("$d"); done
 
-namen="$(grep -rhoE '^[A-Za-z_][^(=;]*[ *&][A-Za-z_][A-Za-z0-9_]*\(' --include='*.h' --exclude='*_test.h' src |
-           grep -vE '^(return|typedef|using)[^A-Za-z0-9_]' | grep -oE '[A-Za-z_][A-Za-z0-9_]*\($' | tr -d '(' |
-           sort -u)"
+# The sources without comments and literals, line for line, in a tree of their own.
+kopie="$(mktemp -d)"
+trap 'rm -rf "$kopie"' EXIT
+find "${ordner[@]}" -type f -print0 | KOPIE="$kopie" perl -0 -ne '
+  chomp; my $datei = $_;
+  open(my $ein, "<", $datei) or die "$datei: $!"; local $/; my $s = <$ein>; close $ein;
+  # Left to right: a line comment, a block comment (its line breaks stay), a string, a
+  # digit separator, a character literal.
+  $s =~ s{ (//[^\n]*) | (/\*.*?\*/) | ("(?:\\.|[^"\\\n])*") | ((?<=[0-9A-Fa-f])\x27(?=[0-9A-Fa-f]))
+           | (\x27(?:\\.|[^\x27\\\n])*\x27) }{
+    defined $1 ? "" : defined $2 ? "\n" x ($2 =~ tr/\n//) : defined $3 ? "\"\"" : defined $4 ? "" : "\x27 \x27"
+  }gsex;
+  my $ziel = "$ENV{KOPIE}/$datei"; (my $pfad = $ziel) =~ s{/[^/]*$}{};
+  system("mkdir", "-p", $pfad) unless -d $pfad;
+  open(my $aus, ">", $ziel) or die "$ziel: $!"; print $aus $s; close $aus;
+'
+cd "$kopie"
+
+dekl_muster='^[A-Za-z_][^(=;]*[ *&][A-Za-z_][A-Za-z0-9_]*\('
+namen_aus() { grep -hoE "$dekl_muster" "$@" | grep -vE '^(return|typedef|using)[^A-Za-z0-9_]' |
+                grep -oE '[A-Za-z_][A-Za-z0-9_]*\($' | tr -d '(' | sort -u; }
+namen="$(find src -name '*.h' ! -name '*_test.h' -print0 | xargs -0 cat | namen_aus /dev/stdin)"
+naht_namen="$(find src -name '*_test.h' -print0 | xargs -0 cat | namen_aus /dev/stdin)"
 
 # Per name: the lines that only declare or define it, and the lines that use it.
 ungerufen="$(grep -rhwF -f <(echo "$namen") "${ordner[@]}" | awk -v liste="$namen" '
@@ -36,7 +61,34 @@ ungerufen="$(grep -rhwF -f <(echo "$namen") "${ordner[@]}" | awk -v liste="$name
   }
   END { for (w in dekl) if (!(w in benutzt)) print w }' | sort)"
 
-behalten="$(awk '!/^[[:space:]]*(#|$)/ {print $1}' "$kept" | sort)"
+# Per test seam: the files that use it outside a line that declares or defines it, and
+# the source files that define it.
+naht_gerufen=""
+if [ -n "$naht_namen" ]; then
+  naht_gerufen="$(grep -rnwF -f <(echo "$naht_namen") --include='*.cpp' --include='*.h' "${ordner[@]}" |
+    grep -v '_test\.h:' | awk -v liste="$naht_namen" '
+    BEGIN { n = split(liste, a, "\n"); for (i = 1; i <= n; i++) name[a[i]] = 1 }
+    {
+      datei = $0; sub(/:.*/, "", datei)
+      zeile = $0; sub(/^[^:]*:[0-9]+:/, "", zeile)
+      rest = zeile
+      while (match(rest, /[A-Za-z_][A-Za-z0-9_]*/)) {
+        w = substr(rest, RSTART, RLENGTH)
+        rest = substr(rest, RSTART + RLENGTH)
+        if (!(w in name)) continue
+        if (zeile ~ ("^[A-Za-z_][^(=;]*[ *&]" w "[(]")) definiert[w, datei] = 1
+        else if (!((w, datei) in gerufen)) { gerufen[w, datei] = 1; rufer[w] = rufer[w] " " datei }
+      }
+    }
+    END {
+      for (w in rufer) {
+        m = split(rufer[w], d, " ")
+        for (i = 1; i <= m; i++) if (d[i] != "" && !((w, d[i]) in definiert)) print w " " d[i]
+      }
+    }' | sort)"
+fi
+
+behalten="$(awk '!/^[[:space:]]*(#|$)/ {print $1}' "$root/$kept" | sort)"
 fehler=0
 while IFS= read -r w; do
   [ -n "$w" ] || continue
@@ -48,6 +100,11 @@ while IFS= read -r w; do
   echo "$w: listed in $kept but called now, or gone; take it off the list"
   fehler=1
 done < <(comm -13 <(echo "$ungerufen") <(echo "$behalten"))
+while read -r w datei; do
+  [ -n "$w" ] || continue
+  echo "$datei: calls the test seam $w; declare what the game calls outside the seams' header"
+  fehler=1
+done <<< "$naht_gerufen"
 if [ "$fehler" -ne 0 ]; then
   echo "Uncalled check failed."
   exit 1

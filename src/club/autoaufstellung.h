@@ -42,7 +42,6 @@ int Autoaufstellung_Spieler_Bewertung(int spieler);
 // Stable bubble sort of n + 1 entries; key 0 player, 1 type, 2 rating, 3 extra, 4 negative
 // count; richtung 0 descending, 1 ascending.
 void Autoaufstellung_Sortiere_Spieler(Autoaufstellung_Eintrag* eintraege, int n, int schluessel, int richtung);
-void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen);
 void Autoaufstellung_Setze_Platz(int team, int spieler, int platz);
 // counts: forwards, midfielders, defenders, goalkeepers of the active formation's cells.
 void Autoaufstellung_Zaehle_Formation(int team, int* anzahl);

@@ -4,3 +4,6 @@
 
 // The 27 shapes the last build scored, in variant order (tests and the presentation).
 const Autoaufstellung_Variante* Autoaufstellung_Letzte_Varianten();
+
+// Fills the lists of a variant of the formation from the active players.
+void B_F_L(int team, Autoaufstellung_Variante* variante, const int* aktiv, Autoaufstellung_Listen* listen);

@@ -89,8 +89,6 @@ void Manager_Icon_Word_Data_Schreiben(int team, int icon, int wert);
 int Manager_Icon_Word_Data_Lesen(int team, int icon);
 // Each of the n icons gets state 1 when it is icon_an, else 0; returns n.
 int Manager_Icon_Togglebutton_An_Aus(int team, int n, int icon_an, const int* icons);
-int Manager_Icon_Welcher_Togglebutton_Ist_An(int team, int n, const int* icons);
-int Manager_Icon_Buttons_In_Bitfeld(int team, int verteilen, int n, const int* icons);
 void Global_Manager_Icon_Startwerte(int team);
 // For each screen icon: the active club's button state of its number becomes 0; with
 // loeschen its second user value becomes 0; a picture other than -1 becomes its first.

@@ -4,3 +4,6 @@
 
 // Forgets every manager's icon state.
 void Manager_Icon_Status_Loeschen();
+
+int Manager_Icon_Welcher_Togglebutton_Ist_An(int team, int n, const int* icons);
+int Manager_Icon_Buttons_In_Bitfeld(int team, int verteilen, int n, const int* icons);

@@ -1,4 +1,5 @@
 #include "club/spieler.h"
+#include "club/spieler_test.h"
 
 #include "club/aufstellung.h"
 #include "club/global.h"

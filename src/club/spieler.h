@@ -357,7 +357,6 @@ inline const Spieler_Struktur* Spieler_Lesbarer_Datensatz(int spieler)
 }
 char* Spieler_String(int code, int spieler, const char* text, int modus);
 void* Spieler_Zeiger(int code, int spieler, void* puffer, int modus);
-void Spieler_Attribute(int spieler, int* werte, int modus);
 void Spieler_Wert_Min_Max(int code, int* min, int* max);
 int Spieler_Get_Team(int spieler);
 

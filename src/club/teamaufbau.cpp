@@ -1,4 +1,5 @@
 #include "club/teamaufbau.h"
+#include "club/teamaufbau_test.h"
 
 #include "club/attribut.h"
 #include "club/global.h"

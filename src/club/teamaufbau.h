@@ -28,5 +28,3 @@ int Team_Suche_Billigen_Tausch_Transferspieler(int team = -1);
 int Team_Set_Moral(int prozent);
 void Team_Schwaeche_Vier_Spieler(int team);
 int Team_Basisnation_Heisst_Deutschland();
-// Spreads the strengths of every league club's players by their remaining appearances.
-void Team_Set_Ligaspanne();

@@ -1,4 +1,5 @@
 #include "club/trikot.h"
+#include "club/trikot_test.h"
 
 #include "club/spieler.h"
 #include "club/team.h"

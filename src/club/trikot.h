@@ -35,7 +35,6 @@ extern const Trikot_Struktur TrikotStructure[TRIKOT_ANZAHL];
 const Trikot_Struktur* Trikot_Get_TrikotStructure(int design);
 int Trikot_Get_Team_TrikotNr(int team, int art);
 bool Trikot_Set_TrikotNr(int team, int design, int art);
-int Berechne_TrikotArt(int team, int art, int grenze);
 bool Trikot_Farbe_Aehnlich(int32_t a, int32_t b, int toleranz);
 int Trikot_Is_Trikot_Equal(int design_1, int design_2, int toleranz, bool streng);
 // Whether two designs can be mistaken for each other on the pitch: first or second colours

@@ -1,4 +1,5 @@
 #include "gfx/font.h"
+#include "gfx/font_test.h"
 
 #include "gfx/blit.h"
 #include "gfx/rastport.h"

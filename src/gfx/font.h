@@ -58,7 +58,6 @@ struct FONT : FONT_Satz {
 FONT* Font_Erzeugen();
 FONT* Font_Befreien(FONT* font);
 
-FONT* Font_Lesen(int file);
 // The stored form from memory; never reads past size; *used (may be NULL) gets the
 // bytes taken.
 FONT* Font_Lesen_Speicher(const void* data, size_t size, size_t* used);

@@ -1,4 +1,5 @@
 #include "match/spielfeld_bewegung.h"
+#include "match/spielfeld_bewegung_test.h"
 
 #include "match/ki_routinen.h"
 #include "match/spielfeld_animation.h"

@@ -29,10 +29,6 @@ void SetSteig(Spielfeld_Daten* d, int o, float steig_tempo);
 // The gait animation for the instruction's speed.
 int SpeedAnim(const Anweisung* a);
 
-// The per-frame steps (dt in ms): the animation clock with its phases, the ring's
-// advance and the stamina; the velocity, position, flight and arrival.
-void StepAnim(Spielfeld_Daten* d, int o, Spielfeld_Objekt* ob, int dt);
-void StepMove(Spielfeld_Daten* d, int o, Spielfeld_Objekt* ob, int dt, int ist_ball);
 // One frame of every active object (the frame's play, ergebnis its frame result): it
 // counts down its bars, decides when asked, plays its animation (or stands) and moves.
 // True when anything decided, animated or moved.

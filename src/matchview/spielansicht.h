@@ -160,10 +160,6 @@ extern Spielansicht_Animation Spielansicht_Animationen[];
 int Spielansicht_Framesatz_Laden(int animation, long* gesamt);
 // The same from bytes in memory (an entry's data of the given size).
 int Spielansicht_Framesatz_Aus_Speicher(int animation, const uint8_t* daten, size_t groesse, long* gesamt);
-// The same from the file "anims.bin" of the resource folder, which holds the sets of
-// all animations with sprites one after the other in animation order; the file is read
-// once and kept until the animations are freed. Every set is checked as above.
-int Spielansicht_Framesatz_Aus_Datei(int animation, long* gesamt);
 // Loads an animation's set from its entry even when the match does not draw it (the
 // editor's pictures); free it with Spielansicht_Framesatz_Freigeben.
 int Spielansicht_Framesatz_Eintrag_Laden(int animation);

@@ -11,6 +11,7 @@
 // the block (the decoders do not clip). A set that fails is a failed load, never a
 // half-loaded one.
 #include "matchview/spielansicht.h"
+#include "matchview/spielansicht_test.h"
 
 #include "game/game.h"
 #include "gfx/blit.h"

@@ -9,3 +9,9 @@ void Spielansicht_Fehlen_Gemeldet_Setzen(int gemeldet);
 // screen rectangle.
 using Spielansicht_Schild_Fn = void (*)(int objekt, int x, int y, int w, int h);
 void Spielansicht_Schild_Hook_Setzen(Spielansicht_Schild_Fn fn);
+
+// An animation's frame set from the file "anims.bin" of the resource folder, which holds
+// the sets of all animations with sprites one after the other in animation order; the
+// file is read once and kept until the animations are freed. Every set is checked as one
+// from memory (Spielansicht_Framesatz_Aus_Speicher).
+int Spielansicht_Framesatz_Aus_Datei(int animation, long* gesamt);

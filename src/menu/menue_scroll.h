@@ -120,7 +120,6 @@ int Menue_Kontext_Eingabefeld_Jump_Call(int eintrag, int icon_nummer, int wert);
 
 // The scroll screen.
 Scrollscreen* Menue_Get_Scrollscreen(int nummer);
-Rastport* Menue_Screen_Icon_Scroll_Bitmap(int nummer);
 void Menue_Kill_Scrollscreen(int nummer);
 void Menue_Universale_Scroll_Blit_Prozedur(int nummer);
 void Menue_Universale_Scroll_Prozedur(Screen_Icon* button, int schritt, uint32_t event);

@@ -4,3 +4,6 @@
 
 // Forgets the last callback and step (a new game).
 void Menue_Scrollbar_Gedaechtnis_Loeschen();
+
+// The content bitmap of a scroll screen.
+Rastport* Menue_Screen_Icon_Scroll_Bitmap(int nummer);

@@ -41,7 +41,7 @@ static_assert(offsetof(Liste_Element_Gespeichert, total_size) == 16);
 
 // The registered heads, one slot each, nullptr when free.
 extern Liste_Element* Listen_Verwaltung[LISTEN_ANZAHL];
-// Per slot: Liste_Stand() when the list there last changed or was registered (read it
+// Per slot: the count of every list when the list there last changed or was registered (read it
 // through Liste_Stand_Von).
 extern uint32_t Listen_Stand[LISTEN_ANZAHL];
 
@@ -54,18 +54,7 @@ Liste_Element* Liste_Insert(Liste_Element* head, Liste_Element* after, const voi
 // that writes every byte of it before anything reads it (a large record set up whole
 // at once), so its memory is not written twice. The node is filled in as Liste_Insert does.
 Liste_Element* Liste_Insert_Ungeloescht(Liste_Element* head, Liste_Element* after, int length, int key);
-// For tests: the data of every element Liste_Insert_Ungeloescht makes from now on is filled
-// with this byte, so a byte its caller leaves unwritten shows; -1 leaves it as the heap gives it.
 Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element);
-// Takes an element out of its list without releasing it and returns the element before
-// it (as Liste_Delete_Element does), or nullptr when the element is not in the list. The
-// caller owns the element from then on: it links it into a list again with
-// Liste_Einhaengen, or releases it with W32_Memory_H_Free. For lists of large records
-// whose memory is reused.
-Liste_Element* Liste_Aushaengen(Liste_Element* head, Liste_Element* element);
-// Links an element taken out with Liste_Aushaengen first in the list under a new key,
-// with its data as it is; nullptr when the head is not registered.
-Liste_Element* Liste_Einhaengen(Liste_Element* head, Liste_Element* element, int key);
 int Liste_Delete_All(Liste_Element* head);
 Liste_Element* Liste_First_Element(Liste_Element* head);
 Liste_Element* Liste_Next_Element(Liste_Element* ignored, Liste_Element* element);
@@ -84,19 +73,15 @@ int Liste_Save_Mem(void** block, Liste_Element* head, int key);
 int Liste_Load_Mem(const void* block, size_t length, Liste_Element* head);
 int Liste_Save_File(FILE* stream, Liste_Element* head);
 int Liste_Load_File(FILE* stream, Liste_Element* head);
-Liste_Element* Liste_Get_Element(Liste_Element* ignored, Liste_Element* element);
 
 // Moves a registered head to a new head record: the registry slot, the node and the
 // first element's back link follow it. 1, or 0 when the old head is not registered.
 int Liste_Move_Head(Liste_Element* old_head, Liste_Element* new_head);
 
-// A count that changes whenever an element is linked into or out of any list, or a head
-// is reset or moved: a cache of a list's elements is good while it stays the same.
-uint32_t Liste_Stand();
-// The same for one list: it changes whenever an element is linked into or out of this
+// A count for one list that changes whenever an element is linked into or out of this
 // list, or its head is registered, reset, moved or deleted; a head that is not registered
-// reads Liste_Stand(). A cache of one list's elements is good while it stays the same,
-// whatever the other lists do. `slot` (may be nullptr) is the caller's note of where the
+// reads the count of every list, which changes with any list. A cache of one list's
+// elements is good while it stays the same, whatever the other lists do. `slot` (may be nullptr) is the caller's note of where the
 // head was last found in the registry, kept between calls so the head is not searched for.
 // Liste_Stand_Gesucht is its search, for a note that no longer holds.
 uint32_t Liste_Stand_Gesucht(const Liste_Element* head, int* slot);

@@ -57,7 +57,6 @@ void* W32_Memory_V_Alloc_Fill(size_t size, int flags, const void* owner, unsigne
 void* W32_Memory_V_Free(void* address);
 int W32_Memory_V_Flag(void* address, int flags);
 int W32_Memory_V_Info(const void* address, W32_Memory_Block* header_out);
-int W32_Memory_V_Check(const void* address);
 
 // Typed helpers for the common case of one record or an array of records.
 template <typename T> T* W32_Memory_H_New(size_t count, const void* owner)

@@ -275,15 +275,11 @@ void Spiele_Ereignisse_Reset();
 // player is -1; -1 for bad arguments.
 int Spiele_Get_Wettbewerb_Ereignis(int wettbewerb, int zaehler, int team, int spieler, int status_filter,
                                    int art_filter);
-// Several counters of one player at once (werte[i] for zaehler[i]), each answered as
-// Spiele_Get_Wettbewerb_Ereignis answers it for the player alone.
-void Spiele_Get_Spieler_Zaehler(int wettbewerb, int spieler, const int* zaehler, int anzahl, int* werte);
 // Value -1 adds one, any other value is stored as a byte.
 void Spiele_Set_Wettbewerb_Ereignis(int wettbewerb, int spieler, int zaehler, int wert);
 // -1 empties the array, else removes the counters of the family numbered so.
 void Spiele_Loesche_Wettbewerb_Ereignis(int wettbewerb);
 void Spiele_Check_Wettbewerb_Ereignis();
-int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel);
 
 // ---------------------------------------------------------------- long-term records
 

@@ -21,3 +21,9 @@ const Spiele_Spielplan* Spiele_Get_Spielplan(int spielplan);
 int Spiele_Get_Ereignis_Kapazitaet();
 int Spiele_Get_Ereignis_Benutzt();
 int Spiele_Anzahl_Wettbewerb_Ereignis();
+
+// Several counters of one player at once (werte[i] for zaehler[i]), each answered as
+// Spiele_Get_Wettbewerb_Ereignis answers it for the player alone.
+void Spiele_Get_Spieler_Zaehler(int wettbewerb, int spieler, const int* zaehler, int anzahl, int* werte);
+// The index of a counter record by its key, -1 when there is none.
+int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel);

@@ -65,10 +65,8 @@ struct Statistik_Spielplan_Eintrag {
 };
 constexpr int STATISTIK_SPIELPLAN_MAX = 64;
 // The club's next unplayed fixtures from today on, at most the capacity: the number
-// found. They go to the given entries (room for the capacity) when there are any, and
-// stay readable through Statistik_Spielplan_Ergebnis until the next search.
+// found. They go to the given entries (room for the capacity) when there are any.
 int Statistik_Spielplan_Von_Team(int team, int kapazitaet, Statistik_Spielplan_Eintrag* eintraege = nullptr);
-const Statistik_Spielplan_Eintrag* Statistik_Spielplan_Ergebnis(int index);
 
 // ---- the pre-match texts
 // Each text of the pre-match presentation fits a buffer of this size.

@@ -9,14 +9,9 @@
 
 #include <algorithm>
 
-namespace {
-Statistik_Spielplan_Eintrag ergebnisse[STATISTIK_SPIELPLAN_MAX];
-int ergebnis_anzahl = 0;
-} // namespace
-
 int Statistik_Spielplan_Von_Team(int team, int kapazitaet, Statistik_Spielplan_Eintrag* eintraege)
 {
-    ergebnis_anzahl = 0;
+    int ergebnis_anzahl = 0;
     kapazitaet = std::min(kapazitaet, STATISTIK_SPIELPLAN_MAX);
     if (team <= 0 || kapazitaet <= 0 || !Kalender_Ist_Init() || !Wettbewerb_Ist_Init()) return 0;
     const int ende = Kalender_Get_Saisonstart() + KALENDER_SAISONTAGE;
@@ -50,16 +45,13 @@ int Statistik_Spielplan_Von_Team(int team, int kapazitaet, Statistik_Spielplan_E
                     seite = heimrecht ? 1 : 2;
                 }
                 Spiele_Unlock(h);
-                if (gegner != -2) ergebnisse[ergebnis_anzahl++] = {tag, gegner, id, spieltag, leg, seite};
+                if (gegner != -2) {
+                    if (eintraege) eintraege[ergebnis_anzahl] = {tag, gegner, id, spieltag, leg, seite};
+                    ++ergebnis_anzahl;
+                }
                 if (tag_zu_ende) break;
             }
         }
     }
-    if (eintraege) std::copy(ergebnisse, ergebnisse + ergebnis_anzahl, eintraege);
     return ergebnis_anzahl;
-}
-
-const Statistik_Spielplan_Eintrag* Statistik_Spielplan_Ergebnis(int index)
-{
-    return index >= 0 && index < ergebnis_anzahl ? &ergebnisse[index] : nullptr;
 }

@@ -253,10 +253,6 @@ int Team_Tauschen(int liga_1, int liga_2, int team_1, int team_2);
 // one with its matches, true when there was one with the id.
 int Wettbewerb_Dummy_Anlegen(const char* name);
 int Dummy_Free(int wettbewerb);
-// A friendly match on a day number: it joins the friendlies' matchday of that day or
-// makes the next one. The match's round, leg and index as the match store gives them;
-// false when it could not be stored. Nothing on a network client.
-int Freundschaftsspiel_Einfuegen(int tag, int heim, int gast, int* runde, int* durchgang, int* index);
 // Moves a team from one competition's lists (-1 none) to another's; a base league
 // becomes or stops being the team's league. True when every change was made.
 int Team_Wettbewerb_Wechsel(int team, int von, int nach);
@@ -438,9 +434,6 @@ int Wettbewerb_Team_Ist_Dabei(int index, int team, int ganze_familie, int modus)
 // from a lesser one it leaves, and the next team of its origin's final order takes its
 // entry.
 int Wettbewerb_Doppelte_Quali(int ziel, int team, int ganze_familie, int modus);
-// The targets (ids) of a place, line by line, -1 after the last; a shared array of 6
-// valid until the next call.
-const int32_t* Get_Qualifikanten(int wettbewerb, int platz);
 // The editor sets the first line's target of a place (target -1: none); only while the
 // competitions are being edited.
 int Wettbewerb_Set_Qu(int wettbewerb, int platz, int ziel);

@@ -16,3 +16,11 @@ void Wettbewerb_Teams_Hook_Setzen(Wettbewerb_Teams_Fn fn);
 // Tests stand in for this season's competitions (Wettbewerb_Wettbewerbe_Der_Saison).
 using Wettbewerb_Saison_Fn = int (*)(int* liste);
 void Wettbewerb_Saison_Hook_Setzen(Wettbewerb_Saison_Fn fn);
+
+// A friendly match on a day number: it joins the friendlies' matchday of that day or
+// makes the next one. The match's round, leg and index as the match store gives them;
+// false when it could not be stored. Nothing on a network client.
+int Freundschaftsspiel_Einfuegen(int tag, int heim, int gast, int* runde, int* durchgang, int* index);
+// The targets (ids) of a place, line by line, -1 after the last; a shared array of 6
+// valid until the next call.
+const int32_t* Get_Qualifikanten(int wettbewerb, int platz);

@@ -3,6 +3,7 @@
 // international competitions). Places that cannot be used carry over to the next place
 // of the line, and a team that qualifies twice stays where it matters more.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 #include "season/wettbewerb_intern.h"
 
 #include "club/team.h"

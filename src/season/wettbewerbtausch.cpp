@@ -3,6 +3,7 @@
 // swapped into the league its manager chose, human clubs taken out of the international
 // competitions they were drawn into, and a team moved from one competition to another.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 
 #include "club/spieler.h"
 #include "club/team.h"

@@ -1,4 +1,5 @@
 #include "transport/socket.h"
+#include "transport/socket_test.h"
 
 #include "os/os_clock.h"
 #include "os/os_socket.h"

@@ -102,8 +102,7 @@ void Socket_Set_Event_Funktion(int id, Socket_Event_Fn fn);
 void Socket_Get_Adresse(const Socket_Info* info, uint8_t address[4], int* port);
 
 // The trace: nested operation names with their elapsed milliseconds, written to a file
-// only once Socket_Log_Open has made one (the game never does).
-void Socket_Log_Open(const char* path);
+// only once a test has made one (socket_test.h).
 void Socket_Log_Close();
 void Socket_Log_Begin(const char* name);
 void Socket_Log_End();

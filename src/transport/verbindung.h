@@ -213,12 +213,6 @@ void* Verbindung_Client_Empfangen(Verbindung_Daten* verbindung, int* length);
 // Sends a signal block without waiting for its answer; non-zero when sent. A lost
 // connection is handled as in Verbindung_Client_Anfrage.
 int Verbindung_Client_Signal_Senden(Verbindung_Daten* verbindung, const void* block, int length);
-// The waiting time of the client (milliseconds, at least 1).
-void Verbindung_Warten_Setzen(uint32_t ms);
-// The server's limits for a silent peer and an unfinished frame (milliseconds, at least 1).
-void Verbindung_Stille_Setzen(uint32_t stille_ms, uint32_t rahmen_ms);
-// The server's limit for a peer that binds no club (milliseconds, at least 1).
-void Verbindung_Anmeldung_Setzen(uint32_t ms);
 // Whether the server takes new peers: while its own game is still being set up, a peer
 // that connects is told so and closed. Taken unless switched off.
 void Verbindung_Beitritte_Erlauben(bool ja);

@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "club/spieler_test.h"
 #include "club_welt.h"
 
 #include <cstring>

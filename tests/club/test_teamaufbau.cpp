@@ -1,6 +1,7 @@
 #include "cfg_welt.h"
 #include "club/spielergen.h"
 #include "club/teamaufbau.h"
+#include "club/teamaufbau_test.h"
 #include "club/teamspieler.h"
 #include "platform/sortmisch.h"
 #include "platform/sortmisch_test.h"

@@ -1,5 +1,6 @@
 #include "box_capture.h"
 #include "club/trikot.h"
+#include "club/trikot_test.h"
 #include "club_welt.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"

@@ -2,6 +2,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
+#include "gfx/font_test.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
 #include "platform/util.h"

@@ -9,6 +9,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
+#include "match/spielfeld_bewegung_test.h"
 #include "platform/sortmisch.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"
+#include "match/spielfeld_bewegung_test.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
 

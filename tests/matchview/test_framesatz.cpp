@@ -6,6 +6,7 @@
 #include "gfx/font.h"
 #include "gfx/sprite.h"
 #include "gfx/text_fixture.h"
+#include "matchview/spielansicht_test.h"
 #include "net/anfragen.h"
 #include "net/internet.h"
 #include "net/net.h"

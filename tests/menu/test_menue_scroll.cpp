@@ -3,6 +3,7 @@
 #include "menu_fixture.h"
 
 #include "os/os_text.h"
+#include "menu/menue_scroll_test.h"
 
 using namespace menu_test;
 

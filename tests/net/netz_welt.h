@@ -9,6 +9,7 @@
 #include "os/os_socket.h"
 #include "platform/app.h"
 #include "platform/w32_memory.h"
+#include "transport/verbindung_test.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // connection, a pool that runs out, and the trace.
 #include "netz_welt.h"
 #include "platform/temp_home.h"
+#include "transport/socket_test.h"
 
 #include <fstream>
 #include <regex>

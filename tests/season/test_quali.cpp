@@ -7,6 +7,7 @@
 #include "club/team.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
+#include "season/wettbewerb_test.h"
 
 #include <gtest/gtest.h>
 

@@ -336,10 +336,10 @@ void Spielstart_Fertig(int*, int*)
     // The options keep the human managers of a game on one computer and their first four
     // clubs: the network option needs two of them.
     if (!Netzwerk_Ist_Client() && eigene_teilnehmer > 0) {
-        const int eigene = std::min(eigene_teilnehmer, 4);
+        const int eigene = std::min(eigene_teilnehmer, OPTIONEN_MANAGER);
         News_Optionen(OPTION_MANAGER_ANZAHL, 1, eigene);
         for (int i = 0; i < eigene; ++i)
-            News_Optionen(OPTION_MANAGER_TEAM, 1, i + 4 * Spielstart_Teilnehmer[i].team);
+            News_Optionen(OPTION_MANAGER_TEAM, 1, Optionen_Manager_Team_Wert(i, Spielstart_Teilnehmer[i].team));
     }
     if (Netzwerk_Ist_Client() && n > 0) {
         const Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[0];

@@ -73,7 +73,7 @@ bool saison_holen()
         return false;
     }
     daten.saison = saison;
-    News_Optionen_Block = optionen;
+    Optionen_Block_Uebernehmen(optionen);
     return true;
 }
 

@@ -663,7 +663,7 @@ int News_Laden(FILE* stream)
         }
     }
     // Only a block that held together replaces the running store.
-    News_Optionen_Block = optionen;
+    Optionen_Block_Uebernehmen(optionen);
     naechste_id = id;
     if (!offen) {
         News_Free();
@@ -992,22 +992,28 @@ void News_Internet_Server_Set(int id, int team, int wert, int modus)
 
 #include <strings.h>
 
+namespace {
+// The global parameters set the turn timer up to nine minutes; the options panel goes on
+// to the table's ten.
+constexpr int GLOBAL_ZUGZEIT_MAX = 540000;
+} // namespace
+
 bool News_Global_Cfg_Befehl(const char* key)
 {
     if (!key) return false;
     if (Werbung_Cfg_Befehl(key) || Stadion_Cfg_Befehl(key)) return true;
     if (strcasecmp(key, "ANZ_TEAMS") == 0) {
-        Optionen_Manager_Anzahl_Setzen(Util_Clamp(Read_Config_Get_Int(), 1, 4, -1));
+        Optionen_Manager_Anzahl_Setzen(Read_Config_Get_Int());
         return true;
     }
     if (strcasecmp(key, "MANAGER_TEAM") == 0) {
         const int team = Read_Config_Get_Int();
-        if (manager_team_zeilen < 4) Optionen_Manager_Team_Setzen(manager_team_zeilen, team);
+        if (manager_team_zeilen < OPTIONEN_MANAGER) Optionen_Manager_Team_Setzen(manager_team_zeilen, team);
         ++manager_team_zeilen;
         return true;
     }
     if (strcasecmp(key, "OPTION_TIMER") == 0) {
-        Optionen_Wort_Setzen(OPTION_ZUGZEIT, Util_Clamp(Read_Config_Get_Int(), 0, 540000, -1));
+        Optionen_Wort_Setzen(OPTION_ZUGZEIT, std::min(Read_Config_Get_Int(), GLOBAL_ZUGZEIT_MAX));
         return true;
     }
     if (strcasecmp(key, "SPIEL_FAST") == 0) {

@@ -5,60 +5,83 @@
 #include "club/team.h"
 #include "platform/netzmodus.h"
 
+#include <algorithm>
 #include <initializer_list>
-
-Optionen News_Optionen_Block;
 
 namespace {
 
+Optionen block;
 News_Optionen_Fn optionen_hook = nullptr;
 
 struct Vorgabe {
     Vorgabe() { News_Optionen_Vorgabe(); }
 } vorgabe;
 
+constexpr const Option_Eintrag& eintrag(Option code) { return *Option_Suchen(code); }
+
 // On while this computer serves a network game.
-int netz_option() { return Netzwerk_Ist_Server() ? Option_Suchen(OPTION_NETZWERK)->max : 0; }
+constexpr int NETZ_AN = Option_Suchen(OPTION_NETZWERK)->max;
+int netz_option() { return Netzwerk_Ist_Server() ? NETZ_AN : 0; }
 
 } // namespace
 
 void News_Optionen_Vorgabe()
 {
-    Optionen& o = News_Optionen_Block;
-    o = Optionen{};
-    o.manager_anzahl = Option_Suchen(OPTION_MANAGER_ANZAHL)->vorgabe;
-    for (int i = 0; i < OPTIONEN_WORTE; ++i) o.option[i] = 1;
-    for (int i : OPTIONEN_UNBENANNT_AUS) o.option[i] = 0;
+    block = Optionen{};
+    block.manager_anzahl = eintrag(OPTION_MANAGER_ANZAHL).vorgabe;
+    for (int i = 0; i < OPTIONEN_WORTE; ++i) block.option[i] = 1;
+    for (int i : OPTIONEN_UNBENANNT_AUS) block.option[i] = 0;
     for (const Option_Eintrag& e : OPTIONEN_TABELLE)
-        if (e.ort != Option_Ort::Verein && e.code < OPTIONEN_WORTE) o.option[e.code] = e.vorgabe;
+        if (e.ort != Option_Ort::Verein && e.code < OPTIONEN_WORTE) block.option[e.code] = e.vorgabe;
 }
 
 void Optionen_Verein_Vorgabe(uint8_t bytes[3])
 {
-    const auto an = [](Option code) { return Option_Suchen(code)->vorgabe != 0; };
-    bytes[0] = static_cast<uint8_t>(Option_Suchen(OPTION_HILFE)->vorgabe);
+    const auto an = [](Option code) { return eintrag(code).vorgabe != 0; };
+    bytes[0] = static_cast<uint8_t>(eintrag(OPTION_HILFE).vorgabe);
     bytes[1] = OPTIONEN_VEREIN_BYTE_1;
     bytes[2] = static_cast<uint8_t>((an(OPTION_MUSIK) ? OPTIONEN_VEREIN_MUSIK : 0) |
                                     (an(OPTION_EFFEKTE) ? OPTIONEN_VEREIN_EFFEKTE : 0));
 }
 
+int Option_Begrenzen(int code, int wert)
+{
+    if (const Option_Eintrag* e = Option_Suchen(code)) return std::clamp(wert, e->min, e->max);
+    if (code >= 0 && code < OPTIONEN_WORTE) return std::clamp(wert, 0, 1);
+    if (code == OPTIONEN_VEREIN + 1) return std::clamp(wert, 0, 255);
+    return wert;
+}
+
 Optionen Optionen_Block()
 {
-    Optionen o = News_Optionen_Block;
+    Optionen o = block;
     o.option[OPTION_NETZWERK] = netz_option();
     return o;
 }
 
-int Optionen_Wort(int nummer) { return nummer == OPTION_NETZWERK ? netz_option() : News_Optionen_Block.option[nummer]; }
+void Optionen_Block_Uebernehmen(const Optionen& neu)
+{
+    Optionen_Manager_Anzahl_Setzen(neu.manager_anzahl);
+    for (int i = 0; i < OPTIONEN_MANAGER; ++i) Optionen_Manager_Team_Setzen(i, neu.manager_team[i]);
+    for (int i = 0; i < OPTIONEN_WORTE; ++i) Optionen_Wort_Setzen(i, neu.option[i]);
+}
+
+int Optionen_Wort(int nummer) { return nummer == OPTION_NETZWERK ? netz_option() : block.option[nummer]; }
 void Optionen_Wort_Setzen(int nummer, int wert)
 {
     // The network option follows the mode; its word in the store stays as a new game has it.
-    if (nummer != OPTION_NETZWERK) News_Optionen_Block.option[nummer] = wert;
+    if (nummer != OPTION_NETZWERK) block.option[nummer] = Option_Begrenzen(nummer, wert);
 }
-int Optionen_Manager_Anzahl() { return News_Optionen_Block.manager_anzahl; }
-void Optionen_Manager_Anzahl_Setzen(int anzahl) { News_Optionen_Block.manager_anzahl = anzahl; }
-int Optionen_Manager_Team(int slot) { return News_Optionen_Block.manager_team[slot]; }
-void Optionen_Manager_Team_Setzen(int slot, int team) { News_Optionen_Block.manager_team[slot] = team; }
+int Optionen_Manager_Anzahl() { return block.manager_anzahl; }
+void Optionen_Manager_Anzahl_Setzen(int anzahl)
+{
+    block.manager_anzahl = Option_Begrenzen(OPTION_MANAGER_ANZAHL, anzahl);
+}
+int Optionen_Manager_Team(int slot) { return block.manager_team[slot]; }
+void Optionen_Manager_Team_Setzen(int slot, int team)
+{
+    block.manager_team[slot] = Option_Begrenzen(OPTION_MANAGER_TEAM, team);
+}
 
 uint8_t* Optionen_Verein_Bytes()
 {
@@ -77,8 +100,9 @@ int News_Optionen(int code, int mode, int value)
     }
     if (code == OPTION_MANAGER_TEAM) {
         if (mode == 1) {
-            const int slot = value & 3;
-            Optionen_Manager_Team_Setzen(slot, value >> 2);
+            // value = slot + OPTIONEN_MANAGER x club, the slot the remainder that is never negative
+            const int slot = (value % OPTIONEN_MANAGER + OPTIONEN_MANAGER) % OPTIONEN_MANAGER;
+            Optionen_Manager_Team_Setzen(slot, (value - slot) / OPTIONEN_MANAGER);
             return Optionen_Manager_Team(slot);
         }
         return value >= 0 && value < OPTIONEN_MANAGER ? Optionen_Manager_Team(value) : value;
@@ -93,8 +117,9 @@ int News_Optionen(int code, int mode, int value)
         const int nummer = code - OPTIONEN_VEREIN;
         const int bit = code == OPTIONEN_VEREIN + 2 ? OPTIONEN_VEREIN_MUSIK : OPTIONEN_VEREIN_EFFEKTE;
         if (mode != 0) {
-            if (nummer < 2) b[nummer] = static_cast<uint8_t>(value);
-            else if (value) b[2] = static_cast<uint8_t>(b[2] | bit);
+            const int wert = Option_Begrenzen(code, value);
+            if (nummer < 2) b[nummer] = static_cast<uint8_t>(wert);
+            else if (wert) b[2] = static_cast<uint8_t>(b[2] | bit);
             else b[2] = static_cast<uint8_t>(b[2] & ~bit);
         }
         if (nummer < 2) return b[nummer];

@@ -2,8 +2,11 @@
 // the thirty option words), saved in front of the news, and the active human club's own
 // settings in its manager record. Every caller reads and writes it by code through
 // News_Optionen of the season face; behind it each part of the store has an accessor
-// of its own.
+// of its own. The table below is the authority over the values: every write, and every
+// block that comes in (a loaded game, a client's copy from its server), is held to the
+// range the table gives.
 #pragma once
+#include "club/team.h"
 #include "season/season.h"
 
 #include <cstddef>
@@ -47,6 +50,8 @@ inline constexpr Option_Eintrag OPTIONEN_TABELLE[] = {
     {OPTION_MUSIK, 1, 0, 1, Option_Ort::Verein},
     {OPTION_EFFEKTE, 1, 0, 1, Option_Ort::Verein},
     {OPTION_MANAGER_ANZAHL, 1, 1, OPTIONEN_MANAGER, Option_Ort::Spiel},
+    // The club of each manager slot; team 0, the transfer market, for none.
+    {OPTION_MANAGER_TEAM, 0, 0, TEAM_MAX_ANZAHL - 1, Option_Ort::Spiel},
 };
 // The option's entry; nullptr for a code the table does not hold.
 constexpr const Option_Eintrag* Option_Suchen(int code)
@@ -55,11 +60,16 @@ constexpr const Option_Eintrag* Option_Suchen(int code)
         if (e.code == code) return &e;
     return nullptr;
 }
-// The words no option reads: a new game keeps storing them as it always has, 0 for these
-// and 1 for the others, so that its save game stays the same.
+// The words no option reads hold 0 or 1: a new game keeps storing them as it always has,
+// 0 for these and 1 for the others, so that its save game stays the same.
 inline constexpr int OPTIONEN_UNBENANNT_AUS[] = {1, 3, 26, 27, 28, 29};
 // The club's second setting byte (code 41), which no option reads, as a new manager gets it.
 constexpr uint8_t OPTIONEN_VEREIN_BYTE_1 = 3;
+// A value held to the range of its code: the table's for the options it holds, 0..1 for a
+// word no option reads, a byte for the club's second setting; other codes unchanged.
+int Option_Begrenzen(int code, int wert);
+// The value that writes the club of a manager slot through OPTION_MANAGER_TEAM.
+constexpr int Optionen_Manager_Team_Wert(int slot, int team) { return slot + OPTIONEN_MANAGER * team; }
 
 #pragma pack(push, 1)
 struct Optionen {
@@ -71,11 +81,13 @@ struct Optionen {
 static_assert(sizeof(Optionen) == 140);
 static_assert(offsetof(Optionen, option) == 20);
 
-extern Optionen News_Optionen_Block;
 // The defaults of a new program.
 void News_Optionen_Vorgabe();
 // The block as a saved game and a client's copy get it.
 Optionen Optionen_Block();
+// Takes a block that came in (a loaded game, the server's copy for a client), each value
+// held to its range.
+void Optionen_Block_Uebernehmen(const Optionen& block);
 
 // An option word (0..29).
 int Optionen_Wort(int nummer);

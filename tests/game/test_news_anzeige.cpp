@@ -66,7 +66,7 @@ struct Anzeige : Shell_Fixture, News_Verzeichnis {
         auf();
         gespielt.clear();
         Sound_Effekt_Lader_Hook_Setzen(sound_lader);
-        News_Optionen(43, 1, 1);
+        News_Optionen(OPTION_EFFEKTE, 1, 1);
         Menue_Manager_Zug_Starten(CLUB, 0);
         frame();
     }

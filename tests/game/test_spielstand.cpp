@@ -230,7 +230,7 @@ TEST_F(Spielstand_Welt, ASaveThatFailsHalfWayLeavesTheOldSlotLoadable)
 // autosave: the slot list reads each one's record, and an empty or foreign slot has none.
 TEST_F(Spielstand_Welt, TenSlotsAreListedWithTheirTexts)
 {
-    News_Optionen(19, 1, 1); // the weekly autosave
+    News_Optionen(OPTION_AUTOSAVE, 1, 1);
     const int team = Team_Globale.aktives_team;
     // The club's balance on every day a turn began: the salaries after each match take it
     // below zero within a few match days.

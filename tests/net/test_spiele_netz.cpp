@@ -504,3 +504,33 @@ TEST_F(Spiele_Netz, TheRankingsReachTheClientOfTheClubAskingForItself)
     EXPECT_TRUE(speichern(Rangliste_Speichern, "client.bin") == server);
     Rangliste_Free();
 }
+
+// A client takes its server's options within their ranges only: a server that sends nine
+// managers, a weekly save of 7 and a club past the last leaves the client with four
+// managers, the weekly save on and the last club.
+TEST_F(Spiele_Netz, AClientHoldsItsServersOptionsToTheirRanges)
+{
+    const Optionen vorher = Optionen_Block();
+    Internet_Client_Read_Hook_Setzen([](int id, const char* typen, va_list va) {
+        va_list kopie;
+        va_copy(kopie, va);
+        const int ergebnis = durchreichen(id, typen, va);
+        if (id == Anfrage_Id(Anfrage::KALENDER_SAISON)) {
+            va_arg(kopie, void*);
+            va_arg(kopie, void*);
+            auto* o = static_cast<Optionen*>(va_arg(kopie, void*));
+            o->manager_anzahl = 9;
+            o->manager_team[2] = TEAM_MAX_ANZAHL + 5;
+            o->option[OPTION_AUTOSAVE] = 7;
+        }
+        va_end(kopie);
+        return ergebnis;
+    });
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
+    Kalender_Internet_Client_Init();
+    EXPECT_EQ(anfragen()[Anfrage_Id(Anfrage::KALENDER_SAISON)], 1);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_ANZAHL, 0, 0), OPTIONEN_MANAGER);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, 2), TEAM_MAX_ANZAHL - 1);
+    EXPECT_EQ(News_Optionen(OPTION_AUTOSAVE, 0, 0), 1);
+    Optionen_Block_Uebernehmen(vorher);
+}

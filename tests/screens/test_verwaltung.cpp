@@ -516,19 +516,18 @@ TEST_F(Verwaltung, TheSponsorListKeepsTheLongestNamesInTheirColumns)
 
 TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerListens)
 {
-    const Optionen vorher = News_Optionen_Block;
+    const Optionen vorher = Optionen_Block();
     const uint8_t adresse_vorher[4] = {Verbindung_Lokale_Adresse[0], Verbindung_Lokale_Adresse[1],
                                        Verbindung_Lokale_Adresse[2], Verbindung_Lokale_Adresse[3]};
     const int port_vorher = Verbindung_Lokaler_Port;
     ASSERT_EQ(Netzwerk_Init(), 1);
-    News_Optionen(0, 1, 0);
-    News_Optionen(21, 1, 0);
+    News_Optionen(OPTION_ZUGZEIT, 1, 0);
     for (int m = 1; m <= 10; ++m) {
-        Optionen_Screen_Umschalten(0);
-        EXPECT_EQ(News_Optionen(0, 0, 0), m * 60000);
+        Optionen_Screen_Umschalten(OPTION_ZUGZEIT);
+        EXPECT_EQ(News_Optionen(OPTION_ZUGZEIT, 0, 0), m * 60000);
     }
-    Optionen_Screen_Umschalten(0);
-    EXPECT_EQ(News_Optionen(0, 0, 0), 0);
+    Optionen_Screen_Umschalten(OPTION_ZUGZEIT);
+    EXPECT_EQ(News_Optionen(OPTION_ZUGZEIT, 0, 0), 0);
     // The row names the minutes in place of the text's first word, one minute in the
     // singular of the game's own texts.
     Screen_Texte[TEXT_OPTIONEN_SCREEN][4] = "X Minuten Bedenkzeit";
@@ -538,11 +537,11 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     EXPECT_STREQ(Optionen_Screen_Zugzeit_Text(120000), "2 Minuten Bedenkzeit");
 
     // One human manager: nothing changes.
-    News_Optionen(200, 1, 1);
-    Optionen_Screen_Umschalten(21);
-    EXPECT_EQ(News_Optionen(21, 0, 0), 0);
+    News_Optionen(OPTION_MANAGER_ANZAHL, 1, 1);
+    Optionen_Screen_Umschalten(OPTION_NETZWERK);
+    EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 0);
     EXPECT_FALSE(Netzwerk_Ist_Netzspiel());
-    News_Optionen(200, 1, 2);
+    News_Optionen(OPTION_MANAGER_ANZAHL, 1, 2);
     // A port another program listens on: no listening connection, the option off, and the
     // operator is told in the game's words that the port is in use, and which: the game's
     // port and the TCP port on the wire.
@@ -550,8 +549,8 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
         echte_texte();
         Roh_Server anderer;
         Verbindung_Lokaler_Port = anderer.game_port;
-        Optionen_Screen_Umschalten(21);
-        EXPECT_EQ(News_Optionen(21, 0, 0), 0);
+        Optionen_Screen_Umschalten(OPTION_NETZWERK);
+        EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 0);
         EXPECT_FALSE(Netzwerk_Ist_Netzspiel());
         EXPECT_EQ(Verbindung_Listen, nullptr);
         const char* meldung = Menue_Meldung_Text();
@@ -565,8 +564,8 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     // A free port: it listens (on every address), on (3), a server, the other human club
     // a network user.
     Verbindung_Lokaler_Port = freier_game_port();
-    Optionen_Screen_Umschalten(21);
-    EXPECT_EQ(News_Optionen(21, 0, 0), 3);
+    Optionen_Screen_Umschalten(OPTION_NETZWERK);
+    EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 3);
     EXPECT_TRUE(Netzwerk_Ist_Server());
     EXPECT_NE(Verbindung_Listen, nullptr);
     EXPECT_EQ(Internet_Sitzung.server_team, 1);
@@ -583,8 +582,8 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     Spielstart_Spielerliste_Schliessen();
     Menue_Alles_Loeschen();
     // Off again: the connection closes.
-    Optionen_Screen_Umschalten(21);
-    EXPECT_EQ(News_Optionen(21, 0, 0), 0);
+    Optionen_Screen_Umschalten(OPTION_NETZWERK);
+    EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 0);
     EXPECT_FALSE(Netzwerk_Ist_Netzspiel());
     EXPECT_EQ(Verbindung_Listen, nullptr);
     meldung_schliessen();
@@ -598,34 +597,35 @@ TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerLi
     Verbindung_DeInit();
     std::memcpy(Verbindung_Lokale_Adresse, adresse_vorher, 4);
     Verbindung_Lokaler_Port = port_vorher;
-    News_Optionen_Block = vorher;
+    Optionen_Block_Uebernehmen(vorher);
 }
 
 TEST_F(Verwaltung, OptionRowsScrollAndAClickSwitchesTheRowUnderThePointer)
 {
-    const Optionen vorher = News_Optionen_Block;
-    News_Optionen(19, 1, 0);
-    News_Optionen(14, 1, 0);
+    const Optionen vorher = Optionen_Block();
+    News_Optionen(OPTION_AUTOSAVE, 1, 0);
+    News_Optionen(OPTION_ANKUENDIGUNG_NACH_SPIEL, 1, 0);
     Optionen_Screen_Oeffnen();
     frame();
     EXPECT_EQ(Optionen_Screen_Versatz(), 0);
     // Row 2 is the weekly autosave.
     klick(300, 184 + 27 * 2 + 10);
-    EXPECT_EQ(News_Optionen(19, 0, 0), 1);
+    EXPECT_EQ(News_Optionen(OPTION_AUTOSAVE, 0, 0), 1);
     // A heading and a blank row do nothing.
-    const Optionen mitte = News_Optionen_Block;
+    const Optionen mitte = Optionen_Block();
     klick(300, 184 + 10);
     klick(300, 184 + 27 * 5 + 10);
-    EXPECT_EQ(std::memcmp(&mitte, &News_Optionen_Block, sizeof mitte), 0);
+    const Optionen danach = Optionen_Block();
+    EXPECT_EQ(std::memcmp(&mitte, &danach, sizeof mitte), 0);
     // The bar's bottom shows rows 8..17: the last visible row is option 14.
     klick(752, 376);
     frame();
     EXPECT_EQ(Optionen_Screen_Versatz(), 8);
     klick(300, 184 + 27 * 9 + 10);
-    EXPECT_EQ(News_Optionen(14, 0, 0), 1);
+    EXPECT_EQ(News_Optionen(OPTION_ANKUENDIGUNG_NACH_SPIEL, 0, 0), 1);
     klick(700, 470);
     EXPECT_FALSE(offen(OPTIONEN_SCREEN_TAFEL));
-    News_Optionen_Block = vorher;
+    Optionen_Block_Uebernehmen(vorher);
 }
 
 // Save files with their headers in a save folder of the test's own: slot 2 with a

@@ -284,20 +284,20 @@ TEST_F(News_Store, TheSaveBlockRebuildsOnlyTheLiveNewsAndTheirRecipients)
     const int frage_id = News_Get_Id(2);
     News_Set(0, 3, -1, NEWS_SET_LOESCHEN);
     News_Set(1, -1, -1, NEWS_SET_LOESCHEN);
-    News_Optionen(5, 1, 0);
+    News_Optionen(OPTION_ANKUENDIGUNG_SPIEL, 1, 0);
     const std::string bytes = speichern(dir / "news.bin");
     // options 140, open flag, next id, count, then two records without the dropped pair
     EXPECT_EQ(bytes.size(), 140u + 1 + 4 + 4 + (56 + 6 + 8 + 4) + (56 + 6 + 8 + 4));
 
     News_Neu(-1, 3, -1, 4, nullptr, "danach");
-    News_Optionen(5, 1, 1);
+    News_Optionen(OPTION_ANKUENDIGUNG_SPIEL, 1, 1);
     ASSERT_EQ(laden(dir / "news.bin", bytes), 1);
     EXPECT_EQ(texte(), (std::vector<std::string>{"beide", "Frage"}));
     EXPECT_EQ(News_Get_Flags(0, 3), -1);
     EXPECT_EQ(News_Get_Flags(0, 7), 0x40000804);
     EXPECT_EQ(News_Get_Id(1), frage_id);
     EXPECT_EQ(feld(News_Get_Daten(1), 4), 77);
-    EXPECT_EQ(News_Optionen(5, 0, 0), 0);
+    EXPECT_EQ(News_Optionen(OPTION_ANKUENDIGUNG_SPIEL, 0, 0), 0);
     News_Neu(-1, 3, -1, 4, nullptr, "neu");
     EXPECT_EQ(News_Get_Id(2), frage_id + 1); // the ids go on where the saved game stood
 
@@ -330,23 +330,106 @@ TEST_F(News_Store, TheSaveBlockRebuildsOnlyTheLiveNewsAndTheirRecipients)
     EXPECT_FALSE(News_Ist_Init());
 }
 
+// What a new program and a new manager start with, option by option, so that a changed
+// default shows by its name. The words no option reads keep what a saved game has always
+// held there.
+TEST_F(News_Store, EachOptionStartsWithItsDefault)
+{
+    struct Fall {
+        const char* name;
+        int code, vorgabe;
+    };
+#define VORGABE(option, wert) Fall{#option, option, wert}
+    const Fall faelle[] = {
+        VORGABE(OPTION_ZUGZEIT, 0),
+        VORGABE(OPTION_ANKUENDIGUNG_MENUE, 1),
+        VORGABE(OPTION_ANKUENDIGUNG_SPIEL, 1),
+        VORGABE(OPTION_AUSWECHSELN_OEFFNEN, 0),
+        VORGABE(OPTION_ERGEBNISSE, 1),
+        VORGABE(OPTION_TABELLE, 1),
+        VORGABE(OPTION_ANKUENDIGUNG_NACH_SPIEL, 1),
+        VORGABE(OPTION_AUTOSAVE, 1),
+        VORGABE(OPTION_NETZWERK, 0),
+        VORGABE(OPTION_MENUE_GLEITEN, 1),
+        VORGABE(OPTION_ZEITUNG, 1),
+        VORGABE(OPTION_HILFE, 5),
+        VORGABE(OPTION_MUSIK, 1),
+        VORGABE(OPTION_EFFEKTE, 1),
+        VORGABE(OPTION_MANAGER_ANZAHL, 1),
+    };
+#undef VORGABE
+    Team_Globale.aktives_team = 3; // a new manager's own settings
+    for (const Fall& f : faelle) EXPECT_EQ(News_Optionen(f.code, 0, -9), f.vorgabe) << f.name;
+    for (int slot = 0; slot < OPTIONEN_MANAGER; ++slot)
+        EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, slot), 0) << "manager slot " << slot;
+    for (int wort : {1, 3, 26, 27, 28, 29}) EXPECT_EQ(News_Optionen(wort, 0, 5), 0) << "word " << wort;
+    for (int wort : {2, 6, 7, 9, 10, 13, 15, 16, 17, 18, 20, 22, 23})
+        EXPECT_EQ(News_Optionen(wort, 0, 5), 1) << "word " << wort;
+}
+
+// Every write is held to the option's range, and so is every block that is loaded; a
+// manager slot's club is written as slot + 4 x club.
+TEST_F(News_Store, WritesAndLoadsAreHeldToTheOptionsRanges)
+{
+    Team_Globale.aktives_team = 3;
+    struct Fall {
+        const char* name;
+        int code, wert, gelesen;
+    };
+    const Fall faelle[] = {
+        {"turn timer past ten minutes", OPTION_ZUGZEIT, 700000, 600000},
+        {"turn timer below none", OPTION_ZUGZEIT, -60000, 0},
+        {"weekly save 7", OPTION_AUTOSAVE, 7, 1},
+        {"weekly save -1", OPTION_AUTOSAVE, -1, 0},
+        {"nine managers", OPTION_MANAGER_ANZAHL, 9, OPTIONEN_MANAGER},
+        {"no manager", OPTION_MANAGER_ANZAHL, 0, 1},
+        {"a word no option reads", 7, 5, 1},
+        {"help 300", OPTION_HILFE, 300, 255},
+        {"help -1", OPTION_HILFE, -1, 0},
+        {"a code the store does not hold", 77, 13, 13},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(News_Optionen(f.code, 1, f.wert), f.gelesen);
+        EXPECT_EQ(News_Optionen(f.code, 0, 13), f.gelesen);
+    }
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 1, Optionen_Manager_Team_Wert(2, 7)), 7);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, 2), 7);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 1, Optionen_Manager_Team_Wert(1, TEAM_MAX_ANZAHL + 5)),
+              TEAM_MAX_ANZAHL - 1);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 1, Optionen_Manager_Team_Wert(3, -1)), 0);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, 2), 7) << "another slot stays";
+
+    // A saved block with values out of range: each is held to its range when loaded.
+    std::string bytes = speichern(dir / "news.bin");
+    const auto setzen = [&](size_t stelle, int32_t wert) { std::memcpy(bytes.data() + stelle, &wert, 4); };
+    setzen(offsetof(Optionen, manager_anzahl), 9);
+    setzen(offsetof(Optionen, manager_team) + 4, 5000);
+    setzen(offsetof(Optionen, option) + 4 * OPTION_ZUGZEIT, -1);
+    setzen(offsetof(Optionen, option) + 4 * OPTION_AUTOSAVE, 7);
+    setzen(offsetof(Optionen, option) + 4 * OPTION_NETZWERK, 3);
+    const int ohne_option = 27; // a word no option reads
+    setzen(offsetof(Optionen, option) + 4 * ohne_option, 1000);
+    ASSERT_EQ(laden(dir / "news.bin", bytes), 1);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_ANZAHL, 0, 0), OPTIONEN_MANAGER);
+    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, 1), TEAM_MAX_ANZAHL - 1);
+    EXPECT_EQ(News_Optionen(OPTION_ZUGZEIT, 0, 0), 0);
+    EXPECT_EQ(News_Optionen(OPTION_AUTOSAVE, 0, 0), 1);
+    EXPECT_EQ(News_Optionen(OPTION_NETZWERK, 0, 0), 0) << "a single computer serves nothing";
+    EXPECT_EQ(News_Optionen(ohne_option, 0, 0), 1);
+}
+
 TEST_F(News_Store, OptionsAndTheirGlobalParameters)
 {
-    EXPECT_EQ(News_Optionen(OPTION_MANAGER_ANZAHL, 0, 0), 1);
-    for (int o : {0, 1, 3, 8, 21, 26, 29}) EXPECT_EQ(News_Optionen(o, 0, 5), 0) << o;
-    for (int o : {4, 5, 11, 12, 14, 19, 24, 25}) EXPECT_EQ(News_Optionen(o, 0, 5), 1) << o;
-    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 1, 2 + 4 * 7), 7);
-    EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, 2), 7);
-    EXPECT_EQ(News_Optionen(77, 0, 13), 13);
-    // 40..43 live in the active club's manager record.
-    EXPECT_EQ(News_Optionen(42, 0, 9), 9);
+    // The club's settings live in the active club's manager record; none without one.
+    EXPECT_EQ(News_Optionen(OPTION_MUSIK, 0, 9), 9);
     Team_Globale.aktives_team = 3;
-    News_Optionen(42, 1, 1);
-    News_Optionen(43, 1, 0);
-    News_Optionen(40, 1, 17);
-    EXPECT_EQ(News_Optionen(42, 0, 0), 1);
-    EXPECT_EQ(News_Optionen(43, 0, 0), 0);
-    EXPECT_EQ(News_Optionen(40, 0, 0), 17);
+    News_Optionen(OPTION_MUSIK, 1, 1);
+    News_Optionen(OPTION_EFFEKTE, 1, 0);
+    News_Optionen(OPTION_HILFE, 1, 17);
+    EXPECT_EQ(News_Optionen(OPTION_MUSIK, 0, 0), 1);
+    EXPECT_EQ(News_Optionen(OPTION_EFFEKTE, 0, 0), 0);
+    EXPECT_EQ(News_Optionen(OPTION_HILFE, 0, 0), 17);
     EXPECT_EQ(static_cast<uint8_t*>(Team_Zeiger(MANAGER_OPTIONEN, 3, nullptr, READ))[2] & 3, 1);
 
     const std::string text = "ANZ_TEAMS 9\r\nOPTION_TIMER 600000\r\nSPIEL_FAST 1\r\n"

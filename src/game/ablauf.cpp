@@ -255,7 +255,9 @@ void menues_laufen()
     if (news_pruefen && Team_Globale.aktives_team == gezeichnet_fuer) {
         const int team = Team_Globale.aktives_team;
         if (vor_spiel && !Menue_Ist_Modal()) {
-            if (!(team >= 0 && Spieltag_Spielt_Heute(team) && Spielankuendigung_Starten(0, 5000, 1))) vor_spiel = 0;
+            // The greeting of a match comes on its day before its kick-off, never for the
+            // next fixture on the day of one just played.
+            if (!(team >= 0 && Spieltag_Anstehendes_Spiel(team) && Spielankuendigung_Starten(0, 5000, 1))) vor_spiel = 0;
         }
         if (!vor_spiel && !News_Zeige_Neue(team)) {
             news_pruefen = 0;
@@ -505,7 +507,9 @@ int Kalender_Hauptschleife()
                 Spieltag_Spiele_Starten();
             else if (ersatz_geschaeft)
                 ersatz_geschaeft = false;
-            else if (!Spielankuendigung_Ergebnisfenster_Offen())
+            else if (Spielankuendigung_Steht_Aus())
+                tageslauf() = 0;  // the day's announcements first; the turn logic asks again after them
+            else
                 Kalender_Neuer_Tag();
             if (heute_spieltag()) tageslauf() = 255;
         }
@@ -892,7 +896,8 @@ int Kalender_Pruefe_Spieltag()
             Menue_Statuszeile_Umschalten(hat_nachricht() ? 1 : 0);
             break;
         }
-    if (ohne_spiel) Kalender_Aktion(Ablauf_Aktion::Tag_Ohne_Zuege, 0);
+    // A day whose matches are over moves on once their announcements are through.
+    if (ohne_spiel && !Spielankuendigung_Steht_Aus()) Kalender_Aktion(Ablauf_Aktion::Tag_Ohne_Zuege, 0);
     if (Netzwerk_Ist_Server() && !ohne_spiel && aktiv_jetzt >= 0 && vom_client_gesteuert(aktiv_jetzt))
         Menue_Manager_Zug_Beenden();
     return 0;

@@ -611,6 +611,29 @@ const Spiele_Datensatz* Spieltag_Offenes_Spiel(int team)
     return nullptr;
 }
 
+namespace {
+// The slot of the team's match today that has not kicked off (its home goals are still
+// negative until the kick-off); -1 when it has none.
+int anstehender_slot(int team)
+{
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        const Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0) continue;
+        const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
+        if (seite_von(m, team) >= 0 && m->heimtore < 0) return i;
+    }
+    return -1;
+}
+} // namespace
+
+const Spiele_Datensatz* Spieltag_Anstehendes_Spiel(int team)
+{
+    if (!init_pruefen()) return nullptr;
+    const int i = anstehender_slot(team);
+    return i < 0 ? nullptr : Spiele_Get_Spiel(Z.slot[i].spiel, 1);
+}
+
 int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* spiel, int* wettbewerb)
 {
     if (seite) *seite = -1;
@@ -618,13 +641,10 @@ int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* spiel, int*
     if (spiel) *spiel = -1;
     if (wettbewerb) *wettbewerb = -1;
     if (!init_pruefen()) return -1;
-    const int n = benutzt();
-    for (int i = 0; i < n; ++i) {
+    if (const int i = anstehender_slot(team); i >= 0) {
         const Spieltag_Slot& s = Z.slot[i];
-        if (s.spiel <= 0) continue;
         const Spiele_Datensatz* m = Spiele_Get_Spiel(s.spiel, 1);
         const int sd = seite_von(m, team);
-        if (sd < 0 || m->heimtore >= 0) continue;
         const int w = m->wettbewerb;
         const int gegner = sd == 0 ? m->gast : m->heim;
         if (seite) *seite = Wettbewerb_Hat_Heimrecht(w) ? sd : 0;

@@ -187,5 +187,8 @@ int Spieltag_Team_Spielbereit(int team);
 int Spieltag_Team_Hat_Offenes_Spiel(int team);
 // The team's first unprocessed match of today (for its announcement); NULL when it has none.
 const Spiele_Datensatz* Spieltag_Offenes_Spiel(int team);
+// The team's match of today that has not kicked off yet; NULL when it has none (also
+// once today's match has been played).
+const Spiele_Datensatz* Spieltag_Anstehendes_Spiel(int team);
 // On a network client: announces its own club for today's matches.
 int Spieltag_Client_Bereit_Melden();

@@ -510,6 +510,13 @@ int Spielankuendigung_Ergebnisfenster_Offen()
     return Menue_Screen_Icon_Ist_Vorhanden(ICON_ERGEBNISSEITE) || Menue_Screen_Icon_Ist_Vorhanden(ICON_SIEGERSEITE);
 }
 
+int Spielankuendigung_Steht_Aus()
+{
+    if (autopilot()) return 0;
+    return z.start != 0 || Spielankuendigung_Panel.bild || !Spielankuendigung_Buffer_Leer() ||
+           Spielankuendigung_Ergebnisfenster_Offen();
+}
+
 void Spielankuendigung_Zuruecksetzen()
 {
     Spielankuendigung_Panel.blocker = 0;

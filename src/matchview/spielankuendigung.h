@@ -122,3 +122,7 @@ int Spielankuendigung_Ablauf(unsigned jetzt_ms);
 int Spielankuendigung_Buffer_Leer();
 // True while a result page of the sequence is on screen.
 int Spielankuendigung_Ergebnisfenster_Offen();
+// True while an announcement runs, waits in the queue or has its result page on screen:
+// they belong to the day they were made on, so the calendar holds that day until they are
+// through. Under the autopilot nothing is shown, and nothing holds the day.
+int Spielankuendigung_Steht_Aus();

@@ -243,13 +243,18 @@ void Spielankuendigung_Vor_Menue_Bauen()
 {
     const int team = Team_Globale.aktives_team;
     const int gegner = Team_Globale.gegner;
-    if (gegner == -1 || team < 0 || !Spieltag_Spielt_Heute(team)) return;
+    // The greeting is that of today's match, before its kick-off: once it has been played
+    // the next one waits for its own day.
+    const Spiele_Datensatz* spiel = team >= 0 ? Spieltag_Anstehendes_Spiel(team) : nullptr;
+    if (gegner == -1 || !spiel) return;
+    int heim = team, gast = gegner;
+    if (Team_Globale.seite == 1) std::swap(heim, gast);
+    const int wettbewerb = spiel->wettbewerb;
     Msg_Debug("VOR DEM MENUE");
+    Msg_Debug("Vor dem Menue: %s - %s", name(heim), name(gast));
     neu_beginnen(BILD_VOR_MENUE);
     if (!panel()) return;
     Rastport* p = panel();
-    int heim = team, gast = gegner;
-    if (Team_Globale.seite == 1) std::swap(heim, gast);
     char bilanz[STATISTIK_TEXT_GROESSE] = {}, ergebnisse[STATISTIK_TEXT_GROESSE] = {};
     Statistik_Spiele_Gegen_Text(heim, gast, bilanz, ergebnisse);
     bilanz[sizeof bilanz - 1] = ergebnisse[sizeof ergebnisse - 1] = 0;
@@ -261,8 +266,6 @@ void Spielankuendigung_Vor_Menue_Bauen()
     wappen(gast, 648, 142);
     const char* datum = Kalender_Datum_Text(Kalender_Get_Tag(), 1);
     drucken(p, 13, 0, 31, "^c%05d^tz%04d%s", WEISS, 368, datum ? datum : "");
-    int wettbewerb = -1;
-    Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, &wettbewerb);
     if (wettbewerb != -1) {
         const char* w = Wettbewerb_Get_Name(wettbewerb, 1);
         const char* r = Wettbewerb_Spieltag_Name(wettbewerb, -1, -1);

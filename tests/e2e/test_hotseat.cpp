@@ -122,10 +122,11 @@ const char* const skript = "# two managers through the wizard\n"
                            "466 click left\n"
                            "474 click left\n"
                            "482 click left\n"
-                           "488 capture ankuendigung_zwei\n"
-                           "490 click left\n"
-                           "500 capture nach_spiel\n"
-                           "502 quit\n";
+                           "# the days of the week pass after the pages, then the greeting zooms in\n"
+                           "498 capture ankuendigung_zwei\n"
+                           "500 click left\n"
+                           "510 capture nach_spiel\n"
+                           "512 quit\n";
 
 // The lines of the log from the first that holds `ab` on.
 std::string ab(const std::string& log, const std::string& ab)

@@ -30,7 +30,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -247,8 +246,9 @@ void Spielankuendigung_Vor_Menue_Bauen()
     // the next one waits for its own day.
     const Spiele_Datensatz* spiel = team >= 0 ? Spieltag_Anstehendes_Spiel(team) : nullptr;
     if (gegner == -1 || !spiel) return;
-    int heim = team, gast = gegner;
-    if (Team_Globale.seite == 1) std::swap(heim, gast);
+    // The clubs stand as in the match itself, its presentation and its results: the home
+    // club on the left, also where the competition gives no home advantage.
+    const int heim = spiel->heim, gast = spiel->gast;
     const int wettbewerb = spiel->wettbewerb;
     Msg_Debug("VOR DEM MENUE");
     Msg_Debug("Vor dem Menue: %s - %s", name(heim), name(gast));

@@ -6,12 +6,14 @@
 // the finished cup's winner as full-screen pages, each until a click, before the days go on.
 // A match watched in the view to its end, with a substitution queued and the fast button
 // held, keeps the same order: its panels and pages on its own day, then the days, then
-// the next match's greeting on that match's day.
+// the next match's greeting on that match's day; the greeting shows the clubs as the
+// match has them, the home club on the left also in the Supercup.
 #include "spiel_skript.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -180,8 +182,12 @@ TEST(Ankuendigung_E2E, AWatchedMatchsPagesComeOnItsDayAndTheNextGreetingOnTheNex
         return z.size() >= ende.size() && z.compare(z.size() - ende.size(), ende.size(), ende) == 0;
     };
 
-    const size_t gruss = finde("VOR DEM MENUE", 0);
+    // The Supercup's greeting shows the clubs in the order of the match, home first.
+    const size_t supercup = finde("SPIELTAG Supercup: ", 0);
+    ASSERT_LT(supercup, log.size());
+    const size_t gruss = finde("Vor dem Menue: ", supercup);
     ASSERT_LT(gruss, log.size());
+    EXPECT_EQ(log[gruss].substr(std::strlen("Vor dem Menue: ")), log[supercup].substr(std::strlen("SPIELTAG Supercup: ")));
 
     // The substitution was queued in the match.
     EXPECT_LT(finde("EINSETZEN IM SPIEL: Wechsel vorgemerkt", gruss), log.size());

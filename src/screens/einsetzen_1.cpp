@@ -383,10 +383,31 @@ void protokoll_nach(const char* anlass) { E1_Screen_Aufstellung_Protokollieren(e
 
 // ---- screen ----------------------------------------------------------------------------
 
+namespace {
+bool zwillingswechsel = false;
+} // namespace
+
+void E1_Screen_Zwilling_Oeffnen()
+{
+    zwillingswechsel = true;
+    Menue_Hauptmenue_Ereignis(Menue_Screen_Icon_Aus_Nummer(702), 0x204);
+    zwillingswechsel = false;
+}
+
+bool E1_Screen_Zwillingswechsel() { return zwillingswechsel; }
+
+void E1_Screen_Gegner_Vergessen()
+{
+    if (eigenes() < 0) return;
+    setzen(E1_GEGNER, 0);
+    setzen(FORMATIONS_ICON, 0);
+}
+
 void E1_Screen_Oeffnen()
 {
     if (Menue_Screen_Icon_Ist_Vorhanden(E1_LISTE)) return;
     bauen();
+    if (!zwillingswechsel) E1_Screen_Gegner_Vergessen();
     E1_Screen_Team_Zeigen();
     Menue_Screen_Bereich_Loeschen(4, 0, 0, 799, 565);
     Gfx_Textcache_Leeren();
@@ -948,7 +969,7 @@ void E1_Screen_Zeile_Ablegen(Screen_Icon* g, Screen_Icon* u, int, int, int)
 
 void E1_Screen_Zu_Formationen(Screen_Icon*, int event)
 {
-    if (event & MENUE_EVENT_KLICK) Menue_Hauptmenue_Ereignis(Menue_Screen_Icon_Aus_Nummer(702), 0x204);
+    if (event & MENUE_EVENT_KLICK) E1_Screen_Zwilling_Oeffnen();
 }
 
 void E1_Screen_Automatik_Knopf(Screen_Icon* icon, int event)

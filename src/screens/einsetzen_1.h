@@ -72,6 +72,14 @@ void E1_Screen_Knopf_Text(Icon_Text_Eintrag* e);
 // Keeps an opponent button disabled exactly while there is no next opponent; true when
 // that has just changed and the screen must be shown anew.
 bool E1_Screen_Gegner_Knopf_Folgen(Screen_Icon* icon);
+// Opens the twin screen (line-up and formations) through the team menu, showing the club
+// this one shows. Opened in any other way (from the menu, at the start of a turn, after a
+// load) the twins show the manager's own club.
+void E1_Screen_Zwilling_Oeffnen();
+// True while the twin switch opens a screen.
+bool E1_Screen_Zwillingswechsel();
+// Both twins show the own club again (the opponent buttons of the active manager off).
+void E1_Screen_Gegner_Vergessen();
 
 // Writes the club's line-up as the records hold it to the debug log (slot, player and
 // cell of the eleven, the bench and the reserves; formation and automatic mark).

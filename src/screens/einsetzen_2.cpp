@@ -203,6 +203,7 @@ void E2_Screen_Oeffnen()
     bauen();
     const int own = eigenes();
     if (own < 0) return;
+    if (!Menue_Screen_Icon_Ist_Vorhanden(E2_FORMATION) && !E1_Screen_Zwillingswechsel()) E1_Screen_Gegner_Vergessen();
     const bool zeig_gegner = gegner_gezeigt();
     gegner_zeigen(zeig_gegner);
     if (zeig_gegner && !Netzwerk_Ist_Client()) Check_Und_Set_Aa(gegner());
@@ -385,7 +386,7 @@ void E2_Screen_Gegner_Knopf_Zeichnen(Screen_Icon* icon, int, int, int)
 {
     if (!E1_Screen_Gegner_Knopf_Folgen(icon)) return;
     Gfx_Textcache_Leeren();
-    E2_Screen_Anordnen(eigenes());
+    E2_Screen_Anordnen(E2_Screen_Gezeigtes_Team());
 }
 
 // ---- events ------------------------------------------------------------------------------
@@ -491,7 +492,7 @@ void E2_Screen_Spieler_Ablegen(Screen_Icon* g, Screen_Icon* u, int, int, int eve
 
 void E2_Screen_Zu_Aufstellung(Screen_Icon*, int event)
 {
-    if (event & MENUE_EVENT_KLICK) Menue_Hauptmenue_Ereignis(Menue_Screen_Icon_Aus_Nummer(702), 0x204);
+    if (event & MENUE_EVENT_KLICK) E1_Screen_Zwilling_Oeffnen();
 }
 
 void E2_Screen_Gegner_Knopf(Screen_Icon* icon, int event)

@@ -4,6 +4,7 @@
 // starter who has neither plate nor diagram point.
 #include "aufstellung_welt.h"
 
+#include "menu/menue.h"
 #include "screens/einsetzen_1.h"
 #include "screens/einsetzen_2.h"
 #include "screens/spieler_info.h"
@@ -206,6 +207,45 @@ TEST_F(E2, TheOpponentIsShownMirroredWithOnlyTheMiddleDiagramAndCannotBeChanged)
     EXPECT_EQ(E2_Screen_Gezeigtes_Team(), 1);
     EXPECT_FALSE(gewaehlt(E1_GEGNER));
     EXPECT_EQ(icon(E2_ERSTE_PLAKETTE + 10)->y, 469);
+}
+
+TEST_F(E2, TheOpponentGoesAlongToTheTwinScreenButAScreenOpenedFromTheMenuShowsTheOwnClub)
+{
+    // The manager's turn: the shell with his screen, the line-up.
+    Team_Globale.gegner = 2;
+    Menue_Manager_Screen_Oeffnen();
+    frame();
+    ASSERT_TRUE(offen(E1_LISTE));
+    klick(28 + 70, 476 + 15);
+    ASSERT_EQ(E1_Screen_Gezeigtes_Team(), 2);
+    // The button to the formations keeps the club shown, and so does the way back.
+    klick(28 + 70, 386 + 15);
+    ASSERT_TRUE(offen(E2_FORMATION));
+    EXPECT_EQ(E2_Screen_Gezeigtes_Team(), 2);
+    EXPECT_EQ(icon(E2_ERSTE_PLAKETTE + 10)->y, 119) << "his goalkeeper at the top";
+    klick(16 + 70, 518 + 15);
+    ASSERT_TRUE(offen(E1_LISTE));
+    EXPECT_EQ(E1_Screen_Gezeigtes_Team(), 2);
+    EXPECT_EQ(icon(E1_ERSTE_ZEILE)->wert1, spieler(2, 10));
+
+    // Opened from the team menu, or as the manager's screen again when a turn starts or a
+    // game is loaded, each shows the own club.
+    struct Fall {
+        void (*oeffnen)();
+        int (*gezeigt)();
+    };
+    for (const Fall& f : {Fall{E1_Screen_Oeffnen, E1_Screen_Gezeigtes_Team}, Fall{E2_Screen_Oeffnen, E2_Screen_Gezeigtes_Team},
+                          Fall{Menue_Manager_Screen_Oeffnen, E1_Screen_Gezeigtes_Team}}) {
+        Manager_Icon_Button_An_Aus(1, E1_GEGNER, 1);
+        Manager_Icon_Button_An_Aus(1, E2_GEGNER, 1);
+        Menue_Screen_Bereich_Loeschen(4, 0, 0, 799, 565);
+        f.oeffnen();
+        frame();
+        EXPECT_EQ(f.gezeigt(), 1);
+        EXPECT_FALSE(gewaehlt(E1_GEGNER));
+        EXPECT_FALSE(gewaehlt(E2_GEGNER));
+    }
+    EXPECT_EQ(icon(E1_ERSTE_ZEILE)->wert1, spieler(1, 0));
 }
 
 TEST_F(E2, AnInjuredStarterHasNoPlateNoPointAndCannotBeChosen)

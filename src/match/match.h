@@ -31,6 +31,8 @@ int Spielfeld_Get_Fast();
 // The replay of the recorded frames of a match (NULL: the shown one); 1 when it started.
 int Spielfeld_Wiederholung_Start(void* spiel);
 void Spielfeld_Wiederholung_Stopp(void* spiel);
+// 1 when frames of the match (NULL: the shown one) are recorded, so that it can be replayed.
+int Spielfeld_Wiederholung_Moeglich(void* spiel);
 
 // ---- spieltag.cpp
 // The team's opponent today, else in its next fixture; -1 when it has none. Side 0

@@ -428,11 +428,16 @@ void anstoss_nach_jubel(Spielfeld_Daten* d)
 }
 
 // A frame that does not play: a network match waiting for its peer may slow down.
-void nicht_live(Spielfeld_Daten* d, uint32_t jetzt)
+void nicht_live(Spielfeld_Daten* d, uint32_t jetzt, int32_t ueberlauf)
 {
     Spielfeld_Modul_Zustand& m = Spielfeld_Modul;
     Msg_Debug("WARTEN...");
-    if ((d->warte_bits & 3) == 3) return;
+    if ((d->warte_bits & 3) == 3) {
+        // A replay or the pause holds the match, but its clock goes on in real time: the
+        // replay plays by it, and play resumes where the time stands.
+        m.ueberlauf = ueberlauf;
+        return;
+    }
     Msg_Debug("WARTEN...2");
     if (m.minute_vorbei && !schnell()) {
         Msg_Debug("WARTEN...3");
@@ -462,7 +467,7 @@ void spielen(Spielfeld_Daten* d, uint8_t* ende, uint32_t jetzt, int32_t ueberlau
     if (live) live_regeln(d);
 
     if (!live) {
-        nicht_live(d, jetzt);
+        nicht_live(d, jetzt, ueberlauf);
         *ergebnis = 0.0f;
         return;
     }

@@ -170,13 +170,32 @@ void Spielfeld_Wiederholung_Aufnehmen(Spielfeld_Daten* d)
     r->schreiben = static_cast<int16_t>(naechster(r->schreiben));
 }
 
+namespace {
+// The live match meant: the one given, the replayed one for the replay's copy, else the
+// shown one.
+Spielfeld_Daten* gemeintes_spiel(void* spiel)
+{
+    auto* m = static_cast<Spielfeld_Daten*>(spiel);
+    if (m == &kopie) m = Spielfeld_Wiederholung_Quelle();
+    return m ? m : Spielfeld_Get_Angezeigtes_Spiel();
+}
+} // namespace
+
+int Spielfeld_Wiederholung_Moeglich(void* spiel)
+{
+    const Wiederholung_Ring* r = ring();
+    const Spielfeld_Daten* m = gemeintes_spiel(spiel);
+    if (!r || !m) return 0;
+    for (const Wiederholung_Frame& f : r->frames)
+        if (gehoert(f, m)) return 1;
+    return 0;
+}
+
 int Spielfeld_Wiederholung_Start(void* spiel)
 {
     Wiederholung_Ring* r = ring();
     if (!r) return 0;
-    auto* m = static_cast<Spielfeld_Daten*>(spiel);
-    if (m == &kopie) m = Spielfeld_Wiederholung_Quelle();
-    if (!m) m = Spielfeld_Get_Angezeigtes_Spiel();
+    Spielfeld_Daten* m = gemeintes_spiel(spiel);
     if (!m) return 0;
     if (r->schreiben < 0 || r->schreiben >= RING_FRAMES) r->schreiben = 0;
     // From the oldest frame on to the first one of the match.

@@ -87,6 +87,17 @@ Screen_Icon hauptmenue[8];
 Screen_Icon status_icons[5];
 Screen_Icon spielleiste[12];
 
+void wiederholung_zeichnen(Screen_Icon* s, int, int, int)
+{
+    // Inactive while nothing of the shown match is recorded yet (and in network play,
+    // where the match cannot wait for a replay).
+    if (!s) return;
+    if (Netzwerk_Ist_Netzspiel() || !Spielfeld_Wiederholung_Moeglich(nullptr))
+        s->status |= ICON_DEAKTIVIERT;
+    else
+        s->status &= ~ICON_DEAKTIVIERT;
+}
+
 Screen_Icon icon(int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio)
 {
     return Menue_Icon_Neu(nummer, bild, flags, status, x, y, prio);
@@ -154,6 +165,7 @@ void tabellen_bauen()
         s.bild_gedrueckt = 12010 + i;
         s.event_handler = Menue_Spielleiste_Klick;
     }
+    spielleiste[0].draw_handler = wiederholung_zeichnen;
     spielleiste[9] = icon(SPIELLEISTE_VORSPULEN, 12019, 0x200000 | 0x200 | 0x1, 0, 752, 565, 12);
     spielleiste[9].event_handler = Menue_Spielleiste_Klick;
     spielleiste[10] = icon(726, 12000, 0x1 | ICON_FLAG_KEINE_EINGABE, 0, 0, 565, 11);
@@ -681,10 +693,10 @@ void Menue_Spielleiste_Oeffnen()
     schalten(SPIELLEISTE_PAUSE, Netzwerk_Ist_Netzspiel());
     schalten(SPIELLEISTE_LADEN, Netzwerk_Ist_Client());
     schalten(SPIELLEISTE_SPEICHERN, Netzwerk_Ist_Client());
-    if (button_an(SPIELLEISTE_WIEDERHOLUNG))
-        Spielfeld_Wiederholung_Start(nullptr);
-    else
+    if (!button_an(SPIELLEISTE_WIEDERHOLUNG) || !Spielfeld_Wiederholung_Start(nullptr)) {
+        button_setzen(SPIELLEISTE_WIEDERHOLUNG, 0);
         Spielfeld_Wiederholung_Stopp(nullptr);
+    }
     Spielfeld_Set_Pause(button_an(SPIELLEISTE_PAUSE) ? 1 : 0);
     Spielfeld_Set_Fast(button_an(SPIELLEISTE_SCHNELL) ? 1 : 0);
     if (button_an(SPIELLEISTE_LIVE_TABELLE)) Spielankuendigung_Livefenster_Oeffnen(0);
@@ -700,11 +712,9 @@ void Menue_Spielleiste_Klick(Screen_Icon* s, int event)
     int neu = 0;
     switch (s->nummer) {
     case SPIELLEISTE_WIEDERHOLUNG:
-        neu = !button_an(SPIELLEISTE_WIEDERHOLUNG);
-        if (neu)
-            Spielfeld_Wiederholung_Start(nullptr);
-        else
-            Spielfeld_Wiederholung_Stopp(nullptr);
+        // The button stays off when there is nothing to replay.
+        neu = (!button_an(SPIELLEISTE_WIEDERHOLUNG) && Spielfeld_Wiederholung_Start(nullptr)) ? 1 : 0;
+        if (!neu) Spielfeld_Wiederholung_Stopp(nullptr);
         break;
     case SPIELLEISTE_PAUSE:
         neu = !Spielfeld_Get_Pause();

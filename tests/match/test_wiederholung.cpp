@@ -73,6 +73,7 @@ struct Wiederholung : Match_Welt {
         Spielfeld_Set_Fast(0);
         Spielfeld_Set_Pause(0);
         Spielfeld_Anzeige_Liste_Leeren();
+        if (Spielfeld_Ansicht_Ist_An()) Spielfeld_Ansicht_Aus();
         Spielansicht_Fenster_Loeschen(&Spielansicht_Fenster[0]);
         if (bank) Bank_DeInit();
         Match_Welt::TearDown();
@@ -115,6 +116,15 @@ struct Wiederholung : Match_Welt {
         uint8_t ende = 0;
         Spielfeld_Frame(d, 0, &ende, jetzt);
         return Spielfeld_Anzeige_Eintrag(0);
+    }
+
+    // One pass of the match day over the shown match in the live view: the frame step
+    // against the shared time base, which the pass then moves on.
+    Spielfeld_Daten* im_lauf(Spielfeld_Daten* d, uint32_t ms)
+    {
+        Spielfeld_Daten* gezeigt = schritt(d, ms);
+        Spielfeld_Zeitbasis(jetzt);
+        return gezeigt;
     }
 
     // Plays n live frames and gives what each showed.
@@ -202,6 +212,49 @@ TEST_F(Wiederholung, SlowReplayAdvancesByTheClockAndHoldsInPause)
         ASSERT_EQ(schritt(d), kopie);
         EXPECT_EQ(bild(*kopie), gehalten) << "step " << i;
     }
+}
+
+// In the live view the frames run by the real-time clock that the match day moves on
+// after every pass: a replay started there moves on with that clock, one recorded frame
+// per 142 ms, instead of standing on its oldest frame.
+TEST_F(Wiederholung, InTheViewTheReplayMovesOnWithTheClockOfThePasses)
+{
+    Spielfeld_Daten* d = gezeigt(HEIM, GAST);
+    ASSERT_NE(d, nullptr);
+    // Nothing of it recorded yet: there is nothing to replay.
+    EXPECT_EQ(Spielfeld_Wiederholung_Moeglich(nullptr), 0);
+    EXPECT_EQ(Spielfeld_Wiederholung_Start(nullptr), 0);
+    Spielfeld_Ansicht_An();
+    Spielfeld_Get_Steuerung()->frame_basis = static_cast<int32_t>(jetzt);
+    std::vector<Bild> live;
+    for (int i = 0; i < 400 && live.size() < 40; ++i) {
+        const int vorher = d->frame_zaehler;
+        ASSERT_EQ(im_lauf(d, 16), d);
+        if (d->frame_zaehler != vorher) live.push_back(bild(*d));
+    }
+    ASSERT_EQ(live.size(), 40u);
+    const int minute = d->minute;
+    EXPECT_EQ(Spielfeld_Wiederholung_Moeglich(nullptr), 1);
+
+    ASSERT_EQ(Spielfeld_Wiederholung_Start(nullptr), 1);
+    Spielfeld_Daten* kopie = Spielfeld_Wiederholung_Kopie();
+    // Two seconds in passes of 16 ms: fourteen recorded frames, one after the other.
+    std::vector<size_t> folge;
+    for (int i = 0; i < 125; ++i) {
+        ASSERT_EQ(im_lauf(d, 16), kopie) << "pass " << i;
+        const Bild b = bild(*kopie);
+        size_t k = 0;
+        while (k < live.size() && !(live[k] == b)) ++k;
+        ASSERT_LT(k, live.size()) << "pass " << i << " shows a frame the match never showed";
+        if (folge.empty() || folge.back() != k) folge.push_back(k);
+    }
+    EXPECT_EQ(folge.front(), 0u) << "the replay starts from the oldest frame";
+    for (size_t i = 1; i < folge.size(); ++i) EXPECT_EQ(folge[i], folge[i - 1] + 1) << i;
+    EXPECT_GE(folge.size(), 13u);
+    EXPECT_LE(folge.size(), 15u);
+    EXPECT_EQ(d->minute, minute) << "the live match waits meanwhile";
+    Spielfeld_Wiederholung_Stopp(nullptr);
+    Spielfeld_Ansicht_Aus();
 }
 
 // A replay in the middle of the match leaves its course as it was: the same frames, the

@@ -549,8 +549,12 @@ TEST_F(Shell, MatchBarFollowsTheManagersButtons)
     EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(702));  // the bar's protected icons stay
     EXPECT_EQ(Spielfeld_Get_Fast(), 1);
     EXPECT_FALSE(knopf(716)->status & ICON_DEAKTIVIERT);
-    // Pause by its button, then fast play clears it.
+    // No frame of a shown match is recorded: the replay button says so and takes no click.
     frame();
+    EXPECT_TRUE(knopf(716)->status & ICON_DEAKTIVIERT);
+    klick(knopf(716)->x + 10, knopf(716)->y + 10);
+    EXPECT_EQ(Manager_Icon_Button_Lesen(CLUB, 716), 0);
+    // Pause by its button, then fast play clears it.
     klick(knopf(717)->x + 10, knopf(717)->y + 10);
     EXPECT_EQ(Spielfeld_Get_Pause(), 1);
     EXPECT_EQ(Manager_Icon_Button_Lesen(CLUB, 717), 1);

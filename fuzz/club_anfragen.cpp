@@ -5,6 +5,7 @@
 #include "welt.h"
 
 #include "club/bank.h"
+#include "club/rueckgabe.h"
 #include "club/spielerdaten.h"
 #include "club/spielervertrag.h"
 #include "club/stadion.h"

@@ -8,7 +8,10 @@
 // news; the market's players are, but those swapped with the first club. The first
 // peer is still bound to its club; its club gained money only as its screens let it (a
 // credit, a sponsor, a player sold); of its players' records only what its screens
-// change has changed, within what they can make of it. No answer carries what only the
+// change has changed, within what they can make of it, and all the requests together
+// are one turn: no player trained more often than the round allows or than sessions
+// were paid for, no attribute or half star came without a session, and no maximum,
+// morale or rest came without a camp paid for. No answer carries what only the
 // second club's manager may read (his tactics, transfer window and news). The first club
 // has a question in its news (a post offered by the computer club, a contract to extend)
 // that it may answer; after the requests the judge carries out what was answered, and
@@ -25,6 +28,7 @@
 #include "club/bank.h"
 #include "club/global.h"
 #include "club/manager.h"
+#include "club/rueckgabe.h"
 #include "club/stadion.h"
 #include "club/teamspieler.h"
 #include "club/werbung.h"
@@ -40,6 +44,7 @@
 #include "season/season.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -176,6 +181,46 @@ bool welt_bauen()
     return true;
 }
 
+// What the game's parameters file says about training, as far as the requests need it:
+// the attributes' thresholds by class (no prerequisites, no window), a session's fee, the
+// star's, the camps' fees; what stood there before goes back after the run.
+struct Trainingsregeln {
+    std::array<Attribut_Definition_Struct, GLOBAL_MAX_ATTRIBUTE> definitionen;
+    std::array<Global_Trainingslager_Struct, GLOBAL_MAX_TRAININGSLAGER> lager;
+    Global_Parameter_Struct parameter;
+    int anzahl;
+    Trainingsregeln()
+        : definitionen(std::to_array(Attribut_Definition)), lager(std::to_array(Global_Trainingslager)),
+          parameter(Global_Parameter), anzahl(Attribut_Definition_Anzahl)
+    {
+        Attribut_Definition_Anzahl = GLOBAL_MAX_ATTRIBUTE;
+        for (int a = 0; a < GLOBAL_MAX_ATTRIBUTE; ++a) {
+            Attribut_Definition_Struct& d = Attribut_Definition[a];
+            d = Attribut_Definition_Struct{};
+            d.noetige_punkte = a < 20 ? 200 : a < 35 ? 350 : a < 39 ? 500 : a == 39 ? 600 : a < 47 ? 100 : 250;
+            d.punkte_training = 20;
+            d.kostpreis_pro_training = 4000 * (1 + a % 3);
+            for (int& v : d.voraussetzung) v = -1;
+            for (int& v : d.schutz_gegen_neg) v = -1;
+            d.moeglich_wann[0] = d.moeglich_wann[1] = -1;
+        }
+        Attribut_Definition[5].schutz_gegen_neg[0] = 42;
+        Global_Parameter.faktor_attribut_training_kosten = 5;
+        for (int& f : Global_Parameter.faktor_training_stern) f = 30;
+        for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l) Global_Trainingslager[l].kosten = 100 * (l + 1);
+        Global_Parameter.faktor_trainingslager_kosten = 1000;
+    }
+    ~Trainingsregeln()
+    {
+        std::copy(definitionen.begin(), definitionen.end(), Attribut_Definition);
+        std::copy(lager.begin(), lager.end(), Global_Trainingslager);
+        Global_Parameter = parameter;
+        Attribut_Definition_Anzahl = anzahl;
+    }
+    Trainingsregeln(const Trainingsregeln&) = delete;
+    Trainingsregeln& operator=(const Trainingsregeln&) = delete;
+};
+
 // The world as it was built. A request that replaced a manager record or a list (a
 // club taken, a squad grown) has the world built anew.
 bool welt_zurueck()
@@ -207,6 +252,9 @@ bool welt_zurueck()
     // What a run may leave in the judge's list goes, so that no input depends on another.
     Liste_Delete_All(Richter_Internet_Liste());
     Global_Parameter.trainings_einheiten_pro_runde = TRAININGS_PRO_RUNDE;
+    // Nothing paid yet this turn; both of the season's camps still to come.
+    Spieler_Rueckgabe_Vergessen();
+    Manager_Set_Formation(ICH, 2);
     Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung = {};
     Internet_Sitzung.server_team = 3;
@@ -317,26 +365,16 @@ void verein(Stand& s, int t)
     std::abort();
 }
 
-// What the first club's screens change in its players' records, within what they can make
-// of it; every other field stays as the server had it.
+// What the first club's screens change in its players' records: the line-up on the grid,
+// and what the training and the camp touch (held to the turn by zug_falsch); every other
+// field stays as the server had it, the man-marking too (the assistant marks the opponent).
 const char* eigener_spieler_falsch(const Spieler_Struktur& a, const Spieler_Struktur& b)
 {
     Spieler_Struktur x = b;
     auto bereich = [](auto alt, auto neu, int von, int bis) { return neu == alt || (neu >= von && neu <= bis); };
     if (!bereich(a.aufstellungsplatz, b.aufstellungsplatz, 0, MAX_SPIELER_PRO_TEAM - 1) ||
-        !bereich(a.raster_x, b.raster_x, 0, 6) || !bereich(a.raster_y, b.raster_y, 0, 10) ||
-        !bereich(a.manndecker, b.manndecker, -1, FUZZ_SPIELER - 1))
+        !bereich(a.raster_x, b.raster_x, 0, 6) || !bereich(a.raster_y, b.raster_y, 0, 10))
         return "Aufstellung eines eigenen Spielers ausserhalb des Rasters";
-    for (int k = 0; k < SPIELER_ATTRIBUT_ANZAHL; ++k)
-        if (!bereich(a.attribute[k], b.attribute[k], -1, Attribut_Definition[k].noetige_punkte + 1))
-            return "Attribut eines eigenen Spielers ueber seiner Schwelle";
-    for (auto [alt, neu] : {std::pair{a.staerke, b.staerke}, std::pair{a.max_staerke, b.max_staerke}})
-        if (neu != alt && (neu % 1000 != 0 || neu < 0 || neu > 12000))
-            return "Staerke eines eigenen Spielers, die kein Training gibt";
-    if (!bereich(a.moral, b.moral, 0, 6) || !bereich(a.einsatzserie, b.einsatzserie, 0, 9) ||
-        !bereich(a.trainingsgeld, b.trainingsgeld, 0, 9000000) ||
-        !bereich(a.attribut_trainings, b.attribut_trainings, 0, TRAININGS_PRO_RUNDE))
-        return "Moral, Erschoepfung oder Training eines eigenen Spielers ausserhalb";
     if ((b.verletzung != a.verletzung || b.verletzt_wochen != a.verletzt_wochen) &&
         (a.verletzt_wochen != 0 || b.verletzung >= VERLETZUNG_ANZAHL ||
          !(Verletzung[b.verletzung].kategorie & 2) || b.verletzt_wochen < 1 ||
@@ -344,7 +382,7 @@ const char* eigener_spieler_falsch(const Spieler_Struktur& a, const Spieler_Stru
         return "Verletzung eines eigenen Spielers, die kein Training gibt";
     // Everything else is the server's.
     x.aufstellungsplatz = a.aufstellungsplatz, x.raster_x = a.raster_x, x.raster_y = a.raster_y;
-    x.manndecker = a.manndecker, x.staerke = a.staerke, x.max_staerke = a.max_staerke, x.moral = a.moral;
+    x.staerke = a.staerke, x.max_staerke = a.max_staerke, x.moral = a.moral;
     x.einsatzserie = a.einsatzserie, x.trainingsgeld = a.trainingsgeld, x.attribut_trainings = a.attribut_trainings;
     x.verletzung = a.verletzung, x.verletzt_wochen = a.verletzt_wochen;
     std::memcpy(x.attribute, a.attribute, sizeof x.attribute);
@@ -352,6 +390,101 @@ const char* eigener_spieler_falsch(const Spieler_Struktur& a, const Spieler_Stru
     x.status = (x.status & ~marken) | (a.status & marken);
     if (std::memcmp(&x, &a, sizeof x) != 0) return "Feld eines eigenen Spielers geaendert, das kein Screen aendert";
     return nullptr;
+}
+
+// ---- the turn: what the first club paid, and what its players may have become since ---
+
+struct Zug {
+    Spieler_Struktur anfang[FUZZ_SPIELER] = {}; // every player as the turn began
+    int zahlungen = 0;                          // payments in the training category
+    int lager_zahlungen = 0;                    // of them the fee of a camp
+    int64_t geld = 0;                           // their sum
+    int kontingent = 0;                         // the season's camps left at the start
+    int kapitaene = 0;                          // the first club's captains at the start
+};
+Zug zug;
+
+int kontingent()
+{
+    auto* m = static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, ICH, nullptr, READ));
+    return m ? Manager_Wert(MANAGER_FORMATION, m, 0, READ) : 0;
+}
+
+int kapitaene()
+{
+    int n = 0;
+    for (int p = 0; p < FUZZ_SPIELER; ++p)
+        n += Spieler_Get_Team(p) == ICH && (Spieler_Struktur_Array[p].status & SP_STATUS_SONDERROLLE);
+    return n;
+}
+
+void zug_beginnen()
+{
+    zug = Zug{};
+    std::copy(Spieler_Struktur_Array, Spieler_Struktur_Array + FUZZ_SPIELER, zug.anfang);
+    zug.kontingent = kontingent();
+    zug.kapitaene = kapitaene();
+}
+
+// After a bank transfer of the first club (its six values in w): a payment for training
+// when it was booked.
+void zahlung_merken(const Anfrage_Eintrag& z, const std::vector<Internet_Wert>& w, float geld_vorher)
+{
+    if (z.id != Anfrage_Id(Anfrage::BANK_UEBERWEISUNG) || w.size() < 6) return;
+    const int betrag = w[2].zahl;
+    if (w[0].zahl != ICH || w[3].zahl != BANK_KAT_TRAINING || w[5].zahl != -1 || betrag <= 0) return;
+    if (!(Bank_Block.kontostand[ICH] < geld_vorher)) return;
+    ++zug.zahlungen;
+    zug.geld += betrag;
+    for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l)
+        if (Global_Get_Trainingslager_Kosten_Verein(ICH, l) == betrag) {
+            ++zug.lager_zahlungen;
+            break;
+        }
+}
+
+// Player p of the first club now, against the start of the turn and what was paid since:
+// each session counted in the round and paid, each attribute raised and each half star
+// from a session, the maximum, morale and rest only from a camp paid for.
+const char* zug_falsch(int p, const Spieler_Struktur& jetzt, int einheiten_gesamt)
+{
+    const Spieler_Struktur& a = zug.anfang[p];
+    const int einheiten = jetzt.attribut_trainings - a.attribut_trainings;
+    if (einheiten < 0) return "Trainingszahl zurueckgesetzt";
+    if (einheiten > 0 && jetzt.attribut_trainings > TRAININGS_PRO_RUNDE) return "mehr Trainings, als die Runde hat";
+    const int lager_genommen = zug.kontingent - kontingent();
+    if (lager_genommen < 0 || lager_genommen > zug.lager_zahlungen) return "Trainingslager ohne Zahlung";
+    if (einheiten_gesamt + lager_genommen > zug.zahlungen) return "Training ohne Zahlung";
+    const int h0 = a.staerke / 1000, h = jetzt.staerke / 1000;
+    if (lager_genommen == 0) {
+        if (jetzt.staerke != a.staerke && h > h0 + einheiten) return "Staerke ohne Training";
+        if (jetzt.max_staerke != a.max_staerke) return "Maximum ohne Trainingslager";
+        if (jetzt.moral > a.moral) return "Moral ohne Trainingslager";
+        if (jetzt.einsatzserie < a.einsatzserie) return "Erholung ohne Trainingslager";
+    } else if (h > 12 || jetzt.max_staerke > 12000 || jetzt.moral > std::max<int>(a.moral, 5)) {
+        return "mehr, als ein Trainingslager gibt";
+    }
+    int gestiegen = 0;
+    for (int k = 0; k < SPIELER_ATTRIBUT_ANZAHL; ++k) {
+        const int t = Attribut_Definition[k].noetige_punkte, v0 = a.attribute[k], v = jetzt.attribute[k];
+        // Held before and only switched on: the attribute pop-up's work.
+        if (v > v0 && !(v0 >= t && v <= t + 1)) ++gestiegen;
+    }
+    if (gestiegen > einheiten) return "Attribut ohne Training";
+    if (jetzt.trainingsgeld > a.trainingsgeld + zug.geld) return "Trainingsgeld ohne Zahlung";
+    if (jetzt.manndecker != a.manndecker) return "Manndeckung eines eigenen Spielers";
+    return nullptr;
+}
+
+void zug_pruefen(const Anfrage_Eintrag& e)
+{
+    int einheiten = 0;
+    for (int p = 0; p < FUZZ_SPIELER; ++p)
+        if (Spieler_Get_Team(p) == ICH) einheiten += std::max(0, Spieler_Struktur_Array[p].attribut_trainings - zug.anfang[p].attribut_trainings);
+    for (int p = 0; p < FUZZ_SPIELER; ++p)
+        if (Spieler_Get_Team(p) == ICH)
+            if (const char* was = zug_falsch(p, Spieler_Struktur_Array[p], einheiten)) verstoss(e, was);
+    if (kapitaene() > std::max(1, zug.kapitaene)) verstoss(e, "mehr als ein Kapitaen");
 }
 
 // anfrage: after a request (else after the judge's run, which carries out the answers of
@@ -456,8 +589,10 @@ bool anfrage(Fuzz_Eingabe& e)
     Internet_Sitzung.anfragender_peer = 0;
     Internet_Server_Block_Ausfuehren(Verbindung_Peer[0].team, block.data(), block.size(), antwort);
     Internet_Sitzung.anfragender_peer = -1;
+    zahlung_merken(z, w, vorher.eigenes_geld);
     stand(nachher);
     vergleichen(z, vorher, nachher);
+    zug_pruefen(z);
     geheimes_pruefen(z, block, antwort);
     return true;
 }
@@ -465,7 +600,9 @@ bool anfrage(Fuzz_Eingabe& e)
 int lauf(const uint8_t* daten, size_t groesse)
 {
     if (!welt_zurueck()) return 0;
+    const Trainingsregeln regeln;
     module_auf();
+    zug_beginnen();
     Fuzz_Eingabe e(daten, groesse);
     int gelaufen = 0;
     for (int i = 0; i < MAX_ANFRAGEN && !e.leer(); ++i) gelaufen += anfrage(e);
@@ -563,10 +700,43 @@ std::vector<Fuzz_Bytes> saat()
             c.push_back(zeile(Anfrage::NEWS_LOESCHEN));
             for (int v : {News_Get_Id(i), ICH, 1, NEWS_SET_ANTWORT}) wert(c, v);
         }
+
+    // A manager's training: he pays a session on attribute 4 of his player 7 and sends
+    // its points back, then pays a camp of the season and sends back what it gave his
+    // player 8 (a half star, two more in his maximum, morale).
+    Fuzz_Bytes d;
+    {
+        const Trainingsregeln regeln;
+        const int p = ICH * FUZZ_KADER + 1, q = p + 1; // a defender and a midfielder
+        auto zahlen = [&](int betrag) {
+            d.push_back(zeile(Anfrage::BANK_UEBERWEISUNG));
+            for (int v : {ICH, -1, betrag, static_cast<int>(BANK_KAT_TRAINING), 0, -1}) wert(d, v);
+        };
+        auto senden = [&](int32_t spieler, const Spieler_Struktur& s) {
+            d.push_back(zeile(Anfrage::SPIELER_CLIENT_SEND));
+            std::vector<uint8_t> r(SPIELER_RUECK_GROESSE, 0xFF);
+            std::memcpy(r.data(), &spieler, 4);
+            std::memcpy(r.data() + 4 * SPIELER_RUECK_PLAETZE, &s, sizeof s);
+            d.insert(d.end(), r.begin(), r.end());
+        };
+        const int gebuehr = Global_Get_Attribut_Trainingskosten(4, p);
+        zahlen(gebuehr);
+        Spieler_Struktur s = Spieler_Struktur_Array[p];
+        s.attribute[4] = 37;
+        s.attribut_trainings = 1;
+        s.trainingsgeld += gebuehr;
+        senden(p, s);
+        zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, 0));
+        s = Spieler_Struktur_Array[q];
+        s.max_staerke = static_cast<int16_t>(s.max_staerke + 2000);
+        s.staerke = static_cast<int16_t>((s.staerke / 1000 + 1) * 1000);
+        s.moral = 3;
+        senden(q, s);
+    }
     module_ab();
     Fuzz_Welt_Abbauen();
     gebaut = false;
-    return {b, c};
+    return {b, c, d};
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "club/bank.h"
+#include "club/rueckgabe.h"
 #include "club/bank_test.h"
 
 #include "club/manager.h"
@@ -890,8 +891,11 @@ int Bank_Internet_Server_Ueberweisung(int zahler, int empfaenger, int betrag, in
     float im_konto = waehrung == -1 ? static_cast<float>(betrag)
                                     : umrechnen(static_cast<float>(betrag), waehrung, konto_waehrung(k));
     if (im_konto > Bank_Block.kontostand[zahler] + (k ? k->kreditlinie : 0.0f)) return 0;
-    return Bank_Ueberweisung(zahler, empfaenger, static_cast<float>(betrag), static_cast<uint8_t>(kategorie), 0,
-                             waehrung);
+    const int ok = Bank_Ueberweisung(zahler, empfaenger, static_cast<float>(betrag), static_cast<uint8_t>(kategorie), 0,
+                                     waehrung);
+    // What a session or a camp of this turn may use when the club's players come back.
+    if (ok && kategorie == BANK_KAT_TRAINING && waehrung == -1) Spieler_Rueckgabe_Bezahlt(zahler, betrag);
+    return ok;
 }
 
 int Bank_Internet_Server_Send_Buchungen(int team, Bank_Buchung* ring, int32_t* index, int32_t* periode)

@@ -6,6 +6,7 @@
 #include "club/bank.h"
 #include "club/club.h"
 #include "club/global.h"
+#include "club/rueckgabe.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
@@ -322,7 +323,7 @@ int training(int team, const Attribut_Regeln& regeln, const Durchsicht* vorige, 
 int Compi_Training_Ein_Attribut(int team, int spieler, int attribut)
 {
     if (attribut < 0 || attribut >= SPIELER_ATTRIBUT_ANZAHL) return 0;
-    if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, spieler, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) return 0;
+    if (!Training_Einheit_Frei(spieler)) return 0;
     const Attribut_Definition_Struct& d = Attribut_Definition[attribut];
     const int e = d.punkte_training;
     const int gewinn = Rnd(e - e / 3, e + e / 3);

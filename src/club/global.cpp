@@ -602,11 +602,13 @@ int Transfer_Screen_Verkaufserloes(int spieler)
     return static_cast<int>(std::clamp<int64_t>(erloes, INT32_MIN, INT32_MAX));
 }
 
-int Global_Get_Trainingslager_Kosten(int lager)
+int Global_Get_Trainingslager_Kosten(int lager) { return Global_Get_Trainingslager_Kosten_Verein(Team_Globale.aktives_team, lager); }
+
+int Global_Get_Trainingslager_Kosten_Verein(int team, int lager)
 {
     if (lager < 0 || lager >= GLOBAL_MAX_TRAININGSLAGER) return 0;
     int64_t k = static_cast<int64_t>(Global_Trainingslager[lager].kosten) * Global_Parameter.faktor_trainingslager_kosten;
-    int v = Team_Get_Durchschnitts_Marktwert(Team_Globale.aktives_team, -1, 0);
+    int v = Team_Get_Durchschnitts_Marktwert(team, -1, 0);
     Msg_Debug("factor kosten %d", v);
     int64_t gebuehr = v != 0 ? static_cast<int64_t>(v) * k / 100 : k;
     return auf_int(runde_preis64(gebuehr));

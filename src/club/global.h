@@ -158,6 +158,9 @@ int Transfer_Screen_Verkaufsabzug(int spieler);
 // deduction, moved by -5..5 percent per player and day; 0 without strength stars.
 int Transfer_Screen_Verkaufserloes(int spieler);
 int Global_Get_Trainingslager_Kosten(int lager);
+// The same for any club (the fee follows the club's average market value); the server
+// works out what a client's club pays.
+int Global_Get_Trainingslager_Kosten_Verein(int team, int lager);
 int Global_Get_Attribut_Trainingskosten(int attribut, int spieler);
 int Global_Get_Scout_Grundpreis(int scout);
 int Global_Get_Scout_Gebietspreis(int scout, int kontinent);

@@ -3,6 +3,7 @@
 
 #include "club/aufstellung.h"
 #include "club/global.h"
+#include "club/rueckgabe.h"
 #include "club/sitzung.h"
 #include "club/team.h"
 #include "platform/msg.h"
@@ -67,6 +68,8 @@ char fehler_text_modus[] = "FEHLER in Spieler_String: falscher Modus!";
 
 int Spieler_Arrays_Anlegen(int anzahl)
 {
+    // What clients paid for their players' training belongs to the game these replace.
+    Spieler_Rueckgabe_Vergessen();
     // Every load of a game asks again for the number of players it had: the arrays are
     // kept and cleared, which touches pages already there, where new ones would be
     // faulted in one by one.
@@ -98,6 +101,7 @@ int Spieler_Arrays_Anlegen(int anzahl)
 
 void Spieler_Free()
 {
+    Spieler_Rueckgabe_Vergessen();
     if (Spieler_Struktur_Array) Spieler_Struktur_Array = static_cast<Spieler_Struktur*>(W32_Memory_V_Free(Spieler_Struktur_Array));
     if (Spieler_Fix_Array) Spieler_Fix_Array = static_cast<Spieler_Fix*>(W32_Memory_V_Free(Spieler_Fix_Array));
     if (Spieler_Client_Egal_Array)

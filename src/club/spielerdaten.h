@@ -25,12 +25,7 @@ int Spieler_Read_Config_Bin(FILE* stream);
 // Server side. The block of request 0 and 3 is a new guarded heap block for the
 // dispatcher; its length is the result.
 int Spieler_Internet_Server_Send(void** block, int modus, int wettbewerb, int team, int spieler);
-// What of a client's record of its own player the server takes: ergebnis is the server's
-// record with the fields the client's screens change taken from neu; false, when one of
-// them is beyond what a screen can make of it (then nothing of it may be taken).
-struct Spieler_Struktur;
-bool Spieler_Rueckgabe_Pruefen(int spieler, const Spieler_Struktur& neu, Spieler_Struktur& ergebnis);
-void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge);
+// Request 1, the client's own players sent back, is club/rueckgabe.h's.
 void Spieler_Internet_Server_Send_Startinfo(int* anzahl);
 int Spieler_Internet_Server_Send_New_Client_Data(void** block);
 

@@ -8,6 +8,7 @@
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/spieler.h"
+#include "club/rueckgabe.h"
 #include "club/spielerdaten.h"
 #include "club/spielervertrag.h"
 #include "club/stadion.h"

@@ -5,6 +5,7 @@
 #include "club/bank.h"
 #include "club/club.h"
 #include "club/global.h"
+#include "club/rueckgabe.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
@@ -213,7 +214,7 @@ void klick(int p, int a)
             "NOK", "OK", nullptr, nullptr, 0, nullptr, 0, nullptr);
         return;
     }
-    if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) {
+    if (!Training_Einheit_Frei(p)) {
         Menue_Meldung_Anzeigen(1, eigenes(), Msg_Format("%s", training_text(TT_GENUG)), "OK", nullptr, nullptr, nullptr, 0, nullptr, 0,
                                nullptr);
         return;
@@ -284,7 +285,7 @@ bool Spieler_Talente_Trainierbar_Jetzt(int a, int p)
 {
     if (!Buero_Spieler_Gueltig(p) || !Attribute_Ist_Trainierbar(p, a)) return false;
     if (Spieler_Wert(SP_STATUS, p, 0, READ) & SP_STATUS_VERLETZT) return false;
-    if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) return false;
+    if (!Training_Einheit_Frei(p)) return false;
     return eigenes() >= 0 && Bank_Get_Kontostand(eigenes(), 0, -1) - Global_Get_Attribut_Trainingskosten(a, p) >= 0;
 }
 

@@ -7,6 +7,7 @@
 #include "club/bank.h"
 #include "club/club.h"
 #include "club/global.h"
+#include "club/rueckgabe.h"
 #include "club/spieler.h"
 #include "club/spielerdaten.h"
 #include "club/team.h"
@@ -43,7 +44,6 @@ constexpr int WEISS = 65535;
 constexpr int AN_FARBE = 0xFEAC;
 constexpr int KATEGORIE_TRAINING = 27;
 constexpr int BALKEN_BREITE = 183;
-constexpr int MAX_HALBSTERNE = 12;
 constexpr int SOUND_KLICK = 1;
 constexpr int SOUND_VERLETZUNG = 2;
 constexpr int SOUND_HERZ = 4;
@@ -377,7 +377,7 @@ void ergebnis_anwenden()
     if (a == ATTRIBUT_STERN && gesamt >= schwelle) {
         Spieler_Wert(a, p, 0, WRITE);
         const int h = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
-        if (h < MAX_HALBSTERNE) {
+        if (h < SPIELER_HALBSTERNE_MAX) {
             Spieler_Wert(SP_HALBSTERN_STAERKE, p, h + 1, WRITE);
             halbstern = true;
         }
@@ -392,7 +392,7 @@ void ergebnis_anwenden()
     Training_Sitzung_Filme_Freigeben();
     Sound_Effekte_Stop();
     const bool stern_ohne =
-        a == ATTRIBUT_STERN && (halbstern || Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ) >= MAX_HALBSTERNE);
+        a == ATTRIBUT_STERN && (halbstern || Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ) >= SPIELER_HALBSTERNE_MAX);
     if (Spieler_Wert(a, p, 0, READ) == 0 && !stern_ohne) Spieler_Wert(a, p, 1, WRITE);
     Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) + 1, WRITE);
     if (Netzwerk_Ist_Client()) Spieler_Internet_Client_Send_Data_Back();
@@ -436,9 +436,7 @@ void Spieler_Training2_Screen_Oeffnen(int spieler, int attribut)
     if (Menue_Screen_Icon_Ist_Vorhanden(TRAINING2_PANEL)) return;
     if (!Buero_Spieler_Gueltig(spieler) || attribut < 0 || attribut >= GLOBAL_MAX_ATTRIBUTE || eigenes() < 0) return;
     bauen();
-    const int schwelle = Attribut_Definition[attribut].noetige_punkte;
-    int start = Spieler_Wert(attribut, spieler, 0, READ);
-    if (start < 2 || start >= schwelle) start = 0;
+    const int start = Training_Startwert(Spieler_Wert(attribut, spieler, 0, READ), attribut);
     gebucht = 0;
     rueckschlag_gezeigt = ende_gezeigt = false;
     hundert = Hunderter{};

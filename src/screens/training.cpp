@@ -10,6 +10,7 @@
 #include "club/bank.h"
 #include "club/club.h"
 #include "club/global.h"
+#include "club/rueckgabe.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
@@ -354,7 +355,7 @@ void Spieler_Training_Screen_Sitzung()
 {
     const int p = ausgewaehlt;
     if (!Buero_Spieler_Gueltig(p) || eigenes() < 0) return;
-    if (Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) >= Global_Parameter.trainings_einheiten_pro_runde) {
+    if (!Training_Einheit_Frei(p)) {
         Msg_To_Manager(1, eigenes(), "%s", text(T_GENUG));
         return;
     }

@@ -3,6 +3,7 @@
 #include "screens/training_sitzung.h"
 
 #include "club/global.h"
+#include "club/rueckgabe.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
@@ -283,7 +284,7 @@ int Training_Sitzung_Absturz_Wuerfeln()
         const int alt = Spieler_Wert(SP_MORAL, p, 0, READ);
         Msg_Debug("Moral : %d", alt);
         if (alt > 0) {
-            const int minus = SortMisch_Zufall(1, 3);
+            const int minus = SortMisch_Zufall(1, TRAINING_MORAL_ABZUG_MAX);
             const int neu = std::max(0, alt - minus);
             Spieler_Wert(SP_MORAL, p, neu, WRITE);
             s.abzug = alt - neu;
@@ -293,8 +294,8 @@ int Training_Sitzung_Absturz_Wuerfeln()
     } else if (r >= t[2] && r < t[3]) {
         const int h = Spieler_Get_Halbe_Erschoepfung(p);
         Msg_Debug("Erch : %d", h);
-        if (2 * h < 9) {
-            const int w = std::min(9, SortMisch_Zufall(2, 8) + 2 * h);
+        if (2 * h < TRAINING_ERSCHOEPFUNG_MAX) {
+            const int w = std::min(TRAINING_ERSCHOEPFUNG_MAX, SortMisch_Zufall(2, 8) + 2 * h);
             Msg_Debug("abzug %d", w);
             if (w / 2 != h) {
                 Spieler_Wert(SP_EINSATZSERIE, p, w, WRITE);
@@ -313,7 +314,7 @@ int Training_Sitzung_Absturz_Wuerfeln()
         verletzung_film = film_oeffnen(FILM_KRANKENWAGEN, 1, "kwagen");
         Sound_Effekt_Start(SOUND_VERLETZUNG, 1);
     } else if (r >= t[3] && r < t[4]) {
-        const int f = SortMisch_Zufall(0, 4) == 0 ? 2 : 1;
+        const int f = SortMisch_Zufall(0, 4) == 0 ? TRAINING_HALBSTERNE_ABZUG_MAX : 1;
         const int staerke = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
         Msg_Debug("Abzug : %d", f);
         Msg_Debug("Staerke : %d", staerke);

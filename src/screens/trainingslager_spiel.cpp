@@ -4,6 +4,7 @@
 #include "club/attribut.h"
 #include "club/club.h"
 #include "club/global.h"
+#include "club/rueckgabe.h"
 #include "club/spieler.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
@@ -172,7 +173,7 @@ void staerke_wirkung()
             }
         } else {
             const int m = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ);
-            if (m < 12) {
+            if (m < SPIELER_HALBSTERNE_MAX) {
                 Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, m + 2, WRITE);
                 meldung(p, LAGER_MAXIMUM, 0);
             }
@@ -345,7 +346,7 @@ int Trainingslager_Spiel_Moral_Gewinn(int a, int e)
     if (a <= 54) return e < 10 ? 1 : 0;
     if (a <= 69) return e <= 14 ? 2 : e <= 39 ? 1 : 0;
     if (a <= 84) return e <= 24 ? 2 : e <= 59 ? 1 : 0;
-    if (a <= 99) return e <= 9 ? 3 : e <= 39 ? 2 : e <= 59 ? 1 : 0;
+    if (a <= 99) return e <= 9 ? LAGER_MORAL_GEWINN_MAX : e <= 39 ? 2 : e <= 59 ? 1 : 0;
     return 0;
 }
 
@@ -356,12 +357,6 @@ int Trainingslager_Spiel_Erholung(int b, int g)
     if (b <= 84) return g <= 24 ? -2 : g <= 59 ? -1 : 0;
     if (b <= 99) return g <= 9 ? -3 : g <= 39 ? -2 : g <= 59 ? -1 : 0;
     return 0;
-}
-
-int Trainingslager_Spiel_Neue_Moral(int moral, int gewinn)
-{
-    moral = std::clamp(moral, 0, 6);
-    return std::clamp(std::max(moral, std::min(moral + gewinn, 5)), 0, 6);
 }
 
 void Trainingslager_Spiel_Abschluss()
@@ -375,7 +370,7 @@ void Trainingslager_Spiel_Abschluss()
         int d = 0;
         if (Rnd(16, 32) < a) d = Trainingslager_Spiel_Moral_Gewinn(a, Rnd(0, 100));
         const int moral = Spieler_Wert(SP_MORAL, p, 0, READ);
-        Spieler_Wert(SP_MORAL, p, Trainingslager_Spiel_Neue_Moral(moral, d), WRITE);
+        Spieler_Wert(SP_MORAL, p, Trainingslager_Neue_Moral(moral, d), WRITE);
         int f = 0;
         if (Rnd(16, 33) < b) f = Trainingslager_Spiel_Erholung(b, Rnd(0, 100));
         // Only a change is written: an odd exhaustion the camp did not touch stays as it was.

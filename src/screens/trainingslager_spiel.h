@@ -75,6 +75,5 @@ int Trainingslager_Spiel_Schnappschuss_Wert(int zeile, int was);
 // (0 or negative) for the recovery bar's percentage and its roll.
 int Trainingslager_Spiel_Moral_Gewinn(int prozent, int wurf);
 int Trainingslager_Spiel_Erholung(int prozent, int wurf);
-// A player's morale after a gain: at most 5 through a camp, and a player above that
-// keeps what he has.
-int Trainingslager_Spiel_Neue_Moral(int moral, int gewinn);
+// A player's morale after a gain is Trainingslager_Neue_Moral (club/rueckgabe.h), the
+// rule the server holds a client's camp to.

@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "club/rueckgabe.h"
 #include "club/spielerdaten.h"
 #include "club/teamspieler.h"
 #include "club_welt.h"
@@ -147,14 +148,16 @@ TEST_F(Spielerdaten_Test, Request0ChoosesPlayersByTheFirstGivenArgument)
     EXPECT_TRUE(cap.logged("Spieler_Internet_Server_Send: NULL-Pointer!"));
 }
 
-std::vector<unsigned char> rueckblock(const std::vector<int>& nummern, int16_t staerke)
+// A block of request 1: the players' records as the server holds them, each moved to the
+// line-up slot given (a change the line-up screen makes).
+std::vector<unsigned char> rueckblock(const std::vector<int>& nummern, int8_t platz)
 {
     std::vector<unsigned char> b(SPIELER_RUECK_GROESSE, 0);
     for (int i = 0; i < SPIELER_RUECK_PLAETZE; ++i) {
         int32_t p = i < static_cast<int>(nummern.size()) ? nummern[static_cast<size_t>(i)] : -1;
         std::memcpy(b.data() + 4 * i, &p, 4);
-        Spieler_Struktur s{};
-        s.staerke = staerke;
+        Spieler_Struktur s = p >= 0 && p < Spieler_Anzahl ? Spieler_Struktur_Array[p] : Spieler_Struktur{};
+        s.aufstellungsplatz = platz;
         std::memcpy(b.data() + 80 + i * sizeof s, &s, sizeof s);
     }
     return b;
@@ -170,24 +173,24 @@ TEST_F(Spielerdaten_Test, Request1TakesOnlyTheSendersOwnPlayers)
     kader(2, {fremd});
     Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 1;
-    for (int p = eigen; p < eigen + 16; ++p) Spieler_Struktur_Array[p].staerke = 100;
-    Spieler_Struktur_Array[fremd].staerke = 100;
+    for (int p = eigen; p < eigen + 16; ++p) Spieler_Struktur_Array[p].aufstellungsplatz = 1;
+    Spieler_Struktur_Array[fremd].aufstellungsplatz = 1;
 
     // Places 15..19 empty: only the first 15 players change.
-    auto gueltig = rueckblock(eigene, 9000);
+    auto gueltig = rueckblock(eigene, 9);
     Spieler_Internet_Server_Get_Data_Back(gueltig.data(), SPIELER_RUECK_GROESSE);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(Spieler_Struktur_Array[eigen + i].staerke, 9000);
-    EXPECT_EQ(Spieler_Struktur_Array[eigen + 15].staerke, 100);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(Spieler_Struktur_Array[eigen + i].aufstellungsplatz, 9);
+    EXPECT_EQ(Spieler_Struktur_Array[eigen + 15].aufstellungsplatz, 1);
 
     // Forged: another club's player, numbers outside the arrays, a short block.
     Box_Capture cap;
-    auto gefaelscht = rueckblock({fremd, -7, Spieler_Anzahl, 1 << 30}, 12999);
+    auto gefaelscht = rueckblock({fremd, -7, Spieler_Anzahl, 1 << 30}, 12);
     Spieler_Internet_Server_Get_Data_Back(gefaelscht.data(), SPIELER_RUECK_GROESSE);
-    EXPECT_EQ(Spieler_Struktur_Array[fremd].staerke, 100);
+    EXPECT_EQ(Spieler_Struktur_Array[fremd].aufstellungsplatz, 1);
     EXPECT_TRUE(cap.logged("gehoert nicht zu Team 1"));
-    auto kurz = rueckblock({eigen}, 12999);
+    auto kurz = rueckblock({eigen}, 12);
     Spieler_Internet_Server_Get_Data_Back(kurz.data(), SPIELER_RUECK_GROESSE - 1);
-    EXPECT_EQ(Spieler_Struktur_Array[eigen].staerke, 9000);
+    EXPECT_EQ(Spieler_Struktur_Array[eigen].aufstellungsplatz, 9);
     Spieler_Internet_Server_Get_Data_Back(nullptr, SPIELER_RUECK_GROESSE);
     EXPECT_TRUE(cap.logged("Spieler_Internet_Server_Get_Data_Back: NULL-Pointer!"));
 }

@@ -5,6 +5,7 @@
 #include "club/bank.h"
 #include "club/global.h"
 #include "club/manager.h"
+#include "club/rueckgabe.h"
 #include "club/spielerdaten.h"
 #include "club/stadion.h"
 #include "club/team.h"
@@ -29,8 +30,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -95,6 +98,32 @@ std::string antwort_typen(const std::vector<uint8_t>& a)
 {
     return std::string(reinterpret_cast<const char*>(a.data() + 12));
 }
+
+// While it lives, every attribute is defined with the threshold 200, no prerequisites, no
+// window and nothing it protects against; the definitions before come back after it.
+struct Attribute_Definiert {
+    std::array<Attribut_Definition_Struct, GLOBAL_MAX_ATTRIBUTE> vorher = std::to_array(Attribut_Definition);
+    int anzahl_vorher = Attribut_Definition_Anzahl;
+    Attribute_Definiert()
+    {
+        Attribut_Definition_Anzahl = GLOBAL_MAX_ATTRIBUTE;
+        for (Attribut_Definition_Struct& d : Attribut_Definition) {
+            d = Attribut_Definition_Struct{};
+            d.noetige_punkte = 200;
+            d.punkte_training = 20;
+            for (int& v : d.voraussetzung) v = -1;
+            for (int& v : d.schutz_gegen_neg) v = -1;
+            d.moeglich_wann[0] = d.moeglich_wann[1] = -1;
+        }
+    }
+    ~Attribute_Definiert()
+    {
+        std::copy(vorher.begin(), vorher.end(), Attribut_Definition);
+        Attribut_Definition_Anzahl = anzahl_vorher;
+    }
+    Attribute_Definiert(const Attribute_Definiert&) = delete;
+    Attribute_Definiert& operator=(const Attribute_Definiert&) = delete;
+};
 
 std::vector<uint8_t> gepackt(const std::vector<uint8_t>& roh)
 {
@@ -546,14 +575,24 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
 }
 
 
-// What a client's screens did to its own player comes back: a new line-up place and grid
-// cell, the captain's mark, a half star and the morale the camp gave, a training counted,
-// an attribute learnt. What no screen changes stays the server's, whatever the client holds.
+// What a client's screens did to its own players comes back: a new line-up place and grid
+// cell, the captain's mark, a session paid for (a training counted, an attribute begun, the
+// money spent), and after a camp paid for a half star and the morale it gave. What no
+// screen changes stays the server's, whatever the client holds: the form, the contract,
+// the shirt number, a scout's mark, and the injury of a player who claims to be fit.
 TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
 {
     const Global_Parameter_Struct parameter_vorher = Global_Parameter;
+    const auto lager_vorher = std::to_array(Global_Trainingslager);
+    const Attribute_Definiert definiert;
     Global_Parameter.trainings_einheiten_pro_runde = 3;
-    const int p = Club_Welt::erster(1);
+    Global_Trainingslager[0].kosten = 100;
+    Global_Parameter.faktor_trainingslager_kosten = 1000;
+    Bank_Init();
+    ASSERT_EQ(Bank_Konto_Eroeffnen(1, 1000000, 0), 1);
+    Manager_Set_Formation(1, 2);
+    const int p = Club_Welt::erster(1), verletzt = p + 1;
+    Spieler_Fix_Array[p].art = 2;
     Spieler_Struktur& server = Spieler_Struktur_Array[p];
     server.staerke = 5000;
     server.max_staerke = 8000;
@@ -561,28 +600,53 @@ TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
     server.form = 4000;
     server.rest_einsaetze = 40;
     server.rueckennummer = 7;
-    server.status = SP_STATUS_BANK | SP_STATUS_VERLETZT;
-    server.verletzt_wochen = 2;
+    server.status = SP_STATUS_BANK;
+    server.manndecker = -1;
+    Spieler_Struktur_Array[verletzt].status = SP_STATUS_BANK | SP_STATUS_VERLETZT;
+    Spieler_Struktur_Array[verletzt].verletzt_wochen = 2;
+    auto senden = [&](const std::vector<std::pair<int32_t, Spieler_Struktur>>& saetze) {
+        std::vector<uint8_t> daten = {1, 0, 0, 0};
+        std::vector<uint8_t> rueck(SPIELER_RUECK_GROESSE, 0xFF);
+        for (size_t i = 0; i < saetze.size(); ++i) {
+            std::memcpy(rueck.data() + 4 * i, &saetze[i].first, 4);
+            std::memcpy(rueck.data() + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Spieler_Struktur), &saetze[i].second,
+                        sizeof(Spieler_Struktur));
+        }
+        daten.insert(daten.end(), rueck.begin(), rueck.end());
+        const auto b = anfrage(1, "vV>3520", daten);
+        std::vector<uint8_t> antwort;
+        ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, b.data(), b.size(), antwort), Internet_Status::ANTWORT);
+    };
+    auto zahlen = [&](int betrag) {
+        std::vector<uint8_t> d(4, 0);
+        for (int v : {1, -1, betrag, static_cast<int>(BANK_KAT_TRAINING), 0, -1}) le32(d, static_cast<uint32_t>(v));
+        const auto b = anfrage(1026, "ciiiiii", d);
+        std::vector<uint8_t> antwort;
+        ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, b.data(), b.size(), antwort), Internet_Status::ANTWORT);
+    };
+    // The line-up and a session on attribute 2 that ended without points.
     Spieler_Struktur client = server;
     client.aufstellungsplatz = 3;
     client.raster_x = 4;
     client.raster_y = 6;
     client.status = SP_STATUS_STARTELF | SP_STATUS_SONDERROLLE | SP_STATUS_SCOUT;
-    client.staerke = 6000;
-    client.moral = 5;
+    const int gebuehr = Global_Get_Attribut_Trainingskosten(2, p);
     client.attribut_trainings = 1;
     client.attribute[2] = 1;
+    client.trainingsgeld = gebuehr;
     client.form = 9999;
     client.rest_einsaetze = 150;
     client.rueckennummer = 1;
-    std::vector<uint8_t> daten = {1, 0, 0, 0};
-    std::vector<uint8_t> rueck(SPIELER_RUECK_GROESSE, 0xFF);
-    std::memcpy(rueck.data(), &p, 4);
-    std::memcpy(rueck.data() + 4 * SPIELER_RUECK_PLAETZE, &client, sizeof client);
-    daten.insert(daten.end(), rueck.begin(), rueck.end());
-    const auto b = anfrage(1, "vV>3520", daten);
-    std::vector<uint8_t> antwort;
-    ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, b.data(), b.size(), antwort), Internet_Status::ANTWORT);
+    Spieler_Struktur geheilt = Spieler_Struktur_Array[verletzt];
+    geheilt.status = SP_STATUS_STARTELF;
+    geheilt.aufstellungsplatz = 4;
+    zahlen(gebuehr);
+    senden({{p, client}, {verletzt, geheilt}});
+    // Then a camp: a half star and morale.
+    zahlen(Global_Get_Trainingslager_Kosten_Verein(1, 0));
+    client.staerke = 6000;
+    client.moral = 5;
+    senden({{p, client}});
     const Spieler_Struktur& s = Spieler_Struktur_Array[p];
     EXPECT_EQ(s.aufstellungsplatz, 3);
     EXPECT_EQ(s.raster_x, 4);
@@ -591,13 +655,24 @@ TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
     EXPECT_EQ(s.moral, 5);
     EXPECT_EQ(s.attribut_trainings, 1);
     EXPECT_EQ(s.attribute[2], 1);
-    // Starter and captain as the line-up set them; the injury and no scout's mark as the server has them.
-    EXPECT_EQ(s.status, SP_STATUS_STARTELF | SP_STATUS_SONDERROLLE | SP_STATUS_VERLETZT);
-    EXPECT_EQ(s.verletzt_wochen, 2);
+    EXPECT_EQ(s.trainingsgeld, gebuehr);
+    // Starter and captain as the line-up set them; no scout's mark.
+    EXPECT_EQ(s.status, SP_STATUS_STARTELF | SP_STATUS_SONDERROLLE);
     EXPECT_EQ(s.form, 4000);
     EXPECT_EQ(s.rest_einsaetze, 40);
     EXPECT_EQ(s.rueckennummer, 7);
     EXPECT_EQ(s.max_staerke, 8000);
+    EXPECT_EQ(Manager_Wert(MANAGER_FORMATION, static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, 1, nullptr, READ)), 0,
+                           READ),
+              1)
+        << "the camp is one of the season's two";
+    // The injured player's place is taken, his injury stays.
+    const Spieler_Struktur& v = Spieler_Struktur_Array[verletzt];
+    EXPECT_EQ(v.aufstellungsplatz, 4);
+    EXPECT_EQ(v.status, SP_STATUS_STARTELF | SP_STATUS_VERLETZT);
+    EXPECT_EQ(v.verletzt_wochen, 2);
+    Bank_DeInit();
+    std::copy(lager_vorher.begin(), lager_vorher.end(), Global_Trainingslager);
     Global_Parameter = parameter_vorher;
 }
 
@@ -1058,6 +1133,17 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
     Spieler_Struktur_Array[eigen].staerke = 5000;
     Spieler_Struktur_Array[eigen].max_staerke = 8000;
     Spieler_Struktur_Array[eigen].moral = 3;
+    // A defender with two sessions of the round done, attribute 3 being learned, and the captain.
+    Spieler_Fix_Array[eigen].art = 1;
+    Spieler_Struktur_Array[eigen].attribut_trainings = 2;
+    Spieler_Struktur_Array[eigen].trainingsgeld = 60000;
+    Spieler_Struktur_Array[eigen].attribute[3] = 50;
+    Spieler_Struktur_Array[eigen].status = SP_STATUS_SONDERROLLE;
+    Spieler_Struktur_Array[eigen].manndecker = -1;
+    const Attribute_Definiert definiert;
+    const auto lager_vorher = std::to_array(Global_Trainingslager);
+    Global_Trainingslager[0].kosten = 100;
+    Global_Parameter.faktor_trainingslager_kosten = 1000;
     const int markt_spieler = 7;
     Club_Welt::kader(markt, {markt_spieler});
     Spieler_Struktur_Array[markt_spieler].staerke = 9000;
@@ -1071,6 +1157,29 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         std::memcpy(b.data(), &eigen, 4);
         std::memcpy(b.data() + 4 * SPIELER_RUECK_PLAETZE, &s, sizeof s);
         return b;
+    };
+    // Both players of its squad, changed alike.
+    auto beide = [&](auto aendern) {
+        std::vector<uint8_t> b(SPIELER_RUECK_GROESSE, 0xFF);
+        for (int i = 0; i < 2; ++i) {
+            const int32_t p = eigen + i;
+            Spieler_Struktur s = Spieler_Struktur_Array[p];
+            aendern(s);
+            std::memcpy(b.data() + 4 * i, &p, 4);
+            std::memcpy(b.data() + 4 * SPIELER_RUECK_PLAETZE + i * sizeof s, &s, sizeof s);
+        }
+        return b;
+    };
+    // A camp of the season paid for through the bank request, as the camp screen pays.
+    auto lager_bezahlt = [&] {
+        Manager_Set_Formation(1, 2);
+        const int kosten = Global_Get_Trainingslager_Kosten_Verein(1, 0);
+        ASSERT_GT(kosten, 0);
+        std::vector<uint8_t> d(4, 0);
+        for (int v : {1, -1, kosten, static_cast<int>(BANK_KAT_TRAINING), 0, -1}) le32(d, static_cast<uint32_t>(v));
+        const auto b = anfrage(1026, "ciiiiii", d);
+        std::vector<uint8_t> antwort;
+        ASSERT_EQ(Internet_Server_Block_Ausfuehren(1, b.data(), b.size(), antwort), Internet_Status::ANTWORT);
     };
     auto eigener_satz = [&](auto aendern) {
         Team_Own o = Team_Own_Array[1];
@@ -1088,6 +1197,7 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
         std::vector<uint8_t> daten = {}; // the first block sent (else zeros)
         int laenge = 40;                  // of a block whose length the call names
         const char* meldung = nullptr;    // what the server logs on refusing it
+        std::function<void()> vorbereiten = {}; // what the turn did before (paid on the server)
     };
     using S = Spieler_Struktur;
     const Fall faelle[] = {
@@ -1131,8 +1241,39 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
          rueckgabe([](S& s) { s.attribut_trainings = 4; }), 40, VERWORFEN},
         {Anfrage::SPIELER_CLIENT_SEND, {}, "an injury no training gives", 0,
          rueckgabe([](S& s) { s.verletzung = 5, s.verletzt_wochen = 200; }), 40, VERWORFEN},
+        // No screen of a client marks its own players (the assistant marks the opponent's):
+        // a mark is the server's.
         {Anfrage::SPIELER_CLIENT_SEND, {}, "a marker for a player that does not exist", 0,
-         rueckgabe([](S& s) { s.manndecker = 30000; }), 40, VERWORFEN},
+         rueckgabe([](S& s) { s.manndecker = 30000; }), 40, BEHALTEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "a marking of another club's player the screen does not offer", 0,
+         rueckgabe([&](S& s) { s.manndecker = static_cast<int16_t>(fremd); }), 40, BEHALTEN},
+        // In range, but beyond what one turn's screens make of the server's record.
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "its player's strength to his maximum", 0,
+         rueckgabe([](S& s) { s.staerke = s.max_staerke; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "its player's maximum raised", 0,
+         rueckgabe([](S& s) { s.max_staerke = 12000; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "all its player's talents switched on", 0, rueckgabe([](S& s) {
+             for (int a = 0; a < 40; ++a) s.attribute[a] = 201;
+         }),
+         40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "the round's training count set back", 0,
+         rueckgabe([](S& s) { s.attribut_trainings = 0; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "the training money set back while an attribute is learned", 0,
+         rueckgabe([](S& s) { s.trainingsgeld = 0; }), 40, VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "a session nobody paid for", 0, rueckgabe([](S& s) {
+             s.attribut_trainings = 3, s.attribute[3] = 90, s.trainingsgeld += 10000;
+         }),
+         40, "Training ohne Buchung"},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "morale 7, beyond its field", 0, rueckgabe([](S& s) { s.moral = 7; }), 40,
+         VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "morale raised with no camp", 0, rueckgabe([](S& s) { s.moral = 4; }), 40,
+         VERWORFEN},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "morale 6 after a camp paid (a camp gives at most 5)", 0,
+         rueckgabe([](S& s) { s.moral = 6; }), 40, VERWORFEN, lager_bezahlt},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "the maximum beyond twelve half stars after a camp paid", 0,
+         rueckgabe([](S& s) { s.max_staerke = 13000; }), 40, VERWORFEN, lager_bezahlt},
+        {Anfrage::SPIELER_CLIENT_SEND, {}, "two captains", 0,
+         beide([](S& s) { s.status |= SP_STATUS_SONDERROLLE; }), 40, "die Kapitaene behaelt der Server"},
         {Anfrage::SPIELER_CLIENT_SEND, {}, "the form, which no screen sets", 0,
          rueckgabe([](S& s) { s.form = 10000; }), 40, BEHALTEN},
         {Anfrage::SPIELER_CLIENT_SEND, {}, "a contract, a shirt number, zones and a scout's mark", 0,
@@ -1161,6 +1302,9 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
     for (const Fall& f : faelle) {
         const Anfrage_Eintrag& e = Anfrage_Zeile(f.anfrage);
         SCOPED_TRACE(f.was);
+        // Each case starts with nothing paid this turn.
+        Spieler_Rueckgabe_Vergessen();
+        if (f.vorbereiten) f.vorbereiten();
         char form[64];
         const int laengen[] = {f.laenge, f.laenge};
         anfrage_intern::Typen_Einsetzen(e.typen, laengen, 2, form);
@@ -1222,6 +1366,7 @@ TEST_F(Internet_Test, ForgedRequestsNamingAnotherClubAreRefusedAndChangeNothing)
     }
     Global_Parameter = parameter_vorher;
     Faktor_0_100 = faktoren_vorher;
+    std::copy(lager_vorher.begin(), lager_vorher.end(), Global_Trainingslager);
     Liste_Delete_All(Richter_Internet_Liste());
     Werbung_DeInit();
     News_Free();

@@ -5,6 +5,7 @@
 #include "screen_welt.h"
 
 #include "club/bank.h"
+#include "club/rueckgabe.h"
 #include "club/teamspieler.h"
 #include "club/teamspieler_test.h"
 #include "menu/meldung.h"
@@ -145,7 +146,7 @@ TEST(Lager_Baender, ACampLiftsMoraleToFiveAtMostAndNeverLowersIt)
     struct Fall {
         int moral, gewinn, neu;
     } faelle[] = {{0, 1, 1}, {3, 0, 3}, {3, 3, 5}, {4, 3, 5}, {5, 2, 5}, {6, 0, 6}, {6, 3, 6}, {9, 1, 6}, {-2, 1, 1}};
-    for (const Fall& f : faelle) EXPECT_EQ(Trainingslager_Spiel_Neue_Moral(f.moral, f.gewinn), f.neu) << f.moral << "+" << f.gewinn;
+    for (const Fall& f : faelle) EXPECT_EQ(Trainingslager_Neue_Moral(f.moral, f.gewinn), f.neu) << f.moral << "+" << f.gewinn;
 }
 
 TEST_F(Lager, TheEndAppliesTheBandsToEveryPlayerButTheInjured)

@@ -1,0 +1,43 @@
+// What one turn of a manager's screens can do to his players' records: the rules the
+// training screens work by, and the server's check of the records a network client sends
+// back (request 1), which holds every changed field to the server's own record and to
+// what this turn paid for on the server's bank (a training session, a camp), never to
+// the client's word.
+#pragma once
+#include "club/spieler.h"
+
+// A player's strength and its maximum are counted in half stars, twelve at most; the
+// training and the camp never leave more.
+constexpr int SPIELER_HALBSTERNE_MAX = 12;
+static_assert(spieler_intern::grenzen.g[SP_HALBSTERN_STAERKE].max == SPIELER_HALBSTERNE_MAX);
+static_assert(spieler_intern::grenzen.g[SP_HALBSTERN_MAX_STAERKE].max == SPIELER_HALBSTERNE_MAX);
+// The exhaustion a session's setback can raise a player to.
+constexpr int TRAINING_ERSCHOEPFUNG_MAX = 9;
+// A setback costs one to this much morale, or one or two half stars.
+constexpr int TRAINING_MORAL_ABZUG_MAX = 3;
+constexpr int TRAINING_HALBSTERNE_ABZUG_MAX = 2;
+// A camp raises morale by at most this much, and only up to LAGER_MORAL_MAX.
+constexpr int LAGER_MORAL_GEWINN_MAX = 3;
+constexpr int LAGER_MORAL_MAX = 5;
+
+// Whether the player has a training session left this round (his count 'b' below
+// TRAININGS_EINHEITEN_PRO_RUNDE).
+bool Training_Einheit_Frei(int spieler);
+// The progress a session on the attribute starts from, given its state: a state below 2
+// (locked, not begun, begun without points) or at the threshold and beyond counts as 0.
+int Training_Startwert(int stand, int attribut);
+// The morale a camp leaves a player with: raised by the gain up to LAGER_MORAL_MAX, never
+// lowered (a player above it keeps his).
+int Trainingslager_Neue_Moral(int moral, int gewinn);
+
+// Server side. A payment in the training category a client made for its club through
+// the bank request: a session or a camp this turn may use it once.
+void Spieler_Rueckgabe_Bezahlt(int team, int betrag);
+// Every payment not used yet is forgotten (a new game or one loaded).
+void Spieler_Rueckgabe_Vergessen();
+// Request 1: a client's block of its own players. Each record is taken as far as the
+// turn explains it: the line-up screens' fields as they come; a session's change when
+// the round had a session left and its fee was paid; a camp's when one was paid and the
+// season's camps allow it. What no screen changes stays the server's; a record with a
+// change beyond that is not taken at all.
+void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge);

@@ -289,6 +289,8 @@ const char* pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, Bedarf& 
         erg.status = (erg.status & ~SP_STATUS_VERLETZT) | (neu.status & SP_STATUS_VERLETZT);
     }
     if (rueckschlaege > 1) return "mehr als ein Rueckschlag";
+    // The camp leaves a player injured at its start as he was.
+    if (bedarf.lager && (alt.status & SP_STATUS_VERLETZT)) return "Trainingslager eines Verletzten";
     return nullptr;
 }
 

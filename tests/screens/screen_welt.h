@@ -54,6 +54,28 @@ inline void zufallstabelle(int32_t wert)
     ASSERT_EQ(ok, 1);
 }
 
+// Eight camps alike (fee 300 x 100, each bar's value in the middle) and the camp's
+// parameters, for the camp screens.
+inline void trainingslager_definieren()
+{
+    for (int k = 0; k < GLOBAL_MAX_TRAININGSLAGER; ++k) {
+        Global_Trainingslager_Struct& l = Global_Trainingslager[k];
+        l = Global_Trainingslager_Struct{};
+        std::snprintf(l.name, sizeof l.name, "Lager %d", k);
+        l.kosten = 300;
+        l.moral = 50;
+        l.erholung = 50;
+        l.staerke = 60;
+    }
+    Global_Trainingslager_Anzahl = GLOBAL_MAX_TRAININGSLAGER;
+    Global_Parameter.faktor_trainingslager_kosten = 100;
+    Global_Parameter.training_lager_balken_moral = 3;
+    Global_Parameter.training_lager_balken_erholung = 3;
+    Global_Parameter.training_lager_balken_staerke = 6;
+    Global_Parameter.training_lager_staerke = 10;
+    Global_Parameter.training_lager_verletzung = 3;
+}
+
 struct Screen_Welt : shell_test::Shell_Fixture {
     static constexpr int T = 200;  // every attribute's threshold
     static constexpr int SPIELER = MAX_TRANSFERMARKTSPIELER + 2 * MAX_SPIELER_PRO_TEAM;

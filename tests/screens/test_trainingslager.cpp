@@ -27,22 +27,7 @@ struct Lager : Screen_Welt {
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Bank_Init();
         ASSERT_EQ(Bank_Konto_Eroeffnen(1, 5000000, 0), 1);
-        for (int k = 0; k < GLOBAL_MAX_TRAININGSLAGER; ++k) {
-            Global_Trainingslager_Struct& l = Global_Trainingslager[k];
-            l = Global_Trainingslager_Struct{};
-            std::snprintf(l.name, sizeof l.name, "Lager %d", k);
-            l.kosten = 300;
-            l.moral = 50;
-            l.erholung = 50;
-            l.staerke = 60;
-        }
-        Global_Trainingslager_Anzahl = GLOBAL_MAX_TRAININGSLAGER;
-        Global_Parameter.faktor_trainingslager_kosten = 100;
-        Global_Parameter.training_lager_balken_moral = 3;
-        Global_Parameter.training_lager_balken_erholung = 3;
-        Global_Parameter.training_lager_balken_staerke = 6;
-        Global_Parameter.training_lager_staerke = 10;
-        Global_Parameter.training_lager_verletzung = 3;
+        trainingslager_definieren();
         for (int k = 0; k < MAX_SPIELER_PRO_TEAM; ++k) {
             const int p = spieler(1, k);
             Spieler_Struktur_Array[p].staerke = 6000;

@@ -1,0 +1,322 @@
+// A network client's turns as its server sees them through request 1: a client that works
+// on its screens (line-up, captain, sessions paid for, a camp of the season, a session's
+// setback) has every record taken, over two rounds; what the turn did not pay for, a round
+// without a session left, a second camp result for one camp and a camp beyond the season's
+// two are not taken. After every request every club is compared with what it should be.
+#include "box_capture.h"
+#include "club/attribut.h"
+#include "club/bank.h"
+#include "club/club_welt.h"
+#include "club/global.h"
+#include "club/manager.h"
+#include "club/rueckgabe.h"
+#include "club/spielerdaten.h"
+#include "club/team.h"
+#include "club/teamspieler.h"
+#include "net/internet.h"
+#include "netz_welt.h"
+#include "platform/w32_memory.h"
+#include "screens/spieler_training2.h"
+#include "season/news.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int ICH = 1, ANDERER = 2;
+constexpr int T = 200; // every attribute's threshold
+constexpr int SCHUTZ = 42, SCHWAECHE = 43; // attribute 4 cures 42; 43 a camp may take away
+
+struct Rueckgabe_Test : Netz_Fixture {
+    static constexpr int TEAMS = Club_Welt::TEAMS;
+    const int a = Club_Welt::erster(ICH), b = Club_Welt::erster(ANDERER);
+    std::array<Attribut_Definition_Struct, GLOBAL_MAX_ATTRIBUTE> definitionen_vorher{};
+    std::array<Global_Trainingslager_Struct, GLOBAL_MAX_TRAININGSLAGER> lager_vorher{};
+    int anzahl_vorher = 0;
+    Global_Parameter_Struct parameter_vorher{};
+    float geld = 5000000.0f; // club 1's money as its payments leave it
+
+    void SetUp() override
+    {
+        Netz_Fixture::SetUp();
+        Netzwerk_Modus = 2;
+        Internet_Sitzung = {};
+        Team_Globale.aktives_team = -1;
+        ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);
+        ASSERT_EQ(Spieler_Arrays_Anlegen(Club_Welt::SPIELER), 1);
+        Global_Tabellen_Leeren();
+        for (int t = 1; t < TEAMS; ++t) Team_Zeiger(TEAM_MANAGER, t, W32_Memory_H_Alloc_Fill(MANAGER_STRUKTUR_GROESSE, nullptr, 0), WRITE);
+        Manager_Set_Formation(ICH, 2);
+        definitionen_vorher = std::to_array(Attribut_Definition);
+        lager_vorher = std::to_array(Global_Trainingslager);
+        anzahl_vorher = Attribut_Definition_Anzahl;
+        parameter_vorher = Global_Parameter;
+        Attribut_Definition_Anzahl = GLOBAL_MAX_ATTRIBUTE;
+        for (int k = 0; k < GLOBAL_MAX_ATTRIBUTE; ++k) {
+            Attribut_Definition_Struct& d = Attribut_Definition[k];
+            d = Attribut_Definition_Struct{};
+            d.noetige_punkte = T;
+            d.punkte_training = 20;
+            d.kostpreis_pro_training = 4000 + 1000 * (k % 3);
+            for (int& v : d.voraussetzung) v = -1;
+            for (int& v : d.schutz_gegen_neg) v = -1;
+            d.moeglich_wann[0] = d.moeglich_wann[1] = -1;
+        }
+        Attribut_Definition[4].schutz_gegen_neg[0] = SCHUTZ;
+        Global_Parameter.trainings_einheiten_pro_runde = 3;
+        Global_Parameter.faktor_attribut_training_kosten = 5;
+        for (int& f : Global_Parameter.faktor_training_stern) f = 30;
+        for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l) Global_Trainingslager[l].kosten = 100 * (l + 1);
+        Global_Parameter.faktor_trainingslager_kosten = 1000;
+        Bank_Init();
+        for (int t = 1; t < TEAMS; ++t) ASSERT_EQ(Bank_Konto_Eroeffnen(t, 5000000, 0), 1);
+        News_Init();
+        Club_Welt::kader(ICH, {a, a + 1, a + 2, a + 3, a + 4, a + 5});
+        Club_Welt::kader(ANDERER, {b, b + 1});
+        for (int p : {a, a + 1, a + 2, a + 3, a + 4, a + 5, b, b + 1}) {
+            Spieler_Struktur& s = Spieler_Struktur_Array[p];
+            const int k = p - (p >= b ? b : a);
+            Spieler_Fix_Array[p].art = static_cast<int8_t>(k == 0 ? 0 : 1 + k % 3);
+            s.aufstellungsplatz = static_cast<int8_t>(k == 0 ? 10 : k - 1);
+            s.staerke = static_cast<int16_t>(4000 + 1000 * k);
+            s.max_staerke = 10000;
+            s.moral = 3;
+            s.einsatzserie = 5;
+            s.manndecker = -1;
+            s.status = SP_STATUS_STARTELF;
+            for (int x = 0; x < SPIELER_ATTRIBUT_ANZAHL; ++x) s.attribute[x] = k == 0 ? (x < 40 ? -1 : 0) : (x >= 47 && x < 53 ? -1 : 0);
+        }
+        Spieler_Struktur_Array[a + 1].status |= SP_STATUS_SONDERROLLE;
+        Spieler_Struktur_Array[a + 1].attribute[SCHUTZ] = T + 1;
+        Spieler_Struktur_Array[a + 4].attribute[SCHWAECHE] = T + 1;
+    }
+    void TearDown() override
+    {
+        News_Free();
+        Bank_DeInit();
+        std::copy(definitionen_vorher.begin(), definitionen_vorher.end(), Attribut_Definition);
+        std::copy(lager_vorher.begin(), lager_vorher.end(), Global_Trainingslager);
+        Attribut_Definition_Anzahl = anzahl_vorher;
+        Global_Parameter = parameter_vorher;
+        Spieler_Free();
+        Team_Freigeben(1);
+        Internet_Sitzung = {};
+        Netz_Fixture::TearDown();
+    }
+
+    static void le32(std::vector<uint8_t>& d, int32_t v)
+    {
+        for (int k = 0; k < 4; ++k) d.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+    }
+    static Internet_Status ausfuehren(int id, const char* typen, const std::vector<uint8_t>& daten)
+    {
+        std::vector<uint8_t> block;
+        for (int32_t v : {static_cast<int32_t>(INTERNET_MARKER), id, static_cast<int32_t>(std::strlen(typen) + 1), 0}) le32(block, v);
+        block.insert(block.end(), typen, typen + std::strlen(typen) + 1);
+        block.insert(block.end(), daten.begin(), daten.end());
+        std::vector<uint8_t> antwort;
+        return Internet_Server_Block_Ausfuehren(ICH, block.data(), block.size(), antwort);
+    }
+    // A payment for training through the bank request, as the session's start and the
+    // camp's start make it.
+    void zahlen(int betrag)
+    {
+        std::vector<uint8_t> d(4, 0);
+        for (int v : {ICH, -1, betrag, static_cast<int>(BANK_KAT_TRAINING), 0, -1}) le32(d, v);
+        ASSERT_EQ(ausfuehren(1026, "ciiiiii", d), Internet_Status::ANTWORT);
+        geld -= static_cast<float>(betrag);
+        ASSERT_FLOAT_EQ(Bank_Block.kontostand[ICH], geld);
+    }
+    // The client's copies of its club's players: what its screens work on.
+    std::map<int, Spieler_Struktur> klient;
+    // What the server should hold of them: what it took so far.
+    std::map<int, Spieler_Struktur> genommen;
+    // Every other player and the other clubs' money as the test began.
+    std::vector<Spieler_Struktur> fremde;
+    std::vector<float> konten;
+
+    void turn_beginnen()
+    {
+        klient.clear();
+        for (int q = a; q < a + 6; ++q) klient[q] = Spieler_Struktur_Array[q];
+        genommen = klient;
+        if (fremde.empty()) {
+            fremde.assign(Spieler_Struktur_Array, Spieler_Struktur_Array + Spieler_Anzahl);
+            for (int t = 0; t < TEAMS; ++t) konten.push_back(Bank_Block.kontostand[t]);
+        }
+    }
+    // What the client's screens make of player q: f runs the game's own rules on the
+    // client's record.
+    template <class F> void am_client(int q, F f)
+    {
+        const Spieler_Struktur server = Spieler_Struktur_Array[q];
+        Spieler_Struktur_Array[q] = klient[q];
+        f();
+        klient[q] = Spieler_Struktur_Array[q];
+        Spieler_Struktur_Array[q] = server;
+    }
+    // The client sends its players back (request 1, the whole squad, as the game does). The
+    // server must then hold the client's records but those of `abgelehnt` (which keep what it
+    // took before, and the client fetches them anew), every other player as at the start,
+    // and the other clubs' money.
+    void senden(std::initializer_list<int> abgelehnt = {})
+    {
+        std::vector<uint8_t> d = {1, 0, 0, 0}; // the block's pointer slot: data follows
+        std::vector<uint8_t> r(SPIELER_RUECK_GROESSE, 0xFF);
+        int i = 0;
+        for (const auto& [q, s] : klient) {
+            std::memcpy(r.data() + 4 * i, &q, 4);
+            std::memcpy(r.data() + 4 * SPIELER_RUECK_PLAETZE + i * sizeof s, &s, sizeof s);
+            ++i;
+        }
+        d.insert(d.end(), r.begin(), r.end());
+        ASSERT_EQ(ausfuehren(1, "vV>3520", d), Internet_Status::ANTWORT);
+        for (auto& [q, s] : klient)
+            if (std::find(abgelehnt.begin(), abgelehnt.end(), q) == abgelehnt.end()) genommen[q] = s;
+            else s = genommen[q];
+        for (int q = 0; q < Spieler_Anzahl; ++q) {
+            const Spieler_Struktur& soll = genommen.count(q) ? genommen[q] : fremde[static_cast<size_t>(q)];
+            EXPECT_EQ(std::memcmp(&Spieler_Struktur_Array[q], &soll, sizeof soll), 0) << "player " << q;
+        }
+        for (int t = 0; t < TEAMS; ++t)
+            if (t != ICH) {
+                EXPECT_FLOAT_EQ(Bank_Block.kontostand[t], konten[static_cast<size_t>(t)]) << "club " << t;
+            }
+        EXPECT_FLOAT_EQ(Bank_Block.kontostand[ICH], geld);
+    }
+    static int kontingent()
+    {
+        return Manager_Wert(MANAGER_FORMATION, static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, ICH, nullptr, READ)), 0,
+                            READ);
+    }
+    // A session's end as the session screen writes it: the progress, or the attribute
+    // learned (the star: a half star), the money spent and the round's count.
+    static void sitzung(int q, int attribut, int gesamt, int gebuehr)
+    {
+        if (attribut == ATTRIBUT_STERN && gesamt >= T) {
+            Spieler_Wert(attribut, q, 0, WRITE);
+            Spieler_Wert(SP_HALBSTERN_STAERKE, q, Spieler_Wert(SP_HALBSTERN_STAERKE, q, 0, READ) + 1, WRITE);
+        } else if (gesamt >= T) {
+            Attribut_Spieler_Setze_Wert(q, attribut, 5);
+            Spieler_Training2_Attribut_Aktivieren(q, attribut);
+        } else {
+            Spieler_Wert(attribut, q, std::max(1, gesamt), WRITE);
+        }
+        Spieler_Wert(SP_TRAININGSGELD, q, Spieler_Wert(SP_TRAININGSGELD, q, 0, READ) + gebuehr, WRITE);
+        Spieler_Wert(SP_ATTRIBUT_TRAININGS, q, Spieler_Wert(SP_ATTRIBUT_TRAININGS, q, 0, READ) + 1, WRITE);
+    }
+    // A paid session of player q on the attribute, ending at `gesamt` points.
+    void trainieren(int q, int attribut, int gesamt)
+    {
+        const int gebuehr = Global_Get_Attribut_Trainingskosten(attribut, q);
+        zahlen(gebuehr);
+        am_client(q, [&] { sitzung(q, attribut, gesamt, gebuehr); });
+    }
+    // A camp of the season: paid, its start sends what the client holds; then what it
+    // gave: a half star and morale, two half stars of maximum and rest, a weakness taken
+    // away, an injury.
+    void lager(int nummer)
+    {
+        zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
+        senden();
+        am_client(a + 2, [&] {
+            Spieler_Wert(SP_HALBSTERN_STAERKE, a + 2, Spieler_Wert(SP_HALBSTERN_STAERKE, a + 2, 0, READ) + 1, WRITE);
+            Spieler_Wert(SP_MORAL, a + 2, Trainingslager_Neue_Moral(Spieler_Wert(SP_MORAL, a + 2, 0, READ), 2), WRITE);
+        });
+        am_client(a + 3, [&] {
+            const int m = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, a + 3, 0, READ);
+            Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, a + 3, std::min(m + 2, SPIELER_HALBSTERNE_MAX), WRITE);
+            Spieler_Wert(SP_EINSATZSERIE, a + 3, Spieler_Wert(SP_EINSATZSERIE, a + 3, 0, READ) / 2, WRITE);
+        });
+        am_client(a + 4, [&] {
+            if (Attribute_Hat_Attribut(a + 4, SCHWAECHE)) {
+                EXPECT_EQ(Attribut_Spieler_Setze_Wert(a + 4, SCHWAECHE, 3), 1);
+            }
+            Spieler_Wert(SP_MORAL, a + 4, Trainingslager_Neue_Moral(Spieler_Wert(SP_MORAL, a + 4, 0, READ), 3), WRITE);
+        });
+        am_client(a + 5, [&] {
+            if (!Spieler_Wert(SP_VERLETZT_WOCHEN, a + 5, 0, READ)) {
+                EXPECT_GE(Spieler_Verletzen(ICH, a + 5, 2), 0);
+            }
+        });
+    }
+};
+
+TEST_F(Rueckgabe_Test, AnHonestClientsTurnsAreTakenAndWhatTheyDidNotPayForIsNot)
+{
+    Box_Capture cap;
+    turn_beginnen();
+    // The line-up: two players change places, the captain's mark moves, two free-kick takers.
+    am_client(a + 1, [&] {
+        Spieler_Wert(SP_AUFSTELLUNGSPLATZ, a + 1, 1, WRITE);
+        Spieler_Wert(SP_STATUS, a + 1, static_cast<int>(SP_STATUS_SONDERROLLE), CLR_FLAG);
+    });
+    am_client(a + 2, [&] { Spieler_Wert(SP_AUFSTELLUNGSPLATZ, a + 2, 0, WRITE); });
+    am_client(a + 3, [&] { Spieler_Wert(SP_STATUS, a + 3, static_cast<int>(SP_STATUS_SONDERROLLE | SP_STATUS_FREISTOSS), OR_FLAG); });
+    am_client(a + 4, [&] { Spieler_Wert(SP_STATUS, a + 4, static_cast<int>(SP_STATUS_FREISTOSS), OR_FLAG); });
+    senden();
+
+    // The round's three sessions of player a + 1: attribute 4 begun, then learned (it cures
+    // his weakness 42 and takes an active place), then the star at once (a half star).
+    const int p = a + 1;
+    trainieren(p, 4, 37);
+    senden();
+    trainieren(p, 4, T);
+    ASSERT_EQ(klient[p].attribute[SCHUTZ], -1);
+    ASSERT_EQ(klient[p].attribute[4], T + 1);
+    senden();
+    trainieren(p, ATTRIBUT_STERN, T);
+    ASSERT_EQ(klient[p].staerke, 6000);
+    senden();
+    // A fourth is beyond the round, paid or not.
+    trainieren(p, 6, 50);
+    senden({p});
+    // Nor is a session taken that nobody paid for (its fee is not the one paid above).
+    ASSERT_NE(Global_Get_Attribut_Trainingskosten(8, p + 1), Global_Get_Attribut_Trainingskosten(6, p));
+    am_client(p + 1, [&] { sitzung(p + 1, 8, 50, Global_Get_Attribut_Trainingskosten(8, p + 1)); });
+    senden({p + 1});
+
+    // A session of player a + 2 ends in a setback that costs him two of his morale.
+    const int gebuehr = Global_Get_Attribut_Trainingskosten(7, a + 2);
+    zahlen(gebuehr);
+    am_client(a + 2, [&] {
+        Spieler_Wert(SP_MORAL, a + 2, 1, WRITE);
+        sitzung(a + 2, 7, 80, gebuehr);
+    });
+    senden();
+
+    // A camp: its result is taken and uses one of the season's two camps.
+    ASSERT_EQ(kontingent(), 2);
+    lager(2);
+    senden();
+    EXPECT_EQ(kontingent(), 1);
+    EXPECT_EQ(genommen[a + 3].max_staerke, 12000);
+    EXPECT_EQ(genommen[a + 4].attribute[SCHWAECHE], 0);
+    EXPECT_GT(genommen[a + 5].verletzt_wochen, 0);
+    // One camp gives one result: a second is not taken.
+    am_client(a + 2, [&] { Spieler_Wert(SP_MORAL, a + 2, Spieler_Wert(SP_MORAL, a + 2, 0, READ) + 1, WRITE); });
+    senden({a + 2});
+    EXPECT_EQ(kontingent(), 1);
+
+    // The round ends on the server (its matches count every session again); the client
+    // fetches its players at its next turn, trains again and takes its second camp.
+    for (int q = a; q < a + 6; ++q) Spieler_Wert(SP_ATTRIBUT_TRAININGS, q, 0, WRITE);
+    turn_beginnen();
+    trainieren(p, 6, 45);
+    senden();
+    lager(0);
+    senden();
+    EXPECT_EQ(kontingent(), 0);
+    // A third camp of the season is paid (the bank takes the money) but gives nothing.
+    turn_beginnen();
+    lager(1);
+    senden({a + 2, a + 3, a + 4, a + 5});
+    EXPECT_EQ(kontingent(), 0);
+    EXPECT_TRUE(cap.logged("(Trainingslager ohne Buchung)"));
+}
+
+} // namespace

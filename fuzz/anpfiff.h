@@ -1,8 +1,13 @@
 // A match of two clubs of the small world at its kick-off, and its frames as the match
 // day plays them. The world's clubs need squads of eleven and a bench.
 #pragma once
+#include "welt.h"
+
+#include "club/aufstellung.h"
+#include "club/teamdaten.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_frame.h"
+#include "platform/sortmisch.h"
 #include "season/spiele.h"
 
 #include <cstdint>
@@ -28,4 +33,27 @@ inline void Fuzz_Frames(int handle, int anzahl, uint32_t& jetzt)
         jetzt += 45;
         Spielfeld_Frame(d, 0, &ende, jetzt);
     }
+}
+
+// The small world with squads of `kader` and its clubs' line-ups, on a random table from
+// its start, the match store and the engine opened, and a match of the two clubs at its
+// kick-off: its handle, or -1 when the world could not be built.
+inline int Fuzz_Anpfiff_Welt(int heim, int gast, int kader)
+{
+    SortMisch_Init();
+    SortMisch_Set_Index(0, 0);
+    if (!Fuzz_Welt_Bauen(true, kader)) return -1;
+    for (int t = 1; t < FUZZ_TEAMS; ++t) Team_Init_Computerteam(t);
+    Team_Alle_Aufstellungen_Bauen();
+    Spiele_Init();
+    Spielfeld_Init();
+    return Fuzz_Anpfiff(heim, gast);
+}
+
+inline void Fuzz_Anpfiff_Welt_Abbauen()
+{
+    Spielfeld_Beenden();
+    Spiele_Free();
+    Fuzz_Welt_Abbauen();
+    SortMisch_Set_Index(0, 0);
 }

@@ -9,10 +9,12 @@
 #include "spiel.h"
 
 #include "club/manager.h"
+#include "club/stadion.h"
 #include "club/spielerdaten.h"
 #include "club/spielervertrag.h"
 #include "club/teamdaten.h"
 #include "match/spieltag.h"
+#include "menu/menue.h"
 #include "net/netzspiel.h"
 #include "net/internet.h"
 #include "net/netzwerk.h"
@@ -21,6 +23,8 @@
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 #include "season/kalender.h"
+#include "season/news.h"
+#include "season/spiele.h"
 
 #include <cstdarg>
 #include <string>
@@ -88,7 +92,7 @@ int antworten(int request, const char* typen, va_list werte_liste)
 void aufrufen(int operation, Fuzz_Eingabe& e)
 {
     const int team = e.wahl(4) == 0 ? static_cast<int>(e.wert()) : HEIM;
-    switch (operation % 33) {
+    switch (operation % 39) {
     case 0: (e.byte() & 1) ? Manager_Internet_Client_Get_Startinfo_1() : Manager_Internet_Client_Get_Startinfo_2(team); break;
     case 1: {
         // A client's start: its own clubs make room for the server's, in the numbers the
@@ -158,6 +162,47 @@ void aufrufen(int operation, Fuzz_Eingabe& e)
     }
     case 31: Werbung_Internet_Client_Schreibe_Werte(team); break;
     case 32: Netzspiel_Client_Zufallstabelle_Holen(); break;
+    // The match store's queries the statistics and table screens ask on a client.
+    case 33: {
+        const int wettbewerb = e.wert();
+        switch (e.wahl(4)) {
+        case 0: {
+            int werte[7][4] = {};
+            int* zeiger[7];
+            for (int i = 0; i < 7; ++i) zeiger[i] = werte[i];
+            Spiele_Internet_Client_Get_Serien(wettbewerb, team, zeiger, e.wahl(4));
+            break;
+        }
+        case 1: {
+            int siege = 0, unentschieden = 0, niederlagen = 0, liste[3 * 64] = {};
+            Spiele_Internet_Client_Get_Spiele_Gegen(wettbewerb, team, e.wert(), &siege, &unentschieden, &niederlagen, liste,
+                                                   e.wahl(65));
+            break;
+        }
+        case 2: {
+            Spiele_Teamstatistik statistik{};
+            const int spieler = e.wert(), erste = e.wert(), letzte = e.wert(), durchgang = e.wert();
+            Spiele_Internet_Client_Get_Teamstatistik(team, spieler, wettbewerb, erste, letzte, durchgang, e.wahl(3), &statistik);
+            break;
+        }
+        default: Spiele_Internet_Client_Get_Sieger(wettbewerb, e.wert()); break;
+        }
+        break;
+    }
+    case 34:
+        if (e.byte() & 1) {
+            Spiele_Internet_Client_Init();
+        } else {
+            const int wettbewerb = e.wert(), runde = e.wert(), durchgang = e.wert();
+            const int h = Spiele_Internet_Client_Lock(wettbewerb, runde, durchgang, e.wert());
+            if (h >= 0) Spiele_Unlock(h);
+        }
+        break;
+    case 35: (e.byte() & 1) ? News_Internet_Client_Init() : static_cast<void>(News_Internet_Client_Hole(team)); break;
+    // What the start screen fetches after the connection is made: calendar, store, news.
+    case 36: Netzspiel_Client_Daten_Holen(); break;
+    case 37: (e.byte() & 1) ? Stadion_Client_Init() : Kalender_Client_Team_Holen(team); break;
+    case 38: (e.byte() & 1) ? Spieltag_Client_Aktualisieren(team) : Menue_Client_Daten_Aktualisieren(); break;
     default:
         switch (e.wahl(4)) {
         case 0: Spieltag_Client_Spieltag_Holen(team); break;
@@ -231,7 +276,8 @@ Fuzz_Bytes antwort_mit_block(Fuzz_Bytes vorne, const void* daten, size_t n, bool
     return vorne;
 }
 
-// Every operation (29 with each of its four calls) for the home club, once with
+// Every operation (29 with each of its four calls, the ones from 33 with each of their
+// choices) for the home club, once with
 // the answers of a quiet server (zeros: every block absent, every value -8) and once
 // with a busy one; then answers as the server writes them: the home club's squad list
 // and the random table.
@@ -263,6 +309,15 @@ std::vector<Fuzz_Bytes> saat()
             b.push_back(static_cast<uint8_t>(teil.size() >> 8));
             b.insert(b.end(), teil.begin(), teil.end());
         }
+        for (int op = 33; op < 39; ++op)
+            for (uint8_t wahl = 0; wahl < (op == 33 ? 4 : op == 36 ? 1 : 2); ++wahl) {
+                Fuzz_Bytes teil{1};
+                // Operation 33 reads a competition first, then its choice.
+                if (op == 33) teil.push_back(8);
+                teil.push_back(wahl);
+                teil.insert(teil.end(), 3000, fuellung);
+                schritt_dazu(b, static_cast<uint8_t>(op), teil);
+            }
         s.push_back(b);
     }
     return s;

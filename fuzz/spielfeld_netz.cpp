@@ -28,24 +28,14 @@ int handle = 0;
 
 bool auf()
 {
-    SortMisch_Init();
-    SortMisch_Set_Index(0, 0);
-    if (!Fuzz_Welt_Bauen(true, KADER)) return false;
-    for (int t = 1; t < FUZZ_TEAMS; ++t) Team_Init_Computerteam(t);
-    Team_Alle_Aufstellungen_Bauen();
-    Spiele_Init();
-    Spielfeld_Init();
-    handle = Fuzz_Anpfiff(HEIM, GAST);
-    return true;
+    handle = Fuzz_Anpfiff_Welt(HEIM, GAST, KADER);
+    return handle >= 0;
 }
 
 void ab()
 {
     Internet_Client_Read_Hook_Setzen(nullptr);
-    Spielfeld_Beenden();
-    Spiele_Free();
-    Fuzz_Welt_Abbauen();
-    SortMisch_Set_Index(0, 0);
+    Fuzz_Anpfiff_Welt_Abbauen();
 }
 
 // The record the server would send: the engine's own at the kick-off, made once.

@@ -309,7 +309,10 @@ TEST_F(Rueckgabe_Test, AnHonestClientsTurnsAreTakenAndWhatTheyDidNotPayForIsNot)
     trainieren(p, 6, 45);
     senden();
     lager(0);
-    senden();
+    // The player the first camp injured gains nothing from this one.
+    ASSERT_GT(klient[a + 5].verletzt_wochen, 0);
+    am_client(a + 5, [&] { Spieler_Wert(SP_MORAL, a + 5, Trainingslager_Neue_Moral(Spieler_Wert(SP_MORAL, a + 5, 0, READ), 1), WRITE); });
+    senden({a + 5});
     EXPECT_EQ(kontingent(), 0);
     // A third camp of the season is paid (the bank takes the money) but gives nothing.
     turn_beginnen();

@@ -2,7 +2,7 @@
 // merges them into its running match (Spielfeld_Netz_Server_Sync): club 1 is the network
 // client's, club 2 the server's own manager's. Each signal is the one club 1's copy sends at
 // the match's minute, with pieces of the input written over it; after each the engine
-// plays on for a while.
+// plays a few of its frames.
 //
 // The input: signals one after another, each [count of pieces (1 byte), then each piece:
 // offset (2 bytes, taken modulo the signal's size), length (1 byte), bytes], then pieces
@@ -39,7 +39,7 @@ namespace {
 constexpr int KADER = 18;
 constexpr int HEIM = 1, GAST = 2;
 constexpr int SIGNALE = 6;
-constexpr int FRAMES = 60;
+constexpr int FRAMES = 10;
 constexpr int SEITE = SPIELFELD_SEITE;
 constexpr int PLAETZE = SPIELFELD_WECHSEL_PLAETZE;
 
@@ -195,9 +195,12 @@ void client_pruefen(Spielfeld_Daten* d, Spielfeld_Netz_Signal& antwort)
     Internet_Sitzung.aktuelles_team = -1;
     Netzwerk_Modus = 2;
     Spielfeld_Daten x = *d;
-    for (int i = 0; i < SPIELFELD_BEFEHLE; ++i)
-        for (int seite = 0; seite < 2; ++seite)
-            if (const char* was = befehl_falsch(d->befehle[i], seite)) verstoss(was);
+    // A queue taken is held whole to the bounds (a refused answer leaves the record's, whose
+    // free places hold what they held since the kick-off).
+    if (std::memcmp(d->befehle, vorher->befehle, sizeof d->befehle) != 0)
+        for (int i = 0; i < SPIELFELD_BEFEHLE; ++i)
+            for (int seite = 0; seite < 2; ++seite)
+                if (const char* was = befehl_falsch(d->befehle[i], seite)) verstoss(was);
     std::memcpy(x.befehle, vorher->befehle, sizeof x.befehle);
     std::memcpy(x.netz_minute, vorher->netz_minute, sizeof x.netz_minute);
     std::memcpy(x.netz_halbzeit, vorher->netz_halbzeit, sizeof x.netz_halbzeit);

@@ -189,11 +189,11 @@ void client_pruefen(Spielfeld_Daten* d, Spielfeld_Netz_Signal& antwort)
 {
     static auto vorher = std::make_unique<Spielfeld_Daten>();
     *vorher = *d;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     Internet_Sitzung.aktuelles_team = HEIM;
     Netzspiel_Client_Signal_Empfangen(&antwort, static_cast<int>(sizeof antwort));
     Internet_Sitzung.aktuelles_team = -1;
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Spielfeld_Daten x = *d;
     // A queue taken is held whole to the bounds (a refused answer leaves the record's, whose
     // free places hold what they held since the kick-off).
@@ -213,7 +213,7 @@ int lauf(const uint8_t* daten, size_t groesse)
         ab();
         return 0;
     }
-    Netzwerk_Modus = 2;
+    Netzwerk_Modus_Setzen(Netzmodus::Server);
     Spielfeld_Daten* d = Spielfeld_Suchen(handle);
     const int s = d ? Spielfeld_Team_Seite(d, HEIM) : -1;
     int genommen = 0;
@@ -242,7 +242,7 @@ int lauf(const uint8_t* daten, size_t groesse)
             Fuzz_Frames(handle, FRAMES, jetzt);
         }
     }
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     ab();
     return genommen > 0 ? 1 : 0;
 }

@@ -43,7 +43,7 @@ struct Rueckgabe_Test : Netz_Fixture {
     void SetUp() override
     {
         Netz_Fixture::SetUp();
-        Netzwerk_Modus = 2;
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
         Internet_Sitzung = {};
         Team_Globale.aktives_team = -1;
         ASSERT_EQ(Team_Arrays_Anlegen(TEAMS, TEAMS, 0), 1);

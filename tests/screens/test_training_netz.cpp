@@ -35,7 +35,7 @@ struct Training_Netz : Screen_Welt {
         Screen_Welt::SetUp();
         ASSERT_EQ(Netzwerk_Init(), 1);
         Verbindung_Warten_Setzen(NETZ_TEST_MS);
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Bank_Init();
         for (int t = 1; t <= 2; ++t) ASSERT_EQ(Bank_Konto_Eroeffnen(t, 5000000, 0), 1);
@@ -59,7 +59,7 @@ struct Training_Netz : Screen_Welt {
     void TearDown() override
     {
         Spieler_Training2_Screen_Schliessen();
-        Netzwerk_Modus = 0;
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         for (Verbindung_Daten* v : Verbindung_Tabelle)
             if (v) Verbindung_Schliessen(v);

@@ -1,10 +1,11 @@
 // The training screens of a network client against a server in a process of its own on
-// the loopback: the client's manager changes his line-up and captain, trains a player in a
-// session, takes a camp and ends his turn, all through the screens and the remote calls
-// the game makes. The server must then hold every record as the client's screens left it,
+// the loopback: the client's manager changes his line-up, hands out the captaincy and the
+// corners and switches man-marking on in the tactics screen, trains a player in a session,
+// takes a camp and ends his turn, all through the screens and the remote calls the game
+// makes. The server must then hold every record as the client's screens left it,
 // the camp counted once; a record the client then forges (a player at his maximum) it
 // does not take.
-#include "screen_welt.h"
+#include "aufstellung_welt.h"
 
 #include "club/bank.h"
 #include "club/global.h"
@@ -12,11 +13,14 @@
 #include "club/rueckgabe.h"
 #include "club/spielerdaten.h"
 #include "club/teamdaten.h"
+#include "club/teamwertung.h"
+#include "menu/menue_icon.h"
 #include "net/loopback_server.h"
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 #include "screens/spieler_training2.h"
 #include "screens/spieler_training2_test.h"
+#include "screens/taktik.h"
 #include "screens/trainingslager.h"
 #include "screens/trainingslager_test.h"
 #include "screens/training_sitzung.h"
@@ -29,10 +33,10 @@ using namespace screen_test;
 
 namespace {
 
-struct Training_Netz : Screen_Welt {
+struct Training_Netz : Aufstellung_Welt {
     void SetUp() override
     {
-        Screen_Welt::SetUp();
+        Aufstellung_Welt::SetUp();
         ASSERT_EQ(Netzwerk_Init(), 1);
         Verbindung_Warten_Setzen(NETZ_TEST_MS);
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
@@ -51,7 +55,7 @@ struct Training_Netz : Screen_Welt {
             s.einsatzserie = 6;
             s.manndecker = -1;
         }
-        Spieler_Struktur_Array[spieler(1, 0)].status = SP_STATUS_SONDERROLLE;
+        Spieler_Wert(SP_STATUS, spieler(1, 0), static_cast<int>(SP_STATUS_SONDERROLLE), OR_FLAG);
         Manager_Set_Formation(1, 2);
         Team_Fix_Array[1].liga = 1; // a club in a league, which a client may take
         zufallstabelle(7);
@@ -100,20 +104,41 @@ TEST_F(Training_Netz, AClientsLineUpSessionAndCampAreAllTakenAndAForgedRecordIsN
     std::vector<Spieler_Struktur> anfang(Spieler_Struktur_Array + spieler(1, 0), Spieler_Struktur_Array + spieler(1, 20));
     Loopback_Server server;
     // The server's own view when the client has gone: one camp of the season used, one
-    // session counted.
+    // session counted, man-marking on.
     ASSERT_TRUE(server.starten([p] {
         auto* m = static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, 1, nullptr, READ));
-        return m && Manager_Wert(MANAGER_FORMATION, m, 0, READ) == 1 && Spieler_Struktur_Array[p].attribut_trainings == 1;
+        int8_t taktik[7] = {};
+        Team_Get_Aktuelle_Taktik(1, taktik);
+        return m && Manager_Wert(MANAGER_FORMATION, m, 0, READ) == 1 && Spieler_Struktur_Array[p].attribut_trainings == 1 &&
+               taktik[3] == 1;
     }));
     ASSERT_TRUE(server.verbinden());
     ASSERT_TRUE(Netzwerk_Ist_Client());
 
-    // The line-up: two players change places, the captain's mark moves (as the line-up and
-    // tactics screens write them).
+    // The line-up: two players change places (as the line-up screen writes it). In the
+    // tactics screen the captaincy moves to slot 5, slots 1 and 4 take the corners, and
+    // man-marking goes on against the next opponent.
     Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler(1, 1), 2, WRITE);
     Spieler_Wert(SP_AUFSTELLUNGSPLATZ, spieler(1, 2), 1, WRITE);
-    Spieler_Wert(SP_STATUS, spieler(1, 0), static_cast<int>(SP_STATUS_SONDERROLLE), CLR_FLAG);
-    Spieler_Wert(SP_STATUS, spieler(1, 5), static_cast<int>(SP_STATUS_SONDERROLLE), OR_FLAG);
+    Team_Globale.gegner = 2;
+    Taktik_Screen_Oeffnen();
+    frame();
+    for (const int rolle : {4 * 5 + 3, 4 * 1, 4 * 4}) {
+        Screen_Icon* i = icon(TAKTIK_ERSTE_ROLLE + rolle);
+        ASSERT_NE(i, nullptr) << rolle;
+        klick(i->x + 6, i->y + 6);
+        frame(20);
+    }
+    knopf(2518);
+    frame(200);
+    int8_t taktik[7] = {};
+    Team_Get_Aktuelle_Taktik(1, taktik);
+    ASSERT_EQ(taktik[3], 1);
+    ASSERT_FALSE(Spieler_Wert(SP_STATUS, spieler(1, 0), 0, READ) & SP_STATUS_SONDERROLLE);
+    ASSERT_TRUE(Spieler_Wert(SP_STATUS, spieler(1, 5), 0, READ) & SP_STATUS_SONDERROLLE);
+    // Row 1 shows the player now in slot 1.
+    for (const int k : {2, 4}) ASSERT_TRUE(Spieler_Wert(SP_STATUS, spieler(1, k), 0, READ) & SP_STATUS_ECKE) << k;
+    Menue_Alles_Loeschen();
 
     // A session on attribute 4 that stops at its goal.
     Spieler_Training2_Screen_Oeffnen(p, 4);

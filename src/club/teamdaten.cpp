@@ -624,6 +624,12 @@ void Team_Internet_Server_Verein_Gespielt(int team)
     netz_gespielt[static_cast<size_t>(team)] = true;
 }
 
+bool Team_Internet_Server_Verein_Ohne_Anspruch(int team)
+{
+    return Netzwerk_Ist_Server() && arrays_da() && team_ok(team) && team < vereinsteams() &&
+           !netz_gespielt[static_cast<size_t>(team)];
+}
+
 void Team_Internet_Server_Verein_Verlassen(int team)
 {
     if (!arrays_da() || !team_ok(team) || team >= vereinsteams() || netz_gespielt[static_cast<size_t>(team)]) return;

@@ -68,6 +68,10 @@ void Team_Internet_Server_Verein_Gespielt(int team);
 // The client of the club left. A club it took and never played is free again: its secret
 // goes and it waits for nobody; a club it played keeps its secret for that client.
 void Team_Internet_Server_Verein_Verlassen(int team);
+// Whether the club its client holds is one it has no claim to yet: taken without the
+// club's secret and not played since. Such a club keeps its peer's slot no better than a
+// connection that bound none.
+bool Team_Internet_Server_Verein_Ohne_Anspruch(int team);
 
 // Client side.
 void Team_Internet_Client_Get_Startinfo();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "club/teamdaten.h"
 #include "game/game.h"
 #include "match/spieltag.h"
 #include "menu/texte.h"
@@ -165,6 +166,7 @@ int Netzwerk_Init()
     r.beitritt_gescheitert = [](uint32_t grund) { Ablauf_Neu_Beginnen(beitritt_text(grund)); };
     r.verbindung_verloren = verbindung_verloren;
     r.peer_gegangen = Netzspiel_Server_Client_Gegangen;
+    r.verein_ohne_anspruch = Team_Internet_Server_Verein_Ohne_Anspruch;
     Verbindung_Rueckrufe_Setzen(r);
     Internet_Client_Verein_Setzen(Internet_Client_Verein);
     Internet_Server_Ausfuehren_Setzen(Internet_Server_Peer_Ausfuehren);

@@ -284,33 +284,43 @@ const char* stumm_grund(const Verbindung_Daten& v)
 
 bool stumm(const Verbindung_Daten& v) { return stumm_grund(v) != nullptr; }
 
-// A slot whose peer has bound no club and holds no request in hand: it may give way.
-bool ungebunden(const Verbindung_Peer_Struct& p)
+// A slot that may give way, holding no request in hand: its peer has bound no club, or
+// one the game says it has no claim to yet (taken without its secret, never played).
+bool weichbar(const Verbindung_Peer_Struct& p)
 {
-    return p.in_use && p.verbindung && p.team < 0 && !p.block && p.verbindung->rolle == VERBINDUNG_PARTNER;
+    if (!p.in_use || !p.verbindung || p.block || p.verbindung->rolle != VERBINDUNG_PARTNER) return false;
+    return p.team < 0 || (rueckrufe.verein_ohne_anspruch && rueckrufe.verein_ohne_anspruch(p.team));
 }
 
-int ungebundene_von(const uint8_t adresse[4])
+int weichbare_von(const uint8_t adresse[4])
 {
     int n = 0;
     for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
-        n += ungebunden(p) && std::memcmp(p.verbindung->adresse, adresse, 4) == 0;
+        n += weichbar(p) && std::memcmp(p.verbindung->adresse, adresse, 4) == 0;
     return n;
 }
 
-// The slot that gives way to a newcomer from `neu` when all are taken: the oldest unbound
-// one of the address with the most unbound slots, when that address holds at least two
-// more than the newcomer's; -1 when none does.
+// The slot that gives way to a newcomer from `neu` when all are taken: one of the address
+// with the most slots that may give way, when that address holds at least two more of
+// them than the newcomer's; of its slots an unbound one before a club, the oldest first.
+// -1 when none does.
 int weichender_slot(const uint8_t neu[4])
 {
-    const int eigene = ungebundene_von(neu);
+    const int eigene = weichbare_von(neu);
     int slot = -1, meiste = 0;
     for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
         const Verbindung_Peer_Struct& p = Verbindung_Peer[i];
-        if (!ungebunden(p)) continue;
-        const int n = ungebundene_von(p.verbindung->adresse);
-        const bool aelter = slot >= 0 && jetzt() - p.verbindung->angenommen > jetzt() - Verbindung_Peer[slot].verbindung->angenommen;
-        if (n > meiste || (n == meiste && aelter)) {
+        if (!weichbar(p)) continue;
+        const int n = weichbare_von(p.verbindung->adresse);
+        bool vorher = n > meiste;
+        if (n == meiste && slot >= 0) {
+            const Verbindung_Peer_Struct& q = Verbindung_Peer[slot];
+            const bool ungebunden = p.team < 0, q_ungebunden = q.team < 0;
+            vorher = ungebunden != q_ungebunden
+                         ? ungebunden
+                         : jetzt() - p.verbindung->angenommen > jetzt() - q.verbindung->angenommen;
+        }
+        if (vorher) {
             slot = i;
             meiste = n;
         }
@@ -450,16 +460,18 @@ void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
         p.schliessen = rueckrufe.peer_gegangen;
         return;
     }
-    // Every slot is taken. Connections that bound no club yet may be one machine holding
-    // them all, dropped after their time and back at once: then a newcomer would never get
-    // in. So one of the address that holds the most unbound slots gives way, its oldest,
-    // as long as that address keeps at least as many as the newcomer's then holds. A
-    // player in the wizard at an address of his own is never the one, nor can one address
+    // Every slot is taken. Connections that bound no club yet, or clubs they took without
+    // a secret and never played, may be one machine holding them all (dropped after their
+    // time and back at once): then a newcomer would never get in. So one of the address
+    // that holds the most such slots gives way, as long as that address keeps at least as
+    // many as the newcomer's then holds. A player at an address of his own, in the wizard
+    // or in his club, is never the one, nor a club that has played, nor can one address
     // push its own connections round.
     const int weicht = weichender_slot(verbindung->adresse);
     if (weicht >= 0) {
         Verbindung_Daten* alt = Verbindung_Peer[weicht].verbindung;
-        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d ohne Verein weicht einem neuen", weicht);
+        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d (Verein %d) weicht einem neuen", weicht,
+                  Verbindung_Peer[weicht].team);
         slot_leeren(weicht);
         absagen(alt, VERBINDUNG_ABSAGE_VOLL);
         Verbindung_Server_Neuer_Client(verbindung);

@@ -146,6 +146,10 @@ struct Verbindung_Rueckrufe {
     void (*verbindung_verloren)() = nullptr;
     // On a server: the peer of a slot is gone, with the club it played (-1 none).
     void (*peer_gegangen)(int* team) = nullptr;
+    // On a server: whether a peer's club holds its slot no more than an unbound connection
+    // does (taken without its secret and never played), so that it may give way to a
+    // newcomer. Not set: every bound club keeps its slot.
+    bool (*verein_ohne_anspruch)(int team) = nullptr;
 };
 void Verbindung_Rueckrufe_Setzen(const Verbindung_Rueckrufe& rueckrufe);
 

@@ -182,7 +182,10 @@ TEST_F(Netz_Fixture, UnboundPeersOfOneAddressGiveWayToANewcomerAndNeverToThemsel
     EXPECT_TRUE(bis([&] { return plaetze_von(2) == 1; }, server));
     EXPECT_TRUE(abgewiesen(sechs[1]));
 
-    // The four left bind clubs: now nothing gives way.
+    // The four left bind clubs they have a claim to: now nothing gives way.
+    Verbindung_Rueckrufe r;
+    r.verein_ohne_anspruch = [](int) { return false; };
+    Verbindung_Rueckrufe_Setzen(r);
     int verein = 1;
     for (Verbindung_Peer_Struct& p : Verbindung_Peer)
         if (p.in_use && p.verbindung->adresse[3] == EINE) p.team = verein++;
@@ -191,6 +194,76 @@ TEST_F(Netz_Fixture, UnboundPeersOfOneAddressGiveWayToANewcomerAndNeverToThemsel
     EXPECT_TRUE(abgewiesen(dritter));
     EXPECT_EQ(plaetze_von(EINE), 4);
     EXPECT_EQ(peers_in_use(), 6);
+}
+
+// Six connections of one machine hold every slot with clubs. A club the game says its
+// peer has no claim to (taken without its secret, never played) holds its slot no better
+// than an unbound connection: with enough of them at one address, one gives way to a
+// newcomer from another, an unbound one of that address before a club, and its club's
+// peer is gone for the game. Clubs with a claim never give way, however many one address
+// holds.
+TEST_F(Netz_Fixture, ClubsWithoutAClaimGiveWayToANewcomerAsUnboundPeersDo)
+{
+    struct Fall {
+        const char* was;
+        // Per peer of the machine, in the order they came: -1 unbound, else a club, which
+        // has no claim when it is 10 or more.
+        int vereine[6];
+        int weicht; // the peer that gives way, -1 none
+    };
+    const Fall faelle[] = {
+        {"six clubs without a claim: the oldest gives way", {10, 11, 12, 13, 14, 15}, 0},
+        {"six clubs with a claim", {1, 2, 3, 4, 5, 6}, -1},
+        {"one club without a claim is no crowd", {1, 2, 3, 4, 5, 15}, -1},
+        {"two without a claim are", {1, 2, 3, 4, 14, 15}, 4},
+        {"an unbound connection before a club", {10, 11, -1, 13, 14, 15}, 2},
+    };
+    static std::vector<int> gegangen;
+    Verbindung_Rueckrufe r;
+    r.verein_ohne_anspruch = [](int team) { return team >= 10; };
+    r.peer_gegangen = [](int* team) {
+        if (*team >= 0) gegangen.push_back(*team);
+    };
+    constexpr uint8_t EINE = 5;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Verbindung_Rueckrufe_Setzen(r);
+        gegangen.clear();
+        int port = 0;
+        ASSERT_NE(server_oeffnen(&port), nullptr);
+        Roh sechs[6];
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(sechs[i].verbinden(port, EINE));
+            ASSERT_TRUE(bis([&] { return peers_in_use() == i + 1; }, server));
+            for (Verbindung_Peer_Struct& p : Verbindung_Peer)
+                if (p.in_use && p.index == i) p.team = f.vereine[i];
+        }
+        Roh spieler;
+        ASSERT_TRUE(spieler.verbinden(port, 1));
+        std::vector<unsigned char> absage;
+        if (f.weicht < 0) {
+            EXPECT_TRUE(spieler.rahmen_lesen(absage, server) &&
+                        absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT))
+                << "the newcomer hears that the server is full";
+            EXPECT_TRUE(spieler.geschlossen(server));
+            EXPECT_TRUE(gegangen.empty());
+        } else {
+            EXPECT_TRUE(bis([] { return std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer), [](const Verbindung_Peer_Struct& p) {
+                                 return p.in_use && p.verbindung && p.verbindung->adresse[3] == 1;
+                             }); }, server))
+                << "the newcomer has a slot";
+            EXPECT_TRUE(sechs[f.weicht].rahmen_lesen(absage, server) &&
+                        absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT))
+                << "peer " << f.weicht << " gives way and hears why";
+            EXPECT_TRUE(sechs[f.weicht].geschlossen(server));
+            if (f.vereine[f.weicht] >= 0) EXPECT_THAT(gegangen, ElementsAreArray({f.vereine[f.weicht]}));
+            else EXPECT_TRUE(gegangen.empty());
+        }
+        EXPECT_EQ(peers_in_use(), 6);
+        for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) Verbindung_Server_Client_Entfernen(i);
+        for (Verbindung_Daten* v : Verbindung_Tabelle)
+            if (v) Verbindung_Schliessen(v);
+    }
 }
 
 // While the server's own game is being set up it takes no peer: one that comes hears so

@@ -38,7 +38,12 @@ Spielfeld_Netz_Zaehler zaehler;
 uint32_t neu_holen_pause = 0;
 uint32_t neu_holen_letzter = 0;
 
-bool vom_client(int team) { return (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0; }
+// A side a client plays: the server waits for its minutes and takes its commands. One whose
+// turn the server took today it plays itself.
+bool vom_client(int team)
+{
+    return (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0 && !Spieltag_Server_Zug_Abgenommen(team);
+}
 
 template <class F> void alle_spielfelder(F f)
 {
@@ -391,6 +396,8 @@ int Spielfeld_Netz_Server_Spielfeld_Senden(void* satz, int*, float*, int*, int* 
 {
     if (!satz) return 0;
     const int team = Internet_Sitzung.aktuelles_team;
+    // The server plays the club's match of today itself: there is none for its client.
+    if (Spieltag_Server_Zug_Abgenommen(team)) return SPIELFELD_NETZ_SPIEL_VORBEI;
     int ergebnis = 0;
     bool fertig = false;
     alle_spielfelder([&](Spielfeld_Daten* d) {

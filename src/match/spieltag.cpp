@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace spieltag {
 
@@ -68,6 +69,13 @@ namespace {
 
 constexpr uint32_t ABRUF_MS = 400;
 
+// On a server: the clients' clubs whose turn it took today. Their sides are ready and
+// played as a computer club's, and their clients get no record of today's matches, until
+// the next day.
+std::vector<int> abgenommen;
+
+bool zug_abgenommen(int team) { return std::find(abgenommen.begin(), abgenommen.end(), team) != abgenommen.end(); }
+
 bool init_pruefen()
 {
     if (Z.init) return true;
@@ -103,6 +111,19 @@ int seite_von(const Spiele_Datensatz* m, int team)
     return -1;
 }
 
+// Whether `test`(slot, side) holds for a used slot of a match the team plays.
+template <class Test> bool ein_slot_von(int team, Test test)
+{
+    const int n = benutzt();
+    for (int i = 0; i < n; ++i) {
+        const Spieltag_Slot& s = Z.slot[i];
+        if (s.spiel <= 0) continue;
+        const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
+        if (seite >= 0 && test(s, seite)) return true;
+    }
+    return false;
+}
+
 // Readiness when a match is started: on one computer both sides at once; a server
 // waits for the sides of teams its clients play (a client that ended its turn before the
 // server's managers has announced its side already, and that stays); a client waits for
@@ -114,8 +135,8 @@ void bereitschaft_setzen(Spieltag_Slot& s)
         const int team = m ? (seite == 0 ? m->heim : m->gast) : -1;
         uint8_t b = 2;
         if (Netzwerk_Ist_Server()) {
-            const bool vom_client =
-                team >= 0 && (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0;
+            const bool vom_client = team >= 0 && (Team_Wert(TEAM_FLAGS, team, 0, READ) & TEAM_FLAG_NETZ_AKTIV) != 0 &&
+                                    !zug_abgenommen(team);
             b = team == Internet_Sitzung.server_team || !vom_client ? 2 : s.bereit[seite] == 1 ? 1 : 0;
         } else if (Netzwerk_Ist_Client()) {
             b = team >= 0 && team == Internet_Sitzung.aktuelles_team ? 1 : 2;
@@ -312,6 +333,7 @@ void Spieltag_Init()
     Liste_Init(&Z.elfmeter);
     Z.angepfiffen = 0;
     Z.letzter_abruf = 0;
+    abgenommen.clear();
     Z.init = 1;
     Spielfeld_Init();
 }
@@ -328,6 +350,7 @@ void Spieltag_Beenden()
         Liste_Delete_All(&Z.elfmeter);
     }
     Spielfeld_Beenden();
+    abgenommen.clear();
     Z.init = 0;
 }
 
@@ -511,6 +534,7 @@ void Spieltag_Spiel_Beenden(int spiel)
 void Spieltag_Neuer_Tag()
 {
     if (!init_pruefen()) return;
+    abgenommen.clear();
     // Processed matches leave the table (and slots whose lock failed, which hold no
     // match); the rest move to the front in their order. The whole table is walked, so
     // nothing behind a free slot is lost.
@@ -565,16 +589,10 @@ int Spieltag_Team_Spielbereit(int team)
 {
     if (!init_pruefen()) return 0;
     const int schwelle = Netzwerk_Ist_Client() ? 0 : 1;
-    const int n = benutzt();
-    for (int i = 0; i < n; ++i) {
-        const Spieltag_Slot& s = Z.slot[i];
-        if (s.spiel <= 0) continue;
-        const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
-        if (seite < 0) continue;
-        if (s.zustand == SLOT_LAEUFT || s.zustand == SLOT_PAUSE || s.zustand == SLOT_ELFMETER) return 1;
-        if (s.bereit[seite] > schwelle && s.zustand != SLOT_FERTIG) return 1;
-    }
-    return 0;
+    return ein_slot_von(team, [&](const Spieltag_Slot& s, int seite) {
+        if (s.zustand == SLOT_LAEUFT || s.zustand == SLOT_PAUSE || s.zustand == SLOT_ELFMETER) return true;
+        return s.bereit[seite] > schwelle && s.zustand != SLOT_FERTIG;
+    });
 }
 
 int Spieltag_Spiele_Offen()
@@ -727,6 +745,8 @@ bool kein_spiel = false;
 void bereitschaft_setzen(int team, bool bereit)
 {
     if (!init_pruefen()) return;
+    // A club whose turn the server took plays today without its client.
+    if (zug_abgenommen(team)) return;
     const int n = benutzt();
     for (int i = 0; i < n; ++i) {
         Spieltag_Slot& s = Z.slot[i];
@@ -755,6 +775,29 @@ void Spieltag_Server_Team_Gegangen(int team)
     }
 }
 
+void Spieltag_Server_Zug_Abnehmen(int team)
+{
+    if (!Netzwerk_Ist_Server() || !Z.init || team < 0) return;
+    if (!zug_abgenommen(team)) abgenommen.push_back(team);
+    Spieltag_Server_Team_Gegangen(team);
+}
+
+int Spieltag_Server_Zug_Abgenommen(int team) { return Netzwerk_Ist_Server() && zug_abgenommen(team) ? 1 : 0; }
+
+int Spieltag_Server_Wartet_Auf(int team)
+{
+    if (!Netzwerk_Ist_Server() || !Z.init || team < 0 || zug_abgenommen(team)) return SPIELTAG_WARTET_NICHT;
+    // A match started with the day's others waits for the end of the club's turn; one
+    // kicked off waits for its client to take its match.
+    if (ein_slot_von(team, [](const Spieltag_Slot& s, int seite) {
+            return s.zustand == SLOT_WARTET && s.startgruppe != 0 && s.bereit[seite] == 0;
+        }))
+        return SPIELTAG_WARTET_ZUG;
+    if (ein_slot_von(team, [](const Spieltag_Slot& s, int seite) { return s.zustand == SLOT_ANGEPFIFFEN && s.bereit[seite] < 2; }))
+        return SPIELTAG_WARTET_LADEN;
+    return SPIELTAG_WARTET_NICHT;
+}
+
 int Spieltag_Client_Kein_Spiel() { return kein_spiel ? 1 : 0; }
 void Spieltag_Client_Kein_Spiel_Loeschen() { kein_spiel = false; }
 
@@ -763,6 +806,8 @@ void Spieltag_Server_Spieltag_Senden(void* slot, int* wettbewerb, int* runde, in
     if (slot) std::memset(slot, 0xFF, sizeof(Spieltag_Slot));
     if (wettbewerb) *wettbewerb = team == 0 ? -2 : -1;
     if (team == 0 || team < 0 || team != Internet_Sitzung.aktuelles_team || !init_pruefen()) return;
+    // The server plays the club's matches of today itself: none of them is the client's.
+    if (zug_abgenommen(team)) return;
     const int n = benutzt();
     for (int i = 0; i < n; ++i) {
         Spieltag_Slot& s = Z.slot[i];

@@ -56,6 +56,20 @@ void Spieltag_Server_Team_Bereit(int team);
 // On a server whose client left: the club's sides in the day's matches that have not
 // kicked off wait for it no longer (they go on as a computer club's).
 void Spieltag_Server_Team_Gegangen(int team);
+// On a server that takes the turn of a client's club (its turn clock ran out, or its
+// client went quiet): the club's sides of today's matches that have not kicked off are
+// ready, the server plays them as a computer club's and its client gets no match of
+// today; its announcement is no longer needed. Until the next day.
+void Spieltag_Server_Zug_Abnehmen(int team);
+// Whether the server took the club's turn today.
+int Spieltag_Server_Zug_Abgenommen(int team);
+// What today's matches wait for of a club a client plays, on a server: nothing, the end of
+// its turn (a match started with the day's others, its side not announced), or its
+// client's taking its match (kicked off, its side announced and not yet taken).
+constexpr int SPIELTAG_WARTET_NICHT = 0;
+constexpr int SPIELTAG_WARTET_ZUG = 1;
+constexpr int SPIELTAG_WARTET_LADEN = 2;
+int Spieltag_Server_Wartet_Auf(int team);
 // The server's answer to a client asking for its entry of today's match table (24 bytes,
 // all 0xFF without one) and its match's competition, round, group and index.
 void Spieltag_Server_Spieltag_Senden(void* slot, int* wettbewerb, int* runde, int* gruppe, int* index, int team);

@@ -12,6 +12,7 @@
 #include "club/teamdaten.h"
 #include "platform/netzmodus.h"
 #include "transport/verbindung.h"
+#include "match/netzspiel.h"
 #include "match/spielfeld.h"
 #include "match/spieltag_test.h"
 #include "platform/liste.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +39,17 @@ std::vector<std::string>& nachrichten()
 }
 
 int ligastufe_43(int) { return 43; }
+
+// This process is a server while it lives; afterwards one computer again, without peers.
+struct Als_Server {
+    Als_Server() { Netzwerk_Modus_Setzen(Netzmodus::Server); }
+    ~Als_Server()
+    {
+        for (auto& p : Verbindung_Peer) p = {};
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
+        Internet_Sitzung = {};
+    }
+};
 
 struct Spieltag_Test : Spiele_Welt {
     std::array<int, GLOBAL_MAX_ATTRIBUTE> schwellen{};
@@ -239,15 +252,7 @@ TEST_F(Spieltag_Test, AStartGroupKicksOffTogether)
 // secret cannot take it, nor rename its manager.
 TEST_F(Spieltag_Test, AClubWhoseMatchKickedOffWithItsManagerStaysHisWhenHeIsLostDuringIt)
 {
-    struct Zurueck {
-        ~Zurueck()
-        {
-            for (auto& p : Verbindung_Peer) p = {};
-            Netzwerk_Modus_Setzen(Netzmodus::Allein);
-            Internet_Sitzung = {};
-        }
-    } zurueck;
-    Netzwerk_Modus_Setzen(Netzmodus::Server);
+    const Als_Server server;
     Internet_Sitzung.server_team = -1;
     Manager_Neuer_Mitspieler(4, "Chef", 0);
     Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
@@ -281,6 +286,74 @@ TEST_F(Spieltag_Test, AClubWhoseMatchKickedOffWithItsManagerStaysHisWhenHeIsLost
     EXPECT_EQ(Team_Internet_Server_Set_User_Active(3, 4, "Fremder", 0, ohne), 0);
     EXPECT_EQ(Verbindung_Peer[3].team, -1);
     EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 4, nullptr, READ), "Chef");
+}
+
+// On a server, club 4 is a client's, in a start group with another match. Its side is not
+// announced: the group waits for it. The server takes its turn: its side is ready at once
+// and stays so when the client announces itself after all, the client gets no match of
+// today (no slot, no record), the server plays the club's side of a shown match without
+// waiting for the client's minutes, and the day's matches are played. The next day the
+// club is the client's again.
+TEST_F(Spieltag_Test, AClientsClubWhoseTurnTheServerTookPlaysTodayWithoutItsClient)
+{
+    const Als_Server server;
+    Internet_Sitzung.server_team = 1;
+    Manager_Neuer_Mitspieler(4, "Gast", 0);
+    Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
+    Verbindung_Peer[1].in_use = 1;
+    Verbindung_Peer[1].team = 4;
+    plan(LIGA, 1, 4, 6, 1);
+    const int spiel = eintragen(LIGA, 0, 0, 4, 1);
+    const int andere = eintragen(LIGA, 0, 1, 2, 3);
+    EXPECT_EQ(Spieltag_Server_Wartet_Auf(4), SPIELTAG_WARTET_NICHT) << "nothing started yet";
+    ASSERT_EQ(Spieltag_Spiele_Starten(), 1);
+    EXPECT_EQ(slot(spiel).bereit[0], 0);
+    EXPECT_EQ(slot(spiel).bereit[1], 2);
+    EXPECT_EQ(Spieltag_Server_Wartet_Auf(4), SPIELTAG_WARTET_ZUG);
+    EXPECT_EQ(Spieltag_Server_Wartet_Auf(1), SPIELTAG_WARTET_NICHT);
+    Spieltag_Run();
+    EXPECT_EQ(slot(spiel).zustand, SLOT_WARTET);
+    EXPECT_EQ(slot(andere).zustand, SLOT_WARTET) << "the group waits for the client";
+    // A shown match of the club waits for the client's minutes.
+    auto d = std::make_unique<Spielfeld_Daten>();
+    d->team[0] = 4;
+    d->team[1] = 1;
+    d->minute = 10;
+    Spielfeld_Netz_Warte_Bits(d.get());
+    EXPECT_EQ(d->warte_bits & 3, 2) << "the server waits for the client's minutes";
+
+    Spieltag_Server_Zug_Abnehmen(4);
+    EXPECT_EQ(Spieltag_Server_Zug_Abgenommen(4), 1);
+    EXPECT_EQ(slot(spiel).bereit[0], 2);
+    EXPECT_EQ(Spieltag_Server_Wartet_Auf(4), SPIELTAG_WARTET_NICHT);
+    Internet_Sitzung.aktuelles_team = 4;
+    Spieltag_Server_Team_Bereit(4);
+    EXPECT_EQ(slot(spiel).bereit[0], 2) << "a late end of the turn changes nothing";
+    Spieltag_Slot geschickt{};
+    int wettbewerb = 99, runde = 0, gruppe = 0, index = 0;
+    Spieltag_Server_Spieltag_Senden(&geschickt, &wettbewerb, &runde, &gruppe, &index, 4);
+    EXPECT_EQ(wettbewerb, -1) << "no match of today for the client";
+    std::vector<uint8_t> satz(SPIELFELD_NETZ_SATZ);
+    EXPECT_EQ(Spielfeld_Netz_Server_Spielfeld_Senden(satz.data(), nullptr, nullptr, nullptr, nullptr),
+              SPIELFELD_NETZ_SPIEL_VORBEI);
+    Internet_Sitzung.aktuelles_team = -1;
+
+    // Now the server reports the club's minutes itself.
+    d->warte_bits = 0;
+    Spielfeld_Netz_Warte_Bits(d.get());
+    EXPECT_EQ(d->warte_bits & 3, 3) << "the server does not wait for the client's minutes";
+
+    EXPECT_LT(spielen(), 400);
+    EXPECT_EQ(slot(spiel).zustand, SLOT_FERTIG);
+    EXPECT_EQ(slot(andere).zustand, SLOT_FERTIG);
+    EXPECT_GE(gespeichert(spiel).heimtore, 0);
+
+    Spieltag_Neuer_Tag();
+    EXPECT_EQ(Spieltag_Server_Zug_Abgenommen(4), 0);
+    d->warte_bits = 0;
+    d->netz_minute[0] = 0;
+    Spielfeld_Netz_Warte_Bits(d.get());
+    EXPECT_EQ(d->warte_bits & 1, 0) << "the next day the server waits for the client's minutes again";
 }
 
 // ---------------------------------------------------------------- matches with a record

@@ -6,6 +6,7 @@
 #include "game/ablauf_test.h"
 #include "game/news_anzeige.h"
 #include "game/spielstand.h"
+#include "game/warten.h"
 
 #include "club/attribut.h"
 #include "club/autoaufstellung.h"
@@ -274,8 +275,10 @@ void zustand_tag()
         Team_Internet_Server_Send_Startteams(Mitspieler_Tabelle, &zeilen);
     }
     int pfad_menues = 0;
+    bool wartet = false;
     if (tageslauf() == 1 || Kalender_Pruefe_Spieltag()) {
         Kalender_Starte_Zugzeit();
+        wartet = true;
     } else if (Spielankuendigung_Ablauf(jetzt) != 0 || (!Spielankuendigung_Buffer_Leer() && !Menue_Ist_Modal())) {
         Kalender_Starte_Zugzeit();
         vor_spiel = 0;
@@ -288,6 +291,19 @@ void zustand_tag()
         menues_laufen();
     }
     spieltag_ticks(pfad_menues);
+    // The day waits for matches: whom they wait for, over the screen.
+    if (wartet) Ablauf_Warten_Zeichnen();
+}
+
+// On a server, once a frame: whom the day waits for. In the running day its own managers
+// who have their turn still to come, in their order, and the clients it waits for.
+void warten_pruefen()
+{
+    if (!Netzwerk_Ist_Server()) return;
+    const bool tag = lauf.runmodus == RM_TAG;
+    const int von = std::clamp<int>(lauf.zug_index, 0, lauf.zug_anzahl);
+    const int n = tag && lauf.runde_offen ? lauf.zug_anzahl - von : 0;
+    Ablauf_Warten_Pruefen(tag, lauf.reihenfolge.data() + von, n, Os_Millis());
 }
 
 void zustand_ergebnisse()
@@ -537,6 +553,7 @@ int Kalender_Hauptschleife()
         Menue_Hintergrund_Video(-1, 1);
         menues_gezeigt = 0;
     }
+    warten_pruefen();
     switch (lauf.runmodus) {
     case RM_NEUER_TAG: zustand_neuer_tag(); break;
     case RM_TAG: zustand_tag(); break;
@@ -549,6 +566,7 @@ int Kalender_Hauptschleife()
     case RM_STARTSCREEN: zustand_startscreen(); break;
     default: break;
     }
+    Ablauf_Warten_Frame_Ende();
     IO_Clear_Keys();
     return -1;
 }
@@ -695,6 +713,7 @@ void Ablauf_Schleife_Zuruecksetzen()
     Spielstart_Zuruecksetzen();
     Spieltag_Init();
     bilder_freigeben();
+    Ablauf_Warten_Zuruecksetzen();
 }
 
 // ---- new day and season change ---------------------------------------------------------------

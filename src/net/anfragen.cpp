@@ -58,6 +58,7 @@ static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELFELD_LADEN, 0) == SPIELFELD_NE
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELE_GET_TEAMSTATISTIK, 0) == sizeof(Spiele_Teamstatistik));
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::ZUFALLSTABELLE, 0) == sizeof(SortMisch_Block));
 static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIEL_KENNUNG, 0) == SPIEL_KENNUNG_BYTES);
+static_assert(Anfrage_Zeiger_Laenge(Anfrage::SPIELTAG_WARTET_AUF, 0) == NETZ_WARTENDE_MAX * sizeof(Netz_Wartender));
 
 namespace {
 
@@ -600,6 +601,12 @@ void spiel_kennung(Internet_Argumente& a)
     Manager_Spiel_Kennung(kennung);
     std::memcpy(p, kennung, sizeof kennung);
     a.ergebnis = 1;
+}
+
+void spieltag_wartet_auf(Internet_Argumente& a)
+{
+    void* p = a.P(0, NETZ_WARTENDE_MAX * static_cast<int>(sizeof(Netz_Wartender)));
+    if (!a.fehler) a.ergebnis = Netzspiel_Server_Warteliste_Senden(static_cast<Netz_Wartender*>(p), NETZ_WARTENDE_MAX);
 }
 
 } // namespace anfrage_server

@@ -72,6 +72,7 @@ void spiele_get_sieger(Internet_Argumente&);
 void spiele_suche_wettbewerb_ereignis(Internet_Argumente&);
 void zufallstabelle(Internet_Argumente&);
 void spiel_kennung(Internet_Argumente&);
+void spieltag_wartet_auf(Internet_Argumente&);
 } // namespace anfrage_server
 
 struct Anfrage_Bearbeiter {
@@ -145,6 +146,7 @@ inline constexpr Anfrage_Bearbeiter Anfrage_Bearbeiter_Zeilen[] = {
     {Anfrage::KALENDER_BEFEHL,                  nullptr},
     {Anfrage::ZUFALLSTABELLE,                   anfrage_server::zufallstabelle},
     {Anfrage::SPIEL_KENNUNG,                    anfrage_server::spiel_kennung},
+    {Anfrage::SPIELTAG_WARTET_AUF,              anfrage_server::spieltag_wartet_auf},
     // clang-format on
 };
 

@@ -3,6 +3,7 @@
 #include "net/internet.h"
 #include "net/internet_test.h"
 #include "net/anfragen.h"
+#include "net/netzspiel.h"
 
 #include "club/team.h"
 #include "club/teamdaten.h"
@@ -27,6 +28,7 @@ Internet_Status Internet_Server_Peer_Ausfuehren(int peer, int team, const uint8_
                                                 std::vector<uint8_t>& antwort)
 {
     // The bound club's server routines trust the asking slot, never a key the client sends.
+    Netzspiel_Server_Anfrage_Gesehen(peer, team, block, laenge);
     const int vorher = Internet_Sitzung.anfragender_peer;
     Internet_Sitzung.anfragender_peer = peer;
     const Internet_Status status = Internet_Server_Block_Ausfuehren(team, block, laenge, antwort);

@@ -1,4 +1,5 @@
 #include "net/netzspiel.h"
+#include "net/netzspiel_test.h"
 
 #include "club/team.h"
 #include "club/teamdaten.h"
@@ -14,11 +15,124 @@
 #include "season/news.h"
 #include "season/spiele.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 unsigned signale_verschickt = 0;
+
+// The clubs the day waits for, as the game last set them.
+std::vector<int> warteliste;
+
+// What each peer slot's client did last: for the connection and the club it held then, the
+// wall-clock time and a ring of its most recent different requests (by a hash of their bytes).
+constexpr size_t GESEHEN_ANZAHL = 64;
+struct Taetigkeit {
+    const Verbindung_Daten* verbindung = nullptr;
+    int team = -1;
+    uint32_t zuletzt = 0;
+    std::array<uint64_t, GESEHEN_ANZAHL> gesehen{};
+    size_t anzahl = 0, naechste = 0;
+};
+std::array<Taetigkeit, VERBINDUNG_PEER_ANZAHL> taetigkeit;
+
+// The record of the slot's client; another connection in the slot, or its club bound
+// since, starts it afresh.
+Taetigkeit& taetigkeit_von(int peer, int team)
+{
+    Taetigkeit& t = taetigkeit[static_cast<size_t>(peer)];
+    if (t.team != team || t.verbindung != Verbindung_Peer[peer].verbindung) {
+        t = Taetigkeit{};
+        t.verbindung = Verbindung_Peer[peer].verbindung;
+        t.team = team;
+        t.zuletzt = Os_Echtzeit_Millis();
+    }
+    return t;
+}
+
+uint64_t streuwert(const uint8_t* b, size_t n)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
 } // namespace
+
+void Netzspiel_Server_Warteliste_Setzen(const int* teams, int anzahl)
+{
+    warteliste.clear();
+    for (int i = 0; teams && i < anzahl && i < NETZ_WARTENDE_MAX; ++i) warteliste.push_back(teams[i]);
+}
+
+int Netzspiel_Server_Warteliste_Senden(Netz_Wartender* liste, int max)
+{
+    if (!liste || max <= 0) return 0;
+    std::memset(liste, 0, sizeof(Netz_Wartender) * static_cast<size_t>(max));
+    int n = 0;
+    for (int team : warteliste) {
+        if (n >= max) break;
+        const char* manager = Team_Ist_Initialisiert() ? Team_String(TEAM_MANAGER_NAME, team, nullptr, READ) : nullptr;
+        liste[n].team = team;
+        std::snprintf(liste[n].manager, sizeof liste[n].manager, "%s", manager ? manager : "");
+        ++n;
+    }
+    return n;
+}
+
+int Netzspiel_Client_Warteliste_Holen(Netz_Wartender* liste, int max)
+{
+    if (!Netzwerk_Ist_Client() || !liste || max <= 0) return 0;
+    Netz_Wartender antwort[NETZ_WARTENDE_MAX] = {};
+    const int n = Internet_Aufruf<Anfrage::SPIELTAG_WARTET_AUF>(antwort);
+    if (!Internet_Client_Letzter_Aufruf_Ok() || n <= 0) return 0;
+    // What the server sends is only shown: at most the room there is, each name ending in
+    // its field, clubs this copy does not know left out.
+    int k = 0;
+    for (int i = 0; i < std::min({n, NETZ_WARTENDE_MAX, max}); ++i) {
+        if (antwort[i].team < 0 || antwort[i].team >= Team_Globale.anzahl_teams) continue;
+        liste[k] = antwort[i];
+        liste[k].manager[sizeof liste[k].manager - 1] = 0;
+        ++k;
+    }
+    return k;
+}
+
+void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge)
+{
+    if (peer < 0 || peer >= VERBINDUNG_PEER_ANZAHL || !block || laenge < sizeof(Internet_Block)) return;
+    Taetigkeit& t = taetigkeit_von(peer, team);
+    const uint32_t jetzt = Os_Echtzeit_Millis();
+    int32_t id = 0;
+    std::memcpy(&id, block + offsetof(Internet_Block, id), 4);
+    const uint64_t h = streuwert(block, laenge);
+    const auto ende = t.gesehen.begin() + static_cast<std::ptrdiff_t>(t.anzahl);
+    const bool bekannt = std::find(t.gesehen.begin(), ende, h) != ende;
+    if (!bekannt) {
+        t.gesehen[t.naechste] = h;
+        t.naechste = (t.naechste + 1) % GESEHEN_ANZAHL;
+        t.anzahl = std::min(t.anzahl + 1, GESEHEN_ANZAHL);
+    }
+    if (!bekannt || id == Anfrage_Id(Anfrage::SPIELTAG_BEREIT) || id == Anfrage_Id(Anfrage::TEAM_SET_USER_ACTIVE))
+        t.zuletzt = jetzt;
+}
+
+void Netzspiel_Server_Taetigkeit_Vergessen() { taetigkeit = {}; }
+
+uint32_t Netzspiel_Server_Stille_Ms(int team)
+{
+    if (team < 0) return 0;
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
+        const Verbindung_Peer_Struct& p = Verbindung_Peer[i];
+        const Taetigkeit& t = taetigkeit[static_cast<size_t>(i)];
+        if (!p.in_use || p.team != team) continue;
+        // A club just bound (no request of it since) has done that much.
+        return t.team == team && t.verbindung == p.verbindung ? Os_Echtzeit_Millis() - t.zuletzt : 0;
+    }
+    return 0;
+}
 
 void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
 {
@@ -31,8 +145,11 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
         // nothing, nor does one naming another club, a short one or one out of range.
         // It is still answered as it came, so the peer's match is never held up by it.
         const int team = Verbindung_Peer[peer].team;
-        if (typ == SIGNAL_MIN && team >= 0 && Spielfeld_Netz_Signal_Pruefen(block, length, team))
+        if (typ == SIGNAL_MIN && team >= 0 && Spielfeld_Netz_Signal_Pruefen(block, length, team)) {
             Spielfeld_Netz_Server_Sync(block, block, team);
+            // A client that plays its shown match is doing something.
+            taetigkeit_von(peer, team).zuletzt = Os_Echtzeit_Millis();
+        }
     }
     // While the connection is busy the pump runs; a slot without a connection is gone.
     // An answer the layer can never take is not waited for, and a peer that keeps its

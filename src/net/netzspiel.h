@@ -31,6 +31,37 @@ static_assert(offsetof(Signal_Block, team) == 8);
 // and every manager is told who left.
 void Netzspiel_Server_Client_Gegangen(int* team);
 
+// ---- whom the day of a network game waits for
+
+// One manager the day waits for, as the server tells its clients (little-endian): his
+// club and his name.
+struct __attribute__((packed)) Netz_Wartender {
+    int32_t team;
+    char manager[36];
+};
+static_assert(sizeof(Netz_Wartender) == 40);
+static_assert(offsetof(Netz_Wartender, manager) == 4);
+constexpr int NETZ_WARTENDE_MAX = 12;
+// On a server: the clubs whose managers the day waits for now, as the game finds them in
+// every frame of the running day (at most NETZ_WARTENDE_MAX are kept).
+void Netzspiel_Server_Warteliste_Setzen(const int* teams, int anzahl);
+// The server's answer to a client that asks (request 1048): the list with each manager's
+// name into room for `max` entries; their number.
+int Netzspiel_Server_Warteliste_Senden(Netz_Wartender* liste, int max);
+// On a client: asks its server whom the day waits for; the number of entries (names
+// ending inside their field), 0 when the call failed.
+int Netzspiel_Client_Warteliste_Holen(Netz_Wartender* liste, int max);
+
+// On a server, before a peer's request runs: what its club's client did. A request the
+// client has not made before (among its last few dozen), binding its club and the end of
+// its turn count as doing something; asking again what it asked before does not (signs of
+// life, the money and news an idle client looks at every few seconds, or any one request
+// sent again and again).
+void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge);
+// Milliseconds of the wall clock since the client of the club last did something (or bound
+// it); 0 when no peer holds the club.
+uint32_t Netzspiel_Server_Stille_Ms(int team);
+
 // On a client after it connected: the calendar, the match store and the news.
 void Netzspiel_Client_Daten_Holen();
 // On a client that has taken its club: the server's random table and its cursors take

@@ -683,6 +683,8 @@ namespace {
 
 constexpr int TEXT_ZUG_BEENDET = 199;
 constexpr int TEXT_MANAGER_GEGANGEN = 198;
+// Of the calendar's section: the turn the server ended for a network manager.
+constexpr int TEXT_ZUG_ABGENOMMEN = 28;
 
 const char* bildschirmtext(int section, int n)
 {
@@ -748,14 +750,31 @@ void News_Zug_Beendet()
     News_Neu(team, -1, -1, ZUG_ENDE_FLAGS, block, "%s", text.c_str());
 }
 
-void News_Manager_Gegangen(int team)
+namespace {
+
+// A notice from the server about the manager of the club, from `sender` to every other
+// human club (from -1: to every one).
+void manager_meldung(int team, int sender, int section, int n, const char* vorgabe)
 {
     if (!Netzwerk_Ist_Server() || !team_nummer(team) || !News_Ist_Init()) return;
     const char* manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, READ);
     const char* verein = Team_String(TEAM_NAME_ZEIGER, team, nullptr, READ);
-    const char* text = bildschirmtext(TEXT_REST_QUILLE, TEXT_MANAGER_GEGANGEN);
-    News_Neu(team, -1, -1, NEWS_MELDUNG, nullptr, "%s (%s) %s", manager ? manager : "", verein ? verein : "",
-             *text ? text : "hat das Spiel verlassen.");
+    const char* text = bildschirmtext(section, n);
+    News_Neu(sender, -1, -1, NEWS_MELDUNG, nullptr, "%s (%s) %s", manager ? manager : "", verein ? verein : "",
+             *text ? text : vorgabe);
+}
+
+} // namespace
+
+void News_Manager_Gegangen(int team)
+{
+    manager_meldung(team, team, TEXT_REST_QUILLE, TEXT_MANAGER_GEGANGEN, "hat das Spiel verlassen.");
+}
+
+void News_Zug_Abgenommen(int team)
+{
+    // His own manager is told as well: his club played without him.
+    manager_meldung(team, -1, TEXT_KALENDER_SCREEN, TEXT_ZUG_ABGENOMMEN, "hat seinen Zug nicht rechtzeitig beendet.");
 }
 
 // ---- network requests -----------------------------------------------------------------------

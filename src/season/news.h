@@ -181,5 +181,8 @@ void News_Internet_Server_Set(int id, int team, int wert, int modus);
 // On a server: tells every human club that the manager of the club left the game (his
 // connection ended).
 void News_Manager_Gegangen(int team);
+// On a server: tells every human club, his own as well, that the manager of the club did
+// not end his turn in time, so that the day went on without him.
+void News_Zug_Abgenommen(int team);
 // In a network game: tells every other human club that the active manager ended his turn.
 void News_Zug_Beendet();

@@ -94,6 +94,7 @@ enum class Anfrage : int {
     KALENDER_BEFEHL,
     ZUFALLSTABELLE,
     SPIEL_KENNUNG,
+    SPIELTAG_WARTET_AUF,
     ANZAHL
 };
 
@@ -186,6 +187,8 @@ inline constexpr Anfrage_Eintrag Anfrage_Tabelle[] = {
     {Anfrage::ZUFALLSTABELLE,          1046, "ZUFALLSTABELLE",              "iC<24012"},
     // The id of the server's game: a joining client keeps the secrets of its clubs under it.
     {Anfrage::SPIEL_KENNUNG,           1047, "SPIEL_KENNUNG",               "iC<8", true},
+    // Whom the day of the server's game waits for: up to twelve managers, each his club and his name.
+    {Anfrage::SPIELTAG_WARTET_AUF,     1048, "SPIELTAG_WARTET_AUF",         "iC<480"},
     // clang-format on
 };
 

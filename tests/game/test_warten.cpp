@@ -1,0 +1,228 @@
+// A server's day that waits for a client's club: whom it waits for, and when it stops
+// waiting. Club 4 is a client's (connection slot 1), in a league match against the server's
+// own club 1 that the day's matches have started; the game's clock and the wall clock are
+// the test's.
+#include "season/news_welt.h"
+#include "season/spiele_welt.h"
+
+#include "club/bank.h"
+#include "club/sitzung.h"
+#include "club/teamdaten.h"
+#include "game/warten.h"
+#include "match/spieltag.h"
+#include "match/spieltag_test.h"
+#include "net/internet.h"
+#include "net/netzspiel_test.h"
+#include "os/os_clock_test.h"
+#include "platform/netzmodus.h"
+#include "season/news_test.h"
+#include "season/optionen_test.h"
+#include "transport/verbindung.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int CLIENT = 4, SERVER = 1;
+int zugzeit = 0;
+uint32_t echtzeit = 0;
+std::vector<std::string> meldungen;
+
+struct Warten_Test : Spiele_Welt, News_Verzeichnis {
+    uint32_t spielzeit = 1000;
+    int spiel = 0;
+
+    void SetUp() override
+    {
+        Spiele_Welt::SetUp();
+        auf();
+        zugzeit = 0;
+        echtzeit = 50000;
+        meldungen.clear();
+        News_Optionen_Hook_Setzen([](int code, int, int wert) { return code == OPTION_ZUGZEIT ? zugzeit : wert; });
+        News_Neu_Hook_Setzen([](int, int, int, int, const void*, const char* t) { meldungen.push_back(t); });
+        Os_Echtzeit_Hook_Setzen([] { return echtzeit; });
+        Netzspiel_Server_Taetigkeit_Vergessen();
+        Ablauf_Warten_Zuruecksetzen();
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
+        Internet_Sitzung.server_team = SERVER;
+        Manager_Neuer_Mitspieler(CLIENT, "Gast", 0);
+        Team_Struktur_Array[CLIENT].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
+        Verbindung_Peer[1].in_use = 1;
+        Verbindung_Peer[1].team = CLIENT;
+        Bank_Init();
+        Spieltag_Spielfeld_Hook_Setzen(0);
+        Spieltag_Init();
+        plan(LIGA, 1, 4, 6, 1);
+        spiel = Spiele_Lock(LIGA, 0, 0, 0);
+        ASSERT_GT(spiel, 0);
+        Spiele_Set_Teams(spiel, CLIENT, SERVER);
+        Spieltag_Slot* s = Spieltag_Get_Slot(0);
+        *s = Spieltag_Slot{};
+        s->spiel = static_cast<int16_t>(spiel);
+        ASSERT_EQ(Spieltag_Spiele_Starten(), 1);
+        ASSERT_EQ(Spieltag_Server_Wartet_Auf(CLIENT), SPIELTAG_WARTET_ZUG);
+    }
+    void TearDown() override
+    {
+        Ablauf_Warten_Zuruecksetzen();
+        Netzspiel_Server_Taetigkeit_Vergessen();
+        Spieltag_Beenden();
+        Spieltag_Spielfeld_Hook_Setzen(0);
+        Bank_DeInit();
+        for (auto& p : Verbindung_Peer) p = {};
+        Internet_Sitzung = {};
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
+        Os_Echtzeit_Hook_Setzen(nullptr);
+        News_Neu_Hook_Setzen(nullptr);
+        News_Optionen_Hook_Setzen(nullptr);
+        ab();
+        Spiele_Welt::TearDown();
+    }
+
+    // One frame of the running day, `spiel_ms` and `echt_ms` after the last.
+    void frame(uint32_t spiel_ms, uint32_t echt_ms)
+    {
+        spielzeit += spiel_ms;
+        echtzeit += echt_ms;
+        Ablauf_Warten_Pruefen(true, nullptr, 0, spielzeit);
+    }
+    // The client asks the server for player n's record (0 and up), or sends its sign of life (-1).
+    void anfrage(int n)
+    {
+        int32_t a = 0, b = 0;
+        void* var = nullptr;
+        std::vector<uint8_t> block, antwort;
+        if (n < 0) {
+            const Internet_Wert w[] = {{.zeiger = &a}, {.zeiger = &b}};
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::KALENDER_ZEITPLAN), CLIENT,
+                                                    Anfrage_Zeile(Anfrage::KALENDER_ZEITPLAN).typen, w, 2, block));
+        } else {
+            const Internet_Wert w[] = {{.zeiger = &var}, {.zahl = 1}, {.zahl = -1}, {.zahl = -1}, {.zahl = n}};
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELER), CLIENT,
+                                                    Anfrage_Zeile(Anfrage::SPIELER).typen, w, 5, block));
+        }
+        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+    }
+    static bool abgenommen() { return Spieltag_Server_Zug_Abgenommen(CLIENT) != 0; }
+    static std::vector<int> warteliste()
+    {
+        Netz_Wartender liste[NETZ_WARTENDE_MAX];
+        const int n = Netzspiel_Server_Warteliste_Senden(liste, NETZ_WARTENDE_MAX);
+        std::vector<int> teams;
+        for (int i = 0; i < n; ++i) teams.push_back(liste[i].team);
+        return teams;
+    }
+};
+
+// The turn clock of the options ends the client's turn as it ends one at the server's screen,
+// with a minute more for the client's own clock to end it first; it counts the frames of
+// the running day, a late one as a second at most. Until then the client's manager is
+// named to whoever asks whom the day waits for, after the server's own managers still due;
+// then every manager is told, the client's side is ready and the client is named no more.
+TEST_F(Warten_Test, TheTurnClockEndsANetworkManagersTurnAMinuteAfterItsTime)
+{
+    struct Fall {
+        const char* was;
+        int zugzeit;
+        uint32_t frame_ms;
+        int frames; // until his turn ends, -1 never (within 3000)
+    };
+    const Fall faelle[] = {
+        {"one minute, frames of 100 ms", 60000, 100, 1200},
+        {"two minutes, frames of 100 ms", 120000, 100, 1800},
+        {"late frames count a second each", 60000, 5000, 120},
+        {"no turn clock", 0, 100, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TearDown();
+        SetUp();
+        zugzeit = f.zugzeit;
+        anfrage(0);
+        const int lokal[] = {2};
+        Ablauf_Warten_Pruefen(true, lokal, 1, spielzeit);
+        EXPECT_EQ(warteliste(), (std::vector<int>{2, CLIENT}));
+        Netz_Wartender liste[NETZ_WARTENDE_MAX];
+        ASSERT_EQ(Netzspiel_Server_Warteliste_Senden(liste, NETZ_WARTENDE_MAX), 2);
+        EXPECT_STREQ(liste[1].manager, "Gast");
+        int frames = 0;
+        while (!abgenommen() && frames < 3000) {
+            frame(f.frame_ms, 0);
+            ++frames;
+        }
+        EXPECT_EQ(frames, f.frames < 0 ? 3000 : f.frames);
+        if (f.frames < 0) {
+            EXPECT_FALSE(abgenommen());
+            EXPECT_TRUE(meldungen.empty());
+            continue;
+        }
+        EXPECT_EQ(Spieltag_Get_Slot(0)->bereit[0], 2);
+        EXPECT_EQ(meldungen, (std::vector<std::string>{"Gast (Verein D) hat seinen Zug nicht rechtzeitig beendet."}));
+        frame(100, 0);
+        EXPECT_TRUE(warteliste().empty());
+    }
+}
+
+// Without a turn clock, a client that does nothing new for five minutes loses its turn the
+// same way. Asking again what it asked before is nothing new: its signs of life, the few
+// checks an idle copy repeats, one request sent again and again. A request it has not made
+// before is, and so is a match it plays. One that asks something new every half minute
+// keeps the day waiting: only the turn clock ends its turn.
+TEST_F(Warten_Test, AClientThatOnlyRepeatsItselfLosesItsTurnAfterFiveMinutes)
+{
+    struct Fall {
+        const char* was;
+        // The request of second s (-1 the sign of life, -2 none).
+        int (*anfrage)(int s);
+        int sekunden; // until its turn ends, -1 never (within 20 minutes)
+    };
+    const Fall faelle[] = {
+        {"signs of life every ten seconds", [](int s) { return s % 10 == 0 ? -1 : -2; }, 300},
+        {"three checks in turn every five seconds", [](int s) { return s % 5 == 0 ? s / 5 % 3 : -2; }, 310},
+        {"the same request every two seconds", [](int s) { return s % 2 == 0 ? 7 : -2; }, 300},
+        {"one new request at four minutes", [](int s) { return s == 240 ? 99 : s % 10 == 0 ? -1 : -2; }, 540},
+        {"something new every half minute", [](int s) { return s % 30 == 0 ? 100 + s : s % 10 == 0 ? -1 : -2; }, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TearDown();
+        SetUp();
+        int s = 0;
+        for (; s < 1200 && !abgenommen(); ++s) {
+            if (const int a = f.anfrage(s); a > -2) anfrage(a);
+            frame(1000, 1000);
+        }
+        EXPECT_EQ(s, f.sekunden < 0 ? 1200 : f.sekunden);
+        EXPECT_EQ(abgenommen(), f.sekunden >= 0);
+    }
+}
+
+// A client that ended its turn takes its match within a second of the kick-off: one that
+// has not a minute later never will, and the server plays its side without it. One that
+// takes it in time plays it.
+TEST_F(Warten_Test, AMatchTheClientDoesNotTakeWithinAMinuteIsPlayedWithoutIt)
+{
+    for (const bool geholt : {false, true}) {
+        SCOPED_TRACE(geholt ? "taken" : "not taken");
+        TearDown();
+        SetUp();
+        Spieltag_Spielfeld_Hook_Setzen(1);
+        Spieltag_Server_Team_Bereit(CLIENT);
+        Spieltag_Run();
+        ASSERT_EQ(Spieltag_Get_Slot(0)->zustand, SLOT_ANGEPFIFFEN);
+        ASSERT_EQ(Spieltag_Server_Wartet_Auf(CLIENT), SPIELTAG_WARTET_LADEN);
+        frame(100, 0);
+        EXPECT_EQ(warteliste(), (std::vector<int>{CLIENT}));
+        for (int s = 0; s < 59; ++s) frame(1000, 1000);
+        EXPECT_FALSE(abgenommen());
+        if (geholt) Spieltag_Seite_Laden(spiel, 0);
+        frame(1000, 1000);
+        EXPECT_EQ(abgenommen(), !geholt);
+        EXPECT_EQ(Spieltag_Get_Slot(0)->bereit[0], 2);
+        EXPECT_TRUE(warteliste().empty());
+    }
+}
+
+} // namespace

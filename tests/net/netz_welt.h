@@ -8,6 +8,7 @@
 #include "transport/socket.h"
 #include "os/os_socket.h"
 #include "platform/app.h"
+#include "platform/rle.h"
 #include "platform/w32_memory.h"
 #include "transport/verbindung_test.h"
 
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -221,6 +223,47 @@ struct Roh {
         zu();
     }
 };
+
+// A remote call of row `a` over a raw connection, as another program would make it: the
+// request laid out by the row's type string (with `team` in its head), packed and framed;
+// the answer read while `step` runs the server's side and taken as the game's client
+// takes one. True when an answer that fits came; its result in `ergebnis`.
+inline bool roh_aufruf(Roh& r, Anfrage a, const std::vector<Internet_Wert>& werte, int32_t* ergebnis, int team = 0,
+                       const std::function<void()>& step = [] {})
+{
+    const char* typen = Anfrage_Zeile(a).typen;
+    std::vector<uint8_t> block;
+    if (!Internet_Client_Block_Bauen(Anfrage_Id(a), team, typen, werte.data(), static_cast<int>(werte.size()), block))
+        return false;
+    std::vector<unsigned char> gepackt(Util_RLE_Max_Packed(block.size()));
+    gepackt.resize(Util_RLE_Pack(block.data(), gepackt.data(), static_cast<uint32_t>(block.size())));
+    std::vector<unsigned char> antwort;
+    if (!r.senden(rahmen(gepackt, VERBINDUNG_CODE_ZUM_SERVER)) || !r.rahmen_lesen(antwort, step)) return false;
+    const int64_t n = Util_RLE_Raw_Length(antwort.data() + 16, antwort.size() - 16);
+    if (n <= 0) return false;
+    std::vector<uint8_t> roh(static_cast<size_t>(n));
+    if (Util_RLE_Unpack(antwort.data() + 16, antwort.size() - 16, roh.data(), roh.size()) != n) return false;
+    return Internet_Client_Antwort_Lesen(Anfrage_Id(a), typen, werte.data(), static_cast<int>(werte.size()), roh,
+                                         ergebnis, nullptr);
+}
+
+// A raw connection binds the club as the manager `name`, showing no secret, as one that
+// only wants to hold clubs would: it tries every connection key the server may have given
+// it. True when the server bound the club.
+inline bool roh_binden(Roh& r, int team, const char* name, const std::function<void()>& step = [] {})
+{
+    char manager[36] = {};
+    std::snprintf(manager, sizeof manager, "%s", name);
+    for (int schluessel = 0; schluessel < VERBINDUNG_PEER_ANZAHL; ++schluessel) {
+        uint8_t geheimnis[8] = {};
+        int32_t gebunden = 0;
+        const std::vector<Internet_Wert> werte = {{.zahl = schluessel}, {.zahl = team}, {.zeiger = manager}, {.zahl = 0},
+                                                  {.zeiger = geheimnis}};
+        if (!roh_aufruf(r, Anfrage::TEAM_SET_USER_ACTIVE, werte, &gebunden, 0, step)) return false;
+        if (gebunden == 1) return true;
+    }
+    return false;
+}
 
 // A plain listening socket on the loopback, standing in for a server.
 struct Roh_Server {

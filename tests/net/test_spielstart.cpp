@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <string>
 #include <cstdarg>
 #include <cstdlib>
 #include <functional>
@@ -867,6 +868,82 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
     Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
     Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(server.beenden(), 0);
+}
+
+// One machine (127.0.0.5) holds all six slots of a server with six clubs it bound under a
+// manager's name, showing no secret, and keeps alive; none of them has played. A player
+// comes to join from another address through the start screen: the oldest of the six gives
+// way (its club is free again), and he is in the wizard. While he chooses, the machine
+// comes again and is turned away. He takes club 4 and his game starts; the five clubs the
+// machine kept stay bound to it.
+TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEverySlotWithClubsItNeverPlayed)
+{
+    const int port = freier_game_port();
+    ASSERT_GT(port, 0);
+    constexpr int GEHALTEN[6] = {5, 6, 7, 8, 9, 10};
+    Server_Prozess server;
+    ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
+        for (int team : GEHALTEN) {
+            Manager_Neuer_Mitspieler(team, "Client", 0);
+            Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER;
+        }
+        if (!server_fuer_club_4_oeffnen(kind, port)) return 3;
+        // "6" once six peers hold clubs, "b" once club 4 is bound; at its end the clubs
+        // still bound, and whether the first held one is free again.
+        bool voll = false, gebunden = false;
+        auto bindet = [](int team) {
+            return std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
+                               [&](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == team; });
+        };
+        kind.antworten([&] {
+            if (!voll && std::all_of(std::begin(GEHALTEN), std::end(GEHALTEN), bindet)) voll = kind.melden("6", 1);
+            if (!gebunden && bindet(4)) gebunden = kind.melden("b", 1);
+        });
+        int noch = 0;
+        for (int team : GEHALTEN) noch += bindet(team);
+        const char* manager = Team_String(TEAM_MANAGER_NAME, GEHALTEN[0], nullptr, READ);
+        const bool frei = !bindet(GEHALTEN[0]) && manager && std::string(manager) == "Client";
+        return gebunden && voll && noch == 5 && frei ? 0 : 4;
+    }));
+    ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
+    constexpr uint8_t EINE = 5;
+    Roh sechs[6];
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(sechs[i].verbinden(port, EINE));
+        ASSERT_TRUE(roh_binden(sechs[i], GEHALTEN[i], "Sperrer")) << "club " << GEHALTEN[i];
+    }
+    ASSERT_EQ(server.bericht_lesen(), '6') << "the six hold every slot with clubs";
+    // Signs of life, as every ten seconds: the server takes them for a living connection.
+    for (Roh& r : sechs) {
+        int32_t a = 0, b = 0, ergebnis = 0;
+        ASSERT_TRUE(roh_aufruf(r, Anfrage::KALENDER_ZEITPLAN, {{.zeiger = &a}, {.zeiger = &b}}, &ergebnis));
+    }
+    auto abgewiesen = [](Roh& r) {
+        std::vector<unsigned char> absage;
+        return r.rahmen_lesen(absage, [] {}) &&
+               absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen([] {});
+    };
+
+    beitreten(port);
+    ASSERT_NE(Verbindung_Server, nullptr) << "the player's connection stands";
+    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
+    EXPECT_TRUE(abgewiesen(sechs[0])) << "the oldest of the six gave way";
+
+    Roh zurueck;
+    ASSERT_TRUE(zurueck.verbinden(port, EINE));
+    EXPECT_TRUE(abgewiesen(zurueck)) << "the machine does not push the player out of the wizard";
+
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // Nordland
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // club 4
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(713));
+    Assistent_Test::klick(713);  // "Ja"
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
+    EXPECT_EQ(Internet_Sitzung.aktuelles_team, 4);
+    EXPECT_EQ(server.bericht_lesen(), 'b') << "the server has bound club 4 to the player";
+
+    Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
+    Netzwerk_Modus = 0;
+    EXPECT_EQ(server.beenden(), 0) << "five held clubs stay bound, the first is free again";
 }
 
 // A server whose answer to the join's team counts (a proxy between the two changed it)

@@ -52,6 +52,8 @@ struct Kopie {
     fs::path dir;
     pid_t pid = -1;
     int status = -1;
+    // TESSAROL_SCHNELLSIMULATION: 2 shows a match of two human managers' clubs in lock-step.
+    std::string schnell = "2";
 
     // Prepares the registry and the work directory and starts the game, both in the
     // copy's own process, so that two copies prepare side by side.
@@ -67,7 +69,7 @@ struct Kopie {
         const std::string umgebung = "TESSAROL_HOME='" + (dir / "home").string() + "' TESSAROL_WORK='" + (dir / "work").string() + "' ";
         const std::string cmd = umgebung + "bash '" TESSAROL_SOURCE_DIR "/scripts/prepare.sh' '" + build +
                                 "' >/dev/null && exec env " + umgebung +
-                                "TESSAROL_ANKUENDIGUNGEN=0 TESSAROL_SCHNELLSIMULATION=2 TESSAROL_PORT=" + std::to_string(port) +
+                                "TESSAROL_ANKUENDIGUNGEN=0 TESSAROL_SCHNELLSIMULATION=" + schnell + " TESSAROL_PORT=" + std::to_string(port) +
                                 " TESSAROL_VIDEO=null TESSAROL_TICK=16 TESSAROL_SEED=1 TESSAROL_FRAMES=20000000 TESSAROL_SCRIPT='" +
                                 (dir / "script.txt").string() + "' TESSAROL_CAPTURE='" + (dir / "capture").string() +
                                 "' TESSAROL_LOG='" + (dir / "log.txt").string() + "' SDL_AUDIODRIVER=dummy '" TESSAROL_BINARY
@@ -594,6 +596,94 @@ TEST_F(Netzspiel_E2E, AClientKilledBeforeItsKickOffHoldsNothingAndItsClubIsFreeA
     EXPECT_TRUE(std::regex_search(s, std::regex("NEWS \\d+ von 45 .*hat das Spiel verlassen")));
     EXPECT_EQ(zweiter.exit_code(), 0) << Datei_Inhalt(zweiter.dir / "out.txt");
     EXPECT_EQ(server.exit_code(), 0) << Datei_Inhalt(server.dir / "out.txt");
+}
+
+// A machine that bound TuS Ruhmborn without ever ending a turn, and asks the server
+// something new every few seconds, so that it never looks idle. The server's manager sets a
+// turn clock of one minute in the options; the client takes SG Blauswede. Every match is
+// simulated at its kick-off. On the Supercup day (1. FC Drachloh 09 - TuS Ruhmborn) the
+// server's manager waits for the machine, on league day 1 both managers do, and each sees
+// whom: "Sperrer (TuS Ruhmborn)". Each day the server ends the machine's turn once it has
+// waited the turn clock and the minute the client's own clock is given, tells every manager,
+// and the day goes on.
+TEST_F(Netzspiel_E2E, ANetworkManagerWhoNeverEndsHisTurnHoldsTheDayNoLongerThanTheTurnClock)
+{
+    // The options: "X Minuten Bedenkzeit je Zug" once clicked (one minute), the panel closed.
+    const char* const server_weiter = "110 waitfor @/gebunden\n111 click right\n112 move 620 585\n140 move 620 557\n"
+                                      "144 click left\n160 move 300 220\n162 click left\n170 capture optionen\n"
+                                      "172 move 724 478\n174 click left\n180 feed @/server_0\n";
+    const char* const client_weiter[] = {"20 move 425 214",   "22 click left",     "31 move 600 206",   "33 click left",
+                                         "41 move 600 300",   "43 wheel towards",  "83 wheel towards",  "123 wheel towards",
+                                         "163 wheel towards", "203 wheel towards", "243 wheel towards",
+                                         ("285 move 600 " CLIENT_ZEILE_Y), "287 click left", "295 move 110 425", "297 click left",
+                                         "320 capture shell", "330 feed @/client_0"};
+    server.schnell = client.schnell = "1";
+    ASSERT_TRUE(starten(server_skript(server_weiter), client_skript(client_weiter)));
+    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));
+    if (ok) std::ofstream(dir / "server_da");
+    // The machine, from another address of this computer.
+    Roh sperrer;
+    ok = ok && sperrer.verbinden(port, 5) && roh_binden(sperrer, 45, "Sperrer");
+    EXPECT_TRUE(ok) << "the machine binds TuS Ruhmborn";
+    ok = ok && warten("client's turn", im_log(client, "Zug: Team 51"));
+    if (ok) std::ofstream(dir / "gebunden");
+
+    Hand s_hand{server, dir, "server"}, c_hand{client, dir, "client"};
+    int neu = 0;
+    auto zuletzt = std::chrono::steady_clock::now();
+    bool server_gesehen = false, client_gesehen = false;
+    const std::string wartet_auf = "Warteanzeige: Sperrer (TuS Ruhmborn)";
+    const std::regex abgenommen("Zug von Sperrer \\(Verein 45\\) beendet: ([^,]*), gewartet (\\d+) ms");
+    ok = ok && warten("two days whose turn the server took, the league's first table", [&] {
+             // Something new every three seconds: player n's record.
+             if (std::chrono::steady_clock::now() - zuletzt > std::chrono::seconds(3)) {
+                 void* var = nullptr;
+                 int32_t ergebnis = 0;
+                 const bool gut = roh_aufruf(sperrer, Anfrage::SPIELER, {{.zeiger = &var}, {.zahl = 1}, {.zahl = -1}, {.zahl = -1}, {.zahl = neu++}},
+                                            &ergebnis);
+                 if (var) W32_Memory_H_Free(var);
+                 if (!gut) ADD_FAILURE() << "the machine's request went unanswered";
+                 zuletzt = std::chrono::steady_clock::now();
+             }
+             const std::string sl = server.log(), cl = client.log();
+             if (!server_gesehen && sl.find(wartet_auf) != std::string::npos) {
+                 server_gesehen = true;
+                 s_hand.fuettern("0 capture warten_server\n");
+             }
+             if (!client_gesehen && cl.find(wartet_auf) != std::string::npos) {
+                 client_gesehen = true;
+                 c_hand.fuettern("0 capture warten_client\n");
+             }
+             const bool weiter = zaehlen(sl, abgenommen) < 2 || sl.find("\nTabelle Erste Liga, 1.Spieltag") == std::string::npos;
+             s_hand.schauen(weiter);
+             c_hand.schauen(weiter);
+             return !weiter && fs::exists(server.dir / "capture" / "warten_server.png") &&
+                    fs::exists(client.dir / "capture" / "warten_client.png");
+         });
+    beenden([&] { c_hand.fuettern("0 quit\n"); }, [&] { s_hand.fuettern("0 quit\n"); }, ok);
+    ASSERT_TRUE(ok);
+
+    const std::string s = server.log(), c = client.log();
+    // Both days the turn clock ended the machine's turn (not its silence: it always had
+    // something new), after the minute of the clock and the minute more, on the game's clock.
+    int tage = 0;
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), abgenommen); it != std::sregex_iterator(); ++it, ++tage) {
+        EXPECT_EQ((*it)[1], "Zugzeit abgelaufen");
+        EXPECT_GE(std::stoi((*it)[2]), 120000) << (*it)[0];
+        EXPECT_LE(std::stoi((*it)[2]), 121000) << (*it)[0];
+    }
+    EXPECT_EQ(tage, 2);
+    // The Supercup was played after the first, the league's first day after the second.
+    const size_t erster = s.find("Zug von Sperrer"), zweiter = s.find("Zug von Sperrer", erster + 1);
+    EXPECT_NE(s.find("SIEGER Supercup", erster), std::string::npos);
+    EXPECT_LT(s.find("SIEGER Supercup"), zweiter);
+    EXPECT_NE(s.find("Tabelle Erste Liga, 1.Spieltag", zweiter), std::string::npos);
+    // Every manager was told, the machine's too, and both managers saw whom they waited for.
+    EXPECT_TRUE(std::regex_search(s, std::regex("NEWS \\d+ von -1 an \\d+ Teams.*Sperrer \\(TuS Ruhmborn\\) hat seinen Zug nicht rechtz")));
+    EXPECT_NE(s.find(wartet_auf), std::string::npos);
+    EXPECT_NE(c.find(wartet_auf), std::string::npos);
+    EXPECT_NE(s.find("Optionen: Option 0 Wert 60000"), std::string::npos);
+    bilder_pruefen({"shell"});
 }
 
 // Six peers hold the server's six slots; a seventh copy that joins is told that the server

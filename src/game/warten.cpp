@@ -17,6 +17,7 @@
 #include "platform/msg.h"
 #include "platform/netzmodus.h"
 #include "platform/util.h"
+#include "season/kalender.h"
 #include "season/news.h"
 #include "season/season.h"
 #include "transport/verbindung.h"
@@ -30,12 +31,14 @@ namespace {
 
 // ---- the server's watch over its clients' turns
 
-// A client the day waits for: since when, and for what.
+// What the day has waited for a client's club: on the game's clock for the end of his turn,
+// added up over the whole day (a club that announces itself and takes it back starts no new
+// turn), and since when (wall clock) a kicked-off match waits for him to take it.
 struct Client_Wartezeit {
     int team = -1;
-    int art = SPIELTAG_WARTET_NICHT;
-    uint32_t gewartet = 0;  // game-clock milliseconds in the frames of the running day
-    uint32_t seit_echt = 0; // wall clock at the start of this wait
+    int tag = -1;
+    uint32_t gewartet = 0;
+    uint32_t laden_seit = 0; // 0: no match waits to be taken
 };
 std::vector<Client_Wartezeit> client_warten;
 // The managers the day waits for, in the order found.
@@ -62,31 +65,30 @@ void zug_abnehmen(int team, const char* grund, uint32_t gewartet)
 bool client_pruefen(int team, uint32_t schritt)
 {
     const int art = Spieltag_Server_Wartet_Auf(team);
+    const int tag = Kalender_Get_Tag();
     auto e = std::find_if(client_warten.begin(), client_warten.end(), [&](const Client_Wartezeit& w) { return w.team == team; });
-    if (art == SPIELTAG_WARTET_NICHT) {
-        if (e != client_warten.end()) client_warten.erase(e);
-        return false;
+    if (e == client_warten.end()) {
+        if (art == SPIELTAG_WARTET_NICHT) return false;
+        e = client_warten.insert(client_warten.end(), Client_Wartezeit{team, tag});
     }
-    if (e == client_warten.end() || e->art != art) {
-        if (e == client_warten.end()) e = client_warten.insert(client_warten.end(), Client_Wartezeit{});
-        *e = Client_Wartezeit{team, art, 0, Os_Echtzeit_Millis()};
-    } else {
-        e->gewartet += schritt;
-    }
+    if (e->tag != tag) *e = Client_Wartezeit{team, tag};
+    if (art != SPIELTAG_WARTET_LADEN) e->laden_seit = 0;
+    if (art == SPIELTAG_WARTET_NICHT) return false;
+    const uint32_t jetzt_echt = Os_Echtzeit_Millis();
     const char* grund = nullptr;
     if (art == SPIELTAG_WARTET_ZUG) {
+        e->gewartet += schritt;
         const int zugzeit = News_Optionen(OPTION_ZUGZEIT, 0, 0);
         if (zugzeit > 0 && e->gewartet >= static_cast<uint32_t>(zugzeit) + ABLAUF_NETZ_NACHFRIST_MS)
             grund = "Zugzeit abgelaufen";
         else if (Netzspiel_Server_Stille_Ms(team) >= ABLAUF_NETZ_STILLE_MS)
             grund = "nichts getan";
-    } else if (Os_Echtzeit_Millis() - e->seit_echt >= ABLAUF_NETZ_LADEN_MS) {
-        grund = "Spiel nicht geholt";
+    } else {
+        if (!e->laden_seit) e->laden_seit = std::max<uint32_t>(jetzt_echt, 1);
+        if (jetzt_echt - e->laden_seit >= ABLAUF_NETZ_LADEN_MS) grund = "Spiel nicht geholt";
     }
     if (!grund) return true;
-    const uint32_t gewartet = e->gewartet;
-    client_warten.erase(e);
-    zug_abnehmen(team, grund, gewartet);
+    zug_abnehmen(team, grund, e->gewartet);
     return false;
 }
 
@@ -212,11 +214,9 @@ void Ablauf_Warten_Pruefen(bool tag, const int* lokal, int anzahl, uint32_t jetz
         if (!p.in_use || p.team < 0) continue;
         if (client_pruefen(p.team, schritt)) warteliste.push_back(p.team);
     }
-    // A client gone since is waited for no more.
-    std::erase_if(client_warten, [](const Client_Wartezeit& w) {
-        return std::none_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
-                            [&](const Verbindung_Peer_Struct& p) { return p.in_use && p.team == w.team; });
-    });
+    // What was waited for on an earlier day counts no more. A club whose client left and
+    // came back keeps today's: coming again starts no new turn.
+    std::erase_if(client_warten, [tag = Kalender_Get_Tag()](const Client_Wartezeit& w) { return w.tag != tag; });
     Netzspiel_Server_Warteliste_Setzen(warteliste.data(), static_cast<int>(warteliste.size()));
 }
 

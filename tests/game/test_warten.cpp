@@ -165,6 +165,27 @@ TEST_F(Warten_Test, TheTurnClockEndsANetworkManagersTurnAMinuteAfterItsTime)
     }
 }
 
+// A client that announces itself while another holds the day, and takes it back once that
+// one's turn is over, starts no new turn: the day's wait for it adds up.
+TEST_F(Warten_Test, AnAnnouncementTakenBackStartsNoNewTurn)
+{
+    zugzeit = 60000;
+    anfrage(0);
+    frame(0, 0); // the day's first wait for it
+    int frames = 0;
+    for (; frames < 600; ++frames) frame(100, 0);
+    Spieltag_Server_Team_Bereit(CLIENT);
+    EXPECT_EQ(Spieltag_Server_Wartet_Auf(CLIENT), SPIELTAG_WARTET_NICHT);
+    for (int i = 0; i < 100; ++i) frame(100, 0);
+    Spieltag_Bereitschaft_Zuruecknehmen(CLIENT);
+    ASSERT_EQ(Spieltag_Server_Wartet_Auf(CLIENT), SPIELTAG_WARTET_ZUG);
+    while (!abgenommen() && frames < 3000) {
+        frame(100, 0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 1200);
+}
+
 // Without a turn clock, a client that does nothing new for five minutes loses its turn the
 // same way. Asking again what it asked before is nothing new: its signs of life, the few
 // checks an idle copy repeats, one request sent again and again. A request it has not made

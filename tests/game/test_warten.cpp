@@ -9,6 +9,7 @@
 #include "club/sitzung.h"
 #include "club/teamdaten.h"
 #include "game/warten.h"
+#include "gfx/rastport.h"
 #include "match/spieltag.h"
 #include "match/spieltag_test.h"
 #include "net/internet.h"
@@ -244,6 +245,41 @@ TEST_F(Warten_Test, AMatchTheClientDoesNotTakeWithinAMinuteIsPlayedWithoutIt)
         EXPECT_EQ(Spieltag_Get_Slot(0)->bereit[0], 2);
         EXPECT_TRUE(warteliste().empty());
     }
+}
+
+// The box over a frozen screen: drawn again in every frame it stays the same (the screen
+// under it does not darken), and once nobody is waited for the screen is as it was.
+TEST_F(Warten_Test, TheBoxStaysTheSameFrameByFrameAndLeavesTheScreenAsItWas)
+{
+    Rastport* vorher = Screen_Rastport;
+    Rastport* schirm = Rastport_Erzeugen(800, 600, 16, 0, 0);
+    ASSERT_NE(schirm, nullptr);
+    Screen_Rastport = schirm;
+    auto* pixel = static_cast<uint16_t*>(schirm->bitmap->pixels);
+    for (int i = 0; i < 800 * 600; ++i) pixel[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+    const std::vector<uint16_t> leer(pixel, pixel + 800 * 600);
+    auto bild = [&] { return std::vector<uint16_t>(pixel, pixel + 800 * 600); };
+
+    frame(100, 0);
+    Ablauf_Warten_Zeichnen();
+    Ablauf_Warten_Frame_Ende();
+    const std::vector<uint16_t> mit_box = bild();
+    EXPECT_NE(mit_box, leer) << "the box is drawn";
+    for (int i = 0; i < 5; ++i) {
+        frame(100, 0);
+        Ablauf_Warten_Zeichnen();
+        Ablauf_Warten_Frame_Ende();
+    }
+    EXPECT_EQ(bild(), mit_box) << "five frames later the box is as it was";
+    // The client ends its turn: nobody is waited for, the screen comes back.
+    Spieltag_Server_Team_Bereit(CLIENT);
+    frame(100, 0);
+    Ablauf_Warten_Zeichnen();
+    Ablauf_Warten_Frame_Ende();
+    EXPECT_EQ(bild(), leer);
+
+    Screen_Rastport = vorher;
+    Rastport_Befreien(schirm);
 }
 
 } // namespace

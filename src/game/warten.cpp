@@ -117,8 +117,9 @@ struct Zeile {
 std::vector<Zeile> angezeigt;
 uint32_t zuletzt_gefragt = 0;
 bool gefragt = false;
-// The screen under the box, as it was before the box came.
+// The screen under the box, as it was before the box came, and the box's ground.
 Rastport* unter_box = nullptr;
+Rastport* grund = nullptr;
 int unter_y = 0;
 bool gezeichnet = false;
 // The names the log was last told.
@@ -129,6 +130,7 @@ void box_weg(bool zurueck)
     if (unter_box && zurueck && Screen_Rastport)
         Blit_Draw(unter_box, 0, 0, unter_box->width, unter_box->height, Screen_Rastport, BOX_X, unter_y, Blit_Preset[0]);
     unter_box = Rastport_Befreien(unter_box);
+    grund = Rastport_Befreien(grund);
 }
 
 // Whom this copy's day waits for now: the server's own list; a client's from its server.
@@ -167,18 +169,19 @@ void box_zeichnen()
     const int tiefe = schirm->bitmap ? schirm->bitmap->depth : 16;
     if (!unter_box) {
         unter_box = Rastport_Erzeugen(BOX_BREITE, hoehe, tiefe, 0, 0);
-        if (!unter_box) return;
+        grund = Rastport_Erzeugen(BOX_BREITE, hoehe, tiefe, 0, 0);
+        if (!unter_box || !grund) {
+            box_weg(false);
+            return;
+        }
         unter_y = y;
         Blit_Draw(schirm, BOX_X, y, BOX_BREITE, hoehe, unter_box, 0, 0, Blit_Preset[0]);
+        Blit_Fill(grund, 0, 0, BOX_BREITE, hoehe, Farbe_RGB_Zu_Pixel(tiefe, GRUND_RGB[0], GRUND_RGB[1], GRUND_RGB[2]),
+                  nullptr);
     }
     // The screen as it was, the box over it: drawn anew in every frame, it never darkens.
     Blit_Draw(unter_box, 0, 0, BOX_BREITE, hoehe, schirm, BOX_X, y, Blit_Preset[0]);
-    if (Rastport* grund = Rastport_Erzeugen(BOX_BREITE, hoehe, tiefe, 0, 0)) {
-        Blit_Fill(grund, 0, 0, BOX_BREITE, hoehe, Farbe_RGB_Zu_Pixel(tiefe, GRUND_RGB[0], GRUND_RGB[1], GRUND_RGB[2]),
-                  nullptr);
-        Blit_Draw_Alpha(grund, 0, 0, BOX_BREITE, hoehe, schirm, BOX_X, y, DECKKRAFT);
-        Rastport_Befreien(grund);
-    }
+    Blit_Draw_Alpha(grund, 0, 0, BOX_BREITE, hoehe, schirm, BOX_X, y, DECKKRAFT);
     Blit_Frame(schirm, BOX_X, y, BOX_BREITE, hoehe, Farbe_RGB_Zu_Pixel(tiefe, RAHMEN_RGB[0], RAHMEN_RGB[1], RAHMEN_RGB[2]),
                2, nullptr);
     const char* titel = Screen_Text(TEXT_KALENDER_SCREEN, TEXT_WARTET_AUF);

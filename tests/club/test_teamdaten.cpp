@@ -311,6 +311,10 @@ TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
     uint8_t gemerkt[MANAGER_GEHEIMNIS_BYTES];
     std::memcpy(gemerkt, geheimnis, sizeof gemerkt);
     EXPECT_LT(std::count(std::begin(gemerkt), std::end(gemerkt), 0), MANAGER_GEHEIMNIS_BYTES);
+    // Taken without a secret, the club is no claim of its client's until it has played.
+    EXPECT_TRUE(Team_Internet_Server_Verein_Ohne_Anspruch(2));
+    Team_Internet_Server_Verein_Gespielt(2);
+    EXPECT_FALSE(Team_Internet_Server_Verein_Ohne_Anspruch(2));
 
     // Its client is gone; another connection tries without the secret, then with a wrong one.
     Verbindung_Peer[2] = {};
@@ -333,6 +337,8 @@ TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
     ASSERT_EQ(Team_Internet_Server_Set_User_Active(4, 2, "Neuer Chef", -1, geheimnis), 1);
     EXPECT_EQ(Verbindung_Peer[4].team, 2);
     EXPECT_EQ(std::memcmp(geheimnis, gemerkt, sizeof gemerkt), 0);
+    // Taken back with its secret, it is his.
+    EXPECT_FALSE(Team_Internet_Server_Verein_Ohne_Anspruch(2));
 }
 
 TEST_F(Teamdaten_Test, PlayerListBlockTravelsIntoTheClientsLists)

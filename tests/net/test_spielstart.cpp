@@ -942,7 +942,7 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
     EXPECT_EQ(server.bericht_lesen(), 'b') << "the server has bound club 4 to the player";
 
     Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
-    Netzwerk_Modus = 0;
+    Netzwerk_Modus_Setzen(Netzmodus::Allein);
     EXPECT_EQ(server.beenden(), 0) << "five held clubs stay bound, the first is free again";
 }
 

@@ -3,8 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test on its own; then
 # scripts/test_release.sh builds them as the play command builds the game (gcc, Release)
 # and runs each test program whole in a shuffled order; then scripts/test_clang.sh builds
-# everything again with clang and runs every test on its own once more. The benchmarks
-# are built only in the clang build, never under the sanitizers.
+# everything again with clang and runs every test on its own once more; last
+# scripts/test_build_types.sh builds the build types those three do not, with gcc and clang,
+# where they differ from those. The benchmarks are built in every build but the sanitizers'.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -19,3 +20,4 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE shuffled)
 bash "$root/scripts/test_release.sh"
 bash "$root/scripts/test_clang.sh"
+bash "$root/scripts/test_build_types.sh"

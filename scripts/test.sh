@@ -4,8 +4,8 @@
 # scripts/test_release.sh builds them as the play command builds the game (gcc, Release)
 # and runs each test program whole in a shuffled order; then scripts/test_clang.sh builds
 # everything again with clang and runs every test on its own once more; last
-# scripts/test_build_types.sh builds the build types those three do not, with gcc and clang,
-# where they differ from those. The benchmarks are built in every build but the sanitizers'.
+# scripts/test_build_types.sh compiles the build types those three do not, with gcc and
+# clang, where their compile lines differ from those. The benchmarks are built in every build but the sanitizers'.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"

@@ -26,7 +26,7 @@ mkdir -p "$top"
 # argument, -Werror is left out of the key too.
 zeilen() {
   local dir="$1" ohne_werror="${2:-}"
-  awk -v dir="$dir" -v ohne_werror="$ohne_werror" '
+  awk -v dir="$dir" -v ohne_werror="$ohne_werror" -v ohne_optimierung="${ohne_optimierung:-}" '
     function json(s,   r, i, c) {
       r = ""
       for (i = 1; i <= length(s); ++i) {
@@ -49,6 +49,7 @@ zeilen() {
         t = teil[f]
         if (t == "-g" || t == "-fno-omit-frame-pointer" || t ~ /^-fsanitize=|^-fno-sanitize-recover=/) continue
         if (ohne_werror != "" && t == "-Werror") continue
+        if (ohne_optimierung != "" && t ~ /^-O([0-3sz]|fast)?$/) continue
         schluessel = schluessel " " t
       }
       print schluessel "\t" verz "\t" objekt "\t" zeile
@@ -102,11 +103,15 @@ typen=(Debug None MinSizeRel RelWithDebInfo ohne)
 for compiler in gcc clang; do
   if [ "$compiler" = gcc ]; then
     # As scripts/test.sh and scripts/test_release.sh configure them: the system's compiler, gcc.
-    wahl=(); vorbilder=("$root/build-test" "$root/build-release-test"); nur_pruefen=""
+    wahl=(); vorbilder=("$root/build-test" "$root/build-release-test"); nur_pruefen=""; ohne_optimierung=""
   else
     # clang gives its warnings while it parses, whatever it optimises after: its files are only
     # parsed and checked, against precompiled headers made with their build type's options.
+    # What it parses does not depend on how far it optimises, so lines that differ only in
+    # the optimisation level count as alike: MinSizeRel and RelWithDebInfo parse as Release
+    # does, no build type as Debug does.
     wahl=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++); vorbilder=("$root/build-clang"); nur_pruefen=1
+    ohne_optimierung=1
   fi
   # Every build type with the tests on and off, configured side by side.
   pids=()

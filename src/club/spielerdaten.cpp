@@ -278,6 +278,7 @@ void Spieler_Internet_Client_Get_Startinfo()
     Spieler_Free();
     if (anzahl <= 0 || anzahl > MAX_GESPEICHERTE_SPIELER) {
         Msg_Debug("Spieler_Internet_Client_Get_Startinfo: falsche Spielerzahl %d!", anzahl);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELER_STARTINFO);
         anzahl = 0;
     }
     Spieler_Anzahl = anzahl;

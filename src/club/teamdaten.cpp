@@ -667,6 +667,7 @@ int Team_Internet_Client_Init()
     } else if (!Team_Arrays_Anlegen(anzahl, vereine, tm)) {
         // Counts that do not fit one another are no game to join, whatever could be
         // made of them.
+        Internet_Client_Antwort_Abgelehnt(Anfrage::TEAM_STARTINFO);
         return 0;
     }
     anzahl = Team_Globale.anzahl_teams;
@@ -677,7 +678,6 @@ int Team_Internet_Client_Init()
     Internet_Aufruf<Anfrage::TEAM_T_BLOCK>(Anfrage_Laengen{static_cast<int>(vereinsteams() * sizeof(Team_Struktur))},
                                            Team_Struktur_Array);
     ok = ok && Internet_Client_Letzter_Aufruf_Ok();
-    listen_freigeben();
     Team_Internet_Client_Get_Spielerblock(-1, -1);
     ok = ok && Internet_Client_Letzter_Aufruf_Ok();
     char zeile[128];
@@ -720,7 +720,6 @@ void Team_Internet_Client_Refresh()
     Internet_Aufruf<Anfrage::TEAM_T_BLOCK>(Anfrage_Laengen{static_cast<int>(vereinsteams() * sizeof(Team_Struktur))},
                                            Team_Struktur_Array);
     if (!Internet_Client_Letzter_Aufruf_Ok()) return;
-    listen_freigeben();
     Team_Internet_Client_Get_Spielerblock(-1, -1);
     for (int t = 0; t < Team_Globale.anzahl_teams && t < TEAM_MAX_ANZAHL; ++t) {
         Team_Struktur_Array[t].flags &= ~TEAM_FLAG_WAPPEN;
@@ -762,67 +761,99 @@ void Team_Internet_Client_Fix_Neu_Holen()
     alle_namen_abschliessen();
 }
 
-// The server's answer is outside input: every entry must be whole, name a team the
-// client has, and fit that team's list size.
-int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge)
+namespace {
+
+// Whether a player-list block is whole: a count, then that many entries of a team, its
+// number of players and the players, filling the block. The server's answer is outside
+// input, so every entry must name a team the client has, fit that team's list and name
+// only players the client has. `eintraege` gets the place (in words) of each entry's team.
+bool spielerblock_ganz(const unsigned char* b, int laenge, std::vector<size_t>& eintraege)
 {
-    if (!block || laenge < 4 || !arrays_da()) return 0;
-    const auto* b = static_cast<const unsigned char*>(block);
-    size_t woerter = static_cast<size_t>(laenge) / 4, pos = 0;
-    auto wort = [&](int32_t* v) {
-        if (pos >= woerter) return false;
-        std::memcpy(v, b + 4 * pos++, 4);
-        return true;
+    eintraege.clear();
+    if (!b || laenge < 4 || laenge % 4 != 0 || !arrays_da()) return false;
+    const size_t woerter = static_cast<size_t>(laenge) / 4;
+    auto wort = [&](size_t i) {
+        int32_t v = 0;
+        std::memcpy(&v, b + 4 * i, 4);
+        return v;
     };
-    int32_t n = 0, genommen = 0;
-    if (!wort(&n)) return 0;
-    // A player number beyond the client's players refuses the whole block before any
-    // list is taken: the server's lists are damaged, or the peer is not the server.
+    const int32_t n = wort(0);
+    if (n < 0 || n > Team_Globale.anzahl_teams) return false;
+    size_t pos = 1;
     for (int32_t e = 0; e < n; ++e) {
-        int32_t t = 0, c = 0;
-        if (!wort(&t) || !wort(&c)) break;
-        if (c < 0 || static_cast<size_t>(c) > woerter - pos) break;
+        if (woerter - pos < 2) return false;
+        const int32_t t = wort(pos), c = wort(pos + 1);
+        if (!team_ok(t) || c < 0 || c > Team_Fix_Array[t].listengroesse || static_cast<size_t>(c) > woerter - pos - 2) {
+            Msg_Debug("Team_Client_Spielerblock_Uebernehmen: Eintrag fuer Team %d mit %d Spielern abgelehnt!", t, c);
+            return false;
+        }
         for (int32_t i = 0; i < c; ++i) {
-            int32_t p = 0;
-            wort(&p);
+            const int32_t p = wort(pos + 2 + static_cast<size_t>(i));
             if (!spieler_nummern_ok(&p, 1)) {
                 Msg_Debug("Team_Client_Spielerblock_Uebernehmen: falsche Spielernummer bei Team %d!", t);
-                return 0;
+                return false;
             }
         }
+        eintraege.push_back(pos);
+        pos += 2 + static_cast<size_t>(c);
     }
-    pos = 1;
-    for (int32_t e = 0; e < n; ++e) {
+    return pos == woerter;
+}
+
+// Takes the lists of a whole block's entries; the number of teams taken.
+int spielerblock_nehmen(const unsigned char* b, const std::vector<size_t>& eintraege)
+{
+    int genommen = 0;
+    for (const size_t stelle : eintraege) {
         int32_t t = 0, c = 0;
-        if (!wort(&t) || !wort(&c)) break;
-        if (c < 0 || static_cast<size_t>(c) > woerter - pos) break;
-        if (!team_ok(t) || c > Team_Fix_Array[t].listengroesse) {
-            pos += static_cast<size_t>(c);
-            continue;
-        }
+        std::memcpy(&t, b + 4 * stelle, 4);
+        std::memcpy(&c, b + 4 * (stelle + 1), 4);
         // A club's list has its club's size whatever number of players arrived: the
         // places behind them are empty.
         const int groesse = std::max<int>(Team_Fix_Array[t].listengroesse, 1);
         int32_t* l = liste_anlegen(t, groesse);
         if (!l) break;
-        std::memcpy(l, b + 4 * pos, static_cast<size_t>(c) * 4);
+        std::memcpy(l, b + 4 * (stelle + 2), static_cast<size_t>(c) * 4);
         std::fill(l + c, l + groesse, -1);
-        pos += static_cast<size_t>(c);
         Team_Struktur_Array[t].spieleranzahl = static_cast<int16_t>(c);
         ++genommen;
     }
     return genommen;
 }
 
+} // namespace
+
+int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge)
+{
+    const auto* b = static_cast<const unsigned char*>(block);
+    std::vector<size_t> eintraege;
+    // A block with one bad entry is taken not at all: the server's lists are damaged, or
+    // the peer is not the server.
+    return spielerblock_ganz(b, laenge, eintraege) ? spielerblock_nehmen(b, eintraege) : 0;
+}
+
 int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team)
 {
     void* block = nullptr;
-    int laenge = Internet_Aufruf<Anfrage::TEAM_SPIELERBLOCK>(&block, wettbewerb, team);
-    if (block) {
-        // The lists are read inside the block that arrived, whatever length the server named.
-        Team_Client_Spielerblock_Uebernehmen(block, static_cast<int>(W32_Memory_H_Groesse(block)));
-        W32_Memory_H_Free(block);
+    const int laenge = Internet_Aufruf<Anfrage::TEAM_SPIELERBLOCK>(&block, wettbewerb, team);
+    if (!Internet_Client_Letzter_Aufruf_Ok()) {
+        if (block) W32_Memory_H_Free(block);
+        return laenge;
     }
+    // The lists are read inside the block that arrived, whatever length the server named.
+    const auto* b = static_cast<const unsigned char*>(block);
+    const int n = static_cast<int>(W32_Memory_H_Groesse(block));
+    std::vector<size_t> eintraege;
+    if (!spielerblock_ganz(b, n, eintraege)) {
+        // The lists stay as they were.
+        Msg_Debug("Team_Internet_Client_Get_Spielerblock: Block des Servers abgelehnt (%d Bytes)", n);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::TEAM_SPIELERBLOCK);
+    } else {
+        // Every club's lists: a club the block leaves out has none.
+        if (wettbewerb == -1 && team == -1) listen_freigeben();
+        spielerblock_nehmen(b, eintraege);
+    }
+    if (block) W32_Memory_H_Free(block);
     return laenge;
 }
 

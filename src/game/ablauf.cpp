@@ -76,6 +76,7 @@
 #include "season/kalender.h"
 #include "season/kalenderintern.h"
 #include "season/news.h"
+#include "season/optionen.h"
 #include "season/rangliste.h"
 #include "season/richter.h"
 #include "season/rueckrufe.h"
@@ -390,10 +391,16 @@ void zustand_startscreen()
         Rangliste_Init();
         // The calendar a client read while its manager chose the club is old by now when
         // the server's days went on meanwhile: the first turn starts on the server's day.
-        if (Netzwerk_Ist_Client()) Kalender_Internet_Client_Auffrischen();
+        // A block the client refused on the way ends its join: the start screen comes back
+        // in the next pass, and no turn starts on what it did take.
+        if (Netzwerk_Ist_Client()) {
+            Kalender_Internet_Client_Auffrischen();
+            if (neu_beginnen) return;
+        }
         Kalender_Neue_Runde();
         if (Netzwerk_Ist_Client()) {
             Kalender_Client_Team_Holen(Team_Globale.aktives_team);
+            if (!Netzspiel_Client_Beitritt_Abschliessen(Team_Globale.aktives_team)) return;
             client_welt_melden(Team_Globale.aktives_team);
         }
         Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
@@ -494,6 +501,10 @@ int Kalender_Hauptschleife()
         const std::string meldung = meldung_nach_neubeginn;
         module_freigeben(false);
         Manager_Anzahl = 0;
+        // Nor does anything it took in outlive its records: the clubs' global values (a
+        // joining client's are the server's, its base nation among them) and the options.
+        Team_Globale = Team_Globale_Struct{};
+        News_Optionen_Vorgabe();
         Ablauf_Schleife_Zuruecksetzen();
         meldung_nach_neubeginn = meldung;
     }

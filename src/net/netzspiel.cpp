@@ -200,12 +200,25 @@ void* Netzspiel_Client_Signal_Empfangen(void* block, int length)
     return block;
 }
 
-void Netzspiel_Client_Daten_Holen()
+bool Netzspiel_Client_Daten_Holen()
 {
-    if (!Netzwerk_Ist_Client()) return;
+    if (!Netzwerk_Ist_Client()) return false;
+    // A refused block ends the join and closes the connection.
     Kalender_Internet_Client_Init();
+    if (!Verbindung_Server) return false;
     Spiele_Internet_Client_Init();
+    if (!Verbindung_Server) return false;
     News_Internet_Client_Init();
+    return true;
+}
+
+bool Netzspiel_Client_Beitritt_Abschliessen(int team)
+{
+    if (!Netzwerk_Ist_Client()) return true;
+    if (Verbindung_Server) News_Internet_Client_Hole(team);
+    if (!Verbindung_Server) return false;
+    Verbindung_Beitritt_Setzen(false);
+    return true;
 }
 
 bool Netzspiel_Client_Zufallstabelle_Holen()
@@ -213,7 +226,9 @@ bool Netzspiel_Client_Zufallstabelle_Holen()
     if (!Netzwerk_Ist_Client()) return false;
     SortMisch_Block block{};
     const int ok = Internet_Aufruf<Anfrage::ZUFALLSTABELLE>(&block);
-    if (ok == 1 && Internet_Client_Letzter_Aufruf_Ok() && SortMisch_Block_Setzen(block)) return true;
-    Msg_Debug("Zufallstabelle des Servers nicht erhalten");
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return false;
+    if (ok == 1 && SortMisch_Block_Setzen(block)) return true;
+    Msg_Debug("Zufallstabelle des Servers abgelehnt");
+    Internet_Client_Antwort_Abgelehnt(Anfrage::ZUFALLSTABELLE);
     return false;
 }

@@ -62,8 +62,13 @@ void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, 
 // it); 0 when no peer holds the club.
 uint32_t Netzspiel_Server_Stille_Ms(int team);
 
-// On a client after it connected: the calendar, the match store and the news.
-void Netzspiel_Client_Daten_Holen();
+// On a client after it connected: the calendar, the match store and the news. False when
+// a block the client refused on the way ended its join (nothing more is asked then).
+bool Netzspiel_Client_Daten_Holen();
+// On a client whose first turn is set up: its club's first news, the last block of its
+// join; then the join is done, and from now on a lost server ends the game. False when a
+// block the client refused ended the join on the way.
+bool Netzspiel_Client_Beitritt_Abschliessen(int team);
 // On a client that has taken its club: the server's random table and its cursors take
 // the place of this copy's, so that the matches both compute draw the same numbers.
 // False (and this copy's table kept) when no whole, sound block came.

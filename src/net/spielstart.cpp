@@ -250,10 +250,11 @@ void nationen_bauen()
 }
 
 // A client takes the game's records from the server; false when the server does not
-// answer the first request (the rest would only fail the same way).
+// answer the first request (the rest would only fail the same way), or when a block
+// the client refused ended the join (nothing more is asked then).
 bool client_daten_holen()
 {
-    Netzspiel_Client_Daten_Holen();
+    if (!Netzspiel_Client_Daten_Holen()) return false;
     Manager_Struktur* kopie = Manager_Kopieren(markt());
     if (!Manager_Internet_Client_Get_Startinfo_1()) {
         if (kopie) W32_Memory_H_Free(kopie);
@@ -264,19 +265,20 @@ bool client_daten_holen()
     // The server's teams take the place of the client's own; the placeholder manager
     // goes back onto the server's transfer market.
     Team_Freigeben(1);
-    Team_Internet_Client_Get_Startinfo();
-    Team_Internet_Client_Init();
+    if (Verbindung_Server) Team_Internet_Client_Get_Startinfo();
+    if (Verbindung_Server) Team_Internet_Client_Init();
     if (kopie) {
         if (Team_Ist_Initialisiert() && markt() >= 0)
             Team_Zeiger(TEAM_MANAGER, markt(), kopie, WRITE);
         else
             W32_Memory_H_Free(kopie);
     }
+    if (!Verbindung_Server) return false;
     Spieler_Internet_Client_Init();
-    Team_Internet_Client_Get_Startteams();
+    if (Verbindung_Server) Team_Internet_Client_Get_Startteams();
     Team_Globale.aktives_team = markt();
     Internet_Sitzung.aktuelles_team = markt();
-    return Team_Ist_Initialisiert() != 0;
+    return Verbindung_Server && Team_Ist_Initialisiert() != 0;
 }
 
 void start_klick()

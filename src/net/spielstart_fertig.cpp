@@ -346,6 +346,12 @@ void Spielstart_Fertig(int*, int*)
         Manager_Internet_Client_Get_Startinfo_2(e.team);
         Manager_Internet_Client_Get_Managerdaten();
         Netzspiel_Client_Zufallstabelle_Holen();
+        // A block the client refused on the way ended the join: the start screen comes
+        // back by itself, and no game starts on what it did take.
+        if (!Verbindung_Server) {
+            eigene_teilnehmer = 0;
+            return;
+        }
         Spieltag_Init();
     }
     // A game started without the wizard keeps the difficulty it has.
@@ -373,9 +379,8 @@ void Spielstart_Fertig(int*, int*)
     // the turn order drawn; starting it here as well would open the first page twice,
     // the first time before the line-ups are built.
     Spielstart_Set_Spiel_Gestartet(1);
-    // A client has joined: from now on a lost server ends its game. A server's game
-    // stands: clients may come.
-    if (Netzwerk_Ist_Client()) Verbindung_Beitritt_Setzen(false);
+    // A server's game stands: clients may come. A client's join goes on until its first
+    // turn is set up.
     if (Netzwerk_Ist_Server()) Verbindung_Beitritte_Erlauben(true);
     const int eigene = Netzwerk_Ist_Server() ? eigene_teilnehmer : n;
     eigene_teilnehmer = 0;

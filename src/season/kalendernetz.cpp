@@ -70,6 +70,7 @@ bool saison_holen()
     Internet_Aufruf<Anfrage::KALENDER_SAISON>(&saison, &tag, &optionen);
     if (!Internet_Client_Letzter_Aufruf_Ok() || saison < 0) {
         Msg_Debug("Kalender: Saison des Servers abgelehnt (%d)", saison);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::KALENDER_SAISON);
         return false;
     }
     daten.saison = saison;
@@ -91,6 +92,7 @@ bool datum_holen()
     if (!ok && block) W32_Memory_H_Free(block);
     if (!ok || !liste_nehmen(block, anzahl)) {
         Msg_Debug("Kalender: Datum des Servers abgelehnt (Tag %d)", d.tag_nummer);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::KALENDER_DATUM);
         return false;
     }
     // The texts are this computer's own.
@@ -109,6 +111,7 @@ bool kalender_holen()
     if (!ok && block) W32_Memory_H_Free(block);
     if (!ok || !liste_nehmen(block, anzahl)) {
         Msg_Debug("Kalender: Kalenderblock des Servers abgelehnt (Tag %d)", k->datum.tag_nummer);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::KALENDER_KALENDER);
         return false;
     }
     datum_berechnen(k->datum, k->datum.tag_nummer);

@@ -859,10 +859,17 @@ int News_Internet_Client_Get_Neue(int team)
     const uint8_t* p = static_cast<const uint8_t*>(block);
     constexpr size_t KOPF = 12 + sizeof(News_Kopf);
     int gespeichert = 0;
+    // A whole block ends in its end mark; the records before damage are taken all the same
+    // (the next look asks for the rest again), but the block counts as refused.
+    bool ganz = false;
     for (size_t pos = 0; pos + 4 <= n;) {
         int32_t id, flags, l;
         std::memcpy(&id, p + pos, 4);
-        if (id == 0 || pos + KOPF > n) break;
+        if (id == 0) {
+            ganz = pos + 4 == n;
+            break;
+        }
+        if (pos + KOPF > n) break;
         std::memcpy(&flags, p + pos + 4, 4);
         std::memcpy(&l, p + pos + 8, 4);
         if (l < 0 || l >= NEWS_NUTZLAST_MAX) break;
@@ -885,6 +892,11 @@ int News_Internet_Client_Get_Neue(int team)
         gespeichert += News_Eintragen(id, kopf.tag, kopf.sender, team, -1, flags, kopf.daten, text.data());
     }
     W32_Memory_H_Free(block);
+    if (!ganz) {
+        Msg_Debug("News_Internet_Client_Get_Neue: Block des Servers abgelehnt (%d Bytes)", static_cast<int>(n));
+        Internet_Client_Antwort_Abgelehnt(Anfrage::NEWS_NEU);
+        return gespeichert;
+    }
     int eigener_gegner = Saison_Netz_Gegner(team);
     if (tag != Kalender_Get_Tag() || gegner != eigener_gegner) Kalender_Internet_Client_Auffrischen();
     return gespeichert;

@@ -333,6 +333,7 @@ int Rangliste_Internet_Client_Get(int team)
     if (block) W32_Memory_H_Free(block);
     if (!ok) {
         Msg_Debug("Cl: Rangliste %d: Antwort des Servers abgelehnt", team);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::RANGLISTE);
         return 0;
     }
     R.geholt = true;

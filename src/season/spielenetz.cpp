@@ -157,6 +157,7 @@ bool runde_holen(int wettbewerb, int runde, int durchgang)
         if (!ok) {
             if (block) W32_Memory_H_Free(block);
             Msg_Debug("Cl: Spiele Lock %d/%d/%d: Antwort des Servers abgelehnt", wettbewerb, runde, durchgang);
+            Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELE_LOCK_ADD);
             return beantwortet;
         }
         beantwortet = true;
@@ -176,6 +177,7 @@ bool runde_holen(int wettbewerb, int runde, int durchgang)
         if (block) W32_Memory_H_Free(block);
         if (!passend) {
             Msg_Debug("Cl: Spiele Lock %d/%d/%d: fremder Datensatz in der Antwort", wettbewerb, runde, durchgang);
+            Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELE_LOCK_ADD);
             return beantwortet;
         }
         if (anzahl < LOCK_ADD_MAX) break;
@@ -467,6 +469,7 @@ void Spiele_Internet_Client_Vor_Menue()
     if (!Internet_Client_Letzter_Aufruf_Ok() || !in(kapazitaet, 1, SPIELE_MAX_EREIGNISSE) ||
         !in(benutzt, 0, kapazitaet)) {
         Msg_Debug("Cl: Spiele Vor_Menue: Antwort des Servers abgelehnt (%d/%d)", kapazitaet, benutzt);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELE_VOR_MENUE);
         return;
     }
     if (kapazitaet > Spiele.ereignis_kapazitaet) {
@@ -542,6 +545,7 @@ void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel)
         n != static_cast<size_t>(anzahl) * ZAEHLER_EINTRAG) {
         if (block) W32_Memory_H_Free(block);
         Msg_Debug("Cl: Spiele Suche_Wettbewerb_Ereignis %d: Antwort abgelehnt", schluessel);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELE_SUCHE_WETTBEWERB_EREIGNIS);
         return;
     }
     const auto* p = static_cast<const uint8_t*>(block);
@@ -575,6 +579,7 @@ int Spiele_Internet_Client_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle*
     if (block) W32_Memory_H_Free(block);
     if (!ok) {
         Msg_Debug("Cl: Spiele Tabelle_Berechnen %d: Antwort des Servers abgelehnt", wettbewerb);
+        Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELE_TABELLE_BERECHNEN);
         return -1;
     }
     *tabelle = *t;
@@ -592,7 +597,10 @@ int Spiele_Internet_Client_Get_Spielstaende(int wettbewerb, int runde, int durch
     if (!Internet_Client_Letzter_Aufruf_Ok() || !in(anzahl, 0, WETTBEWERB_MAX_TEAMS) ||
         n != static_cast<size_t>(anzahl) * SPIELSTAND_EINTRAG) {
         if (block) W32_Memory_H_Free(block);
-        if (anzahl != 0) Msg_Debug("Cl: Spiele Get_Spielstaende %d: Antwort abgelehnt", wettbewerb);
+        if (anzahl != 0) {
+            Msg_Debug("Cl: Spiele Get_Spielstaende %d: Antwort abgelehnt", wettbewerb);
+            Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELE_GET_SPIELSTAENDE);
+        }
         return 0;
     }
     const auto* p = static_cast<const uint8_t*>(block);

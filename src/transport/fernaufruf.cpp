@@ -634,6 +634,16 @@ bool Internet_Client_Antwort_Lesen(int id, const char* typen, const Internet_Wer
 
 int Internet_Client_Letzter_Aufruf_Ok() { return letzter_ok ? 1 : 0; }
 
+void Internet_Client_Antwort_Abgelehnt(int request)
+{
+    // A joining client builds its game from these answers: one it cannot take, or whose
+    // content its modules refused, leaves it nothing to go on with, so the join ends as a
+    // refused one does.
+    if (!Verbindung_Beitritt_Laeuft()) return;
+    Msg_Debug("Internet_Client_Read: Antwort auf %d unbrauchbar, Beitritt beendet", request);
+    Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
+}
+
 void Internet_Client_Lebenszeichen()
 {
     if (!Netzwerk_Ist_Client() || !Verbindung_Server) return;
@@ -756,12 +766,7 @@ int Internet_Client_Read(int request, const char* types, void*, void* letzter, .
     int32_t ergebnis = 0;
     letzter_ok = Internet_Client_Antwort_Lesen(request, types, werte.data(), static_cast<int>(werte.size()),
                                                antwort_puffer, &ergebnis, &ergebnis_zeiger);
-    // A joining client builds its game from these answers: one it cannot take leaves it
-    // nothing to go on with, so the join ends as a refused one does.
-    if (!letzter_ok && Verbindung_Beitritt_Laeuft()) {
-        Msg_Debug("Internet_Client_Read: Antwort auf %d unbrauchbar, Beitritt beendet", request);
-        Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
-    }
+    if (!letzter_ok) Internet_Client_Antwort_Abgelehnt(request);
     return letzter_ok ? ergebnis : 0;
 }
 

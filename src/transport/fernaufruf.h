@@ -157,6 +157,11 @@ void Internet_Client_Verein_Setzen(Internet_Verein_Fn verein);
 // Whether the last call went through and its answer was taken (a call with no value
 // gives back 0 either way).
 int Internet_Client_Letzter_Aufruf_Ok();
+// A client's module refused what the answer to `request` brought (it does not fit this
+// client's records). While the client joins, that ends the join as an answer it could not
+// read does: back to the start screen with the reason; later it changes nothing here.
+void Internet_Client_Antwort_Abgelehnt(int request);
+inline void Internet_Client_Antwort_Abgelehnt(Anfrage a) { Internet_Client_Antwort_Abgelehnt(Anfrage_Id(a)); }
 // The client's packed traffic since the start: bytes sent and received and the largest
 // block each way; the screen refresh logs them on a client.
 struct Internet_Client_Statistik {

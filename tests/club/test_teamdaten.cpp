@@ -366,6 +366,12 @@ TEST_F(Teamdaten_Test, PlayerListBlockTravelsIntoTheClientsLists)
     w[2] = 1000000; // claims more entries than the block holds
     EXPECT_EQ(Team_Client_Spielerblock_Uebernehmen(block, laenge), 0);
     W32_Memory_H_Free(block);
+    // One entry naming a club the client does not have refuses the whole block: the
+    // entry before it is not taken either.
+    Team_Struktur_Array[1].spieleranzahl = 0;
+    const int32_t fremd[] = {2, 1, 1, 1701, TEAMS, 0};
+    EXPECT_EQ(Team_Client_Spielerblock_Uebernehmen(fremd, sizeof fremd), 0);
+    EXPECT_EQ(Team_Struktur_Array[1].spieleranzahl, 0);
     Box_Capture cap;
     EXPECT_EQ(Team_Internet_Server_Send_Spielerblock(nullptr, -1, -1), 0);
     EXPECT_TRUE(cap.logged("Team_Internet_Server_Send_Spielerblock: NULL-Pointer!"));

@@ -8,7 +8,9 @@
 // that the other side got there; every wait has a generous limit and nothing depends on
 // how fast a copy runs.
 #include "net/netz_welt.h"
+#include "platform/rle.h"
 #include "spiel_skript.h"
+#include "transport/fernaufruf.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +27,8 @@
 #include <functional>
 #include <initializer_list>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -718,6 +723,270 @@ TEST_F(Netzspiel_E2E, ASeventhClientHearsTheServerIsFullAndStaysOnTheStartScreen
     EXPECT_EQ(c.find("Zug: Team"), std::string::npos);
     EXPECT_EQ(client.exit_code(), 0) << Datei_Inhalt(client.dir / "out.txt");
     EXPECT_EQ(server.exit_code(), 0) << Datei_Inhalt(server.dir / "out.txt");
+}
+
+// Between a client and its server on the loopback: every frame passes as it came, but the
+// first answer to the request set with `setzen`, which passes changed (unpacked, changed
+// by the function given, packed again), as a proxy that damages what it carries would.
+struct Zwischenstation {
+    int lauschen = -1;
+    int server_port = 0;
+    int port = 0; // the game port the client is given
+    std::atomic<bool> aus{false};
+    std::mutex m;
+    int ziel = -1;
+    std::function<void(std::vector<uint8_t>&)> aendern;
+    int geaendert = 0;
+    std::thread faden;
+
+    struct Paar {
+        int c = -1, s = -1;
+        std::vector<uint8_t> vom_server;
+    };
+
+    bool starten(int ziel_port)
+    {
+        server_port = ziel_port;
+        Roh_Server r;
+        lauschen = r.fd;
+        port = r.game_port;
+        r.fd = -1;
+        if (lauschen < 0) return false;
+        faden = std::thread([this] { laufen(); });
+        return true;
+    }
+    ~Zwischenstation()
+    {
+        aus = true;
+        if (faden.joinable()) faden.join();
+        if (lauschen >= 0) ::close(lauschen);
+    }
+    void setzen(Anfrage a, std::function<void(std::vector<uint8_t>&)> f)
+    {
+        std::lock_guard<std::mutex> l(m);
+        ziel = Anfrage_Id(a);
+        aendern = std::move(f);
+    }
+    int anzahl_geaendert()
+    {
+        std::lock_guard<std::mutex> l(m);
+        return geaendert;
+    }
+    static bool alles_senden(int fd, const uint8_t* p, size_t n)
+    {
+        while (n > 0) {
+            const ssize_t r = ::send(fd, p, n, MSG_NOSIGNAL);
+            if (r <= 0) return false;
+            p += r;
+            n -= static_cast<size_t>(r);
+        }
+        return true;
+    }
+    // A whole frame from the server, changed when it answers the request asked for.
+    std::vector<uint8_t> rahmen_weiter(const uint8_t* r, size_t n)
+    {
+        std::vector<uint8_t> roh;
+        const int64_t groesse = Util_RLE_Raw_Length(r + 16, n - 16);
+        if (groesse >= 12 && groesse < (1 << 24)) {
+            roh.resize(static_cast<size_t>(groesse));
+            if (Util_RLE_Unpack(r + 16, n - 16, roh.data(), roh.size()) != groesse) roh.clear();
+        }
+        uint32_t marke = 0, id = 0, code = 0;
+        if (!roh.empty()) std::memcpy(&marke, roh.data(), 4), std::memcpy(&id, roh.data() + 4, 4);
+        std::memcpy(&code, r + 12, 4);
+        std::lock_guard<std::mutex> l(m);
+        if (roh.empty() || marke != 0xAAAAAAAAu || static_cast<int>(id) != ziel) return {r, r + n};
+        aendern(roh);
+        ziel = -1;
+        ++geaendert;
+        std::vector<uint8_t> gepackt(static_cast<size_t>(Util_RLE_Max_Packed(roh.size())));
+        gepackt.resize(Util_RLE_Pack(roh.data(), gepackt.data(), static_cast<uint32_t>(roh.size())));
+        return rahmen(gepackt, code);
+    }
+    void laufen()
+    {
+        std::vector<Paar> paare;
+        while (!aus) {
+            std::vector<pollfd> p{{lauschen, POLLIN, 0}};
+            for (const Paar& x : paare) p.push_back({x.c, POLLIN, 0}), p.push_back({x.s, POLLIN, 0});
+            if (::poll(p.data(), p.size(), 50) <= 0) continue;
+            if (p[0].revents & POLLIN) {
+                Paar x;
+                x.c = ::accept4(lauschen, nullptr, nullptr, SOCK_CLOEXEC);
+                Roh s;
+                if (x.c >= 0 && s.verbinden(server_port)) {
+                    x.s = s.fd;
+                    s.fd = -1;
+                    paare.push_back(std::move(x));
+                } else if (x.c >= 0) {
+                    ::close(x.c);
+                }
+            }
+            for (size_t i = 0; i < paare.size(); ++i) {
+                Paar& x = paare[i];
+                uint8_t puffer[65536];
+                bool zu = false;
+                if (p[1 + 2 * i].revents) {
+                    const ssize_t r = ::recv(x.c, puffer, sizeof puffer, 0);
+                    zu = r <= 0 || !alles_senden(x.s, puffer, static_cast<size_t>(r));
+                }
+                if (!zu && p[2 + 2 * i].revents) {
+                    const ssize_t r = ::recv(x.s, puffer, sizeof puffer, 0);
+                    zu = r <= 0;
+                    if (!zu) x.vom_server.insert(x.vom_server.end(), puffer, puffer + r);
+                    while (!zu && x.vom_server.size() >= 16) {
+                        uint32_t gesamt = 0;
+                        std::memcpy(&gesamt, x.vom_server.data(), 4);
+                        if (gesamt < 16 || x.vom_server.size() < gesamt) break;
+                        const std::vector<uint8_t> f = rahmen_weiter(x.vom_server.data(), gesamt);
+                        x.vom_server.erase(x.vom_server.begin(), x.vom_server.begin() + gesamt);
+                        zu = !alles_senden(x.c, f.data(), f.size());
+                    }
+                }
+                if (zu) {
+                    ::close(x.c);
+                    ::close(x.s);
+                    x.c = x.s = -1;
+                }
+            }
+            paare.erase(std::remove_if(paare.begin(), paare.end(), [](const Paar& x) { return x.c < 0; }), paare.end());
+        }
+        for (Paar& x : paare) ::close(x.c), ::close(x.s);
+    }
+};
+
+// The bytes of letter k of an unpacked answer (behind a pointer's slot; a value's slot),
+// as its type string lays them out; empty when the answer has no such letter.
+std::pair<size_t, size_t> antwort_teil(const std::vector<uint8_t>& roh, size_t k)
+{
+    uint32_t l = 0;
+    if (roh.size() < 12) return {0, 0};
+    std::memcpy(&l, roh.data() + 8, 4);
+    std::vector<Internet_Typ> t;
+    if (12 + static_cast<size_t>(l) > roh.size() || roh[12 + l - 1] != 0 ||
+        !Internet_Typen_Zerlegen(reinterpret_cast<const char*>(roh.data() + 12), t) || k >= t.size())
+        return {0, 0};
+    size_t pos = 12 + l;
+    for (size_t i = 0; i <= k; ++i) {
+        const Internet_Typ& x = t[i];
+        if (!x.zeiger) {
+            if (i == k) return {pos, x.buchstabe == 'v' ? 0 : 4};
+            pos += x.buchstabe == 'v' ? 0 : 4;
+            continue;
+        }
+        pos += 4;
+        const size_t daten = x.groesser ? 0 : static_cast<size_t>(x.laenge);
+        if (i == k) return {pos, pos + daten <= roh.size() ? daten : 0};
+        pos += (daten + 3) / 4 * 4;
+    }
+    return {0, 0};
+}
+
+// Each block of the join in turn comes damaged so that the client refuses it, the
+// competitions, the calendar and the squads before the wizard, the random table and the
+// first news after the club is chosen: each join ends there, back on the start screen
+// with the message why, and no turn starts. The start screen and its message then stand
+// for two hundred frames in which no line of the client's log comes again and again.
+TEST_F(Netzspiel_E2E, EachBlockOfTheJoinTheClientRefusesEndsTheJoinOnTheStartScreen)
+{
+    struct Fall {
+        const char* was;
+        Anfrage anfrage;
+        size_t buchstabe; // the letter of the answer whose data change
+        bool am_ende;     // the data's last word changes, else its first
+        int32_t wert;
+        const char* abgelehnt; // what the client logs when it refuses the block
+        bool assistent;        // the block comes after the club is chosen
+    };
+    const Fall faelle[] = {
+        // the count of dummy clubs
+        {"competitions", Anfrage::WETTBEWERB_INIT, 3, false, -5,
+         "Wettbewerb_Internet_Client_Init: Block des Servers abgelehnt", false},
+        // the number of today's competitions
+        {"calendar", Anfrage::KALENDER_KALENDER, 3, false, -1, "Kalender: Kalenderblock des Servers abgelehnt", false},
+        // the number of clubs in the block
+        {"squads", Anfrage::TEAM_SPIELERBLOCK, 1, false, -1,
+         "Team_Internet_Client_Get_Spielerblock: Block des Servers abgelehnt", false},
+        // the table's cursor
+        {"random table", Anfrage::ZUFALLSTABELLE, 1, false, -7, "Zufallstabelle des Servers abgelehnt", true},
+        // the block's end mark
+        {"news", Anfrage::NEWS_NEU, 1, true, 1, "News_Internet_Client_Get_Neue: Block des Servers abgelehnt", true},
+    };
+    port = freier_port();
+    Zwischenstation zwischen;
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(zwischen.starten(port));
+    const char* const client_weiter[] = {"20 feed @/client_0"};
+    ASSERT_TRUE(server.starten(mit_ordner(server_skript("150 waitfor @/ende_server\n154 quit\n"), dir), port));
+    ASSERT_TRUE(client.starten(mit_ordner(client_skript(client_weiter), dir), zwischen.port));
+    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));
+    if (ok) std::ofstream(dir / "server_da");
+    // The client's next lines, then its wait for the lines after them.
+    int stueck = 0;
+    auto fuettern = [&](const std::string& zeilen, int danach) {
+        const fs::path naechste = dir / ("client_" + std::to_string(stueck + 1));
+        std::ofstream(dir / "neu.tmp") << zeilen << danach << " feed " << naechste.string() << "\n";
+        fs::rename(dir / "neu.tmp", dir / ("client_" + std::to_string(stueck++)));
+    };
+    for (size_t k = 0; ok && k < std::size(faelle); ++k) {
+        const Fall& f = faelle[k];
+        SCOPED_TRACE(f.was);
+        zwischen.setzen(f.anfrage, [f](std::vector<uint8_t>& roh) {
+            const auto [stelle, laenge] = antwort_teil(roh, f.buchstabe);
+            if (laenge < 4) return;
+            const size_t wo = f.am_ende ? stelle + laenge - 4 : stelle;
+            std::memcpy(roh.data() + wo, &f.wert, 4);
+        });
+        const size_t ab = client.log().size();
+        auto nach = [&](const std::string& text, size_t von) {
+            const std::string l = client.log();
+            return von < l.size() ? l.find(text, von) : std::string::npos;
+        };
+        fuettern("2 move 425 214\n4 click left\n", 10);
+        if (f.assistent) {
+            // Nordland, the third club of its list, yes.
+            ok = warten("the wizard", [&] { return nach("INFO:Assistent", ab) != std::string::npos; });
+            fuettern("10 move 600 206\n12 click left\n21 move 600 376\n23 click left\n"
+                     "31 move 110 425\n33 click left\n",
+                     40);
+        }
+        ok = ok && warten("the join's end", [&] {
+                 const size_t g = nach("Beitritt gescheitert", ab);
+                 return g != std::string::npos && nach("Meldung: ", g) != std::string::npos;
+             });
+        if (!ok) break;
+        // Two hundred frames on the start screen behind the message, then it is closed.
+        const std::string bild = "abgelehnt_" + std::to_string(k);
+        fuettern("200 capture " + bild + "\n202 move 688 421\n204 click left\n", 210);
+        ok = warten("the frames behind the message",
+                    [&] { return fs::exists(client.dir / "capture" / (bild + ".png")); });
+        if (!ok) break;
+        const std::string l = client.log();
+        const size_t g = l.find("Beitritt gescheitert", ab);
+        const std::string vorher = l.substr(ab, g - ab), danach = l.substr(g);
+        EXPECT_EQ(zwischen.anzahl_geaendert(), static_cast<int>(k + 1)) << "the answer passed the proxy changed";
+        EXPECT_NE(vorher.find(f.abgelehnt), std::string::npos)
+            << vorher.substr(vorher.size() > 2000 ? vorher.size() - 2000 : 0);
+        const std::string beendet = "Antwort auf " + std::to_string(Anfrage_Id(f.anfrage)) + " unbrauchbar";
+        EXPECT_NE(vorher.find(beendet), std::string::npos);
+        EXPECT_EQ(danach.rfind("Beitritt gescheitert, Grund 256", 0), 0u) << "ended as a join the client cannot use";
+        EXPECT_NE(danach.find("Spielstart: Netzwerk_Modus 1"), std::string::npos) << "the start screen, in client mode";
+        EXPECT_NE(danach.find("Meldung: "), std::string::npos) << "the message on it";
+        EXPECT_EQ(l.find("Zug: Team", ab), std::string::npos) << "no turn";
+        EXPECT_EQ(l.find("Welt vom Server", ab), std::string::npos);
+        // No line comes with every frame (the script's own events aside).
+        std::map<std::string, int> zeilen;
+        std::istringstream in(danach);
+        for (std::string z; std::getline(in, z);)
+            if (z.rfind("Eingabe ", 0) != 0) ++zeilen[z];
+        const auto meiste = std::max_element(zeilen.begin(), zeilen.end(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        ASSERT_NE(meiste, zeilen.end());
+        EXPECT_LT(meiste->second, 20) << meiste->first;
+    }
+    beenden([&] { fuettern("0 quit\n", 10); }, [&] { std::ofstream(dir / "ende_server"); }, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(client.log().find("Zug: Team"), std::string::npos);
 }
 
 } // namespace

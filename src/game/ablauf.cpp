@@ -351,7 +351,7 @@ void zustand_neues_spiel()
     if (W32_Win_Quit_Status != 0) return;
     Spielstart_Run(nullptr);
     if (!meldung_nach_neubeginn.empty()) {
-        Util_Message("%s", meldung_nach_neubeginn.c_str());
+        Spielstart_Meldung(meldung_nach_neubeginn.c_str());
         meldung_nach_neubeginn.clear();
     }
     lauf.runmodus = RM_STARTSCREEN;

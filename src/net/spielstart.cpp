@@ -20,6 +20,7 @@
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "menu/eingabefeld.h"
+#include "menu/meldung.h"
 #include "menu/menu.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
@@ -227,6 +228,14 @@ int adresse_pruefen()
     return Internet_Server_Pruefen(a[0], a[1], a[2], a[3], Verbindung_Lokaler_Port, 1);
 }
 
+// A box of network play on the start screen: before any manager exists it speaks for the
+// screen, headed by its network headline.
+void netz_meldung(const char* meldung)
+{
+    Menue_Meldung_Manager_Vorgeben(text(T_UEBERSCHRIFT + 1), -1, -1);
+    Menue_Meldung_Anzeigen(1, aktiv(), meldung, nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr);
+}
+
 // ---- starting ---------------------------------------------------------------------------
 
 // The country teams with a league; on a client only those with a club the server offers.
@@ -285,7 +294,7 @@ void start_klick()
 {
     if (Netzwerk_Ist_Client()) {
         if (!adresse_pruefen()) {
-            Util_Message("%s", text(T_KEIN_SERVER));
+            netz_meldung(text(T_KEIN_SERVER));
             return;
         }
         startdaten = 1;
@@ -304,7 +313,7 @@ void start_klick()
             Menue_Hintergrund_Setzen(12023);
             Spielstart_Modus_Icons();
             // A server whose port another program holds says which port that is.
-            Util_Message("%s", server ? Internet_Server_Fehler_Text() : text(T_VERBINDUNG_FEHLT));
+            netz_meldung(server ? Internet_Server_Fehler_Text() : text(T_VERBINDUNG_FEHLT));
             return;
         }
         // The join was refused or lost on the way: the start screen comes back by itself.
@@ -430,6 +439,14 @@ void Spielstart_Oeffnen()
     Menue_Screen_Bereich_Loeschen(5, 0, 0, 800, 600);
     Menue_Screen_Icon_Liste_Hinzufuegen(icons);
     Spielstart_Modus_Icons();
+}
+
+void Spielstart_Meldung(const char* meldung)
+{
+    if (Netzwerk_Ist_Netzspiel())
+        netz_meldung(meldung);
+    else
+        Util_Message("%s", meldung);
 }
 
 void Spielstart_Modus_Icons()

@@ -73,6 +73,10 @@ enum : int {
 // Whether the game has started: Spielstart_Ist_Spiel_Gestartet and
 // Spielstart_Set_Spiel_Gestartet (club/sitzung.h; a loaded game sets it).
 void Spielstart_Oeffnen();
+// A message on the start screen, e.g. why a join failed. In network play no manager
+// exists yet: the box is headed "Spiel im Netzwerk", with neither a manager's face nor a
+// club's crest.
+void Spielstart_Meldung(const char* meldung);
 void Spielstart_Klick(Screen_Icon* icon, int event);
 void Spielstart_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // The world of a new game on one computer or a server: the settings cache or the

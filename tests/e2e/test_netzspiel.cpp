@@ -971,7 +971,8 @@ TEST_F(Netzspiel_E2E, EachBlockOfTheJoinTheClientRefusesEndsTheJoinOnTheStartScr
         EXPECT_NE(vorher.find(beendet), std::string::npos);
         EXPECT_EQ(danach.rfind("Beitritt gescheitert, Grund 256", 0), 0u) << "ended as a join the client cannot use";
         EXPECT_NE(danach.find("Spielstart: Netzwerk_Modus 1"), std::string::npos) << "the start screen, in client mode";
-        EXPECT_NE(danach.find("Meldung: "), std::string::npos) << "the message on it";
+        // The message on it speaks for network play: no manager, no club yet.
+        EXPECT_NE(danach.find("Meldung: Spiel im Netzwerk, Verein -1"), std::string::npos);
         EXPECT_EQ(l.find("Zug: Team", ab), std::string::npos) << "no turn";
         EXPECT_EQ(l.find("Welt vom Server", ab), std::string::npos);
         // No line comes with every frame (the script's own events aside).

@@ -677,10 +677,13 @@ struct Server_Spielstart_Test : Client_Assistent_Test {};
 
 TEST_F(Server_Spielstart_Test, AServerWhosePortIsBusySaysWhichPort)
 {
-    // The message's text, with the two ports where the game's has them.
-    constexpr int PORT_BELEGT = 156;
+    // The message's text, with the two ports where the game's has them, and the start
+    // screen's headline of network play.
+    constexpr int PORT_BELEGT = 156, NETZWERK = 145;
     texte.speicher[TEXT_VOSK_ZUSATZ][PORT_BELEGT] = "Port %d, TCP %d belegt";
     Screen_Texte[TEXT_VOSK_ZUSATZ][PORT_BELEGT] = texte.speicher[TEXT_VOSK_ZUSATZ][PORT_BELEGT].c_str();
+    texte.speicher[TEXT_VOSK_ZUSATZ][NETZWERK] = "Netzwerk";
+    Screen_Texte[TEXT_VOSK_ZUSATZ][NETZWERK] = texte.speicher[TEXT_VOSK_ZUSATZ][NETZWERK].c_str();
     Roh_Server anderes_programm;
     const int port = anderes_programm.game_port;
     Verbindung_Lokaler_Port = port;
@@ -694,6 +697,11 @@ TEST_F(Server_Spielstart_Test, AServerWhosePortIsBusySaysWhichPort)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text), "Port " + std::to_string(port) + ", TCP " +
                                      std::to_string(Os_Socket_Wire_Port(static_cast<uint16_t>(port))) + " belegt");
+    // No manager exists yet: the box speaks for network play, with no face and no crest.
+    int kopf = 0, wappen = 0;
+    EXPECT_STREQ(Menue_Meldung_Manager(&kopf, &wappen), "Netzwerk");
+    EXPECT_EQ(kopf, -1);
+    EXPECT_EQ(wappen, -1);
 }
 
 // A server in a second process with the same world offers club 4 of Nordland; this

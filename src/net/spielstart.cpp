@@ -228,11 +228,10 @@ int adresse_pruefen()
     return Internet_Server_Pruefen(a[0], a[1], a[2], a[3], Verbindung_Lokaler_Port, 1);
 }
 
-// A box of network play on the start screen: before any manager exists it speaks for the
-// screen, headed by its network headline.
+// A box of network play on the start screen.
 void netz_meldung(const char* meldung)
 {
-    Menue_Meldung_Manager_Vorgeben(text(T_UEBERSCHRIFT + 1), -1, -1);
+    Spielstart_Netz_Meldung_Vorgeben();
     Menue_Meldung_Anzeigen(1, aktiv(), meldung, nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr);
 }
 
@@ -439,6 +438,13 @@ void Spielstart_Oeffnen()
     Menue_Screen_Bereich_Loeschen(5, 0, 0, 800, 600);
     Menue_Screen_Icon_Liste_Hinzufuegen(icons);
     Spielstart_Modus_Icons();
+}
+
+void Spielstart_Netz_Meldung_Vorgeben()
+{
+    // Before any manager exists the box speaks for the screen, headed by its network
+    // headline.
+    Menue_Meldung_Manager_Vorgeben(text(T_UEBERSCHRIFT + 1), -1, -1);
 }
 
 void Spielstart_Meldung(const char* meldung)

@@ -77,6 +77,8 @@ void Spielstart_Oeffnen();
 // exists yet: the box is headed "Spiel im Netzwerk", with neither a manager's face nor a
 // club's crest.
 void Spielstart_Meldung(const char* meldung);
+// Sets that heading for the next box that opens.
+void Spielstart_Netz_Meldung_Vorgeben();
 void Spielstart_Klick(Screen_Icon* icon, int event);
 void Spielstart_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 // The world of a new game on one computer or a server: the settings cache or the

@@ -15,7 +15,6 @@
 #include "club/werbung.h"
 #include "gfx/font_printf.h"
 #include "match/spieltag.h"
-#include "menu/meldung.h"
 #include "menu/menu.h"
 #include "menu/menue.h"
 #include "menu/menue_icon.h"
@@ -308,9 +307,8 @@ void Spielstart_Fertig(int*, int*)
         }
         if (!genommen) {
             Msg_Debug("Spielstart: Verein %d nicht zu haben", team);
-            // The answer to the final question shows the manager it asked about, as the
-            // question did; the club is not his.
-            Menue_Meldung_Manager_Vorgeben(Spielstart_Teilnehmer[0].name, Spielstart_Teilnehmer[0].kopf, -1);
+            // A client's manager has chosen no name nor face: the box speaks for network play.
+            Spielstart_Netz_Meldung_Vorgeben();
             Menue_Meldung_Anzeigen(1, Team_Globale.aktives_team, Screen_Texte[TEXT_VOSK_ZUSATZ][T_VEREIN_VERGEBEN],
                                    nullptr, nullptr, neu_beginnen, nullptr, 0, nullptr, 0, nullptr);
             eigene_teilnehmer = 0;

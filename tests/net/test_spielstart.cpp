@@ -467,6 +467,35 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
     EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 5);
 }
 
+// Another client took the chosen club while this one's manager answered the final
+// question: the box that says so speaks for network play (the client's manager chose no
+// name nor face), and no game starts.
+TEST_F(Client_Assistent_Test, AClubTakenMeanwhileIsToldInABoxOfNetworkPlay)
+{
+    constexpr int NETZWERK = 145, VERGEBEN = 143;
+    texte.speicher[TEXT_VOSK_ZUSATZ][NETZWERK] = "Netzwerk";
+    Screen_Texte[TEXT_VOSK_ZUSATZ][NETZWERK] = texte.speicher[TEXT_VOSK_ZUSATZ][NETZWERK].c_str();
+    texte.speicher[TEXT_VOSK_ZUSATZ][VERGEBEN] = "schon vergeben";
+    Screen_Texte[TEXT_VOSK_ZUSATZ][VERGEBEN] = texte.speicher[TEXT_VOSK_ZUSATZ][VERGEBEN].c_str();
+    Internet_Sitzung.server_team = -1;
+    Manager_Neuer_Mitspieler(4, "Client", 0);
+    Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
+    Verbindung_Peer[2] = {1, 0, nullptr, 0, 4};  // another client is online with club 4
+    Internet_Client_Read_Hook_Setzen(antwort);
+    Roh_Server wirt;
+    Netzwerk_Modus = 1;
+    ASSERT_NE(Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, wirt.game_port, LOOPBACK), nullptr);
+    Spielstart_Teilnehmer[0].team = 4;
+    Spielstart_Fertig(nullptr, nullptr);
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
+    EXPECT_STREQ(Menue_Meldung_Text(), "schon vergeben");
+    int kopf = 0, wappen = 0;
+    EXPECT_STREQ(Menue_Meldung_Manager(&kopf, &wappen), "Netzwerk");
+    EXPECT_EQ(kopf, -1);
+    EXPECT_EQ(wappen, -1);
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 0);
+}
+
 // A server in a second process with this one's world, for a test in which this process
 // is a whole client through the start screen. Two pipes join them: the test's end of the
 // first, closed when the test is done with the server, and the server's reports back.

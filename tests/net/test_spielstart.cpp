@@ -472,11 +472,8 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
 // name nor face), and no game starts.
 TEST_F(Client_Assistent_Test, AClubTakenMeanwhileIsToldInABoxOfNetworkPlay)
 {
+    // The start screen's headline of network play, the text of a club taken.
     constexpr int NETZWERK = 145, VERGEBEN = 143;
-    texte.speicher[TEXT_VOSK_ZUSATZ][NETZWERK] = "Netzwerk";
-    Screen_Texte[TEXT_VOSK_ZUSATZ][NETZWERK] = texte.speicher[TEXT_VOSK_ZUSATZ][NETZWERK].c_str();
-    texte.speicher[TEXT_VOSK_ZUSATZ][VERGEBEN] = "schon vergeben";
-    Screen_Texte[TEXT_VOSK_ZUSATZ][VERGEBEN] = texte.speicher[TEXT_VOSK_ZUSATZ][VERGEBEN].c_str();
     Internet_Sitzung.server_team = -1;
     Manager_Neuer_Mitspieler(4, "Client", 0);
     Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
@@ -488,9 +485,9 @@ TEST_F(Client_Assistent_Test, AClubTakenMeanwhileIsToldInABoxOfNetworkPlay)
     Spielstart_Teilnehmer[0].team = 4;
     Spielstart_Fertig(nullptr, nullptr);
     ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
-    EXPECT_STREQ(Menue_Meldung_Text(), "schon vergeben");
+    EXPECT_EQ(std::string(Menue_Meldung_Text()), texte.name(TEXT_VOSK_ZUSATZ, VERGEBEN));
     int kopf = 0, wappen = 0;
-    EXPECT_STREQ(Menue_Meldung_Manager(&kopf, &wappen), "Netzwerk");
+    EXPECT_EQ(std::string(Menue_Meldung_Manager(&kopf, &wappen)), texte.name(TEXT_VOSK_ZUSATZ, NETZWERK));
     EXPECT_EQ(kopf, -1);
     EXPECT_EQ(wappen, -1);
     EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 0);
@@ -706,13 +703,10 @@ struct Server_Spielstart_Test : Client_Assistent_Test {};
 
 TEST_F(Server_Spielstart_Test, AServerWhosePortIsBusySaysWhichPort)
 {
-    // The message's text, with the two ports where the game's has them, and the start
-    // screen's headline of network play.
-    constexpr int PORT_BELEGT = 156, NETZWERK = 145;
+    // The message's text, with the two ports where the game's has them.
+    constexpr int PORT_BELEGT = 156;
     texte.speicher[TEXT_VOSK_ZUSATZ][PORT_BELEGT] = "Port %d, TCP %d belegt";
     Screen_Texte[TEXT_VOSK_ZUSATZ][PORT_BELEGT] = texte.speicher[TEXT_VOSK_ZUSATZ][PORT_BELEGT].c_str();
-    texte.speicher[TEXT_VOSK_ZUSATZ][NETZWERK] = "Netzwerk";
-    Screen_Texte[TEXT_VOSK_ZUSATZ][NETZWERK] = texte.speicher[TEXT_VOSK_ZUSATZ][NETZWERK].c_str();
     Roh_Server anderes_programm;
     const int port = anderes_programm.game_port;
     Verbindung_Lokaler_Port = port;
@@ -726,9 +720,10 @@ TEST_F(Server_Spielstart_Test, AServerWhosePortIsBusySaysWhichPort)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text), "Port " + std::to_string(port) + ", TCP " +
                                      std::to_string(Os_Socket_Wire_Port(static_cast<uint16_t>(port))) + " belegt");
-    // No manager exists yet: the box speaks for network play, with no face and no crest.
+    // No manager exists yet: the box speaks for network play (the start screen's headline
+    // of it), with no face and no crest.
     int kopf = 0, wappen = 0;
-    EXPECT_STREQ(Menue_Meldung_Manager(&kopf, &wappen), "Netzwerk");
+    EXPECT_EQ(std::string(Menue_Meldung_Manager(&kopf, &wappen)), texte.name(TEXT_VOSK_ZUSATZ, 145));
     EXPECT_EQ(kopf, -1);
     EXPECT_EQ(wappen, -1);
 }

@@ -536,10 +536,8 @@ namespace {
 // The deduction of a player of type art in grid row zeile and line-up slot platz.
 int abzug_von(int art, int zeile, int platz, int halbsterne)
 {
-    const int klasse = Aufstellung_Zeilen_Klasse(zeile);
-    if (platz >= AUFSTELLUNG_ELF || klasse == art) return 0;
-    if ((klasse == 0) != (art == 0)) return halbsterne * 80 / 100;
-    return 2 * std::abs(klasse - art);
+    if (platz >= AUFSTELLUNG_ELF) return 0;
+    return Aufstellung_Abzug(art, Aufstellung_Zeilen_Klasse(zeile), halbsterne);
 }
 
 // Spieler_Get_Positionsabzug with a player dragged or without a record at hand: every
@@ -568,6 +566,13 @@ int abzug_von(int art, int zeile, int platz, int halbsterne)
 
 } // namespace
 
+int Aufstellung_Abzug(int art, int klasse, int halbsterne)
+{
+    if (klasse == art) return 0;
+    if ((klasse == 0) != (art == 0)) return halbsterne * 80 / 100;
+    return 2 * std::abs(klasse - art);
+}
+
 int Spieler_Get_Positionsabzug(int spieler, int modus)
 {
     if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
@@ -578,6 +583,15 @@ int Spieler_Get_Positionsabzug(int spieler, int modus)
     const Spieler_Struktur* rec = gezogen ? nullptr : Spieler_Lesbarer_Datensatz(spieler);
     if (!rec) return abzug_durch_zugriff(spieler, modus, gezogen);
     return abzug_von(Spieler_Fix_Array[spieler].art, rec->raster_y, rec->aufstellungsplatz, rec->staerke / 1000);
+}
+
+int Aufstellung_Positionsabzug(int spieler, int zeile, bool deckeln)
+{
+    if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
+    const int staerke = wert(SP_HALBSTERN_STAERKE, spieler);
+    if (!verfuegbar(spieler)) return staerke;
+    const int abzug = Aufstellung_Abzug(wert(SP_ART, spieler), Aufstellung_Zeilen_Klasse(zeile), staerke);
+    return deckeln ? std::min(abzug, staerke) : abzug;
 }
 
 void Spieler_Zufallsgesicht(int spieler)

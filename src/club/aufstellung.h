@@ -46,8 +46,20 @@ int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2
 int Team_Spieler_Auf_Rasterfeld(int spieler, int spalte, int zeile);
 void Check_Und_Set_Aa(int team);
 
-// The deduction in half stars for a player away from his type's rows.
+// The deduction for playing out of position, in half stars, for a player of type art
+// (0 goalkeeper .. 3 forward) with h half stars in a place of row class klasse: nothing
+// in his own class; a goalkeeper in the field or a field player in goal loses 80 % of h;
+// otherwise two half stars per class between them. Every deduction in half stars
+// (the club's, the line-up screens', the match's) is this one; what each asks first
+// is said beside it.
+int Aufstellung_Abzug(int art, int klasse, int halbsterne);
+// The deduction of a player at his own grid row, or at the row a line-up screen's drag
+// would give him; a substitute or a reserve (slot 11 and up) loses nothing.
 int Spieler_Get_Positionsabzug(int spieler, int modus);
+// The line-up screens' deduction for a player in a grid row: an unavailable player loses
+// all of his strength, whatever the row. `deckeln`: at most his strength (the line-up
+// screen caps it, the formation screen does not).
+int Aufstellung_Positionsabzug(int spieler, int zeile, bool deckeln);
 void Spieler_Zufallsgesicht(int spieler);
 
 // What a line-up screen is dragging, so that the stars it shows are those the drop

@@ -117,6 +117,8 @@ void plaetze_ordnen(const Autoaufstellung_Eintrag** platz, int* typ, const int* 
 }
 
 // The deduction one change gives an entry in a place of another type (typ) and class (klasse).
+// The builder's own measure, not Aufstellung_Abzug: it weighs ratings rather than half
+// stars, and a field player in goal costs it two per class like any other move.
 int abzug_fuer(const Autoaufstellung_Eintrag& e, int typ, int klasse)
 {
     if (typ == klasse) return 0;

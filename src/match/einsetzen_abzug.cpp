@@ -1,5 +1,6 @@
 #include "match/einsetzen_abzug.h"
 
+#include "club/aufstellung.h"
 #include "club/spieler.h"
 
 namespace {
@@ -57,8 +58,9 @@ int Einsetzen_Im_Spiel_Positions_Abzug(const Spielfeld_Daten* d, int team, int s
     if (reihe > 10) reihe = 10;
     const int typ = Spieler_Wert(SP_ART, spieler, 0, READ);
     const int halbsterne = Spieler_Wert(SP_HALBSTERN_STAERKE, spieler, 0, READ);
-    if (typ == 0) return reihe == 0 ? 0 : halbsterne * 80 / 100;
-    const int klasse = reihe <= 3 ? 1 : reihe <= 7 ? 2 : 3;
-    const int abstand = klasse > typ ? klasse - typ : typ - klasse;
-    return 2 * abstand;
+    // During a match the goal is the goalkeeper's alone: a field player whose zone lies
+    // in the deepest row stands in the defence's band, where the line-up grid would count
+    // him in goal. Only the row's class differs; the deduction is the club's.
+    const int klasse = (reihe == 0 && typ != 0) ? 1 : Aufstellung_Zeilen_Klasse(reihe);
+    return Aufstellung_Abzug(typ, klasse, halbsterne);
 }

@@ -558,20 +558,6 @@ int E1_Screen_Position_In_Raster(int* x, int* y)
     return 1;
 }
 
-int Aufstellung_Positionsabzug(int spieler, int zeile, bool deckeln)
-{
-    if (!Buero_Spieler_Gueltig(spieler)) return 0;
-    const int klasse = Aufstellung_Zeilen_Klasse(zeile);
-    const int typ = wert(SP_ART, spieler);
-    const int staerke = wert(SP_HALBSTERN_STAERKE, spieler);
-    const bool frei = verfuegbar(spieler);
-    if (typ == klasse && frei) return 0;
-    if (!frei) return staerke;
-    if (typ == 0 || klasse == 0) return staerke * 80 / 100;
-    const int abzug = 2 * std::abs(klasse - typ);
-    return deckeln ? std::min(abzug, staerke) : abzug;
-}
-
 int E1_Screen_Positionsabzug(int spieler, int zeile) { return Aufstellung_Positionsabzug(spieler, zeile, true); }
 
 void Set_Preview_Array(int spieler)

@@ -37,9 +37,8 @@ void E1_Screen_Marken_Anordnen(int team);
 // on the preview, else 0 and the point stays. Anywhere in the goal band is the
 // goalkeeper's cell (3, 0); row 0 exists nowhere else, and columns end at 6.
 int E1_Screen_Position_In_Raster(int* x, int* y);
-// The deduction in half stars for the player in a grid row; an unavailable player loses
-// all of his strength. `deckeln`: at most his strength (the line-up screen's rule).
-int Aufstellung_Positionsabzug(int spieler, int zeile, bool deckeln);
+// The deduction in half stars for the player in a grid row, capped at his strength
+// (the club's Aufstellung_Positionsabzug).
 int E1_Screen_Positionsabzug(int spieler, int zeile);
 
 // Clears every row's and token's mark now, or, while the marks of the last swap are

@@ -58,6 +58,18 @@ int Spieler_Verlaengerung(int spieler)
     return SPIELER_VERLAENGERUNG_EINSAETZE;
 }
 
+int Spieler_Suche_Vertragswert(int spieler)
+{
+    if (!spieler_ok(spieler)) return 0;
+    const int v = Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ);
+    return v < SPIELER_SCOUT_EINSAETZE ? v + SPIELER_SCOUT_EINSAETZE : v;
+}
+
+void Spieler_Suche_Vertrag_Geben(int spieler)
+{
+    if (spieler_ok(spieler)) Spieler_Wert(SP_REST_EINSAETZE, spieler, Spieler_Suche_Vertragswert(spieler), WRITE);
+}
+
 void Spieler_Tausche_Alles_Easy(int spieler_1, int spieler_2, int team_1, int team_2, int zuruecksetzen)
 {
     if (client("Spieler_Tausche_Alles_Easy")) return;

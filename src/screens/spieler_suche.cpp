@@ -276,10 +276,3 @@ void Spieler_Suche_Schritt(int prozent)
     default: break;
     }
 }
-
-int Spieler_Suche_Vertragswert(int spieler)
-{
-    if (spieler < 0 || spieler >= Spieler_Anzahl) return 0;
-    const int v = Spieler_Wert(SP_REST_EINSAETZE, spieler, 0, READ);
-    return v < 75 ? v + 75 : v;
-}

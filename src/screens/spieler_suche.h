@@ -51,8 +51,6 @@ int Spieler_Suche_Prozent();
 void Spieler_Suche_Schritt(int prozent);
 // The next prospect of the places, -1 when the list has ended.
 int Spieler_Suche_Naechster();
-// The contract value after a signing: '7' + 75 below 75, else '7'.
-int Spieler_Suche_Vertragswert(int spieler);
 
 void Spieler_Suche_Log_Zeile(const char* text, int farbe, int font);
 void Spieler_Suche_Log_Leeren();

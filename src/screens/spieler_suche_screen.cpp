@@ -6,6 +6,7 @@
 #include "club/global.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/spielervertrag.h"
 #include "club/teamdaten.h"
 #include "gfx/anim.h"
 #include "gfx/font_printf.h"
@@ -433,7 +434,7 @@ void Spieler_Suche_Verpflichten()
     Transfer_Screen_Oeffnen();
     Sound_Effekte_Stop();
     Anim_Slots_Leeren(anim, 1);
-    Spieler_Wert(SP_REST_EINSAETZE, p, Spieler_Suche_Vertragswert(p), WRITE);
+    Spieler_Suche_Vertrag_Geben(p);
 }
 
 void Spieler_Suche_Kontinent(Screen_Icon* i, int event)

@@ -106,6 +106,21 @@ TEST_F(Vertrag_Test, ExtensionAddsTwoExtensionsAndSixtyAppearancesButNotOnAClien
     EXPECT_TRUE(cap.logged("Client-Zugriff: Spieler_Verlaengerung()"));
 }
 
+TEST_F(Vertrag_Test, TheScoutsSigningRaisesTheAppearancesBelow75)
+{
+    const int p = erster(2);
+    static constexpr int FAELLE[][2] = {{74, 149}, {75, 75}, {80, 80}, {0, 75}};
+    for (const auto& f : FAELLE) {
+        Spieler_Struktur_Array[p].rest_einsaetze = static_cast<int16_t>(f[0]);
+        EXPECT_EQ(Spieler_Suche_Vertragswert(p), f[1]) << f[0];
+        EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), f[0]) << "asking changes nothing";
+        Spieler_Suche_Vertrag_Geben(p);
+        EXPECT_EQ(Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ), f[1]) << f[0];
+    }
+    EXPECT_EQ(Spieler_Suche_Vertragswert(-1), 0);
+    EXPECT_EQ(Spieler_Suche_Vertragswert(Spieler_Anzahl), 0);
+}
+
 TEST_F(Vertrag_Test, MaximumStrengthIsAMultipleOf2000FromTheStrengthAndTwoDraws)
 {
     const int p = erster(2);

@@ -133,7 +133,7 @@ TEST_F(Suche, TheListTakesTheContinentsScoutPlayersAndPrefersTheTargetWindow)
     EXPECT_EQ(Spieler_Suche_Naechster(), -1);
 }
 
-TEST_F(Suche, TheLogKeepsFiveLinesAndTheContractValueRisesBelow75)
+TEST_F(Suche, TheLogKeepsFiveLines)
 {
     Spieler_Suche_Log_Leeren();
     for (int i = 0; i < 7; ++i) Spieler_Suche_Log_Zeile(("Zeile " + std::to_string(i)).c_str(), -1, -1);
@@ -143,11 +143,6 @@ TEST_F(Suche, TheLogKeepsFiveLinesAndTheContractValueRisesBelow75)
     EXPECT_EQ(std::string(s().log[4].text).size(), 254u);
     EXPECT_EQ(s().log[4].farbe, 50055);
 
-    static constexpr int FAELLE[][2] = {{74, 149}, {75, 75}, {80, 80}, {0, 75}};
-    for (const auto& f : FAELLE) {
-        Spieler_Struktur_Array[3].rest_einsaetze = static_cast<int16_t>(f[0]);
-        EXPECT_EQ(Spieler_Suche_Vertragswert(3), f[1]) << f[0];
-    }
 }
 
 TEST_F(Suche, TheFifteenthContinentOnlyEverySixMonthsForAMonth)

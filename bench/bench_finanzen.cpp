@@ -15,6 +15,7 @@
 #include "club/spieler.h"
 #include "club/stadion.h"
 #include "club/team.h"
+#include "club/teamspieler.h"
 #include "game/ablauf.h"
 #include "platform/app.h"
 #include "platform/w32_win.h"

@@ -1,6 +1,7 @@
 #include "club/aufstellung.h"
 
 #include "club/autoaufstellung.h"
+#include "club/club.h"
 #include "club/manager.h"
 #include "club/sitzung.h"
 #include "club/spieler.h"
@@ -119,6 +120,12 @@ int Aufstellung_Zeilen_Klasse(int zeile)
     if (zeile >= 1 && zeile <= 3) return 1;
     if (zeile >= 8 && zeile <= 10) return 3;
     return 2;
+}
+
+bool Aufstellung_Elf_Steht(int team)
+{
+    int alle[MAX_SPIELER_PRO_TEAM];
+    return liste(team, static_cast<int>(SP_STATUS_STARTELF), alle) >= AUFSTELLUNG_ELF;
 }
 
 int Aufstellung_Aktive_Formation(int team)

@@ -22,6 +22,11 @@ constexpr int COPY_OUT = 32;
 constexpr int READ_PROZENT = 64;
 constexpr int ZAEHLE_HOCH = 128;
 
+// ---- aufstellung.cpp
+// True when eleven or more of the club's players carry the starter flag: the turn may end
+// without a question (the continue button).
+bool Aufstellung_Elf_Steht(int team);
+
 // ---- bank.cpp
 // Account balance (with the credit line when asked) and what the money display shows.
 int Bank_Get_Kontostand(int team, uint8_t mit_kreditlinie, int waehrung);
@@ -42,9 +47,6 @@ void Spieler_Internet_Client_Refresh();
 
 // ---- teamdaten.cpp
 void Team_Internet_Client_Refresh();
-
-// ---- teamspieler.cpp
-int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter);
 
 // ---- teamwertung.cpp
 int Team_Get_Staerke(int team, int filter);

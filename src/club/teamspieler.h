@@ -4,6 +4,10 @@
 #pragma once
 #include "club/club.h"
 
+// A club's players that pass the filter into feld (at most limit, -1 no limit); the
+// count found.
+int Teamspieler_Ins_Array(int team, int* feld, int limit, int filter);
+
 // Filter word of Teamspieler_Ins_Array.
 constexpr int TS_FILTER_TORWART = 0x1;
 constexpr int TS_FILTER_ABWEHR = 0x2;

@@ -370,6 +370,9 @@ void Menue_Leiste_Zug_Beenden()
 }
 
 namespace {
+// The question when the eleven is short (OPTIONEN_SCREEN).
+constexpr int WEITER_FRAGE = 32;
+
 void zug_beenden()
 {
     if (oben.zug_beenden) oben.zug_beenden();
@@ -380,14 +383,14 @@ void nichts(int*, int*) {}
 
 void Menue_Weiter_Klick(Screen_Icon*, int)
 {
-    int spieler[20];
-    if (Teamspieler_Ins_Array(aktiv(), spieler, 20, 0x10) > 10) {
+    if (Aufstellung_Elf_Steht(aktiv())) {
         zug_beenden();
         return;
     }
     int werte[2] = {0, 0};
-    Menue_Meldung_Anzeigen(2, aktiv(), eintrag(TEXT_OPTIONEN_SCREEN, 32), eintrag(TEXT_WERBUNG_SCREEN, 60),
-                           eintrag(TEXT_WERBUNG_SCREEN, 61), zug_trotzdem_beenden, nichts, 1, werte, 1, werte + 1);
+    Menue_Meldung_Anzeigen(2, aktiv(), eintrag(TEXT_OPTIONEN_SCREEN, WEITER_FRAGE),
+                           eintrag(TEXT_WERBUNG_SCREEN, TEXT_WERBUNG_JA), eintrag(TEXT_WERBUNG_SCREEN, TEXT_WERBUNG_NEIN),
+                           zug_trotzdem_beenden, nichts, 1, werte, 1, werte + 1);
 }
 
 void Menue_Statuszeile_Umschalten(int an)

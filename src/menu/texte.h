@@ -12,6 +12,10 @@ constexpr int SCREEN_TEXTE_BLOCK_LIMIT = 99744;
 
 // The sections. The message dialog of the platform layer takes its caption from
 // array 6, entry 147, and that is the sponsor screen's section.
+// The sponsor screen's section also keeps the plain "Ja" and "Nein" that the
+// questions of the bar and of the news answer with.
+constexpr int TEXT_WERBUNG_JA = 60;
+constexpr int TEXT_WERBUNG_NEIN = 61;
 
 // Entry n of a section, "" when the section or the entry is out of range or was never filled.
 const char* Screen_Text(int section, int n);

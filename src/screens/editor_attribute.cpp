@@ -10,6 +10,7 @@
 #include "club/global.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamspieler.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
 #include "menu/menue_icon.h"

@@ -6,6 +6,7 @@
 #include "club/global.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamspieler.h"
 #include "club/teamwertung.h"
 #include "gfx/font_printf.h"
 #include "gfx/rastport.h"

@@ -10,6 +10,7 @@
 #include "club/spielerconfig_test.h"
 #include "club/team.h"
 #include "club/teamconfig.h"
+#include "club/teamspieler.h"
 #include "config_home.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"

@@ -10,6 +10,7 @@
 #include "club/sitzung.h"
 #include "club/stadion.h"
 #include "club/teamdaten.h"
+#include "club/teamspieler.h"
 #include "platform/netzmodus.h"
 #include "transport/verbindung.h"
 #include "match/netzspiel.h"

@@ -11,6 +11,7 @@
 #include "club/club.h"
 #include "club/spieler.h"
 #include "club/team.h"
+#include "club/teamspieler.h"
 #include "club/trikot.h"
 #include "gfx/blit.h"
 #include "gfx/farbe.h"

@@ -6,6 +6,7 @@
 
 #include "club/club.h"
 #include "club/team.h"
+#include "club/teamspieler.h"
 #include "menu/meldung.h"
 #include "menu/menue_icon.h"
 #include "screens/editor.h"

@@ -7,6 +7,7 @@
 
 #include "club/club.h"
 #include "club/global.h"
+#include "club/teamspieler.h"
 
 namespace {
 

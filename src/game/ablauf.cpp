@@ -130,8 +130,6 @@ void bilder_freigeben()
 
 namespace {
 
-constexpr int ICON_STATUSZEILE = 707;
-constexpr int ICON_ANKUENDIGUNG = 708;
 constexpr int ICON_VIDEO_PAUSE = 715;
 
 int schnelllauf = 0;
@@ -242,7 +240,7 @@ void menues_laufen()
         menues_gezeigt = 0;
         Menue_Hintergrund_Video(-1, 1);
     }
-    if (!Menue_Screen_Icon_Ist_Vorhanden(ICON_ANKUENDIGUNG)) Menue_Hintergrund_Video(-1, 1);
+    if (!Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_ANKUENDIGUNG)) Menue_Hintergrund_Video(-1, 1);
     Kalender_Zeichne_Netzwerk_Anzeige(0);
     Kalender_Zeichne_Zugzeit();
     Kalender_Pruefe_Zugzeit();
@@ -556,8 +554,8 @@ int Kalender_Hauptschleife()
         if (Kalender_Ist_Autopilot()) {
             if (App_Mouse_X() < 10) {
                 Kalender_Set_Autopilot(0);
-            } else if (Screen_Icon* s = Menue_Screen_Icon_Aus_Nummer(ICON_STATUSZEILE);
-                       s && Menue_Screen_Icon_Ist_Vorhanden(ICON_STATUSZEILE) && !(s->status & ICON_DEAKTIVIERT)) {
+            } else if (Screen_Icon* s = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_STATUSZEILE);
+                       s && Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_STATUSZEILE) && !(s->status & ICON_DEAKTIVIERT)) {
                 tageslauf() = 1;
             }
         }

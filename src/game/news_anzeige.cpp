@@ -7,6 +7,7 @@
 #include "club/teamdaten.h"
 #include "matchview/spielankuendigung.h"
 #include "menu/meldung.h"
+#include "menu/menue.h"
 #include "menu/menue_icon.h"
 #include "menu/texte.h"
 #include "platform/msg.h"
@@ -24,16 +25,13 @@ using namespace news_intern;
 namespace {
 
 int warten = 0;
-constexpr int ICON_STATUSZEILE = 707;
-constexpr int TEXT_JA = 60;
-constexpr int TEXT_NEIN = 61;
 constexpr int EREIGNIS_FRAGE = 11;
 
 // A turn notice is shown while the notice means something to the manager who reads it.
 bool zug_ende_zeigen(int index, const Satz& s)
 {
-    Screen_Icon* status = Menue_Screen_Icon_Aus_Nummer(ICON_STATUSZEILE);
-    if (!status || !Menue_Screen_Icon_Ist_Vorhanden(ICON_STATUSZEILE)) return true;
+    Screen_Icon* status = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_STATUSZEILE);
+    if (!status || !Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_STATUSZEILE)) return true;
     if (status->status & ICON_DEAKTIVIERT) return false;
     const uint8_t* d = s.e.kopf.daten;
     const bool ohne_block = std::all_of(d, d + NEWS_DATEN, [](uint8_t b) { return b == 0xff; });
@@ -121,8 +119,8 @@ int News_Zeige_Neue(int team)
             Menue_Meldung_Klang_Setzen(art == EREIGNIS_FRAGE && klang != 0 ? klang : -1);
             const int werte[2] = {team, s.e.id};
             Menue_Meldung_Anzeigen(2, team, text_von(s).c_str(),
-                                   Screen_Text(TEXT_WERBUNG_SCREEN, TEXT_JA),
-                                   Screen_Text(TEXT_WERBUNG_SCREEN, TEXT_NEIN), News_Antwort_Ja, News_Antwort_Nein,
+                                   Screen_Text(TEXT_WERBUNG_SCREEN, TEXT_WERBUNG_JA),
+                                   Screen_Text(TEXT_WERBUNG_SCREEN, TEXT_WERBUNG_NEIN), News_Antwort_Ja, News_Antwort_Nein,
                                    2, werte, 2, werte);
             Menue_Meldung_Klang_Setzen(-1);
             Msg_Debug("NEWS %d gezeigt", s.e.id);

@@ -119,14 +119,14 @@ void tabellen_bauen()
             e.flags = ICON_TEXT_ZENTRIERT_X;
             e.text = menue_texte[m][k];
             if (k > 0 && !*menue_texte[m][k]) continue;
-            e.y = static_cast<int16_t>(k == 0 ? 14 : EINTRAG_Y0 + EINTRAG_ABSTAND * Menue_Hauptmenue_Zeile(702 + m, k - 1));
+            e.y = static_cast<int16_t>(k == 0 ? 14 : EINTRAG_Y0 + EINTRAG_ABSTAND * Menue_Hauptmenue_Zeile(MENUE_ICON_ERSTES_MENUE + m, k - 1));
             if (vorher) vorher->naechster = &e;
             vorher = &e;
         }
         // The button's picture has as many rows as the menu: six, five or four.
         const int rows = zeilen(m);
         Screen_Icon& b = hauptmenue[m];
-        b = icon(702 + m, rows >= 6 ? 4005 : rows == 5 ? 4009 : 4004, 0x8243, 0x1820, xs[m], MENUE_LEISTE_Y, 10);
+        b = icon(MENUE_ICON_ERSTES_MENUE + m, rows >= 6 ? 4005 : rows == 5 ? 4009 : 4004, 0x8243, 0x1820, xs[m], MENUE_LEISTE_Y, 10);
         b.event_handler = Menue_Hauptmenue_Ereignis;
         b.draw_handler = Menue_Hauptmenue_Zeichnen;
         b.extra = &menue_items[m][0];
@@ -136,18 +136,18 @@ void tabellen_bauen()
     weiter_item.flags = ICON_TEXT_ZENTRIERT_X | ICON_TEXT_ZENTRIERT_Y;
     weiter_item.text = weiter_label;
     Screen_Icon& w = hauptmenue[4];
-    w = icon(707, 4013, 0x8043, ICON_TOGGLE | ICON_GEDRUECKT_BILD, 707, 566, 2);
+    w = icon(MENUE_ICON_STATUSZEILE, 4013, 0x8043, ICON_TOGGLE | ICON_GEDRUECKT_BILD, 707, 566, 2);
     w.bild_gedrueckt = 4008;
     w.extra = &weiter_item;
     w.event_handler = Menue_Weiter_Klick;
     w.draw_handler = Menue_Statuszeile_Zeichnen;
-    hauptmenue[5] = icon(701, 4003, 0x41, 0, 268, 592, 11);
+    hauptmenue[5] = icon(MENUE_ICON_LEISTE, 4003, 0x41, 0, 268, 592, 11);
     hauptmenue[6] = Screen_Icon{};
     hauptmenue[6].nummer = -1;
 
-    status_icons[0] = icon(708, 12134, 0x41, ICON_TRANSPARENT, 0, 0, 1);
+    status_icons[0] = icon(MENUE_ICON_ANKUENDIGUNG, 12134, 0x41, ICON_TRANSPARENT, 0, 0, 1);
     status_icons[0].event_handler = Menue_Ankuendigung_Klick;
-    status_icons[1] = icon(709, -1, 0x41, ICON_TRANSPARENT, 0, 0, 1);
+    status_icons[1] = icon(MENUE_ICON_KOPFZEILE, -1, 0x41, ICON_TRANSPARENT, 0, 0, 1);
     status_icons[1].breite = status_icons[1].hoehe = 1;
     status_icons[1].draw_handler = Menue_Kopfzeile_Zeichnen;
     status_icons[2] = icon(710, 4001, 0x41, ICON_TRANSPARENT, 643, 4, 1);
@@ -271,14 +271,14 @@ void wahl_oeffnen()
 int Menue_Hauptmenue_Hoch_Y(int button)
 {
     // The list's bottom edge on the screen's: 26 for the tab, 22 a row, 6 below.
-    if (button < 702 || button >= 702 + ANZ_MENUES) return 480;
-    return 600 - (26 + EINTRAG_ABSTAND * zeilen(button - 702) + 6);
+    if (button < MENUE_ICON_ERSTES_MENUE || button > MENUE_ICON_LETZTES_MENUE) return 480;
+    return 600 - (26 + EINTRAG_ABSTAND * zeilen(button - MENUE_ICON_ERSTES_MENUE) + 6);
 }
 
 int Menue_Hauptmenue_Zeile(int button, int eintrag)
 {
-    if (button < 702 || button >= 702 + ANZ_MENUES) return -1;
-    const int m = button - 702;
+    if (button < MENUE_ICON_ERSTES_MENUE || button > MENUE_ICON_LETZTES_MENUE) return -1;
+    const int m = button - MENUE_ICON_ERSTES_MENUE;
     for (int z = 0; z < zeilen(m); ++z)
         if (eintrag_in_zeile(m, z) == eintrag) return z;
     return -1;
@@ -415,16 +415,16 @@ int Menue_Hauptmenue_Eintrag(Screen_Icon* button, int hoch_y)
     }
     if (y < hoch_y + 23) return -1;
     const int zeile = (y - hoch_y - 23) / EINTRAG_ABSTAND;
-    if (!button || button->nummer < 702 || button->nummer >= 702 + ANZ_MENUES) return zeile;
+    if (!button || button->nummer < MENUE_ICON_ERSTES_MENUE || button->nummer > MENUE_ICON_LETZTES_MENUE) return zeile;
     // Below the last row: no entry (past the table, so nothing happens).
-    const int e = eintrag_in_zeile(button->nummer - 702, zeile);
+    const int e = eintrag_in_zeile(button->nummer - MENUE_ICON_ERSTES_MENUE, zeile);
     return e < 0 ? MENUE_EINTRAEGE : e;
 }
 
 void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
 {
-    if (!button || button->nummer < 702 || button->nummer > 705) return;
-    const int m = button->nummer - 702;
+    if (!button || button->nummer < MENUE_ICON_ERSTES_MENUE || button->nummer > MENUE_ICON_LETZTES_MENUE) return;
+    const int m = button->nummer - MENUE_ICON_ERSTES_MENUE;
     const int hoch = Menue_Hauptmenue_Hoch_Y(button->nummer);
     if (event & MENUE_EVENT_KLICK) {
         int e;
@@ -438,17 +438,17 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
         if (e < 0 || e >= MENUE_EINTRAEGE || !screen_tabelle[m][e]) return;
         // For scripted runs: which entry a click took.
         Msg_Debug("Menue: Knopf %d Eintrag %d", button->nummer, e);
-        if (button->nummer == 705 && e == 2) {
+        if (button->nummer == MENUE_ICON_SPIEL_MENUE && e == 2) {
             screen_tabelle[m][e]();
             return;
         }
-        if (button->nummer == 705 && e == 3) {
+        if (button->nummer == MENUE_ICON_SPIEL_MENUE && e == 3) {
             Menue_Beenden_Fragen();
             return;
         }
         hooks_der_menues_entfernen();
         for (int k = 0; k < ANZ_MENUES; ++k) hauptmenue[k].y = MENUE_LEISTE_Y;
-        if (!(button->nummer == 705 && e <= 1)) wahl_schreiben(aktiv(), m, e);
+        if (!(button->nummer == MENUE_ICON_SPIEL_MENUE && e <= 1)) wahl_schreiben(aktiv(), m, e);
         Menue_Screen_Funktion_Aufrufen(screen_tabelle[m][e]);
         return;
     }
@@ -496,8 +496,8 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
 
 void Menue_Hauptmenue_Zeichnen(Screen_Icon* button, int x, int y, int)
 {
-    if (!button || button->nummer < 702 || button->nummer > 705) return;
-    const int m = button->nummer - 702;
+    if (!button || button->nummer < MENUE_ICON_ERSTES_MENUE || button->nummer > MENUE_ICON_LETZTES_MENUE) return;
+    const int m = button->nummer - MENUE_ICON_ERSTES_MENUE;
     int wahl_m = 0, wahl_e = 0;
     gezeigte_wahl(&wahl_m, &wahl_e);
     for (int k = 0; k <= MENUE_EINTRAEGE; ++k) {

@@ -24,6 +24,17 @@ int Menue_Hauptmenue_Zeile(int button, int eintrag);
 // What the bar opens and ends, registered by the game from above; without it the
 // entries and the continue button do nothing.
 constexpr int MENUE_ANZAHL = 4;
+
+// The bar's icons: its plate, the drop-downs (MENUE_ANZAHL from 702 on), the continue
+// button, which also draws the status line, the match announcement and the header.
+constexpr int MENUE_ICON_LEISTE = 701;
+constexpr int MENUE_ICON_ERSTES_MENUE = 702;
+constexpr int MENUE_ICON_LETZTES_MENUE = MENUE_ICON_ERSTES_MENUE + MENUE_ANZAHL - 1;
+constexpr int MENUE_ICON_STATUSZEILE = 707;
+constexpr int MENUE_ICON_ANKUENDIGUNG = 708;
+constexpr int MENUE_ICON_KOPFZEILE = 709;
+// The game menu, the last drop-down (load, save, options, quit).
+constexpr int MENUE_ICON_SPIEL_MENUE = MENUE_ICON_LETZTES_MENUE;
 struct Menue_Oben {
     // The screen of each drop-down's entry, by menu and entry (nullptr: none).
     Menue_Screen_Fn screens[MENUE_ANZAHL][MENUE_EINTRAEGE] = {};

@@ -2,6 +2,7 @@
 
 #include "club/club.h"
 #include "gfx/rastport.h"
+#include "menu/menue.h"
 #include "menu/menue_bildcache.h"
 #include "menu/menue_input.h"
 #include "menu/menue_refresh.h"
@@ -349,7 +350,7 @@ void Menue_Status_Laden(FILE* stream)
     Menue_Alles_Loeschen();
     uint8_t byte = 0;
     if (IO_Read(stream, &byte, 1)) Menue_Registry.zug_beendet = byte ? 1 : 0;
-    for (int n = 702; n <= 705; ++n) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, n, 0);
+    for (int n = MENUE_ICON_ERSTES_MENUE; n <= MENUE_ICON_LETZTES_MENUE; ++n) Manager_Icon_Button_An_Aus(Team_Globale.aktives_team, n, 0);
     Menue_Init();
 }
 

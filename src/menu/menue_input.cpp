@@ -7,6 +7,7 @@
 #include "gfx/gfx.h"
 #include "gfx/hilfe.h"
 #include "gfx/rastport.h"
+#include "menu/menue.h"
 #include "menu/menue_bildcache.h"
 #include "menu/menue_icon.h"
 #include "menu/menue_refresh.h"
@@ -70,7 +71,7 @@ void button_setzen(Screen_Icon* icon, int wert)
 // do not keep option bytes yet, so tooltips are on.
 bool tooltips_an() { return true; }
 
-bool ist_hauptmenue_button(const Screen_Icon* icon) { return icon->nummer >= 702 && icon->nummer <= 705; }
+bool ist_hauptmenue_button(const Screen_Icon* icon) { return icon->nummer >= MENUE_ICON_ERSTES_MENUE && icon->nummer <= MENUE_ICON_LETZTES_MENUE; }
 
 bool unter_zeiger(Screen_Icon* icon, int px, int py)
 {

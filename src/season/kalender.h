@@ -157,9 +157,21 @@ int Kalender_Termine_Verteilen(int n, const Termin_Optionen& optionen);
 
 // ---- the run state ---------------------------------------------------------------------
 
+// The run states of the game-state loop; their numbers are stored in the save block.
+constexpr int RM_NEUER_TAG = 0;
+constexpr int RM_TAG = 1;
+constexpr int RM_ERGEBNISSE = 17;
+constexpr int RM_TABELLE = 18;
+constexpr int RM_NEUES_SPIEL = 20;
+constexpr int RM_ENDE = 21;
+constexpr int RM_ANKUENDIGUNG = 22;
+constexpr int RM_STARTSCREEN = 23;
+constexpr int RM_SIEGER = 24;
+
 // The game-state loop (one floor up) keeps its run state in the calendar's save block.
 int Kalender_Get_Runmodus();
-// Only the announcement sequence's result screens 17, 18 and 24 are accepted.
+// Only the announcement sequence's result screens (RM_ERGEBNISSE, RM_TABELLE, RM_SIEGER)
+// are accepted.
 int Kalender_Set_Runmodus(int modus);
 // The day stops running on by itself: the managers' menus come back.
 void Kalender_Stop_Tageslauf();

@@ -22,17 +22,6 @@ extern std::array<uint8_t, 12> monatslaengen;
 extern int kalender_liste[KALENDER_LISTE_MAX];
 extern int kalender_liste_anzahl;
 
-// The run states of the game-state loop; their numbers are stored in the save block.
-constexpr int RM_NEUER_TAG = 0;
-constexpr int RM_TAG = 1;
-constexpr int RM_ERGEBNISSE = 17;
-constexpr int RM_TABELLE = 18;
-constexpr int RM_NEUES_SPIEL = 20;
-constexpr int RM_ENDE = 21;
-constexpr int RM_ANKUENDIGUNG = 22;
-constexpr int RM_STARTSCREEN = 23;
-constexpr int RM_SIEGER = 24;
-
 // What the loop, the turns and the actions keep in the save block beside the calendar.
 struct Kalender_Lauf {
     uint8_t steuer[7] = {0, 0, 0, 0, 0, 0, 0};

@@ -20,6 +20,7 @@
 #include "platform/sortmisch.h"
 #include "platform/temp_home.h"
 #include "platform/w32_registry.h"
+#include "platform/w32_win.h"
 #include "season/news.h"
 #include "net/spielstart_test.h"
 
@@ -262,6 +263,38 @@ TEST_F(Assistent_Test, NextWaitsForEachPagesChoice)
     // The last page asks whether to begin; its page stays behind the question.
     EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(712));
     EXPECT_EQ(seite(), 6);
+}
+
+// A name typed longer than a manager keeps: the field refuses the letters past that
+// length, so the wizard goes on with exactly the name the game will play with.
+TEST_F(Assistent_Test, TheNameFieldRefusesLettersPastTheLengthAManagerKeeps)
+{
+    klick(ASSISTENT_WEITER);
+    klick(ASSISTENT_ZEILE_0 + 2);
+    ASSERT_EQ(seite(), 2);
+    frame();  // the field opens
+    // One key a frame, as the window delivers it; the game clears the keys after a frame.
+    auto taste = [](int vk, int zeichen) {
+        Os_Event ev;
+        ev.type = Os_Event_Type::Key_Down;
+        ev.key = vk;
+        Os_Video_Post(ev);
+        ev.type = Os_Event_Type::Text;
+        ev.key = zeichen;
+        Os_Video_Post(ev);
+        ev.type = Os_Event_Type::Key_Up;
+        ev.key = vk;
+        Os_Video_Post(ev);
+        frame(200);
+        IO_Clear_Keys();
+    };
+    const std::string getippt = "abcdefghijklmnopqrstu";
+    ASSERT_GT(getippt.size(), size_t(MANAGER_NAME_MAX));
+    for (char c : getippt) taste(c - 32, c);
+    EXPECT_EQ(std::string(Spielstart_Teilnehmer[0].name), getippt.substr(0, MANAGER_NAME_MAX));
+    taste(13, 13);
+    EXPECT_EQ(seite(), 3);
+    EXPECT_EQ(std::string(Spielstart_Teilnehmer[0].name), getippt.substr(0, MANAGER_NAME_MAX));
 }
 
 // The final question shows the manager as he chose himself: the name as it stands after

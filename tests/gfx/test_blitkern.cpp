@@ -1,4 +1,5 @@
-// Every kernel against the per-pixel formulas, written out here channel by channel.
+// Every kernel against the per-pixel formulas, written out here channel by channel,
+// and single pixels worked out by hand.
 #include "gfx/blitkern.h"
 #include "gfx_fixture.h"
 
@@ -259,6 +260,79 @@ TEST(BlitKern, EdgeValues)
     Blit_Dunkel565(dk, 0, 0, 2, 1, 2, dk, 0, 0, 2, 120);
     EXPECT_EQ(dk[0], 1);
     EXPECT_EQ(dk[1], 0);
+}
+
+// Single pixels worked out by hand from the rules, so that a formula written here the
+// way the kernel computes it cannot hide a slip both share. Levels outside 0..128 count
+// as the nearer bound.
+TEST(BlitKern, PixelsWorkedOutByHand)
+{
+    auto tint565 = [](uint16_t s, uint16_t k, int l) {
+        uint16_t d = 0;
+        Blit_Tint565(&s, 0, 0, 1, 1, 1, &d, 0, 0, 1, k, l);
+        return d;
+    };
+    auto dunkel565 = [](uint16_t s, int l) {
+        uint16_t d = 0;
+        Blit_Dunkel565(&s, 0, 0, 1, 1, 1, &d, 0, 0, 1, l);
+        return d;
+    };
+    auto dunkel555 = [](uint16_t s, int l) {
+        uint16_t d = 0;
+        Blit_Dunkel555(&s, 0, 0, 1, 1, 1, &d, 0, 0, 1, l);
+        return d;
+    };
+    auto grau555 = [](uint16_t s) {
+        uint16_t d = 0;
+        Blit_Grau555(&s, 0, 0, 1, 1, 1, &d, 0, 0, 1);
+        return d;
+    };
+    auto grau565 = [](uint16_t s) {
+        uint16_t d = 0;
+        Blit_Grau565(&s, 0, 0, 1, 1, 1, &d, 0, 0, 1);
+        return d;
+    };
+    auto alpha565 = [](uint16_t s, uint16_t d, uint8_t a) {
+        Blit_Alpha565(&s, 0, 0, 1, 1, 1, &d, 0, 0, 1, &a);
+        return d;
+    };
+    auto key0_alpha555 = [](uint16_t s, uint16_t d, uint8_t a) {
+        Blit_Key0_Alpha555(&s, 0, 0, 1, 1, 1, &d, 0, 0, 1, &a);
+        return d;
+    };
+    auto glyph565 = [](uint8_t c, uint16_t d, uint16_t k) {
+        Blit_Glyph565(&c, 0, 0, 1, 1, 1, &d, 0, 0, 1, k);
+        return d;
+    };
+    struct Fall {
+        const char* was;
+        uint16_t ist, soll;
+    };
+    const Fall faelle[] = {
+        // red 31 at (128 - 64) / 128 -> 15; blue 31 at 64 / 128 -> 15
+        {"tint 565: blue under red at 64", tint565(0x001F, 0xF800, 64), 0x780F},
+        {"tint 565 at 128 is the source", tint565(0x1234, 0xF800, 128), 0x1234},
+        {"tint 565 at 0 is the colour", tint565(0x1234, 0xF800, 0), 0xF800},
+        {"tint 565 at 200 as at 128", tint565(0x1234, 0xF800, 200), 0x1234},
+        {"tint 565 at -40 as at 0", tint565(0x1234, 0xF800, -40), 0xF800},
+        // 31 * 64 / 128 -> 15, green 63 * 64 / 128 -> 31
+        {"darken 565 white at 64", dunkel565(0xFFFF, 64), 0x7BEF},
+        {"darken 555 white at 64", dunkel555(0x7FFF, 64), 0x3DEF},
+        {"darken 565 white at 300 as at 128", dunkel565(0xFFFF, 300), 0xFFFF},
+        {"darken 565 at -5 as at 0: 0 stored as 1", dunkel565(0x1234, -5), 0x0001},
+        // red 248: (45 * 248) >> 7 = 87 -> 10 in all three
+        {"grey 555 of red", grau555(0x7C00), 0x294A},
+        // green 252: (60 * 252) >> 7 = 118 -> red and blue 14, green 29
+        {"grey 565 of green", grau565(0x07E0), 0x73AE},
+        // white at 128 of 255 over black: 248 * 128 / 256 = 124 -> 15, 252 -> 126 -> 31
+        {"alpha 565 half white over black", alpha565(0xFFFF, 0x0000, 128), 0x7BEF},
+        // at 255: 248 * 255 / 256 = 247 -> 30, 252 * 255 / 256 = 251 -> 62
+        {"alpha 565 at 255 keeps a trace of black", alpha565(0xFFFF, 0x0000, 255), 0xF7DE},
+        // weight 256: 248 * 64 / 256 = 62 -> 7 in all three
+        {"translucent 555 white at 64 over black", key0_alpha555(0x7FFF, 0x0000, 64), 0x1CE7},
+        {"glyph 565 coverage 128 of white over black", glyph565(128, 0x0000, 0xFFFF), 0x7BEF},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(f.ist, f.soll) << f.was;
 }
 
 TEST(BlitKern, HalfSizeCopies)

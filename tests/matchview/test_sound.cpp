@@ -466,7 +466,11 @@ TEST_F(Gezeigter_Stadionklang, TheMatchWritesItsSoundsDownAndTheViewPlaysThem)
             const auto* e = std::get_if<Meldung_Effekt>(&m);
             if (!e || stadion_probe(e->effekt) > 12) continue;
             ++effekte;
-            erwartet.push_back({stadion_probe(e->effekt), -1, Spielansicht_Effekt_Pan(e->x, SPIELFELD_MITTE_X), false});
+            // The engine places an effect in pitch centimetres (10800 long), centred on
+            // the halfway line; the pan runs from 1 at one goal line through 128 at the
+            // halfway line to 255 at the other, 127 steps to each side, and stays there
+            // for a ball beyond them.
+            erwartet.push_back({stadion_probe(e->effekt), -1, std::clamp((e->x - 5400) * 127 / 5400 + 128, 0, 255), false});
         }
         const bool geschrieben = !Spielfeld_Meldungen().empty();
         const size_t n = rec.plays.size();

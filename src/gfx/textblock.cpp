@@ -6,7 +6,10 @@
 #include "gfx/rastport.h"
 #include "os/os_text.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -73,6 +76,30 @@ void zeile_zeichnen(Rastport* target, int start, uint16_t colour)
         Textblock_Zeile_Ausgeben(target, z.zeile, start, z.y, colour);
 }
 
+// The pending line with `extra` pixels spread over its gaps: each gap keeps its space and
+// takes its share as a step of the pen, so no gap is wider than another by more than a
+// pixel (whole spaces put into the first gaps would double some and leave the rest).
+std::string gedehnt(int extra)
+{
+    const int luecken = z.woerter - 1;
+    const int laenge = static_cast<int>(std::strlen(z.zeile));
+    std::string s;
+    int von = 0;
+    for (int i = 0; i < luecken; ++i) {
+        const int bis = std::clamp(z.enden[i] + 1, von, laenge);
+        s.append(z.zeile + von, z.zeile + bis);
+        const int schritt = std::min(extra * (i + 1) / luecken - extra * i / luecken, 9999);
+        if (schritt > 0) {
+            char code[16];
+            std::snprintf(code, sizeof code, "^ta%04d", schritt);
+            s += code;
+        }
+        von = bis;
+    }
+    s += z.zeile + von;
+    return s;
+}
+
 bool unten_erreicht() { return z.unten_gesetzt && z.y + z.hoehe > z.unten; }
 
 void zeile_leeren()
@@ -95,24 +122,24 @@ bool volle_zeile_beenden(Rastport* target, int breite, uint16_t colour)
 {
     int start = 0, w = 0;
     zeile_bereich(breite, &start, &w);
-    const int luecken = z.woerter - 1;
-    if ((z.flags & TEXTBLOCK_BLOCKSATZ) && luecken > 0) {
-        int i = 0;
-        int vorher = breite_von(z.zeile);
-        while (vorher < w - 3 && static_cast<int>(std::strlen(z.zeile)) < TEXTBLOCK_ZEILE - 1) {
-            Textblock_Leerzeichen_Einfuegen(z.zeile, z.enden[i], TEXTBLOCK_ZEILE);
-            for (int j = i + 1; j < z.woerter; ++j) ++z.enden[j];
-            const int nachher = breite_von(z.zeile);
-            if (nachher <= vorher) break; // a space without width would never fill the line
-            vorher = nachher;
-            i = (i + 1) % luecken;
-        }
-    }
+    // Justified, a full line ends 3 pixels before the box's width.
+    const int natuerlich = breite_von(z.zeile);
+    const int extra = (z.flags & TEXTBLOCK_BLOCKSATZ) && z.woerter > 1 ? std::max(0, w - 3 - natuerlich) : 0;
     if (unten_erreicht()) {
         zeile_leeren();
         return false;
     }
-    if (breite_von(z.zeile) <= w + 2) zeile_zeichnen(target, start, colour);
+    if (natuerlich <= w + 2) {
+        const std::string zeile = extra > 0 ? gedehnt(extra) : std::string();
+        // A line too long for the printer with its steps goes as it stands.
+        if (zeile.empty() || zeile.size() >= static_cast<size_t>(FONT_PRINTF_PUFFER)) {
+            zeile_zeichnen(target, start, colour);
+        } else {
+            const bool mitte = z.flags & TEXTBLOCK_ZENTRIERT;
+            const int x = mitte ? ((start + z.rechts) >> 1) - ((natuerlich + extra) >> 1) : start;
+            Textblock_Zeile_Ausgeben(target, zeile.c_str(), x, z.y, colour);
+        }
+    }
     vorschieben();
     zeile_leeren();
     return true;
@@ -291,15 +318,6 @@ void Textblock_Zeile_Zentriert(Rastport* target, const char* line, int start_x, 
 {
     const int w = Font_Text_Breite_Bis_Tab(z.font, line);
     Textblock_Zeile_Ausgeben(target, line, ((start_x + right_x) >> 1) - (w >> 1), baseline, colour);
-}
-
-void Textblock_Leerzeichen_Einfuegen(char* line, int position, int capacity)
-{
-    if (!line || position < 0) return;
-    const int laenge = static_cast<int>(std::strlen(line));
-    if (position > laenge || laenge + 1 >= capacity) return;
-    std::memmove(line + position + 1, line + position, static_cast<size_t>(laenge - position) + 1);
-    line[position] = ' ';
 }
 
 void Textblock_Hindernis_Setzen(int left_x, int top, int right_x, int bottom)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -110,8 +111,8 @@ TEST(Textblock, WordsWrapJustifyAndTheLastLineStaysLeft)
     const int16_t y = b.ausgabe("AB CD EF GH", 32, TEXTBLOCK_BLOCKSATZ);
     EXPECT_EQ(zeilen(b.t.rp), (std::vector<int>{1, 8}));
     EXPECT_EQ(y, 6 + 7 + 7);
-    // "AB CD" (19) widened by three spaces to 28; the last line as it is.
-    EXPECT_EQ(b.starts(3), (std::vector<int>{0, 4, 20, 24}));
+    // "AB CD" (19) widened to end 3 before the box's width; the last line as it is.
+    EXPECT_EQ(b.starts(3), (std::vector<int>{0, 4, 19, 23}));
     EXPECT_EQ(b.starts(10), (std::vector<int>{0, 4, 11, 15}));
 
     Block c; // without justification
@@ -122,6 +123,37 @@ TEST(Textblock, WordsWrapJustifyAndTheLastLineStaysLeft)
     d.ausgabe("AB CD^lEF", 62, TEXTBLOCK_BLOCKSATZ);
     EXPECT_EQ(d.starts(3), (std::vector<int>{0, 4, 11, 15}));
     EXPECT_EQ(d.starts(10), (std::vector<int>{0, 4}));
+}
+
+// A justified line's extra room is shared by all its gaps, a pixel more or less each:
+// whole spaces put into the first gaps would leave them twice as wide as the rest.
+TEST(Textblock, JustifiedGapsDifferByAPixelAtMost)
+{
+    struct Fall {
+        const char* text;
+        int rechts, flags;
+    } faelle[] = {
+        {"AB AB AB AB AB", 50, TEXTBLOCK_BLOCKSATZ},           // 4 pixels over 3 gaps
+        {"AB AB AB AB AB AB AB", 78, TEXTBLOCK_BLOCKSATZ},     // 10 over 5
+        {"AB AB AB AB AB", 52, 13},                             // centred, justified, hyphenated
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Block b;
+        b.ausgabe(f.text, f.rechts, f.flags);
+        const std::vector<int> s = b.starts(3);
+        ASSERT_GE(s.size(), 6u);
+        ASSERT_EQ(s.size() % 2, 0u);
+        int kleinste = 1000, groesste = 0;
+        for (size_t i = 2; i < s.size(); i += 2) {
+            const int luecke = s[i] - (s[i - 1] + 4);  // from the end of a word to the next
+            kleinste = std::min(kleinste, luecke);
+            groesste = std::max(groesste, luecke);
+        }
+        EXPECT_LE(groesste - kleinste, 1);
+        // The line ends 3 pixels before the box's width (right - 2).
+        EXPECT_EQ(s.back() + 4 - s.front(), f.rechts - 2 - 3);
+    }
 }
 
 TEST(Textblock, CentringAndTheHashThatTurnsItOff)

@@ -53,6 +53,7 @@ enum {
     T_UNTERWEGS = 4,
     T_GEBIET = 5,
     T_ENDE = 6,
+    T_HEIMWEG = 7,
     T_GRUNDGEBUEHR = 17,
     T_GEBIETSGEBUEHR = 18,
     T_OHNE_AUFPREIS = 19,
@@ -75,6 +76,7 @@ enum {
 constexpr int PAVO_WEITER = 12;
 constexpr int PAVO_AUSLASSEN = 13;
 constexpr int PAVO_VERPFLICHTEN = 14;
+constexpr int BILD_VERPFLICHTEN = 28249, BILD_KNOPF = 28245;
 
 // The continent buttons' pictures (normal, on) by continent.
 constexpr int KONTINENT_BILD[KONTINENTE] = {28190, 28188, 28186, 28164, 28166, 28170, 28168, 28172,
@@ -202,7 +204,7 @@ void bauen()
     fund[1] = Screen_Icon{};
     karte[0] = knopf(SUCHE_KARTE, 28247, 28246, 179, 424);
     karte[1] = Screen_Icon{};
-    verpflichten[0] = knopf(SUCHE_VERPFLICHTEN, 28249, 28248, 616, 344);
+    verpflichten[0] = knopf(SUCHE_VERPFLICHTEN, BILD_VERPFLICHTEN, 28248, 616, 344);
     verpflichten[0].flags |= ICON_FLAG_TEXTE;
     verpflichten_text = beschriftung(20);
     verpflichten[0].extra = &verpflichten_text;
@@ -258,6 +260,14 @@ void bezahlen()
 void zeige(Screen_Icon& i, bool ja) { i.status = ja ? i.status & ~ICON_VERSTECKT : i.status | ICON_VERSTECKT; }
 void aktiv(Screen_Icon& i, bool ja) { i.status = ja ? i.status & ~ICON_DEAKTIVIERT : i.status | ICON_DEAKTIVIERT; }
 
+// The sign button is green only while it can be pressed; until the prospect is persuaded
+// it wears the plain button, dimmed as every button that cannot be pressed.
+void verpflichten_aktiv(bool ja)
+{
+    aktiv(verpflichten[0], ja);
+    verpflichten[0].bild = ja ? BILD_VERPFLICHTEN : BILD_KNOPF;
+}
+
 void name_zeile()
 {
     Spielerzeile_Text(9, 290, 148, "^c%05d%s %s", WEISS, Font_Name_Ohne_Codes(scout().vorname),
@@ -310,10 +320,10 @@ void Spieler_Suche_Screen_Oeffnen(int scout_nummer)
     Spieler_Suche_Log_Leeren();
     fund[0].wert1 = fund[0].wert2 = -1;
     karte[0].wert1 = verpflichten[0].wert1 = -1;
-    for (Screen_Icon* i : {&karte[0], &verpflichten[0]}) {
-        zeige(*i, false);
-        aktiv(*i, false);
-    }
+    zeige(karte[0], false);
+    aktiv(karte[0], false);
+    zeige(verpflichten[0], false);
+    verpflichten_aktiv(false);
     zeige(fund[0], false);
     aktiv(seite_3[3], false);
     zurueck_text.text = text(T_ZURUECK);
@@ -401,7 +411,7 @@ void Spieler_Suche_Fund_Zeigen(int modus)
     case 1:
         fund[0].wert1 = fund[0].wert2 = karte[0].wert1 = verpflichten[0].wert1 = -1;
         aktiv(karte[0], false);
-        aktiv(verpflichten[0], false);
+        verpflichten_aktiv(false);
         zeige(fund[0], false);
         zeige(karte[0], false);
         zeige(verpflichten[0], false);
@@ -409,10 +419,10 @@ void Spieler_Suche_Fund_Zeigen(int modus)
         break;
     case 2:
         fund[0].wert2 = 0;
-        for (Screen_Icon* i : {&karte[0], &verpflichten[0]}) {
-            aktiv(*i, true);
-            zeige(*i, true);
-        }
+        aktiv(karte[0], true);
+        zeige(karte[0], true);
+        verpflichten_aktiv(true);
+        zeige(verpflichten[0], true);
         Msg_Debug("Scout: Spieler %d ueberredet", fund[0].wert1);
         break;
     default: break;
@@ -534,7 +544,8 @@ void Spieler_Suche_Zeichnen(Screen_Icon* i, int, int, int)
         const int prozent = Spieler_Suche_Prozent();
         Spielerzeile_Text(9, 290, 148, "^c%05d%s %s %s", WEISS, text(T_SCOUT), Font_Name_Ohne_Codes(scout().vorname),
                           Font_Name_Ohne_Codes(scout().name));
-        Spielerzeile_Text(9, 290, 165, "^c%05d%s", WEISS, text(T_UNTERWEGS));
+        // Once the search is over the scout is no longer on his way.
+        Spielerzeile_Text(9, 290, 165, "^c%05d%s", WEISS, text(prozent >= 100 ? T_HEIMWEG : T_UNTERWEGS));
         Spielerzeile_Text(9, 230, 202, "^c%05d%s %s", WEISS, text(T_GEBIET), kontinent_name(kontinent()));
         Spielerzeile_Bild(28226, 283, 217);
         Spielerzeile_Text(14, 527, 216, "^c%05d^tz0001%d%s", WEISS, prozent, "%");

@@ -14,6 +14,7 @@
 #include "screens/transfer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -103,6 +104,27 @@ struct Suche : Screen_Welt {
         frame();
         knopf(SUCHE_WEITER);
         ASSERT_EQ(Spieler_Suche_Seite(), 3);
+    }
+    // The mean colour (red, green, blue of 0..255) of a rectangle of the screen.
+    static std::array<int, 3> farbe(int x0, int y0, int x1, int y1)
+    {
+        const auto* px = static_cast<const uint16_t*>(Screen_Rastport->bitmap->pixels);
+        std::array<long, 3> summe{};
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint16_t c = px[y * 800 + x];
+                summe[0] += ((c >> 11) & 31) * 255 / 31;
+                summe[1] += ((c >> 5) & 63) * 255 / 63;
+                summe[2] += (c & 31) * 255 / 31;
+            }
+        const long n = static_cast<long>(x1 - x0) * (y1 - y0);
+        return {static_cast<int>(summe[0] / n), static_cast<int>(summe[1] / n), static_cast<int>(summe[2] / n)};
+    }
+    // The upper band of a button, above its caption.
+    static std::array<int, 3> knopf_farbe(int n)
+    {
+        const Screen_Icon* i = icon(n);
+        return farbe(i->x + 10, i->y + 2, i->x + i->breite - 10, i->y + 9);
     }
     // Frames until the sub-state is reached, the clock moving on by `ms` each.
     static bool bis(int unterzustand, int frames = 400, uint32_t ms = 100)
@@ -196,6 +218,38 @@ TEST_F(Suche, AProspectIsFoundStudiedPersuadedAndSigned)
     EXPECT_FALSE(icon(TRANSFER_SCOUT_ZEILE)->status & ICON_VERSTECKT);
 }
 
+// Until the prospect is persuaded the sign button cannot be pressed, and it looks like the
+// other buttons that cannot: the skip button before anybody is found. Once he is
+// persuaded it stands out.
+TEST_F(Suche, TheSignButtonLooksInactiveUntilTheProspectIsPersuaded)
+{
+    tabelle(1000);  // never finds anybody: the skip button stays inactive
+    losschicken();
+    bewegen(5, 590);  // no pointer over a button, no help text over them
+    frame();
+    ASSERT_TRUE(icon(SUCHE_AUSLASSEN)->status & ICON_DEAKTIVIERT);
+    const std::array<int, 3> inaktiv = knopf_farbe(SUCHE_AUSLASSEN);
+
+    tabelle(21008);  // finds, keeps and persuades
+    Spieler_Suche_Knopf(icon(SUCHE_VERLASSEN), MENUE_EVENT_KLICK);
+    if (offen(712)) Menue_Meldung_Klick(icon(713), MENUE_EVENT_KLICK);
+    losschicken();
+    bewegen(5, 590);
+    ASSERT_TRUE(bis(0, 3));
+    frame();
+    ASSERT_TRUE(icon(SUCHE_VERPFLICHTEN)->status & ICON_DEAKTIVIERT);
+    ASSERT_FALSE(icon(SUCHE_VERPFLICHTEN)->status & ICON_VERSTECKT);
+    const std::array<int, 3> wartend = knopf_farbe(SUCHE_VERPFLICHTEN);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(wartend[k], inaktiv[k], 6) << "channel " << k << ": drawn as an inactive button";
+
+    ASSERT_TRUE(bis(SUCHE_UEBERREDET));
+    frame();
+    const std::array<int, 3> bereit = knopf_farbe(SUCHE_VERPFLICHTEN);
+    EXPECT_GT(bereit[1], bereit[2] + 20) << "green once it can be pressed";
+    EXPECT_GT(bereit[1], wartend[1] + 20);
+}
+
 TEST_F(Suche, ARefusalAndALossSendTheScoutBackToSearching)
 {
     // 14004: found and kept, but a persuasion of 66 is not enough.
@@ -249,6 +303,45 @@ TEST_F(Suche, TheSearchEndsAtAHundredPercentAndTheProgressOnlyGrows)
     Spieler_Suche_Knopf(icon(SUCHE_VERLASSEN), MENUE_EVENT_KLICK);
     EXPECT_FALSE(offen(712));
     EXPECT_TRUE(offen(TRANSFER_HINTERGRUND));
+}
+
+// At 100 % the closing band leaves the percentage beside it readable, and the head no
+// longer says that the scout is on his way.
+TEST_F(Suche, AtTheEndThePercentageStaysInSightAndTheScoutIsOnHisWayHome)
+{
+    echte_texte();
+    echte_fonts();
+    tabelle(1000);  // never finds anybody
+    losschicken();
+    for (int i = 0; i < 400 && Spieler_Suche_Prozent() < 100; ++i) frame(500);
+    ASSERT_EQ(Spieler_Suche_Prozent(), 100);
+    bewegen(5, 590);
+    frame();
+    // The screen's own texts go through the player-row printer: measured as they are written.
+    Spalten_Wache wache;
+    Spielerzeile_Beobachter_Setzen(bild_merken, [](int font, int x, int y, const char* t) {
+        text_merken(font, x, y, t);
+        screen_test::laeufe_sammeln(Util_Get_Font(font), t, x, y);
+    });
+    zeichnen();
+    const auto band = std::find_if(bilder.begin(), bilder.end(), [](const Gezeichnet& g) { return g.bild == 28227; });
+    ASSERT_NE(band, bilder.end()) << "the closing band";
+    const Rastport* rp = Menue_Get_Slave_Rastport(28227, nullptr);
+    ASSERT_NE(rp, nullptr);
+    const int x1 = band->x + static_cast<int>(rp->width), y1 = band->y + static_cast<int>(rp->height);
+    int prozent = 0;
+    for (const screen_test::Lauf& l : laeufe) {
+        if (l.text.find("100") == std::string::npos) continue;
+        ++prozent;
+        const bool darauf = l.links < x1 && l.rechts > band->x && l.oben + 2 < y1 && l.unten - 2 > band->y;
+        EXPECT_FALSE(darauf) << "\"" << l.text << "\" [" << l.links << ", " << l.rechts << "] x [" << l.oben << ", "
+                             << l.unten << "] under the band [" << band->x << ", " << x1 << "] x [" << band->y << ", "
+                             << y1 << "]";
+    }
+    EXPECT_EQ(prozent, 1) << "the percentage is drawn";
+    EXPECT_TRUE(text_da(Screen_Texte[TEXT_SPIELER_SUCHE_SCREEN][6]));
+    EXPECT_TRUE(text_da(Screen_Texte[TEXT_SPIELER_SUCHE_SCREEN][7]));
+    EXPECT_FALSE(text_da(Screen_Texte[TEXT_SPIELER_SUCHE_SCREEN][4])) << "the search is over";
 }
 
 // The continent's name and fee stand at the pointer; near the map's right edge they move

@@ -238,9 +238,10 @@ Leinwand suche_fertig(bool klein)
         l.polygon({38, 26, 50, 38, 82, 12, 86, 16, 50, 46, 34, 30}, weiss);
         return l;
     }
-    Leinwand l(340, 26);
-    l.rundrechteck(0, 0, 340, 26, 6, senkrecht(rgb(40, 110, 74), rgb(22, 70, 44), 0, 26));
-    l.rahmen(0, 0, 340, 26, 6, 1.5f, mit_alpha(gold, 0.9f));
+    // From (194, 184) it ends before the percentage, which stays readable beside it.
+    Leinwand l(300, 26);
+    l.rundrechteck(0, 0, 300, 26, 6, senkrecht(rgb(40, 110, 74), rgb(22, 70, 44), 0, 26));
+    l.rahmen(0, 0, 300, 26, 6, 1.5f, mit_alpha(gold, 0.9f));
     return l;
 }
 

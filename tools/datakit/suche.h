@@ -15,7 +15,7 @@ Leinwand suche_knopf(bool gedrueckt, Farbe basis, int breite);  // 34 high
 Leinwand suche_rahmen();                     // 100 x 42: behind the page buttons
 Leinwand info_zeile();                       // 240 x 28
 Leinwand suche_balken(bool deckel);          // 211 x 12: the filled bar, or its cover
-Leinwand suche_fertig(bool klein);           // 340 x 26 the closing band, 120 x 52 the mark
+Leinwand suche_fertig(bool klein);           // 300 x 26 the closing band, 120 x 52 the mark
 Leinwand suche_log();                        // 500 x 105
 Leinwand suche_fund();                       // 500 x 112: the prospect panel
 Leinwand globus(int bild);                   // 64 x 64: frame 0..49 of the turning globe

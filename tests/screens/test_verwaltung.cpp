@@ -476,6 +476,66 @@ TEST_F(Verwaltung, AnOfferIsAcceptedAndTheSearchDimmedAfterTheThirdWarning)
     EXPECT_EQ(v->automatik & 1, 0);
 }
 
+// Whether a frame line of the background runs under the rectangle (the background drawn at
+// (bx, by)): a column or a row of pixels brighter than those two beside it on both sides,
+// along most of the rectangle.
+bool kante_darunter(Rastport* hintergrund, int bx, int by, int x0, int y0, int x1, int y1)
+{
+    if (!hintergrund || !Rastport_Bitmap_Entpacken(hintergrund)) return true;
+    const auto* px = static_cast<const uint16_t*>(hintergrund->bitmap->pixels);
+    const int w = static_cast<int>(hintergrund->width), h = static_cast<int>(hintergrund->height);
+    const auto hell = [&](int x, int y) {
+        x -= bx;
+        y -= by;
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        const uint16_t c = px[y * w + x];
+        return ((c >> 11) & 31) * 2 * 299 + ((c >> 5) & 63) * 587 + (c & 31) * 2 * 114;
+    };
+    // A frame line stands out by a few thousand from the board's dither, which varies by
+    // less than 1500 from pixel to pixel.
+    constexpr int SPRUNG = 3000;
+    for (int x = x0 + 2; x < x1 - 2; ++x) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) n += hell(x, y) > hell(x - 2, y) + SPRUNG && hell(x, y) > hell(x + 2, y) + SPRUNG;
+        if (2 * n > y1 - y0) return true;
+    }
+    for (int y = y0 + 2; y < y1 - 2; ++y) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x) n += hell(x, y) > hell(x, y - 2) + SPRUNG && hell(x, y) > hell(x, y + 2) + SPRUNG;
+        if (2 * n > x1 - x0) return true;
+    }
+    return false;
+}
+
+// Every model's blocks in the game's fonts and texts: no label runs into the model's name
+// beside it, and the three build buttons stand inside their panels.
+TEST_F(Verwaltung, TheStadiumsTextsKeepApartAndItsButtonsStayInTheirPanels)
+{
+    echte_texte();
+    echte_fonts();
+    for (int m = 0; m < STADION_MODELLE; ++m) {
+        SCOPED_TRACE(m);
+        stadion()->modell = m;
+        Menue_Alles_Loeschen();
+        Stadion_Screen_Oeffnen();
+        frame();
+        Spalten_Wache wache;
+        zeichnen();
+        spalten_pruefen("Stadion");
+        if (m == 1) bild_sichern("spalten_stadion");
+    }
+    Rastport* hintergrund = Menue_Get_Slave_Rastport(16076, nullptr);
+    ASSERT_NE(hintergrund, nullptr);
+    // The frame line is found where it is: the model panel's right edge.
+    EXPECT_TRUE(kante_darunter(hintergrund, 0, 107, 380, 450, 460, 480));
+    for (int n : {STADION_SCREEN_BAU_MODELL, STADION_SCREEN_BAU_KOMFORT, STADION_SCREEN_BAU_KAPAZITAET}) {
+        const Screen_Icon* i = icon(n);
+        ASSERT_NE(i, nullptr) << n;
+        EXPECT_FALSE(kante_darunter(hintergrund, 0, 107, i->x, i->y, i->x + i->breite, i->y + i->hoehe))
+            << "button " << n << " at (" << i->x << ", " << i->y << ") " << i->breite << " x " << i->hoehe;
+    }
+}
+
 // Every sponsor place taken by the widest sponsor name of the texts, with large amounts and
 // the stand-in partner, and an offer, drawn in the game's fonts: no text runs into the next
 // column, and none lies on a logo or a mark (the stand-in partner's lines beside its logo,

@@ -400,8 +400,9 @@ void quille_res(Bau& b)
     b.bild(listenband(612, 26, 1));                            // 16075 the slot under the pointer
     // The stadium.
     b.bild(stadion_tafel());                                   // 16076
-    b.bild(buero_knopf(180, 38, Knopfzustand::normal));        // 16077 build the next model
-    b.bild(buero_knopf(180, 38, Knopfzustand::gedrueckt));     // 16078
+    // The next model's button stands in the model block, from (306, 483) to its right edge.
+    b.bild(buero_knopf(108, 32, Knopfzustand::normal));        // 16077 build the next model
+    b.bild(buero_knopf(108, 32, Knopfzustand::gedrueckt));     // 16078
     b.bild(buero_knopf(120, 34, Knopfzustand::normal));        // 16079 build comfort
     b.luecke_bis(81);
     b.bild(buero_knopf(120, 34, Knopfzustand::normal));        // 16081 build capacity

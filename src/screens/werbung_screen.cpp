@@ -25,8 +25,9 @@ constexpr int GRAU = 0x8C51;
 constexpr int HELL = 0xC638;
 constexpr int ZEILE_Y[8] = {154, 187, 220, 249, 278, 307, 336, 365};
 constexpr int ERSATZ_Y = 410;
-// The company column: from its left edge at 424 to the term centred on 588.
-constexpr int NAME_BREITE = 136;
+// The company column: from its left edge at 424 to the term centred on 588, which keeps
+// half a two-digit term and a gap of four to its left.
+constexpr int NAME_BREITE = 588 - 424 - 12;
 
 enum {
     T_ANNEHMEN = 0,
@@ -211,9 +212,9 @@ void Werbung_Screen_Zeichnen(Screen_Icon*, int, int, int)
         if (!belegt) continue;
         const int y = s < 8 ? ZEILE_Y[s] : ERSATZ_Y;
         const int sponsor = std::clamp<int>(v->sponsor[s], 0, WERBUNG_SPONSOREN - 1);
-        // The name ends before the column of the term.
+        // The name ends before the column of the term; a name cut there shows it.
         char name[64];
-        Util_Cut_Text(const_cast<char*>(Werbung_Get_Sponsor_Name(sponsor)), name, sizeof name, 11, NAME_BREITE);
+        Util_Text_Einpassen(Werbung_Get_Sponsor_Name(sponsor), name, sizeof name, 11, NAME_BREITE);
         Gfx_Text_Schatten_Printf(Screen_Rastport, f11, "^c%05d^tl0424%s^tz0588%d", 0, y + 2, WEISS, name,
                                  v->laufzeit[s]);
         Spielerzeile_Bild(16128 + sponsor, 327, y - 17, true);

@@ -536,20 +536,29 @@ TEST_F(Verwaltung, TheStadiumsTextsKeepApartAndItsButtonsStayInTheirPanels)
     }
 }
 
+// The sponsor screen in the game's fonts and texts, with the sponsors' names of the texts,
+// for club 1 with its contracts freshly set up.
+void werbung_echt(Werbung_Vertraege** v)
+{
+    echte_texte();
+    echte_fonts();
+    Werbung_Sponsoren_Lokalisieren();  // the names of the texts just read
+    ASSERT_NE(rangliste_setzen(1, 1, 0), nullptr);
+    Werbung_Konfig = Werbung_Konfig_Struct{};
+    Werbung_Konfig_Setzen("WERBUNG_VERTRAGSDAUER", 10);
+    ASSERT_TRUE(Werbung_Team_Zuruecksetzen(1, 0));
+    *v = Werbung_Get_Vertraege(1);
+    ASSERT_NE(*v, nullptr);
+}
+
 // Every sponsor place taken by the widest sponsor name of the texts, with large amounts and
 // the stand-in partner, and an offer, drawn in the game's fonts: no text runs into the next
 // column, and none lies on a logo or a mark (the stand-in partner's lines beside its logo,
 // the offer's name below its logo).
 TEST_F(Verwaltung, TheSponsorListKeepsTheLongestNamesInTheirColumns)
 {
-    echte_texte();
-    echte_fonts();
-    ASSERT_NE(rangliste_setzen(1, 1, 0), nullptr);
-    Werbung_Konfig = Werbung_Konfig_Struct{};
-    Werbung_Konfig_Setzen("WERBUNG_VERTRAGSDAUER", 10);
-    ASSERT_TRUE(Werbung_Team_Zuruecksetzen(1, 0));
-    Werbung_Vertraege* v = Werbung_Get_Vertraege(1);
-    ASSERT_NE(v, nullptr);
+    Werbung_Vertraege* v = nullptr;
+    ASSERT_NO_FATAL_FAILURE(werbung_echt(&v));
     int breitester_sponsor = 0;
     for (int k = 1; k < WERBUNG_SPONSOREN; ++k)
         if (Font_Text_Breite(Util_Get_Font(11), Werbung_Get_Sponsor_Name(k)) >
@@ -572,6 +581,47 @@ TEST_F(Verwaltung, TheSponsorListKeepsTheLongestNamesInTheirColumns)
     spalten_pruefen("Werbung");
     bilder_pruefen("Werbung", bilder, [](int bild) { return bild >= 16106 && bild <= 16147; });
     bild_sichern("spalten_werbung");
+}
+
+// Every sponsor of the texts in the list: the name is drawn whole unless it would reach the
+// term beside it, and a name that must be shortened shows it with "...".
+TEST_F(Verwaltung, ASponsorsNameUsesItsColumnAndShowsWhereItIsCut)
+{
+    Werbung_Vertraege* v = nullptr;
+    ASSERT_NO_FATAL_FAILURE(werbung_echt(&v));
+    Werbung_Screen_Oeffnen();
+    int geschnitten = 0;
+    for (int k = 0; k < WERBUNG_SPONSOREN; ++k) {
+        const std::string name = Werbung_Get_Sponsor_Name(k);
+        SCOPED_TRACE(name);
+        for (int s = 0; s < 8; ++s) {
+            v->sponsor[s] = static_cast<int8_t>(k);
+            v->betrag[s] = 9990000;
+            v->laufzeit[s] = 24;
+        }
+        Spalten_Wache wache;
+        zeichnen();
+        const screen_test::Lauf* n = nullptr;
+        const screen_test::Lauf* t = nullptr;
+        for (const screen_test::Lauf& l : laeufe) {
+            if (l.zeile != 156) continue;  // the first row
+            if (l.links == 424) n = &l;
+            if (l.text == "24") t = &l;
+        }
+        ASSERT_NE(n, nullptr);
+        ASSERT_NE(t, nullptr);
+        const int ganz = Font_Text_Breite(Util_Get_Font(11), name.c_str());
+        if (424 + ganz + 4 <= t->links) {
+            EXPECT_EQ(n->text, name) << "cut though it fits before the term at " << t->links;
+        } else {
+            if (++geschnitten == 1) bild_sichern("werbung_geschnitten");
+            ASSERT_GE(n->text.size(), 3u);
+            EXPECT_EQ(n->text.substr(n->text.size() - 3), "...");
+            EXPECT_EQ(name.compare(0, n->text.size() - 3, n->text, 0, n->text.size() - 3), 0) << n->text;
+            EXPECT_LE(n->rechts + 4, t->links);
+        }
+    }
+    EXPECT_LT(geschnitten, WERBUNG_SPONSOREN);
 }
 
 TEST_F(Verwaltung, TheTurnTimerCyclesAndTheNetworkOptionIsOnOnlyWhileTheServerListens)

@@ -31,6 +31,8 @@ constexpr int BREITE = 246, HOEHE = 113;
 constexpr int WEISS = 65535, GELB_AN = 65196;
 constexpr int FONT_KLEIN = 9;
 constexpr int BILD_FENSTER = 24015, BILD_SPUR = 24016, BILD_KNAUF = 24017;
+// The sliders' tracks (36 wide, the knob 6 and 35 of travel) end before the window's right edge.
+constexpr int SPUR_X = 200;
 
 struct Zustand {
     Fenster_Griff griff;
@@ -248,9 +250,10 @@ void fenster_zeichnen(Screen_Icon* s, int, int, int)
         for (int i = 0; i < 4; ++i) {
             int v = werte[i];
             if (!netz() && i > 0) v = v / 5 * 5;
-            Spielerzeile_Bild(BILD_SPUR, x + 2, y + 39 + 19 * i, false);
-            Spielerzeile_Bild(BILD_KNAUF, x + 2 + std::clamp(v / 3, 0, 35), y + 39 + 19 * i, false);
-            // The value over the knob, so that it can always be read.
+            // The value in its column at the left, the slider after the row's label, so
+            // that neither the value nor the arrows lie on the track or the knob.
+            Spielerzeile_Bild(BILD_SPUR, x + SPUR_X, y + 39 + 19 * i, false);
+            Spielerzeile_Bild(BILD_KNAUF, x + SPUR_X + std::clamp(v / 3, 0, 35), y + 39 + 19 * i, false);
             Spielerzeile_Text(FONT_KLEIN, x, y + 52 + 19 * i, "^c%05d^tr0027%d", WEISS, v);
         }
         const bool s1 = t[SCHALTER_1] != 0, s2 = t[SCHALTER_2] != 0;

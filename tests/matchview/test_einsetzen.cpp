@@ -13,6 +13,8 @@
 #include "matchview/taktik_im_spiel.h"
 #include "matchview/taktik_im_spiel_test.h"
 #include "menu/menue_icon.h"
+#include "menu/menue_zeichnen_test.h"
+#include "screens/spalten.h"
 #include "net/net.h"
 #include "os/os_clock_test.h"
 #include "platform/w32_memory.h"
@@ -371,6 +373,59 @@ TEST_F(Einsetzen, TacticButtonsChangeTheMatchRecord)
 }
 
 // Pushing up (C) re-derives every player's zone from his place.
+// The tactics window as drawn: every slider (its track 36 wide, its knob 6, at the value's
+// place) lies inside the window and apart from the value, the arrows and the label of its
+// row, at the smallest and the largest value.
+struct Gezeichnet_Bild {
+    int bild, x, y;
+};
+std::vector<Gezeichnet_Bild> taktik_bilder;
+
+TEST_F(Einsetzen, TheSlidersStandInsideTheWindowApartFromTheirValuesAndArrows)
+{
+    ASSERT_NO_FATAL_FAILURE(screen_test::echte_fonts());
+    Spielerzeile_Beobachter_Setzen([](int bild, int x, int y) { taktik_bilder.push_back({bild, x, y}); },
+                                   [](int font, int x, int y, const char* t) {
+                                       screen_test::laeufe_sammeln(Util_Get_Font(font), t, x, y);
+                                   });
+    Taktik_Im_Spiel_Oeffnen();
+    Screen_Icon* f = Menue_Screen_Icon_Aus_Nummer(TAKTIK_FENSTER);
+    ASSERT_NE(f, nullptr);
+    for (int wert : {0, 100}) {
+        SCOPED_TRACE(wert);
+        d->einsatzwert[0] = static_cast<uint8_t>(wert);
+        for (int b : {0, 2, 5}) d->taktik[0][b] = static_cast<uint8_t>(wert);
+        taktik_bilder.clear();
+        screen_test::laeufe.clear();
+        f->draw_handler(f, f->x, f->y, 0);
+        int regler = 0;
+        for (const Gezeichnet_Bild& g : taktik_bilder) {
+            if (g.bild != 24016 && g.bild != 24017) continue;
+            ++regler;
+            const int x0 = g.x, x1 = g.x + (g.bild == 24016 ? 36 : 6), y0 = g.y, y1 = g.y + 12;
+            EXPECT_GE(x0, f->x + 2) << g.bild;
+            EXPECT_LE(x1, f->x + f->breite - 2) << g.bild;
+            for (const screen_test::Lauf& l : screen_test::laeufe) {
+                if (l.zeile < y0 || l.zeile > y1 + 2) continue;  // a text of another row
+                EXPECT_FALSE(l.links < x1 && l.rechts > x0)
+                    << "\"" << l.text << "\" [" << l.links << ", " << l.rechts << "] on picture " << g.bild << " ["
+                    << x0 << ", " << x1 << "]";
+            }
+            for (int n = TAKTIK_A_RUNTER; n <= TAKTIK_D_HOCH; ++n) {
+                const Screen_Icon* k = Menue_Screen_Icon_Aus_Nummer(n);
+                ASSERT_NE(k, nullptr);
+                const bool darauf = k->x < x1 && k->x + k->breite > x0 && k->y < y1 && k->y + k->hoehe > y0;
+                EXPECT_FALSE(darauf) << "arrow " << n << " on picture " << g.bild;
+            }
+        }
+        EXPECT_EQ(regler, 8) << "four tracks, four knobs";
+        EXPECT_GE(screen_test::laeufe.size(), 4u) << "the values";
+    }
+    Spielerzeile_Beobachter_Setzen(nullptr, nullptr);
+    Taktik_Im_Spiel_Schliessen();
+    Font_Alle_Befreien();
+}
+
 TEST_F(Einsetzen, PushingUpMovesTheZones)
 {
     d->taktik[0][5] = 10;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -180,6 +181,40 @@ int Util_Text_Einpassen(const char* text, char* copy, size_t capacity, int font,
     }
     copy[0] = 0;
     return 0;
+}
+
+int Util_Name_Einpassen(const char* name, const char* const* gruppe, int anzahl, char* copy, size_t capacity,
+                        int font, int max_width)
+{
+    const int w = Util_Text_Einpassen(name, copy, capacity, font, max_width);
+    if (!name || !copy || std::strcmp(copy, name) == 0) return w;
+    const std::string voll(name), kurz(copy);
+    std::vector<std::string> gleich;  // the others shortened to the same text
+    char anderer[256];
+    for (int i = 0; gruppe && i < anzahl; ++i) {
+        if (!gruppe[i] || voll == gruppe[i]) continue;
+        Util_Text_Einpassen(gruppe[i], anderer, sizeof anderer, font, max_width);
+        if (kurz == anderer) gleich.emplace_back(gruppe[i]);
+    }
+    if (gleich.empty()) return w;
+    const auto ende = [](const std::string& s, size_t n) { return s.substr(s.size() - std::min(n, s.size())); };
+    size_t hinten = 3;
+    while (hinten < voll.size() && std::any_of(gleich.begin(), gleich.end(), [&](const std::string& g) {
+               return ende(g, hinten) == ende(voll, hinten);
+           }))
+        ++hinten;
+    if (hinten >= voll.size()) return w;
+    FONT* f = Util_Get_Font(font);
+    for (size_t vorne = voll.size() - hinten; vorne-- > 1;) {
+        const std::string probe = voll.substr(0, vorne) + "..." + ende(voll, hinten);
+        if (probe.size() >= capacity) continue;
+        const int b = Font_Text_Breite(f, probe.c_str());
+        if (b <= max_width) {
+            std::memcpy(copy, probe.c_str(), probe.size() + 1);
+            return b;
+        }
+    }
+    return w;
 }
 
 char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode)

@@ -45,6 +45,12 @@ int Util_Cut_Text(char* text, char* copy, size_t capacity, int font, int max_wid
 // after it, so that the reader sees it was cut; the result is at most max_width wide.
 // Returns its width.
 int Util_Text_Einpassen(const char* text, char* copy, size_t capacity, int font, int max_width);
+// Fits a name among the others of its group (the names of one squad) as Util_Text_Einpassen
+// does; but when another name of the group would be shortened to the same text, the name
+// keeps its beginning and its last letters with the dots between them, as many last letters
+// (three at least) as tell it from those others. Returns its width.
+int Util_Name_Einpassen(const char* name, const char* const* gruppe, int anzahl, char* copy, size_t capacity,
+                        int font, int max_width);
 // Appends one variant ("#first#second") of the option text to the text.
 char* Util_Append_Variant(char* destination, const char* text, const char* option, int mode);
 // Reads a comma-separated list ("3, 5,#ALIAS,JA") through the config reader into

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -363,9 +364,18 @@ void E2_Screen_Spieler_Zeichnen(Screen_Icon* icon, int x, int y, int flag)
     const int farbe = verfuegbar(p) ? WEISS : FEHLT_FARBE;
     const int nummer = wert(SP_RUECKENNUMMER, p);
     Spielerzeile_Text(9, nummer >= 10 && nummer <= 19 ? x + 2 : x + 4, y + 13, "^c%05d^tl0000^fb0008%d^fe", farbe, nummer);
+    // A name shortened on its card stays apart from the other names of the squad.
+    std::string kader[MAX_SPIELER_PRO_TEAM];
+    const char* namen[MAX_SPIELER_PRO_TEAM];
+    int liste[MAX_SPIELER_PRO_TEAM];
+    const int n = std::clamp(Teamspieler_Ins_Array(icon->wert2, liste, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+    for (int k = 0; k < n; ++k) {
+        kader[k] = Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, liste[k], nullptr, READ));
+        namen[k] = kader[k].c_str();
+    }
     char name[64];
-    Util_Text_Einpassen(Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, p, nullptr, READ)), name,
-                  sizeof name, 9, 65);
+    Util_Name_Einpassen(Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, p, nullptr, READ)), namen, n, name, sizeof name,
+                        9, 65);
     Spielerzeile_Text(9, x + 4, y + 13, "^c%05d^tr0082%s", farbe, name);
 
     // Stars of 7 pixels: the ones his place costs him drawn as lost.

@@ -9,7 +9,10 @@
 #include "screens/einsetzen_2.h"
 #include "screens/spieler_info.h"
 #include "screens/spieler_info_test.h"
+#include "spalten.h"
+#include "platform/util.h"
 
+#include <string>
 #include <utility>
 
 namespace screen_test {
@@ -289,6 +292,38 @@ TEST_F(E2, APlatesTooltipTellsFitnessAndMoraleOnlyForTheOwnClub)
     EXPECT_FALSE(t.empty());
     EXPECT_EQ(t.find(text(TEXT_EINSETZEN_1_SCREEN, 9)), std::string::npos) << t;
     EXPECT_EQ(tip_bei(E2_FORMATION + 1, 40, 300), text(TEXT_EINSETZEN_2_SCREEN, 51));
+}
+
+// Three names of the squad that the card's width would cut to the same text keep their
+// ends apart; a name that fits stays whole and one cut alone keeps the plain cut.
+TEST_F(E2, NamesCutOnTheCardsStayApartWithinTheSquad)
+{
+    ASSERT_NO_FATAL_FAILURE(echte_fonts());
+    const char* const kader[] = {"Schmiedberg", "Schmiednecker", "Schmiedbach", "Kurz", "Hohenzollernberg"};
+    char name[5][64];
+    for (int i = 0; i < 5; ++i) {
+        const int w = Util_Name_Einpassen(kader[i], kader, 5, name[i], sizeof name[i], 9, 65);
+        EXPECT_LE(w, 65) << name[i];
+        EXPECT_EQ(w, Font_Text_Breite(Util_Get_Font(9), name[i])) << name[i];
+    }
+    char allein[64];
+    Util_Text_Einpassen(kader[4], allein, sizeof allein, 9, 65);
+    ASSERT_STRNE(allein, kader[4]) << "the long name is cut at all";
+    EXPECT_STREQ(name[4], allein);
+    EXPECT_STREQ(name[3], "Kurz");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(std::string(name[i]).find("..."), std::string::npos) << name[i];
+        EXPECT_EQ(std::string(name[i]).compare(0, 2, "Sc"), 0) << name[i];
+        for (int j = 0; j < i; ++j) EXPECT_STRNE(name[i], name[j]);
+    }
+
+    // On the screen: three starters of the own club under those names.
+    for (int k = 0; k < 3; ++k) Spieler_String(SP_NACHNAME, spieler(1, k), kader[k], WRITE);
+    zeichnen();
+    int gefunden = 0;
+    for (int k = 0; k < 3; ++k)
+        for (const std::string& t : geschrieben) gefunden += t.find(name[k]) != std::string::npos;
+    EXPECT_GE(gefunden, 3) << "each card shows its own shortened name";
 }
 
 } // namespace

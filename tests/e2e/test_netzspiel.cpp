@@ -822,7 +822,9 @@ struct Zwischenstation {
                     ::close(x.c);
                 }
             }
-            for (size_t i = 0; i < paare.size(); ++i) {
+            // A pair accepted just now has no place in this poll's list.
+            const size_t gepollt = (p.size() - 1) / 2;
+            for (size_t i = 0; i < gepollt; ++i) {
                 Paar& x = paare[i];
                 uint8_t puffer[65536];
                 bool zu = false;

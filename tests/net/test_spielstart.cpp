@@ -513,7 +513,7 @@ TEST_F(Client_Assistent_Test, AClubTakenMeanwhileIsToldInABoxOfNetworkPlay)
     Verbindung_Peer[2] = {1, 0, nullptr, 0, 4};  // another client is online with club 4
     Internet_Client_Read_Hook_Setzen(antwort);
     Roh_Server wirt;
-    Netzwerk_Modus = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
     ASSERT_NE(Verbindung_Server = Verbindung_Oeffnen(VERBINDUNG_CLIENT, wirt.game_port, LOOPBACK), nullptr);
     Spielstart_Teilnehmer[0].team = 4;
     Spielstart_Fertig(nullptr, nullptr);

@@ -1,4 +1,5 @@
 #include "club/teamdaten.h"
+#include "club/teamdaten_test.h"
 
 #include "club/autoaufstellung.h"
 #include "club/manager.h"

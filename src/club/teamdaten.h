@@ -79,8 +79,6 @@ int Team_Internet_Client_Init();
 void Team_Internet_Client_Get_Gegner_T_Own();
 void Team_Internet_Client_Fix_Neu_Holen();
 int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team);
-// Stores the lists of a player-list block; the number of teams taken.
-int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge);
 int Team_Internet_Client_Send_T_Own();
 int Team_Internet_Client_Get_Startteams();
 // Asks the server to bind this client to its club, showing the secret it holds (zeros

@@ -1,6 +1,7 @@
 #include "box_capture.h"
 #include "club/manager.h"
 #include "club/teamdaten.h"
+#include "club/teamdaten_test.h"
 #include "club_welt.h"
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"

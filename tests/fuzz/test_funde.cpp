@@ -10,6 +10,7 @@
 #include "club/spielerdaten.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
+#include "club/teamdaten_test.h"
 #include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "gfx/rastport_test.h"

@@ -15,6 +15,7 @@
 #include "screens/trainingslager_test.h"
 #include "screens/trainingslager_spiel.h"
 #include "screens/trainingslager_spiel_test.h"
+#include "spalten.h"
 
 using namespace screen_test;
 
@@ -248,6 +249,50 @@ TEST_F(Lager, ABookingTheBankRefusesStartsNothingAndTheResultHidesRowsBeyondTheS
         const Screen_Icon* z = icon(LAGER_ERSTE_ZEILE + i);
         ASSERT_NE(z, nullptr);
         EXPECT_EQ((z->status & ICON_VERSTECKT) != 0, i >= 17) << i;
+    }
+}
+
+// A result row's name uses the room up to the morale column: a name that fits there stands
+// whole; two long names of the squad that a plain cut would make alike stay apart.
+TEST_F(Lager, TheResultShowsNamesInTheirColumnsRoomAndKeepsCutNamesApart)
+{
+    ASSERT_NO_FATAL_FAILURE(echte_fonts());
+    const char* const namen[3][2] = {{"Z.", "Schmiednecker"},
+                                     {"M.", "Wimmerwammermummenberger"},
+                                     {"M.", "Wimmerwammermummenbergen"}};
+    std::string voll[3];
+    for (int k = 0; k < 3; ++k) {
+        Spieler_String(SP_VORNAME, spieler(1, k), namen[k][0], WRITE);
+        Spieler_String(SP_NACHNAME, spieler(1, k), namen[k][1], WRITE);
+        voll[k] = std::string(namen[k][0]) + " " + namen[k][1];
+    }
+    FONT* f = Util_Get_Font(9);
+    ASSERT_GT(Font_Text_Breite(f, voll[0].c_str()), 102) << "the short name is wider than the old cut";
+    ASSERT_LT(Font_Text_Breite(f, voll[0].c_str()), 180);
+    char a[64], b[64];
+    Util_Text_Einpassen(voll[1].c_str(), a, sizeof a, 9, 195);
+    Util_Text_Einpassen(voll[2].c_str(), b, sizeof b, 9, 195);
+    ASSERT_STREQ(a, b) << "a plain cut makes the two long names alike: " << Font_Text_Breite(f, voll[1].c_str());
+
+    Global_Trainingslager[0].kosten = 300;
+    Trainingslager_Screen_Oeffnen();
+    Trainingslager_Screen_Start_Klick(icon(LAGER_START), MENUE_EVENT_KLICK);
+    ASSERT_TRUE(offen(LAGER_FENSTER));
+    Trainingslager_Screen_Beenden();
+    ASSERT_TRUE(offen(LAGER_ERGEBNIS));
+    zeichnen();
+    bild_sichern("trainingslager_ergebnis");
+    EXPECT_TRUE(text_da("^tl0059" + voll[0])) << "the name fits its column and stands whole";
+    std::vector<std::string> kurz;  // the two long names as their rows print them
+    for (const std::string& t : geschrieben) {
+        const size_t at = t.find("^tl0059M. Wim");
+        if (at != std::string::npos) kurz.push_back(t.substr(at + 7));
+    }
+    ASSERT_EQ(kurz.size(), 2u);
+    EXPECT_NE(kurz[0], kurz[1]) << "the two long names stay apart";
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NE(kurz[k].find("..."), std::string::npos) << kurz[k];
+        EXPECT_LE(Font_Text_Breite(f, kurz[k].c_str()), 195) << kurz[k];
     }
 }
 

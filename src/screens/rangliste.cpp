@@ -313,6 +313,9 @@ void scrollen(Sicht& s, int position)
 
 // ---- drawing
 
+// The titles' manager column: from 710 to the screen's right edge, less a small margin.
+constexpr int MANAGER_BREITE = 800 - 710 - 4;
+
 constexpr char ZEILE_VEREIN[] = "^c%05d^tz0040%d.^tl0125%s^tl0430%s^fb0012^tr0735%d^fe";
 constexpr char ZEILE_OHNE_MANAGER[] = "^c%05d^tz0040%d.^tl0125%s^tl0430---^fb0012^tr0735%d^fe";
 
@@ -427,11 +430,11 @@ void titel_zeichnen(bool erfolge_screen, int offset)
                 text(T_VEREIN), text(T_WETTBEWERB), text(erfolge_screen ? T_SAISON : T_POKALE));
     std::vector<Rangliste_Titel> paare;
     titel_paare(paare);
-    // The manager's column runs from 710 to the panel's edge: a longer name ends in dots.
+    // The manager's column runs from 710 to the screen's edge: a longer name ends in dots.
     char m_kurz[64] = "";
     const char* m = manager_name(team);
     if (m) {
-        Util_Text_Einpassen(m, m_kurz, sizeof m_kurz, 11, 74);
+        Util_Text_Einpassen(m, m_kurz, sizeof m_kurz, 11, MANAGER_BREITE);
         m = m_kurz;
     }
     const int start = erfolge_screen ? offset : 0;

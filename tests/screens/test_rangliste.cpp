@@ -143,13 +143,15 @@ TEST_F(Erfolge, TheLongestNamesStayOnThePanel)
         Spalten_Wache wache;
         Erfolge_Screen_Zeichnen(nullptr, 0, 0, 0);
         spalten_pruefen("Erfolge");
-        // The manager's name is cut where his column ends, and the reader sees it.
+        // The manager's name is cut where his column ends, at the screen's edge, and the
+        // reader sees it; it uses that room rather than ending short of it.
         int manager = 0;
         for (const Lauf& l : laeufe)
             if (l.links == 710 && l.text.rfind("Maxi", 0) == 0) {
                 ++manager;
                 EXPECT_EQ(l.text.substr(l.text.size() - 3), "...") << l.text;
-                EXPECT_LE(l.rechts, 710 + 74) << l.text;
+                EXPECT_LE(l.rechts, 800 - 4) << l.text;
+                EXPECT_GT(l.rechts, 800 - 16) << l.text;
             }
         if (tab == RANGLISTE_TAB_TITEL) {
             EXPECT_GT(manager, 0);

@@ -38,5 +38,9 @@ int Spielfeld_Wiederholung_Moeglich(void* spiel);
 // The team's opponent today, else in its next fixture; -1 when it has none. Side 0
 // home, 1 away (-1 without an opponent); any out pointer may be NULL.
 int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* slot, int* wettbewerb);
+// 1 when the team is the away side of that fixture as the match has it, also where the
+// competition gives nobody home advantage (the side above is then 0); else 0. Every page
+// that shows the pairing puts the home side on the left.
+int Spieltag_Team_Auswaerts(int team);
 // True when the team plays in today's match table.
 int Spieltag_Spielt_Heute(int team);

@@ -680,6 +680,29 @@ int Spieltag_Get_Gegner(int team, int* seite, int* wichtigkeit, int* spiel, int*
     return naechstes.gegner;
 }
 
+int Spieltag_Team_Auswaerts(int team)
+{
+    if (!Z.init) return 0;
+    if (const int i = anstehender_slot(team); i >= 0) return seite_von(Spiele_Get_Spiel(Z.slot[i].spiel, 1), team) == 1;
+    Statistik_Spielplan_Eintrag naechstes{};
+    if (Statistik_Spielplan_Von_Team(team, 1, &naechstes) < 1) return 0;
+    if (naechstes.seite != 2) return naechstes.seite == 1;
+    // On neutral ground the fixture names no home side; the stored match still has one.
+    int auswaerts = 0;
+    const int spiele = Wettbewerb_Anzahl_Spiele_Spieltag(naechstes.wettbewerb, naechstes.spieltag);
+    for (int k = 0; k < spiele; ++k) {
+        const int h = Spiele_Lock(naechstes.wettbewerb, naechstes.spieltag, naechstes.durchgang, k);
+        if (h <= 0) continue;
+        const int sd = seite_von(Spiele_Get_Spiel(h, 1), team);
+        Spiele_Unlock(h);
+        if (sd >= 0) {
+            auswaerts = sd == 1;
+            break;
+        }
+    }
+    return auswaerts;
+}
+
 int Spieltag_Get_Spiele_Wettbewerb(int wettbewerb, int* liste)
 {
     if (!Z.init) {

@@ -293,9 +293,11 @@ void Menue_Oben_Setzen(const Menue_Oben& o) { oben = o; }
 void Menue_Aktiven_Manager_Setzen(int team)
 {
     Team_Globale.aktives_team = team;
-    int seite = -1, wichtigkeit = 0, slot = 0, wettbewerb = -1;
-    Team_Globale.gegner = Spieltag_Get_Gegner(team, &seite, &wichtigkeit, &slot, &wettbewerb);
-    Team_Globale.seite = seite < 0 ? 0 : seite;
+    int wichtigkeit = 0, slot = 0, wettbewerb = -1;
+    Team_Globale.gegner = Spieltag_Get_Gegner(team, nullptr, &wichtigkeit, &slot, &wettbewerb);
+    // Which side the club stands on (the header, the finances): as the match has it, the
+    // home club on the left, also where the competition gives no home advantage.
+    Team_Globale.seite = Team_Globale.gegner < 0 ? 0 : Spieltag_Team_Auswaerts(team);
     Team_Globale.wichtigkeit = wichtigkeit;
     Team_Globale.wettbewerb = wettbewerb;
     // A manager's turn begins with his money as it is. The display's count shows what

@@ -16,6 +16,7 @@
 #include "match/netzspiel.h"
 #include "match/spielfeld.h"
 #include "match/spieltag_test.h"
+#include "menu/menue.h"
 #include "platform/liste.h"
 #include "platform/sortmisch.h"
 #include "platform/sortmisch_test.h"
@@ -799,6 +800,65 @@ TEST_F(Spieltag_Test, ANeutralVenueIsAThirdCountrysGroundOrElseTheHomeClubs)
     Wettbewerb_Rec(LIGA)->modus |= WETTBEWERB_HEIMRECHT;
     EXPECT_EQ(Spieltag_Spielort(Spiele_Get_Spiel(eintragen(LIGA, 0, 0, 3, 2), 1), 100), 3);
     Stadion_DeInit();
+}
+
+// The office header and the finance page put the club that is at home in the match on the
+// left, also in a final on neutral ground, where nobody has home advantage.
+TEST_F(Spieltag_Test, TheManagersTurnKnowsWhichSideOfTheMatchHisClubIsOn)
+{
+    plan(EURO, 0, 2, 1, 1);
+    plan(LIGA, 1, 4, 6, 1);
+    ASSERT_EQ(Wettbewerb_Hat_Heimrecht(EURO), 0);
+    eintragen(EURO, 0, 0, 5, 1);
+    eintragen(LIGA, 0, 0, 2, 3);
+    Spieltag_Neuer_Tag();
+    struct Fall {
+        int team, heimrecht, gegner, seite;
+    };
+    const Fall faelle[] = {
+        {1, 0, 5, 1}, // away in the final
+        {5, 0, 1, 0},
+        {3, 1, 2, 1}, // away in the league with home advantage
+        {2, 1, 3, 0},
+        {3, 0, 2, 1}, // and without it
+        {4, 1, -1, 0}, // no match: the club stands on the left
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "team " << f.team << " heimrecht " << f.heimrecht);
+        if (f.heimrecht)
+            Wettbewerb_Rec(LIGA)->modus |= WETTBEWERB_HEIMRECHT;
+        else
+            Wettbewerb_Rec(LIGA)->modus &= ~WETTBEWERB_HEIMRECHT;
+        Team_Globale.seite = -1;
+        Menue_Aktiven_Manager_Setzen(f.team);
+        EXPECT_EQ(Team_Globale.gegner, f.gegner);
+        EXPECT_EQ(Team_Globale.seite, f.seite);
+    }
+    Team_Globale.aktives_team = -1;
+    Team_Globale.gegner = -1;
+    Team_Globale.seite = 0;
+}
+
+// Before its day the final is only the club's next fixture on the calendar, which names no
+// home side on neutral ground; the header already shows it as the match will be played.
+TEST_F(Spieltag_Test, BeforeItsDayTheFinalShowsItsHomeClubOnTheLeftToo)
+{
+    Wettbewerb_Rec(EURO)->kalender_id = 5;
+    ASSERT_TRUE(Kalender_Setze_Spieltag(Kalender_Get_Tag() - Kalender_Get_Saisonstart() + 3, 5, 1));
+    plan(EURO, 0, 2, 1, 1);
+    const int h = Spiele_Lock(EURO, 0, 0, 0);
+    ASSERT_GT(h, 0);
+    Spiele_Set_Teams(h, 5, 1);
+    Spiele_Unlock(h);
+    for (const auto& [team, gegner, seite] : {std::array{1, 5, 1}, std::array{5, 1, 0}}) {
+        SCOPED_TRACE(team);
+        Menue_Aktiven_Manager_Setzen(team);
+        EXPECT_EQ(Team_Globale.gegner, gegner);
+        EXPECT_EQ(Team_Globale.seite, seite);
+    }
+    Team_Globale.aktives_team = -1;
+    Team_Globale.gegner = -1;
+    Team_Globale.seite = 0;
 }
 
 // ---------------------------------------------------------------- morale

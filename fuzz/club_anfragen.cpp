@@ -10,6 +10,7 @@
 #include "club/spielervertrag.h"
 #include "club/stadion.h"
 #include "club/teamdaten.h"
+#include "club/teamdaten_test.h"
 #include "club/werbung.h"
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"

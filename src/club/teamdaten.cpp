@@ -674,6 +674,10 @@ int Team_Internet_Client_Init()
     anzahl = Team_Globale.anzahl_teams;
     Internet_Aufruf<Anfrage::TEAM_T_FIX_BLOCK>(Anfrage_Laengen{static_cast<int>(anzahl * sizeof(Team_Fix))}, Team_Fix_Array);
     int ok = Internet_Client_Letzter_Aufruf_Ok();
+    // The empty lists made with the arrays have this computer's sizes, not the ones the
+    // server's records now name; the server's lists come with the player-list block
+    // below, and a block refused there leaves the clubs with none.
+    listen_freigeben();
     for (int t = 0; t < anzahl; ++t) Team_Fix_Array[t].manager = 0;
     alle_namen_abschliessen();
     Internet_Aufruf<Anfrage::TEAM_T_BLOCK>(Anfrage_Laengen{static_cast<int>(vereinsteams() * sizeof(Team_Struktur))},

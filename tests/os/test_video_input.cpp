@@ -346,12 +346,14 @@ TEST_F(Sdl_Fixture, InputEndsTheWaitForTheRefreshAndTheFramesAnsweringItGoAtOnce
     // Four frames, each of which would otherwise have waited for a refresh of its own.
     EXPECT_LT(Uhr::now() - start, std::chrono::milliseconds(1000 / 60)) << "input ends the wait";
     // Input that keeps coming ends a wait once in two refreshes only: the next frames wait
-    // for the rest of this period and for the whole next one although the pointer moved again.
+    // for the rest of this period and for the whole next one although the pointer moved again
+    // (how much of this period is left depends on how long the four frames took: a whole
+    // period at least).
     bewegen();
     const auto danach = Uhr::now();
     zeige_farbe(0x07E0);
     zeige_farbe(0x07E0);
-    EXPECT_GE(Uhr::now() - danach, std::chrono::milliseconds(1000 / 60 * 3 / 2));
+    EXPECT_GE(Uhr::now() - danach, std::chrono::milliseconds(1000 / 60));
     // Then it ends the wait again.
     const auto wieder = Uhr::now();
     for (int i = 0; i < 4; ++i) zeige_farbe(0x07E0);

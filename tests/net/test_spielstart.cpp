@@ -638,6 +638,37 @@ bool server_fuer_club_4_oeffnen(Server_Prozess::Kind& kind, int port)
     return Internet_Verbindung_Oeffnen() && kind.melden("l", 1);
 }
 
+// A full server's refusal: the frame that says so, and the connection closed after it.
+bool abgewiesen(Roh& r)
+{
+    std::vector<unsigned char> absage;
+    return r.rahmen_lesen(absage, [] {}) &&
+           absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen([] {});
+}
+
+// While one machine (127.0.0.`adresse`) holds every slot of the server at `port`, a player
+// joins through the start screen: `aeltester`, the machine's oldest connection, gives way,
+// the machine coming again is turned away while he chooses, and he takes club 4.
+void durch_den_assistenten(int port, Roh& aeltester, uint8_t adresse, Server_Prozess& server)
+{
+    beitreten(port);
+    ASSERT_NE(Verbindung_Server, nullptr) << "the player's connection stands";
+    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
+    EXPECT_TRUE(abgewiesen(aeltester)) << "the oldest of the six gave way";
+
+    Roh zurueck;
+    ASSERT_TRUE(zurueck.verbinden(port, adresse));
+    EXPECT_TRUE(abgewiesen(zurueck)) << "the machine does not push the player out of the wizard";
+
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // Nordland
+    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // club 4
+    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(713));
+    Assistent_Test::klick(713);  // "Ja"
+    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
+    EXPECT_EQ(Internet_Sitzung.aktuelles_team, 4);
+    EXPECT_EQ(server.bericht_lesen(), 'b') << "the server has bound club 4 to the player";
+}
+
 // A client joins a server over the loopback: the start screen's start in client mode
 // tests the address, opens the connection, takes the server's records and its table of
 // offered clubs, and opens the wizard at the nation page. The server (a second process
@@ -906,29 +937,8 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
     Roh sechs[6];
     for (Roh& r : sechs) ASSERT_TRUE(r.verbinden(port, EINE));
     ASSERT_EQ(server.bericht_lesen(), '6') << "the six hold every slot";
-    // Turned away as a full server turns a peer away (the server runs in its process).
-    auto abgewiesen = [](Roh& r) {
-        std::vector<unsigned char> absage;
-        return r.rahmen_lesen(absage, [] {}) &&
-               absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen([] {});
-    };
-
-    beitreten(port);
-    ASSERT_NE(Verbindung_Server, nullptr) << "the player's connection stands";
-    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
-    EXPECT_TRUE(abgewiesen(sechs[0])) << "the oldest of the six gave way";
-
-    Roh zurueck;
-    ASSERT_TRUE(zurueck.verbinden(port, EINE));
-    EXPECT_TRUE(abgewiesen(zurueck)) << "the machine does not push the player out of the wizard";
-
-    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // Nordland
-    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // club 4
-    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(713));
-    Assistent_Test::klick(713);  // "Ja"
-    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
-    EXPECT_EQ(Internet_Sitzung.aktuelles_team, 4);
-    EXPECT_EQ(server.bericht_lesen(), 'b') << "the server has bound club 4 to the player";
+    durch_den_assistenten(port, sechs[0], EINE, server);
+    if (HasFatalFailure()) return;
 
     Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
     Netzwerk_Modus_Setzen(Netzmodus::Allein);
@@ -983,28 +993,8 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
         int32_t a = 0, b = 0, ergebnis = 0;
         ASSERT_TRUE(roh_aufruf(r, Anfrage::KALENDER_ZEITPLAN, {{.zeiger = &a}, {.zeiger = &b}}, &ergebnis));
     }
-    auto abgewiesen = [](Roh& r) {
-        std::vector<unsigned char> absage;
-        return r.rahmen_lesen(absage, [] {}) &&
-               absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen([] {});
-    };
-
-    beitreten(port);
-    ASSERT_NE(Verbindung_Server, nullptr) << "the player's connection stands";
-    ASSERT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
-    EXPECT_TRUE(abgewiesen(sechs[0])) << "the oldest of the six gave way";
-
-    Roh zurueck;
-    ASSERT_TRUE(zurueck.verbinden(port, EINE));
-    EXPECT_TRUE(abgewiesen(zurueck)) << "the machine does not push the player out of the wizard";
-
-    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // Nordland
-    Assistent_Test::klick(ASSISTENT_ZEILE_0);  // club 4
-    ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(713));
-    Assistent_Test::klick(713);  // "Ja"
-    EXPECT_EQ(Spielstart_Ist_Spiel_Gestartet(), 1);
-    EXPECT_EQ(Internet_Sitzung.aktuelles_team, 4);
-    EXPECT_EQ(server.bericht_lesen(), 'b') << "the server has bound club 4 to the player";
+    durch_den_assistenten(port, sechs[0], EINE, server);
+    if (HasFatalFailure()) return;
 
     Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
     Netzwerk_Modus_Setzen(Netzmodus::Allein);

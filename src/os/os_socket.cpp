@@ -77,6 +77,17 @@ sockaddr_in adresse(uint16_t game_port, const uint8_t address[4])
 
 bool would_block(int e) { return e == EAGAIN || e == EWOULDBLOCK || e == EINTR; }
 
+// What a connected socket holds unread: data of the peer, its end (the stream ended or
+// the connection broke, with nothing before it left), or nothing yet.
+enum class Rest { Daten, Ende, Nichts };
+Rest ungelesen(int sock)
+{
+    char c;
+    const ssize_t n = recv(sock, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n > 0) return Rest::Daten;
+    return n == 0 || !would_block(errno) ? Rest::Ende : Rest::Nichts;
+}
+
 } // namespace
 
 int Os_Socket_Max_Sockets()
@@ -210,6 +221,8 @@ int Os_Socket_Set_Option(int sock, Os_Socket_Option option, int value, int* erro
     return 1;
 }
 
+int Os_Socket_Beendet(int sock) { return sock >= 0 && ungelesen(sock) == Rest::Ende ? 1 : 0; }
+
 Os_Socket_Result Os_Socket_Recv(int sock, void* buffer, int size)
 {
     Os_Socket_Result r;
@@ -286,12 +299,11 @@ int Os_Socket_Poll(Os_Socket_Event_Fn fn)
             if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
                 // What the peer sent before its end is read first; the end is reported
                 // when nothing of it is left, so no answer is lost to an early close.
-                char c;
-                ssize_t n = recv(p.fd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
-                if (n > 0)
-                    bits |= OS_SOCKET_FD_READ;
-                else if (n == 0 || !would_block(errno))
-                    bits |= OS_SOCKET_FD_CLOSE;
+                switch (ungelesen(p.fd)) {
+                case Rest::Daten: bits |= OS_SOCKET_FD_READ; break;
+                case Rest::Ende: bits |= OS_SOCKET_FD_CLOSE; break;
+                case Rest::Nichts: break;
+                }
             }
             if ((p.revents & POLLOUT) && w->write_wanted) {
                 w->write_wanted = false;

@@ -59,6 +59,9 @@ int Os_Socket_Connects_Warten(const int* socks, int n, int timeout_ms, uint8_t* 
 int Os_Socket_Set_Option(int sock, Os_Socket_Option option, int value, int* error);
 
 Os_Socket_Result Os_Socket_Recv(int sock, void* buffer, int size);
+// 1 when the peer has ended the stream or the connection broke and everything the peer
+// sent before has been read (what the poll reports as FD_CLOSE), without waiting.
+int Os_Socket_Beendet(int sock);
 // Never raises SIGPIPE; a send that finds the buffer full is Would_Block and asks for a
 // write notification once there is room again.
 Os_Socket_Result Os_Socket_Send(int sock, const void* data, int length);

@@ -437,6 +437,8 @@ int Socket_Write(Socket_Info* info, const void* data, int length, int* written)
     return 0;
 }
 
+bool Socket_Gegangen(const Socket_Info* info) { return info && info->sock != SOCKET_UNGUELTIG && Os_Socket_Beendet(info->sock); }
+
 int Socket_Host_Get_Local_Host(char* name, int size, uint8_t address[4])
 {
     Spur spur("Socket_Host_Get_Local_Host");

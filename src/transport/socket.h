@@ -86,6 +86,9 @@ int Socket_Read(Socket_Info* info, void* buffer, int size, int* read);
 // Hands what the system takes, into *written. 1 when it worked or has to wait for room
 // (then *written is 0); 0 when the connection broke: the caller must close it.
 int Socket_Write(Socket_Info* info, const void* data, int length, int* written);
+// Whether the peer has already gone (its end, with nothing before it left unread), before
+// the pump reports it.
+bool Socket_Gegangen(const Socket_Info* info);
 
 int Socket_Host_Get_Local_Host(char* name, int size, uint8_t address[4]);
 int Socket_Host_Get_IP_ADDR(const char* name, uint8_t address[4]);

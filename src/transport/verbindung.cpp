@@ -300,6 +300,20 @@ int weichbare_von(const uint8_t adresse[4])
     return n;
 }
 
+// A slot that may give way whose peer has already gone, its end not yet polled; -1 when
+// none has. (A start screen checks that the server answers with a connection that goes
+// again at once, right before it joins.)
+int gegangener_slot()
+{
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
+        const Verbindung_Peer_Struct& p = Verbindung_Peer[i];
+        if (!weichbar(p)) continue;
+        const Verbindung_Daten& v = *p.verbindung;
+        if (v.transfer.zustand == VERBINDUNG_ZU || (v.socket && Socket_Gegangen(v.socket))) return i;
+    }
+    return -1;
+}
+
 // The slot that gives way to a newcomer from `neu` when all are taken: one of the address
 // with the most slots that may give way, when that address holds at least two more of
 // them than the newcomer's; of its slots an unbound one before a club, the oldest first.
@@ -460,13 +474,25 @@ void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
         p.schliessen = rueckrufe.peer_gegangen;
         return;
     }
-    // Every slot is taken. Connections that bound no club yet, or clubs they took without
-    // a secret and never played, may be one machine holding them all (dropped after their
-    // time and back at once): then a newcomer would never get in. So one of the address
-    // that holds the most such slots gives way, as long as that address keeps at least as
-    // many as the newcomer's then holds. A player at an address of his own, in the wizard
-    // or in his club, is never the one, nor a club that has played, nor can one address
-    // push its own connections round.
+    // Every slot is taken. One whose peer has gone already is free: the newcomer takes it,
+    // and nobody else gives way for him.
+    const int frei = gegangener_slot();
+    if (frei >= 0) {
+        Verbindung_Daten* alt = Verbindung_Peer[frei].verbindung;
+        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d (Verein %d) ist schon gegangen", frei,
+                  Verbindung_Peer[frei].team);
+        slot_leeren(frei);
+        Verbindung_Schliessen(alt);
+        Verbindung_Server_Neuer_Client(verbindung);
+        return;
+    }
+    // Connections that bound no club yet, or clubs they took without a secret and never
+    // played, may be one machine holding them all (dropped after their time and back at
+    // once): then a newcomer would never get in. So one of the address that holds the
+    // most such slots gives way, as long as that address keeps at least as many as the
+    // newcomer's then holds. A player at an address of his own, in the wizard or in his
+    // club, is never the one, nor a club that has played, nor can one address push its
+    // own connections round.
     const int weicht = weichender_slot(verbindung->adresse);
     if (weicht >= 0) {
         Verbindung_Daten* alt = Verbindung_Peer[weicht].verbindung;

@@ -581,6 +581,22 @@ struct Server_Prozess {
         bericht = vom_server[0];
         return kind > 0;
     }
+    // Forks a server that listens on a port the system has just called free and reports
+    // "l" then (`server` gets the port, and returns 3 when it cannot listen). A port that
+    // a parallel test took meanwhile is given up for another. The port the server listens
+    // on, 0 when none did.
+    int lauschend_starten(const std::function<int(Kind&, int)>& server)
+    {
+        for (int versuch = 0; versuch < 10; ++versuch) {
+            const int port = freier_game_port();
+            if (port <= 0 || !starten([&](Kind& k) { return server(k, port); })) return 0;
+            if (bericht_lesen() == 'l') return port;
+            beenden();
+            ::close(bericht);
+            bericht = -1;
+        }
+        return 0;
+    }
     // The n bytes the server reports next; false when they do not come in time.
     bool lesen(void* ziel, size_t n)
     {
@@ -696,10 +712,8 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
         SortMisch_Init();
         for (int k = 0; k < ziehungen; ++k) SortMisch_Zufall(0, 9);
     };
-    const int port = freier_game_port();
-    ASSERT_GT(port, 0);
     Server_Prozess server;
-    ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
+    const int port = server.lauschend_starten([&](Server_Prozess::Kind& kind, int port) {
         // The server: "listening" and its random table, then it answers until the client is done.
         Netzwerk_Modus_Setzen(Netzmodus::Server);
         Internet_Sitzung.server_team = -1;
@@ -719,8 +733,8 @@ TEST_F(Client_Assistent_Test, AClientJoiningALoopbackServerSeesTheOfferedClubsAn
         if (!kind.melden("l", 1) || !kind.melden(&b, sizeof b)) return 3;
         kind.antworten([] {});
         return 0;
-    }));
-    ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
+    });
+    ASSERT_GT(port, 0) << "the server listens";
     SortMisch_Block beim_server{};
     ASSERT_TRUE(server.lesen(&beim_server, sizeof beim_server));
     tabelle_mit("815", 5);
@@ -796,7 +810,7 @@ TEST_F(Server_Spielstart_Test, AServerWhosePortIsBusySaysWhichPort)
 // process joins it as a whole client through the start screen and the wizard.
 struct Verein_4_Test : Client_Assistent_Test {
     Temp_Home home;
-    int port = freier_game_port();
+    int port = 0;
     Server_Prozess server;
 
     // The server: "l" once it listens; after each time the club's binder left, "g" while
@@ -804,8 +818,8 @@ struct Verein_4_Test : Client_Assistent_Test {
     // club was bound twice. `gespielt`: the club counts as played from its first binding on.
     ::testing::AssertionResult server_starten(bool gespielt)
     {
-        if (!Os_Registry_Create_Key(W32_REGISTRY_WERTE) || port <= 0) return ::testing::AssertionFailure() << "no home or port";
-        const bool gestartet = server.starten([&](Server_Prozess::Kind& kind) {
+        if (!Os_Registry_Create_Key(W32_REGISTRY_WERTE)) return ::testing::AssertionFailure() << "no home";
+        port = server.lauschend_starten([&](Server_Prozess::Kind& kind, int port) {
             if (!server_fuer_club_4_oeffnen(kind, port)) return 3;
             int bindungen = 0;
             bool gebunden = false;
@@ -826,8 +840,7 @@ struct Verein_4_Test : Client_Assistent_Test {
             });
             return bindungen == 2 ? 0 : 4;
         });
-        if (!gestartet) return ::testing::AssertionFailure() << "no server process";
-        if (server.bericht_lesen() != 'l') return ::testing::AssertionFailure() << "the server does not listen";
+        if (port <= 0) return ::testing::AssertionFailure() << "the server does not listen";
         return ::testing::AssertionSuccess();
     }
     // Through the start screen in client mode at 127.0.0.<letzte_stelle>, the nation, the
@@ -917,10 +930,8 @@ TEST_F(Verein_4_Test, AClubItsBinderLeftUnplayedIsTakenByTheNextPlayerThroughThe
 // and his game starts.
 TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEverySlotUnbound)
 {
-    const int port = freier_game_port();
-    ASSERT_GT(port, 0);
     Server_Prozess server;
-    ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
+    const int port = server.lauschend_starten([&](Server_Prozess::Kind& kind, int port) {
         if (!server_fuer_club_4_oeffnen(kind, port)) return 3;
         // "6" once six peers hold the slots, "b" once club 4 is bound.
         bool voll = false, gebunden = false;
@@ -931,8 +942,8 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
                 gebunden = kind.melden("b", 1);
         });
         return gebunden ? 0 : 4;
-    }));
-    ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
+    });
+    ASSERT_GT(port, 0) << "the server listens";
     constexpr uint8_t EINE = 5;
     Roh sechs[6];
     for (Roh& r : sechs) ASSERT_TRUE(r.verbinden(port, EINE));
@@ -953,11 +964,9 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
 // machine kept stay bound to it.
 TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEverySlotWithClubsItNeverPlayed)
 {
-    const int port = freier_game_port();
-    ASSERT_GT(port, 0);
     constexpr int GEHALTEN[6] = {5, 6, 7, 8, 9, 10};
     Server_Prozess server;
-    ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
+    const int port = server.lauschend_starten([&](Server_Prozess::Kind& kind, int port) {
         for (int team : GEHALTEN) {
             Manager_Neuer_Mitspieler(team, "Client", 0);
             Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER;
@@ -979,8 +988,8 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
         const char* manager = Team_String(TEAM_MANAGER_NAME, GEHALTEN[0], nullptr, READ);
         const bool frei = !bindet(GEHALTEN[0]) && manager && std::string(manager) == "Client";
         return gebunden && voll && noch == 5 && frei ? 0 : 4;
-    }));
-    ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
+    });
+    ASSERT_GT(port, 0) << "the server listens";
     constexpr uint8_t EINE = 5;
     Roh sechs[6];
     for (int i = 0; i < 6; ++i) {
@@ -1022,10 +1031,8 @@ TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToThe
         SCOPED_TRACE(f.was);
         static Fall jetzt;
         jetzt = f;
-        const int port = freier_game_port();
-        ASSERT_GT(port, 0);
         Server_Prozess server;
-        ASSERT_TRUE(server.starten([&](Server_Prozess::Kind& kind) {
+        const int port = server.lauschend_starten([&](Server_Prozess::Kind& kind, int port) {
             if (!server_fuer_club_4_oeffnen(kind, port)) return 3;
             // The server's own answers, but the counts of request 16 as the proxy made them.
             auto verfaelscht = [](int peer, int team, const uint8_t* block, size_t laenge, std::vector<uint8_t>& antwort) {
@@ -1054,8 +1061,8 @@ TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToThe
                 ::usleep(200);
             }
             return 0;
-        }));
-        ASSERT_EQ(server.bericht_lesen(), 'l') << "the server listens";
+        });
+        ASSERT_GT(port, 0) << "the server listens";
         Ablauf_Schleife_Zuruecksetzen();
         Menue_Alles_Loeschen();
         Spielstart_Zuruecksetzen();

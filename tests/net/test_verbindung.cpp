@@ -196,6 +196,46 @@ TEST_F(Netz_Fixture, UnboundPeersOfOneAddressGiveWayToANewcomerAndNeverToThemsel
     EXPECT_EQ(peers_in_use(), 6);
 }
 
+// Six connections of one machine hold every slot. A newcomer's start screen first checks
+// that the server answers (a connection that goes again at once) and then joins. The check
+// is taken in, for which the oldest of the six gives way; its end and the join arrive
+// before the server looks again. The join gets the slot the check had, so the six's
+// machine loses one slot, not two, and finds none open while the newcomer chooses.
+TEST_F(Netz_Fixture, AConnectionThatHasGoneLeavesItsSlotToTheNextOneInsteadOfPushingAnotherOut)
+{
+    int port = 0;
+    ASSERT_NE(server_oeffnen(&port), nullptr);
+    auto plaetze_von = [](uint8_t letzte_stelle) {
+        int n = 0;
+        for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
+            n += p.in_use && p.verbindung && p.verbindung->adresse[3] == letzte_stelle;
+        return n;
+    };
+    constexpr uint8_t EINE = 5, NEU = 1;
+    Roh sechs[6];
+    for (Roh& p : sechs) {
+        ASSERT_TRUE(p.verbinden(port, EINE));
+        ASSERT_TRUE(bis([&] { return plaetze_von(EINE) == static_cast<int>(&p - sechs) + 1; }, server));
+    }
+    Roh pruefung, spieler;
+    ASSERT_TRUE(pruefung.verbinden(port, NEU));
+    ASSERT_TRUE(bis([&] { return plaetze_von(NEU) == 1; }, server)) << "the check is taken in";
+    pruefung.zu();
+    ASSERT_TRUE(spieler.verbinden(port, NEU));
+    for (int i = 0; i < 20; ++i) server_runde();
+    EXPECT_EQ(plaetze_von(NEU), 1) << "the join holds a slot";
+    EXPECT_EQ(plaetze_von(EINE), 5) << "one of the six gave way, not two";
+
+    Roh zurueck;
+    ASSERT_TRUE(zurueck.verbinden(port, EINE));
+    std::vector<unsigned char> absage;
+    EXPECT_TRUE(zurueck.rahmen_lesen(absage, server) &&
+                absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT))
+        << "the six's machine finds no slot left open by the check";
+    EXPECT_EQ(plaetze_von(EINE), 5);
+    EXPECT_EQ(plaetze_von(NEU), 1);
+}
+
 // Six connections of one machine hold every slot with clubs. A club the game says its
 // peer has no claim to (taken without its secret, never played) holds its slot no better
 // than an unbound connection: with enough of them at one address, one gives way to a

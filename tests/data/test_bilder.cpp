@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -67,6 +68,8 @@ protected:
         EXPECT_EQ(Blit_Draw(rp, 0, 0, 66, 66, bild, x, y, Blit_Preset[1]), 1);
         Rastport_Befreien(rp);
     }
+    // A pixel's brightness, each channel weighed in steps of 1/64.
+    static int hell(uint16_t c) { return ((c >> 11) & 31) * 2 + ((c >> 5) & 63) + (c & 31) * 2; }
     static int breite(FONT* f, const char* t)
     {
         int w = 0;
@@ -292,7 +295,6 @@ TEST_F(Probebild, ComposedFacesInClubColours)
 // the small trophy changes its colour only every fifth pixel, at the edges of its blocks.
 TEST_F(Probebild, TheWinnersTrophyIsDrawnAtItsSizeNotBlownUp)
 {
-    auto hell = [](uint16_t c) { return ((c >> 11) & 31) * 2 + ((c >> 5) & 63) + (c & 31) * 2; };
     for (int k : {0, 1, 2, 3}) {
         Rastport* rp = static_cast<Rastport*>(Resf_Laden(slots[3], 5 + k, 16, nullptr));
         ASSERT_NE(rp, nullptr) << k;
@@ -321,5 +323,47 @@ TEST_F(Probebild, TheWinnersTrophyIsDrawnAtItsSizeNotBlownUp)
         // Drawn at its size the steps are alike everywhere (the dithering gives the inner ones);
         // blown up they are half as large again and more at the block edges.
         EXPECT_LT(10 * am_rand * paare_innen, 14 * innen * paare_rand) << k << ": " << am_rand << "/" << paare_rand << " at the block edges, " << innen << "/" << paare_innen << " inside";
+    }
+}
+
+// The winner page's trophy keeps its flat faces flat: the dither that hides bands in the
+// metal's shading must not lay its 4-pixel grid over the handles and the rim, which read
+// as steps at 800 x 600. The shading itself stays dithered, not banded.
+TEST_F(Probebild, TheWinnersTrophyShowsNoDitherGridOnItsFlatFaces)
+{
+    // The two-handled cups (every fourth picture), drawn five times their small size at
+    // (155, 40) of the picture.
+    for (int k = 0; k < 18; k += 4) {
+        Rastport* rp = static_cast<Rastport*>(Resf_Laden(slots[3], 5 + k, 16, nullptr));
+        ASSERT_TRUE(rp && Rastport_Bitmap_Entpacken(rp)) << k;
+        ASSERT_EQ(rp->width, 640);
+        ASSERT_EQ(rp->height, 400);
+        const uint16_t* p = static_cast<const uint16_t*>(rp->bitmap->pixels);
+        auto an = [&](int x, int y) { return p[y * rp->width + x]; };
+        // The colours inside a face: the left handle's ring (centre (225, 150), from 25 to
+        // 40 pixels out) left of the cup, and the rim's ellipse (centre (320, 70), 105 by
+        // 15), each kept off its smoothed edges.
+        std::map<uint16_t, int> henkel, rand;
+        for (int y = 100; y < 200; ++y)
+            for (int x = 180; x < 212; ++x) {
+                const float r = std::hypot(x + 0.5f - 225, y + 0.5f - 150);
+                if (r > 27 && r < 38) ++henkel[an(x, y)];
+            }
+        for (int y = 55; y < 86; ++y)
+            for (int x = 215; x < 425; ++x) {
+                const float dx = (x + 0.5f - 320) / 105, dy = (y + 0.5f - 70) / 15;
+                if (dx * dx + dy * dy < 0.8f) ++rand[an(x, y)];
+            }
+        EXPECT_EQ(henkel.size(), 1u) << k << ": " << henkel.size() << " colours on the handle";
+        EXPECT_EQ(rand.size(), 1u) << k << ": " << rand.size() << " colours on the rim";
+        // Across the cup's shaded body, right of its brightest line: dithered, the brightness
+        // turns back between neighbours again and again; banded, it only falls.
+        int kehren = 0;
+        for (int x = 301; x < 364; ++x) {
+            const int a = hell(an(x - 1, 210)), b = hell(an(x, 210)), c = hell(an(x + 1, 210));
+            kehren += (b > a && b > c) || (b < a && b < c);
+        }
+        EXPECT_GE(kehren, 8) << k;
+        Rastport_Befreien(rp);
     }
 }

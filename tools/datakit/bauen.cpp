@@ -59,8 +59,20 @@ namespace {
 // Pictures from this many pixels up are stored zlib-packed; the game unpacks them
 // before their first blit.
 constexpr int PACKEN_AB = 4096;
-// Backgrounds and big panels get the dither that hides 5-6-5 bands.
+// Backgrounds and big panels get the dither that hides 5-6-5 bands. A shape on a clear
+// ground in a frame that big (the winner page's trophy) is dithered only where its colour
+// runs: on its flat faces the pattern would only show as a 4-pixel grid.
 constexpr int ZITTERN_AB = 150000;
+
+Zittern zittern_fuer(const Leinwand& l)
+{
+    if (l.breite() * l.hoehe() < ZITTERN_AB) return Zittern::aus;
+    int sichtbar = 0;
+    for (int y = 0; y < l.hoehe(); ++y)
+        for (int x = 0; x < l.breite(); ++x) sichtbar += l.at(x, y).a >= 0.5f;
+    return sichtbar >= ZITTERN_AB ? Zittern::ueberall : Zittern::im_verlauf;
+}
+
 // The crests 0..1000: one for every club number the clubs file may give, 1000 the market's.
 constexpr int WAPPEN_ANZAHL = 1001;
 
@@ -83,7 +95,7 @@ struct Bau {
             Rastport_Befreien(rp);
             return;
         }
-        auto px = l.rgb565(l.breite() * l.hoehe() >= ZITTERN_AB);
+        auto px = l.rgb565(zittern_fuer(l));
         std::memcpy(rp->bitmap->pixels, px.data(), px.size() * 2);
         if (l.breite() * l.hoehe() >= PACKEN_AB) {
             rp->bitmap->keep_pixels = 0;
@@ -103,7 +115,7 @@ struct Bau {
             Rastport_Befreien(rp);
             return;
         }
-        auto px = l.rgb565(false, 0.5f / 255); // the same cut as the alpha bytes
+        auto px = l.rgb565(Zittern::aus, 0.5f / 255); // the same cut as the alpha bytes
         auto a = l.alpha8();
         std::memcpy(rp->bitmap->pixels, px.data(), n * 2);
         std::memcpy(rp->alpha, a.data(), n);

@@ -261,9 +261,19 @@ uint16_t zu_565(Farbe c)
     return static_cast<uint16_t>((q(c.r, 31) << 11) | (q(c.g, 63) << 5) | q(c.b, 31));
 }
 
-std::vector<uint16_t> Leinwand::rgb565(bool zittern, float schwelle) const
+std::vector<uint16_t> Leinwand::rgb565(Zittern zittern, float schwelle) const
 {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    // Whether the colour runs at (x, y): a visible neighbour of another colour.
+    const auto verlauf = [&](int x, int y) {
+        const Farbe& p = at(x, y);
+        const auto anders = [&](int nx, int ny) {
+            if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_) return false;
+            const Farbe& q = at(nx, ny);
+            return q.a >= schwelle && (q.r != p.r || q.g != p.g || q.b != p.b);
+        };
+        return anders(x - 1, y) || anders(x + 1, y) || anders(x, y - 1) || anders(x, y + 1);
+    };
     std::vector<uint16_t> out(px_.size());
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
@@ -273,7 +283,7 @@ std::vector<uint16_t> Leinwand::rgb565(bool zittern, float schwelle) const
                 out[i] = 0;
                 continue;
             }
-            if (zittern) {
+            if (zittern == Zittern::ueberall || (zittern == Zittern::im_verlauf && verlauf(x, y))) {
                 // Half a step of each channel's own width, up or down by the pattern.
                 float d = (bayer[y & 3][x & 3] + 0.5f) / 16.0f - 0.5f;
                 p.r += d / 31;

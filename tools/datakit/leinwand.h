@@ -43,6 +43,11 @@ float sd_strecke(float x, float y, float ax, float ay, float bx, float by, float
 // Distance to a polygon (points as x0, y0, x1, y1, ...), negative inside.
 float sd_polygon(float x, float y, const std::vector<float>& punkte);
 
+// Where the 5-6-5 conversion dithers: nowhere, everywhere, or only where the colour
+// runs (a pixel whose visible neighbours differ from it); flat faces then keep one
+// colour instead of showing the pattern's 4-pixel grid.
+enum class Zittern { aus, ueberall, im_verlauf };
+
 class Leinwand {
 public:
     Leinwand(int w, int h, Farbe grund = {0, 0, 0, 0});
@@ -82,7 +87,7 @@ public:
     // Pictures with an alpha plane keep every pixel above a lower threshold.
     // Large soft gradients are dithered (a fixed 4 x 4 pattern) so that the
     // few levels of 5-6-5 do not show as bands.
-    std::vector<uint16_t> rgb565(bool zittern = false, float schwelle = 0.5f) const;
+    std::vector<uint16_t> rgb565(Zittern zittern = Zittern::aus, float schwelle = 0.5f) const;
     // 8-bit coverage from the alpha channel.
     std::vector<uint8_t> alpha8() const;
     // RGBA bytes for previews.

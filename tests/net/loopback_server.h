@@ -35,6 +35,8 @@ struct Loopback_Server {
         kind = ::fork();
         if (kind != 0) return kind > 0;
         Netzwerk_Modus_Setzen(Netzmodus::Server);
+        // Its game stands, whatever an earlier test of this process left: it takes clients.
+        Verbindung_Beitritte_Erlauben(true);
         Team_Struktur_Array[verein].flags |= TEAM_FLAG_NETZ_USER;
         Verbindung_Listen = Verbindung_Oeffnen(VERBINDUNG_SERVER, port, LOOPBACK);
         if (!Verbindung_Listen) ::_exit(3);

@@ -17,6 +17,19 @@
 
 using ::testing::ElementsAreArray;
 
+namespace {
+
+// The slots held by connections from 127.0.0.<letzte_stelle>.
+int plaetze_von(uint8_t letzte_stelle)
+{
+    int n = 0;
+    for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
+        n += p.in_use && p.verbindung && p.verbindung->adresse[3] == letzte_stelle;
+    return n;
+}
+
+} // namespace
+
 TEST_F(Netz_Fixture, FramesOnTheWireCarryHeaderAndPayloadAsGiven)
 {
     // Client to server: a signal block leaves as one frame with code 250.
@@ -141,12 +154,6 @@ TEST_F(Netz_Fixture, UnboundPeersOfOneAddressGiveWayToANewcomerAndNeverToThemsel
 {
     int port = 0;
     ASSERT_NE(server_oeffnen(&port), nullptr);
-    auto plaetze_von = [](uint8_t letzte_stelle) {
-        int n = 0;
-        for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
-            n += p.in_use && p.verbindung && p.verbindung->adresse[3] == letzte_stelle;
-        return n;
-    };
     constexpr uint8_t EINE = 5;
     Roh sechs[6];
     for (Roh& p : sechs) {
@@ -205,12 +212,6 @@ TEST_F(Netz_Fixture, AConnectionThatHasGoneLeavesItsSlotToTheNextOneInsteadOfPus
 {
     int port = 0;
     ASSERT_NE(server_oeffnen(&port), nullptr);
-    auto plaetze_von = [](uint8_t letzte_stelle) {
-        int n = 0;
-        for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
-            n += p.in_use && p.verbindung && p.verbindung->adresse[3] == letzte_stelle;
-        return n;
-    };
     constexpr uint8_t EINE = 5, NEU = 1;
     Roh sechs[6];
     for (Roh& p : sechs) {

@@ -475,31 +475,24 @@ void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
         return;
     }
     // Every slot is taken. One whose peer has gone already is free: the newcomer takes it,
-    // and nobody else gives way for him.
-    const int frei = gegangener_slot();
-    if (frei >= 0) {
-        Verbindung_Daten* alt = Verbindung_Peer[frei].verbindung;
-        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d (Verein %d) ist schon gegangen", frei,
-                  Verbindung_Peer[frei].team);
-        slot_leeren(frei);
-        Verbindung_Schliessen(alt);
-        Verbindung_Server_Neuer_Client(verbindung);
-        return;
-    }
-    // Connections that bound no club yet, or clubs they took without a secret and never
-    // played, may be one machine holding them all (dropped after their time and back at
-    // once): then a newcomer would never get in. So one of the address that holds the
-    // most such slots gives way, as long as that address keeps at least as many as the
-    // newcomer's then holds. A player at an address of his own, in the wizard or in his
-    // club, is never the one, nor a club that has played, nor can one address push its
-    // own connections round.
-    const int weicht = weichender_slot(verbindung->adresse);
+    // and nobody else gives way for him. Else connections that bound no club yet, or
+    // clubs they took without a secret and never played, may be one machine holding them
+    // all (dropped after their time and back at once): then a newcomer would never get in.
+    // So one of the address that holds the most such slots gives way, as long as that
+    // address keeps at least as many as the newcomer's then holds. A player at an address
+    // of his own, in the wizard or in his club, is never the one, nor a club that has
+    // played, nor can one address push its own connections round.
+    const int gegangen = gegangener_slot();
+    const int weicht = gegangen >= 0 ? gegangen : weichender_slot(verbindung->adresse);
     if (weicht >= 0) {
         Verbindung_Daten* alt = Verbindung_Peer[weicht].verbindung;
-        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d (Verein %d) weicht einem neuen", weicht,
-                  Verbindung_Peer[weicht].team);
+        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d (Verein %d) %s", weicht, Verbindung_Peer[weicht].team,
+                  gegangen >= 0 ? "ist schon gegangen" : "weicht einem neuen");
         slot_leeren(weicht);
-        absagen(alt, VERBINDUNG_ABSAGE_VOLL);
+        if (gegangen >= 0)
+            Verbindung_Schliessen(alt);
+        else
+            absagen(alt, VERBINDUNG_ABSAGE_VOLL);
         Verbindung_Server_Neuer_Client(verbindung);
         return;
     }

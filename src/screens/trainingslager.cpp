@@ -345,18 +345,22 @@ void Trainingslager_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int)
     Spielerzeile_Bild(Spielerzeile_Typ_Bild(p, TYPBILD_ZEILE), x - 24, y);
     Spielerzeile_Text(15, x - 27, y + h - 5, "^c%05d^fb0006^tz0014%d^fe", WEISS, Spieler_Wert(SP_RUECKENNUMMER, p, 0, READ));
     Spielerzeile_Text(9, x - 22, y + h - 5, "^c%05d^tz0045%s", Spielerzeile_Typ_Farbe(p), Spielerzeile_Typ_Kurzname(p));
-    // The name takes its column's room; one that must be shortened stays apart from the squad's others.
-    int kader[LAGER_KADER];
-    const int n = std::clamp(Trainingslager_Spiel_Kader(kader), 0, LAGER_KADER);
-    std::string voll[LAGER_KADER];
-    const char* namen[LAGER_KADER];
-    for (int k = 0; k < n; ++k) {
-        voll[k] = Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, kader[k], nullptr, READ));
-        namen[k] = voll[k].c_str();
-    }
+    // The name takes its column's room; one that must be shortened stays apart from the
+    // squad's others, which are looked up only then (the rows are drawn every frame).
     const std::string name = Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, p, nullptr, READ));
     char kopie[64];
-    Util_Name_Einpassen(name.c_str(), namen, n, kopie, sizeof kopie, 9, ERGEBNIS_NAME_BREITE);
+    Util_Text_Einpassen(name.c_str(), kopie, sizeof kopie, 9, ERGEBNIS_NAME_BREITE);
+    if (name != kopie) {
+        int kader[LAGER_KADER];
+        const int n = std::clamp(Trainingslager_Spiel_Kader(kader), 0, LAGER_KADER);
+        std::string voll[LAGER_KADER];
+        const char* namen[LAGER_KADER];
+        for (int k = 0; k < n; ++k) {
+            voll[k] = Font_Name_Ohne_Codes(Spieler_String(SP_VOLLNAME, kader[k], nullptr, READ));
+            namen[k] = voll[k].c_str();
+        }
+        Util_Name_Einpassen(name.c_str(), namen, n, kopie, sizeof kopie, 9, ERGEBNIS_NAME_BREITE);
+    }
     Spielerzeile_Text(9, x - 10, y + 12, "^c%05d^tl0059%s", WEISS, kopie);
 
     const int moral = std::clamp(Spieler_Wert(SP_MORAL, p, 0, READ), 0, SPIELERZEILE_MORAL_STUFEN - 1);

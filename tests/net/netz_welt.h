@@ -209,6 +209,12 @@ struct Roh {
         out.insert(out.end(), rest.begin(), rest.end());
         return true;
     }
+    // True when the next frame is a full server's refusal.
+    bool voll_gehoert(const std::function<void()>& step)
+    {
+        std::vector<unsigned char> absage;
+        return rahmen_lesen(absage, step) && absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT);
+    }
     // True once the game's side has closed the connection.
     bool geschlossen(const std::function<void()>& step)
     {

@@ -655,12 +655,7 @@ bool server_fuer_club_4_oeffnen(Server_Prozess::Kind& kind, int port)
 }
 
 // A full server's refusal: the frame that says so, and the connection closed after it.
-bool abgewiesen(Roh& r)
-{
-    std::vector<unsigned char> absage;
-    return r.rahmen_lesen(absage, [] {}) &&
-           absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen([] {});
-}
+bool abgewiesen(Roh& r) { return r.voll_gehoert([] {}) && r.geschlossen([] {}); }
 
 // While one machine (127.0.0.`adresse`) holds every slot of the server at `port`, a player
 // joins through the start screen: `aeltester`, the machine's oldest connection, gives way,

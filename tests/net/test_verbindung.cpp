@@ -161,11 +161,7 @@ TEST_F(Netz_Fixture, UnboundPeersOfOneAddressGiveWayToANewcomerAndNeverToThemsel
         ASSERT_TRUE(bis([&] { return plaetze_von(EINE) == static_cast<int>(&p - sechs) + 1; }, server));
     }
     // Turned away with the reason, as long as the connection gets the word.
-    auto abgewiesen = [&](Roh& r) {
-        std::vector<unsigned char> absage;
-        return r.rahmen_lesen(absage, server) &&
-               absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT) && r.geschlossen(server);
-    };
+    auto abgewiesen = [&](Roh& r) { return r.voll_gehoert(server) && r.geschlossen(server); };
     Roh noch_einer;
     ASSERT_TRUE(noch_einer.verbinden(port, EINE));
     EXPECT_TRUE(abgewiesen(noch_einer)) << "its own machine holds every slot";
@@ -229,10 +225,7 @@ TEST_F(Netz_Fixture, AConnectionThatHasGoneLeavesItsSlotToTheNextOneInsteadOfPus
 
     Roh zurueck;
     ASSERT_TRUE(zurueck.verbinden(port, EINE));
-    std::vector<unsigned char> absage;
-    EXPECT_TRUE(zurueck.rahmen_lesen(absage, server) &&
-                absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT))
-        << "the six's machine finds no slot left open by the check";
+    EXPECT_TRUE(zurueck.voll_gehoert(server)) << "the six's machine finds no slot left open by the check";
     EXPECT_EQ(plaetze_von(EINE), 5);
     EXPECT_EQ(plaetze_von(NEU), 1);
 }
@@ -281,21 +274,13 @@ TEST_F(Netz_Fixture, ClubsWithoutAClaimGiveWayToANewcomerAsUnboundPeersDo)
         }
         Roh spieler;
         ASSERT_TRUE(spieler.verbinden(port, 1));
-        std::vector<unsigned char> absage;
         if (f.weicht < 0) {
-            EXPECT_TRUE(spieler.rahmen_lesen(absage, server) &&
-                        absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT))
-                << "the newcomer hears that the server is full";
+            EXPECT_TRUE(spieler.voll_gehoert(server)) << "the newcomer hears that the server is full";
             EXPECT_TRUE(spieler.geschlossen(server));
             EXPECT_TRUE(gegangen.empty());
         } else {
-            EXPECT_TRUE(bis([] { return std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer), [](const Verbindung_Peer_Struct& p) {
-                                 return p.in_use && p.verbindung && p.verbindung->adresse[3] == 1;
-                             }); }, server))
-                << "the newcomer has a slot";
-            EXPECT_TRUE(sechs[f.weicht].rahmen_lesen(absage, server) &&
-                        absage == rahmen(absage_von(VERBINDUNG_ABSAGE_VOLL), VERBINDUNG_CODE_ZUM_CLIENT))
-                << "peer " << f.weicht << " gives way and hears why";
+            EXPECT_TRUE(bis([] { return plaetze_von(1) > 0; }, server)) << "the newcomer has a slot";
+            EXPECT_TRUE(sechs[f.weicht].voll_gehoert(server)) << "peer " << f.weicht << " gives way and hears why";
             EXPECT_TRUE(sechs[f.weicht].geschlossen(server));
             if (f.vereine[f.weicht] >= 0) EXPECT_THAT(gegangen, ElementsAreArray({f.vereine[f.weicht]}));
             else EXPECT_TRUE(gegangen.empty());

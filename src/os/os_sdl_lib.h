@@ -33,6 +33,8 @@
     X(SDL_PollEvent)                                                                                                  \
     X(SDL_WaitEventTimeout)                                                                                           \
     X(SDL_FlushEvent)                                                                                                 \
+    X(SDL_PumpEvents)                                                                                                 \
+    X(SDL_HasEvents)                                                                                                  \
     X(SDL_CreateRenderer)                                                                                             \
     X(SDL_DestroyRenderer)                                                                                            \
     X(SDL_SetRenderDrawColor)                                                                                         \

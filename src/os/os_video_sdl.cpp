@@ -54,8 +54,9 @@ Uhr::time_point naechste_auffrischung{};
 // Input ends that wait. The screens take a few frames to show what input did (the frame
 // that takes the pointer, the one that chooses the icon under it, the one in which the
 // icon answers, the one that draws the answer), so the frames after it go at once instead
-// of one refresh each. Once in two refreshes at most, so that a pointer moving all the
-// time costs a few frames more every other refresh, not a frame per event.
+// of one refresh each; so do those after input the game took without a wait ended by it
+// (it came while a frame was drawn). Once in two refreshes at most, so that a pointer
+// moving all the time costs a few frames more every other refresh, not a frame per event.
 constexpr int ANTWORT_FRAMES = 4;
 constexpr int ANTWORT_ABSTAND = 2;      // refreshes from one answer to the next, at least
 int antwort_frames = 0;                 // frames of the answer still to go without waiting
@@ -228,6 +229,7 @@ Os_Video_Display_Result sdl_display_open(int width, int height)
     periode_lesen();
     naechste_auffrischung = Uhr::now();
     antwort_frames = 0;
+    geweckt_vor = Uhr::time_point{};
     x11_anzeige = x11_anzeige_lesen();
     if (ueber_oberflaeche) return r;  // 5-6-5 always: the frame is converted for the window here
     if (sdl->SDL_RenderSetLogicalSize(renderer, width, height) != 0) return fail(OS_VIDEO_STEP_MODE, "SDL_RenderSetLogicalSize");
@@ -356,12 +358,20 @@ int zeigen_ueber_oberflaeche(int von, int bis)
 bool schlafen_bis_ereignis(Uhr::time_point bis)
 {
     if (x11_anzeige) {
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(bis - Uhr::now()).count();
-        const int r = Os_X11_Warten(x11_anzeige, ns);
-        if (r > 0) return true;
-        if (r == 0) return false;
-        std::this_thread::sleep_until(bis);
-        return false;
+        for (;;) {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(bis - Uhr::now()).count();
+            const int r = Os_X11_Warten(x11_anzeige, ns);
+            if (r == 0) return false;
+            if (r < 0) {
+                std::this_thread::sleep_until(bis);
+                return false;
+            }
+            // The connection carries more than events: the pointer's raw motion, which SDL
+            // reads and drops, comes a little before the motion itself. Only an event in
+            // SDL's queue ends the wait; the answer's frames would go before it otherwise.
+            sdl->SDL_PumpEvents();
+            if (sdl->SDL_HasEvents(SDL_FIRSTEVENT + 1, SDL_POLLSENTINEL - 1)) return true;
+        }
     }
     // SDL counts whole milliseconds: the part of one that is left is slept.
     const auto ms = std::chrono::floor<std::chrono::milliseconds>(bis - Uhr::now()).count();
@@ -374,6 +384,14 @@ bool schlafen_bis_ereignis(Uhr::time_point bis)
     }
     std::this_thread::sleep_until(bis);
     return false;
+}
+
+bool darf_antworten() { return naechste_auffrischung - geweckt_vor >= ANTWORT_ABSTAND * periode; }
+
+void antworten()
+{
+    geweckt_vor = naechste_auffrischung;
+    antwort_frames = ANTWORT_FRAMES - 1;
 }
 
 // Stands for the display's refresh where no vsync held the frame: the next frame begins
@@ -390,14 +408,19 @@ void auf_auffrischung_warten(bool vsync_gewartet)
         naechste_auffrischung = jetzt + periode;
         return;
     }
-    const bool darf_wecken = naechste_auffrischung - geweckt_vor >= ANTWORT_ABSTAND * periode;
-    if (darf_wecken && schlafen_bis_ereignis(naechste_auffrischung)) {
-        geweckt_vor = naechste_auffrischung;
-        antwort_frames = ANTWORT_FRAMES - 1;
+    if (darf_antworten() && schlafen_bis_ereignis(naechste_auffrischung)) {
+        antworten();
         return;
     }
     std::this_thread::sleep_until(naechste_auffrischung);
     naechste_auffrischung += periode;
+}
+
+// Input the game takes: the frames that answer it go at once, unless input ended a wait
+// or was answered so a moment ago.
+void eingabe_genommen()
+{
+    if (antwort_frames == 0 && darf_antworten()) antworten();
 }
 
 int sdl_unlock()
@@ -607,7 +630,10 @@ bool sdl_poll(Os_Event* ev)
     if (!sdl->SDL_WasInit(SDL_INIT_VIDEO)) return false;
     SDL_Event e;
     while (sdl->SDL_PollEvent(&e))
-        if (translate(e, ev)) return true;
+        if (translate(e, ev)) {
+            if (ev->type >= Os_Event_Type::Key_Down && ev->type <= Os_Event_Type::Mouse_Up) eingabe_genommen();
+            return true;
+        }
     return false;
 }
 

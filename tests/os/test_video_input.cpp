@@ -361,6 +361,25 @@ TEST_F(Sdl_Fixture, InputEndsTheWaitForTheRefreshAndTheFramesAnsweringItGoAtOnce
     collect();
 }
 
+TEST_F(Sdl_Fixture, InputTakenWhileAFrameWasDrawnIsAnsweredAtOnceToo)
+{
+    using Uhr = std::chrono::steady_clock;
+    zeige_farbe(0x07E0);
+    zeige_farbe(0x07E0); // waits for a refresh: the next one lies a whole period ahead
+    // The pointer moved while the game drew: no wait was ended by it, the game takes it.
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 10;
+    e.motion.y = 20;
+    SDL_PushEvent(&e);
+    ASSERT_EQ(collect().size(), 1u);
+    // The frame that took it and the next two go at once, each of which would otherwise
+    // have waited for a refresh of its own; the fourth goes out before its wait.
+    const auto start = Uhr::now();
+    for (int i = 0; i < 3; ++i) zeige_farbe(0x07E0);
+    EXPECT_LT(Uhr::now() - start, std::chrono::milliseconds(1000 / 60));
+}
+
 TEST_F(Sdl_Fixture, ThePointerIsMappedIntoThePictureWhereverTheWindowShowsIt)
 {
     struct Case {

@@ -416,13 +416,6 @@ void auf_auffrischung_warten(bool vsync_gewartet)
     naechste_auffrischung += periode;
 }
 
-// Input the game takes: the frames that answer it go at once, unless input ended a wait
-// or was answered so a moment ago.
-void eingabe_genommen()
-{
-    if (antwort_frames == 0 && darf_antworten()) antworten();
-}
-
 int sdl_unlock()
 {
     if ((!ueber_oberflaeche && !texture) || neues_bild.empty()) return -1;
@@ -631,7 +624,10 @@ bool sdl_poll(Os_Event* ev)
     SDL_Event e;
     while (sdl->SDL_PollEvent(&e))
         if (translate(e, ev)) {
-            if (ev->type >= Os_Event_Type::Key_Down && ev->type <= Os_Event_Type::Mouse_Up) eingabe_genommen();
+            // Input the game takes: the frames that answer it go at once, unless input ended
+            // a wait or was answered so a moment ago (its answer is running then).
+            if (ev->type >= Os_Event_Type::Key_Down && ev->type <= Os_Event_Type::Mouse_Up && darf_antworten())
+                antworten();
             return true;
         }
     return false;

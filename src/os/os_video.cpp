@@ -99,6 +99,22 @@ void take_capture(const Os_Script_Item& item)
 
 bool capture_pending() { return script_next < captures_end; }
 
+// A frame has gone to the backend: it counts, unless it was a picture between frames.
+int gezeigt(int rc)
+{
+    if (zwischenbild) {
+        zwischenbild = false;
+        return rc;
+    }
+    ++frames_shown;
+    if (frame_limit >= 0 && frames_shown == static_cast<unsigned long>(frame_limit)) {
+        Os_Event quit;
+        quit.type = Os_Event_Type::Quit;
+        posted.push_back(quit);
+    }
+    return rc;
+}
+
 // Rows of pitch bytes (0: packed) into rows of the display's width.
 void copy_rows(uint16_t* to, const void* from, int pitch)
 {
@@ -246,37 +262,38 @@ int Os_Video_Unlock()
     }
     shown_since_open = true;
     locked_pixels = nullptr;
-    int rc = backend->unlock();
-    if (zwischenbild) {
-        zwischenbild = false;
-        return rc;
-    }
-    ++frames_shown;
-    if (frame_limit >= 0 && frames_shown == static_cast<unsigned long>(frame_limit)) {
-        Os_Event quit;
-        quit.type = Os_Event_Type::Quit;
-        posted.push_back(quit);
-    }
-    return rc;
+    return gezeigt(backend->unlock());
 }
 
 void Os_Video_Zwischenbild() { zwischenbild = true; }
 
-bool Os_Video_Present(const uint16_t* pixels, int width, int height)
+int Os_Video_Zeigen(const uint16_t* pixels)
 {
-    if (!display_open || display_555 || !pixels || width != display_w || height != display_h) return false;
+    if (!display_open || display_555 || !pixels || locked_pixels) return -1;
+    if (backend->zeigen) {
+        // The backend takes the rows that changed straight from the caller's frame.
+        if (capture_pending()) last_frame.assign(pixels, pixels + static_cast<size_t>(display_w) * display_h);
+        shown_since_open = true;
+        return gezeigt(backend->zeigen(pixels));
+    }
     void* surface = nullptr;
     int pitch = 0;
-    if (Os_Video_Lock(&surface, &pitch) != 0) return false;
-    const size_t row_bytes = static_cast<size_t>(width) * 2;
+    const int rc = Os_Video_Lock(&surface, &pitch);
+    if (rc != 0) return rc;
+    const size_t row_bytes = static_cast<size_t>(display_w) * 2;
     if (pitch <= 0) {
-        std::memcpy(surface, pixels, row_bytes * height);
+        std::memcpy(surface, pixels, row_bytes * display_h);
     } else {
-        for (int y = 0; y < height; ++y)
+        for (int y = 0; y < display_h; ++y)
             std::memcpy(static_cast<unsigned char*>(surface) + static_cast<size_t>(y) * pitch,
-                        pixels + static_cast<size_t>(y) * width, row_bytes);
+                        pixels + static_cast<size_t>(y) * display_w, row_bytes);
     }
-    return Os_Video_Unlock() == 0;
+    return Os_Video_Unlock();
+}
+
+bool Os_Video_Present(const uint16_t* pixels, int width, int height)
+{
+    return width == display_w && height == display_h && Os_Video_Zeigen(pixels) == 0;
 }
 
 bool Os_Video_Poll(Os_Event* ev)

@@ -98,6 +98,11 @@ int Os_Video_Unlock();
 // do not depend on how long a peer takes to answer.
 void Os_Video_Zwischenbild();
 
+// Shows one whole 5-6-5 frame of the display's size from the caller's memory (rows of
+// the display's width), as Os_Video_Lock, a copy and Os_Video_Unlock would; where the
+// backend can, only the rows that changed are taken. 0 or an error code; -1 when the
+// display is not open, is 5-5-5 or is locked.
+int Os_Video_Zeigen(const uint16_t* pixels);
 // Shows one whole 5-6-5 frame on a display set up with Os_Video_Display_Open: for
 // programs beside the game that draw their own frames (the game presents through
 // W32_Win_Present). False when the display is not open, the surface is 5-5-5 or

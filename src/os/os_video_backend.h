@@ -15,6 +15,10 @@ struct Os_Video_Backend {
     // posts) go through Os_Video_Post.
     bool (*poll)(Os_Event* ev);
     bool (*wait)(Os_Event* ev);
+    // Shows a whole frame of the display's size (5-6-5, rows of its width) from the
+    // caller's memory, like lock, a copy and unlock; nullptr where the backend has no
+    // cheaper way.
+    int (*zeigen)(const uint16_t* pixels);
 };
 
 extern const Os_Video_Backend os_video_null_backend;

@@ -79,4 +79,4 @@ const uint16_t* os_video_null_surface(int* pitch_bytes)
 }
 
 const Os_Video_Backend os_video_null_backend = {"null",     null_open,   null_close,  null_display_open,
-                                                null_display_close, null_lock, null_unlock, null_poll, null_wait};
+                                                null_display_close, null_lock, null_unlock, null_poll, null_wait, nullptr};

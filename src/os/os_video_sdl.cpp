@@ -37,13 +37,14 @@ int frame_w = 0, frame_h = 0;
 bool want_fullscreen = false;
 bool surface_lost = false;
 
-// The game writes each frame into the one buffer and the other holds the frame on the
-// screen: only the rows that differ are sent, and a frame like the last is not sent at
-// all. Until the window has been drawn whole again (opened, exposed, resized, restored)
-// every frame goes out whole.
+// The frame on the screen, and the buffer a frame written through lock goes into. Only
+// the rows in which a frame differs from the one on the screen are taken over and sent,
+// and a frame like the last is not sent at all. Until the window has been drawn whole
+// again (opened, exposed, resized, restored) every frame goes out whole.
 std::vector<uint16_t> neues_bild, gezeigtes_bild;
 bool alles_zeigen = true;
 unsigned gezeigt_zahl = 0;
+unsigned long long uebernommen = 0;
 // The window's surface the frame went to last, by its size.
 int oberflaeche_w = 0, oberflaeche_h = 0;
 
@@ -256,7 +257,8 @@ void sdl_display_close()
     destroy_display();
 }
 
-int sdl_lock(void** pixels, int* pitch)
+// 0 when a frame can go to the window; a surface the renderer's device lost is made anew.
+int bereit()
 {
     if (!renderer && !ueber_oberflaeche) return -1;
     if (surface_lost) {
@@ -267,7 +269,12 @@ int sdl_lock(void** pixels, int* pitch)
         surface_lost = false;
     }
     if (!ueber_oberflaeche && !texture) return -1;
-    if (neues_bild.empty()) return -1;
+    return neues_bild.empty() ? -1 : 0;
+}
+
+int sdl_lock(void** pixels, int* pitch)
+{
+    if (bereit() != 0) return -1;
     *pixels = neues_bild.data();
     *pitch = frame_w * 2;
     return 0;
@@ -275,10 +282,9 @@ int sdl_lock(void** pixels, int* pitch)
 
 // The first and one past the last row in which the new frame differs from the one on
 // the screen; both 0 when none does.
-void geaenderte_zeilen(int* von, int* bis)
+void geaenderte_zeilen(const uint16_t* neu, int* von, int* bis)
 {
     const size_t zeile = static_cast<size_t>(frame_w);
-    const uint16_t* neu = neues_bild.data();
     const uint16_t* alt = gezeigtes_bild.data();
     int a = 0, b = frame_h;
     while (a < b && std::memcmp(neu + a * zeile, alt + a * zeile, zeile * 2) == 0) ++a;
@@ -290,7 +296,7 @@ void geaenderte_zeilen(int* von, int* bis)
 int zeigen_ueber_renderer(int von, int bis)
 {
     const SDL_Rect band{0, von, frame_w, bis - von};
-    if (sdl->SDL_UpdateTexture(texture, &band, neues_bild.data() + static_cast<size_t>(von) * frame_w, frame_w * 2) != 0)
+    if (sdl->SDL_UpdateTexture(texture, &band, gezeigtes_bild.data() + static_cast<size_t>(von) * frame_w, frame_w * 2) != 0)
         return -1;
     sdl->SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     sdl->SDL_RenderClear(renderer);
@@ -319,7 +325,7 @@ int zeigen_ueber_oberflaeche(int von, int bis)
     SDL_Rect neu = lage;
     if (lage.w == frame_w && lage.h == frame_h) {
         // Unscaled: the changed rows go straight into the window.
-        const uint16_t* band = neues_bild.data() + static_cast<size_t>(von) * frame_w;
+        const uint16_t* band = gezeigtes_bild.data() + static_cast<size_t>(von) * frame_w;
         auto* an = static_cast<unsigned char*>(ziel->pixels) + static_cast<size_t>(lage.y + von) * ziel->pitch +
                    static_cast<size_t>(lage.x) * bpp;
         if (sdl->SDL_ConvertPixels(frame_w, bis - von, SDL_PIXELFORMAT_RGB565, band, frame_w * 2, format, an, ziel->pitch) != 0)
@@ -338,7 +344,7 @@ int zeigen_ueber_oberflaeche(int von, int bis)
             von = 0;
             bis = frame_h;
         }
-        const uint16_t* band = neues_bild.data() + static_cast<size_t>(von) * frame_w;
+        const uint16_t* band = gezeigtes_bild.data() + static_cast<size_t>(von) * frame_w;
         auto* an = static_cast<unsigned char*>(zwischen->pixels) + static_cast<size_t>(von) * zwischen->pitch;
         if (sdl->SDL_ConvertPixels(frame_w, bis - von, SDL_PIXELFORMAT_RGB565, band, frame_w * 2, format, an,
                                    zwischen->pitch) != 0)
@@ -416,13 +422,17 @@ void auf_auffrischung_warten(bool vsync_gewartet)
     naechste_auffrischung += periode;
 }
 
-int sdl_unlock()
+// The frame's rows that differ from the screen's go over into the frame on the screen and
+// out to the window; the rest of the frame is the screen's already.
+int zeigen(const uint16_t* bild)
 {
-    if ((!ueber_oberflaeche && !texture) || neues_bild.empty()) return -1;
     int von = 0, bis = frame_h;
-    if (!alles_zeigen) geaenderte_zeilen(&von, &bis);
+    if (!alles_zeigen) geaenderte_zeilen(bild, &von, &bis);
     bool gezeigt = false;
     if (von < bis) {
+        const size_t ab = static_cast<size_t>(von) * frame_w, anzahl = static_cast<size_t>(bis - von) * frame_w;
+        std::memcpy(gezeigtes_bild.data() + ab, bild + ab, anzahl * 2);
+        uebernommen += anzahl * 2;
         const int rc = ueber_oberflaeche ? zeigen_ueber_oberflaeche(von, bis) : zeigen_ueber_renderer(von, bis);
         if (rc != 0) {
             alles_zeigen = true;
@@ -432,11 +442,20 @@ int sdl_unlock()
         ++gezeigt_zahl;
         gezeigt = true;
         alles_zeigen = false;
-        neues_bild.swap(gezeigtes_bild);
     }
     auf_auffrischung_warten(gezeigt && renderer_vsync);
     return 0;
 }
+
+int sdl_unlock()
+{
+    if ((!ueber_oberflaeche && !texture) || neues_bild.empty()) return -1;
+    // The whole frame was written into the buffer lock handed out.
+    uebernommen += neues_bild.size() * 2;
+    return zeigen(neues_bild.data());
+}
+
+int sdl_zeigen(const uint16_t* pixels) { return pixels && bereit() == 0 ? zeigen(pixels) : -1; }
 
 bool is_fullscreen() { return window && (sdl->SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
@@ -646,7 +665,9 @@ bool sdl_wait(Os_Event* ev)
 } // namespace
 
 unsigned Os_Video_Sdl_Gezeigt() { return gezeigt_zahl; }
+unsigned long long Os_Video_Sdl_Uebernommen() { return uebernommen; }
 SDL_Window* Os_Video_Sdl_Fenster() { return window; }
 
 const Os_Video_Backend os_video_sdl_backend = {"sdl",           sdl_open,  sdl_close,  sdl_display_open,
-                                               sdl_display_close, sdl_lock, sdl_unlock, sdl_poll, sdl_wait};
+                                               sdl_display_close, sdl_lock, sdl_unlock, sdl_poll, sdl_wait,
+                                               sdl_zeigen};

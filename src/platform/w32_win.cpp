@@ -177,29 +177,25 @@ void W32_Win_Release_Display(W32_Win_Display_Struct* display)
 int W32_Win_Present(const uint16_t* frame_buffer)
 {
     if (!frame_buffer) return 0;
+    const bool convert = W32_Win_Display.flag_555 != 0;
+    const bool ungesehen = W32_Win_Bilder_Ungesehen();
+    // A 5-6-5 frame goes to the display as it is, which takes only the rows that changed.
+    if (!convert && !ungesehen) return Os_Video_Zeigen(frame_buffer);
     void* surface = nullptr;
     int pitch = 0;
     int rc = Os_Video_Lock(&surface, &pitch);
     if (rc != 0) return rc;
     const int w = W32_Win_Display.width, h = W32_Win_Display.height;
-    const bool convert = W32_Win_Display.flag_555 != 0;
-    if (W32_Win_Bilder_Ungesehen()) {
+    if (ungesehen) {
         // Nobody can see this surface and no capture will read it: the frame counts, its
         // pixels need not go there.
     } else if (pitch == 0) {
         // No row pitch reported: the surface is one block of the frame's size.
-        if (convert)
-            Blt_Zeile_565_Zu_555(static_cast<uint16_t*>(surface), frame_buffer, w * h);
-        else
-            Blit_Copy_Bytes(surface, frame_buffer, static_cast<size_t>(w) * h * 2);
+        Blt_Zeile_565_Zu_555(static_cast<uint16_t*>(surface), frame_buffer, w * h);
     } else {
         auto* row = static_cast<unsigned char*>(surface);
-        for (int y = 0; y < h; ++y, row += pitch, frame_buffer += w) {
-            if (convert)
-                Blt_Zeile_565_Zu_555(reinterpret_cast<uint16_t*>(row), frame_buffer, w);
-            else
-                Blit_Copy_Bytes(row, frame_buffer, static_cast<size_t>(w) * 2);
-        }
+        for (int y = 0; y < h; ++y, row += pitch, frame_buffer += w)
+            Blt_Zeile_565_Zu_555(reinterpret_cast<uint16_t*>(row), frame_buffer, w);
     }
     return Os_Video_Unlock();
 }

@@ -316,6 +316,50 @@ TEST_F(Sdl_Fixture, AFrameLikeTheOneShownIsSentAgainOnlyOnceTheWindowChanged)
     EXPECT_EQ(fensterpunkt(1500, 10), 0u);
 }
 
+// Frames shown from the caller's memory: only the rows that differ from the screen's are
+// taken over, and the window shows every frame whole, scaled or not.
+TEST_F(Sdl_Fixture, AFrameFromTheCallersMemoryTakesOverOnlyTheRowsThatChanged)
+{
+    constexpr size_t ZEILE = 800 * 2;
+    struct Schritt {
+        int fenster_w, fenster_h;  // 0: the window as it is
+        int von, bis;              // the rows painted in the colour over a red frame
+        uint16_t farbe;
+        unsigned long long soll;   // bytes taken over: from the first to the last row that changed
+        struct {
+            int x, y;              // in the frame
+            uint32_t rgb;
+        } punkte[3];
+    };
+    const Schritt schritte[] = {
+        {800, 600, 0, 0, 0, 600 * ZEILE, {{400, 300, 0xFF0000}, {0, 0, 0xFF0000}, {799, 599, 0xFF0000}}},
+        {0, 0, 0, 0, 0, 0, {{400, 300, 0xFF0000}, {0, 0, 0xFF0000}, {799, 599, 0xFF0000}}},
+        {0, 0, 100, 150, 0x001F, 50 * ZEILE, {{10, 100, 0x0000FF}, {10, 149, 0x0000FF}, {10, 150, 0xFF0000}}},
+        {0, 0, 599, 600, 0x07E0, 500 * ZEILE, {{10, 120, 0xFF0000}, {700, 599, 0x00FE00}, {700, 598, 0xFF0000}}},
+        // Twice the size: the window is drawn whole again, and then only the band changes,
+        // the rest of the scaled picture staying what it was.
+        {1600, 1200, 300, 310, 0x001F, 600 * ZEILE, {{400, 305, 0x0000FF}, {400, 100, 0xFF0000}, {10, 599, 0xFF0000}}},
+        {0, 0, 0, 10, 0x07E0, 310 * ZEILE, {{400, 5, 0x00FE00}, {400, 305, 0xFF0000}, {400, 500, 0xFF0000}}},
+    };
+    std::vector<uint16_t> bild(800 * 600);
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(testing::Message() << "rows " << s.von << "-" << s.bis);
+        if (s.fenster_w) {
+            SDL_SetWindowSize(Os_Video_Sdl_Fenster(), s.fenster_w, s.fenster_h);
+            collect();
+        }
+        std::fill(bild.begin(), bild.end(), uint16_t{0xF800});
+        std::fill(bild.begin() + s.von * 800, bild.begin() + s.bis * 800, s.farbe);
+        const unsigned long long vorher = Os_Video_Sdl_Uebernommen();
+        ASSERT_EQ(os_video_sdl_backend.zeigen(bild.data()), 0);
+        EXPECT_EQ(Os_Video_Sdl_Uebernommen() - vorher, s.soll);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(Os_Video_Sdl_Fenster(), &w, &h);
+        for (const auto& p : s.punkte)
+            EXPECT_EQ(fensterpunkt(p.x * w / 800, p.y * h / 600), p.rgb) << "at " << p.x << "," << p.y;
+    }
+}
+
 TEST_F(Sdl_Fixture, AFrameNotSentWaitsForTheDisplaysRefreshWithoutSpinning)
 {
     zeige_farbe(0x07E0);

@@ -516,6 +516,13 @@ void Gfx_Textcache_Position_Loeschen(int x, int y)
         }
 }
 
+uint64_t Gfx_Flaechen_Abdruck(const Rastport* rp, int x, int y, int w, int h)
+{
+    Abdruck abdruck;
+    abdruck.flaeche(rp, x, y, w, h);
+    return abdruck.wert();
+}
+
 int Gfx_Textcache_Belegt()
 {
     int n = 0;

@@ -234,27 +234,21 @@ void alpha_rows(const uint16_t* s, uint16_t* d, const uint8_t* a, uint8_t a0, in
 }
 
 // A glyph's coverage over the target: below 3 the target stays, from 240 the colour
-// covers it, between them the alpha formula at weight 255 mixes the colour in. Rows go
-// sixteen pixels, then eight, per step in the lanes above (the same products, so the
-// same results), the rest of a row one by one: glyphs are mostly narrower than sixteen.
+// covers it, between them the alpha formula at weight 255 mixes the colour in.
 typedef uint16_t v8h __attribute__((vector_size(16)));
 typedef uint8_t v8b __attribute__((vector_size(8)));
 
+// The lanes' new target pixels in res; false (res unset) where every lane keeps the
+// target (coverage below 3), which most of a glyph's cell does.
 template <class F, class VH, class VB>
-__attribute__((always_inline)) inline void glyph_lanes(const uint8_t* c, uint16_t* d, uint16_t colour)
+__attribute__((always_inline)) inline bool glyph_mix(const VB& c8, const VH& dv, uint16_t colour, VH& res)
 {
-    VB c8;
-    std::memcpy(&c8, c, sizeof c8);
-    // Lanes that all keep the target (coverage below 3) leave it as it is: a glyph's
-    // cell is mostly such background.
     const VB zeichnen = (VB)(c8 > 2);
     uint64_t teile[sizeof(VB) / 8];
     std::memcpy(teile, &zeichnen, sizeof teile);
     uint64_t irgendein = 0;
     for (uint64_t t : teile) irgendein |= t;
-    if (!irgendein) return;
-    VH dv;
-    std::memcpy(&dv, d, sizeof dv);
+    if (!irgendein) return false;
     const VH av = __builtin_convertvector(c8, VH);
     const VH wa = 255 - av;
     const VH cv = VH{} + colour;
@@ -265,40 +259,91 @@ __attribute__((always_inline)) inline void glyph_lanes(const uint8_t* c, uint16_
     const VH out = ((r8 >> 3) << F::RS) | ((g8 >> F::GW) << 5) | (b8 >> 3);
     const VH keep = (VH)(av < 3);
     const VH voll = (VH)(av >= 240);
-    const VH res = (dv & keep) | (cv & voll) | (out & ~(keep | voll));
-    std::memcpy(d, &res, sizeof res);
+    res = (dv & keep) | (cv & voll) | (out & ~(keep | voll));
+    return true;
 }
 
+template <class F, class VH, class VB>
+__attribute__((always_inline)) inline void glyph_lanes(const uint8_t* c, uint16_t* d, uint16_t colour)
+{
+    VB c8;
+    VH dv, res;
+    std::memcpy(&c8, c, sizeof c8);
+    std::memcpy(&dv, d, sizeof dv);
+    if (glyph_mix<F>(c8, dv, colour, res)) std::memcpy(d, &res, sizeof res);
+}
+
+// Rows go sixteen pixels, then eight, per step in the lanes above (the same products,
+// so the same results). What is left of a row at least eight wide is one more step of
+// eight ending at the row's end, mixed with the target as it was before the row: the
+// pixels it shares with the step before come out the same. A row narrower than eight
+// takes eight lanes too, when both rows reach eight pixels from the rectangle's left
+// edge (platz): the lanes past the width count as coverage 0, and only the width's
+// pixels are written. Otherwise such a row goes pixel by pixel.
 template <class F> struct Glyph_Rows {
     template <int>
     __attribute__((always_inline)) static inline void rows(const uint8_t* c, uint16_t* d, uint16_t colour, int w, int h,
-                                                           int sstride, int dstride)
+                                                           int sstride, int dstride, int platz)
     {
+        if (w < 8 && platz < 8) {
+            for (int y = 0; y < h; ++y, c += sstride, d += dstride)
+                for (int x = 0; x < w; ++x) {
+                    const uint8_t k = c[x];
+                    if (k < 3) continue;
+                    d[x] = k >= 240 ? colour : blend<F, 255>(colour, d[x], k);
+                }
+            return;
+        }
+        if (w < 8) {
+            const v8b spalte = {0, 1, 2, 3, 4, 5, 6, 7};
+            const v8b innen = (v8b)(spalte < static_cast<uint8_t>(w));
+            for (int y = 0; y < h; ++y, c += sstride, d += dstride) {
+                v8b c8;
+                v8h dv, res;
+                std::memcpy(&c8, c, sizeof c8);
+                std::memcpy(&dv, d, sizeof dv);
+                c8 &= innen;
+                if (!glyph_mix<F>(c8, dv, colour, res)) continue;
+                uint16_t px[8];
+                std::memcpy(px, &res, sizeof px);
+                int x = 0;
+                if (w & 4) {
+                    std::memcpy(d, px, 8);
+                    x = 4;
+                }
+                if (w & 2) {
+                    std::memcpy(d + x, px + x, 4);
+                    x += 2;
+                }
+                if (w & 1) d[x] = px[x];
+            }
+            return;
+        }
         for (int y = 0; y < h; ++y, c += sstride, d += dstride) {
+            v8b c_rest;
+            v8h d_rest, res;
+            std::memcpy(&c_rest, c + w - 8, sizeof c_rest);
+            std::memcpy(&d_rest, d + w - 8, sizeof d_rest);
             int x = 0;
             for (; x + 16 <= w; x += 16) glyph_lanes<F, v16u, v8u>(c + x, d + x, colour);
             if (x + 8 <= w) {
                 glyph_lanes<F, v8h, v8b>(c + x, d + x, colour);
                 x += 8;
             }
-            for (; x < w; ++x) {
-                const uint8_t k = c[x];
-                if (k < 3) continue;
-                d[x] = k >= 240 ? colour : blend<F, 255>(colour, d[x], k);
-            }
+            if (x < w && glyph_mix<F>(c_rest, d_rest, colour, res)) std::memcpy(d + w - 8, &res, sizeof res);
         }
     }
 };
 template <class F>
-void glyph_rows(const uint8_t* c, uint16_t* d, uint16_t colour, int w, int h, int sstride, int dstride)
+void glyph_rows(const uint8_t* c, uint16_t* d, uint16_t colour, int w, int h, int sstride, int dstride, int platz)
 {
-    auf_stufe<Glyph_Rows<F>>(c, d, colour, w, h, sstride, dstride);
+    auf_stufe<Glyph_Rows<F>>(c, d, colour, w, h, sstride, dstride, platz);
 }
 
 template <class F> int glyph(BLIT_KERN_ARGS(uint8_t), uint16_t colour)
 {
     glyph_rows<F>(src + static_cast<ptrdiff_t>(sy) * sstride + sx, dst + static_cast<ptrdiff_t>(ty) * dstride + tx,
-                  colour, w, h, sstride, dstride);
+                  colour, w, h, sstride, dstride, std::min(sstride - sx, dstride - tx));
     return 1;
 }
 

@@ -3,9 +3,11 @@
 // tint blits and a field of run-length sprites, each beside SDL_BlitSurface doing the
 // same operation where SDL has one (copy; colour key; a constant alpha; a colour key
 // with a constant alpha; a per-pixel alpha, which SDL reads from an ARGB source), and
-// beside memcpy of the same bytes.
+// beside memcpy of the same bytes. Then the pieces of a menu's frame: the keyed copy of
+// its big icon picture, a screen's glyphs and the fingerprint of a list's column header.
 #include "gfx/blit.h"
 #include "gfx/gfx.h"
+#include "gfx/gfx_test.h"
 #include "gfx/rastport.h"
 
 #include <SDL.h>
@@ -148,6 +150,76 @@ void Tessarol_SpriteField(benchmark::State& state)
     Rastport_Befreien(mirrored);
 }
 
+// The office's big icon picture (596 x 440) with key 0 onto the screen, at an odd place.
+void Tessarol_ColourKeyIcons(benchmark::State& state)
+{
+    Screens s;
+    for (auto _ : state) {
+        Blit_Draw(s.src, 3, 5, 596, 440, s.dst, 101, 77, Blit_Preset[1]);
+        benchmark::ClobberMemory();
+    }
+    rate(state, 596.0 * 440);
+}
+
+// A screen's text: 600 glyphs of 4 to 11 pixels by 14 from a coverage atlas in rows
+// over the screen.
+void Tessarol_Glyphs(benchmark::State& state)
+{
+    constexpr int GH = 14, N = 600;
+    int breite[8], von[8], aw = 0;
+    for (int i = 0; i < 8; ++i) {
+        breite[i] = 4 + i;
+        von[i] = aw;
+        aw += breite[i];
+    }
+    Rastport* atlas = Rastport_Erzeugen(aw, GH, 16, 0, 0);
+    atlas->alpha = static_cast<uint8_t*>(std::malloc(size_t(aw) * GH));
+    // Each glyph: two stems and two bars, covered, their neighbours half covered, empty
+    // rows above and below.
+    for (int g = 0; g < 8; ++g)
+        for (int y = 0; y < GH; ++y)
+            for (int x = 0; x < breite[g]; ++x) {
+                auto strich = [&](int cx, int cy) {
+                    return cy >= 2 && cy < GH - 2 && (cx == 1 || cx == breite[g] - 2 || cy == 3 || cy == 8);
+                };
+                uint8_t c = 0;
+                if (strich(x, y))
+                    c = 255;
+                else if (strich(x - 1, y) || strich(x + 1, y) || strich(x, y - 1) || strich(x, y + 1))
+                    c = static_cast<uint8_t>(60 + 20 * ((x + y) % 5));
+                atlas->alpha[y * aw + von[g] + x] = c;
+            }
+    Screens s;
+    double pixels = 0;
+    for (int i = 0; i < N; ++i) pixels += breite[i % 8] * GH;
+    for (auto _ : state) {
+        int x = 10, y = 20;
+        for (int i = 0; i < N; ++i) {
+            const int g = (i * 5) % 8;
+            Blit_Draw(atlas, von[g], 0, breite[g], GH, s.dst, x, y, Blit_Preset[3]);
+            x += breite[g] + 1;
+            if (x > W - 20) {
+                x = 10;
+                y += GH + 2;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    rate(state, pixels);
+    std::free(atlas->alpha);
+    atlas->alpha = nullptr;
+    Rastport_Befreien(atlas);
+}
+
+// The fingerprint of a list's column header (596 x 17) the cache of text effects takes
+// every frame.
+void Tessarol_AreaFingerprint(benchmark::State& state)
+{
+    Screens s;
+    for (auto _ : state) benchmark::DoNotOptimize(Gfx_Flaechen_Abdruck(s.dst, 101, 77, 596, 17));
+    rate(state, 596.0 * 17);
+}
+
 // SDL's surfaces holding the very pictures of Screens, so that both blitters draw the
 // same pixels (the key's runs, the alpha plane's mix) onto the same screen.
 struct SdlScreens {
@@ -250,6 +322,7 @@ BENCHMARK(Memcpy_Screen);
 BENCHMARK(Tessarol_Copy);
 BENCHMARK(SDL_Copy);
 BENCHMARK(Tessarol_ColourKey);
+BENCHMARK(Tessarol_ColourKeyIcons);
 BENCHMARK(SDL_ColourKey);
 BENCHMARK(Tessarol_AlphaPlane);
 BENCHMARK(Tessarol_KeyAlphaPlane);
@@ -260,3 +333,5 @@ BENCHMARK(Tessarol_Translucent);
 BENCHMARK(SDL_Translucent);
 BENCHMARK(Tessarol_Tint);
 BENCHMARK(Tessarol_SpriteField);
+BENCHMARK(Tessarol_Glyphs);
+BENCHMARK(Tessarol_AreaFingerprint);

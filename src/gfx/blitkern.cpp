@@ -1,4 +1,5 @@
 #include "gfx/blitkern.h"
+#include "gfx/blitkern_test.h"
 
 #include "gfx/blit.h"
 
@@ -169,51 +170,85 @@ __attribute__((always_inline)) inline int alpha_row_vec(const uint16_t* s, uint1
     return x;
 }
 
-// gcc on x86 builds an AVX2 and a plain version and picks one at start-up; clang cannot
-// clone templates, and other processors have no AVX2, so they build the plain one.
-#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
-#define KERN_KLONE __attribute__((target_clones("avx2", "default")))
-#else
-#define KERN_KLONE
+// The loops that gain from wider lanes come in one version per instruction-set level
+// of x86 (SSE2 everywhere, AVX2, AVX-512), each compiled for its level from the same
+// code, and every call takes the best one the processor has. They are functions of
+// their own rather than compiler clones, so that both compilers build them and a test
+// can run each version the processor offers. Other processors build the plain one.
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define KERN_X86 1
+#define KERN_AVX2 __attribute__((target("avx2")))
+#define KERN_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
 #endif
 
-// a is the plane at the rectangle's first pixel (KONST: unused, may be null).
-template <class F, unsigned W, bool KEY0, bool KONST>
-KERN_KLONE void alpha_rows(const uint16_t* s, uint16_t* d, const uint8_t* a, uint8_t a0, int w, int h, int sstride,
-                           int dstride)
+enum Stufe { STUFE_PLAIN, STUFE_AVX2, STUFE_AVX512, STUFEN };
+constexpr const char* STUFE_NAME[STUFEN] = {"plain", "avx2", "avx512"};
+
+int stufe_des_prozessors()
 {
-    for (int y = 0; y < h; ++y, s += sstride, d += dstride) {
-        int x = alpha_row_vec<F, W, KEY0, KONST>(s, d, a, a0, w);
-        for (; x < w; ++x) {
-            const unsigned ax = KONST ? a0 : a[x];
-            if (ax && (!KEY0 || s[x])) d[x] = blend<F, W>(s[x], d[x], ax);
+#ifdef KERN_X86
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return STUFE_AVX512;
+    if (__builtin_cpu_supports("avx2")) return STUFE_AVX2;
+#endif
+    return STUFE_PLAIN;
+}
+const int stufe_beste = stufe_des_prozessors();
+int stufe_jetzt = stufe_beste;
+
+// K::rows<N>(args...) is the loop, N the pixels a step of the level's widest lanes takes.
+template <class K, class... A> void auf_plain(A... a) { K::template rows<8>(a...); }
+#ifdef KERN_X86
+template <class K, class... A> KERN_AVX2 void auf_avx2(A... a) { K::template rows<16>(a...); }
+template <class K, class... A> KERN_AVX512 void auf_avx512(A... a) { K::template rows<32>(a...); }
+#endif
+template <class K, class... A> inline void auf_stufe(A... a)
+{
+#ifdef KERN_X86
+    if (stufe_jetzt == STUFE_AVX512) return auf_avx512<K>(a...);
+    if (stufe_jetzt == STUFE_AVX2) return auf_avx2<K>(a...);
+#endif
+    auf_plain<K>(a...);
+}
+
+// a is the plane at the rectangle's first pixel (KONST: unused, may be null).
+template <class F, unsigned W, bool KEY0, bool KONST> struct Alpha_Rows {
+    template <int>
+    __attribute__((always_inline)) static inline void rows(const uint16_t* s, uint16_t* d, const uint8_t* a,
+                                                           uint8_t a0, int w, int h, int sstride, int dstride)
+    {
+        for (int y = 0; y < h; ++y, s += sstride, d += dstride) {
+            int x = alpha_row_vec<F, W, KEY0, KONST>(s, d, a, a0, w);
+            for (; x < w; ++x) {
+                const unsigned ax = KONST ? a0 : a[x];
+                if (ax && (!KEY0 || s[x])) d[x] = blend<F, W>(s[x], d[x], ax);
+            }
+            if constexpr (!KONST) a += sstride;
         }
-        if constexpr (!KONST) a += sstride;
     }
+};
+template <class F, unsigned W, bool KEY0, bool KONST>
+void alpha_rows(const uint16_t* s, uint16_t* d, const uint8_t* a, uint8_t a0, int w, int h, int sstride, int dstride)
+{
+    auf_stufe<Alpha_Rows<F, W, KEY0, KONST>>(s, d, a, a0, w, h, sstride, dstride);
 }
 
 // A glyph's coverage over the target: below 3 the target stays, from 240 the colour
-// covers it, between them the alpha formula at weight 255 mixes the colour in. Rows go
-// sixteen pixels, then eight, per step in the lanes above (the same products, so the
-// same results), the rest of a row one by one: glyphs are mostly narrower than sixteen.
+// covers it, between them the alpha formula at weight 255 mixes the colour in.
 typedef uint16_t v8h __attribute__((vector_size(16)));
 typedef uint8_t v8b __attribute__((vector_size(8)));
 
+// The lanes' new target pixels in res; false (res unset) where every lane keeps the
+// target (coverage below 3), which most of a glyph's cell does.
 template <class F, class VH, class VB>
-__attribute__((always_inline)) inline void glyph_lanes(const uint8_t* c, uint16_t* d, uint16_t colour)
+__attribute__((always_inline)) inline bool glyph_mix(const VB& c8, const VH& dv, uint16_t colour, VH& res)
 {
-    VB c8;
-    std::memcpy(&c8, c, sizeof c8);
-    // Lanes that all keep the target (coverage below 3) leave it as it is: a glyph's
-    // cell is mostly such background.
     const VB zeichnen = (VB)(c8 > 2);
     uint64_t teile[sizeof(VB) / 8];
     std::memcpy(teile, &zeichnen, sizeof teile);
     uint64_t irgendein = 0;
     for (uint64_t t : teile) irgendein |= t;
-    if (!irgendein) return;
-    VH dv;
-    std::memcpy(&dv, d, sizeof dv);
+    if (!irgendein) return false;
     const VH av = __builtin_convertvector(c8, VH);
     const VH wa = 255 - av;
     const VH cv = VH{} + colour;
@@ -224,32 +259,91 @@ __attribute__((always_inline)) inline void glyph_lanes(const uint8_t* c, uint16_
     const VH out = ((r8 >> 3) << F::RS) | ((g8 >> F::GW) << 5) | (b8 >> 3);
     const VH keep = (VH)(av < 3);
     const VH voll = (VH)(av >= 240);
-    const VH res = (dv & keep) | (cv & voll) | (out & ~(keep | voll));
-    std::memcpy(d, &res, sizeof res);
+    res = (dv & keep) | (cv & voll) | (out & ~(keep | voll));
+    return true;
 }
 
-template <class F>
-KERN_KLONE void glyph_rows(const uint8_t* c, uint16_t* d, uint16_t colour, int w, int h, int sstride, int dstride)
+template <class F, class VH, class VB>
+__attribute__((always_inline)) inline void glyph_lanes(const uint8_t* c, uint16_t* d, uint16_t colour)
 {
-    for (int y = 0; y < h; ++y, c += sstride, d += dstride) {
-        int x = 0;
-        for (; x + 16 <= w; x += 16) glyph_lanes<F, v16u, v8u>(c + x, d + x, colour);
-        if (x + 8 <= w) {
-            glyph_lanes<F, v8h, v8b>(c + x, d + x, colour);
-            x += 8;
+    VB c8;
+    VH dv, res;
+    std::memcpy(&c8, c, sizeof c8);
+    std::memcpy(&dv, d, sizeof dv);
+    if (glyph_mix<F>(c8, dv, colour, res)) std::memcpy(d, &res, sizeof res);
+}
+
+// Rows go sixteen pixels, then eight, per step in the lanes above (the same products,
+// so the same results). What is left of a row at least eight wide is one more step of
+// eight ending at the row's end, mixed with the target as it was before the row: the
+// pixels it shares with the step before come out the same. A row narrower than eight
+// takes eight lanes too, when both rows reach eight pixels from the rectangle's left
+// edge (platz): the lanes past the width count as coverage 0, and only the width's
+// pixels are written. Otherwise such a row goes pixel by pixel.
+template <class F> struct Glyph_Rows {
+    template <int>
+    __attribute__((always_inline)) static inline void rows(const uint8_t* c, uint16_t* d, uint16_t colour, int w, int h,
+                                                           int sstride, int dstride, int platz)
+    {
+        if (w < 8 && platz < 8) {
+            for (int y = 0; y < h; ++y, c += sstride, d += dstride)
+                for (int x = 0; x < w; ++x) {
+                    const uint8_t k = c[x];
+                    if (k < 3) continue;
+                    d[x] = k >= 240 ? colour : blend<F, 255>(colour, d[x], k);
+                }
+            return;
         }
-        for (; x < w; ++x) {
-            const uint8_t k = c[x];
-            if (k < 3) continue;
-            d[x] = k >= 240 ? colour : blend<F, 255>(colour, d[x], k);
+        if (w < 8) {
+            const v8b spalte = {0, 1, 2, 3, 4, 5, 6, 7};
+            const v8b innen = (v8b)(spalte < static_cast<uint8_t>(w));
+            for (int y = 0; y < h; ++y, c += sstride, d += dstride) {
+                v8b c8;
+                v8h dv, res;
+                std::memcpy(&c8, c, sizeof c8);
+                std::memcpy(&dv, d, sizeof dv);
+                c8 &= innen;
+                if (!glyph_mix<F>(c8, dv, colour, res)) continue;
+                uint16_t px[8];
+                std::memcpy(px, &res, sizeof px);
+                int x = 0;
+                if (w & 4) {
+                    std::memcpy(d, px, 8);
+                    x = 4;
+                }
+                if (w & 2) {
+                    std::memcpy(d + x, px + x, 4);
+                    x += 2;
+                }
+                if (w & 1) d[x] = px[x];
+            }
+            return;
+        }
+        for (int y = 0; y < h; ++y, c += sstride, d += dstride) {
+            v8b c_rest;
+            v8h d_rest, res;
+            std::memcpy(&c_rest, c + w - 8, sizeof c_rest);
+            std::memcpy(&d_rest, d + w - 8, sizeof d_rest);
+            int x = 0;
+            for (; x + 16 <= w; x += 16) glyph_lanes<F, v16u, v8u>(c + x, d + x, colour);
+            if (x + 8 <= w) {
+                glyph_lanes<F, v8h, v8b>(c + x, d + x, colour);
+                x += 8;
+            }
+            if (x < w && glyph_mix<F>(c_rest, d_rest, colour, res)) std::memcpy(d + w - 8, &res, sizeof res);
         }
     }
+};
+template <class F>
+void glyph_rows(const uint8_t* c, uint16_t* d, uint16_t colour, int w, int h, int sstride, int dstride, int platz)
+{
+    auf_stufe<Glyph_Rows<F>>(c, d, colour, w, h, sstride, dstride, platz);
 }
 
 template <class F> int glyph(BLIT_KERN_ARGS(uint8_t), uint16_t colour)
 {
     glyph_rows<F>(src + static_cast<ptrdiff_t>(sy) * sstride + sx, dst + static_cast<ptrdiff_t>(ty) * dstride + tx,
-                  colour, w, h, sstride, dstride);
+                  colour, w, h, sstride, dstride, std::min(sstride - sx, dstride - tx));
     return 1;
 }
 
@@ -315,7 +409,54 @@ void half(BLIT_KERN_ARGS(uint16_t), Keep keep)
     }
 }
 
+// Key 0: N pixels a step, a source pixel 0 leaving the target. Copying a pixel twice
+// gives what copying it once gives, so a row's last step ends at the row's end and goes
+// over pixels already done; rows narrower than a step take the next narrower lanes.
+template <int N> __attribute__((always_inline)) inline void key0_row(const uint16_t* s, uint16_t* d, int w)
+{
+    if constexpr (N >= 4) {
+        typedef uint16_t V __attribute__((vector_size(2 * N)));
+        if (w >= N) {
+            auto step = [s, d](int x) {
+                V sv, dv;
+                std::memcpy(&sv, s + x, sizeof sv);
+                std::memcpy(&dv, d + x, sizeof dv);
+                const V res = (dv & (V)(sv == 0)) | sv;
+                std::memcpy(d + x, &res, sizeof res);
+            };
+            int x = 0;
+            for (; x + N <= w; x += N) step(x);
+            if (x < w) step(w - N);
+            return;
+        }
+        key0_row<N / 2>(s, d, w);
+    } else {
+        for (int x = 0; x < w; ++x)
+            if (s[x]) d[x] = s[x];
+    }
+}
+struct Key0_Rows {
+    template <int N>
+    __attribute__((always_inline)) static inline void rows(const uint16_t* s, uint16_t* d, int w, int h, int sstride,
+                                                           int dstride)
+    {
+        for (int y = 0; y < h; ++y, s += sstride, d += dstride) key0_row<N>(s, d, w);
+    }
+};
+
+// Whether the bytes a rectangle of source and one of target span share any.
+bool ueberlappen(const void* s, int sstride, const void* d, int dstride, int w, int h)
+{
+    const auto a = reinterpret_cast<uintptr_t>(s), b = reinterpret_cast<uintptr_t>(d);
+    const auto spanne = [w, h](int stride) { return (static_cast<uintptr_t>(h - 1) * stride + w) * 2; };
+    return a < b + spanne(dstride) && b < a + spanne(sstride);
+}
+
 } // namespace
+
+int Blit_Kern_Stufen() { return stufe_beste + 1; }
+const char* Blit_Kern_Stufe_Name(int stufe) { return stufe >= 0 && stufe < STUFEN ? STUFE_NAME[stufe] : "?"; }
+void Blit_Kern_Stufe_Setzen(int stufe) { stufe_jetzt = stufe >= 0 && stufe <= stufe_beste ? stufe : stufe_beste; }
 
 int Blit_Copy16(BLIT_KERN_ARGS(uint16_t))
 {
@@ -345,8 +486,16 @@ int Blit_Copy16_Block(BLIT_KERN_ARGS(uint16_t)) { return Blit_Copy16(src, sx, sy
 
 int Blit_Copy16_Key0(BLIT_KERN_ARGS(uint16_t))
 {
-    each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
-         [](uint16_t s, uint16_t d, size_t) { return s ? s : d; });
+    if (w <= 0 || h <= 0) return 1;
+    const uint16_t* s = src + static_cast<ptrdiff_t>(sy) * sstride + sx;
+    uint16_t* d = dst + static_cast<ptrdiff_t>(ty) * dstride + tx;
+    if (ueberlappen(s, sstride, d, dstride, w, h)) {
+        // A picture over itself: pixel by pixel in order, as the steps would not be.
+        each(src, sx, sy, w, h, sstride, dst, tx, ty, dstride,
+             [](uint16_t sp, uint16_t dp, size_t) { return sp ? sp : dp; });
+        return 1;
+    }
+    auf_stufe<Key0_Rows>(s, d, w, h, sstride, dstride);
     return 1;
 }
 

@@ -69,7 +69,11 @@ struct Abdruck {
         for (; *t; ++t) wort(static_cast<unsigned char>(*t));
         wort(0x100);
     }
-    // The pixels of the area that lie on the rastport, four at a time.
+    // The pixels of the area that lie on the rastport, four to a word. A row's words go
+    // in turn to four lanes of their own, each a chain like the one above, so that a
+    // word's multiplication need not wait for the one before it; the lanes start from
+    // the fingerprint so far and join it in order at the end. Every step of a lane maps
+    // its state one to one, so a change in any one word always changes the result.
     void flaeche(const Rastport* rp, int x, int y, int w, int hoehe)
     {
         if (!rp || !rp->bitmap || !rp->bitmap->pixels || (rp->bitmap->depth != 15 && rp->bitmap->depth != 16)) {
@@ -81,17 +85,53 @@ struct Abdruck {
         const int x1 = std::min(x + w, bw), y1 = std::min(y + hoehe, bh);
         wort(static_cast<uint64_t>(static_cast<uint32_t>(x0)) << 32 | static_cast<uint32_t>(x1));
         wort(static_cast<uint64_t>(static_cast<uint32_t>(y0)) << 32 | static_cast<uint32_t>(y1));
+        uint64_t b0 = h + K, b1 = h + 2 * K, b2 = h + 3 * K, b3 = h + 4 * K;
         const auto* px = static_cast<const uint16_t*>(rp->bitmap->pixels);
         for (int yy = y0; yy < y1; ++yy) {
             const uint16_t* zeile = px + static_cast<size_t>(yy) * bw;
+            const auto vier = [zeile](int bei) {
+                uint64_t v;
+                std::memcpy(&v, zeile + bei, sizeof v);
+                return v;
+            };
             int xx = x0;
-            for (; xx + 4 <= x1; xx += 4) {
-                uint64_t vier;
-                std::memcpy(&vier, zeile + xx, sizeof vier);
-                wort(vier);
+            for (; xx + 16 <= x1; xx += 16) {
+                mischen(b0, vier(xx));
+                mischen(b1, vier(xx + 4));
+                mischen(b2, vier(xx + 8));
+                mischen(b3, vier(xx + 12));
             }
-            for (; xx < x1; ++xx) wort(zeile[xx]);
+            // The rest of the row: whole words to the first lanes, the last pixels,
+            // filled up with zeros, to the fourth.
+            if (xx + 4 <= x1) {
+                mischen(b0, vier(xx));
+                xx += 4;
+            }
+            if (xx + 4 <= x1) {
+                mischen(b1, vier(xx));
+                xx += 4;
+            }
+            if (xx + 4 <= x1) {
+                mischen(b2, vier(xx));
+                xx += 4;
+            }
+            if (xx < x1) {
+                uint64_t rest = 0;
+                std::memcpy(&rest, zeile + xx, static_cast<size_t>(x1 - xx) * 2);
+                mischen(b3, rest);
+            }
         }
+        for (uint64_t b : {b0, b1, b2, b3}) wort(b);
+    }
+    static constexpr uint64_t K = 0x9E3779B97F4A7C15ull;
+    static void mischen(uint64_t& v, uint64_t w)
+    {
+        v ^= w;
+        v *= 0xD6E8FEB86659FD93ull;
+        v ^= v >> 32;
+        // Each lane stays in a register of its own: put side by side in vector lanes,
+        // a 64-bit multiplication takes three and the lanes go through memory.
+        asm("" : "+r"(v));
     }
     // Never 0, which is the key of areas stored without one.
     uint64_t wert() const { return h ? h : 1; }
@@ -514,6 +554,13 @@ void Gfx_Textcache_Position_Loeschen(int x, int y)
             Rastport_Befreien(s.rp);
             s = Cache_Slot{};
         }
+}
+
+uint64_t Gfx_Flaechen_Abdruck(const Rastport* rp, int x, int y, int w, int h)
+{
+    Abdruck abdruck;
+    abdruck.flaeche(rp, x, y, w, h);
+    return abdruck.wert();
 }
 
 int Gfx_Textcache_Belegt()

@@ -1,6 +1,7 @@
 // Every kernel against the per-pixel formulas, written out here channel by channel,
 // and single pixels worked out by hand.
 #include "gfx/blitkern.h"
+#include "gfx/blitkern_test.h"
 #include "gfx_fixture.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,18 @@ void check(const Fmt& f, const Kernel& kernel, const Rule& rule, const char* nam
     }
 }
 
+// Runs fn once at every instruction-set level of the wide loops this processor has,
+// naming the level in what fails, and leaves the best level chosen.
+template <class Fn> void at_every_level(Fn fn)
+{
+    for (int stufe = 0; stufe < Blit_Kern_Stufen(); ++stufe) {
+        SCOPED_TRACE(Blit_Kern_Stufe_Name(stufe));
+        Blit_Kern_Stufe_Setzen(stufe);
+        fn();
+    }
+    Blit_Kern_Stufe_Setzen(-1);
+}
+
 #define RECT SX_, SY_, 37, 9, 50
 #define TGT TX_, TY_, 45
 constexpr int SX_ = 5, SY_ = 3, TX_ = 4, TY_ = 2;
@@ -95,6 +108,52 @@ TEST(BlitKern, CopiesKeysAndMasks)
         check(f, [](auto s, auto d, auto m, auto) { Blit_Copy16_Mask(s, RECT, d, TGT, m); },
               [](uint16_t s, uint16_t d, bool m, int) { return m ? s : d; }, "Mask");
     }
+}
+
+TEST(BlitKern, KeyZeroCopyAtEveryLevelAgainstThePlainLoop)
+{
+    // Every width from 1 to 70 (the steps of every lane width, their last step over the
+    // row's end, narrower rows), at source and target offsets that change the alignment,
+    // with odd strides, over rows of: random pixels with zeros, 0 at both row ends, no 0
+    // at all, nothing but 0; then a picture drawn onto itself one pixel along. The whole
+    // target is compared with the plain loop, so a pixel written outside shows too.
+    enum Zeile { GEMISCHT, NULL_AN_DEN_ENDEN, OHNE_NULL, NUR_NULL, ZEILEN };
+    constexpr int H = ZEILEN;
+    auto plain = [](const uint16_t* s, int ss, uint16_t* d, int ds, int w, int h) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (s[y * ss + x]) d[y * ds + x] = s[y * ss + x];
+    };
+    at_every_level([&] {
+        Lcg rnd;
+        for (int w = 1; w <= 70; ++w)
+            for (const int sx : {0, 1, 3})
+                for (const int tx : {0, 1, 2}) {
+                    const int ss = w + sx + 3 + (w & 1), ds = w + tx + 5 + (w & 1);
+                    std::vector<uint16_t> src(static_cast<size_t>(ss) * (H + 1)), dst(static_cast<size_t>(ds) * (H + 1));
+                    for (auto& p : src) p = static_cast<uint16_t>(rnd.next() % 3 == 0 ? 0 : rnd.next() | 1);
+                    for (auto& p : dst) p = static_cast<uint16_t>(rnd.next());
+                    for (int x = 0; x < w; ++x) {
+                        uint16_t* z = &src[static_cast<size_t>(1 + NULL_AN_DEN_ENDEN) * ss + sx];
+                        z[x] = x == 0 || x == w - 1 ? 0 : static_cast<uint16_t>(rnd.next() | 1);
+                        src[static_cast<size_t>(1 + OHNE_NULL) * ss + sx + x] = static_cast<uint16_t>(rnd.next() | 1);
+                        src[static_cast<size_t>(1 + NUR_NULL) * ss + sx + x] = 0;
+                    }
+                    std::vector<uint16_t> want = dst, out = dst;
+                    plain(&src[static_cast<size_t>(ss) + sx], ss, &want[static_cast<size_t>(ds) + tx], ds, w, H);
+                    Blit_Copy16_Key0(src.data(), sx, 1, w, H, ss, out.data(), tx, 1, ds);
+                    ASSERT_EQ(out, want) << "width " << w << " source at " << sx << " target at " << tx;
+
+                    // Onto itself, one pixel right and one left: in order, pixel by pixel.
+                    for (const int weiter : {1, -1}) {
+                        std::vector<uint16_t> selbst = src, erwartet = src;
+                        const size_t von = static_cast<size_t>(ss) + 1;
+                        plain(&erwartet[von], ss, &erwartet[von + weiter], ss, w, H);
+                        Blit_Copy16_Key0(selbst.data(), 1, 1, w, H, ss, selbst.data(), 1 + weiter, 1, ss);
+                        ASSERT_EQ(selbst, erwartet) << "width " << w << " onto itself, " << weiter;
+                    }
+                }
+    });
 }
 
 TEST(BlitKern, TintGreyAndDarkenFormulas)
@@ -145,79 +204,89 @@ TEST(BlitKern, TintGreyAndDarkenFormulas)
 
 TEST(BlitKern, AlphaAndCoverageFormulas)
 {
-    for (const Fmt& f : {F565, F555}) {
-        const bool is565 = f.depth == 16;
-        check(f, [&](auto s, auto d, auto, auto a) { (is565 ? Blit_Alpha565 : Blit_Alpha555)(s, RECT, d, TGT, a); },
-              [&](uint16_t s, uint16_t d, bool, int a) { return a ? ref_alpha(f, s, d, a, 255) : d; }, "Alpha");
-        check(f,
-              [&](auto s, auto d, auto m, auto a) { (is565 ? Blit_Mask_Alpha565 : Blit_Mask_Alpha555)(s, RECT, d, TGT, m, a); },
-              [&](uint16_t s, uint16_t d, bool m, int a) { return (a && m) ? ref_alpha(f, s, d, a, 255) : d; },
-              "Mask_Alpha");
-        check(f,
-              [&](auto s, auto d, auto, auto a) { (is565 ? Blit_Key_Alpha565 : Blit_Key_Alpha555)(s, RECT, d, TGT, 0x4208, a); },
-              [&](uint16_t s, uint16_t d, bool, int a) { return a ? ref_alpha(f, s, d, a, 256) : d; }, "Key_Alpha");
-        // Translucent: colour 0 of the source stays out, the rest mixes at weight 256.
-        check(f, [&](auto s, auto d, auto, auto a) { (is565 ? Blit_Key0_Alpha565 : Blit_Key0_Alpha555)(s, RECT, d, TGT, a); },
-              [&](uint16_t s, uint16_t d, bool, int a) { return a && s ? ref_alpha(f, s, d, a, 256) : d; }, "Key0_Alpha");
-        // One alpha for all pixels: what a plane filled with it gives.
-        for (const int k : {0, 1, 127, 128, 254, 255}) {
-            const std::string name = "Konst_Alpha " + std::to_string(k);
-            const uint8_t a = static_cast<uint8_t>(k);
-            check(f, [&](auto s, auto d, auto, auto) { (is565 ? Blit_Konst_Alpha565 : Blit_Konst_Alpha555)(s, RECT, d, TGT, a); },
-                  [&](uint16_t s, uint16_t d, bool, int) { return k ? ref_alpha(f, s, d, k, 255) : d; }, name.c_str());
+    at_every_level([&] {
+        for (const Fmt& f : {F565, F555}) {
+            const bool is565 = f.depth == 16;
+            check(f, [&](auto s, auto d, auto, auto a) { (is565 ? Blit_Alpha565 : Blit_Alpha555)(s, RECT, d, TGT, a); },
+                  [&](uint16_t s, uint16_t d, bool, int a) { return a ? ref_alpha(f, s, d, a, 255) : d; }, "Alpha");
             check(f,
-                  [&](auto s, auto d, auto, auto) {
-                      (is565 ? Blit_Key0_Konst_Alpha565 : Blit_Key0_Konst_Alpha555)(s, RECT, d, TGT, a);
+                  [&](auto s, auto d, auto m, auto a) { (is565 ? Blit_Mask_Alpha565 : Blit_Mask_Alpha555)(s, RECT, d, TGT, m, a); },
+                  [&](uint16_t s, uint16_t d, bool m, int a) { return (a && m) ? ref_alpha(f, s, d, a, 255) : d; },
+                  "Mask_Alpha");
+            check(f,
+                  [&](auto s, auto d, auto, auto a) { (is565 ? Blit_Key_Alpha565 : Blit_Key_Alpha555)(s, RECT, d, TGT, 0x4208, a); },
+                  [&](uint16_t s, uint16_t d, bool, int a) { return a ? ref_alpha(f, s, d, a, 256) : d; }, "Key_Alpha");
+            // Translucent: colour 0 of the source stays out, the rest mixes at weight 256.
+            check(f, [&](auto s, auto d, auto, auto a) { (is565 ? Blit_Key0_Alpha565 : Blit_Key0_Alpha555)(s, RECT, d, TGT, a); },
+                  [&](uint16_t s, uint16_t d, bool, int a) { return a && s ? ref_alpha(f, s, d, a, 256) : d; }, "Key0_Alpha");
+            // One alpha for all pixels: what a plane filled with it gives.
+            for (const int k : {0, 1, 127, 128, 254, 255}) {
+                const std::string name = "Konst_Alpha " + std::to_string(k);
+                const uint8_t a = static_cast<uint8_t>(k);
+                check(f, [&](auto s, auto d, auto, auto) { (is565 ? Blit_Konst_Alpha565 : Blit_Konst_Alpha555)(s, RECT, d, TGT, a); },
+                      [&](uint16_t s, uint16_t d, bool, int) { return k ? ref_alpha(f, s, d, k, 255) : d; }, name.c_str());
+                check(f,
+                      [&](auto s, auto d, auto, auto) {
+                          (is565 ? Blit_Key0_Konst_Alpha565 : Blit_Key0_Konst_Alpha555)(s, RECT, d, TGT, a);
+                      },
+                      [&](uint16_t s, uint16_t d, bool, int) { return k && s ? ref_alpha(f, s, d, k, 256) : d; },
+                      ("Key0_" + name).c_str());
+            }
+            // Coverage: the alpha bytes serve as the coverage map.
+            const uint16_t k = static_cast<uint16_t>(0xC3A5 & f.mask());
+            check(f,
+                  [&](auto, auto d, auto, auto a) { (is565 ? Blit_Glyph565 : Blit_Glyph555)(a, RECT, d, TGT, k); },
+                  [&](uint16_t, uint16_t d, bool, int c) {
+                      if (c <= 2) return d;
+                      if (c >= 240) return k;
+                      return ref_alpha(f, k, d, c, 255);
                   },
-                  [&](uint16_t s, uint16_t d, bool, int) { return k && s ? ref_alpha(f, s, d, k, 256) : d; },
-                  ("Key0_" + name).c_str());
+                  "Glyph");
         }
-        // Coverage: the alpha bytes serve as the coverage map.
-        const uint16_t k = static_cast<uint16_t>(0xC3A5 & f.mask());
-        check(f,
-              [&](auto, auto d, auto, auto a) { (is565 ? Blit_Glyph565 : Blit_Glyph555)(a, RECT, d, TGT, k); },
-              [&](uint16_t, uint16_t d, bool, int c) {
-                  if (c <= 2) return d;
-                  if (c >= 240) return k;
-                  return ref_alpha(f, k, d, c, 255);
-              },
-              "Glyph");
-    }
+    });
 }
 
 TEST(BlitKern, GlyphRowsOfEveryWidth)
 {
-    // Glyph rows go in steps of sixteen and eight pixels and the rest one by one: every
-    // width from 1 to 40 over every coverage value, at an odd offset in both buffers,
-    // against the formula; the pixels right of the row must stay.
-    constexpr int H = 3, SW = 48, TW = 50, SX = 3, TX = 5;
-    for (const Fmt& f : {F565, F555}) {
-        const bool is565 = f.depth == 16;
-        const uint16_t k = static_cast<uint16_t>(0x9E37 & f.mask());
-        Lcg rnd;
-        for (int w = 1; w <= 40; ++w) {
-            for (int start = 0; start < 256; start += w * H) {
-                std::vector<uint8_t> cov(SW * H);
-                std::vector<uint16_t> dst(TW * H);
-                for (auto& c : cov) c = static_cast<uint8_t>(rnd.next());
-                for (int y = 0; y < H; ++y)
-                    for (int x = 0; x < w; ++x) cov[y * SW + SX + x] = static_cast<uint8_t>(start + y * w + x);
-                for (auto& p : dst) p = static_cast<uint16_t>(rnd.next()) & f.mask();
-                std::vector<uint16_t> out = dst;
-                (is565 ? Blit_Glyph565 : Blit_Glyph555)(cov.data(), SX, 0, w, H, SW, out.data(), TX, 0, TW, k);
-                for (int y = 0; y < H; ++y)
-                    for (int x = 0; x < TW; ++x) {
-                        const uint16_t d = dst[y * TW + x];
-                        uint16_t want = d;
-                        if (x >= TX && x < TX + w) {
-                            const int c = cov[y * SW + SX + x - TX];
-                            want = c <= 2 ? d : c >= 240 ? k : ref_alpha(f, k, d, c, 255);
-                        }
-                        ASSERT_EQ(out[y * TW + x], want) << "width " << w << " at " << x << "," << y << " depth " << f.depth;
+    // Glyph rows go in steps of sixteen and eight pixels, a row's rest in a step of eight
+    // ending at its end, narrow rows in eight lanes or, at a row's end, one by one: every
+    // width from 1 to 40 over every coverage value, at odd offsets in both buffers and
+    // at the rows' ends, at every level, against the formula; the pixels beside the
+    // rectangle must stay.
+    constexpr int H = 3, SW = 48, TW = 50;
+    at_every_level([&] {
+        for (const Fmt& f : {F565, F555}) {
+            const bool is565 = f.depth == 16;
+            const uint16_t k = static_cast<uint16_t>(0x9E37 & f.mask());
+            Lcg rnd;
+            for (int w = 1; w <= 40; ++w) {
+                const int lage[4][2] = {{3, 5}, {SW - w, TW - w}, {3, TW - w}, {SW - w, 5}};
+                for (const auto& [SX, TX] : lage)
+                    for (int start = 0; start < 256; start += w * H) {
+                        std::vector<uint8_t> cov(SW * H);
+                        std::vector<uint16_t> dst(TW * H);
+                        for (auto& c : cov) c = static_cast<uint8_t>(rnd.next());
+                        for (int y = 0; y < H; ++y)
+                            for (int x = 0; x < w; ++x) cov[y * SW + SX + x] = static_cast<uint8_t>(start + y * w + x);
+                        for (auto& p : dst) p = static_cast<uint16_t>(rnd.next()) & f.mask();
+                        std::vector<uint16_t> out = dst;
+                        (is565 ? Blit_Glyph565 : Blit_Glyph555)(cov.data(), SX, 0, w, H, SW, out.data(), TX, 0, TW, k);
+                        for (int y = 0; y < H; ++y)
+                            for (int x = 0; x < TW; ++x) {
+                                const uint16_t d = dst[y * TW + x];
+                                uint16_t want = d;
+                                if (x >= TX && x < TX + w) {
+                                    const int c = cov[y * SW + SX + x - TX];
+                                    want = c <= 2 ? d : c >= 240 ? k : ref_alpha(f, k, d, c, 255);
+                                }
+                                ASSERT_EQ(out[y * TW + x], want)
+                                    << "width " << w << " from " << SX << " to " << TX << " at " << x << "," << y
+                                    << " depth " << f.depth;
+                            }
                     }
             }
         }
-    }
+    });
 }
 
 TEST(BlitKern, EdgeValues)

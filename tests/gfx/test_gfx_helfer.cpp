@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -264,6 +266,53 @@ TEST(GfxHelfer, ShadowTextIsComputedOnceAndHashBypassesTheCache)
 #pragma clang diagnostic pop
 #endif
     EXPECT_EQ(Gfx_Text_Schatten_Printf(nullptr, font.f, "A", 10, 20), 0);
+}
+
+TEST(GfxHelfer, TheFingerprintOfAnAreaChangesWithEveryPixelInIt)
+{
+    // Areas of every width from 1 to 40 (the steps of sixteen pixels, the whole words of a
+    // row's rest, its last pixels) and three rows, at an odd place over varied pixels: each
+    // pixel of the area changed by one bit, low or high, two neighbours swapped, the area
+    // moved or its size changed, all give fingerprints unlike each other and the first;
+    // a pixel outside the area changes nothing.
+    Rp_Guard ziel(text_target(64, 8));
+    auto* px = static_cast<uint16_t*>(ziel.rp->bitmap->pixels);
+    std::mt19937 rnd(7);
+    for (int i = 0; i < 64 * 8; ++i) px[i] = static_cast<uint16_t>(rnd());
+    constexpr int X = 3, Y = 2, H = 3;
+    for (int w = 1; w <= 40; ++w) {
+        const uint64_t erst = Gfx_Flaechen_Abdruck(ziel.rp, X, Y, w, H);
+        std::vector<uint64_t> alle = {erst,
+                                      Gfx_Flaechen_Abdruck(ziel.rp, X + 1, Y, w, H),
+                                      Gfx_Flaechen_Abdruck(ziel.rp, X, Y + 1, w, H),
+                                      Gfx_Flaechen_Abdruck(ziel.rp, X, Y, w + 1, H),
+                                      Gfx_Flaechen_Abdruck(ziel.rp, X, Y, w, H + 1)};
+        for (int y = Y; y < Y + H; ++y)
+            for (int x = X; x < X + w; ++x) {
+                uint16_t& p = px[y * 64 + x];
+                const uint16_t war = p;
+                for (const uint16_t bit : {uint16_t(1), uint16_t(0x8000)}) {
+                    p = static_cast<uint16_t>(war ^ bit);
+                    alle.push_back(Gfx_Flaechen_Abdruck(ziel.rp, X, Y, w, H));
+                }
+                p = war;
+                if (x + 1 < X + w && px[y * 64 + x + 1] != war) {
+                    std::swap(p, px[y * 64 + x + 1]);
+                    alle.push_back(Gfx_Flaechen_Abdruck(ziel.rp, X, Y, w, H));
+                    std::swap(p, px[y * 64 + x + 1]);
+                }
+            }
+        std::vector<uint64_t> sortiert = alle;
+        std::sort(sortiert.begin(), sortiert.end());
+        EXPECT_EQ(std::adjacent_find(sortiert.begin(), sortiert.end()), sortiert.end()) << "width " << w;
+        // Outside: left, right, above and below the area.
+        for (const int stelle : {Y * 64 + X - 1, Y * 64 + X + w, (Y - 1) * 64 + X, (Y + H) * 64 + X}) {
+            px[stelle] ^= 0x0101;
+            EXPECT_EQ(Gfx_Flaechen_Abdruck(ziel.rp, X, Y, w, H), erst) << "width " << w << " outside at " << stelle;
+            px[stelle] ^= 0x0101;
+        }
+        EXPECT_EQ(Gfx_Flaechen_Abdruck(ziel.rp, X, Y, w, H), erst);
+    }
 }
 
 TEST(GfxHelfer, PictureShadowIsCachedByItsPictureAndWhatLiesBelow)

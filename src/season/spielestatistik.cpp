@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +66,30 @@ Sicht spielplan(int wettbewerb)
     Liste_Element* e = Spiele_Spielplan_Element(Wettbewerb_Get_Spielplan_Id(wettbewerb));
     if (!e) return {};
     return {Spiele_Saetze(e), Spiele_Kopf(e)->anzahl};
+}
+
+// The schedules of many competitions, in their order, found in one walk over the list
+// of schedules: a search of its own for each went through the whole list every time.
+// Each gets the first schedule of its id, as the search gives it.
+std::vector<Sicht> spielplaene(const std::vector<int>& wettbewerbe)
+{
+    std::vector<std::pair<int32_t, size_t>> gesucht; // schedule id, place in the list asked for
+    for (size_t i = 0; i < wettbewerbe.size(); ++i) {
+        const int plan = Wettbewerb_Get_Spielplan_Id(wettbewerbe[i]);
+        if (plan >= 0) gesucht.emplace_back(plan, i);
+    }
+    std::sort(gesucht.begin(), gesucht.end());
+    std::vector<Sicht> sichten(wettbewerbe.size());
+    std::vector<char> gefunden(wettbewerbe.size(), 0);
+    for (Liste_Element* e = Spiele.plaene.next; e && !gesucht.empty(); e = e->next) {
+        auto it = std::lower_bound(gesucht.begin(), gesucht.end(), std::pair<int32_t, size_t>{e->key, 0});
+        for (; it != gesucht.end() && it->first == e->key; ++it) {
+            if (gefunden[it->second]) continue;
+            gefunden[it->second] = 1;
+            sichten[it->second] = {Spiele_Saetze(e), Spiele_Kopf(e)->anzahl};
+        }
+    }
+    return sichten;
 }
 
 // The events of a record, in their order, where they are stored: the statistics read a
@@ -229,8 +254,7 @@ int Spiele_Get_Statistik(int pro_spieler, int pro_team, const int* wettbewerbe, 
     auto zaehlen = [&](int k, int wer, int wert) {
         if (wer >= 0 && wer < anzahl) ausgabe[static_cast<size_t>(k) * static_cast<size_t>(anzahl) + wer] += wert;
     };
-    for (int id : ketten(wettbewerbe, std::max(wettbewerb_anzahl, 0))) {
-        const Sicht plan = spielplan(id);
+    for (const Sicht& plan : spielplaene(ketten(wettbewerbe, std::max(wettbewerb_anzahl, 0)))) {
         for (int pos = 0; pos < plan.anzahl; ++pos) {
             const Spiele_Datensatz& d = plan.saetze[pos];
             if (d.heimtore == -1 || !in_bereich(d.spieltag, erste_runde, letzte_runde)) continue;

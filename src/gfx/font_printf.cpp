@@ -273,16 +273,38 @@ uint32_t Font_Hex_Lesen(const char* text, int n)
 int Font_Zahl4_Lesen(const char* text) { return text ? zahl_lesen(reinterpret_cast<const uchar*>(text), 4) : 0; }
 int Font_Zahl5_Lesen(const char* text) { return text ? zahl_lesen(reinterpret_cast<const uchar*>(text), 5) : 0; }
 
-int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* text, int x, int y)
+namespace {
+
+// The colour state of a text being drawn, and what "^c" does to it: 0 brings the colour
+// back that the last code replaced; another colour replaces the font's unless "^ic" has
+// fixed it.
+struct Farbzustand {
+    uint32_t basis;
+    uint32_t gemerkt = 1;
+    bool fest = false;
+
+    void farbcode(FONT* font, int zahl)
+    {
+        basis = static_cast<uint32_t>(zahl);
+        if (zahl == 0) {
+            font->colour = gemerkt;
+        } else if (!fest) {
+            gemerkt = font->colour;
+            font->colour = static_cast<uint32_t>(zahl);
+        }
+    }
+};
+
+// The drawer; `farbe_vorweg` 0 or more is a "^c" code taken before the text's first.
+int markup_ausgabe(Rastport* target, FONT* font, int colour, const char* text, int x, int y, int farbe_vorweg)
 {
     if (!target || !font || !text) return 0;
     const uchar* p = reinterpret_cast<const uchar*>(text);
     int pen = x;
     const int start = x;
     int zeile = y - font->ascent;
-    uint32_t basis = static_cast<uint16_t>(colour);
-    uint32_t gemerkt = 1;
-    bool farbe_fest = false;
+    Farbzustand farbe{static_cast<uint16_t>(colour)};
+    if (farbe_vorweg >= 0) farbe.farbcode(font, farbe_vorweg);
     bool unterstrichen = false, hervorgehoben = false; // kept for the codes, not drawn
     (void)unterstrichen;
     (void)hervorgehoben;
@@ -303,13 +325,7 @@ int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* te
             if (d == 'e') font->bold = 0;
             break;
         case 'c':
-            basis = static_cast<uint32_t>(k.zahl);
-            if (k.zahl == 0) {
-                font->colour = gemerkt;
-            } else if (!farbe_fest) {
-                gemerkt = font->colour;
-                font->colour = static_cast<uint32_t>(k.zahl);
-            }
+            farbe.farbcode(font, k.zahl);
             break;
         case 'f':
             if (d == 'b') font->fixed_pitch = k.zahl;
@@ -331,10 +347,10 @@ int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* te
             break;
         case 'i':
             if (d == 'c') {
-                basis = static_cast<uint32_t>(k.zahl);
+                farbe.basis = static_cast<uint32_t>(k.zahl);
                 if (k.zahl != 0) {
                     font->colour = static_cast<uint32_t>(k.zahl);
-                    farbe_fest = true;
+                    farbe.fest = true;
                 }
             }
             break;
@@ -359,7 +375,7 @@ int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* te
             FONT* neu = Font_Handle_Font(k.handle);
             if (neu && font_passt(target, neu)) {
                 zeile += font->ascent - neu->ascent;
-                neu->colour = basis;
+                neu->colour = farbe.basis;
                 font = neu;
             } else {
                 Msg_Debug("Font_Markup_Ausgabe: unbekannter Font %08x", k.handle);
@@ -367,7 +383,7 @@ int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* te
             break;
         }
         case 'y':
-            font->colour = basis;
+            font->colour = farbe.basis;
             break;
         case 'z':
             pen = start;
@@ -379,6 +395,13 @@ int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* te
         p += k.laenge;
     }
     return 1;
+}
+
+} // namespace
+
+int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* text, int x, int y)
+{
+    return markup_ausgabe(target, font, colour, text, x, y, -1);
 }
 
 namespace {
@@ -413,6 +436,19 @@ int Font_Printf(Rastport* target, FONT* font, const char* format, int x, int y, 
     va_end(args);
     Font_Printf_Text_Melden(target, font, puffer, x, y);
     Font_Markup_Ausgabe(target, font, static_cast<uint16_t>(font->colour), puffer, x, y);
+    return 1;
+}
+
+int Font_Printf_Farbig(Rastport* target, FONT* font, int farbe, const char* text, int x, int y)
+{
+    // Where the printf form would print the colour in other than five digits, cut the
+    // text at the buffer's end or show the text to the test hook, it is taken as it is.
+    constexpr size_t CODE = 7; // "^c" and five digits
+    if (!text) return 0;
+    if (text_hook || farbe < 0 || farbe > 99999 || std::strlen(text) >= FONT_PRINTF_PUFFER - CODE)
+        return Font_Printf(target, font, "^c%05d%s", x, y, farbe, text);
+    if (!printf_pruefen(target, font, "^c")) return 0;
+    markup_ausgabe(target, font, static_cast<uint16_t>(font->colour), text, x, y, farbe);
     return 1;
 }
 

@@ -29,6 +29,11 @@ int Font_Printf_Ohne_Ausgabe(Rastport* target, FONT* font, const char* format, i
 // in the font's current colour. 1 when drawn, 0 for a missing target, font or text.
 int Font_Markup_Ausgabe(Rastport* target, FONT* font, int colour, const char* text, int x, int y);
 
+// Draws what Font_Printf(target, font, "^c%05d%s", x, y, farbe, text) draws, without
+// formatting it: the colour code is taken as the text's first code. Same result and
+// same refusals; a missing text is refused (0).
+int Font_Printf_Farbig(Rastport* target, FONT* font, int farbe, const char* text, int x, int y);
+
 // Width from the start to the next "^t" or "^z" code or the end.
 int Font_Text_Breite_Bis_Tab(FONT* font, const char* text);
 

@@ -59,9 +59,10 @@ void eintrag_leeren(Slave_Rastport& e)
 
 int Menue_Bildnummer_Anpassen(int nummer)
 {
-    if (!basis_nation_fremd()) return nummer;
+    // Every picture of every frame comes through here: the nation's name is only
+    // looked at for the few numbers that have a variant.
     for (const auto& v : varianten)
-        if (v[0] == nummer) return v[1];
+        if (v[0] == nummer) return basis_nation_fremd() ? v[1] : nummer;
     return nummer;
 }
 

@@ -189,28 +189,28 @@ void text_items_zeichnen(Screen_Icon* icon)
 
         if (e->text) {
             if (fl & ICON_TEXT_UMRANDET) {
-                Font_Printf(ziel, font, "^c%05d%s", x - 1, y - 1, umriss, e->text);
-                Font_Printf(ziel, font, "^c%05d%s", x - 1, y + 1, umriss, e->text);
-                Font_Printf(ziel, font, "^c%05d%s", x + 1, y - 1, umriss, e->text);
-                Font_Printf(ziel, font, "^c%05d%s", x + 1, y + 1, umriss, e->text);
+                Font_Printf_Farbig(ziel, font, umriss, e->text, x - 1, y - 1);
+                Font_Printf_Farbig(ziel, font, umriss, e->text, x - 1, y + 1);
+                Font_Printf_Farbig(ziel, font, umriss, e->text, x + 1, y - 1);
+                Font_Printf_Farbig(ziel, font, umriss, e->text, x + 1, y + 1);
             } else if (fl & ICON_TEXT_SCHATTEN) {
                 Gfx_Text_Schatten_Printf(ziel, font, "^c%05d%s", x, y - 1, farbe, e->text);
                 ++x;
             } else if (fl & ICON_TEXT_FETT) {
-                Font_Printf(ziel, font, "^c%05d%s", x, y, farbe, e->text);
+                Font_Printf_Farbig(ziel, font, farbe, e->text, x, y);
                 ++x;
             }
-            if (!(fl & ICON_TEXT_SCHATTEN)) Font_Printf(ziel, font, "^c%05d%s", x, y, farbe, e->text);
+            if (!(fl & ICON_TEXT_SCHATTEN)) Font_Printf_Farbig(ziel, font, farbe, e->text, x, y);
         } else {
             if (fl & ICON_TEXT_SCHATTEN) {
-                Font_Printf(ziel, font, "^c%05d%s", x, y, 1, zahl);
+                Font_Printf_Farbig(ziel, font, 1, zahl, x, y);
                 ++x;
             }
             if (fl & ICON_TEXT_FETT) {
-                Font_Printf(ziel, font, "^c%05d%s", x, y, farbe, zahl);
+                Font_Printf_Farbig(ziel, font, farbe, zahl, x, y);
                 ++x;
             }
-            Font_Printf(ziel, font, "^c%05d%s", x, y, farbe, zahl);
+            Font_Printf_Farbig(ziel, font, farbe, zahl, x, y);
         }
     }
 }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,17 +68,39 @@ Sicht spielplan(int wettbewerb)
     return {Spiele_Saetze(e), Spiele_Kopf(e)->anzahl};
 }
 
-// The events of a record, in their order.
-std::vector<Spiel_Ereignis> ereignisse(const Spiele_Datensatz& d)
+// The schedules of many competitions, in their order, found in one walk over the list
+// of schedules: a search of its own for each went through the whole list every time.
+// Each gets the first schedule of its id, as the search gives it.
+std::vector<Sicht> spielplaene(const std::vector<int>& wettbewerbe)
 {
-    std::vector<Spiel_Ereignis> v;
-    if (d.erstes_ereignis <= 0) return v;
-    for (int k = 0; k < d.ereignisse && k < SPIELE_EREIGNISSE_PRO_SPIEL; ++k) {
-        const int slot = d.erstes_ereignis + k;
-        if (slot >= Spiele.ereignis_kapazitaet) break;
-        v.push_back(Spiele.ereignisse[slot]);
+    std::vector<std::pair<int32_t, size_t>> gesucht; // schedule id, place in the list asked for
+    for (size_t i = 0; i < wettbewerbe.size(); ++i) {
+        const int plan = Wettbewerb_Get_Spielplan_Id(wettbewerbe[i]);
+        if (plan >= 0) gesucht.emplace_back(plan, i);
     }
-    return v;
+    std::sort(gesucht.begin(), gesucht.end());
+    std::vector<Sicht> sichten(wettbewerbe.size());
+    std::vector<char> gefunden(wettbewerbe.size(), 0);
+    for (Liste_Element* e = Spiele.plaene.next; e && !gesucht.empty(); e = e->next) {
+        auto it = std::lower_bound(gesucht.begin(), gesucht.end(), std::pair<int32_t, size_t>{e->key, 0});
+        for (; it != gesucht.end() && it->first == e->key; ++it) {
+            if (gefunden[it->second]) continue;
+            gefunden[it->second] = 1;
+            sichten[it->second] = {Spiele_Saetze(e), Spiele_Kopf(e)->anzahl};
+        }
+    }
+    return sichten;
+}
+
+// The events of a record, in their order, where they are stored: the statistics read a
+// whole season's events at a time (a tooltip asks every frame), so nothing is copied.
+std::span<const Spiel_Ereignis> ereignisse(const Spiele_Datensatz& d)
+{
+    if (d.erstes_ereignis <= 0 || !Spiele.ereignisse) return {};
+    const int n = std::min({static_cast<int>(d.ereignisse), SPIELE_EREIGNISSE_PRO_SPIEL,
+                            Spiele.ereignis_kapazitaet - d.erstes_ereignis});
+    if (n <= 0) return {};
+    return {Spiele.ereignisse + d.erstes_ereignis, static_cast<size_t>(n)};
 }
 
 bool in_bereich(int wert, int von, int bis) { return (von == -1 || wert >= von) && (bis == -1 || wert <= bis); }
@@ -120,7 +144,7 @@ int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_ru
             if ((seite == 1 && !heim) || (seite == 2 && heim)) continue;
             gezaehlt = true;
             ++s->spiele;
-            const std::vector<Spiel_Ereignis> ev = ereignisse(d);
+            const std::span<const Spiel_Ereignis> ev = ereignisse(d);
             auto eigen = [&](const Spiel_Ereignis& e) { return ((e.art & SPIEL_EREIGNIS_HEIM) != 0) == heim; };
             // Newest event first: shots and goals, and how long ago the last goals fell.
             for (auto it = ev.rbegin(); it != ev.rend(); ++it) {
@@ -230,12 +254,11 @@ int Spiele_Get_Statistik(int pro_spieler, int pro_team, const int* wettbewerbe, 
     auto zaehlen = [&](int k, int wer, int wert) {
         if (wer >= 0 && wer < anzahl) ausgabe[static_cast<size_t>(k) * static_cast<size_t>(anzahl) + wer] += wert;
     };
-    for (int id : ketten(wettbewerbe, std::max(wettbewerb_anzahl, 0))) {
-        const Sicht plan = spielplan(id);
+    for (const Sicht& plan : spielplaene(ketten(wettbewerbe, std::max(wettbewerb_anzahl, 0)))) {
         for (int pos = 0; pos < plan.anzahl; ++pos) {
             const Spiele_Datensatz& d = plan.saetze[pos];
             if (d.heimtore == -1 || !in_bereich(d.spieltag, erste_runde, letzte_runde)) continue;
-            const std::vector<Spiel_Ereignis> ev = ereignisse(d);
+            const std::span<const Spiel_Ereignis> ev = ereignisse(d);
             for (int k = 0; k < arten_anzahl; ++k) {
                 uint32_t maske = static_cast<uint32_t>(arten[k]);
                 if (pro_team && (maske & ~OBERE_BITS) == ZUSCHAUER) {

@@ -345,3 +345,36 @@ TEST(FontPrintf, AFittedNameIsWholeOrEndsInDots)
         EXPECT_LE(w, c.breite) << c.text;
     }
 }
+
+// The colour printer draws what the printf form with its colour code draws, pixel for
+// pixel and with the font's colour left the same, whatever codes the text holds: codes
+// that bring the colour back or fix it, a colour of more than five digits, and texts
+// that the print buffer cuts right at or inside a code.
+TEST(FontPrintf, ColourPrinterDrawsWhatThePrintfFormDraws)
+{
+    const std::string voll(1016, 'A'), zu_lang = std::string(1010, 'A') + "^c00777B";
+    struct Fall {
+        int farbe;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {31000, "AB"},        {0, "AB"},          {1, "A^c00000B"},      {65535, "A^c00000B^c00000C"},
+        {12345, "^ic00077A^c00033B^yC"}, {23456, "^c00000A^c00044B^y"}, {100000, "AB"}, {7, ""},
+        {321, voll + "^c00777"}, {321, voll + "B"}, {321, zu_lang}, {4444, "A^c12"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.farbe) + " " + f.text.substr(0, 24) + " (" + std::to_string(f.text.size()) + ")");
+        Font_Guard a(standard_font()), b(standard_font());
+        a.f->colour = b.f->colour = START;
+        Rp_Guard ta(text_target(160, 30)), tb(text_target(160, 30));
+        EXPECT_EQ(Font_Printf_Farbig(ta.rp, a.f, f.farbe, f.text.c_str(), X0, BASE),
+                  Font_Printf(tb.rp, b.f, "^c%05d%s", X0, BASE, f.farbe, f.text.c_str()));
+        for (int y = 0; y < 30; ++y) EXPECT_EQ(runs(ta.rp, y), runs(tb.rp, y)) << "row " << y;
+        EXPECT_EQ(a.f->colour, b.f->colour);
+    }
+    Font_Guard font(standard_font());
+    Rp_Guard t(text_target(20, 20));
+    EXPECT_EQ(Font_Printf_Farbig(nullptr, font.f, 1, "A", 0, 10), 0);
+    EXPECT_EQ(Font_Printf_Farbig(t.rp, nullptr, 1, "A", 0, 10), 0);
+    EXPECT_EQ(Font_Printf_Farbig(t.rp, font.f, 1, nullptr, 0, 10), 0);
+}

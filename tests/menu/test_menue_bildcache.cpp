@@ -89,6 +89,19 @@ TEST_F(Bildcache_Test, BaseNationOtherThanGermanyGetsTheVariantPictures)
     Rastport* fremd = Menue_Get_Slave_Rastport(4001, nullptr);
     ASSERT_NE(fremd, nullptr);
     EXPECT_EQ(static_cast<uint16_t*>(fremd->bitmap->pixels)[0], BLAU);
+
+    // Only the numbers with a variant ask for the nation: with a base nation that names
+    // no team, the other pictures come without a word; a variant one logs the club
+    // module's complaint (and, its name not being Germany's, takes the variant).
+    Team_Globale.basis_nation = 7;
+    for (int n : {4000, 4002, 12058, 28347, 39999}) {
+        capture.log().clear();
+        EXPECT_EQ(Menue_Bildnummer_Anpassen(n), n);
+        EXPECT_TRUE(capture.log().empty()) << n;
+    }
+    capture.log().clear();
+    EXPECT_EQ(Menue_Bildnummer_Anpassen(12057), 12058);
+    EXPECT_TRUE(capture.logged("Team_String mit teamnr 7")) << 12057;
     Team_Freigeben(1);
 }
 

@@ -140,3 +140,62 @@ TEST_F(Spielerzeile, TheTooltipHeadCarriesTheFlagAsMarkupAndNamesWithoutCodes)
 }
 
 } // namespace
+
+namespace {
+
+// What the season statistics answer below: per kind a value for every player, the
+// tooltip's player with his own numbers and everybody else with others.
+int saison_spieler = -1, saison_tore = 0, saison_vorlagen = 0;
+
+void saison_lesen(const int*, int, const int* masken, int anzahl, int, int, int, int, int* tabelle)
+{
+    for (int k = 0; k < anzahl; ++k) {
+        const uint32_t maske = static_cast<uint32_t>(masken[k]);
+        const int eigen = maske == 4u ? saison_tore : maske == 0x80000004u ? saison_vorlagen : 99;
+        for (int p = 0; p < Spieler_Anzahl; ++p) tabelle[k * Spieler_Anzahl + p] = p == saison_spieler ? eigen : 77;
+    }
+}
+
+struct Saison_Wache {
+    Saison_Wache() { Spiele_Get_Statistik_Hook_Setzen(saison_lesen); }
+    ~Saison_Wache() { Spiele_Get_Statistik_Hook_Setzen(nullptr); }
+    Saison_Wache(const Saison_Wache&) = delete;
+    Saison_Wache& operator=(const Saison_Wache&) = delete;
+};
+
+} // namespace
+
+// The goals and assists lines come from the season's statistics of the player himself,
+// each kind in its own line and only when it is not 0.
+TEST_F(Spielerzeile, TheTooltipCountsThePlayersOwnGoalsAndAssists)
+{
+    const Saison_Wache wache;
+    const auto e1 = [](int n) { return shell_test::Texte_Guard::name(TEXT_EINSETZEN_1_SCREEN, n); };
+    const int p = spieler(2, 5);
+    saison_spieler = p;
+    struct Fall {
+        int tore, vorlagen;
+        const char* zeilen;  // what follows the head's line break
+    };
+    const std::string tore = "^l" + e1(29) + "^tl0116", vorlagen = "^l" + e1(30) + "^tl0116";
+    const Fall faelle[] = {{3, 5, "T3V5"}, {0, 2, "V2"}, {12, 0, "T12"}, {0, 0, ""}};
+    for (const Fall& f : faelle) {
+        saison_tore = f.tore;
+        saison_vorlagen = f.vorlagen;
+        std::string erwartet;
+        for (const char* z = f.zeilen; *z;) {
+            const char art = *z++;
+            std::string zahl;
+            while (*z >= '0' && *z <= '9') zahl += *z++;
+            erwartet += (art == 'T' ? tore : vorlagen) + zahl;
+        }
+        if (!erwartet.empty()) erwartet = "^l" + erwartet;
+        const std::string kopf = Spielerzeile_Name_Mit_Land(p);
+        EXPECT_EQ(std::string(Spielerzeile_Tooltip_Zeilen(kopf.c_str(), p, 2, 116, SPIELERZEILE_TIP_OHNE_ZWEIKAEMPFE)),
+                  kopf + erwartet)
+            << f.tore << "/" << f.vorlagen;
+        // The single-kind query the player card uses reads the same numbers.
+        EXPECT_EQ(Spielerzeile_Saisonwert(p, 4, nullptr), f.tore);
+        EXPECT_EQ(Spielerzeile_Saisonwert(p, static_cast<int>(0x80000004u), nullptr), f.vorlagen);
+    }
+}

@@ -143,3 +143,40 @@ TEST_F(Teamstatistik_Test, EventCountsPerPlayerAndPerTeam)
     EXPECT_EQ(Spiele_Get_Statistik(1, 1, &liga, 1, arten, 1, -1, -1, -1, -1, aus.data(), 0), 0);
     Spieler_Anzahl = vorher;
 }
+
+// Counted over several competitions at once, each schedule counts once, whichever order
+// the competitions come in and wherever their schedules stand in the list; a competition
+// without a schedule adds nothing.
+TEST_F(Teamstatistik_Test, EventCountsOverSeveralCompetitionsCountEachScheduleOnce)
+{
+    spielen();
+    starten(T_ZWEI, {5, 6, 7, 8});
+    plan(T_ZWEI, 2, 4, 1, 1);
+    constexpr uint32_t T = SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_SCHUSS;
+    gespielt(T_ZWEI, 0, 0, 5, 6, 2, 0, {{3, T, true, 12}, {60, T, true, 45}});
+    const int vorher = Spieler_Anzahl;
+    Spieler_Anzahl = 50;
+    const int tor = static_cast<int>(SPIEL_EREIGNIS_TOR);
+    struct Fall {
+        std::vector<int> wettbewerbe;
+        int spieler_12, spieler_45, spieler_11;
+    };
+    const Fall faelle[] = {
+        {{T_LIGA}, 2, 0, 1},
+        {{T_ZWEI}, 1, 1, 0},
+        {{T_LIGA, T_ZWEI}, 3, 1, 1},
+        {{T_ZWEI, T_KO, T_LIGA}, 3, 1, 1},
+        {{T_ZWEI, T_LIGA, T_ZWEI}, 3, 1, 1},
+        {{T_KO}, 0, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<int> aus(50, -5);
+        ASSERT_EQ(Spiele_Get_Statistik(1, 0, f.wettbewerbe.data(), static_cast<int>(f.wettbewerbe.size()), &tor, 1, -1,
+                                       -1, -1, -1, aus.data(), 0),
+                  1);
+        EXPECT_EQ(aus[12], f.spieler_12) << f.wettbewerbe.size() << " " << f.wettbewerbe[0];
+        EXPECT_EQ(aus[45], f.spieler_45) << f.wettbewerbe.size() << " " << f.wettbewerbe[0];
+        EXPECT_EQ(aus[11], f.spieler_11) << f.wettbewerbe.size() << " " << f.wettbewerbe[0];
+    }
+    Spieler_Anzahl = vorher;
+}

@@ -5,8 +5,7 @@
 # and runs each test program whole in a shuffled order; then scripts/test_clang.sh builds
 # everything again with clang and runs every test on its own once more; last
 # scripts/test_build_types.sh compiles the build types those three do not, with gcc and
-# clang, where their compile lines differ from those, each compiler's beside the tests of its
-# last build. The benchmarks are built in every build but the sanitizers'.
+# clang, where their compile lines differ from those. The benchmarks are built in every build but the sanitizers'.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -19,19 +18,6 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # Each test runs here on its own under the sanitizers; the whole programs once more in a
 # shuffled order (the label "shuffled") run in the player's build, which is several times faster.
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE shuffled)
-# A build's tests hold all cores only in their first part; then a few long programs run on.
-# So the build types of the same compiler compile beside them, and the tests' output, kept
-# until they end, follows what those printed.
-testen_und_typen() {
-  local skript="$1" compiler="$2" protokoll="$3" tests=0 typen=0
-  bash "$root/scripts/$skript" testen >"$protokoll" 2>&1 &
-  local pid=$!
-  TESSAROL_VORBILDER_GEBAUT=1 bash "$root/scripts/test_build_types.sh" "$compiler" || typen=$?
-  wait "$pid" || tests=$?
-  cat "$protokoll"
-  [ $tests -eq 0 ] && [ $typen -eq 0 ]
-}
-bash "$root/scripts/test_release.sh" bauen
-testen_und_typen test_release.sh gcc "$root/build-release-test/tests.log"
-bash "$root/scripts/test_clang.sh" bauen
-testen_und_typen test_clang.sh clang "$root/build-clang/tests.log"
+bash "$root/scripts/test_release.sh"
+bash "$root/scripts/test_clang.sh"
+bash "$root/scripts/test_build_types.sh"

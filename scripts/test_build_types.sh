@@ -13,16 +13,8 @@
 # (which only stops a build that would otherwise pass). So an option or a precompiled
 # header that one build type or compiler gives other files than the others is compiled
 # here, with warnings as errors where the tests are on. It also runs on its own, after
-# those builds. With "gcc" or "clang" it takes that compiler only. The builds before it are
-# brought up to the sources first, unless TESSAROL_VORBILDER_GEBAUT=1 says they are (the test
-# command runs a build's tests while this compiles, and a build must not run beside them).
+# those builds.
 set -euo pipefail
-compilers=(gcc clang)
-case "${1:-}" in
-  "") ;;
-  gcc | clang) compilers=("$1") ;;
-  *) echo "Aufruf: $0 [gcc|clang]" >&2; exit 2 ;;
-esac
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
 jobs="${TESSAROL_JOBS:-$(nproc)}"
@@ -108,7 +100,7 @@ kompilieren() {
 
 # "ohne": no build type named.
 typen=(Debug None MinSizeRel RelWithDebInfo ohne)
-for compiler in "${compilers[@]}"; do
+for compiler in gcc clang; do
   if [ "$compiler" = gcc ]; then
     # As scripts/test.sh and scripts/test_release.sh configure them: the system's compiler, gcc.
     wahl=(); vorbilder=("$root/build-test" "$root/build-release-test"); nur_pruefen=""; ohne_optimierung=""
@@ -141,7 +133,7 @@ for compiler in "${compilers[@]}"; do
   : > "$top/.gebaut"; : > "$top/.gebaut-ohne-werror"
   for vorbild in "${vorbilder[@]}"; do
     if [ -f "$vorbild/compile_commands.json" ]; then
-      [ "${TESSAROL_VORBILDER_GEBAUT:-}" = 1 ] || cmake --build "$vorbild" -j"$jobs"
+      cmake --build "$vorbild" -j"$jobs"
       zeilen "$vorbild" | cut -f1 >> "$top/.gebaut"
       zeilen "$vorbild" 1 | cut -f1 >> "$top/.gebaut-ohne-werror"
     fi

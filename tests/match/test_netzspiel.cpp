@@ -864,6 +864,7 @@ Clientlauf loopback(int spiel, int stoeren)
             }
             if (gesehen && n == 0) break;
             if (!gesehen && std::chrono::steady_clock::now() > ende - std::chrono::seconds(80)) break;
+            ::usleep(1000);
         }
         ::_exit(geschrieben ? 0 : 4);
     }
@@ -923,6 +924,7 @@ Clientlauf loopback(int spiel, int stoeren)
             c.fertig = true;
             break;
         }
+        ::usleep(1000);
     }
     // Over here; the server may still be a minute or two from its whistle and needs this
     // side's progress until then.

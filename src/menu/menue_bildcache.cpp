@@ -47,6 +47,15 @@ Rastport* bild_laden(int nummer)
     return static_cast<Rastport*>(Resf_Laden(slot, eintrag, W32_Win_Display.depth, nullptr));
 }
 
+// Where a number was found or loaded last, by the number's low bits: every picture of
+// every frame comes through here, and the cache has 1000 entries. A hint is only
+// believed when its entry still holds the number; the cache never holds a number
+// twice, as an entry is only made after a search found none.
+constexpr int HINWEIS_PLAETZE = 2048;
+int16_t hinweis[HINWEIS_PLAETZE];
+
+int16_t& hinweis_von(int nummer) { return hinweis[static_cast<unsigned>(nummer) % HINWEIS_PLAETZE]; }
+
 void eintrag_leeren(Slave_Rastport& e)
 {
     if (e.bild) e.bild = Rastport_Befreien(e.bild);
@@ -74,12 +83,17 @@ Rastport* Menue_Get_Slave_Rastport(int nummer, Screen_Icon* icon)
         return nullptr;
     }
     nummer = Menue_Bildnummer_Anpassen(nummer);
+    if (!name) {
+        const Slave_Rastport& e = Menue_Slave_Rastports[hinweis_von(nummer)];
+        if (e.nummer == nummer) return e.bild;
+    }
     int frei = -1;
     for (int i = 0; i < SLAVE_RASTPORT_ANZAHL; ++i) {
         Slave_Rastport& e = Menue_Slave_Rastports[i];
         if (name) {
             if (e.name && std::strcmp(e.name, name) == 0) return e.bild;
         } else if (e.nummer == nummer) {
+            hinweis_von(nummer) = static_cast<int16_t>(i);
             return e.bild;
         }
         if (frei < 0 && e.nummer == -1 && !e.name) frei = i;
@@ -97,6 +111,7 @@ Rastport* Menue_Get_Slave_Rastport(int nummer, Screen_Icon* icon)
         e.bild = bild_laden(nummer);
         e.nummer = nummer;
         e.name = nullptr;
+        hinweis_von(nummer) = static_cast<int16_t>(frei);
     }
     e.reserve = 0;
     return e.bild;

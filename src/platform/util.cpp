@@ -85,11 +85,6 @@ void Util_Copy(const void* source, void* destination, size_t count)
     if (source && destination && count) std::memmove(destination, source, count);
 }
 
-void Util_Fill_Int(int* array, int value, int count)
-{
-    for (int i = 0; array && i < count; ++i) array[i] = value;
-}
-
 void Util_Fill_Short(int16_t* array, int16_t value, int count)
 {
     for (int i = 0; array && i < count; ++i) array[i] = value;

@@ -25,7 +25,6 @@ int Util_Length_Int(int dx, int dy);
 int Util_Angle(int a, int b);
 void Util_Swap(int* a, int* b);
 void Util_Copy(const void* source, void* destination, size_t count);
-void Util_Fill_Int(int* array, int value, int count);
 void Util_Fill_Short(int16_t* array, int16_t value, int count);
 
 // Stopwatches 0..5 on the millisecond clock; other numbers are clamped.

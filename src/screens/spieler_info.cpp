@@ -18,7 +18,6 @@
 #include "platform/msg.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
-#include "platform/w32_memory.h"
 #include "screens/spieler_talente.h"
 #include "screens/spielerzeile.h"
 #include "season/spiele.h"
@@ -55,7 +54,6 @@ struct Zustand {
     int modus = 0;
     int platz = 0;
     uint32_t blaettern_zeit = 0;
-    int* statistik = nullptr;
 };
 Zustand z;
 
@@ -143,7 +141,6 @@ bool pfeile_aktiv() { return z.modus != KARTE_MODUS_FEST; }
 void schliessen()
 {
     Menue_Screen_Icon_Liste_Loeschen(icons);
-    if (z.statistik) z.statistik = static_cast<int*>(W32_Memory_H_Free(z.statistik));
     z.spieler = -1;
 }
 
@@ -214,9 +211,6 @@ void Spieler_Info_Screen_Oeffnen(int sp, int tm, int modus)
     icon(KARTE_TALENTE).hilfe_text = referenz(TEXT_ZUSATZTEXTE_PAVO, HILFE_TALENTE);
 
     z.modus = modus;
-    if (!z.statistik)
-        z.statistik = static_cast<int*>(W32_Memory_H_Alloc_Fill(sizeof(int) * static_cast<size_t>(Spieler_Anzahl),
-                                                                "Spieler_Info_Screen", 0));
     Screen_Icon& links = icon(KARTE_LINKS);
     Screen_Icon& rechts = icon(KARTE_RECHTS);
     if (!pfeile_aktiv()) {
@@ -320,11 +314,11 @@ void Spieler_Info_Screen_Zeichnen(Screen_Icon*, int, int, int)
     if (sp < 0 || sp >= Spieler_Anzahl) return;
     Gesicht_Zeichnen(sp, z.team, Screen_Rastport, 117, 103, -1, -1);
 
-    const int tore = Spielerzeile_Saisonwert(sp, 4, z.statistik);
-    const int zweite = Spielerzeile_Saisonwert(sp, static_cast<int>(0x80000000u), z.statistik);
-    const int gelb = Spielerzeile_Saisonwert(sp, 16, z.statistik);
-    const int rot = Spielerzeile_Saisonwert(sp, 64, z.statistik);
-    const int gelbrot = Spielerzeile_Saisonwert(sp, 32, z.statistik);
+    const int tore = Spielerzeile_Saisonwert(sp, 4);
+    const int zweite = Spielerzeile_Saisonwert(sp, static_cast<int>(0x80000000u));
+    const int gelb = Spielerzeile_Saisonwert(sp, 16);
+    const int rot = Spielerzeile_Saisonwert(sp, 64);
+    const int gelbrot = Spielerzeile_Saisonwert(sp, 32);
 
     Wappen_Zeichnen(z.team, Screen_Rastport, 541, 160, 0, 0, nullptr);
     const char* verein = z.team >= 0 ? Team_String(TEAM_NAME_ZEIGER, z.team, nullptr, READ) : nullptr;

@@ -12,8 +12,6 @@
 #include "menu/menue_bildcache.h"
 #include "menu/texte.h"
 #include "platform/msg.h"
-#include "platform/util.h"
-#include "platform/w32_memory.h"
 #include "screens/buero.h"
 #include "screens/transfer.h"
 #include "season/spiele.h"
@@ -205,36 +203,25 @@ Spielerzeile_Sperre Spielerzeile_Sperre_Lesen(int spieler, int wettbewerb)
 namespace {
 
 // The player's season statistics of `anzahl` kinds into `werte`, from one walk over the
-// season's matches; `puffer` holds one int per player and kind, NULL takes one for the call.
-bool saisonwerte(int spieler, const int* arten, int anzahl, int* werte, int* puffer)
+// season's matches.
+bool saisonwerte(int spieler, const int* arten, int anzahl, int* werte)
 {
     std::fill(werte, werte + anzahl, 0);
     if (!Buero_Spieler_Gueltig(spieler)) return false;
-    const size_t n_spieler = static_cast<size_t>(Spieler_Anzahl);
-    int* tabelle = puffer;
-    if (!tabelle) {
-        tabelle = static_cast<int*>(W32_Memory_H_Alloc_Fill(sizeof(int) * n_spieler * static_cast<size_t>(anzahl),
-                                                            "Spielerzeile_Saisonwert", 0));
-        if (!tabelle) return false;
-    } else {
-        Util_Fill_Int(tabelle, 0, Spieler_Anzahl * anzahl);
-    }
     int wettbewerbe[MAX_WETTBEWERBE];
     int n = Wettbewerb_Wettbewerbe_Von_Land(-1, wettbewerbe, 0);
     if (n < 0) n = 0;
     if (n > MAX_WETTBEWERBE) n = MAX_WETTBEWERBE;
-    Spiele_Get_Statistik(1, 0, wettbewerbe, n, arten, anzahl, -1, -1, -1, -1, tabelle, 0);
-    for (int k = 0; k < anzahl; ++k) werte[k] = tabelle[static_cast<size_t>(k) * n_spieler + static_cast<size_t>(spieler)];
-    if (!puffer) W32_Memory_H_Free(tabelle);
+    Spiele_Get_Spielerstatistik(spieler, wettbewerbe, n, arten, anzahl, werte);
     return true;
 }
 
 } // namespace
 
-int Spielerzeile_Saisonwert(int spieler, int art, int* puffer)
+int Spielerzeile_Saisonwert(int spieler, int art)
 {
     int wert = 0;
-    saisonwerte(spieler, &art, 1, &wert, puffer);
+    saisonwerte(spieler, &art, 1, &wert);
     return wert;
 }
 
@@ -285,7 +272,7 @@ const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team,
     // Goals and assists from one walk over the season: the tooltip is drawn every frame.
     const int arten[2] = {4, static_cast<int>(0x80000004u)};
     int saison[2];
-    saisonwerte(spieler, arten, 2, saison, nullptr);
+    saisonwerte(spieler, arten, 2, saison);
     const int tore = saison[0];
     const int vorlagen = saison[1];
     const int zweikaempfe =

@@ -111,8 +111,7 @@ Spielerzeile_Sperre Spielerzeile_Sperre_Lesen(int spieler, int wettbewerb);
 // A season statistic of the player over every competition played this season: the
 // match events of the kind counted for him (a kind with the top bit set counts him as
 // the event's second player; 4 goals, 16 yellow, 32 yellow-red, 64 red cards).
-// `puffer` holds one int per player; NULL takes one for the call.
-int Spielerzeile_Saisonwert(int spieler, int art, int* puffer);
+int Spielerzeile_Saisonwert(int spieler, int art);
 
 // What a player row's tooltip tells besides the lines every row has.
 constexpr int SPIELERZEILE_TIP_ERLOES = 0x1;  // the sale proceeds

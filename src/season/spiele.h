@@ -407,6 +407,12 @@ static_assert(offsetof(Spiele_Teamstatistik, minuten_ohne_gegentor) == 3364);
 int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_runde, int letzte_runde,
                              int durchgang, int seite, Spiele_Teamstatistik* statistik);
 
+// The event counts of Spiele_Get_Statistik for one player over the competitions, every
+// round, minute and side: kind k lands at werte[k], zeroed first. 1 on success; no
+// table of every player is made.
+int Spiele_Get_Spielerstatistik(int spieler, const int* wettbewerbe, int wettbewerb_anzahl, const int* arten,
+                                int arten_anzahl, int* werte);
+
 // ---------------------------------------------------------------- network client
 
 // A client's store is a copy that the server's answers fill: match records through a

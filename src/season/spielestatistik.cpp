@@ -234,26 +234,15 @@ int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_ru
     return gezaehlt ? 1 : 0;
 }
 
-int Spiele_Get_Statistik(int pro_spieler, int pro_team, const int* wettbewerbe, int wettbewerb_anzahl,
-                         const int* arten, int arten_anzahl, int erste_runde, int letzte_runde, int erste_minute,
-                         int letzte_minute, int* ausgabe, int seite)
+namespace {
+
+// One walk over the matches of the competitions and their chains: every event counted
+// goes to `zaehlen(kind, player or team, amount)`.
+template <class Zaehlen>
+void statistik_laufen(bool pro_spieler, bool pro_team, const int* wettbewerbe, int wettbewerb_anzahl, const int* arten,
+                      int arten_anzahl, int erste_runde, int letzte_runde, int erste_minute, int letzte_minute, int seite,
+                      Zaehlen zaehlen)
 {
-    if (arten_anzahl < 1 || arten_anzahl > 10) {
-        Msg_Debug("Cl: Spiele Get_Statistik");
-        return 0;
-    }
-    if (statistik_hook) {
-        statistik_hook(wettbewerbe, wettbewerb_anzahl, arten, arten_anzahl, erste_runde, letzte_runde, erste_minute,
-                       letzte_minute, ausgabe);
-        return 1;
-    }
-    if (!pro_spieler == !pro_team || !ausgabe || !arten || (!wettbewerbe && wettbewerb_anzahl > 0)) return 0;
-    const int anzahl = pro_spieler ? std::max(Spieler_Anzahl, 0) : std::max(Team_Globale.anzahl_teams, 0);
-    std::fill(ausgabe, ausgabe + static_cast<size_t>(anzahl) * static_cast<size_t>(arten_anzahl), 0);
-    if (!Spiele.init) return 1;
-    auto zaehlen = [&](int k, int wer, int wert) {
-        if (wer >= 0 && wer < anzahl) ausgabe[static_cast<size_t>(k) * static_cast<size_t>(anzahl) + wer] += wert;
-    };
     for (const Sicht& plan : spielplaene(ketten(wettbewerbe, std::max(wettbewerb_anzahl, 0)))) {
         for (int pos = 0; pos < plan.anzahl; ++pos) {
             const Spiele_Datensatz& d = plan.saetze[pos];
@@ -299,6 +288,59 @@ int Spiele_Get_Statistik(int pro_spieler, int pro_team, const int* wettbewerbe, 
             }
         }
     }
+}
+
+} // namespace
+
+int Spiele_Get_Statistik(int pro_spieler, int pro_team, const int* wettbewerbe, int wettbewerb_anzahl,
+                         const int* arten, int arten_anzahl, int erste_runde, int letzte_runde, int erste_minute,
+                         int letzte_minute, int* ausgabe, int seite)
+{
+    if (arten_anzahl < 1 || arten_anzahl > 10) {
+        Msg_Debug("Cl: Spiele Get_Statistik");
+        return 0;
+    }
+    if (statistik_hook) {
+        statistik_hook(wettbewerbe, wettbewerb_anzahl, arten, arten_anzahl, erste_runde, letzte_runde, erste_minute,
+                       letzte_minute, ausgabe);
+        return 1;
+    }
+    if (!pro_spieler == !pro_team || !ausgabe || !arten || (!wettbewerbe && wettbewerb_anzahl > 0)) return 0;
+    const int anzahl = pro_spieler ? std::max(Spieler_Anzahl, 0) : std::max(Team_Globale.anzahl_teams, 0);
+    std::fill(ausgabe, ausgabe + static_cast<size_t>(anzahl) * static_cast<size_t>(arten_anzahl), 0);
+    if (!Spiele.init) return 1;
+    statistik_laufen(pro_spieler != 0, pro_team != 0, wettbewerbe, wettbewerb_anzahl, arten, arten_anzahl, erste_runde,
+                     letzte_runde, erste_minute, letzte_minute, seite, [&](int k, int wer, int wert) {
+                         if (wer >= 0 && wer < anzahl)
+                             ausgabe[static_cast<size_t>(k) * static_cast<size_t>(anzahl) + wer] += wert;
+                     });
+    return 1;
+}
+
+int Spiele_Get_Spielerstatistik(int spieler, const int* wettbewerbe, int wettbewerb_anzahl, const int* arten,
+                                int arten_anzahl, int* werte)
+{
+    if (arten_anzahl < 1 || arten_anzahl > 10) {
+        Msg_Debug("Cl: Spiele Get_Statistik");
+        return 0;
+    }
+    if (!werte) return 0;
+    std::fill(werte, werte + arten_anzahl, 0);
+    const int anzahl = std::max(Spieler_Anzahl, 0);
+    if (spieler < 0 || spieler >= anzahl) return 0;
+    if (statistik_hook) {
+        // What stands in for the store answers in a table of every player.
+        std::vector<int> tabelle(static_cast<size_t>(anzahl) * static_cast<size_t>(arten_anzahl));
+        statistik_hook(wettbewerbe, wettbewerb_anzahl, arten, arten_anzahl, -1, -1, -1, -1, tabelle.data());
+        for (int k = 0; k < arten_anzahl; ++k) werte[k] = tabelle[static_cast<size_t>(k) * anzahl + spieler];
+        return 1;
+    }
+    if (!arten || (!wettbewerbe && wettbewerb_anzahl > 0)) return 0;
+    if (!Spiele.init) return 1;
+    statistik_laufen(true, false, wettbewerbe, wettbewerb_anzahl, arten, arten_anzahl, -1, -1, -1, -1, 0,
+                     [&](int k, int wer, int wert) {
+                         if (wer == spieler) werte[k] += wert;
+                     });
     return 1;
 }
 

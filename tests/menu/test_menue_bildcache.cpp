@@ -112,3 +112,33 @@ TEST_F(Bildcache_Test, FreeingOneEntryLoadsItAgainOnTheNextRequest)
     for (const Slave_Rastport& e : Menue_Slave_Rastports) EXPECT_NE(e.nummer, BILD_KNOPF);
     EXPECT_NE(Menue_Get_Slave_Rastport(BILD_KNOPF, nullptr), nullptr);
 }
+
+// A number whose entry went to another number, or that shares its place in the quick
+// look-up with another, still gets its own picture.
+TEST_F(Bildcache_Test, ANumberAlwaysGetsItsOwnEntry)
+{
+    Rastport* knopf = Menue_Get_Slave_Rastport(BILD_KNOPF, nullptr);
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_EQ(knopf->width, 60);
+    // The freed entry goes to the next picture; the button is loaded anew elsewhere.
+    Menue_Slave_Rastport_Befreien(BILD_KNOPF, nullptr);
+    Rastport* loch = Menue_Get_Slave_Rastport(BILD_LOCH, nullptr);
+    ASSERT_NE(loch, nullptr);
+    EXPECT_EQ(loch->width, 40);
+    Rastport* wieder = Menue_Get_Slave_Rastport(BILD_KNOPF, nullptr);
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(wieder->width, 60);
+    EXPECT_EQ(Menue_Get_Slave_Rastport(BILD_LOCH, nullptr), loch);
+    // Numbers 2048 apart (and a multiple of that) meet in the look-up; a missing
+    // picture among them stays missing and takes nothing from the others.
+    for (int weiter : {2048, 4096, 8192}) {
+        EXPECT_EQ(Menue_Get_Slave_Rastport(BILD_LOCH + weiter, nullptr), nullptr) << weiter;
+        EXPECT_EQ(Menue_Get_Slave_Rastport(BILD_LOCH, nullptr), loch) << weiter;
+        EXPECT_EQ(Menue_Get_Slave_Rastport(BILD_LOCH + weiter, nullptr), nullptr) << weiter;
+        EXPECT_EQ(Menue_Get_Slave_Rastport(BILD_KNOPF + weiter, nullptr), nullptr) << weiter;
+        EXPECT_EQ(Menue_Get_Slave_Rastport(BILD_KNOPF, nullptr), wieder) << weiter;
+    }
+    int eintraege = 0;
+    for (const Slave_Rastport& e : Menue_Slave_Rastports) eintraege += e.nummer != -1;
+    EXPECT_EQ(eintraege, 2 + 2 * 3);
+}

@@ -195,7 +195,7 @@ TEST_F(Spielerzeile, TheTooltipCountsThePlayersOwnGoalsAndAssists)
                   kopf + erwartet)
             << f.tore << "/" << f.vorlagen;
         // The single-kind query the player card uses reads the same numbers.
-        EXPECT_EQ(Spielerzeile_Saisonwert(p, 4, nullptr), f.tore);
-        EXPECT_EQ(Spielerzeile_Saisonwert(p, static_cast<int>(0x80000004u), nullptr), f.vorlagen);
+        EXPECT_EQ(Spielerzeile_Saisonwert(p, 4), f.tore);
+        EXPECT_EQ(Spielerzeile_Saisonwert(p, static_cast<int>(0x80000004u)), f.vorlagen);
     }
 }

@@ -50,6 +50,15 @@ struct Teamstatistik_Test : Tabellen_Welt {
         gespielt(T_LIGA, 1, 1, 4, 2, 0, 3, {}, 1000);
         gespielt(T_LIGA, 2, 0, 1, 4, 1, 1, {{20, T, true, 12}, {85, T, false, 41}}, 30000);
     }
+
+    // A second league of one played match: 5-6 2:0, player 12 at 3 and player 45 at 60.
+    void zweite_liga()
+    {
+        starten(T_ZWEI, {5, 6, 7, 8});
+        plan(T_ZWEI, 2, 4, 1, 1);
+        constexpr uint32_t T = SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_SCHUSS;
+        gespielt(T_ZWEI, 0, 0, 5, 6, 2, 0, {{3, T, true, 12}, {60, T, true, 45}});
+    }
 };
 
 } // namespace
@@ -150,10 +159,7 @@ TEST_F(Teamstatistik_Test, EventCountsPerPlayerAndPerTeam)
 TEST_F(Teamstatistik_Test, EventCountsOverSeveralCompetitionsCountEachScheduleOnce)
 {
     spielen();
-    starten(T_ZWEI, {5, 6, 7, 8});
-    plan(T_ZWEI, 2, 4, 1, 1);
-    constexpr uint32_t T = SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_SCHUSS;
-    gespielt(T_ZWEI, 0, 0, 5, 6, 2, 0, {{3, T, true, 12}, {60, T, true, 45}});
+    zweite_liga();
     const int vorher = Spieler_Anzahl;
     Spieler_Anzahl = 50;
     const int tor = static_cast<int>(SPIEL_EREIGNIS_TOR);
@@ -178,5 +184,55 @@ TEST_F(Teamstatistik_Test, EventCountsOverSeveralCompetitionsCountEachScheduleOn
         EXPECT_EQ(aus[45], f.spieler_45) << f.wettbewerbe.size() << " " << f.wettbewerbe[0];
         EXPECT_EQ(aus[11], f.spieler_11) << f.wettbewerbe.size() << " " << f.wettbewerbe[0];
     }
+    Spieler_Anzahl = vorher;
+}
+
+// One player's counts, asked for alone, are his column of the table of every player:
+// each kind, as the event's first or second player, over several competitions.
+TEST_F(Teamstatistik_Test, OnePlayersCountsAreHisColumnOfTheTable)
+{
+    spielen();
+    zweite_liga();
+    // Goals with the player who set them up, second players among them.
+    const int handle = Spiele_Lock(T_ZWEI, 0, 0, 0);
+    ASSERT_GT(handle, 0);
+    constexpr uint32_t T = SPIEL_EREIGNIS_TOR | SPIEL_EREIGNIS_SCHUSS;
+    Spiele_Ereignis_Eintragen(handle, T | SPIEL_EREIGNIS_HEIM, 70, 12, 45);
+    Spiele_Ereignis_Eintragen(handle, T, 75, 46, 12);
+    Spiele_Unlock(handle);
+    const int vorher = Spieler_Anzahl;
+    Spieler_Anzahl = 50;
+    const int tor = static_cast<int>(SPIEL_EREIGNIS_TOR), schuss = static_cast<int>(SPIEL_EREIGNIS_SCHUSS);
+    const int arten[3] = {tor, static_cast<int>(0x80000000u | SPIEL_EREIGNIS_TOR), schuss};
+    const int wettbewerbe[2] = {T_LIGA, T_ZWEI};
+    std::vector<int> tabelle(50 * 3, -5);
+    ASSERT_EQ(Spiele_Get_Statistik(1, 0, wettbewerbe, 2, arten, 3, -1, -1, -1, -1, tabelle.data(), 0), 1);
+    int gezaehlt = 0;
+    for (int p = 0; p < 50; ++p) {
+        int werte[3] = {-5, -5, -5};
+        ASSERT_EQ(Spiele_Get_Spielerstatistik(p, wettbewerbe, 2, arten, 3, werte), 1);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(werte[k], tabelle[static_cast<size_t>(k) * 50 + p]) << "player " << p << " kind " << k;
+            gezaehlt += werte[k];
+        }
+    }
+    // Player 12: goals 2 + 1 + 1, set up one; player 45 set up one.
+    int werte[3] = {};
+    Spiele_Get_Spielerstatistik(12, wettbewerbe, 2, arten, 3, werte);
+    EXPECT_EQ(werte[0], 4);
+    EXPECT_EQ(werte[1], 1);
+    Spiele_Get_Spielerstatistik(45, wettbewerbe, 2, arten, 2, werte);
+    EXPECT_EQ(werte[1], 1);
+    EXPECT_GT(gezaehlt, 10);
+    // No such player, or a bad count of kinds: nothing, and zeros where there is room.
+    for (int p : {-1, 50}) {
+        int w[2] = {-5, -5};
+        EXPECT_EQ(Spiele_Get_Spielerstatistik(p, wettbewerbe, 2, arten, 2, w), 0);
+        EXPECT_EQ(w[0], 0);
+        EXPECT_EQ(w[1], 0);
+    }
+    int w[11] = {};
+    EXPECT_EQ(Spiele_Get_Spielerstatistik(12, wettbewerbe, 2, arten, 11, w), 0);
+    EXPECT_EQ(protokoll_mit("Cl: Spiele Get_Statistik"), 1);
     Spieler_Anzahl = vorher;
 }

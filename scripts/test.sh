@@ -5,9 +5,7 @@
 # and runs each test program whole in a shuffled order; then scripts/test_clang.sh builds
 # everything again with clang and runs every test once more, in parts of each program; last
 # scripts/test_build_types.sh compiles the build types those three do not, with gcc and
-# clang, where their compile lines differ from those. clang's build compiles beside the tests of
-# the player's build, the build types beside clang's tests. The benchmarks are built in every
-# build but the sanitizers'.
+# clang, where their compile lines differ from those. The benchmarks are built in every build but the sanitizers'.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -21,29 +19,6 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # once more in a shuffled order (the label "shuffled") run in the player's build, which is several
 # times faster, and in parts of each program (the label "teile") in clang's.
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE "shuffled|teile")
-# A build's tests hold all cores only in their first part; the longest programs run on after
-# it, leaving most cores idle. So the next build compiles beside them, at the lowest priority,
-# so that the tests keep the processor they ask for; its output follows the tests'.
-# nebenher LOG SCRIPT [ARGS]: starts the script so, its output into LOG; danach: waits for it.
-nebenher() {
-  local log="$1"; shift
-  mkdir -p "$(dirname "$log")"
-  nice -n 19 bash "$@" >"$log" 2>&1 &
-  neben_pid=$! neben_log="$log"
-}
-danach() {
-  local tests="$1" neben=0
-  wait "$neben_pid" || neben=$?
-  cat "$neben_log"
-  if [ "$tests" -ne 0 ] || [ $neben -ne 0 ]; then
-    echo "Tests: Status $tests; daneben gebaut: Status $neben" >&2
-    exit 1
-  fi
-}
-bash "$root/scripts/test_release.sh" bauen
-nebenher "$root/build-clang/bauen.log" "$root/scripts/test_clang.sh" bauen
-status=0; bash "$root/scripts/test_release.sh" testen || status=$?
-danach $status
-nebenher "$root/build-types/bauen.log" "$root/scripts/test_build_types.sh"
-status=0; bash "$root/scripts/test_clang.sh" testen || status=$?
-danach $status
+bash "$root/scripts/test_release.sh"
+bash "$root/scripts/test_clang.sh"
+bash "$root/scripts/test_build_types.sh"

@@ -5,19 +5,14 @@
 # "teile"), each part in one process in the program's own order (every test on its own runs
 # in the sanitizer build, the whole programs in a shuffled order in scripts/test_release.sh),
 # so that the code keeps building with more than one compiler and its tests pass. scripts/test.sh
-# calls it after the player's build; it also runs on its own. With "bauen" it only builds, with
-# "testen" it only runs the tests of a build made before.
+# calls it after the player's build; it also runs on its own.
 set -euo pipefail
-schritt="${1:-}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
 build="$root/build-clang"
 jobs="${TESSAROL_JOBS:-$(nproc)}"
-if [ "$schritt" != testen ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DTESSAROL_TESTS=ON -DTESSAROL_BENCH=ON >/dev/null
-  cmake --build "$build" -j"$jobs"
-fi
-[ "$schritt" = bauen ] && exit 0
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DTESSAROL_TESTS=ON -DTESSAROL_BENCH=ON >/dev/null
+cmake --build "$build" -j"$jobs"
 cd "$build"
 ctest --output-on-failure -j"$jobs" --timeout 600 -LE "shuffled|einzeln"

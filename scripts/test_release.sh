@@ -7,18 +7,13 @@
 # clang optimised. Each test program runs here as a whole in a shuffled order (the label
 # "shuffled"; the seed shows in the output), so that a test relying on what an earlier
 # one left behind fails. scripts/test.sh calls it between the sanitizer run and the clang
-# half; it also runs on its own. With "bauen" it only builds, with "testen" it only runs the tests
-# of a build made before.
+# half; it also runs on its own.
 set -euo pipefail
-schritt="${1:-}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
 build="$root/build-release-test"
 jobs="${TESSAROL_JOBS:-$(nproc)}"
-if [ "$schritt" != testen ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSAROL_TESTS=ON -DTESSAROL_BENCH=ON >/dev/null
-  cmake --build "$build" -j"$jobs"
-fi
-[ "$schritt" = bauen ] && exit 0
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSAROL_TESTS=ON -DTESSAROL_BENCH=ON >/dev/null
+cmake --build "$build" -j"$jobs"
 cd "$build"
 ctest --output-on-failure -j"$jobs" --timeout 1800 -L shuffled

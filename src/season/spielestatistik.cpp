@@ -236,6 +236,14 @@ int Spiele_Get_Teamstatistik(int team, int spieler, int wettbewerb, int erste_ru
 
 namespace {
 
+// A query counts one to ten kinds of event at once.
+bool arten_anzahl_gueltig(int arten_anzahl)
+{
+    if (arten_anzahl >= 1 && arten_anzahl <= 10) return true;
+    Msg_Debug("Cl: Spiele Get_Statistik");
+    return false;
+}
+
 // One walk over the matches of the competitions and their chains: every event counted
 // goes to `zaehlen(kind, player or team, amount)`.
 template <class Zaehlen>
@@ -296,10 +304,7 @@ int Spiele_Get_Statistik(int pro_spieler, int pro_team, const int* wettbewerbe, 
                          const int* arten, int arten_anzahl, int erste_runde, int letzte_runde, int erste_minute,
                          int letzte_minute, int* ausgabe, int seite)
 {
-    if (arten_anzahl < 1 || arten_anzahl > 10) {
-        Msg_Debug("Cl: Spiele Get_Statistik");
-        return 0;
-    }
+    if (!arten_anzahl_gueltig(arten_anzahl)) return 0;
     if (statistik_hook) {
         statistik_hook(wettbewerbe, wettbewerb_anzahl, arten, arten_anzahl, erste_runde, letzte_runde, erste_minute,
                        letzte_minute, ausgabe);
@@ -320,10 +325,7 @@ int Spiele_Get_Statistik(int pro_spieler, int pro_team, const int* wettbewerbe, 
 int Spiele_Get_Spielerstatistik(int spieler, const int* wettbewerbe, int wettbewerb_anzahl, const int* arten,
                                 int arten_anzahl, int* werte)
 {
-    if (arten_anzahl < 1 || arten_anzahl > 10) {
-        Msg_Debug("Cl: Spiele Get_Statistik");
-        return 0;
-    }
+    if (!arten_anzahl_gueltig(arten_anzahl)) return 0;
     if (!werte) return 0;
     std::fill(werte, werte + arten_anzahl, 0);
     const int anzahl = std::max(Spieler_Anzahl, 0);

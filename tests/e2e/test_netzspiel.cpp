@@ -671,11 +671,17 @@ TEST_F(Netzspiel_E2E, ANetworkManagerWhoNeverEndsHisTurnHoldsTheDayNoLongerThanT
     const std::string s = server.log(), c = client.log();
     // Both days the turn clock ended the machine's turn (not its silence: it always had
     // something new), after the minute of the clock and the minute more, on the game's clock.
+    // The clock ends the managers' turns too, so the copies go on by themselves until they
+    // quit: under the virtual clock a loaded machine may see a further day before that. The
+    // days counted are those up to the league's first table; every turn the clock took counts
+    // for the minutes.
+    const size_t erste_tabelle = s.find("\nTabelle Erste Liga, 1.Spieltag");
     int tage = 0;
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), abgenommen); it != std::sregex_iterator(); ++it, ++tage) {
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), abgenommen); it != std::sregex_iterator(); ++it) {
         EXPECT_EQ((*it)[1], "Zugzeit abgelaufen");
         EXPECT_GE(std::stoi((*it)[2]), 120000) << (*it)[0];
         EXPECT_LE(std::stoi((*it)[2]), 121000) << (*it)[0];
+        if (static_cast<size_t>(it->position(0)) < erste_tabelle) ++tage;
     }
     EXPECT_EQ(tage, 2);
     // The Supercup was played after the first, the league's first day after the second.

@@ -285,28 +285,30 @@ void cursor_bewegen(int k, int shift, int len)
 // caret and selection stay as they were.
 void zeichen_einfuegen(FONT* font, char* buffer, int len, int max_laenge, int c, int shift, int platz)
 {
-    if (len < max_laenge && c > 0) {
-        int z = c;
-        if (z >= 'a' && z <= 'z' && shift) z -= 'a' - 'A';
-        if (std::strchr(feld.zeichensatz, z)) {
-            const int alter_cursor = feld.cursor;
-            const int alte_a = feld.auswahl_start, alte_e = feld.auswahl_ende;
-            std::memcpy(feld.arbeit, buffer, static_cast<size_t>(len) + 1);
-            if (auswahl_da()) auswahl_entfernen(feld.arbeit);
-            const int neu_len = static_cast<int>(std::strlen(feld.arbeit));
-            std::memmove(feld.arbeit + feld.cursor + 1, feld.arbeit + feld.cursor,
-                         static_cast<size_t>(neu_len - feld.cursor) + 1);
-            feld.arbeit[feld.cursor] = static_cast<char>(z);
-            if (Eingabefeld_Textbreite(font, feld.arbeit, neu_len + 1) < platz) {
-                std::memcpy(buffer, feld.arbeit, static_cast<size_t>(neu_len) + 2);
-                ++feld.cursor;
-            } else {
-                feld.cursor = alter_cursor;
-                feld.auswahl_start = alte_a;
-                feld.auswahl_ende = alte_e;
-            }
+    if (c <= 0) return;
+    int z = c;
+    if (z >= 'a' && z <= 'z' && shift) z -= 'a' - 'A';
+    if (!std::strchr(feld.zeichensatz, z)) return;
+    const int alter_cursor = feld.cursor;
+    const int alte_a = feld.auswahl_start, alte_e = feld.auswahl_ende;
+    std::memcpy(feld.arbeit, buffer, static_cast<size_t>(len) + 1);
+    // The typed character replaces the selection: a full field whose text is selected
+    // takes it, so the length counts after the selection is gone.
+    if (auswahl_da()) auswahl_entfernen(feld.arbeit);
+    const int neu_len = static_cast<int>(std::strlen(feld.arbeit));
+    if (neu_len < max_laenge) {
+        std::memmove(feld.arbeit + feld.cursor + 1, feld.arbeit + feld.cursor,
+                     static_cast<size_t>(neu_len - feld.cursor) + 1);
+        feld.arbeit[feld.cursor] = static_cast<char>(z);
+        if (Eingabefeld_Textbreite(font, feld.arbeit, neu_len + 1) < platz) {
+            std::memcpy(buffer, feld.arbeit, static_cast<size_t>(neu_len) + 2);
+            ++feld.cursor;
+            return;
         }
     }
+    feld.cursor = alter_cursor;
+    feld.auswahl_start = alte_a;
+    feld.auswahl_ende = alte_e;
 }
 
 // One key of the keyboard: editing, the caret, or the end of editing.

@@ -155,6 +155,30 @@ TEST_F(Eingabe, ShiftHomeSelectsTheWholeTextAndBackspaceEmptiesIt)
     EXPECT_STREQ(puffer, "q");
 }
 
+// A field whose text has its maximum length: a typed character replaces a selection
+// (the whole text, or its last letter), and is refused only while nothing is selected.
+TEST_F(Eingabe, AFullFieldTakesTypingOverItsSelection)
+{
+    struct Fall {
+        bool ganz;            // Shift+Home from the end, else Shift+Left
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{true, "x"}, Fall{false, "abcx"}}) {
+        char puffer[32] = "abcd";
+        bild(puffer, 32, 4);
+        taste(f.ganz ? 36 : 37, 0, true);
+        bild(puffer, 32, 4);
+        tippen(puffer, 32, 4, "x");
+        EXPECT_STREQ(puffer, f.erwartet) << f.ganz;
+        taste(27, 27);
+        bild(puffer, 32, 4);
+    }
+    char puffer[32] = "abcd";
+    bild(puffer, 32, 4);
+    tippen(puffer, 32, 4, "x");
+    EXPECT_STREQ(puffer, "abcd") << "nothing selected, the full field takes nothing";
+}
+
 // A new press always counts, however soon after the last: "Müller" keeps its two l,
 // Backspace pressed 30 times 50 ms apart removes 30 characters. Only the keyboard's
 // own repeat of a held key is taken at most once per 150 ms.

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -313,8 +314,25 @@ void scrollen(Sicht& s, int position)
 
 // ---- drawing
 
-// The titles' manager column: from 710 to the screen's right edge, less a small margin.
-constexpr int MANAGER_BREITE = 800 - 710 - 4;
+// The titles' manager column starts at 710 and ends inside the row's frame: the list's
+// rows end at the scroll bar (773), the own line at its frame (793).
+constexpr int MANAGER_X = 710;
+constexpr int MANAGER_RECHTS_LISTE = 773 - 6;
+constexpr int MANAGER_RECHTS_EIGENE = 793 - 6;
+
+// The manager's name of a title row: from 710, or further left where the row leaves room
+// after the text before it (from `links`), so that it ends inside the frame at `rechts`;
+// only a name that even so has no room ends in dots.
+void manager_zeichnen(const char* m, int y, int farbe, int links, int rechts)
+{
+    if (!m || !*m) return;
+    FONT* f = font(11);
+    const int breite = Font_Text_Breite(f, m);
+    const int x = std::min(MANAGER_X, std::max(links, rechts - breite));
+    char kurz[64];
+    Util_Text_Einpassen(m, kurz, sizeof kurz, 11, rechts - x);
+    Font_Printf(Screen_Rastport, f, "^c%05d%s", x, y, farbe, kurz);
+}
 
 constexpr char ZEILE_VEREIN[] = "^c%05d^tz0040%d.^tl0125%s^tl0430%s^fb0012^tr0735%d^fe";
 constexpr char ZEILE_OHNE_MANAGER[] = "^c%05d^tz0040%d.^tl0125%s^tl0430---^fb0012^tr0735%d^fe";
@@ -430,27 +448,23 @@ void titel_zeichnen(bool erfolge_screen, int offset)
                 text(T_VEREIN), text(T_WETTBEWERB), text(erfolge_screen ? T_SAISON : T_POKALE));
     std::vector<Rangliste_Titel> paare;
     titel_paare(paare);
-    // The manager's column runs from 710 to the screen's edge: a longer name ends in dots.
-    char m_kurz[64] = "";
-    const char* m = manager_name(team);
-    if (m) {
-        Util_Text_Einpassen(m, m_kurz, sizeof m_kurz, 11, MANAGER_BREITE);
-        m = m_kurz;
-    }
+    const std::string m = erfolge_screen && manager_name(team) ? manager_name(team) : "";
     const int start = erfolge_screen ? offset : 0;
     for (int n = 0; n < RANGLISTE_ZEILEN && start + n < static_cast<int>(paare.size()); ++n) {
         const Rangliste_Titel& t = paare[static_cast<size_t>(start + n)];
         const int y = 137 + 27 * n;
         wappen(team, 85, y);
         Pokal_Zeichnen(t.wettbewerb, team, Screen_Rastport, 425, y, 23, 23, nullptr);
-        Font_Printf(Screen_Rastport, font(11), "^c%05d^tz0040%d^tl0125%s^tl0465%s^tl0710%s", 0, y + 16, WEISS, t.anzahl,
-                    team_name(team), wettbewerb_name(t.wettbewerb), erfolge_screen && m ? m : "");
+        const std::string wb = wettbewerb_name(t.wettbewerb);
+        Font_Printf(Screen_Rastport, font(11), "^c%05d^tz0040%d^tl0125%s^tl0465%s", 0, y + 16, WEISS, t.anzahl,
+                    team_name(team), wb.c_str());
+        manager_zeichnen(m.c_str(), y + 16, WEISS, 465 + Font_Text_Breite(font(11), wb.c_str()) + 12, MANAGER_RECHTS_LISTE);
         if (!erfolge_screen) pokale_zeigen(t.anzahl, 1, y + 3);
     }
     if (!team_ok(team)) return;
     wappen(team, 85, 417);
-    Font_Printf(Screen_Rastport, font(11), "^c%05d^tz0040%d^tl0125%s^tl0465%s^tl0710%s", 0, 432, GOLD, eigene_titel,
-                team_name(team), "", erfolge_screen && m ? m : "");
+    Font_Printf(Screen_Rastport, font(11), "^c%05d^tz0040%d^tl0125%s", 0, 432, GOLD, eigene_titel, team_name(team));
+    manager_zeichnen(m.c_str(), 432, GOLD, 465, MANAGER_RECHTS_EIGENE);
     if (!erfolge_screen) pokale_zeigen(eigene_titel, 10, 422);
 }
 

@@ -131,32 +131,40 @@ TEST_F(Erfolge, TheTitlesScreenOpensOnTheTitlesAndShowsOnlyItsTabs)
     EXPECT_EQ(Rangliste_Screen_Tab(), RANGLISTE_TAB_TITEL_JAHRE);
 }
 
-// The titles with the widest club name of the data and a manager's name as long as the
-// wizard takes: nothing runs off the panel.
+// The titles with the widest club name of the data and managers' names up to as long as
+// the wizard takes: nothing runs off the panel or over a row's frame (the list's rows end
+// at the scroll bar, 773, the own line at its frame, 793), and a name the row has room
+// for is shown whole, moved left from 710 where it must.
 TEST_F(Erfolge, TheLongestNamesStayOnThePanel)
 {
-    lange_namen({1});
-    Team_String(TEAM_MANAGER_NAME, 1, "Maximilian-Alexander Hohenberger", WRITE);
-    Erfolge_Screen_Oeffnen();
-    for (const int tab : {RANGLISTE_TAB_TITEL, RANGLISTE_TAB_TITEL_JAHRE}) {
-        Erfolge_Screen_Tab_Klick(Menue_Screen_Icon_Aus_Nummer(RANGLISTE_ERSTER_REITER + tab), MENUE_EVENT_KLICK);
-        Spalten_Wache wache;
-        Erfolge_Screen_Zeichnen(nullptr, 0, 0, 0);
-        spalten_pruefen("Erfolge");
-        // The manager's name is cut where his column ends, at the screen's edge, and the
-        // reader sees it; it uses that room rather than ending short of it.
-        int manager = 0;
-        for (const Lauf& l : laeufe)
-            if (l.links == 710 && l.text.rfind("Maxi", 0) == 0) {
+    struct Fall {
+        const char* name;
+    };
+    for (const Fall& f : {Fall{"Maximilian-Alexander Hohenberger"}, Fall{"Lena Schmiedinger"}, Fall{"Karl Brenner"}}) {
+        lange_namen({1});
+        Team_String(TEAM_MANAGER_NAME, 1, f.name, WRITE);
+        Erfolge_Screen_Oeffnen();
+        for (const int tab : {RANGLISTE_TAB_TITEL, RANGLISTE_TAB_TITEL_JAHRE}) {
+            Erfolge_Screen_Tab_Klick(Menue_Screen_Icon_Aus_Nummer(RANGLISTE_ERSTER_REITER + tab), MENUE_EVENT_KLICK);
+            Spalten_Wache wache;
+            Erfolge_Screen_Zeichnen(nullptr, 0, 0, 0);
+            spalten_pruefen("Erfolge");
+            int manager = 0;
+            for (const Lauf& l : laeufe) {
+                // The run's text without its colour code.
+                const std::string t = l.text.rfind("^c", 0) == 0 ? l.text.substr(7) : l.text;
+                if (t.rfind(std::string(f.name).substr(0, 4), 0) != 0) continue;
                 ++manager;
-                EXPECT_EQ(l.text.substr(l.text.size() - 3), "...") << l.text;
-                EXPECT_LE(l.rechts, 800 - 4) << l.text;
-                EXPECT_GT(l.rechts, 800 - 16) << l.text;
+                EXPECT_LE(l.links, 710) << t;
+                EXPECT_LE(l.rechts, l.zeile > 420 ? 793 - 4 : 773 - 4) << t << " " << l.zeile;
+                EXPECT_EQ(t, f.name) << "the row has room for the whole name";
             }
-        if (tab == RANGLISTE_TAB_TITEL) {
-            EXPECT_GT(manager, 0);
+            if (tab == RANGLISTE_TAB_TITEL) {
+                EXPECT_GT(manager, 0) << f.name;
+            }
+            if (f.name[0] == 'M') bild_sichern(tab == RANGLISTE_TAB_TITEL ? "spalten_titel" : "spalten_titel_jahre");
         }
-        bild_sichern(tab == RANGLISTE_TAB_TITEL ? "spalten_titel" : "spalten_titel_jahre");
+        Menue_Screen_Bereich_Loeschen(4, 0, 0, 799, 565);
     }
 }
 

@@ -27,6 +27,7 @@ constexpr int FARBE_WEISS = 65535;
 constexpr int FARBE_GEDRUECKT = 65196;
 constexpr int BILD_PORTRAIT = 12070;
 constexpr int BILD_KEIN_MANAGER = 4015;
+constexpr int BILD_WAPPEN_PLATTE = 4020;
 constexpr int SOUND_MELDUNG = 14;
 int klang = -1; // the sound of the next dialog, -1 its own
 
@@ -213,7 +214,12 @@ void Menue_Meldung_Zeichnen(Screen_Icon* panel, int x, int y, int)
     Rastport* ziel = Screen_Rastport;
     if (!panel || !ziel) return;
     const Anzeige a = anzeige(panel->wert1);
-    if (a.wappen >= 0) Wappen_Zeichnen(a.wappen, ziel, 549, 213, 0, 0, nullptr);
+    if (a.wappen >= 0) {
+        // The crest stands on a plate; a box without a crest keeps its head clear.
+        if (Rastport* platte = Menue_Get_Slave_Rastport(BILD_WAPPEN_PLATTE, nullptr))
+            Blit_Draw(platte, 0, 0, platte->width, platte->height, ziel, 541, 205, Blit_Preset[0]);
+        Wappen_Zeichnen(a.wappen, ziel, 549, 213, 0, 0, nullptr);
+    }
     if (a.kopf >= 0) {
         Rastport* portrait = Menue_Get_Slave_Rastport(BILD_PORTRAIT + a.kopf, nullptr);
         if (portrait) Blit_Draw(portrait, 0, 0, portrait->width, portrait->height, ziel, 131, 172, Blit_Preset[0]);

@@ -83,7 +83,8 @@ Leinwand vor_menue_tafel()
 
 Leinwand nach_spiel_tafel(int art)
 {
-    Leinwand l = brett(800, 566);
+    // As high as the screen: drawn centred, it leaves nothing of the match view above or below it.
+    Leinwand l = brett(800, 600);
     kopfband(l, 400, 300, 26, 26);
     kopfband(l, 400, 350, 60, 24);
     wappen_platz(l, 52, 95);
@@ -192,9 +193,11 @@ Leinwand seite_blatt()
 
 Leinwand seite_kopf()
 {
-    Leinwand l(728, 30);
-    l.rundrechteck(0, 2, 728, 28, 6, senkrecht(rgb(60, 84, 118), rgb(30, 44, 66), 2, 28));
-    l.rahmen(0, 2, 728, 28, 6, 1, mit_alpha(gold, 0.6f));
+    // From x 36 to 772: the results page's last head, centred at 735, ends well before
+    // the band's rounded end.
+    Leinwand l(736, 30);
+    l.rundrechteck(0, 2, 736, 28, 6, senkrecht(rgb(60, 84, 118), rgb(30, 44, 66), 2, 28));
+    l.rahmen(0, 2, 736, 28, 6, 1, mit_alpha(gold, 0.6f));
     return l;
 }
 

@@ -249,6 +249,7 @@ void menue_res(Bau& b)
     b.bild(dialog_knopf(false, false));              // 4017
     b.bild(dialog_knopf(true, true));                // 4018
     b.bild(dialog_knopf(false, true));               // 4019
+    b.bild(dialog_wappen_platte());                  // 4020
 }
 
 // Strength stars of the small rows (15 pixels a step).
@@ -838,7 +839,7 @@ void pavo_res(Bau& b)
     b.bild(editor_fenster(684, 560));               // 28388
     b.bild(editor_raster(7, 4, 88, 103, 7, 22, 630, 440)); // 28389 sample grid
     b.bild(editor_bahn(340));                       // 28390
-    b.bild(editor_fenster(630, 430));               // 28391 in place of a grid
+    b.bild(editor_fenster(630, 340));               // 28391 in place of a grid, inside the window 28408
     b.bild(editor_rahmen(630, 440));                // 28392 the grid's shadow
     b.bild(editor_zellrahmen(630, 440, false));     // 28393 the grid's rim
     for (int k = 0; k < 2; ++k) {

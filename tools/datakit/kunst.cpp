@@ -226,14 +226,28 @@ Leinwand dialog_tafel()
     const int w = 668, h = 296;
     Leinwand l(w, h);
     tafel(l, 0, 0, w, h, 10, rgb(40, 56, 80), rgb(18, 26, 40));
-    // Head: portrait frame, name lines, crest plate.
+    // Head: portrait frame and name lines. The crest's plate is a picture of its own
+    // (dialog_wappen_platte), drawn only where a crest stands: a box without one keeps
+    // its head clear.
     l.rundrechteck(8, 8, w - 8, 116, 7, mit_alpha(weiss, 0.04f));
     l.rahmen(62, 11, 164, 121, 3, 2, mit_alpha(akzent, 0.9f)); // around the portrait at (65, 14), 96 x 104
-    l.rundrechteck(475, 47, 557, 129, 8, mit_alpha(rgb(0, 0, 0), 0.25f));
     l.linie(184, 80, 440, 80, 1, mit_alpha(akzent_hell, 0.35f));
     // The text area.
     l.rundrechteck(12, 124, w - 12, h - 52, 6, mit_alpha(rgb(0, 0, 0), 0.28f));
     l.rahmen(12, 124, w - 12, h - 52, 6, 1, mit_alpha(schiefer_hell, 0.6f));
+    return l;
+}
+
+Leinwand dialog_wappen_platte()
+{
+    // The panel's own pixels under the plate, so that the picture sits on the panel
+    // without a seam: the dialog draws it at (541, 205), (475, 47) of the panel.
+    constexpr int x0 = 475, y0 = 47, seite = 82;
+    Leinwand tafel = dialog_tafel();
+    tafel.rundrechteck(x0, y0, x0 + seite, y0 + seite, 8, mit_alpha(rgb(0, 0, 0), 0.25f));
+    Leinwand l(seite, seite);
+    for (int y = 0; y < seite; ++y)
+        for (int x = 0; x < seite; ++x) l.at(x, y) = tafel.at(x0 + x, y0 + y);
     return l;
 }
 

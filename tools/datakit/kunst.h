@@ -40,6 +40,7 @@ Leinwand menue_knopf(int eintraege);     // a drop-down button with its list
 Leinwand menue_markierung(bool letzte);  // highlight of one drop-down entry
 Leinwand weiter_knopf(bool gedrueckt);
 Leinwand dialog_tafel();
+Leinwand dialog_wappen_platte();
 Leinwand dialog_knopf(bool gedrueckt, bool rechts);
 Leinwand kein_manager();
 

@@ -657,13 +657,10 @@ void Editor_Screen_Kopf_Zeichnen(Screen_Icon*, int, int, int)
     }
 }
 
-void Editor_Screen_Teamzeile_Zeichnen(Screen_Icon* icon, int, int, int)
+namespace {
+
+void teamzeile(const Screen_Icon* icon)
 {
-    if (!icon) return;
-    if (icon->nummer == EDITOR_TEAMZEILE_0) {
-        Gfx_Textcache_Leeren();
-        Editor_Screen_Eingabe_Bearbeiten();
-    }
     const int team = icon->wert1;
     const int x = icon->x, y = icon->y;
     if (!team_gueltig(team)) return;
@@ -703,6 +700,19 @@ void Editor_Screen_Teamzeile_Zeichnen(Screen_Icon* icon, int, int, int)
     }
     const int gehalten = Editor_Screen_Gehaltenes_Team();
     if (team_gueltig(gehalten)) Spielerzeile_Bild_Durchscheinend(team == gehalten ? 28369 : 28370, x, y, team == gehalten ? 50 : 40);
+}
+
+} // namespace
+
+void Editor_Screen_Teamzeile_Zeichnen(Screen_Icon* icon, int, int, int)
+{
+    if (!icon) return;
+    if (icon->nummer == EDITOR_TEAMZEILE_0) Gfx_Textcache_Leeren();
+    teamzeile(icon);
+    // The field input runs once per frame, over the rows: the top row is drawn last
+    // (the icons of one priority are drawn from the last added to the first), so the
+    // field goes on after it, also when it edits that row.
+    if (icon->nummer == EDITOR_TEAMZEILE_0) Editor_Screen_Eingabe_Bearbeiten();
 }
 
 const char* Editor_Screen_Team_Tooltip(Screen_Icon* icon)

@@ -33,6 +33,7 @@ constexpr int EDITOR_NEU_LADEN = 3724;
 constexpr int EDITOR_BEENDEN = 3725;
 constexpr int EDITOR_KONTINENT_KOPF = 3733;
 constexpr int EDITOR_NATION_KOPF = 3734;
+constexpr int EDITOR_PICKER_DECKE = 3735;     // under the pickers: a click beside them closes them
 
 constexpr int EDITOR_ZEILEN = 20;
 constexpr int EDITOR_POOL_MAX = 1700;
@@ -162,6 +163,9 @@ void Editor_Screen_Tab_Index_Setzen(int index);
 // The nation pickers.
 void Editor_Screen_Kontinente_Oeffnen(int spieler);
 void Editor_Screen_Picker_Schliessen();
+// The continent picker is open (with or without a nation list); Escape closes it.
+bool Editor_Screen_Picker_Offen();
+void Editor_Screen_Picker_Decke_Klick(Screen_Icon* icon, int event);
 void Editor_Screen_Kontinent_Ereignis(Screen_Icon* icon, int event);
 void Editor_Screen_Nationen_Oeffnen(int kontinent, int spieler, int x, int y);
 void Editor_Screen_Nation_Klick(Screen_Icon* icon, int event);

@@ -48,6 +48,7 @@ namespace {
 constexpr int WEISS = 0xFFFF;
 constexpr int TASTE_TAB = 9;
 constexpr int TASTE_RETURN = 13;
+constexpr int TASTE_ESCAPE = 27;
 constexpr int TASTE_HOCH = 0x26;
 constexpr int TASTE_RUNTER = 0x28;
 constexpr uint32_t TAB_MS = 150;
@@ -76,6 +77,7 @@ bool tab_je = false, sterne_je = false, position_je = false;
 // The pickers: 15 continents, 25 nations, each table with its heading.
 Screen_Icon kontinente[EDITOR_KONTINENTE + 2];
 Screen_Icon nationen[EDITOR_NATIONEN + 2];
+Screen_Icon decke[2];
 bool picker_gebaut = false;
 
 bool spieler_gueltig(int p) { return p >= 0 && p < Spieler_Anzahl; }
@@ -175,6 +177,12 @@ void pickers_bauen()
     nationen[EDITOR_NATIONEN] = Menue_Icon_Neu(EDITOR_NATION_KOPF, 28384, ICON_FLAG_STANDARD, 0, 478, 77, 13);
     nationen[EDITOR_NATIONEN].draw_handler = Editor_Screen_Picker_Zeichnen;
     nationen[EDITOR_NATIONEN + 1] = Screen_Icon{};
+    // The whole screen beneath the pickers: a click beside them closes them.
+    decke[0] = Menue_Icon_Neu(EDITOR_PICKER_DECKE, -1, ICON_FLAG_STANDARD | ICON_FLAG_RECHTSKLICK, ICON_TRANSPARENT, 0, 0, 11);
+    decke[0].breite = 800;
+    decke[0].hoehe = 600;
+    decke[0].event_handler = Editor_Screen_Picker_Decke_Klick;
+    decke[1] = Screen_Icon{};
 }
 
 void nationen_schliessen()
@@ -270,6 +278,10 @@ void Editor_Screen_Eingabe_Bearbeiten()
                                    x, y, breite, 20, 0, 0, nullptr, 0, 0, nullptr, WEISS);
     }
     const int k = Editor_Screen_Taste_Lesen();
+    if (k == TASTE_ESCAPE && Editor_Screen_Picker_Offen()) {
+        Editor_Screen_Picker_Schliessen();
+        return;
+    }
     if (e.feld == EDITOR_FELD_POSITION) {
         if (k == TASTE_RETURN) {
             if (weiter)
@@ -531,6 +543,14 @@ void Editor_Screen_Picker_Schliessen()
 {
     nationen_schliessen();
     if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_KONTINENT_KOPF)) Menue_Screen_Icon_Liste_Loeschen(kontinente);
+    if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_PICKER_DECKE)) Menue_Screen_Icon_Liste_Loeschen(decke);
+}
+
+bool Editor_Screen_Picker_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(EDITOR_KONTINENT_KOPF); }
+
+void Editor_Screen_Picker_Decke_Klick(Screen_Icon*, int event)
+{
+    if (event & (MENUE_EVENT_KLICK | MENUE_EVENT_RECHTSKLICK)) Editor_Screen_Picker_Schliessen();
 }
 
 void Editor_Screen_Kontinente_Oeffnen(int spieler)
@@ -549,6 +569,7 @@ void Editor_Screen_Kontinente_Oeffnen(int spieler)
     letzter_eintrag(kontinente, EDITOR_KONTINENTE);
     kontinente[EDITOR_KONTINENTE].wert1 = -1;
     kontinente[EDITOR_KONTINENTE].wert2 = spieler;
+    Menue_Screen_Icon_Liste_Hinzufuegen(decke);
     Menue_Screen_Icon_Liste_Hinzufuegen(kontinente);
     Menue_Rechtsklick_Icon_Setzen(EDITOR_KONTINENT_0);
 }
@@ -617,6 +638,9 @@ void Editor_Screen_Nation_Klick(Screen_Icon* icon, int event)
             Editor_Screen_Poolliste(&anzahl);
             Editor_Screen_Markt_Kontinente_Zaehlen(anzahl);
         }
+        // The choice is made: the pickers go.
+        knopf_zustand(icon, 0);
+        Editor_Screen_Picker_Schliessen();
     } else if (event & MENUE_EVENT_MAUS_REIN) {
         knopf_zustand(icon, 1);
     } else if (event & MENUE_EVENT_MAUS_RAUS) {

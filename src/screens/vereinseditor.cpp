@@ -75,6 +75,7 @@ Rastport* proben = nullptr;
 
 // The field input.
 char text[400] = {};
+char text_vorher[400] = {}; // the field's text when it opened
 int feld_code = -1;
 int feld_index = -1;
 int box_x = 0, box_y = 0;
@@ -474,6 +475,7 @@ void Vereinseditor_Feld_Starten(int code)
         max_laenge = FELD[f].max_laenge;
         ziffern = FELD[f].ziffern;
         std::snprintf(text, sizeof text, "%s", feld_wert(f));
+        std::memcpy(text_vorher, text, sizeof text);
         aktiv = true;
         return;
     }
@@ -482,6 +484,9 @@ void Vereinseditor_Feld_Starten(int code)
 void Vereinseditor_Eingabe_Uebernehmen()
 {
     if (!team_gueltig(team)) return;
+    // A field confirmed as it opened changes nothing: a shipped name longer than the
+    // field may hold keeps its end, a stadium keeps its terraces.
+    if (std::strcmp(text, text_vorher) == 0) return;
     switch (feld_code) {
     case TEAM_NAME_ZEIGER:
     case TEAM_KURZNAME:
@@ -562,8 +567,9 @@ void Vereinseditor_Felder_Zeichnen(Screen_Icon* icon, int, int, int)
     } else {
         Spielerzeile_Text(8, wert_x - 200, y + 16, "^c%05d^tr0200%s", WEISS, feld_wert(f));
     }
-    // The field input runs once per frame, from the last row.
-    if (f == FELDER - 1) Vereinseditor_Eingabe_Bearbeiten();
+    // The field input runs once per frame, over the rows: the first row is drawn last
+    // (the icons of one priority are drawn from the last added to the first).
+    if (f == 0) Vereinseditor_Eingabe_Bearbeiten();
 }
 
 int Vereinseditor_Wert(int item) { return item >= 0 && item < ITEMS && gebaut ? wert_icon(item).wert2 : -1; }

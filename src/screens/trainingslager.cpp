@@ -371,7 +371,8 @@ void Trainingslager_Screen_Zeile_Zeichnen(Screen_Icon* icon, int x, int y, int)
     const int m = Spieler_Get_Halbe_Erschoepfung(p) - Trainingslager_Spiel_Schnappschuss_Wert(i, 1);
     const int bild = m == 1 ? 24042 : m == 0 ? 24045 : m == -1 ? 24044 : m >= -7 && m <= -2 ? 24043 : 24046;
     Spielerzeile_Bild(bild, x + 400, y);
-    if (m != 0) Spielerzeile_Text(9, x + 420, y + 12, "^c%05d%s", WEISS, aenderung(-m));
+    // The change stands beside the battery (26 pixels wide), clear of its tip.
+    if (m != 0) Spielerzeile_Text(9, x + 430, y + 12, "^c%05d%s", WEISS, aenderung(-m));
 
     Global_Zeichne_Spieler_Sterne(p, 0, x + 474, y, 0, 0);
     const int t = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ) - Trainingslager_Spiel_Schnappschuss_Wert(i, 2);

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int WEISS = 0xFFFF;
 constexpr int WARNFARBE = 50055;
+// The inner right edge of the camp window, where the warning must end.
+constexpr int LAGER_FENSTER_RECHTS = 66 + 668 - 14;
 
 enum {
     T_GEFAHR = 5,
@@ -300,7 +302,11 @@ void Trainingslager_Spiel_Frame()
 {
     if (Trainingslager_Spiel_Gefahr() && Screen_Rastport) {
         const int farbe = jetzt() % 1000 < 500 ? WEISS : WARNFARBE;
-        Gfx_Text_Schatten_Printf(Screen_Rastport, Util_Get_Font(11), "^c%05d%s", 500, 454, farbe, text(T_GEFAHR));
+        // From x 500, or further left when the text would reach past the camp window's
+        // right border (the window 28338 at 66 is 668 wide, its frame 14).
+        FONT* f11 = Util_Get_Font(11);
+        const int x = std::min(500, LAGER_FENSTER_RECHTS - Font_Text_Breite(f11, text(T_GEFAHR)));
+        Gfx_Text_Schatten_Printf(Screen_Rastport, f11, "^c%05d%s", x, 454, farbe, text(T_GEFAHR));
     }
     meldungen_zeigen();
     if (jetzt() - letzter_tick > LAGER_TICK_MS) {

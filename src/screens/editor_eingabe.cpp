@@ -541,6 +541,7 @@ void Editor_Screen_Weiter_Flag_Setzen(bool an) { weiter = an; }
 
 void Editor_Screen_Picker_Schliessen()
 {
+    if (Editor_Screen_Picker_Offen()) Msg_Debug("Editor: Nationenauswahl geschlossen");
     nationen_schliessen();
     if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_KONTINENT_KOPF)) Menue_Screen_Icon_Liste_Loeschen(kontinente);
     if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_PICKER_DECKE)) Menue_Screen_Icon_Liste_Loeschen(decke);

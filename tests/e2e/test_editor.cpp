@@ -80,4 +80,94 @@ TEST(Editor_E2E, ATypedSurnameIsSavedIntoThePlayersFile)
         fs::copy_file(e.path(), behalten / e.path().filename(), fs::copy_options::overwrite_existing);
 }
 
+// A full field, a long shipped name and the nation picker through the editor's screens:
+// the maximum strength "10" (two digits, the field's length) opens selected and takes
+// "8" at once; the picker closes on Escape, after a choice and on a click beside it;
+// in the club window of 1. FC Drachloh 09 the stadium "Waldstadion Drachloh", longer
+// than the field's 18 letters, is clicked and confirmed unchanged and still stands
+// whole in the clubs file the editor saves.
+const char* const skript_felder = "5 move 425 470\n"
+                                  "10 click left\n"
+                                  "25 move 200 560\n"
+                                  "30 capture editor\n"
+                                  "31 move 583 124\n"
+                                  "35 click left\n"
+                                  "45 capture maximum_klick\n"
+                                  "46 text 8\n"
+                                  "56 capture maximum_getippt\n"
+                                  "57 key Enter\n"
+                                  "66 move 730 141\n"
+                                  "70 click left\n"
+                                  "80 capture picker\n"
+                                  "81 key Escape\n"
+                                  "86 move 200 560\n"
+                                  "90 capture picker_escape\n"
+                                  "91 move 730 141\n"
+                                  "95 click left\n"
+                                  "102 move 350 108\n"
+                                  "112 move 530 131\n"
+                                  "116 click left\n"
+                                  "122 move 200 560\n"
+                                  "126 capture picker_gewaehlt\n"
+                                  "127 move 730 158\n"
+                                  "131 click left\n"
+                                  "138 move 200 560\n"
+                                  "142 click left\n"
+                                  "150 capture picker_daneben\n"
+                                  "151 move 355 141\n"
+                                  "155 click left\n"
+                                  "170 move 150 212\n"
+                                  "174 click left\n"
+                                  "184 capture stadion_klick\n"
+                                  "185 key Enter\n"
+                                  "195 capture stadion_bestaetigt\n"
+                                  "196 move 697 94\n"
+                                  "200 click left\n"
+                                  "210 move 654 583\n"
+                                  "214 click left\n"
+                                  "225 move 110 422\n"
+                                  "229 click left\n"
+                                  "240 move 688 422\n"
+                                  "244 click left\n"
+                                  "255 move 754 583\n"
+                                  "259 click left\n"
+                                  "270 move 110 422\n"
+                                  "274 click left\n";
+
+TEST(Editor_E2E, AFullFieldALongNameAndTheNationPicker)
+{
+    const Spiel_Skript spiel{"tessarol_editor_felder", false};
+    ASSERT_EQ(spiel.laufen(skript_felder, 1000), 0);
+    const std::string log = spiel.log();
+
+    // The maximum took the typed digit without a Backspace first.
+    EXPECT_TRUE(std::regex_search(log, std::regex("Editor: Feld \\d+ von \\d+ uebernommen: \"8\""))) << log.substr(0, 3000);
+    // Three openings of the picker, three closings: Escape, the choice, the click beside it.
+    size_t geschlossen = 0;
+    for (size_t p = log.find("Editor: Nationenauswahl geschlossen"); p != std::string::npos;
+         p = log.find("Editor: Nationenauswahl geschlossen", p + 1))
+        ++geschlossen;
+    EXPECT_EQ(geschlossen, 3u);
+    EXPECT_TRUE(std::regex_search(log, std::regex("Editor: Spieler \\d+ Nation \\d+")));
+    // The pictures: the club list's right part, where the continents open, stands as
+    // before the picker opened, each time it closed.
+    const auto unter_picker = [&](const char* name) { return Bild_Ausschnitt(spiel.bild(name), 300, 100, 362, 440); };
+    const auto vorher = unter_picker("editor");
+    ASSERT_FALSE(vorher.empty());
+    EXPECT_TRUE(unter_picker("picker") != vorher);
+    for (const char* name : {"picker_escape", "picker_gewaehlt", "picker_daneben"}) EXPECT_TRUE(unter_picker(name) == vorher) << name;
+
+    // The stadium confirmed unchanged was not written, and the saved clubs file has it whole.
+    EXPECT_EQ(log.find("Feld 702"), std::string::npos);
+    EXPECT_NE(log.find("Editor: Vereine, Spieler und Wettbewerbe gespeichert"), std::string::npos);
+    const std::string vereine = Datei_Inhalt(spiel.ordner.dir / "work" / "config" / "1_team.cfg");
+    EXPECT_NE(vereine.find("\"Waldstadion Drachloh\""), std::string::npos);
+    EXPECT_EQ(vereine.find("\"Waldstadion Drachl\""), std::string::npos);
+
+    const fs::path behalten = fs::path(TESSAROL_BINARY).parent_path() / "test-frames" / "editor_felder";
+    fs::create_directories(behalten);
+    for (const auto& e : fs::directory_iterator(spiel.ordner.dir / "capture"))
+        fs::copy_file(e.path(), behalten / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
 } // namespace

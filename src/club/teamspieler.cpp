@@ -381,7 +381,10 @@ int Spieler_Verletzen(int team, int spieler, int flags)
 
     const Verletzung_Struct& v = Verletzung[nr];
     Spieler_Wert(SP_STATUS, spieler, SP_STATUS_VERLETZT, OR_FLAG);
-    int wochen = Rnd(v.min_tage / 7 + 1, v.max_tage / 7);
+    // An injury of less than a week at most has no extra weeks to draw from: it lasts the
+    // one week, and nothing is drawn for it.
+    const int erste_woche = v.min_tage / 7 + 1, letzte_woche = v.max_tage / 7;
+    int wochen = letzte_woche < erste_woche ? 0 : Rnd(erste_woche, letzte_woche);
     Spieler_Wert(SP_VERLETZT_WOCHEN, spieler, 1 + wochen, WRITE);
     Spieler_Wert(SP_WERT_E, spieler, 0, WRITE);
     Spieler_Wert(SP_VERLETZUNG, spieler, nr, WRITE);

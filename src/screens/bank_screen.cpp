@@ -358,8 +358,9 @@ void Bank_Screen_Zeichnen(Screen_Icon*, int, int, int)
         char name[64];
         Util_Text_Einpassen(Bank_Screen_Vertragspartner(team, v), name, sizeof name, 9, VERTRAG_NAME_BREITE);
         schatten(9, farbe, 330, y, "^c%05d^tl0000%s", name);
-        // The term's cells end two pixels before its unit, however wide the font's cells are.
-        Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^fb0010^tr0035%d^fe", 423, y, farbe, v->faellig);
+        // The term's cells end a blank's width before its unit, so that the two read as two
+        // words, however wide the font's cells are.
+        Gfx_Text_Schatten_Printf(Screen_Rastport, f9, "^c%05d^fb0010^tr0031%d^fe", 423, y, farbe, v->faellig);
         schatten(9, farbe, 0, y, "^c%05d^tl0460%s", text(v->faellig == 1 ? T_SPIEL : T_SPIELE));
         schatten(9, farbe, 0, y, "^c%05d^fb0010^tr0656%s^fe", geld(static_cast<float>(std::abs(betrag_int))));
         summe += betrag_int;

@@ -54,6 +54,7 @@ enum {
     T_TIP_FORMATIONEN = 34,
     T_TIP_AUTOMATIK = 35,
     T_TIP_GEGNER = 36,
+    T_TIP_EIGENES_TEAM = 33,
     T_GEHT_NICHT = 48,
 };
 
@@ -405,7 +406,15 @@ void E1_Screen_Gegner_Vergessen()
 
 void E1_Screen_Oeffnen()
 {
-    if (Menue_Screen_Icon_Ist_Vorhanden(E1_LISTE)) return;
+    if (Menue_Screen_Icon_Ist_Vorhanden(E1_LISTE)) {
+        // Chosen in the team menu while it shows the opponent: the own club, as at every
+        // opening from the menu.
+        if (!zwillingswechsel && E1_Screen_Gezeigtes_Team() != eigenes()) {
+            E1_Screen_Gegner_Vergessen();
+            E1_Screen_Team_Zeigen();
+        }
+        return;
+    }
     bauen();
     if (!zwillingswechsel) E1_Screen_Gegner_Vergessen();
     E1_Screen_Team_Zeigen();
@@ -1024,7 +1033,7 @@ const char* E1_Screen_Tooltip(Screen_Icon* icon)
     case E1_SPIELFELD: return text(T_TIP_SPIELFELD);
     case E1_ZU_FORMATIONEN: return text(T_TIP_FORMATIONEN);
     case E1_AUTOMATIK: return text(T_TIP_AUTOMATIK);
-    case E1_GEGNER: return text(T_TIP_GEGNER);
+    case E1_GEGNER: return text(E1_Screen_Gezeigtes_Team() != eigenes() ? T_TIP_EIGENES_TEAM : T_TIP_GEGNER);
     default: break;
     }
     const int p = icon->wert1;

@@ -204,11 +204,18 @@ void E2_Screen_Oeffnen()
     bauen();
     const int own = eigenes();
     if (own < 0) return;
-    if (!Menue_Screen_Icon_Ist_Vorhanden(E2_FORMATION) && !E1_Screen_Zwillingswechsel()) E1_Screen_Gegner_Vergessen();
+    // Opened from the menu, also while it is open and shows the opponent, the screen shows
+    // the own club; only the switch from the line-up keeps the club shown there.
+    const bool offen = Menue_Screen_Icon_Ist_Vorhanden(E2_FORMATION);
+    const bool gegner_vorher = offen && gegner_gezeigt();
+    if (!E1_Screen_Zwillingswechsel()) E1_Screen_Gegner_Vergessen();
     const bool zeig_gegner = gegner_gezeigt();
     gegner_zeigen(zeig_gegner);
     if (zeig_gegner && !Netzwerk_Ist_Client()) Check_Und_Set_Aa(gegner());
-    if (Menue_Screen_Icon_Ist_Vorhanden(E2_FORMATION)) return;
+    if (offen) {
+        if (gegner_vorher && !zeig_gegner) E2_Screen_Anordnen(own);
+        return;
+    }
     Menue_Screen_Bereich_Loeschen(4, 0, 0, 799, 565);
     Gfx_Textcache_Leeren();
     knopf_texte[0].text = e2(T_ZU_AUFSTELLUNG);

@@ -167,7 +167,7 @@ void status_zeichnen(int sp)
             const int label = s.bit == 0x80 ? T_ROTSPERRE : s.bit == 0x40 ? T_GELBROTSPERRE : s.bit == 0x20 ? T_GELBSPERRE
                                                                                                          : T_GESPERRT;
             Spielerzeile_Text(9, 326, 290, "^c%05d^tz0001%s", WEISS, text(label));
-            Spielerzeile_Text(9, 190, 398, "^c%05d%s : (%d %s)", WEISS, text(label), s.spiele,
+            Spielerzeile_Text(9, 190, 398, "^c%05d%s: (%d %s)", WEISS, text(label), s.spiele,
                               text(s.spiele == 1 ? T_SPIEL : T_SPIELE));
             return;
         }

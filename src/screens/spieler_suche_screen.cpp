@@ -281,7 +281,7 @@ void hover_zeichnen()
     if (z.seite != 1 || z.hover < 0 || !Screen_Rastport) return;
     const int aufpreis = Global_Get_Scout_Gebietspreis(suche().scout, z.hover);
     char name[96], preis[96];
-    std::snprintf(name, sizeof name, "%s :", kontinent_name(z.hover));
+    std::snprintf(name, sizeof name, "%s:", kontinent_name(z.hover));
     if (aufpreis != 0)
         std::snprintf(preis, sizeof preis, "%s %s", text(T_AUFPREIS), geld(aufpreis));
     else
@@ -461,7 +461,7 @@ void Spieler_Suche_Kontinent(Screen_Icon* i, int event)
         const int aufpreis = Global_Get_Scout_Gebietspreis(suche().scout, k);
         Manager_Icon_Button_An_Aus(eigenes(), i->nummer, 1);
         std::snprintf(z.info[0], sizeof z.info[0], "%s", text(T_GEBIETSGEBUEHR));
-        std::snprintf(z.info[1], sizeof z.info[1], "%s :", kontinent_name(k));
+        std::snprintf(z.info[1], sizeof z.info[1], "%s:", kontinent_name(k));
         std::snprintf(z.gebuehr_text, sizeof z.gebuehr_text, "%s", geld(grundgebuehr() + aufpreis));
         z.hover = k;
         Gfx_Textcache_Leeren();
@@ -537,7 +537,7 @@ void Spieler_Suche_Zeichnen(Screen_Icon* i, int, int, int)
         name_zeile();
         Spielerzeile_Bild(28194 + Global_Kontinent[kontinent()].id, KARTE_X, KARTE_Y);
         std::snprintf(z.info[0], sizeof z.info[0], "%s", text(T_REISE));
-        std::snprintf(z.info[1], sizeof z.info[1], "%s %s :", text(T_GEBIET_NAME), kontinent_name(kontinent()));
+        std::snprintf(z.info[1], sizeof z.info[1], "%s %s:", text(T_GEBIET_NAME), kontinent_name(kontinent()));
         std::snprintf(z.info[2], sizeof z.info[2], "%s",
                       geld(grundgebuehr() + Global_Get_Scout_Gebietspreis(s.scout, s.kontinent)));
     } else {

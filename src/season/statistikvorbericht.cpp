@@ -273,11 +273,42 @@ int Statistik_Texte_Pruefen()
 void Statistik_Spiele_Gegen_Text(int heim, int gast, char* zusammenfassung, char* ergebnisse)
 {
     constexpr int KAPAZITAET = 10;
+    // The store keeps each pairing by the club at home, so the matches at the other
+    // club's ground are a record of their own: its wins are today's home club's losses,
+    // and its results are turned round so that today's home club's goals come first.
     int siege = 0, remis = 0, niederlagen = 0;
+    int hin[3 * KAPAZITAET], rueck[3 * KAPAZITAET];
+    std::fill(hin, hin + 3 * KAPAZITAET, -1);
+    std::fill(rueck, rueck + 3 * KAPAZITAET, -1);
+    const int ok_hin = Spiele_Get_Spiele_Gegen(-1, heim, gast, &siege, &remis, &niederlagen, hin, KAPAZITAET);
+    int r_siege = 0, r_remis = 0, r_niederlagen = 0;
+    const int ok_rueck = Spiele_Get_Spiele_Gegen(-1, gast, heim, &r_siege, &r_remis, &r_niederlagen, rueck, KAPAZITAET);
+    if (ok_rueck) {
+        siege += r_niederlagen;
+        remis += r_remis;
+        niederlagen += r_siege;
+    }
+    // Both lists hold the latest results first. Meetings of a league change grounds each
+    // time, so the one before today's was at the other ground: that list leads, and taken
+    // in turn the results stay in the order they were played.
     int liste[3 * KAPAZITAET];
     std::fill(liste, liste + 3 * KAPAZITAET, -1);
-    const int ok = Spiele_Get_Spiele_Gegen(-1, heim, gast, &siege, &remis, &niederlagen, liste, KAPAZITAET);
-    if (!ok || siege + remis + niederlagen == 0) {
+    {
+        int n = 0;
+        for (int i = 0; i < KAPAZITAET && n < KAPAZITAET; ++i) {
+            if (ok_rueck && rueck[3 * i] >= 0 && rueck[3 * i + 1] >= 0 && n < KAPAZITAET) {
+                liste[3 * n] = rueck[3 * i + 1];
+                liste[3 * n + 1] = rueck[3 * i];
+                ++n;
+            }
+            if (ok_hin && hin[3 * i] >= 0 && hin[3 * i + 1] >= 0 && n < KAPAZITAET) {
+                liste[3 * n] = hin[3 * i];
+                liste[3 * n + 1] = hin[3 * i + 1];
+                ++n;
+            }
+        }
+    }
+    if ((!ok_hin && !ok_rueck) || siege + remis + niederlagen == 0) {
         kopieren(zusammenfassung, text(9));
         kopieren(ergebnisse, text(10));
         return;

@@ -11,6 +11,7 @@
 #include "season/spiele_test.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,38 @@ TEST_F(Liste_Test, InjuriesOnTheRandomTable)
     Box_Capture cap;
     EXPECT_EQ(Spieler_Verletzen(1, p, 16), 0);
     EXPECT_TRUE(cap.logged("Spieler_Verletzen: CLIENT-AUFRUF!"));
+}
+
+// Injuries of at most six days (a bruise, a cramp) have no extra week to draw: they last
+// one week, without a draw for the weeks and without the log's complaint of an empty
+// range. Drawn from every table position until each such kind has come up.
+TEST_F(Liste_Test, AnInjuryOfLessThanAWeekLastsOneWeekWithoutAnEmptyDraw)
+{
+    const int p = erster(1);
+    kader(1, {p});
+    Spieler_String(SP_NACHNAME, p, "Kessler", WRITE);
+    SortMisch_Init();
+    std::set<int> kurz, gesehen;
+    for (int v = 0; v < VERLETZUNG_ANZAHL; ++v)
+        if (Verletzung[v].max_tage / 7 < Verletzung[v].min_tage / 7 + 1) kurz.insert(v);
+    ASSERT_FALSE(kurz.empty());
+    Box_Capture cap;
+    for (int flags : {1, 2, 4, 16}) {
+        for (int pos = 0; pos < 6000; pos += 7) {
+            SortMisch_Set_Index(pos, 0);
+            Spieler_Struktur_Array[p].verletzt_wochen = 0;
+            Spieler_Struktur_Array[p].status = 0;
+            const int nr = Spieler_Verletzen(1, p, flags);
+            ASSERT_GE(nr, 0);
+            if (!kurz.count(nr)) continue;
+            gesehen.insert(nr);
+            EXPECT_EQ(Spieler_Wert(SP_VERLETZT_WOCHEN, p, 0, READ), 1) << nr;
+        }
+    }
+    EXPECT_EQ(gesehen, kurz);
+    EXPECT_FALSE(cap.logged("Rnd: bis"));
+    nachrichten.clear();
+    nachricht_flags.clear();
 }
 
 TEST_F(Liste_Test, ManMarkingAssistant)

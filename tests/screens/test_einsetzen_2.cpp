@@ -251,6 +251,42 @@ TEST_F(E2, TheOpponentGoesAlongToTheTwinScreenButAScreenOpenedFromTheMenuShowsTh
     EXPECT_EQ(icon(E1_ERSTE_ZEILE)->wert1, spieler(1, 0));
 }
 
+// Chosen in the team menu while that very screen shows the opponent, the line-up and the
+// formation screen come back to the own club; the opponent button's tooltip says what a
+// click on it does: show the opponent, or the own club again.
+TEST_F(E2, ChosenInTheMenuWhileShowingTheOpponentAScreenShowsTheOwnClub)
+{
+    const auto text = [](int n) { return shell_test::Texte_Guard::name(TEXT_EINSETZEN_1_SCREEN, n); };
+    Team_Globale.gegner = 2;
+    Menue_Manager_Screen_Oeffnen();
+    frame();
+    ASSERT_TRUE(offen(E1_LISTE));
+    EXPECT_EQ(E1_Screen_Tooltip(icon(E1_GEGNER)), text(36));
+    klick(28 + 70, 476 + 15);
+    ASSERT_EQ(E1_Screen_Gezeigtes_Team(), 2);
+    EXPECT_EQ(E1_Screen_Tooltip(icon(E1_GEGNER)), text(33));
+    // The team menu calls the screen's opening again, the screen still standing.
+    Menue_Screen_Funktion_Aufrufen(E1_Screen_Oeffnen);
+    frame();
+    EXPECT_EQ(E1_Screen_Gezeigtes_Team(), 1);
+    EXPECT_FALSE(gewaehlt(E1_GEGNER));
+    EXPECT_EQ(icon(E1_ERSTE_ZEILE)->wert1, spieler(1, 0));
+    EXPECT_EQ(E1_Screen_Tooltip(icon(E1_GEGNER)), text(36));
+
+    // The same on the formation screen, reached with the opponent shown.
+    klick(28 + 70, 476 + 15);
+    klick(28 + 70, 386 + 15);
+    ASSERT_TRUE(offen(E2_FORMATION));
+    ASSERT_EQ(E2_Screen_Gezeigtes_Team(), 2);
+    ASSERT_EQ(icon(E2_ERSTE_PLAKETTE + 10)->y, 119) << "his goalkeeper at the top";
+    Menue_Screen_Funktion_Aufrufen(E2_Screen_Oeffnen);
+    frame();
+    EXPECT_EQ(E2_Screen_Gezeigtes_Team(), 1);
+    EXPECT_FALSE(gewaehlt(E2_GEGNER));
+    EXPECT_EQ(icon(E2_ERSTE_PLAKETTE + 10)->wert1, spieler(1, 10));
+    EXPECT_NE(icon(E2_ERSTE_PLAKETTE + 10)->y, 119) << "the own goalkeeper at the bottom";
+}
+
 TEST_F(E2, AnInjuredStarterHasNoPlateNoPointAndCannotBeChosen)
 {
     const int p = spieler(1, 3);  // (3, 7)

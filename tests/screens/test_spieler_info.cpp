@@ -201,12 +201,12 @@ TEST_F(Karte, InjuryAndSuspensionWithTheirCounts)
     zeichnen();
     EXPECT_TRUE(gezeichnet(24010));
     EXPECT_FALSE(gezeichnet(24013));
-    EXPECT_TRUE(text_da(t(17) + " : (2 " + t(20) + ")"));
+    EXPECT_TRUE(text_da(t(17) + ": (2 " + t(20) + ")"));
     // A yellow-card ban of one match.
     sperre = 0x21;
     zeichnen();
     EXPECT_TRUE(gezeichnet(24012));
-    EXPECT_TRUE(text_da(t(18) + " : (1 " + t(21) + ")"));
+    EXPECT_TRUE(text_da(t(18) + ": (1 " + t(21) + ")"));
     // Marks without a count in the competition: ready to play.
     sperre = 0;
     zeichnen();

@@ -361,6 +361,20 @@ TEST_F(Verwaltung, TheContractListKeepsTermUnitAndAmountApart)
             }
         }
     EXPECT_EQ(namen, 2);
+    // The remaining term and its unit read as two words ("50 Spiele"): at least a blank
+    // of the font lies between the last digit and the unit.
+    const int blank = Font_Text_Breite(Util_Get_Font(9), " ");
+    int einheiten = 0;
+    for (const Lauf& e : laeufe) {
+        if (e.text.find("Spiele") == std::string::npos || e.zeile <= 126 || e.zeile >= 218) continue;
+        ++einheiten;
+        int rechts = -1;
+        for (const Lauf& l : laeufe)
+            if (l.zeile == e.zeile && l.rechts <= e.links && l.links > 330) rechts = std::max(rechts, l.rechts);
+        ASSERT_GE(rechts, 0) << "no term before the unit in row " << e.zeile;
+        EXPECT_GE(e.links - rechts, blank) << "row " << e.zeile;
+    }
+    EXPECT_EQ(einheiten, 2);
     bild_sichern("spalten_kredite");
 }
 

@@ -107,13 +107,68 @@ TEST_F(Vorbericht_Test, HeadToHeadLines)
     Spiele_Set_Spiele_Gegen(LIGA, 1, 2, 3, 1);
     Spiele_Set_Spiele_Gegen(LIGA, 1, 2, 2, 0);
     Spiele_Set_Spiele_Gegen(POKAL, 1, 2, 1, 1);
-    Spiele_Set_Spiele_Gegen(LIGA, 2, 1, 0, 5); // club 2 at home is another record
+    Spiele_Set_Spiele_Gegen(LIGA, 2, 1, 0, 5); // club 2 at home: kept as a record of its own
+    // Both grounds count; results at the other ground are turned round, and the two
+    // grounds take turns in the list, the other ground first.
     Statistik_Spiele_Gegen_Text(1, 2, z, e);
-    EXPECT_STREQ(z, "Bilanz: 2 Siege, 1 Remis, 0 Niederlagen");
-    EXPECT_STREQ(e, "Ergebnisse: 2:0,3:1,1:1");
+    EXPECT_STREQ(z, "Bilanz: 3 Siege, 1 Remis, 0 Niederlagen");
+    EXPECT_STREQ(e, "Ergebnisse: 5:0,2:0,3:1,1:1");
     Statistik_Spiele_Gegen_Text(2, 1, z, e);
-    EXPECT_STREQ(z, "Bilanz: 0 Siege, 0 Remis, 1 Niederlage");
-    EXPECT_STREQ(e, "Ergebnisse: 0:5");
+    EXPECT_STREQ(z, "Bilanz: 0 Siege, 1 Remis, 3 Niederlagen");
+    EXPECT_STREQ(e, "Ergebnisse: 0:2,0:5,1:3,1:1");
+}
+
+// A first and a return match, in the league and in the cup's two legs, with and without
+// a save and load between them: the greeting before the return match counts the first
+// one, seen from the club at home that day.
+TEST_F(Vorbericht_Test, TheReturnMatchKnowsTheFirstOne)
+{
+    plan(POKAL, 0, 4, 2, 2);
+    const struct Fall {
+        int wettbewerb, hin_runde, hin_durchgang, rueck_runde, rueck_durchgang;
+        bool speichern;
+    } faelle[] = {
+        {LIGA, 0, 0, 3, 0, false},
+        {LIGA, 0, 0, 3, 0, true},
+        {POKAL, 0, 0, 0, 1, false},
+        {POKAL, 0, 0, 0, 1, true},
+    };
+    const auto spiel = [](const Fall& f, bool rueck, int heim, int gast, int th, int tg) {
+        const int h = Spiele_Lock(f.wettbewerb, rueck ? f.rueck_runde : f.hin_runde,
+                                  rueck ? f.rueck_durchgang : f.hin_durchgang, 0);
+        ASSERT_GT(h, 0);
+        Spiele_Set_Teams(h, heim, gast);
+        Spiele_Set_Anpfiff(h);
+        Spiele_Set_Ergebnis(h, th, tg, 0);
+        Spiele_Set_Nachspiel_Statistik(h);
+        Spiele_Unlock(h);
+    };
+    const auto gruss = [](int heim, int gast) {
+        char z[STATISTIK_TEXT_GROESSE], e[STATISTIK_TEXT_GROESSE];
+        Statistik_Spiele_Gegen_Text(heim, gast, z, e);
+        return std::string(z) + " | " + e;
+    };
+    // Club pairs of their own per case, so the records of the cases do not meet.
+    const int paare[4][2] = {{1, 2}, {3, 4}, {2, 3}, {4, 1}};
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        const Fall& f = faelle[i];
+        const int a = paare[i][0], b = paare[i][1];
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        EXPECT_EQ(gruss(a, b), "Nie gespielt. | Keine Ergebnisse.");
+        spiel(f, false, a, b, 2, 1);
+        if (f.speichern) {
+            const std::string bytes = speichern(Spiele_Speichern);
+            Spiele_Free();
+            Spiele_Init();
+            ASSERT_EQ(laden(bytes, Spiele_Laden), 1);
+        }
+        EXPECT_EQ(gruss(b, a), "Bilanz: 0 Siege, 0 Remis, 1 Niederlage | Ergebnisse: 1:2");
+        EXPECT_EQ(gruss(a, b), "Bilanz: 1 Sieg, 0 Remis, 0 Niederlagen | Ergebnisse: 2:1");
+        spiel(f, true, b, a, 3, 3);
+        EXPECT_EQ(gruss(a, b), "Bilanz: 1 Sieg, 1 Remis, 0 Niederlagen | Ergebnisse: 3:3,2:1");
+        // Asked from the other side, the other ground's list leads again.
+        EXPECT_EQ(gruss(b, a), "Bilanz: 0 Siege, 1 Remis, 1 Niederlage | Ergebnisse: 1:2,3:3");
+    }
 }
 
 // Series: a streak longer than two; "without a win" only when it is longer than the

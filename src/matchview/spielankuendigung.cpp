@@ -112,6 +112,12 @@ bool form_gueltig(const Spielankuendigung& e)
     return true;
 }
 
+// The greeting the active club would get now.
+Spielankuendigung_Tafel::Gruss gruss_jetzt()
+{
+    return {Team_Globale.aktives_team, Team_Globale.gegner, Kalender_Get_Tag()};
+}
+
 void panel_freigeben()
 {
     Ankuendigung_Zuruecksetzen();
@@ -155,13 +161,13 @@ void bauen()
     switch (z.art) {
     case ANKUENDIGUNG_VOR_MENUE:
         if (!an) {
-            Spielankuendigung_Panel.vor_menue_gegner = Team_Globale.gegner;
+            Spielankuendigung_Panel.vor_menue = gruss_jetzt();
             z.start = 0;
             return;
         }
         Gfx_Textcache_Leeren();
         tafel_bauen(z.art);
-        if (Spielankuendigung_Panel.bild) Spielankuendigung_Panel.vor_menue_gegner = Team_Globale.gegner;
+        if (Spielankuendigung_Panel.bild) Spielankuendigung_Panel.vor_menue = gruss_jetzt();
         Msg_Debug("--> VOR_MENUE_REIN!");
         break;
     case ANKUENDIGUNG_VOR_SPIEL:
@@ -358,17 +364,17 @@ int Spielankuendigung_Buffer_Leer()
 
 // ---- the sequence ---------------------------------------------------------------------------
 
-void Spielankuendigung_Vor_Menue_Zuruecksetzen() { Spielankuendigung_Panel.vor_menue_gegner = -1; }
+void Spielankuendigung_Vor_Menue_Zuruecksetzen() { Spielankuendigung_Panel.vor_menue = {}; }
 
 int Spielankuendigung_Starten(int art, int, int nur_wenn_leer)
 {
     if (Spielankuendigung_Panel.bild || autopilot() || z.start != 0) return 0;
     if (nur_wenn_leer && !Spielankuendigung_Buffer_Leer()) return 0;
     if (art == ANKUENDIGUNG_VOR_MENUE) {
-        if (Team_Globale.gegner == -1 || Team_Globale.gegner == Spielankuendigung_Panel.vor_menue_gegner) return 0;
+        if (Team_Globale.gegner == -1 || gruss_jetzt() == Spielankuendigung_Panel.vor_menue) return 0;
         if (!option_an(art)) {
-            // Switched off: the opponent counts as shown, and nothing holds the menus.
-            Spielankuendigung_Panel.vor_menue_gegner = Team_Globale.gegner;
+            // Switched off: the greeting counts as shown, and nothing holds the menus.
+            Spielankuendigung_Panel.vor_menue = gruss_jetzt();
             return 0;
         }
     }
@@ -521,9 +527,9 @@ void Spielankuendigung_Zuruecksetzen()
 {
     Spielankuendigung_Panel.blocker = 0;
     panel_freigeben();
-    const int gegner = Spielankuendigung_Panel.vor_menue_gegner;
+    const Spielankuendigung_Tafel::Gruss gruss = Spielankuendigung_Panel.vor_menue;
     Spielankuendigung_Panel = Spielankuendigung_Tafel{};
-    Spielankuendigung_Panel.vor_menue_gegner = gegner;
+    Spielankuendigung_Panel.vor_menue = gruss;
     z = Zustand{};
 }
 

@@ -66,7 +66,13 @@ struct Spielankuendigung_Tafel {
     int breite = 0, hoehe = 0;  // its animated size
     int blocker = 0;            // set by a builder: the end is refused until it is drawn whole
     int klang = 0;              // the panel's sound effect has been started
-    int vor_menue_gegner = -1;  // the opponent the before-menu panel was last shown for
+    // The greeting last shown: the club it greeted, its opponent and the day. Managers on one
+    // computer take turns, so the opponent alone would pass over one who meets the club the
+    // manager before him met on an earlier day.
+    struct Gruss {
+        int team = -1, gegner = -1, tag = -1;
+        bool operator==(const Gruss&) const = default;
+    } vor_menue;
 };
 extern Spielankuendigung_Tafel Spielankuendigung_Panel;
 

@@ -203,6 +203,41 @@ TEST_F(Ankuendigung, TheGlidingBeforeMenuPanelTakesNoClickUntilWholeAndGoesAFram
     EXPECT_TRUE(Spielankuendigung_Starten(0, 5000, 1));
 }
 
+// Two managers on one computer (clubs 1 and 2) greeted one after another: each greeting
+// is that of a club, its opponent and its day, so a manager whose opponent is the one the
+// manager before him was greeted for on an earlier day is greeted too.
+TEST_F(Ankuendigung, TheGreetingIsOncePerClubOpponentAndDay)
+{
+    struct Fall {
+        int team, gegner, tag;
+        bool gruss;
+    };
+    const Fall faelle[] = {
+        {1, 4, 36, true},   // 8.8.: club 1 meets club 4
+        {2, 3, 36, true},   // the other manager's turn: club 2 meets club 3
+        {2, 3, 36, false},  // not twice the same day
+        {1, 3, 43, true},   // 15.8.: club 1's turn first, against the opponent club 2 had on 8.8.
+        {1, 3, 43, false},
+        {2, 5, 43, true},
+        {2, 3, 50, true},   // the same pair again on another day
+    };
+    for (const Fall& f : faelle) {
+        Kalender_Set_Tag(f.tag);
+        Team_Globale.aktives_team = f.team;
+        Team_Globale.gegner = f.gegner;
+        const int gestartet = Spielankuendigung_Starten(0, 5000, 1);
+        EXPECT_EQ(gestartet != 0, f.gruss) << "club " << f.team << " against " << f.gegner << " on day " << f.tag;
+        if (!gestartet) continue;
+        ASSERT_NE(Spielankuendigung_Panel.bild, nullptr);
+        // Grown whole, closed by a click, gone the frame after.
+        for (int i = 0; i < 10; ++i) schritt(0, 30);
+        schritt(1);
+        schritt(1);
+        schritt(0);
+        EXPECT_EQ(Spielankuendigung_Panel.bild, nullptr);
+    }
+}
+
 TEST_F(Ankuendigung, QueueLimitsAndTheCleanUpsAfterAPageAndOnAServer)
 {
     // One pre-match entry per home club; a full queue drops the rest.

@@ -96,6 +96,12 @@ int Spielankuendigung_In_Buffer(int art, int wert);
 // the match, and the result payload of 292 bytes (or none).
 void Spielankuendigung_Daten_Setzen(int wettbewerb, int team_1, int team_2, int runde, int index, int durchgang,
                                     const void* daten);
+// The priority of an announcement of the kind for the club (after-match kinds: the club in
+// whose name they are made; the winner page: the winner). Every after-match panel of any
+// club comes before every result list and table, and every result list and table before
+// every winner page: the day's results stand before the ceremony, whoever won it and
+// whichever managers' clubs played that day.
+int Spielankuendigung_Prioritaet(int art, int team);
 // The panels after the match of a human manager's team t against o (the goals, the
 // statistics, the finances, for o's manager too when he sees them), then the results
 // and the table; the match's result data, round, index and leg.

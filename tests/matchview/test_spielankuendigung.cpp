@@ -238,6 +238,40 @@ TEST_F(Ankuendigung, TheGreetingIsOncePerClubOpponentAndDay)
     }
 }
 
+// A day on which a manager's club played and a cup was won (the cup's winner page queued
+// once per manager): the panels, then the round's results and table, then the winner
+// page, whichever club won and whichever clubs the managers have.
+TEST_F(Ankuendigung, TheWinnerPageComesAfterTheDaysResultsWhoeverWon)
+{
+    struct Fall {
+        int team, gegner;
+        bool gegner_auch;  // both clubs managed: the away club's finances too
+        int sieger;
+    };
+    const Fall faelle[] = {{1, 3, false, 5}, {4, 0, false, 2}, {1, 2, true, 4}, {2, 1, true, 2}};
+    for (const Fall& f : faelle) {
+        Spielankuendigung_Zuruecksetzen();
+        Spieltag_Ergebnis_Daten d{};
+        d.team[0] = f.team;
+        d.team[1] = f.gegner;
+        d.tore[0] = 1;
+        d.wettbewerb = LIGA;
+        Spielankuendigung_Ergebnis(d, f.team, f.gegner, 3, 0, 0, f.gegner_auch);
+        Spielankuendigung_Daten_Setzen(POKAL, f.sieger, f.gegner, 0, 0, 0, nullptr);
+        for (int manager = 0; manager < 2; ++manager)
+            ASSERT_TRUE(Spielankuendigung_In_Buffer(ANKUENDIGUNG_SIEGER,
+                                                    Spielankuendigung_Prioritaet(ANKUENDIGUNG_SIEGER, f.sieger)));
+        std::vector<Spielankuendigung> q(Spielankuendigung_Puffer(), Spielankuendigung_Puffer() + SPIELANKUENDIGUNG_PLAETZE);
+        std::stable_sort(q.begin(), q.end(), [](const auto& a, const auto& b) { return a.prioritaet > b.prioritaet; });
+        std::vector<int> arten;
+        for (const Spielankuendigung& e : q)
+            if (e.prioritaet != 0 && (arten.empty() || arten.back() != e.art)) arten.push_back(e.art);
+        EXPECT_EQ(arten, (std::vector<int>{ANKUENDIGUNG_TORE, ANKUENDIGUNG_STATISTIK, ANKUENDIGUNG_FINANZEN,
+                                           ANKUENDIGUNG_ERGEBNISSE, ANKUENDIGUNG_TABELLE, ANKUENDIGUNG_SIEGER}))
+            << "club " << f.team << ", winner " << f.sieger;
+    }
+}
+
 TEST_F(Ankuendigung, QueueLimitsAndTheCleanUpsAfterAPageAndOnAServer)
 {
     // One pre-match entry per home club; a full queue drops the rest.

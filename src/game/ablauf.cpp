@@ -480,7 +480,7 @@ void saison_anmelden()
     };
     r.sieger = [](int wettbewerb, int sieger, int zweiter, int modus) {
         Spielankuendigung_Daten_Setzen(wettbewerb, sieger, zweiter, modus, 0, 0, nullptr);
-        for (int m = 0; m < Manager_Anzahl; ++m) Spielankuendigung_In_Buffer(ANKUENDIGUNG_SIEGER, sieger * 50 + 5);
+        for (int m = 0; m < Manager_Anzahl; ++m) Spielankuendigung_In_Buffer(ANKUENDIGUNG_SIEGER, Spielankuendigung_Prioritaet(ANKUENDIGUNG_SIEGER, sieger));
     };
     r.news_angekommen = Ablauf_News_Pruefen;
     Saison_Rueckrufe_Setzen(r);

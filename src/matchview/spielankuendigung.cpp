@@ -112,6 +112,12 @@ bool form_gueltig(const Spielankuendigung& e)
     return true;
 }
 
+// The greeting the active club would get now.
+Spielankuendigung_Tafel::Gruss gruss_jetzt()
+{
+    return {Team_Globale.aktives_team, Team_Globale.gegner, Kalender_Get_Tag()};
+}
+
 void panel_freigeben()
 {
     Ankuendigung_Zuruecksetzen();
@@ -155,13 +161,13 @@ void bauen()
     switch (z.art) {
     case ANKUENDIGUNG_VOR_MENUE:
         if (!an) {
-            Spielankuendigung_Panel.vor_menue_gegner = Team_Globale.gegner;
+            Spielankuendigung_Panel.vor_menue = gruss_jetzt();
             z.start = 0;
             return;
         }
         Gfx_Textcache_Leeren();
         tafel_bauen(z.art);
-        if (Spielankuendigung_Panel.bild) Spielankuendigung_Panel.vor_menue_gegner = Team_Globale.gegner;
+        if (Spielankuendigung_Panel.bild) Spielankuendigung_Panel.vor_menue = gruss_jetzt();
         Msg_Debug("--> VOR_MENUE_REIN!");
         break;
     case ANKUENDIGUNG_VOR_SPIEL:
@@ -358,17 +364,17 @@ int Spielankuendigung_Buffer_Leer()
 
 // ---- the sequence ---------------------------------------------------------------------------
 
-void Spielankuendigung_Vor_Menue_Zuruecksetzen() { Spielankuendigung_Panel.vor_menue_gegner = -1; }
+void Spielankuendigung_Vor_Menue_Zuruecksetzen() { Spielankuendigung_Panel.vor_menue = {}; }
 
 int Spielankuendigung_Starten(int art, int, int nur_wenn_leer)
 {
     if (Spielankuendigung_Panel.bild || autopilot() || z.start != 0) return 0;
     if (nur_wenn_leer && !Spielankuendigung_Buffer_Leer()) return 0;
     if (art == ANKUENDIGUNG_VOR_MENUE) {
-        if (Team_Globale.gegner == -1 || Team_Globale.gegner == Spielankuendigung_Panel.vor_menue_gegner) return 0;
+        if (Team_Globale.gegner == -1 || gruss_jetzt() == Spielankuendigung_Panel.vor_menue) return 0;
         if (!option_an(art)) {
-            // Switched off: the opponent counts as shown, and nothing holds the menus.
-            Spielankuendigung_Panel.vor_menue_gegner = Team_Globale.gegner;
+            // Switched off: the greeting counts as shown, and nothing holds the menus.
+            Spielankuendigung_Panel.vor_menue = gruss_jetzt();
             return 0;
         }
     }
@@ -521,9 +527,9 @@ void Spielankuendigung_Zuruecksetzen()
 {
     Spielankuendigung_Panel.blocker = 0;
     panel_freigeben();
-    const int gegner = Spielankuendigung_Panel.vor_menue_gegner;
+    const Spielankuendigung_Tafel::Gruss gruss = Spielankuendigung_Panel.vor_menue;
     Spielankuendigung_Panel = Spielankuendigung_Tafel{};
-    Spielankuendigung_Panel.vor_menue_gegner = gegner;
+    Spielankuendigung_Panel.vor_menue = gruss;
     z = Zustand{};
 }
 
@@ -557,18 +563,34 @@ int Spielankuendigung_Laden(FILE* stream)
 void Spielankuendigung_Tafel_Hook_Setzen(Spielankuendigung_Tafel_Fn fn) { tafel_hook = fn; }
 void Spielankuendigung_Senden_Hook_Setzen(Spielankuendigung_Senden_Fn fn) { senden_hook = fn; }
 
+int Spielankuendigung_Prioritaet(int art, int team)
+{
+    // Three bands of 50 per club above each other: the winner pages in the lowest, the
+    // result lists and tables above them, the panels on top; within a band the club's
+    // number orders, and within a club the kind.
+    const int n = Team_Globale.anzahl_teams;
+    switch (art) {
+    case ANKUENDIGUNG_TORE: return 50 * (team + 2 * n) + 10;
+    case ANKUENDIGUNG_STATISTIK: return 50 * (team + 2 * n) + 9;
+    case ANKUENDIGUNG_FINANZEN: return 50 * (team + 2 * n) + 8;
+    case ANKUENDIGUNG_ERGEBNISSE: return 50 * (team + n) + 7;
+    case ANKUENDIGUNG_TABELLE: return 50 * (team + n) + 6;
+    case ANKUENDIGUNG_SIEGER: return 50 * team + 5;
+    default: return 0;
+    }
+}
+
 void Spielankuendigung_Ergebnis(const Spieltag_Ergebnis_Daten& e, int t, int o, int runde, int index, int durchgang,
                                 bool gegner_auch)
 {
-    const int basis = 50 * t + 50 * Team_Globale.anzahl_teams;
     Spielankuendigung_Daten_Setzen(e.wettbewerb, t, o, runde, index, durchgang, &e);
-    Spielankuendigung_In_Buffer(ANKUENDIGUNG_TORE, basis + 10);
-    Spielankuendigung_In_Buffer(ANKUENDIGUNG_STATISTIK, basis + 9);
-    Spielankuendigung_In_Buffer(ANKUENDIGUNG_FINANZEN, basis + 8);
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_TORE, Spielankuendigung_Prioritaet(ANKUENDIGUNG_TORE, t));
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_STATISTIK, Spielankuendigung_Prioritaet(ANKUENDIGUNG_STATISTIK, t));
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_FINANZEN, Spielankuendigung_Prioritaet(ANKUENDIGUNG_FINANZEN, t));
     if (gegner_auch) {
         Spielankuendigung_Daten_Setzen(e.wettbewerb, o, t, runde, index, durchgang, &e);
-        Spielankuendigung_In_Buffer(ANKUENDIGUNG_FINANZEN, basis + 8);
+        Spielankuendigung_In_Buffer(ANKUENDIGUNG_FINANZEN, Spielankuendigung_Prioritaet(ANKUENDIGUNG_FINANZEN, t));
     }
-    Spielankuendigung_In_Buffer(ANKUENDIGUNG_ERGEBNISSE, 50 * t + 7);
-    Spielankuendigung_In_Buffer(ANKUENDIGUNG_TABELLE, 50 * t + 6);
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_ERGEBNISSE, Spielankuendigung_Prioritaet(ANKUENDIGUNG_ERGEBNISSE, t));
+    Spielankuendigung_In_Buffer(ANKUENDIGUNG_TABELLE, Spielankuendigung_Prioritaet(ANKUENDIGUNG_TABELLE, t));
 }

@@ -66,7 +66,13 @@ struct Spielankuendigung_Tafel {
     int breite = 0, hoehe = 0;  // its animated size
     int blocker = 0;            // set by a builder: the end is refused until it is drawn whole
     int klang = 0;              // the panel's sound effect has been started
-    int vor_menue_gegner = -1;  // the opponent the before-menu panel was last shown for
+    // The greeting last shown: the club it greeted, its opponent and the day. Managers on one
+    // computer take turns, so the opponent alone would pass over one who meets the club the
+    // manager before him met on an earlier day.
+    struct Gruss {
+        int team = -1, gegner = -1, tag = -1;
+        bool operator==(const Gruss&) const = default;
+    } vor_menue;
 };
 extern Spielankuendigung_Tafel Spielankuendigung_Panel;
 
@@ -90,6 +96,12 @@ int Spielankuendigung_In_Buffer(int art, int wert);
 // the match, and the result payload of 292 bytes (or none).
 void Spielankuendigung_Daten_Setzen(int wettbewerb, int team_1, int team_2, int runde, int index, int durchgang,
                                     const void* daten);
+// The priority of an announcement of the kind for the club (after-match kinds: the club in
+// whose name they are made; the winner page: the winner). Every after-match panel of any
+// club comes before every result list and table, and every result list and table before
+// every winner page: the day's results stand before the ceremony, whoever won it and
+// whichever managers' clubs played that day.
+int Spielankuendigung_Prioritaet(int art, int team);
 // The panels after the match of a human manager's team t against o (the goals, the
 // statistics, the finances, for o's manager too when he sees them), then the results
 // and the table; the match's result data, round, index and leg.

@@ -600,12 +600,24 @@ void Spielansicht_Text_Zeichnen(Spielansicht_Daten* v, FONT* font, const char* f
     va_start(ap, farbe);
     std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
-    const int breite = Font_Text_Breite(font, text);
-    if (breite <= 0) return;
-    constexpr int HOEHE = 20;
-    Rastport* bild = Rastport_Erzeugen_Leer(breite, HOEHE, 16);
-    if (!bild) return;
-    Font_Markup_Ausgabe(bild, font, farbe, text, 0, font->ascent);
-    Blit_Draw(bild, 0, 0, breite, HOEHE, schirm, x - v->scroll[0], y - v->scroll[1], Blit_Preset[1]);
-    Rastport_Befreien(bild);
+    if (Font_Text_Breite(font, text) <= 0) return;
+    // The glyphs' soft edges are blended into the pitch under them, over a dark shadow one
+    // pixel down and to the right: printed into a picture of its own, they would blend
+    // into that picture's transparent black and come out grey and thin on the grass.
+    constexpr int SCHATTEN = 0x0841;  // near black: black itself is the glyphs' transparent key
+    const int sx = x - v->scroll[0], sy = y - v->scroll[1] + font->ascent;
+    // The shadow is the same text with every colour code turned to its colour.
+    char schatten[FONT_PRINTF_PUFFER + 8];
+    int n = std::snprintf(schatten, sizeof schatten, "^c%05d", SCHATTEN);
+    for (const char* q = text; *q && n < static_cast<int>(sizeof schatten) - 8;) {
+        if (q[0] == '^' && q[1] == 'c' && std::strspn(q + 2, "0123456789") >= 5) {
+            n += std::snprintf(schatten + n, sizeof schatten - n, "^c%05d", SCHATTEN);
+            q += 7;
+        } else {
+            schatten[n++] = *q++;
+        }
+    }
+    schatten[n] = 0;
+    Font_Markup_Ausgabe(schirm, font, SCHATTEN, schatten, sx + 1, sy + 1);
+    Font_Markup_Ausgabe(schirm, font, farbe, text, sx, sy);
 }

@@ -111,7 +111,7 @@ const char* const skript = "# two managers through the wizard\n"
                            "412 click left\n"
                            "415 move 750 580\n"
                            "417 click left\n"
-                           "# the match: the presentation, the three panels after it, the winner, results and table,\n"
+                           "# the match: the presentation, the three panels after it, results, table and the winner,\n"
                            "# then the next match day's greeting of the manager whose turn comes first\n"
                            "422 move 400 300\n"
                            "426 click left\n"
@@ -185,7 +185,7 @@ TEST(Hotseat_E2E, ATurnEndedByTheClockALoanBetweenTheManagersAndASaveLoaded)
     const std::string nach = ab(geladen, "VOR_SPIEL_REIN");
     size_t stelle = 0;
     for (const char* seite : {"ANKUENDIGUNG_NACH_SPIEL_REIN", "ANKUENDIGUNG_NACH_SPIEL_REIN", "ANKUENDIGUNG_NACH_SPIEL_REIN",
-                              "SIEGER_NACH_SPIEL_REIN", "ERGEBNISSE_NACH_SPIEL_REIN", "TABELLE_NACH_SPIEL_REIN",
+                              "ERGEBNISSE_NACH_SPIEL_REIN", "TABELLE_NACH_SPIEL_REIN", "SIEGER_NACH_SPIEL_REIN",
                               "VOR_MENUE_REIN"}) {
         stelle = nach.find(seite, stelle);
         ASSERT_NE(stelle, std::string::npos) << seite << "\n" << nach.substr(0, 3000);

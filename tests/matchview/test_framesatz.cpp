@@ -4,6 +4,8 @@
 #include "ansicht_welt.h"
 
 #include "gfx/font.h"
+#include "gfx/resf.h"
+#include "os/os_png.h"
 #include "gfx/sprite.h"
 #include "gfx/text_fixture.h"
 #include "matchview/spielansicht_test.h"
@@ -414,39 +416,63 @@ TEST(Spielansicht_Sprite, ClippedToItsViewportAndHalvedByTruncation)
     EXPECT_EQ(px[200 * 800 + 800], 0x1234); // the next row's first pixel
 }
 
-// A text goes to the screen point less the scroll, at full scale only, in its colour
-// with the rest of its 20-pixel box left as it was; a box past the screen's edge is cut.
+// A text goes to the screen point less the scroll, at full scale only, in its colour over
+// a dark shadow one pixel down and right. A name label is printed in the small font of a
+// split view too: its soft edges blend into the pitch under it, never into black (which
+// made it a thin grey on the grass).
 TEST(Spielansicht_Sprite, TextsAreDrawnAtFullScaleOnly)
 {
     Bildschirm bildschirm;
     ASSERT_TRUE(bildschirm.ok);
-    Font_Tabelle_Guard fonts{FONT_ANZAHL, 12};
-    ASSERT_TRUE(fonts.ok);
-    FONT* font = Font_Tabelle_Holen(16);
-    ASSERT_NE(font, nullptr);
+    // The game's own fonts, whose glyphs have soft edges.
+    const int datei = Resf_Oeffnen(resfile("fontres.res").c_str(), 0);
+    ASSERT_GE(datei, 0);
+    ASSERT_EQ(Font_Alle_Laden(datei, 0, FONT_ANZAHL), 1);
+    Resf_Schliessen(datei);
     auto v = std::make_unique<Spielansicht_Daten>();
     std::memset(v.get(), 0, sizeof *v);
     v->groesse = ANSICHT_VOLL;
     v->scroll[0] = 1000;
     v->scroll[1] = 300;
     uint16_t* px = Bildschirm::pixel();
-    std::fill(px, px + 800 * 600, uint16_t{0x1234});
-    Spielansicht_Text_Zeichnen(v.get(), font, "^c%05d%s", 1100, 350, 0xFFFF, 0xF800, "Kramer");
-    const int breite = Font_Text_Breite(font, "Kramer");
-    ASSERT_GT(breite, 10);
-    int innen = 0, aussen = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) {
-            const uint16_t p = px[y * 800 + x];
-            if (p == 0x1234) continue;
-            const bool im_feld = x >= 100 && x < 100 + breite && y >= 50 && y < 70;
-            (im_feld ? innen : aussen)++;
-            if (im_feld) {
-                EXPECT_EQ(p, 0xF800) << x << "," << y;
-            }
+    // The same label on a green pitch and on a brown one (mud): where a glyph's edge is
+    // soft the pixel takes the colour under it; nothing outside the label's line changes.
+    constexpr uint16_t RASEN[2] = {0x03E0, 0x8A22};
+    for (const int nr : {16, 5}) {  // full view, split view
+        FONT* font = Font_Tabelle_Holen(nr);
+        ASSERT_NE(font, nullptr);
+        const int breite = Font_Text_Breite(font, "Kramer");
+        ASSERT_GT(breite, 10);
+        std::vector<uint16_t> bild[2];
+        for (int i = 0; i < 2; ++i) {
+            std::fill(px, px + 800 * 600, RASEN[i]);
+            Spielansicht_Text_Zeichnen(v.get(), font, "^c%05d%s", 1100, 350, 0xFFFF, 0xFFFF, "Kramer");
+            bild[i].assign(px, px + 800 * 600);
+            if (const char* dir = std::getenv("TESSAROL_CAPTURE"))
+                Os_Png_Write(std::string(dir) + "/schild_" + std::to_string(nr) + "_" + std::to_string(i) + ".png", px, 800,
+                             600, false);
         }
-    EXPECT_GT(innen, 20);
-    EXPECT_EQ(aussen, 0);
+        int innen = 0, aussen = 0, weiss = 0, schatten = 0, weich = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const uint16_t p = bild[0][y * 800 + x], q = bild[1][y * 800 + x];
+                if (p == RASEN[0] && q == RASEN[1]) continue;
+                const bool im_feld = x >= 100 && x < 100 + 8 * breite && y >= 50 && y <= 70;
+                (im_feld ? innen : aussen)++;
+                weiss += p == 0xFFFF;
+                schatten += (p >> 11) < 8 && ((p >> 5) & 63) < 20;  // darker than the grass
+                weich += p != RASEN[0] && q != RASEN[1] && p != q;
+            }
+        EXPECT_GT(innen, 20) << nr;
+        EXPECT_EQ(aussen, 0) << nr;
+        EXPECT_GT(weiss, 0) << nr;
+        EXPECT_GT(schatten, 0) << nr;
+        EXPECT_GT(weich, 10) << "font " << nr << ": the soft edges blend into black";
+    }
+    Font_Alle_Befreien();
+    Font_Tabelle_Guard fonts{FONT_ANZAHL, 12};
+    ASSERT_TRUE(fonts.ok);
+    FONT* font = Font_Tabelle_Holen(16);
     // Half and quarter viewports get no text; past the edges only the inside is drawn.
     std::fill(px, px + 800 * 600, uint16_t{0x1234});
     v->groesse = ANSICHT_VIERTEL;

@@ -212,7 +212,7 @@ TEST_F(Goldbild, ASmallFixedSceneDrawsTheSameFrame)
     // the ball's first instruction its facing.
     EXPECT_NE(spiel->objekt[0].torwart_merker, 255);
     EXPECT_STREQ(Spielansicht_Fenster[0].ticker.text, "TOR durch Adler");
-    EXPECT_EQ(fnv(Bildschirm::pixel(), 800 * 600), 0xdddb3d66fe9fcd8dull) << std::hex << fnv(Bildschirm::pixel(), 800 * 600);
+    EXPECT_EQ(fnv(Bildschirm::pixel(), 800 * 600), 0x67cb96cce55b3da4ull) << std::hex << fnv(Bildschirm::pixel(), 800 * 600);
 }
 
 } // namespace

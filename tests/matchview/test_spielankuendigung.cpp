@@ -203,6 +203,75 @@ TEST_F(Ankuendigung, TheGlidingBeforeMenuPanelTakesNoClickUntilWholeAndGoesAFram
     EXPECT_TRUE(Spielankuendigung_Starten(0, 5000, 1));
 }
 
+// Two managers on one computer (clubs 1 and 2) greeted one after another: each greeting
+// is that of a club, its opponent and its day, so a manager whose opponent is the one the
+// manager before him was greeted for on an earlier day is greeted too.
+TEST_F(Ankuendigung, TheGreetingIsOncePerClubOpponentAndDay)
+{
+    struct Fall {
+        int team, gegner, tag;
+        bool gruss;
+    };
+    const Fall faelle[] = {
+        {1, 4, 36, true},   // 8.8.: club 1 meets club 4
+        {2, 3, 36, true},   // the other manager's turn: club 2 meets club 3
+        {2, 3, 36, false},  // not twice the same day
+        {1, 3, 43, true},   // 15.8.: club 1's turn first, against the opponent club 2 had on 8.8.
+        {1, 3, 43, false},
+        {2, 5, 43, true},
+        {2, 3, 50, true},   // the same pair again on another day
+    };
+    for (const Fall& f : faelle) {
+        Kalender_Set_Tag(f.tag);
+        Team_Globale.aktives_team = f.team;
+        Team_Globale.gegner = f.gegner;
+        const int gestartet = Spielankuendigung_Starten(0, 5000, 1);
+        EXPECT_EQ(gestartet != 0, f.gruss) << "club " << f.team << " against " << f.gegner << " on day " << f.tag;
+        if (!gestartet) continue;
+        ASSERT_NE(Spielankuendigung_Panel.bild, nullptr);
+        // Grown whole, closed by a click, gone the frame after.
+        for (int i = 0; i < 10; ++i) schritt(0, 30);
+        schritt(1);
+        schritt(1);
+        schritt(0);
+        EXPECT_EQ(Spielankuendigung_Panel.bild, nullptr);
+    }
+}
+
+// A day on which a manager's club played and a cup was won (the cup's winner page queued
+// once per manager): the panels, then the round's results and table, then the winner
+// page, whichever club won and whichever clubs the managers have.
+TEST_F(Ankuendigung, TheWinnerPageComesAfterTheDaysResultsWhoeverWon)
+{
+    struct Fall {
+        int team, gegner;
+        bool gegner_auch;  // both clubs managed: the away club's finances too
+        int sieger;
+    };
+    const Fall faelle[] = {{1, 3, false, 5}, {4, 0, false, 2}, {1, 2, true, 4}, {2, 1, true, 2}};
+    for (const Fall& f : faelle) {
+        Spielankuendigung_Zuruecksetzen();
+        Spieltag_Ergebnis_Daten d{};
+        d.team[0] = f.team;
+        d.team[1] = f.gegner;
+        d.tore[0] = 1;
+        d.wettbewerb = LIGA;
+        Spielankuendigung_Ergebnis(d, f.team, f.gegner, 3, 0, 0, f.gegner_auch);
+        Spielankuendigung_Daten_Setzen(POKAL, f.sieger, f.gegner, 0, 0, 0, nullptr);
+        for (int manager = 0; manager < 2; ++manager)
+            ASSERT_TRUE(Spielankuendigung_In_Buffer(ANKUENDIGUNG_SIEGER,
+                                                    Spielankuendigung_Prioritaet(ANKUENDIGUNG_SIEGER, f.sieger)));
+        std::vector<Spielankuendigung> q(Spielankuendigung_Puffer(), Spielankuendigung_Puffer() + SPIELANKUENDIGUNG_PLAETZE);
+        std::stable_sort(q.begin(), q.end(), [](const auto& a, const auto& b) { return a.prioritaet > b.prioritaet; });
+        std::vector<int> arten;
+        for (const Spielankuendigung& e : q)
+            if (e.prioritaet != 0 && (arten.empty() || arten.back() != e.art)) arten.push_back(e.art);
+        EXPECT_EQ(arten, (std::vector<int>{ANKUENDIGUNG_TORE, ANKUENDIGUNG_STATISTIK, ANKUENDIGUNG_FINANZEN,
+                                           ANKUENDIGUNG_ERGEBNISSE, ANKUENDIGUNG_TABELLE, ANKUENDIGUNG_SIEGER}))
+            << "club " << f.team << ", winner " << f.sieger;
+    }
+}
+
 TEST_F(Ankuendigung, QueueLimitsAndTheCleanUpsAfterAPageAndOnAServer)
 {
     // One pre-match entry per home club; a full queue drops the rest.

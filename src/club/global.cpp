@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstring>
 #include <strings.h>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -609,9 +610,17 @@ int Global_Get_Trainingslager_Kosten_Verein(int team, int lager)
     if (lager < 0 || lager >= GLOBAL_MAX_TRAININGSLAGER) return 0;
     int64_t k = static_cast<int64_t>(Global_Trainingslager[lager].kosten) * Global_Parameter.faktor_trainingslager_kosten;
     int v = Team_Get_Durchschnitts_Marktwert(team, -1, 0);
-    Msg_Debug("factor kosten %d", v);
     int64_t gebuehr = v != 0 ? static_cast<int64_t>(v) * k / 100 : k;
-    return auf_int(runde_preis64(gebuehr));
+    const int ergebnis = auf_int(runde_preis64(gebuehr));
+    // The camp screen asks every frame: the log tells a camp's fee for a club when it changes.
+    static std::vector<int> zuletzt;
+    const size_t i = static_cast<size_t>(std::max(team, -1) + 1) * GLOBAL_MAX_TRAININGSLAGER + static_cast<size_t>(lager);
+    if (zuletzt.size() <= i) zuletzt.resize(i + 1, -1);
+    if (zuletzt[i] != ergebnis) {
+        zuletzt[i] = ergebnis;
+        Msg_Debug("factor kosten %d", v);
+    }
+    return ergebnis;
 }
 
 int Global_Get_Attribut_Trainingskosten(int attribut, int spieler)

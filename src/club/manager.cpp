@@ -217,8 +217,16 @@ void Manager_Alle_Formationen_Zuruecksetzen()
 {
     if (!Team_Ist_Initialisiert()) return;
     for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
-        if (Manager_Struktur* m = manager_von(t)) m->formation = 2;
+        if (Manager_Struktur* m = manager_von(t)) m->formation = MANAGER_LAGER_PRO_SAISON;
 }
+
+int Manager_Lager_Kontingent(int team)
+{
+    Manager_Struktur* m = manager_von(team);
+    return m ? Manager_Wert(MANAGER_FORMATION, m, 0, READ) : 0;
+}
+
+void Manager_Lager_Nehmen(int team) { Manager_Set_Formation(team, std::max(0, Manager_Lager_Kontingent(team) - 1)); }
 
 int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal)
 {

@@ -81,6 +81,13 @@ void Manager_Entferne_Mitspieler(int team);
 Manager_Struktur* Manager_Kopieren(int team);
 void Manager_Set_Formation(int team, int wert);
 void Manager_Alle_Formationen_Zuruecksetzen();
+// A human club may hold this many training camps a season: the quota (the formation byte)
+// is set back to it at every new season.
+constexpr int MANAGER_LAGER_PRO_SAISON = 2;
+// The camps the club may still hold this season (0 without a manager).
+int Manager_Lager_Kontingent(int team);
+// One of the season's camps used.
+void Manager_Lager_Nehmen(int team);
 // The teams whose managers take turns, in team order (shuffled when asked); -1 on error.
 int Manager_Ist_Dran(int* feld, int mischen, int nur_lokal);
 

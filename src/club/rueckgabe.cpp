@@ -7,6 +7,7 @@
 #include "club/spielerdaten.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
+#include "club/trainingslager_lauf.h"
 #include "platform/msg.h"
 
 #include <algorithm>
@@ -37,10 +38,10 @@ namespace {
 // ---- what the club paid this turn ------------------------------------------------------
 
 // A payment in the training category: a session's fee, or a camp's when it is the fee
-// of one of the camps for the club at the moment it was paid.
+// of one of the camps for the club at the moment it was paid (bit l: camp l).
 struct Zahlung {
     int betrag;
-    bool lager;
+    uint32_t lager;
 };
 // More than a turn's sessions and camps: the oldest payments go first.
 constexpr size_t KASSE_MAX = 64;
@@ -57,24 +58,13 @@ std::vector<Zahlung>& kasse(int team)
 bool gebuehr_nehmen(std::vector<Zahlung>& k, int betrag)
 {
     for (const bool lager : {false, true}) {
-        auto it = std::find_if(k.begin(), k.end(), [&](const Zahlung& z) { return z.betrag == betrag && z.lager == lager; });
+        auto it = std::find_if(k.begin(), k.end(), [&](const Zahlung& z) { return z.betrag == betrag && (z.lager != 0) == lager; });
         if (it != k.end()) {
             k.erase(it);
             return true;
         }
     }
     return false;
-}
-
-Manager_Struktur* manager_von(int team)
-{
-    return static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, team, nullptr, READ));
-}
-
-int lager_kontingent(int team)
-{
-    Manager_Struktur* m = manager_von(team);
-    return m ? Manager_Wert(MANAGER_FORMATION, m, 0, READ) : 0;
 }
 
 // ---- one returned record ----------------------------------------------------------------
@@ -84,7 +74,6 @@ using Satz = Spieler_Struktur;
 // What a record asks of the club's payments.
 struct Bedarf {
     int gebuehr = -1; // a session's fee (-1: no session)
-    bool lager = false; // a camp's result
 };
 
 int schwelle(int a) { return Attribut_Definition[a].noetige_punkte; }
@@ -136,16 +125,13 @@ const char* trainingsverletzung(const Satz& alt, const Satz& neu)
     return nullptr;
 }
 
-// The record the server takes from a client's record `neu` of its player p (the server's
-// own is `alt`): nullptr and the result in `erg`, or what no screen of this turn makes.
-const char* pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, Bedarf& bedarf)
-{
-    erg = alt;
-    bedarf = Bedarf{};
+// ---- what each screen may change -------------------------------------------------------
 
-    // The line-up screens: slot, grid cell, the starter and bench marks and the roles (one
-    // captain is the squad's matter). The man-marking is the assistant's, which on a
-    // client marks the opponent's players only: an own player's mark stays the server's.
+// The line-up screens: slot, grid cell, the starter and bench marks and the roles (one
+// captain is the squad's matter). The man-marking is the assistant's, which on a client
+// marks the opponent's players only: an own player's mark stays the server's.
+const char* aufstellung(const Satz& neu, Satz& erg)
+{
     if (!im_bereich(SP_AUFSTELLUNGSPLATZ, neu.aufstellungsplatz) || !im_bereich(SP_RASTER_SPALTE, neu.raster_x) ||
         !im_bereich(SP_RASTER_ZEILE, neu.raster_y))
         return "Aufstellung ausserhalb des Rasters";
@@ -153,12 +139,16 @@ const char* pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, Bedarf& 
     erg.raster_x = neu.raster_x;
     erg.raster_y = neu.raster_y;
     constexpr uint32_t AUFSTELLUNG = SP_STATUS_STARTELF | SP_STATUS_BANK | SP_STATUS_ROLLEN;
-    erg.status = (alt.status & ~AUFSTELLUNG) | (neu.status & AUFSTELLUNG);
+    erg.status = (erg.status & ~AUFSTELLUNG) | (neu.status & AUFSTELLUNG);
+    return nullptr;
+}
 
-    // Attribute states the screens change without a session: a learning attribute given up
-    // (or one begun without points cleared), the finished star started again, a held one
-    // switched on or off (the attribute pop-up and a learned one's place).
-    bool offen[SPIELER_ATTRIBUT_ANZAHL] = {};
+// Attribute states the screens change without a session: a learning attribute given up
+// (or one begun without points cleared), the finished star started again, a held one
+// switched on or off (the attribute pop-up and a learned one's place). What else changed
+// is left `offen`.
+void umschalten(const Satz& alt, const Satz& neu, Satz& erg, bool* offen)
+{
     const bool stern_trainierbar = halbsterne(alt.staerke) < halbsterne(alt.max_staerke);
     for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
         const int v = alt.attribute[a], n = neu.attribute[a], t = schwelle(a);
@@ -170,128 +160,218 @@ const char* pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, Bedarf& 
         if (aufgegeben || stern_neu || umgeschaltet) erg.attribute[a] = neu.attribute[a];
         else offen[a] = true;
     }
-    // The money spent goes to 0 when the manager chooses what to learn while nothing is
-    // being learned (any longer).
-    const bool nichts_gelernt = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); }) == -1;
-    if (neu.trainingsgeld == 0 && nichts_gelernt) erg.trainingsgeld = 0;
+}
 
-    // A session: one of the round, paid, on the attribute being learned or on one the
-    // player may take up; its points stay below the threshold or learn the attribute.
-    const int einheiten = neu.attribut_trainings - alt.attribut_trainings;
-    if (einheiten < 0 || einheiten > 1) return "Zahl der Trainings";
-    const bool einheit = einheiten == 1;
-    int stern_gewinn = 0;
-    if (einheit) {
-        if (!Training_Einheit_Frei(p)) return "Training ueber die Runde hinaus";
-        if (alt.status & SP_STATUS_VERLETZT) return "Training eines Verletzten";
-        const int lern = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); });
-        int a = lern;
-        if (a == -1)
-            for (int x = 0; x < SPIELER_ATTRIBUT_ANZAHL; ++x) {
-                if (!offen[x] || negativ(x)) continue;
-                if (a != -1) return "Training zweier Attribute";
-                a = x;
-            }
-        // The star learned from nothing in one session leaves its state at 0: its half star shows it.
-        if (a == -1 && neu.attribute[ATTRIBUT_STERN] == 0 && stern_trainierbar &&
-            halbsterne(neu.staerke) > halbsterne(alt.staerke))
-            a = ATTRIBUT_STERN;
-        if (a == -1) return "Training ohne Attribut";
-        if (lern == -1 && !mit_satz(p, erg, [&] { return Attribute_Ist_Trainierbar(p, a); }))
-            return "Training eines Attributs, das der Spieler nicht lernen kann";
-        // The fee as the session's start booked it, on the records it started from.
-        bedarf.gebuehr = Global_Get_Attribut_Trainingskosten(a, p);
-        const int t = schwelle(a), start = Training_Startwert(erg.attribute[a], a), n = neu.attribute[a];
-        bool gelernt = false;
-        if (n >= std::max(start, 1) && n < t) {
-            // points below the threshold (or none, and it is begun)
-        } else if (a == ATTRIBUT_STERN && n == 0) {
-            stern_gewinn = halbsterne(alt.staerke) < SPIELER_HALBSTERNE_MAX ? 1 : 0;
-        } else if (a != ATTRIBUT_STERN && (n == t || n == t + 1)) {
-            gelernt = true;
-        } else {
-            return "Fortschritt, den keine Trainingseinheit gibt";
+// A session: one of the round, paid, on the attribute being learned or on one the player
+// may take up; its points stay below the threshold or learn the attribute. `stern_gewinn`
+// is the half star a star learned gives.
+const char* einheit_pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, bool* offen, bool nichts_gelernt,
+                            Bedarf& bedarf, int& stern_gewinn)
+{
+    const bool stern_trainierbar = halbsterne(alt.staerke) < halbsterne(alt.max_staerke);
+    if (!Training_Einheit_Frei(p)) return "Training ueber die Runde hinaus";
+    if (alt.status & SP_STATUS_VERLETZT) return "Training eines Verletzten";
+    const int lern = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); });
+    int a = lern;
+    if (a == -1)
+        for (int x = 0; x < SPIELER_ATTRIBUT_ANZAHL; ++x) {
+            if (!offen[x] || negativ(x)) continue;
+            if (a != -1) return "Training zweier Attribute";
+            a = x;
         }
-        erg.attribute[a] = neu.attribute[a];
-        offen[a] = false;
-        // A learned attribute cures the negative ones it protects against.
-        if (gelernt)
-            for (int s : Attribut_Definition[a].schutz_gegen_neg)
-                if (s >= 0 && s < SPIELER_ATTRIBUT_ANZAHL && negativ(s) && offen[s] && neu.attribute[s] == -1 &&
-                    Attribut_Stand_Gehalten(alt.attribute[s], s)) {
-                    erg.attribute[s] = -1;
-                    offen[s] = false;
-                }
-        const int gebuehr = std::max(0, bedarf.gebuehr);
-        if (neu.trainingsgeld != erg.trainingsgeld + gebuehr && !(nichts_gelernt && neu.trainingsgeld == gebuehr))
-            return "Trainingsgeld, das keine Trainingseinheit gibt";
-        erg.trainingsgeld = neu.trainingsgeld;
-        erg.attribut_trainings = neu.attribut_trainings;
-    } else if (neu.trainingsgeld != erg.trainingsgeld) {
-        return "Trainingsgeld ohne Training";
+    // The star learned from nothing in one session leaves its state at 0: its half star shows it.
+    if (a == -1 && neu.attribute[ATTRIBUT_STERN] == 0 && stern_trainierbar &&
+        halbsterne(neu.staerke) > halbsterne(alt.staerke))
+        a = ATTRIBUT_STERN;
+    if (a == -1) return "Training ohne Attribut";
+    if (lern == -1 && !mit_satz(p, erg, [&] { return Attribute_Ist_Trainierbar(p, a); }))
+        return "Training eines Attributs, das der Spieler nicht lernen kann";
+    // The fee as the session's start booked it, on the records it started from.
+    bedarf.gebuehr = Global_Get_Attribut_Trainingskosten(a, p);
+    const int t = schwelle(a), start = Training_Startwert(erg.attribute[a], a), n = neu.attribute[a];
+    bool gelernt = false;
+    if (n >= std::max(start, 1) && n < t) {
+        // points below the threshold (or none, and it is begun)
+    } else if (a == ATTRIBUT_STERN && n == 0) {
+        stern_gewinn = halbsterne(alt.staerke) < SPIELER_HALBSTERNE_MAX ? 1 : 0;
+    } else if (a != ATTRIBUT_STERN && (n == t || n == t + 1)) {
+        gelernt = true;
+    } else {
+        return "Fortschritt, den keine Trainingseinheit gibt";
     }
-    // A camp takes negative attributes away.
-    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a) {
-        if (!offen[a]) continue;
-        if (!negativ(a) || !Attribut_Stand_Gehalten(alt.attribute[a], a) || neu.attribute[a] != 0)
-            return "Attribut, das kein Screen so aendert";
-        erg.attribute[a] = 0;
-        bedarf.lager = true;
-    }
-    if (aktive(erg) > std::max(ATTRIBUT_MAX_AKTIV, aktive(alt))) return "mehr als drei aktive Attribute";
+    erg.attribute[a] = neu.attribute[a];
+    offen[a] = false;
+    // A learned attribute cures the negative ones it protects against.
+    if (gelernt)
+        for (int s : Attribut_Definition[a].schutz_gegen_neg)
+            if (s >= 0 && s < SPIELER_ATTRIBUT_ANZAHL && negativ(s) && offen[s] && neu.attribute[s] == -1 &&
+                Attribut_Stand_Gehalten(alt.attribute[s], s)) {
+                erg.attribute[s] = -1;
+                offen[s] = false;
+            }
+    const int gebuehr = std::max(0, bedarf.gebuehr);
+    if (neu.trainingsgeld != erg.trainingsgeld + gebuehr && !(nichts_gelernt && neu.trainingsgeld == gebuehr))
+        return "Trainingsgeld, das keine Trainingseinheit gibt";
+    erg.trainingsgeld = neu.trainingsgeld;
+    erg.attribut_trainings = neu.attribut_trainings;
+    return nullptr;
+}
 
-    // Strength, its maximum, morale, exhaustion and an injury: a session's setback takes
-    // one of them down a step (the star learned gives a half star), a camp raises them
-    // within the player's maximum and gives injuries of its own.
+// A session's setback takes one of strength, morale and exhaustion down a step or injures
+// the player; without a session none of them moves (the star learned gives its half star).
+const char* rueckschlag(const Satz& alt, const Satz& neu, Satz& erg, bool einheit, int stern_gewinn)
+{
     int rueckschlaege = 0;
-    if (neu.max_staerke != alt.max_staerke) {
-        if (!ganze_halbsterne(neu.max_staerke) || neu.max_staerke < alt.max_staerke) return "Maximum";
-        bedarf.lager = true;
-        erg.max_staerke = neu.max_staerke;
-    }
-    int h_neu = halbsterne(alt.staerke);
-    if (neu.staerke != alt.staerke) {
-        if (!ganze_halbsterne(neu.staerke)) return "Staerke zwischen halben Sternen";
-        h_neu = halbsterne(neu.staerke);
-    }
+    if (neu.max_staerke != alt.max_staerke) return "Maximum";
+    if (neu.staerke != alt.staerke && !ganze_halbsterne(neu.staerke)) return "Staerke zwischen halben Sternen";
+    const int h_neu = neu.staerke != alt.staerke ? halbsterne(neu.staerke) : halbsterne(alt.staerke);
     const int d = h_neu - halbsterne(alt.staerke) - stern_gewinn;
+    if (d > 0) return "Staerke gestiegen";
     if (d < 0) {
         if (!einheit || -d > TRAINING_HALBSTERNE_ABZUG_MAX) return "Staerke gesunken";
         ++rueckschlaege;
-    } else if (d > 0) {
-        if (h_neu > halbsterne(erg.max_staerke)) return "Staerke ueber dem Maximum";
-        bedarf.lager = true;
     }
     erg.staerke = neu.staerke;
+    if (neu.moral > alt.moral) return "Moral gestiegen";
     if (neu.moral < alt.moral) {
         if (!einheit || alt.moral - neu.moral > TRAINING_MORAL_ABZUG_MAX || !im_bereich(SP_MORAL, neu.moral))
             return "Moral gesunken";
         ++rueckschlaege;
-    } else if (neu.moral > alt.moral) {
-        if (neu.moral > Trainingslager_Neue_Moral(alt.moral, LAGER_MORAL_GEWINN_MAX)) return "Moral gestiegen";
-        bedarf.lager = true;
     }
     erg.moral = neu.moral;
+    if (neu.einsatzserie < alt.einsatzserie) return "Erschoepfung gesunken";
     if (neu.einsatzserie > alt.einsatzserie) {
         if (!einheit || neu.einsatzserie > TRAINING_ERSCHOEPFUNG_MAX) return "Erschoepfung gestiegen";
         ++rueckschlaege;
-    } else if (neu.einsatzserie < alt.einsatzserie) {
-        if (neu.einsatzserie < 0) return "Erschoepfung";
-        bedarf.lager = true;
     }
     erg.einsatzserie = neu.einsatzserie;
     if (neu.verletzung != alt.verletzung || neu.verletzt_wochen != alt.verletzt_wochen) {
+        if (!einheit) return "Verletzung ohne Training";
         if (const char* fehler = trainingsverletzung(alt, neu)) return fehler;
-        if (einheit && rueckschlaege == 0) ++rueckschlaege;
-        else bedarf.lager = true;
+        ++rueckschlaege;
         erg.verletzung = neu.verletzung;
         erg.verletzt_wochen = neu.verletzt_wochen;
         erg.status = (erg.status & ~SP_STATUS_VERLETZT) | (neu.status & SP_STATUS_VERLETZT);
     }
     if (rueckschlaege > 1) return "mehr als ein Rueckschlag";
-    // The camp leaves a player injured at its start as he was.
-    if (bedarf.lager && (alt.status & SP_STATUS_VERLETZT)) return "Trainingslager eines Verletzten";
     return nullptr;
+}
+
+// The record the server takes from a client's record `neu` of its player p (the server's
+// own is `alt`) as the line-up, attribute and training screens make it: nullptr and the
+// result in `erg`, or what none of them makes (a camp's result is the camp run's matter).
+const char* pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, Bedarf& bedarf)
+{
+    erg = alt;
+    bedarf = Bedarf{};
+    if (const char* fehler = aufstellung(neu, erg)) return fehler;
+    bool offen[SPIELER_ATTRIBUT_ANZAHL] = {};
+    umschalten(alt, neu, erg, offen);
+    // The money spent goes to 0 when the manager chooses what to learn while nothing is
+    // being learned (any longer).
+    const bool nichts_gelernt = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); }) == -1;
+    if (neu.trainingsgeld == 0 && nichts_gelernt) erg.trainingsgeld = 0;
+
+    const int einheiten = neu.attribut_trainings - alt.attribut_trainings;
+    if (einheiten < 0 || einheiten > 1) return "Zahl der Trainings";
+    const bool einheit = einheiten == 1;
+    int stern_gewinn = 0;
+    if (einheit) {
+        if (const char* fehler = einheit_pruefen(p, alt, neu, erg, offen, nichts_gelernt, bedarf, stern_gewinn)) return fehler;
+    } else if (neu.trainingsgeld != erg.trainingsgeld) {
+        return "Trainingsgeld ohne Training";
+    }
+    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
+        if (offen[a]) return "Attribut, das kein Screen so aendert";
+    if (aktive(erg) > std::max(ATTRIBUT_MAX_AKTIV, aktive(alt))) return "mehr als drei aktive Attribute";
+    return rueckschlag(alt, neu, erg, einheit, stern_gewinn);
+}
+
+// ---- a camp, run again ------------------------------------------------------------------
+
+// The fields a camp's run changes: strength and its maximum, the attributes (a weakness
+// taken away), an injury, and with its final effects morale and exhaustion.
+void lager_felder(const Satz& von, Satz& nach, bool abschluss)
+{
+    nach.staerke = von.staerke;
+    nach.max_staerke = von.max_staerke;
+    std::memcpy(nach.attribute, von.attribute, sizeof nach.attribute);
+    nach.verletzung = von.verletzung;
+    nach.verletzt_wochen = von.verletzt_wochen;
+    nach.status = (nach.status & ~SP_STATUS_VERLETZT) | (von.status & SP_STATUS_VERLETZT);
+    if (!abschluss) return;
+    nach.moral = von.moral;
+    nach.einsatzserie = von.einsatzserie;
+}
+
+bool lager_gleich(const Satz& lauf, const Satz& neu, bool abschluss)
+{
+    Satz a = neu;
+    lager_felder(lauf, a, abschluss);
+    return std::memcmp(&a, &neu, sizeof a) == 0;
+}
+
+struct Rueck {
+    int spieler;
+    Satz neu;
+};
+
+// Runs the club's camp `lager`, the season's number `nummer`, on the server's records of
+// its squad (with the block's line-up) and looks for a tick up to the camp's own end at
+// which the run, ended there, leaves the squad as the block has it. Then `erg` holds the
+// records the server takes for the squad. The server's records stay as they were.
+bool lager_nachlaufen(int team, int lager, int nummer, const std::vector<Rueck>& block, std::vector<std::pair<int, Satz>>& erg)
+{
+    int liste[MAX_SPIELER_PRO_TEAM];
+    const int n = std::clamp(Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+    std::vector<std::pair<int, Satz>> gesichert;
+    for (int i = 0; i < n; ++i) gesichert.emplace_back(liste[i], Spieler_Struktur_Array[liste[i]]);
+    const auto zurueck = [&] {
+        for (const auto& [p, s] : gesichert) Spieler_Struktur_Array[p] = s;
+    };
+    for (const Rueck& r : block) aufstellung(r.neu, Spieler_Struktur_Array[r.spieler]);
+
+    Trainingslager_Lauf l{};
+    l.melden = false;
+    Trainingslager_Lauf_Starten(l, team, lager, nummer);
+    // The camp takes the whole squad: a block without one of them is not its result.
+    const Satz* soll[LAGER_KADER] = {};
+    for (int i = 0; i < l.kader_anzahl; ++i) {
+        for (const Rueck& r : block)
+            if (r.spieler == l.kader[i]) soll[i] = &r.neu;
+        if (!soll[i]) {
+            zurueck();
+            return false;
+        }
+    }
+    bool gefunden = false;
+    Satz stand[LAGER_KADER];
+    do {
+        bool gleich = true;
+        for (int i = 0; i < l.kader_anzahl && gleich; ++i) gleich = lager_gleich(Spieler_Struktur_Array[l.kader[i]], *soll[i], false);
+        if (!gleich) continue;
+        for (int i = 0; i < l.kader_anzahl; ++i) stand[i] = Spieler_Struktur_Array[l.kader[i]];
+        Trainingslager_Lauf_Abschluss(l);
+        for (int i = 0; i < l.kader_anzahl && gleich; ++i) gleich = lager_gleich(Spieler_Struktur_Array[l.kader[i]], *soll[i], true);
+        if (gleich) {
+            erg.clear();
+            for (int i = 0; i < l.kader_anzahl; ++i) erg.emplace_back(l.kader[i], Spieler_Struktur_Array[l.kader[i]]);
+            gefunden = true;
+            Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Trainingslager %d (Nummer %d) von Team %d nach %d Ticks", lager,
+                      nummer, team, l.ticks);
+        }
+        for (int i = 0; i < l.kader_anzahl; ++i) Spieler_Struktur_Array[l.kader[i]] = stand[i];
+    } while (!gefunden && Trainingslager_Lauf_Tick(l, nullptr, nullptr));
+    zurueck();
+    // What the camp does not change stays the server's, the line-up as the block has it.
+    for (auto& [p, s] : erg) {
+        Satz r = Spieler_Struktur_Array[p];
+        lager_felder(s, r, true);
+        for (const Rueck& b : block)
+            if (b.spieler == p) aufstellung(b.neu, r);
+        s = r;
+    }
+    return gefunden;
 }
 
 struct Eintrag {
@@ -327,15 +407,20 @@ void ein_kapitaen(int team, std::vector<Eintrag>& eintraege)
 void Spieler_Rueckgabe_Bezahlt(int team, int betrag)
 {
     if (team < 0 || !Team_Ist_Initialisiert() || team >= Team_Globale.anzahl_teams || betrag <= 0) return;
-    bool lager = false;
-    for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER && !lager; ++l)
-        lager = Global_Get_Trainingslager_Kosten_Verein(team, l) == betrag;
+    uint32_t lager = 0;
+    for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l)
+        if (Global_Get_Trainingslager_Kosten_Verein(team, l) == betrag) lager |= 1u << l;
     std::vector<Zahlung>& k = kasse(team);
     if (k.size() >= KASSE_MAX) k.erase(k.begin());
     k.push_back({betrag, lager});
 }
 
 void Spieler_Rueckgabe_Vergessen() { kassen.clear(); }
+
+void Spieler_Rueckgabe_Zug_Ende(int team)
+{
+    if (team >= 0 && static_cast<size_t>(team) < kassen.size()) kassen[static_cast<size_t>(team)].clear();
+}
 
 // The client may send back only its own club's players; a number outside the arrays or a
 // player of another club is ignored, so a forged block cannot touch anyone else's records.
@@ -352,7 +437,10 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
     }
     const auto* b = static_cast<const unsigned char*>(block);
     const int team = Internet_Sitzung.aktuelles_team;
-    std::vector<Eintrag> eintraege;
+    const auto verworfen = [team](int p, const char* fehler) {
+        Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Datensatz von Spieler %d (Team %d) verworfen! (%s)", p, team, fehler);
+    };
+    std::vector<Rueck> rueck;
     for (int i = 0; i < SPIELER_RUECK_PLAETZE; ++i) {
         int32_t p;
         std::memcpy(&p, b + 4 * i, 4);
@@ -361,52 +449,70 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
             Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Spieler %d gehoert nicht zu Team %d!", p, team);
             continue;
         }
-        if (std::any_of(eintraege.begin(), eintraege.end(), [&](const Eintrag& e) { return e.spieler == p; })) continue;
-        Satz neu;
-        std::memcpy(&neu, b + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Satz), sizeof neu);
-        Eintrag e{p, {}, {}};
-        if (const char* fehler = pruefen(p, Spieler_Struktur_Array[p], neu, e.erg, e.bedarf)) {
-            Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Datensatz von Spieler %d (Team %d) verworfen! (%s)", p, team,
-                      fehler);
-            continue;
+        if (std::any_of(rueck.begin(), rueck.end(), [&](const Rueck& r) { return r.spieler == p; })) continue;
+        Rueck r{p, {}};
+        std::memcpy(&r.neu, b + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Satz), sizeof r.neu);
+        rueck.push_back(r);
+    }
+    if (rueck.empty()) return;
+
+    // Each record as the line-up, attribute and training screens make it.
+    std::vector<Eintrag> eintraege;
+    std::vector<std::pair<int, const char*>> offen;
+    for (const Rueck& r : rueck) {
+        Eintrag e{r.spieler, {}, {}};
+        if (const char* fehler = pruefen(r.spieler, Spieler_Struktur_Array[r.spieler], r.neu, e.erg, e.bedarf))
+            offen.emplace_back(r.spieler, fehler);
+        else
+            eintraege.push_back(e);
+    }
+
+    // What they do not make may be a camp's result, taken only as the camp makes it: the
+    // newest camp paid is run again on the server's records (one try for one payment) for
+    // the season's camp number its quota gives, and the other one.
+    std::vector<Zahlung>& k = kasse(team);
+    bool lager_genommen = false;
+    if (!offen.empty()) {
+        const auto zahlung = std::find_if(k.rbegin(), k.rend(), [](const Zahlung& z) { return z.lager != 0; });
+        const int kontingent = Manager_Lager_Kontingent(team);
+        std::vector<std::pair<int, Satz>> lager_erg;
+        const bool bezahlt = zahlung != k.rend() && kontingent >= 1;
+        if (bezahlt) {
+            const uint32_t lager = zahlung->lager;
+            k.erase(std::next(zahlung).base());
+            const int erste = Trainingslager_Lauf_Nummer(kontingent);
+            for (const int nummer : {erste, 1 - erste})
+                for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER && !lager_genommen; ++l)
+                    if (lager & (1u << l)) lager_genommen = lager_nachlaufen(team, l, nummer, rueck, lager_erg);
+            if (!lager_genommen) Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Trainingslager von Team %d nicht nachvollziehbar", team);
         }
-        if (std::memcmp(&e.erg, &neu, sizeof neu) != 0)
-            Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Spieler %d: was kein Screen aendert, behaelt der Server", p);
-        eintraege.push_back(e);
+        if (lager_genommen) {
+            for (const auto& [p, s] : lager_erg) {
+                eintraege.erase(std::remove_if(eintraege.begin(), eintraege.end(), [p = p](const Eintrag& e) { return e.spieler == p; }),
+                                eintraege.end());
+                eintraege.push_back({p, s, {}});
+            }
+            for (const auto& [p, fehler] : offen)
+                if (std::none_of(lager_erg.begin(), lager_erg.end(), [p = p](const auto& x) { return x.first == p; }))
+                    verworfen(p, fehler);
+        } else {
+            for (const auto& [p, fehler] : offen) verworfen(p, bezahlt ? fehler : "Trainingslager ohne Buchung");
+        }
     }
-    // One camp serves the whole block (its result comes back at once) and uses one of the
-    // season's camps; every session takes its own fee.
-    if (eintraege.empty()) return;
-    std::vector<Zahlung> k = kasse(team);
-    const auto braucht_lager = [](const Eintrag& e) { return e.bedarf.lager; };
-    auto lager_zahlung = std::find_if(k.begin(), k.end(), [](const Zahlung& z) { return z.lager; });
-    const bool lager = std::any_of(eintraege.begin(), eintraege.end(), braucht_lager) && lager_kontingent(team) >= 1 &&
-                       lager_zahlung != k.end();
-    Zahlung lager_beiseite{};
-    if (lager) {
-        lager_beiseite = *lager_zahlung;
-        k.erase(lager_zahlung);
-    }
+
+    // Every session takes its own fee.
     std::vector<Eintrag> genommen;
     for (const Eintrag& e : eintraege) {
-        const char* fehler = nullptr;
-        if (e.bedarf.lager && !lager) fehler = "Trainingslager ohne Buchung";
-        else if (e.bedarf.gebuehr > 0 && !gebuehr_nehmen(k, e.bedarf.gebuehr)) fehler = "Training ohne Buchung";
-        if (fehler) {
-            Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Datensatz von Spieler %d (Team %d) verworfen! (%s)", e.spieler,
-                      team, fehler);
+        if (e.bedarf.gebuehr > 0 && !gebuehr_nehmen(k, e.bedarf.gebuehr)) {
+            verworfen(e.spieler, "Training ohne Buchung");
             continue;
         }
         genommen.push_back(e);
     }
     ein_kapitaen(team, genommen);
     for (const Eintrag& e : genommen) Spieler_Struktur_Array[e.spieler] = e.erg;
-    // A camp no record taken came from stays paid for.
-    const bool lager_genommen = lager && std::any_of(genommen.begin(), genommen.end(), braucht_lager);
-    if (lager && !lager_genommen) k.push_back(lager_beiseite);
-    kasse(team) = k;
     if (lager_genommen) {
-        Manager_Set_Formation(team, lager_kontingent(team) - 1);
+        Manager_Lager_Nehmen(team);
         Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Trainingslager von Team %d genommen", team);
     }
 }

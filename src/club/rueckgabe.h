@@ -35,9 +35,12 @@ int Trainingslager_Neue_Moral(int moral, int gewinn);
 void Spieler_Rueckgabe_Bezahlt(int team, int betrag);
 // Every payment not used yet is forgotten (a new game or one loaded).
 void Spieler_Rueckgabe_Vergessen();
+// The club's turn has ended: a fee is spent in its turn, what it left unused buys nothing after.
+void Spieler_Rueckgabe_Zug_Ende(int team);
 // Request 1: a client's block of its own players. Each record is taken as far as the
 // turn explains it: the line-up screens' fields as they come; a session's change when
-// the round had a session left and its fee was paid; a camp's when one was paid and the
-// season's camps allow it. What no screen changes stays the server's; a record with a
-// change beyond that is not taken at all.
+// the round had a session left and its fee was paid; a camp's result when a camp was
+// paid, the season's camps allow it and the server's own run of that camp, ended at some
+// tick, leaves the whole squad so (a failed try uses the payment up). What no screen
+// changes stays the server's; a record with a change beyond that is not taken at all.
 void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge);

@@ -65,12 +65,12 @@ int status(int p) { return Spieler_Wert(SP_STATUS, p, 0, READ); }
 
 // Draws one of the texts by weight: a text drawn uniformly stands when its weight is
 // at least a random 0..100.
-int nach_gewicht(const int* gewicht, int anzahl)
+int nach_gewicht(const int* gewicht, int anzahl, const std::function<int(int, int)>& ziehen = Rnd)
 {
     int i = 0;
     for (int versuch = 0; versuch < SORTMISCH_VERSUCHE; ++versuch) {
-        i = Rnd(0, anzahl - 1);
-        int schwelle = Rnd(0, 100);
+        i = ziehen(0, anzahl - 1);
+        int schwelle = ziehen(0, 100);
         if (gewicht[i] >= schwelle) return i;
     }
     return i;
@@ -340,6 +340,11 @@ int Spieler_Get_Spieler_Statistik(int modus, const int* wettbewerbe, int wettbew
 
 int Spieler_Verletzen(int team, int spieler, int flags)
 {
+    return Spieler_Verletzen_Gezogen(team, spieler, flags, Rnd, true);
+}
+
+int Spieler_Verletzen_Gezogen(int team, int spieler, int flags, const std::function<int(int, int)>& ziehen, bool melden)
+{
     if (ist_client() && team != Internet_Sitzung.aktuelles_team) {
         Msg_Debug("Spieler_Verletzen: CLIENT-AUFRUF!");
         return 0;
@@ -369,8 +374,8 @@ int Spieler_Verletzen(int team, int spieler, int flags)
     int nr = -1;
     // With no injury of the category there is nothing to draw from.
     for (int versuch = 0; n > 0 && versuch < SORTMISCH_VERSUCHE; ++versuch) {
-        nr = pool[Rnd(0, n - 1)];
-        int muenze = Rnd(0, 1);
+        nr = pool[ziehen(0, n - 1)];
+        int muenze = ziehen(0, 1);
         if (muenze == 0 || !Verletzung[nr].selten) break;
     }
     W32_Memory_H_Free(pool);
@@ -384,7 +389,7 @@ int Spieler_Verletzen(int team, int spieler, int flags)
     // An injury of less than a week at most has no extra weeks to draw from: it lasts the
     // one week, and nothing is drawn for it.
     const int erste_woche = v.min_tage / 7 + 1, letzte_woche = v.max_tage / 7;
-    int wochen = letzte_woche < erste_woche ? 0 : Rnd(erste_woche, letzte_woche);
+    int wochen = letzte_woche < erste_woche ? 0 : ziehen(erste_woche, letzte_woche);
     Spieler_Wert(SP_VERLETZT_WOCHEN, spieler, 1 + wochen, WRITE);
     Spieler_Wert(SP_WERT_E, spieler, 0, WRITE);
     Spieler_Wert(SP_VERLETZUNG, spieler, nr, WRITE);
@@ -393,17 +398,17 @@ int Spieler_Verletzen(int team, int spieler, int flags)
     const char* nachname = Spieler_String(SP_NACHNAME, spieler, nullptr, READ);
     const char* text = nullptr;
     if (flags & 2) {
-        int i = nach_gewicht(eroeffnung_gewicht, 3);
+        int i = nach_gewicht(eroeffnung_gewicht, 3, ziehen);
         text = Msg_Format(Spieler_Text_Format(SPIELER_TEXT_VERL_FORMAT_1, "sss"), nachname,
                           Spieler_Text(SPIELER_TEXT_VERL_EROEFFNUNG + i), v.name);
     }
     if (flags & 4) {
-        int i = nach_gewicht(kommentar_gewicht, 9);
+        int i = nach_gewicht(kommentar_gewicht, 9, ziehen);
         text = Msg_Format(Spieler_Text_Format(SPIELER_TEXT_VERL_FORMAT_2, "sss"), nachname,
                           Spieler_Text(SPIELER_TEXT_VERL_KOMMENTAR + i), v.name);
     }
     if (flags & 16) text = Msg_Format(Spieler_Text_Format(SPIELER_TEXT_VERL_FORMAT_3, "ss"), nachname, v.name);
-    if (text) News_Neu(-1, team, -1, 0x104, nullptr, "%s", text);
+    if (text && melden) News_Neu(-1, team, -1, 0x104, nullptr, "%s", text);
     return nr;
 }
 

@@ -2,6 +2,7 @@
 // statistics query, injuries, the man-marking assistant, the pitch zones, the union
 // president and the player texts.
 #pragma once
+#include <functional>
 #include "club/club.h"
 
 // A club's players that pass the filter into feld (at most limit, -1 no limit); the
@@ -58,6 +59,9 @@ int Spieler_Get_Spieler_Statistik(int modus, const int* wettbewerbe, int wettbew
                                   int ereignis_von, int ereignis_bis, int spiel_von, int spiel_bis, int* ergebnis,
                                   int* masken_anzahl, int* werte, int neu, int* aus);
 int Spieler_Verletzen(int team, int spieler, int flags);
+// The same injury with its draws taken from `ziehen` (von, bis) rather than the game's
+// stream; without `melden` no news tells of it.
+int Spieler_Verletzen_Gezogen(int team, int spieler, int flags, const std::function<int(int, int)>& ziehen, bool melden);
 const char* Spieler_Get_Verletzungsname(int nummer);
 void Spieler_Init_Texte();
 void Assi_Mannschaftsaufstellung(int anderes_team, int team, int prozent);

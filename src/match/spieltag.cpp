@@ -2,6 +2,7 @@
 #include "match/spieltag_test.h"
 
 #include "club/club.h"
+#include "club/rueckgabe.h"
 #include "club/sitzung.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
@@ -782,7 +783,11 @@ void bereitschaft_setzen(int team, bool bereit)
 }
 } // namespace
 
-void Spieltag_Server_Team_Bereit(int team) { bereitschaft_setzen(team, true); }
+void Spieltag_Server_Team_Bereit(int team)
+{
+    Spieler_Rueckgabe_Zug_Ende(team);
+    bereitschaft_setzen(team, true);
+}
 
 void Spieltag_Bereitschaft_Zuruecknehmen(int team) { bereitschaft_setzen(team, false); }
 
@@ -801,6 +806,7 @@ void Spieltag_Server_Team_Gegangen(int team)
 void Spieltag_Server_Zug_Abnehmen(int team)
 {
     if (!Netzwerk_Ist_Server() || !Z.init || team < 0) return;
+    Spieler_Rueckgabe_Zug_Ende(team);
     if (!zug_abgenommen(team)) abgenommen.push_back(team);
     Spieltag_Server_Team_Gegangen(team);
 }

@@ -75,15 +75,7 @@ const char* pavo(int n) { return Screen_Text(TEXT_ZUSATZTEXTE_PAVO, n); }
 using buero::eigenes;
 const Global_Trainingslager_Struct& lager_von(int i) { return Global_Trainingslager[std::clamp(i, 0, LAGER_ANZAHL - 1)]; }
 
-Manager_Struktur* manager()
-{
-    return eigenes() >= 0 ? static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, eigenes(), nullptr, READ)) : nullptr;
-}
-int kontingent()
-{
-    Manager_Struktur* m = manager();
-    return m ? Manager_Wert(MANAGER_FORMATION, m, 0, READ) : 0;
-}
+int kontingent() { return Manager_Lager_Kontingent(eigenes()); }
 
 Screen_Icon knopf(int nummer, int bild, int gedrueckt, int x, int y, int prio, Menue_Event_Fn ereignis)
 {
@@ -268,7 +260,7 @@ void Trainingslager_Screen_Start_Klick(Screen_Icon* icon, int event)
         protokoll("abgelehnt");
         return;
     }
-    Manager_Wert(MANAGER_FORMATION, manager(), quote - 1, WRITE);
+    Manager_Lager_Nehmen(eigenes());
     Msg_Debug("Trainingslager: gebucht Lager %d fuer %d", gewaehlt, kosten);
     protokoll("Start");
     Trainingslager_Screen_Starten(gewaehlt);

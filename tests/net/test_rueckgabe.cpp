@@ -13,6 +13,8 @@
 #include "club/spielerdaten.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
+#include "club/trainingslager_lauf.h"
+#include "match/spieltag.h"
 #include "net/internet.h"
 #include "netz_welt.h"
 #include "platform/w32_memory.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -163,7 +166,7 @@ struct Rueckgabe_Test : Netz_Fixture {
     // server must then hold the client's records but those of `abgelehnt` (which keep what it
     // took before, and the client fetches them anew), every other player as at the start,
     // and the other clubs' money.
-    void senden(std::initializer_list<int> abgelehnt = {})
+    void senden(const std::vector<int>& abgelehnt = {})
     {
         std::vector<uint8_t> d = {1, 0, 0, 0}; // the block's pointer slot: data follows
         std::vector<uint8_t> r(SPIELER_RUECK_GROESSE, 0xFF);
@@ -216,33 +219,40 @@ struct Rueckgabe_Test : Netz_Fixture {
         zahlen(gebuehr);
         am_client(q, [&] { sitzung(q, attribut, gesamt, gebuehr); });
     }
-    // A camp of the season: paid, its start sends what the client holds; then what it
-    // gave: a half star and morale, two half stars of maximum and rest, a weakness taken
-    // away, an injury.
-    void lager(int nummer)
+    // A camp of the season: paid, its start sends what the client holds; then it runs on
+    // the client's records as the camp screen runs it, ended after `ticks` ticks or at its
+    // own end. Returns the ticks it ran.
+    int lager(int nummer, int ticks = LAGER_TICKS_MAX)
     {
         zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
         senden();
-        am_client(a + 2, [&] {
-            Spieler_Wert(SP_HALBSTERN_STAERKE, a + 2, Spieler_Wert(SP_HALBSTERN_STAERKE, a + 2, 0, READ) + 1, WRITE);
-            Spieler_Wert(SP_MORAL, a + 2, Trainingslager_Neue_Moral(Spieler_Wert(SP_MORAL, a + 2, 0, READ), 2), WRITE);
-        });
-        am_client(a + 3, [&] {
-            const int m = Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, a + 3, 0, READ);
-            Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, a + 3, std::min(m + 2, SPIELER_HALBSTERNE_MAX), WRITE);
-            Spieler_Wert(SP_EINSATZSERIE, a + 3, Spieler_Wert(SP_EINSATZSERIE, a + 3, 0, READ) / 2, WRITE);
-        });
-        am_client(a + 4, [&] {
-            if (Attribute_Hat_Attribut(a + 4, SCHWAECHE)) {
-                EXPECT_EQ(Attribut_Spieler_Setze_Wert(a + 4, SCHWAECHE, 3), 1);
-            }
-            Spieler_Wert(SP_MORAL, a + 4, Trainingslager_Neue_Moral(Spieler_Wert(SP_MORAL, a + 4, 0, READ), 3), WRITE);
-        });
-        am_client(a + 5, [&] {
-            if (!Spieler_Wert(SP_VERLETZT_WOCHEN, a + 5, 0, READ)) {
-                EXPECT_GE(Spieler_Verletzen(ICH, a + 5, 2), 0);
-            }
-        });
+        return lager_laufen(nummer, ticks);
+    }
+    int lager_laufen(int nummer, int ticks)
+    {
+        std::map<int, Spieler_Struktur> server;
+        for (auto& [q, s] : klient) {
+            server[q] = Spieler_Struktur_Array[q];
+            Spieler_Struktur_Array[q] = s;
+        }
+        Trainingslager_Lauf l{};
+        Trainingslager_Lauf_Starten(l, ICH, nummer, Trainingslager_Lauf_Nummer(kontingent()));
+        while (l.ticks < ticks && Trainingslager_Lauf_Tick(l, nullptr, nullptr)) {
+        }
+        Trainingslager_Lauf_Abschluss(l);
+        for (auto& [q, s] : klient) {
+            s = Spieler_Struktur_Array[q];
+            Spieler_Struktur_Array[q] = server[q];
+        }
+        return l.ticks;
+    }
+    // The players whose records the client holds other than the server took them.
+    std::vector<int> anders()
+    {
+        std::vector<int> r;
+        for (const auto& [q, s] : klient)
+            if (std::memcmp(&s, &genommen[q], sizeof s) != 0) r.push_back(q);
+        return r;
     }
 };
 
@@ -291,14 +301,16 @@ TEST_F(Rueckgabe_Test, AnHonestClientsTurnsAreTakenAndWhatTheyDidNotPayForIsNot)
 
     // A camp: its result is taken and uses one of the season's two camps.
     ASSERT_EQ(kontingent(), 2);
-    lager(2);
+    lager(2, 400);
+    ASSERT_FALSE(anders().empty());
     senden();
     EXPECT_EQ(kontingent(), 1);
-    EXPECT_EQ(genommen[a + 3].max_staerke, 12000);
-    EXPECT_EQ(genommen[a + 4].attribute[SCHWAECHE], 0);
-    EXPECT_GT(genommen[a + 5].verletzt_wochen, 0);
     // One camp gives one result: a second is not taken.
-    am_client(a + 2, [&] { Spieler_Wert(SP_MORAL, a + 2, Spieler_Wert(SP_MORAL, a + 2, 0, READ) + 1, WRITE); });
+    am_client(a + 2, [&] {
+        Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, a + 2, SPIELER_HALBSTERNE_MAX, WRITE);
+        Spieler_Wert(SP_HALBSTERN_STAERKE, a + 2, SPIELER_HALBSTERNE_MAX, WRITE);
+    });
+    ASSERT_EQ(anders(), std::vector<int>{a + 2});
     senden({a + 2});
     EXPECT_EQ(kontingent(), 1);
 
@@ -309,17 +321,102 @@ TEST_F(Rueckgabe_Test, AnHonestClientsTurnsAreTakenAndWhatTheyDidNotPayForIsNot)
     trainieren(p, 6, 45);
     senden();
     lager(0);
-    // The player the first camp injured gains nothing from this one.
-    ASSERT_GT(klient[a + 5].verletzt_wochen, 0);
-    am_client(a + 5, [&] { Spieler_Wert(SP_MORAL, a + 5, Trainingslager_Neue_Moral(Spieler_Wert(SP_MORAL, a + 5, 0, READ), 1), WRITE); });
-    senden({a + 5});
+    senden();
     EXPECT_EQ(kontingent(), 0);
     // A third camp of the season is paid (the bank takes the money) but gives nothing.
     turn_beginnen();
     lager(1);
-    senden({a + 2, a + 3, a + 4, a + 5});
+    const std::vector<int> dritte = anders();
+    ASSERT_FALSE(dritte.empty());
+    senden(dritte);
     EXPECT_EQ(kontingent(), 0);
     EXPECT_TRUE(cap.logged("(Trainingslager ohne Buchung)"));
+}
+
+// Forty camps of every kind of values, each ended at its own end or before: the server
+// takes every one as the client's camp made it, and nothing its run does not make: one
+// half star more, the squad at its twelve half stars of maximum, a squad short of a player.
+TEST_F(Rueckgabe_Test, EveryHonestCampIsTakenAndNothingBeyondItsRun)
+{
+    Box_Capture cap;
+    for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l) Global_Trainingslager[l].kosten = l + 1;
+    uint32_t z = 12345;
+    const auto wuerfel = [&z](int n) {
+        z = z * 1103515245u + 12345u;
+        return static_cast<int>((z >> 8) % static_cast<uint32_t>(n));
+    };
+    int taken = 0, leer = 0, ticks_max = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int nummer = i % GLOBAL_MAX_TRAININGSLAGER;
+        Global_Trainingslager_Struct& g = Global_Trainingslager[nummer];
+        g.moral = wuerfel(101);
+        g.erholung = i % 5 == 0 ? 0 : wuerfel(101);
+        g.staerke = i % 7 == 0 ? 100 : wuerfel(101);
+        Manager_Set_Formation(ICH, 1 + i % 2);
+        turn_beginnen();
+        // The camp to its own end, and a forged result one half star beyond it.
+        const auto start = klient;
+        const int ende = lager(nummer);
+        ticks_max = std::max(ticks_max, ende);
+        const auto ehrlich = klient;
+        int q = -1;
+        for (const auto& [x, s] : klient)
+            if (!(s.status & SP_STATUS_VERLETZT) && s.staerke / 1000 < s.max_staerke / 1000) q = x;
+        if (q >= 0) {
+            klient[q].staerke = static_cast<int16_t>(klient[q].staerke + 1000);
+            senden(anders());
+            EXPECT_EQ(kontingent(), 1 + i % 2) << i;
+            // The forged try used the payment up: the honest block needs another.
+            klient = ehrlich;
+            senden(anders());
+            zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
+        }
+        // The squad at 12/12.
+        for (auto& [x, s] : klient) s.staerke = s.max_staerke = static_cast<int16_t>(SPIELER_HALBSTERNE_MAX * 1000);
+        senden(anders());
+        EXPECT_EQ(kontingent(), 1 + i % 2) << i;
+        zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
+        // An honest camp ended early (every other one) or at its end is taken.
+        klient = start;
+        const int bis = i % 2 ? wuerfel(ende + 1) : ende;
+        ASSERT_EQ(lager_laufen(nummer, bis), bis);
+        if (anders().empty()) {
+            ++leer; // a camp ended before it changed anyone
+            continue;
+        }
+        senden();
+        EXPECT_EQ(kontingent(), i % 2) << i << " ended at " << bis << " of " << ende;
+        taken += kontingent() == i % 2;
+    }
+    EXPECT_EQ(taken + leer, 40);
+    EXPECT_LE(leer, 2);
+    EXPECT_GT(ticks_max, 0);
+    std::printf("longest camp: %d ticks\n", ticks_max);
+}
+
+// A fee is spent in its turn: what a club paid and left unused buys nothing once its turn
+// has ended on the server, a session no more than a camp.
+TEST_F(Rueckgabe_Test, LastTurnsFeeBuysNothingThisTurn)
+{
+    turn_beginnen();
+    const int gebuehr = Global_Get_Attribut_Trainingskosten(4, a + 1);
+    zahlen(gebuehr);
+    zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, 3));
+    Spieltag_Server_Team_Bereit(ICH);
+    turn_beginnen();
+    am_client(a + 1, [&] { sitzung(a + 1, 4, 37, gebuehr); });
+    lager_laufen(3, LAGER_TICKS_MAX);
+    const std::vector<int> alle = anders();
+    ASSERT_GT(alle.size(), 1u);
+    senden(alle);
+    EXPECT_EQ(kontingent(), 2);
+    // Paid in this turn, both are taken.
+    turn_beginnen();
+    trainieren(a + 1, 4, 37);
+    senden();
+    lager(3);
+    senden();
+    EXPECT_EQ(kontingent(), 1);
 }
 
 } // namespace

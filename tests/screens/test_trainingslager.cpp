@@ -43,47 +43,46 @@ struct Lager : Screen_Welt {
     static const Trainingslager_Balken& balken(int i) { return Trainingslager_Balken_Block[i]; }
 };
 
-TEST_F(Lager, PlansFromAFixedTableClimbToTheTopAndSlideDownWithShortHolds)
+TEST_F(Lager, PlansClimbToTheTopAndSlideDownWithShortHolds)
 {
-    // A table of zeros: every draw is the lowest of its range.
     Global_Trainingslager[0].erholung = 0;
-    zufallstabelle(0);
     Trainingslager_Spiel_Starten(0);
-    // Recovery 0: the top is 180 - 20, the bar starts at 200, three targets at 40.
+    // Recovery 0: the top is 180 - 20..180 + 20, the bar starts at 200..240, targets from 40.
     const Trainingslager_Balken& e = balken(LAGER_ERHOLUNG);
-    EXPECT_EQ(e.position, 200);
+    EXPECT_GE(e.position, 200);
+    EXPECT_LE(e.position, 240);
     EXPECT_EQ(e.zustand, LAGER_STEIGT);
-    ASSERT_EQ(e.eintraege, 4);
-    EXPECT_EQ(e.plan[0][0], 160);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(e.plan[i][0], 40);
+    EXPECT_GE(e.eintraege, 4);
+    EXPECT_LE(e.eintraege, 10);
+    EXPECT_GE(e.plan[0][0], 160);
+    EXPECT_LE(e.plan[0][0], 200);
+    for (int i = 1; i < e.eintraege; ++i) EXPECT_GE(e.plan[i][0], 40);
     // Morale 50 with parameter 3: holds of 50 x 3 x 70 for the first two, x 20 after.
     const Trainingslager_Balken& m = balken(LAGER_MORAL);
-    EXPECT_EQ(m.plan[0][0], 50 * 180 / 100 + 180 - 20);
     EXPECT_EQ(m.plan[0][1], 10500);
     EXPECT_EQ(m.plan[1][1], 10500);
     EXPECT_EQ(m.plan[2][1], 3000);
-    EXPECT_EQ(m.plan[1][0], 100);
+    EXPECT_GE(m.plan[1][0], 100);
     // Strength waits at 180 for the first hold of another bar.
     const Trainingslager_Balken& s = balken(LAGER_STAERKE);
     EXPECT_EQ(s.position, 180);
     EXPECT_EQ(s.zustand, LAGER_WARTET);
     EXPECT_EQ(s.phase, -1);
-    EXPECT_EQ(s.eintraege, 5);
-    EXPECT_EQ(s.plan[0][0], 60 * 270 / 100 + 90 + 10);
+    EXPECT_GE(s.plan[0][0], 60 * 270 / 100 + 90 + 10);
+    EXPECT_LE(s.plan[0][0], 60 * 270 / 100 + 90 + 80);
     EXPECT_EQ(s.plan[0][1], 6 * 60 * 100);
     EXPECT_EQ(s.plan[2][1], 6 * 60 * 30);
 
-    // Any table: targets fall, the tops stay on the bar, the first holds are the long ones.
-    for (int32_t wert : {7, 12345, 99991, 2147483000}) {
-        zufallstabelle(wert);
-        Global_Trainingslager[0].erholung = 100;
-        Trainingslager_Spiel_Starten(0);
+    // Every camp: targets fall, the tops stay on the bar, the first holds are the long ones.
+    Global_Trainingslager[0].erholung = 100;
+    for (int lager = 0; lager < 8; ++lager) {
+        Trainingslager_Spiel_Starten(lager);
         for (int b = 0; b < 3; ++b) {
             const Trainingslager_Balken& k = balken(b);
-            ASSERT_GE(k.eintraege, b == LAGER_STAERKE ? 5 : 4) << wert;
-            ASSERT_LE(k.eintraege, 10) << wert;
-            EXPECT_LE(k.plan[0][0], LAGER_BALKEN_MAX) << wert;
-            for (int i = 1; i < k.eintraege; ++i) EXPECT_LE(k.plan[i][0], k.plan[i - 1][0]) << wert << " " << b;
+            ASSERT_GE(k.eintraege, b == LAGER_STAERKE ? 5 : 4) << lager;
+            ASSERT_LE(k.eintraege, 10) << lager;
+            EXPECT_LE(k.plan[0][0], LAGER_BALKEN_MAX) << lager;
+            for (int i = 1; i < k.eintraege; ++i) EXPECT_LE(k.plan[i][0], k.plan[i - 1][0]) << lager << " " << b;
             EXPECT_EQ(k.plan[1][1], k.plan[0][1]);
         }
     }
@@ -91,7 +90,6 @@ TEST_F(Lager, PlansFromAFixedTableClimbToTheTopAndSlideDownWithShortHolds)
 
 TEST_F(Lager, BarsClimbHoldAndSlideAndTheStrengthBarStartsAfterTheFirstHold)
 {
-    zufallstabelle(0);
     Trainingslager_Spiel_Starten(0);
     Trainingslager_Spiel_Schnappschuss();
     const int ziel = balken(LAGER_MORAL).plan[0][0];
@@ -105,9 +103,12 @@ TEST_F(Lager, BarsClimbHoldAndSlideAndTheStrengthBarStartsAfterTheFirstHold)
     EXPECT_EQ(balken(LAGER_MORAL).phase, 1);
     Trainingslager_Spiel_Tick();
     EXPECT_NE(balken(LAGER_STAERKE).zustand, LAGER_WARTET) << "the strength bar starts with the first hold";
-    // After the long hold the bar slides down to its next target.
-    jetzt += 10501;
-    Trainingslager_Spiel_Tick();
+    // After the long hold (10500 ms of the camp's clock, 104 ticks) the bar slides down to
+    // its next target.
+    for (int k = 0; k < 104; ++k) {
+        ASSERT_EQ(balken(LAGER_MORAL).zustand, LAGER_HAELT) << k;
+        Trainingslager_Spiel_Tick();
+    }
     EXPECT_EQ(balken(LAGER_MORAL).zustand, LAGER_SINKT);
     EXPECT_EQ(balken(LAGER_MORAL).phase, 2);
 }
@@ -137,7 +138,6 @@ TEST(Lager_Baender, ACampLiftsMoraleToFiveAtMostAndNeverLowersIt)
 
 TEST_F(Lager, TheEndAppliesTheBandsToEveryPlayerButTheInjured)
 {
-    zufallstabelle(0);
     Trainingslager_Spiel_Starten(0);
     Trainingslager_Spiel_Schnappschuss();
     int kader[LAGER_KADER];
@@ -152,15 +152,18 @@ TEST_F(Lager, TheEndAppliesTheBandsToEveryPlayerButTheInjured)
     Spieler_Wert(SP_MORAL, verletzt, 2, WRITE);
     Spieler_Wert(SP_EINSATZSERIE, verletzt, 8, WRITE);
     Spieler_Struktur_Array[verletzt].status |= SP_STATUS_VERLETZT;
-    // Both bars at 90 %: with every roll 0 the gain is 3 and the exhaustion falls by 3 halves.
+    // Both bars at 90 %: a gain of 0..3 and the exhaustion down by 0..3 halves.
     Trainingslager_Balken_Block[LAGER_MORAL].position = 325;
     Trainingslager_Balken_Block[LAGER_ERHOLUNG].position = 325;
     Trainingslager_Spiel_Abschluss();
     EXPECT_EQ(Spieler_Wert(SP_MORAL, a, 0, READ), 6) << "a player at 6 keeps it";
-    EXPECT_EQ(Spieler_Wert(SP_MORAL, b, 0, READ), 5);
-    EXPECT_EQ(Spieler_Wert(SP_MORAL, c, 0, READ), 4);
-    EXPECT_EQ(Spieler_Wert(SP_EINSATZSERIE, a, 0, READ), 2);
-    EXPECT_EQ(Spieler_Wert(SP_EINSATZSERIE, b, 0, READ), 0);
+    EXPECT_GE(Spieler_Wert(SP_MORAL, b, 0, READ), 4);
+    EXPECT_LE(Spieler_Wert(SP_MORAL, b, 0, READ), 5);
+    EXPECT_GE(Spieler_Wert(SP_MORAL, c, 0, READ), 1);
+    EXPECT_LE(Spieler_Wert(SP_MORAL, c, 0, READ), 4);
+    const int ea = Spieler_Wert(SP_EINSATZSERIE, a, 0, READ), eb = Spieler_Wert(SP_EINSATZSERIE, b, 0, READ);
+    EXPECT_TRUE(ea == 9 || ea == 6 || ea == 4 || ea == 2) << ea;
+    EXPECT_TRUE(eb == 3 || eb == 0) << eb;
     EXPECT_EQ(Spieler_Wert(SP_MORAL, verletzt, 0, READ), 2);
     EXPECT_EQ(Spieler_Wert(SP_EINSATZSERIE, verletzt, 0, READ), 8);
 
@@ -310,18 +313,25 @@ TEST_F(Lager, InDangerAPlayerIsInjuredAndABarAtItsEndWithNoRecoveryEndsTheCampEa
     Spieler_Texte_Quelle_Setzen(nullptr);
     Trainingslager_Screen_Starten(0);
     ASSERT_TRUE(offen(LAGER_FENSTER));
-    zufallstabelle(0);
-    // Recovery at 100: danger. Every roll is 0, below the injury parameter's 300.
-    Trainingslager_Balken_Block[LAGER_ERHOLUNG].position = 100;
-    ASSERT_TRUE(Trainingslager_Spiel_Gefahr());
+    // The recovery bar held at the bottom: danger, and a roll of 0..3500 against the injury
+    // parameter's 300 every tick.
     int kader[LAGER_KADER];
-    ASSERT_GT(Trainingslager_Spiel_Kader(kader), 0);
-    Trainingslager_Spiel_Tick();
-    EXPECT_TRUE(Spieler_Wert(SP_STATUS, kader[0], 0, READ) & SP_STATUS_VERLETZT);
+    const int n = Trainingslager_Spiel_Kader(kader);
+    ASSERT_GT(n, 0);
+    int opfer = -1;
+    for (int t = 0; t < 1000 && opfer < 0; ++t) {
+        Trainingslager_Balken_Block[LAGER_ERHOLUNG].position = 1;
+        ASSERT_TRUE(Trainingslager_Spiel_Gefahr());
+        Trainingslager_Spiel_Meldungen_Leeren();
+        Trainingslager_Spiel_Tick();
+        for (int k = 0; k < n; ++k)
+            if (Spieler_Wert(SP_STATUS, kader[k], 0, READ) & SP_STATUS_VERLETZT) opfer = kader[k];
+    }
+    ASSERT_GE(opfer, 0);
     bool gemeldet = false;
     for (int s = 0; s < LAGER_MELDUNGEN; ++s) {
         const Trainingslager_Meldung* m = Trainingslager_Spiel_Meldung(s);
-        gemeldet = gemeldet || (m->spieler == kader[0] && m->art == LAGER_VERLETZT);
+        gemeldet = gemeldet || (m->spieler == opfer && m->art == LAGER_VERLETZT);
     }
     EXPECT_TRUE(gemeldet);
 

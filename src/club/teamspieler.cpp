@@ -340,7 +340,7 @@ int Spieler_Get_Spieler_Statistik(int modus, const int* wettbewerbe, int wettbew
 
 int Spieler_Verletzen(int team, int spieler, int flags)
 {
-    if (ist_client() && team != Internet_Sitzung.aktuelles_team) {
+    if (Sitzung_Fremder_Verein(team)) {
         Msg_Debug("Spieler_Verletzen: CLIENT-AUFRUF!");
         return 0;
     }

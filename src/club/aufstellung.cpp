@@ -51,7 +51,7 @@ constexpr int TEXT_NICHT_VERFUEGBAR = 15;
 
 bool client_fremd(int team, const char* name)
 {
-    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
+    if (Sitzung_Fremder_Verein(team)) {
         Msg_Debug("%s: CLIENT-WRITE!", name);
         return true;
     }
@@ -368,7 +368,7 @@ void Manager_Setze_Startpositionen(int team)
 void Aufstellung_Mischen(int team)
 {
     Brann_Team_Setze_Startaufstellung(team);
-    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) return;
+    if (Sitzung_Fremder_Verein(team)) return;
     int alle[MAX_SPIELER_PRO_TEAM];
     const int n = liste(team, 0, alle);
     for (int i = 0; i < n; ++i)

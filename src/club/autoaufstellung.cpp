@@ -911,7 +911,7 @@ void Autoaufstellung_Bester_Nach_Attributen(Autoaufstellung_Eintrag* eintraege, 
 
 int Autoaufstellung_Bauen(int team)
 {
-    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
+    if (Sitzung_Fremder_Verein(team)) {
         Msg_Debug("Autoaufstellung_Bauen: CLIENT-WRITE!");
         return 0;
     }

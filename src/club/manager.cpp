@@ -206,7 +206,7 @@ void Manager_Set_Formation(int team, int wert)
     Manager_Struktur* m = manager_von(team);
     if (!m) return;
     // The byte changes in place: nobody may be left holding a released record.
-    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
+    if (Sitzung_Fremder_Verein(team)) {
         Msg_Debug("Team_Zeiger: CLIENT-WRITE!");
         return;
     }

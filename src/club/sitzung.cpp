@@ -1,6 +1,10 @@
 #include "club/sitzung.h"
 
+#include "platform/netzmodus.h"
+
 Internet_Sitzung_Struct Internet_Sitzung;
+
+bool Sitzung_Fremder_Verein(int team) { return Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team; }
 
 namespace {
 int spiel_gestartet = 0;

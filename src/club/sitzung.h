@@ -14,6 +14,10 @@ struct Internet_Sitzung_Struct {
 };
 extern Internet_Sitzung_Struct Internet_Sitzung;
 
+// On a client, a club other than its own: one it may read but never change (its records
+// there are the server's copy). False on a server and on a single computer.
+bool Sitzung_Fremder_Verein(int team);
+
 // Whether the game has started (the start screen done, or a game loaded): 1 or 0. It is
 // saved as one byte with the teams; the start screen and the game-state loop set it.
 int Spielstart_Ist_Spiel_Gestartet();

@@ -50,8 +50,6 @@ bool bekannter_code(int code)
 bool arrays_da() { return Team_Struktur_Array && Team_Fix_Array && Team_Own_Array && Team_Globale.anzahl_teams > 0; }
 bool team_ok(int team) { return arrays_da() && team >= 0 && team < Team_Globale.anzahl_teams; }
 
-bool client_fremd(int team) { return Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team; }
-
 bool hat_manager_roh(int team) { return Team_Manager && Team_Manager[team] != nullptr; }
 
 char fehler_modus[] = "FEHLER in Team_String: falscher Modus!";
@@ -201,7 +199,7 @@ int Team_Wert(int code, int team, int wert, int modus)
 {
     const bool trikot = code == TEAM_TRIKOT || code == TEAM_TRIKOT_TORWART || code == TEAM_TRIKOT_ALTERNATIV ||
                         code == TEAM_TRIKOT_ALTERNATIV_TORWART;
-    if (modus == WRITE && client_fremd(team) && !trikot) {
+    if (modus == WRITE && Sitzung_Fremder_Verein(team) && !trikot) {
         Msg_Debug("Team_Wert: CLIENT-WRITE!");
         return 0;
     }
@@ -408,7 +406,7 @@ void Team_Kurzname_Bilden(const char* name, char* ziel, size_t groesse)
 
 char* Team_String(int code, int team, const char* text, int modus)
 {
-    if (modus == WRITE && client_fremd(team)) {
+    if (modus == WRITE && Sitzung_Fremder_Verein(team)) {
         Msg_Debug("Team_String: CLIENT-WRITE!");
         return nullptr;
     }
@@ -494,7 +492,7 @@ char* Team_String(int code, int team, const char* text, int modus)
 
 void* Team_Zeiger(int code, int team, void* zeiger, int modus)
 {
-    if (modus == WRITE && client_fremd(team) && code != TEAM_FARBEN) {
+    if (modus == WRITE && Sitzung_Fremder_Verein(team) && code != TEAM_FARBEN) {
         Msg_Debug("Team_Zeiger: CLIENT-WRITE!");
         return nullptr;
     }

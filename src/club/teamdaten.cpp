@@ -509,8 +509,8 @@ void Team_Internet_Server_Send_Startteams(Mitspieler_Zeile* tabelle, int* zeilen
         IO_Copy_String(z.name, Team_Fix_Array[t].name, sizeof z.name - 1);
         const char* manager = Team_String(TEAM_MANAGER_NAME, t, nullptr, READ);
         IO_Copy_String(z.manager, manager ? manager : "", sizeof z.manager - 1);
-        z.flags = Team_Struktur_Array[t].flags & 0x830;
-        if (eigenes) z.flags |= 0x430;
+        z.flags = Team_Struktur_Array[t].flags & MITSPIELER_FLAGS_VOM_TEAM;
+        if (eigenes) z.flags |= MITSPIELER_FLAGS_SERVER_TEAM;
         z.verbindung = Internet_Sitzung.anfragender_peer;
         z.peer_belegt = in_use;
     }

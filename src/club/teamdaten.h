@@ -3,11 +3,19 @@
 // both halves of the team requests 10 to 19.
 #pragma once
 #include "club/club.h"
+#include "club/team.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
 constexpr int MITSPIELER_ZEILEN = 1000;
+// The flags of a row of the start table: the club's network flags as the server holds
+// them, and a mark of the server's own club (which the server plays, online and taken).
+constexpr int32_t MITSPIELER_FLAGS_VOM_TEAM = TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV | TEAM_FLAG_BEREIT;
+constexpr int32_t MITSPIELER_FLAG_SERVER = 0x400;
+constexpr int32_t MITSPIELER_FLAGS_SERVER_TEAM = MITSPIELER_FLAG_SERVER | TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
+// Taken by a client (online or not).
+constexpr int32_t MITSPIELER_FLAGS_BELEGT = TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
 
 #pragma pack(push, 1)
 // One row of the start table a client sees before it joins.
@@ -16,7 +24,7 @@ struct Mitspieler_Zeile {
     char name[25];
     char manager[36];
     uint8_t null_63;
-    int32_t flags;         // team flags & 0x830; the server's own team also 0x430
+    int32_t flags;         // MITSPIELER_FLAGS_VOM_TEAM of the team; the server's own also MITSPIELER_FLAGS_SERVER_TEAM
     int32_t verbindung;    // the asking connection's identifier
     int32_t peer_belegt;   // 1 when a peer slot in use is bound to the team
     int32_t null_76;

@@ -345,7 +345,7 @@ int Spieler_Verletzen(int team, int spieler, int flags)
 
 int Spieler_Verletzen_Gezogen(int team, int spieler, int flags, const std::function<int(int, int)>& ziehen, bool melden)
 {
-    if (ist_client() && team != Internet_Sitzung.aktuelles_team) {
+    if (Sitzung_Fremder_Verein(team)) {
         Msg_Debug("Spieler_Verletzen: CLIENT-AUFRUF!");
         return 0;
     }

@@ -195,7 +195,7 @@ void Team_Get_Aktuelle_Taktik(int team, int8_t* bytes)
 
 void Team_Set_Aktuelle_Taktik(int team, int8_t* bytes)
 {
-    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
+    if (Sitzung_Fremder_Verein(team)) {
         Msg_Debug("Team_String: CLIENT-WRITE!");
         return;
     }

@@ -11,6 +11,7 @@
 #include "club/attribut.h"
 #include "club/autoaufstellung.h"
 #include "club/bank.h"
+#include "club/club.h"
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/nachspiel.h"
@@ -668,7 +669,7 @@ void Ablauf_Menue_Anmelden()
     o.spiel_tafeln[0] = DISK_SCREEN_LADEN_TAFEL;
     o.spiel_tafeln[1] = DISK_SCREEN_SPEICHERN_TAFEL;
     o.spiel_tafeln[2] = OPTIONEN_SCREEN_TAFEL;
-    o.zug_beenden = Menue_Manager_Zug_Beenden;
+    o.zug_beenden = [] { Ablauf_Zug_Beenden(Team_Globale.aktives_team, Zugende::Manager); };
     Menue_Oben_Setzen(o);
 }
 
@@ -688,6 +689,53 @@ void Menue_Manager_Zug_Beenden()
     }
     if (Netzwerk_Ist_Netzspiel()) News_Zug_Beendet();
     Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
+}
+
+namespace {
+
+// What every end of a club's turn does before the turn is over, whoever ends it and why.
+void zug_ende_des_vereins(int team, Zugende grund)
+{
+    if (grund == Zugende::Zugzeit || grund == Zugende::Stille) {
+        // Fewer than eleven starters for a match today (a player injured or banned since
+        // the manager last looked): the automatic line-up builds the eleven.
+        if (team >= 0 && offenes_spiel(team) && !Aufstellung_Elf_Steht(team)) {
+            Msg_Debug("Zugende: Team %d mit weniger als elf Spielern, Aufstellung automatisch", team);
+            Autoaufstellung_Bauen(team);
+        }
+    }
+    // Here, for every reason, the end of the turn settles what the turn held that must not
+    // outlast it (such as the cash of the club's player fees).
+}
+
+} // namespace
+
+const char* Ablauf_Zugende_Text(Zugende grund)
+{
+    switch (grund) {
+    case Zugende::Manager: return "vom Manager";
+    case Zugende::Zugzeit: return "Zugzeit abgelaufen";
+    case Zugende::Stille: return "nichts getan";
+    case Zugende::Spiel_Nicht_Geholt: return "Spiel nicht geholt";
+    }
+    return "";
+}
+
+void Ablauf_Zug_Beenden(int team, Zugende grund)
+{
+    // On a server the clock, the silence and the match not taken end the turn of a club
+    // whose client the day waits for (never one of the server's menus): the server takes
+    // it, and its club plays today without its client.
+    const bool abnehmen = Netzwerk_Ist_Server() && grund != Zugende::Manager && team >= 0 &&
+                          team != Team_Globale.aktives_team;
+    if (abnehmen && Spieltag_Server_Wartet_Auf(team) == SPIELTAG_WARTET_NICHT) return;
+    zug_ende_des_vereins(team, grund);
+    if (!abnehmen) {
+        Menue_Manager_Zug_Beenden();
+        return;
+    }
+    Spieltag_Server_Zug_Abnehmen(team);
+    News_Zug_Abgenommen(team);
 }
 
 void Ablauf_Module_Freigeben() { module_freigeben(false); }
@@ -927,7 +975,7 @@ int Kalender_Pruefe_Spieltag()
     // A day whose matches are over moves on once their announcements are through.
     if (ohne_spiel && !Spielankuendigung_Steht_Aus()) Kalender_Aktion(Ablauf_Aktion::Tag_Ohne_Zuege, 0);
     if (Netzwerk_Ist_Server() && !ohne_spiel && aktiv_jetzt >= 0 && vom_client_gesteuert(aktiv_jetzt))
-        Menue_Manager_Zug_Beenden();
+        Ablauf_Zug_Beenden(aktiv_jetzt, Zugende::Manager);
     return 0;
 }
 
@@ -946,17 +994,6 @@ namespace {
 // The turn start and the frame's clock as the timer last saw them.
 uint32_t gesehener_start = 0, gesehen_um = 0;
 
-// A turn the clock ends must not send out a side the manager would have been warned about
-// at the continue button: with fewer than eleven starters for a match today, the automatic
-// line-up builds the eleven before the turn ends.
-void aufstellung_vor_zugende(int team)
-{
-    int spieler[20];
-    if (team < 0 || !offenes_spiel(team) || Teamspieler_Ins_Array(team, spieler, 20, static_cast<int>(SP_STATUS_STARTELF)) > 10) return;
-    Msg_Debug("Zugzeit: Team %d mit weniger als elf Spielern, Aufstellung automatisch", team);
-    Autoaufstellung_Bauen(team);
-}
-
 } // namespace
 
 void Kalender_Pruefe_Zugzeit()
@@ -974,8 +1011,7 @@ void Kalender_Pruefe_Zugzeit()
             lauf.zug_start = jetzt;
         } else if (r < 0) {
             Msg_Debug("Zugzeit abgelaufen: Team %d", Team_Globale.aktives_team);
-            aufstellung_vor_zugende(Team_Globale.aktives_team);
-            Menue_Manager_Zug_Beenden();
+            Ablauf_Zug_Beenden(Team_Globale.aktives_team, Zugende::Zugzeit);
         }
     }
     gesehener_start = lauf.zug_start;

@@ -2,6 +2,7 @@
 // turn that holds the others. The server finds them in every frame of the running day;
 // its clients ask it, and every copy whose day waits shows them over its screen.
 #include "game/warten.h"
+#include "game/ablauf.h"
 
 #include "club/team.h"
 #include "gfx/blit.h"
@@ -52,15 +53,6 @@ constexpr uint32_t FRAME_MAX_MS = 1000;
 // Of the calendar's section: the title of the box.
 constexpr int TEXT_WARTET_AUF = 27;
 
-void zug_abnehmen(int team, const char* grund, uint32_t gewartet)
-{
-    const char* manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, READ);
-    Msg_Debug("Netzspiel: Zug von %s (Verein %d) beendet: %s, gewartet %u ms", manager ? manager : "", team, grund,
-              gewartet);
-    Spieltag_Server_Zug_Abnehmen(team);
-    News_Zug_Abgenommen(team);
-}
-
 // Whether the day waits for a client's club: not when his turn is taken now.
 bool client_pruefen(int team, uint32_t schritt)
 {
@@ -75,20 +67,30 @@ bool client_pruefen(int team, uint32_t schritt)
     if (art != SPIELTAG_WARTET_LADEN) e->laden_seit = 0;
     if (art == SPIELTAG_WARTET_NICHT) return false;
     const uint32_t jetzt_echt = Os_Echtzeit_Millis();
-    const char* grund = nullptr;
+    bool ende = false;
+    Zugende grund = Zugende::Zugzeit;
     if (art == SPIELTAG_WARTET_ZUG) {
         e->gewartet += schritt;
         const int zugzeit = News_Optionen(OPTION_ZUGZEIT, 0, 0);
-        if (zugzeit > 0 && e->gewartet >= static_cast<uint32_t>(zugzeit) + ABLAUF_NETZ_NACHFRIST_MS)
-            grund = "Zugzeit abgelaufen";
-        else if (Netzspiel_Server_Stille_Ms(team) >= ABLAUF_NETZ_STILLE_MS)
-            grund = "nichts getan";
+        if (zugzeit > 0 && e->gewartet >= static_cast<uint32_t>(zugzeit) + ABLAUF_NETZ_NACHFRIST_MS) {
+            ende = true;
+            grund = Zugende::Zugzeit;
+        } else if (Netzspiel_Server_Stille_Ms(team) >= ABLAUF_NETZ_STILLE_MS) {
+            ende = true;
+            grund = Zugende::Stille;
+        }
     } else {
         if (!e->laden_seit) e->laden_seit = std::max<uint32_t>(jetzt_echt, 1);
-        if (jetzt_echt - e->laden_seit >= ABLAUF_NETZ_LADEN_MS) grund = "Spiel nicht geholt";
+        if (jetzt_echt - e->laden_seit >= ABLAUF_NETZ_LADEN_MS) {
+            ende = true;
+            grund = Zugende::Spiel_Nicht_Geholt;
+        }
     }
-    if (!grund) return true;
-    zug_abnehmen(team, grund, e->gewartet);
+    if (!ende) return true;
+    const char* manager = Team_String(TEAM_MANAGER_NAME, team, nullptr, READ);
+    Msg_Debug("Netzspiel: Zug von %s (Verein %d) beendet: %s, gewartet %u ms", manager ? manager : "", team,
+              Ablauf_Zugende_Text(grund), e->gewartet);
+    Ablauf_Zug_Beenden(team, grund);
     return false;
 }
 

@@ -268,7 +268,7 @@ int liste_bauen(int team, int feld_trikot, int torwart_trikot, int seite, int zi
         liste[i] = Ankuendigung_Etikett{};
     }
     z.anzahl[seite] = 0;
-    if (!(Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team)) Check_Und_Set_Aa(team);
+    if (!Sitzung_Fremder_Verein(team)) Check_Und_Set_Aa(team);
     int spieler[ANKUENDIGUNG_LISTE];
     const int n = std::clamp(Teamspieler_Ins_Array(team, spieler, ANKUENDIGUNG_LISTE, STARTER_FILTER), 0,
                              ANKUENDIGUNG_LISTE);

@@ -65,6 +65,16 @@ namespace {
 // The club of the request being served: the one its connection bound.
 int anfragendes_team() { return Internet_Sitzung.aktuelles_team; }
 
+// The records a client sends back at the end of its turn come too late once the server
+// has ended that turn itself: its club plays today as the server left it.
+bool zug_schon_beendet(const char* anfrage)
+{
+    const int team = anfragendes_team();
+    if (!Spieltag_Server_Zug_Abgenommen(team)) return false;
+    Msg_Debug("%s: Zug von Team %d schon beendet, verworfen", anfrage, team);
+    return true;
+}
+
 // The player numbers of a returned squad must all be the club's own: one stranger and
 // nothing of the block is taken.
 bool spieler_rueckgabe_eigen(const void* block, int laenge, int team)
@@ -106,7 +116,7 @@ void spieler(Internet_Argumente& a)
 void spieler_client_send(Internet_Argumente& a)
 {
     void* b = a.P(0, SPIELER_RUECK_GROESSE);
-    if (a.fehler) return;
+    if (a.fehler || zug_schon_beendet("SPIELER_CLIENT_SEND")) return;
     if (!spieler_rueckgabe_eigen(b, SPIELER_RUECK_GROESSE, anfragendes_team())) {
         Msg_Debug("SPIELER_CLIENT_SEND: fremder Spieler von Team %d!", anfragendes_team());
         a.fehler = true;
@@ -174,7 +184,7 @@ void team_t_fix_block(Internet_Argumente& a)
 void team_client_send(Internet_Argumente& a)
 {
     void* p = a.P(0, sizeof(Team_Own));
-    if (!a.fehler) Team_Internet_Server_Get_Data_Back(p, a.zeiger_laenge[0]);
+    if (!a.fehler && !zug_schon_beendet("TEAM_CLIENT_SEND")) Team_Internet_Server_Get_Data_Back(p, a.zeiger_laenge[0]);
 }
 
 void team_startinfo(Internet_Argumente& a)
@@ -237,7 +247,7 @@ void manager_client_send(Internet_Argumente& a)
     void* w = a.P(0, MANAGER_WERBUNG_BYTES);
     void* m = a.P(1, 8);
     void* o = a.P(2, 3);
-    if (!a.fehler) Manager_Internet_Server_Get_Data_Back(w, m, o);
+    if (!a.fehler && !zug_schon_beendet("MANAGER_CLIENT_SEND")) Manager_Internet_Server_Get_Data_Back(w, m, o);
 }
 
 void manager_icon_status_lesen(Internet_Argumente& a)

@@ -7,6 +7,7 @@
 
 #include "club/team.h"
 #include "club/teamdaten.h"
+#include "match/spieltag.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
 
@@ -28,11 +29,13 @@ Internet_Status Internet_Server_Peer_Ausfuehren(int peer, int team, const uint8_
                                                 std::vector<uint8_t>& antwort)
 {
     // The bound club's server routines trust the asking slot, never a key the client sends.
-    Netzspiel_Server_Anfrage_Gesehen(peer, team, block, laenge);
     const int vorher = Internet_Sitzung.anfragender_peer;
+    const int zug_vorher = Spieltag_Server_Wartet_Auf(team);
     Internet_Sitzung.anfragender_peer = peer;
     const Internet_Status status = Internet_Server_Block_Ausfuehren(team, block, laenge, antwort);
     Internet_Sitzung.anfragender_peer = vorher;
+    Netzspiel_Server_Anfrage_Gesehen(peer, team, block, laenge, status == Internet_Status::ANTWORT,
+                                     Spieltag_Server_Wartet_Auf(team) != zug_vorher);
     return status;
 }
 

@@ -100,23 +100,36 @@ int Netzspiel_Client_Warteliste_Holen(Netz_Wartender* liste, int max)
     return k;
 }
 
-void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge)
+void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge, bool genommen,
+                                      bool zug_geaendert)
 {
     if (peer < 0 || peer >= VERBINDUNG_PEER_ANZAHL || !block || laenge < sizeof(Internet_Block)) return;
     Taetigkeit& t = taetigkeit_von(peer, team);
     const uint32_t jetzt = Os_Echtzeit_Millis();
+    // What changed the manager's turn (the end of it) is doing something, however often
+    // it came before.
+    if (zug_geaendert) {
+        t.zuletzt = jetzt;
+        return;
+    }
+    // A refused request changes nothing. The end of a turn and its goodbye count only by
+    // what they change; binding a club counts by itself (its record starts afresh), a
+    // binding sent again or refused never.
     int32_t id = 0;
     std::memcpy(&id, block + offsetof(Internet_Block, id), 4);
-    const uint64_t h = streuwert(block, laenge);
+    if (!genommen || id == Anfrage_Id(Anfrage::SPIELTAG_BEREIT) || id == Anfrage_Id(Anfrage::TEAM_SET_USER_ACTIVE))
+        return;
+    // The club the head names is the sender's word only (the server takes the bound one):
+    // a request naming another club is still the same request.
+    std::vector<uint8_t> ohne_kopf(block, block + laenge);
+    std::memset(ohne_kopf.data() + offsetof(Internet_Block, team), 0, sizeof(int32_t));
+    const uint64_t h = streuwert(ohne_kopf.data(), ohne_kopf.size());
     const auto ende = t.gesehen.begin() + static_cast<std::ptrdiff_t>(t.anzahl);
-    const bool bekannt = std::find(t.gesehen.begin(), ende, h) != ende;
-    if (!bekannt) {
-        t.gesehen[t.naechste] = h;
-        t.naechste = (t.naechste + 1) % GESEHEN_ANZAHL;
-        t.anzahl = std::min(t.anzahl + 1, GESEHEN_ANZAHL);
-    }
-    if (!bekannt || id == Anfrage_Id(Anfrage::SPIELTAG_BEREIT) || id == Anfrage_Id(Anfrage::TEAM_SET_USER_ACTIVE))
-        t.zuletzt = jetzt;
+    if (std::find(t.gesehen.begin(), ende, h) != ende) return;
+    t.gesehen[t.naechste] = h;
+    t.naechste = (t.naechste + 1) % GESEHEN_ANZAHL;
+    t.anzahl = std::min(t.anzahl + 1, GESEHEN_ANZAHL);
+    t.zuletzt = jetzt;
 }
 
 void Netzspiel_Server_Taetigkeit_Vergessen() { taetigkeit = {}; }

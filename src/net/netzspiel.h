@@ -52,12 +52,15 @@ int Netzspiel_Server_Warteliste_Senden(Netz_Wartender* liste, int max);
 // ending inside their field), 0 when the call failed.
 int Netzspiel_Client_Warteliste_Holen(Netz_Wartender* liste, int max);
 
-// On a server, before a peer's request runs: what its club's client did. A request the
-// client has not made before (among its last few dozen), binding its club and the end of
-// its turn count as doing something; asking again what it asked before does not (signs of
-// life, the money and news an idle client looks at every few seconds, or any one request
-// sent again and again).
-void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge);
+// On a server, after a peer's request ran: what its club's client did. Only a request the
+// server took (`genommen`) that the client has not made before (among its last few dozen,
+// whatever club its head names) counts as doing something, and one that changed where the
+// manager's turn stands (`zug_geaendert`: the end of his turn). Asking again what it asked
+// before does not (signs of life, the money and news an idle client looks at every few
+// seconds, any one request sent again and again), nor its goodbye (1029 with -1), nor a
+// binding of its club sent again or refused.
+void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge, bool genommen,
+                                      bool zug_geaendert);
 // Milliseconds of the wall clock since the client of the club last did something (or bound
 // it); 0 when no peer holds the club.
 uint32_t Netzspiel_Server_Stille_Ms(int team);

@@ -170,8 +170,8 @@ bool Spielstart_Spielerliste_Texte(int zeile, Spielerliste_Texte* texte)
     std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof z.name), z.name);
     std::snprintf(manager, sizeof manager, "%.*s", static_cast<int>(sizeof z.manager), z.manager);
     std::snprintf(texte->verein, sizeof texte->verein, "%s (%s)", name, manager);
-    texte->rolle = (z.flags & 0x400) ? "SERVER" : "CLIENT";
-    texte->online = (z.flags & 0x20) ? "ONLINE!" : "";
-    texte->bereit = (z.flags & 0x800) ? "...ist bereit..." : "";
+    texte->rolle = (z.flags & MITSPIELER_FLAG_SERVER) ? "SERVER" : "CLIENT";
+    texte->online = (z.flags & TEAM_FLAG_NETZ_AKTIV) ? "ONLINE!" : "";
+    texte->bereit = (z.flags & TEAM_FLAG_BEREIT) ? "...ist bereit..." : "";
     return true;
 }

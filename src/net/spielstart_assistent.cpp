@@ -240,14 +240,14 @@ int anderer_mit(int wert, bool kopf)
 int client_belegung(int team)
 {
     if (!client() || team < 0 || team >= MITSPIELER_ZEILEN) return 0;
-    return Mitspieler_Tabelle[team].flags & 0x30;
+    return Mitspieler_Tabelle[team].flags & MITSPIELER_FLAGS_BELEGT;
 }
 
 bool zeile_gesperrt(int index)
 {
     if (index < 0 || index >= liste_anzahl) return true;
     if (seite == 3) return !client() && anderer_mit(index, true) >= 0;
-    if (seite == 5) return anderer_mit(liste[index], false) >= 0 || (client_belegung(liste[index]) & 0x20);
+    if (seite == 5) return anderer_mit(liste[index], false) >= 0 || (client_belegung(liste[index]) & TEAM_FLAG_NETZ_AKTIV);
     return false;
 }
 
@@ -535,9 +535,9 @@ void zeichnen_zeile(Screen_Icon* i, int x, int y, int)
         if (anderer >= 0) {
             Spielerzeile_Text(9, x + 94, y + 27, "^c%05d[%s]", GRAU,
                               Font_Name_Ohne_Codes(Spielstart_Teilnehmer[anderer].name));
-        } else if (client() && (client_belegung(verein) & 0x10)) {
+        } else if (client() && (client_belegung(verein) & TEAM_FLAG_NETZ_USER)) {
             const char* manager = Font_Name_Ohne_Codes(Mitspieler_Tabelle[verein].manager);
-            if (client_belegung(verein) & 0x20)
+            if (client_belegung(verein) & TEAM_FLAG_NETZ_AKTIV)
                 Spielerzeile_Text(9, x + 94, y + 27, "^c%05d%s %s", GRAU, manager, text(T_ONLINE));
             else
                 Spielerzeile_Text(9, x + 94, y + 27, "^c%05d%s", WEISS, manager);

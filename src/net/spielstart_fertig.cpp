@@ -298,7 +298,7 @@ void Spielstart_Fertig(int*, int*)
         // Another client plays the club now, or the server does not give it to this one
         // (a club taken before goes only to its own manager).
         const bool genommen =
-            !(team >= 0 && team < MITSPIELER_ZEILEN && (Mitspieler_Tabelle[team].flags & 0x20)) &&
+            !(team >= 0 && team < MITSPIELER_ZEILEN && (Mitspieler_Tabelle[team].flags & TEAM_FLAG_NETZ_AKTIV)) &&
             verein_nehmen(Spielstart_Teilnehmer[0]);
         // A connection lost on the way brings the start screen back by itself.
         if (!genommen && !Verbindung_Server) {

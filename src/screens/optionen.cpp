@@ -59,8 +59,6 @@ constexpr int SCROLL_BAHN = 1762;
 constexpr int SCROLL_OBEN = 186;
 constexpr int SCROLL_UNTEN = 368;
 constexpr int SCHRITTE = 9;
-constexpr int ZUGZEIT_SCHRITT = 60000;
-constexpr int ZUGZEIT_MAX = Option_Suchen(OPTION_ZUGZEIT)->max;
 
 enum {
     T_SCHLIESSEN = 0,
@@ -206,8 +204,8 @@ void Optionen_Screen_Umschalten(int option)
     switch (option) {
     case OPTION_ZUGZEIT: {
         if (Netzwerk_Ist_Client()) return;
-        int w = wert(OPTION_ZUGZEIT) + ZUGZEIT_SCHRITT;
-        if (w > ZUGZEIT_MAX) w = 0;
+        int w = wert(OPTION_ZUGZEIT) + OPTION_ZUGZEIT_SCHRITT;
+        if (w > OPTION_ZUGZEIT_MAX) w = 0;
         speichern(OPTION_ZUGZEIT, w);
         if (w) Kalender_Starte_Zugzeit();
         break;
@@ -237,7 +235,7 @@ void Optionen_Screen_Klick(Screen_Icon*, int event)
 const char* Optionen_Screen_Zugzeit_Text(int wert)
 {
     // The minutes in place of the text's first word; one minute has a text of its own.
-    const int minuten = wert / ZUGZEIT_SCHRITT;
+    const int minuten = wert / OPTION_ZUGZEIT_SCHRITT;
     const char* rest = std::strchr(text(minuten == 1 ? T_ZUGZEIT_EINE_MINUTE : T_ZUGZEIT), ' ');
     return Msg_Format("%d%s", minuten, rest ? rest : "");
 }

@@ -1018,16 +1018,11 @@ void News_Internet_Server_Set(int id, int team, int wert, int modus)
 
 #include "club/stadion.h"
 #include "club/werbung.h"
+#include "season/optionen.h"
 #include "platform/read_config.h"
 #include "platform/util.h"
 
 #include <strings.h>
-
-namespace {
-// The global parameters set the turn timer up to nine minutes; the options panel goes on
-// to the table's ten.
-constexpr int GLOBAL_ZUGZEIT_MAX = 540000;
-} // namespace
 
 bool News_Global_Cfg_Befehl(const char* key)
 {
@@ -1044,7 +1039,7 @@ bool News_Global_Cfg_Befehl(const char* key)
         return true;
     }
     if (strcasecmp(key, "OPTION_TIMER") == 0) {
-        Optionen_Wort_Setzen(OPTION_ZUGZEIT, std::min(Read_Config_Get_Int(), GLOBAL_ZUGZEIT_MAX));
+        Optionen_Wort_Setzen(OPTION_ZUGZEIT, std::min(Read_Config_Get_Int(), OPTION_ZUGZEIT_GLOBAL_MAX));
         return true;
     }
     if (strcasecmp(key, "SPIEL_FAST") == 0) {

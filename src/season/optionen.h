@@ -24,6 +24,12 @@ constexpr int OPTIONEN_VEREIN_EFFEKTE = 2; // OPTION_MUSIK and OPTION_EFFEKTE
 // its word goes into a saved game and a client's copy as the mode has it.
 enum class Option_Ort : uint8_t { Spiel, Verein, Netz };
 
+// The turn timer's two ceilings: the options screen steps it a minute per click up to ten
+// minutes (above that it is off again); the global parameters set it up to nine.
+constexpr int OPTION_ZUGZEIT_SCHRITT = 60000;
+constexpr int OPTION_ZUGZEIT_MAX = 600000;
+constexpr int OPTION_ZUGZEIT_GLOBAL_MAX = 540000;
+
 // One option: its code, what a new game (or a new manager, for a club's setting) starts
 // with, the values it may take and where it is kept.
 struct Option_Eintrag {
@@ -33,7 +39,7 @@ struct Option_Eintrag {
     Option_Ort ort;
 };
 inline constexpr Option_Eintrag OPTIONEN_TABELLE[] = {
-    {OPTION_ZUGZEIT, 0, 0, 600000, Option_Ort::Spiel},
+    {OPTION_ZUGZEIT, 0, 0, OPTION_ZUGZEIT_MAX, Option_Ort::Spiel},
     {OPTION_ANKUENDIGUNG_MENUE, 1, 0, 1, Option_Ort::Spiel},
     {OPTION_ANKUENDIGUNG_SPIEL, 1, 0, 1, Option_Ort::Spiel},
     {OPTION_AUSWECHSELN_OEFFNEN, 0, 0, 1, Option_Ort::Spiel},

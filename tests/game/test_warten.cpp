@@ -6,6 +6,9 @@
 #include "season/spiele_welt.h"
 
 #include "club/bank.h"
+#include "club/club.h"
+#include "club/manager.h"
+#include "club/spielerdaten.h"
 #include "club/sitzung.h"
 #include "club/teamdaten.h"
 #include "game/warten.h"
@@ -15,6 +18,7 @@
 #include "net/internet.h"
 #include "net/netzspiel_test.h"
 #include "os/os_clock_test.h"
+#include "platform/w32_memory.h"
 #include "platform/netzmodus.h"
 #include "season/news_test.h"
 #include "season/optionen_test.h"
@@ -89,22 +93,37 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
         echtzeit += echt_ms;
         Ablauf_Warten_Pruefen(true, nullptr, 0, spielzeit);
     }
-    // The client asks the server for player n's record (0 and up), or sends its sign of life (-1).
-    void anfrage(int n)
+    // What the client sends: player n's record (0 and up, the head naming `kopf` as its
+    // club), its sign of life, its goodbye (request 1029 with -1), or the binding of its own
+    // club again (refused when it shows no secret).
+    enum : int { LEBENSZEICHEN = -1, KEINE = -2, ABSCHIED = -3, BINDEN_OHNE_NACHWEIS = -4, BINDEN = -5 };
+    void anfrage(int n, int kopf = CLIENT)
     {
         int32_t a = 0, b = 0;
         void* var = nullptr;
+        char name[36] = "Gast";
+        uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES] = {};
         std::vector<uint8_t> block, antwort;
-        if (n < 0) {
+        if (n == LEBENSZEICHEN) {
             const Internet_Wert w[] = {{.zeiger = &a}, {.zeiger = &b}};
-            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::KALENDER_ZEITPLAN), CLIENT,
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::KALENDER_ZEITPLAN), kopf,
                                                     Anfrage_Zeile(Anfrage::KALENDER_ZEITPLAN).typen, w, 2, block));
+        } else if (n == ABSCHIED) {
+            const Internet_Wert w[] = {{.zahl = -1}};
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELTAG_BEREIT), kopf,
+                                                    Anfrage_Zeile(Anfrage::SPIELTAG_BEREIT).typen, w, 1, block));
+        } else if (n == BINDEN_OHNE_NACHWEIS || n == BINDEN) {
+            if (n == BINDEN) Manager_Netz_Geheimnis(CLIENT, geheimnis);
+            const Internet_Wert w[] = {{.zahl = 1}, {.zahl = CLIENT}, {.zeiger = name}, {.zahl = 0}, {.zeiger = geheimnis}};
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::TEAM_SET_USER_ACTIVE), kopf,
+                                                    Anfrage_Zeile(Anfrage::TEAM_SET_USER_ACTIVE).typen, w, 5, block));
         } else {
             const Internet_Wert w[] = {{.zeiger = &var}, {.zahl = 1}, {.zahl = -1}, {.zahl = -1}, {.zahl = n}};
-            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELER), CLIENT,
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELER), kopf,
                                                     Anfrage_Zeile(Anfrage::SPIELER).typen, w, 5, block));
         }
         EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+        W32_Memory_H_Free(var);
     }
     static bool abgenommen() { return Spieltag_Server_Zug_Abgenommen(CLIENT) != 0; }
     static std::vector<int> warteliste()
@@ -189,35 +208,124 @@ TEST_F(Warten_Test, AnAnnouncementTakenBackStartsNoNewTurn)
 
 // Without a turn clock, a client that does nothing new for five minutes loses its turn the
 // same way. Asking again what it asked before is nothing new: its signs of life, the few
-// checks an idle copy repeats, one request sent again and again. A request it has not made
-// before is, and so is a match it plays. One that asks something new every half minute
-// keeps the day waiting: only the turn clock ends its turn.
+// checks an idle copy repeats, one request sent again and again, also when its head names
+// another club each time. Nor is a request that changes nothing of the manager's turn: its
+// goodbye (which only takes its club out of the network's active ones) or a binding of
+// its own club sent again, refused or taken. A request it has not made before is, and so
+// is a match it plays. One that asks something new every half minute keeps the day
+// waiting: only the turn clock ends its turn.
 TEST_F(Warten_Test, AClientThatOnlyRepeatsItselfLosesItsTurnAfterFiveMinutes)
 {
     struct Fall {
         const char* was;
-        // The request of second s (-1 the sign of life, -2 none).
+        // The request of second s (KEINE none).
         int (*anfrage)(int s);
         int sekunden; // until its turn ends, -1 never (within 20 minutes)
+        int (*kopf)(int s) = [](int) { return CLIENT; };
     };
+    const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES] = {1, 2, 3, 4, 5, 6, 7};
     const Fall faelle[] = {
-        {"signs of life every ten seconds", [](int s) { return s % 10 == 0 ? -1 : -2; }, 300},
-        {"three checks in turn every five seconds", [](int s) { return s % 5 == 0 ? s / 5 % 3 : -2; }, 310},
-        {"the same request every two seconds", [](int s) { return s % 2 == 0 ? 7 : -2; }, 300},
-        {"one new request at four minutes", [](int s) { return s == 240 ? 99 : s % 10 == 0 ? -1 : -2; }, 540},
-        {"something new every half minute", [](int s) { return s % 30 == 0 ? 100 + s : s % 10 == 0 ? -1 : -2; }, -1},
+        {"signs of life every ten seconds", [](int s) -> int { return s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, 300},
+        {"three checks in turn every five seconds", [](int s) -> int { return s % 5 == 0 ? s / 5 % 3 : KEINE; }, 310},
+        {"the same request every two seconds", [](int s) -> int { return s % 2 == 0 ? 7 : KEINE; }, 300},
+        {"the same request naming another club each time", [](int s) -> int { return s % 2 == 0 ? 7 : KEINE; }, 300,
+         [](int s) -> int { return s % 3; }},
+        {"its goodbye every ten seconds", [](int s) -> int { return s % 10 == 0 ? ABSCHIED : KEINE; }, 300},
+        {"its own club bound again without its secret every ten seconds",
+         [](int s) -> int { return s % 10 == 0 ? BINDEN_OHNE_NACHWEIS : KEINE; }, 300},
+        {"its own club bound again with its secret every ten seconds",
+         [](int s) -> int { return s % 10 == 0 ? BINDEN : KEINE; }, 300},
+        {"one new request at four minutes", [](int s) -> int { return s == 240 ? 99 : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, 540},
+        {"something new every half minute",
+         [](int s) -> int { return s % 30 == 0 ? 100 + s : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, -1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         TearDown();
         SetUp();
+        Manager_Netz_Geheimnis_Setzen(CLIENT, geheimnis);
         int s = 0;
         for (; s < 1200 && !abgenommen(); ++s) {
-            if (const int a = f.anfrage(s); a > -2) anfrage(a);
+            if (const int a = f.anfrage(s); a != KEINE) anfrage(a, f.kopf(s));
             frame(1000, 1000);
         }
         EXPECT_EQ(s, f.sekunden < 0 ? 1200 : f.sekunden);
         EXPECT_EQ(abgenommen(), f.sekunden >= 0);
+        EXPECT_EQ(Verbindung_Peer[1].team, CLIENT);
+    }
+}
+
+// A client's turn that the server ends, by the turn clock or by his silence, with a gap in
+// his eleven (a starter injured and another banned for his yellow cards since his last
+// turn): his club plays with a full eleven, the automatic line-up's, as at the end of a turn
+// this copy's clock ends. The records his copy sends back for that turn afterwards (its
+// players with the gap, its team record) come too late and are refused.
+TEST_F(Warten_Test, AClubWhoseTurnTheServerEndsPlaysAFullElevenAndItsLateRecordsAreRefused)
+{
+    struct Fall {
+        const char* was;
+        int zugzeit;
+        int (*anfrage)(int s); // the request of second s (KEINE none)
+    };
+    const Fall faelle[] = {
+        {"the turn clock", 60000, [](int s) -> int { return s % 30 == 0 ? 100 + s : KEINE; }},
+        {"his silence", 0, [](int s) -> int { return s % 10 == 0 ? LEBENSZEICHEN : KEINE; }},
+    };
+    const int verletzt = spieler(CLIENT, 3), gesperrt = spieler(CLIENT, 6);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TearDown();
+        SetUp();
+        zugzeit = f.zugzeit;
+        ASSERT_TRUE(Aufstellung_Elf_Steht(CLIENT));
+        Spieler_Struktur_Array[verletzt].status = (Spieler_Struktur_Array[verletzt].status & ~SP_STATUS_STARTELF) | SP_STATUS_VERLETZT;
+        Spieler_Struktur_Array[gesperrt].status = (Spieler_Struktur_Array[gesperrt].status & ~SP_STATUS_STARTELF) | 0x80;
+        ASSERT_FALSE(Aufstellung_Elf_Steht(CLIENT));
+        // What his copy holds of his club: the eleven with its gap, formation 1.
+        std::vector<uint8_t> spieler_block(SPIELER_RUECK_GROESSE, 0);
+        for (int i = 0; i < SPIELER_RUECK_PLAETZE; ++i) {
+            const int32_t p = i < KADER ? spieler(CLIENT, i) : -1;
+            std::memcpy(spieler_block.data() + 4 * i, &p, 4);
+            if (p >= 0)
+                std::memcpy(spieler_block.data() + 4 * SPIELER_RUECK_PLAETZE + i * sizeof(Spieler_Struktur),
+                            &Spieler_Struktur_Array[p], sizeof(Spieler_Struktur));
+        }
+        Team_Own team_block = Team_Own_Array[CLIENT];
+        team_block.aktive_formation = static_cast<uint8_t>((team_block.aktive_formation & 0x80) | 1);
+
+        int s = 0;
+        for (; s < 1200 && !abgenommen(); ++s) {
+            if (const int a = f.anfrage(s); a != KEINE) anfrage(a);
+            frame(1000, 1000);
+        }
+        ASSERT_TRUE(abgenommen());
+        EXPECT_TRUE(Aufstellung_Elf_Steht(CLIENT)) << "a full eleven plays";
+        EXPECT_FALSE(Spieler_Struktur_Array[verletzt].status & SP_STATUS_STARTELF);
+        EXPECT_FALSE(Spieler_Struktur_Array[gesperrt].status & SP_STATUS_STARTELF);
+        const auto status_vorher = [&] {
+            std::vector<uint32_t> v;
+            for (int i = 0; i < KADER; ++i) v.push_back(Spieler_Struktur_Array[spieler(CLIENT, i)].status);
+            return v;
+        }();
+        const uint8_t formation_vorher = Team_Own_Array[CLIENT].aktive_formation;
+
+        // His copy ends the turn now and sends back what it holds.
+        std::vector<uint8_t> block, antwort;
+        const Internet_Wert ws[] = {{.zeiger = spieler_block.data()}};
+        ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELER_CLIENT_SEND), CLIENT,
+                                                Anfrage_Zeile(Anfrage::SPIELER_CLIENT_SEND).typen, ws, 1, block));
+        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+        const Internet_Wert wt[] = {{.zeiger = &team_block}, {.zahl = team_block.freie_tausche},
+                                    {.zahl = team_block.tausch_countdown}};
+        ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::TEAM_CLIENT_SEND), CLIENT,
+                                                Anfrage_Zeile(Anfrage::TEAM_CLIENT_SEND).typen, wt, 3, block));
+        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+
+        EXPECT_TRUE(Aufstellung_Elf_Steht(CLIENT)) << "the eleven still stands";
+        std::vector<uint32_t> status_nachher;
+        for (int i = 0; i < KADER; ++i) status_nachher.push_back(Spieler_Struktur_Array[spieler(CLIENT, i)].status);
+        EXPECT_EQ(status_nachher, status_vorher);
+        EXPECT_EQ(Team_Own_Array[CLIENT].aktive_formation, formation_vorher);
     }
 }
 

@@ -253,6 +253,8 @@ TEST_F(Meldung, ThePlateIsDrawnOnlyUnderACrest)
     const auto px = [](Rastport* rp, int x, int y) { return static_cast<int>(static_cast<const uint16_t*>(rp->bitmap->pixels)[y * rp->width + x]); };
     const int sx = 544, sy = 246;
     ASSERT_NE(px(platte, sx - 541, sy - 205), px(tafel, sx - 66, sy - 158)) << "the plate is darker than the panel";
+    // The panel itself has no plate in its head: where the plate goes it is as beside it.
+    EXPECT_EQ(px(tafel, sx - 66, sy - 158), px(tafel, 460, sy - 158));
     struct Fall {
         int verein;
         bool platte;

@@ -239,6 +239,37 @@ TEST_F(Meldung, AGivenManagerIsShownByTheNextDialogOnly)
     Team_Freigeben(1);
 }
 
+// The crest stands on its plate; a box without a crest (the network's boxes, the
+// editor's) shows the panel itself there, with no empty plate. A point of the plate
+// beside the crest (the crest is drawn from 549, the plate from 541).
+TEST_F(Meldung, ThePlateIsDrawnOnlyUnderACrest)
+{
+    ASSERT_EQ(Team_Arrays_Anlegen(3, 3, 0), 1);
+    Rastport* platte = Menue_Get_Slave_Rastport(4020, nullptr);
+    Rastport* tafel = Menue_Get_Slave_Rastport(4014, nullptr);
+    ASSERT_TRUE(platte && tafel);
+    ASSERT_EQ(Rastport_Bitmap_Entpacken(platte), 1);
+    ASSERT_EQ(Rastport_Bitmap_Entpacken(tafel), 1);
+    const auto px = [](Rastport* rp, int x, int y) { return static_cast<int>(static_cast<const uint16_t*>(rp->bitmap->pixels)[y * rp->width + x]); };
+    const int sx = 544, sy = 246;
+    ASSERT_NE(px(platte, sx - 541, sy - 205), px(tafel, sx - 66, sy - 158)) << "the plate is darker than the panel";
+    // The panel itself has no plate in its head: where the plate goes it is as beside it.
+    EXPECT_EQ(px(tafel, sx - 66, sy - 158), px(tafel, 460, sy - 158));
+    struct Fall {
+        int verein;
+        bool platte;
+    };
+    for (const Fall& f : {Fall{2, true}, Fall{-1, false}}) {
+        Menue_Meldung_Manager_Vorgeben("Spiel im Netzwerk", -1, f.verein);
+        Menue_Meldung_Anzeigen(1, Team_Globale.transfermarkt_team, "Text", nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+                               0, nullptr);
+        frame();
+        EXPECT_EQ(screen_pixel(sx, sy), f.platte ? px(platte, sx - 541, sy - 205) : px(tafel, sx - 66, sy - 158)) << f.verein;
+        Menue_Screen_Icon_Liste_Loeschen(Menue_Screen_Icon_Aus_Nummer(715));
+    }
+    Team_Freigeben(1);
+}
+
 TEST_F(Meldung, BothButtonsStandOnOneLine)
 {
     Menue_Meldung_Anzeigen(2, -1, "Text", "Ja", "Nein", nullptr, nullptr, 0, nullptr, 0, nullptr);

@@ -347,3 +347,35 @@ TEST_F(Lager, InDangerAPlayerIsInjuredAndABarAtItsEndWithNoRecoveryEndsTheCampEa
 }
 
 } // namespace
+
+namespace {
+
+// In danger the warning blinks under the bars: it ends inside the camp window (66 + 668,
+// less its frame) and starts right of the messages' place (80).
+TEST_F(Lager, TheWarningStaysInsideTheCampWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(echte_fonts());
+    // The game's own wording of the warning, for the width it has there.
+    const char* alt = Screen_Texte[TEXT_TRAININGS_LAGER_SCREEN][5];
+    const char* warnung = "Achtung: Die Spieler sind am Ende ihrer Kraefte!";
+    Screen_Texte[TEXT_TRAININGS_LAGER_SCREEN][5] = const_cast<char*>(warnung);
+    ASSERT_GT(Font_Text_Breite(Util_Get_Font(11), warnung), 800 - 500 - 66) << "the text is wider than room from 500";
+    Trainingslager_Screen_Starten(0);
+    ASSERT_TRUE(offen(LAGER_FENSTER));
+    Trainingslager_Balken_Block[LAGER_ERHOLUNG].position = 100;
+    ASSERT_TRUE(Trainingslager_Spiel_Gefahr());
+    Spalten_Wache wache;
+    Trainingslager_Spiel_Frame();
+    int gefunden = 0;
+    for (const screen_test::Lauf& l : screen_test::laeufe) {
+        if (l.text.find(std::string(warnung).substr(0, 8)) == std::string::npos) continue;
+        ++gefunden;
+        EXPECT_LE(l.rechts, 66 + 668 - 14) << l.text;
+        EXPECT_GT(l.links, 80) << l.text;
+        EXPECT_LE(l.links, 500) << l.text;
+    }
+    EXPECT_EQ(gefunden, 1);
+    Screen_Texte[TEXT_TRAININGS_LAGER_SCREEN][5] = const_cast<char*>(alt);
+}
+
+} // namespace

@@ -10,7 +10,16 @@
 #include "matchview/finanz.h"
 #include "season/season.h"
 
+#include "box_capture.h"
+#include "config_home.h"
+#include "menu/texte.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +144,45 @@ TEST_F(Finanzen, TheScreenOpensAtTheLastMatchAndPagesRoundThePeriodsWithBookings
     // The sheet draws a frame of the screen without complaint.
     frame();
     EXPECT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(1731));
+}
+
+} // namespace
+
+namespace {
+
+// The shipped texts name each row by the bookings its category collects: the scout's fee
+// goes with the purchases, training sessions and camps with the training.
+TEST(Finanz_Texte, EachRowIsNamedByWhatItsCategoryHolds)
+{
+    Config_Home home;
+    Box_Capture cap;
+    std::ifstream in(TESSAROL_SOURCE_DIR "/data/config/1_text.cfg", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    home.config("1_text.cfg", ss.str());
+    Text_cfg_Init();
+    const Finanz_Daten& d = *Finanz_Zeilen_Holen(0);
+    const struct {
+        int kategorie;
+        std::vector<std::string> woerter;
+    } faelle[] = {
+        {BANK_KAT_TRANSFER_KAUF, {"Spielerk", "Scouting"}},
+        {BANK_KAT_TRAINING, {"Training", "Trainingslager"}},
+    };
+    for (const auto& f : faelle) {
+        const Finanz_Zeile* z = nullptr;
+        for (const Finanz_Zeile& k : d.zeile)
+            if (k.kategorie == f.kategorie && !k.einnahme) z = &k;
+        ASSERT_NE(z, nullptr) << f.kategorie;
+        for (const std::string& w : f.woerter) EXPECT_NE(std::string(z->label).find(w), std::string::npos) << z->label;
+    }
+    for (const Finanz_Zeile& k : d.zeile) {
+        if (k.kategorie != BANK_KAT_TRANSFER_KAUF) {
+            EXPECT_EQ(std::string(k.label).find("Scouting"), std::string::npos) << k.label;
+        }
+    }
+    Text_cfg_Befreien();
 }
 
 } // namespace

@@ -276,6 +276,11 @@ void App_Mouse_Poll()
     }
     int now = W32_Win_Mouse_Buttons();
     buttons_pressed = 0;
+    // A held press that a screen took for itself ends when its button is let go, whether
+    // or not anything read the buttons meanwhile: the next press belongs to the screen
+    // under it, not to the one the earlier press ended.
+    if (!(now & 1) && !(mouse_latch & 1)) App_Left_Button_Hold = 0;
+    if (!(now & 2) && !(mouse_latch & 2)) App_Right_Button_Hold = 0;
     if (now) {
         if (now != mouse_latch && Os_Video_Script_Active())
             Msg_Debug("Eingabe %u: Maustasten %d", W32_Win_Display.frame_counter, now);

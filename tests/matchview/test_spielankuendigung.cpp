@@ -158,6 +158,52 @@ TEST_F(Ankuendigung, HighestPriorityFirstLowerSlotOnTiesAndAClickEndsOnlyAWholeP
     EXPECT_EQ(belegt(), 1);
 }
 
+// The fast-forward button held for half a minute through the end of a shown match: the
+// goals panel comes up under the held button, and letting it go is no click on the panel,
+// whether it is let go at once or after the panel has stood a while; a press begun on
+// the panel itself ends it.
+TEST_F(Ankuendigung, AButtonHeldSinceBeforeThePanelIsNoClickWhenLetGo)
+{
+    for (const int stehen : {0, 1, 5, 200}) {  // frames the panel stands under the held button
+        Spielankuendigung_Zuruecksetzen();
+        gebaut.clear();
+        // Half a minute of the held button with nothing to show.
+        for (int i = 0; i < 1500; ++i) EXPECT_EQ(schritt(1), 0);
+        nach_spiel(LIGA, 1, 3);
+        ASSERT_TRUE(Spielankuendigung_In_Buffer(ANKUENDIGUNG_TORE, 900));
+        EXPECT_EQ(schritt(1), 1) << stehen;
+        for (int i = 0; i < stehen; ++i) EXPECT_EQ(schritt(1), 2) << stehen;
+        EXPECT_EQ(schritt(0), 2) << stehen;
+        EXPECT_EQ(schritt(0), 2) << stehen;
+        ASSERT_NE(Spielankuendigung_Panel.bild, nullptr) << stehen;
+        // Its own click.
+        EXPECT_EQ(schritt(1), 0) << stehen;
+        EXPECT_EQ(schritt(0), 0) << stehen;
+        EXPECT_EQ(Spielankuendigung_Panel.bild, nullptr) << stehen;
+        EXPECT_EQ(gebaut, (std::vector<int>{ANKUENDIGUNG_TORE})) << stehen;
+    }
+}
+
+// The click that ends a panel is the panel's while it is held; once let go, a new press
+// is the next screen's, also when nothing read the buttons while none was down (the
+// fast-forward button pressed right after the kick-off, the pre-match presentation
+// ended by a click a moment before).
+TEST_F(Ankuendigung, ThePanelsClickEndsWhenLetGoEvenIfNobodyReadTheRelease)
+{
+    nach_spiel(LIGA, 1, 3);
+    ASSERT_TRUE(Spielankuendigung_In_Buffer(ANKUENDIGUNG_TORE, 900));
+    EXPECT_EQ(schritt(0), 1);
+    EXPECT_EQ(schritt(0), 2);
+    EXPECT_EQ(schritt(1), 0);
+    EXPECT_EQ(App_Mouse_Buttons(), 0) << "held, the press is the panel's";
+    // Let go for a few frames in which nothing asks for the buttons, then pressed again.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(schritt(0), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(schritt(1), 0);
+        EXPECT_EQ(App_Mouse_Buttons(), 1) << i;
+    }
+}
+
 TEST_F(Ankuendigung, TheTimeLimitEndsAPanelNobodyClicks)
 {
     nach_spiel(LIGA, 1, 3);

@@ -639,9 +639,7 @@ void Editor_Screen_Nation_Klick(Screen_Icon* icon, int event)
             Editor_Screen_Poolliste(&anzahl);
             Editor_Screen_Markt_Kontinente_Zaehlen(anzahl);
         }
-        // The choice is made: the pickers go.
-        knopf_zustand(icon, 0);
-        Editor_Screen_Picker_Schliessen();
+        // The pickers stay open after a choice, for the next player's nation.
     } else if (event & MENUE_EVENT_MAUS_REIN) {
         knopf_zustand(icon, 1);
     } else if (event & MENUE_EVENT_MAUS_RAUS) {

@@ -82,7 +82,8 @@ TEST(Editor_E2E, ATypedSurnameIsSavedIntoThePlayersFile)
 
 // A full field, a long shipped name and the nation picker through the editor's screens:
 // the maximum strength "10" (two digits, the field's length) opens selected and takes
-// "8" at once; the picker closes on Escape, after a choice and on a click beside it;
+// "8" at once; the picker closes on Escape and on a click beside it, and stays open
+// after a choice;
 // in the club window of 1. FC Drachloh 09 the stadium "Waldstadion Drachloh", longer
 // than the field's 18 letters, is clicked and confirmed unchanged and still stands
 // whole in the clubs file the editor saves.
@@ -109,10 +110,8 @@ const char* const skript_felder = "5 move 425 470\n"
                                   "116 click left\n"
                                   "122 move 200 560\n"
                                   "126 capture picker_gewaehlt\n"
-                                  "127 move 730 158\n"
+                                  "127 move 200 560\n"
                                   "131 click left\n"
-                                  "138 move 200 560\n"
-                                  "142 click left\n"
                                   "150 capture picker_daneben\n"
                                   "151 move 355 141\n"
                                   "155 click left\n"
@@ -142,12 +141,13 @@ TEST(Editor_E2E, AFullFieldALongNameAndTheNationPicker)
 
     // The maximum took the typed digit without a Backspace first.
     EXPECT_TRUE(std::regex_search(log, std::regex("Editor: Feld \\d+ von \\d+ uebernommen: \"8\""))) << log.substr(0, 3000);
-    // Three openings of the picker, three closings: Escape, the choice, the click beside it.
+    // Two openings of the picker, two closings: Escape and the click beside it; the choice
+    // left it open.
     size_t geschlossen = 0;
     for (size_t p = log.find("Editor: Nationenauswahl geschlossen"); p != std::string::npos;
          p = log.find("Editor: Nationenauswahl geschlossen", p + 1))
         ++geschlossen;
-    EXPECT_EQ(geschlossen, 3u);
+    EXPECT_EQ(geschlossen, 2u);
     EXPECT_TRUE(std::regex_search(log, std::regex("Editor: Spieler \\d+ Nation \\d+")));
     // The pictures: the club list's right part, where the continents open, stands as
     // before the picker opened, each time it closed.
@@ -155,7 +155,8 @@ TEST(Editor_E2E, AFullFieldALongNameAndTheNationPicker)
     const auto vorher = unter_picker("editor");
     ASSERT_FALSE(vorher.empty());
     EXPECT_TRUE(unter_picker("picker") != vorher);
-    for (const char* name : {"picker_escape", "picker_gewaehlt", "picker_daneben"}) EXPECT_TRUE(unter_picker(name) == vorher) << name;
+    EXPECT_TRUE(unter_picker("picker_gewaehlt") != vorher);
+    for (const char* name : {"picker_escape", "picker_daneben"}) EXPECT_TRUE(unter_picker(name) == vorher) << name;
 
     // The stadium confirmed unchanged was not written, and the saved clubs file has it whole.
     EXPECT_EQ(log.find("Feld 702"), std::string::npos);

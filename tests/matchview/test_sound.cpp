@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -495,6 +496,56 @@ TEST_F(Gezeigter_Stadionklang, TheMatchWritesItsSoundsDownAndTheViewPlaysThem)
         Spielfeld_Anzeige_Zeichnen();
     }
     EXPECT_EQ(rec.plays.size(), n);
+    ansicht_leeren();
+}
+
+
+// Six shown matches, each from its kick-off, in the order their sounds are heard: every
+// match hears the ball and the crowd, within the mixer's range. Set TESSAROL_KLANGPROTOKOLL
+// to a file to keep the sounds (match, frame, entry, volume, pan, loop), one a line.
+TEST_F(Gezeigter_Stadionklang, SixShownMatchesHearTheBallAndTheCrowd)
+{
+    ASSERT_TRUE(dateien.ok);
+    ASSERT_TRUE(bildschirm.ok);
+    std::FILE* protokoll = nullptr;
+    if (const char* pfad = std::getenv("TESSAROL_KLANGPROTOKOLL")) protokoll = std::fopen(pfad, "w");
+    const int paare[6][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {2, 1}, {9, 10}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ansicht_leeren();
+        int handle = -1;
+        Spielfeld_Daten* d = live_spiel(paare[i][0], paare[i][1], handle);
+        ASSERT_NE(d, nullptr);
+        d->angezeigt = 1;
+        uint32_t jetzt = 1000;
+        int effekte = 0, zuschauer = 0;
+        for (int f = 0; f < 6000; ++f) {
+            const size_t n = rec.plays.size();
+            uint8_t ende = 0;
+            jetzt += 45;
+            Spielfeld_Frame(d, 0, &ende, jetzt);
+            // The first pass loads the view; from then on every pass draws.
+            const int gezeichnet = Spielansicht_Prozedur(&d, 1, &Spielfeld_Steuerungsblock, 0);
+            if (f > 0) {
+                ASSERT_EQ(gezeichnet, 1) << f;
+            }
+            for (const Gehoert& g : seit(n)) {
+                EXPECT_GE(g.eintrag, 0);
+                EXPECT_GE(g.volume, 0);
+                EXPECT_LE(g.volume, 255);
+                EXPECT_GE(g.pan, 0);
+                EXPECT_LE(g.pan, 255);
+                if (g.eintrag <= 12) ++effekte;
+                else if (g.eintrag != 17 && g.eintrag != 18) ++zuschauer;
+                if (protokoll)
+                    std::fprintf(protokoll, "%d %d %d %d %d %d\n", i, f, g.eintrag, g.volume, g.pan, g.loop ? 1 : 0);
+            }
+        }
+        EXPECT_GT(effekte, 0);
+        EXPECT_GT(zuschauer, 0);
+        Spielansicht_Resourcen_Freigeben();
+    }
+    if (protokoll) std::fclose(protokoll);
     ansicht_leeren();
 }
 

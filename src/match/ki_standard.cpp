@@ -86,10 +86,7 @@ struct Schritt {
         d->ballbesitz_wert = 0;
         Spielfeld_Spiel_Fortsetzen(d);
     }
-    void sound(Spielfeld_Effekt effekt) const
-    {
-        if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Effekt(effekt, static_cast<int>(ob.x));
-    }
+    void sound(Spielfeld_Effekt effekt) const { Spielfeld_Meldung_Effekt(d, effekt, static_cast<int>(ob.x)); }
     // An opponent without a task within r of the point.
     bool gegner_frei_nah(float x, float y, float radius) const { return KI_Gegner_Im_Umkreis(d, p, x, y, radius) != -1; }
     // Any opponent on the pitch within r of the ball.

@@ -284,7 +284,7 @@ void Spielfeld_Tor_Reaktion(Spielfeld_Daten* d, int s)
     }
     if (a > 0) {
         int l = std::min(a, 4);
-        if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Reaktion(Zuschauer_Reaktion::TOR, l);
+        Spielfeld_Meldung_Reaktion(d, Zuschauer_Reaktion::TOR, l);
         if (l < 3 && r == -2) {
             const int g[2] = {m->heimtore, m->gasttore};
             if (g[s] - 1 == g[1 - s]) l = 4;

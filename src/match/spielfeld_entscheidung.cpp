@@ -367,14 +367,14 @@ void Spielfeld_Entscheidung(Spielfeld_Daten* d, int o)
             KI_Torwart(d, o, s);
         } else {
             melden(o, VERHALTEN_ANGRIFF);
-            KI_Angriff(d, o, s);
+            KI_Angriff(d, o);
         }
     } else if (ob.torwart) {
         melden(o, VERHALTEN_TORWART_ABWEHR);
         KI_Torwart(d, o, s);
     } else {
         melden(o, VERHALTEN_ABWEHR);
-        KI_Abwehr(d, o, s);
+        KI_Abwehr(d, o);
     }
 }
 

@@ -19,6 +19,8 @@ void Ansicht_Rueckrufe_Setzen(const Ansicht_Rueckrufe& rueckrufe)
 
 bool Ansicht_Angemeldet() { return angemeldet; }
 
+bool Ansicht_Hoerbar(const Spielfeld_Daten* d) { return angemeldet && oben.hoerbar && d && oben.hoerbar(d); }
+
 int Ansicht_Resourcen_Laden() { return oben.resourcen_laden ? oben.resourcen_laden() : 0; }
 
 void Ansicht_Resourcen_Freigeben()

@@ -17,6 +17,8 @@ struct Ansicht_Rueckrufe {
     void (*resourcen_freigeben)() = nullptr;
     // Plays what the matches wrote down since the last pass (match/spielfeld_meldung.h).
     void (*meldungen_abspielen)() = nullptr;
+    // Whether what the match reports now is heard: the view's one rule for its sounds.
+    bool (*hoerbar)(const Spielfeld_Daten* d) = nullptr;
     // One pass of the view over the listed matches (1 to 4); true when it drew.
     int (*zeichnen)(Spielfeld_Daten** spiele, int anzahl, Spielfeld_Steuerung* steuerung) = nullptr;
     // The match of the main viewport, NULL when none.
@@ -33,6 +35,8 @@ struct Ansicht_Rueckrufe {
 void Ansicht_Rueckrufe_Setzen(const Ansicht_Rueckrufe& rueckrufe);
 // Whether a view registered: without one nothing is written down for it.
 bool Ansicht_Angemeldet();
+// Whether a sound the match reports now is heard; never without a view.
+bool Ansicht_Hoerbar(const Spielfeld_Daten* d);
 
 // The registered operations as the match's modules call them.
 int Ansicht_Resourcen_Laden();

@@ -602,14 +602,13 @@ void KI_Linie_Aufruecken(Spielfeld_Daten* d, int s)
 
 void KI_Abwehr_Ruhe_Hook_Setzen(int an) { ruhe = an; }
 
-void KI_Abwehr(Spielfeld_Daten* d, int p, int s)
+void KI_Abwehr(Spielfeld_Daten* d, int p)
 {
-    // s is the player's own side, as the dispatch passes it; another side is a slip of
-    // the caller, refused before it decides anything.
-    if (!d || !ist_spieler(p) || s != seite_von(p)) {
-        Msg_Debug("KI_Abwehr:%d Seite %d\n", p, s);
+    if (!d || !ist_spieler(p)) {
+        Msg_Debug("KI_Abwehr:%d\n", p);
         return;
     }
+    const int s = seite_von(p);
     if (ruhe) {
         d->objekt[p].entscheiden = 0;
         return;

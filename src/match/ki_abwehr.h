@@ -2,8 +2,8 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
-// One decision of a defender p; s is his own side (another is refused).
-void KI_Abwehr(Spielfeld_Daten* d, int p, int s);
+// One decision of a defender p, for his own side.
+void KI_Abwehr(Spielfeld_Daten* d, int p);
 // Side s steps its back line up: the players behind the attackers' front line are asked
 // to decide at once, and the step-up runs until the ball or the line ends it.
 void KI_Linie_Aufruecken(Spielfeld_Daten* d, int s);

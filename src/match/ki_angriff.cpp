@@ -530,14 +530,13 @@ void Angriff::ausgeben()
 
 void KI_Angriff_Ruhe_Hook_Setzen(int an) { ruhe = an; }
 
-void KI_Angriff(Spielfeld_Daten* d, int p, int s)
+void KI_Angriff(Spielfeld_Daten* d, int p)
 {
-    // s is the player's own side, as the dispatch passes it; another side is a slip of
-    // the caller, refused before it decides anything.
-    if (!d || !ist_spieler(p) || s != seite_von(p)) {
-        Msg_Debug("KI_Angriff:%d Seite %d\n", p, s);
+    if (!d || !ist_spieler(p)) {
+        Msg_Debug("KI_Angriff:%d\n", p);
         return;
     }
+    const int s = seite_von(p);
     if (ruhe) {
         d->objekt[p].entscheiden = 0;
         return;

@@ -2,6 +2,5 @@
 #pragma once
 #include "match/spielfeld_daten.h"
 
-// One decision of attacker p; s is his own side, the side in possession (another is
-// refused).
-void KI_Angriff(Spielfeld_Daten* d, int p, int s);
+// One decision of attacker p, for his own side (the side in possession).
+void KI_Angriff(Spielfeld_Daten* d, int p);

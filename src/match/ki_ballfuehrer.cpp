@@ -495,8 +495,7 @@ void ausgeben(KI_Ballfuehrer_Werte& w)
             if (w.A == KI_BF_PASS) O.sperre_a = 500.0f;
             if (w.Vb > 1250.0f) {
                 const int stufe = std::min(4, static_cast<int>(w.Vb * 4.0f / 3055.56f));
-                if (d->sound_erlaubt && d->frame_zaehler < 2)
-                    Spielfeld_Meldung_Effekt(Spielfeld_Effekt_Schuss(stufe), static_cast<int>(O.x));
+                Spielfeld_Meldung_Effekt(d, Spielfeld_Effekt_Schuss(stufe), static_cast<int>(O.x));
             }
             SetZSA(d, OBJ_BALL, w.bx, w.by, 0.0f, w.Vb, ANIM_BALL, 0, -1.0f, 0, -1, 1, -1, -1, 0);
             if (w.I->animation == ANIM_TW_ABSCHLAG) {

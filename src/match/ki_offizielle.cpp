@@ -29,7 +29,6 @@ constexpr float TRAB = 430.0f;
 constexpr float SCHLENDERN = 111.11f;  // 4 km/h
 constexpr float AUSGANG_X = 5400.0f, AUSGANG_Y = -500.0f;
 constexpr float WEG_Y = -4000.0f;  // out of sight behind the tunnel
-constexpr int32_t STATUS_KARTEN = 0x380;
 constexpr float LINIE_Y[2] = {-20.0f, 6826.0f};
 
 
@@ -126,7 +125,7 @@ void KI_Ersatzspieler(Spielfeld_Daten* d, int p, int sitzen)
         if (steht_auf(ob, sx, sy)) {
             spielen(d, p, sx, sy, 0.0f, sitz_animation(ob), -1, 1, ms_pro_phase(2));
             ball_ansehen(ob);
-        } else if (d->spieler[p].status & STATUS_KARTEN) {
+        } else if (d->spieler[p].status & SF_STATUS_KARTEN) {
             laufen(d, p, 5400.0f, -1000.0f, TRAB, -1, 3);
         } else {
             Anweisung& a = aktuell(ob);

@@ -616,8 +616,7 @@ float pass_tempo(const Lage& L, float dR)
         Vk = dR / 300.0f + static_cast<float>(SortMisch_Zufall(60, 80));
         if (dR < 3301.0f && tk[1] < 50) Vk = static_cast<float>(125 - tk[1] / 2) * Vk / 100.0f;
         if (dR >= 3301.0f) {
-            if (d->sound_erlaubt && d->frame_zaehler < 2)
-                Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::RAUNEN, false, 3);
+            Spielfeld_Meldung_Zuschauer(d, Zuschauer_Situation::RAUNEN, false, 3);
             d->langer_ball = 1;
         }
     }

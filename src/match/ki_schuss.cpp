@@ -315,7 +315,7 @@ void KI_Schuss_Abgeben(KI_Ballfuehrer_Werte* w)
     w->O->entscheiden = 0;
     w->O->sperre_a = 200.0f;
     w->O->aktion = 0;
-    if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::RAUNEN, false, 3);
+    Spielfeld_Meldung_Zuschauer(d, Zuschauer_Situation::RAUNEN, false, 3);
     Spielfeld_Statistik(d, w->p, 2);
     d->schuetze = w->p;
 

@@ -31,8 +31,6 @@ namespace {
 
 int anstoss_halten = 0;  // test seam: turns the kick-off taker still waits
 constexpr float MAUER_RAND = 20.0f;  // the wall stands this far inside the goal lines
-constexpr int32_t STATUS_KARTEN = 0x300;
-constexpr int32_t STATUS_BLEIBT = 0x340;  // injured or sent off: still counted as on the pitch
 
 
 float ms_pro_phase(int animation)
@@ -88,10 +86,7 @@ struct Schritt {
         d->ballbesitz_wert = 0;
         Spielfeld_Spiel_Fortsetzen(d);
     }
-    void sound(Spielfeld_Effekt effekt) const
-    {
-        if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Effekt(effekt, static_cast<int>(ob.x));
-    }
+    void sound(Spielfeld_Effekt effekt) const { Spielfeld_Meldung_Effekt(d, effekt, static_cast<int>(ob.x)); }
     // An opponent without a task within r of the point.
     bool gegner_frei_nah(float x, float y, float radius) const { return KI_Gegner_Im_Umkreis(d, p, x, y, radius) != -1; }
     // Any opponent on the pitch within r of the ball.
@@ -604,7 +599,7 @@ bool Schritt::wechsel()
             return true;
         }
         KI_Bank_Platz(d, p, &ob, &ob.x, &ob.y);
-        const bool karte = (d->spieler[p].status & STATUS_KARTEN) != 0;
+        const bool karte = (d->spieler[p].status & SF_STATUS_PLATZVERWEIS) != 0;
         SetZSA(d, p, ob.x, ob.y - 200.0f, 0.0f, 600.0f, ANIM_SPRINT, 0, -1.0f, 0, -1, 1, karte ? 2 : -1, 0,
                karte ? 0 : 2);
         spielen(ob.x, ob.y + 20.0f, 0.0f, ob.torwart ? ANIM_TW_BEAMEN : ANIM_BEAMEN, 1, 1, 1);
@@ -616,7 +611,7 @@ bool Schritt::wechsel()
     case AKTION_AUSGELAUFEN:
         if (aktuell(ob).phasendauer == 0.0f) {
             int32_t& status = d->spieler[p].status;
-            if (!(status & STATUS_BLEIBT)) status &= ~SF_STATUS_FELD;
+            if (!(status & SF_STATUS_BLEIBT_AUF_FELD)) status &= ~SF_STATUS_FELD;
             status |= SF_STATUS_AUSGEWECHSELT;
             ob.aktion = 0;
             wechsel_fertig();

@@ -124,12 +124,33 @@ constexpr int SPIELFELD_MITTE_Y = 3403;
 constexpr float SPIELFELD_RAND = SPIELFELD_LAENGE;
 constexpr float SPIELFELD_TEMPO_MAX = 100000.0f;
 
-// Player entry status bits that the engine tests.
+// Player entry status bits. A player still playing is exactly SF_STATUS_FELD, a
+// substitute exactly SF_STATUS_BANK; any further bit takes him out of every search.
 constexpr int32_t SF_STATUS_FELD = 0x10;
 constexpr int32_t SF_STATUS_BANK = 0x20;
 constexpr int32_t SF_STATUS_VERLETZT = 0x40;
-constexpr int32_t SF_STATUS_BEHALTEN = 0x1003F0; // what survives the end of a period
-constexpr int32_t SF_STATUS_AUSGEWECHSELT = 0x100000;
+// The card marks: 0x80 a yellow-card mark (brought along, never set by the match),
+// yellow-red and red (sent off in this match).
+constexpr int32_t SF_STATUS_GELB = 0x80;
+constexpr int32_t SF_STATUS_GELBROT = 0x100;
+constexpr int32_t SF_STATUS_ROT = 0x200;
+constexpr int32_t SF_STATUS_AUSGEWECHSELT = 0x100000; // left the pitch for good
+// Sent off: yellow-red or red.
+constexpr int32_t SF_STATUS_PLATZVERWEIS = SF_STATUS_GELBROT | SF_STATUS_ROT;
+// Any card mark.
+constexpr int32_t SF_STATUS_KARTEN = SF_STATUS_GELB | SF_STATUS_PLATZVERWEIS;
+// Injured or sent off: a player leaving with one of these still counts as on the pitch.
+constexpr int32_t SF_STATUS_BLEIBT_AUF_FELD = SF_STATUS_VERLETZT | SF_STATUS_PLATZVERWEIS;
+// Not to be picked for a substitution: a card mark or substituted.
+constexpr int32_t SF_STATUS_NICHT_WAEHLBAR = SF_STATUS_KARTEN | SF_STATUS_AUSGEWECHSELT;
+// Out of the play: injured, a card mark or substituted.
+constexpr int32_t SF_STATUS_RAUS = SF_STATUS_VERLETZT | SF_STATUS_NICHT_WAEHLBAR;
+// What survives the end of a period: on the pitch or the bench, and the marks above.
+constexpr int32_t SF_STATUS_BEHALTEN = SF_STATUS_FELD | SF_STATUS_BANK | SF_STATUS_RAUS;
+// The low bits a substitute taken off while already off the pitch keeps.
+constexpr int32_t SF_STATUS_UNTERE_BITS = 0x0F;
+static_assert(SF_STATUS_KARTEN == 0x380 && SF_STATUS_PLATZVERWEIS == 0x300 && SF_STATUS_BLEIBT_AUF_FELD == 0x340);
+static_assert(SF_STATUS_RAUS == 0x1003C0 && SF_STATUS_NICHT_WAEHLBAR == 0x100380 && SF_STATUS_BEHALTEN == 0x1003F0);
 
 // Game phases.
 enum Spielfeld_Phase : int32_t {

@@ -191,11 +191,9 @@ void ballholer_setzen(Spielfeld_Daten* d, int s, const Kandidaten& k)
 void guter_pass(Spielfeld_Daten* d, int s)
 {
     if (!d->angezeigt) return;
-    if (d->sound_erlaubt && d->frame_zaehler < 2) {
-        // The variant only colours the sound: the view draws it from the plain generator,
-        // so that watching a match does not change its course.
-        Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::KLATSCHEN, false, 2, Zuschauer_Variante::EINE_VON_1_BIS_3);
-    }
+    // The variant only colours the sound: the view draws it from the plain generator, so
+    // that watching a match does not change its course.
+    Spielfeld_Meldung_Zuschauer(d, Zuschauer_Situation::KLATSCHEN, false, 2, Zuschauer_Variante::EINE_VON_1_BIS_3);
     d->stimmung_anlass[s] = 3;
     d->stimmung[s] = d->stimmung[s] + 2 > 100 ? 100 : d->stimmung[s] + 2;
 }
@@ -369,14 +367,14 @@ void Spielfeld_Entscheidung(Spielfeld_Daten* d, int o)
             KI_Torwart(d, o, s);
         } else {
             melden(o, VERHALTEN_ANGRIFF);
-            KI_Angriff(d, o, s);
+            KI_Angriff(d, o);
         }
     } else if (ob.torwart) {
         melden(o, VERHALTEN_TORWART_ABWEHR);
         KI_Torwart(d, o, s);
     } else {
         melden(o, VERHALTEN_ABWEHR);
-        KI_Abwehr(d, o, s);
+        KI_Abwehr(d, o);
     }
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t STATUS_GELBROT = 0x100;
-constexpr int32_t STATUS_ROT = 0x200;
 
 // The celebrations and the disappointment after a goal.
 constexpr int ANIM_TRAUER = 66;
@@ -171,7 +169,7 @@ int Spielfeld_Ereignis(Spielfeld_Daten* d, uint32_t f, int e, int e2)
     case SPIEL_EREIGNIS_GELBROT:
     case SPIEL_EREIGNIS_ROT:
         ticker_schreiben(d, f, e, e2);
-        platzverweis(d, e, c == SPIEL_EREIGNIS_GELBROT ? STATUS_GELBROT : STATUS_ROT);
+        platzverweis(d, e, c == SPIEL_EREIGNIS_GELBROT ? SF_STATUS_GELBROT : SF_STATUS_ROT);
         break;
     case SPIEL_EREIGNIS_STANDARD:
         ticker_schreiben(d, f, e, e2);
@@ -246,8 +244,8 @@ void Spielfeld_Karte(Spielfeld_Daten* d)
             if (marke != SPIEL_EREIGNIS_GELB) zum_abgang_einreihen(d, s, p);
             const uint32_t flags = static_cast<uint32_t>(marke) | (s == 0 ? SPIEL_EREIGNIS_HEIM : 0u);
             Spielfeld_Ereignis(d, flags + SPIEL_EREIGNIS_FOUL, p, v);
-            if (marke == SPIEL_EREIGNIS_GELBROT) t.status |= STATUS_GELBROT;
-            if (marke == SPIEL_EREIGNIS_ROT) t.status |= STATUS_ROT;
+            if (marke == SPIEL_EREIGNIS_GELBROT) t.status |= SF_STATUS_GELBROT;
+            if (marke == SPIEL_EREIGNIS_ROT) t.status |= SF_STATUS_ROT;
             const Spielfeld_Objekt& schiri = d->objekt[OBJ_SCHIRI];
             zeigen(d, OBJ_SCHIRI, schiri.x, schiri.y, 0.0f, marke == SPIEL_EREIGNIS_ROT ? ANIM_ROT : ANIM_GELB, 1);
             if (marke == SPIEL_EREIGNIS_GELBROT) zeigen(d, OBJ_SCHIRI, schiri.x, schiri.y, 0.0f, ANIM_ROT, 1);
@@ -286,7 +284,7 @@ void Spielfeld_Tor_Reaktion(Spielfeld_Daten* d, int s)
     }
     if (a > 0) {
         int l = std::min(a, 4);
-        if (d->sound_erlaubt && d->frame_zaehler < 2) Spielfeld_Meldung_Reaktion(Zuschauer_Reaktion::TOR, l);
+        Spielfeld_Meldung_Reaktion(d, Zuschauer_Reaktion::TOR, l);
         if (l < 3 && r == -2) {
             const int g[2] = {m->heimtore, m->gasttore};
             if (g[s] - 1 == g[1 - s]) l = 4;

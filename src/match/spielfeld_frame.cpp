@@ -158,10 +158,9 @@ void foul_stopp(Spielfeld_Daten* d)
 {
     float x = 2400.0f, y = 4403.0f;
     int seite = 1 - d->seiten_getauscht;
-    const bool ton = d->sound_erlaubt && d->frame_zaehler < 2;
     if (d->foul == 2) {
         const int zufall = SortMisch_Zufall(0, 3);
-        if (zufall == 0 && ton) Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::PFIFFE, false, 2);
+        if (zufall == 0) Spielfeld_Meldung_Zuschauer(d, Zuschauer_Situation::PFIFFE, false, 2);
         x = d->foul_x;
         y = d->foul_y;
         seite = d->foul_seite;
@@ -176,7 +175,7 @@ void foul_stopp(Spielfeld_Daten* d)
         x = d->pfiff_x;
         y = d->pfiff_y;
         seite = d->pfiff_seite;
-        if (ton) Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::FOUL, false, seite == 1 ? 2 : 4);
+        Spielfeld_Meldung_Zuschauer(d, Zuschauer_Situation::FOUL, false, seite == 1 ? 2 : 4);
     }
     seite = seite ? 1 : 0;
     const int g = (1 - seite) ^ d->seiten_getauscht;

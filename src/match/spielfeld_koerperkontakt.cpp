@@ -1,7 +1,6 @@
 #include "match/spielfeld_koerperkontakt.h"
 
 #include "club/attribut.h"
-#include "club/bank.h"
 #include "match/animation_tabelle.h"
 #include "match/ki_routinen.h"
 #include "match/spielfeld.h"
@@ -30,7 +29,6 @@ constexpr int ANIM_DRIBBLING_4 = 130;
 
 
 
-bool ton(const Spielfeld_Daten* d) { return d->angezeigt && d->sound_erlaubt && d->frame_zaehler < 2; }
 
 void log(const Spielfeld_Daten* d, const char* text)
 {
@@ -235,10 +233,7 @@ bool tackling(Spielfeld_Daten* d, Paar& p, int t, int v, int sauber_ab, int stuf
         zsa(d, v, iv.ziel_x, iv.ziel_y, 0.0f, ANIM_FOUL_AUFSTEHEN, 1, 0, 1);
     }
     T.sperre_a = 0.0f;
-    if (ton(d)) {
-        Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::PFIFFE, false, stufe);
-        if (Bank_Zufallszahl(0, 4) == 0) Spielfeld_Meldung_Effekt(Spielfeld_Effekt::AUA, static_cast<int>(V.x));
-    }
+    Spielfeld_Meldung_Foul(d, stufe, static_cast<int>(V.x));
     return true;
 }
 
@@ -368,7 +363,7 @@ void pfeifen(Spielfeld_Daten* d, const Paar& p, int v, int f)
     d->unterbrechung = 10;
     d->pfiff_x = A.x;
     d->pfiff_y = A.y;
-    if (ton(d)) Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::PFIFFE, false, 3);
+    Spielfeld_Meldung_Zuschauer(d, Zuschauer_Situation::PFIFFE, false, 3);
     d->pfiff_seite = static_cast<uint8_t>(seite_von(v));
     d->pfiff_taeter = static_cast<int8_t>(f);
     d->pfiff_opfer = static_cast<int8_t>(v);

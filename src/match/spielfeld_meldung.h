@@ -3,8 +3,9 @@
 // writes them down in the order they happen; the view plays them at the start of its
 // next pass, before it draws, so a match runs the same with a view or without one (the
 // quick simulation, the headless season, a client's copy) and never waits on a sound.
-// The sounds come only from the frame after the view has drawn (`sound_erlaubt`), and
-// nothing is written down while no view has registered with the match.
+// The engine reports every sound as it happens; the view decides, by its own rule
+// (`Ansicht_Hoerbar`), which of them are heard, and only those are written down; nothing
+// is written down while no view has registered with the match.
 //
 // The kinds of sound are named here, once: the engine reports them by these names and
 // the view's stadium sounds are laid out by them.
@@ -97,10 +98,15 @@ struct Meldung_Ticker {
 };
 using Spielfeld_Meldung = std::variant<Meldung_Zuschauer, Meldung_Effekt, Meldung_Reaktion, Meldung_Ticker>;
 
-void Spielfeld_Meldung_Zuschauer(Zuschauer_Situation situation, bool halten, int stufe,
+// What match d reports; kept when the view hears it.
+void Spielfeld_Meldung_Zuschauer(const Spielfeld_Daten* d, Zuschauer_Situation situation, bool halten, int stufe,
                                  Zuschauer_Variante variante = Zuschauer_Variante::BELIEBIG);
-void Spielfeld_Meldung_Effekt(Spielfeld_Effekt effekt, int x);
-void Spielfeld_Meldung_Reaktion(Zuschauer_Reaktion art, int stufe);
+void Spielfeld_Meldung_Effekt(const Spielfeld_Daten* d, Spielfeld_Effekt effekt, int x);
+void Spielfeld_Meldung_Reaktion(const Spielfeld_Daten* d, Zuschauer_Reaktion art, int stufe);
+// A player brought down: the crowd whistles at level stufe and, one time in five, the
+// fouled player at x cries out. The cry is drawn from the crowd's generator only when the
+// whistles are heard, at their turn.
+void Spielfeld_Meldung_Foul(const Spielfeld_Daten* d, int stufe, int x);
 // A later text for the same match takes the place of one not yet shown.
 void Spielfeld_Meldung_Ticker(const Spielfeld_Daten* d, const char* text);
 

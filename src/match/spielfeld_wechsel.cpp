@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int32_t STATUS_VERLETZT = 0x40;
-constexpr int32_t STATUS_GESPERRT = 0x380; // the card marks of the store and of the match
-constexpr int32_t STATUS_PLATZVERWEIS = 0x300;
-constexpr int32_t STATUS_AUSGEWECHSELT = 0x100000;
 constexpr int WETTBEWERB_ZAEHLER_EINSAETZE = 4;
 
 bool eintrag(int e) { return e >= 0 && e < SPIELFELD_SPIELER; }
@@ -87,7 +83,7 @@ void ausfuehren(Spielfeld_Daten* d, int b, int i)
         leeren(d->einwechseln, d->befehl_neu.einwechseln, q);
     }
     if (eintrag(raus) &&
-        (!(d->spieler[raus].status & SF_STATUS_FELD) || (d->spieler[raus].status & STATUS_AUSGEWECHSELT))) {
+        (!(d->spieler[raus].status & SF_STATUS_FELD) || (d->spieler[raus].status & SF_STATUS_AUSGEWECHSELT))) {
         raus = -1;
         leeren(d->auswechseln, d->befehl_neu.auswechseln, q);
     }
@@ -98,7 +94,7 @@ void ausfuehren(Spielfeld_Daten* d, int b, int i)
         return;
     }
 
-    if (rein >= 0 || !(d->spieler[raus].status & STATUS_GESPERRT))
+    if (rein >= 0 || !(d->spieler[raus].status & SF_STATUS_KARTEN))
         Spielfeld_Ereignis(d, SPIEL_EREIGNIS_WECHSEL, rein, raus);
 
     const float treff_x = static_cast<float>(4600 + 900 * b + 100 * i);
@@ -134,7 +130,7 @@ void ausfuehren(Spielfeld_Daten* d, int b, int i)
     Spielfeld_Objekt& ob = d->objekt[raus];
     if ((e.status & SF_STATUS_FELD) && ob.aktiv) {
         if (!anstoss) {
-            zum_wechselpunkt(d, raus, treff_x, 200.0f, (e.status & STATUS_PLATZVERWEIS) ? 1 : -1);
+            zum_wechselpunkt(d, raus, treff_x, 200.0f, (e.status & SF_STATUS_PLATZVERWEIS) ? 1 : -1);
             ++d->wechsel_laeuft;
             ob.aktion = AKTION_AUSLAUFEN;
             ob.entscheiden = 0;
@@ -143,11 +139,11 @@ void ausfuehren(Spielfeld_Daten* d, int b, int i)
             KI_Bank_Platz(d, raus, &ob, &ob.x, &ob.y);
             ob.aktiv = 0;
             ob.aktion = 0;
-            if (!(e.status & (STATUS_VERLETZT | STATUS_PLATZVERWEIS))) e.status &= ~SF_STATUS_FELD;
-            e.status |= STATUS_AUSGEWECHSELT;
+            if (!(e.status & SF_STATUS_BLEIBT_AUF_FELD)) e.status &= ~SF_STATUS_FELD;
+            e.status |= SF_STATUS_AUSGEWECHSELT;
         }
     } else if (!ob.aktiv) {
-        e.status = (e.status & (0x0F | SF_STATUS_BANK | STATUS_VERLETZT)) | SF_STATUS_BANK;
+        e.status = (e.status & (SF_STATUS_UNTERE_BITS | SF_STATUS_BANK | SF_STATUS_VERLETZT)) | SF_STATUS_BANK;
     }
     leeren(d->auswechseln, d->befehl_neu.auswechseln, q);
     if (ob.torwart && !torwart_da(d, b) && rein >= 0) d->objekt[rein].torwart = 1;

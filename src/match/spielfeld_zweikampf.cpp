@@ -30,7 +30,6 @@ constexpr int ANIM_PFEIFT = 88;
 
 
 
-bool ton(const Spielfeld_Daten* d) { return d->sound_erlaubt && d->frame_zaehler < 2; }
 
 // A shot the keeper held (the event sets its home bit anew by the ball's half).
 uint32_t gehalten(const Spielfeld_Daten* d)
@@ -241,7 +240,7 @@ void abprall(Spielfeld_Daten* d, const Kontakt& k)
     Spielfeld_Objekt& P = d->objekt[p];
     const Anweisung& I = aktuell(P);
     if (k.parade && d->angezeigt) {
-        if (ton(d)) Spielfeld_Meldung_Effekt(Spielfeld_Effekt::TORWART, static_cast<int>(ball.x));
+        Spielfeld_Meldung_Effekt(d, Spielfeld_Effekt::TORWART, static_cast<int>(ball.x));
         d->stimmung_anlass[s] = 3;
         d->stimmung_anlass[1 - s] = 1;
         stimmung_plus(d, s, 10);
@@ -518,9 +517,8 @@ void langsamer_schritt(Spielfeld_Daten* d, const Scan& s)
         const int g = std::abs(d->tore[0] - d->tore[1]);
         if (g > 1 && Bank_Zufallszahl(0, 199 - (g > 2 ? 150 : 0)) == 0) {
             const int fuehrt = d->tore[0] > d->tore[1] ? 0 : 1;
-            if (ton(d))
-                Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::FANGESANG, true, fuehrt == 0 ? 4 : 1,
-                                            Zuschauer_Variante::EINE_VON_1_BIS_3);
+            Spielfeld_Meldung_Zuschauer(d, Zuschauer_Situation::FANGESANG, true, fuehrt == 0 ? 4 : 1,
+                                        Zuschauer_Variante::EINE_VON_1_BIS_3);
             stimmung_plus(d, fuehrt, 3);
             d->stimmung[1 - fuehrt] = d->stimmung[1 - fuehrt] < 10 ? 0 : d->stimmung[1 - fuehrt] - 10;
         }
@@ -613,8 +611,7 @@ int Spielfeld_Zweikampf_Haltechance(Spielfeld_Daten* d, int h, int p)
     if (K < 700) K = 700;
     if (staerker && K < 800) K = 800;
     if (d->angezeigt) {
-        if (ton(d))
-            Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::RAUNEN, false, 2, Zuschauer_Variante::EINE_VON_1_BIS_3);
+        Spielfeld_Meldung_Zuschauer(d, Zuschauer_Situation::RAUNEN, false, 2, Zuschauer_Variante::EINE_VON_1_BIS_3);
         d->stimmung_anlass[hs] = 2;
         stimmung_plus(d, hs, 10);
     }

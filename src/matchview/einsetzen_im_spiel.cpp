@@ -33,17 +33,6 @@
 
 namespace {
 
-// Status bits of a match entry as the window reads them.
-constexpr int32_t ST_FELD = 0x10;
-constexpr int32_t ST_BANK = 0x20;
-constexpr int32_t ST_VERLETZT = 0x40;
-constexpr int32_t ST_GELB = 0x80;
-constexpr int32_t ST_GELBROT = 0x100;
-constexpr int32_t ST_ROT = 0x200;
-constexpr int32_t ST_GESPERRT = 0x100000;
-constexpr int32_t ST_MASKE = 0x1003F0;
-constexpr int32_t ST_NICHT_WAEHLBAR = 0x100380;
-
 // The network command's change bits of a side.
 constexpr uint8_t NETZ_AUFWAERMEN = 0x2;
 constexpr uint8_t NETZ_WECHSEL = 0x4;
@@ -261,7 +250,7 @@ void wechsel_beobachten(const Spielfeld_Daten* d, int seite)
     }
     for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k) {
         const bool wartet = Spielfeld_Ist_Einwechselspieler(d, k);
-        if (z.wartet[k] && !wartet && (d->spieler[k].status & ST_FELD))
+        if (z.wartet[k] && !wartet && (d->spieler[k].status & SF_STATUS_FELD))
             Msg_Debug("EINSETZEN IM SPIEL: Spieler %d eingewechselt, Minute %d", k, d->minute + 1);
         z.wartet[k] = wartet;
     }
@@ -329,8 +318,8 @@ void aufbauen()
         int naechstes_trikot = 1;
         for (int k = seite * SPIELFELD_SEITE; k < (seite + 1) * SPIELFELD_SEITE; ++k) {
             const int32_t st = d->spieler[k].status;
-            const bool auf_feld = ((st & ST_MASKE) == ST_FELD && !Spielfeld_Ist_Einwechselspieler(d, k)) ||
-                                  (st & (ST_GELBROT | ST_ROT)) || st == (ST_FELD | ST_VERLETZT);
+            const bool auf_feld = ((st & SF_STATUS_BEHALTEN) == SF_STATUS_FELD && !Spielfeld_Ist_Einwechselspieler(d, k)) ||
+                                  (st & SF_STATUS_PLATZVERWEIS) || st == (SF_STATUS_FELD | SF_STATUS_VERLETZT);
             if (auf_feld && nf < EINSETZEN_FELDZEILEN) {
                 int key = 0;
                 if (hat_spieler(d, k)) {
@@ -343,7 +332,7 @@ void aufbauen()
                         z.trikot_eintrag[i] = k;
                         s.wert1 = d->spieler[k].spieler;
                         trikot_platzieren(d, i, k);
-                        if (!(st & (ST_GELBROT | ST_ROT))) s.status &= ~ICON_VERSTECKT;
+                        if (!(st & SF_STATUS_PLATZVERWEIS)) s.status &= ~ICON_VERSTECKT;
                         key = s.x - s.y * 10000;
                     }
                 }
@@ -351,7 +340,7 @@ void aufbauen()
                 feldgruppe[nf++] = k;
             } else if (!auf_feld && nb < EINSETZEN_ZEILEN - EINSETZEN_FELDZEILEN) {
                 bankkey[nb] = (hat_spieler(d, k) ? spieler_typ(d->spieler[k].spieler) : 0) -
-                              static_cast<int>(st & (ST_GESPERRT | ST_BANK | ST_VERLETZT));
+                              static_cast<int>(st & (SF_STATUS_AUSGEWECHSELT | SF_STATUS_BANK | SF_STATUS_VERLETZT));
                 bankgruppe[nb++] = k;
             }
         }
@@ -441,7 +430,7 @@ void zeile_klicken(int zeile)
     }
     if (k >= 0) {
         const int32_t st = d->spieler[k].status;
-        if ((st & ST_NICHT_WAEHLBAR) || st == (ST_BANK | ST_VERLETZT)) {
+        if ((st & SF_STATUS_NICHT_WAEHLBAR) || st == (SF_STATUS_BANK | SF_STATUS_VERLETZT)) {
             meldung(EINSETZEN_MELDUNG_NICHT_MOEGLICH);
             return;
         }
@@ -457,7 +446,7 @@ void zeile_klicken(int zeile)
             // A player brought on into an empty place of the pitch, nobody going off;
             // he starts in the middle of the touch line's side until he is placed.
             const int ein = k < 0 ? anderer : k;
-            if (ein >= 0 && (d->spieler[ein].status & ST_BANK)) {
+            if (ein >= 0 && (d->spieler[ein].status & SF_STATUS_BANK)) {
                 Einsetzen_Im_Spiel_Wechsel_Eintragen(d, ein, -1, seite);
                 const int x = SortMisch_Ansicht_Zufall(5000, 6000);
                 const int y = SortMisch_Ansicht_Zufall(50, 100);
@@ -468,8 +457,8 @@ void zeile_klicken(int zeile)
             alle_abwaehlen();
             return;
         }
-        const bool k_feld = (d->spieler[k].status & ST_FELD) && !(d->spieler[k].status & ST_GESPERRT);
-        const bool a_feld = (d->spieler[anderer].status & ST_FELD) && !(d->spieler[anderer].status & ST_GESPERRT);
+        const bool k_feld = (d->spieler[k].status & SF_STATUS_FELD) && !(d->spieler[k].status & SF_STATUS_AUSGEWECHSELT);
+        const bool a_feld = (d->spieler[anderer].status & SF_STATUS_FELD) && !(d->spieler[anderer].status & SF_STATUS_AUSGEWECHSELT);
         if (k_feld && a_feld) {
             alle_abwaehlen();
             return;
@@ -479,7 +468,7 @@ void zeile_klicken(int zeile)
             while (frei < SPIELFELD_WECHSEL_PLAETZE && rein[frei] != -1) ++frei;
             const int bank = k_feld ? anderer : k;
             const int feld = k_feld ? k : anderer;
-            if (gemacht < 3 && frei <= 3 && (d->spieler[bank].status & ST_BANK)) {
+            if (gemacht < 3 && frei <= 3 && (d->spieler[bank].status & SF_STATUS_BANK)) {
                 Einsetzen_Im_Spiel_Wechsel_Eintragen(d, bank, feld, seite);
                 aufbauen();
             }
@@ -617,8 +606,8 @@ void zeile_zeichnen(Screen_Icon* s, int, int, int)
     const int k = zeilen_eintrag(zeile);
     const int x = s->x, y = s->y;
     const int spieler = k >= 0 ? d->spieler[k].spieler : -1;
-    const int32_t st = k >= 0 ? (d->spieler[k].status & ST_MASKE) : 0;
-    if (k < 0 || spieler < 0 || (st & ST_NICHT_WAEHLBAR) || ((st & ST_VERLETZT) && (st & ST_GESPERRT)))
+    const int32_t st = k >= 0 ? (d->spieler[k].status & SF_STATUS_BEHALTEN) : 0;
+    if (k < 0 || spieler < 0 || (st & SF_STATUS_NICHT_WAEHLBAR) || ((st & SF_STATUS_VERLETZT) && (st & SF_STATUS_AUSGEWECHSELT)))
         Spielerzeile_Bild_Durchscheinend(BILD_GRAU, x, y, 35);
     if (k < 0 || spieler < 0) return;
     const int typ = spieler_typ(spieler);
@@ -630,24 +619,24 @@ void zeile_zeichnen(Screen_Icon* s, int, int, int)
         Spielerzeile_Bild(BILD_ZEILENTYP[typ], x + 2, y, false);
     }
     Spielerzeile_Text(FONT_NUMMER, x + 2, y + 12, "^c%05d^fb0006^tz0011%d^fe", WEISS, Spieler_Wert(SP_RUECKENNUMMER, spieler, 0, READ));
-    if (st & ST_ROT)
+    if (st & SF_STATUS_ROT)
         Spielerzeile_Bild(BILD_ROT, x + 27, y + 1, false);
-    else if (st & ST_GELBROT)
+    else if (st & SF_STATUS_GELBROT)
         Spielerzeile_Bild(BILD_GELBROT, x + 27, y + 1, false);
-    else if (st & ST_GELB)
+    else if (st & SF_STATUS_GELB)
         Spielerzeile_Bild(BILD_GELB, x + 27, y + 1, false);
     else if (Spielfeld_Ist_Auswechselspieler(d, k))
         Spielerzeile_Bild(BILD_RAUS, x + 27, y + 1, false);
     else if (Spielfeld_Ist_Einwechselspieler(d, k))
         Spielerzeile_Bild(BILD_REIN, x + 27, y + 1, false);
-    else if (st & ST_VERLETZT)
+    else if (st & SF_STATUS_VERLETZT)
         Spielerzeile_Bild(BILD_VERLETZT, x + 27, y, false);
     // The name, cut to the width of its column.
     char name[16] = {};
     std::snprintf(name, sizeof name, "%s", Font_Name_Ohne_Codes(Spieler_String(SP_NACHNAME, spieler, nullptr, READ)));
     Spielerzeile_Text(FONT_KLEIN, x + 49, y + 11, "^c%05d%s", WEISS, name);
     int abzug = 0;
-    if (st & ST_FELD) {
+    if (st & SF_STATUS_FELD) {
         int zx = 0, zy = 0;
         zonenpunkt(d, k, &zx, &zy);
         abzug = Einsetzen_Im_Spiel_Positions_Abzug(d, z.team, spieler, zx, zy);
@@ -669,7 +658,7 @@ void trikot_zeichnen(Screen_Icon* s, int, int, int)
     Spielfeld_Daten* d = spiel();
     const int i = s->nummer - EINSETZEN_TRIKOT;
     const int k = (i >= 0 && i < EINSETZEN_TRIKOTS) ? z.trikot_eintrag[i] : -1;
-    if (!d || k < 0 || !hat_spieler(d, k) || (d->spieler[k].status & 0x1003C0)) {
+    if (!d || k < 0 || !hat_spieler(d, k) || (d->spieler[k].status & SF_STATUS_RAUS)) {
         s->status |= ICON_VERSTECKT;
         return;
     }

@@ -478,7 +478,7 @@ int Spielankuendigung_Aus_Buffer(uint32_t jetzt)
     int beste = -1;
     for (int i = 0; i < SPIELANKUENDIGUNG_PLAETZE; ++i) {
         Spielankuendigung& e = z.puffer[i];
-        if (Menue_Ist_Modal() && Kalender_Get_Runmodus() == 1) continue;
+        if (Menue_Ist_Modal() && Kalender_Get_Runmodus() == RM_TAG) continue;
         if (e.prioritaet == 0 || (beste >= 0 && e.prioritaet <= z.puffer[beste].prioritaet)) continue;
         if (!Spielankuendigung_Gueltig(&e)) {
             // A saved entry that names no club or competition of this game.

@@ -18,16 +18,15 @@ struct Abspielen {
     {
         const int variante =
             m.variante == Zuschauer_Variante::EINE_VON_1_BIS_3 ? SortMisch_Ansicht_Zufall(1, 3) : ZUSCHAUER_BELIEBIG;
-        Spielansicht_Zuschauer_Sound(zuschauer_situation(m.situation), m.halten, ZUSCHAUER_LAUTSTAERKE, m.stufe,
-                                     variante);
+        Spielansicht_Zuschauer_Sound(m.situation, m.halten, m.stufe, variante);
     }
     void operator()(const Meldung_Effekt& m) const
     {
-        Spielansicht_Effekt_Sound(stadion_probe(m.effekt), m.x, SPIELFELD_MITTE_X);
+        Spielansicht_Effekt_Sound(m.effekt, m.x, SPIELFELD_MITTE_X);
     }
     void operator()(const Meldung_Reaktion& m) const
     {
-        Spielansicht_Zuschauer_Reaktion(static_cast<int>(m.art), m.stufe);
+        Spielansicht_Zuschauer_Reaktion(m.art, m.stufe);
     }
     void operator()(const Meldung_Ticker& m) const
     {
@@ -37,6 +36,11 @@ struct Abspielen {
 };
 
 } // namespace
+
+bool Spielansicht_Hoerbar(const Spielfeld_Daten* d)
+{
+    return d && d->angezeigt && d->sound_erlaubt && d->frame_zaehler < 2;
+}
 
 void Spielansicht_Meldungen_Abspielen()
 {
@@ -50,6 +54,7 @@ void Spielansicht_Anmelden()
     r.resourcen_laden = Spielansicht_Resourcen_Laden;
     r.resourcen_freigeben = Spielansicht_Resourcen_Freigeben;
     r.meldungen_abspielen = Spielansicht_Meldungen_Abspielen;
+    r.hoerbar = Spielansicht_Hoerbar;
     r.zeichnen = [](Spielfeld_Daten** spiele, int anzahl, Spielfeld_Steuerung* steuerung) {
         return Spielansicht_Prozedur(spiele, anzahl, steuerung, 0);
     };

@@ -183,7 +183,7 @@ void Spielansicht_Zuschauer_Set_Laden(int set)
             if (v >= 0 && v < STADION_SAMPLES) probe_laden(proben[v], false);
     }
     aktuelles_set = set;
-    Spielansicht_Zuschauer_Sound(zuschauer_situation(Zuschauer_Situation::HINTERGRUND), 1, 0, 0, 0);
+    Spielansicht_Zuschauer_Sound(Zuschauer_Situation::HINTERGRUND, true, 0, 0);
 }
 
 void Spielansicht_Zuschauer_Set_Freigeben()
@@ -201,9 +201,10 @@ int Spielansicht_Zuschauer_Set() { return aktuelles_set; }
 
 // ---- playing -------------------------------------------------------------------------------
 
-void Spielansicht_Zuschauer_Sound(int situation, int halten, int, int stufe, int v)
+void Spielansicht_Zuschauer_Sound(Zuschauer_Situation art, bool halten, int stufe, int v)
 {
     if (aktuelles_set < 0) return;
+    const int situation = zuschauer_situation(art);
     if (situation < 0 || situation >= ZUSCHAUER_SITUATIONEN) {
         Msg_Debug("Spielansicht_Zuschauer_Sound: Situation %d", situation);
         return;
@@ -219,16 +220,17 @@ void Spielansicht_Zuschauer_Sound(int situation, int halten, int, int stufe, int
     if (probe < 0 || probe >= STADION_SAMPLES) return;
     Probe& p = proben[probe];
     if (halten) {
-        if (!p.schleifbar) halten = 0;
+        if (!p.schleifbar) halten = false;
         else if (p.schleife_laeuft) return;
     }
     W32_Sound_Sample_Play(p.slot, p.lautstaerke - (4 - stufe) * 10, 128, halten);
     if (halten) p.schleife_laeuft = 1;
 }
 
-void Spielansicht_Zuschauer_Reaktion(int art, int stufe)
+void Spielansicht_Zuschauer_Reaktion(Zuschauer_Reaktion reaktion, int stufe)
 {
     if (aktuelles_set < 0) return;
+    const int art = static_cast<int>(reaktion);
     stufe = stufe_begrenzen(stufe);
     if (art < 0 || art >= static_cast<int>(std::size(REAKTIONEN))) {
         Msg_Debug("Spielansicht_Zuschauer_Reaktion: Art %d", art);
@@ -249,8 +251,9 @@ int Spielansicht_Effekt_Pan(int x, int mitte_x)
     return static_cast<int>(std::clamp<int64_t>(pan, 0, 255));
 }
 
-void Spielansicht_Effekt_Sound(int index, int x, int mitte_x)
+void Spielansicht_Effekt_Sound(Spielfeld_Effekt effekt, int x, int mitte_x)
 {
+    const int index = stadion_probe(effekt);
     if (aktuelles_set < 0 || index < 0 || index >= STADION_SAMPLES) return;
     const Probe& p = proben[index];
     W32_Sound_Sample_Play(p.slot, p.lautstaerke, Spielansicht_Effekt_Pan(x, mitte_x), 0);

@@ -11,9 +11,7 @@ constexpr int STADION_SAMPLES = 35;
 // Samples 0..16 are the effects; the crowd's are 17..34.
 constexpr int STADION_EFFEKTE = static_cast<int>(Spielfeld_Effekt::BUTTON) + 1;
 constexpr int ZUSCHAUER_SETS = 3;
-// What every crowd sound is asked at (the view plays it at the sample's own volume), and
-// the variant that leaves the choice to the view.
-constexpr int ZUSCHAUER_LAUTSTAERKE = 320;
+// The variant that leaves the choice to the view.
 constexpr int ZUSCHAUER_BELIEBIG = -1;
 
 constexpr int zuschauer_situation(Zuschauer_Situation s) { return static_cast<int>(s); }
@@ -29,11 +27,16 @@ void Spielansicht_Zuschauer_Set_Freigeben();
 // The pan of an effect at x for a centre c: full left at 0, full right at 2c.
 int Spielansicht_Effekt_Pan(int x, int mitte_x);
 
-// A crowd sound of the loaded crowd set: situation 0..8, held or not, volume (320),
-// level 0..4, variant 0..5 or -1 for any.
-void Spielansicht_Zuschauer_Sound(int situation, int halten, int lautstaerke, int stufe, int variante);
-// A match effect sound 0..34 panned by where it happens: x = 0 full left, x = mitte_x
-// the middle, x = 2 mitte_x full right (9 a corner's run-up, 10 a set piece taken).
-void Spielansicht_Effekt_Sound(int index, int x, int mitte_x);
-// The crowd's pair of sounds for a reaction of kind 0..4 at level 0..4.
-void Spielansicht_Zuschauer_Reaktion(int art, int stufe);
+// Whether a sound match d reports now is heard: only from a shown match, in the first
+// frame after the main viewport showed it (it sets `sound_erlaubt`, and the frames are
+// counted from its drawing).
+bool Spielansicht_Hoerbar(const Spielfeld_Daten* d);
+
+// A crowd sound of the loaded crowd set, held or not, at level 0..4, variant 0..5 or
+// ZUSCHAUER_BELIEBIG for any.
+void Spielansicht_Zuschauer_Sound(Zuschauer_Situation situation, bool halten, int stufe, int variante);
+// A match effect sound panned by where it happens: x = 0 full left, x = mitte_x the
+// middle, x = 2 mitte_x full right.
+void Spielansicht_Effekt_Sound(Spielfeld_Effekt effekt, int x, int mitte_x);
+// The crowd's pair of sounds for a reaction at level 0..4.
+void Spielansicht_Zuschauer_Reaktion(Zuschauer_Reaktion art, int stufe);

@@ -251,7 +251,7 @@ void Spielansicht_Szene_Zeichnen(Spielansicht_Daten* v, const Spielfeld_Steuerun
         if (n < SPIELFELD_SPIELER) spielermarken_zeichnen(v, spiel, n, o.ansicht_x, o.ansicht_y);
         // The beamed-in figure's sound, heard from the main view only.
         if (v->haupt && aktuelle(o).animation == ANIM_BEAMEN && aktuelle(o).anim_phase == 5)
-            Spielansicht_Effekt_Sound(stadion_probe(Spielfeld_Effekt::BEAM), o.ansicht_x - spiel->kamera_ist_x, 320);
+            Spielansicht_Effekt_Sound(Spielfeld_Effekt::BEAM, o.ansicht_x - spiel->kamera_ist_x, 320);
         liste[static_cast<size_t>(anzahl++)] = n;
         o.nummer = static_cast<uint8_t>(n);
     }

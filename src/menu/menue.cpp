@@ -430,7 +430,7 @@ void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event)
     const int hoch = Menue_Hauptmenue_Hoch_Y(button->nummer);
     if (event & MENUE_EVENT_KLICK) {
         int e;
-        if (event & 0x200)
+        if (event & MENUE_EVENT_ZWILLING)
             e = Menue_Screen_Icon_Ist_Vorhanden(2401) ? 1 : Menue_Screen_Icon_Ist_Vorhanden(2438) ? 0 : -1;
         else if (button->y != hoch)
             e = -1;  // still sliding: no entry stands where it is drawn yet

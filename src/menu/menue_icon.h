@@ -59,6 +59,9 @@ constexpr uint32_t ICON_HALBDURCHSICHTIG = 0x8000;
 // Events an icon's handler receives.
 constexpr int MENUE_EVENT_KLICK = 4;
 constexpr int MENUE_EVENT_RECHTSKLICK = 8;
+// Added to a click on the first drop-down by the line-up and formation screens: it
+// switches between the two (the formation screen from the line-up, and back).
+constexpr int MENUE_EVENT_ZWILLING = 0x200;
 constexpr int MENUE_EVENT_MAUS_REIN = 16;
 constexpr int MENUE_EVENT_MAUS_RAUS = 32;
 constexpr int MENUE_EVENT_MAUS_RAUS_KONTEXT = 40;

@@ -391,7 +391,8 @@ bool zwillingswechsel = false;
 void E1_Screen_Zwilling_Oeffnen()
 {
     zwillingswechsel = true;
-    Menue_Hauptmenue_Ereignis(Menue_Screen_Icon_Aus_Nummer(702), 0x204);
+    Menue_Hauptmenue_Ereignis(Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_ERSTES_MENUE),
+                              MENUE_EVENT_KLICK | MENUE_EVENT_ZWILLING);
     zwillingswechsel = false;
 }
 

@@ -151,10 +151,10 @@ TEST_F(Zuege, EveryRoundShufflesTheManagersAndTheirTurnsFollowTheOrder)
             // matches with the announcements.
             for (int i = 0; i < n; ++i) {
                 EXPECT_EQ(Team_Globale.aktives_team, r[i]) << runde << "/" << i;
-                EXPECT_EQ(Kalender_Get_Runmodus(), 20);
+                EXPECT_EQ(Kalender_Get_Runmodus(), RM_NEUES_SPIEL);
                 Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
             }
-            EXPECT_EQ(Kalender_Get_Runmodus(), 22);
+            EXPECT_EQ(Kalender_Get_Runmodus(), RM_ANKUENDIGUNG);
             Ablauf_Schleife_Zuruecksetzen();
             Kalender_Init(nullptr);
         }
@@ -171,7 +171,7 @@ TEST_F(Zuege, EachEndOfTheRoundGivesTheNextDayAndANewTurn)
 {
     // The game as the start screen leaves it; run state 0 moves to day 1 and the day runs.
     zwei_manager_am_zug();
-    ASSERT_EQ(Kalender_Get_Runmodus(), 1);
+    ASSERT_EQ(Kalender_Get_Runmodus(), RM_TAG);
     ASSERT_EQ(Kalender_Get_Tag(), 1);
     for (int tag = 1; tag <= 5; ++tag) {
         for (int i = 0; i < 3; ++i) schleife();
@@ -187,9 +187,9 @@ TEST_F(Zuege, EachEndOfTheRoundGivesTheNextDayAndANewTurn)
         EXPECT_EQ(Kalender_Get_Tag(), tag);
         EXPECT_EQ(Team_Globale.aktives_team, r[1]);
         Menue_Manager_Zug_Beenden();
-        EXPECT_EQ(Kalender_Get_Runmodus(), 22);
+        EXPECT_EQ(Kalender_Get_Runmodus(), RM_ANKUENDIGUNG);
         for (int i = 0; i < 6; ++i) schleife();
-        EXPECT_EQ(Kalender_Get_Runmodus(), 1);
+        EXPECT_EQ(Kalender_Get_Runmodus(), RM_TAG);
         EXPECT_EQ(Kalender_Get_Tag(), tag + 1);
     }
 }
@@ -213,7 +213,7 @@ TEST_F(Zuege, ADayWithoutTheManagersBusinessPassesByItself)
     Kalender_Aktion(Ablauf_Aktion::Zug_Beenden, 0);
     for (int i = 0; i < 12; ++i) schleife();
     EXPECT_GE(Kalender_Get_Tag(), 3);
-    EXPECT_EQ(Kalender_Get_Runmodus(), 1);
+    EXPECT_EQ(Kalender_Get_Runmodus(), RM_TAG);
     EXPECT_EQ(Kalender_Ist_Zug_Ohne_Spiel(), 1);
 }
 
@@ -431,13 +431,13 @@ TEST_F(Zugzeit_Anzeige, APictureTheFileDoesNotHoldIsLookedForOnce)
 TEST(Kalender_Runmodus, OnlyTheResultScreensAreAccepted)
 {
     Ablauf_Schleife_Zuruecksetzen();
-    EXPECT_EQ(Kalender_Set_Runmodus(17), 0); // not initialised
+    EXPECT_EQ(Kalender_Set_Runmodus(RM_ERGEBNISSE), 0); // not initialised
     Kalender_Init(nullptr);
-    for (int m : {0, 1, 20, 21, 22, 23, 99}) {
+    for (int m : {RM_NEUER_TAG, RM_TAG, RM_NEUES_SPIEL, RM_ENDE, RM_ANKUENDIGUNG, RM_STARTSCREEN, 99}) {
         EXPECT_EQ(Kalender_Set_Runmodus(m), 0) << m;
-        EXPECT_EQ(Kalender_Get_Runmodus(), 20);
+        EXPECT_EQ(Kalender_Get_Runmodus(), RM_NEUES_SPIEL);
     }
-    for (int m : {17, 18, 24}) {
+    for (int m : {RM_ERGEBNISSE, RM_TABELLE, RM_SIEGER}) {
         EXPECT_EQ(Kalender_Set_Runmodus(m), 1);
         EXPECT_EQ(Kalender_Get_Runmodus(), m);
     }

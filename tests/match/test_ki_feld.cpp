@@ -188,7 +188,7 @@ TEST_F(Feld, ADefenderMarksGoalSideOfTheAttackerHePicksUp)
         d->spieler[V].anweisung[2] = static_cast<uint8_t>(f.stufe);
         d->taktik[0][5] = static_cast<uint8_t>(f.taktik);
 
-        KI_Abwehr(d, V, 0);
+        KI_Abwehr(d, V);
         const Anweisung& a = anweisung(V);
         EXPECT_EQ(d->objekt[V].entscheiden, 0);
         EXPECT_EQ(d->spieler[V].ki_merker, 255);
@@ -249,7 +249,7 @@ TEST_F(Feld, TheBackLineStepsUpInFrontOfTheFurthestAttackers)
         halten(f.seite ? 10 : 30, f.ball_x, 3400.0f);
         d->abwehrlinie_x = f.linie;
         d->abwehr_wert = 1;
-        KI_Abwehr(d, V, f.seite);
+        KI_Abwehr(d, V);
         EXPECT_EQ(d->abwehr_wert, f.laeuft);
         EXPECT_FLOAT_EQ(anweisung(V).ziel_x, f.ziel_x);
     }
@@ -278,7 +278,7 @@ TEST_F(Feld, ADefenderSlidesInOnAnUnpressedHolderAndChasesALooseBall)
         d->ball_frei = 0;  // carried: no meeting point
         stellen(V, f.vx, 3400.0f);
         d->spieler[V].sonder[9] = static_cast<uint8_t>(f.keine_graetsche);
-        KI_Abwehr(d, V, 0);
+        KI_Abwehr(d, V);
         const Anweisung& a = anweisung(V);
         if (f.animation >= 0) {
             EXPECT_EQ(a.animation, f.animation);
@@ -302,7 +302,7 @@ TEST_F(Feld, ADefenderSlidesInOnAnUnpressedHolderAndChasesALooseBall)
     stellen(V, 2300.0f, 3400.0f);
     ball_rollen(2000.0f, 3400.0f, 2000.0f, 3400.0f, 0.0f);
     d->naechster[0][0] = V;
-    KI_Abwehr(d, V, 0);
+    KI_Abwehr(d, V);
     const Anweisung& a = anweisung(V);
     EXPECT_NE(a.animation, ANIM_GRAETSCHE);
     EXPECT_NE(a.animation, ANIM_AUSKICKEN);
@@ -324,7 +324,7 @@ TEST_F(Feld, AHeldDefenderOnlyEndsHisInstruction)
     d->objekt[V].entscheiden = 1;
     d->spieler[V].ki_merker = 21;
     halten(20, 2000.0f, 3400.0f);
-    KI_Abwehr(d, V, 0);
+    KI_Abwehr(d, V);
     EXPECT_EQ(d->objekt[V].abbrechen, 1);
     EXPECT_EQ(d->objekt[V].entscheiden, 0);
     EXPECT_FLOAT_EQ(a.ziel_x, 2222.0f);
@@ -339,7 +339,7 @@ TEST_F(Feld, AHeldDefenderOnlyEndsHisInstruction)
     Anweisung& h = d->objekt[V].anweisungen[d->objekt[V].slot & 3];
     h.halten = 1;
     h.phasendauer = 0.0f;
-    KI_Abwehr(d, V, 0);
+    KI_Abwehr(d, V);
     const Anweisung& n = anweisung(V);
     EXPECT_EQ(d->objekt[V].abbrechen, 0);
     EXPECT_NEAR(std::hypot(n.ziel_x - 4500.0f, n.ziel_y - 3900.0f), 925.0f, 2.0f);
@@ -367,7 +367,7 @@ TEST_F(Feld, DefendersKeepTheirDistanceAtRestarts)
         stellen(V, 6000.0f - f.abstand, 3400.0f);
         laufen(V, 6000.0f, 3400.0f, 400.0f);
         zone(V, 4000.0f, 8000.0f, 1400.0f, 5400.0f, 6000.0f, 7000.0f, 3400.0f, 3400.0f);
-        KI_Abwehr(d, V, 0);
+        KI_Abwehr(d, V);
         const Spielfeld_Objekt& ob = d->objekt[V];
         const Anweisung& a = anweisung(V);
         if (f.frei == 0.0f) {
@@ -389,7 +389,7 @@ TEST_F(Feld, ADefenderInTheOtherHalfWalksBackForTheKickOff)
     constexpr int V = 4;
     d->phase = PHASE_ANSTOSS;
     stellen(V, 6500.0f, 1500.0f);
-    KI_Abwehr(d, V, 0);
+    KI_Abwehr(d, V);
     const Anweisung& a = anweisung(V);
     EXPECT_FLOAT_EQ(a.ziel_x, static_cast<float>(SPIELFELD_MITTE_X));
     EXPECT_FLOAT_EQ(a.ziel_y, 1500.0f);
@@ -402,7 +402,7 @@ TEST_F(Feld, ADefenderInTheOtherHalfWalksBackForTheKickOff)
     d->phase = PHASE_ANSTOSS;
     stellen(V, 5300.0f, 3000.0f);
     zone(V, 4300.0f, 6300.0f, 2000.0f, 6700.0f, 5300.0f, 5300.0f, 6000.0f, 6000.0f);
-    KI_Abwehr(d, V, 0);
+    KI_Abwehr(d, V);
     const Anweisung& b = anweisung(V);
     // His place lies straight across the circle; he goes to a free point just outside it.
     EXPECT_NEAR(std::hypot(b.ziel_x - SPIELFELD_MITTE_X, b.ziel_y - SPIELFELD_MITTE_Y), 960.0f, 15.0f);
@@ -422,7 +422,7 @@ TEST_F(Feld, TeamMatesOfTheHolderRunIntoFreeSpace)
     zone(S, 4000.0f, 8000.0f, 2500.0f, 5500.0f, 4500.0f, 7000.0f, 4000.0f, 4000.0f);
     stellen(G1, 5600.0f, 4100.0f);
     stellen(G2, 5400.0f, 3900.0f);
-    KI_Angriff(d, S, 0);
+    KI_Angriff(d, S);
     const float v = KI_Sprintgeschwindigkeit(&d->spieler[S], 0, d->einsatzwert[0]);
     EXPECT_FLOAT_EQ(anweisung(S).ziel_x, 7000.0f);
     EXPECT_FLOAT_EQ(anweisung(S).ziel_y, 5000.0f);
@@ -440,7 +440,7 @@ TEST_F(Feld, TeamMatesOfTheHolderRunIntoFreeSpace)
     stellen(G2, 7000.0f, 5000.0f);
     stellen(G3, 7100.0f, 5050.0f);
     stellen(G4, 6900.0f, 4950.0f);
-    KI_Angriff(d, S, 0);
+    KI_Angriff(d, S);
     EXPECT_FLOAT_EQ(anweisung(S).ziel_x, 6500.0f);
     EXPECT_LE(std::fabs(anweisung(S).ziel_y - 4000.0f), 1000.0f);
     EXPECT_GT(anweisung(S).tempo, 0.0f);
@@ -453,7 +453,7 @@ TEST_F(Feld, TeamMatesOfTheHolderRunIntoFreeSpace)
         halten(H, 7500.0f, 3400.0f);
         stellen(S, 8800.0f, 2000.0f);
         zone(S, 7000.0f, 10000.0f, 500.0f, 3500.0f, 7500.0f, 8800.0f, 2000.0f, 2000.0f);
-        KI_Angriff(d, S, 0);
+        KI_Angriff(d, S);
         const Anweisung& a = anweisung(S);
         EXPECT_GE(a.ziel_x, 8800.0f);
         EXPECT_LE(a.ziel_x, 9800.0f);
@@ -475,11 +475,11 @@ TEST_F(Feld, TheTeamMateWhoMeetsALooseBallSoonerClaimsIt)
         stellen(FERN, 6200.0f, 4600.0f);
         d->letzter_ballhalter = 5;
         if (zuerst == 0) {
-            KI_Angriff(d, NAH, 0);
-            KI_Angriff(d, FERN, 0);
+            KI_Angriff(d, NAH);
+            KI_Angriff(d, FERN);
         } else {
-            KI_Angriff(d, FERN, 0);
-            KI_Angriff(d, NAH, 0);
+            KI_Angriff(d, FERN);
+            KI_Angriff(d, NAH);
         }
         EXPECT_EQ(d->ball_empfaenger, NAH);
         EXPECT_EQ(d->empfang_merker[0], NAH);
@@ -504,7 +504,7 @@ TEST_F(Feld, AnAttackerBeyondTheLineDropsBackOnside)
         halten(H, 7000.0f, 5000.0f);
         stellen(S, 9500.0f, 3000.0f);
         d->abseits_spieler = f.linie;
-        KI_Angriff(d, S, 0);
+        KI_Angriff(d, S);
         EXPECT_FLOAT_EQ(anweisung(S).ziel_x, f.ziel_x);
         EXPECT_FLOAT_EQ(anweisung(S).ziel_y, 3000.0f);
         EXPECT_EQ(anweisung(S).tempo > 0.0f, f.ziel_x != 9500.0f);
@@ -530,7 +530,7 @@ TEST_F(Feld, AttackersKeepRestartDistancesAndWalkDuringAnInjury)
         stellen(S, 6000.0f - f.abstand, 300.0f);
         laufen(S, 6000.0f, 200.0f, 400.0f);
         zone(S, 4000.0f, 8000.0f, 0.0f, 3000.0f, 6000.0f, 7000.0f, 1400.0f, 1400.0f);
-        KI_Angriff(d, S, 0);
+        KI_Angriff(d, S);
         const Anweisung& a = anweisung(S);
         if (f.frei == 0.0f) {
             EXPECT_EQ(d->objekt[S].vx, 0.0f);
@@ -545,37 +545,15 @@ TEST_F(Feld, AttackersKeepRestartDistancesAndWalkDuringAnInjury)
     halten(4, 3000.0f, 3400.0f);
     stellen(S, 8000.0f, 1000.0f);
     zone(S, 4000.0f, 8000.0f, 0.0f, 3000.0f, 6000.0f, 6000.0f, 2000.0f, 2000.0f);
-    KI_Angriff(d, S, 0);
+    KI_Angriff(d, S);
     EXPECT_GE(anweisung(S).tempo, std::trunc(5000.0f / 36.0f));
     EXPECT_LE(anweisung(S).tempo, 8000.0f / 36.0f);
     constexpr int V = 20;
     stellen(V, 3000.0f, 1000.0f);
     zone(V, 5000.0f, 9000.0f, 2000.0f, 4000.0f, 7000.0f, 6000.0f, 3000.0f, 3000.0f);
-    KI_Abwehr(d, V, 1);
+    KI_Abwehr(d, V);
     EXPECT_GE(anweisung(V).tempo, 5000.0f / 36.0f);
     EXPECT_LE(anweisung(V).tempo, 8000.0f / 36.0f);
-}
-
-// A decision is asked for the player's own side: asked for the other side, a defender
-// and an attacker decide nothing, leave the match as it was and draw nothing; asked for
-// their own, the same two decide.
-TEST_F(Feld, ADecisionAskedForTheOtherSideChangesNothing)
-{
-    constexpr int V = 4, S = 20;
-    stellen(V, 3000.0f, 3400.0f);
-    stellen(S, 3500.0f, 3000.0f);
-    ball_rollen(3200.0f, 3300.0f, 3000.0f, 3300.0f, 300.0f);
-    d->objekt[V].entscheiden = d->objekt[S].entscheiden = 1;
-    const auto vorher = std::make_unique<Spielfeld_Daten>(*d);
-    const int zufall = SortMisch_Get_Index();
-    KI_Abwehr(d, V, 1);
-    KI_Angriff(d, S, 0);
-    EXPECT_EQ(std::memcmp(d, vorher.get(), sizeof *d), 0);
-    EXPECT_EQ(SortMisch_Get_Index(), zufall);
-    KI_Abwehr(d, V, 0);
-    KI_Angriff(d, S, 1);
-    for (int k : {V, S})
-        EXPECT_NE(std::memcmp(&d->objekt[k], &vorher->objekt[k], sizeof d->objekt[k]), 0) << k << " decided";
 }
 
 } // namespace

@@ -240,7 +240,7 @@ TEST_F(Seiten, ResultsThenTablePagedAndClosedByClicks)
 {
     spieltag_ende({ANKUENDIGUNG_ERGEBNISSE, ANKUENDIGUNG_TABELLE});
     ASSERT_TRUE(Spielankuendigung_Aus_Buffer(jetzt));
-    EXPECT_EQ(Kalender_Get_Runmodus(), 17);
+    EXPECT_EQ(Kalender_Get_Runmodus(), RM_ERGEBNISSE);
     ASSERT_TRUE(Spielankuendigung_Tabellenseite_Offen());
     warten(2);
     EXPECT_EQ(Spielankuendigung_Seite_Blatt()->groesse, 7);
@@ -258,7 +258,7 @@ TEST_F(Seiten, ResultsThenTablePagedAndClosedByClicks)
     klicken(100, 300);  // anywhere on the page: the next step already shows the table
     EXPECT_TRUE(capture.logged("--> SPIELANKUENDIGUNG ENDE3!"));
     warten(2);
-    EXPECT_EQ(Kalender_Get_Runmodus(), 18);
+    EXPECT_EQ(Kalender_Get_Runmodus(), RM_TABELLE);
     ASSERT_TRUE(Spielankuendigung_Tabellenseite_Offen());
     EXPECT_EQ(Spielankuendigung_Aktuell()->art, ANKUENDIGUNG_TABELLE);
     EXPECT_EQ(Spielankuendigung_Seite_Blatt()->groesse, 12);
@@ -324,23 +324,23 @@ TEST_F(Seiten, TheGameLoopStaysOnEachPageUntilItsClick)
         schleife(3);  // the page closes, the running day comes back, the next entry starts
     };
     // A page's run state with no page on screen: the next frame is the running day's.
-    ASSERT_EQ(Kalender_Set_Runmodus(17), 1);
+    ASSERT_EQ(Kalender_Set_Runmodus(RM_ERGEBNISSE), 1);
     schleife(2);
     ASSERT_TRUE(Spielankuendigung_Tabellenseite_Offen());
     EXPECT_EQ(Spielankuendigung_Aktuell()->art, ANKUENDIGUNG_ERGEBNISSE);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(Kalender_Get_Runmodus(), 17) << i;
+        EXPECT_EQ(Kalender_Get_Runmodus(), RM_ERGEBNISSE) << i;
         schleife(1);
     }
     klick_schleife(100, 300);
     EXPECT_TRUE(capture.logged("--> SPIELANKUENDIGUNG ENDE3!"));
     ASSERT_TRUE(Spielankuendigung_Tabellenseite_Offen());
     EXPECT_EQ(Spielankuendigung_Aktuell()->art, ANKUENDIGUNG_TABELLE);
-    EXPECT_EQ(Kalender_Get_Runmodus(), 18);
+    EXPECT_EQ(Kalender_Get_Runmodus(), RM_TABELLE);
     klick_schleife(100, 300);
     EXPECT_FALSE(Spielankuendigung_Ergebnisfenster_Offen());
     EXPECT_TRUE(Spielankuendigung_Buffer_Leer());
-    EXPECT_EQ(Kalender_Get_Runmodus(), 1);
+    EXPECT_EQ(Kalender_Get_Runmodus(), RM_TAG);
     Ablauf_Schleife_Zuruecksetzen();
 }
 
@@ -432,7 +432,7 @@ TEST_F(Seiten, TheWinnerPageEndsWithAClickThatStaysItsOwn)
     Spielankuendigung_Daten_Setzen(LIGA, 1, -1, -1, 0, 0, nullptr);
     ASSERT_TRUE(Spielankuendigung_In_Buffer(ANKUENDIGUNG_SIEGER, 55));
     ASSERT_TRUE(Spielankuendigung_Aus_Buffer(jetzt));
-    EXPECT_EQ(Kalender_Get_Runmodus(), 24);
+    EXPECT_EQ(Kalender_Get_Runmodus(), RM_SIEGER);
     EXPECT_TRUE(Spielankuendigung_Ergebnisfenster_Offen());
     gedruckt.clear();
     warten(2);

@@ -3,6 +3,7 @@
 // pitch and the screen, and freeing.
 #include "ansicht_welt.h"
 
+#include "club/bank.h"
 #include "gfx/gfx.h"
 #include "gfx/text_fixture.h"
 #include "match/ansicht_rueckrufe.h"
@@ -21,9 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -160,6 +163,19 @@ struct Stadionklang_Von : Basis {
 
 using Stadionklang = Stadionklang_Von<::testing::Test>;
 
+// A shown match in the frame after its view drew it: what it reports is heard.
+const Spielfeld_Daten* hoerbar()
+{
+    static const std::unique_ptr<Spielfeld_Daten> d = [] {
+        auto p = std::make_unique<Spielfeld_Daten>();
+        p->angezeigt = 1;
+        p->sound_erlaubt = 1;
+        p->frame_zaehler = 0;
+        return p;
+    }();
+    return d.get();
+}
+
 void PrintTo(const Stadionklang::Gehoert& g, std::ostream* o)
 {
     *o << "(entry " << g.eintrag << ", volume " << g.volume << ", pan " << g.pan << (g.loop ? ", loop)" : ")");
@@ -167,8 +183,8 @@ void PrintTo(const Stadionklang::Gehoert& g, std::ostream* o)
 
 TEST_F(Stadionklang, TheCrowdSetStartsItsBackgroundOnce)
 {
-    Spielansicht_Zuschauer_Sound(2, 0, 320, 4, 0);
-    Spielansicht_Effekt_Sound(0, 100, 200);
+    Spielansicht_Zuschauer_Sound(Zuschauer_Situation::KLATSCHEN, false, 4, 0);
+    Spielansicht_Effekt_Sound(Spielfeld_Effekt::SCHUSS_1, 100, 200);
     EXPECT_TRUE(rec.plays.empty()) << "nothing plays before a crowd set is loaded";
     laden();
     EXPECT_EQ(Spielansicht_Zuschauer_Set(), 0);
@@ -184,8 +200,8 @@ TEST_F(Stadionklang, TheCrowdSetStartsItsBackgroundOnce)
     EXPECT_EQ(Spielansicht_Zuschauer_Set(), -1);
     EXPECT_EQ(rec.freed, 18);
     EXPECT_EQ(rec.channels[0], 0) << "the loop stopped with its sound";
-    Spielansicht_Effekt_Sound(0, 100, 200);
-    Spielansicht_Zuschauer_Reaktion(4, 4);
+    Spielansicht_Effekt_Sound(Spielfeld_Effekt::SCHUSS_1, 100, 200);
+    Spielansicht_Zuschauer_Reaktion(Zuschauer_Reaktion::TOR, 4);
     EXPECT_EQ(rec.plays.size(), 1u);
     Spielansicht_Effekte_Freigeben();
     EXPECT_EQ(rec.freed, 35);
@@ -202,8 +218,8 @@ TEST_F(Stadionklang, WithoutASoundDeviceNothingIsKept)
         ASSERT_EQ(Spielansicht_Effekte_Laden(), 1);
         Spielansicht_Zuschauer_Set_Laden(i);
     }
-    Spielansicht_Effekt_Sound(0, 5400, 5400);
-    Spielansicht_Zuschauer_Reaktion(4, 4);
+    Spielansicht_Effekt_Sound(Spielfeld_Effekt::SCHUSS_1, 5400, 5400);
+    Spielansicht_Zuschauer_Reaktion(Zuschauer_Reaktion::TOR, 4);
     W32_Memory_H_Statistik(&nachher, &bytes);
     EXPECT_EQ(nachher, vorher);
     EXPECT_TRUE(rec.plays.empty());
@@ -215,28 +231,28 @@ TEST_F(Stadionklang, LevelsHeldChantsAndVariants)
     laden();
     size_t n = rec.plays.size();
     // Clapping at levels 0, 2, 4 and beyond: 40, 20 and 0 below its base 128.
-    for (int stufe : {0, 2, 4, 9}) Spielansicht_Zuschauer_Sound(2, 0, 320, stufe, 0);
+    for (int stufe : {0, 2, 4, 9}) Spielansicht_Zuschauer_Sound(Zuschauer_Situation::KLATSCHEN, false, stufe, 0);
     EXPECT_EQ(seit(n), (std::vector<Gehoert>{{27, 88, 128, false}, {27, 108, 128, false}, {27, 128, 128, false},
                                              {27, 128, 128, false}}));
     // A held chant loops once; held clapping cannot loop and plays each time.
     n = rec.plays.size();
-    Spielansicht_Zuschauer_Sound(1, 1, 320, 4, 0);
-    Spielansicht_Zuschauer_Sound(1, 1, 320, 4, 0);
-    Spielansicht_Zuschauer_Sound(2, 1, 320, 4, 0);
-    Spielansicht_Zuschauer_Sound(2, 1, 320, 4, 0);
+    Spielansicht_Zuschauer_Sound(Zuschauer_Situation::FANGESANG, true, 4, 0);
+    Spielansicht_Zuschauer_Sound(Zuschauer_Situation::FANGESANG, true, 4, 0);
+    Spielansicht_Zuschauer_Sound(Zuschauer_Situation::KLATSCHEN, true, 4, 0);
+    Spielansicht_Zuschauer_Sound(Zuschauer_Situation::KLATSCHEN, true, 4, 0);
     EXPECT_EQ(seit(n), (std::vector<Gehoert>{{19, 255, 128, true}, {27, 128, 128, false}, {27, 128, 128, false}}));
     // Random variants: an empty slot, a variant past 5 and -1 each pick one of the
     // situation's sounds; a situation outside 0..8 plays nothing.
     n = rec.plays.size();
     std::map<int, int> pfiffe;
-    for (int i = 0; i < 60; ++i) Spielansicht_Zuschauer_Sound(3, 0, 320, 4, i % 3 == 0 ? 4 : i % 3 == 1 ? 9 : -1);
+    for (int i = 0; i < 60; ++i) Spielansicht_Zuschauer_Sound(Zuschauer_Situation::PFIFFE, false, 4, i % 3 == 0 ? 4 : i % 3 == 1 ? 9 : -1);
     for (const Gehoert& g : seit(n)) ++pfiffe[g.eintrag];
     EXPECT_EQ(pfiffe.size(), 2u);
     EXPECT_GT(pfiffe[25], 10);
     EXPECT_GT(pfiffe[26], 10);
     n = rec.plays.size();
-    Spielansicht_Zuschauer_Sound(9, 0, 320, 4, 0);
-    Spielansicht_Zuschauer_Sound(-1, 0, 320, 4, 0);
+    Spielansicht_Zuschauer_Sound(static_cast<Zuschauer_Situation>(9), false, 4, 0);
+    Spielansicht_Zuschauer_Sound(static_cast<Zuschauer_Situation>(-1), false, 4, 0);
     EXPECT_EQ(rec.plays.size(), n);
 }
 
@@ -262,7 +278,7 @@ TEST_F(Stadionklang, ReactionsPlayTheirPairs)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.art << " " << f.stufe);
         const size_t n = rec.plays.size();
-        Spielansicht_Zuschauer_Reaktion(f.art, f.stufe);
+        Spielansicht_Zuschauer_Reaktion(static_cast<Zuschauer_Reaktion>(f.art), f.stufe);
         EXPECT_EQ(seit(n), f.gehoert);
     }
 }
@@ -287,12 +303,12 @@ TEST_F(Stadionklang, EffectsArePannedAcrossThePitchAndTheScreen)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.index << " at " << f.x << " of " << f.mitte);
         const size_t n = rec.plays.size();
-        Spielansicht_Effekt_Sound(f.index, f.x, f.mitte);
+        Spielansicht_Effekt_Sound(static_cast<Spielfeld_Effekt>(f.index), f.x, f.mitte);
         EXPECT_EQ(seit(n), (std::vector<Gehoert>{{f.eintrag, f.volume, f.pan, false}}));
     }
     const size_t n = rec.plays.size();
-    Spielansicht_Effekt_Sound(35, 5400, 5400);
-    Spielansicht_Effekt_Sound(-1, 5400, 5400);
+    Spielansicht_Effekt_Sound(static_cast<Spielfeld_Effekt>(35), 5400, 5400);
+    Spielansicht_Effekt_Sound(static_cast<Spielfeld_Effekt>(-1), 5400, 5400);
     EXPECT_EQ(rec.plays.size(), n);
 }
 
@@ -309,22 +325,22 @@ TEST_F(Stadionklang, WhatTheMatchReportsIsHeardAsTheSoundOfItsName)
         std::vector<Gehoert> gehoert;
     };
     const Fall faelle[] = {
-        {"a parry left of the middle", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt::TORWART, 2700); },
+        {"a parry left of the middle", [] { Spielfeld_Meldung_Effekt(hoerbar(), Spielfeld_Effekt::TORWART, 2700); },
          {{8, 200, 65, false}}},
-        {"a corner's run-up", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt::PFIFF_KURZ, 5400); },
+        {"a corner's run-up", [] { Spielfeld_Meldung_Effekt(hoerbar(), Spielfeld_Effekt::PFIFF_KURZ, 5400); },
          {{9, 100, 128, false}}},
-        {"a set piece taken", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt::PFIFF_LANG, 8100); },
+        {"a set piece taken", [] { Spielfeld_Meldung_Effekt(hoerbar(), Spielfeld_Effekt::PFIFF_LANG, 8100); },
          {{10, 100, 191, false}}},
-        {"a fouled player", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt::AUA, 5400); }, {{12, 128, 128, false}}},
-        {"the hardest kick", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt_Schuss(4), 5400); },
+        {"a fouled player", [] { Spielfeld_Meldung_Effekt(hoerbar(), Spielfeld_Effekt::AUA, 5400); }, {{12, 128, 128, false}}},
+        {"the hardest kick", [] { Spielfeld_Meldung_Effekt(hoerbar(), Spielfeld_Effekt_Schuss(4), 5400); },
          {{0, 220, 128, false}}},
-        {"a soft kick", [] { Spielfeld_Meldung_Effekt(Spielfeld_Effekt_Schuss(1), 5400); }, {{3, 100, 128, false}}},
+        {"a soft kick", [] { Spielfeld_Meldung_Effekt(hoerbar(), Spielfeld_Effekt_Schuss(1), 5400); }, {{3, 100, 128, false}}},
         {"applause for a good pass",
          [] {
-             Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::KLATSCHEN, false, 2, Zuschauer_Variante::EINE_VON_1_BIS_3);
+             Spielfeld_Meldung_Zuschauer(hoerbar(), Zuschauer_Situation::KLATSCHEN, false, 2, Zuschauer_Variante::EINE_VON_1_BIS_3);
          },
          {{27, 108, 128, false}}},
-        {"the goal roar", [] { Spielfeld_Meldung_Reaktion(Zuschauer_Reaktion::TOR, 3); },
+        {"the goal roar", [] { Spielfeld_Meldung_Reaktion(hoerbar(), Zuschauer_Reaktion::TOR, 3); },
          {{34, 245, 128, false}, {27, 128, 128, false}}},
     };
     for (const Fall& f : faelle) {
@@ -346,7 +362,7 @@ TEST_F(Stadionklang, WhatTheMatchReportsIsHeardAsTheSoundOfItsName)
         std::fill(rec.channels.begin(), rec.channels.end(), 0); // what played before has ended
         const size_t n = rec.plays.size();
         for (int i = 0; i < 30; ++i)
-            Spielfeld_Meldung_Zuschauer(z.situation, false, 4,
+            Spielfeld_Meldung_Zuschauer(hoerbar(), z.situation, false, 4,
                                         i % 2 ? Zuschauer_Variante::BELIEBIG : Zuschauer_Variante::EINE_VON_1_BIS_3);
         Spielansicht_Meldungen_Abspielen();
         std::set<int> gehoert;
@@ -356,13 +372,68 @@ TEST_F(Stadionklang, WhatTheMatchReportsIsHeardAsTheSoundOfItsName)
     // The leading side's fans sing one of the later chants, held.
     std::fill(rec.channels.begin(), rec.channels.end(), 0);
     const size_t n = rec.plays.size();
-    Spielfeld_Meldung_Zuschauer(Zuschauer_Situation::FANGESANG, true, 4, Zuschauer_Variante::EINE_VON_1_BIS_3);
+    Spielfeld_Meldung_Zuschauer(hoerbar(), Zuschauer_Situation::FANGESANG, true, 4, Zuschauer_Variante::EINE_VON_1_BIS_3);
     Spielansicht_Meldungen_Abspielen();
     const std::vector<Gehoert> gesang = seit(n);
     ASSERT_EQ(gesang.size(), 1u);
     EXPECT_TRUE(gesang[0].eintrag >= 20 && gesang[0].eintrag <= 22) << gesang[0].eintrag;
     EXPECT_TRUE(gesang[0].loop);
     Ansicht_Rueckrufe_Setzen({});
+}
+
+// The view hears a match only while it is shown and only in the first frame after the
+// main viewport drew it; a fouled player's cry is drawn from the crowd's generator only
+// when the whistles are heard, so an unheard foul leaves that generator as it was.
+TEST_F(Stadionklang, OnlyAShownMatchIsHeardInTheFrameAfterItWasDrawn)
+{
+    Spielansicht_Anmelden();
+    struct Fall {
+        uint8_t angezeigt, sound_erlaubt;
+        int32_t frame_zaehler;
+        bool gehoert;
+    };
+    const Fall faelle[] = {
+        {1, 1, 0, true}, {1, 1, 1, true}, {1, 1, 2, false}, {1, 0, 0, false}, {0, 1, 0, false}, {0, 0, 5, false},
+    };
+    auto d = std::make_unique<Spielfeld_Daten>();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << int(f.angezeigt) << " " << int(f.sound_erlaubt) << " " << f.frame_zaehler);
+        d->angezeigt = f.angezeigt;
+        d->sound_erlaubt = f.sound_erlaubt;
+        d->frame_zaehler = f.frame_zaehler;
+        EXPECT_EQ(Ansicht_Hoerbar(d.get()), f.gehoert);
+        Spielfeld_Meldungen_Leeren();
+        Spielfeld_Meldung_Effekt(d.get(), Spielfeld_Effekt::TORWART, 5400);
+        Spielfeld_Meldung_Zuschauer(d.get(), Zuschauer_Situation::RAUNEN, false, 3);
+        Spielfeld_Meldung_Reaktion(d.get(), Zuschauer_Reaktion::TOR, 4);
+        EXPECT_EQ(Spielfeld_Meldungen().size(), f.gehoert ? 3u : 0u);
+        // Fifty fouls, then the generator's next number against a fresh start's.
+        Spielfeld_Meldungen_Leeren();
+        Bank_Init();
+        for (int i = 0; i < 50; ++i) Spielfeld_Meldung_Foul(d.get(), 3, 5400);
+        const int danach = Bank_Zufallszahl(0, 32767);
+        size_t schreie = 0;
+        for (const Spielfeld_Meldung& m : Spielfeld_Meldungen())
+            if (const auto* e = std::get_if<Meldung_Effekt>(&m)) schreie += e->effekt == Spielfeld_Effekt::AUA;
+        Bank_Init();
+        if (f.gehoert) {
+            EXPECT_EQ(Spielfeld_Meldungen().size(), 50 + schreie);
+            EXPECT_GT(schreie, 0u);
+            EXPECT_LT(schreie, 25u);
+        } else {
+            EXPECT_TRUE(Spielfeld_Meldungen().empty());
+            EXPECT_EQ(danach, Bank_Zufallszahl(0, 32767)) << "an unheard foul drew from the crowd's generator";
+        }
+    }
+    Spielfeld_Meldungen_Leeren();
+    // Without a view nothing is heard.
+    Ansicht_Rueckrufe_Setzen({});
+    d->angezeigt = d->sound_erlaubt = 1;
+    d->frame_zaehler = 0;
+    EXPECT_FALSE(Ansicht_Hoerbar(d.get()));
+    Spielfeld_Meldung_Effekt(d.get(), Spielfeld_Effekt::TORWART, 5400);
+    EXPECT_TRUE(Spielfeld_Meldungen().empty());
+    Bank_DeInit();
 }
 
 // A shown match in the rain: the view loads the effects and the crowd, the crowd's
@@ -495,6 +566,56 @@ TEST_F(Gezeigter_Stadionklang, TheMatchWritesItsSoundsDownAndTheViewPlaysThem)
         Spielfeld_Anzeige_Zeichnen();
     }
     EXPECT_EQ(rec.plays.size(), n);
+    ansicht_leeren();
+}
+
+
+// Six shown matches, each from its kick-off, in the order their sounds are heard: every
+// match hears the ball and the crowd, within the mixer's range. Set TESSAROL_KLANGPROTOKOLL
+// to a file to keep the sounds (match, frame, entry, volume, pan, loop), one a line.
+TEST_F(Gezeigter_Stadionklang, SixShownMatchesHearTheBallAndTheCrowd)
+{
+    ASSERT_TRUE(dateien.ok);
+    ASSERT_TRUE(bildschirm.ok);
+    std::FILE* protokoll = nullptr;
+    if (const char* pfad = std::getenv("TESSAROL_KLANGPROTOKOLL")) protokoll = std::fopen(pfad, "w");
+    const int paare[6][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {2, 1}, {9, 10}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ansicht_leeren();
+        int handle = -1;
+        Spielfeld_Daten* d = live_spiel(paare[i][0], paare[i][1], handle);
+        ASSERT_NE(d, nullptr);
+        d->angezeigt = 1;
+        uint32_t jetzt = 1000;
+        int effekte = 0, zuschauer = 0;
+        for (int f = 0; f < 6000; ++f) {
+            const size_t n = rec.plays.size();
+            uint8_t ende = 0;
+            jetzt += 45;
+            Spielfeld_Frame(d, 0, &ende, jetzt);
+            // The first pass loads the view; from then on every pass draws.
+            const int gezeichnet = Spielansicht_Prozedur(&d, 1, &Spielfeld_Steuerungsblock, 0);
+            if (f > 0) {
+                ASSERT_EQ(gezeichnet, 1) << f;
+            }
+            for (const Gehoert& g : seit(n)) {
+                EXPECT_GE(g.eintrag, 0);
+                EXPECT_GE(g.volume, 0);
+                EXPECT_LE(g.volume, 255);
+                EXPECT_GE(g.pan, 0);
+                EXPECT_LE(g.pan, 255);
+                if (g.eintrag <= 12) ++effekte;
+                else if (g.eintrag != 17 && g.eintrag != 18) ++zuschauer;
+                if (protokoll)
+                    std::fprintf(protokoll, "%d %d %d %d %d %d\n", i, f, g.eintrag, g.volume, g.pan, g.loop ? 1 : 0);
+            }
+        }
+        EXPECT_GT(effekte, 0);
+        EXPECT_GT(zuschauer, 0);
+        Spielansicht_Resourcen_Freigeben();
+    }
+    if (protokoll) std::fclose(protokoll);
     ansicht_leeren();
 }
 

@@ -26,6 +26,7 @@
 #include "net/spielstart_test.h"
 #include "platform/io.h"
 #include "season/ereignis.h"
+#include "season/kalender.h"
 #include "season/news.h"
 #include "season/rangliste.h"
 #include "season/spiele.h"
@@ -99,8 +100,8 @@ struct Spielstand_Welt : shell_test::Shell_Fixture {
         // simulated at its kick-off, the human club's too.
         Spieltag_Spielfeld_Hook_Setzen(0);
         // A new game, the start screen's pass, the first day: the first turn is open.
-        for (int i = 0; i < 20 && !(Kalender_Get_Runmodus() == 1 && zug_offen()); ++i) schleife();
-        ASSERT_EQ(Kalender_Get_Runmodus(), 1);
+        for (int i = 0; i < 20 && !(Kalender_Get_Runmodus() == RM_TAG && zug_offen()); ++i) schleife();
+        ASSERT_EQ(Kalender_Get_Runmodus(), RM_TAG);
         ASSERT_GT(Team_Globale.anzahl_teams, 200);
         ASSERT_GE(Team_Globale.aktives_team, 0);
     }

@@ -165,7 +165,7 @@ void kalender_fuellen()
     Kalender_Setze_Spieltag(7, 1, 4);
     Kalender_Setze_Spieltag(40, 2, -1);
     Kalender_Aktion(Ablauf_Aktion::Speichern, 3);
-    Kalender_Set_Runmodus(17);
+    Kalender_Set_Runmodus(RM_ERGEBNISSE);
     uhr += 12345;
 }
 
@@ -243,14 +243,14 @@ TEST_F(Kalender_Test, ADamagedBlockIsRefusedAndTheRunningCalendarStays)
 TEST_F(Kalender_Test, ARunStateTheLoadRefusesIsNotWrittenEither)
 {
     // A new game before its start screen: nothing a load could go on with.
-    ASSERT_EQ(Kalender_Get_Runmodus(), 20);
+    ASSERT_EQ(Kalender_Get_Runmodus(), RM_NEUES_SPIEL);
     Datei a;
     EXPECT_FALSE(a.schreiben());
-    ASSERT_EQ(Kalender_Set_Runmodus(17), 1);
+    ASSERT_EQ(Kalender_Set_Runmodus(RM_ERGEBNISSE), 1);
     ASSERT_TRUE(a.schreiben());
     Kalender_Init(nullptr);
     EXPECT_EQ(a.lesen(), 1);
-    EXPECT_EQ(Kalender_Get_Runmodus(), 17);
+    EXPECT_EQ(Kalender_Get_Runmodus(), RM_ERGEBNISSE);
 }
 
 // ---- calendar slots --------------------------------------------------------------------------

@@ -103,12 +103,14 @@ TEST_F(Lager, BarsClimbHoldAndSlideAndTheStrengthBarStartsAfterTheFirstHold)
     EXPECT_EQ(balken(LAGER_MORAL).phase, 1);
     Trainingslager_Spiel_Tick();
     EXPECT_NE(balken(LAGER_STAERKE).zustand, LAGER_WARTET) << "the strength bar starts with the first hold";
-    // After the long hold (10500 ms of the camp's clock, 104 ticks) the bar slides down to
-    // its next target.
-    for (int k = 0; k < 104; ++k) {
-        ASSERT_EQ(balken(LAGER_MORAL).zustand, LAGER_HAELT) << k;
+    // After the long hold (more than 10500 ms of the camp's clock: 104 ticks of 101 ms from
+    // the tick it began) the bar slides down to its next target.
+    int gehalten = 1;
+    while (balken(LAGER_MORAL).zustand == LAGER_HAELT && gehalten < 200) {
         Trainingslager_Spiel_Tick();
+        ++gehalten;
     }
+    EXPECT_EQ(gehalten, 104);
     EXPECT_EQ(balken(LAGER_MORAL).zustand, LAGER_SINKT);
     EXPECT_EQ(balken(LAGER_MORAL).phase, 2);
 }

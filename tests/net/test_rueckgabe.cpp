@@ -450,6 +450,8 @@ TEST_F(Rueckgabe_Test, LastTurnsFeeBuysNothingThisTurn)
     Spieltag_Server_Team_Bereit(ICH);
     turn_beginnen();
     am_client(a + 1, [&] { sitzung(a + 1, 4, 37, gebuehr); });
+    ASSERT_EQ(anders(), std::vector<int>{a + 1});
+    senden({a + 1});
     lager_laufen(3, LAGER_TICKS_MAX);
     const std::vector<int> alle = anders();
     ASSERT_GT(alle.size(), 1u);

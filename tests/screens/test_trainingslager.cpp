@@ -4,6 +4,8 @@
 // window and the result table that hides the rows beyond the squad.
 #include "screen_welt.h"
 
+#include "box_capture.h"
+
 #include "club/bank.h"
 #include "club/rueckgabe.h"
 #include "club/teamspieler.h"
@@ -113,6 +115,24 @@ TEST_F(Lager, BarsClimbHoldAndSlideAndTheStrengthBarStartsAfterTheFirstHold)
     EXPECT_EQ(gehalten, 104);
     EXPECT_EQ(balken(LAGER_MORAL).zustand, LAGER_SINKT);
     EXPECT_EQ(balken(LAGER_MORAL).phase, 2);
+}
+
+TEST_F(Lager, TheFeeIsLoggedWhenItChangesNotEveryFrame)
+{
+    Box_Capture cap;
+    const auto zeilen = [] {
+        int n = 0;
+        for (const std::string& l : Box_Capture::log()) n += l.rfind("factor kosten ", 0) == 0;
+        return n;
+    };
+    Trainingslager_Screen_Oeffnen();
+    const int l = Trainingslager_Screen_Lager();
+    Global_Trainingslager[l].kosten = 377; // a fee no earlier test had
+    for (int f = 0; f < 5; ++f) zeichnen();
+    EXPECT_EQ(zeilen(), 1);
+    Global_Trainingslager[l].kosten = 777;
+    for (int f = 0; f < 5; ++f) zeichnen();
+    EXPECT_EQ(zeilen(), 2);
 }
 
 TEST(Lager_Baender, MoraleAndExhaustionByTheBarsHeights)

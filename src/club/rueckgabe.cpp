@@ -461,10 +461,13 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
     std::vector<std::pair<int, const char*>> offen;
     for (const Rueck& r : rueck) {
         Eintrag e{r.spieler, {}, {}};
-        if (const char* fehler = pruefen(r.spieler, Spieler_Struktur_Array[r.spieler], r.neu, e.erg, e.bedarf))
+        if (const char* fehler = pruefen(r.spieler, Spieler_Struktur_Array[r.spieler], r.neu, e.erg, e.bedarf)) {
             offen.emplace_back(r.spieler, fehler);
-        else
-            eintraege.push_back(e);
+            continue;
+        }
+        if (std::memcmp(&e.erg, &r.neu, sizeof r.neu) != 0)
+            Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Spieler %d: was kein Screen aendert, behaelt der Server", r.spieler);
+        eintraege.push_back(e);
     }
 
     // What they do not make may be a camp's result, taken only as the camp makes it: the

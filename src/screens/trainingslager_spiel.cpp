@@ -195,5 +195,3 @@ const Trainingslager_Meldung* Trainingslager_Spiel_Meldung(int slot)
 {
     return slot >= 0 && slot < LAGER_MELDUNGEN ? &meldungen[slot] : nullptr;
 }
-
-const Trainingslager_Lauf& Trainingslager_Spiel_Lauf() { return lauf; }

@@ -3,5 +3,3 @@
 #include "screens/trainingslager_spiel.h"
 
 const Trainingslager_Meldung* Trainingslager_Spiel_Meldung(int slot);
-// The camp under way.
-const Trainingslager_Lauf& Trainingslager_Spiel_Lauf();

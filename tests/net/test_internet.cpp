@@ -642,17 +642,21 @@ TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
     geheilt.aufstellungsplatz = 4;
     zahlen(gebuehr);
     senden({{p, client}, {verletzt, geheilt}});
-    // Then a camp: a half star and morale.
+    // Then a camp's result made up for one player (a half star and morale): no run of the
+    // camp paid for makes it (a camp takes the whole squad), so it is not taken.
+    const int16_t staerke = Spieler_Struktur_Array[p].staerke;
+    const int8_t moral = Spieler_Struktur_Array[p].moral;
     zahlen(Global_Get_Trainingslager_Kosten_Verein(1, 0));
     client.staerke = 6000;
     client.moral = 5;
+    ASSERT_NE(client.staerke, staerke);
     senden({{p, client}});
     const Spieler_Struktur& s = Spieler_Struktur_Array[p];
     EXPECT_EQ(s.aufstellungsplatz, 3);
     EXPECT_EQ(s.raster_x, 4);
     EXPECT_EQ(s.raster_y, 6);
-    EXPECT_EQ(s.staerke, 6000);
-    EXPECT_EQ(s.moral, 5);
+    EXPECT_EQ(s.staerke, staerke);
+    EXPECT_EQ(s.moral, moral);
     EXPECT_EQ(s.attribut_trainings, 1);
     EXPECT_EQ(s.attribute[2], 1);
     EXPECT_EQ(s.trainingsgeld, gebuehr);
@@ -664,8 +668,8 @@ TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
     EXPECT_EQ(s.max_staerke, 8000);
     EXPECT_EQ(Manager_Wert(MANAGER_FORMATION, static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, 1, nullptr, READ)), 0,
                            READ),
-              1)
-        << "the camp is one of the season's two";
+              2)
+        << "no camp taken, none of the season's two used";
     // The injured player's place is taken, his injury stays.
     const Spieler_Struktur& v = Spieler_Struktur_Array[verletzt];
     EXPECT_EQ(v.aufstellungsplatz, 4);

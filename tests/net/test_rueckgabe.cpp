@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -228,7 +229,7 @@ struct Rueckgabe_Test : Netz_Fixture {
         senden();
         return lager_laufen(nummer, ticks);
     }
-    int lager_laufen(int nummer, int ticks)
+    int lager_laufen(int nummer, int ticks, int saison_lager = -1)
     {
         std::map<int, Spieler_Struktur> server;
         for (auto& [q, s] : klient) {
@@ -236,7 +237,7 @@ struct Rueckgabe_Test : Netz_Fixture {
             Spieler_Struktur_Array[q] = s;
         }
         Trainingslager_Lauf l{};
-        Trainingslager_Lauf_Starten(l, ICH, nummer, Trainingslager_Lauf_Nummer(kontingent()));
+        Trainingslager_Lauf_Starten(l, ICH, nummer, saison_lager >= 0 ? saison_lager : Trainingslager_Lauf_Nummer(kontingent()));
         while (l.ticks < ticks && Trainingslager_Lauf_Tick(l, nullptr, nullptr)) {
         }
         Trainingslager_Lauf_Abschluss(l);
@@ -339,24 +340,39 @@ TEST_F(Rueckgabe_Test, AnHonestClientsTurnsAreTakenAndWhatTheyDidNotPayForIsNot)
 TEST_F(Rueckgabe_Test, EveryHonestCampIsTakenAndNothingBeyondItsRun)
 {
     Box_Capture cap;
-    for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l) Global_Trainingslager[l].kosten = l + 1;
+    for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l) Global_Trainingslager[l].kosten = 10 * (l + 1);
+    geld = Bank_Block.kontostand[ICH] = 50000000.0f;
+    // The bars' and the effects' parameters as the game's data has them.
+    Global_Parameter.training_lager_balken_moral = 3;
+    Global_Parameter.training_lager_balken_erholung = 3;
+    Global_Parameter.training_lager_balken_staerke = 6;
+    Global_Parameter.training_lager_staerke = 10;
+    Global_Parameter.training_lager_verletzung = 3;
     uint32_t z = 12345;
     const auto wuerfel = [&z](int n) {
         z = z * 1103515245u + 12345u;
         return static_cast<int>((z >> 8) % static_cast<uint32_t>(n));
     };
-    int taken = 0, leer = 0, ticks_max = 0;
+    int taken = 0, leer = 0, ticks_max = 0, gefaelscht = 0;
+    double lauf_ms = 0, falsch_ms = 0;
+    std::vector<Spieler_Struktur> kader(Spieler_Struktur_Array + a, Spieler_Struktur_Array + a + 6);
     for (int i = 0; i < 40; ++i) {
+        std::copy(kader.begin(), kader.end(), Spieler_Struktur_Array + a); // a fresh squad
         const int nummer = i % GLOBAL_MAX_TRAININGSLAGER;
         Global_Trainingslager_Struct& g = Global_Trainingslager[nummer];
         g.moral = wuerfel(101);
         g.erholung = i % 5 == 0 ? 0 : wuerfel(101);
         g.staerke = i % 7 == 0 ? 100 : wuerfel(101);
         Manager_Set_Formation(ICH, 1 + i % 2);
+        Spieltag_Server_Team_Bereit(ICH); // each camp a turn of its own
         turn_beginnen();
         // The camp to its own end, and a forged result one half star beyond it.
         const auto start = klient;
-        const int ende = lager(nummer);
+        zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
+        senden();
+        const auto t0 = std::chrono::steady_clock::now();
+        const int ende = lager_laufen(nummer, LAGER_TICKS_MAX);
+        lauf_ms = std::max(lauf_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         ticks_max = std::max(ticks_max, ende);
         const auto ehrlich = klient;
         int q = -1;
@@ -366,15 +382,40 @@ TEST_F(Rueckgabe_Test, EveryHonestCampIsTakenAndNothingBeyondItsRun)
             klient[q].staerke = static_cast<int16_t>(klient[q].staerke + 1000);
             senden(anders());
             EXPECT_EQ(kontingent(), 1 + i % 2) << i;
+            ++gefaelscht;
             // The forged try used the payment up: the honest block needs another.
             klient = ehrlich;
             senden(anders());
             zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
         }
-        // The squad at 12/12.
-        for (auto& [x, s] : klient) s.staerke = s.max_staerke = static_cast<int16_t>(SPIELER_HALBSTERNE_MAX * 1000);
+        // The squad at 12/12, unless the camp made it so, or the season's other camp (the
+        // server tries both): a camp never lowers a half star, so a squad short of 12/12 at
+        // the end never had it earlier.
+        const auto voll = [&] {
+            return std::all_of(klient.begin(), klient.end(), [](const auto& x) {
+                return x.second.staerke == SPIELER_HALBSTERNE_MAX * 1000 && x.second.max_staerke == SPIELER_HALBSTERNE_MAX * 1000;
+            });
+        };
+        klient = start;
+        lager_laufen(nummer, LAGER_TICKS_MAX, 1 - Trainingslager_Lauf_Nummer(kontingent()));
+        const bool andere_voll = voll();
+        klient = ehrlich;
+        if (!voll() && !andere_voll) {
+            for (auto& [x, s] : klient) s.staerke = s.max_staerke = static_cast<int16_t>(SPIELER_HALBSTERNE_MAX * 1000);
+            const auto t1 = std::chrono::steady_clock::now();
+            senden(anders());
+            falsch_ms = std::max(falsch_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count());
+            EXPECT_EQ(kontingent(), 1 + i % 2) << i;
+            ++gefaelscht;
+            zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
+        }
+        // A squad short of a player.
+        klient = ehrlich;
+        const Spieler_Struktur fehlt = klient.rbegin()->second;
+        klient.erase(std::prev(klient.end()));
         senden(anders());
         EXPECT_EQ(kontingent(), 1 + i % 2) << i;
+        klient[a + 5] = fehlt;
         zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
         // An honest camp ended early (every other one) or at its end is taken.
         klient = start;
@@ -388,10 +429,14 @@ TEST_F(Rueckgabe_Test, EveryHonestCampIsTakenAndNothingBeyondItsRun)
         EXPECT_EQ(kontingent(), i % 2) << i << " ended at " << bis << " of " << ende;
         taken += kontingent() == i % 2;
     }
+    if (taken + leer != 40)
+        for (const std::string& l : Box_Capture::log())
+            if (l.find("Get_Data_Back") != std::string::npos) std::printf("%s\n", l.c_str());
     EXPECT_EQ(taken + leer, 40);
     EXPECT_LE(leer, 2);
+    EXPECT_GE(gefaelscht, 40);
     EXPECT_GT(ticks_max, 0);
-    std::printf("longest camp: %d ticks\n", ticks_max);
+    std::printf("longest camp: %d ticks; longest run %.1f ms; slowest forged block %.1f ms\n", ticks_max, lauf_ms, falsch_ms);
 }
 
 // A fee is spent in its turn: what a club paid and left unused buys nothing once its turn
@@ -405,6 +450,8 @@ TEST_F(Rueckgabe_Test, LastTurnsFeeBuysNothingThisTurn)
     Spieltag_Server_Team_Bereit(ICH);
     turn_beginnen();
     am_client(a + 1, [&] { sitzung(a + 1, 4, 37, gebuehr); });
+    ASSERT_EQ(anders(), std::vector<int>{a + 1});
+    senden({a + 1});
     lager_laufen(3, LAGER_TICKS_MAX);
     const std::vector<int> alle = anders();
     ASSERT_GT(alle.size(), 1u);

@@ -191,6 +191,26 @@ TEST_F(Training_Netz, AClientsLineUpSessionAndCampAreAllTakenAndAForgedRecordIsN
     ASSERT_NE(Spieler_Struktur_Array[q].staerke, echt);
     ASSERT_EQ(Spieler_Internet_Client_Send_Data_Back(), 1);
     EXPECT_EQ(beim_server().at(q).staerke, echt);
+
+    // A raw peer's camp: the cheapest camp paid through the bank as the camp screen pays,
+    // then the whole squad sent back at twelve half stars of twelve. Its run never makes
+    // that: nothing is taken and the season's camp stays unused.
+    int billig = 0;
+    for (int l = 1; l < GLOBAL_MAX_TRAININGSLAGER; ++l)
+        if (Global_Get_Trainingslager_Kosten(l) < Global_Get_Trainingslager_Kosten(billig)) billig = l;
+    ASSERT_EQ(Bank_Ueberweisung(1, -1, static_cast<float>(Global_Get_Trainingslager_Kosten(billig)), BANK_KAT_TRAINING, 0, -1), 1);
+    const std::map<int, Spieler_Struktur> vorher = beim_server();
+    for (int k = 0; k < 20; ++k) {
+        Spieler_Struktur& s = Spieler_Struktur_Array[spieler(1, k)];
+        s.staerke = s.max_staerke = 12000;
+    }
+    ASSERT_EQ(Spieler_Internet_Client_Send_Data_Back(), 1);
+    const std::map<int, Spieler_Struktur> danach = beim_server();
+    for (int k = 0; k < 20; ++k) {
+        const int x = spieler(1, k);
+        EXPECT_EQ(danach.at(x).staerke, vorher.at(x).staerke) << "player " << x;
+        EXPECT_EQ(danach.at(x).max_staerke, vorher.at(x).max_staerke) << "player " << x;
+    }
     EXPECT_EQ(server.beenden(), 0) << "the server's quota and session count";
 }
 

@@ -4,6 +4,8 @@
 // window and the result table that hides the rows beyond the squad.
 #include "screen_welt.h"
 
+#include "box_capture.h"
+
 #include "club/bank.h"
 #include "club/rueckgabe.h"
 #include "club/teamspieler.h"
@@ -103,14 +105,38 @@ TEST_F(Lager, BarsClimbHoldAndSlideAndTheStrengthBarStartsAfterTheFirstHold)
     EXPECT_EQ(balken(LAGER_MORAL).phase, 1);
     Trainingslager_Spiel_Tick();
     EXPECT_NE(balken(LAGER_STAERKE).zustand, LAGER_WARTET) << "the strength bar starts with the first hold";
-    // After the long hold (10500 ms of the camp's clock, 104 ticks) the bar slides down to
-    // its next target.
-    for (int k = 0; k < 104; ++k) {
-        ASSERT_EQ(balken(LAGER_MORAL).zustand, LAGER_HAELT) << k;
+    // After the long hold (more than 10500 ms of the camp's clock: 104 ticks of 101 ms from
+    // the tick it began) the bar slides down to its next target.
+    int gehalten = 1;
+    while (balken(LAGER_MORAL).zustand == LAGER_HAELT && gehalten < 200) {
         Trainingslager_Spiel_Tick();
+        ++gehalten;
     }
+    EXPECT_EQ(gehalten, 104);
     EXPECT_EQ(balken(LAGER_MORAL).zustand, LAGER_SINKT);
     EXPECT_EQ(balken(LAGER_MORAL).phase, 2);
+}
+
+TEST_F(Lager, TheFeeIsLoggedWhenItChangesNotEveryFrame)
+{
+    Box_Capture cap;
+    const auto zeilen = [] {
+        int n = 0;
+        for (const std::string& l : Box_Capture::log()) n += l.rfind("factor kosten ", 0) == 0;
+        return n;
+    };
+    Trainingslager_Screen_Oeffnen();
+    const int l = Trainingslager_Screen_Lager();
+    // The first frame tells the fee unless an earlier one told the same; later frames do not.
+    zeichnen();
+    const int erste = zeilen();
+    EXPECT_LE(erste, 1);
+    for (int f = 0; f < 5; ++f) zeichnen();
+    EXPECT_EQ(zeilen(), erste);
+    // A fee ten times as high is told once.
+    Global_Trainingslager[l].kosten *= 10;
+    for (int f = 0; f < 5; ++f) zeichnen();
+    EXPECT_EQ(zeilen(), erste + 1);
 }
 
 TEST(Lager_Baender, MoraleAndExhaustionByTheBarsHeights)

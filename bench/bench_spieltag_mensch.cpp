@@ -20,6 +20,7 @@
 #include "club/teamdaten.h"
 #include "club/werbung.h"
 #include "game/ablauf.h"
+#include "game/ablauf_test.h"
 #include "match/match.h"
 #include "match/spielfeld.h"
 #include "match/spieltag.h"

@@ -9,12 +9,15 @@
 #include "spiel.h"
 
 #include "club/manager.h"
+#include "club/manager_test.h"
 #include "club/stadion.h"
 #include "club/spielerdaten.h"
+#include "club/spielerdaten_test.h"
 #include "club/spielervertrag.h"
 #include "club/teamdaten.h"
 #include "match/spieltag.h"
 #include "menu/menue.h"
+#include "menu/menue_test.h"
 #include "net/netzspiel.h"
 #include "net/internet.h"
 #include "net/netzwerk.h"
@@ -25,6 +28,8 @@
 #include "season/kalender.h"
 #include "season/news.h"
 #include "season/spiele.h"
+#include "club/werbung_test.h"
+#include "season/rangliste_test.h"
 
 #include <cstdarg>
 #include <string>

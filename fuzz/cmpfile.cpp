@@ -2,6 +2,7 @@
 #include "ziel.h"
 
 #include "platform/cmpfile.h"
+#include "platform/cmpfile_test.h"
 #include "platform/w32_memory.h"
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 #include "ziel.h"
 
 #include "platform/ini.h"
+#include "platform/ini_test.h"
 
 namespace {
 

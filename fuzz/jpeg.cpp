@@ -3,6 +3,7 @@
 #include "ziel.h"
 
 #include "gfx/jpeg.h"
+#include "gfx/jpeg_test.h"
 #include "gfx/rastport.h"
 #include "platform/w32_memory.h"
 

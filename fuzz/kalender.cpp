@@ -4,6 +4,7 @@
 #include "ziel.h"
 
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "ziel.h"
 
 #include "platform/liste.h"
+#include "platform/liste_test.h"
 #include "platform/w32_memory.h"
 
 namespace {

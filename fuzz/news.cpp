@@ -8,6 +8,7 @@
 #include "season/kalender.h"
 #include "season/kalender_test.h"
 #include "season/news.h"
+#include "season/news_test.h"
 #include "season/richter.h"
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"

@@ -4,6 +4,7 @@
 #include "ziel.h"
 
 #include "platform/read_config.h"
+#include "platform/read_config_test.h"
 #include "platform/util.h"
 #include "platform/w32_registry.h"
 

@@ -7,6 +7,7 @@
 #include "welt.h"
 
 #include "season/spiele.h"
+#include "season/spiele_test.h"
 #include "season/spieleintern.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_test.h"

@@ -6,6 +6,7 @@
 #include "gfx/rastport.h"
 #include "gfx/rastport_test.h"
 #include "gfx/sprite.h"
+#include "gfx/sprite_test.h"
 #include "platform/w32_memory.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "gfx/rastport.h"
 #include "gfx/tga.h"
+#include "gfx/tga_test.h"
 
 namespace {
 

@@ -12,18 +12,26 @@
 # files of a folder share goes into a header of the folder's own (<module>_intern.h).
 # A name in a comment or in a string literal calls nothing: the sources are read with
 # both taken out.
-# Usage: check_uncalled.sh [source root]   (default: the repository of this script)
+# With --zaehlen it checks nothing and prints three counts instead, each with its names:
+# the kept ones, the kept ones that no test, benchmark or fuzz target names either, and the
+# public functions that only tests, benchmarks or fuzz targets call (their place is the
+# module's test header).
+# Usage: check_uncalled.sh [--zaehlen] [source root]   (default: the repository of this script)
 set -euo pipefail
+zaehlen=0
+if [ "${1:-}" = "--zaehlen" ]; then zaehlen=1; shift; fi
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 kept="scripts/uncalled_kept.txt"
 ordner=()
 for d in src tools; do [ -d "$d" ] && ordner+=("$d"); done
+pruefer=()
+for d in tests bench fuzz; do [ -d "$d" ] && pruefer+=("$d"); done
 
 # The sources without comments and literals, line for line, in a tree of their own.
 kopie="$(mktemp -d)"
 trap 'rm -rf "$kopie"' EXIT
-find "${ordner[@]}" -type f -print0 | KOPIE="$kopie" perl -0 -ne '
+find "${ordner[@]}" "${pruefer[@]}" -type f -print0 | KOPIE="$kopie" perl -0 -ne '
   chomp; my $datei = $_;
   open(my $ein, "<", $datei) or die "$datei: $!"; local $/; my $s = <$ein>; close $ein;
   # Left to right: a line comment, a block comment (its line breaks stay), a string, a
@@ -32,6 +40,36 @@ find "${ordner[@]}" -type f -print0 | KOPIE="$kopie" perl -0 -ne '
            | (\x27(?:\\.|[^\x27\\\n])*\x27) }{
     defined $1 ? "" : defined $2 ? "\n" x ($2 =~ tr/\n//) : defined $3 ? "\"\"" : defined $4 ? "" : "\x27 \x27"
   }gsex;
+  # A function that only calls itself is called by nothing: inside the body of a function
+  # that a line starts to define, its own name is taken out.
+  my $aus = "";
+  while ($s =~ m{\G(.*?)^([A-Za-z_][^(=;\n]*[ *&])([A-Za-z_][A-Za-z0-9_]*)\(}gcms) {
+    my ($vor, $kopf, $name) = ($1, $2, $3);
+    $aus .= $vor . $kopf . $name . "(";
+    my $pos = pos($s);
+    # The parameters, then the body when one follows.
+    my ($tiefe, $i) = (1, $pos);
+    while ($i < length($s) && $tiefe > 0) {
+      my $c = substr($s, $i++, 1);
+      $tiefe++ if $c eq "("; $tiefe-- if $c eq ")";
+    }
+    my $nach = substr($s, $i);
+    if ($nach =~ m{\A([^;{}()]*)\{}) {
+      my $start = $i + length($1) + 1;
+      ($tiefe, $i) = (1, $start);
+      while ($i < length($s) && $tiefe > 0) {
+        my $c = substr($s, $i++, 1);
+        $tiefe++ if $c eq "{"; $tiefe-- if $c eq "}";
+      }
+      my $rumpf = substr($s, $start, $i - $start);
+      $rumpf =~ s{\b\Q$name\E\b}{}g;
+      $aus .= substr($s, $pos, $start - $pos) . $rumpf;
+      pos($s) = $i;
+    } else {
+      pos($s) = $pos;
+    }
+  }
+  $s = $aus . substr($s, pos($s) // 0);
   my $ziel = "$ENV{KOPIE}/$datei"; (my $pfad = $ziel) =~ s{/[^/]*$}{};
   system("mkdir", "-p", $pfad) unless -d $pfad;
   open(my $aus, ">", $ziel) or die "$ziel: $!"; print $aus $s; close $aus;
@@ -89,6 +127,25 @@ if [ -n "$naht_namen" ]; then
 fi
 
 behalten="$(awk '!/^[[:space:]]*(#|$)/ {print $1}' "$root/$kept" | sort)"
+
+if [ "$zaehlen" -eq 1 ]; then
+  # The names that tests, benchmarks or fuzz targets use.
+  geprueft=""
+  if [ "${#pruefer[@]}" -gt 0 ] && [ -n "$ungerufen$behalten" ]; then
+    geprueft="$(grep -rhowF -f <(printf '%s\n%s\n' "$ungerufen" "$behalten" | grep -v '^$') "${pruefer[@]}" |
+      sort -u || true)"
+  fi
+  liste() { grep -v '^$' | sed 's/^/  /' || true; }
+  zahl() { grep -c -v '^$' || true; }
+  ungeprueft="$(comm -23 <(echo "$behalten") <(echo "$geprueft"))"
+  nur_tests="$(comm -12 <(echo "$ungerufen") <(echo "$geprueft"))"
+  echo "kept: $(echo "$behalten" | zahl)"
+  echo "kept, named by no test, benchmark or fuzz target: $(echo "$ungeprueft" | zahl)"
+  echo "$ungeprueft" | liste
+  echo "public, called only by tests, benchmarks or fuzz targets: $(echo "$nur_tests" | zahl)"
+  echo "$nur_tests" | liste
+  exit 0
+fi
 fehler=0
 while IFS= read -r w; do
   [ -n "$w" ] || continue

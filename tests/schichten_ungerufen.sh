@@ -4,7 +4,8 @@
 # one the game or a tool calls passes, and so does a hook of the module's test seams. A
 # name in a comment or a string literal is no call, while a call behind a string that
 # holds "//" or a quote is one. A test seam that the game calls outside its own module's
-# file is reported.
+# file is reported, and so is a function that only calls itself. The counting mode counts
+# the kept names, those no test names, and the public functions only tests call.
 # Usage: schichten_ungerufen.sh <check_uncalled.sh>
 set -u
 check="$1"
@@ -22,6 +23,7 @@ int Bank_Nur_Kommentar();
 int Bank_Nur_Text();
 int Bank_Nach_Text();
 int Bank_Nach_Zeichen();
+int Bank_Rekursiv(int n);
 KOPF
 printf 'void Bank_Uhr_Hook_Setzen(int (*fn)());\nint Bank_Naht();\n' > "$tmp/src/club/bank_test.h"
 cat > "$tmp/src/club/bank.cpp" <<'QUELLE'
@@ -34,6 +36,10 @@ int Bank_Nur_Kommentar() { return 6; }
 int Bank_Nur_Text() { return 7; }
 int Bank_Nach_Text() { return 8; }
 int Bank_Nach_Zeichen() { return 9; }
+int Bank_Rekursiv(int n)
+{
+    return n > 0 ? Bank_Rekursiv(n - 1) : 0;
+}
 void Bank_Uhr_Hook_Setzen(int (*fn)()) { (void)fn; }
 int Bank_Naht() { return 10; }
 int bank_intern() { return Bank_Naht(); }
@@ -56,7 +62,7 @@ printf 'void ziel() { Bank_Nur_Fuzz(); }\n' > "$tmp/fuzz/fuzz_bank.cpp"
 ausgabe="$(bash "$check" "$tmp" 2>&1)"; rc=$?
 fehler=0
 [ "$rc" -ne 0 ] || { echo "the check passed a tree with functions only tests call: $ausgabe"; fehler=1; }
-for name in Bank_Nur_Test Bank_Nur_Bench Bank_Nur_Fuzz Bank_Nur_Kommentar Bank_Nur_Text; do
+for name in Bank_Nur_Test Bank_Nur_Bench Bank_Nur_Fuzz Bank_Nur_Kommentar Bank_Nur_Text Bank_Rekursiv; do
   [[ "$ausgabe" == *"$name: nothing calls it"* ]] || { echo "$name was not reported: $ausgabe"; fehler=1; }
 done
 for name in Bank_Spiel Bank_Werkzeug Bank_Uhr_Hook_Setzen Bank_Nach_Text Bank_Nach_Zeichen; do
@@ -66,4 +72,14 @@ done
   { echo "the game's call of a test seam was not reported: $ausgabe"; fehler=1; }
 [[ "$ausgabe" != *"bank.cpp: calls the test seam"* ]] ||
   { echo "the seam's own file was reported: $ausgabe"; fehler=1; }
+printf 'Bank_Nur_Kommentar  club/bank.cpp\nBank_Nur_Test  club/bank.cpp\n' > "$tmp/scripts/uncalled_kept.txt"
+zaehlung="$(bash "$check" --zaehlen "$tmp" 2>&1)"
+erwartet="kept: 2
+kept, named by no test, benchmark or fuzz target: 1
+  Bank_Nur_Kommentar
+public, called only by tests, benchmarks or fuzz targets: 3
+  Bank_Nur_Bench
+  Bank_Nur_Fuzz
+  Bank_Nur_Test"
+[ "$zaehlung" = "$erwartet" ] || { echo "the counts are wrong: $zaehlung"; fehler=1; }
 exit "$fehler"

@@ -1,4 +1,5 @@
 #include "club/aufstellung.h"
+#include "club/aufstellung_test.h"
 
 #include "club/autoaufstellung.h"
 #include "club/club.h"
@@ -51,7 +52,7 @@ constexpr int TEXT_NICHT_VERFUEGBAR = 15;
 
 bool client_fremd(int team, const char* name)
 {
-    if (Sitzung_Fremder_Verein(team)) {
+    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
         Msg_Debug("%s: CLIENT-WRITE!", name);
         return true;
     }
@@ -350,29 +351,6 @@ void Brann_Team_Setze_Startpositionen(int team)
     if (!tabelle_lesen(team, t)) return;
     const int f = Aufstellung_Aktive_Formation(team);
     for (int i = 0; i < n && i < AUFSTELLUNG_ELF; ++i) zelle_geben(elf[i], t, f, i);
-}
-
-void Manager_Setze_Startpositionen(int team)
-{
-    if (client_fremd(team, "Manager_Setze_Startpositionen")) return;
-    int elf[MAX_SPIELER_PRO_TEAM];
-    int n = liste(team, static_cast<int>(SP_STATUS_STARTELF), elf);
-    std::stable_sort(elf, elf + n,
-                     [](int a, int b) { return wert(SP_AUFSTELLUNGSPLATZ, a) < wert(SP_AUFSTELLUNGSPLATZ, b); });
-    Tabelle t;
-    if (!tabelle_lesen(team, t)) return;
-    const int f = Aufstellung_Aktive_Formation(team);
-    for (int i = 0; i + 1 < n && i < AUFSTELLUNG_ELF; ++i) zelle_geben(elf[i], t, f, i);
-}
-
-void Aufstellung_Mischen(int team)
-{
-    Brann_Team_Setze_Startaufstellung(team);
-    if (Sitzung_Fremder_Verein(team)) return;
-    int alle[MAX_SPIELER_PRO_TEAM];
-    const int n = liste(team, 0, alle);
-    for (int i = 0; i < n; ++i)
-        if (wert(SP_AUFSTELLUNGSPLATZ, alle[i]) >= AUFSTELLUNG_BANK_ENDE) flags_setzen(alle[i], SP_STATUS_VERLETZT);
 }
 
 void Brann_Spieler_Formation_Zuruecksetzen(int team)

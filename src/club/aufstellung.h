@@ -37,8 +37,6 @@ void Aufstellung_Positionen_Setzen(int team);
 // The first eleven of the n players given in slot order take the cells of the club's
 // active formation, as Aufstellung_Positionen_Setzen hands them out.
 void Aufstellung_Zellen_Geben(int team, const int* alle, int n);
-void Manager_Setze_Startpositionen(int team);
-void Aufstellung_Mischen(int team);
 
 // 1 when the two players changed places, 0 when refused.
 int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2);
@@ -60,7 +58,6 @@ int Spieler_Get_Positionsabzug(int spieler, int modus);
 // all of his strength, whatever the row. `deckeln`: at most his strength (the line-up
 // screen caps it, the formation screen does not).
 int Aufstellung_Positionsabzug(int spieler, int zeile, bool deckeln);
-void Spieler_Zufallsgesicht(int spieler);
 
 // What a line-up screen is dragging, so that the stars it shows are those the drop
 // would give. The screens resolve the pointer to a grid row themselves (pitch

@@ -49,6 +49,5 @@ void Autoaufstellung_Ausgewogene_Formation(Autoaufstellung_Listen* listen, int* 
 void Autoaufstellung_Positionsabzug(Autoaufstellung_Eintrag* eintrag, int typ, int klasse);
 void Autoaufstellung_Bester_Nach_Attributen(Autoaufstellung_Eintrag* eintraege, int n);
 void Autoaufstellung_Aktiviere_Attribute(const Autoaufstellung_Eintrag* eintrag);
-void Autoaufstellung_Attribute_Ordnen(Autoaufstellung_Eintrag* eintrag, int modus, int f26, int f27, int f28);
 int Autoaufstellung_Hat_Attribut(int attribut, const Autoaufstellung_Eintrag* eintrag);
 void Autoaufstellung_Zaehle_Sonderattribute(const Autoaufstellung_Eintrag* eintrag, int* zaehler);

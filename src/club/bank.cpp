@@ -550,46 +550,6 @@ void Bank_Set_Kreditlinie(int team, float betrag, int waehrung)
     k->kreditlinie = waehrung == -1 ? betrag : umrechnen(betrag, waehrung, k->waehrung);
 }
 
-int Bank_Get_Nettosumme(int team)
-{
-    Bank_Konto* k = Bank_Get_Konto(team);
-    return k ? static_cast<int>(k->nettosumme) : 0;
-}
-
-int Bank_Get_Vermoegen(int team, int waehrung)
-{
-    if (!Bank_Ist_Initialisiert() || !team_ok(team)) return 0;
-    float wert = Bank_Block.kontostand[team];
-    Liste_Element* cursor = nullptr;
-    while (Bank_Vertrag* v = Bank_Get_Naechster_Vertrag(team, &cursor)) wert += v->betrag;
-    if (waehrung != -1) wert = umrechnen(wert, konto_waehrung(Bank_Get_Konto(team)), waehrung);
-    if (wert > 1.2e9f) wert = 1.2e9f;
-    if (wert < -1.2e9f) wert = -1.2e9f;
-    return static_cast<int>(std::round(static_cast<double>(wert)));
-}
-
-float Bank_Abgabe(float betrag) { return betrag > 500000.0f ? (betrag - 500000.0f) / 100.0f * 40.0f : 0.0f; }
-
-float Bank_Waehrung_Umrechnen(float betrag, int von, int nach) { return umrechnen(betrag, von, nach); }
-
-float Bank_Zinseszins(float betrag, int monate, float zins)
-{
-    if (monate <= 0) return betrag;
-    return Bank_Zinseszins(betrag * (zins / 12.0f + 100.0f) / 100.0f, monate - 1, zins);
-}
-
-int Bank_Get_Reserviert() { return Bank_Block.reserviert_24; }
-
-void Bank_Kreditlinien_Setzen()
-{
-    if (!Netzwerk_Ist_Server() || !Bank_Ist_Initialisiert()) return;
-    for (Liste_Element* e = Bank_Kontenliste.next; e; e = e->next) {
-        auto* k = static_cast<Bank_Konto*>(e->data);
-        k->kreditlinie = static_cast<float>(
-            (Wettbewerb_Team_Wichtigkeit(e->key, 1, 0, 0) + Wettbewerb_Team_Liga_Wert(e->key)) * 50000);
-    }
-}
-
 float Bank_Get_Kreditzins(int index, int satz)
 {
     if (satz != 0 || index < 0 || index >= BANK_ZINSSTUFEN) return 0.0f;

@@ -160,7 +160,6 @@ int Bank_Auszahlung(int team, float betrag, uint8_t kategorie, uint8_t zwang, in
 int Bank_Kategorie_Zaehlt(uint8_t kategorie);
 
 // Queries (the balances are in club.h).
-float Bank_Get_Kreditlinie(int team, int waehrung);
 float Bank_Get_Periodensumme(int team, int offset, int schluessel);
 int Bank_Periode_Vorhanden(int team, int offset);
 
@@ -169,15 +168,6 @@ char* Bank_Zahl_Zu_Text(char* out, int wert, int flags);
 
 // Seldom-used helpers.
 int Bank_Zufallszahl(int a, int b);
-void Bank_Set_Kreditlinie(int team, float betrag, int waehrung);
-int Bank_Get_Nettosumme(int team);
-int Bank_Get_Vermoegen(int team, int waehrung);
-float Bank_Abgabe(float betrag);
-float Bank_Waehrung_Umrechnen(float betrag, int von, int nach);
-float Bank_Zinseszins(float betrag, int monate, float zins);
-int Bank_Get_Reserviert();
-// On a server, every account's credit line from its club's importance and league value.
-void Bank_Kreditlinien_Setzen();
 // The credit rate of a term index in rate record 0, the only one there is (0 otherwise).
 float Bank_Get_Kreditzins(int index, int satz);
 

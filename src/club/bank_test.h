@@ -7,3 +7,7 @@
 // fix it, nullptr restores the wall clock.
 using Bank_Uhr_Fn = long long (*)();
 void Bank_Uhr_Hook_Setzen(Bank_Uhr_Fn fn);
+
+// The game itself does not call these; only the tests do.
+float Bank_Get_Kreditlinie(int team, int waehrung);
+void Bank_Set_Kreditlinie(int team, float betrag, int waehrung);

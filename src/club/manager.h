@@ -129,5 +129,3 @@ int Manager_Internet_Client_Get_Managerdaten();
 int Manager_Internet_Client_Get_Startinfo_1();
 int Manager_Internet_Client_Get_Startinfo_2(int team);
 int Manager_Internet_Client_Send_Data_Back();
-int Manager_Internet_Client_Read_And_Write_Icon_Status(int senden);
-int Manager_Internet_Client_Init_Daten();

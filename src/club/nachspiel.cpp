@@ -1,4 +1,5 @@
 #include "club/nachspiel.h"
+#include "club/nachspiel_test.h"
 
 #include "club/aufstellung.h"
 #include "club/autoaufstellung.h"

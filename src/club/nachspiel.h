@@ -14,9 +14,6 @@ void Team_Simuliere_Agieren();
 int Team_Saisonzaehler_Erhoehen();
 void Team_Saison_Staerken_Variieren(int team, int hoch);
 void Team_Spieler_Saisonstatistik_Sichern(const int* teams, int anzahl);
-// A tool the game does not call: the contract countdown of the routine for every club
-// but the market; a contract that cannot be offered again keeps its player.
-void Team_Vertraege_Abzaehlen();
 // A developer's endurance run: 34 rounds of every ordinary club's routine after a match,
 // its sponsor money and its stadium's running costs, every second round gate money of
 // four fifths of its places, and the computer transfers after each round.

@@ -462,18 +462,6 @@ void Spieler_Attribute(int spieler, int* werte, int modus)
 int Spieler_Get_Art(int spieler) { return Spieler_Wert(SP_ART, spieler, 0, READ); }
 int Spieler_Get_Halbe_Erschoepfung(int spieler) { return Spieler_Wert(SP_EINSATZSERIE, spieler, 0, READ) / 2; }
 
-void Spieler_Get_Lieblingsposition(int spieler, int* spalte, int* zeile)
-{
-    if (spalte) *spalte = Spieler_Wert(SP_LIEBLINGS_SPALTE, spieler, 0, READ);
-    if (zeile) *zeile = Spieler_Wert(SP_LIEBLINGS_ZEILE, spieler, 0, READ);
-}
-
-void Spieler_Get_Position(int spieler, int* spalte, int* zeile)
-{
-    if (spalte) *spalte = Spieler_Wert(SP_RASTER_SPALTE, spieler, 0, READ);
-    if (zeile) *zeile = Spieler_Wert(SP_RASTER_ZEILE, spieler, 0, READ);
-}
-
 int Spieler_Halbsterne_Umrechnen(int wert, int zu_staerke) { return zu_staerke ? wert * 1000 : wert / 1000; }
 
 char* Spieler_Staerke_Text(int staerke) { return staerke_text(staerke); }

@@ -362,7 +362,4 @@ int Spieler_Get_Team(int spieler);
 
 int Spieler_Get_Art(int spieler);
 int Spieler_Get_Halbe_Erschoepfung(int spieler);
-void Spieler_Get_Lieblingsposition(int spieler, int* spalte, int* zeile);
-void Spieler_Get_Position(int spieler, int* spalte, int* zeile);
 int Spieler_Halbsterne_Umrechnen(int wert, int zu_staerke);
-char* Spieler_Staerke_Text(int staerke);

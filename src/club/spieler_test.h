@@ -4,3 +4,6 @@
 
 // A player's attributes as one array of SPIELER_ATTRIBUTE_FELD values, read or written.
 void Spieler_Attribute(int spieler, int* werte, int modus);
+
+// The game itself does not call these; only the tests do.
+char* Spieler_Staerke_Text(int staerke);

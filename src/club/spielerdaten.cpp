@@ -1,4 +1,5 @@
 #include "club/spielerdaten.h"
+#include "club/spielerdaten_test.h"
 
 #include "club/global.h"
 #include "club/sitzung.h"

@@ -34,7 +34,6 @@ void Spieler_Internet_Client_Get_Startinfo();
 void Spieler_Internet_Client_Init();
 int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int spieler);
 int Spieler_Internet_Client_Send_Data_Back();
-void Spieler_Internet_Client_Hole_Spieler(int spieler);
 // The main records of a team's players fetched from the server; their count. The news
 // display fetches its club's after showing a news.
 int Internet_Client_Hole_Teamspieler(int team);

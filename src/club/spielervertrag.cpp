@@ -1,4 +1,5 @@
 #include "club/spielervertrag.h"
+#include "club/spielervertrag_test.h"
 
 #include "club/aufstellung.h"
 #include "club/bank.h"
@@ -254,13 +255,6 @@ int Spieler_Tausch_Anfrage(int team_1, int team_2, int spieler_1, int spieler_2,
     Internet_Sitzung.aktuelles_team = Team_Globale.aktives_team;
     Spieler_Internet_Server_Tausch_Okay(team_1, team_2, spieler_1, spieler_2, preis, &erfolg);
     return erfolg;
-}
-
-void Global_Tauschbonus()
-{
-    int t = Team_Globale.aktives_team;
-    if (!team_ok(t)) return;
-    Team_Wert(TEAM_FREIE_TAUSCHE, t, Team_Wert(TEAM_FREIE_TAUSCHE, t, 0, READ) + 2, WRITE);
 }
 
 // The first letter of the name that has a partner is the one that changes.

@@ -10,8 +10,6 @@ constexpr int SPIELER_VERLAENGERUNG_EINSAETZE = 60;
 // A player the scout signs has at least this many appearances left: fewer get it added.
 constexpr int SPIELER_SCOUT_EINSAETZE = 75;
 
-// The number of free records ("WEG!").
-int Spieler_Anzahl_Leere();
 int Spieler_Verlaengerung(int spieler);
 // The remaining appearances ('7') a player will have once the scout signs him: '7' + 75
 // below 75, else '7'; 0 for a number that is no player.
@@ -29,8 +27,3 @@ void Spieler_Richter_Manager_Angebot(const Richter_Anfrage* anfrage);
 
 void Spieler_Internet_Server_Tausch_Okay(int team_1, int team_2, int spieler_1, int spieler_2, int preis, int* erfolg);
 int Spieler_Tausch_Anfrage(int team_1, int team_2, int spieler_1, int spieler_2, int preis);
-// Gives the active human club two more free swaps (a tool the game does not call).
-void Global_Tauschbonus();
-// Once per program run, one letter of every surname but the scouted players' turns
-// into its partner (o/u, e/a, ö/ü, i/y, g/k, b/d, f/v); a tool the game does not call.
-void Spieler_Namen_Abwandeln();

@@ -1,4 +1,5 @@
 #include "club/stadion.h"
+#include "club/stadion_test.h"
 
 #include "club/attribut.h"
 #include "club/bank.h"
@@ -663,12 +664,6 @@ void Stadion_Wetter_Anpassen(int team, const Spiele_Datensatz* spiel)
     // Only looks the stadiums up; the weather does not depend on them.
     Stadion_Get_Stadion(team, 1);
     if (spiel) Stadion_Get_Stadion(spiel->gast, 1);
-}
-
-int Stadion_Liga_Faktor(int team)
-{
-    if (Wettbewerb_Von_Team(team, 1) == -1) return 24;
-    return 5 + 19 * Wettbewerb_Ligastufe_Prozent(team) / 100;
 }
 
 // ---------------------------------------------------------------------------------

@@ -96,7 +96,6 @@ bool Stadion_Cfg_Befehl(const char* key);
 // Records.
 // The template's history is the one Stadion_Get_Historie finds for it, or the given one.
 int Stadion_Neu(int team, const Stadion_Daten* vorlage, const Stadion_Historie* historie = nullptr);
-int Stadion_Loeschen(int team);
 Stadion_Daten* Stadion_Get_Stadion(int team, int element);
 // The history behind a record that Stadion_Get_Stadion gave, NULL when it has none.
 Stadion_Historie* Stadion_Get_Historie(const Stadion_Daten* stadion);
@@ -108,7 +107,6 @@ void Stadion_Setze_Sitzplaetze(int team, int sitze);
 // The stadium's name field, NULL when the team has no stadium.
 char* Stadion_Get_Name(int team);
 int Stadion_Naechstes_Modell(int kapazitaet);
-int Stadion_Get_Max_Kapazitaet(int modell);
 
 // Building: the next model, comfort, capacity and ticket price, paid from the club's
 // account under the building category (refused when it cannot pay). False, and
@@ -129,8 +127,6 @@ void Stadion_Ergebnis_Eintragen(const Spiele_Datensatz* spiel);
 int Stadion_Fan_Spieler_Anzahl(int team);
 int Stadion_Set_Preisniveau(int wert);
 void Stadion_Wetter_Anpassen(int team, const Spiele_Datensatz* spiel);
-// 24 without a league, else 5 plus 19 percent of the league level (not used by the game at present).
-int Stadion_Liga_Faktor(int team);
 
 // Network: requests 1015 to 1019. The server halves take the values a client sent.
 int Stadion_Internet_Server_Send_Stadion(int team, void** block, int* laenge);
@@ -138,5 +134,4 @@ int Stadion_Internet_Server_Schreibe_Werte(int team, int modell, int komfort, in
 int Stadion_Internet_Server_Schreibe_Werte_Ohne(int team);
 void Stadion_Internet_Client_Get_Stadion(int team);
 void Stadion_Internet_Client_Refresh(int team);
-void Stadion_Set_Cache_Ungueltig();
 int Stadion_Internet_Client_Schreibe_Werte(int team, const Stadion_Daten* stadion);

@@ -1,4 +1,5 @@
 #include "club/team.h"
+#include "club/team_test.h"
 
 #include "club/global.h"
 #include "club/manager.h"
@@ -693,54 +694,10 @@ void Team_Name_Markieren(int team, char* text)
     std::memcpy(text + 3 + n, "^ue", 4);
 }
 
-int Team_Erster_Verein_Von_Nation(int nation)
-{
-    for (int t = 0; t < Team_Globale.anzahl_teams; ++t)
-        if (Team_Ist_Normal(t, 0) && Team_Fix_Array[t].nation == nation) return t;
-    return Team_Globale.anzahl_teams;
-}
-
-int Team_Anzahl_In_Wettbewerb(int wettbewerb) { return Wettbewerb_Get_Teams(wettbewerb, nullptr); }
-
-int Eingang_Liga_Icons_Bauen(int* liste)
-{
-    int anzahl = 0;
-    for (int t = 0; t < Team_Globale.anzahl_teams; ++t) {
-        if (!Team_Ist_Normal(t, 0x48)) continue;
-        int nation = Team_Fix_Array[t].nation;
-        if (nation < 0 || nation >= Team_Globale.anzahl_teams) {
-            Msg_Debug("Eingang_Liga_Icons_Bauen: Falsches Land!");
-            continue;
-        }
-        if (!Team_Nation_Hat_Liga(nation)) continue;
-        bool schon = false;
-        for (int i = 0; i < anzahl; ++i) schon = schon || liste[i] == nation;
-        if (!schon) liste[anzahl++] = nation;
-    }
-    return anzahl;
-}
-
-int Team_Passt_Zu_Manager_Filter(int team, int optionen)
-{
-    if (!team_ok(team) || team == Team_Globale.transfermarkt_team) return 0;
-    if (Team_Struktur_Array[team].flags & (TEAM_FLAG_NATIONALTEAM | TEAM_FLAG_LANDNAME)) return 0;
-    if (optionen & 0x10) return 1;
-    bool mensch = hat_manager_roh(team);
-    if ((optionen & 0x4) && mensch) return 1;
-    if ((optionen & 0x8) && !mensch) return 1;
-    return 0;
-}
-
 int Team_Heisst_Deutschland(int team)
 {
     if (!team_ok(team)) return 0;
     return strcasecmp(Team_Fix_Array[team].name, "Deutschland") == 0 ? 1 : 0;
-}
-
-char* Team_Nation_Name(int team)
-{
-    if (!team_ok(team)) return fehler_team;
-    return Team_String(TEAM_NAME, Team_Fix_Array[team].nation, nullptr, READ);
 }
 
 int Team_Get_Laenderteams(int* liste)

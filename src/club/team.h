@@ -184,15 +184,7 @@ int Team_Manager_Kopieren(int quelle, int ziel);
 void Team_Manager_Entfernen(int team, int behalten);
 void Team_Name_Markieren(int team, char* text);
 
-int Team_Erster_Verein_Von_Nation(int nation);
-int Team_Anzahl_In_Wettbewerb(int wettbewerb);
-int Eingang_Liga_Icons_Bauen(int* liste);
-int Team_Passt_Zu_Manager_Filter(int team, int optionen);
 int Team_Heisst_Deutschland(int team);
-char* Team_Nation_Name(int team);
-int Team_Get_Laenderteams(int* liste);
-int Team_Get_Nationalteams(int* liste, int nur_national);
-int Team_Ist_Reines_Landteam(int team);
 int Team_Get_Manager_Teams(int* liste);
 
 // A player's value (player not -1) or the team's average, in units of 100000.

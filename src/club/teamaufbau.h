@@ -27,4 +27,3 @@ void Team_Transferfenster_Pruefen();
 int Team_Suche_Billigen_Tausch_Transferspieler(int team = -1);
 int Team_Set_Moral(int prozent);
 void Team_Schwaeche_Vier_Spieler(int team);
-int Team_Basisnation_Heisst_Deutschland();

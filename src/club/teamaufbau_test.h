@@ -4,3 +4,6 @@
 
 // Spreads the strengths of every league club's players by their remaining appearances.
 void Team_Set_Ligaspanne();
+
+// The game itself does not call these; only the tests do.
+int Team_Basisnation_Heisst_Deutschland();

@@ -17,6 +17,4 @@ void Convert_Team_Config_Speichern(int satz, const char* infotext);
 // The same into the named files (the data generator writes into the source tree);
 // alias_pfad may be NULL.
 int Convert_Team_Config_Speichern_Nach(const char* pfad, const char* alias_pfad, const char* infotext);
-// One alias line per team except the transfer market into an open stream.
-void Team_Alias_Liste_Schreiben(FILE* strom);
 

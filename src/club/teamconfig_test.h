@@ -7,3 +7,7 @@
 // measure. nullptr restores the font's.
 using Team_Namensbreite_Fn = int (*)(const char* text);
 void Team_Namensbreite_Hook_Setzen(Team_Namensbreite_Fn fn);
+
+// The game itself does not call these; only the tests do.
+// One alias line per team except the transfer market into an open stream.
+void Team_Alias_Liste_Schreiben(FILE* strom);

@@ -510,27 +510,6 @@ int Spieler_Setze_Gewerkschafts_Praesi(int schwaechster_zuerst)
     return 0;
 }
 
-void Spieler_Statistik_Neu_Aufbauen()
-{
-    if (Spieler_Anzahl <= 0) return;
-    std::vector<int> wettbewerbe(1200);
-    int w = Wettbewerb_Wettbewerbe_Von_Land(-1, wettbewerbe.data(), 1);
-    if (w <= 0) return;
-    std::vector<int> tabelle(static_cast<size_t>(Spieler_Anzahl) * 10);
-    const int maske = 4;
-    Spiele_Get_Statistik(1, 0, wettbewerbe.data(), w, &maske, 1, -1, -1, -1, -1, tabelle.data(), 0);
-    for (int p = 0; p < Spieler_Anzahl; ++p) {
-        Spieler_Wert(SP_ZWEIKAEMPFE, p, 0, WRITE);
-        Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, 0, WRITE);
-        Spieler_Wert(SP_ZAEHLER_N, p, 0, WRITE);
-        // The change record: the goals counted and the strength, nothing else.
-        Statistik_Spieler aenderung = Statistik_Keine_Aenderung();
-        aenderung.tore = static_cast<int16_t>(tabelle[static_cast<size_t>(p)]);
-        aenderung.staerke[0] = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, p, 0, READ));
-        Statistik_Spieler_Eintragen(p, &aenderung, 1);
-    }
-}
-
 int Spieler_Get_Aktive_Anzahl(int spieler, int negative)
 {
     int von, bis;

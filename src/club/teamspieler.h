@@ -70,5 +70,4 @@ void Spieler_Loesche_Gewerkschafts_Praesi();
 int Spieler_Setze_Gewerkschafts_Praesi(int schwaechster_zuerst);
 // The saved value, as the player block of the save game carries it.
 void Spieler_Set_Gewerkschafts_Praesi(int wert);
-void Spieler_Statistik_Neu_Aufbauen();
 int Spieler_Get_Aktive_Anzahl(int spieler, int negative);

@@ -382,17 +382,6 @@ bool Trikot_Spiel_Zeigen(int heim, int auswaerts, Trikot_Spiel* aus)
     return true;
 }
 
-bool Trikot_Get_TrikotResource(int design, int* datei, int* bild)
-{
-    if (!design_ok(design)) {
-        Msg_Debug("Trikot_Get_TrikotResource() nTrikotNr");
-        return false;
-    }
-    if (datei) *datei = TRIKOT_RESDATEI;
-    if (bild) *bild = TrikotStructure[design].bild;
-    return true;
-}
-
 Rastport* Trikot_Get_RP_Bitmap(int design, int offset)
 {
     if (!design_ok(design)) {

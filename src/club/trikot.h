@@ -55,9 +55,5 @@ bool Trikot_Spiel_Zeigen(int heim, int auswaerts, Trikot_Spiel* aus);
 // wert_1/wert_2: mode 2 the level; modes 4 and 5 the shadow size; mode 6 level and shadow size.
 bool Trikot_Blt_Trikot(Rastport* ziel, int design, int x, int y, int offset, int modus, int wert_1 = -1,
                        int wert_2 = -1);
-bool Trikot_Zeichne_Team_Trikot(Rastport* ziel, int team, int x, int y, int offset, int art, int modus,
-                                int wert_1 = -1, int wert_2 = -1);
-// The shirt resource file's table entry and the design's first picture; false for a bad design.
-bool Trikot_Get_TrikotResource(int design, int* datei, int* bild);
 // The loaded picture (Rastport_Befreien releases it), NULL for a bad design or no picture.
 Rastport* Trikot_Get_RP_Bitmap(int design, int offset);

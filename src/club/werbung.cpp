@@ -1,4 +1,5 @@
 #include "club/werbung.h"
+#include "club/werbung_test.h"
 
 #include "club/bank.h"
 #include "club/manager.h"
@@ -463,14 +464,6 @@ bool Werbung_Get_Banden_Sponsoren(int team, int* werte, int anzahl)
     }
     SortMisch_Set_Index(cursor, 0);
     return false;
-}
-
-void Werbung_Vertraege_Leeren(int team)
-{
-    Werbung_Vertraege* v = Werbung_Get_Vertraege(team);
-    if (!v) return;
-    for (int& b : v->betrag) b = 0;
-    v->ersatz_betrag[0] = 0;
 }
 
 int Werbung_Internet_Client_Vertrag_Abschliessen(int team, int automatik, int neues_angebot, int annehmen)

@@ -97,15 +97,11 @@ void Werbung_Einnahmen_Buchen(int team);
 void Werbung_Neue_Angebote_Alle();
 bool Werbung_Get_Banden_Sponsoren(int team, int* werte, int anzahl);
 int Werbung_Get_Vertragsart(int slot);
-void Werbung_Vertraege_Leeren(int team);
 
 // Request 1022 and its two sides; the server acts only for the requesting club.
 int Werbung_Internet_Client_Vertrag_Abschliessen(int team, int automatik, int neues_angebot, int annehmen);
 int Werbung_Internet_Server_Vertrag_Abschliessen(int team, int automatik, int neues_angebot, int annehmen);
-// Requests 1021 and 1023, which nothing sends at present.
-int Werbung_Internet_Client_Get_Werbefirmen();
 int Werbung_Internet_Server_Send_Werbefirmen(void* tabelle);
-int Werbung_Internet_Client_Schreibe_Werte(int team);
 int Werbung_Internet_Server_Angebot_Annehmen(int team, void* vertraege);
 void Werbung_Set_Cache_Ungueltig();
 void Werbung_Set_Cache_Gueltig();

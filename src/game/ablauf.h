@@ -47,7 +47,6 @@ void Ablauf_Zug_Beenden(int team, Zugende grund);
 const char* Ablauf_Zugende_Text(Zugende grund);
 int Kalender_Weiterer_Manager();
 int K_Setze_Manager_Im_Menue();
-int Kalender_Ist_Zug_Ohne_Spiel();
 int Kalender_Pruefe_Spieltag();
 void Kalender_Pruefe_Zugzeit();
 void Kalender_Zeichne_Zugzeit();
@@ -75,4 +74,3 @@ enum Entwickler_Aktion : int {
     ENTWICKLER_NETZ_TEST = 15,        // the network read test
 };
 void Kalender_Debug_Aktion(int aktion);
-void Kalender_Set_Ohne_Spielgrafik(int an);

@@ -22,3 +22,7 @@ void Ablauf_Schleife_Zuruecksetzen();
 const char* Ablauf_Neubeginn_Meldung();
 // The turn order of the current round (count; the teams into the array when given).
 int Ablauf_Get_Zugreihenfolge(int* teams);
+
+// The game itself does not call these; only the tests do.
+int Kalender_Ist_Zug_Ohne_Spiel();
+void Kalender_Set_Ohne_Spielgrafik(int an);

@@ -110,39 +110,39 @@ int dispatch(Rastport* src, int sx, int sy, int w, int h, Rastport* dst, int tx,
         ran(#name);                                                                                                \
         return name(s16, sx, sy, w, h, ss, t, tx, ty, ts __VA_OPT__(, ) __VA_ARGS__);                              \
     } while (0)
-#define KERN2(name, ...)                                                                                           \
+#define KERN2(name555, name565, ...)                                                                               \
     do {                                                                                                           \
-        if (is555 && t16) KERN(name##555 __VA_OPT__(, ) __VA_ARGS__);                                              \
-        if (is565 && t16) KERN(name##565 __VA_OPT__(, ) __VA_ARGS__);                                              \
+        if (is555 && t16) KERN(name555 __VA_OPT__(, ) __VA_ARGS__);                                                \
+        if (is565 && t16) KERN(name565 __VA_OPT__(, ) __VA_ARGS__);                                                \
         return 0;                                                                                                  \
     } while (0)
 
     // 3. Alpha plane.
     if (o.alpha) {
         if (o.grey || o.tint) return 0;
-        if (o.mask) KERN2(Blit_Mask_Alpha, src->mask, src->alpha);
-        if (o.colour_key) KERN2(Blit_Key_Alpha, o.key_colour, src->alpha);
-        KERN2(Blit_Alpha, src->alpha);
+        if (o.mask) KERN2(Blit_Mask_Alpha555, Blit_Mask_Alpha565, src->mask, src->alpha);
+        if (o.colour_key) KERN2(Blit_Key_Alpha555, Blit_Key_Alpha565, o.key_colour, src->alpha);
+        KERN2(Blit_Alpha555, Blit_Alpha565, src->alpha);
     }
     // 4. Mask plane.
     if (o.mask) {
-        if (o.grey) KERN2(Blit_Mask_Grau, src->mask);
-        if (o.tint) KERN2(Blit_Mask_Tint, o.colour, o.level, src->mask);
+        if (o.grey) KERN2(Blit_Mask_Grau555, Blit_Mask_Grau565, src->mask);
+        if (o.tint) KERN2(Blit_Mask_Tint555, Blit_Mask_Tint565, o.colour, o.level, src->mask);
         if (!t16 || !(is555 || is565)) return 0;
         KERN(Blit_Copy16_Mask, src->mask);
     }
     // 5. Colour key.
     if (o.colour_key) {
-        if (o.grey) KERN2(Blit_Key_Grau, o.key_colour);
-        if (o.tint) KERN2(Blit_Key_Tint, o.key_colour, o.colour, o.level);
+        if (o.grey) KERN2(Blit_Key_Grau555, Blit_Key_Grau565, o.key_colour);
+        if (o.tint) KERN2(Blit_Key_Tint555, Blit_Key_Tint565, o.key_colour, o.colour, o.level);
         if (!t16 || !(is555 || is565)) return 0;
         const uint16_t key = src->bitmap->key_colour;
         if (key != 0) KERN(Blit_Copy16_Key_Farbe, key);
         KERN(Blit_Copy16_Key0);
     }
     // 6. and 7.
-    if (o.grey) KERN2(Blit_Grau);
-    if (o.tint) KERN2(Blit_Tint, o.colour, o.level);
+    if (o.grey) KERN2(Blit_Grau555, Blit_Grau565);
+    if (o.tint) KERN2(Blit_Tint555, Blit_Tint565, o.colour, o.level);
     // 8. Plain copy, pixels of the same size only.
     if (sd == 8 && td == 8) {
         ran("Blit_Copy8");
@@ -332,11 +332,6 @@ void Blit_Copy_Bytes(void* target, const void* source, size_t count)
     if (count) std::memmove(target, source, count);
 }
 
-void Blit_Linie_Senkrecht(uint16_t* pixels, int x, int y0, int y1, int stride, uint16_t colour)
-{
-    if (y1 > y0) Blit_Fill16(pixels, x, y0, 1, y1 - y0, stride, colour);
-}
-
 void Blit_Linie_Waagerecht(uint16_t* pixels, int x0, int x1, int y, int stride, uint16_t colour)
 {
     if (x1 > x0) Blit_Fill16(pixels, x0, y, x1 - x0, 1, stride, colour);
@@ -370,10 +365,4 @@ void Blit_Linie(uint16_t* pixels, int x0, int y0, int x1, int y1, int stride, ui
             }
         }
     }
-}
-
-void Blit_Zeile_Ueberlagern(const uint16_t* first, uint16_t* second, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (first[i]) second[i] = first[i];
 }

@@ -40,8 +40,3 @@ int Blit_Fill(Rastport* dst, int x, int y, int w, int h, int colour, const Blit_
 int Blit_Frame(Rastport* rp, int x, int y, int w, int h, int colour, int f, const Blit_Parameter* options);
 void Blit_Fill16(uint16_t* pixels, int x, int y, int w, int h, int stride, uint16_t colour);
 
-void Blit_Linie_Senkrecht(uint16_t* pixels, int x, int y0, int y1, int stride, uint16_t colour);
-void Blit_Linie_Waagerecht(uint16_t* pixels, int x0, int x1, int y, int stride, uint16_t colour);
-void Blit_Linie(uint16_t* pixels, int x0, int y0, int x1, int y1, int stride, uint16_t colour);
-void Blit_Zeile_Ueberlagern(const uint16_t* first, uint16_t* second, int count);
-

@@ -12,10 +12,8 @@ int Blit_Copy16(BLIT_KERN_ARGS(uint16_t));
 int Blit_Copy8(const uint8_t* src, int sx, int sy, int w, int h, int sstride, uint8_t* dst, int tx, int ty,
                int dstride);
 int Blit_Copy16_Simple(BLIT_KERN_ARGS(uint16_t));
-int Blit_Copy16_Block(BLIT_KERN_ARGS(uint16_t));
 int Blit_Copy16_Key0(BLIT_KERN_ARGS(uint16_t));
 int Blit_Copy16_Key_Farbe(BLIT_KERN_ARGS(uint16_t), uint16_t key);
-int Blit_Copy16_Key(BLIT_KERN_ARGS(uint16_t), uint16_t key);
 int Blit_Copy16_Mask(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask);
 int Blit_Copy16_Half_Key0(BLIT_KERN_ARGS(uint16_t));
 int Blit_Copy16_Half_Mask(BLIT_KERN_ARGS(uint16_t), const uint8_t* mask);
@@ -57,10 +55,6 @@ int Blit_Glyph565(BLIT_KERN_ARGS(uint8_t), uint16_t colour);
 // Source and target may be the same buffer.
 int Blit_Dunkel555(BLIT_KERN_ARGS(uint16_t), int level);
 int Blit_Dunkel565(BLIT_KERN_ARGS(uint16_t), int level);
-int Blit_Key0_Dunkel555(BLIT_KERN_ARGS(uint16_t), int level);
-int Blit_Key0_Dunkel565(BLIT_KERN_ARGS(uint16_t), int level);
-int Blit_Mask_Dunkel555(BLIT_KERN_ARGS(uint16_t), int level, const uint8_t* mask);
-int Blit_Mask_Dunkel565(BLIT_KERN_ARGS(uint16_t), int level, const uint8_t* mask);
 
 // Rows of pixels split into / joined from R, G, B byte planes.
 void Blit_Ebenen_Aus_565(const uint16_t* pixels, uint8_t* r, uint8_t* g, uint8_t* b, int count);

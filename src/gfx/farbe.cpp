@@ -1,4 +1,5 @@
 #include "gfx/farbe.h"
+#include "gfx/farbe_test.h"
 
 #include "gfx/blitkern.h"
 #include "gfx/rastport.h"
@@ -73,12 +74,6 @@ void Blt_RGB_Entpacken(int packed, int* r, int* g, int* b)
     if (r) *r = packed & 0xFF;
     if (g) *g = (packed >> 8) & 0xFF;
     if (b) *b = (packed >> 16) & 0xFF;
-}
-
-uint16_t Farbe_RGB24_Zu_Pixel(uint32_t rgb)
-{
-    return Farbe_RGB_Zu_Pixel(W32_Win_Display.depth == 8 ? 0 : W32_Win_Display.depth, (rgb >> 16) & 0xFF,
-                              (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 void Farbe_Zeile_565_Zu_555(const uint16_t* source, uint16_t* target, int count)
@@ -198,15 +193,6 @@ int Farbe_Pixel_Helligkeit(uint16_t pixel, int depth)
 
 uint16_t Farbe_Kontrastfarbe(uint16_t pixel, int depth) { return Farbe_Pixel_Helligkeit(pixel, depth) <= 180 ? 0xFFFF : 1; }
 
-uint16_t Farbe_Pixel_Auf_Helligkeit(int target, uint16_t pixel, int depth)
-{
-    int r = 0, g = 0, b = 0;
-    Farbe_Pixel_Zu_RGB(pixel, depth, &r, &g, &b);
-    const int step = (target - (35 * r + 47 * g + 18 * b) / 100) / 3;
-    return Farbe_Pixel_Aus_RGB(depth, Farbe_Kanal_Begrenzen(r + step), Farbe_Kanal_Begrenzen(g + step),
-                               Farbe_Kanal_Begrenzen(b + step));
-}
-
 int Farbe_Palette_Naechste(uint16_t pixel, int depth, const uint8_t* pal8)
 {
     int r = 0, g = 0, b = 0;
@@ -221,39 +207,6 @@ int Farbe_Palette_Naechste(uint16_t pixel, int depth, const uint8_t* pal8)
         }
     }
     return best;
-}
-
-Bitmap* Farbe_Bitmap_Umwandeln(Bitmap* bm, int depth, const uint8_t* palette)
-{
-    if (!bm || !Bitmap_Entpacken(bm) || !bm->pixels) return nullptr;
-    const int from = bm->depth;
-    const bool ok_from = from == 8 || from == 15 || from == 16;
-    const bool ok_to = depth == 8 || depth == 15 || depth == 16;
-    if (!ok_from || !ok_to || ((from == 8 || depth == 8) && from != depth && !palette)) return nullptr;
-    Bitmap* out = Bitmap_Erzeugen(bm->width, bm->height, depth, 0);
-    if (!out) return nullptr;
-    const long long n = static_cast<long long>(bm->width) * bm->height;
-    const int count = static_cast<int>(n);
-    const uint16_t* s16 = static_cast<const uint16_t*>(bm->pixels);
-    uint16_t* t16 = static_cast<uint16_t*>(out->pixels);
-    if (from == depth) {
-        std::memcpy(out->pixels, bm->pixels, out->raw_size);
-    } else if (from == 8) {
-        const uint8_t* s8 = static_cast<const uint8_t*>(bm->pixels);
-        if (depth == 15)
-            Farbe_Palette8_Zu_555(s8, t16, bm->width, bm->height, palette);
-        else
-            Farbe_Palette8_Zu_565(s8, t16, bm->width, bm->height, palette);
-    } else if (depth == 8) {
-        uint8_t* t8 = static_cast<uint8_t*>(out->pixels);
-        for (long long k = 0; k < n; ++k)
-            t8[k] = s16[k] ? static_cast<uint8_t>(Farbe_Palette_Naechste(s16[k], from, palette)) : 0;
-    } else if (from == 15) {
-        Farbe_Zeile_555_Zu_565(s16, t16, count);
-    } else {
-        Farbe_Zeile_565_Zu_555(s16, t16, count);
-    }
-    return out;
 }
 
 void Blt_RGB_Zu_HSL(int packed, Blt_HSL* out)

@@ -13,14 +13,11 @@ uint16_t Farbe_RGB_Zu_555(int r, int g, int b);
 uint16_t Farbe_Pixel_Aus_RGB(int depth, int r, int g, int b);
 uint16_t Farbe_RGB_Zu_Screen_Pixel(int r, int g, int b);
 void Farbe_Pixel_Zu_RGB(uint16_t pixel, int depth, int* r, int* g, int* b);
-uint16_t Farbe_565_Zu_555(uint16_t p);
 uint16_t Farbe_555_Zu_565(uint16_t p);
 int Blt_RGB_Packen(int r, int g, int b);
 void Blt_RGB_Entpacken(int packed, int* r, int* g, int* b);
-uint16_t Farbe_RGB24_Zu_Pixel(uint32_t rgb);
 
 void Farbe_Zeile_565_Zu_555(const uint16_t* source, uint16_t* target, int count);
-void Farbe_Zeile_555_Zu_565(const uint16_t* source, uint16_t* target, int count);
 // palette6: 256 entries of R, G, B bytes with channels 0..63.
 void Farbe_Palette8_Zu_555(const uint8_t* pixels, uint16_t* target, int width, int height, const uint8_t* palette6);
 void Farbe_Palette8_Zu_565(const uint8_t* pixels, uint16_t* target, int width, int height, const uint8_t* palette6);
@@ -32,18 +29,10 @@ void Farbe_Palette_Umfaerben(int r, int g, int b, const uint8_t* palette6, const
 void Farbe_Pixel_Umfaerben(uint16_t* pixels, const uint8_t* mask, uint16_t base, int depth, int count);
 
 int Farbe_Pixel_Helligkeit(uint16_t pixel, int depth);
-int Farbe_RGB_Helligkeit(int r, int g, int b);
-uint16_t Farbe_Kontrastfarbe(uint16_t pixel, int depth);
-uint16_t Farbe_Pixel_Auf_Helligkeit(int target, uint16_t pixel, int depth);
-// palette8: 256 entries of R, G, B bytes (0..255).
-int Farbe_Palette_Naechste(uint16_t pixel, int depth, const uint8_t* palette8);
-Bitmap* Farbe_Bitmap_Umwandeln(Bitmap* bm, int depth, const uint8_t* palette);
 
 struct Blt_HSL {
     float hue;        // degrees 0..360
     float lightness;  // 0..1
     float saturation; // 0..1
 };
-void Blt_RGB_Zu_HSL(int packed, Blt_HSL* out);
 float Blt_Farbton_Kanal(float m1, float m2, float h);
-void Blt_HSL_Zu_RGB(float hue, float lightness, float saturation, uint8_t* r, uint8_t* g, uint8_t* b);

@@ -1,4 +1,5 @@
 #include "gfx/filter.h"
+#include "gfx/filter_test.h"
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
@@ -167,32 +168,6 @@ int Blt_Text_Transparent(Rastport* target, FONT* font, const char* text, int x, 
     Font_Markup_Ausgabe(scratch, font, static_cast<int>(font->colour & 0xFFFF), text, 0, font->ascent - 1);
     const int result = Gfx_Blit_Transparent(scratch, 0, 0, w, h, target, x, y - font->ascent, level);
     Rastport_Befreien(scratch);
-    return result;
-}
-
-int Blt_Alpha(Rastport* src, Rastport* alpha, int sx, int sy, int w, int h, Rastport* target, int tx, int ty)
-{
-    if (!alpha) {
-        Msg_Debug("Blt_Alpha() rpAlpha == NULL");
-        return 0;
-    }
-    if (!src) {
-        Msg_Debug("Blt_Alpha() rpSrc   == NULL");
-        return 0;
-    }
-    if (!target) {
-        Msg_Debug("Blt_Alpha() rpDest  == NULL");
-        return 0;
-    }
-    // The alpha picture's bytes serve as the source's plane: they must cover it.
-    if (!Rastport_Bitmap_Entpacken(alpha) || !alpha->bitmap || !alpha->bitmap->pixels || alpha->bitmap->depth != 8 ||
-        alpha->width != src->width || alpha->height != src->height ||
-        alpha->bitmap->raw_size < static_cast<unsigned long long>(src->width) * static_cast<unsigned long long>(src->height))
-        return 0;
-    uint8_t* own = src->alpha;
-    src->alpha = static_cast<uint8_t*>(alpha->bitmap->pixels);
-    const int result = Blit_Draw(src, sx, sy, w, h, target, tx, ty, Blit_Preset[7]);
-    src->alpha = own;
     return result;
 }
 

@@ -22,13 +22,3 @@ int Rastport_Schatten_Zeichnen(Rastport* src, int sx, int sy, int w, int h, Rast
 // The k x k darkening counts for a shadow of the given size and strength (k = 3, 5,
 // 7 or 9, returned); out holds at least 81 values.
 int Rastport_Schatten_Kern(int size, int strength, uint8_t* out);
-
-// A faded caption: the marked-up text drawn into a scratch picture and blended onto
-// the target at the level in percent; y is the baseline.
-int Blt_Text_Transparent(Rastport* target, FONT* font, const char* text, int x, int y, int level);
-
-int Blt_Alpha(Rastport* src, Rastport* alpha, int sx, int sy, int w, int h, Rastport* target, int tx, int ty);
-void Blend_Key_Zeilen(const uint16_t* source, uint16_t* target, int unused, int width, int rows, uint16_t key,
-                      int weight);
-void Blend_Flaechen(const uint16_t* source, uint16_t* target, int depth, int width, int rows, int weight);
-void Blend_Abdunkeln(uint16_t* pixels, int depth, int width, int rows, int weight);

@@ -61,7 +61,6 @@ FONT* Font_Befreien(FONT* font);
 // The stored form from memory; never reads past size; *used (may be NULL) gets the
 // bytes taken.
 FONT* Font_Lesen_Speicher(const void* data, size_t size, size_t* used);
-int Font_Schreiben(int file, const FONT* font);
 // Writes the stored form into out (capacity bytes); the bytes written, 0 when it does
 // not fit or there is no font or strip.
 size_t Font_Schreiben_Speicher(const FONT* font, void* out, size_t capacity);

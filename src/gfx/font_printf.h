@@ -20,9 +20,6 @@ constexpr int FONT_PRINTF_PUFFER = 1024;
 // than the target in a font that is not a coverage font).
 int Font_Printf(Rastport* target, FONT* font, const char* format, int x, int y, ...)
     __attribute__((format(printf, 3, 6)));
-// The same checks and formatting without drawing.
-int Font_Printf_Ohne_Ausgabe(Rastport* target, FONT* font, const char* format, int x, int y, ...)
-    __attribute__((format(printf, 3, 6)));
 
 // Draws a markup text as it stands (never formats it). colour (a pixel in the low 16
 // bits) is the base colour that "^y" and the font switch return to; the drawing starts
@@ -45,8 +42,6 @@ char* Font_Codes_Entfernen(char* text);
 const char* Font_Name_Ohne_Codes(const char* name);
 
 uint32_t Font_Hex_Lesen(const char* text, int n);
-int Font_Zahl4_Lesen(const char* text);
-int Font_Zahl5_Lesen(const char* text);
 
 // Handles for "^x" (font switch) and "^g" (picture inline). A text names a font or a
 // picture only through a handle given out here; any other value is refused, so no

@@ -16,3 +16,11 @@ uint32_t Font_Handle_Font_Anmelden(FONT* font);
 uint32_t Font_Handle_Bild_Anmelden(Rastport* bild);
 void Font_Handle_Abmelden(uint32_t handle);
 Rastport* Font_Handle_Bild(uint32_t handle);
+
+// The game itself does not call these; only the tests do.
+// The same checks and formatting without drawing.
+int Font_Printf_Ohne_Ausgabe(Rastport* target, FONT* font, const char* format, int x, int y, ...)
+    __attribute__((format(printf, 3, 6)));
+
+int Font_Zahl4_Lesen(const char* text);
+int Font_Zahl5_Lesen(const char* text);

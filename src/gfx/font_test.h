@@ -4,3 +4,6 @@
 
 // A font in its stored form from an open file.
 FONT* Font_Lesen(int file);
+
+// The game itself does not call these; only the tests do.
+int Font_Schreiben(int file, const FONT* font);

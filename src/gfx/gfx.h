@@ -120,7 +120,3 @@ int Gfx_Wappen_Mit_Schatten(int resdatei, Rastport* target, int tiefe, int team,
 Rastport* Gfx_Dummy_Bild(const char* name);
 // Width and height from an 18-byte TGA header; depth is always 16. 1 when the file opens.
 int Gfx_Tga_Kopf_Lesen(const char* datei, int* breite, int* hoehe, int* tiefe);
-// A 16-bit TGA file read bottom-up into pixels (capacity in pixels): the words as they
-// are for depth 15, turned into 565 for depth 16. 1 when read; 0 when the file is not
-// an uncompressed 16-bit TGA, is short, or does not fit the buffer.
-int Gfx_Tga16_Laden(const char* datei, int tiefe, uint16_t* pixels, size_t kapazitaet);

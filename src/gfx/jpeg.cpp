@@ -1,4 +1,5 @@
 #include "gfx/jpeg.h"
+#include "gfx/jpeg_test.h"
 
 #include "gfx/rastport.h"
 #include "platform/msg.h"
@@ -316,25 +317,4 @@ int Jpeg_Datei_Schreiben(const char* name, const void* pixels, int width, int he
 Rastport* Jpeg_Rastport_Aus_Puffer(const void* data, size_t size, int depth)
 {
     return rastport_aus_daten(static_cast<const uint8_t*>(data), size, depth);
-}
-
-Rastport* Jpeg_Rastport_Aus_Datei(const char* name, int depth)
-{
-    size_t size = 0;
-    void* data = name ? IO_Load_File(name, &size) : nullptr;
-    if (!data) return nullptr;
-    Rastport* rp = rastport_aus_daten(static_cast<const uint8_t*>(data), size, depth);
-    W32_Memory_H_Free(data);
-    return rp;
-}
-
-Rastport* Jpeg_Rastport_Aus_Handle(int file, size_t size, int depth)
-{
-    if (file < 0 || size == 0 || static_cast<long>(size) > W32_File_Size(file)) return nullptr;
-    void* data = W32_Memory_H_Alloc(size, owner());
-    if (!data) return nullptr;
-    Rastport* rp = nullptr;
-    if (W32_File_Read(data, 1, size, file) == size) rp = rastport_aus_daten(static_cast<const uint8_t*>(data), size, depth);
-    W32_Memory_H_Free(data);
-    return rp;
 }

@@ -28,11 +28,3 @@ int Jpeg_Puffer_Laden(const void* data, size_t size, void* target, size_t capaci
 // or 4:1:1, quality is taken mod 101. A new H block of *used bytes, or NULL.
 uint8_t* Jpeg_Puffer_Schreiben(const void* pixels, int width, int height, int depth, size_t* used, int subsampling,
                                int quality);
-int Jpeg_Datei_Schreiben(const char* name, const void* pixels, int width, int height, int depth, int subsampling,
-                         int quality);
-
-// A rastport of the picture's size holding a copy of the JPEG data as a packed bitmap
-// (method 10), decoded when first drawn. Depth -1 means 16.
-Rastport* Jpeg_Rastport_Aus_Datei(const char* name, int depth);
-Rastport* Jpeg_Rastport_Aus_Handle(int file, size_t size, int depth);
-Rastport* Jpeg_Rastport_Aus_Puffer(const void* data, size_t size, int depth);

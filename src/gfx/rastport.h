@@ -122,8 +122,6 @@ inline int Bitmap_Pixelbytes(int depth) { return depth > 0 && depth <= 32 ? (dep
 
 Rastport* Rastport_Erzeugen(int width, int height, int depth, int no_bitmap, int flags);
 Rastport* Rastport_Befreien(Rastport* rp);
-Rastport* Rastport_Erzeugen_Einfach(int width, int height, int depth);
-Rastport* Rastport_Befreien_Einfach(Rastport* rp);
 // A scratch rastport of width x height at the depth whose pixels are all 0; NULL when
 // the rastport or its bitmap cannot be had.
 Rastport* Rastport_Erzeugen_Leer(int width, int height, int depth);
@@ -150,8 +148,6 @@ int Rastport_Groesse(const Rastport* rp);
 int Bitmap_Schreiben(int file, const Bitmap* bm);
 Bitmap* Bitmap_Lesen(int file);
 int Bitmap_Groesse(const Bitmap* bm);
-int Rastport_Datei_Speichern(const char* name, const Rastport* rp);
-Rastport* Rastport_Datei_Laden(const char* name);
 
 // The same form in memory, for resource entries already loaded and for the data kit.
 // The reader never reads beyond size bytes; *used (may be NULL) receives the bytes taken.
@@ -167,9 +163,6 @@ const uint8_t* RLE_Block_Daten(const uint8_t* block);
 // Builds a 16-bit sprite block from w x h pixels (0 transparent) into a new H block;
 // *size receives its size. The sprites of the data kit and tests are made with it.
 uint8_t* RLE_Block_Erzeugen16(const uint16_t* pixels, int width, int height, uint32_t* size);
-
-int Rastport_RGB_Ebenen_Erzeugen(Rastport* rp);
-int Rastport_RGB_Ebenen_Zurueck(Rastport* rp);
 
 // The shade table: every pixel darkened to 120/128 per channel, 0 kept out of reach.
 extern uint16_t* Schattentabelle;

@@ -236,14 +236,3 @@ void Bilder_Strecken(Rastport* source, Rastport* target, int width, int height)
 void Bilder_Verkleinern(Rastport* source, Rastport* target) { verkleinern(source, target, false); }
 
 void Bilder_Verkleinern_Ueber_Hintergrund(Rastport* source, Rastport* target) { verkleinern(source, target, true); }
-
-void Bilder_Verkleinern_In_Bereich(Rastport* bild, Rastport* target, int x, int y, int w, int h)
-{
-    if (!bild || !target || !target->bitmap || w <= 0 || h <= 0) return;
-    Rastport* scratch = Rastport_Erzeugen_Leer(w, h, target->bitmap->depth);
-    if (!scratch) return;
-    Blit_Draw(target, x, y, w, h, scratch, 0, 0, Blit_Preset[0]);
-    Bilder_Verkleinern_Ueber_Hintergrund(bild, scratch);
-    Blit_Draw(scratch, 0, 0, w, h, target, x, y, Blit_Preset[1]);
-    Rastport_Befreien(scratch);
-}

@@ -59,6 +59,3 @@ int Bilder_Nummern_Lesen(int maximum, int* nummern, int art);
 void Bilder_Strecken(Rastport* source, Rastport* target, int width, int height);
 void Bilder_Verkleinern(Rastport* source, Rastport* target);
 void Bilder_Verkleinern_Ueber_Hintergrund(Rastport* source, Rastport* target);
-// Shrinks the picture into the rectangle of the target over the target's own pixels
-// and draws it back with colour key.
-void Bilder_Verkleinern_In_Bereich(Rastport* bild, Rastport* target, int x, int y, int w, int h);

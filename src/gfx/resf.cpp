@@ -1,4 +1,5 @@
 #include "gfx/resf.h"
+#include "gfx/resf_test.h"
 
 #include "gfx/farbe.h"
 #include "gfx/font.h"

@@ -61,7 +61,6 @@ static_assert(offsetof(Resf_Sprite_Kopf, laenge) == 20);
 int Resf_Init();
 int Resf_Freier_Slot();
 int Resf_Slot_Gueltig(int slot);
-int Resf_Eintrag_Gueltig(int slot, int eintrag);
 
 // Opens a RESF file into a free slot; the slot, or -1 (no slot, no file, foreign or
 // damaged file).

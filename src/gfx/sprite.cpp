@@ -1,4 +1,5 @@
 #include "gfx/sprite.h"
+#include "gfx/sprite_test.h"
 
 #include "gfx/blit.h"
 

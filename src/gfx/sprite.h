@@ -15,15 +15,8 @@ int Blit_RLE8_Mirror(BLIT_RLE_ARGS, const uint16_t* palette);
 int Blit_RLE8_Half(BLIT_RLE_ARGS, const uint16_t* palette);
 int Blit_RLE8_Half_Mirror(BLIT_RLE_ARGS, const uint16_t* palette);
 int Blit_RLE565_Translucent(BLIT_RLE_ARGS, int level);
-int Blit_RLE555_Translucent(BLIT_RLE_ARGS, int level);
 int Blit_RLE16_Half_Translucent(BLIT_RLE_ARGS, int level);
-int Blit_RLE565_Translucent_Mirror(BLIT_RLE_ARGS, int level);
-int Blit_RLE555_Translucent_Mirror(BLIT_RLE_ARGS, int level);
 
-// Draws rows start_row .. start_row+row_count-1; row k > 0 begins at row_table[k-1]
-// (in 16-bit words from the start of the data).
-int Blit_RLE16_Ab_Zeile(const void* data, const uint32_t* row_table, uint32_t unused, int start_row, int w,
-                        int row_count, uint16_t* dst, int x, int y, int stride);
 // The same, drawing only sprite columns left .. left+window_w-1, the first at x.
 int Blit_RLE16_Ab_Zeile_Fenster(const void* data, const uint32_t* row_table, int left, int start_row,
                                 int window_w, int row_count, int w, uint16_t* dst, int x, int y, int stride);

@@ -42,6 +42,3 @@ int Textblock_Breite(const char* text, int n);
 void Textblock_Zeile_Ausgeben(Rastport* target, const char* line, int x, int baseline, uint16_t colour);
 void Textblock_Zeile_Zentriert(Rastport* target, const char* line, int start_x, int right_x, int baseline,
                                uint16_t colour);
-
-void Textblock_Hindernis_Setzen(int left_x, int top, int right_x, int bottom);
-void Textblock_Hindernis_Loeschen();

@@ -1,4 +1,5 @@
 #include "gfx/tga.h"
+#include "gfx/tga_test.h"
 
 #include "gfx/jpeg.h"
 #include "gfx/rastport.h"
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-const void* owner() { return reinterpret_cast<const void*>(&Tga_Puffer_Laden); }
 
 int ziel_bytes(int depth)
 {
@@ -163,16 +162,6 @@ Rastport* Tga_Rastport_Aus_Datei(const char* name, int depth)
     void* data = name ? IO_Load_File(name, &size) : nullptr;
     if (!data) return nullptr;
     Rastport* rp = Tga_Rastport_Aus_Puffer(data, size, depth);
-    W32_Memory_H_Free(data);
-    return rp;
-}
-
-Rastport* Tga_Rastport_Aus_Handle(int file, size_t size, int depth)
-{
-    if (file < 0 || size == 0 || static_cast<long>(size) > W32_File_Size(file)) return nullptr;
-    void* data = W32_Memory_H_Alloc(size, owner());
-    if (!data) return nullptr;
-    Rastport* rp = W32_File_Read(data, 1, size, file) == size ? Tga_Rastport_Aus_Puffer(data, size, depth) : nullptr;
     W32_Memory_H_Free(data);
     return rp;
 }

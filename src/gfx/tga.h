@@ -40,11 +40,4 @@ int Tga_Datei_Laden(const char* name, void* target, size_t capacity, int depth, 
 int Tga_Puffer_Laden(const void* data, size_t size, void* target, size_t capacity, int depth, uint8_t* palette);
 
 // A rastport of the header's size at the depth (-1 = 16) with the pixels read.
-Rastport* Tga_Rastport_Aus_Datei(const char* name, int depth);
-Rastport* Tga_Rastport_Aus_Handle(int file, size_t size, int depth);
 Rastport* Tga_Rastport_Aus_Puffer(const void* data, size_t size, int depth);
-
-// Writes depth 8 (with the palette; palette_6bit: its channels are 0..63) or depth 15
-// and 16 (as 24-bit pixels). 1 or 0.
-int Tga_Datei_Schreiben(const char* name, const void* pixels, int depth, int width, int height,
-                        const uint8_t* palette, int palette_6bit);

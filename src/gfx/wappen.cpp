@@ -1,4 +1,5 @@
 #include "gfx/wappen.h"
+#include "gfx/wappen_test.h"
 
 #include "club/club.h"
 #include "gfx/bildcache.h"

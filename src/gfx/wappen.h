@@ -20,5 +20,3 @@ int Wappen_Zeichnen_Nummer(int team, int nummer, Rastport* target, int x, int y,
 // The competition's trophy; competition -1 takes the team's competition.
 int Pokal_Zeichnen(int wettbewerb, int team, Rastport* target, int x, int y, int box_w, int box_h,
                    const Schatten_Parameter* schatten);
-
-void Pokal_Cache_Statistik(int* hits = nullptr, int* misses = nullptr);

@@ -1,4 +1,5 @@
 #include "match/ki_routinen.h"
+#include "match/ki_routinen_test.h"
 
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"

@@ -28,8 +28,6 @@ float KI_Sprintgeschwindigkeit(const Spielfeld_Spieler* e, int ohne_kondition, i
 
 // ---- distances and points ---------------------------------------------------------------
 
-// The whole-centimetre distance of entry e to the goal the side in possession attacks.
-int KI_Abstand_Zum_Tor(const Spielfeld_Daten* d, int e);
 // The distance of two objects across the ground.
 float KI_Objekt_Abstand(const Spielfeld_Daten* d, int a, int b);
 // Keeps a point 50 cm inside the touch and goal lines.
@@ -41,8 +39,6 @@ void KI_Punkt_Im_Anstosskreis(float mx, float my, float* x, float* y);
 bool Spielfeld_Auf_Platz(float x, float y);
 // The y at X of the line through the two points.
 float KI_Gerade_Y(float x1, float y1, float x2, float y2, float X);
-// atan(b / a) in hundredths, truncated; 156 when a is 0.
-int KI_Winkel(int a, int b);
 // The foot point of (px, py) on the path from (x1, y1) to (x2, y2) and its distance;
 // -1 (and the point left at (-1, -1)) when the foot point lies off the path.
 float KI_Lot_Auf_Bahn(float x1, float y1, float x2, float y2, float px, float py, float* fx, float* fy);

@@ -63,7 +63,6 @@ int Spielfeld_Wettbewerb_Entfernen(int wettbewerb);
 // The program's geometry block (filled at module start and after loading).
 extern Spielfeld_Geometrie Spielfeld_Geo;
 int Spielfeld_Geometrie_Init(Spielfeld_Geometrie* g);
-int Spielfeld_Geometrie_Neu();
 void Spielfeld_Angriffstore_Setzen(Spielfeld_Daten* d);
 void Spielfeld_Team_An_Positionen(Spielfeld_Daten* d, int seite, int spiegeln);
 void Spielfeld_Tore_Aufbauen(Spielfeld_Daten* d);
@@ -78,9 +77,6 @@ void Spielfeld_Ansicht_Aus();
 
 // Grid column R (across, 0..6) and row S (along, 0..10) to a pitch point.
 void Spielfeld_Raster_Punkt(int r, int s, int* x, int* y);
-// A player's zone record from his grid place and the team's push-up tactic (both steps
-// of match.h in one): 1, or 0 without a record.
-int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int spalte, int zeile);
 void Spielfeld_Set_Spieler_Zone(Spielfeld_Daten* d, int team, int k, int x, int y);
 void Spielfeld_Set_Spieler_Zone_Netz(Spielfeld_Daten* d, int team, int k, int x, int y);
 int Spielfeld_Get_Zone_X(const Spielfeld_Daten* d, int k);

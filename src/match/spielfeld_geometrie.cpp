@@ -219,8 +219,6 @@ int Spielfeld_Geometrie_Init(Spielfeld_Geometrie* g)
     return g->frei_y[1];
 }
 
-int Spielfeld_Geometrie_Neu() { return Spielfeld_Geometrie_Init(&Spielfeld_Geo); }
-
 void Spielfeld_Angriffstore_Setzen(Spielfeld_Daten* d)
 {
     if (!d) return;

@@ -12,3 +12,8 @@ uint8_t* Spielfeld_Get_Tabellenpuffer();
 int Spielfeld_Anzeige_Anzahl();
 // The show list as the match view gets it: count, and entry i (NULL outside it).
 Spielfeld_Daten* Spielfeld_Anzeige_Eintrag(int i);
+
+// The game itself does not call these; only the tests do.
+// A player's zone record from his grid place and the team's push-up tactic (both steps
+// of match.h in one): 1, or 0 without a record.
+int Spielfeld_Spieler_Zone_Berechnen(int team, int16_t* zone, int spalte, int zeile);

@@ -1,4 +1,5 @@
 #include "match/spielfeld.h"
+#include "match/spielfeld_test.h"
 
 #include "club/teamwertung.h"
 #include "match/spielfeld_staerke.h"

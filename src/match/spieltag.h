@@ -80,8 +80,6 @@ void Spieltag_Bereitschaft_Zuruecknehmen(int team);
 // On a client: fetches its team's slot of today into slot 0 of an emptied table, with its
 // own lock of the match; marks "no match" when the server has none for it.
 void Spieltag_Client_Spieltag_Holen(int team);
-// Whether the client's mark of no match today is set.
-int Spieltag_Client_Kein_Spiel();
 // On a network client: the refresh of its slot of today (announcement withdrawn, slot
 // fetched anew), and clearing its mark of no match today.
 void Spieltag_Client_Aktualisieren(int team);

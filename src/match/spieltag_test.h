@@ -13,3 +13,7 @@ Spieltag_Slot* Spieltag_Get_Slot(int index);
 int Spieltag_Ist_Init();
 // The newest shoot-out of the match, NULL when it has none.
 const Spieltag_Elfmeter* Spieltag_Elfmeter_Suchen(int spiel);
+
+// The game itself does not call these; only the tests do.
+// Whether the client's mark of no match today is set.
+int Spieltag_Client_Kein_Spiel();

@@ -815,10 +815,6 @@ void Einsetzen_Im_Spiel_Zonenpunkt(const Spielfeld_Daten* d, int k, int* x, int*
 int Einsetzen_Im_Spiel_Seite() { return Spielfeld_Team_Seite(spiel(), z.team); }
 int Einsetzen_Im_Spiel_Darf_Aendern() { return Einsetzen_Im_Spiel_Seite() >= 0 && eigener_verein(z.team) ? 1 : 0; }
 void Einsetzen_Im_Spiel_Aufbauen() { aufbauen(); }
-void Einsetzen_Im_Spiel_Auffrischen()
-{
-    if (fenster_offen()) z.neu_aufbauen = true;
-}
 int Einsetzen_Im_Spiel_Zeile_Eintrag(int zeile) { return zeilen_eintrag(zeile); }
 int Einsetzen_Im_Spiel_Zeile_Gewaehlt(int zeile)
 {

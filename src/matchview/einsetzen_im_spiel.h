@@ -42,10 +42,6 @@ int Einsetzen_Im_Spiel_Darf_Aendern();
 // The point of entry k's zone that the windows show: its x along the pitch and the
 // middle of its y range (in a network game from the pending command).
 void Einsetzen_Im_Spiel_Zonenpunkt(const Spielfeld_Daten* d, int k, int* x, int* y);
-// Lays the windows, the rows and the shirts out from the match record.
-void Einsetzen_Im_Spiel_Aufbauen();
-// Asks the next drawing to lay the window out anew (when it is open).
-void Einsetzen_Im_Spiel_Auffrischen();
 // Queues the pair (incoming entry, outgoing entry or -1) for the side in the queues the
 // game mode uses; nothing when the incoming player is queued already.
 void Einsetzen_Im_Spiel_Wechsel_Eintragen(Spielfeld_Daten* d, int rein, int raus, int seite);

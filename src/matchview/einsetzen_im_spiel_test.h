@@ -23,3 +23,7 @@ void Einsetzen_Im_Spiel_Trikot_Setzen(int i, int x, int y);
 void Einsetzen_Im_Spiel_Aufwaermen_Klicken();
 // The window icons, for the view's tests.
 Screen_Icon* Einsetzen_Im_Spiel_Icon(int nummer);
+
+// The game itself does not call these; only the tests do.
+// Lays the windows, the rows and the shirts out from the match record.
+void Einsetzen_Im_Spiel_Aufbauen();

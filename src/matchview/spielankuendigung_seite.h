@@ -25,8 +25,6 @@ void Spielankuendigung_Siegerseite_Schliessen(Screen_Icon* icon, int event);
 void Spielankuendigung_Tabellenseite_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Spielankuendigung_Ergebnisseite_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 void Spielankuendigung_Siegerseite_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
-// Whether the result or table page is on the screen.
-int Spielankuendigung_Tabellenseite_Offen();
 
 // The paging state of the open page.
 struct Spielankuendigung_Blatt {

@@ -11,3 +11,7 @@ using Spielankuendigung_Seite_Text_Fn = void (*)(int font, int x, int y, const c
 void Spielankuendigung_Seite_Text_Hook_Setzen(Spielankuendigung_Seite_Text_Fn fn);
 
 const Spielankuendigung_Blatt* Spielankuendigung_Seite_Blatt();
+
+// The game itself does not call these; only the tests do.
+// Whether the result or table page is on the screen.
+int Spielankuendigung_Tabellenseite_Offen();

@@ -74,14 +74,6 @@ int Spielansicht_Hoehe(int groesse) { return groesse == ANSICHT_VOLL ? ANSICHT_H
 
 // ---- viewports --------------------------------------------------------------------------
 
-Spielansicht_Daten* Spielansicht_Fenster_Suchen(const Spielfeld_Daten* spiel)
-{
-    if (!spiel) return nullptr;
-    for (Spielansicht_Daten& v : Spielansicht_Fenster)
-        if (v.gueltig && v.spiel == spiel) return &v;
-    return nullptr;
-}
-
 void Spielansicht_Fenster_Loeschen(Spielansicht_Daten* v)
 {
     if (!v) return;

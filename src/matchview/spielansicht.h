@@ -114,7 +114,6 @@ extern int Spielansicht_Geladen;
 
 // ---- spielansicht.cpp: frame and viewports ------------------------------------------
 
-Spielansicht_Daten* Spielansicht_Fenster_Suchen(const Spielfeld_Daten* spiel);
 int Spielansicht_Fenster_Init(Spielansicht_Daten* v, Spielfeld_Daten* spiel, int groesse);
 void Spielansicht_Fenster_Loeschen(Spielansicht_Daten* v);
 void Spielansicht_Fenster_Freigeben(Spielansicht_Daten* v);
@@ -130,12 +129,10 @@ int Spielansicht_Hoehe(int groesse);
 
 int Spielansicht_Runden(float wert);
 void Spielansicht_Projektion(const Spielansicht_Daten* v, float x, float y, float z, int* px, int* py);
-void Spielansicht_Projektion_Umkehren(const Spielansicht_Daten* v, int px, int py, int* x, int* y);
 int Spielansicht_Richtung(const Spielfeld_Daten* spiel, float von_x, float von_y, float nach_x, float nach_y);
 float Spielansicht_Abstand(float x1, float y1, float x2, float y2);
 void Spielansicht_Kamera(Spielansicht_Daten* v, Spielfeld_Daten* spiel, const Spielfeld_Steuerung* steuerung,
                          int wiederholung, int breite, int hoehe);
-void Spielansicht_Kamera_Setzen(Spielansicht_Daten* v, int, int x, int y, int z, int breite, int hoehe);
 
 // ---- spielansicht_sprite.cpp: frame sets, picture and sprite sets, placement --------
 
@@ -208,16 +205,12 @@ void Spielansicht_Palette_Umfaerben(Spielansicht_Daten* v, int objekt, int code,
                                     uint16_t* palette);
 void Spielansicht_Palette_Null_Ersetzen(uint16_t* palette);
 int Spielansicht_Winterball(const Spielansicht_Daten* v);
-// Two random clubs' colours (any club with colours) as the viewport's home and away
-// colours; a viewport's own match's clubs when no draw finds one.
-void Spielansicht_Zufallsfarben(Spielansicht_Daten* v);
 // A 70 x 104 picture (16-bit, colour 0 around the figure) of the shirt editor's figure
 // in a club's colours (36 bytes, the layout of the club's colours): kind 0 the keeper
 // in the keeper's shirt, 1 a player in the home shirt, 2 in the away shirt. Hair and
 // skin are pixels, negative for the officials' colours. NULL when the art is missing;
 // free it with Rastport_Befreien.
 constexpr int TRIKOT_BILD_BREITE = 70, TRIKOT_BILD_HOEHE = 104;
-Rastport* Spielansicht_Trikot_Bild(const uint8_t* farben, int art, int haar, int haut);
 // The referee's colour option chosen last (0..2); the linesmen wear it too.
 extern int Spielansicht_Schiri_Farbe;
 
@@ -241,7 +234,6 @@ void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* text, in
 // Draws the shown line at the foot of the viewport for 3000 ms of match time.
 void Spielansicht_Tickertext_Zeichnen(Rastport* schirm, Spielansicht_Daten* v);
 void Spielansicht_Ticker_Ereignis_Merken(Spielansicht_Daten* v);
-void Spielansicht_Ticker_Verbergen(Spielansicht_Daten* v);
 
 // ---- spielansicht_tafel.cpp: boards, score banner, control bar, frame --------------------
 

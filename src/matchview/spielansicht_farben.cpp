@@ -8,6 +8,7 @@
 // are drawn until something fits; the draws are capped and fall back to the match's own
 // players and home club, so that a match without such candidates still starts.
 #include "matchview/spielansicht.h"
+#include "matchview/spielansicht_test.h"
 
 #include "club/spieler.h"
 #include "club/team.h"

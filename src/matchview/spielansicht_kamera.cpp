@@ -4,6 +4,7 @@
 // picture. All of it in single precision, rounded only where written, so that the
 // same match gives the same pixels on every machine.
 #include "matchview/spielansicht.h"
+#include "matchview/spielansicht_test.h"
 
 #include "match/spielfeld_daten.h"
 
@@ -126,23 +127,5 @@ void Spielansicht_Kamera(Spielansicht_Daten* v, Spielfeld_Daten* spiel, const Sp
         // The replay recorder and the sound panning read where the window stands.
         spiel->kamera_ist_x = v->scroll[0];
         spiel->kamera_ist_y = v->scroll[1];
-    }
-}
-
-void Spielansicht_Kamera_Setzen(Spielansicht_Daten* v, int, int x, int y, int z, int breite, int hoehe)
-{
-    if (!v) return;
-    v->kamera[0] = x;
-    v->kamera[1] = y;
-    v->kamera[2] = z;
-    if (Spielfeld_Daten* spiel = v->spiel) {
-        spiel->kamera_x = static_cast<float>(x);
-        spiel->kamera_y = static_cast<float>(y);
-        spiel->kamera_z = static_cast<float>(z);
-    }
-    scroll_setzen(v, VOLL, breite, hoehe);
-    if (v->spiel) {
-        v->spiel->kamera_ist_x = v->scroll[0];
-        v->spiel->kamera_ist_y = v->scroll[1];
     }
 }

@@ -15,3 +15,11 @@ void Spielansicht_Schild_Hook_Setzen(Spielansicht_Schild_Fn fn);
 // file is read once and kept until the animations are freed. Every set is checked as one
 // from memory (Spielansicht_Framesatz_Aus_Speicher).
 int Spielansicht_Framesatz_Aus_Datei(int animation, long* gesamt);
+
+// The game itself does not call these; only the tests do.
+void Spielansicht_Projektion_Umkehren(const Spielansicht_Daten* v, int px, int py, int* x, int* y);
+
+// Two random clubs' colours (any club with colours) as the viewport's home and away
+// colours; a viewport's own match's clubs when no draw finds one.
+void Spielansicht_Zufallsfarben(Spielansicht_Daten* v);
+Rastport* Spielansicht_Trikot_Bild(const uint8_t* farben, int art, int haar, int haut);

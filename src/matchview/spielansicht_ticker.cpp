@@ -141,12 +141,6 @@ void Spielansicht_Tickertext_Uebernehmen(Spielansicht_Daten* v, const char* t)
     v->ticker.text_zeit = v->spiel->letzter_frame;
 }
 
-void Spielansicht_Ticker_Verbergen(Spielansicht_Daten* v)
-{
-    if (!v || !v->spiel) return;
-    v->ticker.text_zeit = v->spiel->letzter_frame - 4000;
-}
-
 void Spielansicht_Tickertext_Setzen(Spielfeld_Daten* spiel, const char* t, int zeit)
 {
     if (!spiel || !t) return;

@@ -677,8 +677,6 @@ void Menue_Spiel_Anhalten(int halten)
         Spielfeld_Set_Pause(button_an(SPIELLEISTE_PAUSE) ? 1 : 0);
 }
 
-int Menue_Spiel_Angehalten() { return spiel_angehalten; }
-
 void Menue_Spielleiste_Oeffnen()
 {
     tabellen_bauen();

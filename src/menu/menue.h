@@ -61,7 +61,6 @@ void Menue_Screen_Funktion_Aufrufen(Menue_Screen_Fn funktion);
 void Menue_Zugende_Aufraeumen();
 void Menue_Weiter_Klick(Screen_Icon* icon, int event);
 void Menue_Statuszeile_Umschalten(int an);
-void Menue_Client_Daten_Aktualisieren();
 
 // Main menu.
 void Menue_Hauptmenue_Ereignis(Screen_Icon* button, int event);
@@ -92,7 +91,6 @@ constexpr int SPIELLEISTE_VORSPULEN = 725;
 void Menue_Spielleiste_Oeffnen();
 void Menue_Spielleiste_Klick(Screen_Icon* icon, int event);
 void Menue_Spiel_Anhalten(int halten);
-int Menue_Spiel_Angehalten();
 void Menue_Spiel_Auswechseln_Oeffnen();
 void Menue_Auswechsel_Team_Waehlen(int unbenutzt, int team);
 

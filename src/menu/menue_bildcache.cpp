@@ -1,4 +1,5 @@
 #include "menu/menue_bildcache.h"
+#include "menu/menue_bildcache_test.h"
 
 #include "club/club.h"
 #include "gfx/gfx.h"

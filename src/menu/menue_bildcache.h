@@ -20,7 +20,6 @@ struct Slave_Rastport {
 };
 extern Slave_Rastport Menue_Slave_Rastports[SLAVE_RASTPORT_ANZAHL];
 
-void Menue_Slave_Rastport_Befreien(int nummer, Screen_Icon* icon);
 // The base-nation variant of a picture number.
 int Menue_Bildnummer_Anpassen(int nummer);
 // Frees every cached picture together with its entry, so that the next request

@@ -356,49 +356,6 @@ void Menue_Status_Laden(FILE* stream)
 
 // ---- offered to screens ------------------------------------------------------------
 
-void Menue_Init_Text_Icon(Screen_Icon* icon, const Screen_Icon* vorlage, Icon_Text_Eintrag* texte, int bild)
-{
-    if (!icon || !vorlage) {
-        Msg_Debug("Menue_Init_Text_Icon: s_icon=NULL!");
-        return;
-    }
-    Menue_Screen_Icon_Loeschen(-1, icon);
-    icon->flags = vorlage->flags;
-    icon->x = vorlage->x;
-    icon->y = vorlage->y;
-    icon->clip_links = vorlage->clip_links;
-    icon->clip_oben = vorlage->clip_oben;
-    icon->clip_rechts = vorlage->clip_rechts;
-    icon->clip_unten = vorlage->clip_unten;
-    icon->move = vorlage->move;
-    icon->drop_gruppe = vorlage->drop_gruppe;
-    icon->status = vorlage->status;
-    icon->hilfe_text = vorlage->hilfe_text;
-    icon->reserve1 = vorlage->reserve1;
-    icon->event_handler = vorlage->event_handler;
-    icon->draw_handler = vorlage->draw_handler;
-    icon->prioritaet = vorlage->prioritaet;
-    icon->scroll_screen = vorlage->scroll_screen;
-    icon->farbe = vorlage->farbe;
-    icon->kontext_callback = vorlage->kontext_callback;
-    icon->tooltip_callback = vorlage->tooltip_callback;
-    icon->reserve2 = vorlage->reserve2;
-    icon->partner = vorlage->partner;
-    icon->extra = texte;
-    if (bild != -1) icon->bild = bild;
-    icon->wert1 = -1;
-    icon->wert2 = -1;
-}
-
-void Menue_Init_Icon_Liste(Screen_Icon* liste, const Screen_Icon* vorlage, Icon_Text_Eintrag* texte, int bild)
-{
-    if (!liste) {
-        Msg_Debug("Menue_Init_Icon_Liste: Liste-Icon==NULL!");
-        return;
-    }
-    for (int i = 0; liste[i].nummer != -1; ++i) Menue_Init_Text_Icon(&liste[i], vorlage, texte ? texte + i : nullptr, bild);
-}
-
 Screen_Icon Menue_Icon_Neu(int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio)
 {
     Screen_Icon i;
@@ -418,24 +375,4 @@ Screen_Icon* Menue_Icon_In_Liste_Suchen(Screen_Icon* liste, int nummer)
     for (Screen_Icon* i = liste; i->nummer != -1; ++i)
         if (i->nummer == nummer) return i;
     return nullptr;
-}
-
-void Menue_Icon_Passgroesse_Ermitteln(const Screen_Icon* icon, int* links, int* rechts, int* oben, int* unten)
-{
-    if (!icon || !links || !rechts || !oben || !unten) {
-        Msg_Debug("Menue_Icon_Passgroesse_Ermitteln: Parameter=NULL!\n");
-        return;
-    }
-    int l = icon->x, r = icon->x + icon->breite, o = icon->y, u = icon->y + icon->hoehe;
-    const bool ausserhalb = r < icon->clip_links || l > icon->clip_rechts || u < icon->clip_oben || o > icon->clip_unten;
-    if (!ausserhalb) {
-        if (l < icon->clip_links) l = icon->clip_links;
-        if (r > icon->clip_rechts) r = icon->clip_rechts;
-        if (o < icon->clip_oben) o = icon->clip_oben;
-        if (u > icon->clip_unten) u = icon->clip_unten;
-    }
-    *links = l;
-    *rechts = r;
-    *oben = o;
-    *unten = u;
 }

@@ -166,14 +166,10 @@ void Menue_Screen_Frame();
 void Menue_Status_Speichern(FILE* stream);
 void Menue_Status_Laden(FILE* stream);
 
-// Offered to screens; nothing calls them at present.
-void Menue_Init_Text_Icon(Screen_Icon* icon, const Screen_Icon* vorlage, Icon_Text_Eintrag* texte, int bild);
-void Menue_Init_Icon_Liste(Screen_Icon* liste, const Screen_Icon* vorlage, Icon_Text_Eintrag* texte, int bild);
 Screen_Icon* Menue_Icon_In_Liste_Suchen(Screen_Icon* liste, int nummer);
 // A table entry with its number, picture, flags, state, place and priority, the rest as
 // a new record has it (a record left at its defaults ends a table).
 Screen_Icon Menue_Icon_Neu(int nummer, int bild, uint32_t flags, uint32_t status, int x, int y, int prio);
-void Menue_Icon_Passgroesse_Ermitteln(const Screen_Icon* icon, int* links, int* rechts, int* oben, int* unten);
 
 // True while the icon is in a slot and counts under the modal rule of the last refresh.
 bool Menue_Icon_Beachtet(const Screen_Icon* icon);

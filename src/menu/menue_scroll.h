@@ -122,14 +122,6 @@ int Menue_Kontext_Eingabefeld_Jump_Call(int eintrag, int icon_nummer, int wert);
 Scrollscreen* Menue_Get_Scrollscreen(int nummer);
 void Menue_Kill_Scrollscreen(int nummer);
 void Menue_Universale_Scroll_Blit_Prozedur(int nummer);
-void Menue_Universale_Scroll_Prozedur(Screen_Icon* button, int schritt, uint32_t event);
-void Menue_Scrollscreen_Rasterbreite_Festlegen(int nummer, Screen_Icon* button);
-int Menue_Abs_Balkenpos(Screen_Icon* button);
-void Menue_Dynamischen_Scrollbar_Korrigieren(int nummer);
-void Menue_Wert_In_Scrollpos_Umrechnen(int team, int nummer, Screen_Icon* icon, float wert, int umgekehrt,
-                                       float wert_min, float wert_max, int pixel_min, int pixel_max);
-float Menue_Scrollpos_In_Wert_Umrechnen(int team, int nummer, Screen_Icon* icon, int umgekehrt, float wert_min,
-                                        float wert_max, int pixel_min, int pixel_max);
 // Resets scroll screen 0 to its program values without a bitmap.
 void Menue_Scrollscreen_Init();
 // Frees the content bitmap of scroll screen 0.

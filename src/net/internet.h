@@ -32,4 +32,3 @@ int Internet_Client_Verein();
 // a variable output: 100 bytes of the digits 0 to 8 in turn, the last a NUL.
 constexpr int INTERNET_ID_TEST = 499;
 constexpr int INTERNET_TEST_LAENGE = 100;
-int Internet_Test_Erzeuger(void** ausgabe);

@@ -178,13 +178,6 @@ int Bnk_PlayV(Bink_Slot* slot, int pause)
     return 1;
 }
 
-void Bnk_PauseV(Bink_Slot* slot)
-{
-    if (!offen(slot)) return;
-    Os_Movie_Pause(slot->handle, true);
-    slot->pausiert = 1;
-}
-
 void Bnk_StopV(Bink_Slot* slot)
 {
     if (!offen(slot)) return;

@@ -43,7 +43,6 @@ Bink_Slot* Bnk_InitV(const void* quelle, const char* container, int schleifen, i
 // a zero descriptor when it cannot be opened.
 Res_Eintrag Bink_OpenResource(const char* container, int eintrag);
 int Bnk_PlayV(Bink_Slot* slot, int pause);
-void Bnk_PauseV(Bink_Slot* slot);
 void Bnk_StopV(Bink_Slot* slot);
 int Bnk_GotoV(Bink_Slot* slot, int frame);
 int Bnk_GetFrameV(Bink_Slot* slot);

@@ -1,4 +1,5 @@
 #include "platform/cmpfile.h"
+#include "platform/cmpfile_test.h"
 
 #include "os/os_file.h"
 #include "platform/compress.h"

@@ -1,4 +1,5 @@
 #include "platform/ini.h"
+#include "platform/ini_test.h"
 
 #include "platform/w32_memory.h"
 

@@ -87,7 +87,6 @@ void IO_Write_Check_Byte(FILE* file);
 int IO_Check_Byte(FILE* file);
 // Turns the scrambling off or on without writing anything.
 
-int IO_Get_Count();
 int IO_Get_Error();
 // Marks the stream as failed, as a damaged block would: every later read and write
 // returns 0, and a file being written is discarded when it is closed.

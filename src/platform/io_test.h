@@ -11,3 +11,6 @@ void IO_Exit_Hook_Setzen(IO_Exit_Fn fn);
 // A stream writing into a buffer that IO_Close hands over through the two pointers (the
 // caller frees it with std::free), with the rules of a file. NULL when it cannot be made.
 FILE* IO_Open_Write_Memory(char** data, size_t* size);
+
+// The game itself does not call these; only the tests do.
+int IO_Get_Count();

@@ -58,13 +58,9 @@ Liste_Element* Liste_Delete_Element(Liste_Element* head, Liste_Element* element)
 int Liste_Delete_All(Liste_Element* head);
 Liste_Element* Liste_First_Element(Liste_Element* head);
 Liste_Element* Liste_Next_Element(Liste_Element* ignored, Liste_Element* element);
-Liste_Element* Liste_Cursor_Next();
-int Liste_Set_Cursor(Liste_Element* head, Liste_Element* element);
 int Liste_Count(Liste_Element* node);
-Liste_Element* Liste_Last_Element(Liste_Element* node);
 Liste_Element* Liste_Find_Key(Liste_Element* node, int key);
 Liste_Element* Liste_Find_Name(Liste_Element* node, const char* name);
-int Liste_Copy(Liste_Element* destination, Liste_Element* after, Liste_Element* source);
 
 // A new guarded block with the selected elements (key -1: all); returns its size.
 int Liste_Save_Mem(void** block, Liste_Element* head, int key);

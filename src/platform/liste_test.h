@@ -18,3 +18,9 @@ Liste_Element* Liste_Get_Element(Liste_Element* ignored, Liste_Element* element)
 // A count that changes whenever an element is linked into or out of any list, or a head
 // is reset or moved.
 uint32_t Liste_Stand();
+
+// The game itself does not call these; only the tests do.
+Liste_Element* Liste_Cursor_Next();
+int Liste_Set_Cursor(Liste_Element* head, Liste_Element* element);
+Liste_Element* Liste_Last_Element(Liste_Element* node);
+int Liste_Copy(Liste_Element* destination, Liste_Element* after, Liste_Element* source);

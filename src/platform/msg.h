@@ -10,8 +10,6 @@ char* Msg_Get_Buffer();
 // Formats into the next scratch buffer (cut to the buffer, never past it).
 char* Msg_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 char* Msg_VFormat(const char* format, va_list args);
-// Formats into the next scratch buffer and returns the number of characters written.
-int Util_Format_Scratch(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // "ERROR:" box, owned by the main window: start-up failures and fatal faults.
 void W32_Win_Error_Box(const char* format, ...) __attribute__((format(printf, 1, 2)));

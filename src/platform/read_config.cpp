@@ -1,4 +1,5 @@
 #include "platform/read_config.h"
+#include "platform/read_config_test.h"
 
 #include "os/os_text.h"
 #include "platform/liste.h"

@@ -53,12 +53,7 @@ bool Read_Config_Get_Int_Checked(int* value_out);
 int Read_Config_Get_Line();
 int Read_Config_Get_Size();
 int Read_Config_Get_Alias_Status();
-uint32_t Read_Config_Get_Checksum();
 bool Read_Config_Check_Checksum(uint32_t* sum_out);
-int Read_Config_Get_Position();
-int Read_Config_Get_Entry_Start();
-void Read_Config_Set_Checksum_Check(bool on);
-const char* Read_Config_Get_Infotext(int kind, int set);
 
 // Damage in a file the game cannot do without: missing, unreadable, empty, or holding
 // what its reader cannot take. The readers report what they find and read on as

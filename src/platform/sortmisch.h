@@ -74,7 +74,6 @@ constexpr int SORTMISCH_VERSUCHE = SORTMISCH_ANZAHL;
 void SortMisch_Set_Index(int n, int random);
 void SortMisch_Referenz_An();
 void SortMisch_Referenz_Aus();
-void SortMisch_Neu_Fuellen();
 
 // The whole state in the block's form, for the save game and for a network client, which
 // must draw from the same table as its server. Setzen refuses a block with a cursor
@@ -90,13 +89,10 @@ int SortMisch_Laden(FILE* stream);
 
 void SortMisch_Mische_Int(int* array, int n);
 void SortMisch_Mische_Byte(unsigned char* array, int n);
-void SortMisch_Mische_Short(int16_t* array, int16_t n);
 void SortMisch_Mische_Paare(int* array, int n);
 
-void SortMisch_Tausche_4(void* a, void* b);
 void SortMisch_Tausche_Byte(unsigned char* a, unsigned char* b);
 void SortMisch_Tausche_Short(int16_t* a, int16_t* b);
-void SortMisch_Tausche_Block(void* p, void* q, size_t n);
 
 // Sorts keys (ascending, or descending when descending is non-zero) and moves the
 // parallel items with them. Not stable: equal keys may change their order.

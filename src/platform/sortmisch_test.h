@@ -12,3 +12,9 @@ void SortMisch_Test_Konstant(int32_t wert);
 // frames again and again; 0, which the generator never holds, is refused.
 uint32_t SortMisch_Ansicht_Zustand();
 void SortMisch_Ansicht_Zustand_Setzen(uint32_t zustand);
+
+// The game itself does not call these; only the tests do.
+void SortMisch_Neu_Fuellen();
+void SortMisch_Mische_Short(int16_t* array, int16_t n);
+void SortMisch_Tausche_4(void* a, void* b);
+void SortMisch_Tausche_Block(void* p, void* q, size_t n);

@@ -407,12 +407,4 @@ int Sound_Effekt_Allein_Laut(int n, int exclusive, int volume)
     return 0;
 }
 
-int Sound_Effekt_Allein_Musik_Pause(int n, int exclusive)
-{
-    Sound_Effekte_Stop();
-    Sound_Musik_Pause();
-    Sound_Effekt_Start(n, exclusive);
-    return 0;
-}
-
 void Sound_Effekt_Lader_Hook_Setzen(Sound_Effekt_Lader_Fn fn) { effekt_lader = fn; }

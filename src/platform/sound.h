@@ -65,5 +65,4 @@ void Sound_Effekte_Stop();
 void Sound_Effekt_Lautstaerke(int volume);
 int Sound_Effekt_Allein(int n, int exclusive);
 int Sound_Effekt_Allein_Laut(int n, int exclusive, int volume);
-int Sound_Effekt_Allein_Musik_Pause(int n, int exclusive);
 

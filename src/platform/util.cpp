@@ -1,4 +1,5 @@
 #include "platform/util.h"
+#include "platform/util_test.h"
 
 #include "gfx/gfx.h"
 #include "os/os_clock.h"
@@ -17,7 +18,6 @@
 namespace {
 
 uint32_t stopwatch_start[6];
-uint32_t stopwatch_stop[6];
 int debug_overlay = 0;
 char pad_buffer[256];
 
@@ -101,14 +101,6 @@ uint32_t Util_Stopwatch_Elapsed(int n)
 {
     n = stopwatch_index(n);
     return Os_Millis() - stopwatch_start[n];
-}
-
-uint32_t Util_Stopwatch_Stop(int n, int log)
-{
-    n = stopwatch_index(n);
-    stopwatch_stop[n] = Os_Millis();
-    if (log) Msg_Log(990050, Msg_Format("Dauer: %f sek.\n", (stopwatch_stop[n] - stopwatch_start[n]) * 0.001));
-    return stopwatch_stop[n];
 }
 
 char* IO_Copy_String(char* destination, const char* source, size_t n)

@@ -13,10 +13,7 @@ int Util_End_Program(const char* grund);
 FONT* Util_Get_Font(int n);
 
 int Util_Clamp(int value, int min, int max, int replacement);
-int Util_Abs_Diff(int a, int b);
 int Util_Min(int a, int b);
-int Util_Power(int base, int exponent);
-int Util_Index_Of(const int* array, int count, int value);
 int Util_Round(float x);
 int Util_Percent(float a, float b);
 // Inline: the match engine asks for lengths tens of thousands of times a match.
@@ -25,12 +22,10 @@ int Util_Length_Int(int dx, int dy);
 int Util_Angle(int a, int b);
 void Util_Swap(int* a, int* b);
 void Util_Copy(const void* source, void* destination, size_t count);
-void Util_Fill_Short(int16_t* array, int16_t value, int count);
 
 // Stopwatches 0..5 on the millisecond clock; other numbers are clamped.
 uint32_t Util_Stopwatch_Start(int n);
 uint32_t Util_Stopwatch_Elapsed(int n);
-uint32_t Util_Stopwatch_Stop(int n, int log);
 
 // Copies at most n characters and always terminates; returns the terminating zero.
 // The destination must hold n + 1 bytes: for a buffer, n is its size minus one.

@@ -26,7 +26,6 @@ constexpr uint32_t W32_FILE_ATTRIBUTE_NORMAL = 0x80;
 // in this process and in any other copy of the game. Returns the handle or -1.
 int W32_File_Open(const char* name, uint32_t access, uint32_t creation, uint32_t attributes);
 int W32_File_Open_Read(const char* name);
-int W32_File_Open_Read_Write(const char* name);
 // Opens an existing file for reading, shared with other readers but not with writers.
 int W32_File_Open_Shared_Read(const char* name);
 // Closes the handle and returns -1 for the caller to store back.
@@ -34,13 +33,10 @@ int W32_File_Close(int handle);
 // Return the number of bytes actually read or written.
 size_t W32_File_Read(void* buffer, size_t element_size, size_t count, int handle);
 size_t W32_File_Write(const void* buffer, size_t element_size, size_t count, int handle);
-int W32_File_Delete(const char* name);
 // Moves the position; returns the distance, 0 when the move is refused.
 long W32_File_Seek(int handle, long distance, int origin);
 // Size of the open file, -1 for a handle that is not open.
 long W32_File_Size(int handle);
-// Progress hook of the file packers: calls the function with the value when given.
-void W32_File_Callback(void (*function)(void*), void* user);
 
 // The whole file in a new H block, its size in *size. NULL when the file cannot be
 // opened (size untouched), is empty, cannot be read completely or the block cannot be

@@ -51,8 +51,6 @@ int Rangliste_Screen_Statistik_Code(int tab);
 int Rangliste_Screen_Schritte(int tab, int anzahl, int vereine, int titel);
 // The own club's total title count; 0 without a ranking record.
 int Rangliste_Screen_Eigene_Titel();
-// The top 30 of the own league system for the current tab; the number taken.
-int Rangliste_Screen_Statistik_Sammeln();
 // The rows the current tab shows from the scroll offset (at most ten); their number.
 int Rangliste_Screen_Zeilen(Rangliste_Screen_Zeile* zeilen);
 // The own line under the rows: false when the tab has none or the club is not in it.

@@ -1,4 +1,5 @@
 #include "screens/spieler_daten.h"
+#include "screens/spieler_daten_test.h"
 
 #include "club/global.h"
 #include "club/spieler.h"

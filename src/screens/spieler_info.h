@@ -23,8 +23,6 @@ constexpr int KARTE_MODUS_TRANSFERLISTE = 3;
 
 // Nothing when the card is open.
 void Spieler_Info_Screen_Oeffnen(int spieler, int team, int modus);
-// Takes the card off the screen and frees its statistics.
-void Spieler_Info_Screen_Schliessen();
 // The transfer market's list as the card steps through it: the active club's transfer
 // window, forwards first and keepers last, then the scouted player; its length.
 int Spieler_Info_Screen_Transferliste(int liste[12]);

@@ -4,3 +4,7 @@
 
 // The player the card shows, -1 when it is closed.
 int Spieler_Info_Screen_Spieler();
+
+// The game itself does not call these; only the tests do.
+// Takes the card off the screen and frees its statistics.
+void Spieler_Info_Screen_Schliessen();

@@ -1,4 +1,5 @@
 #include "screens/tabelle.h"
+#include "screens/tabelle_test.h"
 
 #include "club/bank.h"
 #include "club/club.h"

@@ -73,7 +73,6 @@ int Tabelle_Screen_Gruppen_Liste(int wettbewerb, int* liste);
 // Matchdays of the whole chain, and those played (reached) so far.
 int Tabelle_Screen_Spieltage_Gesamt(int wettbewerb);
 int Tabelle_Screen_Spieltage_Gespielt(int wettbewerb);
-int Tabelle_Screen_Spieltage_Runde(int wettbewerb);
 // The round in which the overall matchday index (from 0) falls, and the index within
 // it; the last round at the chain's exact end; -1 for an empty chain.
 int Tabelle_Screen_Runde_Von_Spieltag(int wettbewerb, int index, int* in_runde);

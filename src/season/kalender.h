@@ -81,13 +81,9 @@ int Kalender_Get_Startjahr();
 // The date of a day number (-1 today), its texts with or without the weekday. The
 // record stays valid until the call after the next.
 Datum* Kalender_Tag_Zu_Datum(int tag, int mit_wochentag);
-// The day number of a date; 0 for dates before 3 July of the start year, -1 for a date
-// that does not exist.
-int Kalender_Datum_Zu_Tag(int tag, int monat, int jahr);
 const char* Kalender_Datum_Text(int tag, int mit_wochentag);
 // The weekday name of index mod 7.
 const char* Kalender_Wochentag_Text(int index);
-void Kalender_Wochentag_Verschieben(Datum* datum, int tage);
 
 // The calendar's block of the save game; reading refuses a damaged block and keeps the
 // running calendar then.
@@ -110,9 +106,6 @@ int Kalender_Get_Wettbewerbe(int saisontag, int in_aufrufer, int* liste);
 
 // The same for a day number (-1 today).
 int Kalender_Wettbewerbe_Am_Tag(int tag, int in_aufrufer, int* liste);
-// Fills the calendar list for the season day and tells whether the slot's competition
-// is in it.
-int Kalender_Ist_Wettbewerb_Am_Tag(int saisontag, int slot);
 // Clears the competition's slot on every day of the season.
 void Kalender_Wettbewerb_Austragen(int wettbewerb);
 // The competition's matchday (and leg) reached on a day number (-1 today): its dates up

@@ -8,6 +8,7 @@
 
 #include "menu/texte.h"
 #include "platform/msg.h"
+#include "season/kalender_test.h"
 
 #include <algorithm>
 #include <cstdio>

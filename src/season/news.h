@@ -141,12 +141,10 @@ int News_Naechste();
 int News_Finde(int team, int maske, int gewollt, int ausgeschlossen);
 
 // What a news holds. Unreadable: an empty text, -1, a zeroed data block, NULL, 0.
-const char* News_Get_Text(int index);
 int News_Get_Flags(int index, int team);
 int News_Get_Absender(int index);
 const uint8_t* News_Get_Daten(int index);
 const uint8_t* News_Lese_Kopf(int index);
-int News_Get_Id(int index);
 int News_Index_Von_Id(int id);
 
 // The save-game block: the options block, then the live news.

@@ -18,3 +18,8 @@ void News_Loesche_Hook_Setzen(News_Loesche_Fn fn);
 void News_Ids_Zuruecksetzen();
 
 int News_Anzahl();
+
+// The game itself does not call these; only the tests do.
+// What a news holds. Unreadable: an empty text, -1, a zeroed data block, NULL, 0.
+const char* News_Get_Text(int index);
+int News_Get_Id(int index);

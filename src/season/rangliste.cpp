@@ -8,6 +8,7 @@
 // file or from the server is taken only when every record belongs to the club this
 // game holds in that slot and every value lies in its range.
 #include "season/rangliste.h"
+#include "season/rangliste_test.h"
 
 #include "club/club.h"
 #include "club/sitzung.h"

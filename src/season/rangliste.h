@@ -39,4 +39,3 @@ int Rangliste_Internet_Server_Send(void** ausgabe, int team);
 // resets); true when it has them.
 int Rangliste_Internet_Client_Get(int team);
 void Rangliste_Internet_Client_Reset();
-int Rangliste_Internet_Client_Neu_Holen(int team);

@@ -221,7 +221,6 @@ int Spiele_Spielplan_Anlegen(int8_t liga, int teams, int runden, int durchgaenge
 int Spiele_Spiel_Einfuegen(int8_t liga, int wettbewerb, int runde, int neue_runde, int heim, int gast, int* runde_aus,
                            int* durchgang_aus, int* index_aus);
 void Spiele_Wettbewerb_Loeschen(int spielplan);
-int Spiele_Anzahl_Spiele(int spielplan);
 void Spiele_Team_Tausch(int spielplan, int team_a, int team_b);
 // Every match of the competition back to unplayed and undrawn.
 void Spiele_Ergebnisse_Loeschen(int wettbewerb);
@@ -249,8 +248,6 @@ const char* Spiele_Get_Ergebnis_Text_Kurz(int handle, int ungespielt_markieren);
 // The goals of a played match or the forecast of an unplayed one (then true). The
 // forecast is the same on every call and leaves the game's random sequence alone.
 int Spiele_Get_Ergebnis_Werte(const Spiele_Datensatz* spiel, int* heimtore, int* gasttore, const char** text);
-// "h:a " and the suffix (with score), or the suffix alone; in a static buffer.
-const char* Spiele_Ergebnis_Text(const Spiele_Datensatz* spiel, int, int mit_ergebnis);
 const char* Spiele_Ergebnis_Zusatz_Text(int status);
 
 // ---------------------------------------------------------------- events
@@ -261,9 +258,6 @@ void Spiele_Ereignis_Speicher_Anlegen(int handle);
 void Spiele_Ereignis_Eintragen(int handle, uint32_t art, int minute, int spieler, int spieler_2);
 int Spiele_Erstes_Ereignis(int handle, Spiel_Ereignis* ereignis);
 int Spiele_Naechstes_Ereignis(Spiel_Ereignis* ereignis);
-// The current event as player, second player, kind flags, minute.
-void Spiele_Ereignis_Lesen(int* werte);
-void Spiele_Ereignis_Speicher_Packen(int handle);
 void Spiele_Ereignisse_Packen_Alle();
 void Spiele_Ereignisse_Reset();
 
@@ -340,11 +334,6 @@ int Spiele_Tabelle_Berechnen(int wettbewerb, Wettbewerb_Tabelle* tabelle, const 
 int Spiele_Tabelle_Lesen(int wettbewerb, Wettbewerb_Tabelle* tabelle, const Tabelle_Optionen& optionen,
                          void (*vorbereiten)(Wettbewerb_Tabelle*, const void*), const void* daten,
                          const Wettbewerb_Tabelle** gelesen);
-// The rounds of first..last (first -1: 0 to the current matchday) whose result of the
-// team's slot equals the one asked for (0 won, 1 drawn, 2 lost), at any venue (0), at
-// home (1) or away (2).
-int Spiele_Tabelle_Zaehle_Ergebnisse(const Wettbewerb_Tabelle* tabelle, int slot, int ergebnis, int erste_runde,
-                                     int letzte_runde, int ort);
 // The 16 remembered tables: all of them, those of one schedule, or storing off (1) and on (0).
 void Spiele_Tabellen_Cache_Leeren();
 void Spiele_Tabellen_Cache_Loeschen(int spielplan);

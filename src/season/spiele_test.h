@@ -27,3 +27,19 @@ int Spiele_Anzahl_Wettbewerb_Ereignis();
 void Spiele_Get_Spieler_Zaehler(int wettbewerb, int spieler, const int* zaehler, int anzahl, int* werte);
 // The index of a counter record by its key, -1 when there is none.
 int Spiele_Suche_Wettbewerb_Ereignis(int32_t schluessel);
+
+// The game itself does not call these; only the tests do.
+int Spiele_Anzahl_Spiele(int spielplan);
+
+// "h:a " and the suffix (with score), or the suffix alone; in a static buffer.
+const char* Spiele_Ergebnis_Text(const Spiele_Datensatz* spiel, int, int mit_ergebnis);
+
+// The current event as player, second player, kind flags, minute.
+void Spiele_Ereignis_Lesen(int* werte);
+void Spiele_Ereignis_Speicher_Packen(int handle);
+
+// The rounds of first..last (first -1: 0 to the current matchday) whose result of the
+// team's slot equals the one asked for (0 won, 1 drawn, 2 lost), at any venue (0), at
+// home (1) or away (2).
+int Spiele_Tabelle_Zaehle_Ergebnisse(const Wettbewerb_Tabelle* tabelle, int slot, int ergebnis, int erste_runde,
+                                     int letzte_runde, int ort);

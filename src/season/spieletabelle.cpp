@@ -8,6 +8,7 @@
 #include "platform/sortmisch.h"
 #include "season/spieleintern.h"
 #include "season/wettbewerb.h"
+#include "season/spiele_test.h"
 
 #include <algorithm>
 #include <array>

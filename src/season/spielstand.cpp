@@ -1,4 +1,5 @@
 #include "season/spielstand.h"
+#include "season/spielstand_test.h"
 #include "season/spielstand_intern.h"
 
 #include "club/bank.h"

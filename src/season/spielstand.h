@@ -84,7 +84,4 @@ int Spielstand_Config_Bin_Speichern(int satz, const char* name);
 // Reads set n; true when its marker matched and all four blocks were read. The name goes
 // to the caller's 100-byte buffer (may be NULL).
 int Spielstand_Config_Bin_Laden(int satz, char* name);
-// The name of set n into a 100-byte buffer (left as it was unless the marker matches);
-// true whenever the file exists.
-int Spielstand_Config_Bin_Name(int satz, char* name);
 void Spielstand_Config_Bin_Loeschen(int satz);

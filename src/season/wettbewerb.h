@@ -394,9 +394,6 @@ void Wettbewerb_Abschlusstabelle(Wettbewerb_Struktur* w);
 void Wettbewerb_Tabelle_Archivieren(Wettbewerb_Struktur* w);
 // Reserve sides below other teams inside the promotion places of a lower league.
 void Wettbewerb_Tabelle_Nachsortieren(int wettbewerb, Wettbewerb_Tabelle* t);
-// The team's place 1..n in the live table, -1 when it is not in it, the competition is
-// a knock-out one or has no dates.
-int Wettbewerb_Get_Tabellenplatz(int wettbewerb, int team);
 // The worst, best and current places (from 0) the teams can still reach; the team count,
 // -1 when none of them is in the table.
 int Wettbewerb_Platz_Spanne(int wettbewerb, int n, const int* teams, int* schlechtester, int* bester, int* aktuell);
@@ -474,7 +471,6 @@ int Wettbewerb_Team_Slot(const Wettbewerb_Struktur* rec, int team);
 
 // Names, in the scratch text ring ("" for an unknown id).
 const char* Wettbewerb_Get_Name(int wettbewerb, int mit_gruppe);
-const char* Wettbewerb_Get_Alias(int wettbewerb);
 const char* Wettbewerb_Get_Gruppen_Name(int wettbewerb);
 // The round name of a matchday (-1: the current one); one static buffer.
 const char* Wettbewerb_Spieltag_Name(int wettbewerb, int spieltag, int durchgang);
@@ -485,7 +481,6 @@ const char* Wettbewerb_Spieltag_Name(int wettbewerb, int spieltag, int durchgang
 // records whose international test equals it.
 int Wettbewerb_Aktive_Wettbewerbe(int* liste, int basis_aus, int international);
 // The active competitions in record order; -1 at the end.
-int Wettbewerb_Erste_Aktive();
 int Wettbewerb_Naechste_Aktive(int wettbewerb);
 // The teams of every round and group of the chain, each once.
 int Wettbewerb_Get_System_Teams(int wettbewerb, int* liste);
@@ -498,8 +493,6 @@ int Wettbewerb_Get_Best_Of(int wettbewerb);
 // The competition's schedule in the match store, -1 when it has none or the id names none.
 int Wettbewerb_Get_Spielplan_Id(int wettbewerb);
 int Wettbewerb_Ist_Gelbsperre(int wettbewerb, int gelbe_karten);
-// The editor inserted (+1) or removed (-1) a record at the index: every link moves.
-void Wettbewerb_Indizes_Verschieben(int ab_index, int richtung);
 // Whether the season counter's season plays the record (STARTJAHR, ALLE_X_JAHRE).
 int Wettbewerb_Saison_Aktiv(const Wettbewerb_Struktur* rec);
 
@@ -532,7 +525,6 @@ uint8_t* Wettbewerb_Paarungen_Spieltag(const Wettbewerb_Struktur* w, int spielta
 // entries per match of the rounds before); the matches of the earlier rounds times the leg.
 int Wettbewerb_Anzahl_Spiele_Runde(const Wettbewerb_Struktur* w, int spieltag);
 int Wettbewerb_Anzahl_Spiele_Bis(const Wettbewerb_Struktur* w, int spieltag);
-int Wettbewerb_Anzahl_Spiele_Legs(const Wettbewerb_Struktur* w, int spieltag, int durchgang);
 // The teams of the pairings into the match store: a knock-out round's current matchday,
 // a league's whole season at its start.
 void Wettbewerb_Paarungen_Eintragen(Wettbewerb_Struktur* w);
@@ -578,11 +570,6 @@ int Wettbewerb_Erste_Runde(int wettbewerb);
 int Wettbewerb_Naechste_Runde();
 int Wettbewerb_Erste_Gruppe(int wettbewerb);
 int Wettbewerb_Naechste_Gruppe();
-int Wettbewerb_Anzahl_Gruppen(int wettbewerb);
-Wettbewerb_Struktur* Wettbewerb_Naechste_Runde_Rec(const Wettbewerb_Struktur* w);
-Wettbewerb_Struktur* Wettbewerb_Vorige_Runde_Rec(const Wettbewerb_Struktur* w);
-Wettbewerb_Struktur* Wettbewerb_Naechste_Gruppe_Rec(const Wettbewerb_Struktur* w);
-Wettbewerb_Struktur* Wettbewerb_Vorige_Gruppe_Rec(const Wettbewerb_Struktur* w);
 void Wettbewerb_Runden_Cursor_Zuruecksetzen();
 // Whether the team stands in the record (by index) or, with the whole family, in any
 // record of its family: mode 1 the entered lists, 0 the slot lists, -1 whichever list

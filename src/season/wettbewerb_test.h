@@ -24,3 +24,21 @@ int Freundschaftsspiel_Einfuegen(int tag, int heim, int gast, int* runde, int* d
 // The targets (ids) of a place, line by line, -1 after the last; a shared array of 6
 // valid until the next call.
 const int32_t* Get_Qualifikanten(int wettbewerb, int platz);
+
+// The game itself does not call these; only the tests do.
+// The team's place 1..n in the live table, -1 when it is not in it, the competition is
+// a knock-out one or has no dates.
+int Wettbewerb_Get_Tabellenplatz(int wettbewerb, int team);
+const char* Wettbewerb_Get_Alias(int wettbewerb);
+
+// The active competitions in record order; -1 at the end.
+int Wettbewerb_Erste_Aktive();
+
+// The editor inserted (+1) or removed (-1) a record at the index: every link moves.
+void Wettbewerb_Indizes_Verschieben(int ab_index, int richtung);
+int Wettbewerb_Anzahl_Spiele_Legs(const Wettbewerb_Struktur* w, int spieltag, int durchgang);
+int Wettbewerb_Anzahl_Gruppen(int wettbewerb);
+Wettbewerb_Struktur* Wettbewerb_Naechste_Runde_Rec(const Wettbewerb_Struktur* w);
+Wettbewerb_Struktur* Wettbewerb_Vorige_Runde_Rec(const Wettbewerb_Struktur* w);
+Wettbewerb_Struktur* Wettbewerb_Naechste_Gruppe_Rec(const Wettbewerb_Struktur* w);
+Wettbewerb_Struktur* Wettbewerb_Vorige_Gruppe_Rec(const Wettbewerb_Struktur* w);

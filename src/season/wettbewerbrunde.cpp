@@ -5,6 +5,7 @@
 // played several times a season starts its family again; and the iterators walk the
 // rounds and groups for the screens.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 #include "season/wettbewerb_intern.h"
 
 #include "club/spieler.h"

@@ -5,6 +5,7 @@
 // go into the match store, the most important pairing of a matchday comes first, and
 // the matches of the day are handed to the match day.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 #include "season/wettbewerb_intern.h"
 
 #include "club/spieler.h"

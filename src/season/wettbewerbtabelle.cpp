@@ -3,6 +3,7 @@
 // out of the promotion places, the places the screens and the clubs ask for, how much a
 // match matters for the places, promotion and relegation, and the colours of the places.
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_test.h"
 #include "season/wettbewerb_intern.h"
 #include "season/statistik.h"
 

@@ -385,15 +385,6 @@ int Socket_Async_Select_Event(Socket_Info* info, int events)
     return 1;
 }
 
-int Socket_Async_Select_Stop_Events(Socket_Info* info)
-{
-    Spur spur("Socket_Async_Select_Stop_Events");
-    if (!pruefen(info)) return 0;
-    Os_Socket_Select(info->sock, 0);
-    Socket_Log_Message(1, "OK!");
-    return 1;
-}
-
 int Socket_Read(Socket_Info* info, void* buffer, int size, int* read)
 {
     Spur spur("Socket_Read");
@@ -454,22 +445,6 @@ int Socket_Host_Get_Local_Host(char* name, int size, uint8_t address[4])
         return 0;
     }
     Socket_Log_Message(1, "hostname=%s", name);
-    return 1;
-}
-
-int Socket_Host_Get_IP_ADDR(const char* name, uint8_t address[4])
-{
-    Spur spur("Socket_Host_Get_IP_ADDR");
-    if (!name || !address) {
-        Socket_Log_Message(0, "error");
-        return 0;
-    }
-    int error = 0;
-    if (!Os_Socket_Resolve(name, address, &error)) {
-        fehler_melden("returns ", error, "returns a undefined error");
-        return 0;
-    }
-    Socket_Log_Message(1, "OK!");
     return 1;
 }
 

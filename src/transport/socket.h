@@ -77,7 +77,6 @@ int Socket_Connect(Socket_Info* info, int port, const uint8_t address[4]);
 int Socket_Option(Socket_Info* info, int code, int value);
 // Asks for notifications (OS_SOCKET_FD_* bits); the message pump delivers them to Socket_Event.
 int Socket_Async_Select_Event(Socket_Info* info, int events);
-int Socket_Async_Select_Stop_Events(Socket_Info* info);
 
 // Reads what is there, at most size bytes, into *read. 1 when the read worked or has to
 // wait for data (then *read is 0); 0 when the peer ended the stream or the connection
@@ -91,7 +90,6 @@ int Socket_Write(Socket_Info* info, const void* data, int length, int* written);
 bool Socket_Gegangen(const Socket_Info* info);
 
 int Socket_Host_Get_Local_Host(char* name, int size, uint8_t address[4]);
-int Socket_Host_Get_IP_ADDR(const char* name, uint8_t address[4]);
 
 // A notification of the message pump: finds the record of the socket and runs, in this
 // order, read, write, (out-of-band: logged), accept (the new record to the accept

@@ -172,7 +172,6 @@ extern Verbindung_Peer_Struct Verbindung_Peer[VERBINDUNG_PEER_ANZAHL];
 // Start-up, once: installs the socket notifications and the new-peer operation, starts
 // the sockets and makes the pool. Both arguments are ignored. Returns the started flag.
 int Verbindung_Init(const char* log_pfad = nullptr, int nummer = 0);
-void Verbindung_DeInit();
 // The local host name, its address on the local network and the game port; 0 when the
 // layer is not started or the host is not found.
 int Verbindung_Get_Lokale_Adresse(char* name, int size, int* port, uint8_t address[4]);

@@ -11,3 +11,6 @@ void Verbindung_Warten_Setzen(uint32_t ms);
 void Verbindung_Stille_Setzen(uint32_t stille_ms, uint32_t rahmen_ms);
 // The server's limit for a peer that binds no club (milliseconds, at least 1).
 void Verbindung_Anmeldung_Setzen(uint32_t ms);
+
+// The game itself does not call these; only the tests do.
+void Verbindung_DeInit();

@@ -8,6 +8,7 @@
 #include "season/kalender_test.h"
 #include "season/news.h"
 #include "season/news_test.h"
+#include "club/aufstellung_test.h"
 
 #include <algorithm>
 #include <set>

@@ -3,6 +3,7 @@
 #include "club/compi_training_test.h"
 #include "club/global.h"
 #include "club/nachspiel.h"
+#include "club/nachspiel_test.h"
 #include "club/spielervertrag.h"
 #include "club/stadion.h"
 #include "club/teamspieler.h"

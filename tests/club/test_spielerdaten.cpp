@@ -1,6 +1,7 @@
 #include "box_capture.h"
 #include "club/rueckgabe.h"
 #include "club/spielerdaten.h"
+#include "club/spielerdaten_test.h"
 #include "club/teamspieler.h"
 #include "club_welt.h"
 #include "net/netzwerk.h"

@@ -3,6 +3,7 @@
 #include "club/global.h"
 #include "club/spielergen.h"
 #include "club/spielervertrag.h"
+#include "club/spielervertrag_test.h"
 #include "club/teamspieler.h"
 #include "club_welt.h"
 #include "net/netzwerk.h"

@@ -2,6 +2,7 @@
 #include "club/bank.h"
 #include "club/manager.h"
 #include "club/stadion.h"
+#include "club/stadion_test.h"
 #include "club/teamwertung.h"
 #include "club_welt.h"
 #include "menu/texte.h"

@@ -300,6 +300,7 @@ TEST_F(Team_Test, TeamCountStaysBelowTheLimit)
 } // namespace
 
 #include "config_home.h"
+#include "club/team_test.h"
 
 namespace {
 

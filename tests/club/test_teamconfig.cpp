@@ -4,6 +4,7 @@
 #include "os/os_text.h"
 #include "platform/io.h"
 #include "platform/read_config.h"
+#include "club/team_test.h"
 
 #include <set>
 

@@ -5,6 +5,7 @@
 #include "club/teamwertung.h"
 #include "club_welt.h"
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 #include "menu/menue_bildcache.h"
 #include "menu/texte.h"
 #include "platform/w32_memory.h"

@@ -3,6 +3,7 @@
 #include "club/trikot_test.h"
 #include "club_welt.h"
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
 #include "os/os_text.h"

@@ -4,6 +4,7 @@
 #include "club/spielerconfig.h"
 #include "club/teamaufbau.h"
 #include "os/os_text.h"
+#include "club/team_test.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -4,6 +4,7 @@
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/werbung.h"
+#include "club/werbung_test.h"
 #include "club_welt.h"
 #include "config_home.h"
 #include "menu/texte.h"

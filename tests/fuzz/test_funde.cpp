@@ -22,6 +22,7 @@
 #include "platform/w32_memory.h"
 #include "season/kalender.h"
 #include "season/news.h"
+#include "season/news_test.h"
 
 #include <gtest/gtest.h>
 

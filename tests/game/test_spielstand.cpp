@@ -5,6 +5,7 @@
 
 #include "platform/sortmisch.h"
 #include "season/spiele_test.h"
+#include "season/spielstand_test.h"
 
 #include <sys/resource.h>
 

@@ -3,8 +3,10 @@
 
 #include "gfx/blit.h"
 #include "gfx/jpeg.h"
+#include "gfx/jpeg_test.h"
 #include "gfx/rastport.h"
 #include "gfx/tga.h"
+#include "gfx/tga_test.h"
 #include "platform/w32_memory.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "gfx/farbe.h"
+#include "gfx/farbe_test.h"
 #include "gfx/rastport.h"
 #include "gfx_fixture.h"
 

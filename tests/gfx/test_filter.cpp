@@ -1,4 +1,5 @@
 #include "gfx/filter.h"
+#include "gfx/filter_test.h"
 #include "gfx/gfx.h"
 #include "platform/w32_memory.h"
 #include "gfx/rastport.h"

@@ -3,6 +3,7 @@
 #include "gfx/farbe.h"
 #include "gfx/gesicht.h"
 #include "gfx/tga.h"
+#include "gfx/tga_test.h"
 #include "gfx/wappen.h"
 #include "platform/w32_memory.h"
 #include "gfx/bildcache_test.h"

@@ -1,6 +1,7 @@
 #include "box_capture.h"
 #include "gfx/blit.h"
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 #include "gfx_fixture.h"
 #include "platform/compress.h"
 #include "platform/w32_file.h"

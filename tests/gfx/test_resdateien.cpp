@@ -2,10 +2,12 @@
 
 #include "box_capture.h"
 #include "gfx/jpeg.h"
+#include "gfx/jpeg_test.h"
 #include "gfx/rastport.h"
 #include "gfx/resdateien.h"
 #include "gfx/resf.h"
 #include "gfx/tga.h"
+#include "gfx/tga_test.h"
 #include "platform/temp_home.h"
 #include "platform/w32_registry.h"
 

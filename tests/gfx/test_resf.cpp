@@ -3,6 +3,7 @@
 #include "gfx/font.h"
 #include "gfx/rastport.h"
 #include "gfx/resf.h"
+#include "gfx/resf_test.h"
 #include "platform/w32_file.h"
 #include "platform/w32_memory.h"
 

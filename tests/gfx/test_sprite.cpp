@@ -1,6 +1,7 @@
 #include "gfx/rastport.h"
 #include "gfx/rastport_test.h"
 #include "gfx/sprite.h"
+#include "gfx/sprite_test.h"
 #include "gfx_fixture.h"
 #include "platform/w32_memory.h"
 

@@ -2,7 +2,9 @@
 
 #include "gfx/filter.h"
 #include "gfx/tga.h"
+#include "gfx/tga_test.h"
 #include "gfx/wappen.h"
+#include "gfx/wappen_test.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_test.h"
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "match/ki_ballfuehrer_intern.h"
 #include "match/ki_routinen.h"
+#include "match/ki_routinen_test.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_bewegung.h"
 #include "platform/sortmisch.h"

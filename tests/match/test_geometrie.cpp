@@ -6,6 +6,7 @@
 #include "club/club_welt.h"
 #include "match/einsetzen_abzug.h"
 #include "match/spielfeld.h"
+#include "match/spielfeld_test.h"
 
 #include <algorithm>
 #include <array>

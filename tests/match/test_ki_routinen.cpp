@@ -5,6 +5,7 @@
 // interception, save and idle pictures.
 #include "match/animation_tabelle.h"
 #include "match/ki_routinen.h"
+#include "match/ki_routinen_test.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_animation.h"
 #include "match/spielfeld_bewegung.h"

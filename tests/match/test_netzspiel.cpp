@@ -28,6 +28,7 @@
 #include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
 #include "match/spieltag_test.h"
+#include "season/spiele_test.h"
 
 #include <sys/wait.h>
 

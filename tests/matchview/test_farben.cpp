@@ -9,6 +9,7 @@
 #include "gfx/farbe.h"
 #include "matchview/sprite_farbgruppen.h"
 #include "platform/sortmisch.h"
+#include "matchview/spielansicht_test.h"
 
 #include <gtest/gtest.h>
 

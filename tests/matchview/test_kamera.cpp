@@ -2,6 +2,7 @@
 // camera that follows the play without ever showing past the picture's edges.
 #include "match/spielfeld_daten.h"
 #include "matchview/spielansicht.h"
+#include "matchview/spielansicht_test.h"
 
 #include <gtest/gtest.h>
 

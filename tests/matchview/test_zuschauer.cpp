@@ -4,6 +4,7 @@
 #include "ansicht_welt.h"
 
 #include "gfx/rastport.h"
+#include "gfx/rastport_test.h"
 #include "matchview/stadion_geometrie.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "club/spieler.h"
 #include "club/team.h"
+#include "menu/menue_bildcache_test.h"
 
 using namespace menu_test;
 

@@ -1,4 +1,5 @@
 #include "platform/cmpfile.h"
+#include "platform/cmpfile_test.h"
 #include "platform/lzw.h"
 #include "platform/w32_memory.h"
 

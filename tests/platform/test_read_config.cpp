@@ -2,6 +2,7 @@
 #include "config_home.h"
 #include "os/os_text.h"
 #include "platform/read_config.h"
+#include "platform/read_config_test.h"
 #include "platform/util.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "platform/app.h"
 #include "platform/util.h"
+#include "platform/util_test.h"
 
 #include <gtest/gtest.h>
 

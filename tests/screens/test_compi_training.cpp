@@ -7,6 +7,7 @@
 #include "club/bank.h"
 #include "club/compi_training.h"
 #include "club/global.h"
+#include "platform/sortmisch_test.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "screens/gesichtseditor.h"
 #include "screens/gesichtseditor_test.h"
 #include "screens/spieler_daten.h"
+#include "screens/spieler_daten_test.h"
 #include "screens/vereinseditor.h"
 #include "screens/vereinseditor_test.h"
 

@@ -6,6 +6,7 @@
 #include "spalten.h"
 
 #include "club/bank.h"
+#include "club/bank_test.h"
 #include "club/teamwertung.h"
 #include "menu/meldung.h"
 #include "platform/sortmisch.h"

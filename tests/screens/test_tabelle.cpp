@@ -8,6 +8,7 @@
 #include "menu/texte.h"
 #include "platform/sortmisch.h"
 #include "screens/tabelle.h"
+#include "screens/tabelle_test.h"
 #include "season/spiele.h"
 
 #include <cctype>

@@ -11,6 +11,7 @@
 #include "menu/texte.h"
 #include "platform/util.h"
 #include "screens/training_sitzung.h"
+#include "platform/sortmisch_test.h"
 
 #include <algorithm>
 #include <vector>

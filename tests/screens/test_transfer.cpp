@@ -15,6 +15,7 @@
 #include "transport/fernaufruf_test.h"
 #include "platform/sortmisch.h"
 #include "screens/spieler_info.h"
+#include "screens/spieler_info_test.h"
 #include "screens/transfer.h"
 #include "screens/transfer_test.h"
 

@@ -9,6 +9,7 @@
 #include "../net/netz_welt.h"
 
 #include "club/bank.h"
+#include "club/bank_test.h"
 #include "club/stadion.h"
 #include "club/werbung.h"
 #include "menu/meldung.h"
@@ -33,6 +34,7 @@
 #include "season/news_test.h"
 #include "season/rangliste_welt.h"
 #include "season/spielstand.h"
+#include "transport/verbindung_test.h"
 
 #include <algorithm>
 #include <filesystem>

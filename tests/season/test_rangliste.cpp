@@ -10,6 +10,7 @@
 #include "screens/rangliste.h"
 #include "screens/rangliste_test.h"
 #include "season/rangliste.h"
+#include "season/rangliste_test.h"
 #include "season/wettbewerb_test.h"
 
 #include <cstdarg>

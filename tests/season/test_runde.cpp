@@ -9,6 +9,7 @@
 #include "platform/sortmisch.h"
 #include "season/spiele.h"
 #include "season/kalender_test.h"
+#include "season/wettbewerb_test.h"
 
 #include <map>
 #include <set>

@@ -7,6 +7,7 @@
 #include "season/wettbewerb_test.h"
 #include "tabellen_welt.h"
 #include "season/kalender_test.h"
+#include "season/spiele_test.h"
 
 #include <gtest/gtest.h>
 

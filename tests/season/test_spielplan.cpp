@@ -9,6 +9,7 @@
 #include "platform/w32_win.h"
 #include "season/spiele.h"
 #include "season/wettbewerb_test.h"
+#include "season/kalender_test.h"
 
 #include <array>
 #include <set>

@@ -9,6 +9,8 @@
 #include "gfx/farbe.h"
 #include "platform/msg.h"
 #include "platform/w32_memory.h"
+#include "season/spiele_test.h"
+#include "season/wettbewerb_test.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "platform/liste.h"
 #include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/statistik_test.h"
 
 #include <gtest/gtest.h>

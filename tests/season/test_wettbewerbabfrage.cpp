@@ -3,6 +3,7 @@
 // round names, the info record, yellow-card bans and the walks through a league system.
 #include "wettbewerb_welt.h"
 #include "season/kalender_test.h"
+#include "season/wettbewerb_test.h"
 
 #include <algorithm>
 #include <cstring>

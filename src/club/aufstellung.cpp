@@ -52,7 +52,7 @@ constexpr int TEXT_NICHT_VERFUEGBAR = 15;
 
 bool client_fremd(int team, const char* name)
 {
-    if (Netzwerk_Ist_Client() && team != Internet_Sitzung.aktuelles_team) {
+    if (Sitzung_Fremder_Verein(team)) {
         Msg_Debug("%s: CLIENT-WRITE!", name);
         return true;
     }

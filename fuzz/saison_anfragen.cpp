@@ -258,6 +258,9 @@ int lauf(const uint8_t* daten, size_t groesse)
     Verbindung_Peer[0].in_use = Verbindung_Peer[1].in_use = 1;
     Verbindung_Peer[0].team = ohne_verein ? -1 : ICH;
     Verbindung_Peer[1].team = 2;
+    // The first club's manager is offline when no peer holds his club (the server's list
+    // of clubs marks it so whenever a peer asks for it).
+    if (ohne_verein) Team_Struktur_Array[ICH].flags &= ~TEAM_FLAG_NETZ_AKTIV;
     int gelaufen = 0;
     for (int i = 0; i < MAX_ANFRAGEN && !e.leer(); ++i) gelaufen += anfrage(e);
     Internet_Sitzung = {};

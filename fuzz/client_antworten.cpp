@@ -209,11 +209,17 @@ void aufrufen(int operation, Fuzz_Eingabe& e)
     case 37: (e.byte() & 1) ? Stadion_Client_Init() : Kalender_Client_Team_Holen(team); break;
     case 38: (e.byte() & 1) ? Spieltag_Client_Aktualisieren(team) : Menue_Client_Daten_Aktualisieren(); break;
     default:
-        switch (e.wahl(4)) {
+        switch (e.wahl(5)) {
         case 0: Spieltag_Client_Spieltag_Holen(team); break;
         case 1: Spieltag_Client_Bereit_Melden(); break;
         case 2: Spieler_Tausch_Anfrage(team, e.wert(), e.wert(), e.wert(), e.wert()); break;
-        default: Internet_Client_Hole_Teamspieler(team); break;
+        case 3: Internet_Client_Hole_Teamspieler(team); break;
+        default: {
+            // Whom the day waits for (request 1048), as the waiting screen lists them.
+            Netz_Wartender liste[NETZ_WARTENDE_MAX];
+            Netzspiel_Client_Warteliste_Holen(liste, e.wahl(NETZ_WARTENDE_MAX + 1));
+            break;
+        }
         }
         break;
     }
@@ -281,7 +287,7 @@ Fuzz_Bytes antwort_mit_block(Fuzz_Bytes vorne, const void* daten, size_t n, bool
     return vorne;
 }
 
-// Every operation (29 with each of its four calls, the ones from 33 with each of their
+// Every operation (29 with each of its five calls, the ones from 33 with each of their
 // choices) for the home club, once with
 // the answers of a quiet server (zeros: every block absent, every value -8) and once
 // with a busy one; then answers as the server writes them: the home club's squad list
@@ -305,11 +311,13 @@ std::vector<Fuzz_Bytes> saat()
     }
     for (uint8_t fuellung : {0, 0x41}) {
         Fuzz_Bytes b;
-        for (int op = 0; op < 35; ++op) {
+        for (int op = 0; op < 36; ++op) {
             Fuzz_Bytes teil{1};
-            if (op >= 29 && op < 33) teil.push_back(static_cast<uint8_t>(op - 29));
+            if (op >= 29 && op < 34) teil.push_back(static_cast<uint8_t>(op - 29));
+            // The waiting list: room for all.
+            if (op == 33) teil.push_back(NETZ_WARTENDE_MAX);
             teil.insert(teil.end(), 3000, fuellung);
-            b.push_back(static_cast<uint8_t>(op < 29 ? op : op < 33 ? 29 : op - 3));
+            b.push_back(static_cast<uint8_t>(op < 29 ? op : op < 34 ? 29 : op - 4));
             b.push_back(static_cast<uint8_t>(teil.size()));
             b.push_back(static_cast<uint8_t>(teil.size() >> 8));
             b.insert(b.end(), teil.begin(), teil.end());

@@ -41,7 +41,8 @@ inline std::string Fuzz_Slot_Pfad()
     return pfad;
 }
 
-inline void Fuzz_Spiel_Auf(bool mit_managern, int kader = FUZZ_KADER)
+inline void Fuzz_Spiel_Auf(bool mit_managern, int kader = FUZZ_KADER,
+                           const std::string& wettbewerbe = Fuzz_Wettbewerbsdatei())
 {
     Fuzz_Welt_Bauen(mit_managern, kader);
     SortMisch_Init();
@@ -49,7 +50,7 @@ inline void Fuzz_Spiel_Auf(bool mit_managern, int kader = FUZZ_KADER)
     Stadion_Init();
     Werbung_Init();
     Fuzz_Wettbewerbe_Auf();
-    Fuzz_Wettbewerbe_Lesen();
+    Fuzz_Wettbewerbe_Lesen(wettbewerbe);
     for (int t = 1; t < FUZZ_TEAMS; ++t) {
         Bank_Konto_Eroeffnen(t, 1000000 * t, 0);
         Stadion_Daten v{};

@@ -73,6 +73,18 @@ int server(int anfrage, const char* typen, va_list va)
         *b = block(1000);
         return 0;
     }
+    case 1005: {
+        // The competitions' running state, as the server's writer makes it of the same
+        // records: the store's refresh and the calendar go on only with it.
+        void** b = va_arg(va, void**);
+        void* gepackt = nullptr;
+        const int n = Wettbewerb_Internet_Server_Vor_Menue(&gepackt);
+        *b = nullptr;
+        if (gepackt && n > 0 && (*b = W32_Memory_H_Alloc(static_cast<size_t>(n), nullptr)))
+            std::memcpy(*b, gepackt, static_cast<size_t>(n));
+        if (gepackt) W32_Memory_H_Free(gepackt);
+        return 0;
+    }
     case 1006: {
         void** b = va_arg(va, void**);
         *va_arg(va, int32_t*) = eingabe->wert();

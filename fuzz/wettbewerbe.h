@@ -52,10 +52,9 @@ inline std::string Fuzz_Wettbewerbsdatei()
            "SUPER_ART TURNIER\r\nGRAFIK_NUMMER 9\r\n";
 }
 
-// Writes the small file and its alias file and reads them; true when read.
-inline bool Fuzz_Wettbewerbe_Lesen()
+// Writes the small file (or another) and its alias file and reads them; true when read.
+inline bool Fuzz_Wettbewerbe_Lesen(const std::string& text = Fuzz_Wettbewerbsdatei())
 {
-    const std::string text = Fuzz_Wettbewerbsdatei();
     const std::string alias = "Land\t\t 3\r\nVerein\t\t 29\r\n";
     Fuzz_Config_Schreiben("1_wettbewerb.cfg", text.data(), text.size());
     Fuzz_Config_Schreiben("1_wettbewerb_alias.cfg", alias.data(), alias.size());

@@ -267,39 +267,42 @@ int Spieler_Client_Block_Uebernehmen(const void* block, int laenge, int modus)
     return genommen;
 }
 
-void Spieler_Internet_Client_Get_Startinfo()
+bool Spieler_Internet_Client_Get_Startinfo()
 {
     int anzahl = 0;
     Internet_Aufruf<Anfrage::SPIELER_STARTINFO>(&anzahl);
     // A failed call leaves what this program holds as it is.
-    if (!Internet_Client_Letzter_Aufruf_Ok()) return;
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return false;
     // The server's players take the place of any this program still holds from a game
     // before: their arrays are made anew for the server's number, never reused at
     // another size. A number no save game could hold is no number of players.
     Spieler_Free();
     if (anzahl <= 0 || anzahl > MAX_GESPEICHERTE_SPIELER) {
         Msg_Debug("Spieler_Internet_Client_Get_Startinfo: falsche Spielerzahl %d!", anzahl);
-        Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELER_STARTINFO);
-        anzahl = 0;
+        Spieler_Anzahl = 0;
+        return false;
     }
     Spieler_Anzahl = anzahl;
+    return true;
 }
 
-void Spieler_Internet_Client_Init()
+bool Spieler_Internet_Client_Init()
 {
     if (Spieler_Struktur_Array || Spieler_Fix_Array) {
         Msg_Debug("Spieler_Internet_Client_Init: Memfehler!");
     } else if (!Spieler_Arrays_Anlegen(Spieler_Anzahl)) {
-        return;
+        return false;
     }
     Spieler_Internet_Client_Get_Data(SPIELER_NETZ_STRUKTUR, -1, -1, -1);
     const bool geholt = Internet_Client_Letzter_Aufruf_Ok();
     beitritt_saison = geholt ? Kalender_Get_Saison() : -1;
     beitritt_tag = geholt ? Kalender_Get_Tag() : -1;
+    if (!geholt) return false;
     Spieler_Internet_Client_Get_Data(SPIELER_NETZ_FIX, -1, -1, -1);
     Msg_Debug("Spieler-Struktur: %d Bytes / Spieler_Fix: %d Bytes / Spieler_Client_Egal: %d Bytes.\n",
               static_cast<int>(sizeof(Spieler_Struktur)), static_cast<int>(sizeof(Spieler_Fix)),
               static_cast<int>(sizeof(Spieler_Client_Egal)));
+    return Internet_Client_Letzter_Aufruf_Ok() != 0;
 }
 
 int Internet_Client_Hole_Teamspieler(int team)

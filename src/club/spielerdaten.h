@@ -30,8 +30,10 @@ void Spieler_Internet_Server_Send_Startinfo(int* anzahl);
 int Spieler_Internet_Server_Send_New_Client_Data(void** block);
 
 // Client side.
-void Spieler_Internet_Client_Get_Startinfo();
-void Spieler_Internet_Client_Init();
+// A joining client's reads of the server's players: each says whether it took the
+// server's answer, and asks nothing after one it did not take.
+bool Spieler_Internet_Client_Get_Startinfo();
+bool Spieler_Internet_Client_Init();
 int Spieler_Internet_Client_Get_Data(int modus, int wettbewerb, int team, int spieler);
 int Spieler_Internet_Client_Send_Data_Back();
 // The main records of a team's players fetched from the server; their count. The news

@@ -646,17 +646,18 @@ void Team_Internet_Server_Verein_Verlassen(int team)
 
 // Every join asks: a join that went back to the start screen has freed the team arrays,
 // and the next one builds them anew from these counts.
-void Team_Internet_Client_Get_Startinfo()
+bool Team_Internet_Client_Get_Startinfo()
 {
-    if (!Netzwerk_Ist_Client()) return;
+    if (!Netzwerk_Ist_Client()) return false;
     int teams = 0, vereine = 0, tm = -1, basis = -1, saison = 0;
     Internet_Aufruf<Anfrage::TEAM_STARTINFO>(&teams, &vereine, &tm, &basis, &saison);
-    if (!Internet_Client_Letzter_Aufruf_Ok()) return;
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return false;
     Team_Globale.anzahl_teams = teams;
     Team_Globale.anzahl_vereinsteams = vereine;
     Team_Globale.transfermarkt_team = tm;
     Team_Globale.basis_nation = static_cast<int16_t>(basis);
     Team_Globale.saison_zaehler = static_cast<int16_t>(saison);
+    return true;
 }
 
 int Team_Internet_Client_Init()
@@ -668,12 +669,11 @@ int Team_Internet_Client_Init()
     } else if (!Team_Arrays_Anlegen(anzahl, vereine, tm)) {
         // Counts that do not fit one another are no game to join, whatever could be
         // made of them.
-        Internet_Client_Antwort_Abgelehnt(Anfrage::TEAM_STARTINFO);
         return 0;
     }
     anzahl = Team_Globale.anzahl_teams;
     Internet_Aufruf<Anfrage::TEAM_T_FIX_BLOCK>(Anfrage_Laengen{static_cast<int>(anzahl * sizeof(Team_Fix))}, Team_Fix_Array);
-    int ok = Internet_Client_Letzter_Aufruf_Ok();
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return 0;
     // The empty lists made with the arrays have this computer's sizes, not the ones the
     // server's records now name; the server's lists come with the player-list block
     // below, and a block refused there leaves the clubs with none.
@@ -682,9 +682,8 @@ int Team_Internet_Client_Init()
     alle_namen_abschliessen();
     Internet_Aufruf<Anfrage::TEAM_T_BLOCK>(Anfrage_Laengen{static_cast<int>(vereinsteams() * sizeof(Team_Struktur))},
                                            Team_Struktur_Array);
-    ok = ok && Internet_Client_Letzter_Aufruf_Ok();
-    Team_Internet_Client_Get_Spielerblock(-1, -1);
-    ok = ok && Internet_Client_Letzter_Aufruf_Ok();
+    if (!Internet_Client_Letzter_Aufruf_Ok()) return 0;
+    const int ok = Team_Internet_Client_Get_Spielerblock(-1, -1);
     char zeile[128];
     std::snprintf(zeile, sizeof zeile, "Team-Struktur: %d Bytes, Team_Fix: %d Bytes, Team_Own=%d Bytes.\n",
                   static_cast<int>(sizeof(Team_Struktur)), static_cast<int>(sizeof(Team_Fix)),
@@ -840,26 +839,26 @@ int Team_Client_Spielerblock_Uebernehmen(const void* block, int laenge)
 int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team)
 {
     void* block = nullptr;
-    const int laenge = Internet_Aufruf<Anfrage::TEAM_SPIELERBLOCK>(&block, wettbewerb, team);
+    Internet_Aufruf<Anfrage::TEAM_SPIELERBLOCK>(&block, wettbewerb, team);
     if (!Internet_Client_Letzter_Aufruf_Ok()) {
         if (block) W32_Memory_H_Free(block);
-        return laenge;
+        return 0;
     }
     // The lists are read inside the block that arrived, whatever length the server named.
     const auto* b = static_cast<const unsigned char*>(block);
     const int n = static_cast<int>(W32_Memory_H_Groesse(block));
     std::vector<size_t> eintraege;
-    if (!spielerblock_ganz(b, n, eintraege)) {
+    const bool ganz = spielerblock_ganz(b, n, eintraege);
+    if (!ganz) {
         // The lists stay as they were.
         Msg_Debug("Team_Internet_Client_Get_Spielerblock: Block des Servers abgelehnt (%d Bytes)", n);
-        Internet_Client_Antwort_Abgelehnt(Anfrage::TEAM_SPIELERBLOCK);
     } else {
         // Every club's lists: a club the block leaves out has none.
         if (wettbewerb == -1 && team == -1) listen_freigeben();
         spielerblock_nehmen(b, eintraege);
     }
     if (block) W32_Memory_H_Free(block);
-    return laenge;
+    return ganz ? 1 : 0;
 }
 
 int Team_Internet_Client_Send_T_Own()

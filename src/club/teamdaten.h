@@ -81,11 +81,15 @@ void Team_Internet_Server_Verein_Verlassen(int team);
 // connection that bound none.
 bool Team_Internet_Server_Verein_Ohne_Anspruch(int team);
 
-// Client side.
-void Team_Internet_Client_Get_Startinfo();
+// Client side. The reads of a joining client say whether they took the server's answers
+// (true, 1) and ask nothing after one they did not take; what a refusal means is the
+// caller's to decide.
+bool Team_Internet_Client_Get_Startinfo();
 int Team_Internet_Client_Init();
 void Team_Internet_Client_Get_Gegner_T_Own();
 void Team_Internet_Client_Fix_Neu_Holen();
+// 1 when the server's player lists were taken; a block with one bad entry leaves every
+// list as it was.
 int Team_Internet_Client_Get_Spielerblock(int wettbewerb, int team);
 int Team_Internet_Client_Send_T_Own();
 int Team_Internet_Client_Get_Startteams();

@@ -393,7 +393,7 @@ void zustand_startscreen()
         // A block the client refused on the way ends its join: the start screen comes back
         // in the next pass, and no turn starts on what it did take.
         if (Netzwerk_Ist_Client()) {
-            Kalender_Internet_Client_Auffrischen();
+            Netzspiel_Client_Beitritt_Urteil(Kalender_Internet_Client_Auffrischen());
             if (neu_beginnen) return;
         }
         Kalender_Neue_Runde();

@@ -213,16 +213,21 @@ void* Netzspiel_Client_Signal_Empfangen(void* block, int length)
     return block;
 }
 
+bool Netzspiel_Client_Beitritt_Urteil(bool genommen)
+{
+    // The readers only say whether they took their answers: a joining client builds its
+    // game from them, so the first it did not take ends the join, here and nowhere else.
+    if (!genommen) Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
+    return genommen;
+}
+
 bool Netzspiel_Client_Daten_Holen()
 {
     if (!Netzwerk_Ist_Client()) return false;
-    // A refused block ends the join and closes the connection.
-    Kalender_Internet_Client_Init();
-    if (!Verbindung_Server) return false;
-    Spiele_Internet_Client_Init();
-    if (!Verbindung_Server) return false;
+    if (!Netzspiel_Client_Beitritt_Urteil(Kalender_Internet_Client_Init())) return false;
+    if (!Netzspiel_Client_Beitritt_Urteil(Spiele_Internet_Client_Init())) return false;
     News_Internet_Client_Init();
-    return true;
+    return Verbindung_Server != nullptr;
 }
 
 bool Netzspiel_Client_Beitritt_Abschliessen(int team)
@@ -242,6 +247,5 @@ bool Netzspiel_Client_Zufallstabelle_Holen()
     if (!Internet_Client_Letzter_Aufruf_Ok()) return false;
     if (ok == 1 && SortMisch_Block_Setzen(block)) return true;
     Msg_Debug("Zufallstabelle des Servers abgelehnt");
-    Internet_Client_Antwort_Abgelehnt(Anfrage::ZUFALLSTABELLE);
     return false;
 }

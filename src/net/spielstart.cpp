@@ -260,33 +260,35 @@ void nationen_bauen()
 // A client takes the game's records from the server; false when the server does not
 // answer the first request (the rest would only fail the same way), or when a block
 // the client refused ended the join (nothing more is asked then).
+// Each read says whether it took the server's answer; the first it did not take ends the
+// join (Netzspiel_Client_Beitritt_Urteil), and nothing after it is asked.
 bool client_daten_holen()
 {
     if (!Netzspiel_Client_Daten_Holen()) return false;
     Manager_Struktur* kopie = Manager_Kopieren(markt());
-    if (!Manager_Internet_Client_Get_Startinfo_1()) {
+    if (!Netzspiel_Client_Beitritt_Urteil(Manager_Internet_Client_Get_Startinfo_1())) {
         if (kopie) W32_Memory_H_Free(kopie);
         return false;
     }
     Spielstart_Schwierigkeit_Wahl = Spiel_Schwierigkeit;
-    Spieler_Internet_Client_Get_Startinfo();
+    bool ok = Netzspiel_Client_Beitritt_Urteil(Spieler_Internet_Client_Get_Startinfo());
     // The server's teams take the place of the client's own; the placeholder manager
     // goes back onto the server's transfer market.
     Team_Freigeben(1);
-    if (Verbindung_Server) Team_Internet_Client_Get_Startinfo();
-    if (Verbindung_Server) Team_Internet_Client_Init();
+    ok = ok && Netzspiel_Client_Beitritt_Urteil(Team_Internet_Client_Get_Startinfo());
+    ok = ok && Netzspiel_Client_Beitritt_Urteil(Team_Internet_Client_Init() != 0);
     if (kopie) {
-        if (Team_Ist_Initialisiert() && markt() >= 0)
+        if (ok && Team_Ist_Initialisiert() && markt() >= 0)
             Team_Zeiger(TEAM_MANAGER, markt(), kopie, WRITE);
         else
             W32_Memory_H_Free(kopie);
     }
-    if (!Verbindung_Server) return false;
-    Spieler_Internet_Client_Init();
-    if (Verbindung_Server) Team_Internet_Client_Get_Startteams();
+    ok = ok && Netzspiel_Client_Beitritt_Urteil(Spieler_Internet_Client_Init());
+    ok = ok && Netzspiel_Client_Beitritt_Urteil(Team_Internet_Client_Get_Startteams() != 0);
+    if (!ok) return false;
     Team_Globale.aktives_team = markt();
     Internet_Sitzung.aktuelles_team = markt();
-    return Verbindung_Server && Team_Ist_Initialisiert() != 0;
+    return Netzspiel_Client_Beitritt_Urteil(Verbindung_Server && Team_Ist_Initialisiert() != 0);
 }
 
 void start_klick()
@@ -317,9 +319,8 @@ void start_klick()
         }
         // The join was refused or lost on the way: the start screen comes back by itself.
         if (Netzwerk_Ist_Client() && !Verbindung_Server) return;
-        // Records this client cannot build its game from end the join like a refusal.
-        if (Netzwerk_Ist_Client() && !client_daten_holen()) Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
-        if (Netzwerk_Ist_Client() && !Verbindung_Server) return;
+        // Records this client cannot build its game from ended the join on the way.
+        if (Netzwerk_Ist_Client() && !client_daten_holen()) return;
     }
     nationen_bauen();
     if (Netzwerk_Ist_Client()) {

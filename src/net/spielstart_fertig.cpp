@@ -347,10 +347,9 @@ void Spielstart_Fertig(int*, int*)
         const Spielstart_Teilnehmer_Eintrag& e = Spielstart_Teilnehmer[0];
         Manager_Internet_Client_Get_Startinfo_2(e.team);
         Manager_Internet_Client_Get_Managerdaten();
-        Netzspiel_Client_Zufallstabelle_Holen();
-        // A block the client refused on the way ended the join: the start screen comes
+        // A block the client refused on the way ends the join: the start screen comes
         // back by itself, and no game starts on what it did take.
-        if (!Verbindung_Server) {
+        if (!Netzspiel_Client_Beitritt_Urteil(Netzspiel_Client_Zufallstabelle_Holen()) || !Verbindung_Server) {
             eigene_teilnehmer = 0;
             return;
         }

@@ -182,10 +182,13 @@ void Kalender_Re_Init();
 void Kalender_Jeden_Tag_Leer(int tag, int monat, int jahr);
 void Kalender_Spiel_Abrechnen(int team, void* spiel);
 void Kalender_Client_Team_Holen(int team);
-// A client fetches the calendar block from its server again.
-void Kalender_Internet_Client_Auffrischen();
-// A client's fetch of the server's calendar when it has connected.
-void Kalender_Internet_Client_Init();
+// A client fetches the calendar block from its server again. False when it did not take
+// an answer of the server's (it then keeps the day it had).
+bool Kalender_Internet_Client_Auffrischen();
+// A client's fetch of the server's calendar (its season, the competitions, the calendar
+// block) when it has connected; false when it did not take an answer, and then it asks
+// nothing after it.
+bool Kalender_Internet_Client_Init();
 // The server's answers to the calendar requests: season, day and the options block
 // (140 bytes); the day list as variable output with the date (132 bytes), its count, the
 // state and 0; the day list with the calendar block (11860 bytes) and its count; the

@@ -70,7 +70,6 @@ bool saison_holen()
     Internet_Aufruf<Anfrage::KALENDER_SAISON>(&saison, &tag, &optionen);
     if (!Internet_Client_Letzter_Aufruf_Ok() || saison < 0) {
         Msg_Debug("Kalender: Saison des Servers abgelehnt (%d)", saison);
-        Internet_Client_Antwort_Abgelehnt(Anfrage::KALENDER_SAISON);
         return false;
     }
     daten.saison = saison;
@@ -92,7 +91,6 @@ bool datum_holen()
     if (!ok && block) W32_Memory_H_Free(block);
     if (!ok || !liste_nehmen(block, anzahl)) {
         Msg_Debug("Kalender: Datum des Servers abgelehnt (Tag %d)", d.tag_nummer);
-        Internet_Client_Antwort_Abgelehnt(Anfrage::KALENDER_DATUM);
         return false;
     }
     // The texts are this computer's own.
@@ -111,28 +109,29 @@ bool kalender_holen()
     if (!ok && block) W32_Memory_H_Free(block);
     if (!ok || !liste_nehmen(block, anzahl)) {
         Msg_Debug("Kalender: Kalenderblock des Servers abgelehnt (Tag %d)", k->datum.tag_nummer);
-        Internet_Client_Antwort_Abgelehnt(Anfrage::KALENDER_KALENDER);
         return false;
     }
+    // The competitions' state of the new day comes with it; a state refused leaves the day
+    // as it was.
+    if (!Wettbewerb_Internet_Client_Vor_Menue()) return false;
     datum_berechnen(k->datum, k->datum.tag_nummer);
     texte_machen(k->datum, 1);
     daten = *k;
-    Wettbewerb_Internet_Client_Vor_Menue();
     Spiele_Internet_Client_Reset();
     return true;
 }
 
 } // namespace
 
-void Kalender_Internet_Client_Auffrischen()
+bool Kalender_Internet_Client_Auffrischen()
 {
-    if (!Netzwerk_Ist_Client() || !initialisiert) return;
+    if (!Netzwerk_Ist_Client() || !initialisiert) return true;
     const int saison_vorher = daten.saison;
-    if (!saison_holen()) return;
+    if (!saison_holen()) return false;
     const bool ok = daten.datum.tag_nummer != 0 && daten.saison == saison_vorher ? datum_holen() : kalender_holen();
-    if (!ok) return;
+    if (!ok) return false;
     const int team = Team_Globale.aktives_team;
-    if (team < 0) return;
+    if (team < 0) return true;
     // The match store's cache goes first: the lock of today's match slot is taken after it.
     Spiele_Internet_Client_Reset();
     Saison_Netz_Spieltag_Auffrischen(team);
@@ -150,14 +149,15 @@ void Kalender_Internet_Client_Auffrischen()
         Msg_Debug("Netzspiel: Tag vom Server: %s", daten.datum.text_kurz);
         Wettbewerb_Tabelle_Loggen(Team_Wert(TEAM_LIGA, team, 0, READ));
     }
+    return true;
 }
 
-void Kalender_Internet_Client_Init()
+bool Kalender_Internet_Client_Init()
 {
-    if (!Netzwerk_Ist_Client() || !initialisiert) return;
+    if (!Netzwerk_Ist_Client() || !initialisiert) return true;
     // The competitions first: the calendar's list of today's competitions is taken only
     // when it names competitions this client has.
-    if (saison_holen() && Wettbewerb_Internet_Client_Init()) kalender_holen();
+    return saison_holen() && Wettbewerb_Internet_Client_Init() && kalender_holen();
 }
 
 void Kalender_Internet_Server_Send_Saison(int* saison, int* tag, void* optionen)

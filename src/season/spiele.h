@@ -408,13 +408,14 @@ int Spiele_Get_Spielerstatistik(int spieler, const int* wettbewerbe, int wettbew
 // ring cache of 5000 entries filled round by round, events in blocks of 100 slots when
 // first read, counters in blocks of 100 keys. Everything else is computed on the server.
 
-// At connect: reset, then refresh.
-void Spiele_Internet_Client_Init();
+// At connect: reset, then refresh; false when an answer of the refresh was not taken.
+bool Spiele_Internet_Client_Init();
 // Frees every handle and marks the copy stale (a new day on the client).
 void Spiele_Internet_Client_Reset();
 // The refresh of a stale copy, unless a handle is taken: competitions' running state,
-// the cache emptied, the event array as large as the server's, the counters empty.
-void Spiele_Internet_Client_Vor_Menue();
+// the cache emptied, the event array as large as the server's, the counters empty. False
+// when an answer was not taken (the copy stays stale, nothing more is asked).
+bool Spiele_Internet_Client_Vor_Menue();
 // The client side of Spiele_Lock: a miss fetches the whole round and leg.
 int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index);
 void Spiele_Internet_Client_Suche_Wettbewerb_Ereignis(int32_t schluessel);

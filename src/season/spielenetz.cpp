@@ -445,22 +445,22 @@ void Spiele_Internet_Client_Reset()
     geholt = false;
 }
 
-void Spiele_Internet_Client_Init()
+bool Spiele_Internet_Client_Init()
 {
-    if (!Netzwerk_Ist_Client()) return;
+    if (!Netzwerk_Ist_Client()) return true;
     Spiele_Internet_Client_Reset();
-    Spiele_Internet_Client_Vor_Menue();
+    return Spiele_Internet_Client_Vor_Menue();
 }
 
-void Spiele_Internet_Client_Vor_Menue()
+bool Spiele_Internet_Client_Vor_Menue()
 {
-    if (!Netzwerk_Ist_Client()) return;
+    if (!Netzwerk_Ist_Client()) return true;
     Saison_Netz_Kein_Spiel_Loeschen();
-    if (!Spiele.init || geholt) return;
+    if (!Spiele.init || geholt) return true;
     for (const auto* l : Spiele.lock)
-        if (l) return;
+        if (l) return true;
     Spiele_Tabellen_Cache_Leeren();
-    Wettbewerb_Internet_Client_Vor_Menue();
+    if (!Wettbewerb_Internet_Client_Vor_Menue()) return false;
     for (auto& e : cache) e.schluessel = -1;
     ring = -1;
     int32_t kapazitaet = 0;
@@ -469,8 +469,7 @@ void Spiele_Internet_Client_Vor_Menue()
     if (!Internet_Client_Letzter_Aufruf_Ok() || !in(kapazitaet, 1, SPIELE_MAX_EREIGNISSE) ||
         !in(benutzt, 0, kapazitaet)) {
         Msg_Debug("Cl: Spiele Vor_Menue: Antwort des Servers abgelehnt (%d/%d)", kapazitaet, benutzt);
-        Internet_Client_Antwort_Abgelehnt(Anfrage::SPIELE_VOR_MENUE);
-        return;
+        return false;
     }
     if (kapazitaet > Spiele.ereignis_kapazitaet) {
         auto* neu = W32_Memory_H_New<Spiel_Ereignis>(static_cast<size_t>(kapazitaet), owner());
@@ -478,7 +477,7 @@ void Spiele_Internet_Client_Vor_Menue()
             Msg_To_Manager(0, -1, "Kann %d Bytes nicht bekommen.(%d Elemente)",
                            static_cast<int>(static_cast<int64_t>(kapazitaet) * 9), kapazitaet);
             Util_End_Program("Speicher für Ereigniserweiterung nicht vorhanden\n"_cp);
-            return;
+            return false;
         }
         std::memcpy(neu, Spiele.ereignisse, static_cast<size_t>(Spiele.ereignis_kapazitaet) * sizeof(Spiel_Ereignis));
         W32_Memory_H_Free(Spiele.ereignisse);
@@ -491,9 +490,10 @@ void Spiele_Internet_Client_Vor_Menue()
     Spiele.zaehler.start = SPIELE_ZAEHLER_START;
     if (!Spiele.zaehler.anlegen()) {
         Util_End_Program("Kein Speicher mehr");
-        return;
+        return false;
     }
     geholt = true;
+    return true;
 }
 
 int Spiele_Internet_Client_Lock(int wettbewerb, int runde, int durchgang, int index)

@@ -746,7 +746,6 @@ int Wettbewerb_Internet_Client_Init()
     if (empfang) W32_Memory_H_Free(empfang);
     if (!ok) {
         Msg_Debug("Wettbewerb_Internet_Client_Init: Block des Servers abgelehnt (%d Bytes)", static_cast<int>(laenge));
-        Internet_Client_Antwort_Abgelehnt(Anfrage::WETTBEWERB_INIT);
         return 0;
     }
     marken_moeglich = true;
@@ -806,7 +805,6 @@ int Wettbewerb_Internet_Client_Vor_Menue()
     }
     if (!ok || pos != roh_laenge) {
         Msg_Debug("%s", "Wettbewerb_Internet_Client_Vor_Menue: Block des Servers abgelehnt");
-        Internet_Client_Antwort_Abgelehnt(Anfrage::WETTBEWERB_VOR_MENUE);
         return 0;
     }
     for (size_t k = 0; k < neu.size(); ++k) Wettbewerb_Array[benutzte[k]] = neu[k];

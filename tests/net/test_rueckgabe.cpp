@@ -466,4 +466,30 @@ TEST_F(Rueckgabe_Test, LastTurnsFeeBuysNothingThisTurn)
     EXPECT_EQ(kontingent(), 1);
 }
 
+// A setback is what a session may cost: a record that comes back a half star weaker, with
+// less morale or more tired, without a session of the round counted is not taken, whatever
+// step it went down.
+TEST_F(Rueckgabe_Test, ASetbackWithoutASessionIsNotTaken)
+{
+    Box_Capture cap;
+    struct Fall {
+        const char* was;
+        int wert, schritt;
+    };
+    const Fall faelle[] = {
+        {"strength a half star down", SP_HALBSTERN_STAERKE, -1},
+        {"morale one down", SP_MORAL, -1},
+        {"exhaustion one up", SP_EINSATZSERIE, +1},
+    };
+    const int q = a + 3;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        turn_beginnen();
+        am_client(q, [&] { Spieler_Wert(f.wert, q, Spieler_Wert(f.wert, q, 0, READ) + f.schritt, WRITE); });
+        ASSERT_NE(std::memcmp(&klient[q], &genommen[q], sizeof klient[q]), 0) << "the client changed the record";
+        ASSERT_EQ(klient[q].attribut_trainings, genommen[q].attribut_trainings) << "no session counted";
+        senden({q});
+    }
+}
+
 } // namespace

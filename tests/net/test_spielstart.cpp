@@ -1083,6 +1083,148 @@ TEST_F(Client_Assistent_Test, AJoinWhoseTeamCountsTheClientCannotUseReturnsToThe
     }
 }
 
+// The server's answer spoiled as a client cannot take it: the first output block (or
+// pointer output) filled with 0xFF, which each reader of the join refuses by its content,
+// or the answer's marker, which the remote call itself refuses. True when there was such
+// an output to spoil.
+bool antwort_verderben(std::vector<uint8_t>& antwort, bool nur_kopf)
+{
+    const size_t kopf = sizeof(Internet_Antwort_Kopf);
+    if (antwort.size() < kopf) return false;
+    if (nur_kopf) {
+        antwort[0] ^= 0xFF;
+        return true;
+    }
+    int32_t l = 0;
+    std::memcpy(&l, antwort.data() + 8, 4);
+    if (l < 2 || kopf + static_cast<size_t>(l) > antwort.size()) return false;
+    std::vector<Internet_Typ> r;
+    if (!Internet_Typen_Zerlegen(reinterpret_cast<const char*>(antwort.data() + kopf), r)) return false;
+    size_t pos = kopf + static_cast<size_t>(l);
+    for (const Internet_Typ& x : r) {
+        if (!x.zeiger) {
+            if (x.buchstabe != 'v') pos += 4;
+            continue;
+        }
+        pos += 4;
+        if (x.groesser) continue;
+        const size_t n = static_cast<size_t>(x.laenge);
+        if (n > 0 && pos + n <= antwort.size()) {
+            std::fill(antwort.begin() + static_cast<std::ptrdiff_t>(pos), antwort.begin() + static_cast<std::ptrdiff_t>(pos + n), 0xFF);
+            return true;
+        }
+        pos += (n + 3) / 4 * 4;
+    }
+    return false;
+}
+
+// A join reads the server's records one answer after another. Whichever answer it does
+// not take (each reader's own, spoiled in its content, or one the remote call cannot
+// read), the join ends right there: the client asks nothing after it, the connection is
+// closed and the start screen comes back saying why. The server (a second process) reports
+// every request it answered; a join left alone asks each of the table's.
+TEST_F(Client_Assistent_Test, AJoinEndsAtTheFirstAnswerItDoesNotTakeAndAsksNothingAfterIt)
+{
+    struct Fall {
+        Anfrage anfrage;
+        bool nur_kopf; // the remote call refuses it, not the reader
+    };
+    // (The calendar's requests come before them where the client's calendar is set up;
+    // this world's is not.)
+    const Fall faelle[] = {
+        {Anfrage::WETTBEWERB_VOR_MENUE, false}, {Anfrage::SPIELE_VOR_MENUE, false},
+        {Anfrage::MANAGER_STARTINFO_1, true},
+        {Anfrage::SPIELER_STARTINFO, false},    {Anfrage::TEAM_STARTINFO, false},
+        {Anfrage::TEAM_T_FIX_BLOCK, true},      {Anfrage::TEAM_T_BLOCK, true},
+        {Anfrage::TEAM_SPIELERBLOCK, false},    {Anfrage::SPIELER, true},
+        {Anfrage::TEAM_STARTTEAMS, true},
+    };
+    constexpr int ANTWORT_UNBRAUCHBAR = 157;
+    // One join: the requests the server answered, in order; `verdorben` is the one spoiled
+    // (-1 none).
+    auto join = [&](int verdorben, bool nur_kopf, std::vector<int32_t>& gefragt) {
+        static int jetzt_verdorben;
+        static bool jetzt_nur_kopf;
+        static Server_Prozess::Kind* jetzt_kind;
+        jetzt_verdorben = verdorben;
+        jetzt_nur_kopf = nur_kopf;
+        Server_Prozess server;
+        const int port = server.lauschend_starten([&](Server_Prozess::Kind& kind, int port) {
+            if (!server_fuer_club_4_oeffnen(kind, port)) return 3;
+            jetzt_kind = &kind;
+            auto berichtet = [](int peer, int team, const uint8_t* block, size_t laenge, std::vector<uint8_t>& antwort) {
+                int32_t id = -1;
+                if (laenge >= 8) std::memcpy(&id, block + 4, 4);
+                const Internet_Status s = Internet_Server_Peer_Ausfuehren(peer, team, block, laenge, antwort);
+                if (id == jetzt_verdorben && !antwort_verderben(antwort, jetzt_nur_kopf)) id = -2;
+                jetzt_kind->melden(&id, sizeof id);
+                return s;
+            };
+            const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            pollfd p{kind.fertig, POLLIN, 0};
+            while (std::chrono::steady_clock::now() < ende && ::poll(&p, 1, 0) == 0) {
+                W32_Win_Pump_Messages();
+                for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
+                    Verbindung_Peer_Struct& v = Verbindung_Peer[slot];
+                    if (!v.in_use || !v.block) continue;
+                    Internet_Server_Anfrage_Beantworten(slot, v.block, v.length, berichtet);
+                    v.block = W32_Memory_H_Free(v.block);
+                    v.length = 0;
+                }
+                ::usleep(200);
+            }
+            return 0;
+        });
+        ASSERT_GT(port, 0) << "the server listens";
+        Ablauf_Schleife_Zuruecksetzen();
+        Menue_Alles_Loeschen();
+        Spielstart_Zuruecksetzen();
+        Spielstart_Run(nullptr);
+        beitreten(port);
+        if (verdorben >= 0) {
+            EXPECT_EQ(Verbindung_Server, nullptr) << "the connection is closed";
+            EXPECT_FALSE(Verbindung_Beitritt_Laeuft());
+            EXPECT_NE(Spielstart_Assistent_Get_Seite(), 4) << "no wizard";
+            const char* meldung = Ablauf_Neubeginn_Meldung();
+            EXPECT_TRUE(meldung && std::strcmp(meldung, Screen_Texte[TEXT_VOSK_ZUSATZ][ANTWORT_UNBRAUCHBAR]) == 0)
+                << "the start screen comes back and says why";
+        } else {
+            EXPECT_EQ(Spielstart_Assistent_Get_Seite(), 4) << "the wizard opens at the nation page";
+        }
+        Verbindung_Server = Verbindung_Schliessen(Verbindung_Server);
+        Netzwerk_Modus_Setzen(Netzmodus::Allein);
+        EXPECT_EQ(server.beenden(), 0);
+        int32_t id = 0;
+        while (server.lesen(&id, sizeof id)) gefragt.push_back(id);
+        Ablauf_Schleife_Zuruecksetzen();
+        // The world the next join starts from.
+        Team_Freigeben(1);
+        Spielstart_Welt::TearDown();
+        Spielstart_Welt::SetUp();
+        ASSERT_EQ(Netzwerk_Init(), 1);
+        Verbindung_Warten_Setzen(NETZ_TEST_MS);
+    };
+    std::vector<int32_t> ganz;
+    join(-1, false, ganz);
+    std::string alle;
+    for (int32_t id : ganz) alle += std::to_string(id) + " ";
+    for (const Fall& f : faelle)
+        ASSERT_NE(std::find(ganz.begin(), ganz.end(), Anfrage_Id(f.anfrage)), ganz.end())
+            << "a join asks request " << Anfrage_Id(f.anfrage) << "; it asked " << alle;
+    for (const Fall& f : faelle) {
+        const int id = Anfrage_Id(f.anfrage);
+        SCOPED_TRACE("request " + std::to_string(id) + (f.nur_kopf ? " (marker)" : " (content)"));
+        std::vector<int32_t> gefragt;
+        join(id, f.nur_kopf, gefragt);
+        ASSERT_EQ(std::find(gefragt.begin(), gefragt.end(), -2), gefragt.end()) << "the answer had an output to spoil";
+        const auto erste = std::find(gefragt.begin(), gefragt.end(), id);
+        ASSERT_NE(erste, gefragt.end()) << "the join came to the request";
+        std::string danach;
+        for (auto it = erste + 1; it != gefragt.end(); ++it) danach += std::to_string(*it) + " ";
+        EXPECT_TRUE(danach.empty()) << "asked after the answer it did not take: " << danach;
+    }
+}
+
 } // namespace
 
 namespace {

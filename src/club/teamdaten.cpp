@@ -130,9 +130,9 @@ std::bitset<TEAM_MAX_ANZAHL> netz_gespielt;
 
 bool peer_gebunden(int team, int* in_use)
 {
-    for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
-        if (p.in_use && p.team == team) {
-            if (in_use) *in_use = p.in_use;
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
+        if (Verbindung_Peer[i].in_use && Sitzung_Netz_Slot_Verein(i) == team) {
+            if (in_use) *in_use = Verbindung_Peer[i].in_use;
             return true;
         }
     return false;
@@ -572,7 +572,7 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
               (Team_Struktur_Array[team].flags & TEAM_FLAG_NETZ_USER);
     if (ok)
         for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
-            if (i != peer && Verbindung_Peer[i].in_use && Verbindung_Peer[i].team == team) ok = false;
+            if (i != peer && Verbindung_Peer[i].in_use && Sitzung_Netz_Slot_Verein(i) == team) ok = false;
     uint8_t eigenes[MANAGER_GEHEIMNIS_BYTES] = {};
     bool vergeben = false;
     if (ok) {
@@ -604,7 +604,7 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
     // its manager plays the first three.
     Team_Own& o = Team_Own_Array[team];
     if ((o.aktive_formation & 0x7F) > 2) o.aktive_formation = static_cast<uint8_t>((o.aktive_formation & 0x80) | 2);
-    Verbindung_Peer[peer].team = team;
+    Sitzung_Netz_Slot_Binden(peer, team);
     if (manager_name) {
         // The name field on the wire is 36 bytes and need not end inside them.
         char name[36 + 1];

@@ -47,7 +47,7 @@ zaehlen "copies of the client-foreign test" < <(grep -rnE '(Netzwerk_Ist_Client|
 # Module state that holds a network club's part: its slot's club (the transport's slot
 # field, or the network module's record), whether it played, what the day waited for it,
 # whether its turn was taken, what its client did last.
-zaehlen "holders of a network club's state" < <(grep -rnE '^std::bitset<TEAM_MAX_ANZAHL> netz_gespielt|^std::vector<Client_Wartezeit> client_warten|^std::vector<int> abgenommen|^std::array<Taetigkeit, VERBINDUNG_PEER_ANZAHL> taetigkeit|^std::array<Netz_Verein, VERBINDUNG_PEER_ANZAHL> vereine' \
+zaehlen "holders of a network club's state" < <(grep -rnE '^std::bitset<TEAM_MAX_ANZAHL> netz_gespielt|^std::vector<Client_Wartezeit> client_warten|^std::vector<int> abgenommen|^std::array<Taetigkeit, VERBINDUNG_PEER_ANZAHL> taetigkeit|^std::array<Netz_Verein, (VERBINDUNG_PEER_ANZAHL|TEAM_MAX_ANZAHL)> vereine' \
   src --include='*.cpp' || true; grep -nHE '^[[:space:]]*int team = -1;' src/transport/verbindung.h || true)
 
 # Ends of a manager's turn that do not go through Ablauf_Zug_Beenden.

@@ -25,3 +25,10 @@ void Sitzung_Netz_Slot_Binden(int slot, int team)
 {
     if (netz.slot_binden) netz.slot_binden(slot, team);
 }
+
+bool Sitzung_Netz_Verein_Gespielt(int team) { return netz.verein_gespielt && netz.verein_gespielt(team); }
+
+void Sitzung_Netz_Gespielt_Setzen(int team, bool gespielt)
+{
+    if (netz.gespielt_setzen) netz.gespielt_setzen(team, gespielt);
+}

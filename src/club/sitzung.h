@@ -31,7 +31,12 @@ struct Sitzung_Netz_Rueckrufe {
     int (*slot_verein)(int slot) = nullptr;
     // The client in a peer slot plays the club from now on.
     void (*slot_binden)(int slot, int team) = nullptr;
+    // Whether a client has played the club since it took it; and its change.
+    bool (*verein_gespielt)(int team) = nullptr;
+    void (*gespielt_setzen)(int team, bool gespielt) = nullptr;
 };
 void Sitzung_Netz_Setzen(const Sitzung_Netz_Rueckrufe& rueckrufe);
 int Sitzung_Netz_Slot_Verein(int slot);
 void Sitzung_Netz_Slot_Binden(int slot, int team);
+bool Sitzung_Netz_Verein_Gespielt(int team);
+void Sitzung_Netz_Gespielt_Setzen(int team, bool gespielt);

@@ -18,7 +18,6 @@
 #include "transport/verbindung.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstring>
 #include <random>
 #include <strings.h>
@@ -124,9 +123,6 @@ void alle_namen_abschliessen()
 {
     for (int t = 0; arrays_da() && t < Team_Globale.anzahl_teams; ++t) namen_abschliessen(Team_Fix_Array[t]);
 }
-
-// The clubs a client played since it took them (see Team_Internet_Server_Verein_Gespielt).
-std::bitset<TEAM_MAX_ANZAHL> netz_gespielt;
 
 bool peer_gebunden(int team, int* in_use)
 {
@@ -599,7 +595,7 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
     if (geheimnis) std::memcpy(geheimnis, eigenes, MANAGER_GEHEIMNIS_BYTES);
     // A club taken back with its secret stays its manager's; one taken now is his only
     // once he played it.
-    netz_gespielt[static_cast<size_t>(team)] = vergeben;
+    Sitzung_Netz_Gespielt_Setzen(team, vergeben);
     // A club that went as a computer club until now may stand in any of its 16 formations;
     // its manager plays the first three.
     Team_Own& o = Team_Own_Array[team];
@@ -622,18 +618,18 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
 void Team_Internet_Server_Verein_Gespielt(int team)
 {
     if (!Netzwerk_Ist_Server() || !team_ok(team) || !peer_gebunden(team, nullptr)) return;
-    netz_gespielt[static_cast<size_t>(team)] = true;
+    Sitzung_Netz_Gespielt_Setzen(team, true);
 }
 
 bool Team_Internet_Server_Verein_Ohne_Anspruch(int team)
 {
     return Netzwerk_Ist_Server() && arrays_da() && team_ok(team) && team < vereinsteams() &&
-           !netz_gespielt[static_cast<size_t>(team)];
+           !Sitzung_Netz_Verein_Gespielt(team);
 }
 
 void Team_Internet_Server_Verein_Verlassen(int team)
 {
-    if (!arrays_da() || !team_ok(team) || team >= vereinsteams() || netz_gespielt[static_cast<size_t>(team)]) return;
+    if (!arrays_da() || !team_ok(team) || team >= vereinsteams() || Sitzung_Netz_Verein_Gespielt(team)) return;
     // Nobody waits for a club that was taken and left unplayed: its secret goes, and its
     // manager's place is offered as it was before.
     const uint8_t leer[MANAGER_GEHEIMNIS_BYTES] = {};

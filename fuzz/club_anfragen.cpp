@@ -1,6 +1,7 @@
 // The clubs' and players' remote calls as a server answers them: a peer chooses the
 // request, the connection it comes on and every value it sends. The client's side
 // takes the server's answers (player records, squad lists) the same way.
+#include "net/netzmanager.h"
 #include "ziel.h"
 #include "welt.h"
 
@@ -220,9 +221,10 @@ int lauf(const uint8_t* daten, size_t groesse)
     Werbung_Init();
     Fuzz_Konten_Und_Stadien();
     Internet_Sitzung.server_team = 1;
+    Netzmanager_Anmelden();
     Verbindung_Peer[2].in_use = 1;
     Verbindung_Peer[3].in_use = 1;
-    Verbindung_Peer[3].team = 3;
+    Verbindung_Peer_Verein_Setzen(3, 3);
     Fuzz_Eingabe e(daten, groesse);
     for (int schritt = 0; schritt < 32 && !e.leer(); ++schritt) server_anfrage(e);
     Werbung_DeInit();

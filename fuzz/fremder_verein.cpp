@@ -22,6 +22,7 @@
 // The input: requests one after another, each [row (1 byte), a byte per "%d" length,
 // then its values (Fuzz_Eingabe::wert) and the bytes of its input blocks in the order
 // of the type string].
+#include "net/netzmanager.h"
 #include "ziel.h"
 #include "welt.h"
 
@@ -259,9 +260,11 @@ bool welt_zurueck()
     Internet_Sitzung = {};
     Internet_Sitzung.server_team = 3;
     for (auto& p : Verbindung_Peer) p = {};
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
     Verbindung_Peer[0].in_use = Verbindung_Peer[1].in_use = 1;
-    Verbindung_Peer[0].team = ICH;
-    Verbindung_Peer[1].team = ANDERER;
+    Verbindung_Peer_Verein_Setzen(0, ICH);
+    Verbindung_Peer_Verein_Setzen(1, ANDERER);
     return true;
 }
 
@@ -308,7 +311,7 @@ void stand(Stand& s, bool mit_computer = true)
         s.saetze[p] = Spieler_Struktur_Array[p];
         s.fix[p] = Spieler_Fix_Array[p];
     }
-    s.peer_team = Verbindung_Peer[0].team;
+    s.peer_team = Verbindung_Peer_Verein(0);
     s.eigenes_geld = Bank_Block.kontostand[ICH];
     liste_von(s.eigene_kredite, &Bank_Vertragsliste, ICH);
     if (const Werbung_Vertraege* w = Werbung_Get_Vertraege(ICH)) anhaengen(s.eigene_werbung, w, sizeof *w);
@@ -587,7 +590,7 @@ bool anfrage(Fuzz_Eingabe& e)
     static Stand vorher, nachher;
     stand(vorher);
     Internet_Sitzung.anfragender_peer = 0;
-    Internet_Server_Block_Ausfuehren(Verbindung_Peer[0].team, block.data(), block.size(), antwort);
+    Internet_Server_Block_Ausfuehren(Verbindung_Peer_Verein(0), block.data(), block.size(), antwort);
     Internet_Sitzung.anfragender_peer = -1;
     zahlung_merken(z, w, vorher.eigenes_geld);
     stand(nachher);

@@ -9,6 +9,7 @@
 // The input: a byte choosing the bound club (the home club or none), then blocks of
 // [kind (1 byte), length (2 bytes), bytes]. Kind bit 0: the client's side; bits 1-3:
 // the frames run afterwards.
+#include "net/netzmanager.h"
 #include "ziel.h"
 #include "spiel.h"
 #include "anpfiff.h"
@@ -86,7 +87,7 @@ bool verbinden(int team)
     }
     s->sock = paar[0];
     if (!Verbindung_Annehmen(s) || !Verbindung_Peer[0].in_use) return false;
-    Verbindung_Peer[0].team = team;
+    Verbindung_Peer_Verein_Setzen(0, team);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Counts the places of src/ that keep or change, each in its own way, who plays on the
-# network and where his turn stands: raw masks of the team and start-table flags, writes of
+# network and where his turn stands: raw masks of the team and start-table flags, modules writing
 # a peer slot's club, the client's test for a club not its own written out, holders of a
 # network club's state, ends of a turn that bypass Ablauf_Zug_Beenden, and counts of
 # "more than ten" starters beside Aufstellung_Elf_Steht. Prints one line per kind with its
@@ -25,18 +25,29 @@ zaehlen() {
 zaehlen "raw masks of network flags" < <(grep -rnE '(\.flags|flags\))[[:space:]]*(&|\|=|&=)[[:space:]]*~?0x[0-9A-Fa-f]+|client_belegung\([^)]*\)[[:space:]]*&[[:space:]]*0x|z\.flags[[:space:]]*\|=[[:space:]]*0x' \
   src --include='*.cpp' --include='*.h' || true)
 
-# A peer slot's club written anywhere (the slot's own field, or through the pointer its
-# close operation hands on).
-zaehlen "writes of a peer slot's club" < <(grep -rnE 'Verbindung_Peer\[[^]]*\]\.team[[:space:]]*=[^=]|(^|[^.>])\bp\.team[[:space:]]*=[^=]|\*team[[:space:]]*=[[:space:]]*-1' \
-  src --include='*.cpp' || true)
+# A peer slot's club written anywhere: the slot's own field, the pointer its close
+# operation handed on, a slot emptied with its club in it (the transport's resets, while
+# its slot holds a club), and the network module's record. One line per module.
+slot_schreiber() {
+  {
+    grep -rlE 'Verbindung_Peer\[[^]]*\]\.team[[:space:]]*=[^=]|(^|[^.>])\bp\.team[[:space:]]*=[^=]|\*team[[:space:]]*=[[:space:]]*-1' \
+      src --include='*.cpp' || true
+    if grep -qE '^[[:space:]]*int team = -1;' src/transport/verbindung.h; then
+      grep -rlE 'Verbindung_Peer_Struct\{\}' src/transport --include='*.cpp' || true
+    fi
+    grep -lE '(^|[^_a-z])vereine(\[[^]]*\])?[[:space:]]*=[^=]' src/net/netzmanager.cpp 2>/dev/null || true
+  } | sort -u
+}
+zaehlen "modules writing a peer slot's club" < <(slot_schreiber)
 
 # The client's test for another club, written out instead of Sitzung_Fremder_Verein.
 zaehlen "copies of the client-foreign test" < <(grep -rnE '(Netzwerk_Ist_Client|ist_client)\(\)[[:space:]]*&&[[:space:]]*[a-z_0-9]+[[:space:]]*!=[[:space:]]*Internet_Sitzung\.aktuelles_team|^bool client_fremd\(int team\)' \
   src --include='*.cpp' | grep -v '^src/club/sitzung\.cpp:.*Sitzung_Fremder_Verein' || true)
 
-# Module state that holds a network club's part: its slot's club, whether it played,
-# what the day waited for it, whether its turn was taken.
-zaehlen "holders of a network club's state" < <(grep -rnE '^std::bitset<TEAM_MAX_ANZAHL> netz_gespielt|^std::vector<Client_Wartezeit> client_warten|^std::vector<int> abgenommen|^std::array<Taetigkeit, VERBINDUNG_PEER_ANZAHL> taetigkeit' \
+# Module state that holds a network club's part: its slot's club (the transport's slot
+# field, or the network module's record), whether it played, what the day waited for it,
+# whether its turn was taken, what its client did last.
+zaehlen "holders of a network club's state" < <(grep -rnE '^std::bitset<TEAM_MAX_ANZAHL> netz_gespielt|^std::vector<Client_Wartezeit> client_warten|^std::vector<int> abgenommen|^std::array<Taetigkeit, VERBINDUNG_PEER_ANZAHL> taetigkeit|^std::array<Netz_Verein, (VERBINDUNG_PEER_ANZAHL|TEAM_MAX_ANZAHL)> vereine' \
   src --include='*.cpp' || true; grep -nHE '^[[:space:]]*int team = -1;' src/transport/verbindung.h || true)
 
 # Ends of a manager's turn that do not go through Ablauf_Zug_Beenden.

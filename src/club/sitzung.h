@@ -22,3 +22,21 @@ bool Sitzung_Fremder_Verein(int team);
 // saved as one byte with the teams; the start screen and the game-state loop set it.
 int Spielstart_Ist_Spiel_Gestartet();
 void Spielstart_Set_Spiel_Gestartet(int gestartet);
+
+// On a server, who plays in which peer slot: network play keeps it and registers these
+// (Sitzung_Netz_Setzen); the club asks through them. An operation not set knows no
+// binding: no slot plays a club, and a binding goes nowhere.
+struct Sitzung_Netz_Rueckrufe {
+    // The club the client in a peer slot bound, -1 none.
+    int (*slot_verein)(int slot) = nullptr;
+    // The client in a peer slot plays the club from now on.
+    void (*slot_binden)(int slot, int team) = nullptr;
+    // Whether a client has played the club since it took it; and its change.
+    bool (*verein_gespielt)(int team) = nullptr;
+    void (*gespielt_setzen)(int team, bool gespielt) = nullptr;
+};
+void Sitzung_Netz_Setzen(const Sitzung_Netz_Rueckrufe& rueckrufe);
+int Sitzung_Netz_Slot_Verein(int slot);
+void Sitzung_Netz_Slot_Binden(int slot, int team);
+bool Sitzung_Netz_Verein_Gespielt(int team);
+void Sitzung_Netz_Gespielt_Setzen(int team, bool gespielt);

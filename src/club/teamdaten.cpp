@@ -18,7 +18,6 @@
 #include "transport/verbindung.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstring>
 #include <random>
 #include <strings.h>
@@ -125,14 +124,11 @@ void alle_namen_abschliessen()
     for (int t = 0; arrays_da() && t < Team_Globale.anzahl_teams; ++t) namen_abschliessen(Team_Fix_Array[t]);
 }
 
-// The clubs a client played since it took them (see Team_Internet_Server_Verein_Gespielt).
-std::bitset<TEAM_MAX_ANZAHL> netz_gespielt;
-
 bool peer_gebunden(int team, int* in_use)
 {
-    for (const Verbindung_Peer_Struct& p : Verbindung_Peer)
-        if (p.in_use && p.team == team) {
-            if (in_use) *in_use = p.in_use;
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
+        if (Verbindung_Peer[i].in_use && Sitzung_Netz_Slot_Verein(i) == team) {
+            if (in_use) *in_use = Verbindung_Peer[i].in_use;
             return true;
         }
     return false;
@@ -572,7 +568,7 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
               (Team_Struktur_Array[team].flags & TEAM_FLAG_NETZ_USER);
     if (ok)
         for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
-            if (i != peer && Verbindung_Peer[i].in_use && Verbindung_Peer[i].team == team) ok = false;
+            if (i != peer && Verbindung_Peer[i].in_use && Sitzung_Netz_Slot_Verein(i) == team) ok = false;
     uint8_t eigenes[MANAGER_GEHEIMNIS_BYTES] = {};
     bool vergeben = false;
     if (ok) {
@@ -599,12 +595,12 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
     if (geheimnis) std::memcpy(geheimnis, eigenes, MANAGER_GEHEIMNIS_BYTES);
     // A club taken back with its secret stays its manager's; one taken now is his only
     // once he played it.
-    netz_gespielt[static_cast<size_t>(team)] = vergeben;
+    Sitzung_Netz_Gespielt_Setzen(team, vergeben);
     // A club that went as a computer club until now may stand in any of its 16 formations;
     // its manager plays the first three.
     Team_Own& o = Team_Own_Array[team];
     if ((o.aktive_formation & 0x7F) > 2) o.aktive_formation = static_cast<uint8_t>((o.aktive_formation & 0x80) | 2);
-    Verbindung_Peer[peer].team = team;
+    Sitzung_Netz_Slot_Binden(peer, team);
     if (manager_name) {
         // The name field on the wire is 36 bytes and need not end inside them.
         char name[36 + 1];
@@ -622,18 +618,18 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
 void Team_Internet_Server_Verein_Gespielt(int team)
 {
     if (!Netzwerk_Ist_Server() || !team_ok(team) || !peer_gebunden(team, nullptr)) return;
-    netz_gespielt[static_cast<size_t>(team)] = true;
+    Sitzung_Netz_Gespielt_Setzen(team, true);
 }
 
 bool Team_Internet_Server_Verein_Ohne_Anspruch(int team)
 {
     return Netzwerk_Ist_Server() && arrays_da() && team_ok(team) && team < vereinsteams() &&
-           !netz_gespielt[static_cast<size_t>(team)];
+           !Sitzung_Netz_Verein_Gespielt(team);
 }
 
 void Team_Internet_Server_Verein_Verlassen(int team)
 {
-    if (!arrays_da() || !team_ok(team) || team >= vereinsteams() || netz_gespielt[static_cast<size_t>(team)]) return;
+    if (!arrays_da() || !team_ok(team) || team >= vereinsteams() || Sitzung_Netz_Verein_Gespielt(team)) return;
     // Nobody waits for a club that was taken and left unplayed: its secret goes, and its
     // manager's place is offered as it was before.
     const uint8_t leer[MANAGER_GEHEIMNIS_BYTES] = {};

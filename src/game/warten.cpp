@@ -12,6 +12,7 @@
 #include "match/spielfeld.h"
 #include "match/spieltag.h"
 #include "menu/texte.h"
+#include "net/netzmanager.h"
 #include "net/netzspiel.h"
 #include "os/os_clock.h"
 #include "os/os_text.h"
@@ -215,9 +216,10 @@ void Ablauf_Warten_Pruefen(bool tag, const int* lokal, int anzahl, uint32_t jetz
     const uint32_t schritt = letzter_tag_frame ? std::min(jetzt - letzter_tag_frame, FRAME_MAX_MS) : 0;
     letzter_tag_frame = jetzt;
     for (int i = 0; lokal && i < anzahl; ++i) warteliste.push_back(lokal[i]);
-    for (const Verbindung_Peer_Struct& p : Verbindung_Peer) {
-        if (!p.in_use || p.team < 0) continue;
-        if (client_pruefen(p.team, schritt)) warteliste.push_back(p.team);
+    for (int slot = 0; slot < VERBINDUNG_PEER_ANZAHL; ++slot) {
+        const int team = Verbindung_Peer_Verein(slot);
+        if (team < 0) continue;
+        if (client_pruefen(team, schritt)) warteliste.push_back(team);
     }
     // What was waited for on an earlier day counts no more. A club whose client left and
     // came back keeps today's: coming again starts no new turn.

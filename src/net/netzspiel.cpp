@@ -6,6 +6,7 @@
 #include "match/netzspiel.h"
 #include "match/spieltag.h"
 #include "net/anfragen.h"
+#include "net/netzmanager.h"
 #include "transport/verbindung.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
@@ -140,7 +141,7 @@ uint32_t Netzspiel_Server_Stille_Ms(int team)
     for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
         const Verbindung_Peer_Struct& p = Verbindung_Peer[i];
         const Taetigkeit& t = taetigkeit[static_cast<size_t>(i)];
-        if (!p.in_use || p.team != team) continue;
+        if (!p.in_use || Verbindung_Peer_Verein(i) != team) continue;
         // A club just bound (no request of it since) has done that much.
         return t.team == team && t.verbindung == p.verbindung ? Os_Echtzeit_Millis() - t.zuletzt : 0;
     }
@@ -157,7 +158,7 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
         // The club is the one the connection bound; an unbound peer's signal changes
         // nothing, nor does one naming another club, a short one or one out of range.
         // It is still answered as it came, so the peer's match is never held up by it.
-        const int team = Verbindung_Peer[peer].team;
+        const int team = Verbindung_Peer_Verein(peer);
         if (typ == SIGNAL_MIN && team >= 0 && Spielfeld_Netz_Signal_Pruefen(block, length, team)) {
             Spielfeld_Netz_Server_Sync(block, block, team);
             // A client that plays its shown match is doing something.
@@ -183,11 +184,10 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
     Msg_Log(0xF0000, "Async raus");
 }
 
-void Netzspiel_Server_Client_Gegangen(int* team)
+void Netzspiel_Server_Client_Gegangen(int slot)
 {
-    if (!team || *team < 0) return;
-    const int t = *team;
-    *team = -1;
+    const int t = Verbindung_Peer_Verein_Loesen(slot);
+    if (t < 0) return;
     if (!Netzwerk_Ist_Server() || !Team_Ist_Initialisiert() || t >= Team_Globale.anzahl_vereinsteams) return;
     const char* manager = Team_String(TEAM_MANAGER_NAME, t, nullptr, READ);
     Msg_Debug("Netzspiel: %s (Verein %d) hat das Spiel verlassen", manager ? manager : "", t);

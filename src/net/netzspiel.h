@@ -25,11 +25,11 @@ static_assert(sizeof(Signal_Block) == 12);
 static_assert(offsetof(Signal_Block, typ) == 4);
 static_assert(offsetof(Signal_Block, team) == 8);
 
-// On a server, the close notification of every peer slot (with its club, -1 unbound): a
+// On a server, the close notification of every peer slot (its binding goes with it): a
 // client that goes for any reason (closed, killed, cut off, dropped) no longer holds the
 // match day; its club plays on as a computer club, it is free again unless it played,
 // and every manager is told who left.
-void Netzspiel_Server_Client_Gegangen(int* team);
+void Netzspiel_Server_Client_Gegangen(int slot);
 
 // ---- whom the day of a network game waits for
 

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "match/spieltag.h"
 #include "menu/texte.h"
+#include "net/netzmanager.h"
 #include "net/netzspiel.h"
 #include "os/os_text.h"
 #include "platform/app.h"
@@ -166,8 +167,10 @@ int Netzwerk_Init()
     r.beitritt_gescheitert = [](uint32_t grund) { Ablauf_Neu_Beginnen(beitritt_text(grund)); };
     r.verbindung_verloren = verbindung_verloren;
     r.peer_gegangen = Netzspiel_Server_Client_Gegangen;
+    r.slot_verein = Verbindung_Peer_Verein;
     r.verein_ohne_anspruch = Team_Internet_Server_Verein_Ohne_Anspruch;
     Verbindung_Rueckrufe_Setzen(r);
+    Netzmanager_Anmelden();
     Internet_Client_Verein_Setzen(Internet_Client_Verein);
     Internet_Server_Ausfuehren_Setzen(Internet_Server_Peer_Ausfuehren);
     Saison_Netz_Rueckrufe s;

@@ -486,7 +486,7 @@ void anfrage_beantworten(int peer, const std::vector<uint8_t>& anfrage, Internet
     std::vector<uint8_t> antwort;
     Internet_Status status = Internet_Status::FEHLER;
     // The club is the one this connection bound, never what the block says.
-    if (!anfrage.empty()) status = ausfuehren(peer, Verbindung_Peer[peer].team, anfrage.data(), anfrage.size(), antwort);
+    if (!anfrage.empty()) status = ausfuehren(peer, Verbindung_Slot_Verein(peer), anfrage.data(), anfrage.size(), antwort);
     if (status == Internet_Status::FEHLER) {
         Msg_Debug("Internet: fehlerhafte Anfrage, Verbindung %d getrennt!", peer);
         Verbindung_Server_Client_Entfernen(peer);

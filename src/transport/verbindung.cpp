@@ -236,7 +236,7 @@ void schritt(Verbindung_Daten* v)
 void slot_leeren(int slot)
 {
     Verbindung_Peer_Struct& p = Verbindung_Peer[slot];
-    if (p.schliessen) p.schliessen(&p.team);
+    if (p.schliessen) p.schliessen(slot);
     if (p.block) W32_Memory_H_Free(p.block);
     p = Verbindung_Peer_Struct{};
 }
@@ -289,7 +289,8 @@ bool stumm(const Verbindung_Daten& v) { return stumm_grund(v) != nullptr; }
 bool weichbar(const Verbindung_Peer_Struct& p)
 {
     if (!p.in_use || !p.verbindung || p.block || p.verbindung->rolle != VERBINDUNG_PARTNER) return false;
-    return p.team < 0 || (rueckrufe.verein_ohne_anspruch && rueckrufe.verein_ohne_anspruch(p.team));
+    const int team = Verbindung_Slot_Verein(static_cast<int>(&p - Verbindung_Peer));
+    return team < 0 || (rueckrufe.verein_ohne_anspruch && rueckrufe.verein_ohne_anspruch(team));
 }
 
 int weichbare_von(const uint8_t adresse[4])
@@ -329,7 +330,7 @@ int weichender_slot(const uint8_t neu[4])
         bool vorher = n > meiste;
         if (n == meiste && slot >= 0) {
             const Verbindung_Peer_Struct& q = Verbindung_Peer[slot];
-            const bool ungebunden = p.team < 0, q_ungebunden = q.team < 0;
+            const bool ungebunden = Verbindung_Slot_Verein(i) < 0, q_ungebunden = Verbindung_Slot_Verein(slot) < 0;
             vorher = ungebunden != q_ungebunden
                          ? ungebunden
                          : jetzt() - p.verbindung->angenommen > jetzt() - q.verbindung->angenommen;
@@ -486,7 +487,7 @@ void Verbindung_Server_Neuer_Client(Verbindung_Daten* verbindung)
     const int weicht = gegangen >= 0 ? gegangen : weichender_slot(verbindung->adresse);
     if (weicht >= 0) {
         Verbindung_Daten* alt = Verbindung_Peer[weicht].verbindung;
-        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d (Verein %d) %s", weicht, Verbindung_Peer[weicht].team,
+        Msg_Debug("Verbindung_Server_Neuer_Client: Partner %d (Verein %d) %s", weicht, Verbindung_Slot_Verein(weicht),
                   gegangen >= 0 ? "ist schon gegangen" : "weicht einem neuen");
         slot_leeren(weicht);
         if (gegangen >= 0)
@@ -715,6 +716,12 @@ int Verbindung_Client_Signal_Senden(Verbindung_Daten* verbindung, const void* bl
 
 void Verbindung_Rueckrufe_Setzen(const Verbindung_Rueckrufe& r) { rueckrufe = r; }
 
+int Verbindung_Slot_Verein(int slot)
+{
+    if (slot < 0 || slot >= VERBINDUNG_PEER_ANZAHL || !rueckrufe.slot_verein) return -1;
+    return rueckrufe.slot_verein(slot);
+}
+
 void Verbindung_Warten_Setzen(uint32_t ms) { warten_ms = std::max<uint32_t>(ms, 1); }
 
 void Verbindung_Anmeldung_Setzen(uint32_t ms) { anmeldung_ms = std::max<uint32_t>(ms, 1); }
@@ -769,7 +776,7 @@ int Verbindung_Server_Bearbeiten(bool trennen)
                 Msg_Debug("Verbindung: Partner %d %s, Platz frei", i, stumm_grund(*v));
                 slot_leeren(i);
                 Verbindung_Schliessen(v);
-            } else if (trennen && !p.block && p.team < 0 && jetzt() - v->angenommen >= anmeldung_ms) {
+            } else if (trennen && !p.block && Verbindung_Slot_Verein(i) < 0 && jetzt() - v->angenommen >= anmeldung_ms) {
                 Msg_Debug("Verbindung: Partner %d bindet keinen Verein, Platz frei", i);
                 slot_leeren(i);
                 absagen(v, VERBINDUNG_ABSAGE_ZU_LANGE);

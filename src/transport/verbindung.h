@@ -144,28 +144,32 @@ struct Verbindung_Rueckrufe {
     void (*beitritt_gescheitert)(uint32_t grund) = nullptr;
     // On a client: its server is gone; the player is told, then the game ends.
     void (*verbindung_verloren)() = nullptr;
-    // On a server: the peer of a slot is gone, with the club it played (-1 none).
-    void (*peer_gegangen)(int* team) = nullptr;
+    // On a server: the peer of a slot is gone (the slot still holds it while told).
+    void (*peer_gegangen)(int slot) = nullptr;
+    // On a server: the club the peer of a slot bound, -1 none. The layer keeps no club:
+    // the game answers. Not set: no slot has bound one.
+    int (*slot_verein)(int slot) = nullptr;
     // On a server: whether a peer's club holds its slot no more than an unbound connection
     // does (taken without its secret and never played), so that it may give way to a
     // newcomer. Not set: every bound club keeps its slot.
     bool (*verein_ohne_anspruch)(int team) = nullptr;
 };
 void Verbindung_Rueckrufe_Setzen(const Verbindung_Rueckrufe& rueckrufe);
+// The club the peer of a slot bound, as the game's slot_verein says (-1 none).
+int Verbindung_Slot_Verein(int slot);
 
 // One of the server's six peer slots. `block` holds a complete request (a guarded block
-// the server's frame answers and frees); `team` is the club the peer plays, -1 until it
-// announces it; `schliessen` is told (with the address of `team`) when the peer is gone:
-// every slot gets the game's peer_gegangen.
+// the server's frame answers and frees); `schliessen` is told (with the slot's number)
+// when the peer is gone: every slot gets the game's peer_gegangen. Which club the peer
+// plays the game keeps (slot_verein).
 struct Verbindung_Peer_Struct {
     int in_use = 0;
     int new_peer = 0;
     void* block = nullptr;
     int length = 0;
-    int team = -1;
     Verbindung_Daten* verbindung = nullptr;
     int index = 0;
-    void (*schliessen)(int* team) = nullptr;
+    void (*schliessen)(int slot) = nullptr;
 };
 extern Verbindung_Peer_Struct Verbindung_Peer[VERBINDUNG_PEER_ANZAHL];
 

@@ -1,5 +1,6 @@
 // What a client sends back about its own club is outside input: the server keeps it
 // within what the club's screens can set.
+#include "net/netzmanager.h"
 #include "box_capture.h"
 #include "club/manager.h"
 #include "club/teamdaten.h"
@@ -64,6 +65,8 @@ TEST_F(Anfragen_Test, Request19TakesOnlyAPortraitThatExists)
 {
     Team_Zeiger(TEAM_MANAGER, 2, W32_Memory_H_Alloc_Fill(MANAGER_STRUKTUR_GROESSE, nullptr, 0), WRITE);
     for (auto& p : Verbindung_Peer) p = {};
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
     Internet_Sitzung.server_team = 1;
     Internet_Sitzung.anfragender_peer = 2;
     Verbindung_Peer[2].in_use = 1;
@@ -82,6 +85,8 @@ TEST_F(Anfragen_Test, Request19TakesOnlyAPortraitThatExists)
     Team_Internet_Server_Set_User_Active(2, 2, "Chef", -1, geheimnis); // -1 keeps the portrait
     EXPECT_EQ(Team_Wert(TEAM_MANAGER_KOPF, 2, 0, READ), MANAGER_PORTRAITS - 1);
     for (auto& p : Verbindung_Peer) p = {};
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "net/netzmanager.h"
 #include "box_capture.h"
 #include "club/manager.h"
 #include "club/teamdaten.h"
@@ -27,10 +28,14 @@ struct Teamdaten_Test : Club_Welt {
             Team_Fix_Array[t].liga = 1;
         }
         for (auto& p : Verbindung_Peer) p = {};
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
     }
     void TearDown() override
     {
         for (auto& p : Verbindung_Peer) p = {};
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
         Club_Welt::TearDown();
     }
     static void manager_geben(int team, unsigned char muster)
@@ -256,7 +261,8 @@ TEST_F(Teamdaten_Test, StartTableMarksTheServersTeamAndThePeerBoundClubs)
     EXPECT_EQ(tabelle[2].flags, TEAM_FLAG_NETZ_USER);
     EXPECT_EQ(tabelle[2].verbindung, 4);
     // A peer slot in use bound to club 2 marks it active.
-    Verbindung_Peer[3] = {1, 0, nullptr, 0, 2};
+    Verbindung_Peer[3] = {1, 0, nullptr, 0};
+    Verbindung_Peer_Verein_Setzen(3, 2);
     Team_Internet_Server_Send_Startteams(tabelle.data(), &zeilen);
     EXPECT_EQ(tabelle[2].flags, TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV);
     EXPECT_EQ(tabelle[2].peer_belegt, 1);
@@ -274,7 +280,8 @@ TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
     Team_Struktur_Array[3].flags |= TEAM_FLAG_NETZ_USER;
     Internet_Sitzung.server_team = 1;
     Verbindung_Peer[2].in_use = 1;
-    Verbindung_Peer[5] = {1, 0, nullptr, 0, 2};
+    Verbindung_Peer[5] = {1, 0, nullptr, 0};
+    Verbindung_Peer_Verein_Setzen(5, 2);
     struct Fall {
         int peer, schluessel, team;
         bool angeboten; // club 2 offered to the clients
@@ -299,14 +306,14 @@ TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
         Box_Capture cap;
         EXPECT_EQ(Team_Internet_Server_Set_User_Active(f.schluessel, f.team, "Eindringling", 3, geheimnis), 0);
         EXPECT_TRUE(cap.logged("Team_Internet_Server_Set_User_Active():ERROR!"));
-        EXPECT_EQ(Verbindung_Peer[2].team, -1);
+        EXPECT_EQ(Verbindung_Peer_Verein(2), -1);
         EXPECT_EQ(std::count(std::begin(geheimnis), std::end(geheimnis), 0), MANAGER_GEHEIMNIS_BYTES);
     }
     Team_Struktur_Array[2].flags |= TEAM_FLAG_NETZ_USER;
     // The first taker of club 2 shows no secret and gets one.
     Internet_Sitzung.anfragender_peer = 2;
     ASSERT_EQ(Team_Internet_Server_Set_User_Active(2, 2, "Neuer Chef", -1, geheimnis), 1);
-    EXPECT_EQ(Verbindung_Peer[2].team, 2);
+    EXPECT_EQ(Verbindung_Peer_Verein(2), 2);
     EXPECT_EQ(Team_Struktur_Array[2].flags & 0x30, 0x30);
     EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 2, nullptr, READ), "Neuer Chef");
     uint8_t gemerkt[MANAGER_GEHEIMNIS_BYTES];
@@ -329,14 +336,14 @@ TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
         Box_Capture cap;
         EXPECT_EQ(Team_Internet_Server_Set_User_Active(4, 2, "Eindringling", 3, falsch), 0);
         EXPECT_TRUE(cap.logged("ohne Nachweis"));
-        EXPECT_EQ(Verbindung_Peer[4].team, -1);
+        EXPECT_EQ(Verbindung_Peer_Verein(4), -1);
         EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 2, nullptr, READ), "Neuer Chef");
         EXPECT_EQ(Team_Struktur_Array[2].flags & TEAM_FLAG_NETZ_AKTIV, 0);
     }
     // The manager comes back with his secret: the club is his again, the secret the same.
     std::memcpy(geheimnis, gemerkt, sizeof geheimnis);
     ASSERT_EQ(Team_Internet_Server_Set_User_Active(4, 2, "Neuer Chef", -1, geheimnis), 1);
-    EXPECT_EQ(Verbindung_Peer[4].team, 2);
+    EXPECT_EQ(Verbindung_Peer_Verein(4), 2);
     EXPECT_EQ(std::memcmp(geheimnis, gemerkt, sizeof gemerkt), 0);
     // Taken back with its secret, it is his.
     EXPECT_FALSE(Team_Internet_Server_Verein_Ohne_Anspruch(2));

@@ -2,6 +2,7 @@
 // seed step makes, and every input the fuzzer ever found (tests/fuzz/funde/<target>/)
 // is replayed under the sanitizers. The findings that were faults are checked for the
 // reader's answer as well.
+#include "net/netzmanager.h"
 #include "welt.h"
 #include "ziel.h"
 
@@ -358,9 +359,10 @@ TEST_F(Netz_Fund, Request19TakesALongNameWithoutOverrunningItsBuffer)
     Internet_Sitzung.server_team = 1;
     Internet_Sitzung.anfragender_peer = 2;
     Verbindung_Peer[2].in_use = 1;
+    Netzmanager_Anmelden();
     Team_Struktur_Array[2].flags |= TEAM_FLAG_NETZ_USER;
     Team_Internet_Server_Set_User_Active(2, 2, lang.c_str(), -1);
-    EXPECT_EQ(Verbindung_Peer[2].team, 2);
+    EXPECT_EQ(Verbindung_Peer_Verein(2), 2);
     EXPECT_EQ(std::string(Team_String(TEAM_MANAGER_NAME, 2, nullptr, READ)), lang.substr(0, 35));
 
     // The client sends 36 bytes: at most 35 characters and their end.

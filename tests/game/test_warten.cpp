@@ -2,6 +2,7 @@
 // waiting. Club 4 is a client's (connection slot 1), in a league match against the server's
 // own club 1 that the day's matches have started; the game's clock and the wall clock are
 // the test's.
+#include "net/netzmanager.h"
 #include "season/news_welt.h"
 #include "season/spiele_welt.h"
 
@@ -55,7 +56,7 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
         Manager_Neuer_Mitspieler(CLIENT, "Gast", 0);
         Team_Struktur_Array[CLIENT].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
         Verbindung_Peer[1].in_use = 1;
-        Verbindung_Peer[1].team = CLIENT;
+        Verbindung_Peer_Verein_Setzen(1, CLIENT);
         Bank_Init();
         Spieltag_Spielfeld_Hook_Setzen(0);
         Spieltag_Init();
@@ -77,6 +78,8 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
         Spieltag_Spielfeld_Hook_Setzen(0);
         Bank_DeInit();
         for (auto& p : Verbindung_Peer) p = {};
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
         Internet_Sitzung = {};
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Os_Echtzeit_Hook_Setzen(nullptr);
@@ -251,7 +254,7 @@ TEST_F(Warten_Test, AClientThatOnlyRepeatsItselfLosesItsTurnAfterFiveMinutes)
         }
         EXPECT_EQ(s, f.sekunden < 0 ? 1200 : f.sekunden);
         EXPECT_EQ(abgenommen(), f.sekunden >= 0);
-        EXPECT_EQ(Verbindung_Peer[1].team, CLIENT);
+        EXPECT_EQ(Verbindung_Peer_Verein(1), CLIENT);
     }
 }
 

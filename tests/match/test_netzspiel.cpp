@@ -2,6 +2,7 @@
 // client's minute signal, the command queue, the match-day requests, and whole matches
 // over the loopback between a server process and a client process, one of them thrown
 // out of step on purpose.
+#include "net/netzmanager.h"
 #include "match/match_welt.h"
 
 #include "club/team.h"
@@ -430,7 +431,7 @@ TEST_F(Netzspiel_Test, AClientThatGoesBeforeItsKickOffNoLongerHoldsTheDay)
         ASSERT_TRUE(bis([] { return netz_peers_belegt() == 1; }, [] { W32_Win_Pump_Messages(); }));
         int slot = 0;
         while (!Verbindung_Peer[slot].in_use) ++slot;
-        Verbindung_Peer[slot].team = HEIM;
+        Verbindung_Peer_Verein_Setzen(slot, HEIM);
         // The server's manager ended his turn: the match starts, the client's side waits.
         Spieltag_Slot& s = *Spieltag_Get_Slot(0);
         s = Spieltag_Slot{};
@@ -847,7 +848,7 @@ Clientlauf loopback(int spiel, int stoeren)
             // The match starts once the client has its record: the engine keeps a little
             // state of its own beside the record, so both start from the kick-off.
             const Spielfeld_Daten* r = Spielfeld_Suchen(spiel);
-            if (n > 0 && Verbindung_Peer[0].team == HEIM && r && r->netz_wert == -1) gesehen = true;
+            if (n > 0 && Verbindung_Peer_Verein(0) == HEIM && r && r->netz_wert == -1) gesehen = true;
             if (gesehen && !vorbei) vorbei = schritt(spiel);
             if (vorbei && !geschrieben) {
                 // The report goes at the final whistle; the client is answered until it leaves.

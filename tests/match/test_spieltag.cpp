@@ -2,6 +2,7 @@
 // after them, start groups, breaks and the periods of matches with a record, the
 // quick simulation's results over many matches, penalty shoot-outs, morale and
 // suspensions over a run of match days, and the save block.
+#include "net/netzmanager.h"
 #include "season/spiele_welt.h"
 
 #include "club/global.h"
@@ -48,6 +49,8 @@ struct Als_Server {
     ~Als_Server()
     {
         for (auto& p : Verbindung_Peer) p = {};
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
     }
@@ -286,7 +289,7 @@ TEST_F(Spieltag_Test, AClubWhoseMatchKickedOffWithItsManagerStaysHisWhenHeIsLost
     Internet_Sitzung.anfragender_peer = 3;
     uint8_t ohne[MANAGER_GEHEIMNIS_BYTES] = {};
     EXPECT_EQ(Team_Internet_Server_Set_User_Active(3, 4, "Fremder", 0, ohne), 0);
-    EXPECT_EQ(Verbindung_Peer[3].team, -1);
+    EXPECT_EQ(Verbindung_Peer_Verein(3), -1);
     EXPECT_STREQ(Team_String(TEAM_MANAGER_NAME, 4, nullptr, READ), "Chef");
 }
 
@@ -303,7 +306,7 @@ TEST_F(Spieltag_Test, AClientsClubWhoseTurnTheServerTookPlaysTodayWithoutItsClie
     Manager_Neuer_Mitspieler(4, "Gast", 0);
     Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
     Verbindung_Peer[1].in_use = 1;
-    Verbindung_Peer[1].team = 4;
+    Verbindung_Peer_Verein_Setzen(1, 4);
     plan(LIGA, 1, 4, 6, 1);
     const int spiel = eintragen(LIGA, 0, 0, 4, 1);
     const int andere = eintragen(LIGA, 0, 1, 2, 3);

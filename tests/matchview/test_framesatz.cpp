@@ -1,6 +1,7 @@
 // Frame sets of the figures: loaded from the data kit's stadium graphics file as the
 // engine's animation table says, refused whole when their counts, offsets or frames do
 // not fit their entry; and the placement of a sprite in its viewport.
+#include "net/netzmanager.h"
 #include "ansicht_welt.h"
 
 #include "gfx/font.h"
@@ -319,8 +320,10 @@ TEST_F(Framesatz, AServerAnswersASignOfLifeWhileItsOwnFiguresLoad)
     };
     const auto lebenszeichen = gepackt(Anfrage_Id(Anfrage::KALENDER_ZEITPLAN), "iC<4C<4", 3);
     const auto andere = gepackt(Anfrage_Id(Anfrage::SPIELTAG_BEREIT), "vi", 1);
-    Verbindung_Peer[1] = {1, 0, lebenszeichen.first, lebenszeichen.second, 1};
-    Verbindung_Peer[2] = {1, 0, andere.first, andere.second, 2};
+    Verbindung_Peer[1] = {1, 0, lebenszeichen.first, lebenszeichen.second};
+    Verbindung_Peer_Verein_Setzen(1, 1);
+    Verbindung_Peer[2] = {1, 0, andere.first, andere.second};
+    Verbindung_Peer_Verein_Setzen(2, 2);
     Os_Clock_Hook_Setzen([] { return uhr += 700; });
     Msg_Log_Hook_Setzen([](int, const char* text) {
         if (std::strstr(text, "Server schickt")) antworten.push_back(uhr);
@@ -340,6 +343,7 @@ TEST_F(Framesatz, AServerAnswersASignOfLifeWhileItsOwnFiguresLoad)
     W32_Memory_H_Free(Verbindung_Peer[1].block);
     W32_Memory_H_Free(Verbindung_Peer[2].block);
     Verbindung_Peer[1] = Verbindung_Peer[2] = Verbindung_Peer_Struct{};
+    Verbindung_Peer_Vereine_Vergessen();
 
     ASSERT_EQ(geladen, 1);
     ASSERT_GT(ende - beginn, VERBINDUNG_WARTEN_MS);

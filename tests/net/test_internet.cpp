@@ -1,6 +1,7 @@
 // Remote calls: the type strings, the blocks both sides build, what the server refuses
 // (and that it then changes nothing), the client's view of a reply that does not fit,
 // and a whole session between two processes over the loopback.
+#include "net/netzmanager.h"
 #include "box_capture.h"
 #include "club/bank.h"
 #include "club/global.h"
@@ -694,7 +695,7 @@ TEST_F(Internet_Test, ServerDropsABrokenPeerAndRefusesAnUnboundOne)
     ASSERT_TRUE(bis([&] { return peers_in_use() == 2; }, pass));
     ASSERT_TRUE(gut.verbinden(port));
     ASSERT_TRUE(bis([&] { return peers_in_use() == 3; }, pass));
-    Verbindung_Peer[2].team = 1;
+    Verbindung_Peer_Verein_Setzen(2, 1);
 
     // A packed header claiming six million bytes.
     std::vector<uint8_t> riesig;
@@ -749,7 +750,7 @@ TEST_F(Internet_Test, AnUnboundPeerThatKeepsItsSlotAliveWithAllowedRequestsLoses
     ASSERT_TRUE(bis([&] { return peers_in_use() == 1; }, pass));
     ASSERT_TRUE(gebunden.verbinden(port));
     ASSERT_TRUE(bis([&] { return peers_in_use() == 2; }, pass));
-    Verbindung_Peer[1].team = 1;
+    Verbindung_Peer_Verein_Setzen(1, 1);
     const std::vector<uint8_t> teams_vorher(reinterpret_cast<const uint8_t*>(Team_Struktur_Array),
                                             reinterpret_cast<const uint8_t*>(Team_Struktur_Array + TEAMS));
     const auto frage = rahmen(gepackt(anfrage(1003, "iC<4C<4", bytes({0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}))),
@@ -773,7 +774,7 @@ TEST_F(Internet_Test, AnUnboundPeerThatKeepsItsSlotAliveWithAllowedRequestsLoses
     ASSERT_TRUE(gebunden.rahmen_lesen(r, pass));
     EXPECT_NE(r, absage);
     EXPECT_EQ(peers_in_use(), 1);
-    EXPECT_EQ(Verbindung_Peer[1].team, 1);
+    EXPECT_EQ(Verbindung_Peer_Verein(1), 1);
     const std::vector<uint8_t> teams_nachher(reinterpret_cast<const uint8_t*>(Team_Struktur_Array),
                                              reinterpret_cast<const uint8_t*>(Team_Struktur_Array + TEAMS));
     EXPECT_TRUE(teams_nachher == teams_vorher);
@@ -795,7 +796,7 @@ TEST_F(Internet_Test, AClubLeftUnplayedIsFreeAgainAndAPlayedOneWaitsForItsManage
         const int vorher = peers_in_use();
         if (!peer.verbinden(port) || !bis([&] { return peers_in_use() == vorher + 1; }, pass)) return -1;
         int slot = 0;
-        while (slot < VERBINDUNG_PEER_ANZAHL && !(Verbindung_Peer[slot].in_use && Verbindung_Peer[slot].team == -1)) ++slot;
+        while (slot < VERBINDUNG_PEER_ANZAHL && !(Verbindung_Peer[slot].in_use && Verbindung_Peer_Verein(slot) == -1)) ++slot;
         char name[36] = "Roh";
         std::vector<Internet_Wert> w(5);
         w[0].zahl = slot;

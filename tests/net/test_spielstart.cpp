@@ -3,6 +3,7 @@
 // stadium and squad brought to the new league, the keep-squad choice; and the wizard's
 // pages: what "next" needs, going back across managers, faces taken by another; the
 // players' list of a network game.
+#include "net/netzmanager.h"
 #include "spielstart_welt.h"
 #include "netz_welt.h"
 #include "net/sockettools.h"
@@ -449,6 +450,8 @@ struct Client_Assistent_Test : Spielstart_Welt {
         Verbindung_Beitritt_Setzen(false);
         Verbindung_Lokaler_Port = VERBINDUNG_GAME_PORT;
         for (auto& p : Verbindung_Peer) p = {};
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
         for (auto& z : Mitspieler_Tabelle) z = {};
         Spielstart_Welt::TearDown();
     }
@@ -463,7 +466,8 @@ TEST_F(Client_Assistent_Test, AClientSeesOnlyTheClubsTheServerOffers)
         Manager_Neuer_Mitspieler(team, "Client", 0);
         Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER;
     }
-    Verbindung_Peer[2] = {1, 0, nullptr, 0, 8};
+    Verbindung_Peer[2] = {1, 0, nullptr, 0};
+    Verbindung_Peer_Verein_Setzen(2, 8);
     Internet_Client_Read_Hook_Setzen(antwort);
     Netzwerk_Modus_Setzen(Netzmodus::Client);
     Team_Internet_Client_Get_Startteams();
@@ -510,7 +514,8 @@ TEST_F(Client_Assistent_Test, AClubTakenMeanwhileIsToldInABoxOfNetworkPlay)
     Internet_Sitzung.server_team = -1;
     Manager_Neuer_Mitspieler(4, "Client", 0);
     Team_Struktur_Array[4].flags |= TEAM_FLAG_NETZ_USER;
-    Verbindung_Peer[2] = {1, 0, nullptr, 0, 4};  // another client is online with club 4
+    Verbindung_Peer[2] = {1, 0, nullptr, 0};
+    Verbindung_Peer_Verein_Setzen(2, 4);  // another client is online with club 4
     Internet_Client_Read_Hook_Setzen(antwort);
     Roh_Server wirt;
     Netzwerk_Modus_Setzen(Netzmodus::Client);
@@ -820,7 +825,7 @@ struct Verein_4_Test : Client_Assistent_Test {
             bool gebunden = false;
             kind.antworten([&] {
                 const bool jetzt = std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
-                                               [](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == 4; });
+                                               [](const Verbindung_Peer_Struct& v) { return v.in_use && Verbindung_Peer_Verein(static_cast<int>(&v - Verbindung_Peer)) == 4; });
                 if (jetzt && !gebunden) {
                     ++bindungen;
                     if (gespielt) Team_Internet_Server_Verein_Gespielt(4);
@@ -933,7 +938,7 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
         kind.antworten([&] {
             if (!voll && netz_peers_belegt() == 6) voll = kind.melden("6", 1);
             if (!gebunden && std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
-                                         [](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == 4; }))
+                                         [](const Verbindung_Peer_Struct& v) { return v.in_use && Verbindung_Peer_Verein(static_cast<int>(&v - Verbindung_Peer)) == 4; }))
                 gebunden = kind.melden("b", 1);
         });
         return gebunden ? 0 : 4;
@@ -972,7 +977,7 @@ TEST_F(Client_Assistent_Test, APlayerJoinsThroughTheWizardWhileOneMachineHoldsEv
         bool voll = false, gebunden = false;
         auto bindet = [](int team) {
             return std::any_of(std::begin(Verbindung_Peer), std::end(Verbindung_Peer),
-                               [&](const Verbindung_Peer_Struct& v) { return v.in_use && v.team == team; });
+                               [&](const Verbindung_Peer_Struct& v) { return v.in_use && Verbindung_Peer_Verein(static_cast<int>(&v - Verbindung_Peer)) == team; });
         };
         kind.antworten([&] {
             if (!voll && std::all_of(std::begin(GEHALTEN), std::end(GEHALTEN), bindet)) voll = kind.melden("6", 1);
@@ -1235,7 +1240,8 @@ TEST_F(Spielstart_Test, ThePlayersListShowsEachHumanClubWithItsRoleAndStateAndCl
     Internet_Sitzung.server_team = 4;
     for (int team : {4, 10, 11}) Manager_Neuer_Mitspieler(team, team == 4 ? "Wirt" : "Gast", 0);
     for (int team : {10, 11}) Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER; // offered to the clients
-    Verbindung_Peer[1] = {1, 0, nullptr, 0, 10};
+    Verbindung_Peer[1] = {1, 0, nullptr, 0};
+    Verbindung_Peer_Verein_Setzen(1, 10);
     Team_Struktur_Array[11].flags |= TEAM_FLAG_BEREIT;
     Netzwerk_Modus_Setzen(Netzmodus::Server);
     Spielstart_Spielerliste_Oeffnen();

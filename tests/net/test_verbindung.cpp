@@ -19,6 +19,12 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
+// The clubs the game above would keep for the slots' peers (-1 none): the transport asks
+// for them through slot_verein.
+int slot_vereine[VERBINDUNG_PEER_ANZAHL];
+int slot_verein(int slot) { return slot_vereine[slot]; }
+void slot_vereine_leeren() { std::fill(std::begin(slot_vereine), std::end(slot_vereine), -1); }
+
 // The slots held by connections from 127.0.0.<letzte_stelle>.
 int plaetze_von(uint8_t letzte_stelle)
 {
@@ -122,7 +128,6 @@ TEST_F(Netz_Fixture, SeventhPeerIsTurnedAwayAndTheSixStayServed)
     for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
         EXPECT_EQ(Verbindung_Peer[i].index, i);
         EXPECT_EQ(Verbindung_Peer[i].new_peer, 1);
-        EXPECT_EQ(Verbindung_Peer[i].team, -1);
     }
 
     // The seventh hears that the server is full before its connection closes.
@@ -188,10 +193,12 @@ TEST_F(Netz_Fixture, UnboundPeersOfOneAddressGiveWayToANewcomerAndNeverToThemsel
     // The four left bind clubs they have a claim to: now nothing gives way.
     Verbindung_Rueckrufe r;
     r.verein_ohne_anspruch = [](int) { return false; };
+    r.slot_verein = slot_verein;
+    slot_vereine_leeren();
     Verbindung_Rueckrufe_Setzen(r);
     int verein = 1;
-    for (Verbindung_Peer_Struct& p : Verbindung_Peer)
-        if (p.in_use && p.verbindung->adresse[3] == EINE) p.team = verein++;
+    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
+        if (Verbindung_Peer[i].in_use && Verbindung_Peer[i].verbindung->adresse[3] == EINE) slot_vereine[i] = verein++;
     Roh dritter;
     ASSERT_TRUE(dritter.verbinden(port, 3));
     EXPECT_TRUE(abgewiesen(dritter));
@@ -255,13 +262,16 @@ TEST_F(Netz_Fixture, ClubsWithoutAClaimGiveWayToANewcomerAsUnboundPeersDo)
     static std::vector<int> gegangen;
     Verbindung_Rueckrufe r;
     r.verein_ohne_anspruch = [](int team) { return team >= 10; };
-    r.peer_gegangen = [](int* team) {
-        if (*team >= 0) gegangen.push_back(*team);
+    r.slot_verein = slot_verein;
+    r.peer_gegangen = [](int slot) {
+        if (slot_vereine[slot] >= 0) gegangen.push_back(slot_vereine[slot]);
+        slot_vereine[slot] = -1;
     };
     constexpr uint8_t EINE = 5;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Verbindung_Rueckrufe_Setzen(r);
+        slot_vereine_leeren();
         gegangen.clear();
         int port = 0;
         ASSERT_NE(server_oeffnen(&port), nullptr);
@@ -270,7 +280,7 @@ TEST_F(Netz_Fixture, ClubsWithoutAClaimGiveWayToANewcomerAsUnboundPeersDo)
             ASSERT_TRUE(sechs[i].verbinden(port, EINE));
             ASSERT_TRUE(bis([&] { return peers_in_use() == i + 1; }, server));
             for (Verbindung_Peer_Struct& p : Verbindung_Peer)
-                if (p.in_use && p.index == i) p.team = f.vereine[i];
+                if (p.in_use && p.index == i) slot_vereine[i] = f.vereine[i];
         }
         Roh spieler;
         ASSERT_TRUE(spieler.verbinden(port, 1));

@@ -1,5 +1,6 @@
 #include "box_capture.h"
 #include "club/manager.h"
+#include "club/team_test.h"
 #include "club_welt.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_memory_test.h"

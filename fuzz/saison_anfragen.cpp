@@ -26,6 +26,7 @@
 #include "net/net.h"
 #include "net/netzspiel.h"
 #include "net/netzspiel_test.h"
+#include "net/netzmanager.h"
 #include "platform/liste.h"
 #include "season/richter.h"
 #include "season/spiele.h"
@@ -197,10 +198,10 @@ bool anfrage(Fuzz_Eingabe& e)
     if (b == 0xFF) {
         // The peer leaves the game: its slot goes, its club is free again.
         stand(vorher);
-        const int team = Verbindung_Peer[0].team;
-        Netzspiel_Server_Client_Gegangen(&Verbindung_Peer[0].team);
+        const int team = Verbindung_Peer_Verein(0);
+        Netzspiel_Server_Client_Gegangen(0);
         stand(nachher);
-        vergleichen(-1, vorher, nachher, team, Verbindung_Peer[0].team);
+        vergleichen(-1, vorher, nachher, team, Verbindung_Peer_Verein(0));
         return true;
     }
     const Anfrage_Eintrag& z = zeile_waehlen(b);
@@ -236,12 +237,12 @@ bool anfrage(Fuzz_Eingabe& e)
         x.zeiger = p.data();
     }
     static std::vector<uint8_t> block, antwort;
-    const int team = Verbindung_Peer[0].team;
+    const int team = Verbindung_Peer_Verein(0);
     if (!Internet_Client_Block_Bauen(z.id, std::max(team, 0), form, w.data(), static_cast<int>(w.size()), block)) return false;
     stand(vorher);
     Internet_Server_Peer_Ausfuehren(0, team, block.data(), block.size(), antwort);
     stand(nachher);
-    vergleichen(z.id, vorher, nachher, team, Verbindung_Peer[0].team);
+    vergleichen(z.id, vorher, nachher, team, Verbindung_Peer_Verein(0));
     return true;
 }
 
@@ -255,9 +256,11 @@ int lauf(const uint8_t* daten, size_t groesse)
     Internet_Sitzung = {};
     Internet_Sitzung.server_team = 3;
     for (auto& p : Verbindung_Peer) p = {};
+    Verbindung_Peer_Vereine_Vergessen();
+    Netzmanager_Anmelden();
     Verbindung_Peer[0].in_use = Verbindung_Peer[1].in_use = 1;
-    Verbindung_Peer[0].team = ohne_verein ? -1 : ICH;
-    Verbindung_Peer[1].team = 2;
+    Verbindung_Peer_Verein_Setzen(0, ohne_verein ? -1 : ICH);
+    Verbindung_Peer_Verein_Setzen(1, 2);
     // The first club's manager is offline when no peer holds his club (the server's list
     // of clubs marks it so whenever a peer asks for it).
     if (ohne_verein) Team_Struktur_Array[ICH].flags &= ~TEAM_FLAG_NETZ_AKTIV;

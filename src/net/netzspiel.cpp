@@ -217,7 +217,11 @@ bool Netzspiel_Client_Beitritt_Urteil(bool genommen)
 {
     // The readers only say whether they took their answers: a joining client builds its
     // game from them, so the first it did not take ends the join, here and nowhere else.
-    if (!genommen) Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
+    // The answer refused is the one to the reader's last call.
+    if (!genommen) {
+        Msg_Debug("Internet_Client_Read: Antwort auf %d unbrauchbar, Beitritt beendet", Internet_Client_Letzte_Anfrage());
+        Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
+    }
     return genommen;
 }
 

@@ -23,6 +23,7 @@ Internet_Client_Transport_Fn transport_hook;
 Internet_Verein_Fn client_verein = nullptr;
 Internet_Ausfuehren_Fn server_ausfuehren = nullptr;
 bool letzter_ok = false;
+int letzte_anfrage = -1;
 void* ergebnis_zeiger = nullptr;
 // The reply of the last call: "=" outputs point into it until the next call.
 std::vector<uint8_t> antwort_puffer;
@@ -634,6 +635,8 @@ bool Internet_Client_Antwort_Lesen(int id, const char* typen, const Internet_Wer
 
 int Internet_Client_Letzter_Aufruf_Ok() { return letzter_ok ? 1 : 0; }
 
+int Internet_Client_Letzte_Anfrage() { return letzte_anfrage; }
+
 void Internet_Client_Antwort_Abgelehnt(int request)
 {
     // A joining client builds its game from these answers: one it cannot take, or whose
@@ -705,6 +708,7 @@ const char* Typen_Einsetzen(const char* muster, const int* laengen, int anzahl, 
 int Internet_Client_Read(int request, const char* types, void*, void* letzter, ...)
 {
     letzter_ok = false;
+    letzte_anfrage = request;
     ergebnis_zeiger = nullptr;
     if (client_read_hook) {
         va_list values;

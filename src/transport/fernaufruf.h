@@ -157,6 +157,8 @@ void Internet_Client_Verein_Setzen(Internet_Verein_Fn verein);
 // Whether the last call went through and its answer was taken (a call with no value
 // gives back 0 either way).
 int Internet_Client_Letzter_Aufruf_Ok();
+// The request of the client's last call (-1 before the first).
+int Internet_Client_Letzte_Anfrage();
 // A client's module refused what the answer to `request` brought (it does not fit this
 // client's records). While the client joins, that ends the join as an answer it could not
 // read does: back to the start screen with the reason; later it changes nothing here.

@@ -23,6 +23,7 @@
 // then its values (Fuzz_Eingabe::wert) and the bytes of its input blocks in the order
 // of the type string].
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "ziel.h"
 #include "welt.h"
 

@@ -27,6 +27,7 @@
 #include "net/netzspiel.h"
 #include "net/netzspiel_test.h"
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "platform/liste.h"
 #include "season/richter.h"
 #include "season/spiele.h"

@@ -1,4 +1,5 @@
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 
 #include "club/sitzung.h"
 #include "club/team.h"

@@ -17,5 +17,3 @@ void Netz_Verein_Gespielt_Setzen(int team, bool gespielt);
 // Registers the questions above with the club's session (Sitzung_Netz_Setzen). Network
 // play's start does it; a test that binds clubs without that start calls it.
 void Netzmanager_Anmelden();
-// Every record dropped (a test's fresh peer table).
-void Verbindung_Peer_Vereine_Vergessen();

@@ -1,6 +1,7 @@
 // What a client sends back about its own club is outside input: the server keeps it
 // within what the club's screens can set.
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "box_capture.h"
 #include "club/manager.h"
 #include "club/teamdaten.h"

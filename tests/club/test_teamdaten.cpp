@@ -1,4 +1,5 @@
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "box_capture.h"
 #include "club/manager.h"
 #include "club/teamdaten.h"

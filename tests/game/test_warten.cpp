@@ -3,6 +3,7 @@
 // own club 1 that the day's matches have started; the game's clock and the wall clock are
 // the test's.
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "season/news_welt.h"
 #include "season/spiele_welt.h"
 

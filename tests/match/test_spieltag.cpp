@@ -3,6 +3,7 @@
 // quick simulation's results over many matches, penalty shoot-outs, morale and
 // suspensions over a run of match days, and the save block.
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "season/spiele_welt.h"
 
 #include "club/global.h"

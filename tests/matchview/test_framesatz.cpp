@@ -2,6 +2,7 @@
 // engine's animation table says, refused whole when their counts, offsets or frames do
 // not fit their entry; and the placement of a sprite in its viewport.
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "ansicht_welt.h"
 
 #include "gfx/font.h"

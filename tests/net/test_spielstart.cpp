@@ -4,6 +4,7 @@
 // pages: what "next" needs, going back across managers, faces taken by another; the
 // players' list of a network game.
 #include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "spielstart_welt.h"
 #include "netz_welt.h"
 #include "net/sockettools.h"

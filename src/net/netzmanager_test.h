@@ -1,0 +1,6 @@
+// What only the tests reach of the network club records: the game itself never calls these.
+#pragma once
+#include "net/netzmanager.h"
+
+// Every record dropped (a test's fresh peer table).
+void Verbindung_Peer_Vereine_Vergessen();

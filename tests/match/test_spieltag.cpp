@@ -46,7 +46,12 @@ int ligastufe_43(int) { return 43; }
 
 // This process is a server while it lives; afterwards one computer again, without peers.
 struct Als_Server {
-    Als_Server() { Netzwerk_Modus_Setzen(Netzmodus::Server); }
+    Als_Server()
+    {
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
+        Netzwerk_Modus_Setzen(Netzmodus::Server);
+    }
     ~Als_Server()
     {
         for (auto& p : Verbindung_Peer) p = {};

@@ -13,6 +13,8 @@
 #include "club/teamwertung.h"
 #include "club/werbung.h"
 #include "menu/shell_fixture.h"
+#include "net/netzmanager.h"
+#include "net/netzmanager_test.h"
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"
 #include "net/spielstart.h"
@@ -36,6 +38,10 @@ struct Spielstart_Welt : shell_test::Shell_Fixture {
     void SetUp() override
     {
         Shell_Fixture::SetUp();
+        // The network club records start empty and answer the club floor, as after the
+        // game's network start.
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
         Netzwerk_Modus_Setzen(Netzmodus::Allein);
         Internet_Sitzung = {};
         Spiel_Schwierigkeit = 2;

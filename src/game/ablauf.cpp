@@ -818,6 +818,10 @@ int Kalender_Neuer_Tag()
         Spieltag_Neuer_Tag();
         ersatz_geschaeft = daten.slot_zaehler == 0;
         Richter_Pruefe_Anfragen();
+        // A round in which some managers already ended their turn belongs to the day
+        // that ran on under it: it is over, and the next menus open a new one, so that
+        // every manager has his turn before the matches of the day on which the calendar stops.
+        if (lauf.zug_index > 0 && lauf.zug_index < lauf.zug_anzahl) lauf.zug_index = lauf.zug_anzahl;
         const int aktiv = Team_Globale.aktives_team;
         int teams[KALENDER_ZUG_MAX];
         const int n = Manager_Ist_Dran(teams, 0, 0);

@@ -217,6 +217,47 @@ TEST_F(Zuege, ADayWithoutTheManagersBusinessPassesByItself)
     EXPECT_EQ(Kalender_Ist_Zug_Ohne_Spiel(), 1);
 }
 
+TEST_F(Zuege, AManagerWhoseTurnEndedOnADayThatRanOnGetsHisTurnOnTheNextMatchDay)
+{
+    // Two managers at the start of the game; a competition holds a date, so that the
+    // days without the managers' business run on by themselves.
+    manager(2);
+    Spielstart_Set_Spiel_Gestartet(1);
+    Kalender_Jedes_Jahr();
+    Kalender_Neue_Runde();
+    Menue_Registry.zug_beendet = 0;
+    Menue_Manager_Zug_Starten(Team_Globale.aktives_team, 0);
+    ASSERT_GE(Kalender_Neue_Id(), 0);
+    Kalender_Tag_Starten();
+    const std::vector<int> r = reihenfolge();
+    ASSERT_EQ(r.size(), 2u);
+    schleife();
+    ASSERT_EQ(Kalender_Ist_Zug_Ohne_Spiel(), 1);
+    // The first manager ends his turn on such a day; the days run on under the second.
+    Menue_Manager_Zug_Beenden();
+    ASSERT_EQ(Team_Globale.aktives_team, r[1]);
+    const int tag = Kalender_Get_Tag();
+    for (int i = 0; i < 3; ++i) schleife();
+    ASSERT_GT(Kalender_Get_Tag(), tag);
+    // Then both clubs have business again: that day's matches wait for both managers'
+    // turns, each in his menus.
+    Kalender_Get_Daten()->slot_zaehler = 0;
+    for (int i = 0; i < 3; ++i) schleife();
+    ASSERT_EQ(Kalender_Ist_Zug_Ohne_Spiel(), 0);
+    const int heute = Kalender_Get_Tag();
+    std::set<int> dran;
+    for (int zug = 0; zug < 2; ++zug) {
+        SCOPED_TRACE(zug);
+        for (int i = 0; i < 3; ++i) schleife();
+        EXPECT_EQ(Kalender_Get_Tag(), heute);
+        EXPECT_EQ(Kalender_Get_Runmodus(), RM_TAG);
+        dran.insert(Team_Globale.aktives_team);
+        Menue_Manager_Zug_Beenden();
+    }
+    EXPECT_EQ(dran, (std::set<int>{1, 2}));
+    EXPECT_EQ(Kalender_Get_Runmodus(), RM_ANKUENDIGUNG);
+}
+
 TEST_F(Zuege, TheTurnTimerEndsTheTurnAfterItsTimeAndALateFrameRestartsIt)
 {
     const int erster = erster_zug_mit_uhr(30000);

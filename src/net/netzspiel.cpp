@@ -216,9 +216,11 @@ void* Netzspiel_Client_Signal_Empfangen(void* block, int length)
 bool Netzspiel_Client_Beitritt_Urteil(bool genommen)
 {
     // The readers only say whether they took their answers: a joining client builds its
-    // game from them, so the first it did not take ends the join, here and nowhere else.
-    // The answer refused is the one to the reader's last call.
-    if (!genommen) {
+    // game from them, so the first it did not take ends the join. The answer refused is
+    // the one to the reader's last call. One the remote call could not read, or whose
+    // content a module refused, ended the join already with its line: each refused
+    // answer is logged once.
+    if (!genommen && Verbindung_Beitritt_Laeuft()) {
         Msg_Debug("Internet_Client_Read: Antwort auf %d unbrauchbar, Beitritt beendet", Internet_Client_Letzte_Anfrage());
         Verbindung_Beitritt_Abbrechen(VERBINDUNG_BEITRITT_UNBRAUCHBAR);
     }

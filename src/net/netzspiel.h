@@ -67,7 +67,8 @@ uint32_t Netzspiel_Server_Stille_Ms(int team);
 
 // The one place where a joining client acts on a reader's verdict: an answer it did not
 // take (false) ends the join as a refused one, and the start screen comes back with the
-// reason. Returns the verdict. Outside a join nothing happens.
+// reason, with one line naming the request (none when the remote call or a module ended the
+// join on that answer already). Returns the verdict. Outside a join nothing happens.
 bool Netzspiel_Client_Beitritt_Urteil(bool genommen);
 // On a client after it connected: the calendar, the match store and the news. False when
 // a block the client refused on the way ended its join (nothing more is asked then).

@@ -12,6 +12,7 @@
 #include "club/team.h"
 #include "club/teamdaten.h"
 #include "club/werbung.h"
+#include "game/ablauf_test.h"
 #include "club/club_welt.h"
 #include "season/news.h"
 #include "season/news_test.h"
@@ -876,6 +877,49 @@ TEST_F(Internet_Test, ClientCallsFailOnAStaleReplyAndTimeOutOnASilentServer)
     EXPECT_EQ(App_Exit_Code(), VERBINDUNG_EXIT_VERLOREN);
     EXPECT_EQ(cap.boxes().size(), 1u);
     W32_Win_Quit_Status = 0;
+}
+
+// A joining client's reader that does not take its answer ends the join, and the log names
+// that answer's request once: whether the remote call could not read the answer (it ends
+// the join at once) or the reader refused what it brought (the join's verdict ends it).
+TEST_F(Internet_Test, AJoinEndedAtAnAnswerItDidNotTakeNamesTheRequestOnce)
+{
+    struct Fall {
+        const char* was;
+        bool lesbar;     // the remote call can read the answer
+        int32_t ergebnis; // what the server's table call returns (1: a table sent)
+    };
+    const Fall faelle[] = {
+        {"an answer the remote call cannot read", false, 1},
+        {"an answer the reader refuses", true, 0},
+    };
+    const std::string zeile = "Antwort auf " + std::to_string(Anfrage_Id(Anfrage::ZUFALLSTABELLE)) + " unbrauchbar";
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Internet_Client_Transport_Hook_Setzen([&](const std::vector<uint8_t>& anfrage, std::vector<uint8_t>& antwort) {
+            antwort = Netz_Echo_Antwort(anfrage, f.ergebnis);
+            if (!f.lesbar && !antwort.empty()) antwort[0] ^= 0xFF; // the marker
+            return !antwort.empty();
+        });
+        Box_Capture cap;
+        Verbindung_Beitritt_Setzen(true);
+        EXPECT_FALSE(Netzspiel_Client_Beitritt_Urteil(Netzspiel_Client_Zufallstabelle_Holen()));
+        Internet_Client_Transport_Hook_Setzen(nullptr);
+        EXPECT_EQ(Internet_Client_Letzter_Aufruf_Ok(), f.lesbar);
+        EXPECT_FALSE(Verbindung_Beitritt_Laeuft()) << "the join ended";
+        std::string alle;
+        for (const std::string& l : cap.log()) alle += l + "\n";
+        EXPECT_EQ(std::count_if(cap.log().begin(), cap.log().end(),
+                                [&](const std::string& l) { return l.find(zeile) != std::string::npos; }),
+                  1)
+            << alle;
+        EXPECT_EQ(std::count_if(cap.log().begin(), cap.log().end(),
+                                [](const std::string& l) { return l.find("Beitritt gescheitert, Grund 256") != std::string::npos; }),
+                  1)
+            << alle;
+    }
+    Ablauf_Schleife_Zuruecksetzen();
 }
 
 // Two processes: the server with its world, and a client that binds its club, reads it

@@ -65,6 +65,42 @@ inline std::vector<unsigned char> Bild_Ausschnitt(const std::filesystem::path& p
     return px;
 }
 
+// An input script written step by step, each at its frame: the text the game reads and,
+// in their order, the names of the frames it captures.
+struct Skript_Bau {
+    std::string text;
+    std::vector<std::string> bilder;
+
+    Skript_Bau& zeile(int frame, const std::string& befehl)
+    {
+        text += std::to_string(frame) + " " + befehl + "\n";
+        return *this;
+    }
+    Skript_Bau& kommentar(const std::string& was)
+    {
+        text += "# " + was + "\n";
+        return *this;
+    }
+    Skript_Bau& capture(int frame, const std::string& name)
+    {
+        bilder.push_back(name);
+        return zeile(frame, "capture " + name);
+    }
+    Skript_Bau& move(int frame, int x, int y) { return zeile(frame, "move " + std::to_string(x) + " " + std::to_string(y)); }
+    Skript_Bau& click(int frame) { return zeile(frame, "click left"); }
+    // The mouse goes to (x, y) and clicks there `danach` frames later.
+    Skript_Bau& klick(int frame, int x, int y, int danach = 4) { return move(frame, x, y).click(frame + danach); }
+    Skript_Bau& key(int frame, const std::string& taste) { return zeile(frame, "key " + taste); }
+    // The key `mal` times from `frame` on, `abstand` frames apart.
+    Skript_Bau& key(int frame, const std::string& taste, int mal, int abstand)
+    {
+        for (int k = 0; k < mal; ++k) key(frame + k * abstand, taste);
+        return *this;
+    }
+    Skript_Bau& tippen(int frame, const std::string& was) { return zeile(frame, "text " + was); }
+    Skript_Bau& quit(int frame) { return zeile(frame, "quit"); }
+};
+
 struct Spiel_Skript {
     Temp_Ordner ordner;
     bool schnellstart = true;  // false: the game begins at its start screen
@@ -103,6 +139,16 @@ struct Spiel_Skript {
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    int laufen(const Skript_Bau& skript, int frames) const { return laufen(skript.text.c_str(), frames); }
     std::string log() const { return Datei_Inhalt(ordner.dir / "log.txt"); }
     std::filesystem::path bild(const std::string& name) const { return ordner.dir / "capture" / (name + ".png"); }
+    // Keeps the frames the run captured in <build dir>/test-frames/<name>.
+    void bilder_behalten(const std::string& name) const
+    {
+        namespace fs = std::filesystem;
+        const fs::path behalten = fs::path(TESSAROL_BINARY).parent_path() / "test-frames" / name;
+        fs::create_directories(behalten);
+        for (const auto& e : fs::directory_iterator(ordner.dir / "capture"))
+            fs::copy_file(e.path(), behalten / e.path().filename(), fs::copy_options::overwrite_existing);
+    }
 };

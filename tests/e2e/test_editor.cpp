@@ -17,30 +17,26 @@ namespace fs = std::filesystem;
 namespace {
 
 // The surname has a letter twice in a row, typed a frame apart: both are taken.
-const char* const skript = "5 capture start\n"
-                           "6 move 425 470\n"
-                           "10 click left\n"
-                           "30 capture editor\n"
-                           "31 move 500 158\n"
-                           "40 click left\n"
-                           "50 capture nachname_klick\n"
-                           "55 text Quellmaier\n"
-                           "75 capture nachname_getippt\n"
-                           "76 key Enter\n"
-                           "85 capture nachname_fertig\n"
-                           "90 move 654 583\n"
-                           "94 click left\n"
-                           "105 capture speichern_frage\n"
-                           "106 move 110 422\n"
-                           "110 click left\n"
-                           "125 capture gespeichert\n"
-                           "126 move 688 422\n"
-                           "130 click left\n"
-                           "140 move 754 583\n"
-                           "144 click left\n"
-                           "155 capture beenden_frage\n"
-                           "156 move 110 422\n"
-                           "160 click left\n";
+const Skript_Bau skript = Skript_Bau{}
+                              .capture(5, "start")
+                              .move(6, 425, 470)
+                              .click(10)
+                              .capture(30, "editor")
+                              .move(31, 500, 158)
+                              .click(40)
+                              .capture(50, "nachname_klick")
+                              .tippen(55, "Quellmaier")
+                              .capture(75, "nachname_getippt")
+                              .key(76, "Enter")
+                              .capture(85, "nachname_fertig")
+                              .klick(90, 654, 583)
+                              .capture(105, "speichern_frage")
+                              .klick(106, 110, 422)
+                              .capture(125, "gespeichert")
+                              .klick(126, 688, 422)
+                              .klick(140, 754, 583)
+                              .capture(155, "beenden_frage")
+                              .klick(156, 110, 422);
 
 TEST(Editor_E2E, ATypedSurnameIsSavedIntoThePlayersFile)
 {
@@ -66,18 +62,15 @@ TEST(Editor_E2E, ATypedSurnameIsSavedIntoThePlayersFile)
     EXPECT_FALSE(fs::exists(spiel.ordner.dir / "work" / "config" / "1_config.bin"));
 
     // Every step changed the picture.
+    ASSERT_EQ(skript.bilder.size(), 8u);
     std::vector<std::string> bilder;
-    for (const char* name : {"start", "editor", "nachname_klick", "nachname_getippt", "nachname_fertig", "speichern_frage",
-                             "gespeichert", "beenden_frage"}) {
+    for (const std::string& name : skript.bilder) {
         const fs::path p = spiel.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
         bilder.push_back(Datei_Inhalt(p));
     }
     for (size_t i = 1; i < bilder.size(); ++i) EXPECT_NE(bilder[i], bilder[i - 1]) << i;
-    const fs::path behalten = fs::path(TESSAROL_BINARY).parent_path() / "test-frames" / "editor";
-    fs::create_directories(behalten);
-    for (const auto& e : fs::directory_iterator(spiel.ordner.dir / "capture"))
-        fs::copy_file(e.path(), behalten / e.path().filename(), fs::copy_options::overwrite_existing);
+    spiel.bilder_behalten("editor");
 }
 
 // A full field, a long shipped name and the nation picker through the editor's screens:
@@ -87,51 +80,38 @@ TEST(Editor_E2E, ATypedSurnameIsSavedIntoThePlayersFile)
 // in the club window of 1. FC Drachloh 09 the stadium "Waldstadion Drachloh", longer
 // than the field's 18 letters, is clicked and confirmed unchanged and still stands
 // whole in the clubs file the editor saves.
-const char* const skript_felder = "5 move 425 470\n"
-                                  "10 click left\n"
-                                  "25 move 200 560\n"
-                                  "30 capture editor\n"
-                                  "31 move 583 124\n"
-                                  "35 click left\n"
-                                  "45 capture maximum_klick\n"
-                                  "46 text 8\n"
-                                  "56 capture maximum_getippt\n"
-                                  "57 key Enter\n"
-                                  "66 move 730 141\n"
-                                  "70 click left\n"
-                                  "80 capture picker\n"
-                                  "81 key Escape\n"
-                                  "86 move 200 560\n"
-                                  "90 capture picker_escape\n"
-                                  "91 move 730 141\n"
-                                  "95 click left\n"
-                                  "102 move 350 108\n"
-                                  "112 move 530 131\n"
-                                  "116 click left\n"
-                                  "122 move 200 560\n"
-                                  "126 capture picker_gewaehlt\n"
-                                  "127 move 200 560\n"
-                                  "131 click left\n"
-                                  "150 capture picker_daneben\n"
-                                  "151 move 355 141\n"
-                                  "155 click left\n"
-                                  "170 move 150 212\n"
-                                  "174 click left\n"
-                                  "184 capture stadion_klick\n"
-                                  "185 key Enter\n"
-                                  "195 capture stadion_bestaetigt\n"
-                                  "196 move 697 94\n"
-                                  "200 click left\n"
-                                  "210 move 654 583\n"
-                                  "214 click left\n"
-                                  "225 move 110 422\n"
-                                  "229 click left\n"
-                                  "240 move 688 422\n"
-                                  "244 click left\n"
-                                  "255 move 754 583\n"
-                                  "259 click left\n"
-                                  "270 move 110 422\n"
-                                  "274 click left\n";
+const Skript_Bau skript_felder = Skript_Bau{}
+                                     .klick(5, 425, 470, 5)
+                                     .move(25, 200, 560)
+                                     .capture(30, "editor")
+                                     .klick(31, 583, 124)
+                                     .capture(45, "maximum_klick")
+                                     .tippen(46, "8")
+                                     .capture(56, "maximum_getippt")
+                                     .key(57, "Enter")
+                                     .klick(66, 730, 141)
+                                     .capture(80, "picker")
+                                     .key(81, "Escape")
+                                     .move(86, 200, 560)
+                                     .capture(90, "picker_escape")
+                                     .klick(91, 730, 141)
+                                     .move(102, 350, 108)
+                                     .klick(112, 530, 131)
+                                     .move(122, 200, 560)
+                                     .capture(126, "picker_gewaehlt")
+                                     .klick(127, 200, 560)
+                                     .capture(150, "picker_daneben")
+                                     .klick(151, 355, 141)
+                                     .klick(170, 150, 212)
+                                     .capture(184, "stadion_klick")
+                                     .key(185, "Enter")
+                                     .capture(195, "stadion_bestaetigt")
+                                     .klick(196, 697, 94)
+                                     .klick(210, 654, 583)
+                                     .klick(225, 110, 422)
+                                     .klick(240, 688, 422)
+                                     .klick(255, 754, 583)
+                                     .klick(270, 110, 422);
 
 TEST(Editor_E2E, AFullFieldALongNameAndTheNationPicker)
 {
@@ -165,10 +145,7 @@ TEST(Editor_E2E, AFullFieldALongNameAndTheNationPicker)
     EXPECT_NE(vereine.find("\"Waldstadion Drachloh\""), std::string::npos);
     EXPECT_EQ(vereine.find("\"Waldstadion Drachl\""), std::string::npos);
 
-    const fs::path behalten = fs::path(TESSAROL_BINARY).parent_path() / "test-frames" / "editor_felder";
-    fs::create_directories(behalten);
-    for (const auto& e : fs::directory_iterator(spiel.ordner.dir / "capture"))
-        fs::copy_file(e.path(), behalten / e.path().filename(), fs::copy_options::overwrite_existing);
+    spiel.bilder_behalten("editor_felder");
 }
 
 } // namespace

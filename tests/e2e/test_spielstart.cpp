@@ -238,35 +238,22 @@ TEST(Spielstart_E2E, TheNameFieldStopsAtTheLengthAManagerKeeps)
 // it a client with the address field, test and search; an address typed into the field
 // becomes the server's address and sets its test back to unknown; off returns to one
 // computer with the data editor.
-const char* const netz_skript = "# network on, client, a typed address, network off\n"
-                                "5 capture netz_aus\n"
-                                "6 move 390 536\n"
-                                "10 click left\n"
-                                "20 capture netz_server\n"
-                                "21 move 390 502\n"
-                                "25 click left\n"
-                                "35 capture netz_client\n"
-                                "36 move 270 460\n"
-                                "40 click left\n"
-                                "45 key Backspace\n"
-                                "55 key Backspace\n"
-                                "65 key Backspace\n"
-                                "75 key Backspace\n"
-                                "85 key Backspace\n"
-                                "95 key Backspace\n"
-                                "105 key Backspace\n"
-                                "115 key Backspace\n"
-                                "125 key Backspace\n"
-                                "135 key Backspace\n"
-                                "145 key Backspace\n"
-                                "160 text 10.0.0.7\n"
-                                "175 capture adresse_getippt\n"
-                                "176 key Enter\n"
-                                "185 capture adresse\n"
-                                "186 move 390 536\n"
-                                "190 click left\n"
-                                "200 capture netz_wieder_aus\n"
-                                "210 quit\n";
+const Skript_Bau netz_skript = Skript_Bau{}
+                                .kommentar("network on, client, a typed address, network off")
+                                .capture(5, "netz_aus")
+                                .klick(6, 390, 536)
+                                .capture(20, "netz_server")
+                                .klick(21, 390, 502)
+                                .capture(35, "netz_client")
+                                .klick(36, 270, 460)
+                                .key(45, "Backspace", 11, 10)
+                                .tippen(160, "10.0.0.7")
+                                .capture(175, "adresse_getippt")
+                                .key(176, "Enter")
+                                .capture(185, "adresse")
+                                .klick(186, 390, 536)
+                                .capture(200, "netz_wieder_aus")
+                                .quit(210);
 
 TEST(Spielstart_E2E, TheNetworkLineSwitchesServerAndClientAndTakesATypedAddress)
 {
@@ -283,7 +270,8 @@ TEST(Spielstart_E2E, TheNetworkLineSwitchesServerAndClientAndTakesATypedAddress)
     EXPECT_EQ(log.find("Kein Base-Icon"), std::string::npos);
 
     std::vector<std::string> bilder;
-    for (const char* name : {"netz_aus", "netz_server", "netz_client", "adresse_getippt", "adresse", "netz_wieder_aus"}) {
+    ASSERT_EQ(netz_skript.bilder.size(), 6u);
+    for (const std::string& name : netz_skript.bilder) {
         const fs::path p = lauf.bild(name);
         ASSERT_TRUE(fs::exists(p)) << name;
         bilder.push_back(Datei_Inhalt(p));

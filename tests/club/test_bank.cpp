@@ -1,4 +1,5 @@
 #include "box_capture.h"
+#include "mitgelieferte_texte.h"
 #include "netz_anfrage.h"
 #include "club/bank.h"
 #include "club/bank_test.h"
@@ -6,7 +7,6 @@
 #include "club/stadion.h"
 #include "club/teamwertung.h"
 #include "club_welt.h"
-#include "config_home.h"
 #include "menu/texte.h"
 #include "net/netzwerk.h"
 #include "transport/fernaufruf_test.h"
@@ -23,8 +23,6 @@
 
 #include <cstdarg>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -625,14 +623,8 @@ TEST_F(Bank_Server_Test, CreditRequestsAreValidated)
 
 TEST(Bank_Texte, TheShippedTextsFormatMoneyAndTakeTheirArguments)
 {
-    Config_Home home;
-    Box_Capture cap;
-    std::ifstream in(TESSAROL_SOURCE_DIR "/data/config/1_text.cfg", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    home.config("1_text.cfg", ss.str());
-    Text_cfg_Init();
+    Mitgelieferte_Texte texte;
+    ASSERT_NO_FATAL_FAILURE(texte.laden());
     const char* const* bank = Screen_Texte[TEXT_BANK_SCREEN];
     struct Fall {
         int nummer;
@@ -656,7 +648,6 @@ TEST(Bank_Texte, TheShippedTextsFormatMoneyAndTakeTheirArguments)
     EXPECT_STREQ(Stadion_Modelle[0].name, "Sportplatz");
     EXPECT_STREQ(Stadion_Modelle[5].name, "Gro\xDF" "arena");
     Stadion_DeInit();
-    Text_cfg_Befreien();
 }
 
 // A client's bank calls go through the real marshalling to a server that says yes: the

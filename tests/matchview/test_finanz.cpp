@@ -10,14 +10,11 @@
 #include "matchview/finanz.h"
 #include "season/season.h"
 
-#include "box_capture.h"
-#include "config_home.h"
+#include "mitgelieferte_texte.h"
 #include "menu/texte.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -154,14 +151,8 @@ namespace {
 // goes with the purchases, training sessions and camps with the training.
 TEST(Finanz_Texte, EachRowIsNamedByWhatItsCategoryHolds)
 {
-    Config_Home home;
-    Box_Capture cap;
-    std::ifstream in(TESSAROL_SOURCE_DIR "/data/config/1_text.cfg", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    home.config("1_text.cfg", ss.str());
-    Text_cfg_Init();
+    Mitgelieferte_Texte texte;
+    ASSERT_NO_FATAL_FAILURE(texte.laden());
     const Finanz_Daten& d = *Finanz_Zeilen_Holen(0);
     const struct {
         int kategorie;
@@ -182,7 +173,6 @@ TEST(Finanz_Texte, EachRowIsNamedByWhatItsCategoryHolds)
             EXPECT_EQ(std::string(k.label).find("Scouting"), std::string::npos) << k.label;
         }
     }
-    Text_cfg_Befreien();
 }
 
 } // namespace

@@ -4,13 +4,11 @@
 // wrote what with which values.
 #include "spiele_welt.h"
 
-#include "box_capture.h"
+#include "mitgelieferte_texte.h"
 #include "menu/texte.h"
 #include "season/statistik.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -259,19 +257,12 @@ TEST_F(Vorbericht_Test, TextsAreCheckedAgainstTheirArguments)
 // lines read as German.
 TEST(Vorbericht_Texte, TheShippedTextsTakeTheirArguments)
 {
-    Config_Home home;
-    Box_Capture cap;
-    std::ifstream in(TESSAROL_SOURCE_DIR "/data/config/1_text.cfg", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    home.config("1_text.cfg", ss.str());
-    Text_cfg_Init();
+    Mitgelieferte_Texte texte;
+    ASSERT_NO_FATAL_FAILURE(texte.laden());
     EXPECT_EQ(Statistik_Texte_Pruefen(), 0);
     for (int n : {1, 3, 5, 7, 8, 9, 10, 11, 14, 32, 36, 49, 55, 87, 88, 92, 101, 120, 126})
         EXPECT_STRNE(Screen_Texte[TEXT_REST_QUILLE][n], "") << n;
     char z[STATISTIK_TEXT_GROESSE], e[STATISTIK_TEXT_GROESSE];
     Statistik_Spiele_Gegen_Text(1, 2, z, e);
     EXPECT_STREQ(z, "Die beiden Mannschaften sind noch nie aufeinandergetroffen.");
-    Text_cfg_Befreien();
 }

@@ -135,13 +135,12 @@ void umschalten(const Satz& alt, const Satz& neu, Satz& erg, bool* offen)
 }
 
 // The toggles, and the money spent that goes to 0 when the manager chooses what to learn
-// while nothing is being learned (any longer). Returns whether nothing is.
-bool attribute_waehlen(int p, const Satz& alt, const Satz& neu, Satz& erg, bool* offen)
+// while nothing is being learned (any longer).
+void attribute_waehlen(int p, const Satz& alt, const Satz& neu, Satz& erg, bool* offen)
 {
     umschalten(alt, neu, erg, offen);
     const bool nichts_gelernt = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); }) == -1;
     if (neu.trainingsgeld == 0 && nichts_gelernt) erg.trainingsgeld = 0;
-    return nichts_gelernt;
 }
 
 // What of the fields the training and attribute screens write differs between the record
@@ -244,9 +243,11 @@ const char* einheit_attribut(int p, const Satz& alt, const Satz& neu, const Satz
 
 // A session: one of the round, paid, on the attribute being learned or on one the player
 // may take up. Its result is taken when the training screen's writer, run on the server's
-// record with points and a setback a session can end with, leaves the client's record.
-const char* einheit(int p, const Satz& alt, const Satz& neu, Satz& erg, const bool* offen, bool nichts_gelernt,
-                    Bedarf& bedarf)
+// record with points and a setback a session can end with, leaves the client's record. The
+// session may have begun on the record as the server has it, or after the manager gave up
+// what was being learned, which clears the money spent on the player (the talents panel's
+// switch to another attribute).
+const char* einheit(int p, const Satz& alt, const Satz& neu, Satz& erg, const bool* offen, Bedarf& bedarf)
 {
     if (!Training_Einheit_Frei(p)) return "Training ueber die Runde hinaus";
     if (alt.status & SP_STATUS_VERLETZT) return "Training eines Verletzten";
@@ -255,24 +256,24 @@ const char* einheit(int p, const Satz& alt, const Satz& neu, Satz& erg, const bo
     // The fee as the session's start booked it, on the records it started from.
     bedarf.gebuehr = Global_Get_Attribut_Trainingskosten(a, p);
     const int gebuehr = std::max(0, bedarf.gebuehr);
-    const int start = Training_Startwert(erg.attribute[a], a);
     const bool verletzt = neu.verletzung != erg.verletzung || neu.verletzt_wochen != erg.verletzt_wochen;
     const auto passt = [&](const Satz& vor, const Ausgang& x, Geschrieben& g) {
         g = einheit_schreiben(p, vor, a, gebuehr, x);
         return !g.ueber && ergibt(g.satz, neu, alt, erg) == nullptr;
     };
-    // The money spent as the session found it: the server's, or 0 when the manager chose
-    // what to learn while nothing was learned.
-    for (const bool neu_gewaehlt : {false, true}) {
-        if (neu_gewaehlt && (!nichts_gelernt || erg.trainingsgeld == 0)) continue;
-        Satz vor = erg;
-        if (neu_gewaehlt) vor.trainingsgeld = 0;
+    Satz gewechselt = erg;
+    if (const int lern = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); }); lern >= 0)
+        gewechselt.attribute[lern] = 0;
+    gewechselt.trainingsgeld = 0;
+    for (const Satz* vor : {&erg, &gewechselt}) {
+        if (vor == &gewechselt && std::memcmp(&gewechselt, &erg, sizeof erg) == 0) continue;
+        const int start = Training_Startwert(vor->attribute[a], a);
         for (const int punkte : {0, neu.attribute[a] - start, schwelle(a) - start}) {
             if (punkte < 0) continue;
             Geschrieben g;
             for (const int art : {ERGEBNIS_NICHTS, ERGEBNIS_MORAL, ERGEBNIS_ERSCHOEPFUNG, ERGEBNIS_HALBSTERNE})
                 for (Ausgang x{punkte, art};; ++x.wert) {
-                    if (passt(vor, x, g)) return nullptr;
+                    if (passt(*vor, x, g)) return nullptr;
                     if (!g.gezogen || g.ueber) break;
                 }
             if (!verletzt) continue;
@@ -280,10 +281,10 @@ const char* einheit(int p, const Satz& alt, const Satz& neu, Satz& erg, const bo
             // looked for by halves.
             Ausgang x{punkte, ERGEBNIS_VERLETZUNG};
             x.wochen = neu.verletzt_wochen - 1;
-            if (passt(vor, x, g)) return nullptr;
+            if (passt(*vor, x, g)) return nullptr;
             for (int von = 0, bis = g.pool_ende; von <= bis;) {
                 x.eintrag = von + (bis - von) / 2;
-                if (passt(vor, x, g)) return nullptr;
+                if (passt(*vor, x, g)) return nullptr;
                 if (g.satz.verletzung < neu.verletzung) von = x.eintrag + 1;
                 else if (g.satz.verletzung > neu.verletzung) bis = x.eintrag - 1;
                 else break;
@@ -302,10 +303,10 @@ const char* pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, Bedarf& 
     bedarf = Bedarf{};
     if (const char* fehler = aufstellung(neu, erg)) return fehler;
     bool offen[SPIELER_ATTRIBUT_ANZAHL] = {};
-    const bool nichts_gelernt = attribute_waehlen(p, alt, neu, erg, offen);
+    attribute_waehlen(p, alt, neu, erg, offen);
     const int einheiten = neu.attribut_trainings - alt.attribut_trainings;
     if (einheiten < 0 || einheiten > 1) return "Zahl der Trainings";
-    if (einheiten == 1) return einheit(p, alt, neu, erg, offen, nichts_gelernt, bedarf);
+    if (einheiten == 1) return einheit(p, alt, neu, erg, offen, bedarf);
     return ergibt(erg, neu, alt, erg);
 }
 

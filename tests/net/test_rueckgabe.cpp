@@ -577,17 +577,25 @@ TEST_F(Rueckgabe_Test, EveryHonestSessionIsTakenAndNothingBeyondWhatItsWriterMak
         Spieltag_Server_Team_Bereit(ICH); // each session a turn of its own
         turn_beginnen();
         // The attribute being learned, else one the player may take up (the star only below
-        // the player's maximum).
+        // the player's maximum). Now and then the manager gives up the one being learned for
+        // another, which clears the money spent on him.
         int attribut = -1;
+        const bool wechsel = wuerfel(3) == 0;
         am_client(q, [&] {
             attribut = Attribute_Get_Lernattribut(q);
+            if (attribut >= 0 && wechsel) {
+                Spieler_Wert(attribut, q, 0, WRITE);
+                Spieler_Wert(SP_TRAININGSGELD, q, 0, WRITE);
+                attribut = -1;
+            }
             if (attribut >= 0 && !Attribute_Ist_Trainierbar(q, attribut)) attribut = -2;
             for (int k = 0; k < 200 && attribut == -1; ++k)
                 if (const int x = wuerfel(ATTRIBUT_STERN + 1); Attribute_Ist_Trainierbar(q, x)) attribut = x;
         });
         if (attribut < 0) continue;
         const Spieler_Struktur s0 = klient[q];
-        // The start: paid, the progress set to where the session counts from, sent.
+        // The start: paid, the progress set to where the session counts from, and mostly
+        // sent (else the server sees the choice and the session in one block).
         const int gebuehr = Global_Get_Attribut_Trainingskosten(attribut, q);
         zahlen(gebuehr);
         int start = 0;
@@ -595,7 +603,8 @@ TEST_F(Rueckgabe_Test, EveryHonestSessionIsTakenAndNothingBeyondWhatItsWriterMak
             start = Training_Startwert(Spieler_Wert(attribut, q, 0, READ), attribut);
             Training_Einheit_Beginnen(q, attribut, start);
         });
-        senden();
+        const bool start_gesendet = wuerfel(3) != 0;
+        if (start_gesendet) senden();
         // The play: points, and a setback of any kind rolled on the game's draws.
         const int rolle = wuerfel(6);
         const int punkte = rolle == ERGEBNIS_PUNKTE_WEG ? 0 : wuerfel(2 * T);
@@ -622,7 +631,9 @@ TEST_F(Rueckgabe_Test, EveryHonestSessionIsTakenAndNothingBeyondWhatItsWriterMak
         klient[q] = ehrlich;
         {
             SCOPED_TRACE(testing::Message() << "honest session " << i << " of player " << q << " on " << attribut
-                                            << ", setback " << art << ", " << punkte << " points");
+                                            << ", setback " << art << ", " << punkte << " points from " << start << (wechsel ? ", switched" : "")
+                                            << (start_gesendet ? ", start sent" : "") << " progress before " << s0.attribute[attribut]
+                                            << " injury " << static_cast<int>(ehrlich.verletzung) << " weeks " << static_cast<int>(ehrlich.verletzt_wochen));
             senden();
         }
         ++sitzungen;

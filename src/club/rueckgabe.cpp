@@ -144,16 +144,15 @@ void attribute_waehlen(int p, const Satz& alt, const Satz& neu, Satz& erg, bool*
 }
 
 // What of the fields the training and attribute screens write differs between the record
-// the screens would leave (`soll`) and the client's.
+// the screens would leave (`soll`) and the client's. The injured mark goes with the injury
+// and stays as `soll` has it.
 const char* abweichung(const Satz& soll, const Satz& neu)
 {
     if (std::memcmp(soll.attribute, neu.attribute, sizeof soll.attribute) != 0) return "Attribut, das kein Screen so aendert";
     if (soll.staerke != neu.staerke || soll.max_staerke != neu.max_staerke) return "Staerke";
     if (soll.moral != neu.moral) return "Moral";
     if (soll.einsatzserie != neu.einsatzserie) return "Erschoepfung";
-    if (soll.verletzung != neu.verletzung || soll.verletzt_wochen != neu.verletzt_wochen ||
-        ((soll.status ^ neu.status) & SP_STATUS_VERLETZT))
-        return "Verletzung";
+    if (soll.verletzung != neu.verletzung || soll.verletzt_wochen != neu.verletzt_wochen) return "Verletzung";
     if (soll.trainingsgeld != neu.trainingsgeld) return "Trainingsgeld";
     if (soll.attribut_trainings != neu.attribut_trainings) return "Zahl der Trainings";
     return nullptr;

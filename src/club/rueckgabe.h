@@ -24,7 +24,9 @@ void Spieler_Rueckgabe_Vergessen();
 void Spieler_Rueckgabe_Zug_Ende(int team);
 // Request 1: a client's block of its own players. Each record is taken as far as the
 // turn explains it: the line-up screens' fields as they come; a session's change when
-// the round had a session left and its fee was paid; a camp's result when a camp was
+// the round had a session left, its fee was paid and the training's own writer, run on the
+// server's record with points and a setback a session can end with, leaves the record
+// so; a camp's result when a camp was
 // paid, the season's camps allow it and the server's own run of that camp, ended at some
 // tick, leaves the whole squad so (a failed try uses the payment up). What no screen
 // changes stays the server's; a record with a change beyond that is not taken at all.

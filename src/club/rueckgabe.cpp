@@ -14,17 +14,6 @@
 #include <cstring>
 #include <vector>
 
-bool Training_Einheit_Frei(int spieler)
-{
-    return Spieler_Wert(SP_ATTRIBUT_TRAININGS, spieler, 0, READ) < Global_Parameter.trainings_einheiten_pro_runde;
-}
-
-int Training_Startwert(int stand, int attribut)
-{
-    if (attribut < 0 || attribut >= GLOBAL_MAX_ATTRIBUTE) return 0;
-    return stand < 2 || stand >= Attribut_Definition[attribut].noetige_punkte ? 0 : stand;
-}
-
 int Trainingslager_Neue_Moral(int moral, int gewinn)
 {
     int min = 0, max = 0;
@@ -107,29 +96,11 @@ bool im_bereich(int code, int wert)
 
 int halbsterne(int16_t staerke) { return staerke / 1000; }
 
-// A strength written in half stars: whole thousands within the twelve half stars.
-bool ganze_halbsterne(int16_t staerke) { return staerke % 1000 == 0 && im_bereich(SP_HALBSTERN_STAERKE, staerke / 1000); }
+// ---- the line-up screens ----------------------------------------------------------------
 
-// An injury a session's setback or a camp gives: one of the training's kind on a player
-// who was fit, for the weeks its table row can draw.
-const char* trainingsverletzung(const Satz& alt, const Satz& neu)
-{
-    constexpr uint8_t TRAININGSVERLETZUNG = 2;
-    if (alt.verletzt_wochen != 0 || (alt.status & SP_STATUS_VERLETZT)) return "Verletzung eines Verletzten";
-    if (neu.verletzung >= VERLETZUNG_ANZAHL) return "Verletzung";
-    const Verletzung_Struct& v = Verletzung[neu.verletzung];
-    // The weeks are drawn from the row, plus the week it began.
-    const int hoechstens = 1 + std::max(v.min_tage / 7 + 1, v.max_tage / 7);
-    if (!(v.kategorie & TRAININGSVERLETZUNG) || neu.verletzt_wochen < 1 || neu.verletzt_wochen > hoechstens)
-        return "Verletzung, die kein Training gibt";
-    return nullptr;
-}
-
-// ---- what each screen may change -------------------------------------------------------
-
-// The line-up screens: slot, grid cell, the starter and bench marks and the roles (one
-// captain is the squad's matter). The man-marking is the assistant's, which on a client
-// marks the opponent's players only: an own player's mark stays the server's.
+// Slot, grid cell, the starter and bench marks and the roles (one captain is the squad's
+// matter). The man-marking is the assistant's, which on a client marks the opponent's
+// players only: an own player's mark stays the server's.
 const char* aufstellung(const Satz& neu, Satz& erg)
 {
     if (!im_bereich(SP_AUFSTELLUNGSPLATZ, neu.aufstellungsplatz) || !im_bereich(SP_RASTER_SPALTE, neu.raster_x) ||
@@ -143,10 +114,11 @@ const char* aufstellung(const Satz& neu, Satz& erg)
     return nullptr;
 }
 
-// Attribute states the screens change without a session: a learning attribute given up
-// (or one begun without points cleared), the finished star started again, a held one
-// switched on or off (the attribute pop-up and a learned one's place). What else changed
-// is left `offen`.
+// ---- the attribute screens --------------------------------------------------------------
+
+// Attribute states changed without a session: a learning attribute given up (or one begun
+// without points cleared), the finished star started again, a held one switched on or off
+// (the attribute pop-up and a learned one's place). What else changed is left `offen`.
 void umschalten(const Satz& alt, const Satz& neu, Satz& erg, bool* offen)
 {
     const bool stern_trainierbar = halbsterne(alt.staerke) < halbsterne(alt.max_staerke);
@@ -162,99 +134,163 @@ void umschalten(const Satz& alt, const Satz& neu, Satz& erg, bool* offen)
     }
 }
 
-// A session: one of the round, paid, on the attribute being learned or on one the player
-// may take up; its points stay below the threshold or learn the attribute. `stern_gewinn`
-// is the half star a star learned gives.
-const char* einheit_pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, bool* offen, bool nichts_gelernt,
-                            Bedarf& bedarf, int& stern_gewinn)
+// The toggles, and the money spent that goes to 0 when the manager chooses what to learn
+// while nothing is being learned (any longer).
+void attribute_waehlen(int p, const Satz& alt, const Satz& neu, Satz& erg, bool* offen)
 {
-    const bool stern_trainierbar = halbsterne(alt.staerke) < halbsterne(alt.max_staerke);
-    if (!Training_Einheit_Frei(p)) return "Training ueber die Runde hinaus";
-    if (alt.status & SP_STATUS_VERLETZT) return "Training eines Verletzten";
+    umschalten(alt, neu, erg, offen);
+    const bool nichts_gelernt = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); }) == -1;
+    if (neu.trainingsgeld == 0 && nichts_gelernt) erg.trainingsgeld = 0;
+}
+
+// What of the fields the training and attribute screens write differs between the record
+// the screens would leave (`soll`) and the client's. The injured mark goes with the injury
+// and stays as `soll` has it.
+const char* abweichung(const Satz& soll, const Satz& neu)
+{
+    if (std::memcmp(soll.attribute, neu.attribute, sizeof soll.attribute) != 0) return "Attribut, das kein Screen so aendert";
+    if (soll.staerke != neu.staerke || soll.max_staerke != neu.max_staerke) return "Staerke";
+    if (soll.moral != neu.moral) return "Moral";
+    if (soll.einsatzserie != neu.einsatzserie) return "Erschoepfung";
+    if (soll.verletzung != neu.verletzung || soll.verletzt_wochen != neu.verletzt_wochen) return "Verletzung";
+    if (soll.trainingsgeld != neu.trainingsgeld) return "Trainingsgeld";
+    if (soll.attribut_trainings != neu.attribut_trainings) return "Zahl der Trainings";
+    return nullptr;
+}
+
+// `soll` with the toggles the client made since is the client's record: then that is the
+// result, unless it holds more active attributes than three or the `alt` record's.
+const char* ergibt(const Satz& soll, const Satz& neu, const Satz& alt, Satz& erg)
+{
+    Satz x = soll;
+    bool offen[SPIELER_ATTRIBUT_ANZAHL] = {};
+    umschalten(soll, neu, x, offen);
+    if (const char* fehler = abweichung(x, neu)) return fehler;
+    if (aktive(x) > std::max(ATTRIBUT_MAX_AKTIV, aktive(alt))) return "mehr als drei aktive Attribute";
+    erg = x;
+    return nullptr;
+}
+
+// ---- the session screen -----------------------------------------------------------------
+
+// How a session on the attribute ended, as its play leaves it to the writer: the points, the
+// setback's kind and its draws (the amount's the `wert`-th value of its range; an injury's
+// the pool entry `eintrag`, the coin 0 and `wochen` extra weeks; the news' wording its first).
+struct Ausgang {
+    int punkte = 0;
+    int art = ERGEBNIS_NICHTS;
+    int wert = 0;
+    int eintrag = 0;
+    int wochen = 0;
+};
+
+struct Geschrieben {
+    Satz satz;
+    bool gezogen = false; // the setback drew its amount
+    bool ueber = false;   // ... and its range has no `wert`-th value
+    int pool_ende = -1;   // the injury pool's last entry
+};
+
+// The session as the training screen writes it on player p's record `vor`, ended so.
+Geschrieben einheit_schreiben(int p, const Satz& vor, int a, int gebuehr, const Ausgang& x)
+{
+    Geschrieben g;
+    int gezogen = 0;
+    const Training_Ziehen ziehen{[&](int von, int bis) {
+                                     g.gezogen = true;
+                                     g.ueber = von + x.wert > bis;
+                                     return std::min(von + x.wert, bis);
+                                 },
+                                 [&](int von, int bis) {
+                                     switch (gezogen++) {
+                                     case 0: g.pool_ende = bis; return std::clamp(x.eintrag, von, bis);
+                                     case 2: return std::clamp(x.wochen, von, bis);
+                                     default: return von;
+                                     }
+                                 },
+                                 false};
+    g.satz = mit_satz(p, vor, [&] {
+        const int start = Training_Startwert(Spieler_Wert(a, p, 0, READ), a);
+        Training_Einheit_Beginnen(p, a, start);
+        int abzug = 0;
+        Training_Einheit_Rueckschlag(Spieler_Get_Team(p), p, x.art, ziehen, &abzug);
+        Training_Einheit_Abschliessen(p, a, start + x.punkte, gebuehr, false);
+        return Spieler_Struktur_Array[p];
+    });
+    return g;
+}
+
+// The attribute a session trained: the one being learned, or the one the toggles do not
+// explain (the star learned from nothing in one session leaves its state at 0).
+const char* einheit_attribut(int p, const Satz& alt, const Satz& neu, const Satz& erg, const bool* offen, int& a)
+{
     const int lern = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); });
-    int a = lern;
+    a = lern;
     if (a == -1)
         for (int x = 0; x < SPIELER_ATTRIBUT_ANZAHL; ++x) {
             if (!offen[x] || negativ(x)) continue;
             if (a != -1) return "Training zweier Attribute";
             a = x;
         }
-    // The star learned from nothing in one session leaves its state at 0: its half star shows it.
-    if (a == -1 && neu.attribute[ATTRIBUT_STERN] == 0 && stern_trainierbar &&
-        halbsterne(neu.staerke) > halbsterne(alt.staerke))
+    if (a == -1 && neu.attribute[ATTRIBUT_STERN] == 0 && halbsterne(alt.staerke) < halbsterne(alt.max_staerke))
         a = ATTRIBUT_STERN;
     if (a == -1) return "Training ohne Attribut";
     if (lern == -1 && !mit_satz(p, erg, [&] { return Attribute_Ist_Trainierbar(p, a); }))
         return "Training eines Attributs, das der Spieler nicht lernen kann";
-    // The fee as the session's start booked it, on the records it started from.
-    bedarf.gebuehr = Global_Get_Attribut_Trainingskosten(a, p);
-    const int t = schwelle(a), start = Training_Startwert(erg.attribute[a], a), n = neu.attribute[a];
-    bool gelernt = false;
-    if (n >= std::max(start, 1) && n < t) {
-        // points below the threshold (or none, and it is begun)
-    } else if (a == ATTRIBUT_STERN && n == 0) {
-        stern_gewinn = halbsterne(alt.staerke) < SPIELER_HALBSTERNE_MAX ? 1 : 0;
-    } else if (a != ATTRIBUT_STERN && (n == t || n == t + 1)) {
-        gelernt = true;
-    } else {
-        return "Fortschritt, den keine Trainingseinheit gibt";
-    }
-    erg.attribute[a] = neu.attribute[a];
-    offen[a] = false;
-    // A learned attribute cures the negative ones it protects against.
-    if (gelernt)
-        for (int s : Attribut_Definition[a].schutz_gegen_neg)
-            if (s >= 0 && s < SPIELER_ATTRIBUT_ANZAHL && negativ(s) && offen[s] && neu.attribute[s] == -1 &&
-                Attribut_Stand_Gehalten(alt.attribute[s], s)) {
-                erg.attribute[s] = -1;
-                offen[s] = false;
-            }
-    const int gebuehr = std::max(0, bedarf.gebuehr);
-    if (neu.trainingsgeld != erg.trainingsgeld + gebuehr && !(nichts_gelernt && neu.trainingsgeld == gebuehr))
-        return "Trainingsgeld, das keine Trainingseinheit gibt";
-    erg.trainingsgeld = neu.trainingsgeld;
-    erg.attribut_trainings = neu.attribut_trainings;
     return nullptr;
 }
 
-// A session's setback takes one of strength, morale and exhaustion down a step or injures
-// the player; without a session none of them moves (the star learned gives its half star).
-const char* rueckschlag(const Satz& alt, const Satz& neu, Satz& erg, bool einheit, int stern_gewinn)
+// A session: one of the round, paid, on the attribute being learned or on one the player
+// may take up. Its result is taken when the training screen's writer, run on the server's
+// record with points and a setback a session can end with, leaves the client's record. The
+// session may have begun on the record as the server has it, or after the manager gave up
+// what was being learned, which clears the money spent on the player (the talents panel's
+// switch to another attribute).
+const char* einheit(int p, const Satz& alt, const Satz& neu, Satz& erg, const bool* offen, Bedarf& bedarf)
 {
-    int rueckschlaege = 0;
-    if (neu.max_staerke != alt.max_staerke) return "Maximum";
-    if (neu.staerke != alt.staerke && !ganze_halbsterne(neu.staerke)) return "Staerke zwischen halben Sternen";
-    const int h_neu = neu.staerke != alt.staerke ? halbsterne(neu.staerke) : halbsterne(alt.staerke);
-    const int d = h_neu - halbsterne(alt.staerke) - stern_gewinn;
-    if (d > 0) return "Staerke gestiegen";
-    if (d < 0) {
-        if (!einheit || -d > TRAINING_HALBSTERNE_ABZUG_MAX) return "Staerke gesunken";
-        ++rueckschlaege;
+    if (!Training_Einheit_Frei(p)) return "Training ueber die Runde hinaus";
+    if (alt.status & SP_STATUS_VERLETZT) return "Training eines Verletzten";
+    int a = -1;
+    if (const char* fehler = einheit_attribut(p, alt, neu, erg, offen, a)) return fehler;
+    // The fee as the session's start booked it, on the records it started from.
+    bedarf.gebuehr = Global_Get_Attribut_Trainingskosten(a, p);
+    const int gebuehr = std::max(0, bedarf.gebuehr);
+    const bool verletzt = neu.verletzung != erg.verletzung || neu.verletzt_wochen != erg.verletzt_wochen;
+    const auto passt = [&](const Satz& vor, const Ausgang& x, Geschrieben& g) {
+        g = einheit_schreiben(p, vor, a, gebuehr, x);
+        return !g.ueber && ergibt(g.satz, neu, alt, erg) == nullptr;
+    };
+    Satz gewechselt = erg;
+    if (const int lern = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); }); lern >= 0)
+        gewechselt.attribute[lern] = 0;
+    gewechselt.trainingsgeld = 0;
+    for (const Satz* vor : {&erg, &gewechselt}) {
+        if (vor == &gewechselt && std::memcmp(&gewechselt, &erg, sizeof erg) == 0) continue;
+        const int start = Training_Startwert(vor->attribute[a], a);
+        for (const int punkte : {0, neu.attribute[a] - start, schwelle(a) - start}) {
+            if (punkte < 0) continue;
+            Geschrieben g;
+            for (const int art : {ERGEBNIS_NICHTS, ERGEBNIS_MORAL, ERGEBNIS_ERSCHOEPFUNG, ERGEBNIS_HALBSTERNE})
+                for (Ausgang x{punkte, art};; ++x.wert) {
+                    if (passt(*vor, x, g)) return nullptr;
+                    if (!g.gezogen || g.ueber) break;
+                }
+            if (!verletzt) continue;
+            // The injury pool holds the injuries in their order: the entry of the client's is
+            // looked for by halves.
+            Ausgang x{punkte, ERGEBNIS_VERLETZUNG};
+            x.wochen = neu.verletzt_wochen - 1;
+            if (passt(*vor, x, g)) return nullptr;
+            for (int von = 0, bis = g.pool_ende; von <= bis;) {
+                x.eintrag = von + (bis - von) / 2;
+                if (passt(*vor, x, g)) return nullptr;
+                if (g.satz.verletzung < neu.verletzung) von = x.eintrag + 1;
+                else if (g.satz.verletzung > neu.verletzung) bis = x.eintrag - 1;
+                else break;
+            }
+        }
     }
-    erg.staerke = neu.staerke;
-    if (neu.moral > alt.moral) return "Moral gestiegen";
-    if (neu.moral < alt.moral) {
-        if (!einheit || alt.moral - neu.moral > TRAINING_MORAL_ABZUG_MAX || !im_bereich(SP_MORAL, neu.moral))
-            return "Moral gesunken";
-        ++rueckschlaege;
-    }
-    erg.moral = neu.moral;
-    if (neu.einsatzserie < alt.einsatzserie) return "Erschoepfung gesunken";
-    if (neu.einsatzserie > alt.einsatzserie) {
-        if (!einheit || neu.einsatzserie > TRAINING_ERSCHOEPFUNG_MAX) return "Erschoepfung gestiegen";
-        ++rueckschlaege;
-    }
-    erg.einsatzserie = neu.einsatzserie;
-    if (neu.verletzung != alt.verletzung || neu.verletzt_wochen != alt.verletzt_wochen) {
-        if (!einheit) return "Verletzung ohne Training";
-        if (const char* fehler = trainingsverletzung(alt, neu)) return fehler;
-        ++rueckschlaege;
-        erg.verletzung = neu.verletzung;
-        erg.verletzt_wochen = neu.verletzt_wochen;
-        erg.status = (erg.status & ~SP_STATUS_VERLETZT) | (neu.status & SP_STATUS_VERLETZT);
-    }
-    if (rueckschlaege > 1) return "mehr als ein Rueckschlag";
-    return nullptr;
+    return "Ergebnis, das keine Trainingseinheit gibt";
 }
 
 // The record the server takes from a client's record `neu` of its player p (the server's
@@ -266,25 +302,11 @@ const char* pruefen(int p, const Satz& alt, const Satz& neu, Satz& erg, Bedarf& 
     bedarf = Bedarf{};
     if (const char* fehler = aufstellung(neu, erg)) return fehler;
     bool offen[SPIELER_ATTRIBUT_ANZAHL] = {};
-    umschalten(alt, neu, erg, offen);
-    // The money spent goes to 0 when the manager chooses what to learn while nothing is
-    // being learned (any longer).
-    const bool nichts_gelernt = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); }) == -1;
-    if (neu.trainingsgeld == 0 && nichts_gelernt) erg.trainingsgeld = 0;
-
+    attribute_waehlen(p, alt, neu, erg, offen);
     const int einheiten = neu.attribut_trainings - alt.attribut_trainings;
     if (einheiten < 0 || einheiten > 1) return "Zahl der Trainings";
-    const bool einheit = einheiten == 1;
-    int stern_gewinn = 0;
-    if (einheit) {
-        if (const char* fehler = einheit_pruefen(p, alt, neu, erg, offen, nichts_gelernt, bedarf, stern_gewinn)) return fehler;
-    } else if (neu.trainingsgeld != erg.trainingsgeld) {
-        return "Trainingsgeld ohne Training";
-    }
-    for (int a = 0; a < SPIELER_ATTRIBUT_ANZAHL; ++a)
-        if (offen[a]) return "Attribut, das kein Screen so aendert";
-    if (aktive(erg) > std::max(ATTRIBUT_MAX_AKTIV, aktive(alt))) return "mehr als drei aktive Attribute";
-    return rueckschlag(alt, neu, erg, einheit, stern_gewinn);
+    if (einheiten == 1) return einheit(p, alt, neu, erg, offen, bedarf);
+    return ergibt(erg, neu, alt, erg);
 }
 
 // ---- a camp, run again ------------------------------------------------------------------

@@ -5,27 +5,12 @@
 // the client's word.
 #pragma once
 #include "club/spieler.h"
+#include "club/training_einheit.h"
 
-// A player's strength and its maximum are counted in half stars, twelve at most; the
-// training and the camp never leave more.
-constexpr int SPIELER_HALBSTERNE_MAX = 12;
-static_assert(spieler_intern::grenzen.g[SP_HALBSTERN_STAERKE].max == SPIELER_HALBSTERNE_MAX);
-static_assert(spieler_intern::grenzen.g[SP_HALBSTERN_MAX_STAERKE].max == SPIELER_HALBSTERNE_MAX);
-// The exhaustion a session's setback can raise a player to.
-constexpr int TRAINING_ERSCHOEPFUNG_MAX = 9;
-// A setback costs one to this much morale, or one or two half stars.
-constexpr int TRAINING_MORAL_ABZUG_MAX = 3;
-constexpr int TRAINING_HALBSTERNE_ABZUG_MAX = 2;
 // A camp raises morale by at most this much, and only up to LAGER_MORAL_MAX.
 constexpr int LAGER_MORAL_GEWINN_MAX = 3;
 constexpr int LAGER_MORAL_MAX = 5;
 
-// Whether the player has a training session left this round (his count 'b' below
-// TRAININGS_EINHEITEN_PRO_RUNDE).
-bool Training_Einheit_Frei(int spieler);
-// The progress a session on the attribute starts from, given its state: a state below 2
-// (locked, not begun, begun without points) or at the threshold and beyond counts as 0.
-int Training_Startwert(int stand, int attribut);
 // The morale a camp leaves a player with: raised by the gain up to LAGER_MORAL_MAX, never
 // lowered (a player above it keeps his).
 int Trainingslager_Neue_Moral(int moral, int gewinn);
@@ -39,7 +24,9 @@ void Spieler_Rueckgabe_Vergessen();
 void Spieler_Rueckgabe_Zug_Ende(int team);
 // Request 1: a client's block of its own players. Each record is taken as far as the
 // turn explains it: the line-up screens' fields as they come; a session's change when
-// the round had a session left and its fee was paid; a camp's result when a camp was
+// the round had a session left, its fee was paid and the training's own writer, run on the
+// server's record with points and a setback a session can end with, leaves the record
+// so; a camp's result when a camp was
 // paid, the season's camps allow it and the server's own run of that camp, ended at some
 // tick, leaves the whole squad so (a failed try uses the payment up). What no screen
 // changes stays the server's; a record with a change beyond that is not taken at all.

@@ -371,30 +371,9 @@ void ergebnis_anwenden()
 {
     const int p = s.spieler, a = s.attribut;
     if (s.ergebnis == ERGEBNIS_PUNKTE_WEG) s.punkte = 0;
-    const int schwelle = Training_Sitzung_Schwelle();
-    const int gesamt = s.startwert + s.punkte;
-    bool halbstern = false;
-    if (a == ATTRIBUT_STERN && gesamt >= schwelle) {
-        Spieler_Wert(a, p, 0, WRITE);
-        const int h = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
-        if (h < SPIELER_HALBSTERNE_MAX) {
-            Spieler_Wert(SP_HALBSTERN_STAERKE, p, h + 1, WRITE);
-            halbstern = true;
-        }
-    } else if (gesamt >= schwelle) {
-        Attribut_Spieler_Setze_Wert(p, a, 0);
-        Spieler_Training2_Attribut_Aktivieren(p, a);
-    } else {
-        Spieler_Wert(a, p, gesamt, WRITE);
-    }
-    // What the manager paid at the start counts; a setback may change the star's price since.
-    Spieler_Wert(SP_TRAININGSGELD, p, Spieler_Wert(SP_TRAININGSGELD, p, 0, READ) + gebucht, WRITE);
+    Training_Einheit_Abschliessen(p, a, s.startwert + s.punkte, gebucht, true);
     Training_Sitzung_Filme_Freigeben();
     Sound_Effekte_Stop();
-    const bool stern_ohne =
-        a == ATTRIBUT_STERN && (halbstern || Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ) >= SPIELER_HALBSTERNE_MAX);
-    if (Spieler_Wert(a, p, 0, READ) == 0 && !stern_ohne) Spieler_Wert(a, p, 1, WRITE);
-    Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, Spieler_Wert(SP_ATTRIBUT_TRAININGS, p, 0, READ) + 1, WRITE);
     if (Netzwerk_Ist_Client()) Spieler_Internet_Client_Send_Data_Back();
     Msg_Debug("Training: Spieler %d Attribut %d von %d auf %d, Ergebnis %d, Trainingsgeld %d, Einheiten %d", p, a,
               s.startwert, Spieler_Wert(a, p, 0, READ), s.ergebnis, Spieler_Wert(SP_TRAININGSGELD, p, 0, READ),
@@ -413,7 +392,7 @@ void starten()
     Msg_Debug("Training: Spieler %d Attribut %d gebucht %d, Konto %d", s.spieler, s.attribut, betrag,
               Bank_Get_Kontostand(eigenes(), 0, -1));
     // The progress is normalised only now that the session really starts.
-    Spieler_Wert(s.attribut, s.spieler, s.startwert, WRITE);
+    Training_Einheit_Beginnen(s.spieler, s.attribut, s.startwert);
     zeigen(TRAINING2_SCHLIESSEN, false);
     const int eintrag = Training_Sitzung_Film_Eintrag(s.attribut);
     if (eintrag >= 0) {
@@ -476,20 +455,6 @@ void Spieler_Training2_Screen_Schliessen()
     // Over the training screen the talents panel the session came from closes with it.
     if (Menue_Screen_Icon_Ist_Vorhanden(TRAINING_HINTERGRUND) && Menue_Screen_Icon_Ist_Vorhanden(TALENTE_INFO))
         Spieler_Talente_Screen_Schliessen();
-}
-
-void Spieler_Training2_Attribut_Aktivieren(int spieler, int attribut)
-{
-    if (Spieler_Wert(SP_ART, spieler, 0, READ) == 0 || Attribute_Attribut_Aktief(spieler, attribut)) return;
-    int aktiv[ATTRIBUT_MAX_AKTIV] = {-1, -1, -1};
-    Attribute_Get_Attribute(spieler, aktiv, ATTRIBUT_MAX_AKTIV, 0);
-    for (int platz = ATTRIBUT_MAX_AKTIV - 1; platz >= 0; --platz) {
-        const int alt = aktiv[platz];
-        if (alt < 0 || alt >= attribut || Attribute_Ist_Negativ(spieler, alt)) continue;
-        Spieler_Wert(alt, spieler, Attribut_Definition[alt].noetige_punkte, WRITE);
-        Spieler_Wert(attribut, spieler, Attribut_Definition[attribut].noetige_punkte + 1, WRITE);
-        return;
-    }
 }
 
 void Spieler_Training2_Knopf(Screen_Icon* icon, int event)

@@ -4,6 +4,7 @@
 // its effect, the summary, and on the last click writes the result into the player.
 // A learned attribute gets its own film window above it.
 #pragma once
+#include "club/training_einheit.h"
 #include "screens/screens.h"
 
 struct Screen_Icon;
@@ -24,8 +25,6 @@ constexpr int FILM_GELERNT = 77;
 void Spieler_Training2_Screen_Oeffnen(int spieler, int attribut);
 // Closes the window (also after the result was applied); nothing is written.
 void Spieler_Training2_Screen_Schliessen();
-// A newly learned attribute of a field player takes the active place of a lower one.
-void Spieler_Training2_Attribut_Aktivieren(int spieler, int attribut);
 
 void Spieler_Training2_Knopf(Screen_Icon* icon, int event);
 void Spieler_Training2_Zeichnen(Screen_Icon* icon, int x, int y, int flag);

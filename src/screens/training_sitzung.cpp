@@ -276,54 +276,22 @@ int Training_Sitzung_Absturz_Wuerfeln()
     Sound_Effekt_Start(SOUND_HERZ, 1);
     s.rueckschlag = 1;
 
-    const int p = s.spieler;
-    int ergebnis = ERGEBNIS_NICHTS;
-    if (r >= t[0] && r < t[1]) {
-        ergebnis = ERGEBNIS_PUNKTE_WEG;
-    } else if (r >= t[1] && r < t[2]) {
-        const int alt = Spieler_Wert(SP_MORAL, p, 0, READ);
-        Msg_Debug("Moral : %d", alt);
-        if (alt > 0) {
-            const int minus = SortMisch_Zufall(1, TRAINING_MORAL_ABZUG_MAX);
-            const int neu = std::max(0, alt - minus);
-            Spieler_Wert(SP_MORAL, p, neu, WRITE);
-            s.abzug = alt - neu;
-            ergebnis = ERGEBNIS_MORAL;
-            Msg_Debug("Neuer Moral : %d", neu);
-        }
-    } else if (r >= t[2] && r < t[3]) {
-        const int h = Spieler_Get_Halbe_Erschoepfung(p);
-        Msg_Debug("Erch : %d", h);
-        if (2 * h < TRAINING_ERSCHOEPFUNG_MAX) {
-            const int w = std::min(TRAINING_ERSCHOEPFUNG_MAX, SortMisch_Zufall(2, 8) + 2 * h);
-            Msg_Debug("abzug %d", w);
-            if (w / 2 != h) {
-                Spieler_Wert(SP_EINSATZSERIE, p, w, WRITE);
-                s.abzug = Spieler_Get_Halbe_Erschoepfung(p) - h;
-                ergebnis = ERGEBNIS_ERSCHOEPFUNG;
-                Msg_Debug("Neuer Ersch : %d", w);
-            }
-        }
-    } else if (r >= t[4] && r < t[5]) {
-        ergebnis = ERGEBNIS_NICHTS;
-    } else if (r >= t[5] && r < t[6]) {
-        ergebnis = ERGEBNIS_VERLETZUNG;
-        Spieler_Verletzen(Team_Globale.aktives_team, p, 2);
+    // The roll picks the setback's kind from the row; the player's record takes it as the
+    // training's rule has it.
+    int art = ERGEBNIS_NICHTS;
+    if (r >= t[0] && r < t[1]) art = ERGEBNIS_PUNKTE_WEG;
+    else if (r >= t[1] && r < t[2]) art = ERGEBNIS_MORAL;
+    else if (r >= t[2] && r < t[3]) art = ERGEBNIS_ERSCHOEPFUNG;
+    else if (r >= t[4] && r < t[5]) art = ERGEBNIS_NICHTS;
+    else if (r >= t[5] && r < t[6]) art = ERGEBNIS_VERLETZUNG;
+    else if (r >= t[3] && r < t[4]) art = ERGEBNIS_HALBSTERNE;
+    const int ergebnis =
+        Training_Einheit_Rueckschlag(Team_Globale.aktives_team, s.spieler, art, {SortMisch_Zufall, Rnd, true}, &s.abzug);
+    if (ergebnis == ERGEBNIS_VERLETZUNG) {
         Training_Sitzung_Filme_Freigeben();
         Sound_Effekte_Stop();
         verletzung_film = film_oeffnen(FILM_KRANKENWAGEN, 1, "kwagen");
         Sound_Effekt_Start(SOUND_VERLETZUNG, 1);
-    } else if (r >= t[3] && r < t[4]) {
-        const int f = SortMisch_Zufall(0, 4) == 0 ? TRAINING_HALBSTERNE_ABZUG_MAX : 1;
-        const int staerke = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
-        Msg_Debug("Abzug : %d", f);
-        Msg_Debug("Staerke : %d", staerke);
-        if (staerke >= f) {
-            Spieler_Wert(SP_HALBSTERN_STAERKE, p, staerke - f, WRITE);
-            s.abzug = f;
-            ergebnis = ERGEBNIS_HALBSTERNE;
-            Msg_Debug("Neuer Staerke : %d", staerke - f);
-        }
     }
     return ergebnis;
 }

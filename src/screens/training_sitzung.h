@@ -9,6 +9,7 @@
 // the step, draws and applies the result. The steps are paced by the process clock
 // (one per 50 ms whatever the frame rate) and roll on the game's random table.
 #pragma once
+#include "club/training_einheit.h"
 #include "gfx/anim.h"
 
 #include <cstdint>
@@ -33,16 +34,6 @@ enum Sitzung_Zustand {
     SITZUNG_HOCH = 6,        // climb into a fast phase
     SITZUNG_RUECKSCHLAG = 7, // a setback is shown
     SITZUNG_ENDE = 9,        // finished; the summary is shown
-};
-
-// What a setback did.
-enum Training_Ergebnis {
-    ERGEBNIS_PUNKTE_WEG = 0,
-    ERGEBNIS_VERLETZUNG = 1,
-    ERGEBNIS_MORAL = 2,
-    ERGEBNIS_ERSCHOEPFUNG = 3,
-    ERGEBNIS_HALBSTERNE = 4,
-    ERGEBNIS_NICHTS = 5,
 };
 
 struct Training_Sitzung_Struct {

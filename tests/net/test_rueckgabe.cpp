@@ -13,18 +13,20 @@
 #include "club/spielerdaten.h"
 #include "club/team.h"
 #include "club/teamspieler.h"
+#include "club/training_einheit.h"
 #include "club/trainingslager_lauf.h"
 #include "match/spieltag.h"
 #include "net/internet.h"
 #include "netz_welt.h"
+#include "platform/sortmisch.h"
 #include "platform/w32_memory.h"
-#include "screens/spieler_training2.h"
 #include "season/news.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -197,21 +199,13 @@ struct Rueckgabe_Test : Netz_Fixture {
         return Manager_Wert(MANAGER_FORMATION, static_cast<Manager_Struktur*>(Team_Zeiger(TEAM_MANAGER, ICH, nullptr, READ)), 0,
                             READ);
     }
-    // A session's end as the session screen writes it: the progress, or the attribute
-    // learned (the star: a half star), the money spent and the round's count.
+    // A session's end as the session screen writes it (through the training's own writer):
+    // the progress, or the attribute learned (the star: a half star), the money spent and
+    // the round's count.
     static void sitzung(int q, int attribut, int gesamt, int gebuehr)
     {
-        if (attribut == ATTRIBUT_STERN && gesamt >= T) {
-            Spieler_Wert(attribut, q, 0, WRITE);
-            Spieler_Wert(SP_HALBSTERN_STAERKE, q, Spieler_Wert(SP_HALBSTERN_STAERKE, q, 0, READ) + 1, WRITE);
-        } else if (gesamt >= T) {
-            Attribut_Spieler_Setze_Wert(q, attribut, 5);
-            Spieler_Training2_Attribut_Aktivieren(q, attribut);
-        } else {
-            Spieler_Wert(attribut, q, std::max(1, gesamt), WRITE);
-        }
-        Spieler_Wert(SP_TRAININGSGELD, q, Spieler_Wert(SP_TRAININGSGELD, q, 0, READ) + gebuehr, WRITE);
-        Spieler_Wert(SP_ATTRIBUT_TRAININGS, q, Spieler_Wert(SP_ATTRIBUT_TRAININGS, q, 0, READ) + 1, WRITE);
+        Training_Einheit_Beginnen(q, attribut, Training_Startwert(Spieler_Wert(attribut, q, 0, READ), attribut));
+        Training_Einheit_Abschliessen(q, attribut, gesamt, gebuehr, false);
     }
     // A paid session of player q on the attribute, ending at `gesamt` points.
     void trainieren(int q, int attribut, int gesamt)
@@ -490,6 +484,175 @@ TEST_F(Rueckgabe_Test, ASetbackWithoutASessionIsNotTaken)
         ASSERT_EQ(klient[q].attribut_trainings, genommen[q].attribut_trainings) << "no session counted";
         senden({q});
     }
+}
+
+// Three hundred sessions as the session screen plays them, on players of every kind of
+// morale, exhaustion and strength: an attribute the player may take up, any points, and
+// the setback the roll gives, with the game's own draws. The server takes every one, and
+// nothing the session's writer cannot make: a setback beyond its draws, a second setback,
+// a half star more, an injury the training does not give or longer than its row, money
+// beyond the fee, a session counted twice.
+TEST_F(Rueckgabe_Test, EveryHonestSessionIsTakenAndNothingBeyondWhatItsWriterMakes)
+{
+    Box_Capture cap;
+    geld = Bank_Block.kontostand[ICH] = 50000000.0f;
+    uint32_t z = 4711;
+    const auto wuerfel = [&z](int n) {
+        z = z * 1103515245u + 12345u;
+        return static_cast<int>((z >> 8) % static_cast<uint32_t>(n));
+    };
+    // An injury the training never gives.
+    int fremde_verletzung = -1;
+    for (int v = 0; v < VERLETZUNG_ANZAHL && fremde_verletzung < 0; ++v)
+        if (!(Verletzung[v].kategorie & 2)) fremde_verletzung = v;
+    ASSERT_GE(fremde_verletzung, 0);
+
+    struct Faelschung {
+        const char* was;
+        // Whether the forgery is beyond the writer for this session (s0 the record it started
+        // from, art the setback that happened), and the forgery itself.
+        std::function<bool(const Spieler_Struktur& s0, int art)> geht;
+        std::function<void(const Spieler_Struktur& s0, Spieler_Struktur& e)> machen;
+    };
+    const auto ohne_rueckschlag = [](int art) { return art == ERGEBNIS_NICHTS || art == ERGEBNIS_PUNKTE_WEG; };
+    const Faelschung faelschungen[] = {
+        {"morale down by one more than a draw gives",
+         [&](const Spieler_Struktur& s0, int art) { return ohne_rueckschlag(art) && s0.moral > TRAINING_MORAL_ABZUG_MAX; },
+         [](const Spieler_Struktur& s0, Spieler_Struktur& e) { e.moral = static_cast<int8_t>(s0.moral - TRAINING_MORAL_ABZUG_MAX - 1); }},
+        {"exhaustion up by one from an even value",
+         [&](const Spieler_Struktur& s0, int art) { return ohne_rueckschlag(art) && s0.einsatzserie % 2 == 0 && s0.einsatzserie < TRAINING_ERSCHOEPFUNG_MAX; },
+         [](const Spieler_Struktur& s0, Spieler_Struktur& e) { e.einsatzserie = static_cast<decltype(e.einsatzserie)>(s0.einsatzserie + 1); }},
+        {"exhaustion beyond the setback's top",
+         [&](const Spieler_Struktur& s0, int art) { return ohne_rueckschlag(art) && s0.einsatzserie < TRAINING_ERSCHOEPFUNG_MAX; },
+         [](const Spieler_Struktur&, Spieler_Struktur& e) { e.einsatzserie = TRAINING_ERSCHOEPFUNG_MAX + 1; }},
+        {"three half stars down",
+         [](const Spieler_Struktur& s0, int) { return s0.staerke >= 3000; },
+         [](const Spieler_Struktur& s0, Spieler_Struktur& e) { e.staerke = static_cast<int16_t>(s0.staerke - 3000); }},
+        {"a half star more than it had and the star gives",
+         [](const Spieler_Struktur&, int) { return true; },
+         [](const Spieler_Struktur& s0, Spieler_Struktur& e) { e.staerke = static_cast<int16_t>(std::max(e.staerke, s0.staerke) + 1000); }},
+        {"morale down besides another setback",
+         [](const Spieler_Struktur& s0, int art) {
+             return (art == ERGEBNIS_ERSCHOEPFUNG || art == ERGEBNIS_HALBSTERNE || art == ERGEBNIS_VERLETZUNG) && s0.moral > 0;
+         },
+         [](const Spieler_Struktur&, Spieler_Struktur& e) { e.moral = static_cast<int8_t>(e.moral - 1); }},
+        {"a half star down besides a morale setback",
+         [](const Spieler_Struktur& s0, int art) { return art == ERGEBNIS_MORAL && s0.staerke >= 1000; },
+         [](const Spieler_Struktur&, Spieler_Struktur& e) { e.staerke = static_cast<int16_t>(e.staerke - 1000); }},
+        {"an injury the training does not give",
+         [](const Spieler_Struktur&, int art) { return art != ERGEBNIS_VERLETZUNG; },
+         [&](const Spieler_Struktur&, Spieler_Struktur& e) {
+             e.verletzung = static_cast<decltype(e.verletzung)>(fremde_verletzung);
+             e.verletzt_wochen = 1;
+             e.status |= SP_STATUS_VERLETZT;
+         }},
+        {"an injury longer than its row",
+         [](const Spieler_Struktur&, int art) { return art == ERGEBNIS_VERLETZUNG; },
+         [](const Spieler_Struktur&, Spieler_Struktur& e) { e.verletzt_wochen = static_cast<decltype(e.verletzt_wochen)>(e.verletzt_wochen + 20); }},
+        {"money beyond the fee",
+         [](const Spieler_Struktur&, int) { return true; },
+         [](const Spieler_Struktur&, Spieler_Struktur& e) { e.trainingsgeld += 1; }},
+        {"the session counted twice",
+         [](const Spieler_Struktur&, int) { return true; },
+         [](const Spieler_Struktur&, Spieler_Struktur& e) { ++e.attribut_trainings; }},
+    };
+
+    const std::vector<Spieler_Struktur> kader(Spieler_Struktur_Array + a, Spieler_Struktur_Array + a + 6);
+    std::map<int, int> arten;
+    std::map<std::string, int> abgelehnt;
+    int sitzungen = 0, gelernt = 0;
+    double falsch_ms = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 20 == 0) std::copy(kader.begin(), kader.end(), Spieler_Struktur_Array + a); // a fresh squad
+        const int q = a + wuerfel(6);
+        Spieler_Struktur& h = Spieler_Struktur_Array[q];
+        h.moral = static_cast<int8_t>(wuerfel(7));
+        h.einsatzserie = static_cast<decltype(h.einsatzserie)>(wuerfel(TRAINING_ERSCHOEPFUNG_MAX + 1));
+        h.max_staerke = static_cast<int16_t>(1000 * (1 + wuerfel(SPIELER_HALBSTERNE_MAX)));
+        h.staerke = static_cast<int16_t>(1000 * wuerfel(h.max_staerke / 1000 + 1));
+        h.verletzung = 0;
+        h.verletzt_wochen = 0;
+        h.status &= ~SP_STATUS_VERLETZT;
+        h.attribut_trainings = 0;
+        Spieltag_Server_Team_Bereit(ICH); // each session a turn of its own
+        turn_beginnen();
+        // The attribute being learned, else one the player may take up (the star only below
+        // the player's maximum). Now and then the manager gives up the one being learned for
+        // another, which clears the money spent on him.
+        int attribut = -1;
+        const bool wechsel = wuerfel(3) == 0;
+        am_client(q, [&] {
+            attribut = Attribute_Get_Lernattribut(q);
+            if (attribut >= 0 && wechsel) {
+                Spieler_Wert(attribut, q, 0, WRITE);
+                Spieler_Wert(SP_TRAININGSGELD, q, 0, WRITE);
+                attribut = -1;
+            }
+            if (attribut >= 0 && !Attribute_Ist_Trainierbar(q, attribut)) attribut = -2;
+            for (int k = 0; k < 200 && attribut == -1; ++k)
+                if (const int x = wuerfel(ATTRIBUT_STERN + 1); Attribute_Ist_Trainierbar(q, x)) attribut = x;
+        });
+        if (attribut < 0) continue;
+        const Spieler_Struktur s0 = klient[q];
+        // The start: paid, the progress set to where the session counts from, and mostly
+        // sent (else the server sees the choice and the session in one block).
+        const int gebuehr = Global_Get_Attribut_Trainingskosten(attribut, q);
+        zahlen(gebuehr);
+        int start = 0;
+        am_client(q, [&] {
+            start = Training_Startwert(Spieler_Wert(attribut, q, 0, READ), attribut);
+            Training_Einheit_Beginnen(q, attribut, start);
+        });
+        const bool start_gesendet = wuerfel(3) != 0;
+        if (start_gesendet) senden();
+        // The play: points, and a setback of any kind rolled on the game's draws.
+        const int rolle = wuerfel(6);
+        const int punkte = rolle == ERGEBNIS_PUNKTE_WEG ? 0 : wuerfel(2 * T);
+        int art = ERGEBNIS_NICHTS;
+        am_client(q, [&] {
+            int abzug = 0;
+            if (wuerfel(3) != 0)
+                art = Training_Einheit_Rueckschlag(ICH, q, rolle, {SortMisch_Zufall, Rnd, true}, &abzug);
+            Training_Einheit_Abschliessen(q, attribut, start + punkte, gebuehr, true);
+        });
+        const Spieler_Struktur ehrlich = klient[q];
+        ASSERT_EQ(ehrlich.attribut_trainings, s0.attribut_trainings + 1);
+        for (const Faelschung& f : faelschungen) {
+            if (!f.geht(s0, art)) continue;
+            SCOPED_TRACE(testing::Message() << "session " << i << ": " << f.was);
+            Spieler_Struktur e = ehrlich;
+            f.machen(s0, e);
+            klient[q] = e;
+            const auto t0 = std::chrono::steady_clock::now();
+            senden({q});
+            falsch_ms = std::max(falsch_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ++abgelehnt[f.was];
+        }
+        klient[q] = ehrlich;
+        {
+            SCOPED_TRACE(testing::Message() << "honest session " << i << " of player " << q << " on " << attribut
+                                            << ", setback " << art << ", " << punkte << " points from " << start << (wechsel ? ", switched" : "")
+                                            << (start_gesendet ? ", start sent" : "") << " progress before " << s0.attribute[attribut]
+                                            << " injury " << static_cast<int>(ehrlich.verletzung) << " weeks " << static_cast<int>(ehrlich.verletzt_wochen));
+            senden();
+        }
+        ++sitzungen;
+        ++arten[art];
+        gelernt += start + punkte >= T;
+    }
+    int gefaelscht = 0;
+    for (const auto& [was, n] : abgelehnt) gefaelscht += n;
+    std::printf("%d honest sessions taken (setbacks: %d points lost, %d injuries, %d morale, %d exhaustion, %d half stars, "
+                "%d none; %d learned); %d forged refused, slowest forged block %.1f ms\n",
+                sitzungen, arten[ERGEBNIS_PUNKTE_WEG], arten[ERGEBNIS_VERLETZUNG], arten[ERGEBNIS_MORAL],
+                arten[ERGEBNIS_ERSCHOEPFUNG], arten[ERGEBNIS_HALBSTERNE], arten[ERGEBNIS_NICHTS], gelernt, gefaelscht, falsch_ms);
+    EXPECT_GE(sitzungen, 250);
+    // Every kind of setback came up, and sessions that learned the attribute.
+    for (const int art : {ERGEBNIS_PUNKTE_WEG, ERGEBNIS_VERLETZUNG, ERGEBNIS_MORAL, ERGEBNIS_ERSCHOEPFUNG,
+                          ERGEBNIS_HALBSTERNE, ERGEBNIS_NICHTS})
+        EXPECT_GE(arten[art], 5) << "setback " << art;
+    EXPECT_GE(gelernt, 20);
+    for (const Faelschung& f : faelschungen) EXPECT_GE(abgelehnt[f.was], 5) << f.was;
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 //   0 connect (address 0-3)      1 bind (slot, club, proof: none, the club's, the input's 7 bytes)
 //   2 the slot's club played     3 the connection goes         4 goodbye (1029 with -1 or its club)
 //   5 the server drops the slot  6 time passes (a byte x 1.5 s) and the server looks at its peers
+//   7 a request of the slot's peer arrives and waits for the server's frame (or, when one
+//     waits already, the frame has answered it)
 #include "net/netzmanager.h"
 #include "net/netzmanager_test.h"
 #include "ziel.h"
@@ -266,7 +268,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     static Bild vorher, nachher;
     int getan = 0;
     for (int schritt = 0; schritt < MAX_SCHRITTE && !e.leer(); ++schritt) {
-        const int op = e.wahl(7);
+        const int op = e.wahl(8);
         vorher.machen();
         int handelnd = -1, gebeten = -1;
         uint8_t neu[4] = {};
@@ -316,6 +318,19 @@ int lauf(const uint8_t* daten, size_t groesse)
             handelnd = slot_waehlen(e);
             if (handelnd >= 0) Verbindung_Server_Client_Entfernen(handelnd);
             break;
+        case 7:
+            handelnd = slot_waehlen(e);
+            if (handelnd >= 0) {
+                Verbindung_Peer_Struct& p = Verbindung_Peer[handelnd];
+                if (p.block) {
+                    p.block = W32_Memory_H_Free(p.block);
+                    p.length = 0;
+                } else if ((p.block = W32_Memory_H_Alloc_Fill(16, "Verbindung_Alle_Bearbeiten", 0)) != nullptr) {
+                    p.length = 16;
+                    p.verbindung->letzte_aktivitaet = uhr;
+                }
+            }
+            break;
         default:
             uhr += static_cast<uint32_t>(e.byte()) * 1500;
             Verbindung_Server_Bearbeiten(true);
@@ -340,7 +355,8 @@ void schritt(Fuzz_Bytes& b, int op, std::initializer_list<int> werte)
     for (int v : werte) b.push_back(static_cast<uint8_t>(v));
 }
 
-// Six connections of one machine fill the slots and a newcomer of another comes; the two
+// Six connections of one machine fill the slots and newcomers of others come, one of the
+// six holding a request in hand for a while; the two
 // managers' clubs taken without a secret, one played; a peer goes and comes back, binds
 // its club again with the secret, says goodbye; the server drops a silent one.
 std::vector<Fuzz_Bytes> saat()
@@ -349,7 +365,10 @@ std::vector<Fuzz_Bytes> saat()
     for (int i = 0; i < SLOTS; ++i) schritt(a, 0, {0});
     schritt(a, 0, {0});
     schritt(a, 0, {1});
+    // The oldest holds a request in hand: the next gives way.
+    schritt(a, 7, {0});
     schritt(a, 0, {2});
+    schritt(a, 7, {0});
     schritt(a, 0, {1});
 
     Fuzz_Bytes b;

@@ -1,7 +1,7 @@
 // The world of the announcement queue's targets: the small world's clubs and players, the
 // competitions read, the calendar and the news options. Built in the first run and kept;
-// every run finds the queue empty and the records as they were built (a run only reads
-// them, but what it wrote is put back all the same), and the queue runs as the game runs
+// every run finds the queue empty, no page open and the records as they were built (a run
+// only reads them, but what it wrote is put back all the same), and the queue runs as the game runs
 // it, one step after another with the clock moving on.
 #pragma once
 #include "ziel.h"
@@ -10,7 +10,9 @@
 
 #include "match/spieltag.h"
 #include "matchview/spielankuendigung.h"
+#include "matchview/spielankuendigung_seite.h"
 #include "matchview/spielankuendigung_test.h"
+#include "menu/menue_icon.h"
 #include "platform/io.h"
 #include "platform/io_test.h"
 #include "season/kalender.h"
@@ -21,6 +23,7 @@
 
 inline void Fuzz_Ankuendigung_Abbauen()
 {
+    Menue_Alles_Loeschen();
     Spielankuendigung_Zuruecksetzen();
     Kalender_Free();
     News_Optionen_Vorgabe();
@@ -32,6 +35,7 @@ inline void Fuzz_Ankuendigung_Abbauen()
 struct Fuzz_Ankuendigung_Welt {
     Fuzz_Bytes teams, spieler, wettbewerbe;
     Team_Globale_Struct globale{};
+    int runmodus = 0;
 
     template <class T> static void nehmen(Fuzz_Bytes& b, const T* p, size_t n)
     {
@@ -55,6 +59,7 @@ struct Fuzz_Ankuendigung_Welt {
         spieler.insert(spieler.end(), a.begin(), a.end());
         nehmen(wettbewerbe, Wettbewerb_Array, WETTBEWERB_ANZAHL);
         globale = Team_Globale;
+        runmodus = Kalender_Get_Runmodus();
     }
     void zuruecklegen() const
     {
@@ -69,6 +74,7 @@ struct Fuzz_Ankuendigung_Welt {
             std::memcpy(Spieler_Fix_Array, spieler.data() + p, spieler.size() - p);
         zurueck(wettbewerbe, Wettbewerb_Array);
         Team_Globale = globale;
+        Kalender_Set_Runmodus(runmodus);
     }
 };
 
@@ -105,6 +111,11 @@ inline void Fuzz_Ankuendigung_Ab()
         for (const Fuzz_Bytes* b : {&jetzt.teams, &jetzt.spieler, &jetzt.wettbewerbe})
             Fuzz_Abdruck->insert(Fuzz_Abdruck->end(), b->begin(), b->end());
     }
+    // A page of the table, the results or the winner the queue opened waits for its click:
+    // it is closed as the click closes it, and what it put on the screen goes.
+    Spielankuendigung_Seite_Schliessen(nullptr, 0);
+    Spielankuendigung_Siegerseite_Schliessen(nullptr, MENUE_EVENT_KLICK);
+    Menue_Alles_Loeschen();
     Spielankuendigung_Zuruecksetzen();
     News_Optionen_Vorgabe();
     if (Fuzz_Behalten_Von(&Fuzz_Ankuendigung_Gebaut())) Fuzz_Ankuendigung_Gebaut().zuruecklegen();

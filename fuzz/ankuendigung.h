@@ -101,6 +101,13 @@ inline bool Fuzz_Ankuendigung_Auf()
     return true;
 }
 
+// A page of the table, the results or the winner closed as its click closes it.
+inline void Fuzz_Ankuendigung_Seite_Klicken()
+{
+    Spielankuendigung_Seite_Schliessen(nullptr, 0);
+    Spielankuendigung_Siegerseite_Schliessen(nullptr, MENUE_EVENT_KLICK);
+}
+
 // After a run: what it left (for a test comparing runs), then the records as built.
 inline void Fuzz_Ankuendigung_Ab()
 {
@@ -111,10 +118,8 @@ inline void Fuzz_Ankuendigung_Ab()
         for (const Fuzz_Bytes* b : {&jetzt.teams, &jetzt.spieler, &jetzt.wettbewerbe})
             Fuzz_Abdruck->insert(Fuzz_Abdruck->end(), b->begin(), b->end());
     }
-    // A page of the table, the results or the winner the queue opened waits for its click:
-    // it is closed as the click closes it, and what it put on the screen goes.
-    Spielankuendigung_Seite_Schliessen(nullptr, 0);
-    Spielankuendigung_Siegerseite_Schliessen(nullptr, MENUE_EVENT_KLICK);
+    // A page the queue's last step opened waits for its click; what it put on the screen goes.
+    Fuzz_Ankuendigung_Seite_Klicken();
     Menue_Alles_Loeschen();
     Spielankuendigung_Zuruecksetzen();
     News_Optionen_Vorgabe();
@@ -122,12 +127,17 @@ inline void Fuzz_Ankuendigung_Ab()
 }
 
 // The queue runs until it is empty, every step a little later than the last; a panel
-// stays until its time runs out.
+// stays until its time runs out. A page a step opens puts the game into a state of its
+// own, where the menus run instead of the queue until the page's click: the click comes
+// before the next step, as the game takes the queue up again only after it.
 inline void Fuzz_Ankuendigung_Ablaufen()
 {
+    const int runmodus = Kalender_Get_Runmodus();
     uint32_t jetzt = 1000;
     for (int schritt = 0; schritt < 64 && !Spielankuendigung_Buffer_Leer(); ++schritt) {
         Spielankuendigung_Ablauf(jetzt);
+        Fuzz_Ankuendigung_Seite_Klicken();
+        Kalender_Set_Runmodus(runmodus);
         jetzt += SPIELANKUENDIGUNG_LIMIT_MS / 4;
     }
     Spielankuendigung_Ablauf(jetzt + SPIELANKUENDIGUNG_LIMIT_MS);

@@ -16,7 +16,7 @@
 // came or went. Anything else stops the run at the step that did it.
 //
 // The input: steps one after another, each an operation byte and its values:
-//   0 connect (address 0-3)      1 bind (slot, club, proof: none, the club's, the input's 7 bytes)
+//   0 connect (address 0-7)      1 bind (slot, club, proof: none, the club's, the input's 7 bytes)
 //   2 the slot's club played     3 the connection goes         4 goodbye (1029 with -1 or its club)
 //   5 the server drops the slot  6 time passes (a byte x 1.5 s) and the server looks at its peers
 //   7 a request of the slot's peer arrives and waits for the server's frame (or, when one
@@ -276,7 +276,7 @@ int lauf(const uint8_t* daten, size_t groesse)
         ++uhr;
         switch (op) {
         case 0: {
-            const int a = e.wahl(4);
+            const int a = e.wahl(8);
             const uint8_t x[4] = {10, 0, 0, static_cast<uint8_t>(1 + a)};
             std::memcpy(neu, x, 4);
             mit_neu = true;
@@ -390,7 +390,21 @@ std::vector<Fuzz_Bytes> saat()
     schritt(b, 5, {1});
     schritt(b, 6, {30});
     schritt(b, 6, {130});
-    return {a, b};
+
+    // A machine holds two slots with the two managers' clubs, one of them played; four
+    // machines hold one slot each, a newcomer of a sixth comes: the club taken and never
+    // played is no crowd alone, so nobody gives way.
+    Fuzz_Bytes c;
+    schritt(c, 0, {0});
+    schritt(c, 0, {0});
+    schritt(c, 1, {0, 1, 0});
+    schritt(c, 1, {1, 2, 0});
+    schritt(c, 2, {0});
+    for (int adresse : {2, 3, 4, 5}) schritt(c, 0, {adresse});
+    schritt(c, 0, {1});
+    schritt(c, 4, {1, 1});
+    schritt(c, 0, {6});
+    return {a, b, c};
 }
 
 } // namespace

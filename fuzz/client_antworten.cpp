@@ -273,6 +273,11 @@ void schritt_dazu(Fuzz_Bytes& b, uint8_t operation, const Fuzz_Bytes& teil)
     b.insert(b.end(), teil.begin(), teil.end());
 }
 
+// The bytes a step of the seeds of a quiet and a busy server gives its answers: what a
+// block needs beyond them is zeros. Longer steps made every input of the corpus long, and
+// the fuzzer spent its time on carrying them rather than on running them.
+constexpr size_t FUELLUNG = 192;
+
 // The bytes of a step whose answer is the server's result 1 and one block of data.
 Fuzz_Bytes antwort_mit_block(Fuzz_Bytes vorne, const void* daten, size_t n, bool var)
 {
@@ -285,6 +290,18 @@ Fuzz_Bytes antwort_mit_block(Fuzz_Bytes vorne, const void* daten, size_t n, bool
     const auto* p = static_cast<const uint8_t*>(daten);
     vorne.insert(vorne.end(), p, p + n);
     return vorne;
+}
+
+// The bytes of a step of operation 29 that asks for the waiting list with room for
+// `platz`, answered with the server's n entries.
+Fuzz_Bytes warteliste_antwort(uint8_t platz, const Netz_Wartender* liste, int n)
+{
+    Fuzz_Bytes teil = {1, 4, platz};
+    teil.push_back(static_cast<uint8_t>(n + 8)); // the result: n
+    teil.push_back(1);                           // the list is there
+    const auto* p = reinterpret_cast<const uint8_t*>(liste);
+    teil.insert(teil.end(), p, p + sizeof(Netz_Wartender) * NETZ_WARTENDE_MAX);
+    return teil;
 }
 
 // Every operation (29 with each of its five calls, the ones from 33 with each of their
@@ -307,6 +324,22 @@ std::vector<Fuzz_Bytes> saat()
         SortMisch_Block_Holen(&tabelle);
         schritt_dazu(b, 32, antwort_mit_block({1}, &tabelle, sizeof tabelle, false));
         s.push_back(b);
+        // Whom the day waits for (request 1048), as the server answers: the three clubs
+        // with their managers; then the same list with a club this copy does not know, one
+        // below 0 and a name that fills its field.
+        const int wartende[] = {1, 2, 3};
+        Netzspiel_Server_Warteliste_Setzen(wartende, 3);
+        Netz_Wartender liste[NETZ_WARTENDE_MAX];
+        const int wartend = Netzspiel_Server_Warteliste_Senden(liste, NETZ_WARTENDE_MAX);
+        Netzspiel_Server_Warteliste_Setzen(nullptr, 0);
+        Fuzz_Bytes w;
+        for (uint8_t platz : {uint8_t(NETZ_WARTENDE_MAX), uint8_t(2)})
+            schritt_dazu(w, 29, warteliste_antwort(platz, liste, wartend));
+        liste[0].team = FUZZ_TEAMS;
+        liste[1].team = -1;
+        std::memset(liste[2].manager, 'x', sizeof liste[2].manager);
+        schritt_dazu(w, 29, warteliste_antwort(NETZ_WARTENDE_MAX, liste, wartend));
+        s.push_back(w);
         Fuzz_Spiel_Zurueck(bild);
     }
     for (uint8_t fuellung : {0, 0x41}) {
@@ -316,7 +349,7 @@ std::vector<Fuzz_Bytes> saat()
             if (op >= 29 && op < 34) teil.push_back(static_cast<uint8_t>(op - 29));
             // The waiting list: room for all.
             if (op == 33) teil.push_back(NETZ_WARTENDE_MAX);
-            teil.insert(teil.end(), 3000, fuellung);
+            teil.insert(teil.end(), FUELLUNG, fuellung);
             b.push_back(static_cast<uint8_t>(op < 29 ? op : op < 34 ? 29 : op - 4));
             b.push_back(static_cast<uint8_t>(teil.size()));
             b.push_back(static_cast<uint8_t>(teil.size() >> 8));
@@ -328,7 +361,7 @@ std::vector<Fuzz_Bytes> saat()
                 // Operation 33 reads a competition first, then its choice.
                 if (op == 33) teil.push_back(8);
                 teil.push_back(wahl);
-                teil.insert(teil.end(), 3000, fuellung);
+                teil.insert(teil.end(), FUELLUNG, fuellung);
                 schritt_dazu(b, static_cast<uint8_t>(op), teil);
             }
         s.push_back(b);

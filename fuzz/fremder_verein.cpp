@@ -26,6 +26,7 @@
 #include "net/netzmanager_test.h"
 #include "ziel.h"
 #include "welt.h"
+#include "anfrage.h"
 
 #include "club/bank.h"
 #include "club/global.h"
@@ -281,17 +282,11 @@ struct Stand {
     int peer_team = -1;
 };
 
-void anhaengen(Fuzz_Bytes& b, const void* p, size_t n)
-{
-    const auto* x = static_cast<const uint8_t*>(p);
-    b.insert(b.end(), x, x + n);
-}
-
 void liste_von(Fuzz_Bytes& r, Liste_Element* kopf, int team)
 {
     void* b = nullptr;
     const int n = Liste_Save_Mem(&b, kopf, team);
-    if (b && n > 0) anhaengen(r, b, static_cast<size_t>(n));
+    if (b && n > 0) Fuzz_Anhaengen(r, b, static_cast<size_t>(n));
     if (b) W32_Memory_H_Free(b);
 }
 
@@ -315,35 +310,35 @@ void stand(Stand& s, bool mit_computer = true)
     s.peer_team = Verbindung_Peer_Verein(0);
     s.eigenes_geld = Bank_Block.kontostand[ICH];
     liste_von(s.eigene_kredite, &Bank_Vertragsliste, ICH);
-    if (const Werbung_Vertraege* w = Werbung_Get_Vertraege(ICH)) anhaengen(s.eigene_werbung, w, sizeof *w);
-    anhaengen(s.eigener_kader, Team_Spielerlisten[ICH], static_cast<size_t>(Team_Fix_Array[ICH].listengroesse) * 4);
+    if (const Werbung_Vertraege* w = Werbung_Get_Vertraege(ICH)) Fuzz_Anhaengen(s.eigene_werbung, w, sizeof *w);
+    Fuzz_Anhaengen(s.eigener_kader, Team_Spielerlisten[ICH], static_cast<size_t>(Team_Fix_Array[ICH].listengroesse) * 4);
 }
 
 // Appends club t as the first club must leave it.
 void verein(Stand& s, int t)
 {
-    anhaengen(s.team, &Team_Struktur_Array[t], sizeof(Team_Struktur));
-    anhaengen(s.team, &Team_Fix_Array[t], sizeof(Team_Fix));
-    anhaengen(s.team, &Team_Own_Array[t], sizeof(Team_Own));
-    anhaengen(s.team, Team_Spielerlisten[t], static_cast<size_t>(Team_Fix_Array[t].listengroesse) * 4);
+    Fuzz_Anhaengen(s.team, &Team_Struktur_Array[t], sizeof(Team_Struktur));
+    Fuzz_Anhaengen(s.team, &Team_Fix_Array[t], sizeof(Team_Fix));
+    Fuzz_Anhaengen(s.team, &Team_Own_Array[t], sizeof(Team_Own));
+    Fuzz_Anhaengen(s.team, Team_Spielerlisten[t], static_cast<size_t>(Team_Fix_Array[t].listengroesse) * 4);
     // Its players wherever they are now, and every player that is its now.
     for (int p = 0; p < FUZZ_SPIELER; ++p) {
         if (Spieler_Get_Team(p) != t && (p / FUZZ_KADER) != t) continue;
         const int32_t kopf[2] = {p, Spieler_Get_Team(p)};
-        anhaengen(s.spieler, kopf, sizeof kopf);
-        anhaengen(s.spieler, &Spieler_Struktur_Array[p], sizeof(Spieler_Struktur));
-        anhaengen(s.spieler, &Spieler_Fix_Array[p], sizeof(Spieler_Fix));
+        Fuzz_Anhaengen(s.spieler, kopf, sizeof kopf);
+        Fuzz_Anhaengen(s.spieler, &Spieler_Struktur_Array[p], sizeof(Spieler_Struktur));
+        Fuzz_Anhaengen(s.spieler, &Spieler_Fix_Array[p], sizeof(Spieler_Fix));
     }
     const int32_t hat_manager = Team_Manager[t] != nullptr;
-    anhaengen(s.manager, &hat_manager, sizeof hat_manager);
-    if (Team_Manager[t]) anhaengen(s.manager, Team_Manager[t], MANAGER_STRUKTUR_GROESSE);
-    if (const Bank_Konto* k = Bank_Get_Konto(t)) anhaengen(s.konto, k, sizeof *k);
+    Fuzz_Anhaengen(s.manager, &hat_manager, sizeof hat_manager);
+    if (Team_Manager[t]) Fuzz_Anhaengen(s.manager, Team_Manager[t], MANAGER_STRUKTUR_GROESSE);
+    if (const Bank_Konto* k = Bank_Get_Konto(t)) Fuzz_Anhaengen(s.konto, k, sizeof *k);
     s.kontostand[t] = Bank_Block.kontostand[t];
     liste_von(s.vertraege, &Bank_Vertragsliste, t);
     liste_von(s.anlagen, &Bank_Zweite_Liste, t);
     for (int e = 0; e < 2; ++e)
-        if (const Stadion_Daten* d = Stadion_Get_Stadion(t, e)) anhaengen(s.stadion, d, sizeof *d);
-    if (const Werbung_Vertraege* w = Werbung_Get_Vertraege(t)) anhaengen(s.werbung, w, sizeof *w);
+        if (const Stadion_Daten* d = Stadion_Get_Stadion(t, e)) Fuzz_Anhaengen(s.stadion, d, sizeof *d);
+    if (const Werbung_Vertraege* w = Werbung_Get_Vertraege(t)) Fuzz_Anhaengen(s.werbung, w, sizeof *w);
     // Its news, but a turn-end notice of the first club: the one news a client's screens
     // send to the other managers, in the server's words, one at a time.
     int zug_ende = 0;
@@ -358,8 +353,8 @@ void verein(Stand& s, int t)
         // judge makes of it is tested after the requests.
         if (News_Get_Absender(i) == ICH && (flags & NEWS_ANTWORT)) continue;
         const int32_t kopf[3] = {t, News_Get_Id(i), flags};
-        anhaengen(s.news, kopf, sizeof kopf);
-        if (text) anhaengen(s.news, text, std::strlen(text));
+        Fuzz_Anhaengen(s.news, kopf, sizeof kopf);
+        if (text) Fuzz_Anhaengen(s.news, text, std::strlen(text));
     }
 }
 
@@ -546,48 +541,16 @@ void geheimes_pruefen(const Anfrage_Eintrag& e, const std::vector<uint8_t>& anfr
 // ---- the requests ------------------------------------------------------------------
 
 constexpr int ZEILEN = static_cast<int>(sizeof Anfrage_Tabelle / sizeof Anfrage_Tabelle[0]);
-std::vector<uint8_t> puffer[16];
-
 // One request of the first peer, run by the server; false when the input could not
 // make one.
 bool anfrage(Fuzz_Eingabe& e)
 {
     const Anfrage_Eintrag& z = Anfrage_Tabelle[e.wahl(ZEILEN)];
-    int laengen[4];
-    for (int& l : laengen) l = 0;
-    for (int k = 0, n = 0; z.typen[k] && n < 4; ++k)
-        if (z.typen[k] == '%') laengen[n++] = e.byte() * 16;
-    char form[64];
-    anfrage_intern::Typen_Einsetzen(z.typen, laengen, 4, form);
-    std::vector<Internet_Typ> t;
-    if (!Internet_Typen_Zerlegen(form, t) || t.size() > 16) return false;
-    std::vector<Internet_Wert> w(t.size());
-    void* var = nullptr;
-    for (size_t k = 1; k < t.size(); ++k) {
-        Internet_Wert& x = w[k - 1];
-        if (!t[k].zeiger) {
-            x.zahl = e.wert();
-            std::memcpy(&x.gleitkomma, &x.zahl, 4);
-            continue;
-        }
-        if (t[k].gleich) {
-            x.zeiger = &var;
-            continue;
-        }
-        if (t[k].kleiner) {
-            // What comes back only: the request carries none of it.
-            static uint8_t zurueck[4];
-            x.zeiger = zurueck;
-            continue;
-        }
-        std::vector<uint8_t>& b = puffer[k];
-        b.assign(std::max<size_t>(static_cast<size_t>(t[k].laenge), 4), 0);
-        const Fuzz_Bytes d = e.bytes(b.size());
-        std::copy(d.begin(), d.end(), b.begin());
-        x.zeiger = b.data();
-    }
-    static std::vector<uint8_t> block, antwort;
-    if (!Internet_Client_Block_Bauen(z.id, ICH, form, w.data(), static_cast<int>(w.size()), block)) return false;
+    static Fuzz_Anfrage x;
+    if (!x.bauen(z, e, ICH)) return false;
+    const std::vector<Internet_Wert>& w = x.werte;
+    const std::vector<uint8_t>& block = x.block;
+    static std::vector<uint8_t> antwort;
     static Stand vorher, nachher;
     stand(vorher);
     Internet_Sitzung.anfragender_peer = 0;
@@ -633,17 +596,6 @@ int lauf(const uint8_t* daten, size_t groesse)
     return gelaufen > 0 ? 1 : 0;
 }
 
-// As Fuzz_Eingabe::wert reads them: small numbers in one byte, others behind 0x80.
-void wert(Fuzz_Bytes& b, int v)
-{
-    if (v >= -8 && v < 120) {
-        b.push_back(static_cast<uint8_t>(v + 8));
-        return;
-    }
-    b.push_back(0x80);
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-}
-
 uint8_t zeile(Anfrage a) { return static_cast<uint8_t>(static_cast<int>(a)); }
 
 // A client's everyday calls for its own club: its account, bookings and contracts, a
@@ -652,30 +604,30 @@ std::vector<Fuzz_Bytes> saat()
 {
     Fuzz_Bytes b;
     b.push_back(zeile(Anfrage::BANK_GET_DATEN_1));
-    wert(b, ICH);
+    Fuzz_Wert(b, ICH);
     b.push_back(zeile(Anfrage::BANK_BUCHUNGEN));
-    wert(b, ICH);
+    Fuzz_Wert(b, ICH);
     b.push_back(zeile(Anfrage::BANK_UEBERWEISUNG));
-    for (int v : {ICH, -1, 2500, static_cast<int>(BANK_KAT_GEHALT), 0, -1}) wert(b, v);
+    for (int v : {ICH, -1, 2500, static_cast<int>(BANK_KAT_GEHALT), 0, -1}) Fuzz_Wert(b, v);
     b.push_back(zeile(Anfrage::BANK_VERTRAG));
     const float betrag = 100000.0f, zins = -1.0f;
-    anhaengen(b, &betrag, 4);
-    anhaengen(b, &zins, 4);
-    for (int v : {-1, ICH, 12, 0}) wert(b, v);
+    Fuzz_Anhaengen(b, &betrag, 4);
+    Fuzz_Anhaengen(b, &zins, 4);
+    for (int v : {-1, ICH, 12, 0}) Fuzz_Wert(b, v);
     b.push_back(zeile(Anfrage::TEAM_T_OWN));
     b.push_back(0); // the season counter's two bytes go both ways
     b.push_back(0);
-    wert(b, ICH);
+    Fuzz_Wert(b, ICH);
     b.push_back(zeile(Anfrage::STADION_GET_STADION));
-    wert(b, ICH);
+    Fuzz_Wert(b, ICH);
     b.push_back(zeile(Anfrage::NEWS_EINTRAGEN));
     b.push_back(1); // 16 bytes of text
-    for (int v : {ICH, ICH, -1, NEWS_MELDUNG}) wert(b, v);
+    for (int v : {ICH, ICH, -1, NEWS_MELDUNG}) Fuzz_Wert(b, v);
     b.insert(b.end(), 40, 0xff);
     for (char c : std::string("Notiz fuer mich")) b.push_back(static_cast<uint8_t>(c));
     b.push_back(0);
     b.push_back(zeile(Anfrage::SPIELTAG_BEREIT));
-    wert(b, ICH);
+    Fuzz_Wert(b, ICH);
 
     // A manager's day at his screens: he takes his club back with its secret, changes his
     // line-up and sends his players back, and says yes to the post the computer club offers.
@@ -683,11 +635,11 @@ std::vector<Fuzz_Bytes> saat()
     module_auf();
     Fuzz_Bytes c;
     c.push_back(zeile(Anfrage::TEAM_SET_USER_ACTIVE));
-    for (int v : {0, ICH}) wert(c, v);
+    for (int v : {0, ICH}) Fuzz_Wert(c, v);
     const char name[36] = "Heiner Brandt";
-    anhaengen(c, name, sizeof name);
-    wert(c, -1);
-    anhaengen(c, GEHEIMNIS_ICH, sizeof GEHEIMNIS_ICH);
+    Fuzz_Anhaengen(c, name, sizeof name);
+    Fuzz_Wert(c, -1);
+    Fuzz_Anhaengen(c, GEHEIMNIS_ICH, sizeof GEHEIMNIS_ICH);
     c.push_back(zeile(Anfrage::SPIELER_CLIENT_SEND));
     std::vector<uint8_t> rueck(SPIELER_RUECK_GROESSE, 0xFF);
     for (int i = 0; i < FUZZ_KADER; ++i) {
@@ -702,7 +654,7 @@ std::vector<Fuzz_Bytes> saat()
     for (int i = 0; i < News_Anzahl(); ++i)
         if (News_Get_Flags(i, ICH) > 0 && (News_Get_Flags(i, ICH) & NEWS_FRAGE) && News_Get_Absender(i) == COMPUTER) {
             c.push_back(zeile(Anfrage::NEWS_LOESCHEN));
-            for (int v : {News_Get_Id(i), ICH, 1, NEWS_SET_ANTWORT}) wert(c, v);
+            for (int v : {News_Get_Id(i), ICH, 1, NEWS_SET_ANTWORT}) Fuzz_Wert(c, v);
         }
 
     // A manager's training: he pays a session on attribute 4 of his player 7 and sends
@@ -714,7 +666,7 @@ std::vector<Fuzz_Bytes> saat()
         const int p = ICH * FUZZ_KADER + 1, q = p + 1; // a defender and a midfielder
         auto zahlen = [&](int betrag) {
             d.push_back(zeile(Anfrage::BANK_UEBERWEISUNG));
-            for (int v : {ICH, -1, betrag, static_cast<int>(BANK_KAT_TRAINING), 0, -1}) wert(d, v);
+            for (int v : {ICH, -1, betrag, static_cast<int>(BANK_KAT_TRAINING), 0, -1}) Fuzz_Wert(d, v);
         };
         auto senden = [&](int32_t spieler, const Spieler_Struktur& s) {
             d.push_back(zeile(Anfrage::SPIELER_CLIENT_SEND));

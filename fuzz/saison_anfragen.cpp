@@ -15,6 +15,7 @@
 // the type string].
 #include "ziel.h"
 #include "spiel.h"
+#include "anfrage.h"
 
 #include "club/bank.h"
 #include "club/manager.h"
@@ -113,42 +114,7 @@ void rahmen()
 
 // ---- what must stay: every club but the peer's own ---------------------------------
 
-struct Stand {
-    Fuzz_Bytes verein[FUZZ_TEAMS];
-    int team_von[FUZZ_SPIELER] = {};
-};
-
-void anhaengen(Fuzz_Bytes& b, const void* p, size_t n)
-{
-    const auto* x = static_cast<const uint8_t*>(p);
-    b.insert(b.end(), x, x + n);
-}
-
-void stand(Stand& s)
-{
-    for (int t = 1; t < FUZZ_TEAMS; ++t) {
-        Fuzz_Bytes& b = s.verein[t];
-        b.clear();
-        anhaengen(b, &Team_Struktur_Array[t], sizeof(Team_Struktur));
-        anhaengen(b, &Team_Fix_Array[t], sizeof(Team_Fix));
-        anhaengen(b, &Team_Own_Array[t], sizeof(Team_Own));
-        anhaengen(b, Team_Spielerlisten[t], static_cast<size_t>(Team_Fix_Array[t].listengroesse) * 4);
-        const int32_t hat_manager = Team_Manager[t] != nullptr;
-        anhaengen(b, &hat_manager, sizeof hat_manager);
-        if (Team_Manager[t]) anhaengen(b, Team_Manager[t], MANAGER_STRUKTUR_GROESSE);
-        anhaengen(b, &Bank_Block.kontostand[t], sizeof Bank_Block.kontostand[t]);
-        if (const Bank_Konto* k = Bank_Get_Konto(t)) anhaengen(b, k, sizeof *k);
-        for (int e = 0; e < 2; ++e)
-            if (const Stadion_Daten* d = Stadion_Get_Stadion(t, e)) anhaengen(b, d, sizeof *d);
-        for (int p = 0; p < Spieler_Anzahl; ++p)
-            if (Spieler_Get_Team(p) == t) {
-                anhaengen(b, &p, sizeof p);
-                anhaengen(b, &Spieler_Struktur_Array[p], sizeof(Spieler_Struktur));
-                anhaengen(b, &Spieler_Fix_Array[p], sizeof(Spieler_Fix));
-            }
-    }
-    for (int p = 0; p < FUZZ_SPIELER; ++p) s.team_von[p] = Spieler_Get_Team(p);
-}
+using Stand = Fuzz_Vereinsstand;
 
 [[noreturn]] void verstoss(int id, const char* was, int team)
 {
@@ -160,17 +126,8 @@ void stand(Stand& s)
 void vergleichen(int id, const Stand& a, const Stand& b, int vorher, int nachher)
 {
     if (vorher >= 0 && nachher >= 0 && nachher != vorher) verstoss(id, "Verbindung an einen zweiten Verein gebunden", nachher);
-    for (int t = 1; t < FUZZ_TEAMS; ++t) {
-        if (t == vorher || t == nachher) continue;
-        if (a.verein[t] != b.verein[t]) verstoss(id, "fremder Verein geaendert", t);
-    }
-    // A player changes clubs only between the peer's club and the market.
-    for (int p = 0; p < FUZZ_SPIELER; ++p) {
-        const int x = a.team_von[p], y = b.team_von[p];
-        if (x == y) continue;
-        const bool eigen = (x == vorher || x == nachher) || (y == vorher || y == nachher);
-        if (!eigen || (x != 0 && y != 0)) verstoss(id, "Spieler zwischen fremden Vereinen bewegt", y);
-    }
+    int welcher = -1;
+    if (const char* was = Fuzz_Vereinsstand_Falsch(a, b, {vorher, nachher}, &welcher)) verstoss(id, was, welcher);
 }
 
 // ---- the requests ------------------------------------------------------------------
@@ -179,15 +136,11 @@ constexpr int ZEILEN = static_cast<int>(sizeof Anfrage_Tabelle / sizeof Anfrage_
 constexpr Anfrage SAISON[] = {Anfrage::SPIELTAG_SLOT, Anfrage::SPIELE_GET_SERIEN, Anfrage::SPIELE_GET_SPIELE_GEGEN,
                               Anfrage::SPIELE_GET_TEAMSTATISTIK, Anfrage::SPIELE_GET_TABELLENPLAETZE,
                               Anfrage::TEAM_SET_USER_ACTIVE};
-std::vector<uint8_t> puffer[16];
-
 const Anfrage_Eintrag& zeile_waehlen(uint8_t b)
 {
     // Half of the rows chosen are the season's.
     if (b & 1) {
-        const Anfrage a = SAISON[(b >> 1) % (sizeof SAISON / sizeof SAISON[0])];
-        for (const Anfrage_Eintrag& z : Anfrage_Tabelle)
-            if (z.anfrage == a) return z;
+        if (const Anfrage_Eintrag* z = Fuzz_Zeile(SAISON[(b >> 1) % (sizeof SAISON / sizeof SAISON[0])])) return *z;
     }
     return Anfrage_Tabelle[(b >> 1) % ZEILEN];
 }
@@ -198,51 +151,21 @@ bool anfrage(Fuzz_Eingabe& e)
     static Stand vorher, nachher;
     if (b == 0xFF) {
         // The peer leaves the game: its slot goes, its club is free again.
-        stand(vorher);
+        vorher.machen();
         const int team = Verbindung_Peer_Verein(0);
         Netzspiel_Server_Client_Gegangen(0);
-        stand(nachher);
+        nachher.machen();
         vergleichen(-1, vorher, nachher, team, Verbindung_Peer_Verein(0));
         return true;
     }
     const Anfrage_Eintrag& z = zeile_waehlen(b);
-    int laengen[4] = {};
-    for (int k = 0, n = 0; z.typen[k] && n < 4; ++k)
-        if (z.typen[k] == '%') laengen[n++] = e.byte() * 16;
-    char form[64];
-    anfrage_intern::Typen_Einsetzen(z.typen, laengen, 4, form);
-    std::vector<Internet_Typ> t;
-    if (!Internet_Typen_Zerlegen(form, t) || t.size() > 16) return false;
-    std::vector<Internet_Wert> w(t.size());
-    void* var = nullptr;
-    for (size_t k = 1; k < t.size(); ++k) {
-        Internet_Wert& x = w[k - 1];
-        if (!t[k].zeiger) {
-            x.zahl = e.wert();
-            std::memcpy(&x.gleitkomma, &x.zahl, 4);
-            continue;
-        }
-        if (t[k].gleich) {
-            x.zeiger = &var;
-            continue;
-        }
-        if (t[k].kleiner) {
-            static uint8_t zurueck[4];
-            x.zeiger = zurueck;
-            continue;
-        }
-        std::vector<uint8_t>& p = puffer[k];
-        p.assign(std::max<size_t>(static_cast<size_t>(t[k].laenge), 4), 0);
-        const Fuzz_Bytes d = e.bytes(p.size());
-        std::copy(d.begin(), d.end(), p.begin());
-        x.zeiger = p.data();
-    }
-    static std::vector<uint8_t> block, antwort;
+    static Fuzz_Anfrage x;
     const int team = Verbindung_Peer_Verein(0);
-    if (!Internet_Client_Block_Bauen(z.id, std::max(team, 0), form, w.data(), static_cast<int>(w.size()), block)) return false;
-    stand(vorher);
-    Internet_Server_Peer_Ausfuehren(0, team, block.data(), block.size(), antwort);
-    stand(nachher);
+    if (!x.bauen(z, e, std::max(team, 0))) return false;
+    static std::vector<uint8_t> antwort;
+    vorher.machen();
+    Internet_Server_Peer_Ausfuehren(0, team, x.block.data(), x.block.size(), antwort);
+    nachher.machen();
     vergleichen(z.id, vorher, nachher, team, Verbindung_Peer_Verein(0));
     return true;
 }
@@ -272,17 +195,6 @@ int lauf(const uint8_t* daten, size_t groesse)
     return gelaufen > 0 ? 1 : 0;
 }
 
-// As Fuzz_Eingabe::wert reads them: small numbers in one byte, others behind 0x80.
-void wert(Fuzz_Bytes& b, int v)
-{
-    if (v >= -8 && v < 120) {
-        b.push_back(static_cast<uint8_t>(v + 8));
-        return;
-    }
-    b.push_back(0x80);
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-}
-
 // The row byte that chooses a season's request.
 uint8_t saison(Anfrage a)
 {
@@ -292,7 +204,8 @@ uint8_t saison(Anfrage a)
 }
 
 // The statistics screens' questions about the first club in the league and the cup; and
-// a peer without a club that takes the free third club, leaves and takes it again.
+// a peer without a club that takes the first club (its manager offline), leaves and
+// takes it again; and the first club's peer saying goodbye (1029 with -1) and leaving.
 std::vector<Fuzz_Bytes> saat()
 {
     std::vector<Fuzz_Bytes> s;
@@ -300,32 +213,37 @@ std::vector<Fuzz_Bytes> saat()
     const int liga = Wettbewerb_Array[LIGA].id, pokal = Wettbewerb_Array[POKAL].id;
     Fuzz_Bytes b = {0};
     b.push_back(saison(Anfrage::SPIELTAG_SLOT));
-    wert(b, ICH);
+    Fuzz_Wert(b, ICH);
     for (int w : {liga, pokal}) {
         b.push_back(saison(Anfrage::SPIELE_GET_SERIEN));
-        for (int v : {w, ICH, 0}) wert(b, v);
+        for (int v : {w, ICH, 0}) Fuzz_Wert(b, v);
         b.push_back(saison(Anfrage::SPIELE_GET_SPIELE_GEGEN));
         b.push_back(4); // 64 bytes of list
-        for (int v : {w, ICH, 2, 16}) wert(b, v);
+        for (int v : {w, ICH, 2, 16}) Fuzz_Wert(b, v);
         b.push_back(saison(Anfrage::SPIELE_GET_TEAMSTATISTIK));
-        for (int v : {ICH, -1, w, -1, -1, -1, 0}) wert(b, v);
+        for (int v : {ICH, -1, w, -1, -1, -1, 0}) Fuzz_Wert(b, v);
         b.push_back(saison(Anfrage::SPIELE_GET_TABELLENPLAETZE));
-        for (int v : {w, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0}) wert(b, v);
+        for (int v : {w, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0}) Fuzz_Wert(b, v);
     }
     s.push_back(b);
     Fuzz_Bytes c = {1};
     for (int runde = 0; runde < 2; ++runde) {
         c.push_back(saison(Anfrage::TEAM_SET_USER_ACTIVE));
-        for (int v : {0, 3}) wert(c, v);
+        for (int v : {0, ICH}) Fuzz_Wert(c, v);
         const char name[36] = "Neuer Manager";
-        anhaengen(c, name, sizeof name);
-        wert(c, -1);
+        Fuzz_Anhaengen(c, name, sizeof name);
+        Fuzz_Wert(c, -1);
         c.insert(c.end(), MANAGER_GEHEIMNIS_BYTES, 0);
         c.push_back(saison(Anfrage::SPIELE_GET_TEAMSTATISTIK));
-        for (int v : {3, -1, -1, -1, -1, -1, 0}) wert(c, v);
+        for (int v : {ICH, -1, -1, -1, -1, -1, 0}) Fuzz_Wert(c, v);
         if (runde == 0) c.push_back(0xFF);
     }
     s.push_back(c);
+    Fuzz_Bytes d = {0};
+    d.push_back(static_cast<uint8_t>((Fuzz_Zeile(Anfrage::SPIELTAG_BEREIT) - Anfrage_Tabelle) << 1));
+    Fuzz_Wert(d, -1);
+    d.push_back(0xFF);
+    s.push_back(d);
     Fuzz_Spiel_Zurueck(bild, rahmen);
     return s;
 }

@@ -569,6 +569,13 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
     if (ok)
         for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i)
             if (i != peer && Verbindung_Peer[i].in_use && Sitzung_Netz_Slot_Verein(i) == team) ok = false;
+    // A connection plays the club it took and no other: taking a second one would drop the
+    // first without its manager's leaving (the club still shown online, its secret kept).
+    if (ok && Sitzung_Netz_Slot_Verein(peer) >= 0 && Sitzung_Netz_Slot_Verein(peer) != team) {
+        Msg_Debug("Team_Internet_Server_Set_User_Active: Verbindung %d spielt schon Verein %d", peer,
+                  Sitzung_Netz_Slot_Verein(peer));
+        ok = false;
+    }
     uint8_t eigenes[MANAGER_GEHEIMNIS_BYTES] = {};
     bool vergeben = false;
     if (ok) {

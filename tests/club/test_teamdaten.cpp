@@ -272,7 +272,8 @@ TEST_F(Teamdaten_Test, StartTableMarksTheServersTeamAndThePeerBoundClubs)
 // Request 19 binds the asking connection, and only to a club offered to the clients that
 // no other connection plays. The first taker gets the club's secret; once a club has been
 // taken, a connection that does not show that secret gets nothing of it (not its manager's
-// name either), and the one that shows it gets the club back.
+// name either), and the one that shows it gets the club back. A connection that plays a
+// club takes no second one.
 TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
 {
     Netzwerk_Modus_Setzen(Netzmodus::Server);
@@ -348,6 +349,18 @@ TEST_F(Teamdaten_Test, Request19BindsOnlyTheAskingConnectionToAFreeHumanClub)
     EXPECT_EQ(std::memcmp(geheimnis, gemerkt, sizeof gemerkt), 0);
     // Taken back with its secret, it is his.
     EXPECT_FALSE(Team_Internet_Server_Verein_Ohne_Anspruch(2));
+
+    // A connection plays one club: asking for another free one as well gets nothing, and
+    // its own stays bound.
+    manager_geben(3, 0);
+    uint8_t ohne[MANAGER_GEHEIMNIS_BYTES] = {};
+    Box_Capture cap;
+    EXPECT_EQ(Team_Internet_Server_Set_User_Active(4, 3, "Zweiter Chef", -1, ohne), 0);
+    EXPECT_TRUE(cap.logged("spielt schon Verein 2"));
+    EXPECT_EQ(Verbindung_Peer_Verein(4), 2);
+    EXPECT_EQ(Team_Struktur_Array[3].flags & TEAM_FLAG_NETZ_AKTIV, 0);
+    const char* name = Team_String(TEAM_MANAGER_NAME, 3, nullptr, READ);
+    EXPECT_STRNE(name ? name : "", "Zweiter Chef");
 }
 
 TEST_F(Teamdaten_Test, PlayerListBlockTravelsIntoTheClientsLists)

@@ -154,7 +154,8 @@ TEST_P(Ziel_Test, AnInputFindsTheWorldAsTheFirstRunFoundIt)
     // The targets of a running game or a network session: building it costs far more
     // than an input, so each of them must keep it.
     const std::vector<std::string> behalten = {"serverschleife", "client_antworten", "spielstand",
-                                               "spielstand_bloecke", "spiele_netz", "wettbewerb_netz"};
+                                               "spielstand_bloecke", "spiele_netz", "wettbewerb_netz",
+                                               "netzplaetze", "spielankuendigung", "spielankuendigung_eintraege"};
     const bool muss = std::find(behalten.begin(), behalten.end(), GetParam()) != behalten.end();
     EXPECT_TRUE(erst.size() > 1 || !muss) << GetParam() << " builds its world for every input";
     if (erst.size() <= 1 && !muss) GTEST_SKIP() << GetParam() << " keeps no world";

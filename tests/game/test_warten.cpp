@@ -56,6 +56,8 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
         Internet_Sitzung.server_team = SERVER;
         Manager_Neuer_Mitspieler(CLIENT, "Gast", 0);
         Team_Struktur_Array[CLIENT].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
         Verbindung_Peer[1].in_use = 1;
         Verbindung_Peer_Verein_Setzen(1, CLIENT);
         Bank_Init();

@@ -4,5 +4,3 @@
 
 // Every record dropped (a test's fresh peer table).
 void Verbindung_Peer_Vereine_Vergessen();
-// What every club's client did is forgotten, as at the start of a server.
-void Netz_Vereine_Taetigkeit_Vergessen();

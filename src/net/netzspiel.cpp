@@ -1,5 +1,4 @@
 #include "net/netzspiel.h"
-#include "net/netzspiel_test.h"
 
 #include "club/team.h"
 #include "club/teamdaten.h"
@@ -7,7 +6,6 @@
 #include "match/spieltag.h"
 #include "net/anfragen.h"
 #include "net/netzmanager.h"
-#include "net/netzmanager_test.h"
 #include "transport/verbindung.h"
 #include "os/os_clock.h"
 #include "platform/app.h"
@@ -109,8 +107,6 @@ void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, 
     t.naechste = (t.naechste + 1) % NETZ_GESEHEN_ANZAHL;
     t.zuletzt = jetzt;
 }
-
-void Netzspiel_Server_Taetigkeit_Vergessen() { Netz_Vereine_Taetigkeit_Vergessen(); }
 
 uint32_t Netzspiel_Server_Stille_Ms(int team)
 {

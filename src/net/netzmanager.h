@@ -50,7 +50,7 @@ constexpr size_t NETZ_GESEHEN_ANZAHL = 64;
 struct Netz_Taetigkeit {
     uint32_t zuletzt = 0;
     std::vector<uint64_t> gesehen;
-    size_t naechste = 0;
+    size_t naechste = 0; // where the next one goes once the ring is full
 };
 // The record of the club the client in the slot plays (`team`, as bound now), begun afresh
 // (now) when the client bound it since the last one; nullptr when the slot's client does

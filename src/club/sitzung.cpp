@@ -32,3 +32,15 @@ void Sitzung_Netz_Gespielt_Setzen(int team, bool gespielt)
 {
     if (netz.gespielt_setzen) netz.gespielt_setzen(team, gespielt);
 }
+
+bool Sitzung_Netz_Zug_Abgenommen(int team) { return netz.zug_abgenommen && netz.zug_abgenommen(team); }
+
+void Sitzung_Netz_Zug_Abnehmen(int team)
+{
+    if (netz.zug_abnehmen) netz.zug_abnehmen(team);
+}
+
+void Sitzung_Netz_Zuege_Zurueckgeben()
+{
+    if (netz.zuege_zurueckgeben) netz.zuege_zurueckgeben();
+}

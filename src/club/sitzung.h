@@ -23,9 +23,10 @@ bool Sitzung_Fremder_Verein(int team);
 int Spielstart_Ist_Spiel_Gestartet();
 void Spielstart_Set_Spiel_Gestartet(int gestartet);
 
-// On a server, who plays in which peer slot: network play keeps it and registers these
-// (Sitzung_Netz_Setzen); the club asks through them. An operation not set knows no
-// binding: no slot plays a club, and a binding goes nowhere.
+// On a server, who plays in which peer slot and where a network club's turn stands:
+// network play keeps it and registers these (Sitzung_Netz_Setzen); the club and the day's
+// matches ask through them. An operation not set knows no binding and no taken turn: no
+// slot plays a club, no club's turn is taken, and a binding or a turn taken goes nowhere.
 struct Sitzung_Netz_Rueckrufe {
     // The club the client in a peer slot bound, -1 none.
     int (*slot_verein)(int slot) = nullptr;
@@ -34,9 +35,17 @@ struct Sitzung_Netz_Rueckrufe {
     // Whether a client has played the club since it took it; and its change.
     bool (*verein_gespielt)(int team) = nullptr;
     void (*gespielt_setzen)(int team, bool gespielt) = nullptr;
+    // Whether the server took the club's turn today; taking it; every club's given back
+    // (the day's end).
+    bool (*zug_abgenommen)(int team) = nullptr;
+    void (*zug_abnehmen)(int team) = nullptr;
+    void (*zuege_zurueckgeben)() = nullptr;
 };
 void Sitzung_Netz_Setzen(const Sitzung_Netz_Rueckrufe& rueckrufe);
 int Sitzung_Netz_Slot_Verein(int slot);
 void Sitzung_Netz_Slot_Binden(int slot, int team);
 bool Sitzung_Netz_Verein_Gespielt(int team);
 void Sitzung_Netz_Gespielt_Setzen(int team, bool gespielt);
+bool Sitzung_Netz_Zug_Abgenommen(int team);
+void Sitzung_Netz_Zug_Abnehmen(int team);
+void Sitzung_Netz_Zuege_Zurueckgeben();

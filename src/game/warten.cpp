@@ -33,16 +33,6 @@ namespace {
 
 // ---- the server's watch over its clients' turns
 
-// What the day has waited for a client's club: on the game's clock for the end of his turn,
-// added up over the whole day (a club that announces itself and takes it back starts no new
-// turn), and since when (wall clock) a kicked-off match waits for him to take it.
-struct Client_Wartezeit {
-    int team = -1;
-    int tag = -1;
-    uint32_t gewartet = 0;
-    uint32_t laden_seit = 0; // 0: no match waits to be taken
-};
-std::vector<Client_Wartezeit> client_warten;
 // The managers the day waits for, in the order found.
 std::vector<int> warteliste;
 // The game's clock in the last frame of the running day; 0 before the first.
@@ -59,12 +49,11 @@ bool client_pruefen(int team, uint32_t schritt)
 {
     const int art = Spieltag_Server_Wartet_Auf(team);
     const int tag = Kalender_Get_Tag();
-    auto e = std::find_if(client_warten.begin(), client_warten.end(), [&](const Client_Wartezeit& w) { return w.team == team; });
-    if (e == client_warten.end()) {
-        if (art == SPIELTAG_WARTET_NICHT) return false;
-        e = client_warten.insert(client_warten.end(), Client_Wartezeit{team, tag});
-    }
-    if (e->tag != tag) *e = Client_Wartezeit{team, tag};
+    // What the day has waited for the club is kept in its record (see Netz_Wartezeit).
+    Netz_Wartezeit* e = Netz_Verein_Wartezeit(team);
+    if (!e) return false;
+    if (!e->gefuehrt && art == SPIELTAG_WARTET_NICHT) return false;
+    if (!e->gefuehrt || e->tag != tag) *e = Netz_Wartezeit{true, tag};
     if (art != SPIELTAG_WARTET_LADEN) e->laden_seit = 0;
     if (art == SPIELTAG_WARTET_NICHT) return false;
     const uint32_t jetzt_echt = Os_Echtzeit_Millis();
@@ -223,7 +212,7 @@ void Ablauf_Warten_Pruefen(bool tag, const int* lokal, int anzahl, uint32_t jetz
     }
     // What was waited for on an earlier day counts no more. A club whose client left and
     // came back keeps today's: coming again starts no new turn.
-    std::erase_if(client_warten, [tag = Kalender_Get_Tag()](const Client_Wartezeit& w) { return w.tag != tag; });
+    Netz_Wartezeiten_Anderer_Tage_Vergessen(Kalender_Get_Tag());
     Netzspiel_Server_Warteliste_Setzen(warteliste.data(), static_cast<int>(warteliste.size()));
 }
 
@@ -264,7 +253,7 @@ void Ablauf_Warten_Zuruecksetzen()
 {
     box_weg(false);
     angezeigt.clear();
-    client_warten.clear();
+    Netz_Wartezeiten_Vergessen();
     warteliste.clear();
     letzter_tag_frame = 0;
     gefragt = false;

@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace spieltag {
 
@@ -70,12 +69,10 @@ namespace {
 
 constexpr uint32_t ABRUF_MS = 400;
 
-// On a server: the clients' clubs whose turn it took today. Their sides are ready and
-// played as a computer club's, and their clients get no record of today's matches, until
-// the next day.
-std::vector<int> abgenommen;
-
-bool zug_abgenommen(int team) { return std::find(abgenommen.begin(), abgenommen.end(), team) != abgenommen.end(); }
+// On a server: whether it took the client's club's turn today (network play keeps it in
+// the club's record). Its sides are ready and played as a computer club's, and its client
+// gets no record of today's matches, until the next day.
+bool zug_abgenommen(int team) { return Sitzung_Netz_Zug_Abgenommen(team); }
 
 bool init_pruefen()
 {
@@ -334,7 +331,7 @@ void Spieltag_Init()
     Liste_Init(&Z.elfmeter);
     Z.angepfiffen = 0;
     Z.letzter_abruf = 0;
-    abgenommen.clear();
+    Sitzung_Netz_Zuege_Zurueckgeben();
     Z.init = 1;
     Spielfeld_Init();
 }
@@ -351,7 +348,7 @@ void Spieltag_Beenden()
         Liste_Delete_All(&Z.elfmeter);
     }
     Spielfeld_Beenden();
-    abgenommen.clear();
+    Sitzung_Netz_Zuege_Zurueckgeben();
     Z.init = 0;
 }
 
@@ -535,7 +532,7 @@ void Spieltag_Spiel_Beenden(int spiel)
 void Spieltag_Neuer_Tag()
 {
     if (!init_pruefen()) return;
-    abgenommen.clear();
+    Sitzung_Netz_Zuege_Zurueckgeben();
     // Processed matches leave the table (and slots whose lock failed, which hold no
     // match); the rest move to the front in their order. The whole table is walked, so
     // nothing behind a free slot is lost.
@@ -807,7 +804,7 @@ void Spieltag_Server_Zug_Abnehmen(int team)
 {
     if (!Netzwerk_Ist_Server() || !Z.init || team < 0) return;
     Spieler_Rueckgabe_Zug_Ende(team);
-    if (!zug_abgenommen(team)) abgenommen.push_back(team);
+    Sitzung_Netz_Zug_Abnehmen(team);
     Spieltag_Server_Team_Gegangen(team);
 }
 

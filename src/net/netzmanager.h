@@ -1,7 +1,13 @@
 // On a server, the human clubs of a network game: one record per club a client took, with
-// the peer slot its client holds and whether it has played the club. The transport keeps the connections alone; this module answers which club a
-// slot's client plays (the transport and the club ask it through what it registers).
+// the peer slot its client holds, whether it has played the club, whether the server took
+// its turn today, what the day waited for it and what its client did last. The transport
+// keeps the connections alone; this module answers which club a slot's client plays (the
+// transport, the club and the day's matches ask it through what it registers).
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 // The club the client in a peer slot bound, -1 none (a free slot, one not bound yet, or
 // one that holds another connection since).
@@ -14,6 +20,46 @@ int Verbindung_Peer_Verein_Loesen(int slot);
 // without its secret, and it does not give way to a newcomer).
 bool Netz_Verein_Gespielt(int team);
 void Netz_Verein_Gespielt_Setzen(int team, bool gespielt);
+
+// Whether the server took the club's turn today (its sides of today's matches are played
+// as a computer club's). A binding of the club that changes keeps it; the day's end drops
+// it for every club.
+bool Netz_Verein_Zug_Abgenommen(int team);
+void Netz_Verein_Zug_Abnehmen(int team);
+void Netz_Vereine_Zuege_Zurueckgeben();
+
+// What the day has waited for a client's club: on the game's clock for the end of his turn,
+// added up over the whole day (a club that announces itself and takes it back starts no new
+// turn), and since when (wall clock) a kicked-off match waits for him to take it. Kept only
+// from the first frame that waited for the club (`gefuehrt`) on.
+struct Netz_Wartezeit {
+    bool gefuehrt = false;
+    int tag = -1;
+    uint32_t gewartet = 0;
+    uint32_t laden_seit = 0; // 0: no match waits to be taken
+};
+// The club's record of it; nullptr for no club.
+Netz_Wartezeit* Netz_Verein_Wartezeit(int team);
+// What was waited for is no longer kept: for every club, or what it was on another day.
+void Netz_Wartezeiten_Vergessen();
+void Netz_Wartezeiten_Anderer_Tage_Vergessen(int tag);
+
+// What a bound club's client did last: the wall-clock time and a ring of its most recent
+// different requests (by a hash of their bytes, at most NETZ_GESEHEN_ANZAHL).
+constexpr size_t NETZ_GESEHEN_ANZAHL = 64;
+struct Netz_Taetigkeit {
+    uint32_t zuletzt = 0;
+    std::vector<uint64_t> gesehen;
+    size_t naechste = 0; // where the next one goes once the ring is full
+};
+// The record of the club the client in the slot plays (`team`, as bound now), begun afresh
+// (now) when the client bound it since the last one; nullptr when the slot's client does
+// not play that club.
+Netz_Taetigkeit* Netz_Verein_Taetigkeit(int slot, int team);
+// The record of a club a client plays, once it has done something since it bound the club;
+// nullptr before, and when no peer plays the club.
+const Netz_Taetigkeit* Netz_Verein_Taetigkeit_Lesen(int team);
+
 // Registers the questions above with the club's session (Sitzung_Netz_Setzen). Network
 // play's start does it; a test that binds clubs without that start calls it.
 void Netzmanager_Anmelden();

@@ -1,5 +1,4 @@
 #include "net/netzspiel.h"
-#include "net/netzspiel_test.h"
 
 #include "club/team.h"
 #include "club/teamdaten.h"
@@ -17,7 +16,6 @@
 #include "season/spiele.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -27,32 +25,6 @@ unsigned signale_verschickt = 0;
 
 // The clubs the day waits for, as the game last set them.
 std::vector<int> warteliste;
-
-// What each peer slot's client did last: for the connection and the club it held then, the
-// wall-clock time and a ring of its most recent different requests (by a hash of their bytes).
-constexpr size_t GESEHEN_ANZAHL = 64;
-struct Taetigkeit {
-    const Verbindung_Daten* verbindung = nullptr;
-    int team = -1;
-    uint32_t zuletzt = 0;
-    std::array<uint64_t, GESEHEN_ANZAHL> gesehen{};
-    size_t anzahl = 0, naechste = 0;
-};
-std::array<Taetigkeit, VERBINDUNG_PEER_ANZAHL> taetigkeit;
-
-// The record of the slot's client; another connection in the slot, or its club bound
-// since, starts it afresh.
-Taetigkeit& taetigkeit_von(int peer, int team)
-{
-    Taetigkeit& t = taetigkeit[static_cast<size_t>(peer)];
-    if (t.team != team || t.verbindung != Verbindung_Peer[peer].verbindung) {
-        t = Taetigkeit{};
-        t.verbindung = Verbindung_Peer[peer].verbindung;
-        t.team = team;
-        t.zuletzt = Os_Echtzeit_Millis();
-    }
-    return t;
-}
 
 uint64_t streuwert(const uint8_t* b, size_t n)
 {
@@ -105,7 +77,11 @@ void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, 
                                       bool zug_geaendert)
 {
     if (peer < 0 || peer >= VERBINDUNG_PEER_ANZAHL || !block || laenge < sizeof(Internet_Block)) return;
-    Taetigkeit& t = taetigkeit_von(peer, team);
+    // What the client did is counted for the club it played when it asked (an unbound
+    // peer's requests count for nobody).
+    Netz_Taetigkeit* taetigkeit = Netz_Verein_Taetigkeit(peer, team);
+    if (!taetigkeit) return;
+    Netz_Taetigkeit& t = *taetigkeit;
     const uint32_t jetzt = Os_Echtzeit_Millis();
     // What changed the manager's turn (the end of it) is doing something, however often
     // it came before.
@@ -125,27 +101,18 @@ void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, 
     std::vector<uint8_t> ohne_kopf(block, block + laenge);
     std::memset(ohne_kopf.data() + offsetof(Internet_Block, team), 0, sizeof(int32_t));
     const uint64_t h = streuwert(ohne_kopf.data(), ohne_kopf.size());
-    const auto ende = t.gesehen.begin() + static_cast<std::ptrdiff_t>(t.anzahl);
-    if (std::find(t.gesehen.begin(), ende, h) != ende) return;
-    t.gesehen[t.naechste] = h;
-    t.naechste = (t.naechste + 1) % GESEHEN_ANZAHL;
-    t.anzahl = std::min(t.anzahl + 1, GESEHEN_ANZAHL);
+    if (std::find(t.gesehen.begin(), t.gesehen.end(), h) != t.gesehen.end()) return;
+    if (t.gesehen.size() < NETZ_GESEHEN_ANZAHL) t.gesehen.push_back(h);
+    else t.gesehen[t.naechste] = h;
+    t.naechste = (t.naechste + 1) % NETZ_GESEHEN_ANZAHL;
     t.zuletzt = jetzt;
 }
 
-void Netzspiel_Server_Taetigkeit_Vergessen() { taetigkeit = {}; }
-
 uint32_t Netzspiel_Server_Stille_Ms(int team)
 {
-    if (team < 0) return 0;
-    for (int i = 0; i < VERBINDUNG_PEER_ANZAHL; ++i) {
-        const Verbindung_Peer_Struct& p = Verbindung_Peer[i];
-        const Taetigkeit& t = taetigkeit[static_cast<size_t>(i)];
-        if (!p.in_use || Verbindung_Peer_Verein(i) != team) continue;
-        // A club just bound (no request of it since) has done that much.
-        return t.team == team && t.verbindung == p.verbindung ? Os_Echtzeit_Millis() - t.zuletzt : 0;
-    }
-    return 0;
+    // A club just bound (no request of it since) has done that much.
+    const Netz_Taetigkeit* t = Netz_Verein_Taetigkeit_Lesen(team);
+    return t ? Os_Echtzeit_Millis() - t->zuletzt : 0;
 }
 
 void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
@@ -162,7 +129,7 @@ void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)
         if (typ == SIGNAL_MIN && team >= 0 && Spielfeld_Netz_Signal_Pruefen(block, length, team)) {
             Spielfeld_Netz_Server_Sync(block, block, team);
             // A client that plays its shown match is doing something.
-            taetigkeit_von(peer, team).zuletzt = Os_Echtzeit_Millis();
+            if (Netz_Taetigkeit* t = Netz_Verein_Taetigkeit(peer, team)) t->zuletzt = Os_Echtzeit_Millis();
         }
     }
     // While the connection is busy the pump runs; a slot without a connection is gone.

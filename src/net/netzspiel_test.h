@@ -2,5 +2,6 @@
 #pragma once
 #include "net/netzspiel.h"
 
-// Forgets what every peer slot's client did, as at the start of a server.
+// Forgets what every club's client did, as at the start of a server (the clubs' records
+// keep it: netzmanager defines it).
 void Netzspiel_Server_Taetigkeit_Vergessen();

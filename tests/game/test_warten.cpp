@@ -56,6 +56,8 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
         Internet_Sitzung.server_team = SERVER;
         Manager_Neuer_Mitspieler(CLIENT, "Gast", 0);
         Team_Struktur_Array[CLIENT].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
+        Verbindung_Peer_Vereine_Vergessen();
+        Netzmanager_Anmelden();
         Verbindung_Peer[1].in_use = 1;
         Verbindung_Peer_Verein_Setzen(1, CLIENT);
         Bank_Init();
@@ -101,7 +103,8 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
     // club), its sign of life, its goodbye (request 1029 with -1), or the binding of its own
     // club again (refused when it shows no secret).
     enum : int { LEBENSZEICHEN = -1, KEINE = -2, ABSCHIED = -3, BINDEN_OHNE_NACHWEIS = -4, BINDEN = -5 };
-    void anfrage(int n, int kopf = CLIENT)
+    // `peer` and `verein`: the slot it comes from and the club that slot plays.
+    void anfrage(int n, int kopf = CLIENT, int peer = 1, int verein = CLIENT)
     {
         int32_t a = 0, b = 0;
         void* var = nullptr;
@@ -126,7 +129,7 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
             ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELER), kopf,
                                                     Anfrage_Zeile(Anfrage::SPIELER).typen, w, 5, block));
         }
-        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(peer, verein, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
         W32_Memory_H_Free(var);
     }
     static bool abgenommen() { return Spieltag_Server_Zug_Abgenommen(CLIENT) != 0; }
@@ -208,6 +211,41 @@ TEST_F(Warten_Test, AnAnnouncementTakenBackStartsNoNewTurn)
         ++frames;
     }
     EXPECT_EQ(frames, 1200);
+}
+
+// A client that comes back on another connection the same day starts no new turn, while
+// another club's client takes its old slot and asks new things there: the day's wait for it
+// adds up. The turn the server takes then stays taken, however its client comes again,
+// until the next day.
+TEST_F(Warten_Test, AClientComingBackOnAnotherSlotStartsNoNewTurnAndATakenTurnLastsTheDay)
+{
+    constexpr int ANDERER = 3;
+    zugzeit = 60000;
+    anfrage(0);
+    frame(0, 0); // the day's first wait for it
+    int frames = 0;
+    for (; frames < 600; ++frames) frame(100, 0);
+    Verbindung_Peer[2].in_use = 1;
+    Verbindung_Peer_Verein_Setzen(2, CLIENT);
+    Verbindung_Peer_Verein_Setzen(1, ANDERER);
+    ASSERT_EQ(Verbindung_Peer_Verein(2), CLIENT);
+    ASSERT_EQ(Verbindung_Peer_Verein(1), ANDERER);
+    while (!abgenommen() && frames < 3000) {
+        if (frames % 100 == 0) anfrage(frames, ANDERER, 1, ANDERER);
+        frame(100, 0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 1200);
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"Gast (Verein D) hat seinen Zug nicht rechtzeitig beendet."}));
+    Verbindung_Peer_Verein_Setzen(1, CLIENT);
+    Verbindung_Peer_Verein_Loesen(1);
+    Verbindung_Peer_Verein_Setzen(2, CLIENT);
+    EXPECT_TRUE(abgenommen());
+    EXPECT_EQ(Spieltag_Server_Wartet_Auf(CLIENT), SPIELTAG_WARTET_NICHT);
+    frame(100, 0);
+    EXPECT_TRUE(warteliste().empty());
+    Spieltag_Neuer_Tag();
+    EXPECT_FALSE(abgenommen());
 }
 
 // Without a turn clock, a client that does nothing new for five minutes loses its turn the

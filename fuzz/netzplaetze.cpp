@@ -33,7 +33,6 @@
 #include "net/internet.h"
 #include "net/net.h"
 #include "net/netzspiel.h"
-#include "net/netzspiel_test.h"
 #include "net/netzwerk.h"
 #include "os/os_clock_test.h"
 #include "platform/liste.h"
@@ -64,7 +63,7 @@ bool bauen()
 void rahmen()
 {
     Fuzz_Spiel_Rahmen();
-    Netzspiel_Server_Taetigkeit_Vergessen();
+    Netz_Vereine_Taetigkeit_Vergessen();
     Spieler_Rueckgabe_Vergessen();
     Liste_Delete_All(Richter_Internet_Liste());
 }
@@ -262,7 +261,7 @@ int lauf(const uint8_t* daten, size_t groesse)
     Internet_Sitzung = {};
     Internet_Sitzung.server_team = SERVER_VEREIN;
     Verbindung_Peer_Vereine_Vergessen();
-    Netzspiel_Server_Taetigkeit_Vergessen();
+    Netz_Vereine_Taetigkeit_Vergessen();
 
     Fuzz_Eingabe e(daten, groesse);
     static Bild vorher, nachher;

@@ -26,7 +26,6 @@
 #include "net/internet.h"
 #include "net/net.h"
 #include "net/netzspiel.h"
-#include "net/netzspiel_test.h"
 #include "net/netzmanager.h"
 #include "net/netzmanager_test.h"
 #include "platform/liste.h"
@@ -107,7 +106,7 @@ void rahmen()
 {
     Fuzz_Spiel_Rahmen();
     Spiele_Tabellen_Cache_Leeren();
-    Netzspiel_Server_Taetigkeit_Vergessen();
+    Netz_Vereine_Taetigkeit_Vergessen();
     Spieler_Rueckgabe_Vergessen();
     Liste_Delete_All(Richter_Internet_Liste());
 }

@@ -1,6 +1,5 @@
 #include "net/netzmanager.h"
 #include "net/netzmanager_test.h"
-#include "net/netzspiel_test.h"
 
 #include "club/sitzung.h"
 #include "club/team.h"
@@ -157,7 +156,7 @@ void Verbindung_Peer_Vereine_Vergessen()
     slot_verein = keine_vereine();
 }
 
-void Netzspiel_Server_Taetigkeit_Vergessen()
+void Netz_Vereine_Taetigkeit_Vergessen()
 {
     for (Netz_Verein& v : vereine) v.taetig = false;
 }

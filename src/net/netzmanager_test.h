@@ -4,3 +4,5 @@
 
 // Every record dropped (a test's fresh peer table).
 void Verbindung_Peer_Vereine_Vergessen();
+// Forgets what every club's client did, as at the start of a server.
+void Netz_Vereine_Taetigkeit_Vergessen();

@@ -4,6 +4,7 @@
 // the test's.
 #include "net/netzmanager.h"
 #include "net/netzmanager_test.h"
+#include "net/netzspiel.h"
 #include "season/news_welt.h"
 #include "season/spiele_welt.h"
 
@@ -18,7 +19,6 @@
 #include "match/spieltag.h"
 #include "match/spieltag_test.h"
 #include "net/internet.h"
-#include "net/netzspiel_test.h"
 #include "os/os_clock_test.h"
 #include "platform/w32_memory.h"
 #include "platform/netzmodus.h"
@@ -50,7 +50,7 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
         News_Optionen_Hook_Setzen([](int code, int, int wert) { return code == OPTION_ZUGZEIT ? zugzeit : wert; });
         News_Neu_Hook_Setzen([](int, int, int, int, const void*, const char* t) { meldungen.push_back(t); });
         Os_Echtzeit_Hook_Setzen([] { return echtzeit; });
-        Netzspiel_Server_Taetigkeit_Vergessen();
+        Netz_Vereine_Taetigkeit_Vergessen();
         Ablauf_Warten_Zuruecksetzen();
         Netzwerk_Modus_Setzen(Netzmodus::Server);
         Internet_Sitzung.server_team = SERVER;
@@ -76,7 +76,7 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
     void TearDown() override
     {
         Ablauf_Warten_Zuruecksetzen();
-        Netzspiel_Server_Taetigkeit_Vergessen();
+        Netz_Vereine_Taetigkeit_Vergessen();
         Spieltag_Beenden();
         Spieltag_Spielfeld_Hook_Setzen(0);
         Bank_DeInit();

@@ -6,7 +6,6 @@
 #include "net/netzmanager.h"
 #include "net/netzmanager_test.h"
 #include "net/netzspiel.h"
-#include "net/netzspiel_test.h"
 
 #include "club/sitzung.h"
 #include "club/team.h"
@@ -212,7 +211,7 @@ TEST_F(Netzmanager_Test, SilenceIsCountedForTheClubInTheSlotThatPlaysItNow)
     anfrage(1, 3);
     echtzeit += 500;
     EXPECT_EQ(Netzspiel_Server_Stille_Ms(A), 500u) << "B's request before counts nothing for A";
-    Netzspiel_Server_Taetigkeit_Vergessen();
+    Netz_Vereine_Taetigkeit_Vergessen();
     EXPECT_EQ(Netzspiel_Server_Stille_Ms(A), 0u);
 }
 

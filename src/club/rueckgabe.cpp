@@ -36,6 +36,13 @@ struct Zahlung {
 constexpr size_t KASSE_MAX = 64;
 std::vector<std::vector<Zahlung>> kassen;
 
+// The players whose star, begun without points, a block set to 0 without a session: the
+// session's start does so (its start value), and the session it started trains the star
+// even at the player's maximum, where it is not one the player may take up.
+std::vector<int> stern_begonnen;
+
+bool ist_stern_begonnen(int p) { return std::find(stern_begonnen.begin(), stern_begonnen.end(), p) != stern_begonnen.end(); }
+
 std::vector<Zahlung>& kasse(int team)
 {
     if (kassen.size() <= static_cast<size_t>(team)) kassen.resize(static_cast<size_t>(team) + 1);
@@ -221,7 +228,8 @@ Geschrieben einheit_schreiben(int p, const Satz& vor, int a, int gebuehr, const 
 }
 
 // The attribute a session trained: the one being learned, or the one the toggles do not
-// explain (the star learned from nothing in one session leaves its state at 0).
+// explain (the star learned in one session, from nothing or from where it was being
+// learned, leaves its state at 0).
 const char* einheit_attribut(int p, const Satz& alt, const Satz& neu, const Satz& erg, const bool* offen, int& a)
 {
     const int lern = mit_satz(p, erg, [&] { return Attribute_Get_Lernattribut(p); });
@@ -232,10 +240,14 @@ const char* einheit_attribut(int p, const Satz& alt, const Satz& neu, const Satz
             if (a != -1) return "Training zweier Attribute";
             a = x;
         }
-    if (a == -1 && neu.attribute[ATTRIBUT_STERN] == 0 && halbsterne(alt.staerke) < halbsterne(alt.max_staerke))
+    // The star being learned is trained even at the player's maximum, where he could not take
+    // it up: a half star leaves its state at 0 as well.
+    const bool stern_gelernt = mit_satz(p, alt, [&] { return Attribute_Get_Lernattribut(p); }) == ATTRIBUT_STERN;
+    if (a == -1 && neu.attribute[ATTRIBUT_STERN] == 0 &&
+        (stern_gelernt || halbsterne(alt.staerke) < halbsterne(alt.max_staerke)))
         a = ATTRIBUT_STERN;
     if (a == -1) return "Training ohne Attribut";
-    if (lern == -1 && !mit_satz(p, erg, [&] { return Attribute_Ist_Trainierbar(p, a); }))
+    if (lern == -1 && !(a == ATTRIBUT_STERN && stern_gelernt) && !mit_satz(p, erg, [&] { return Attribute_Ist_Trainierbar(p, a); }))
         return "Training eines Attributs, das der Spieler nicht lernen kann";
     return nullptr;
 }
@@ -437,11 +449,17 @@ void Spieler_Rueckgabe_Bezahlt(int team, int betrag)
     k.push_back({betrag, lager});
 }
 
-void Spieler_Rueckgabe_Vergessen() { kassen.clear(); }
+void Spieler_Rueckgabe_Vergessen()
+{
+    kassen.clear();
+    stern_begonnen.clear();
+}
 
 void Spieler_Rueckgabe_Zug_Ende(int team)
 {
     if (team >= 0 && static_cast<size_t>(team) < kassen.size()) kassen[static_cast<size_t>(team)].clear();
+    const bool da = Spieler_Struktur_Array && Spieler_Anzahl > 0;
+    std::erase_if(stern_begonnen, [&](int p) { return !da || p < 0 || p >= Spieler_Anzahl || Spieler_Get_Team(p) == team; });
 }
 
 // The client may send back only its own club's players; a number outside the arrays or a
@@ -483,7 +501,16 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
     std::vector<std::pair<int, const char*>> offen;
     for (const Rueck& r : rueck) {
         Eintrag e{r.spieler, {}, {}};
-        if (const char* fehler = pruefen(r.spieler, Spieler_Struktur_Array[r.spieler], r.neu, e.erg, e.bedarf)) {
+        const Satz& alt = Spieler_Struktur_Array[r.spieler];
+        const char* fehler = pruefen(r.spieler, alt, r.neu, e.erg, e.bedarf);
+        // A session may have started on the star begun without points, which its start set to 0.
+        if (fehler && ist_stern_begonnen(r.spieler) && alt.attribute[ATTRIBUT_STERN] == 0 &&
+            r.neu.attribut_trainings != alt.attribut_trainings) {
+            Satz begonnen = alt;
+            begonnen.attribute[ATTRIBUT_STERN] = 1;
+            if (!pruefen(r.spieler, begonnen, r.neu, e.erg, e.bedarf)) fehler = nullptr;
+        }
+        if (fehler) {
             offen.emplace_back(r.spieler, fehler);
             continue;
         }
@@ -535,7 +562,15 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
         genommen.push_back(e);
     }
     ein_kapitaen(team, genommen);
-    for (const Eintrag& e : genommen) Spieler_Struktur_Array[e.spieler] = e.erg;
+    for (const Eintrag& e : genommen) {
+        const Satz& alt = Spieler_Struktur_Array[e.spieler];
+        const bool gestartet = alt.attribute[ATTRIBUT_STERN] == 1 && e.erg.attribute[ATTRIBUT_STERN] == 0 &&
+                               alt.attribut_trainings == e.erg.attribut_trainings;
+        if (gestartet && !ist_stern_begonnen(e.spieler)) stern_begonnen.push_back(e.spieler);
+        else if (!gestartet && (e.erg.attribute[ATTRIBUT_STERN] != 0 || alt.attribut_trainings != e.erg.attribut_trainings))
+            std::erase(stern_begonnen, e.spieler);
+        Spieler_Struktur_Array[e.spieler] = e.erg;
+    }
     if (lager_genommen) {
         Manager_Lager_Nehmen(team);
         Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Trainingslager von Team %d genommen", team);

@@ -655,4 +655,63 @@ TEST_F(Rueckgabe_Test, EveryHonestSessionIsTakenAndNothingBeyondWhatItsWriterMak
     for (const Faelschung& f : faelschungen) EXPECT_GE(abgelehnt[f.was], 5) << f.was;
 }
 
+// The session screen trains the attribute the player is learning even when it is the star
+// and he stands at his maximum. Begun without points (progress 1), the star is set to 0 by
+// the session's start, and the start sends that: the session's end is still the writer's
+// result and is taken, with the start sent or not, and so is a session on another attribute
+// after the manager gave the star up. A star at the maximum never begun is not trained.
+TEST_F(Rueckgabe_Test, AStarBegunAtThePlayersMaximumIsTrainedOn)
+{
+    geld = Bank_Block.kontostand[ICH] = 50000000.0f;
+    const int q = a + 2;
+    const Spieler_Struktur vorher = Spieler_Struktur_Array[q];
+    struct Fall {
+        const char* was;
+        int stern;       // the star's progress on both sides before the session
+        bool aufgeben;   // the manager gives the star up and trains attribute 5 instead
+        int punkte;
+        bool start_senden;
+        bool ehrlich;
+    };
+    const Fall faelle[] = {
+        {"no points, start sent", 1, false, 0, true, true},
+        {"some points, start sent", 1, false, 50, true, true},
+        {"the half star, start sent", 1, false, T, true, true},
+        {"some points, start and end in one block", 1, false, 50, false, true},
+        {"the half star, start and end in one block", 1, false, T, false, true},
+        {"the star given up, another attribute trained", 1, true, 50, true, true},
+        {"the star never begun", 0, false, T, true, false},
+        {"the star never begun, some points", 0, false, 50, false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Spieltag_Server_Team_Bereit(ICH);
+        Spieler_Struktur& h = Spieler_Struktur_Array[q];
+        h = vorher;
+        h.staerke = h.max_staerke = 6000;
+        h.attribute[ATTRIBUT_STERN] = static_cast<int16_t>(f.stern);
+        turn_beginnen();
+        int attribut = ATTRIBUT_STERN;
+        am_client(q, [&] {
+            EXPECT_EQ(Attribute_Ist_Trainierbar(q, ATTRIBUT_STERN), 0);
+            if (f.aufgeben) {
+                Spieler_Wert(ATTRIBUT_STERN, q, 0, WRITE);
+                attribut = 5;
+            }
+        });
+        if (f.aufgeben) senden();
+        const int gebuehr = Global_Get_Attribut_Trainingskosten(attribut, q);
+        zahlen(gebuehr);
+        int start = 0;
+        am_client(q, [&] {
+            start = Training_Startwert(Spieler_Wert(attribut, q, 0, READ), attribut);
+            Training_Einheit_Beginnen(q, attribut, start);
+        });
+        if (f.start_senden) senden();
+        am_client(q, [&] { Training_Einheit_Abschliessen(q, attribut, start + f.punkte, gebuehr, true); });
+        if (f.ehrlich) senden();
+        else senden({q});
+    }
+}
+
 } // namespace

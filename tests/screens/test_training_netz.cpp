@@ -7,6 +7,7 @@
 // does not take.
 #include "aufstellung_welt.h"
 
+#include "club/attribut.h"
 #include "club/bank.h"
 #include "club/global.h"
 #include "club/manager.h"
@@ -212,6 +213,48 @@ TEST_F(Training_Netz, AClientsLineUpSessionAndCampAreAllTakenAndAForgedRecordIsN
         EXPECT_EQ(danach.at(x).max_staerke, vorher.at(x).max_staerke) << "player " << x;
     }
     EXPECT_EQ(server.beenden(), 0) << "the server's quota and session count";
+}
+
+// The session screen on the star a player is learning, begun without points, while he stands
+// at his maximum: the start sets the star to 0 and sends that, the session plays to its end,
+// and the server takes the session as the client's screen left it.
+TEST_F(Training_Netz, ASessionOnTheStarBegunAtThePlayersMaximumIsTaken)
+{
+    const int p = spieler(1, 4);
+    Spieler_Struktur& s = Spieler_Struktur_Array[p];
+    s.staerke = s.max_staerke = 6000;
+    s.attribute[ATTRIBUT_STERN] = 1;
+    const Global_Parameter_Struct parameter = Global_Parameter;
+    for (int& f : Global_Parameter.faktor_training_stern) f = 30; // the star's session has a fee
+    struct Zurueck {
+        Global_Parameter_Struct wert;
+        ~Zurueck() { Global_Parameter = wert; }
+    } zurueck{parameter};
+    ASSERT_EQ(Attribute_Get_Lernattribut(p), ATTRIBUT_STERN);
+    ASSERT_EQ(Attribute_Ist_Trainierbar(p, ATTRIBUT_STERN), 0);
+    Loopback_Server server;
+    ASSERT_TRUE(server.starten([p] { return Spieler_Struktur_Array[p].attribut_trainings == 1; }));
+    ASSERT_TRUE(server.verbinden());
+    ASSERT_TRUE(Netzwerk_Ist_Client());
+
+    Spieler_Training2_Screen_Oeffnen(p, ATTRIBUT_STERN);
+    frame();
+    ASSERT_TRUE(offen(TRAINING2_PANEL));
+    knopf(TRAINING2_AUTO_STOPP);
+    knopf(TRAINING2_START);
+    ASSERT_GT(Spieler_Training2_Gebucht(), 0) << "the server booked the fee";
+    ASSERT_EQ(Spieler_Struktur_Array[p].attribute[ATTRIBUT_STERN], 0) << "the start counts from 0";
+    for (int i = 0; i < 400 && Training_Sitzung.zustand != SITZUNG_ENDE; ++i) frame(20);
+    ASSERT_EQ(Training_Sitzung.zustand, SITZUNG_ENDE);
+    frame();
+    knopf(TRAINING2_WEITER);
+    ASSERT_FALSE(offen(TRAINING2_PANEL));
+    ASSERT_EQ(Spieler_Struktur_Array[p].attribut_trainings, 1);
+
+    const std::map<int, Spieler_Struktur> server_satz = beim_server();
+    ASSERT_TRUE(server_satz.count(p));
+    EXPECT_EQ(std::memcmp(&server_satz.at(p), &Spieler_Struktur_Array[p], sizeof(Spieler_Struktur)), 0);
+    EXPECT_EQ(server.beenden(), 0) << "the server's session count";
 }
 
 } // namespace

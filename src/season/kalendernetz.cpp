@@ -4,6 +4,7 @@
 #include "season/kalenderintern.h"
 
 #include "club/bank.h"
+#include "club/manager.h"
 #include "club/nachspiel.h"
 #include "club/stadion.h"
 #include "club/team.h"
@@ -128,6 +129,9 @@ bool Kalender_Internet_Client_Auffrischen()
     if (!Netzwerk_Ist_Client() || !initialisiert) return true;
     const int saison_vorher = daten.saison;
     if (!saison_holen()) return false;
+    // The client's day run stops before the season's change: a new season from the server
+    // gives the camps of the season back here, as the server's day run gives its own.
+    if (daten.saison != saison_vorher) Manager_Alle_Formationen_Zuruecksetzen();
     const bool ok = daten.datum.tag_nummer != 0 && daten.saison == saison_vorher ? datum_holen() : kalender_holen();
     if (!ok) return false;
     const int team = Team_Globale.aktives_team;

@@ -3,6 +3,7 @@
 // matches, a refresh), and a whole client over the loopback against a server process.
 #include "season/spiele_welt.h"
 
+#include "club/manager.h"
 #include "club/teamdaten.h"
 #include "net/internet.h"
 #include "net/netzwerk.h"
@@ -533,4 +534,40 @@ TEST_F(Spiele_Netz, AClientHoldsItsServersOptionsToTheirRanges)
     EXPECT_EQ(News_Optionen(OPTION_MANAGER_TEAM, 0, 2), TEAM_MAX_ANZAHL - 1);
     EXPECT_EQ(News_Optionen(OPTION_AUTOSAVE, 0, 0), 1);
     Optionen_Block_Uebernehmen(vorher);
+}
+
+// A client's day run stops before the season's change, so the camps of a season come back
+// when the server's season reaches it: the client that used both of its camps has two
+// again once its server counts a new season, and not before.
+TEST_F(Spiele_Netz, AClientHasTheCampsOfANewSeasonOnceItsServerCountsIt)
+{
+    static int32_t saison_des_servers = 0;
+    Internet_Client_Read_Hook_Setzen([](int id, const char* typen, va_list va) {
+        va_list kopie;
+        va_copy(kopie, va);
+        const int ergebnis = durchreichen(id, typen, va);
+        if (id == Anfrage_Id(Anfrage::KALENDER_SAISON)) *static_cast<int32_t*>(va_arg(kopie, void*)) = saison_des_servers;
+        va_end(kopie);
+        return ergebnis;
+    });
+    Kalender_Set_Saison(3);
+    Team_Globale.aktives_team = Internet_Sitzung.aktuelles_team = 1;
+    Manager_Set_Formation(1, 0);
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
+
+    saison_des_servers = 3;
+    Kalender_Internet_Client_Auffrischen();
+    EXPECT_EQ(Kalender_Get_Saison(), 3);
+    EXPECT_EQ(Manager_Lager_Kontingent(1), 0) << "the same season gives nothing back";
+
+    saison_des_servers = 4;
+    Kalender_Internet_Client_Auffrischen();
+    EXPECT_EQ(Kalender_Get_Saison(), 4);
+    EXPECT_EQ(Manager_Lager_Kontingent(1), MANAGER_LAGER_PRO_SAISON);
+
+    Manager_Lager_Nehmen(1);
+    Kalender_Internet_Client_Auffrischen();
+    EXPECT_EQ(Manager_Lager_Kontingent(1), MANAGER_LAGER_PRO_SAISON - 1) << "a camp of the new season stays used";
+    Team_Globale.aktives_team = -1;
+    Internet_Sitzung = {};
 }

@@ -495,6 +495,9 @@ TEST_F(Rueckgabe_Test, ASetbackWithoutASessionIsNotTaken)
 TEST_F(Rueckgabe_Test, EveryHonestSessionIsTakenAndNothingBeyondWhatItsWriterMakes)
 {
     Box_Capture cap;
+    // The setbacks draw from the game's table: from its start, whatever ran before.
+    SortMisch_Init();
+    SortMisch_Set_Index(0, 0);
     geld = Bank_Block.kontostand[ICH] = 50000000.0f;
     uint32_t z = 4711;
     const auto wuerfel = [&z](int n) {

@@ -165,6 +165,17 @@ struct Rueckgabe_Test : Netz_Fixture {
         klient[q] = Spieler_Struktur_Array[q];
         Spieler_Struktur_Array[q] = server;
     }
+    // A session of player q on the attribute begins at the client: its fee paid, the
+    // progress set to where the session counts from: the fee and that start.
+    void einheit_beginnen(int q, int attribut, int& gebuehr, int& start)
+    {
+        gebuehr = Global_Get_Attribut_Trainingskosten(attribut, q);
+        zahlen(gebuehr);
+        am_client(q, [&] {
+            start = Training_Startwert(Spieler_Wert(attribut, q, 0, READ), attribut);
+            Training_Einheit_Beginnen(q, attribut, start);
+        });
+    }
     // The client sends its players back (request 1, the whole squad, as the game does). The
     // server must then hold the client's records but those of `abgelehnt` (which keep what it
     // took before, and the client fetches them anew), every other player as at the start,
@@ -599,13 +610,8 @@ TEST_F(Rueckgabe_Test, EveryHonestSessionIsTakenAndNothingBeyondWhatItsWriterMak
         const Spieler_Struktur s0 = klient[q];
         // The start: paid, the progress set to where the session counts from, and mostly
         // sent (else the server sees the choice and the session in one block).
-        const int gebuehr = Global_Get_Attribut_Trainingskosten(attribut, q);
-        zahlen(gebuehr);
-        int start = 0;
-        am_client(q, [&] {
-            start = Training_Startwert(Spieler_Wert(attribut, q, 0, READ), attribut);
-            Training_Einheit_Beginnen(q, attribut, start);
-        });
+        int gebuehr = 0, start = 0;
+        einheit_beginnen(q, attribut, gebuehr, start);
         const bool start_gesendet = wuerfel(3) != 0;
         if (start_gesendet) senden();
         // The play: points, and a setback of any kind rolled on the game's draws.
@@ -703,13 +709,8 @@ TEST_F(Rueckgabe_Test, AStarBegunAtThePlayersMaximumIsTrainedOn)
             }
         });
         if (f.aufgeben) senden();
-        const int gebuehr = Global_Get_Attribut_Trainingskosten(attribut, q);
-        zahlen(gebuehr);
-        int start = 0;
-        am_client(q, [&] {
-            start = Training_Startwert(Spieler_Wert(attribut, q, 0, READ), attribut);
-            Training_Einheit_Beginnen(q, attribut, start);
-        });
+        int gebuehr = 0, start = 0;
+        einheit_beginnen(q, attribut, gebuehr, start);
         if (f.start_senden) senden();
         am_client(q, [&] { Training_Einheit_Abschliessen(q, attribut, start + f.punkte, gebuehr, true); });
         if (f.ehrlich) senden();

@@ -5,6 +5,7 @@
 #include "game/ablauf.h"
 #include "gfx/text_fixture.h"
 #include "menu/menu_fixture.h"
+#include "menu/menue_icon.h"
 #include "menu/texte.h"
 
 #include <filesystem>
@@ -60,6 +61,9 @@ struct Shell_Fixture : menu_test::Menu_Fixture {
         Menue_Slave_Rastports_Init();
         // The bar opens the game's screens and ends the game's turn, as in the program.
         Ablauf_Menue_Anmelden();
+        // A turn that a test before ended stays ended in the bar's registry: the next turn
+        // would open no shell.
+        Menue_Registry.zug_beendet = 0;
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "season/news_welt.h"
 #include "season/spiele_welt.h"
 
+#include "club/aufstellung.h"
 #include "club/bank.h"
 #include "club/club.h"
 #include "club/manager.h"
@@ -319,6 +320,11 @@ TEST_F(Warten_Test, AClubWhoseTurnTheServerEndsPlaysAFullElevenAndItsLateRecords
         TearDown();
         SetUp();
         zugzeit = f.zugzeit;
+        // His eleven as his last turn left it: the first eleven of the squad start.
+        for (int i = 0; i < KADER; ++i) {
+            Spieler_Struktur& s = Spieler_Struktur_Array[spieler(CLIENT, i)];
+            s.status = i < AUFSTELLUNG_ELF ? s.status | SP_STATUS_STARTELF : s.status & ~SP_STATUS_STARTELF;
+        }
         ASSERT_TRUE(Aufstellung_Elf_Steht(CLIENT));
         Spieler_Struktur_Array[verletzt].status = (Spieler_Struktur_Array[verletzt].status & ~SP_STATUS_STARTELF) | SP_STATUS_VERLETZT;
         Spieler_Struktur_Array[gesperrt].status = (Spieler_Struktur_Array[gesperrt].status & ~SP_STATUS_STARTELF) | 0x80;

@@ -34,19 +34,22 @@ struct Zahlung {
 };
 // More than a turn's sessions and camps: the oldest payments go first.
 constexpr size_t KASSE_MAX = 64;
-std::vector<std::vector<Zahlung>> kassen;
 
-// The players whose star, begun without points, a block set to 0 without a session: the
-// session's start does so (its start value), and the session it started trains the star
-// even at the player's maximum, where it is not one the player may take up.
-std::vector<int> stern_begonnen;
+// What a club's turn holds until it ends: its payments, and the players whose star, begun
+// without points, a block set to 0 without a session (the session's start does so, its
+// start value; the session it started trains the star even at the player's maximum, where
+// it is not one the player may take up).
+struct Zug {
+    std::vector<Zahlung> kasse;
+    std::vector<int> stern_begonnen;
+    bool ist_stern_begonnen(int p) const { return std::find(stern_begonnen.begin(), stern_begonnen.end(), p) != stern_begonnen.end(); }
+};
+std::vector<Zug> zuege;
 
-bool ist_stern_begonnen(int p) { return std::find(stern_begonnen.begin(), stern_begonnen.end(), p) != stern_begonnen.end(); }
-
-std::vector<Zahlung>& kasse(int team)
+Zug& zug(int team)
 {
-    if (kassen.size() <= static_cast<size_t>(team)) kassen.resize(static_cast<size_t>(team) + 1);
-    return kassen[static_cast<size_t>(team)];
+    if (zuege.size() <= static_cast<size_t>(team)) zuege.resize(static_cast<size_t>(team) + 1);
+    return zuege[static_cast<size_t>(team)];
 }
 
 // Takes a session's fee: a payment of the amount, one that is also a camp's fee only when
@@ -444,22 +447,16 @@ void Spieler_Rueckgabe_Bezahlt(int team, int betrag)
     uint32_t lager = 0;
     for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l)
         if (Global_Get_Trainingslager_Kosten_Verein(team, l) == betrag) lager |= 1u << l;
-    std::vector<Zahlung>& k = kasse(team);
+    std::vector<Zahlung>& k = zug(team).kasse;
     if (k.size() >= KASSE_MAX) k.erase(k.begin());
     k.push_back({betrag, lager});
 }
 
-void Spieler_Rueckgabe_Vergessen()
-{
-    kassen.clear();
-    stern_begonnen.clear();
-}
+void Spieler_Rueckgabe_Vergessen() { zuege.clear(); }
 
 void Spieler_Rueckgabe_Zug_Ende(int team)
 {
-    if (team >= 0 && static_cast<size_t>(team) < kassen.size()) kassen[static_cast<size_t>(team)].clear();
-    const bool da = Spieler_Struktur_Array && Spieler_Anzahl > 0;
-    std::erase_if(stern_begonnen, [&](int p) { return !da || p < 0 || p >= Spieler_Anzahl || Spieler_Get_Team(p) == team; });
+    if (team >= 0 && static_cast<size_t>(team) < zuege.size()) zuege[static_cast<size_t>(team)] = {};
 }
 
 // The client may send back only its own club's players; a number outside the arrays or a
@@ -504,7 +501,7 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
         const Satz& alt = Spieler_Struktur_Array[r.spieler];
         const char* fehler = pruefen(r.spieler, alt, r.neu, e.erg, e.bedarf);
         // A session may have started on the star begun without points, which its start set to 0.
-        if (fehler && ist_stern_begonnen(r.spieler) && alt.attribute[ATTRIBUT_STERN] == 0 &&
+        if (fehler && zug(team).ist_stern_begonnen(r.spieler) && alt.attribute[ATTRIBUT_STERN] == 0 &&
             r.neu.attribut_trainings != alt.attribut_trainings) {
             Satz begonnen = alt;
             begonnen.attribute[ATTRIBUT_STERN] = 1;
@@ -522,7 +519,7 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
     // What they do not make may be a camp's result, taken only as the camp makes it: the
     // newest camp paid is run again on the server's records (one try for one payment) for
     // the season's camp number its quota gives, and the other one.
-    std::vector<Zahlung>& k = kasse(team);
+    std::vector<Zahlung>& k = zug(team).kasse;
     bool lager_genommen = false;
     if (!offen.empty()) {
         const auto zahlung = std::find_if(k.rbegin(), k.rend(), [](const Zahlung& z) { return z.lager != 0; });
@@ -566,9 +563,10 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
         const Satz& alt = Spieler_Struktur_Array[e.spieler];
         const bool gestartet = alt.attribute[ATTRIBUT_STERN] == 1 && e.erg.attribute[ATTRIBUT_STERN] == 0 &&
                                alt.attribut_trainings == e.erg.attribut_trainings;
-        if (gestartet && !ist_stern_begonnen(e.spieler)) stern_begonnen.push_back(e.spieler);
+        Zug& z = zug(team);
+        if (gestartet && !z.ist_stern_begonnen(e.spieler)) z.stern_begonnen.push_back(e.spieler);
         else if (!gestartet && (e.erg.attribute[ATTRIBUT_STERN] != 0 || alt.attribut_trainings != e.erg.attribut_trainings))
-            std::erase(stern_begonnen, e.spieler);
+            std::erase(z.stern_begonnen, e.spieler);
         Spieler_Struktur_Array[e.spieler] = e.erg;
     }
     if (lager_genommen) {

@@ -9,6 +9,7 @@
 #include "club/team.h"
 #include "club/teamspieler.h"
 #include "menu/texte.h"
+#include "os/os_text.h"
 #include "platform/msg.h"
 #include "platform/netzmodus.h"
 #include "platform/sortmisch.h"
@@ -123,10 +124,43 @@ int Aufstellung_Zeilen_Klasse(int zeile)
     return 2;
 }
 
+bool Aufstellung_Steht(const Aufstellung_Stand* kader, int n)
+{
+    bool belegt[AUFSTELLUNG_BANK_ENDE] = {};
+    int verfuegbare = 0, elf = 0;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t s = kader[i].status;
+        const bool da = (s & SP_STATUS_NICHT_VERFUEGBAR) == 0;
+        verfuegbare += da;
+        const bool startet = (s & SP_STATUS_STARTELF) != 0, sitzt = (s & SP_STATUS_BANK) != 0;
+        if (!startet && !sitzt) continue;
+        if (!da || (startet && sitzt)) return false;
+        const int von = startet ? 0 : AUFSTELLUNG_ELF, bis = startet ? AUFSTELLUNG_ELF : AUFSTELLUNG_BANK_ENDE;
+        const int platz = kader[i].platz;
+        if (platz < von || platz >= bis || belegt[platz]) return false;
+        belegt[platz] = true;
+        elf += startet;
+    }
+    return elf == std::min(verfuegbare, AUFSTELLUNG_ELF);
+}
+
 bool Aufstellung_Elf_Steht(int team)
 {
     int alle[MAX_SPIELER_PRO_TEAM];
-    return liste(team, static_cast<int>(SP_STATUS_STARTELF), alle) >= AUFSTELLUNG_ELF;
+    const int n = liste(team, 0, alle);
+    Aufstellung_Stand kader[MAX_SPIELER_PRO_TEAM];
+    for (int i = 0; i < n; ++i) kader[i] = {status(alle[i]), wert(SP_AUFSTELLUNGSPLATZ, alle[i])};
+    return Aufstellung_Steht(kader, n);
+}
+
+bool Aufstellung_Elf_Sichern(int team)
+{
+    if (team < 0 || Sitzung_Fremder_Verein(team) || Aufstellung_Elf_Steht(team)) return false;
+    Autoaufstellung_Bauen(team);
+    if (Team_Hat_Manager(team))
+        News_Neu(-1, team, -1, 4, nullptr,
+                 "Ihre Aufstellung war nicht vollständig. Die automatische Aufstellung hat Ihre Elf für das Spiel bestimmt."_cp);
+    return true;
 }
 
 int Aufstellung_Aktive_Formation(int team)
@@ -511,6 +545,8 @@ void Check_Und_Set_Aa(int team)
             if (wert(SP_AUFSTELLUNGSPLATZ, alle[i]) < AUFSTELLUNG_BANK_ENDE) flags_nach_platz(alle[i]);
         return;
     }
+    // A computer club's eleven is built anew at every kick-off; here it is only rebuilt when
+    // it is not eleven starters and six substitutes.
     if (liste(team, static_cast<int>(SP_STATUS_STARTELF), alle) != AUFSTELLUNG_ELF) Autoaufstellung_Bauen(team);
     if (liste(team, static_cast<int>(SP_STATUS_BANK), alle) != AUFSTELLUNG_BANK_ENDE - AUFSTELLUNG_ELF)
         Autoaufstellung_Bauen(team);

@@ -38,6 +38,17 @@ void Aufstellung_Positionen_Setzen(int team);
 // active formation, as Aufstellung_Positionen_Setzen hands them out.
 void Aufstellung_Zellen_Geben(int team, const int* alle, int n);
 
+// One player's part in his club's line-up: his status word and his slot.
+struct Aufstellung_Stand {
+    uint32_t status;
+    int platz;
+};
+// Whether the line-up of a squad of n stands as it may play: eleven starters (a squad with
+// fewer available players: all of them), each available and on a slot of his own among the
+// eleven's (0..10); the bench at most its six, each available and on a slot of his own among
+// the bench's (11..16); nobody both.
+bool Aufstellung_Steht(const Aufstellung_Stand* kader, int n);
+
 // 1 when the two players changed places, 0 when refused.
 int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2);
 // Drops a starter of the active human club on a grid cell; 1 when done.

@@ -696,14 +696,10 @@ namespace {
 // What every end of a club's turn does before the turn is over, whoever ends it and why.
 void zug_ende_des_vereins(int team, Zugende grund)
 {
-    if (grund == Zugende::Zugzeit || grund == Zugende::Stille) {
-        // Fewer than eleven starters for a match today (a player injured or banned since
-        // the manager last looked): the automatic line-up builds the eleven.
-        if (team >= 0 && offenes_spiel(team) && !Aufstellung_Elf_Steht(team)) {
-            Msg_Debug("Zugende: Team %d mit weniger als elf Spielern, Aufstellung automatisch", team);
-            Autoaufstellung_Bauen(team);
-        }
-    }
+    // A line-up that does not stand for a match today (a starter injured or banned since the
+    // manager last looked, whoever ends the turn): the automatic line-up builds the eleven.
+    if (team >= 0 && offenes_spiel(team) && Aufstellung_Elf_Sichern(team))
+        Msg_Debug("Zugende: Team %d ohne stehende Elf, Aufstellung automatisch (%s)", team, Ablauf_Zugende_Text(grund));
     // Here, for every reason, the end of the turn settles what the turn held that must not
     // outlast it (such as the cash of the club's player fees).
 }

@@ -36,10 +36,9 @@ void Menue_Manager_Zug_Beenden();
 // out, on a server his copy did nothing new for too long, or it did not take the match
 // that kicked off after he ended his turn.
 enum class Zugende { Manager, Zugzeit, Stille, Spiel_Nicht_Geholt };
-// Every end of a turn goes through here. A turn its manager did not end himself sends out
-// no side he would have been warned about at the continue button: when the club's eleven
-// does not stand (Aufstellung_Elf_Steht) for a match today, the automatic line-up builds
-// it. A club of this copy's menus then ends its turn there (Menue_Manager_Zug_Beenden); on
+// Every end of a turn goes through here. No turn sends out a side that may not play: when
+// the club's line-up does not stand (Aufstellung_Elf_Steht) for a match today, the automatic
+// line-up builds the eleven and the manager is told (Aufstellung_Elf_Sichern). A club of this copy's menus then ends its turn there (Menue_Manager_Zug_Beenden); on
 // a server a client's club whose turn the server ends plays today without its client, and
 // every manager is told.
 void Ablauf_Zug_Beenden(int team, Zugende grund);

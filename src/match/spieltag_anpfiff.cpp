@@ -158,10 +158,14 @@ void Spieltag_Spiel_Vorbereiten(int slot)
         if (t >= 0) Spiele_Setze_Sperren_Spieler_Vor_Spiel(wettbewerb, t, 1);
     for (int t : teams) {
         if (t < 0) continue;
-        if (Team_Hat_Manager(t))
+        if (Team_Hat_Manager(t)) {
+            // The slots give the marks; what then does not stand (a starter injured or banned,
+            // more than eleven) the automatic line-up replaces.
             Check_Und_Set_Aa(t);
-        else
+            Aufstellung_Elf_Sichern(t);
+        } else {
             Autoaufstellung_Bauen(t);
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include "season/optionen_test.h"
 #include "transport/verbindung.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -320,10 +321,13 @@ TEST_F(Warten_Test, AClubWhoseTurnTheServerEndsPlaysAFullElevenAndItsLateRecords
         TearDown();
         SetUp();
         zugzeit = f.zugzeit;
-        // His eleven as his last turn left it: the first eleven of the squad start.
+        // His eleven as his last turn left it: the first eleven of the squad start and the
+        // next three sit on the bench, each on the slot of his place in the squad.
         for (int i = 0; i < KADER; ++i) {
             Spieler_Struktur& s = Spieler_Struktur_Array[spieler(CLIENT, i)];
-            s.status = i < AUFSTELLUNG_ELF ? s.status | SP_STATUS_STARTELF : s.status & ~SP_STATUS_STARTELF;
+            s.aufstellungsplatz = static_cast<int8_t>(i);
+            s.status = (s.status & ~(SP_STATUS_STARTELF | SP_STATUS_BANK)) |
+                       (i < AUFSTELLUNG_ELF ? SP_STATUS_STARTELF : i < 14 ? SP_STATUS_BANK : 0);
         }
         ASSERT_TRUE(Aufstellung_Elf_Steht(CLIENT));
         Spieler_Struktur_Array[verletzt].status = (Spieler_Struktur_Array[verletzt].status & ~SP_STATUS_STARTELF) | SP_STATUS_VERLETZT;
@@ -375,6 +379,44 @@ TEST_F(Warten_Test, AClubWhoseTurnTheServerEndsPlaysAFullElevenAndItsLateRecords
         EXPECT_EQ(status_nachher, status_vorher);
         EXPECT_EQ(Team_Own_Array[CLIENT].aktive_formation, formation_vorher);
     }
+}
+
+// A client's camp hurt one of his starters (the server took the camp: the player keeps his
+// starter's mark beside the injury, 0x50), and his copy then did nothing until the silence
+// ended his turn. The injured player does not play: the automatic line-up builds the
+// eleven, his manager is told, and the kick-off fields that eleven.
+TEST_F(Warten_Test, AStarterACampHurtDoesNotPlayWhenTheSilenceEndsTheTurn)
+{
+    for (int i = 0; i < KADER; ++i) {
+        Spieler_Struktur& s = Spieler_Struktur_Array[spieler(CLIENT, i)];
+        s.aufstellungsplatz = static_cast<int8_t>(i);
+        s.status = i < AUFSTELLUNG_ELF ? SP_STATUS_STARTELF : i < 14 ? SP_STATUS_BANK : 0;
+    }
+    const int verletzt = spieler(CLIENT, 2);
+    Spieler_Struktur_Array[verletzt].status |= SP_STATUS_VERLETZT;
+    Spieler_Struktur_Array[verletzt].verletzt_wochen = 3;
+    ASSERT_EQ(Spieler_Struktur_Array[verletzt].status, 0x50u);
+    const auto elf = [] {
+        std::vector<int> r;
+        for (int i = 0; i < KADER; ++i)
+            if (Spieler_Struktur_Array[spieler(CLIENT, i)].status & SP_STATUS_STARTELF) r.push_back(spieler(CLIENT, i));
+        return r;
+    };
+    for (int s = 0; s < 1200 && !abgenommen(); ++s) {
+        if (s % 10 == 0) anfrage(LEBENSZEICHEN);
+        frame(1000, 1000);
+    }
+    ASSERT_TRUE(abgenommen());
+    const std::vector<int> gebaut = elf();
+    EXPECT_EQ(gebaut.size(), 11u);
+    EXPECT_EQ(std::count(gebaut.begin(), gebaut.end(), verletzt), 0);
+    EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(),
+                            [](const std::string& m) { return m.find("automatische Aufstellung") != std::string::npos; }));
+
+    Spieltag_Spielfeld_Hook_Setzen(1);
+    Spieltag_Run();
+    ASSERT_EQ(Spieltag_Get_Slot(0)->zustand, SLOT_ANGEPFIFFEN);
+    EXPECT_EQ(elf(), gebaut);
 }
 
 // A client that ended its turn takes its match within a second of the kick-off: one that

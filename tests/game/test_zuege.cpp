@@ -30,6 +30,7 @@
 #include <array>
 #include <cstring>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -100,7 +101,7 @@ struct Zuege : Shell_Fixture {
         return Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, static_cast<int>(SP_STATUS_STARTELF));
     }
     // A squad of two goalkeepers and six of each other kind in its 4-4-2, the first
-    // `elf` of them starters and the next seven on the bench.
+    // `elf` of them starters and the rest up to slot 16 on the bench.
     static void kader(int team, int elf)
     {
         const int erster = MAX_TRANSFERMARKTSPIELER + MAX_SPIELER_PRO_TEAM * (team - 1);
@@ -109,7 +110,7 @@ struct Zuege : Shell_Fixture {
             Spieler_Fix_Array[p].art = static_cast<int8_t>(i < 2 ? 0 : 1 + (i - 2) / 6);
             Spieler_Struktur_Array[p].staerke = 6000;
             Spieler_Struktur_Array[p].aufstellungsplatz = static_cast<int8_t>(i);
-            Spieler_Struktur_Array[p].status = i < elf ? SP_STATUS_STARTELF : i < 18 ? SP_STATUS_BANK : 0;
+            Spieler_Struktur_Array[p].status = i < elf ? SP_STATUS_STARTELF : i < AUFSTELLUNG_BANK_ENDE ? SP_STATUS_BANK : 0;
             Team_Spielerlisten[team][i] = p;
         }
         Team_Struktur_Array[team].spieleranzahl = 20;
@@ -305,6 +306,38 @@ TEST_F(Zuege, ATurnTheClockEndsDoesNotSendOutFewerThanEleven)
     // His turn ended by the clock: the automatic line-up put eleven on the pitch, as the
     // continue button would have warned him to.
     EXPECT_EQ(starter(erster), 11);
+}
+
+// In the hot seat, the first manager's starter was hurt (in a camp or a match: he keeps his
+// starter's mark beside the injury) and the manager ends his turn without opening the
+// line-up. The continue button asks him; he ends it all the same, and his club's eleven is
+// the automatic line-up's, without the injured player. He is told so.
+TEST_F(Zuege, AnInjuredStarterDoesNotPlayWhenHisManagerEndsTheTurnWithoutTheLineUp)
+{
+    static std::vector<std::pair<int, std::string>> news;
+    news.clear();
+    News_Neu_Hook_Setzen([](int, int an, int, int, const void*, const char* t) { news.emplace_back(an, t); });
+    zwei_manager_am_zug();
+    schleife();
+    const int erster = Team_Globale.aktives_team;
+    kader(erster, 11);
+    const int verletzt = Team_Spielerlisten[erster][3];
+    Spieler_Wert(SP_STATUS, verletzt, static_cast<int>(SP_STATUS_VERLETZT), OR_FLAG);
+    Spieler_Wert(SP_VERLETZT_WOCHEN, verletzt, 3, WRITE);
+
+    Menue_Weiter_Klick(nullptr, 0);
+    schleife();
+    ASSERT_TRUE(Menue_Ist_Modal()) << "the continue button asks";
+    EXPECT_EQ(Team_Globale.aktives_team, erster);
+    Menue_Meldung_Klick(Menue_Screen_Icon_Aus_Nummer(713), 0); // "Ja": end the turn all the same
+    for (int i = 0; i < 3 && Team_Globale.aktives_team == erster; ++i) schleife();
+    ASSERT_NE(Team_Globale.aktives_team, erster);
+    EXPECT_EQ(starter(erster), 11);
+    EXPECT_FALSE(Spieler_Wert(SP_STATUS, verletzt, 0, READ) & SP_STATUS_STARTELF);
+    EXPECT_TRUE(std::any_of(news.begin(), news.end(), [&](const auto& n) {
+        return n.first == erster && n.second.find("automatische Aufstellung") != std::string::npos;
+    }));
+    News_Neu_Hook_Setzen(nullptr);
 }
 
 TEST_F(Zuege, ASaveSlotsRowNamesTheManagerWhoSavedAndTheAutosaveAlwaysTheSameOne)

@@ -6,6 +6,7 @@
 #include "net/netzmanager_test.h"
 #include "season/spiele_welt.h"
 
+#include "club/aufstellung.h"
 #include "club/global.h"
 #include "club/bank.h"
 #include "club/manager.h"
@@ -538,6 +539,62 @@ TEST_F(Spieltag_Test, TheKickOffStrengthIsTheStartingElevens)
     const int reich = Spieltag_Schnell_Staerke(2), arm = Spieltag_Schnell_Staerke(3);
     EXPECT_GT(arm, 0);
     EXPECT_EQ(reich, arm);
+}
+
+// A manager's club kicks off with the eleven its slots give when that eleven stands; else
+// (all starters on one slot, a starter injured or banned with his mark kept) with the
+// automatic line-up's, and its manager is told. Never more than eleven, nor fewer while
+// eleven are available, and nobody unavailable.
+TEST_F(Spieltag_Test, AManagersClubKicksOffWithElevenAvailableStarters)
+{
+    struct Fall {
+        const char* was;
+        int starter;       // starters marked before the kick-off, the first by slot
+        bool ein_platz;    // ... all on slot 0
+        uint32_t ausfall;  // the bits of starter 3, who keeps his mark
+        bool gebaut;       // the automatic line-up replaces the slots' eleven
+    };
+    const Fall faelle[] = {
+        {"the slots' eleven", 11, false, 0, false},
+        {"fourteen starters on slots of their own", 14, false, 0, false},
+        {"fourteen starters on one slot", 14, true, 0, true},
+        {"a starter injured in a camp", 11, false, SP_STATUS_VERLETZT, true},
+        {"a starter banned", 11, false, SPIELE_MARKE_GESPERRT_ANDERS, true},
+    };
+    static std::vector<std::pair<int, std::string>> news;
+    News_Neu_Hook_Setzen([](int, int an, int, int, const void*, const char* t) { news.emplace_back(an, t); });
+    constexpr int CLUB = 4;
+    Manager_Neuer_Mitspieler(CLUB, "Chef", 0);
+    plan(LIGA, 1, 4, 6, 1);
+    const int spiel = eintragen(LIGA, 0, 0, CLUB, 2);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        news.clear();
+        for (int i = 0; i < KADER; ++i) {
+            Spieler_Struktur& s = Spieler_Struktur_Array[spieler(CLUB, i)];
+            s.aufstellungsplatz = static_cast<int8_t>(f.ein_platz && i < f.starter ? 0 : i);
+            s.status = i < f.starter ? SP_STATUS_STARTELF : i < 17 ? SP_STATUS_BANK : 0;
+            if (i == 3) s.status |= f.ausfall;
+        }
+        Spieltag_Spiel_Vorbereiten(slot_von(spiel));
+        std::set<int> plaetze;
+        bool slots_elf = true;
+        for (int i = 0; i < KADER; ++i) {
+            const Spieler_Struktur& s = Spieler_Struktur_Array[spieler(CLUB, i)];
+            if (!(s.status & SP_STATUS_STARTELF)) continue;
+            EXPECT_EQ(s.status & SP_STATUS_NICHT_VERFUEGBAR, 0u) << i;
+            plaetze.insert(s.aufstellungsplatz);
+            slots_elf = slots_elf && i < 11;
+        }
+        EXPECT_EQ(plaetze.size(), 11u) << "eleven starters, each on a slot of his own";
+        EXPECT_EQ(*plaetze.rbegin(), 10);
+        EXPECT_EQ(slots_elf, !f.gebaut);
+        const bool gesagt = std::any_of(news.begin(), news.end(), [](const auto& n) {
+            return n.first == CLUB && n.second.find("automatische Aufstellung") != std::string::npos;
+        });
+        EXPECT_EQ(gesagt, f.gebaut);
+    }
+    News_Neu_Hook_Setzen(nullptr);
 }
 
 // ---------------------------------------------------------------- penalty shoot-out

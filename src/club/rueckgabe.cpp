@@ -1,6 +1,7 @@
 #include "club/rueckgabe.h"
 
 #include "club/attribut.h"
+#include "club/aufstellung.h"
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/sitzung.h"
@@ -439,6 +440,32 @@ void ein_kapitaen(int team, std::vector<Eintrag>& eintraege)
         e.erg.status = (e.erg.status & ~SP_STATUS_SONDERROLLE) | (Spieler_Struktur_Array[e.spieler].status & SP_STATUS_SONDERROLLE);
 }
 
+// The line-up as the records would leave the squad: where they change it and it does not
+// stand (Aufstellung_Steht), the line-up of the request (slots, cells, marks and roles)
+// stays the server's.
+void eine_elf(int team, std::vector<Eintrag>& eintraege)
+{
+    constexpr uint32_t MARKEN = SP_STATUS_STARTELF | SP_STATUS_BANK;
+    int anzahl = 0;
+    const int32_t* liste = Team_Spielerliste(team, &anzahl);
+    std::vector<Aufstellung_Stand> kader;
+    bool geaendert = false;
+    for (int i = 0; liste && i < anzahl; ++i) {
+        const int p = liste[i];
+        if (p < 0 || p >= Spieler_Anzahl) continue;
+        const Satz& alt = Spieler_Struktur_Array[p];
+        const Satz* s = &alt;
+        for (const Eintrag& e : eintraege)
+            if (e.spieler == p) s = &e.erg;
+        kader.push_back({s->status, s->aufstellungsplatz});
+        geaendert = geaendert || s->aufstellungsplatz != alt.aufstellungsplatz || ((s->status ^ alt.status) & MARKEN) != 0;
+    }
+    if (!geaendert || Aufstellung_Steht(kader.data(), static_cast<int>(kader.size()))) return;
+    Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Aufstellung von Team %d steht nicht, die Aufstellung behaelt der Server",
+              team);
+    for (Eintrag& e : eintraege) aufstellung(Spieler_Struktur_Array[e.spieler], e.erg);
+}
+
 } // namespace
 
 void Spieler_Rueckgabe_Bezahlt(int team, int betrag)
@@ -559,6 +586,7 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
         genommen.push_back(e);
     }
     ein_kapitaen(team, genommen);
+    eine_elf(team, genommen);
     for (const Eintrag& e : genommen) {
         const Satz& alt = Spieler_Struktur_Array[e.spieler];
         const bool gestartet = alt.attribute[ATTRIBUT_STERN] == 1 && e.erg.attribute[ATTRIBUT_STERN] == 0 &&

@@ -148,7 +148,10 @@ struct Rueckgabe_Test : Netz_Fixture {
     void turn_beginnen()
     {
         klient.clear();
-        for (int q = a; q < a + 6; ++q) klient[q] = Spieler_Struktur_Array[q];
+        for (int i = 0; i < Team_Struktur_Array[ICH].spieleranzahl; ++i) {
+            const int q = Team_Spielerlisten[ICH][i];
+            klient[q] = Spieler_Struktur_Array[q];
+        }
         genommen = klient;
         if (fremde.empty()) {
             fremde.assign(Spieler_Struktur_Array, Spieler_Struktur_Array + Spieler_Anzahl);
@@ -442,6 +445,60 @@ TEST_F(Rueckgabe_Test, EveryHonestCampIsTakenAndNothingBeyondItsRun)
     EXPECT_GE(gefaelscht, 40);
     EXPECT_GT(ticks_max, 0);
     std::printf("longest camp: %d ticks; longest run %.1f ms; slowest forged block %.1f ms\n", ticks_max, lauf_ms, falsch_ms);
+}
+
+// A line-up comes back as the line-up screens leave it (eleven starters, each on a slot of
+// his own, and a bench of at most six) or the server keeps its own: twelve or fourteen
+// starters, on slots of their own or all on one, are not taken. A starter and a substitute
+// who changed places are.
+TEST_F(Rueckgabe_Test, ALineUpOfMoreThanElevenStartersIsNotTaken)
+{
+    Box_Capture cap;
+    // Sixteen players: eleven starters on slots 0..10, five substitutes on 11..15.
+    for (int k = 6; k < 16; ++k) {
+        Spieler_Struktur& s = Spieler_Struktur_Array[a + k];
+        s = Spieler_Struktur_Array[a + 5];
+        s.aufstellungsplatz = static_cast<int8_t>(k < 11 ? k - 1 : k);
+        s.status = k < 11 ? SP_STATUS_STARTELF : SP_STATUS_BANK;
+        Spieler_Fix_Array[a + k].art = static_cast<int8_t>(1 + k % 3);
+        Team_Spielerlisten[ICH][k] = a + k;
+    }
+    Team_Struktur_Array[ICH].spieleranzahl = 16;
+    struct Fall {
+        const char* was;
+        int starter;
+        bool ein_platz; // all starters on slot 0
+    };
+    const Fall faelle[] = {
+        {"twelve on slots of their own", 12, false},
+        {"fourteen on slots of their own", 14, false},
+        {"twelve on one slot", 12, true},
+        {"fourteen on one slot", 14, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        turn_beginnen();
+        for (auto& [q, s] : klient) {
+            if (s.aufstellungsplatz >= f.starter) continue;
+            s.status = (s.status & ~SP_STATUS_BANK) | SP_STATUS_STARTELF;
+            if (f.ein_platz) s.aufstellungsplatz = 0;
+        }
+        const std::vector<int> geaendert = anders();
+        ASSERT_FALSE(geaendert.empty());
+        Box_Capture::log().clear();
+        senden(geaendert);
+        EXPECT_TRUE(cap.logged("Aufstellung von Team 1 steht nicht"));
+        int elf = 0;
+        for (const auto& [q, s] : klient) elf += (Spieler_Struktur_Array[q].status & SP_STATUS_STARTELF) != 0;
+        EXPECT_EQ(elf, 11);
+    }
+    // The screens' swap of a starter (slot 9) and a substitute (slot 11) is taken.
+    turn_beginnen();
+    std::swap(klient[a + 10].aufstellungsplatz, klient[a + 11].aufstellungsplatz);
+    std::swap(klient[a + 10].status, klient[a + 11].status);
+    Box_Capture::log().clear();
+    senden();
+    EXPECT_FALSE(cap.logged("steht nicht"));
 }
 
 // A fee is spent in its turn: what a club paid and left unused buys nothing once its turn

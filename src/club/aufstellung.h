@@ -48,6 +48,10 @@ struct Aufstellung_Stand {
 // eleven's (0..10); the bench at most its six, each available and on a slot of his own among
 // the bench's (11..16); nobody both.
 bool Aufstellung_Steht(const Aufstellung_Stand* kader, int n);
+// Before a match (the end of a turn, the kick-off): when the club's line-up does not stand
+// (Aufstellung_Elf_Steht), the automatic line-up builds the eleven and the club's manager is
+// told. True when built.
+bool Aufstellung_Elf_Sichern(int team);
 
 // 1 when the two players changed places, 0 when refused.
 int Spieler_Tauschen_Intern(int spieler_1, int spieler_2, int team_1, int team_2);

@@ -26,9 +26,6 @@ constexpr int ZAEHLE_HOCH = 128;
 // True when the club's line-up stands as it may play (Aufstellung_Steht): the turn may end
 // without a question (the continue button), and no eleven needs building before a match.
 bool Aufstellung_Elf_Steht(int team);
-// Before a match (the end of a turn, the kick-off): when the club's line-up does not stand,
-// the automatic line-up builds the eleven and the club's manager is told. True when built.
-bool Aufstellung_Elf_Sichern(int team);
 
 // ---- bank.cpp
 // Account balance (with the credit line when asked) and what the money display shows.

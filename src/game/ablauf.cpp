@@ -9,6 +9,7 @@
 #include "game/warten.h"
 
 #include "club/attribut.h"
+#include "club/aufstellung.h"
 #include "club/autoaufstellung.h"
 #include "club/bank.h"
 #include "club/club.h"

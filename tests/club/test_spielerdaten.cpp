@@ -150,15 +150,15 @@ TEST_F(Spielerdaten_Test, Request0ChoosesPlayersByTheFirstGivenArgument)
 }
 
 // A block of request 1: the players' records as the server holds them, each moved to the
-// line-up slot given (a change the line-up screen makes).
-std::vector<unsigned char> rueckblock(const std::vector<int>& nummern, int8_t platz)
+// grid column given (a change the formation screen makes).
+std::vector<unsigned char> rueckblock(const std::vector<int>& nummern, int8_t spalte)
 {
     std::vector<unsigned char> b(SPIELER_RUECK_GROESSE, 0);
     for (int i = 0; i < SPIELER_RUECK_PLAETZE; ++i) {
         int32_t p = i < static_cast<int>(nummern.size()) ? nummern[static_cast<size_t>(i)] : -1;
         std::memcpy(b.data() + 4 * i, &p, 4);
         Spieler_Struktur s = p >= 0 && p < Spieler_Anzahl ? Spieler_Struktur_Array[p] : Spieler_Struktur{};
-        s.aufstellungsplatz = platz;
+        s.raster_x = spalte;
         std::memcpy(b.data() + 80 + i * sizeof s, &s, sizeof s);
     }
     return b;
@@ -174,24 +174,24 @@ TEST_F(Spielerdaten_Test, Request1TakesOnlyTheSendersOwnPlayers)
     kader(2, {fremd});
     Netzwerk_Modus_Setzen(Netzmodus::Server);
     Internet_Sitzung.aktuelles_team = 1;
-    for (int p = eigen; p < eigen + 16; ++p) Spieler_Struktur_Array[p].aufstellungsplatz = 1;
-    Spieler_Struktur_Array[fremd].aufstellungsplatz = 1;
+    for (int p = eigen; p < eigen + 16; ++p) Spieler_Struktur_Array[p].raster_x = 1;
+    Spieler_Struktur_Array[fremd].raster_x = 1;
 
     // Places 15..19 empty: only the first 15 players change.
-    auto gueltig = rueckblock(eigene, 9);
+    auto gueltig = rueckblock(eigene, 5);
     Spieler_Internet_Server_Get_Data_Back(gueltig.data(), SPIELER_RUECK_GROESSE);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(Spieler_Struktur_Array[eigen + i].aufstellungsplatz, 9);
-    EXPECT_EQ(Spieler_Struktur_Array[eigen + 15].aufstellungsplatz, 1);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(Spieler_Struktur_Array[eigen + i].raster_x, 5);
+    EXPECT_EQ(Spieler_Struktur_Array[eigen + 15].raster_x, 1);
 
     // Forged: another club's player, numbers outside the arrays, a short block.
     Box_Capture cap;
-    auto gefaelscht = rueckblock({fremd, -7, Spieler_Anzahl, 1 << 30}, 12);
+    auto gefaelscht = rueckblock({fremd, -7, Spieler_Anzahl, 1 << 30}, 3);
     Spieler_Internet_Server_Get_Data_Back(gefaelscht.data(), SPIELER_RUECK_GROESSE);
-    EXPECT_EQ(Spieler_Struktur_Array[fremd].aufstellungsplatz, 1);
+    EXPECT_EQ(Spieler_Struktur_Array[fremd].raster_x, 1);
     EXPECT_TRUE(cap.logged("gehoert nicht zu Team 1"));
-    auto kurz = rueckblock({eigen}, 12);
+    auto kurz = rueckblock({eigen}, 3);
     Spieler_Internet_Server_Get_Data_Back(kurz.data(), SPIELER_RUECK_GROESSE - 1);
-    EXPECT_EQ(Spieler_Struktur_Array[eigen].aufstellungsplatz, 9);
+    EXPECT_EQ(Spieler_Struktur_Array[eigen].raster_x, 5);
     Spieler_Internet_Server_Get_Data_Back(nullptr, SPIELER_RUECK_GROESSE);
     EXPECT_TRUE(cap.logged("Spieler_Internet_Server_Get_Data_Back: NULL-Pointer!"));
 }

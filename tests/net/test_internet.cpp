@@ -581,7 +581,8 @@ TEST_F(Internet_Test, HostileRequestsAreRefusedAndChangeNothing)
 // cell, the captain's mark, a session paid for (a training counted, an attribute begun, the
 // money spent), and after a camp paid for a half star and the morale it gave. What no
 // screen changes stays the server's, whatever the client holds: the form, the contract,
-// the shirt number, a scout's mark, and the injury of a player who claims to be fit.
+// the shirt number, a scout's mark, and the injury of a player who claims to be fit, whom
+// no screen puts into the eleven either.
 TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
 {
     const Global_Parameter_Struct parameter_vorher = Global_Parameter;
@@ -604,7 +605,7 @@ TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
     server.rueckennummer = 7;
     server.status = SP_STATUS_BANK;
     server.manndecker = -1;
-    Spieler_Struktur_Array[verletzt].status = SP_STATUS_BANK | SP_STATUS_VERLETZT;
+    Spieler_Struktur_Array[verletzt].status = SP_STATUS_VERLETZT;
     Spieler_Struktur_Array[verletzt].verletzt_wochen = 2;
     auto senden = [&](const std::vector<std::pair<int32_t, Spieler_Struktur>>& saetze) {
         std::vector<uint8_t> daten = {1, 0, 0, 0};
@@ -643,7 +644,8 @@ TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
     geheilt.status = SP_STATUS_STARTELF;
     geheilt.aufstellungsplatz = 4;
     zahlen(gebuehr);
-    senden({{p, client}, {verletzt, geheilt}});
+    senden({{p, client}});
+    senden({{verletzt, geheilt}});
     // Then a camp's result made up for one player (a half star and morale): no run of the
     // camp paid for makes it (a camp takes the whole squad), so it is not taken.
     const int16_t staerke = Spieler_Struktur_Array[p].staerke;
@@ -672,10 +674,10 @@ TEST_F(Internet_Test, AClientsOwnPlayerBringsBackWhatItsScreensChangeAndNoMore)
                            READ),
               2)
         << "no camp taken, none of the season's two used";
-    // The injured player's place is taken, his injury stays.
+    // The injured player stays out of the eleven, his injury stays.
     const Spieler_Struktur& v = Spieler_Struktur_Array[verletzt];
-    EXPECT_EQ(v.aufstellungsplatz, 4);
-    EXPECT_EQ(v.status, SP_STATUS_STARTELF | SP_STATUS_VERLETZT);
+    EXPECT_EQ(v.aufstellungsplatz, 0);
+    EXPECT_EQ(v.status, SP_STATUS_VERLETZT);
     EXPECT_EQ(v.verletzt_wochen, 2);
     Bank_DeInit();
     std::copy(lager_vorher.begin(), lager_vorher.end(), Global_Trainingslager);

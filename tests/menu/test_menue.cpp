@@ -78,7 +78,8 @@ struct Shell : Shell_Fixture {
         Shell_Fixture::TearDown();
     }
 
-    // The club's squad of 16, the first n of them in the starting eleven.
+    // The club's squad of 16 on the slots of their places in it, the first n of them in the
+    // starting eleven.
     static void starter(int n)
     {
         const int erster = MAX_TRANSFERMARKTSPIELER;
@@ -86,6 +87,7 @@ struct Shell : Shell_Fixture {
             Team_Spielerlisten[CLUB][i] = erster + i;
             Spieler_Fix_Array[erster + i].art = static_cast<int8_t>(i == 0 ? 0 : 1 + i % 3);
             Spieler_Struktur_Array[erster + i].status = i < n ? 0x10 : 0;
+            Spieler_Struktur_Array[erster + i].aufstellungsplatz = static_cast<int8_t>(i);
         }
         Team_Struktur_Array[CLUB].spieleranzahl = 16;
     }

@@ -8,10 +8,12 @@
 #include "club/teamspieler.h"
 #include "gfx/font_printf.h"
 #include "gfx/gfx.h"
+#include "gfx/hilfe.h"
 #include "match/spieltag.h"
 #include "menu/menue_bildcache.h"
 #include "menu/texte.h"
 #include "platform/msg.h"
+#include "platform/util.h"
 #include "screens/buero.h"
 #include "screens/transfer.h"
 #include "season/spiele.h"
@@ -260,14 +262,6 @@ const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team,
 {
     if (!Buero_Spieler_Gueltig(spieler)) return text ? text : "";
     if (!text) text = "";
-    // The lines, each with its label and the value at the tab stop.
-    char zahl_format[32], text_format[40];
-    std::snprintf(zahl_format, sizeof zahl_format, "%%s^l%%s^tl%04d%%d", tab);
-    std::snprintf(text_format, sizeof text_format, "%%s^l%%s^tl%04d^fb0009%%s^fe", tab);
-    char prozent_format[40], name_format[32], label_format[32];
-    std::snprintf(prozent_format, sizeof prozent_format, "%%s^l%%s^tl%04d%%d%%%%", tab);
-    std::snprintf(name_format, sizeof name_format, "%%s^l%%s^tl%04d%%s", tab);
-    std::snprintf(label_format, sizeof label_format, "%%s^l%%s:^tl%04d%%s", tab);
 
     // Goals and assists from one walk over the season: the tooltip is drawn every frame.
     const int arten[2] = {4, static_cast<int>(0x80000004u)};
@@ -288,7 +282,41 @@ const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team,
                                 : 0;
     const bool zeilen = tore || vorlagen || zweikaempfe || (was & (SPIELERZEILE_TIP_ERLOES | SPIELERZEILE_TIP_ZUSTAND)) ||
                         aktive[0] >= 0 || marktwert || gehalt || lernt >= 0 || rollen;
-    if (zeilen) text = Msg_Format("%s^l", text);
+    if (!zeilen) return text;
+
+    // The tab stop: the screen's, or a blank beyond the widest label shown where that
+    // label is wider, measured in the tooltip's font, so that every value stands right
+    // of its label and all of them at one stop.
+    FONT* font = Util_Get_Font(HILFE_FONT);
+    const auto passt = [&](const char* label, const char* nach = "") {
+        char zeile[128];
+        std::snprintf(zeile, sizeof zeile, "%s%s ", label, nach);
+        tab = std::max(tab, Font_Text_Breite(font, zeile));
+    };
+    if (tore) passt(e1(E1_TORE));
+    if (vorlagen) passt(e1(E1_VORLAGEN));
+    if (zweikaempfe) passt(e1(E1_ZWEIKAMPF));
+    if (was & SPIELERZEILE_TIP_ZUSTAND) {
+        passt(e1(E1_KONDITION), ":");
+        passt(e1(E1_MORAL), ":");
+    }
+    if (aktive[0] >= 0) passt(e1(E1_AKTIVE));
+    if (was & SPIELERZEILE_TIP_ERLOES) passt(e1(E1_ERLOES));
+    if (marktwert) passt(e1(E1_MARKTWERT));
+    if (gehalt) passt(e1(E1_GEHALT));
+    if (lernt >= 0) passt(e1(E1_LERNT));
+    if (rollen) passt(Screen_Text(TEXT_TAKTIK_SCREEN, TAKTIK_ROLLEN), ":");
+    tab = std::clamp(tab, 0, 9999);
+
+    // The lines, each with its label and the value at the tab stop.
+    char zahl_format[32], text_format[40];
+    std::snprintf(zahl_format, sizeof zahl_format, "%%s^l%%s^tl%04d%%d", tab);
+    std::snprintf(text_format, sizeof text_format, "%%s^l%%s^tl%04d^fb0009%%s^fe", tab);
+    char prozent_format[40], name_format[32], label_format[32];
+    std::snprintf(prozent_format, sizeof prozent_format, "%%s^l%%s^tl%04d%%d%%%%", tab);
+    std::snprintf(name_format, sizeof name_format, "%%s^l%%s^tl%04d%%s", tab);
+    std::snprintf(label_format, sizeof label_format, "%%s^l%%s:^tl%04d%%s", tab);
+    text = Msg_Format("%s^l", text);
     // The formats are built here from the tab stop; the screen texts only fill them.
     if (tore) text = Msg_Format(zahl_format, text, e1(E1_TORE), tore);
     if (vorlagen) text = Msg_Format(zahl_format, text, e1(E1_VORLAGEN), vorlagen);

@@ -131,5 +131,6 @@ const char* Spielerzeile_Tooltip(int spieler, int team, int tab, int was);
 // The lines below a tooltip's head `text` (a line break first when any follows), each
 // that is not 0 with its label and the value at the tab stop: goals, assists, the duel
 // rate, fitness and morale, the active attributes, the money lines asked for, the
-// attribute being learned and the special roles.
+// attribute being learned and the special roles. The stop is `tab`, or further right
+// where the widest label shown needs it in the tooltip's font.
 const char* Spielerzeile_Tooltip_Zeilen(const char* text, int spieler, int team, int tab, int was);

@@ -1,9 +1,12 @@
 // The pieces every player list shares: the duel rate, the browse orders of the card and
 // the attribute panels, the row stars with a position's deduction and the row tooltip.
 #include "screen_welt.h"
+#include "spalten.h"
 
 #include "screens/attribut_fenster.h"
 #include "screens/attribut_popup.h"
+
+#include "gfx/hilfe.h"
 
 #include <cstdio>
 #include <string>
@@ -197,5 +200,59 @@ TEST_F(Spielerzeile, TheTooltipCountsThePlayersOwnGoalsAndAssists)
         // The single-kind query the player card uses reads the same numbers.
         EXPECT_EQ(Spielerzeile_Saisonwert(p, 4), f.tore);
         EXPECT_EQ(Spielerzeile_Saisonwert(p, static_cast<int>(0x80000004u)), f.vorlagen);
+    }
+}
+
+// Every line of a player's tooltip below his name, drawn in the tooltip's own font and in
+// the game's own words, has its label on the left and its value at one tab stop right of
+// the label's end, however many lines the screen asks for and however wide its tab.
+TEST_F(Spielerzeile, EveryValueOfTheTooltipStandsAtOneTabRightOfItsLabel)
+{
+    ASSERT_NO_FATAL_FAILURE(echte_fonts());
+    ASSERT_NO_FATAL_FAILURE(echte_texte());
+    const Saison_Wache wache;
+    const int p = spieler(1, 2);
+    saison_spieler = p;
+    saison_tore = 7;
+    saison_vorlagen = 4;
+    Spieler_Wert(SP_ZWEIKAEMPFE, p, 150, WRITE);
+    Spieler_Wert(SP_ZWEIKAEMPFE_GEWONNEN, p, 90, WRITE);
+    Spieler_Struktur_Array[p].status = SP_STATUS_ROLLEN;
+    for (int a : {0, 1, 2}) setze(p, a, T + 1);
+    setze(p, 4, 50);
+    struct Fall {
+        const char* wo;
+        int tab, was;
+    };
+    const Fall faelle[] = {
+        {"training", 97, SPIELERZEILE_TIP_ERLOES | SPIELERZEILE_TIP_GELD | SPIELERZEILE_TIP_LERNEN},
+        {"transfer market", 97, SPIELERZEILE_TIP_GELD | SPIELERZEILE_TIP_LERNEN},
+        {"line-up row", 116, SPIELERZEILE_TIP_LERNEN | SPIELERZEILE_TIP_ROLLEN},
+        {"line-up mark", 116,
+         SPIELERZEILE_TIP_LERNEN | SPIELERZEILE_TIP_ROLLEN | SPIELERZEILE_TIP_AKTIVE | SPIELERZEILE_TIP_OHNE_ZWEIKAEMPFE},
+        {"formation", 116, SPIELERZEILE_TIP_ZUSTAND | SPIELERZEILE_TIP_LERNEN | SPIELERZEILE_TIP_ROLLEN},
+        {"every line at a narrow tab", 20, 0x3F},
+    };
+    FONT* font = Util_Get_Font(HILFE_FONT);
+    ASSERT_NE(font, nullptr);
+    for (const Fall& f : faelle) {
+        const std::string text = Spielerzeile_Tooltip(p, 1, f.tab, f.was);
+        laeufe.clear();
+        laeufe_sammeln(font, text.c_str(), 0, 0);
+        int zeilen = 0, wert_x = -1;
+        for (const screen_test::Lauf& label : laeufe) {
+            if (label.zeile == 0 || label.links != 0) continue;
+            ++zeilen;
+            const screen_test::Lauf* wert = nullptr;
+            for (const screen_test::Lauf& l : laeufe)
+                if (l.zeile == label.zeile && l.links > 0 && (!wert || l.links < wert->links)) wert = &l;
+            ASSERT_NE(wert, nullptr) << f.wo << ": \"" << label.text << "\" without a value in " << text;
+            EXPECT_GT(wert->links, label.rechts) << f.wo << ": \"" << label.text << "\" ends at " << label.rechts
+                                                 << ", its value \"" << wert->text << "\" starts at " << wert->links;
+            if (wert_x < 0) wert_x = wert->links;
+            EXPECT_EQ(wert->links, wert_x) << f.wo << ": \"" << label.text << "\"";
+        }
+        EXPECT_GE(zeilen, 4) << f.wo << ": " << text;
+        EXPECT_GE(wert_x, f.tab) << f.wo;
     }
 }

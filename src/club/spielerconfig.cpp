@@ -15,6 +15,7 @@
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
+#include "platform/w32_file.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -389,6 +390,39 @@ std::string datensatz(int p)
     return r;
 }
 
+// Whether the players file's text reads back as the records stand: every player in
+// number order up to the last, each with the surname and initial he has now (an empty
+// surname would read back as his number).
+bool liest_sich_zurueck(const std::string& text)
+{
+    if (!Read_Config_Open_MemBlock(text.data(), static_cast<int>(text.size()), READ_CONFIG_SPIELER, 0, -1)) return false;
+    bool ok = true;
+    int p = -1, gelesen = -1;
+    for (;;) {
+        const char* key = Read_Config_Next_Entry(nullptr, true);
+        if (!key[0]) break;
+        const int index = schluessel_index(key);
+        if (index == S_NUMMER) {
+            p = Read_Config_Get_Int();
+            if (p != gelesen + 1 || p >= Spieler_Anzahl) ok = false;
+            gelesen = p;
+            if (p < 0 || p >= Spieler_Anzahl) p = -1;
+            continue;
+        }
+        if (p < 0 || (index != S_NAME && index != S_VORNAME)) continue;
+        const Spieler_Fix& f = Spieler_Fix_Array[p];
+        const std::string wert = wert_text(key, 24);
+        const bool gleich = index == S_NAME ? !wert.empty() && wert == f.nachname
+                                            : static_cast<unsigned char>(f.vorname[0]) <= ' ' || (!wert.empty() && wert[0] == f.vorname[0]);
+        if (!gleich) {
+            Msg_Debug("Spieler: %d liest sich nicht zurück: %s \"%s\""_cp, p, key, wert.c_str());
+            ok = false;
+        }
+    }
+    Read_Config_Close();
+    return ok && gelesen == Spieler_Anzahl - 1;
+}
+
 } // namespace
 
 void Spieler_Config_Zuruecksetzen()
@@ -432,39 +466,39 @@ bool Spieler(int satz, int cache_slot, bool aus_cache, bool* anzahl_ok)
 
 int Convert_Spieler_Config_Speichern_Nach(const char* pfad, const char* infotext)
 {
-    FILE* f = pfad && Spieler_Anzahl > 0 ? IO_Open_Write(pfad) : nullptr;
-    if (!f) {
+    if (!pfad || Spieler_Anzahl <= 0) {
         Msg_Debug("Convert_Spieler_Config_Speichern: Write-Error!");
         return 0;
     }
-    std::string kopf;
-    kopf += "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<SPIELER>> IM 'NOLP'.\r\n";
-    kopf += "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!\r\n"_cp;
-    kopf += "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE.\r\n"_cp;
-    kopf += "; ACHTUNG: <LEERZEICHEN> (auch in Liste) bedeutet ZEILENENDE, falls \r\n";
-    kopf += ";          die Liste nicht in Anführungszeichen steht !!! \r\n"_cp;
-    kopf += std::string("INFOTEXT \"") + (infotext ? infotext : "") + "\"\r\n\r\n";
+    std::string text;
+    text += "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<SPIELER>> IM 'NOLP'.\r\n";
+    text += "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!\r\n"_cp;
+    text += "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE.\r\n"_cp;
+    text += "; ACHTUNG: <LEERZEICHEN> (auch in Liste) bedeutet ZEILENENDE, falls \r\n";
+    text += ";          die Liste nicht in Anführungszeichen steht !!! \r\n"_cp;
+    text += std::string("INFOTEXT \"") + (infotext ? infotext : "") + "\"\r\n\r\n";
     char b[128];
     std::snprintf(b, sizeof b, "\r\n        DATA_VERSION                %d\r\n\r\n", 1);
-    kopf += b;
+    text += b;
     std::snprintf(b, sizeof b, "\r\n        LETZTER_SPIELER             %3d\r\n\r\n", Spieler_Anzahl - 1);
-    kopf += b;
-    int ok = IO_Write(f, kopf.data(), kopf.size());
-    for (int p = 0; p < Spieler_Anzahl && ok; ++p) {
-        std::string r = datensatz(p);
-        ok = IO_Write(f, r.data(), r.size());
+    text += b;
+    for (int p = 0; p < Spieler_Anzahl; ++p) text += datensatz(p);
+    if (!liest_sich_zurueck(text)) {
+        Msg_Debug("Convert_Spieler_Config_Speichern: Spieler lesen sich nicht zurück, die Datei bleibt!"_cp);
+        return 0;
     }
-    if (IO_Get_Error()) ok = 0;
-    IO_Close(f);
+    // Through a temporary file renamed into place: the file before stays until the new
+    // one is whole.
+    const int ok = IO_Save_File(pfad, text.data(), text.size());
     if (!ok) Msg_Debug("Convert_Spieler_Config_Speichern: Write-Error!");
     return ok;
 }
 
-void Convert_Spieler_Config_Speichern(int satz, const char* infotext)
+int Convert_Spieler_Config_Speichern(int satz, const char* infotext)
 {
     std::string pfad;
     if (const char* p = Read_Config_Get_Filenamen(READ_CONFIG_SPIELER, satz, 0)) pfad = p;
-    Convert_Spieler_Config_Speichern_Nach(pfad.empty() ? nullptr : pfad.c_str(), infotext);
+    return Convert_Spieler_Config_Speichern_Nach(pfad.empty() ? nullptr : pfad.c_str(), infotext);
 }
 
 void Spieler_Markiere_Gesichter()

@@ -76,6 +76,11 @@ enum {
 };
 
 bool initialisiert = false;
+// The remaining appearances each player's entry gives (-1: none or out of range), and
+// whether the reading keeps them: the data editor's does, a new game draws them anew.
+std::vector<int16_t> datei_einsaetze;
+bool einsaetze_behalten = false;
+constexpr int EINSAETZE_MIN = 1, EINSAETZE_MAX = 150;
 
 // The upper-cased key, compared byte for byte beyond a-z as the reader upper-cases.
 // A players file has tens of thousands of entries: the names are hashed once.
@@ -165,6 +170,9 @@ void vervollstaendigen()
         Spieler_Wert(SP_MANNDECKER, p, -1, WRITE);
         Spieler_Auferstehung(-1, p, 1, -1);
         Spieler_Wert(SP_REST_EINSAETZE, p, Rnd(12, 150), WRITE);
+        // Drawn either way, so that every later draw stays the one it was.
+        if (einsaetze_behalten && p < static_cast<int>(datei_einsaetze.size()) && datei_einsaetze[static_cast<size_t>(p)] > 0)
+            Spieler_Wert(SP_REST_EINSAETZE, p, datei_einsaetze[static_cast<size_t>(p)], WRITE);
         if (alte_daten) Spieler_Init_Start_Dummies(p, 100);
         else Attribute_Alle_Neu_Pruefen(p);
         if (alte_daten) {
@@ -244,6 +252,7 @@ Lesen datei_lesen(int satz, bool* anzahl_ok)
                 return Lesen::Fehler;
             }
             records_vorbelegen();
+            datei_einsaetze.assign(static_cast<size_t>(soll), -1);
             continue;
         }
         // Player keys before the first NUMMER belong to no player.
@@ -260,9 +269,13 @@ Lesen datei_lesen(int satz, bool* anzahl_ok)
         case S_GROESSE: Spieler_Wert(SP_GROESSE, p, Read_Config_Get_Int(), WRITE); break;
         case S_SPIELE:
             Msg_Debug("Spiele geladen: %s zu lang, wird zu ", Read_Config_Get_Value());
-            Spieler_Wert(SP_REST_EINSAETZE, p, Read_Config_Get_Int(), WRITE);
+            [[fallthrough]];
+        case S_REST_EINSAETZE: {
+            const int n = Read_Config_Get_Int();
+            Spieler_Wert(SP_REST_EINSAETZE, p, n, WRITE);
+            datei_einsaetze[static_cast<size_t>(p)] = static_cast<int16_t>(n >= EINSAETZE_MIN && n <= EINSAETZE_MAX ? n : -1);
             break;
-        case S_REST_EINSAETZE: Spieler_Wert(SP_REST_EINSAETZE, p, Read_Config_Get_Int(), WRITE); break;
+        }
         case S_LIEBLINGSPOS: {
             std::vector<int> w = zahlen(wert_text(key, 49));
             int a = w.size() > 0 ? w[0] : 0, b = w.size() > 1 ? w[1] : 0;
@@ -425,6 +438,8 @@ bool liest_sich_zurueck(const std::string& text)
 
 } // namespace
 
+void Spieler_Einsaetze_Aus_Datei(bool an) { einsaetze_behalten = an; }
+
 void Spieler_Config_Zuruecksetzen()
 {
     Spieler_Free();
@@ -437,6 +452,7 @@ bool Spieler(int satz, int cache_slot, bool aus_cache, bool* anzahl_ok)
         Msg_Debug("Client-Zugriff: Spieler()");
         return false;
     }
+    datei_einsaetze.clear();
     if (satz == -1) {
         vervollstaendigen();
         abschliessen(satz, true);

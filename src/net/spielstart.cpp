@@ -334,6 +334,8 @@ void start_klick()
 
 void editor_klick()
 {
+    // The editor shows and saves what the players file gives.
+    Spieler_Einsaetze_Aus_Datei(true);
     Spielstart_Daten_Laden();
     if (W32_Win_Quit_Status != 0) return;
     Spielstart_Teilnehmer_Anzahl = 1;

@@ -270,6 +270,7 @@ TEST(Editor_E2E, WhatTheEditorTakesTheGameReadsBackTheSame)
     // Opened again and saved without an edit: the players file stands byte for byte.
     ASSERT_EQ(spiel.laufen(skript_wieder, 600, true), 0) << spiel.log().substr(0, 3000);
     EXPECT_NE(spiel.log().find("Editor: Vereine, Spieler und Wettbewerbe gespeichert"), std::string::npos);
+    EXPECT_TRUE(Datei_Inhalt(config / "1_spieler.cfg") == spieler_gespeichert);
 
     // A new game from the saved files starts and plays.
     spiel.schnellstart = true;

@@ -607,7 +607,8 @@ bool liest_sich_zurueck(const std::string& text)
     std::vector<char> benannt(static_cast<size_t>(anzahl), 0);
     bool ok = true;
     int t = -1;
-    // An empty name, stadium or city would come back as the reader's stand-in.
+    // An empty name is refused by the reader (an empty stadium or city it fills in, as it
+    // does for a record without one).
     const auto gleich = [&](const char* key, size_t max, const char* soll, bool leer_erlaubt) {
         std::string wert = wert_text(key, max);
         if (t < 0 || wert != (soll ? soll : "") || (wert.empty() && !leer_erlaubt)) {
@@ -631,8 +632,8 @@ bool liest_sich_zurueck(const std::string& text)
             if (gleich(key, 23, t >= 0 ? Team_Fix_Array[t].name : nullptr, false)) benannt[static_cast<size_t>(t)] = 1;
             break;
         case K_KURZNAME: gleich(key, 10, t >= 0 ? Team_Fix_Array[t].kurzname : nullptr, true); break;
-        case K_STADT: gleich(key, 18, t >= 0 ? Team_Fix_Array[t].stadt : nullptr, false); break;
-        case K_STADION_NAME: gleich(key, TEAM_STADIONNAME_MAX, t >= 0 ? Stadion_Get_Name(t) : nullptr, false); break;
+        case K_STADT: gleich(key, 18, t >= 0 ? Team_Fix_Array[t].stadt : nullptr, true); break;
+        case K_STADION_NAME: gleich(key, TEAM_STADIONNAME_MAX, t >= 0 ? Stadion_Get_Name(t) : nullptr, true); break;
         default: break;
         }
     }

@@ -132,9 +132,9 @@ TEST_F(Editor_Dateien, RecordsThatWouldNotReadBackLeaveTheFilesAsTheyWere)
         int code;
         const char* wert;
     } faelle[] = {
-        {false, TEAM_NAME_ZEIGER, ""},        {false, TEAM_NAME_ZEIGER, "O\"Neil"}, {false, TEAM_KURZNAME_ZEIGER, "[x]"},
-        {false, TEAM_STADION_NAME, ""},       {false, TEAM_STADT, "a\"b"},         {false, TEAM_STADT, ""},
-        {true, SP_NACHNAME, ""},              {true, SP_NACHNAME, "O\"Neil"},
+        {false, TEAM_NAME_ZEIGER, ""},       {false, TEAM_NAME_ZEIGER, "O\"Neil"}, {false, TEAM_KURZNAME_ZEIGER, "[x]"},
+        {false, TEAM_STADION_NAME, "a;b\""}, {false, TEAM_STADT, "a\"b"},         {true, SP_NACHNAME, ""},
+        {true, SP_NACHNAME, "O\"Neil"},
     };
     for (const Fall& f : faelle) {
         const std::string alt = f.spieler ? Spieler_String(f.code, p, nullptr, READ) : Team_String(f.code, team, nullptr, READ);

@@ -292,6 +292,8 @@ struct Stadien_Werkzeug : Screen_Welt {
         v.kapazitaet = 60000;
         ASSERT_TRUE(Stadion_Neu(26, &v));
         for (int t = 1; t < 30; ++t) Team_String(TEAM_NAME_ZEIGER, t, Msg_Format("Verein %d", t), WRITE);
+        // Named as in every clubs file, so that the backup reads back.
+        Team_String(TEAM_NAME_ZEIGER, 0, "Transfermarkt", WRITE);
     }
     void TearDown() override
     {

@@ -70,13 +70,13 @@ void Os_Message_Box(const char* caption, const char* text)
         return;
     }
     std::string c = Os_Cp1252_To_Utf8(caption);
+    std::fprintf(stderr, "%s %s\n", c.c_str(), Os_Cp1252_To_Utf8(text).c_str());
+    const Os_Sdl* sdl = Os_Video_Is_Open() && !Os_Video_Is_Null() ? Os_Sdl_Laden() : nullptr;
+    if (!sdl) return;
     // The system box grows as wide as its longest line: lines a box inside the game's
     // window can show whole.
-    std::string t = Os_Cp1252_To_Utf8(Os_Message_Box_Zeilen(text, OS_MESSAGE_BOX_ZEICHEN).c_str());
-    std::fprintf(stderr, "%s %s\n", c.c_str(), t.c_str());
-    const Os_Sdl* sdl = Os_Video_Is_Open() && !Os_Video_Is_Null() ? Os_Sdl_Laden() : nullptr;
-    if (sdl)
-        sdl->SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
+    const std::string t = Os_Cp1252_To_Utf8(Os_Message_Box_Zeilen(text, OS_MESSAGE_BOX_ZEICHEN).c_str());
+    sdl->SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
 }
 
 void Os_Message_Box_Hook_Setzen(Os_Message_Box_Fn fn) { box_hook = fn; }
@@ -87,10 +87,10 @@ bool Os_Frage_Box(const char* caption, const char* text)
     if (!text) text = "";
     if (frage_hook) return frage_hook(caption, text);
     const std::string c = Os_Cp1252_To_Utf8(caption);
-    const std::string t = Os_Cp1252_To_Utf8(Os_Message_Box_Zeilen(text, OS_MESSAGE_BOX_ZEICHEN).c_str());
-    std::fprintf(stderr, "%s %s\n", c.c_str(), t.c_str());
+    std::fprintf(stderr, "%s %s\n", c.c_str(), Os_Cp1252_To_Utf8(text).c_str());
     const Os_Sdl* sdl = Os_Video_Is_Open() && !Os_Video_Is_Null() ? Os_Sdl_Laden() : nullptr;
     if (!sdl) return false;
+    const std::string t = Os_Cp1252_To_Utf8(Os_Message_Box_Zeilen(text, OS_MESSAGE_BOX_ZEICHEN).c_str());
     const SDL_MessageBoxButtonData knoepfe[2] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},

@@ -53,14 +53,14 @@ constexpr int EDITOR_FELD_NACHNAME = 63;
 constexpr int EDITOR_FELD_STAERKE = '\\';
 constexpr int EDITOR_FELD_MAXIMUM = 'a';
 constexpr int EDITOR_FELD_EINSAETZE = '7';
+// The club name's field holds what the club's record keeps.
+constexpr int EDITOR_VEREINSNAME_MAX = 23;
 
 // The fields of a player row, in Tab order (the Tab index is the position in the table):
 // the column a left click starts the field in (von < screen x < bis; where two columns
 // meet, the earlier field takes the click), its box relative to the row when clicked, its
 // box's screen x when Tab reaches it, the text input's length (0: the position stepper,
 // no text input) and character set (2: digits).
-// The club name's field holds what the club's record keeps.
-constexpr int EDITOR_VEREINSNAME_MAX = 23;
 struct Editor_Spielerfeld {
     int feld;
     int von, bis;

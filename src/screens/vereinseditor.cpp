@@ -57,7 +57,7 @@ struct Feldzeile {
     int code, box_x, box_y, max_laenge;
     bool ziffern;
 };
-constexpr Feldzeile FELD[FELDER] = {{TEAM_NAME_ZEIGER, 70, 160, 23, false}, {TEAM_KURZNAME, 70, 182, 10, false},
+constexpr Feldzeile FELD[FELDER] = {{TEAM_NAME_ZEIGER, 70, 160, EDITOR_VEREINSNAME_MAX, false}, {TEAM_KURZNAME, 70, 182, 10, false},
                                     {TEAM_STADION_NAME, 70, 204, TEAM_STADIONNAME_MAX, false}, {VEREINSEDITOR_FELD_KAPAZITAET, 358, 160, 6, true},
                                     {TEAM_STADT, 358, 182, 18, false},      {-1, 0, 0, 0, false}};
 

@@ -27,7 +27,10 @@ mkdir -p "$work/config"
 # folder keeps the checksum of each shipped file as it was last copied: a file that is
 # missing is copied; a shipped file that changed since replaces its copy only while
 # that copy is still as shipped; a copy the game changed stays, with a note.
+# The shipped files themselves stay in config/ausgeliefert: the game offers them in place
+# of a changed copy that it can no longer read.
 stamp="$work/config/.ausgeliefert"
+mkdir -p "$work/config/ausgeliefert"
 summe() { sha256sum "$1" | cut -d' ' -f1; }
 neu_stamp="$(mktemp "$work/config/.ausgeliefert.XXXXXX")"
 trap 'rm -f "$neu_stamp"' EXIT
@@ -49,6 +52,7 @@ for f in "$root"/data/config/*; do
       echo "prepare.sh: $target wurde im Spiel geändert und bleibt; die ausgelieferte Fassung ist $f" >&2
     fi
   fi
+  cmp -s "$f" "$work/config/ausgeliefert/$name" || cp "$f" "$work/config/ausgeliefert/$name"
   printf '%s  %s\n' "$geliefert" "$name" >> "$neu_stamp"
 done
 mv "$neu_stamp" "$stamp"

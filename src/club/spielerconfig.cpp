@@ -15,6 +15,7 @@
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
+#include "platform/w32_file.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -75,6 +76,11 @@ enum {
 };
 
 bool initialisiert = false;
+// The remaining appearances each player's entry gives (-1: none or out of range), and
+// whether the reading keeps them: the data editor's does, a new game draws them anew.
+std::vector<int16_t> datei_einsaetze;
+bool einsaetze_behalten = false;
+constexpr int EINSAETZE_MIN = 1, EINSAETZE_MAX = 150;
 
 // The upper-cased key, compared byte for byte beyond a-z as the reader upper-cases.
 // A players file has tens of thousands of entries: the names are hashed once.
@@ -164,6 +170,9 @@ void vervollstaendigen()
         Spieler_Wert(SP_MANNDECKER, p, -1, WRITE);
         Spieler_Auferstehung(-1, p, 1, -1);
         Spieler_Wert(SP_REST_EINSAETZE, p, Rnd(12, 150), WRITE);
+        // Drawn either way, so that every later draw stays the one it was.
+        if (einsaetze_behalten && p < static_cast<int>(datei_einsaetze.size()) && datei_einsaetze[static_cast<size_t>(p)] > 0)
+            Spieler_Wert(SP_REST_EINSAETZE, p, datei_einsaetze[static_cast<size_t>(p)], WRITE);
         if (alte_daten) Spieler_Init_Start_Dummies(p, 100);
         else Attribute_Alle_Neu_Pruefen(p);
         if (alte_daten) {
@@ -243,6 +252,7 @@ Lesen datei_lesen(int satz, bool* anzahl_ok)
                 return Lesen::Fehler;
             }
             records_vorbelegen();
+            datei_einsaetze.assign(static_cast<size_t>(soll), -1);
             continue;
         }
         // Player keys before the first NUMMER belong to no player.
@@ -259,9 +269,13 @@ Lesen datei_lesen(int satz, bool* anzahl_ok)
         case S_GROESSE: Spieler_Wert(SP_GROESSE, p, Read_Config_Get_Int(), WRITE); break;
         case S_SPIELE:
             Msg_Debug("Spiele geladen: %s zu lang, wird zu ", Read_Config_Get_Value());
-            Spieler_Wert(SP_REST_EINSAETZE, p, Read_Config_Get_Int(), WRITE);
+            [[fallthrough]];
+        case S_REST_EINSAETZE: {
+            const int n = Read_Config_Get_Int();
+            Spieler_Wert(SP_REST_EINSAETZE, p, n, WRITE);
+            datei_einsaetze[static_cast<size_t>(p)] = static_cast<int16_t>(n >= EINSAETZE_MIN && n <= EINSAETZE_MAX ? n : -1);
             break;
-        case S_REST_EINSAETZE: Spieler_Wert(SP_REST_EINSAETZE, p, Read_Config_Get_Int(), WRITE); break;
+        }
         case S_LIEBLINGSPOS: {
             std::vector<int> w = zahlen(wert_text(key, 49));
             int a = w.size() > 0 ? w[0] : 0, b = w.size() > 1 ? w[1] : 0;
@@ -389,7 +403,42 @@ std::string datensatz(int p)
     return r;
 }
 
+// Whether the players file's text reads back as the records stand: every player in
+// number order up to the last, each with the surname and initial he has now (an empty
+// surname would read back as his number).
+bool liest_sich_zurueck(const std::string& text)
+{
+    if (!Read_Config_Open_MemBlock(text.data(), static_cast<int>(text.size()), READ_CONFIG_SPIELER, 0, -1)) return false;
+    bool ok = true;
+    int p = -1, gelesen = -1;
+    for (;;) {
+        const char* key = Read_Config_Next_Entry(nullptr, true);
+        if (!key[0]) break;
+        const int index = schluessel_index(key);
+        if (index == S_NUMMER) {
+            p = Read_Config_Get_Int();
+            if (p != gelesen + 1 || p >= Spieler_Anzahl) ok = false;
+            gelesen = p;
+            if (p < 0 || p >= Spieler_Anzahl) p = -1;
+            continue;
+        }
+        if (p < 0 || (index != S_NAME && index != S_VORNAME)) continue;
+        const Spieler_Fix& f = Spieler_Fix_Array[p];
+        const std::string wert = wert_text(key, 24);
+        const bool gleich = index == S_NAME ? !wert.empty() && wert == f.nachname
+                                            : static_cast<unsigned char>(f.vorname[0]) <= ' ' || (!wert.empty() && wert[0] == f.vorname[0]);
+        if (!gleich) {
+            Msg_Debug("Spieler: %d liest sich nicht zurück: %s \"%s\""_cp, p, key, wert.c_str());
+            ok = false;
+        }
+    }
+    Read_Config_Close();
+    return ok && gelesen == Spieler_Anzahl - 1;
+}
+
 } // namespace
+
+void Spieler_Einsaetze_Aus_Datei(bool an) { einsaetze_behalten = an; }
 
 void Spieler_Config_Zuruecksetzen()
 {
@@ -403,6 +452,7 @@ bool Spieler(int satz, int cache_slot, bool aus_cache, bool* anzahl_ok)
         Msg_Debug("Client-Zugriff: Spieler()");
         return false;
     }
+    datei_einsaetze.clear();
     if (satz == -1) {
         vervollstaendigen();
         abschliessen(satz, true);
@@ -432,39 +482,39 @@ bool Spieler(int satz, int cache_slot, bool aus_cache, bool* anzahl_ok)
 
 int Convert_Spieler_Config_Speichern_Nach(const char* pfad, const char* infotext)
 {
-    FILE* f = pfad && Spieler_Anzahl > 0 ? IO_Open_Write(pfad) : nullptr;
-    if (!f) {
+    if (!pfad || Spieler_Anzahl <= 0) {
         Msg_Debug("Convert_Spieler_Config_Speichern: Write-Error!");
         return 0;
     }
-    std::string kopf;
-    kopf += "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<SPIELER>> IM 'NOLP'.\r\n";
-    kopf += "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!\r\n"_cp;
-    kopf += "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE.\r\n"_cp;
-    kopf += "; ACHTUNG: <LEERZEICHEN> (auch in Liste) bedeutet ZEILENENDE, falls \r\n";
-    kopf += ";          die Liste nicht in Anführungszeichen steht !!! \r\n"_cp;
-    kopf += std::string("INFOTEXT \"") + (infotext ? infotext : "") + "\"\r\n\r\n";
+    std::string text;
+    text += "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<SPIELER>> IM 'NOLP'.\r\n";
+    text += "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!\r\n"_cp;
+    text += "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE.\r\n"_cp;
+    text += "; ACHTUNG: <LEERZEICHEN> (auch in Liste) bedeutet ZEILENENDE, falls \r\n";
+    text += ";          die Liste nicht in Anführungszeichen steht !!! \r\n"_cp;
+    text += std::string("INFOTEXT \"") + (infotext ? infotext : "") + "\"\r\n\r\n";
     char b[128];
     std::snprintf(b, sizeof b, "\r\n        DATA_VERSION                %d\r\n\r\n", 1);
-    kopf += b;
+    text += b;
     std::snprintf(b, sizeof b, "\r\n        LETZTER_SPIELER             %3d\r\n\r\n", Spieler_Anzahl - 1);
-    kopf += b;
-    int ok = IO_Write(f, kopf.data(), kopf.size());
-    for (int p = 0; p < Spieler_Anzahl && ok; ++p) {
-        std::string r = datensatz(p);
-        ok = IO_Write(f, r.data(), r.size());
+    text += b;
+    for (int p = 0; p < Spieler_Anzahl; ++p) text += datensatz(p);
+    if (!liest_sich_zurueck(text)) {
+        Msg_Debug("Convert_Spieler_Config_Speichern: Spieler lesen sich nicht zurück, die Datei bleibt!"_cp);
+        return 0;
     }
-    if (IO_Get_Error()) ok = 0;
-    IO_Close(f);
+    // Through a temporary file renamed into place: the file before stays until the new
+    // one is whole.
+    const int ok = IO_Save_File(pfad, text.data(), text.size());
     if (!ok) Msg_Debug("Convert_Spieler_Config_Speichern: Write-Error!");
     return ok;
 }
 
-void Convert_Spieler_Config_Speichern(int satz, const char* infotext)
+int Convert_Spieler_Config_Speichern(int satz, const char* infotext)
 {
     std::string pfad;
     if (const char* p = Read_Config_Get_Filenamen(READ_CONFIG_SPIELER, satz, 0)) pfad = p;
-    Convert_Spieler_Config_Speichern_Nach(pfad.empty() ? nullptr : pfad.c_str(), infotext);
+    return Convert_Spieler_Config_Speichern_Nach(pfad.empty() ? nullptr : pfad.c_str(), infotext);
 }
 
 void Spieler_Markiere_Gesichter()

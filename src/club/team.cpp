@@ -441,7 +441,7 @@ char* Team_String(int code, int team, const char* text, int modus)
     case TEAM_STADION_NAME: {
         char* name = Stadion_Get_Name(team);
         if (schreiben) {
-            if (name) kopiere(name, text, 18);
+            if (name) kopiere(name, text, TEAM_STADIONNAME_MAX);
             return fehler_modus;
         }
         // A team without a stadium (the transfer market) has an empty stadium name.

@@ -169,6 +169,8 @@ int32_t* Team_Spielerliste(int team, int* anzahl);
 // vowel that follows a consonant, with a dot, as German shortens ("Deutschl.", "Niederl.").
 // A short name cut anywhere else reads as a misprint.
 constexpr int TEAM_KURZNAME_MAX = 10;
+// The longest stadium name the clubs file gives and the stadium record keeps.
+constexpr int TEAM_STADIONNAME_MAX = 29;
 void Team_Kurzname_Bilden(const char* name, char* ziel, size_t groesse);
 
 // Whether the club carries a manager record, whoever plays it (the start table, binding).

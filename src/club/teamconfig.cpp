@@ -15,6 +15,7 @@
 #include "platform/read_config.h"
 #include "platform/sortmisch.h"
 #include "platform/util.h"
+#include "platform/w32_file.h"
 #include "platform/w32_memory.h"
 
 #include <cctype>
@@ -322,7 +323,8 @@ void zweiter_durchgang(int satz)
             break;
         }
         case K_STADION_NAME:
-            IO_Copy_String(vorlagen[static_cast<size_t>(t)].name, wert_text(key, 29).c_str(), 29);
+            IO_Copy_String(vorlagen[static_cast<size_t>(t)].name, wert_text(key, TEAM_STADIONNAME_MAX).c_str(),
+                           TEAM_STADIONNAME_MAX);
             break;
         case K_SITZPL: vorlagen[static_cast<size_t>(t)].sitze = Read_Config_Get_Int(); break;
         case K_STEHPL: vorlagen[static_cast<size_t>(t)].stehplaetze = Read_Config_Get_Int(); break;
@@ -590,17 +592,69 @@ std::string alias_liste_text()
     return s;
 }
 
-bool text_schreiben(const char* pfad, const std::string& text)
+// Through a temporary file renamed into place: a file that cannot be written whole
+// leaves the one before as it was.
+bool text_schreiben(const char* pfad, const std::string& text) { return IO_Save_File(pfad, text.data(), text.size()) != 0; }
+
+// Whether the clubs file's text reads back as the records stand: the reader finds every
+// club, each within the file's range and with the name, short name, stadium and city it
+// has now. A text that would not is never written, so that the next start still reads
+// the file the game had.
+bool liest_sich_zurueck(const std::string& text)
 {
-    FILE* f = IO_Open_Write(pfad);
-    if (!f) return false;
-    int ok = IO_Write(f, text.data(), text.size());
-    int fehler = IO_Get_Error();
-    IO_Close(f);
-    return ok && !fehler;
+    const int anzahl = Team_Globale.anzahl_teams;
+    if (!Read_Config_Open_MemBlock(text.data(), static_cast<int>(text.size()), READ_CONFIG_TEAM, 0, -1)) return false;
+    std::vector<char> benannt(static_cast<size_t>(anzahl), 0);
+    bool ok = true;
+    int t = -1;
+    // An empty name is refused by the reader (an empty stadium or city it fills in, as it
+    // does for a record without one).
+    const auto gleich = [&](const char* key, size_t max, const char* soll, bool leer_erlaubt) {
+        std::string wert = wert_text(key, max);
+        if (t < 0 || wert != (soll ? soll : "") || (wert.empty() && !leer_erlaubt)) {
+            Msg_Debug("Team: Verein %d liest sich nicht zurück: %s \"%s\""_cp, t, key, wert.c_str());
+            ok = false;
+        }
+        return !wert.empty();
+    };
+    for (;;) {
+        const char* key = Read_Config_Next_Entry(nullptr, true);
+        if (!key[0]) break;
+        switch (schluessel_index(key)) {
+        case K_NUMMER:
+            t = Read_Config_Get_Int();
+            if (t < 0 || t >= anzahl) {
+                ok = false;
+                t = -1;
+            }
+            break;
+        case K_NAME:
+            if (gleich(key, 23, t >= 0 ? Team_Fix_Array[t].name : nullptr, false)) benannt[static_cast<size_t>(t)] = 1;
+            break;
+        case K_KURZNAME: gleich(key, 10, t >= 0 ? Team_Fix_Array[t].kurzname : nullptr, true); break;
+        case K_STADT: gleich(key, 18, t >= 0 ? Team_Fix_Array[t].stadt : nullptr, true); break;
+        case K_STADION_NAME: gleich(key, TEAM_STADIONNAME_MAX, t >= 0 ? Stadion_Get_Name(t) : nullptr, true); break;
+        default: break;
+        }
+    }
+    Read_Config_Close();
+    for (int i = 0; i < anzahl; ++i)
+        if (i != Team_Globale.transfermarkt_team && !benannt[static_cast<size_t>(i)]) ok = false;
+    return ok;
 }
 
 } // namespace
+
+bool Config_Name_Zulaessig(const char* text)
+{
+    if (!text) return false;
+    bool zeichen = false;
+    for (const char* c = text; *c; ++c) {
+        if (std::strchr(CONFIG_NAME_VERBOTEN, *c) || static_cast<unsigned char>(*c) < ' ') return false;
+        zeichen |= *c != ' ' && static_cast<unsigned char>(*c) != 0xA0;
+    }
+    return zeichen;
+}
 
 void Team_Namensbreite_Hook_Setzen(Team_Namensbreite_Fn fn) { namensbreite = fn ? fn : font_breite; }
 
@@ -691,8 +745,14 @@ void Team_Alias_Liste_Schreiben(FILE* strom)
 int Convert_Team_Config_Speichern_Nach(const char* pfad, const char* alias_pfad, const char* infotext)
 {
     if (!Team_Ist_Initialisiert()) return 0;
+    const std::string text = team_datei_text(infotext);
+    if (!liest_sich_zurueck(text)) {
+        // Neither file: the alias list belongs to the clubs file that stays.
+        Msg_Debug("Convert_Team_Config_Speichern: Vereine lesen sich nicht zurück, die Datei bleibt!"_cp);
+        return 0;
+    }
     int ok = 1;
-    if (!pfad || !text_schreiben(pfad, team_datei_text(infotext))) {
+    if (!pfad || !text_schreiben(pfad, text)) {
         Msg_Debug("Convert_Team_Config_Speichern: Write-Error!");
         ok = 0;
     }
@@ -700,12 +760,12 @@ int Convert_Team_Config_Speichern_Nach(const char* pfad, const char* alias_pfad,
     return ok;
 }
 
-void Convert_Team_Config_Speichern(int satz, const char* infotext)
+int Convert_Team_Config_Speichern(int satz, const char* infotext)
 {
     std::string pfad;
     if (const char* p = Read_Config_Get_Filenamen(READ_CONFIG_TEAM, satz, 0)) pfad = p;
     std::string alias;
     if (const char* p = Read_Config_Get_Filenamen(READ_CONFIG_WETTBEWERB, satz, 1)) alias = p;
-    Convert_Team_Config_Speichern_Nach(pfad.empty() ? nullptr : pfad.c_str(), alias.empty() ? nullptr : alias.c_str(),
-                                       infotext);
+    return Convert_Team_Config_Speichern_Nach(pfad.empty() ? nullptr : pfad.c_str(),
+                                              alias.empty() ? nullptr : alias.c_str(), infotext);
 }

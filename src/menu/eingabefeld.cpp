@@ -21,6 +21,10 @@ const char* const ZEICHEN_TEXT =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ üöäÜÖÄß.,:;ñÑÇç!§%&/(){}[]?!#'+-0123456789<>|@_\"*"_cp;
 const char* const ZEICHEN_NAME = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ üöäÜÖÄß'-_ñÑÇç0123456789"_cp;
 const char* const ZEICHEN_ZAHL = "01234567890,.";
+// The text set without the quote, the brackets and the remark sign: a name written into a
+// configuration file reads back as it was typed.
+const char* const ZEICHEN_DATEI =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ üöäÜÖÄß.,:ñÑÇç!§%&/(){}?!#'+-0123456789<>|@_*"_cp;
 
 constexpr uint16_t FARBE_AUSWAHL = 50055;
 constexpr uint16_t FARBE_CURSOR = 65504;
@@ -176,7 +180,9 @@ bool feld_oeffnen(FONT* font, char* buffer, int size, int max_laenge, int flags,
     feld.cursor = len;
     feld.cursor_sichtbar = 1;
     feld.naechstes_blinken = Os_Millis();
-    if (flags & EINGABE_TEXT)
+    if (flags & EINGABE_DATEI)
+        feld.zeichensatz = ZEICHEN_DATEI;
+    else if (flags & EINGABE_TEXT)
         feld.zeichensatz = ZEICHEN_TEXT;
     else if (flags & EINGABE_NAME)
         feld.zeichensatz = ZEICHEN_NAME;

@@ -17,6 +17,7 @@ constexpr int EINGABE_NUR_TASTATUR = 0x20; // the mouse and the right button nev
 constexpr int EINGABE_MAUS = 0x80;         // a left press places the caret, holding it selects
 constexpr int EINGABE_RECHTS_ENDE = 0x100; // the right button ends editing
 constexpr int EINGABE_KOMPAKT = 0x200;     // height 14, text at (4, 1)
+constexpr int EINGABE_DATEI = 0x400;       // text characters a configuration file can hold as a name
 constexpr int EINGABE_AUSSEN_ENDE = 0x1000; // with 0x80: a press outside ends editing
 
 // Results.

@@ -131,23 +131,31 @@ void setzen(int icon, int wert)
 }
 
 // The clubs and their players of the work directory's data set, and its competitions.
-void welt_laden()
+// False at the first damage reported.
+bool welt_lesen()
 {
-    if (W32_Win_Quit_Status != 0) return;
-    // Clubs, players and competitions are read whole or the start ends with a message
-    // that names the damaged file; the game never runs on a part of them.
-    Read_Config_Schaden_Loeschen();
     if (!Team(0)) {
         Msg_Debug("Spielstart: Vereine nicht geladen!");
         if (!Read_Config_Schaden_Datei())
             Read_Config_Schaden(READ_CONFIG_TEAM, 0, 0, "%s", "kann nicht gelesen werden");
     }
-    if (!App_Daten_Pruefen()) return;
+    if (Read_Config_Schaden_Datei()) return false;
     bool anzahl_ok = true;
     if (!Spieler(0, -1, false, &anzahl_ok)) Msg_Debug("%s", "Spielstart: Spieler nicht vollständig geladen!"_cp);
-    if (!App_Daten_Pruefen()) return;
+    if (Read_Config_Schaden_Datei()) return false;
     // The competitions of the same set; the season set-up places them in the calendar.
     Wettbewerb_Spielstart_Laden(0, 0);
+    return !Read_Config_Schaden_Datei();
+}
+
+void welt_laden()
+{
+    if (W32_Win_Quit_Status != 0) return;
+    // Clubs, players and competitions are read whole or the start ends with a message
+    // that names the damaged file; the game never runs on a part of them. A file the game
+    // changed may give way to the shipped one, and all are read again.
+    Read_Config_Schaden_Loeschen();
+    if (!welt_lesen() && App_Ausgelieferte_Fassung_Anbieten()) welt_lesen();
     App_Daten_Pruefen();
 }
 Spielstart_Welt_Fn welt = welt_laden;
@@ -334,6 +342,8 @@ void start_klick()
 
 void editor_klick()
 {
+    // The editor shows and saves what the players file gives.
+    Spieler_Einsaetze_Aus_Datei(true);
     Spielstart_Daten_Laden();
     if (W32_Win_Quit_Status != 0) return;
     Spielstart_Teilnehmer_Anzahl = 1;

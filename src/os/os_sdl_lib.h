@@ -57,7 +57,8 @@
     X(SDL_UpperBlitScaled)                                                                                            \
     X(SDL_GetPixelFormatName)                                                                                         \
     X(SDL_RWFromConstMem)                                                                                             \
-    X(SDL_ShowSimpleMessageBox)
+    X(SDL_ShowSimpleMessageBox)                                                                                      \
+    X(SDL_ShowMessageBox)
 
 OS_LIB_TABELLE(Os_Sdl, OS_SDL_FUNKTIONEN)
 

@@ -4,6 +4,7 @@
 #include "gfx/gfx.h"
 #include "menu/menu.h"
 #include "os/os_clock.h"
+#include "os/os_msgbox.h"
 #include "os/os_text.h"
 #include "os/os_video.h"
 #include "platform/bink.h"
@@ -13,12 +14,14 @@
 #include "platform/sound.h"
 #include "platform/sys.h"
 #include "platform/util.h"
+#include "platform/w32_file.h"
 #include "platform/w32_memory.h"
 #include "platform/w32_registry.h"
 #include "platform/w32_win.h"
 
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 int W32_Win_Quit_Status = 0;
@@ -117,6 +120,38 @@ int App_Daten_Pruefen()
     Read_Config_Schaden_Loeschen();
     App_Beenden_Mit_Fehler();
     return 0;
+}
+
+bool App_Ausgelieferte_Fassung_Anbieten()
+{
+    namespace fs = std::filesystem;
+    const char* d = Read_Config_Schaden_Datei();
+    if (!d) return false;
+    std::error_code f;
+    const fs::path datei = d;
+    const fs::path ausgeliefert = datei.parent_path() / "ausgeliefert" / datei.filename();
+    if (!fs::is_regular_file(datei, f) || !fs::is_regular_file(ausgeliefert, f)) return false;
+    size_t n1 = 0, n2 = 0;
+    void* a = IO_Load_File(datei.c_str(), &n1);
+    void* b = IO_Load_File(ausgeliefert.c_str(), &n2);
+    const bool gleich = a && b && n1 == n2 && std::memcmp(a, b, n1) == 0;
+    if (a) W32_Memory_H_Free(a);
+    if (b) W32_Memory_H_Free(b);
+    // The shipped file itself is damaged: only a new installation helps.
+    if (gleich || !b) return false;
+    const fs::path beiseite = datei.string() + ".beschaedigt";
+    const std::string frage = Msg_Format("Die Datei \"%s\" %s. Sie wurde im Spiel geändert. Soll die ausgelieferte "
+                                         "Fassung an ihre Stelle treten? Ihre Fassung bleibt als \"%s\" erhalten."_cp,
+                                         datei.c_str(), Read_Config_Schaden_Text(), beiseite.filename().c_str());
+    if (!Os_Frage_Box("ERROR:", frage.c_str())) return false;
+    fs::rename(datei, beiseite, f);
+    if (f || !fs::copy_file(ausgeliefert, datei, fs::copy_options::overwrite_existing, f) || f) {
+        W32_Win_Error_Box("Die ausgelieferte Fassung \"%s\" konnte nicht zurückgeholt werden."_cp, ausgeliefert.c_str());
+        return false;
+    }
+    Msg_Debug("App: %s beiseite, die ausgelieferte Fassung steht an ihrer Stelle", beiseite.c_str());
+    Read_Config_Schaden_Loeschen();
+    return true;
 }
 
 void App_Beenden_Mit_Fehler()

@@ -65,6 +65,12 @@ int App_Start_Checks();
 // program: a message names the file and what is wrong with it, and the exit code is 1.
 // True when nothing was reported. The start calls it once its files are read.
 int App_Daten_Pruefen();
+// For damage reported in a configuration file of the work directory that differs from
+// the shipped copy the installation keeps beside it (config/ausgeliefert/): asks whether
+// the shipped copy should take its place. On "Ja" the damaged file is kept under
+// "<name>.beschaedigt", the shipped copy is put in its place, the report is cleared and
+// the result is true: the caller reads the files again.
+bool App_Ausgelieferte_Fassung_Anbieten();
 // A fault the game cannot run on: the program ends with exit code 1. Whoever calls it
 // has told the player why.
 void App_Beenden_Mit_Fehler();

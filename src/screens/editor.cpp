@@ -555,7 +555,7 @@ void Editor_Screen_Teamzeile_Klick(Screen_Icon* icon, int event)
     }
     if (!links) return;
     if (x > 24 && x < 179 && !Editor_Screen_Eingabe.aktiv && Editor_Screen_Gehaltener_Spieler() < 0) {
-        Editor_Screen_Feld_Starten(EDITOR_FELD_VEREINSNAME, team, icon->x + 16, icon->y, team_name(team), 24, 0, -1);
+        Editor_Screen_Feld_Starten(EDITOR_FELD_VEREINSNAME, team, icon->x + 16, icon->y, team_name(team), EDITOR_VEREINSNAME_MAX, 0, -1);
         Editor_Screen_Eingabe.team_klick = 1;
         return;
     }

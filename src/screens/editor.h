@@ -53,6 +53,8 @@ constexpr int EDITOR_FELD_NACHNAME = 63;
 constexpr int EDITOR_FELD_STAERKE = '\\';
 constexpr int EDITOR_FELD_MAXIMUM = 'a';
 constexpr int EDITOR_FELD_EINSAETZE = '7';
+// The club name's field holds what the club's record keeps.
+constexpr int EDITOR_VEREINSNAME_MAX = 23;
 
 // The fields of a player row, in Tab order (the Tab index is the position in the table):
 // the column a left click starts the field in (von < screen x < bis; where two columns
@@ -70,7 +72,7 @@ struct Editor_Spielerfeld {
 constexpr int EDITOR_SPIELERFELDER = 7;
 constexpr Editor_Spielerfeld EDITOR_SPIELERFELD[EDITOR_SPIELERFELDER] = {
     {EDITOR_FELD_NUMMER, 398, 416, 14, 396, 2, 2},    {EDITOR_FELD_POSITION, 418, 450, 50, 420, 0, 0},
-    {EDITOR_FELD_VORNAME, 452, 472, 67, 449, 1, 0},   {EDITOR_FELD_NACHNAME, 473, 559, 85, 467, 25, 0},
+    {EDITOR_FELD_VORNAME, 452, 472, 67, 449, 1, 0},   {EDITOR_FELD_NACHNAME, 473, 559, 85, 467, 24, 0},
     {EDITOR_FELD_STAERKE, 558, 575, 178, 557, 2, 2},  {EDITOR_FELD_MAXIMUM, 574, 591, 190, 572, 2, 2},
     {EDITOR_FELD_EINSAETZE, 598, 625, 218, 600, 3, 2},
 };
@@ -172,8 +174,9 @@ void Editor_Screen_Nation_Klick(Screen_Icon* icon, int event);
 void Editor_Screen_Picker_Zeichnen(Screen_Icon* icon, int x, int y, int flag);
 
 // Writes the clubs, players and competitions files of the editor's set (each through a
-// temporary file renamed into place) and removes the set's settings cache.
-void Editor_Screen_Dateien_Schreiben();
+// temporary file renamed into place) and removes the set's settings cache. A file that
+// would not read back as the records stand is not written, nor any after it: false.
+bool Editor_Screen_Dateien_Schreiben();
 
 // The buttons and what their questions do when answered with yes.
 void Editor_Screen_Speichern_Klick(Screen_Icon* icon, int event);

@@ -23,6 +23,7 @@
 #include "menu/menue_refresh.h"
 #include "menu/texte.h"
 #include "os/os_clock.h"
+#include "os/os_text.h"
 #include "platform/app.h"
 #include "platform/msg.h"
 #include "platform/util.h"
@@ -137,6 +138,18 @@ bool takt(uint32_t& zeit, bool& je, uint32_t ms)
     je = true;
     zeit = jetzt;
     return true;
+}
+
+// A letter of the files' code page: a-z, A-Z and the accented ones from 0xC0 on.
+bool buchstabe(unsigned char c) { return (c < 128 && std::isalpha(c)) || (c >= 0xC0 && c != 0xD7 && c != 0xF7); }
+
+// A player's name has a letter and reads back from the players file as it stands.
+bool spielername(const char* t)
+{
+    if (!Config_Name_Zulaessig(t)) return false;
+    for (const char* c = t; *c; ++c)
+        if (buchstabe(static_cast<unsigned char>(*c))) return true;
+    return false;
 }
 
 void zahl_text(int wert)
@@ -274,7 +287,7 @@ void Editor_Screen_Eingabe_Bearbeiten()
         const int x = e.box_x + 4, y = e.box_y + 3;
         const int breite = std::min(400, 800 - x);
         r = Eingabefeld_Bearbeiten(Util_Get_Font(9), e.text, static_cast<int>(sizeof e.text), e.max_laenge,
-                                   e.zeichensatz == 2 ? (EINGABE_ZAHL | EINGABE_ALLES_MARKIEREN) : EINGABE_ALLES_MARKIEREN,
+                                   e.zeichensatz == 2 ? (EINGABE_ZAHL | EINGABE_ALLES_MARKIEREN) : (EINGABE_DATEI | EINGABE_ALLES_MARKIEREN),
                                    x, y, breite, 20, 0, 0, nullptr, 0, 0, nullptr, WEISS);
     }
     const int k = Editor_Screen_Taste_Lesen();
@@ -354,6 +367,9 @@ void Editor_Screen_Eingabe_Uebernehmen()
     Editor_Screen_Eingabe_Struktur& e = Editor_Screen_Eingabe;
     const int p = e.datensatz;
     const int n = zahl_lesen(e.text);
+    // What the files could not hold or their reader would refuse is not taken: the record
+    // keeps what it had.
+    const auto abgelehnt = [&e, p] { Msg_Debug("Editor: Feld %d von %d abgelehnt: \"%s\"", e.feld, p, e.text); };
     switch (e.feld) {
     case EDITOR_FELD_EINSAETZE: Spieler_Wert(SP_REST_EINSAETZE, p, std::clamp(n, 1, 150), WRITE); break;
     case EDITOR_FELD_NUMMER: Spieler_Wert(SP_RUECKENNUMMER_DATEI, p, std::clamp(n, 1, 50), WRITE); break;
@@ -364,17 +380,21 @@ void Editor_Screen_Eingabe_Uebernehmen()
         break;
     }
     case EDITOR_FELD_MAXIMUM: {
-        int m = n < 2 ? 2 : n;
-        if (m % 2) m = 12;
-        if (m < Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ)) m = 12;
+        // Even, from 2 up to 12 and not below the strength: the nearest such value, an
+        // odd one rounded up as the stepper does.
+        const int s = Spieler_Wert(SP_HALBSTERN_STAERKE, p, 0, READ);
+        const int m = std::clamp(n + n % 2, std::max(2, s + s % 2), 12);
         Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, m, WRITE);
         zahl_text(Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, p, 0, READ));
         break;
     }
-    case EDITOR_FELD_NACHNAME: Spieler_String(SP_NACHNAME, p, e.text, WRITE); break;
+    case EDITOR_FELD_NACHNAME:
+        if (!spielername(e.text)) return abgelehnt();
+        Spieler_String(SP_NACHNAME, p, e.text, WRITE);
+        break;
     case EDITOR_FELD_VORNAME: {
-        char v[3] = {static_cast<char>(std::toupper(static_cast<unsigned char>(e.text[0]))), '.', 0};
-        if (!e.text[0]) v[1] = 0;
+        if (!buchstabe(static_cast<unsigned char>(e.text[0]))) return abgelehnt();
+        const char v[3] = {static_cast<char>(std::toupper(static_cast<unsigned char>(e.text[0]))), '.', 0};
         Spieler_String(SP_VORNAME, p, v, WRITE);
         break;
     }
@@ -386,8 +406,11 @@ void Editor_Screen_Eingabe_Uebernehmen()
             return std::string(s ? s : "");
         };
         const std::string alt = lesen(TEAM_NAME_ZEIGER), alt_kurz = lesen(TEAM_KURZNAME_ZEIGER);
-        Team_String(TEAM_NAME_ZEIGER, p, e.text, WRITE);
-        Team_String(TEAM_KURZNAME_ZEIGER, p, kurzname_zum_namen(alt, alt_kurz, lesen(TEAM_NAME_ZEIGER)).c_str(), WRITE);
+        const std::string neu = e.text;
+        const std::string kurz = kurzname_zum_namen(alt, alt_kurz, neu);
+        if (!Config_Name_Zulaessig(neu.c_str()) || !Config_Name_Zulaessig(kurz.c_str())) return abgelehnt();
+        Team_String(TEAM_NAME_ZEIGER, p, neu.c_str(), WRITE);
+        Team_String(TEAM_KURZNAME_ZEIGER, p, kurz.c_str(), WRITE);
         break;
     }
     default: return;
@@ -697,24 +720,34 @@ void Editor_Screen_Beenden_Klick(Screen_Icon*, int event)
     frage(Editor_Screen_Text(T_BEENDEN_FRAGE), Editor_Screen_Beenden_Ja);
 }
 
-void Editor_Screen_Dateien_Schreiben()
+bool Editor_Screen_Dateien_Schreiben()
 {
     // The settings cache would give the next start the old data: it goes, and the text
     // files are read again.
     Spielstand_Config_Bin_Loeschen(EDITOR_SATZ + 1);
-    Convert_Team_Config_Speichern(EDITOR_SATZ, EDITOR_INFOTEXT);
-    Convert_Spieler_Config_Speichern(EDITOR_SATZ, EDITOR_INFOTEXT);
+    // Each file is written only when it reads back as the records stand; the competitions
+    // name their clubs by the aliases written with the clubs file.
+    const bool ok = Convert_Team_Config_Speichern(EDITOR_SATZ, EDITOR_INFOTEXT) &&
+                    Convert_Spieler_Config_Speichern(EDITOR_SATZ, EDITOR_INFOTEXT);
+    if (!ok) {
+        Msg_Debug("Editor: nicht gespeichert, die Dateien bleiben");
+        return false;
+    }
     Config_Modify_Schreiben(EDITOR_SATZ, 0, EDITOR_INFOTEXT);
     Msg_Debug("Editor: Vereine, Spieler und Wettbewerbe gespeichert");
+    return true;
 }
 
 void Editor_Screen_Speichern_Ja(int*, int*)
 {
-    Editor_Screen_Dateien_Schreiben();
+    const bool ok = Editor_Screen_Dateien_Schreiben();
     Editor_Screen_Eingabe_Zuruecksetzen();
     editor_meldung_vorgeben();
-    Menue_Meldung_Anzeigen(1, Team_Globale.aktives_team, Msg_Format("^c%05d%s", WEISS, Editor_Screen_Text(T_GESPEICHERT)),
-                           nullptr, Editor_Screen_Text(T_OK), nullptr, nullptr, 0, nullptr, 0, nullptr);
+    const char* text = ok ? Editor_Screen_Text(T_GESPEICHERT)
+                          : "Die Daten ließen sich nicht so speichern, dass das Spiel sie wieder liest. Die "
+                            "bisherigen Dateien bleiben unverändert."_cp;
+    Menue_Meldung_Anzeigen(1, Team_Globale.aktives_team, Msg_Format("^c%05d%s", WEISS, text), nullptr,
+                           Editor_Screen_Text(T_OK), nullptr, nullptr, 0, nullptr, 0, nullptr);
 }
 
 void Editor_Screen_Neu_Laden_Ja(int*, int*)

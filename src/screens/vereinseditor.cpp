@@ -4,6 +4,7 @@
 #include "club/club.h"
 #include "club/stadion.h"
 #include "club/team.h"
+#include "club/teamconfig.h"
 #include "club/teamspieler.h"
 #include "club/trikot.h"
 #include "gfx/blit.h"
@@ -56,8 +57,8 @@ struct Feldzeile {
     int code, box_x, box_y, max_laenge;
     bool ziffern;
 };
-constexpr Feldzeile FELD[FELDER] = {{TEAM_NAME_ZEIGER, 70, 160, 24, false}, {TEAM_KURZNAME, 70, 182, 10, false},
-                                    {TEAM_STADION_NAME, 70, 204, 18, false}, {VEREINSEDITOR_FELD_KAPAZITAET, 358, 160, 6, true},
+constexpr Feldzeile FELD[FELDER] = {{TEAM_NAME_ZEIGER, 70, 160, EDITOR_VEREINSNAME_MAX, false}, {TEAM_KURZNAME, 70, 182, 10, false},
+                                    {TEAM_STADION_NAME, 70, 204, TEAM_STADIONNAME_MAX, false}, {VEREINSEDITOR_FELD_KAPAZITAET, 358, 160, 6, true},
                                     {TEAM_STADT, 358, 182, 18, false},      {-1, 0, 0, 0, false}};
 
 Screen_Icon fenster[4 + 4 * ITEMS + 1 + FELDER + 1];
@@ -491,7 +492,14 @@ void Vereinseditor_Eingabe_Uebernehmen()
     case TEAM_NAME_ZEIGER:
     case TEAM_KURZNAME:
     case TEAM_STADION_NAME:
-    case TEAM_STADT: Team_String(feld_code, team, text, WRITE); break;
+    case TEAM_STADT:
+        // A name the clubs file's reader would refuse or read otherwise is not taken.
+        if (!Config_Name_Zulaessig(text)) {
+            Msg_Debug("Vereinseditor: Verein %d Feld %d abgelehnt: \"%s\"", team, feld_code, text);
+            return;
+        }
+        Team_String(feld_code, team, text, WRITE);
+        break;
     case VEREINSEDITOR_FELD_KAPAZITAET: {
         long n = 0;
         for (const char* c = text; *c >= '0' && *c <= '9' && n < 10000000; ++c) n = n * 10 + (*c - '0');
@@ -523,7 +531,7 @@ void Vereinseditor_Eingabe_Bearbeiten()
 {
     if (!aktiv || max_laenge <= 0) return;
     const int r = Eingabefeld_Bearbeiten(Util_Get_Font(11), text, static_cast<int>(sizeof text), max_laenge,
-                                         ziffern ? EINGABE_ZAHL | EINGABE_ALLES_MARKIEREN : EINGABE_ALLES_MARKIEREN, box_x,
+                                         ziffern ? EINGABE_ZAHL | EINGABE_ALLES_MARKIEREN : EINGABE_DATEI | EINGABE_ALLES_MARKIEREN, box_x,
                                          box_y, std::min(400, 800 - box_x), 20, 4, 0, nullptr, 0, 0, nullptr, WEISS);
     if (r == EINGABE_FERTIG) {
         Vereinseditor_Eingabe_Uebernehmen();

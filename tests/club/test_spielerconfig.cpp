@@ -2,6 +2,7 @@
 #include "club/spielerconfig.h"
 #include "club/spielerconfig_test.h"
 #include "os/os_text.h"
+#include "platform/sortmisch.h"
 #include "platform/w32_registry.h"
 
 #include <filesystem>
@@ -136,6 +137,37 @@ TEST_F(Spielerconfig_Test, KeywordsInBothLanguages)
     EXPECT_EQ(m.gezaehlt("Spieler: Falscher Eintrag im CFG-File: KRAFT"), 1);
     EXPECT_EQ(m.gezaehlt("Spieler: Falscher Eintrag im CFG-File: QUATSCH"), 1);
     EXPECT_EQ(m.gezaehlt("STARS:0"), 1);
+}
+
+// A new game draws the remaining appearances of every player; the editor's reading keeps
+// those the file gives, and draws the same numbers, so that the game's sequence after it
+// is the one it always was.
+TEST_F(Spielerconfig_Test, TheEditorsReadingKeepsTheFilesAppearances)
+{
+    vereine();
+    spieler(kopf() + crlf({"NEUER_SPIELER", "NUMMER 1700", "NAME \"Eins\"", "REST_EINSÄTZE 77"_cp, "NEUER_SPIELER",
+                           "NUMMER 1701", "NAME \"Zwei\"", "REST_EINSÄTZE 0"_cp, "NEUER_SPIELER", "NUMMER 1702",
+                           "NAME \"Drei\"", "REST_EINSÄTZE 151"_cp, "NEUER_SPIELER", "NUMMER 1719", "NAME \"Vier\""}));
+    struct Lauf {
+        int einsaetze[4];
+        int danach;
+    } lauf[2];
+    const int start = SortMisch_Get_Index();
+    for (int behalten = 0; behalten < 2; ++behalten) {
+        Spieler_Config_Zuruecksetzen();
+        SortMisch_Set_Index(start, 0);
+        Spieler_Einsaetze_Aus_Datei(behalten != 0);
+        Meldungen m;
+        ASSERT_TRUE(Spieler(0, -1, false, nullptr));
+        Spieler_Einsaetze_Aus_Datei(false);
+        int i = 0;
+        for (int p : {1700, 1701, 1702, 1719}) lauf[behalten].einsaetze[i++] = Spieler_Wert(SP_REST_EINSAETZE, p, 0, READ);
+        lauf[behalten].danach = SortMisch_Get_Index();
+    }
+    EXPECT_EQ(lauf[1].einsaetze[0], 77);
+    // No valid value in the file: drawn as for a new game.
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(lauf[1].einsaetze[i], lauf[0].einsaetze[i]) << i;
+    EXPECT_EQ(lauf[1].danach, lauf[0].danach);
 }
 
 TEST_F(Spielerconfig_Test, ABadPlayerNumberFallsBackToSetZeroOnce)

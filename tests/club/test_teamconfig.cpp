@@ -2,10 +2,12 @@
 #include "club/teamconfig_test.h"
 #include "club/teamspieler.h"
 #include "os/os_text.h"
+#include "platform/app.h"
 #include "platform/io.h"
 #include "platform/read_config.h"
 #include "club/team_test.h"
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -205,6 +207,51 @@ TEST_F(Teamconfig_Test, BrokenFilesFail)
     // No file at all.
     home.remove_config("1_team.cfg");
     EXPECT_EQ(Team_Get_Letztes_Team(0), 0);
+}
+
+// A clubs file the game changed and can no longer read: the start offers the shipped
+// copy the installation keeps; on "Ja" that copy takes its place, the player's file stays
+// beside it, and the clubs read. The shipped copy itself damaged offers nothing.
+TEST_F(Teamconfig_Test, ADamagedClubsFileMayGiveWayToTheShippedOne)
+{
+    static int gefragt;
+    static bool antwort;
+    Os_Frage_Box_Hook_Setzen([](const char*, const char*) {
+        ++gefragt;
+        return antwort;
+    });
+    const std::string kaputt = crlf({"LETZTES_TEAM 2", "NUMMER 0", "NAME Markt", "NUMMER 1", "NAME \"\"", "NUMMER 2", "NAME X"});
+    const std::string heil = fixture(true);
+    std::filesystem::create_directories(home.config_path("ausgeliefert"));
+    struct Fall {
+        const char* name;
+        bool ausgeliefert_heil, antwort;
+        int gefragt;
+        bool gelesen;
+    } faelle[] = {
+        {"Ja", true, true, 1, true},
+        {"Nein", true, false, 1, false},
+        {"the shipped copy is the damaged one", false, true, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        home.config("1_team.cfg", kaputt);
+        home.config("ausgeliefert/1_team.cfg", f.ausgeliefert_heil ? heil : kaputt);
+        home.remove_config("1_team.cfg.beschaedigt");
+        gefragt = 0;
+        antwort = f.antwort;
+        Meldungen m;
+        Read_Config_Schaden_Loeschen();
+        ASSERT_FALSE(Team(0));
+        EXPECT_EQ(App_Ausgelieferte_Fassung_Anbieten(), f.gelesen);
+        EXPECT_EQ(gefragt, f.gefragt);
+        EXPECT_EQ(Read_Config_Schaden_Datei() == nullptr, f.gelesen);
+        EXPECT_EQ(Team(0), f.gelesen);
+        EXPECT_EQ(datei_lesen(home.config_path("1_team.cfg")), f.gelesen ? heil : kaputt);
+        EXPECT_EQ(datei_lesen(home.config_path("1_team.cfg.beschaedigt")), f.gelesen ? kaputt : "");
+        Read_Config_Schaden_Loeschen();
+    }
+    Os_Frage_Box_Hook_Setzen(nullptr);
 }
 
 TEST_F(Teamconfig_Test, LongNamesAreCutUntilTheyFitTheListColumn)

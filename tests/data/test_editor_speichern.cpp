@@ -116,6 +116,42 @@ struct Editor_Dateien : ::testing::Test {
     }
 };
 
+// Records that the files would not give back (set behind the editor's fields, which
+// refuse them): nothing is written, every file stays byte for byte.
+TEST_F(Editor_Dateien, RecordsThatWouldNotReadBackLeaveTheFilesAsTheyWere)
+{
+    ASSERT_TRUE(Editor_Screen_Dateien_Schreiben());
+    const std::vector<std::string> vorher = stand();
+    const int team = verein();
+    ASSERT_GT(team, 0);
+    int liste[MAX_SPIELER_PRO_TEAM];
+    ASSERT_GT(Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0), 0);
+    const int p = liste[0];
+    struct Fall {
+        bool spieler;
+        int code;
+        const char* wert;
+    } faelle[] = {
+        {false, TEAM_NAME_ZEIGER, ""},       {false, TEAM_NAME_ZEIGER, "O\"Neil"}, {false, TEAM_KURZNAME_ZEIGER, "[x]"},
+        {false, TEAM_STADION_NAME, "a;b\""}, {false, TEAM_STADT, "a\"b"},         {true, SP_NACHNAME, ""},
+        {true, SP_NACHNAME, "O\"Neil"},
+    };
+    for (const Fall& f : faelle) {
+        const std::string alt = f.spieler ? Spieler_String(f.code, p, nullptr, READ) : Team_String(f.code, team, nullptr, READ);
+        if (f.spieler)
+            Spieler_String(f.code, p, f.wert, WRITE);
+        else
+            Team_String(f.code, team, f.wert, WRITE);
+        EXPECT_FALSE(Editor_Screen_Dateien_Schreiben()) << f.code << " " << f.wert;
+        EXPECT_TRUE(stand() == vorher) << f.code << " " << f.wert;
+        if (f.spieler)
+            Spieler_String(f.code, p, alt.c_str(), WRITE);
+        else
+            Team_String(f.code, team, alt.c_str(), WRITE);
+    }
+    EXPECT_TRUE(Editor_Screen_Dateien_Schreiben());
+}
+
 TEST_F(Editor_Dateien, TypedNameAndStrengthAreSavedAndNothingElseChanges)
 {
     // The files as the editor writes them unchanged: the shipped ones carry other

@@ -76,6 +76,9 @@ TEST(Prepare, ShippedConfigFilesNeverOverwriteWhatTheGameWrote)
     ASSERT_EQ(a.vorbereiten(&meldungen), 0);
     EXPECT_EQ(inhalt(a.kopie("1_spieler.cfg")), "SPIELER geliefert 2\r\n");
     EXPECT_EQ(inhalt(a.kopie("1_team.cfg")), "TEAM vom Editor\r\n");
+    // Beside it the shipped files as they are now, for the game to offer in its place.
+    EXPECT_EQ(inhalt(a.kopie("ausgeliefert/1_team.cfg")), "TEAM geliefert 2\r\n");
+    EXPECT_EQ(inhalt(a.kopie("ausgeliefert/1_spieler.cfg")), "SPIELER geliefert 2\r\n");
     EXPECT_NE(meldungen.find(a.kopie("1_team.cfg").string()), std::string::npos) << meldungen;
     EXPECT_EQ(meldungen.find("1_spieler.cfg"), std::string::npos) << meldungen;
     // Said once: the next start is quiet and still keeps it.

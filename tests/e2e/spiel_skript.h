@@ -115,13 +115,15 @@ struct Spiel_Skript {
 
     // Prepares the registry and the work directory, writes the script and runs the
     // game for at most `frames` frames. The game's exit code; -1 when the preparation
-    // failed or the game did not end by itself.
-    int laufen(const char* skript, int frames) const
+    // failed or the game did not end by itself. A run starts afresh, also after an
+    // earlier one in the same folder, unless `weiter` keeps that run's registry and work
+    // directory (prepared again, as an installation is).
+    int laufen(const char* skript, int frames, bool weiter = false) const
     {
         namespace fs = std::filesystem;
         const fs::path& dir = ordner.dir;
-        // A run starts afresh, also after an earlier one in the same folder.
-        for (const char* n : {"capture", "home", "work", "log.txt", "script.txt"}) fs::remove_all(dir / n);
+        for (const char* n : {"capture", "home", "work", "log.txt", "script.txt"})
+            if (!weiter || (std::string(n) != "home" && std::string(n) != "work")) fs::remove_all(dir / n);
         fs::create_directories(dir / "capture");
         fs::create_directories(dir / "home");
         std::ofstream(dir / "script.txt") << skript;
@@ -139,7 +141,10 @@ struct Spiel_Skript {
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    int laufen(const Skript_Bau& skript, int frames) const { return laufen(skript.text.c_str(), frames); }
+    int laufen(const Skript_Bau& skript, int frames, bool weiter = false) const
+    {
+        return laufen(skript.text.c_str(), frames, weiter);
+    }
     std::string log() const { return Datei_Inhalt(ordner.dir / "log.txt"); }
     std::filesystem::path bild(const std::string& name) const { return ordner.dir / "capture" / (name + ".png"); }
     // Keeps the frames the run captured in <build dir>/test-frames/<name>.

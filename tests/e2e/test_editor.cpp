@@ -148,4 +148,135 @@ TEST(Editor_E2E, AFullFieldALongNameAndTheNationPicker)
     spiel.bilder_behalten("editor_felder");
 }
 
+
+// What the editor takes it keeps, and what the files could not hold or the game would not
+// read back it refuses. One run of the editor edits and saves; the next opens it again
+// and saves without an edit; a third starts a new game from what was saved.
+struct Feldprobe {
+    const char* was;
+    const char* log; // the debug line the take-over writes
+};
+
+const Skript_Bau skript_bearbeiten =
+    Skript_Bau{}
+        .klick(5, 425, 470, 5)
+        .move(25, 200, 560)
+        // The first club's name: three blanks, then emptied.
+        .klick(31, 100, 124)
+        .key(43, "Space", 3, 12)
+        .key(80, "Enter")
+        .klick(90, 100, 124)
+        .key(102, "Backspace")
+        .key(112, "Enter")
+        // The second club's name, longer than the record keeps.
+        .klick(120, 100, 141)
+        .tippen(132, "Abcdefghijklmnopqrstuvwxyzabcd")
+        .key(170, "Enter")
+        // Surnames: every character a file cannot hold, emptied, a blank, too long.
+        .klick(180, 500, 124)
+        .tippen(192, "O\"Neil [x];y")
+        .key(212, "Enter")
+        .klick(220, 500, 141)
+        .key(232, "Backspace")
+        .key(242, "Enter")
+        .klick(250, 500, 158)
+        .key(262, "Space")
+        .key(272, "Enter")
+        .klick(280, 460, 175)
+        .tippen(292, "1")
+        .key(302, "Enter")
+        .klick(310, 500, 192)
+        .tippen(322, "Abcdefghijklmnopqrstuvwxyzab")
+        .key(360, "Enter")
+        // Maximum 12, strength 4, then the odd maximum 7: the nearest even above is 8.
+        .klick(370, 583, 209)
+        .tippen(382, "12")
+        .key(392, "Enter")
+        .klick(400, 565, 209)
+        .tippen(412, "4")
+        .key(422, "Enter")
+        .klick(430, 583, 209)
+        .tippen(442, "7")
+        .key(452, "Enter")
+        // Remaining appearances.
+        .klick(460, 610, 226)
+        .tippen(472, "77")
+        .key(482, "Enter")
+        // The second club's window: a stadium name longer than any shipped one, an emptied city.
+        .klick(490, 355, 141)
+        .klick(510, 150, 212)
+        .tippen(522, "Abcdefghijklmnopqrstuvwxyzabcdefgh")
+        .key(565, "Enter")
+        .klick(575, 440, 190)
+        .key(587, "Backspace")
+        .key(597, "Enter")
+        .capture(605, "vereinsfenster")
+        .klick(606, 697, 94)
+        // Saved, the notice closed, quit.
+        .klick(620, 654, 583)
+        .klick(635, 110, 422)
+        .capture(650, "gespeichert")
+        .klick(651, 688, 422)
+        .klick(665, 754, 583)
+        .klick(680, 110, 422);
+
+// The editor opened again and saved as it came.
+const Skript_Bau skript_wieder = Skript_Bau{}
+                                     .klick(5, 425, 470, 5)
+                                     .move(25, 200, 560)
+                                     .klick(31, 654, 583)
+                                     .klick(46, 110, 422)
+                                     .klick(62, 688, 422)
+                                     .klick(76, 754, 583)
+                                     .klick(91, 110, 422);
+
+TEST(Editor_E2E, WhatTheEditorTakesTheGameReadsBackTheSame)
+{
+    Spiel_Skript spiel{"tessarol_editor_zurueck", false};
+    ASSERT_EQ(spiel.laufen(skript_bearbeiten, 1200), 0);
+    const std::string log = spiel.log();
+    const Feldprobe proben[] = {
+        {"an emptied club name", R"(Feld 721 von \d+ abgelehnt: "")"},
+        {"a club name of blanks", R"(Feld 721 von \d+ abgelehnt: "   ")"},
+        {"a club name as long as the record", R"(Feld 721 von \d+ uebernommen: "Abcdefghijklmnopqrstuvw")"},
+        {"a surname without what the file cannot hold", R"(Feld 63 von \d+ uebernommen: "ONeil xy")"},
+        {"an emptied surname", R"(Feld 63 von \d+ abgelehnt: "")"},
+        {"a surname of a blank", R"(Feld 63 von \d+ abgelehnt: " ")"},
+        {"an initial that is no letter", R"(Feld 64 von \d+ abgelehnt: "1")"},
+        {"a surname as long as the record", R"(Feld 63 von \d+ uebernommen: "Abcdefghijklmnopqrstuvwx")"},
+        {"an odd maximum", R"(Feld 97 von \d+ uebernommen: "8")"},
+        {"a stadium as long as the file's", R"(Verein \d+ Feld 702: "Abcdefghijklmnopqrstuvwxyzabc")"},
+        {"an emptied city", R"(Verein \d+ Feld 703 abgelehnt: "")"},
+    };
+    for (const Feldprobe& p : proben) EXPECT_TRUE(std::regex_search(log, std::regex(p.log))) << p.was;
+    EXPECT_EQ(log.find("uebernommen: \"\""), std::string::npos);
+    ASSERT_NE(log.find("Editor: Vereine, Spieler und Wettbewerbe gespeichert"), std::string::npos) << log.substr(0, 3000);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(log, m, std::regex(R"(Feld 55 von (\d+) uebernommen: "77")")));
+    const std::string einsaetze_spieler = m[1];
+
+    const auto config = spiel.ordner.dir / "work" / "config";
+    const std::string spieler_gespeichert = Datei_Inhalt(config / "1_spieler.cfg");
+    EXPECT_NE(spieler_gespeichert.find("NAME          \"ONeil xy\""), std::string::npos);
+    // The edited player's record, with his remaining appearances.
+    const size_t satz = spieler_gespeichert.find("NUMMER" + std::string(28 - einsaetze_spieler.size(), ' ') +
+                                                 einsaetze_spieler + "\r\n");
+    ASSERT_NE(satz, std::string::npos);
+    const size_t einsaetze = spieler_gespeichert.find("REST_EINS\xC4TZE", satz);
+    ASSERT_NE(einsaetze, std::string::npos);
+    EXPECT_EQ(spieler_gespeichert.substr(einsaetze, spieler_gespeichert.find('\r', einsaetze) - einsaetze),
+              "REST_EINS\xC4TZE                  77");
+
+    // Opened again and saved without an edit: the players file stands byte for byte.
+    ASSERT_EQ(spiel.laufen(skript_wieder, 600, true), 0) << spiel.log().substr(0, 3000);
+    EXPECT_NE(spiel.log().find("Editor: Vereine, Spieler und Wettbewerbe gespeichert"), std::string::npos);
+    EXPECT_TRUE(Datei_Inhalt(config / "1_spieler.cfg") == spieler_gespeichert);
+
+    // A new game from the saved files starts and plays.
+    spiel.schnellstart = true;
+    EXPECT_EQ(spiel.laufen("", 200, true), 0);
+    EXPECT_EQ(spiel.log().find("Das Programm wird beendet"), std::string::npos);
+    EXPECT_NE(spiel.log().find("Spielstart: Schnellstart, Verein"), std::string::npos) << spiel.log().substr(0, 3000);
+}
+
 } // namespace

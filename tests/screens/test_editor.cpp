@@ -76,8 +76,10 @@ TEST_F(Editor, TypedValuesAreClampedAsTheFieldsAllow)
         {EDITOR_FELD_NUMMER, "12", 6, 10, SP_RUECKENNUMMER_DATEI, 12},
         {EDITOR_FELD_STAERKE, "12", 6, 10, SP_HALBSTERN_STAERKE, 10},  // above the maximum: the maximum
         {EDITOR_FELD_STAERKE, "7", 6, 10, SP_HALBSTERN_STAERKE, 7},
-        {EDITOR_FELD_MAXIMUM, "9", 6, 10, SP_HALBSTERN_MAX_STAERKE, 12},  // odd
-        {EDITOR_FELD_MAXIMUM, "4", 6, 10, SP_HALBSTERN_MAX_STAERKE, 12},  // below the strength
+        {EDITOR_FELD_MAXIMUM, "9", 6, 10, SP_HALBSTERN_MAX_STAERKE, 10},  // odd: the even value above
+        {EDITOR_FELD_MAXIMUM, "4", 6, 10, SP_HALBSTERN_MAX_STAERKE, 6},   // below the strength: the strength
+        {EDITOR_FELD_MAXIMUM, "4", 7, 10, SP_HALBSTERN_MAX_STAERKE, 8},   // ... rounded up to even
+        {EDITOR_FELD_MAXIMUM, "13", 6, 10, SP_HALBSTERN_MAX_STAERKE, 12},
         {EDITOR_FELD_MAXIMUM, "1", 0, 10, SP_HALBSTERN_MAX_STAERKE, 2},
         {EDITOR_FELD_MAXIMUM, "8", 6, 10, SP_HALBSTERN_MAX_STAERKE, 8},
     };
@@ -101,6 +103,32 @@ TEST_F(Editor, TypedValuesAreClampedAsTheFieldsAllow)
     const int art = Spieler_Wert(SP_ART, p, 0, READ);
     tippen(EDITOR_FELD_POSITION, p, "3");
     EXPECT_EQ(Spieler_Wert(SP_ART, p, 0, READ), art);
+}
+
+TEST_F(Editor, WhatTheFilesCouldNotGiveBackIsRefused)
+{
+    // The record keeps what it had.
+    struct Fall {
+        int feld;
+        const char* text;
+    } faelle[] = {
+        {EDITOR_FELD_VEREINSNAME, ""},  {EDITOR_FELD_VEREINSNAME, "   "}, {EDITOR_FELD_VEREINSNAME, "O\"Neil"},
+        {EDITOR_FELD_VEREINSNAME, "FC [Nord]"}, {EDITOR_FELD_VEREINSNAME, "FC;Nord"}, {EDITOR_FELD_NACHNAME, ""},
+        {EDITOR_FELD_NACHNAME, "  "},   {EDITOR_FELD_NACHNAME, "1860"},  {EDITOR_FELD_NACHNAME, "O\"Neil"},
+        {EDITOR_FELD_NACHNAME, "Ne[il]"}, {EDITOR_FELD_NACHNAME, "Ne;il"}, {EDITOR_FELD_VORNAME, "1"},
+        {EDITOR_FELD_VORNAME, " "},     {EDITOR_FELD_VORNAME, ""},
+    };
+    Team_String(TEAM_NAME_ZEIGER, 2, "FSV Fennrode", WRITE);
+    Team_String(TEAM_KURZNAME_ZEIGER, 2, "Fennrode", WRITE);
+    Spieler_String(SP_NACHNAME, p, "Quellmaier", WRITE);
+    Spieler_String(SP_VORNAME, p, "K.", WRITE);
+    for (const Fall& f : faelle) {
+        tippen(f.feld, f.feld == EDITOR_FELD_VEREINSNAME ? 2 : p, f.text);
+        EXPECT_STREQ(Team_String(TEAM_NAME_ZEIGER, 2, nullptr, READ), "FSV Fennrode") << f.text;
+        EXPECT_STREQ(Team_String(TEAM_KURZNAME_ZEIGER, 2, nullptr, READ), "Fennrode") << f.text;
+        EXPECT_STREQ(Spieler_String(SP_NACHNAME, p, nullptr, READ), "Quellmaier") << f.text;
+        EXPECT_STREQ(Spieler_String(SP_VORNAME, p, nullptr, READ), "K.") << f.text;
+    }
 }
 
 TEST_F(Editor, ARenamedClubsShortNameFollowsItsNewName)
@@ -234,8 +262,8 @@ TEST_F(Editor, AFieldStartsByItsColumnAndByTabWithItsBoxTextAndLength)
         {399, EDITOR_FELD_NUMMER, 0, 396, 396, 2, zahl[0]},
         {449, EDITOR_FELD_POSITION, 1, 432, 420, 0, Spielerzeile_Typ_Kurzname(q)},
         {460, EDITOR_FELD_VORNAME, 2, 449, 449, 1, "K"},
-        {474, EDITOR_FELD_NACHNAME, 3, 467, 467, 25, "Quellmaier"},
-        {558, EDITOR_FELD_NACHNAME, 3, 467, 467, 25, "Quellmaier"},
+        {474, EDITOR_FELD_NACHNAME, 3, 467, 467, 24, "Quellmaier"},
+        {558, EDITOR_FELD_NACHNAME, 3, 467, 467, 24, "Quellmaier"},
         {559, EDITOR_FELD_STAERKE, 4, 560, 557, 2, zahl[1]},
         {575, EDITOR_FELD_MAXIMUM, 5, 572, 572, 2, zahl[2]},
         {624, EDITOR_FELD_EINSAETZE, 6, 600, 600, 3, zahl[3]},

@@ -224,6 +224,8 @@ TEST_F(Zufallsgesichter, StayWithinTheSelectorsTheFaceDraws)
         Spieler_Wert(SP_NATION, spieler(1, k), 1, WRITE);
         Spieler_Wert(SP_NATION, spieler(2, k), 2, WRITE);
     }
+    // Named as in every players file, so that the backup reads back.
+    for (int q = 0; q < SPIELER; ++q) Spieler_String(SP_NACHNAME, q, Msg_Format("Spieler%d", q), WRITE);
     Spieler_Daten_Zufallsgesichter();
     int groesster[2][6] = {};
     for (int q = 0; q < SPIELER; ++q) {
@@ -290,6 +292,8 @@ struct Stadien_Werkzeug : Screen_Welt {
         v.kapazitaet = 60000;
         ASSERT_TRUE(Stadion_Neu(26, &v));
         for (int t = 1; t < 30; ++t) Team_String(TEAM_NAME_ZEIGER, t, Msg_Format("Verein %d", t), WRITE);
+        // Named as in every clubs file, so that the backup reads back.
+        Team_String(TEAM_NAME_ZEIGER, 0, "Transfermarkt", WRITE);
     }
     void TearDown() override
     {

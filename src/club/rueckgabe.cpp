@@ -46,6 +46,15 @@ struct Zug {
     bool ist_stern_begonnen(int p) const { return std::find(stern_begonnen.begin(), stern_begonnen.end(), p) != stern_begonnen.end(); }
 };
 std::vector<Zug> zuege;
+// The clubs whose last camp paid the server played to its end when their turn ended: a
+// camp result that comes after that is late, and the log says so.
+std::vector<bool> zum_zugende_gespielt;
+
+void zum_zugende_merken(int team, bool gespielt)
+{
+    if (zum_zugende_gespielt.size() <= static_cast<size_t>(team)) zum_zugende_gespielt.resize(static_cast<size_t>(team) + 1);
+    zum_zugende_gespielt[static_cast<size_t>(team)] = gespielt;
+}
 
 Zug& zug(int team)
 {
@@ -504,9 +513,14 @@ void Spieler_Rueckgabe_Bezahlt(int team, int betrag)
     std::vector<Zahlung>& k = zug(team).kasse;
     if (k.size() >= KASSE_MAX) k.erase(k.begin());
     k.push_back({betrag, lager});
+    if (lager != 0) zum_zugende_merken(team, false);
 }
 
-void Spieler_Rueckgabe_Vergessen() { zuege.clear(); }
+void Spieler_Rueckgabe_Vergessen()
+{
+    zuege.clear();
+    zum_zugende_gespielt.clear();
+}
 
 void Spieler_Rueckgabe_Zug_Ende(int team)
 {
@@ -526,6 +540,7 @@ void Spieler_Rueckgabe_Zug_Ende(int team)
                       "zu Ende gespielt nach %d Ticks",
                       lager, nummer, team, ticks);
             lager_melden(team);
+            zum_zugende_merken(team, true);
             continue;
         }
         zurueckzahlen(team, z.betrag, z.lager != 0 ? "Trainingslager ueber das Kontingent der Saison" : "Training ohne Ergebnis im Zug");
@@ -623,11 +638,14 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
                 if (std::none_of(lager_erg.begin(), lager_erg.end(), [p = p](const auto& x) { return x.first == p; }))
                     verworfen(p, fehler);
         } else {
-            // Without a camp paid the record's own fault is the reason.
+            // Without a camp paid the record's own fault is the reason, or the camp the
+            // server played to its end when the turn ended.
+            const bool zu_spaet = static_cast<size_t>(team) < zum_zugende_gespielt.size() && zum_zugende_gespielt[static_cast<size_t>(team)];
             for (const auto& [p, fehler] : offen)
                 verworfen(p, gezahlt && !bezahlt ? "Trainingslager ueber das Kontingent der Saison"
                              : bezahlt          ? fehler
-                                                : Msg_Format("%s, kein Trainingslager bezahlt", fehler));
+                             : zu_spaet ? Msg_Format("%s; das Trainingslager hat der Server zum Zugende zu Ende gespielt", fehler)
+                                        : Msg_Format("%s, kein Trainingslager bezahlt", fehler));
         }
     }
 

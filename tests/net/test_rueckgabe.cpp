@@ -772,6 +772,7 @@ TEST_F(Rueckgabe_Test, WhatATurnPaidForIsTakenAtItsEndOrGivenBack)
         {"the season's other camp claimed", 2, ENDE, true, false, false, "nicht nachvollziehbar", true},
     };
     const std::vector<Spieler_Struktur> kader(Spieler_Struktur_Array + a, Spieler_Struktur_Array + a + 6);
+    int spaet_abgelehnt = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Box_Capture::log().clear();
@@ -820,5 +821,16 @@ TEST_F(Rueckgabe_Test, WhatATurnPaidForIsTakenAtItsEndOrGivenBack)
         }
         EXPECT_FALSE(cap.logged("(Trainingslager ohne Buchung)"));
         EXPECT_EQ(cap.logged("vom Server zu Ende gespielt"), genommen_lager && !f.lager_gesendet);
+        if (genommen_lager && !f.lager_gesendet) {
+            // The client's result comes after the turn: what differs from the camp the server
+            // took is refused as late, and it costs nothing more.
+            geld = Bank_Block.kontostand[ICH];
+            genommen = voll;
+            const std::vector<int> spaet = anders();
+            senden(spaet);
+            EXPECT_EQ(cap.logged("das Trainingslager hat der Server zum Zugende zu Ende gespielt"), !spaet.empty());
+            spaet_abgelehnt += !spaet.empty();
+        }
     }
+    EXPECT_EQ(spaet_abgelehnt, 1) << "the camp whose screen was ended early";
 }

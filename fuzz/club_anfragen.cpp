@@ -109,7 +109,8 @@ void server_anfrage(Fuzz_Eingabe& e)
     }
     case 10: {
         std::vector<uint8_t> werbung(MANAGER_WERBUNG_BYTES), menue(8), optionen(3);
-        Manager_Internet_Server_Send_Managerdaten(werbung.data(), menue.data(), optionen.data());
+        int32_t kontingent = 0;
+        Manager_Internet_Server_Send_Managerdaten(werbung.data(), menue.data(), optionen.data(), &kontingent);
         werbung = block(e, MANAGER_WERBUNG_BYTES);
         menue = block(e, 8);
         optionen = block(e, 3);

@@ -427,9 +427,9 @@ Manager_Struktur* Manager_Team_Read_Bin_Block(FILE* stream)
 
 // ---- network calls 30..34 ----
 
-int Manager_Internet_Server_Send_Managerdaten(void* werbung, void* letztes_menue, void* optionen)
+int Manager_Internet_Server_Send_Managerdaten(void* werbung, void* letztes_menue, void* optionen, int32_t* kontingent)
 {
-    if (!werbung || !letztes_menue || !optionen) {
+    if (!werbung || !letztes_menue || !optionen || !kontingent) {
         Msg_Debug("Manager_Internet_Server_Send_Managerdaten: NULL-Pointer!");
         return 0;
     }
@@ -441,6 +441,7 @@ int Manager_Internet_Server_Send_Managerdaten(void* werbung, void* letztes_menue
     Manager_Zeiger(MANAGER_WERBUNG, m, werbung, COPY_OUT);
     Manager_Zeiger(MANAGER_LETZTES_MENUE, m, letztes_menue, COPY_OUT);
     Manager_Zeiger(MANAGER_OPTIONEN, m, optionen, COPY_OUT);
+    *kontingent = Manager_Wert(MANAGER_FORMATION, m, 0, READ);
     return 1;
 }
 
@@ -554,13 +555,17 @@ int Manager_Internet_Client_Get_Managerdaten()
     Manager_Struktur* m = eigener_manager();
     if (!m) return 0;
     uint8_t werbung[MANAGER_WERBUNG_BYTES], menue[8], optionen[3];
+    int32_t kontingent = 0;
     // These calls give no value back: whether they went through is the call's own state.
-    Internet_Aufruf<Anfrage::MANAGER_DATEN>(werbung, menue, optionen);
+    Internet_Aufruf<Anfrage::MANAGER_DATEN>(werbung, menue, optionen, &kontingent);
     const int ok = Internet_Client_Letzter_Aufruf_Ok();
     if (!ok) return 0;
     Manager_Zeiger(MANAGER_WERBUNG, m, werbung, WRITE);
     Manager_Zeiger(MANAGER_LETZTES_MENUE, m, menue, WRITE);
     Manager_Zeiger(MANAGER_OPTIONEN, m, optionen, WRITE);
+    // The season's camps as the server counts them: a client that joined again, or whose
+    // camp the server took otherwise than it booked it, books no camp the server refuses.
+    Manager_Wert(MANAGER_FORMATION, m, std::clamp<int>(kontingent, 0, MANAGER_LAGER_PRO_SAISON), WRITE);
     return ok;
 }
 

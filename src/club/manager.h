@@ -108,8 +108,9 @@ int Manager_Team_Write_Bin_Block(FILE* stream, const Manager_Struktur* m);
 Manager_Struktur* Manager_Team_Read_Bin_Block(FILE* stream);
 
 // Network calls 30..34. The server routines act for Internet_Sitzung's current team
-// (call 32 for the team named); 1 when answered.
-int Manager_Internet_Server_Send_Managerdaten(void* werbung, void* letztes_menue, void* optionen);
+// (call 32 for the team named); 1 when answered. Call 30 also gives the camps the club may
+// still hold this season: the server's count is the one that holds.
+int Manager_Internet_Server_Send_Managerdaten(void* werbung, void* letztes_menue, void* optionen, int32_t* kontingent);
 int Manager_Internet_Server_Send_Startinfo_1(int* anzahl, int* schwierigkeit);
 int Manager_Internet_Server_Send_Startinfo_2(int team, uint8_t* kopf, char* name);
 int Manager_Internet_Server_Get_Data_Back(const void* werbung, const void* letztes_menue, const void* optionen);

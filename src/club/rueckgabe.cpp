@@ -2,6 +2,7 @@
 
 #include "club/attribut.h"
 #include "club/aufstellung.h"
+#include "club/bank.h"
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/sitzung.h"
@@ -46,6 +47,15 @@ struct Zug {
     bool ist_stern_begonnen(int p) const { return std::find(stern_begonnen.begin(), stern_begonnen.end(), p) != stern_begonnen.end(); }
 };
 std::vector<Zug> zuege;
+// The clubs whose last camp paid the server played to its end when their turn ended: a
+// camp result that comes after that is late, and the log says so.
+std::vector<bool> zum_zugende_gespielt;
+
+void zum_zugende_merken(int team, bool gespielt)
+{
+    if (zum_zugende_gespielt.size() <= static_cast<size_t>(team)) zum_zugende_gespielt.resize(static_cast<size_t>(team) + 1);
+    zum_zugende_gespielt[static_cast<size_t>(team)] = gespielt;
+}
 
 Zug& zug(int team)
 {
@@ -412,6 +422,59 @@ bool lager_nachlaufen(int team, int lager, int nummer, const std::vector<Rueck>&
     return gefunden;
 }
 
+// Plays the club's camp `lager`, the season's number `nummer`, to its own end on the
+// server's records, as the camp screen plays one nobody ends early, and takes the fields
+// the camp changes as a taken result has them. Returns the ticks it ran.
+int lager_zu_ende(int team, int lager, int nummer)
+{
+    int liste[MAX_SPIELER_PRO_TEAM];
+    const int n = std::clamp(Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+    std::vector<std::pair<int, Satz>> gesichert;
+    for (int i = 0; i < n; ++i) gesichert.emplace_back(liste[i], Spieler_Struktur_Array[liste[i]]);
+    Trainingslager_Lauf l{};
+    l.melden = false;
+    Trainingslager_Lauf_Starten(l, team, lager, nummer);
+    while (Trainingslager_Lauf_Tick(l, nullptr, nullptr)) {
+    }
+    Trainingslager_Lauf_Abschluss(l);
+    for (const auto& [p, s] : gesichert) {
+        const Satz gelaufen = Spieler_Struktur_Array[p];
+        Spieler_Struktur_Array[p] = s;
+        lager_felder(gelaufen, Spieler_Struktur_Array[p], true);
+    }
+    return l.ticks;
+}
+
+// What the server holds of the club after a camp it took: its money and, per player of
+// the squad, what the camp screen's result shows.
+void lager_melden(int team)
+{
+    int liste[MAX_SPIELER_PRO_TEAM];
+    const int n = std::clamp(Teamspieler_Ins_Array(team, liste, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+    Msg_Debug("Spieler_Rueckgabe: Trainingslager von Team %d genommen, Kontingent %d Konto %d", team, Manager_Lager_Kontingent(team),
+              Bank_Get_Kontostand(team, 0, -1));
+    for (int i = 0; i < n; ++i)
+        Msg_Debug("Spieler_Rueckgabe: Team %d Spieler %d Moral %d Erschoepfung %d Halbsterne %d Maximum %d", team, liste[i],
+                  Spieler_Wert(SP_MORAL, liste[i], 0, READ), Spieler_Get_Halbe_Erschoepfung(liste[i]),
+                  Spieler_Wert(SP_HALBSTERN_STAERKE, liste[i], 0, READ), Spieler_Wert(SP_HALBSTERN_MAX_STAERKE, liste[i], 0, READ));
+}
+
+// A payment the turn did not use goes back as it came: the club's training expense of the
+// period is made smaller by it.
+void zurueckzahlen(int team, int betrag, const char* grund)
+{
+    Bank_Auszahlung(team, -static_cast<float>(betrag), BANK_KAT_TRAINING, 1, -1);
+    Msg_Debug("Spieler_Rueckgabe: %d an Team %d zurueckgezahlt (%s)", betrag, team, grund);
+}
+
+// The first camp whose fee a payment is (bit l: camp l).
+int erstes_lager(uint32_t lager)
+{
+    for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l)
+        if (lager & (1u << l)) return l;
+    return -1;
+}
+
 struct Eintrag {
     int spieler;
     Satz erg;
@@ -477,13 +540,38 @@ void Spieler_Rueckgabe_Bezahlt(int team, int betrag)
     std::vector<Zahlung>& k = zug(team).kasse;
     if (k.size() >= KASSE_MAX) k.erase(k.begin());
     k.push_back({betrag, lager});
+    if (lager != 0) zum_zugende_merken(team, false);
 }
 
-void Spieler_Rueckgabe_Vergessen() { zuege.clear(); }
+void Spieler_Rueckgabe_Vergessen()
+{
+    zuege.clear();
+    zum_zugende_gespielt.clear();
+}
 
 void Spieler_Rueckgabe_Zug_Ende(int team)
 {
-    if (team >= 0 && static_cast<size_t>(team) < zuege.size()) zuege[static_cast<size_t>(team)] = {};
+    if (team < 0 || static_cast<size_t>(team) >= zuege.size()) return;
+    // A camp paid in the turn whose result never came (the turn ended while it ran) counts:
+    // the server plays it to its end, and a result that comes after the turn is too late.
+    // Whatever else the turn paid and did not use goes back.
+    const std::vector<Zahlung> kasse = std::move(zuege[static_cast<size_t>(team)].kasse);
+    zuege[static_cast<size_t>(team)] = {};
+    for (const Zahlung& z : kasse) {
+        if (z.lager != 0 && Manager_Lager_Kontingent(team) >= 1) {
+            const int lager = erstes_lager(z.lager);
+            const int nummer = Trainingslager_Lauf_Nummer(Manager_Lager_Kontingent(team));
+            const int ticks = lager_zu_ende(team, lager, nummer);
+            Manager_Lager_Nehmen(team);
+            Msg_Debug("Spieler_Rueckgabe: Trainingslager %d (Nummer %d) von Team %d ohne Ergebnis bis zum Zugende, vom Server "
+                      "zu Ende gespielt nach %d Ticks",
+                      lager, nummer, team, ticks);
+            lager_melden(team);
+            zum_zugende_merken(team, true);
+            continue;
+        }
+        zurueckzahlen(team, z.betrag, z.lager != 0 ? "Trainingslager ueber das Kontingent der Saison" : "Training ohne Ergebnis im Zug");
+    }
 }
 
 // The client may send back only its own club's players; a number outside the arrays or a
@@ -545,22 +633,27 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
 
     // What they do not make may be a camp's result, taken only as the camp makes it: the
     // newest camp paid is run again on the server's records (one try for one payment) for
-    // the season's camp number its quota gives, and the other one.
+    // the season's camp number its quota gives (the client holds the server's count). A
+    // camp beyond the season's quota is refused and its fee goes back.
     std::vector<Zahlung>& k = zug(team).kasse;
     bool lager_genommen = false;
     if (!offen.empty()) {
         const auto zahlung = std::find_if(k.rbegin(), k.rend(), [](const Zahlung& z) { return z.lager != 0; });
         const int kontingent = Manager_Lager_Kontingent(team);
         std::vector<std::pair<int, Satz>> lager_erg;
-        const bool bezahlt = zahlung != k.rend() && kontingent >= 1;
+        const bool gezahlt = zahlung != k.rend();
+        const bool bezahlt = gezahlt && kontingent >= 1;
         if (bezahlt) {
             const uint32_t lager = zahlung->lager;
             k.erase(std::next(zahlung).base());
-            const int erste = Trainingslager_Lauf_Nummer(kontingent);
-            for (const int nummer : {erste, 1 - erste})
-                for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER && !lager_genommen; ++l)
-                    if (lager & (1u << l)) lager_genommen = lager_nachlaufen(team, l, nummer, rueck, lager_erg);
+            const int nummer = Trainingslager_Lauf_Nummer(kontingent);
+            for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER && !lager_genommen; ++l)
+                if (lager & (1u << l)) lager_genommen = lager_nachlaufen(team, l, nummer, rueck, lager_erg);
             if (!lager_genommen) Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Trainingslager von Team %d nicht nachvollziehbar", team);
+        } else if (gezahlt) {
+            const int betrag = zahlung->betrag;
+            k.erase(std::next(zahlung).base());
+            zurueckzahlen(team, betrag, "Trainingslager ueber das Kontingent der Saison");
         }
         if (lager_genommen) {
             for (const auto& [p, s] : lager_erg) {
@@ -572,7 +665,14 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
                 if (std::none_of(lager_erg.begin(), lager_erg.end(), [p = p](const auto& x) { return x.first == p; }))
                     verworfen(p, fehler);
         } else {
-            for (const auto& [p, fehler] : offen) verworfen(p, bezahlt ? fehler : "Trainingslager ohne Buchung");
+            // Without a camp paid the record's own fault is the reason, or the camp the
+            // server played to its end when the turn ended.
+            const bool zu_spaet = static_cast<size_t>(team) < zum_zugende_gespielt.size() && zum_zugende_gespielt[static_cast<size_t>(team)];
+            for (const auto& [p, fehler] : offen)
+                verworfen(p, gezahlt && !bezahlt ? "Trainingslager ueber das Kontingent der Saison"
+                             : bezahlt          ? fehler
+                             : zu_spaet ? Msg_Format("%s; das Trainingslager hat der Server zum Zugende zu Ende gespielt", fehler)
+                                        : Msg_Format("%s, kein Trainingslager bezahlt", fehler));
         }
     }
 
@@ -600,5 +700,6 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
     if (lager_genommen) {
         Manager_Lager_Nehmen(team);
         Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Trainingslager von Team %d genommen", team);
+        lager_melden(team);
     }
 }

@@ -20,14 +20,17 @@ int Trainingslager_Neue_Moral(int moral, int gewinn);
 void Spieler_Rueckgabe_Bezahlt(int team, int betrag);
 // Every payment not used yet is forgotten (a new game or one loaded).
 void Spieler_Rueckgabe_Vergessen();
-// The club's turn has ended: a fee is spent in its turn, what it left unused buys nothing after.
+// The club's turn has ended: a fee is spent in its turn and buys nothing after. A camp paid
+// whose result has not come is played to its end by the server and taken (it uses one of
+// the season's camps); every other payment left unused is given back.
 void Spieler_Rueckgabe_Zug_Ende(int team);
 // Request 1: a client's block of its own players. Each record is taken as far as the
 // turn explains it: the line-up screens' fields as they come; a session's change when
 // the round had a session left, its fee was paid and the training's own writer, run on the
 // server's record with points and a setback a session can end with, leaves the record
 // so; a camp's result when a camp was
-// paid, the season's camps allow it and the server's own run of that camp, ended at some
-// tick, leaves the whole squad so (a failed try uses the payment up). What no screen
+// paid, the season's camps allow it and the server's own run of that camp (the season's
+// number the quota gives), ended at some tick, leaves the whole squad so (a failed try uses
+// the payment up; a camp beyond the quota gets its fee back). What no screen
 // changes stays the server's; a record with a change beyond that is not taken at all.
 void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge);

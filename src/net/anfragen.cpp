@@ -224,7 +224,8 @@ void manager_daten(Internet_Argumente& a)
     void* w = a.P(0, MANAGER_WERBUNG_BYTES);
     void* m = a.P(1, 8);
     void* o = a.P(2, 3);
-    if (!a.fehler) Manager_Internet_Server_Send_Managerdaten(w, m, o);
+    void* k = a.P(3, 4);
+    if (!a.fehler) Manager_Internet_Server_Send_Managerdaten(w, m, o, static_cast<int32_t*>(k));
 }
 
 void manager_startinfo_1(Internet_Argumente& a)

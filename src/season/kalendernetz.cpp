@@ -142,7 +142,9 @@ bool Kalender_Internet_Client_Auffrischen()
     Rangliste_Internet_Client_Reset();
     Kalender_Stop_Tageslauf();
     Stadion_Client_Init();
-    Werbung_Set_Cache_Ungueltig();
+    // The manager's record as the server holds it, with the camps the season has left.
+    if (Manager_Internet_Client_Get_Managerdaten()) Werbung_Set_Cache_Gueltig();
+    else Werbung_Set_Cache_Ungueltig();
     Bank_Internet_Client_Refresh(team);
     Team_Nach_Spieltag(team);
     Rangliste_Berechnen();

@@ -133,7 +133,7 @@ inline constexpr Anfrage_Eintrag Anfrage_Tabelle[] = {
     {Anfrage::TEAM_STARTTEAMS,           17, "TEAM_STARTTEAMS",             "vC<80000I<4", true},
     {Anfrage::TEAM_SPIELERBLOCK,         18, "CS_TEAM_SPIELERBLOCK",        "iV<=0ii", true},
     {Anfrage::TEAM_SET_USER_ACTIVE,      19, "CS_TEAM_SET_USER_ACTIVE",     "iiiC>36iC7", true},
-    {Anfrage::MANAGER_DATEN,             30, "MANAGER_DATEN",               "vV<176V<8V<3"},
+    {Anfrage::MANAGER_DATEN,             30, "MANAGER_DATEN",               "vV<176V<8V<3I<4"},
     {Anfrage::MANAGER_STARTINFO_1,       31, "MANAGER_STARTINFO_1",         "vI4I4", true},
     {Anfrage::MANAGER_STARTINFO_2,       32, "MANAGER_STARTINFO_2",         "viC<1C<36", true},
     {Anfrage::MANAGER_CLIENT_SEND,       33, "MANAGER_CLIENT_SEND",         "vV>176V>8V>3"},

@@ -272,9 +272,12 @@ TEST_F(Manager_Test, ServerAnswersForTheRequestingClubOnly)
     Internet_Sitzung.aktuelles_team = 2;
 
     uint8_t werbung[176], optionen[3];
-    int32_t menue[2];
-    ASSERT_EQ(Manager_Internet_Server_Send_Managerdaten(werbung, menue, optionen), 1);
+    int32_t menue[2], kontingent = -1;
+    Manager_Set_Formation(1, 2);
+    Manager_Set_Formation(2, 1);
+    ASSERT_EQ(Manager_Internet_Server_Send_Managerdaten(werbung, menue, optionen, &kontingent), 1);
     EXPECT_EQ(werbung[0], 22);
+    EXPECT_EQ(kontingent, 1) << "the camps the asking club has left";
 
     // The client sends its menu and options back; its copy of the contracts is not taken.
     werbung[0] = 99;
@@ -305,7 +308,7 @@ TEST_F(Manager_Test, ServerAnswersForTheRequestingClubOnly)
 
     Box_Capture cap;
     Internet_Sitzung.aktuelles_team = 3;
-    EXPECT_EQ(Manager_Internet_Server_Send_Managerdaten(werbung, menue, optionen), 0);
+    EXPECT_EQ(Manager_Internet_Server_Send_Managerdaten(werbung, menue, optionen, &kontingent), 0);
     EXPECT_TRUE(cap.logged("SERVER: KEIN MANAGER BEIM CLIENT !!!"));
     EXPECT_EQ(Manager_Internet_Server_Send_Startinfo_1(nullptr, &stufe), 0);
     EXPECT_TRUE(cap.logged("Manager_Internet_Server_Send_Startinfo_1: NULL-Pointer!"));

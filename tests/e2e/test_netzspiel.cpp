@@ -697,6 +697,179 @@ TEST_F(Netzspiel_E2E, ANetworkManagerWhoNeverEndsHisTurnHoldsTheDayNoLongerThanT
     bilder_pruefen({"shell"});
 }
 
+// What a camp's result screen shows of each player, and what the server holds after it
+// took a camp (player: morale, half exhaustion, half stars, maximum).
+std::map<int, std::string> lager_werte(const std::string& log, const std::regex& zeile, size_t ab, size_t bis)
+{
+    std::map<int, std::string> w;
+    bis = std::min(bis, log.size());
+    if (ab >= bis) return w;
+    for (auto it = std::sregex_iterator(log.begin() + static_cast<std::ptrdiff_t>(ab), log.begin() + static_cast<std::ptrdiff_t>(bis), zeile);
+         it != std::sregex_iterator(); ++it)
+        w[std::stoi((*it)[1])] = (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str() + " " + (*it)[5].str();
+    return w;
+}
+
+// The client takes TuS Ruhmborn; the server's manager gives every turn one minute. On the
+// Supercup day the client books the season's first camp, and while the camp runs (its
+// window holds the client's own turn clock; here the client's copy stands still) the
+// server's manager ends his turn and the server's clock ends the client's. The server
+// plays the paid camp to its end and takes it: the squad as the client's camp left it when
+// it ran to its end, with the fee spent; the result that comes after the turn is refused
+// and costs nothing more. The client's copy is then closed and started again on the same
+// computer, and joins for the club anew: it holds the one camp the season has left, books
+// it and the server takes it, and a third is not booked. The server's money and its
+// records of the squad are the client's after each camp.
+TEST_F(Netzspiel_E2E, ACampCutByTheServersClockCountsAndARejoinedClientHoldsTheSeasonsCamps)
+{
+    // The options: a turn clock of one minute, as the turn clock's test sets it.
+    const char* const server_weiter = "110 waitfor @/gebunden\n111 click right\n112 move 620 585\n140 move 620 557\n"
+                                      "144 click left\n160 move 300 220\n162 click left\n"
+                                      "172 move 724 478\n174 click left\n180 feed @/server_0\n";
+    const char* const client_weiter[] = {"20 move 425 214", "22 click left", "31 move 600 206", "33 click left",
+                                         "41 move 600 376", "43 click left", "51 move 110 425", "53 click left",
+                                         "90 feed @/client_0"};
+    const char* const zweiter_weiter[] = {"20 move 425 214", "22 click left", "31 move 600 206", "33 click left",
+                                          "41 move 600 376", "43 click left", "51 move 110 425", "53 click left",
+                                          "90 feed @/zweiter_0"};
+    server.schnell = client.schnell = "1";
+    ASSERT_TRUE(starten(server_skript(server_weiter), client_skript(client_weiter)));
+    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));
+    if (ok) std::ofstream(dir / "server_da");
+    ok = ok && warten("client's turn", im_log(client, "Zug: Team 45"));
+    if (ok) std::ofstream(dir / "gebunden");
+    ok = ok && warten("the turn clock", im_log(server, "Optionen: Option 0 Wert 60000"));
+
+    Hand s_hand{server, dir, "server"}, c_hand{client, dir, "client"}, z_hand{client, dir, "zweiter"};
+    // Clicks fed to a copy again every few seconds until its log shows the text after `ab`
+    // (a box, or a day the server's clock moved on, may take them).
+    const auto bis = [&](const char* was, Kopie& k, Hand& h, std::initializer_list<std::string> stuecke, const char* text, size_t ab) {
+        auto zuletzt = std::chrono::steady_clock::now() - std::chrono::seconds(60);
+        return warten(was, [&] {
+            h.schauen(false);
+            s_hand.schauen(false);
+            if (k.log().find(text, ab) != std::string::npos) return true;
+            if (std::chrono::steady_clock::now() - zuletzt > std::chrono::seconds(5)) {
+                for (const std::string& z : stuecke) h.fuettern(z);
+                zuletzt = std::chrono::steady_clock::now();
+            }
+            return false;
+        }, false);
+    };
+    // The team menu's camps (the pointer rests on the tab while the next piece waits its 30
+    // frames), and the camp shown booked. The camp runs to its own end.
+    const std::string tab = "0 move 320 585\n", eintrag = "1 move 320 520\n5 move 320 580\n10 click left\n";
+    const std::string start = "1 move 676 315\n5 click left\n";
+
+    // The first camp: booked, and the client's copy held still while it runs.
+    ok = ok && bis("the camps", client, c_hand, {tab, eintrag}, "Trainingslager Oeffnen: Verein 45", 0);
+    ok = ok && bis("the first camp booked", client, c_hand, {start}, "Trainingslager: gebucht", 0);
+    if (ok) ::kill(-client.pid, SIGSTOP);
+    // The server's manager ends his turn; the server's clock ends the client's.
+    const std::regex abgenommen("Zug von [^\n]*\\(Verein 45\\) beendet: Zugzeit abgelaufen");
+    ok = ok && warten("the client's turn ended by the server's clock", [&] {
+             s_hand.schauen(true);
+             return zaehlen(server.log(), abgenommen) > 0;
+         }, false);
+    if (client.pid > 0) ::kill(-client.pid, SIGCONT);
+    // The camp runs on to its end at the client, which sends its result (the send is
+    // answered before the result shows).
+    const std::regex ergebnis("Trainingslager Ergebnis: Spieler (\\d+) Moral \\d+->(\\d+) Erschoepfung \\d+->(\\d+) "
+                              "Halbsterne \\d+->(\\d+) Maximum \\d+->(\\d+)");
+    ok = ok && warten("the first camp's result at the client", [&] {
+             c_hand.schauen(false);
+             s_hand.schauen(false);
+             return client.log().find("Trainingslager: beendet") != std::string::npos;
+         });
+    // The client's copy goes, and is started again on the same computer (its home and work
+    // directory, which keep its proof of the club); it joins for the club anew, with a log
+    // of its own.
+    client.abbrechen();
+    const std::string c = client.log();
+    fs::rename(client.dir / "log.txt", client.dir / "log_erster.txt");
+    ok = ok && warten("the server seeing the client go", im_log(server, "(Verein 45) hat das Spiel verlassen"), false);
+    ok = ok && client.starten(mit_ordner(client_skript(zweiter_weiter), dir), port);
+    ok = ok && warten("the new client's turn", [&] {
+             s_hand.schauen(false);
+             return client.log().find("Zug: Team 45") != std::string::npos || !client.laeuft();
+         }, false);
+    // The season's second camp. The server takes it, from the client's result or (should its
+    // clock end this turn too) at the turn's end.
+    ok = ok && bis("the new client's camps", client, z_hand, {tab, eintrag}, "Trainingslager Oeffnen: Verein 45", 0);
+    ok = ok && bis("the second camp booked", client, z_hand, {start}, "Trainingslager: gebucht", 0);
+    ok = ok && warten("the second camp's result", [&] {
+             z_hand.schauen(false);
+             s_hand.schauen(false);
+             return client.log().find("Trainingslager: beendet") != std::string::npos || !client.laeuft();
+         }, false);
+    const std::regex genommen_zeile("Spieler_Rueckgabe: Trainingslager von Team 45 genommen");
+    for (const auto bis_spaetestens = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         ok && zaehlen(server.log(), genommen_zeile) < 2 && std::chrono::steady_clock::now() < bis_spaetestens;) {
+        z_hand.schauen(false);
+        s_hand.schauen(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // A third: a click closes the result, the next one asks for a camp the season has not.
+    ok = ok && bis("the third camp refused by the screen", client, z_hand, {start}, "Trainingslager kein Kontingent",
+                   client.log().find("Trainingslager: beendet"));
+    const std::string s = server.log(), z = client.log();
+    client.abbrechen();
+    server.abbrechen();
+    ASSERT_TRUE(ok);
+    std::smatch m;
+    // The client started again holds the camps the server counts.
+    ASSERT_TRUE(std::regex_search(z, m, std::regex("Trainingslager Oeffnen: Verein 45 Lager \\d+ Kontingent (\\d+)")));
+    EXPECT_EQ(m[1], "1") << "the camps of the season the server counts";
+
+    // The first camp: the server's clock ended the turn while it ran; the server played it
+    // to its end (the season's first) and took it. The late result changed nothing it took:
+    // refused whole while the turn stood taken, or, once the day went on, every record
+    // that differs refused as late.
+    const size_t schnitt = s.find("(Verein 45) beendet: Zugzeit abgelaufen");
+    ASSERT_NE(schnitt, std::string::npos);
+    const size_t gespielt = s.find("(Nummer 0) von Team 45 ohne Ergebnis bis zum Zugende, vom Server zu Ende gespielt", schnitt);
+    ASSERT_NE(gespielt, std::string::npos) << s.substr(schnitt, 3000);
+    const std::regex verworfen("Datensatz von Spieler \\d+ \\(Team 45\\) verworfen! \\(([^\n]*)\\)");
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), verworfen); it != std::sregex_iterator(); ++it)
+        EXPECT_NE((*it)[1].str().find("das Trainingslager hat der Server zum Zugende zu Ende gespielt"), std::string::npos) << (*it)[0];
+    const std::regex gehalten("Spieler_Rueckgabe: Team 45 Spieler (\\d+) Moral (\\d+) Erschoepfung (\\d+) Halbsterne (\\d+) Maximum (\\d+)");
+    const std::regex genommen("Spieler_Rueckgabe: Trainingslager von Team 45 genommen, Kontingent (\\d+) Konto (-?\\d+)");
+    const size_t erstes = s.find("Spieler_Rueckgabe: Trainingslager von Team 45 genommen", gespielt);
+    const size_t zweites = s.find("Spieler_Rueckgabe: Trainingslager von Team 45 genommen", erstes + 1);
+    const size_t zweites_danach = s.find("Spieler_Rueckgabe: Trainingslager von Team 45 genommen", zweites + 1);
+    ASSERT_NE(zweites, std::string::npos);
+    EXPECT_EQ(zweites_danach, std::string::npos) << "two camps a season";
+    // What the client's result screen showed of the first camp is what the server holds.
+    const auto gleich = [](const std::map<int, std::string>& client_werte, const std::map<int, std::string>& server_werte) {
+        EXPECT_GE(client_werte.size(), 11u);
+        for (const auto& [p, w] : client_werte) {
+            const auto it = server_werte.find(p);
+            EXPECT_TRUE(it != server_werte.end() && it->second == w)
+                << "player " << p << ": client " << w << ", server " << (it == server_werte.end() ? "-" : it->second);
+        }
+    };
+    gleich(lager_werte(c, ergebnis, 0, c.size()), lager_werte(s, gehalten, erstes, zweites));
+    ASSERT_TRUE(std::regex_search(s.cbegin() + static_cast<std::ptrdiff_t>(erstes), s.cend(), m, genommen));
+    EXPECT_EQ(m[1], "1");
+    const std::string konto_erstes = m[2];
+    ASSERT_TRUE(std::regex_search(c, m, std::regex("Trainingslager Start: Verein 45 Lager \\d+ Kontingent 1 Konto (-?\\d+)")));
+    EXPECT_EQ(m[1], konto_erstes) << "the fee, and nothing more, left the club's account";
+
+    // The client started again books the one camp left, and the server takes it as its
+    // result screen shows it, with the second fee.
+    gleich(lager_werte(z, ergebnis, 0, z.size()), lager_werte(s, gehalten, zweites, s.size()));
+    ASSERT_TRUE(std::regex_search(s.cbegin() + static_cast<std::ptrdiff_t>(zweites), s.cend(), m, genommen));
+    EXPECT_EQ(m[1], "0");
+    const std::string konto_zweites = m[2];
+    ASSERT_TRUE(std::regex_search(z, m, std::regex("Trainingslager Start: Verein 45 Lager \\d+ Kontingent 0 Konto (-?\\d+)")));
+    EXPECT_EQ(m[1], konto_zweites);
+    // The third is not booked: no fee went to a camp the server refused, none came back.
+    EXPECT_TRUE(std::regex_search(z, std::regex("Trainingslager kein Kontingent: Verein 45 Lager \\d+ Kontingent 0")));
+    EXPECT_EQ(zaehlen(z, std::regex("Trainingslager: gebucht")), 1u);
+    EXPECT_EQ(s.find("Kontingent der Saison"), std::string::npos);
+    EXPECT_EQ(s.find("zurueckgezahlt"), std::string::npos);
+}
+
 // Six peers hold the server's six slots; a seventh copy that joins is told that the server
 // is full and stays on the start screen, with the program running, until it quits.
 TEST_F(Netzspiel_E2E, ASeventhClientHearsTheServerIsFullAndStaysOnTheStartScreen)

@@ -157,7 +157,7 @@ TEST(Anfrage_Tabelle, ArgumentsAreCheckedAgainstTheirRowAtCompileTime)
     EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::WERBUNG_SCHREIBE_WERTE, 0, int, Vertraege*, int, int, int, int>));
     // Room for a fixed length: a record or an array too small is refused.
     EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::WERBUNG_SCHREIBE_WERTE, 0, Zu_Klein*, int, int, int, int, int>));
-    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::MANAGER_DATEN, 0, decltype((klein)), uint8_t*, uint8_t*>));
+    EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::MANAGER_DATEN, 0, decltype((klein)), uint8_t*, uint8_t*, int32_t*>));
     EXPECT_FALSE((Anfrage_Argumente_Passen<Anfrage::TEAM_T_OWN, 0, int*, int*, int>));
     EXPECT_TRUE((Anfrage_Argumente_Passen<Anfrage::TEAM_T_OWN, 0, int*, Team_Own*, int>));
     // An "=" output is the address of a pointer; data that comes back needs writable room.

@@ -332,14 +332,16 @@ TEST_F(Rueckgabe_Test, AnHonestClientsTurnsAreTakenAndWhatTheyDidNotPayForIsNot)
     lager(0);
     senden();
     EXPECT_EQ(kontingent(), 0);
-    // A third camp of the season is paid (the bank takes the money) but gives nothing.
+    // A third camp of the season gives nothing, and its fee goes back.
     turn_beginnen();
     lager(1);
     const std::vector<int> dritte = anders();
     ASSERT_FALSE(dritte.empty());
+    geld += static_cast<float>(Global_Get_Trainingslager_Kosten_Verein(ICH, 1));
     senden(dritte);
     EXPECT_EQ(kontingent(), 0);
-    EXPECT_TRUE(cap.logged("(Trainingslager ohne Buchung)"));
+    EXPECT_TRUE(cap.logged("(Trainingslager ueber das Kontingent der Saison)"));
+    EXPECT_FALSE(cap.logged("(Trainingslager ohne Buchung)"));
 }
 
 // Forty camps of every kind of values, each ended at its own end or before: the server
@@ -365,14 +367,14 @@ TEST_F(Rueckgabe_Test, EveryHonestCampIsTakenAndNothingBeyondItsRun)
     double lauf_ms = 0, falsch_ms = 0;
     std::vector<Spieler_Struktur> kader(Spieler_Struktur_Array + a, Spieler_Struktur_Array + a + 6);
     for (int i = 0; i < 40; ++i) {
-        std::copy(kader.begin(), kader.end(), Spieler_Struktur_Array + a); // a fresh squad
         const int nummer = i % GLOBAL_MAX_TRAININGSLAGER;
         Global_Trainingslager_Struct& g = Global_Trainingslager[nummer];
         g.moral = wuerfel(101);
         g.erholung = i % 5 == 0 ? 0 : wuerfel(101);
         g.staerke = i % 7 == 0 ? 100 : wuerfel(101);
-        Manager_Set_Formation(ICH, 1 + i % 2);
         Spieltag_Server_Team_Bereit(ICH); // each camp a turn of its own
+        std::copy(kader.begin(), kader.end(), Spieler_Struktur_Array + a); // a fresh squad
+        Manager_Set_Formation(ICH, 1 + i % 2);
         turn_beginnen();
         // The camp to its own end, and a forged result one half star beyond it.
         const auto start = klient;
@@ -396,19 +398,16 @@ TEST_F(Rueckgabe_Test, EveryHonestCampIsTakenAndNothingBeyondItsRun)
             senden(anders());
             zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, nummer));
         }
-        // The squad at 12/12, unless the camp made it so, or the season's other camp (the
-        // server tries both): a camp never lowers a half star, so a squad short of 12/12 at
-        // the end never had it earlier.
+        // The squad at 12/12, unless the camp made it so: a camp never lowers a half star, so
+        // a squad short of 12/12 at the end never had it earlier. (The server runs the one
+        // camp of the season that is due, so the other one's run is no excuse.)
         const auto voll = [&] {
             return std::all_of(klient.begin(), klient.end(), [](const auto& x) {
                 return x.second.staerke == SPIELER_HALBSTERNE_MAX * 1000 && x.second.max_staerke == SPIELER_HALBSTERNE_MAX * 1000;
             });
         };
-        klient = start;
-        lager_laufen(nummer, LAGER_TICKS_MAX, 1 - Trainingslager_Lauf_Nummer(kontingent()));
-        const bool andere_voll = voll();
         klient = ehrlich;
-        if (!voll() && !andere_voll) {
+        if (!voll()) {
             for (auto& [x, s] : klient) s.staerke = s.max_staerke = static_cast<int16_t>(SPIELER_HALBSTERNE_MAX * 1000);
             const auto t1 = std::chrono::steady_clock::now();
             senden(anders());
@@ -502,7 +501,8 @@ TEST_F(Rueckgabe_Test, ALineUpOfMoreThanElevenStartersIsNotTaken)
 }
 
 // A fee is spent in its turn: what a club paid and left unused buys nothing once its turn
-// has ended on the server, a session no more than a camp.
+// has ended on the server, a session no more than a camp. (The turn's end gives the
+// session's fee back and plays the camp, whose result never came, to its end.)
 TEST_F(Rueckgabe_Test, LastTurnsFeeBuysNothingThisTurn)
 {
     turn_beginnen();
@@ -510,6 +510,8 @@ TEST_F(Rueckgabe_Test, LastTurnsFeeBuysNothingThisTurn)
     zahlen(gebuehr);
     zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, 3));
     Spieltag_Server_Team_Bereit(ICH);
+    geld += static_cast<float>(gebuehr);
+    EXPECT_EQ(kontingent(), 1);
     turn_beginnen();
     am_client(a + 1, [&] { sitzung(a + 1, 4, 37, gebuehr); });
     ASSERT_EQ(anders(), std::vector<int>{a + 1});
@@ -518,14 +520,14 @@ TEST_F(Rueckgabe_Test, LastTurnsFeeBuysNothingThisTurn)
     const std::vector<int> alle = anders();
     ASSERT_GT(alle.size(), 1u);
     senden(alle);
-    EXPECT_EQ(kontingent(), 2);
+    EXPECT_EQ(kontingent(), 1);
     // Paid in this turn, both are taken.
     turn_beginnen();
     trainieren(a + 1, 4, 37);
     senden();
     lager(3);
     senden();
-    EXPECT_EQ(kontingent(), 1);
+    EXPECT_EQ(kontingent(), 0);
 }
 
 // A setback is what a session may cost: a record that comes back a half star weaker, with
@@ -770,9 +772,122 @@ TEST_F(Rueckgabe_Test, AStarBegunAtThePlayersMaximumIsTrainedOn)
         einheit_beginnen(q, attribut, gebuehr, start);
         if (f.start_senden) senden();
         am_client(q, [&] { Training_Einheit_Abschliessen(q, attribut, start + f.punkte, gebuehr, true); });
-        if (f.ehrlich) senden();
-        else senden({q});
+        if (f.ehrlich) {
+            senden();
+            continue;
+        }
+        senden({q});
+        // The turn's end gives the fee of the session it refused back.
+        Spieltag_Server_Team_Bereit(ICH);
+        geld += static_cast<float>(gebuehr);
+        EXPECT_FLOAT_EQ(Bank_Block.kontostand[ICH], geld);
     }
 }
 
 } // namespace
+
+// What a turn paid for counts, or goes back. A camp whose result has not come when the
+// turn ends (the server's clock ended it while the camp ran) is played to its end by the
+// server and taken: the records the client's camp makes when nobody ends it, whatever the
+// client's screen showed of an earlier end. A session whose result never came, and a camp
+// beyond the season's quota, claimed or not, get their fees back: the club's money moves
+// only for what the server took, and the log names why a fee went back.
+TEST_F(Rueckgabe_Test, WhatATurnPaidForIsTakenAtItsEndOrGivenBack)
+{
+    Box_Capture cap;
+    Global_Parameter.training_lager_balken_moral = 3;
+    Global_Parameter.training_lager_balken_erholung = 3;
+    Global_Parameter.training_lager_balken_staerke = 6;
+    Global_Parameter.training_lager_staerke = 10;
+    Global_Parameter.training_lager_verletzung = 3;
+    for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l) {
+        Global_Trainingslager[l].moral = 60 + 10 * l;
+        Global_Trainingslager[l].erholung = 70;
+        Global_Trainingslager[l].staerke = 90;
+    }
+    constexpr int ENDE = LAGER_TICKS_MAX, KEIN = -1;
+    struct Fall {
+        const char* was;
+        int kontingent;      // the season's camps left
+        int lager_bis;       // a camp paid, run at the client up to this tick (its own end: ENDE)
+        bool lager_gesendet; // its result sent within the turn
+        bool einheit;        // a session paid and played, its result never sent
+        bool lager_zurueck;  // the camp's fee goes back
+        const char* grund;   // the log line of the fee or the refusal
+        bool andere_nummer;  // the client ran the season's other camp (it held another count)
+    };
+    const Fall faelle[] = {
+        {"the season's first camp cut by the turn's end", 2, ENDE, false, false, false, nullptr, false},
+        {"the season's second camp cut by the turn's end", 1, ENDE, false, false, false, nullptr, false},
+        {"a camp cut by the turn's end after its screen was ended early", 2, 30, false, false, false, nullptr, false},
+        {"a camp taken within the turn", 2, ENDE, true, false, false, nullptr, false},
+        {"a session whose result never came", 2, KEIN, false, true, false, "(Training ohne Ergebnis im Zug)", false},
+        {"a camp beyond the quota, never claimed", 0, ENDE, false, false, true, "(Trainingslager ueber das Kontingent der Saison)", false},
+        {"a camp beyond the quota, claimed", 0, ENDE, true, false, true, "(Trainingslager ueber das Kontingent der Saison)", false},
+        // The server runs the one camp the season's count makes due: another is a forgery,
+        // which uses its payment up.
+        {"the season's other camp claimed", 2, ENDE, true, false, false, "nicht nachvollziehbar", true},
+    };
+    const std::vector<Spieler_Struktur> kader(Spieler_Struktur_Array + a, Spieler_Struktur_Array + a + 6);
+    int spaet_abgelehnt = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Box_Capture::log().clear();
+        std::copy(kader.begin(), kader.end(), Spieler_Struktur_Array + a);
+        Manager_Set_Formation(ICH, f.kontingent);
+        geld = Bank_Block.kontostand[ICH];
+        const float vorher = geld;
+        turn_beginnen();
+        const int lager_nr = 1, nummer = Trainingslager_Lauf_Nummer(std::max(f.kontingent, 1));
+        const int gebuehr = Global_Get_Trainingslager_Kosten_Verein(ICH, lager_nr);
+        // What the camp makes when nobody ends it.
+        lager_laufen(lager_nr, ENDE, nummer);
+        const std::map<int, Spieler_Struktur> voll = klient;
+        ASSERT_FALSE(anders().empty());
+        klient = genommen;
+        float bezahlt = 0;
+        if (f.lager_bis != KEIN) {
+            zahlen(gebuehr);
+            senden();
+            lager_laufen(lager_nr, f.lager_bis, f.andere_nummer ? 1 - nummer : nummer);
+            bezahlt += static_cast<float>(gebuehr);
+            if (f.lager_gesendet) {
+                if (f.lager_zurueck) geld += static_cast<float>(gebuehr);
+                senden(f.kontingent >= 1 && !f.andere_nummer ? std::vector<int>{} : anders());
+            }
+        }
+        int sitzung_gebuehr = 0;
+        if (f.einheit) {
+            sitzung_gebuehr = Global_Get_Attribut_Trainingskosten(4, a + 1);
+            trainieren(a + 1, 4, 60);
+            bezahlt += static_cast<float>(sitzung_gebuehr);
+        }
+        Spieltag_Server_Team_Bereit(ICH);
+
+        const bool genommen_lager = f.lager_bis != KEIN && f.kontingent >= 1 && !f.andere_nummer;
+        for (int q = a; q < a + 6; ++q) {
+            const Spieler_Struktur& soll = genommen_lager ? voll.at(q) : kader[static_cast<size_t>(q - a)];
+            EXPECT_EQ(std::memcmp(&Spieler_Struktur_Array[q], &soll, sizeof soll), 0) << "player " << q;
+        }
+        EXPECT_EQ(kontingent(), genommen_lager ? f.kontingent - 1 : f.kontingent);
+        float zurueck = static_cast<float>(sitzung_gebuehr);
+        if (f.lager_zurueck) zurueck += static_cast<float>(gebuehr);
+        EXPECT_FLOAT_EQ(Bank_Block.kontostand[ICH], vorher - bezahlt + zurueck);
+        if (f.grund) {
+            EXPECT_TRUE(cap.logged(f.grund));
+        }
+        EXPECT_FALSE(cap.logged("(Trainingslager ohne Buchung)"));
+        EXPECT_EQ(cap.logged("vom Server zu Ende gespielt"), genommen_lager && !f.lager_gesendet);
+        if (genommen_lager && !f.lager_gesendet) {
+            // The client's result comes after the turn: what differs from the camp the server
+            // took is refused as late, and it costs nothing more.
+            geld = Bank_Block.kontostand[ICH];
+            genommen = voll;
+            const std::vector<int> spaet = anders();
+            senden(spaet);
+            EXPECT_EQ(cap.logged("das Trainingslager hat der Server zum Zugende zu Ende gespielt"), !spaet.empty());
+            spaet_abgelehnt += !spaet.empty();
+        }
+    }
+    EXPECT_EQ(spaet_abgelehnt, 1) << "the camp whose screen was ended early";
+}

@@ -571,3 +571,44 @@ TEST_F(Spiele_Netz, AClientHasTheCampsOfANewSeasonOnceItsServerCountsIt)
     Team_Globale.aktives_team = -1;
     Internet_Sitzung = {};
 }
+
+// The camps a client may still book are its server's count, taken when it joins and at
+// every refresh, whatever its own copy held: a client started again mid-season began with
+// the season's two, and one whose camp the server took otherwise than it booked it (played
+// to its end, or refused) holds what the server holds.
+TEST_F(Spiele_Netz, AClientHoldsTheCampsItsServerCounts)
+{
+    static int beim_server = 0;
+    Internet_Client_Read_Hook_Setzen([](int id, const char* typen, va_list va) {
+        // The copies share one record here: the server's count while it answers.
+        const int beim_client = Manager_Lager_Kontingent(1);
+        Manager_Set_Formation(1, beim_server);
+        const int ergebnis = durchreichen(id, typen, va);
+        Manager_Set_Formation(1, beim_client);
+        return ergebnis;
+    });
+    Kalender_Set_Saison(3);
+    Team_Globale.aktives_team = Internet_Sitzung.aktuelles_team = 1;
+    Netzwerk_Modus_Setzen(Netzmodus::Client);
+    struct Fall {
+        const char* was;
+        int client, server;
+        bool beitritt; // the join's request, else the turn's refresh
+    };
+    const Fall faelle[] = {
+        {"joined again after one camp", 2, 1, true},
+        {"joined again after both", 2, 0, true},
+        {"refreshed after the server played a camp to its end", 1, 0, false},
+        {"refreshed after the server refused a camp", 0, 1, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Manager_Set_Formation(1, f.client);
+        beim_server = f.server;
+        if (f.beitritt) ASSERT_EQ(Manager_Internet_Client_Get_Managerdaten(), 1);
+        else ASSERT_TRUE(Kalender_Internet_Client_Auffrischen());
+        EXPECT_EQ(Manager_Lager_Kontingent(1), f.server);
+    }
+    Team_Globale.aktives_team = -1;
+    Internet_Sitzung = {};
+}

@@ -30,12 +30,15 @@ void Netz_Vereine_Zuege_Zurueckgeben();
 
 // What the day has waited for a client's club: on the game's clock for the end of his turn,
 // added up over the whole day (a club that announces itself and takes it back starts no new
-// turn), and since when (wall clock) a kicked-off match waits for him to take it. Kept only
-// from the first frame that waited for the club (`gefuehrt`) on.
+// turn), since when (wall clock) the day first waited for the end of his turn (his turn's
+// silence counts from there at the earliest), and since when (wall clock) a kicked-off
+// match waits for him to take it. Kept only from the first frame that waited for the club
+// (`gefuehrt`) on.
 struct Netz_Wartezeit {
     bool gefuehrt = false;
     int tag = -1;
     uint32_t gewartet = 0;
+    uint32_t zug_seit = 0;   // 0: the day has not waited for his turn yet
     uint32_t laden_seit = 0; // 0: no match waits to be taken
 };
 // The club's record of it; nullptr for no club.

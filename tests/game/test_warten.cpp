@@ -23,6 +23,8 @@
 #include "os/os_clock_test.h"
 #include "platform/w32_memory.h"
 #include "platform/netzmodus.h"
+#include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news_test.h"
 #include "season/optionen_test.h"
 #include "transport/verbindung.h"
@@ -132,6 +134,18 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
         }
         EXPECT_EQ(Internet_Server_Peer_Ausfuehren(peer, verein, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
         W32_Memory_H_Free(var);
+    }
+    // The next day: the same pairing started again, the day waiting for the client's turn.
+    void naechster_tag()
+    {
+        Kalender_Set_Tag(Kalender_Get_Tag() + 1);
+        Team_Struktur_Array[CLIENT].flags |= TEAM_FLAG_NETZ_AKTIV; // also after its goodbye
+        Spieltag_Neuer_Tag();
+        Spieltag_Slot* s = Spieltag_Get_Slot(0);
+        *s = Spieltag_Slot{};
+        s->spiel = static_cast<int16_t>(spiel);
+        ASSERT_EQ(Spieltag_Spiele_Starten(), 1);
+        ASSERT_EQ(Spieltag_Server_Wartet_Auf(CLIENT), SPIELTAG_WARTET_ZUG);
     }
     static bool abgenommen() { return Spieltag_Server_Zug_Abgenommen(CLIENT) != 0; }
     static std::vector<int> warteliste()
@@ -256,20 +270,24 @@ TEST_F(Warten_Test, AClientComingBackOnAnotherSlotStartsNoNewTurnAndATakenTurnLa
 // goodbye (which only takes its club out of the network's active ones) or a binding of
 // its own club sent again, refused or taken. A request it has not made before is, and so
 // is a match it plays. One that asks something new every half minute keeps the day
-// waiting: only the turn clock ends its turn.
+// waiting: only the turn clock ends its turn. The next day, the client doing the same after
+// ten silent minutes, its turn has its five minutes again, counted from the turn's start.
 TEST_F(Warten_Test, AClientThatOnlyRepeatsItselfLosesItsTurnAfterFiveMinutes)
 {
     struct Fall {
         const char* was;
-        // The request of second s (KEINE none).
+        // The request of second s of each day's turn (KEINE none).
         int (*anfrage)(int s);
         int sekunden; // until its turn ends, -1 never (within 20 minutes)
         int (*kopf)(int s) = [](int) { return CLIENT; };
+        // The next day's turn, -2 as the first day's (what it asked the day before is nothing new).
+        int sekunden_tag2 = -2;
     };
     const uint8_t geheimnis[MANAGER_GEHEIMNIS_BYTES] = {1, 2, 3, 4, 5, 6, 7};
     const Fall faelle[] = {
         {"signs of life every ten seconds", [](int s) -> int { return s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, 300},
-        {"three checks in turn every five seconds", [](int s) -> int { return s % 5 == 0 ? s / 5 % 3 : KEINE; }, 310},
+        {"three checks in turn every five seconds", [](int s) -> int { return s % 5 == 0 ? s / 5 % 3 : KEINE; }, 310,
+         [](int) { return CLIENT; }, 300},
         {"the same request every two seconds", [](int s) -> int { return s % 2 == 0 ? 7 : KEINE; }, 300},
         {"the same request naming another club each time", [](int s) -> int { return s % 2 == 0 ? 7 : KEINE; }, 300,
          [](int s) -> int { return s % 3; }},
@@ -278,23 +296,34 @@ TEST_F(Warten_Test, AClientThatOnlyRepeatsItselfLosesItsTurnAfterFiveMinutes)
          [](int s) -> int { return s % 10 == 0 ? BINDEN_OHNE_NACHWEIS : KEINE; }, 300},
         {"its own club bound again with its secret every ten seconds",
          [](int s) -> int { return s % 10 == 0 ? BINDEN : KEINE; }, 300},
-        {"one new request at four minutes", [](int s) -> int { return s == 240 ? 99 : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, 540},
+        {"one new request at four minutes", [](int s) -> int { return s == 240 ? 99 : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, 540,
+         [](int) { return CLIENT; }, 300},
         {"something new every half minute",
-         [](int s) -> int { return s % 30 == 0 ? 100 + s : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, -1},
+         [](int s) -> int { return s % 30 == 0 ? 100 + s : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, -1,
+         [](int) { return CLIENT; }, 300},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         TearDown();
         SetUp();
         Manager_Netz_Geheimnis_Setzen(CLIENT, geheimnis);
-        int s = 0;
-        for (; s < 1200 && !abgenommen(); ++s) {
-            if (const int a = f.anfrage(s); a != KEINE) anfrage(a, f.kopf(s));
-            frame(1000, 1000);
+        for (int tag = 0; tag < 2; ++tag) {
+            SCOPED_TRACE(tag == 0 ? "first day" : "next day");
+            if (tag == 1) {
+                frame(0, 600000);
+                naechster_tag();
+            }
+            const int sekunden = tag == 1 && f.sekunden_tag2 != -2 ? f.sekunden_tag2 : f.sekunden;
+            frame(0, 0); // the turn's first wait for it
+            int s = 0;
+            for (; s < 1200 && !abgenommen(); ++s) {
+                if (const int a = f.anfrage(s); a != KEINE) anfrage(a, f.kopf(s));
+                frame(1000, 1000);
+            }
+            EXPECT_EQ(s, sekunden < 0 ? 1200 : sekunden);
+            EXPECT_EQ(abgenommen(), sekunden >= 0);
+            EXPECT_EQ(Verbindung_Peer_Verein(1), CLIENT);
         }
-        EXPECT_EQ(s, f.sekunden < 0 ? 1200 : f.sekunden);
-        EXPECT_EQ(abgenommen(), f.sekunden >= 0);
-        EXPECT_EQ(Verbindung_Peer_Verein(1), CLIENT);
     }
 }
 

@@ -965,7 +965,7 @@ int Kalender_Pruefe_Spieltag()
         lauf.runde_offen = 1;
     }
     if (frei && lauf.zug_index >= lauf.zug_anzahl) Kalender_Neue_Runde();
-    if (Netzwerk_Ist_Client() && !Spieltag_Spiele_Offen()) Spieltag_Beenden();
+    Spieltag_Client_Tag_Leeren();
     const int aktiv_jetzt = Team_Globale.aktives_team;
     auto hat_nachricht = [&] { return aktiv_jetzt >= 0 && News_Finde(aktiv_jetzt, -1, NEWS_ZEIGEN, NEWS_NICHT_ZEIGEN) >= 0; };
     Menue_Statuszeile_Umschalten(Kalender_Weiterer_Manager() && !hat_nachricht() ? 0 : 1);

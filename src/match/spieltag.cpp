@@ -886,6 +886,12 @@ void Spieltag_Client_Aktualisieren(int team)
     Spieltag_Bereitschaft_Zuruecknehmen(team);
 }
 
+void Spieltag_Client_Tag_Leeren()
+{
+    if (!Netzwerk_Ist_Client() || !Z.init || benutzt() == 0 || Spieltag_Spiele_Offen()) return;
+    Spieltag_Init();
+}
+
 int Spieltag_Client_Bereit_Melden()
 {
     if (!Netzwerk_Ist_Client()) return 0;

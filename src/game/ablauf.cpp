@@ -15,6 +15,7 @@
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/nachspiel.h"
+#include "club/rueckgabe.h"
 #include "club/rueckrufe.h"
 #include "club/spieler.h"
 #include "club/stadion.h"
@@ -704,8 +705,11 @@ void zug_ende_des_vereins(int team, Zugende grund)
             Autoaufstellung_Bauen(team);
         }
     }
-    // Here, for every reason, the end of the turn settles what the turn held that must not
-    // outlast it (such as the cash of the club's player fees).
+    // For every reason the end of the turn settles what the turn held that must not outlast
+    // it (the club's payments and begun stars of the turn). A client's club that a server's
+    // menus pass on has not ended its turn: its manager takes it on his own copy.
+    const bool weitergereicht = grund == Zugende::Manager && Netzwerk_Ist_Server() && team >= 0 && vom_client_gesteuert(team);
+    if (!weitergereicht) Spieler_Rueckgabe_Zug_Ende(team);
 }
 
 } // namespace
@@ -714,6 +718,7 @@ const char* Ablauf_Zugende_Text(Zugende grund)
 {
     switch (grund) {
     case Zugende::Manager: return "vom Manager";
+    case Zugende::Client: return "vom Client";
     case Zugende::Zugzeit: return "Zugzeit abgelaufen";
     case Zugende::Stille: return "nichts getan";
     case Zugende::Spiel_Nicht_Geholt: return "Spiel nicht geholt";
@@ -726,10 +731,15 @@ void Ablauf_Zug_Beenden(int team, Zugende grund)
     // On a server the clock, the silence and the match not taken end the turn of a club
     // whose client the day waits for (never one of the server's menus): the server takes
     // it, and its club plays today without its client.
-    const bool abnehmen = Netzwerk_Ist_Server() && grund != Zugende::Manager && team >= 0 &&
+    const bool abnehmen = Netzwerk_Ist_Server() && grund != Zugende::Manager && grund != Zugende::Client && team >= 0 &&
                           team != Team_Globale.aktives_team;
     if (abnehmen && Spieltag_Server_Wartet_Auf(team) == SPIELTAG_WARTET_NICHT) return;
     zug_ende_des_vereins(team, grund);
+    // A client's copy ended its manager's turn: its club is ready for today's matches.
+    if (grund == Zugende::Client) {
+        Spieltag_Server_Team_Bereit(team);
+        return;
+    }
     if (!abnehmen) {
         Menue_Manager_Zug_Beenden();
         return;

@@ -17,6 +17,7 @@
 #include "club/team.h"
 #include "club/teamdaten.h"
 #include "club/werbung.h"
+#include "game/game.h"
 #include "match/netzspiel.h"
 #include "match/spieltag.h"
 #include "platform/msg.h"
@@ -541,7 +542,7 @@ void spieltag_bereit(Internet_Argumente& a)
     const int t = a.I(0);
     if (a.fehler) return;
     if (t == -1) Team_Wert(TEAM_FLAGS, anfragendes_team(), TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);
-    else Spieltag_Server_Team_Bereit(t);
+    else Ablauf_Zug_Beenden(t, Zugende::Client);
 }
 
 // ---- the match day and the shown match

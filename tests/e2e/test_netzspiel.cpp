@@ -753,7 +753,8 @@ TEST_F(Netzspiel_E2E, AClientWhoseTurnTheServerTookGoesOnToTheNextDayWithoutRepe
              return std::regex_search(server.log(), abgenommen);
          });
     // "Nein", then the hand plays the client on: its turn ends, the server's next day comes,
-    // and that day's turn has ten seconds more (the hand ends only a turn before a match).
+    // and the client's days have three seconds more (the hand ends only a turn before a
+    // match; the client's own clock ends the others).
     if (ok) {
         const std::string c = client.log();
         c_hand.meldungen = zaehlen(c, std::regex("Meldung: "), c.find("Zug: Team "));
@@ -767,11 +768,11 @@ TEST_F(Netzspiel_E2E, AClientWhoseTurnTheServerTookGoesOnToTheNextDayWithoutRepe
              const size_t antwort = beantwortet(c);
              return antwort != std::string::npos && c.find("Netzspiel: Tag vom Server", antwort) != std::string::npos;
          });
-    const auto zehn_sekunden = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    ok = ok && warten("ten seconds of the client's next day", [&] {
+    const auto drei_sekunden = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    ok = ok && warten("three seconds of the client's next days", [&] {
              s_hand.schauen(true);
              c_hand.schauen(true);
-             return std::chrono::steady_clock::now() > zehn_sekunden;
+             return std::chrono::steady_clock::now() > drei_sekunden;
          });
     beenden([&] { c_hand.fuettern("0 quit\n"); }, [&] { s_hand.fuettern("0 quit\n"); }, ok);
     ASSERT_TRUE(ok);

@@ -761,6 +761,15 @@ TEST_F(Netzspiel_E2E, AClientWhoseTurnTheServerTookGoesOnToTheNextDayWithoutRepe
         c_hand.fuettern("0 move 688 421\n2 click left\n");
     }
     auto beantwortet = [&](const std::string& c) { return c.find("Meldung beantwortet: ", c.find("Menue: Knopf 705 Eintrag 3")); };
+    // The server's hand rests (a box holds its day) until the client has ended its turn and
+    // waits for the server, so that the server does not run on for weeks with the club whose
+    // records the client then sends back.
+    ok = ok && warten("the client waiting for the server after its turn", [&] {
+             c_hand.schauen(true);
+             const std::string c = client.log();
+             const size_t antwort = beantwortet(c);
+             return antwort != std::string::npos && c.find("Warteanzeige: ", antwort) != std::string::npos;
+         });
     ok = ok && warten("the client's next day", [&] {
              s_hand.schauen(true);
              c_hand.schauen(true);

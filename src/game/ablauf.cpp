@@ -16,6 +16,7 @@
 #include "club/global.h"
 #include "club/manager.h"
 #include "club/nachspiel.h"
+#include "club/rueckgabe.h"
 #include "club/rueckrufe.h"
 #include "club/spieler.h"
 #include "club/stadion.h"
@@ -697,12 +698,16 @@ namespace {
 // What every end of a club's turn does before the turn is over, whoever ends it and why.
 void zug_ende_des_vereins(int team, Zugende grund)
 {
+    // A client's club that a server's menus pass on has not ended its turn: its manager
+    // takes it on his own copy, with his own line-up and what his turn paid.
+    if (grund == Zugende::Manager && Netzwerk_Ist_Server() && team >= 0 && vom_client_gesteuert(team)) return;
     // A line-up that does not stand for a match today (a starter injured or banned since the
     // manager last looked, whoever ends the turn): the automatic line-up builds the eleven.
     if (team >= 0 && offenes_spiel(team) && Aufstellung_Elf_Sichern(team))
         Msg_Debug("Zugende: Team %d ohne stehende Elf, Aufstellung automatisch (%s)", team, Ablauf_Zugende_Text(grund));
-    // Here, for every reason, the end of the turn settles what the turn held that must not
-    // outlast it (such as the cash of the club's player fees).
+    // For every reason the end of the turn settles what the turn held that must not outlast
+    // it (the club's payments and begun stars of the turn).
+    Spieler_Rueckgabe_Zug_Ende(team);
 }
 
 } // namespace
@@ -711,6 +716,7 @@ const char* Ablauf_Zugende_Text(Zugende grund)
 {
     switch (grund) {
     case Zugende::Manager: return "vom Manager";
+    case Zugende::Client: return "vom Client";
     case Zugende::Zugzeit: return "Zugzeit abgelaufen";
     case Zugende::Stille: return "nichts getan";
     case Zugende::Spiel_Nicht_Geholt: return "Spiel nicht geholt";
@@ -723,10 +729,15 @@ void Ablauf_Zug_Beenden(int team, Zugende grund)
     // On a server the clock, the silence and the match not taken end the turn of a club
     // whose client the day waits for (never one of the server's menus): the server takes
     // it, and its club plays today without its client.
-    const bool abnehmen = Netzwerk_Ist_Server() && grund != Zugende::Manager && team >= 0 &&
+    const bool abnehmen = Netzwerk_Ist_Server() && grund != Zugende::Manager && grund != Zugende::Client && team >= 0 &&
                           team != Team_Globale.aktives_team;
     if (abnehmen && Spieltag_Server_Wartet_Auf(team) == SPIELTAG_WARTET_NICHT) return;
     zug_ende_des_vereins(team, grund);
+    // A client's copy ended its manager's turn: its club is ready for today's matches.
+    if (grund == Zugende::Client) {
+        Spieltag_Server_Team_Bereit(team);
+        return;
+    }
     if (!abnehmen) {
         Menue_Manager_Zug_Beenden();
         return;
@@ -962,7 +973,7 @@ int Kalender_Pruefe_Spieltag()
         lauf.runde_offen = 1;
     }
     if (frei && lauf.zug_index >= lauf.zug_anzahl) Kalender_Neue_Runde();
-    if (Netzwerk_Ist_Client() && !Spieltag_Spiele_Offen()) Spieltag_Beenden();
+    Spieltag_Client_Tag_Leeren();
     const int aktiv_jetzt = Team_Globale.aktives_team;
     auto hat_nachricht = [&] { return aktiv_jetzt >= 0 && News_Finde(aktiv_jetzt, -1, NEWS_ZEIGEN, NEWS_NICHT_ZEIGEN) >= 0; };
     Menue_Statuszeile_Umschalten(Kalender_Weiterer_Manager() && !hat_nachricht() ? 0 : 1);

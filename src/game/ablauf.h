@@ -31,18 +31,6 @@ void Kalender_Neue_Runde();
 // the loop's next manager or the day's matches.
 void Menue_Manager_Zug_Starten(int team, int unbenutzt);
 void Menue_Manager_Zug_Beenden();
-// Why a manager's turn ends: he ended it (the continue button, or on a server a client's
-// club passed on because its manager takes his turn on his own copy), the turn clock ran
-// out, on a server his copy did nothing new for too long, or it did not take the match
-// that kicked off after he ended his turn.
-enum class Zugende { Manager, Zugzeit, Stille, Spiel_Nicht_Geholt };
-// Every end of a turn goes through here. No turn sends out a side that may not play: when
-// the club's line-up does not stand (Aufstellung_Elf_Steht) for a match today, the automatic
-// line-up builds the eleven and the manager is told (Aufstellung_Elf_Sichern). A club of
-// this copy's menus then ends its turn there (Menue_Manager_Zug_Beenden); on a server a
-// client's club whose turn the server ends plays today without its client, and every
-// manager is told.
-void Ablauf_Zug_Beenden(int team, Zugende grund);
 // The reason as the debug log names it.
 const char* Ablauf_Zugende_Text(Zugende grund);
 int Kalender_Weiterer_Manager();

@@ -37,6 +37,22 @@ void Ablauf_Neu_Beginnen(const char* meldung);
 void Ablauf_Set_Letzter_Tag(int tag);
 // The turn timer starts anew.
 void Kalender_Starte_Zugzeit();
+// Why a manager's turn ends: he ended it (the continue button, or on a server a client's
+// club passed on because its manager takes his turn on his own copy), on a server a
+// client's copy said its manager ended it there (request 1029), the turn clock ran out, on
+// a server his copy did nothing new for too long, or it did not take the match that kicked
+// off after he ended his turn.
+enum class Zugende { Manager, Client, Zugzeit, Stille, Spiel_Nicht_Geholt };
+// Every end of a turn goes through here, and settles there what the turn held that must
+// not outlast it (the club's payments and begun stars of the turn, Spieler_Rueckgabe_Zug_Ende).
+// No turn sends out a side that may not play: when the club's line-up does not stand
+// (Aufstellung_Elf_Steht) for a match today, the automatic line-up builds the eleven and the
+// manager is told (Aufstellung_Elf_Sichern). A club of this copy's menus then ends its turn
+// there (Menue_Manager_Zug_Beenden); on a server a client's club whose client ended its turn
+// is ready for today's matches, and one whose turn the server ends plays today without its
+// client, and every manager is told. A client's club that the server's menus only pass on
+// keeps its turn, its line-up and what the turn paid: its manager plays it on his own copy.
+void Ablauf_Zug_Beenden(int team, Zugende grund);
 // The network indicator of a client (nothing elsewhere): in the status line while the
 // menus run, in the corner while a request waits (1), blinking every 100 ms.
 void Kalender_Zeichne_Netzwerk_Anzeige(int warten);

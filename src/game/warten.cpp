@@ -60,12 +60,19 @@ bool client_pruefen(int team, uint32_t schritt)
     bool ende = false;
     Zugende grund = Zugende::Zugzeit;
     if (art == SPIELTAG_WARTET_ZUG) {
+        if (!e->zug_seit) e->zug_seit = std::max<uint32_t>(jetzt_echt, 1);
         e->gewartet += schritt;
+        // His silence counts from his last sign of life, and his mere looks from his last
+        // change, but neither from before his turn began: a manager who was away on an
+        // earlier day has his five minutes today.
+        const uint32_t seit_zug = jetzt_echt - e->zug_seit;
+        const uint32_t stille = std::min(Netzspiel_Server_Stille_Ms(team), seit_zug);
+        const uint32_t nur_gelesen = std::min(Netzspiel_Server_Unveraendert_Ms(team), seit_zug);
         const int zugzeit = News_Optionen(OPTION_ZUGZEIT, 0, 0);
         if (zugzeit > 0 && e->gewartet >= static_cast<uint32_t>(zugzeit) + ABLAUF_NETZ_NACHFRIST_MS) {
             ende = true;
             grund = Zugende::Zugzeit;
-        } else if (Netzspiel_Server_Stille_Ms(team) >= ABLAUF_NETZ_STILLE_MS) {
+        } else if (stille >= ABLAUF_NETZ_STILLE_MS || nur_gelesen >= ABLAUF_NETZ_NUR_GELESEN_MS) {
             ende = true;
             grund = Zugende::Stille;
         }

@@ -13,6 +13,11 @@ constexpr uint32_t ABLAUF_NETZ_NACHFRIST_MS = 60 * 1000;
 // manager who studies one screen, so short that a machine which only keeps its connection
 // alive holds the others a few minutes at most.
 constexpr uint32_t ABLAUF_NETZ_STILLE_MS = 5 * 60 * 1000;
+// It ends as well when his copy has only looked at records for this long since his turn
+// began or since it last changed one of his club's (money moved, a contract, a building, a
+// news, the records of his turn): a manager who browses his screens has them for a long
+// while, a machine that asks a new record every few seconds holds the others no longer.
+constexpr uint32_t ABLAUF_NETZ_NUR_GELESEN_MS = 15 * 60 * 1000;
 // A match that kicked off waits this long (wall clock) for a client that ended its turn to
 // take it; its copy asks every 400 ms, so only one that never will takes longer.
 constexpr uint32_t ABLAUF_NETZ_LADEN_MS = 60 * 1000;

@@ -780,11 +780,7 @@ void bereitschaft_setzen(int team, bool bereit)
 }
 } // namespace
 
-void Spieltag_Server_Team_Bereit(int team)
-{
-    Spieler_Rueckgabe_Zug_Ende(team);
-    bereitschaft_setzen(team, true);
-}
+void Spieltag_Server_Team_Bereit(int team) { bereitschaft_setzen(team, true); }
 
 void Spieltag_Bereitschaft_Zuruecknehmen(int team) { bereitschaft_setzen(team, false); }
 
@@ -803,7 +799,6 @@ void Spieltag_Server_Team_Gegangen(int team)
 void Spieltag_Server_Zug_Abnehmen(int team)
 {
     if (!Netzwerk_Ist_Server() || !Z.init || team < 0) return;
-    Spieler_Rueckgabe_Zug_Ende(team);
     Sitzung_Netz_Zug_Abnehmen(team);
     Spieltag_Server_Team_Gegangen(team);
 }
@@ -884,6 +879,12 @@ void Spieltag_Client_Aktualisieren(int team)
     Spieltag_Bereitschaft_Zuruecknehmen(team);
     Spieltag_Client_Spieltag_Holen(team);
     Spieltag_Bereitschaft_Zuruecknehmen(team);
+}
+
+void Spieltag_Client_Tag_Leeren()
+{
+    if (!Netzwerk_Ist_Client() || !Z.init || benutzt() == 0 || Spieltag_Spiele_Offen()) return;
+    Spieltag_Init();
 }
 
 int Spieltag_Client_Bereit_Melden()

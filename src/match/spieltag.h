@@ -83,6 +83,11 @@ void Spieltag_Client_Spieltag_Holen(int team);
 // On a network client: the refresh of its slot of today (announcement withdrawn, slot
 // fetched anew), and clearing its mark of no match today.
 void Spieltag_Client_Aktualisieren(int team);
+// On a client once its day's matches are over, or the server has none for it (a day without
+// one, a turn the server took): their locks and records go and the table is emptied, while
+// the table stays up for the rest of the day, so that the loop, which asks about today's
+// matches in every frame, hears "none" until the next day's refresh fills it.
+void Spieltag_Client_Tag_Leeren();
 void Spieltag_Client_Kein_Spiel_Loeschen();
 
 // ---- quick simulation ---------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The server's handlers of the remote calls: each takes its arguments from the laid-out
 // request (a missing or short one marks the request as bad), runs the record module's
-// operation for the club bound to the asking connection, and leaves the result.
+// operation for the club bound to the asking connection, and leaves the result. The
+// table's rules (who may ask, which club a request may name, whether it comes too late for
+// the club's turn) the dispatch has applied before a handler runs.
 #include "net/anfragen.h"
 #include "net/internet.h"
 #include "net/netzspiel.h"
@@ -15,6 +17,7 @@
 #include "club/team.h"
 #include "club/teamdaten.h"
 #include "club/werbung.h"
+#include "game/game.h"
 #include "match/netzspiel.h"
 #include "match/spieltag.h"
 #include "platform/msg.h"
@@ -65,16 +68,6 @@ namespace {
 // The club of the request being served: the one its connection bound.
 int anfragendes_team() { return Internet_Sitzung.aktuelles_team; }
 
-// The records a client sends back at the end of its turn come too late once the server
-// has ended that turn itself: its club plays today as the server left it.
-bool zug_schon_beendet(const char* anfrage)
-{
-    const int team = anfragendes_team();
-    if (!Spieltag_Server_Zug_Abgenommen(team)) return false;
-    Msg_Debug("%s: Zug von Team %d schon beendet, verworfen", anfrage, team);
-    return true;
-}
-
 // The player numbers of a returned squad must all be the club's own: one stranger and
 // nothing of the block is taken.
 bool spieler_rueckgabe_eigen(const void* block, int laenge, int team)
@@ -116,7 +109,7 @@ void spieler(Internet_Argumente& a)
 void spieler_client_send(Internet_Argumente& a)
 {
     void* b = a.P(0, SPIELER_RUECK_GROESSE);
-    if (a.fehler || zug_schon_beendet("SPIELER_CLIENT_SEND")) return;
+    if (a.fehler) return;
     if (!spieler_rueckgabe_eigen(b, SPIELER_RUECK_GROESSE, anfragendes_team())) {
         Msg_Debug("SPIELER_CLIENT_SEND: fremder Spieler von Team %d!", anfragendes_team());
         a.fehler = true;
@@ -137,9 +130,6 @@ void spieler_tausch_okay(Internet_Argumente& a)
     const int t1 = a.I(0), t2 = a.I(1), s1 = a.I(2), s2 = a.I(3), preis = a.I(4);
     void* ok = a.P(0, 4);
     if (a.fehler) return;
-    // Only a swap the requesting club takes part in.
-    const int team = anfragendes_team();
-    if (t1 != team && t2 != team) return;
     Spieler_Internet_Server_Tausch_Okay(t1, t2, s1, s2, preis, static_cast<int*>(ok));
 }
 
@@ -184,7 +174,7 @@ void team_t_fix_block(Internet_Argumente& a)
 void team_client_send(Internet_Argumente& a)
 {
     void* p = a.P(0, sizeof(Team_Own));
-    if (!a.fehler && !zug_schon_beendet("TEAM_CLIENT_SEND")) Team_Internet_Server_Get_Data_Back(p, a.zeiger_laenge[0]);
+    if (!a.fehler) Team_Internet_Server_Get_Data_Back(p, a.zeiger_laenge[0]);
 }
 
 void team_startinfo(Internet_Argumente& a)
@@ -248,7 +238,7 @@ void manager_client_send(Internet_Argumente& a)
     void* w = a.P(0, MANAGER_WERBUNG_BYTES);
     void* m = a.P(1, 8);
     void* o = a.P(2, 3);
-    if (!a.fehler && !zug_schon_beendet("MANAGER_CLIENT_SEND")) Manager_Internet_Server_Get_Data_Back(w, m, o);
+    if (!a.fehler) Manager_Internet_Server_Get_Data_Back(w, m, o);
 }
 
 void manager_icon_status_lesen(Internet_Argumente& a)
@@ -455,8 +445,7 @@ void stadion_schreibe_werte(Internet_Argumente& a)
 void stadion_schreibe_werte_ohne(Internet_Argumente& a)
 {
     const int t = a.I(0);
-    // Only the requesting club's own stadium.
-    if (!a.fehler && t == anfragendes_team()) a.ergebnis = Stadion_Internet_Server_Schreibe_Werte_Ohne(t);
+    if (!a.fehler) a.ergebnis = Stadion_Internet_Server_Schreibe_Werte_Ohne(t);
 }
 
 void rangliste(Internet_Argumente& a)
@@ -550,11 +539,11 @@ void bank_vertrag(Internet_Argumente& a)
 
 void spieltag_bereit(Internet_Argumente& a)
 {
+    // The asking club is ready, or -1: its client leaves (its active flag goes).
     const int t = a.I(0);
-    const int team = anfragendes_team();
-    if (a.fehler || team < 0) return;
-    if (t == team) Spieltag_Server_Team_Bereit(team);
-    else if (t == -1) Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);
+    if (a.fehler) return;
+    if (t == -1) Team_Wert(TEAM_FLAGS, anfragendes_team(), TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);
+    else Ablauf_Zug_Beenden(t, Zugende::Client);
 }
 
 // ---- the match day and the shown match
@@ -565,7 +554,7 @@ void minuten_signal(Internet_Argumente& a)
     void* block = a.P(0, SIGNAL_MIN_GROESSE);
     void* antwort = a.P(1, SIGNAL_MIN_GROESSE);
     const int team = anfragendes_team();
-    if (!a.fehler && team >= 0 && Spielfeld_Netz_Signal_Pruefen(block, a.zeiger_laenge[0], team))
+    if (!a.fehler && Spielfeld_Netz_Signal_Pruefen(block, a.zeiger_laenge[0], team))
         a.ergebnis = Spielfeld_Netz_Server_Sync(block, antwort, team);
 }
 
@@ -574,9 +563,8 @@ void spieltag_slot(Internet_Argumente& a)
     void* slot = a.P(0, sizeof(Spieltag_Slot));
     int* z[4];
     for (int k = 0; k < 4; ++k) z[k] = static_cast<int*>(a.P(k + 1, 4));
-    // The club asked for; the answer is empty unless it is the bound one.
     const int t = a.I(0);
-    if (!a.fehler && anfragendes_team() >= 0) Spieltag_Server_Spieltag_Senden(slot, z[0], z[1], z[2], z[3], t);
+    if (!a.fehler) Spieltag_Server_Spieltag_Senden(slot, z[0], z[1], z[2], z[3], t);
 }
 
 void spielfeld_laden(Internet_Argumente& a)
@@ -586,7 +574,7 @@ void spielfeld_laden(Internet_Argumente& a)
     void* wert = a.P(2, 4);
     void* f2 = a.P(3, 4);
     void* zuschauer = a.P(4, 4);
-    if (!a.fehler && anfragendes_team() >= 0)
+    if (!a.fehler)
         a.ergebnis = Spielfeld_Netz_Server_Spielfeld_Senden(satz, static_cast<int*>(f1), static_cast<float*>(wert),
                                                            static_cast<int*>(f2), static_cast<int*>(zuschauer));
 }

@@ -13,14 +13,21 @@
 
 #include <algorithm>
 
+namespace {
+
+bool zug_abgenommen(int team) { return Spieltag_Server_Zug_Abgenommen(team) != 0; }
+
+} // namespace
+
 Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
-                                                 std::vector<uint8_t>& antwort)
+                                                 std::vector<uint8_t>& antwort, const Anfrage_Eintrag** gelaufen)
 {
     // The records' write guards compare with the session's current team: while the request
     // runs it is the asking club.
     const int gespeichert = Internet_Sitzung.aktuelles_team;
     Internet_Sitzung.aktuelles_team = team;
-    const Internet_Status status = Internet_Server_Verteilen(Anfrage_Handler_Tabelle, team, block, laenge, antwort);
+    const Internet_Status status =
+        Internet_Server_Verteilen(Anfrage_Handler_Tabelle, team, block, laenge, antwort, zug_abgenommen, gelaufen);
     Internet_Sitzung.aktuelles_team = gespeichert;
     return status;
 }
@@ -32,9 +39,12 @@ Internet_Status Internet_Server_Peer_Ausfuehren(int peer, int team, const uint8_
     const int vorher = Internet_Sitzung.anfragender_peer;
     const int zug_vorher = Spieltag_Server_Wartet_Auf(team);
     Internet_Sitzung.anfragender_peer = peer;
-    const Internet_Status status = Internet_Server_Block_Ausfuehren(team, block, laenge, antwort);
+    const Anfrage_Eintrag* gelaufen = nullptr;
+    const Internet_Status status = Internet_Server_Block_Ausfuehren(team, block, laenge, antwort, &gelaufen);
     Internet_Sitzung.anfragender_peer = vorher;
-    Netzspiel_Server_Anfrage_Gesehen(peer, team, block, laenge, status == Internet_Status::ANTWORT,
+    // What it counts for the club's turn is its row's: a request refused, broken or of no
+    // row counts nothing.
+    Netzspiel_Server_Anfrage_Gesehen(peer, team, block, laenge, gelaufen ? gelaufen->taetigkeit : Anfrage_Taetigkeit::KEINE,
                                      Spieltag_Server_Wartet_Auf(team) != zug_vorher);
     return status;
 }

@@ -12,9 +12,10 @@
 // The server's work on one unpacked request block: the dispatch with the game's handlers,
 // for the club bound to the connection (-1: none yet), which is the session's current team
 // while the request runs. FEHLER means the block is broken (the peer goes); ABGELEHNT a
-// request the peer may not make (answered with a refusal).
+// request the peer may not make (answered with a refusal). `gelaufen` gets the row of a
+// request that ran (see Internet_Server_Verteilen).
 Internet_Status Internet_Server_Block_Ausfuehren(int team, const uint8_t* block, size_t laenge,
-                                                 std::vector<uint8_t>& antwort);
+                                                 std::vector<uint8_t>& antwort, const Anfrage_Eintrag** gelaufen = nullptr);
 // Answers a peer's packed request; a broken one drops the peer. 0 for a null block.
 int Internet_Server_Antwort(int peer, void* block, int length);
 // A peer's request: Internet_Server_Block_Ausfuehren with the peer in slot `peer` as the

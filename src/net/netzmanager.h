@@ -30,13 +30,16 @@ void Netz_Vereine_Zuege_Zurueckgeben();
 
 // What the day has waited for a client's club: on the game's clock for the end of his turn,
 // added up over the whole day (a club that announces itself and takes it back starts no new
-// turn), and since when (wall clock) a kicked-off match waits for him to take it. Kept only
-// from the first frame that waited for the club (`gefuehrt`) on.
+// turn), since when (wall clock) a kicked-off match waits for him to take it, and since
+// when (wall clock) the day first waited for the end of his turn (what his copy did counts
+// from there at the earliest). Kept only from the first frame that waited for the club
+// (`gefuehrt`) on.
 struct Netz_Wartezeit {
     bool gefuehrt = false;
     int tag = -1;
     uint32_t gewartet = 0;
     uint32_t laden_seit = 0; // 0: no match waits to be taken
+    uint32_t zug_seit = 0;   // 0: the day has not waited for his turn yet
 };
 // The club's record of it; nullptr for no club.
 Netz_Wartezeit* Netz_Verein_Wartezeit(int team);
@@ -44,13 +47,16 @@ Netz_Wartezeit* Netz_Verein_Wartezeit(int team);
 void Netz_Wartezeiten_Vergessen();
 void Netz_Wartezeiten_Anderer_Tage_Vergessen(int tag);
 
-// What a bound club's client did last: the wall-clock time and a ring of its most recent
-// different requests (by a hash of their bytes, at most NETZ_GESEHEN_ANZAHL).
-constexpr size_t NETZ_GESEHEN_ANZAHL = 64;
+// What a bound club's client did last: the wall-clock time of it and of its last change of
+// its club's records, and the different requests it made on the day `tag` (by a hash of
+// their bytes, sorted; at most NETZ_GESEHEN_ANZAHL, more than a manager's screens make in a
+// day: nothing later is new that day).
+constexpr size_t NETZ_GESEHEN_ANZAHL = 4096;
 struct Netz_Taetigkeit {
     uint32_t zuletzt = 0;
+    uint32_t geaendert = 0; // 0: no change since the binding
+    int tag = -1;
     std::vector<uint64_t> gesehen;
-    size_t naechste = 0; // where the next one goes once the ring is full
 };
 // The record of the club the client in the slot plays (`team`, as bound now), begun afresh
 // (now) when the client bound it since the last one; nullptr when the slot's client does

@@ -73,15 +73,15 @@ int Netzspiel_Client_Warteliste_Holen(Netz_Wartender* liste, int max)
     return k;
 }
 
-void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge, bool genommen,
+void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge, Anfrage_Taetigkeit taetigkeit,
                                       bool zug_geaendert)
 {
     if (peer < 0 || peer >= VERBINDUNG_PEER_ANZAHL || !block || laenge < sizeof(Internet_Block)) return;
     // What the client did is counted for the club it played when it asked (an unbound
     // peer's requests count for nobody).
-    Netz_Taetigkeit* taetigkeit = Netz_Verein_Taetigkeit(peer, team);
-    if (!taetigkeit) return;
-    Netz_Taetigkeit& t = *taetigkeit;
+    Netz_Taetigkeit* taetigkeit_satz = Netz_Verein_Taetigkeit(peer, team);
+    if (!taetigkeit_satz) return;
+    Netz_Taetigkeit& t = *taetigkeit_satz;
     const uint32_t jetzt = Os_Echtzeit_Millis();
     // What changed the manager's turn (the end of it) is doing something, however often
     // it came before.
@@ -89,23 +89,24 @@ void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, 
         t.zuletzt = jetzt;
         return;
     }
-    // A refused request changes nothing. The end of a turn and its goodbye count only by
-    // what they change; binding a club counts by itself (its record starts afresh), a
-    // binding sent again or refused never.
-    int32_t id = 0;
-    std::memcpy(&id, block + offsetof(Internet_Block, id), 4);
-    if (!genommen || id == Anfrage_Id(Anfrage::SPIELTAG_BEREIT) || id == Anfrage_Id(Anfrage::TEAM_SET_USER_ACTIVE))
-        return;
+    // The request's row says what it counts (nothing for one refused or of no row).
+    if (taetigkeit == Anfrage_Taetigkeit::KEINE) return;
     // The club the head names is the sender's word only (the server takes the bound one):
     // a request naming another club is still the same request.
     std::vector<uint8_t> ohne_kopf(block, block + laenge);
     std::memset(ohne_kopf.data() + offsetof(Internet_Block, team), 0, sizeof(int32_t));
     const uint64_t h = streuwert(ohne_kopf.data(), ohne_kopf.size());
-    if (std::find(t.gesehen.begin(), t.gesehen.end(), h) != t.gesehen.end()) return;
-    if (t.gesehen.size() < NETZ_GESEHEN_ANZAHL) t.gesehen.push_back(h);
-    else t.gesehen[t.naechste] = h;
-    t.naechste = (t.naechste + 1) % NETZ_GESEHEN_ANZAHL;
+    // Something new is what the client has not asked today; a day's turn begins afresh.
+    const int tag = Kalender_Get_Tag();
+    if (t.tag != tag) {
+        t.gesehen.clear();
+        t.tag = tag;
+    }
+    const auto stelle = std::lower_bound(t.gesehen.begin(), t.gesehen.end(), h);
+    if ((stelle != t.gesehen.end() && *stelle == h) || t.gesehen.size() >= NETZ_GESEHEN_ANZAHL) return;
+    t.gesehen.insert(stelle, h);
     t.zuletzt = jetzt;
+    if (taetigkeit == Anfrage_Taetigkeit::AENDERN) t.geaendert = std::max<uint32_t>(jetzt, 1);
 }
 
 uint32_t Netzspiel_Server_Stille_Ms(int team)
@@ -113,6 +114,13 @@ uint32_t Netzspiel_Server_Stille_Ms(int team)
     // A club just bound (no request of it since) has done that much.
     const Netz_Taetigkeit* t = Netz_Verein_Taetigkeit_Lesen(team);
     return t ? Os_Echtzeit_Millis() - t->zuletzt : 0;
+}
+
+uint32_t Netzspiel_Server_Unveraendert_Ms(int team)
+{
+    const Netz_Taetigkeit* t = Netz_Verein_Taetigkeit_Lesen(team);
+    if (!t) return 0;
+    return t->geaendert ? Os_Echtzeit_Millis() - t->geaendert : UINT32_MAX;
 }
 
 void Netzspiel_Server_Signal_Beantworten(int peer, void* block, int length)

@@ -52,18 +52,24 @@ int Netzspiel_Server_Warteliste_Senden(Netz_Wartender* liste, int max);
 // ending inside their field), 0 when the call failed.
 int Netzspiel_Client_Warteliste_Holen(Netz_Wartender* liste, int max);
 
-// On a server, after a peer's request ran: what its club's client did. Only a request the
-// server took (`genommen`) that the client has not made before (among its last few dozen,
-// whatever club its head names) counts as doing something, and one that changed where the
-// manager's turn stands (`zug_geaendert`: the end of his turn). Asking again what it asked
-// before does not (signs of life, the money and news an idle client looks at every few
-// seconds, any one request sent again and again), nor its goodbye (1029 with -1), nor a
-// binding of its club sent again or refused.
-void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge, bool genommen,
-                                      bool zug_geaendert);
+// On a server, after a peer's request ran: what its club's client did. A request counts as
+// its row of the request table says (`taetigkeit`; nothing for one the server refused or
+// that no row names), and only when the client has not made it before today (whatever club
+// its head names): asking again what it asked before does not (signs of life, the money
+// and news an idle client looks at every few seconds, any one request sent again and
+// again). A change of its club's records counts as well as the end of a stretch of mere
+// looks. What changed where the manager's turn stands (`zug_geaendert`: the end of his
+// turn) counts however often it came; its goodbye (1029 with -1) and a binding of its club
+// sent again or refused never do.
+void Netzspiel_Server_Anfrage_Gesehen(int peer, int team, const uint8_t* block, size_t laenge,
+                                      Anfrage_Taetigkeit taetigkeit, bool zug_geaendert);
 // Milliseconds of the wall clock since the client of the club last did something (or bound
 // it); 0 when no peer holds the club.
 uint32_t Netzspiel_Server_Stille_Ms(int team);
+// Milliseconds of the wall clock since the client of the club last changed its records
+// (UINT32_MAX: not since it bound the club); 0 when no peer holds the club or its client
+// has done nothing since it bound it.
+uint32_t Netzspiel_Server_Unveraendert_Ms(int team);
 
 // The one place where a joining client acts on a reader's verdict: an answer it did not
 // take (false) ends the join as a refused one, and the start screen comes back with the

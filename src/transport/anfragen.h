@@ -102,6 +102,24 @@ enum class Anfrage : int {
 // with result 0 and nothing done). The game fills it; the dispatch takes it.
 using Anfrage_Handler_Liste = std::array<Anfrage_Handler, static_cast<size_t>(Anfrage::ANZAHL)>;
 
+// Which club a request may name in its values (the club in its head is only the sender's
+// word: the server takes the one the connection bound).
+enum class Anfrage_Verein : uint8_t {
+    BELIEBIG,       // any club or none (records every manager may read; a record module checks the rest)
+    EIGENER,        // its first integer value names the asking club
+    EIGENER_KEINER, // its first integer value names the asking club, or none (-1)
+    EINER_EIGENER,  // one of its first two integer values names the asking club (a swap with another)
+};
+// Whether a request may come once the server has taken the club's turn today: the records
+// a client sends back at the end of its turn come too late then (its club plays as the
+// server left it).
+enum class Anfrage_Zug : uint8_t { IMMER, NUR_OFFEN };
+// What a request the server took counts for the asking club's turn: a look at records
+// (something new the first time in a day), a change of the club's records (the same, and
+// the end of a stretch of mere looks), or nothing by itself (the end of the turn and the
+// goodbye count by what they change of it; a binding starts its record afresh).
+enum class Anfrage_Taetigkeit : uint8_t { LESEN, AENDERN, KEINE };
+
 struct Anfrage_Eintrag {
     Anfrage anfrage;
     int id;
@@ -111,86 +129,102 @@ struct Anfrage_Eintrag {
     // joining client reads to choose its club (never another club's private data), the
     // binding itself, and the empty call that keeps a quiet connection alive.
     bool vor_anmeldung = false;
+    // The server's rules for a request of a bound club, applied by its dispatch before the
+    // handler runs: a request that breaks one is refused.
+    Anfrage_Verein verein = Anfrage_Verein::BELIEBIG;
+    Anfrage_Zug zug = Anfrage_Zug::IMMER;
+    Anfrage_Taetigkeit taetigkeit = Anfrage_Taetigkeit::LESEN;
 };
+
+// The table's rows, with short names for the rules' columns.
+namespace anfrage_tabelle {
+constexpr Anfrage_Verein ALLE = Anfrage_Verein::BELIEBIG, EIGEN = Anfrage_Verein::EIGENER,
+                         EIGEN_KEIN = Anfrage_Verein::EIGENER_KEINER, EINER_EIGEN = Anfrage_Verein::EINER_EIGENER;
+constexpr Anfrage_Zug IMMER = Anfrage_Zug::IMMER, OFFEN = Anfrage_Zug::NUR_OFFEN;
+constexpr Anfrage_Taetigkeit LESEN = Anfrage_Taetigkeit::LESEN, AENDERN = Anfrage_Taetigkeit::AENDERN,
+                             KEINE = Anfrage_Taetigkeit::KEINE;
 
 // The table. Ids below 1000 address the records of players, teams, managers and the
 // judge; from 1000 on they are the game's requests. Ids that no row names are answered
-// with result 0 and the request's own data.
-inline constexpr Anfrage_Eintrag Anfrage_Tabelle[] = {
+// with result 0 and the request's own data. The columns: row, id, name, type string,
+// before the binding, the club it may name, after the server took the turn, what it counts.
+inline constexpr Anfrage_Eintrag zeilen[] = {
     // clang-format off
-    {Anfrage::SPIELER,                    0, "SPIELER",                     "iV<=0iiii", true},
-    {Anfrage::SPIELER_CLIENT_SEND,        1, "SPIELER_CLIENT_SEND",         "vV>3520"},
-    {Anfrage::SPIELER_STARTINFO,          2, "SPIELER_STARTINFO",           "vI4", true},
-    {Anfrage::SPIELER_NEUE_CLIENT_DATEN,  3, "CS_SPIELER_NEW_CLIENT_DATA",  "iV<=0"},
-    {Anfrage::SPIELER_TAUSCH_OKAY,        4, "CS_SPIELER_TAUSCH_OKAY",      "viiiiiI4"},
-    {Anfrage::TEAM_T,                    10, "TEAM_T",                      "vV<52i", true},
-    {Anfrage::TEAM_T_FIX,                11, "TEAM_T_FIX",                  "vV<116i", true},
-    {Anfrage::TEAM_T_OWN,                12, "TEAM_T_OWN",                  "vW2V<768i"},
-    {Anfrage::TEAM_T_BLOCK,              13, "TEAM_T_BLOCK",                "vV<%d", true},
-    {Anfrage::TEAM_T_FIX_BLOCK,          14, "TEAM_T_FIX_BLOCK",            "vV<%d", true},
-    {Anfrage::TEAM_CLIENT_SEND,          15, "TEAM_CLIENT_SEND",            "vV>768cc"},
-    {Anfrage::TEAM_STARTINFO,            16, "TEAM_STARTINFO",              "vI4I4I4W4W4", true},
-    {Anfrage::TEAM_STARTTEAMS,           17, "TEAM_STARTTEAMS",             "vC<80000I<4", true},
-    {Anfrage::TEAM_SPIELERBLOCK,         18, "CS_TEAM_SPIELERBLOCK",        "iV<=0ii", true},
-    {Anfrage::TEAM_SET_USER_ACTIVE,      19, "CS_TEAM_SET_USER_ACTIVE",     "iiiC>36iC7", true},
-    {Anfrage::MANAGER_DATEN,             30, "MANAGER_DATEN",               "vV<176V<8V<3I<4"},
-    {Anfrage::MANAGER_STARTINFO_1,       31, "MANAGER_STARTINFO_1",         "vI4I4", true},
-    {Anfrage::MANAGER_STARTINFO_2,       32, "MANAGER_STARTINFO_2",         "viC<1C<36", true},
-    {Anfrage::MANAGER_CLIENT_SEND,       33, "MANAGER_CLIENT_SEND",         "vV>176V>8V>3"},
-    {Anfrage::MANAGER_ICON_STATUS_LESEN, 34, "CS_MANAGER_ICON_STATUS",      "vV<33616"},
-    {Anfrage::MANAGER_ICON_STATUS_SCHREIBEN, 34, "CS_MANAGER_ICON_STATUS",  "vV>33616"},
-    {Anfrage::RICHTER_LISTE,             50, "CS_RICHTER_LISTE",            "vV<=0"},
-    {Anfrage::RICHTER_LISTE_ELEMENT_NEU, 52, "CS_RICHTER_LISTE_ELEMENT_NEU", "iC%dii"},
+    {Anfrage::SPIELER,                    0, "SPIELER",                     "iV<=0iiii",                          true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELER_CLIENT_SEND,        1, "SPIELER_CLIENT_SEND",         "vV>3520",                            false, ALLE,        OFFEN, AENDERN},
+    {Anfrage::SPIELER_STARTINFO,          2, "SPIELER_STARTINFO",           "vI4",                                true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELER_NEUE_CLIENT_DATEN,  3, "CS_SPIELER_NEW_CLIENT_DATA",  "iV<=0",                              false, ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELER_TAUSCH_OKAY,        4, "CS_SPIELER_TAUSCH_OKAY",      "viiiiiI4",                           false, EINER_EIGEN, IMMER, AENDERN},
+    {Anfrage::TEAM_T,                    10, "TEAM_T",                      "vV<52i",                             true,  ALLE,        IMMER, LESEN},
+    {Anfrage::TEAM_T_FIX,                11, "TEAM_T_FIX",                  "vV<116i",                            true,  ALLE,        IMMER, LESEN},
+    {Anfrage::TEAM_T_OWN,                12, "TEAM_T_OWN",                  "vW2V<768i",                          false, ALLE,        IMMER, LESEN},
+    {Anfrage::TEAM_T_BLOCK,              13, "TEAM_T_BLOCK",                "vV<%d",                              true,  ALLE,        IMMER, LESEN},
+    {Anfrage::TEAM_T_FIX_BLOCK,          14, "TEAM_T_FIX_BLOCK",            "vV<%d",                              true,  ALLE,        IMMER, LESEN},
+    {Anfrage::TEAM_CLIENT_SEND,          15, "TEAM_CLIENT_SEND",            "vV>768cc",                           false, ALLE,        OFFEN, AENDERN},
+    {Anfrage::TEAM_STARTINFO,            16, "TEAM_STARTINFO",              "vI4I4I4W4W4",                        true,  ALLE,        IMMER, LESEN},
+    {Anfrage::TEAM_STARTTEAMS,           17, "TEAM_STARTTEAMS",             "vC<80000I<4",                        true,  ALLE,        IMMER, LESEN},
+    {Anfrage::TEAM_SPIELERBLOCK,         18, "CS_TEAM_SPIELERBLOCK",        "iV<=0ii",                            true,  ALLE,        IMMER, LESEN},
+    {Anfrage::TEAM_SET_USER_ACTIVE,      19, "CS_TEAM_SET_USER_ACTIVE",     "iiiC>36iC7",                         true,  ALLE,        IMMER, KEINE},
+    {Anfrage::MANAGER_DATEN,             30, "MANAGER_DATEN",               "vV<176V<8V<3I<4",                    false, ALLE,        IMMER, LESEN},
+    {Anfrage::MANAGER_STARTINFO_1,       31, "MANAGER_STARTINFO_1",         "vI4I4",                              true,  ALLE,        IMMER, LESEN},
+    {Anfrage::MANAGER_STARTINFO_2,       32, "MANAGER_STARTINFO_2",         "viC<1C<36",                          true,  ALLE,        IMMER, LESEN},
+    {Anfrage::MANAGER_CLIENT_SEND,       33, "MANAGER_CLIENT_SEND",         "vV>176V>8V>3",                       false, ALLE,        OFFEN, AENDERN},
+    {Anfrage::MANAGER_ICON_STATUS_LESEN, 34, "CS_MANAGER_ICON_STATUS",      "vV<33616",                           false, ALLE,        IMMER, LESEN},
+    {Anfrage::MANAGER_ICON_STATUS_SCHREIBEN, 34, "CS_MANAGER_ICON_STATUS",  "vV>33616",                           false, ALLE,        IMMER, AENDERN},
+    {Anfrage::RICHTER_LISTE,             50, "CS_RICHTER_LISTE",            "vV<=0",                              false, ALLE,        IMMER, LESEN},
+    {Anfrage::RICHTER_LISTE_ELEMENT_NEU, 52, "CS_RICHTER_LISTE_ELEMENT_NEU", "iC%dii",                            false, ALLE,        IMMER, AENDERN},
     // The developer's test call: the game gives it no handler, so the request comes back as it went.
-    {Anfrage::TEST,                     499, "TEST",                        "iC000iwc"},
-    {Anfrage::KALENDER_SAISON,         1000, "KALENDER_SAISON",             "iI<4I<4I<140", true},
-    {Anfrage::KALENDER_DATUM,          1001, "KALENDER_DATUM",              "iC<=0C<132C<4C<4C<4", true},
-    {Anfrage::KALENDER_KALENDER,       1002, "KALENDER_KALENDER",           "iC<=0C<11860C<4", true},
-    {Anfrage::KALENDER_ZEITPLAN,       1003, "KALENDER_ZEITPLAN",           "iC<4C<4", true},
-    {Anfrage::WETTBEWERB_INIT,         1004, "WETTBEWERB_INIT",             "iC<=0I<4I<4", true},
-    {Anfrage::WETTBEWERB_VOR_MENUE,    1005, "WETTBEWERB_VOR_MENUE",        "vC<=0", true},
-    {Anfrage::SPIELE_LOCK_ADD,         1006, "SPIELE_LOCK_ADD",             "iC<=0C<4iiii", true},
-    {Anfrage::SPIELE_VOR_MENUE,        1007, "SPIELE_VOR_MENUE",            "vI4I4", true},
-    {Anfrage::SPIELE_INIT,             1008, "SPIELE_INIT",                 "vI4I4"},
-    {Anfrage::SPIELE_SPIELEREIGNIS,    1009, "SPIELE_SPIELEREIGNIS",        "vC<%dii", true},
-    {Anfrage::SPIELE_TABELLE_BERECHNEN, 1010, "SPIELE_TABELLE_BERECHNEN",   "iC<=0iiiiciiciicciI4", true},
-    {Anfrage::SPIELE_GET_SPIELSTAENDE, 1011, "SPIELE_GET_SPIELSTAENDE",     "iC<=0iiiiI<4", true},
-    {Anfrage::NEWS_NEU,                1012, "NEWS_NEU",                    "iC<=0C<4C<4C%di"},
-    {Anfrage::NEWS_EINTRAGEN,          1013, "NEWS_EINTRAGEN",              "iiiiiC>40C>%d"},
-    {Anfrage::NEWS_LOESCHEN,           1014, "NEWS_LOESCHEN",               "viiii"},
-    {Anfrage::STADION_GET_STADION,     1015, "STADION_GET_STADION",         "iC<=0i", true},
-    {Anfrage::STADION_SCHREIBE_WERTE,  1016, "STADION_SCHREIBE_WERTE",      "viiiii"},
-    {Anfrage::STADION_SCHREIBE_WERTE_OHNE, 1017, "STADION_SCHREIBE_WERTE_OHNE", "ii"},
-    {Anfrage::RANGLISTE, 1020, "RANGLISTE",                   "iC<=0i", true},
-    {Anfrage::WERBUNG_GET_WERBEFIRMEN, 1021, "WERBUNG_GET_WERBEFIRMEN",     "cC<240", true},
-    {Anfrage::WERBUNG_VERTRAG_ABSCHLIESSEN, 1022, "WERBUNG_VERTRAG_ABSCHLIESSEN", "ciiii"},
-    {Anfrage::WERBUNG_SCHREIBE_WERTE,  1023, "WERBUNG_SCHREIBE_WERTE",      "iC<176iiiii"},
-    {Anfrage::BANK_GET_DATEN_1,        1024, "BANK_GET_DATEN_1",            "iC<=0C<12C<28C<28F<4F<4F<4F<4C<52i"},
-    {Anfrage::BANK_GET_DATEN_2,        1025, "BANK_GET_DATEN_2",            "iC<=0C<20i"},
-    {Anfrage::BANK_UEBERWEISUNG,         1026, "BANK_UEBERWEISUNG",           "ciiiiii"},
-    {Anfrage::BANK_BUCHUNGEN,        1027, "BANK_BUCHUNGEN",              "vC<8400C<4C<4i"},
-    {Anfrage::BANK_VERTRAG,   1028, "BANK_VERTRAG",                "iF4F4iiic"},
-    {Anfrage::SPIELTAG_BEREIT,    1029, "SPIELTAG_BEREIT",             "vi"},
-    {Anfrage::MINUTEN_SIGNAL, 1030, "MINUTEN_SIGNAL",                "iV>6284V<6284i"},
-    {Anfrage::SPIELTAG_SLOT,   1031, "SPIELTAG_SLOT",               "vC<24I<4I<4I<4I<4i"},
-    {Anfrage::SPIELFELD_LADEN,         1032, "SPIELFELD LADEN",             "cC<42276I<4F<4I<4I<4"},
-    {Anfrage::SPIELE_GET_SERIEN,       1033, "SPIELE_GET_SERIEN",           "iiiI<4I<4I<4I<4I<4I<4I<4i", true},
-    {Anfrage::SPIELE_GET_SPIELE_GEGEN, 1034, "SPIELE_GET_SPIELE_GEGEN",     "iiiiI<4I<4I<4I<%di", true},
-    {Anfrage::SPIELE_GET_TEAMSTATISTIK, 1035, "SPIELE_GET_TEAMSTATISTIK",   "iiiiiiiiC<3368", true},
-    {Anfrage::SPIELE_GET_TABELLENPLAETZE, 1036, "SPIELE_GET_TABELLENPLAETZE", "iiiiiciiciicciC<368", true},
-    {Anfrage::SPIELE_GET_SIEGER,       1041, "SPIELE_GET_SIEGER",           "iii", true},
-    {Anfrage::SPIELE_SUCHE_WETTBEWERB_EREIGNIS, 1042, "CS_SPIELE_SUCHE_WETTBEWERB_EREIGNIS", "iC<=0C<4i", true},
+    {Anfrage::TEST,                     499, "TEST",                        "iC000iwc",                           false, ALLE,        IMMER, LESEN},
+    {Anfrage::KALENDER_SAISON,         1000, "KALENDER_SAISON",             "iI<4I<4I<140",                       true,  ALLE,        IMMER, LESEN},
+    {Anfrage::KALENDER_DATUM,          1001, "KALENDER_DATUM",              "iC<=0C<132C<4C<4C<4",                true,  ALLE,        IMMER, LESEN},
+    {Anfrage::KALENDER_KALENDER,       1002, "KALENDER_KALENDER",           "iC<=0C<11860C<4",                    true,  ALLE,        IMMER, LESEN},
+    {Anfrage::KALENDER_ZEITPLAN,       1003, "KALENDER_ZEITPLAN",           "iC<4C<4",                            true,  ALLE,        IMMER, LESEN},
+    {Anfrage::WETTBEWERB_INIT,         1004, "WETTBEWERB_INIT",             "iC<=0I<4I<4",                        true,  ALLE,        IMMER, LESEN},
+    {Anfrage::WETTBEWERB_VOR_MENUE,    1005, "WETTBEWERB_VOR_MENUE",        "vC<=0",                              true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_LOCK_ADD,         1006, "SPIELE_LOCK_ADD",             "iC<=0C<4iiii",                       true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_VOR_MENUE,        1007, "SPIELE_VOR_MENUE",            "vI4I4",                              true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_INIT,             1008, "SPIELE_INIT",                 "vI4I4",                              false, ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_SPIELEREIGNIS,    1009, "SPIELE_SPIELEREIGNIS",        "vC<%dii",                            true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_TABELLE_BERECHNEN, 1010, "SPIELE_TABELLE_BERECHNEN",   "iC<=0iiiiciiciicciI4",               true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_GET_SPIELSTAENDE, 1011, "SPIELE_GET_SPIELSTAENDE",     "iC<=0iiiiI<4",                       true,  ALLE,        IMMER, LESEN},
+    {Anfrage::NEWS_NEU,                1012, "NEWS_NEU",                    "iC<=0C<4C<4C%di",                    false, ALLE,        IMMER, LESEN},
+    {Anfrage::NEWS_EINTRAGEN,          1013, "NEWS_EINTRAGEN",              "iiiiiC>40C>%d",                      false, ALLE,        IMMER, AENDERN},
+    {Anfrage::NEWS_LOESCHEN,           1014, "NEWS_LOESCHEN",               "viiii",                              false, ALLE,        IMMER, AENDERN},
+    {Anfrage::STADION_GET_STADION,     1015, "STADION_GET_STADION",         "iC<=0i",                             true,  ALLE,        IMMER, LESEN},
+    {Anfrage::STADION_SCHREIBE_WERTE,  1016, "STADION_SCHREIBE_WERTE",      "viiiii",                             false, ALLE,        IMMER, AENDERN},
+    {Anfrage::STADION_SCHREIBE_WERTE_OHNE, 1017, "STADION_SCHREIBE_WERTE_OHNE", "ii",                             false, EIGEN,       IMMER, AENDERN},
+    {Anfrage::RANGLISTE, 1020, "RANGLISTE",                   "iC<=0i",                                           true,  ALLE,        IMMER, LESEN},
+    {Anfrage::WERBUNG_GET_WERBEFIRMEN, 1021, "WERBUNG_GET_WERBEFIRMEN",     "cC<240",                             true,  ALLE,        IMMER, LESEN},
+    {Anfrage::WERBUNG_VERTRAG_ABSCHLIESSEN, 1022, "WERBUNG_VERTRAG_ABSCHLIESSEN", "ciiii",                        false, ALLE,        IMMER, AENDERN},
+    {Anfrage::WERBUNG_SCHREIBE_WERTE,  1023, "WERBUNG_SCHREIBE_WERTE",      "iC<176iiiii",                        false, ALLE,        IMMER, AENDERN},
+    {Anfrage::BANK_GET_DATEN_1,        1024, "BANK_GET_DATEN_1",            "iC<=0C<12C<28C<28F<4F<4F<4F<4C<52i", false, ALLE,        IMMER, LESEN},
+    {Anfrage::BANK_GET_DATEN_2,        1025, "BANK_GET_DATEN_2",            "iC<=0C<20i",                         false, ALLE,        IMMER, LESEN},
+    {Anfrage::BANK_UEBERWEISUNG,         1026, "BANK_UEBERWEISUNG",           "ciiiiii",                          false, ALLE,        IMMER, AENDERN},
+    {Anfrage::BANK_BUCHUNGEN,        1027, "BANK_BUCHUNGEN",              "vC<8400C<4C<4i",                       false, ALLE,        IMMER, LESEN},
+    {Anfrage::BANK_VERTRAG,   1028, "BANK_VERTRAG",                "iF4F4iiic",                                   false, ALLE,        IMMER, AENDERN},
+    {Anfrage::SPIELTAG_BEREIT,    1029, "SPIELTAG_BEREIT",             "vi",                                      false, EIGEN_KEIN,  IMMER, KEINE},
+    {Anfrage::MINUTEN_SIGNAL, 1030, "MINUTEN_SIGNAL",                "iV>6284V<6284i",                            false, ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELTAG_SLOT,   1031, "SPIELTAG_SLOT",               "vC<24I<4I<4I<4I<4i",                         false, EIGEN,       IMMER, LESEN},
+    {Anfrage::SPIELFELD_LADEN,         1032, "SPIELFELD LADEN",             "cC<42276I<4F<4I<4I<4",               false, ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_GET_SERIEN,       1033, "SPIELE_GET_SERIEN",           "iiiI<4I<4I<4I<4I<4I<4I<4i",          true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_GET_SPIELE_GEGEN, 1034, "SPIELE_GET_SPIELE_GEGEN",     "iiiiI<4I<4I<4I<%di",                 true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_GET_TEAMSTATISTIK, 1035, "SPIELE_GET_TEAMSTATISTIK",   "iiiiiiiiC<3368",                     true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_GET_TABELLENPLAETZE, 1036, "SPIELE_GET_TABELLENPLAETZE", "iiiiiciiciicciC<368",              true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_GET_SIEGER,       1041, "SPIELE_GET_SIEGER",           "iii",                                true,  ALLE,        IMMER, LESEN},
+    {Anfrage::SPIELE_SUCHE_WETTBEWERB_EREIGNIS, 1042, "CS_SPIELE_SUCHE_WETTBEWERB_EREIGNIS", "iC<=0C<4i",         true,  ALLE,        IMMER, LESEN},
     // The developer keys of a client: the server does nothing with them (no handler).
-    {Anfrage::KALENDER_BEFEHL,         1043, "KALENDER_BEFEHL",             "iii"},
+    {Anfrage::KALENDER_BEFEHL,         1043, "KALENDER_BEFEHL",             "iii",                                false, ALLE,        IMMER, LESEN},
     // The game's random table with its cursors, in the save game's block: a client that
     // takes its club draws from the server's table, so both copies compute a match alike.
-    {Anfrage::ZUFALLSTABELLE,          1046, "ZUFALLSTABELLE",              "iC<24012"},
+    {Anfrage::ZUFALLSTABELLE,          1046, "ZUFALLSTABELLE",              "iC<24012",                           false, ALLE,        IMMER, LESEN},
     // The id of the server's game: a joining client keeps the secrets of its clubs under it.
-    {Anfrage::SPIEL_KENNUNG,           1047, "SPIEL_KENNUNG",               "iC<8", true},
+    {Anfrage::SPIEL_KENNUNG,           1047, "SPIEL_KENNUNG",               "iC<8",                               true,  ALLE,        IMMER, LESEN},
     // Whom the day of the server's game waits for: up to twelve managers, each his club and his name.
-    {Anfrage::SPIELTAG_WARTET_AUF,     1048, "SPIELTAG_WARTET_AUF",         "iC<480"},
+    {Anfrage::SPIELTAG_WARTET_AUF,     1048, "SPIELTAG_WARTET_AUF",         "iC<480",                             false, ALLE,        IMMER, LESEN},
     // clang-format on
 };
+} // namespace anfrage_tabelle
+inline constexpr const auto& Anfrage_Tabelle = anfrage_tabelle::zeilen;
 
 constexpr const Anfrage_Eintrag& Anfrage_Zeile(Anfrage a) { return Anfrage_Tabelle[static_cast<int>(a)]; }
 constexpr int Anfrage_Id(Anfrage a) { return Anfrage_Zeile(a).id; }

@@ -426,10 +426,29 @@ void antwort_bauen(const Server_Anfrage& r, const Server_Argumente& x, int var_i
 
 } // namespace
 
+namespace {
+
+// Whether a bound club's request names only what its row allows (a value missing for the
+// rule leaves the request to its handler, which marks it as bad).
+bool verein_erlaubt(const Anfrage_Eintrag& zeile, Internet_Argumente& a, int team)
+{
+    switch (zeile.verein) {
+    case Anfrage_Verein::BELIEBIG: return true;
+    case Anfrage_Verein::EIGENER: return a.I(0) == team;
+    case Anfrage_Verein::EIGENER_KEINER: return a.I(0) == team || a.I(0) == -1;
+    case Anfrage_Verein::EINER_EIGENER: return a.I(0) == team || a.I(1) == team;
+    }
+    return false;
+}
+
+} // namespace
+
 Internet_Status Internet_Server_Verteilen(const Anfrage_Handler_Liste& handler, int team, const uint8_t* block,
-                                          size_t laenge, std::vector<uint8_t>& antwort)
+                                          size_t laenge, std::vector<uint8_t>& antwort, bool (*zug_abgenommen)(int),
+                                          const Anfrage_Eintrag** gelaufen)
 {
     antwort.clear();
+    if (gelaufen) *gelaufen = nullptr;
     Server_Anfrage r;
     if (!anfrage_lesen(block, laenge, r)) return Internet_Status::FEHLER;
 
@@ -448,6 +467,19 @@ Internet_Status Internet_Server_Verteilen(const Anfrage_Handler_Liste& handler, 
 
     Server_Argumente x;
     if (!argumente_lesen(r, x)) return Internet_Status::FEHLER;
+    // The row's rules for a bound club: the club it may name, and whether it comes too late
+    // once the server took the club's turn.
+    if (zeile && team >= 0) {
+        Internet_Argumente pruefung = x.a;
+        if (!verein_erlaubt(*zeile, pruefung, team) && !pruefung.fehler) {
+            Msg_Debug("Internet: Anfrage %d von Verein %d nennt einen fremden Verein, abgelehnt!", r.id, team);
+            return Internet_Status::ABGELEHNT;
+        }
+        if (zeile->zug == Anfrage_Zug::NUR_OFFEN && zug_abgenommen && zug_abgenommen(team)) {
+            Msg_Debug("%s: Zug von Team %d schon beendet, verworfen", zeile->name, team);
+            return Internet_Status::ABGELEHNT;
+        }
+    }
     const Anfrage_Handler h = zeile ? handler[static_cast<size_t>(zeile->anfrage)] : nullptr;
     if (h) h(x.a);
     const bool ok = !x.a.fehler;
@@ -460,6 +492,7 @@ Internet_Status Internet_Server_Verteilen(const Anfrage_Handler_Liste& handler, 
     }
     antwort_bauen(r, x, var_index, var_laenge, antwort);
     W32_Memory_H_Free(x.a.var);
+    if (gelaufen) *gelaufen = zeile;
     return Internet_Status::ANTWORT;
 }
 

@@ -101,13 +101,19 @@ struct Internet_Argumente {
 enum class Internet_Status { ANTWORT, ABGELEHNT, FEHLER };
 
 // The server's dispatch of one unpacked request block: checks the head, the type string
-// and the layout against the block, runs the row's handler of `handler` and builds the
-// unpacked reply. `team` is the club bound to the asking connection (-1: none yet), which
-// decides whether the request may come at all; the handler runs in the game's context of
-// that club, which the game sets up around this call. FEHLER means the block is broken
-// (the peer goes); ABGELEHNT a request the peer may not make (answered with a refusal).
+// and the layout against the block, applies its row's rules, runs the row's handler of
+// `handler` and builds the unpacked reply. `team` is the club bound to the asking connection
+// (-1: none yet), which decides whether the request may come at all (before the binding
+// only rows that allow it), which club it may name (the row's `verein`), and, with
+// `zug_abgenommen` telling whether the server took that club's turn today, whether it comes
+// too late (the row's `zug`). The handler runs in the game's context of that club, which
+// the game sets up around this call. FEHLER means the block is broken (the peer goes);
+// ABGELEHNT a request the peer may not make (answered with a refusal). `gelaufen` gets the
+// row of a request that ran (nullptr for one refused, broken, or of an id no row names).
 Internet_Status Internet_Server_Verteilen(const Anfrage_Handler_Liste& handler, int team, const uint8_t* block,
-                                          size_t laenge, std::vector<uint8_t>& antwort);
+                                          size_t laenge, std::vector<uint8_t>& antwort,
+                                          bool (*zug_abgenommen)(int team) = nullptr,
+                                          const Anfrage_Eintrag** gelaufen = nullptr);
 // How the game runs one unpacked request of the peer in slot `peer`, which bound `team`
 // (its dispatch with its handlers, in the context of that peer and club).
 using Internet_Ausfuehren_Fn = Internet_Status (*)(int peer, int team, const uint8_t* block, size_t laenge,

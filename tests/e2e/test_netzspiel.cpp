@@ -697,6 +697,109 @@ TEST_F(Netzspiel_E2E, ANetworkManagerWhoNeverEndsHisTurnHoldsTheDayNoLongerThanT
     bilder_pruefen({"shell"});
 }
 
+// The longest run of one line repeated line after line in a log from `ab` on: the line and
+// how often it came in a row.
+std::pair<std::string, size_t> laengste_wiederholung(const std::string& log, size_t ab)
+{
+    std::istringstream in(log.substr(std::min(ab, log.size())));
+    std::string zeile, vorige, beste;
+    size_t lauf = 0, meiste = 0;
+    while (std::getline(in, zeile)) {
+        lauf = zeile == vorige ? lauf + 1 : 1;
+        vorige = zeile;
+        if (lauf > meiste) {
+            meiste = lauf;
+            beste = zeile;
+        }
+    }
+    return {beste, meiste};
+}
+
+// A client whose turn the server takes. The server's manager sets a turn clock of one minute;
+// the client's manager (TuS Ruhmborn, in the Supercup against the server's club) opens the
+// quit question at the start of his first turn and leaves it open, which stops his own
+// clock, until the server has ended his turn on its clock and the minute more. Then he says
+// "Nein" and plays on by the hand. His copy asks for the day's match the server played
+// without him and goes on to the next day, where it stays a while in its turn; from his
+// answer on, its log tells each step once, no line again frame after frame.
+TEST_F(Netzspiel_E2E, AClientWhoseTurnTheServerTookGoesOnToTheNextDayWithoutRepeatingALine)
+{
+    const char* const server_weiter = "110 waitfor @/gebunden\n111 click right\n112 move 620 585\n140 move 620 557\n"
+                                      "144 click left\n160 move 300 220\n162 click left\n"
+                                      "172 move 724 478\n174 click left\n180 feed @/server_0\n";
+    const char* const client_weiter[] = {"20 move 425 214", "22 click left",   "31 move 600 206", "33 click left", "41 move 600 376",
+                                         "43 click left",   "51 move 110 425", "53 click left",   "80 feed @/client_0"};
+    server.schnell = client.schnell = "1";
+    ASSERT_TRUE(starten(server_skript(server_weiter), client_skript(client_weiter)));
+    bool ok = warten("server game", im_log(server, "Spielstart: 1 Manager"));
+    if (ok) std::ofstream(dir / "server_da");
+    ok = ok && warten("client's turn", im_log(client, "Zug: Team 45"));
+    Hand s_hand{server, dir, "server"}, c_hand{client, dir, "client"};
+    // The quit question, through the game menu's last entry: the pointer rests on the tab
+    // until the list stands open.
+    if (ok) {
+        c_hand.fuettern("0 click right\n10 move 624 585\n");
+        c_hand.fuettern("10 move 624 578\n15 click left\n");
+    }
+    ok = ok && warten("the quit question on the client", [&] {
+             const std::string c = client.log();
+             const size_t wahl = c.find("Menue: Knopf 705 Eintrag 3");
+             return wahl != std::string::npos && c.find("Meldung: ", wahl) != std::string::npos;
+         });
+    if (ok) std::ofstream(dir / "gebunden");
+    const std::regex abgenommen("\\(Verein 45\\) beendet: ([^,]*), gewartet (\\d+) ms");
+    ok = ok && warten("the client's turn taken by the server", [&] {
+             s_hand.schauen(true);
+             return std::regex_search(server.log(), abgenommen);
+         });
+    // "Nein", then the hand plays the client on: its turn ends, the server's next day comes,
+    // and the client's days have three seconds more (the hand ends only a turn before a
+    // match; the client's own clock ends the others).
+    if (ok) {
+        const std::string c = client.log();
+        c_hand.meldungen = zaehlen(c, std::regex("Meldung: "), c.find("Zug: Team "));
+        c_hand.fuettern("0 move 688 421\n2 click left\n");
+    }
+    auto beantwortet = [&](const std::string& c) { return c.find("Meldung beantwortet: ", c.find("Menue: Knopf 705 Eintrag 3")); };
+    // The server's hand rests (a box holds its day) until the client has ended its turn and
+    // waits for the server, so that the server does not run on for weeks with the club whose
+    // records the client then sends back.
+    ok = ok && warten("the client waiting for the server after its turn", [&] {
+             c_hand.schauen(true);
+             const std::string c = client.log();
+             const size_t antwort = beantwortet(c);
+             return antwort != std::string::npos && c.find("Warteanzeige: ", antwort) != std::string::npos;
+         });
+    ok = ok && warten("the client's next day", [&] {
+             s_hand.schauen(true);
+             c_hand.schauen(true);
+             const std::string c = client.log();
+             const size_t antwort = beantwortet(c);
+             return antwort != std::string::npos && c.find("Netzspiel: Tag vom Server", antwort) != std::string::npos;
+         });
+    const auto drei_sekunden = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    ok = ok && warten("three seconds of the client's next days", [&] {
+             s_hand.schauen(true);
+             c_hand.schauen(true);
+             return std::chrono::steady_clock::now() > drei_sekunden;
+         });
+    beenden([&] { c_hand.fuettern("0 quit\n"); }, [&] { s_hand.fuettern("0 quit\n"); }, ok);
+    ASSERT_TRUE(ok);
+
+    const std::string s = server.log(), c = client.log();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(s, m, abgenommen));
+    EXPECT_EQ(m[1], "Zugzeit abgelaufen");
+    const size_t frage = beantwortet(c);
+    ASSERT_NE(frage, std::string::npos);
+    EXPECT_NE(c.find("Netzspiel: Tag vom Server", frage), std::string::npos);
+    EXPECT_EQ(c.find("Spieltag wurde nicht initialisiert", frage), std::string::npos);
+    // A line comes again only as often as there are things to tell (the announcements a day
+    // queues), never once a frame.
+    const auto [zeile, mal] = laengste_wiederholung(c, frage);
+    EXPECT_LE(mal, 20u) << zeile;
+}
+
 // What a camp's result screen shows of each player, and what the server holds after it
 // took a camp (player: morale, half exhaustion, half stars, maximum).
 std::map<int, std::string> lager_werte(const std::string& log, const std::regex& zeile, size_t ab, size_t bis)

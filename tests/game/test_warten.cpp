@@ -23,6 +23,8 @@
 #include "os/os_clock_test.h"
 #include "platform/w32_memory.h"
 #include "platform/netzmodus.h"
+#include "season/kalender.h"
+#include "season/kalender_test.h"
 #include "season/news_test.h"
 #include "season/optionen_test.h"
 #include "transport/verbindung.h"
@@ -102,9 +104,12 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
         Ablauf_Warten_Pruefen(true, nullptr, 0, spielzeit);
     }
     // What the client sends: player n's record (0 and up, the head naming `kopf` as its
-    // club), its sign of life, its goodbye (request 1029 with -1), or the binding of its own
-    // club again (refused when it shows no secret).
-    enum : int { LEBENSZEICHEN = -1, KEINE = -2, ABSCHIED = -3, BINDEN_OHNE_NACHWEIS = -4, BINDEN = -5 };
+    // club), its sign of life, its goodbye (request 1029 with -1), the binding of its own
+    // club again (refused when it shows no secret), a payment of its club for a building
+    // (ZAHLUNG + n: n marks), or one of the requests the server refuses: a swap between two
+    // other clubs or another club's stadium (FREMD + n: club n).
+    enum : int { LEBENSZEICHEN = -1, KEINE = -2, ABSCHIED = -3, BINDEN_OHNE_NACHWEIS = -4, BINDEN = -5,
+                 ZAHLUNG = 100000, FREMDER_TAUSCH = 200000, FREMDES_STADION = 300000 };
     // `peer` and `verein`: the slot it comes from and the club that slot plays.
     void anfrage(int n, int kopf = CLIENT, int peer = 1, int verein = CLIENT)
     {
@@ -126,13 +131,43 @@ struct Warten_Test : Spiele_Welt, News_Verzeichnis {
             const Internet_Wert w[] = {{.zahl = 1}, {.zahl = CLIENT}, {.zeiger = name}, {.zahl = 0}, {.zeiger = geheimnis}};
             ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::TEAM_SET_USER_ACTIVE), kopf,
                                                     Anfrage_Zeile(Anfrage::TEAM_SET_USER_ACTIVE).typen, w, 5, block));
+        } else if (n >= FREMDES_STADION) {
+            const Internet_Wert w[] = {{.zahl = n - FREMDES_STADION}};
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::STADION_SCHREIBE_WERTE_OHNE), kopf,
+                                                    Anfrage_Zeile(Anfrage::STADION_SCHREIBE_WERTE_OHNE).typen, w, 1, block));
+        } else if (n >= FREMDER_TAUSCH) {
+            int32_t ok = 0;
+            const Internet_Wert w[] = {{.zahl = n - FREMDER_TAUSCH}, {.zahl = n - FREMDER_TAUSCH + 1}, {.zahl = 0},
+                                       {.zahl = 0}, {.zahl = 1000}, {.zeiger = &ok}};
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELER_TAUSCH_OKAY), kopf,
+                                                    Anfrage_Zeile(Anfrage::SPIELER_TAUSCH_OKAY).typen, w, 6, block));
+        } else if (n >= ZAHLUNG) {
+            const Internet_Wert w[] = {{.zahl = CLIENT}, {.zahl = -1},  {.zahl = n - ZAHLUNG + 1}, {.zahl = BANK_KAT_STADIONBAU},
+                                       {.zahl = 0},      {.zahl = -1}};
+            ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::BANK_UEBERWEISUNG), kopf,
+                                                    Anfrage_Zeile(Anfrage::BANK_UEBERWEISUNG).typen, w, 6, block));
         } else {
             const Internet_Wert w[] = {{.zeiger = &var}, {.zahl = 1}, {.zahl = -1}, {.zahl = -1}, {.zahl = n}};
             ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELER), kopf,
                                                     Anfrage_Zeile(Anfrage::SPIELER).typen, w, 5, block));
         }
-        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(peer, verein, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+        // What the server refuses it answers with a refusal.
+        const bool abgelehnt = n >= FREMDER_TAUSCH && verein == CLIENT;
+        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(peer, verein, block.data(), block.size(), antwort),
+                  abgelehnt ? Internet_Status::ABGELEHNT : Internet_Status::ANTWORT);
         W32_Memory_H_Free(var);
+    }
+    // The next day: the same pairing started again, the day waiting for the client's turn.
+    void naechster_tag()
+    {
+        Kalender_Set_Tag(Kalender_Get_Tag() + 1);
+        Team_Struktur_Array[CLIENT].flags |= TEAM_FLAG_NETZ_AKTIV; // also after its goodbye
+        Spieltag_Neuer_Tag();
+        Spieltag_Slot* s = Spieltag_Get_Slot(0);
+        *s = Spieltag_Slot{};
+        s->spiel = static_cast<int16_t>(spiel);
+        ASSERT_EQ(Spieltag_Spiele_Starten(), 1);
+        ASSERT_EQ(Spieltag_Server_Wartet_Auf(CLIENT), SPIELTAG_WARTET_ZUG);
     }
     static bool abgenommen() { return Spieltag_Server_Zug_Abgenommen(CLIENT) != 0; }
     static std::vector<int> warteliste()
@@ -257,12 +292,18 @@ TEST_F(Warten_Test, AClientComingBackOnAnotherSlotStartsNoNewTurnAndATakenTurnLa
 // goodbye (which only takes its club out of the network's active ones) or a binding of
 // its own club sent again, refused or taken. A request it has not made before is, and so
 // is a match it plays. One that asks something new every half minute keeps the day
-// waiting: only the turn clock ends its turn.
+// waiting, but no longer than fifteen minutes from the start of its turn or its last change
+// of its club's records (a payment): mere looks at records, new or not, hold the day no
+// longer, and a request the server refuses (another club named where only its own may be)
+// is nothing at all. One that looks at something new every half minute and pays for
+// something every ten keeps the day waiting: only the turn clock ends its turn. The next
+// day, the client doing the same after ten silent minutes, its turn is the same again,
+// counted from the turn's start: what it asked the day before is new again.
 TEST_F(Warten_Test, AClientThatOnlyRepeatsItselfLosesItsTurnAfterFiveMinutes)
 {
     struct Fall {
         const char* was;
-        // The request of second s (KEINE none).
+        // The request of second s of each day's turn (KEINE none).
         int (*anfrage)(int s);
         int sekunden; // until its turn ends, -1 never (within 20 minutes)
         int (*kopf)(int s) = [](int) { return CLIENT; };
@@ -280,22 +321,39 @@ TEST_F(Warten_Test, AClientThatOnlyRepeatsItselfLosesItsTurnAfterFiveMinutes)
         {"its own club bound again with its secret every ten seconds",
          [](int s) -> int { return s % 10 == 0 ? BINDEN : KEINE; }, 300},
         {"one new request at four minutes", [](int s) -> int { return s == 240 ? 99 : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, 540},
+        {"65 different records in turn every three seconds", [](int s) -> int { return s % 3 == 0 ? s / 3 % 65 : KEINE; }, 492},
+        {"a new player's record every three seconds", [](int s) -> int { return s % 3 == 0 ? s / 3 : KEINE; }, 900},
         {"something new every half minute",
-         [](int s) -> int { return s % 30 == 0 ? 100 + s : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, -1},
+         [](int s) -> int { return s % 30 == 0 ? 100 + s : s % 10 == 0 ? LEBENSZEICHEN : KEINE; }, 900},
+        {"something new every half minute, a payment every ten minutes",
+         [](int s) -> int { return s % 600 == 300 ? ZAHLUNG + s : s % 30 == 0 ? 100 + s : KEINE; }, -1},
+        {"a swap between two other clubs every ten seconds, each new",
+         [](int s) -> int { return s % 10 == 0 ? FREMDER_TAUSCH + 10 + s / 10 % 50 * 2 : KEINE; }, 300},
+        {"another club's stadium every ten seconds, each new",
+         [](int s) -> int { return s % 10 == 0 ? FREMDES_STADION + 5 + s / 10 % 100 : KEINE; }, 300},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         TearDown();
         SetUp();
         Manager_Netz_Geheimnis_Setzen(CLIENT, geheimnis);
-        int s = 0;
-        for (; s < 1200 && !abgenommen(); ++s) {
-            if (const int a = f.anfrage(s); a != KEINE) anfrage(a, f.kopf(s));
-            frame(1000, 1000);
+        for (int tag = 0; tag < 2; ++tag) {
+            SCOPED_TRACE(tag == 0 ? "first day" : "next day");
+            if (tag == 1) {
+                frame(0, 600000);
+                naechster_tag();
+            }
+            const int sekunden = f.sekunden;
+            frame(0, 0); // the turn's first wait for it
+            int s = 0;
+            for (; s < 1200 && !abgenommen(); ++s) {
+                if (const int a = f.anfrage(s); a != KEINE) anfrage(a, f.kopf(s));
+                frame(1000, 1000);
+            }
+            EXPECT_EQ(s, sekunden < 0 ? 1200 : sekunden);
+            EXPECT_EQ(abgenommen(), sekunden >= 0);
+            EXPECT_EQ(Verbindung_Peer_Verein(1), CLIENT);
         }
-        EXPECT_EQ(s, f.sekunden < 0 ? 1200 : f.sekunden);
-        EXPECT_EQ(abgenommen(), f.sekunden >= 0);
-        EXPECT_EQ(Verbindung_Peer_Verein(1), CLIENT);
     }
 }
 
@@ -366,12 +424,12 @@ TEST_F(Warten_Test, AClubWhoseTurnTheServerEndsPlaysAFullElevenAndItsLateRecords
         const Internet_Wert ws[] = {{.zeiger = spieler_block.data()}};
         ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::SPIELER_CLIENT_SEND), CLIENT,
                                                 Anfrage_Zeile(Anfrage::SPIELER_CLIENT_SEND).typen, ws, 1, block));
-        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ABGELEHNT);
         const Internet_Wert wt[] = {{.zeiger = &team_block}, {.zahl = team_block.freie_tausche},
                                     {.zahl = team_block.tausch_countdown}};
         ASSERT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(Anfrage::TEAM_CLIENT_SEND), CLIENT,
                                                 Anfrage_Zeile(Anfrage::TEAM_CLIENT_SEND).typen, wt, 3, block));
-        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ANTWORT);
+        EXPECT_EQ(Internet_Server_Peer_Ausfuehren(1, CLIENT, block.data(), block.size(), antwort), Internet_Status::ABGELEHNT);
 
         EXPECT_TRUE(Aufstellung_Elf_Steht(CLIENT)) << "the eleven still stands";
         std::vector<uint32_t> status_nachher;

@@ -315,6 +315,72 @@ TEST(Internet_Verteilen, TheDispatchRunsTheHandlersItIsGivenForTheClubItIsGiven)
     Internet_Sitzung = {};
 }
 
+namespace {
+
+int gezaehlt = 0;
+void zaehlen(Internet_Argumente&) { ++gezaehlt; }
+bool abgenommen = false;
+bool zug_abgenommen(int) { return abgenommen; }
+
+} // namespace
+
+// Each rule of a request's row the dispatch applies before the handler runs, for a bound
+// club: the club the request may name in its first values, and whether it comes too late
+// once the server took the club's turn today. A request it refuses runs nothing and hands
+// on no row (so it counts for nothing); one it runs hands on its row, whose last column
+// says what it counts for the club's turn (see the silence tests of the server's wait).
+TEST(Internet_Verteilen, TheDispatchAppliesTheRulesOfTheRequestsRow)
+{
+    Anfrage_Handler_Liste liste{};
+    for (Anfrage a : {Anfrage::SPIELTAG_BEREIT, Anfrage::SPIELER_TAUSCH_OKAY, Anfrage::SPIELER_CLIENT_SEND, Anfrage::SPIELER})
+        liste[static_cast<size_t>(a)] = zaehlen;
+    std::vector<uint8_t> rueckgabe(SPIELER_RUECK_GROESSE, 0);
+    int32_t ok = 0;
+    void* var = nullptr;
+    auto block = [&](Anfrage a, std::vector<int32_t> zahlen) {
+        std::vector<Internet_Wert> w;
+        if (a == Anfrage::SPIELER_CLIENT_SEND) w.push_back({.zeiger = rueckgabe.data()});
+        if (a == Anfrage::SPIELER) w.push_back({.zeiger = &var});
+        for (int32_t z : zahlen) w.push_back({.zahl = z});
+        if (a == Anfrage::SPIELER_TAUSCH_OKAY) w.push_back({.zeiger = &ok});
+        std::vector<uint8_t> b;
+        EXPECT_TRUE(Internet_Client_Block_Bauen(Anfrage_Id(a), 3, Anfrage_Zeile(a).typen, w.data(), static_cast<int>(w.size()), b));
+        return b;
+    };
+    constexpr int ICH = 3;
+    struct Fall {
+        const char* was;
+        Anfrage anfrage;
+        std::vector<int32_t> zahlen;
+        bool zug_abgenommen;
+        bool laeuft;
+    };
+    const Fall faelle[] = {
+        {"its own club where only its own may be named", Anfrage::SPIELTAG_BEREIT, {ICH}, false, true},
+        {"another club where only its own may be named", Anfrage::SPIELTAG_BEREIT, {4}, false, false},
+        {"none where its own or none may be named", Anfrage::SPIELTAG_BEREIT, {-1}, false, true},
+        {"a swap with another club", Anfrage::SPIELER_TAUSCH_OKAY, {4, ICH, 1, 2, 100}, false, true},
+        {"a swap between two other clubs", Anfrage::SPIELER_TAUSCH_OKAY, {4, 5, 1, 2, 100}, false, false},
+        {"any club where any may be named", Anfrage::SPIELER, {1, -1, 4, 0}, false, true},
+        {"a turn's records while the turn is open", Anfrage::SPIELER_CLIENT_SEND, {}, false, true},
+        {"a turn's records once the server took it", Anfrage::SPIELER_CLIENT_SEND, {}, true, false},
+        {"a look at records once the server took the turn", Anfrage::SPIELER, {1, -1, 4, 0}, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        gezaehlt = 0;
+        abgenommen = f.zug_abgenommen;
+        const std::vector<uint8_t> b = block(f.anfrage, f.zahlen);
+        std::vector<uint8_t> antwort;
+        const Anfrage_Eintrag* zeile = &Anfrage_Tabelle[0];
+        EXPECT_EQ(Internet_Server_Verteilen(liste, ICH, b.data(), b.size(), antwort, zug_abgenommen, &zeile),
+                  f.laeuft ? Internet_Status::ANTWORT : Internet_Status::ABGELEHNT);
+        EXPECT_EQ(gezaehlt, f.laeuft ? 1 : 0);
+        EXPECT_EQ(zeile, f.laeuft ? &Anfrage_Zeile(f.anfrage) : nullptr);
+    }
+    abgenommen = false;
+}
+
 // The test request of the game: a variable output nobody fills and three values.
 TEST_F(Internet_Test, GoldenRequestAndReplyOfTheTestCall)
 {
@@ -1042,12 +1108,18 @@ TEST_F(Internet_Test, EveryGameRequestIsAnsweredInItsRowsFormAndNoOther)
 {
     std::vector<uint8_t> platz(90000, 0);
     void* var = nullptr;
+    Anfrage_Verein regel = Anfrage_Verein::BELIEBIG;
     auto bauen = [&](int id, const char* typen, std::vector<uint8_t>& block, std::vector<Internet_Wert>& w) {
         std::vector<Internet_Typ> t;
         if (!Internet_Typen_Zerlegen(typen, t)) return false;
         w.assign(t.size(), {});
+        // A club that is not the asking one where a club goes first; the asking one in the
+        // first integer value of a row that allows only its own club there.
+        size_t erste_zahl = 0;
+        for (size_t k = t.size(); k-- > 1;)
+            if (!t[k].zeiger && t[k].buchstabe == 'i') erste_zahl = k;
         for (size_t k = 1; k < t.size(); ++k) {
-            w[k - 1].zahl = k == 1 ? 2 : 0; // a club that is not the asking one, where a club goes first
+            w[k - 1].zahl = regel != Anfrage_Verein::BELIEBIG ? (k == erste_zahl ? 1 : 0) : k == 1 ? 2 : 0;
             w[k - 1].zeiger = t[k].gleich ? static_cast<void*>(&var) : platz.data();
         }
         return Internet_Client_Block_Bauen(id, std::max<int>(Team_Globale.aktives_team, 0), typen, w.data(), static_cast<int>(w.size()), block);
@@ -1055,6 +1127,7 @@ TEST_F(Internet_Test, EveryGameRequestIsAnsweredInItsRowsFormAndNoOther)
     int zeilen = 0;
     for (const Anfrage_Eintrag& e : Anfrage_Tabelle) {
         SCOPED_TRACE(e.name);
+        regel = e.verein;
         // The row's form, with a length of 24 bytes where the call names one.
         char form[64];
         const int laengen[] = {24, 24};
@@ -1095,7 +1168,7 @@ TEST_F(Internet_Test, EveryGameRequestIsAnsweredInItsRowsFormAndNoOther)
 }
 
 // Request 1029: the asking club's own number marks it ready, -1 says it leaves (its
-// active flag goes), and any other club is left alone.
+// active flag goes), and one naming any other club is refused and leaves it alone.
 TEST_F(Internet_Test, Request1029ActsOnlyForTheAskingClub)
 {
     for (int t = 1; t < TEAMS; ++t) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_AKTIV;
@@ -1106,7 +1179,7 @@ TEST_F(Internet_Test, Request1029ActsOnlyForTheAskingClub)
         std::vector<uint8_t> antwort;
         return Internet_Server_Block_Ausfuehren(bound, b.data(), b.size(), antwort);
     };
-    EXPECT_EQ(senden(1, 2), Internet_Status::ANTWORT);
+    EXPECT_EQ(senden(1, 2), Internet_Status::ABGELEHNT);
     EXPECT_NE(Team_Struktur_Array[2].flags & TEAM_FLAG_NETZ_AKTIV, 0);
     EXPECT_NE(Team_Struktur_Array[1].flags & TEAM_FLAG_NETZ_AKTIV, 0);
     EXPECT_EQ(senden(-1, -1), Internet_Status::ABGELEHNT);

@@ -58,7 +58,8 @@ struct Netzmanager_Test : ::testing::Test {
         const int32_t id = Anfrage_Id(Anfrage::SPIELER);
         std::memcpy(block.data() + offsetof(Internet_Block, id), &id, 4);
         std::memcpy(block.data() + sizeof(Internet_Block), &n, 4);
-        Netzspiel_Server_Anfrage_Gesehen(slot, Verbindung_Peer_Verein(slot), block.data(), block.size(), true, false);
+        Netzspiel_Server_Anfrage_Gesehen(slot, Verbindung_Peer_Verein(slot), block.data(), block.size(),
+                                         Anfrage_Taetigkeit::LESEN, false);
     }
     static std::vector<int> slots()
     {

@@ -15,6 +15,7 @@
 #include "club/teamspieler.h"
 #include "club/training_einheit.h"
 #include "club/trainingslager_lauf.h"
+#include "game/game.h"
 #include "match/spieltag.h"
 #include "net/internet.h"
 #include "netz_welt.h"
@@ -372,7 +373,7 @@ TEST_F(Rueckgabe_Test, EveryHonestCampIsTakenAndNothingBeyondItsRun)
         g.moral = wuerfel(101);
         g.erholung = i % 5 == 0 ? 0 : wuerfel(101);
         g.staerke = i % 7 == 0 ? 100 : wuerfel(101);
-        Spieltag_Server_Team_Bereit(ICH); // each camp a turn of its own
+        Ablauf_Zug_Beenden(ICH, Zugende::Client); // each camp a turn of its own
         std::copy(kader.begin(), kader.end(), Spieler_Struktur_Array + a); // a fresh squad
         Manager_Set_Formation(ICH, 1 + i % 2);
         turn_beginnen();
@@ -500,6 +501,22 @@ TEST_F(Rueckgabe_Test, ALineUpOfMoreThanElevenStartersIsNotTaken)
     EXPECT_FALSE(cap.logged("steht nicht"));
 }
 
+// The server's menus passing a client's club on (its manager takes his turn on his own
+// copy) do not end that turn: a fee paid in it still buys its session.
+TEST_F(Rueckgabe_Test, AClubPassedOnByTheServersMenusKeepsItsTurnsFee)
+{
+    turn_beginnen();
+    const int gebuehr = Global_Get_Attribut_Trainingskosten(4, a + 1);
+    zahlen(gebuehr);
+    const uint32_t flags = Team_Struktur_Array[ICH].flags;
+    Team_Struktur_Array[ICH].flags |= TEAM_FLAG_NETZ_AKTIV;
+    Ablauf_Zug_Beenden(ICH, Zugende::Manager);
+    Team_Struktur_Array[ICH].flags = flags;
+    am_client(a + 1, [&] { sitzung(a + 1, 4, 37, gebuehr); });
+    ASSERT_EQ(anders(), std::vector<int>{a + 1});
+    senden(); // the session is taken: the server's records are the client's
+}
+
 // A fee is spent in its turn: what a club paid and left unused buys nothing once its turn
 // has ended on the server, a session no more than a camp. (The turn's end gives the
 // session's fee back and plays the camp, whose result never came, to its end.)
@@ -509,7 +526,7 @@ TEST_F(Rueckgabe_Test, LastTurnsFeeBuysNothingThisTurn)
     const int gebuehr = Global_Get_Attribut_Trainingskosten(4, a + 1);
     zahlen(gebuehr);
     zahlen(Global_Get_Trainingslager_Kosten_Verein(ICH, 3));
-    Spieltag_Server_Team_Bereit(ICH);
+    Ablauf_Zug_Beenden(ICH, Zugende::Client);
     geld += static_cast<float>(gebuehr);
     EXPECT_EQ(kontingent(), 1);
     turn_beginnen();
@@ -647,7 +664,7 @@ TEST_F(Rueckgabe_Test, EveryHonestSessionIsTakenAndNothingBeyondWhatItsWriterMak
         h.verletzt_wochen = 0;
         h.status &= ~SP_STATUS_VERLETZT;
         h.attribut_trainings = 0;
-        Spieltag_Server_Team_Bereit(ICH); // each session a turn of its own
+        Ablauf_Zug_Beenden(ICH, Zugende::Client); // each session a turn of its own
         turn_beginnen();
         // The attribute being learned, else one the player may take up (the star only below
         // the player's maximum). Now and then the manager gives up the one being learned for
@@ -753,7 +770,7 @@ TEST_F(Rueckgabe_Test, AStarBegunAtThePlayersMaximumIsTrainedOn)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Spieltag_Server_Team_Bereit(ICH);
+        Ablauf_Zug_Beenden(ICH, Zugende::Client);
         Spieler_Struktur& h = Spieler_Struktur_Array[q];
         h = vorher;
         h.staerke = h.max_staerke = 6000;
@@ -778,7 +795,7 @@ TEST_F(Rueckgabe_Test, AStarBegunAtThePlayersMaximumIsTrainedOn)
         }
         senden({q});
         // The turn's end gives the fee of the session it refused back.
-        Spieltag_Server_Team_Bereit(ICH);
+        Ablauf_Zug_Beenden(ICH, Zugende::Client);
         geld += static_cast<float>(gebuehr);
         EXPECT_FLOAT_EQ(Bank_Block.kontostand[ICH], geld);
     }
@@ -862,7 +879,7 @@ TEST_F(Rueckgabe_Test, WhatATurnPaidForIsTakenAtItsEndOrGivenBack)
             trainieren(a + 1, 4, 60);
             bezahlt += static_cast<float>(sitzung_gebuehr);
         }
-        Spieltag_Server_Team_Bereit(ICH);
+        Ablauf_Zug_Beenden(ICH, Zugende::Client);
 
         const bool genommen_lager = f.lager_bis != KEIN && f.kontingent >= 1 && !f.andere_nummer;
         for (int q = a; q < a + 6; ++q) {

@@ -46,11 +46,11 @@ zaehlen "copies of the client-foreign test" < <(grep -rnE '(Netzwerk_Ist_Client|
 
 # Module state that holds a network club's part: its slot's club (the transport's slot
 # field, or the network module's record), whether it played, what the day waited for it,
-# whether its turn was taken, what its client did last. A container of the record or of its
-# parts is found by their types whatever its name; the former holders beside the record by
+# whether its turn was taken, what its client did last, what its turn paid and began. A
+# container of the record or of its parts is found by their types whatever its name; the former holders beside the record by
 # their names whatever their type (only declarations at a file's outer level: members and
 # locals are indented).
-zaehlen "holders of a network club's state" < <(grep -rnE '^(static[[:space:]]+)?std::(array|vector|map|unordered_map|deque|list)<[^;]*\b(Netz_Verein|Netz_Wartezeit|Netz_Taetigkeit|Client_Wartezeit|Taetigkeit)\b|^[A-Za-z][^(;=]*[[:space:]](netz_gespielt|client_warten|abgenommen|taetigkeit)[[:space:]]*([;={[]|$)' \
+zaehlen "holders of a network club's state" < <(grep -rnE '^(static[[:space:]]+)?std::(array|vector|map|unordered_map|deque|list)<[^;]*\b(Netz_Verein|Netz_Wartezeit|Netz_Taetigkeit|Client_Wartezeit|Taetigkeit|Verein_Zug|Zug_Zahlung)\b|^[A-Za-z][^(;=]*[[:space:]](netz_gespielt|client_warten|abgenommen|taetigkeit|zuege)[[:space:]]*([;={[]|$)' \
   src --include='*.cpp' || true; grep -nHE '^[[:space:]]*int team = -1;' src/transport/verbindung.h || true)
 
 # Ends of a manager's turn that do not go through Ablauf_Zug_Beenden.

@@ -28,25 +28,22 @@ namespace {
 
 // ---- what the club paid this turn ------------------------------------------------------
 
-// A payment in the training category: a session's fee, or a camp's when it is the fee
-// of one of the camps for the club at the moment it was paid (bit l: camp l).
-struct Zahlung {
-    int betrag;
-    uint32_t lager;
-};
+// A payment in the training category (the club's turn record keeps them): a session's fee,
+// or a camp's when it is the fee of one of the camps for the club at the moment it was
+// paid (bit l: camp l).
+using Zahlung = Zug_Zahlung;
 // More than a turn's sessions and camps: the oldest payments go first.
 constexpr size_t KASSE_MAX = 64;
 
-// What a club's turn holds until it ends: its payments, and the players whose star, begun
-// without points, a block set to 0 without a session (the session's start does so, its
-// start value; the session it started trains the star even at the player's maximum, where
-// it is not one the player may take up).
-struct Zug {
-    std::vector<Zahlung> kasse;
-    std::vector<int> stern_begonnen;
-    bool ist_stern_begonnen(int p) const { return std::find(stern_begonnen.begin(), stern_begonnen.end(), p) != stern_begonnen.end(); }
-};
-std::vector<Zug> zuege;
+// What a club's turn holds until it ends (network play keeps it with the club): its
+// payments, and the players whose star, begun without points, a block set to 0 without a
+// session (the session's start does so, its start value; the session it started trains the
+// star even at the player's maximum, where it is not one the player may take up).
+bool ist_stern_begonnen(const Verein_Zug& z, int p)
+{
+    return std::find(z.stern_begonnen.begin(), z.stern_begonnen.end(), p) != z.stern_begonnen.end();
+}
+
 // The clubs whose last camp paid the server played to its end when their turn ended: a
 // camp result that comes after that is late, and the log says so.
 std::vector<bool> zum_zugende_gespielt;
@@ -55,12 +52,6 @@ void zum_zugende_merken(int team, bool gespielt)
 {
     if (zum_zugende_gespielt.size() <= static_cast<size_t>(team)) zum_zugende_gespielt.resize(static_cast<size_t>(team) + 1);
     zum_zugende_gespielt[static_cast<size_t>(team)] = gespielt;
-}
-
-Zug& zug(int team)
-{
-    if (zuege.size() <= static_cast<size_t>(team)) zuege.resize(static_cast<size_t>(team) + 1);
-    return zuege[static_cast<size_t>(team)];
 }
 
 // Takes a session's fee: a payment of the amount, one that is also a camp's fee only when
@@ -537,26 +528,30 @@ void Spieler_Rueckgabe_Bezahlt(int team, int betrag)
     uint32_t lager = 0;
     for (int l = 0; l < GLOBAL_MAX_TRAININGSLAGER; ++l)
         if (Global_Get_Trainingslager_Kosten_Verein(team, l) == betrag) lager |= 1u << l;
-    std::vector<Zahlung>& k = zug(team).kasse;
-    if (k.size() >= KASSE_MAX) k.erase(k.begin());
-    k.push_back({betrag, lager});
+    if (Verein_Zug* z = Sitzung_Netz_Verein_Zug(team)) {
+        std::vector<Zahlung>& k = z->kasse;
+        if (k.size() >= KASSE_MAX) k.erase(k.begin());
+        k.push_back({betrag, lager});
+    }
     if (lager != 0) zum_zugende_merken(team, false);
 }
 
 void Spieler_Rueckgabe_Vergessen()
 {
-    zuege.clear();
+    for (int team = 0; team < TEAM_MAX_ANZAHL; ++team)
+        if (Verein_Zug* z = Sitzung_Netz_Verein_Zug(team)) *z = {};
     zum_zugende_gespielt.clear();
 }
 
 void Spieler_Rueckgabe_Zug_Ende(int team)
 {
-    if (team < 0 || static_cast<size_t>(team) >= zuege.size()) return;
+    Verein_Zug* zug = team >= 0 ? Sitzung_Netz_Verein_Zug(team) : nullptr;
+    if (!zug) return;
     // A camp paid in the turn whose result never came (the turn ended while it ran) counts:
     // the server plays it to its end, and a result that comes after the turn is too late.
     // Whatever else the turn paid and did not use goes back.
-    const std::vector<Zahlung> kasse = std::move(zuege[static_cast<size_t>(team)].kasse);
-    zuege[static_cast<size_t>(team)] = {};
+    const std::vector<Zahlung> kasse = std::move(zug->kasse);
+    *zug = {};
     for (const Zahlung& z : kasse) {
         if (z.lager != 0 && Manager_Lager_Kontingent(team) >= 1) {
             const int lager = erstes_lager(z.lager);
@@ -589,6 +584,10 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
     }
     const auto* b = static_cast<const unsigned char*>(block);
     const int team = Internet_Sitzung.aktuelles_team;
+    // The club's turn record; without one (no network club) this block's turn paid nothing.
+    Verein_Zug ohne_zug;
+    Verein_Zug* zug_da = team >= 0 ? Sitzung_Netz_Verein_Zug(team) : nullptr;
+    Verein_Zug& zug = zug_da ? *zug_da : ohne_zug;
     const auto verworfen = [team](int p, const char* fehler) {
         Msg_Debug("Spieler_Internet_Server_Get_Data_Back: Datensatz von Spieler %d (Team %d) verworfen! (%s)", p, team, fehler);
     };
@@ -616,7 +615,7 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
         const Satz& alt = Spieler_Struktur_Array[r.spieler];
         const char* fehler = pruefen(r.spieler, alt, r.neu, e.erg, e.bedarf);
         // A session may have started on the star begun without points, which its start set to 0.
-        if (fehler && zug(team).ist_stern_begonnen(r.spieler) && alt.attribute[ATTRIBUT_STERN] == 0 &&
+        if (fehler && ist_stern_begonnen(zug, r.spieler) && alt.attribute[ATTRIBUT_STERN] == 0 &&
             r.neu.attribut_trainings != alt.attribut_trainings) {
             Satz begonnen = alt;
             begonnen.attribute[ATTRIBUT_STERN] = 1;
@@ -635,7 +634,7 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
     // newest camp paid is run again on the server's records (one try for one payment) for
     // the season's camp number its quota gives (the client holds the server's count). A
     // camp beyond the season's quota is refused and its fee goes back.
-    std::vector<Zahlung>& k = zug(team).kasse;
+    std::vector<Zahlung>& k = zug.kasse;
     bool lager_genommen = false;
     if (!offen.empty()) {
         const auto zahlung = std::find_if(k.rbegin(), k.rend(), [](const Zahlung& z) { return z.lager != 0; });
@@ -691,10 +690,9 @@ void Spieler_Internet_Server_Get_Data_Back(const void* block, int laenge)
         const Satz& alt = Spieler_Struktur_Array[e.spieler];
         const bool gestartet = alt.attribute[ATTRIBUT_STERN] == 1 && e.erg.attribute[ATTRIBUT_STERN] == 0 &&
                                alt.attribut_trainings == e.erg.attribut_trainings;
-        Zug& z = zug(team);
-        if (gestartet && !z.ist_stern_begonnen(e.spieler)) z.stern_begonnen.push_back(e.spieler);
+        if (gestartet && !ist_stern_begonnen(zug, e.spieler)) zug.stern_begonnen.push_back(e.spieler);
         else if (!gestartet && (e.erg.attribute[ATTRIBUT_STERN] != 0 || alt.attribut_trainings != e.erg.attribut_trainings))
-            std::erase(z.stern_begonnen, e.spieler);
+            std::erase(zug.stern_begonnen, e.spieler);
         Spieler_Struktur_Array[e.spieler] = e.erg;
     }
     if (lager_genommen) {

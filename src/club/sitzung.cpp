@@ -44,3 +44,5 @@ void Sitzung_Netz_Zuege_Zurueckgeben()
 {
     if (netz.zuege_zurueckgeben) netz.zuege_zurueckgeben();
 }
+
+Verein_Zug* Sitzung_Netz_Verein_Zug(int team) { return netz.verein_zug ? netz.verein_zug(team) : nullptr; }

@@ -5,6 +5,9 @@
 // whether the game has started, which the club's save block holds.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 struct Internet_Sitzung_Struct {
     int aktuelles_team = -1;
     int server_team = -1;
@@ -27,6 +30,20 @@ void Spielstart_Set_Spiel_Gestartet(int gestartet);
 // network play keeps it and registers these (Sitzung_Netz_Setzen); the club and the day's
 // matches ask through them. An operation not set knows no binding and no taken turn: no
 // slot plays a club, no club's turn is taken, and a binding or a turn taken goes nowhere.
+// What a network club's turn holds on the server until it ends (data only; network play
+// keeps one per club, the server's check of the records its client sends back fills and
+// reads it, the turn's end clears it): its payments in the training category, each with
+// the camps whose fee it is (bit l: camp l; 0 a session's fee), and the players whose
+// star, begun without points, a block set to 0 without a session.
+struct Zug_Zahlung {
+    int betrag;
+    uint32_t lager;
+};
+struct Verein_Zug {
+    std::vector<Zug_Zahlung> kasse;
+    std::vector<int> stern_begonnen;
+};
+
 struct Sitzung_Netz_Rueckrufe {
     // The club the client in a peer slot bound, -1 none.
     int (*slot_verein)(int slot) = nullptr;
@@ -40,6 +57,9 @@ struct Sitzung_Netz_Rueckrufe {
     bool (*zug_abgenommen)(int team) = nullptr;
     void (*zug_abnehmen)(int team) = nullptr;
     void (*zuege_zurueckgeben)() = nullptr;
+    // The club's record of its turn; nullptr for no club. Not set: no club has one, and a
+    // turn's payments go nowhere.
+    Verein_Zug* (*verein_zug)(int team) = nullptr;
 };
 void Sitzung_Netz_Setzen(const Sitzung_Netz_Rueckrufe& rueckrufe);
 int Sitzung_Netz_Slot_Verein(int slot);
@@ -49,3 +69,4 @@ void Sitzung_Netz_Gespielt_Setzen(int team, bool gespielt);
 bool Sitzung_Netz_Zug_Abgenommen(int team);
 void Sitzung_Netz_Zug_Abnehmen(int team);
 void Sitzung_Netz_Zuege_Zurueckgeben();
+Verein_Zug* Sitzung_Netz_Verein_Zug(int team);

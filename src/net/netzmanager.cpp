@@ -15,7 +15,7 @@ namespace {
 // whether it has played the club since it took it (then the club stays its own); whether
 // the server took its turn today; what the day waited for it; and what its client did
 // last, counted for the binding it holds (`taetig`: since that binding the client has done
-// something, the record is its).
+// something, the record is its); and what its turn paid and began, until the turn ends.
 struct Netz_Verein {
     int slot = -1;
     const Verbindung_Daten* verbindung = nullptr;
@@ -24,6 +24,7 @@ struct Netz_Verein {
     Netz_Wartezeit warten;
     bool taetig = false;
     Netz_Taetigkeit taetigkeit;
+    Verein_Zug zug;
 };
 std::array<Netz_Verein, TEAM_MAX_ANZAHL> vereine;
 
@@ -104,6 +105,8 @@ void Netz_Vereine_Zuege_Zurueckgeben()
     for (Netz_Verein& v : vereine) v.abgenommen = false;
 }
 
+Verein_Zug* Netz_Verein_Zug(int team) { return team_ok(team) ? &verein(team).zug : nullptr; }
+
 Netz_Wartezeit* Netz_Verein_Wartezeit(int team) { return team_ok(team) ? &verein(team).warten : nullptr; }
 
 void Netz_Wartezeiten_Vergessen()
@@ -147,6 +150,7 @@ void Netzmanager_Anmelden()
     r.zug_abgenommen = Netz_Verein_Zug_Abgenommen;
     r.zug_abnehmen = Netz_Verein_Zug_Abnehmen;
     r.zuege_zurueckgeben = Netz_Vereine_Zuege_Zurueckgeben;
+    r.verein_zug = Netz_Verein_Zug;
     Sitzung_Netz_Setzen(r);
 }
 

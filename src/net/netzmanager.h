@@ -28,6 +28,11 @@ bool Netz_Verein_Zug_Abgenommen(int team);
 void Netz_Verein_Zug_Abnehmen(int team);
 void Netz_Vereine_Zuege_Zurueckgeben();
 
+// What the club's turn paid and began (the club's check of its returned records keeps it,
+// the turn's end clears it); nullptr for no club. A binding that changes keeps it.
+struct Verein_Zug;
+Verein_Zug* Netz_Verein_Zug(int team);
+
 // What the day has waited for a client's club: on the game's clock for the end of his turn,
 // added up over the whole day (a club that announces itself and takes it back starts no new
 // turn), since when (wall clock) a kicked-off match waits for him to take it, and since

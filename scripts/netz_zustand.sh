@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Counts the places of src/ that keep or change, each in its own way, who plays on the
-# network and where his turn stands: raw masks of the team and start-table flags, modules writing
-# a peer slot's club, the client's test for a club not its own written out, holders of a
-# network club's state, ends of a turn that bypass Ablauf_Zug_Beenden, and counts of
-# "more than ten" starters beside Aufstellung_Elf_Steht. Prints one line per kind with its
-# places, then the total. Fewer is better; the script changes nothing.
+# network and where his turn stands: raw masks of the team and start-table flags, writes of
+# the online and ready flags beside their setters, modules writing a peer slot's club, the
+# client's test for a club not its own written out, holders of a network club's state, ends
+# of a turn that bypass Ablauf_Zug_Beenden, and counts of "more than ten" starters beside
+# Aufstellung_Elf_Steht. Prints one line per kind with its places, then the total. Fewer
+# is better; the script changes nothing.
 # Usage: netz_zustand.sh [source root]   (default: the repository of this script)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -24,6 +25,11 @@ zaehlen() {
 # Team and start-table flags tested or set with a number instead of their names.
 zaehlen "raw masks of network flags" < <(grep -rnE '(\.flags|flags\))[[:space:]]*(&|\|=|&=)[[:space:]]*~?0x[0-9A-Fa-f]+|client_belegung\([^)]*\)[[:space:]]*&[[:space:]]*0x|z\.flags[[:space:]]*\|=[[:space:]]*0x' \
   src --include='*.cpp' --include='*.h' || true)
+
+# The online and ready flags of a network club written beside Sitzung_Netz_Online_Setzen
+# and Sitzung_Netz_Bereit_Setzen (the team record keeps them; only those two write them).
+zaehlen "online/ready flags written beside setters" < <(grep -rnE 'flags[[:space:]]*(\|=|&=|\^=)[^;]*TEAM_FLAG_(NETZ_AKTIV|BEREIT)|TEAM_FLAGS[^;]*TEAM_FLAG_(NETZ_AKTIV|BEREIT)[^;]*(OR_FLAG|CLR_FLAG|XOR_FLAG|SET_FLAG)' \
+  src --include='*.cpp' --include='*.h' | grep -v '^src/club/sitzung\.cpp:' || true)
 
 # A peer slot's club written anywhere: the slot's own field, the pointer its close
 # operation handed on, a slot emptied with its club in it (the transport's resets, while

@@ -1,5 +1,6 @@
 #include "club/sitzung.h"
 
+#include "club/team.h"
 #include "platform/netzmodus.h"
 
 Internet_Sitzung_Struct Internet_Sitzung;
@@ -18,6 +19,19 @@ Sitzung_Netz_Rueckrufe netz;
 }
 
 void Sitzung_Netz_Setzen(const Sitzung_Netz_Rueckrufe& rueckrufe) { netz = rueckrufe; }
+
+namespace {
+void netz_flag_setzen(int team, int32_t flag, bool an)
+{
+    if (!Team_Ist_Initialisiert() || team < 0 || team >= Team_Globale.anzahl_teams) return;
+    if (an) Team_Struktur_Array[team].flags |= flag;
+    else Team_Struktur_Array[team].flags &= ~flag;
+}
+} // namespace
+
+void Sitzung_Netz_Online_Setzen(int team, bool online) { netz_flag_setzen(team, TEAM_FLAG_NETZ_AKTIV, online); }
+
+void Sitzung_Netz_Bereit_Setzen(int team, bool bereit) { netz_flag_setzen(team, TEAM_FLAG_BEREIT, bereit); }
 
 int Sitzung_Netz_Slot_Verein(int slot) { return netz.slot_verein ? netz.slot_verein(slot) : -1; }
 

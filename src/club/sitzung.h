@@ -62,6 +62,12 @@ struct Sitzung_Netz_Rueckrufe {
     Verein_Zug* (*verein_zug)(int team) = nullptr;
 };
 void Sitzung_Netz_Setzen(const Sitzung_Netz_Rueckrufe& rueckrufe);
+// A network club's online flag (its client plays it now) and ready flag (its client ended
+// the turn and waits for the match) are set and cleared only here, whoever changes them;
+// they stay in the team record (the save keeps them) and are read there. No club, or team
+// arrays not there: nothing.
+void Sitzung_Netz_Online_Setzen(int team, bool online);
+void Sitzung_Netz_Bereit_Setzen(int team, bool bereit);
 int Sitzung_Netz_Slot_Verein(int slot);
 void Sitzung_Netz_Slot_Binden(int slot, int team);
 bool Sitzung_Netz_Verein_Gespielt(int team);

@@ -335,14 +335,14 @@ int Team_Read_Config_Bin(FILE* stream)
 void Team_Alle_User_Inaktiv()
 {
     if (!arrays_da()) return;
-    for (int t = 0; t < vereinsteams(); ++t) Team_Struktur_Array[t].flags &= ~TEAM_FLAG_NETZ_AKTIV;
+    for (int t = 0; t < vereinsteams(); ++t) Sitzung_Netz_Online_Setzen(t, false);
 }
 
 void Team_Andere_User_Inaktiv()
 {
     if (!arrays_da()) return;
     for (int t = 0; t < vereinsteams(); ++t)
-        if (t != Internet_Sitzung.aktuelles_team) Team_Struktur_Array[t].flags &= ~TEAM_FLAG_NETZ_AKTIV;
+        if (t != Internet_Sitzung.aktuelles_team) Sitzung_Netz_Online_Setzen(t, false);
 }
 
 // ---- server side ----
@@ -496,8 +496,7 @@ void Team_Internet_Server_Send_Startteams(Mitspieler_Zeile* tabelle, int* zeilen
         // to the clients) show as taken and online: no client can have them.
         const bool eigenes = t == Internet_Sitzung.server_team || !(Team_Struktur_Array[t].flags & TEAM_FLAG_NETZ_USER);
         if (!eigenes) {
-            Team_Struktur_Array[t].flags &= ~TEAM_FLAG_NETZ_AKTIV;
-            if (peer_gebunden(t, &in_use)) Team_Struktur_Array[t].flags |= TEAM_FLAG_NETZ_AKTIV;
+            Sitzung_Netz_Online_Setzen(t, peer_gebunden(t, &in_use));
         } else {
             peer_gebunden(t, &in_use);
         }
@@ -617,7 +616,8 @@ int Team_Internet_Server_Set_User_Active(int verbindung, int team, const char* m
     // Only the portraits that exist: the team record's bounds would let any byte through.
     if (portrait >= 0 && portrait < MANAGER_PORTRAITS) Team_Wert(TEAM_MANAGER_KOPF, team, portrait, WRITE);
     else if (portrait != -1) Msg_Debug("Team_Internet_Server_Set_User_Active: Portrait %d verworfen!", portrait);
-    Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER | TEAM_FLAG_NETZ_AKTIV;
+    Team_Struktur_Array[team].flags |= TEAM_FLAG_NETZ_USER;
+    Sitzung_Netz_Online_Setzen(team, true);
     Msg_Debug("Team_Internet_Server_Set_User_Active: Verein %d an Verbindung %d", team, peer);
     return 1;
 }

@@ -775,7 +775,7 @@ void bereitschaft_setzen(int team, bool bereit)
         const int seite = seite_von(Spiele_Get_Spiel(s.spiel, 1), team);
         if (seite < 0 || (!bereit && (s.bereit[seite] != 1 || s.zustand != SLOT_WARTET))) continue;
         s.bereit[seite] = bereit ? 1 : 0;
-        Team_Wert(TEAM_FLAGS, team, TEAM_FLAG_BEREIT, bereit ? OR_FLAG : CLR_FLAG);
+        Sitzung_Netz_Bereit_Setzen(team, bereit);
     }
 }
 } // namespace

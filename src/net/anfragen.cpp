@@ -13,6 +13,7 @@
 #include "club/rueckgabe.h"
 #include "club/spielerdaten.h"
 #include "club/spielervertrag.h"
+#include "club/sitzung.h"
 #include "club/stadion.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
@@ -542,7 +543,7 @@ void spieltag_bereit(Internet_Argumente& a)
     // The asking club is ready, or -1: its client leaves (its active flag goes).
     const int t = a.I(0);
     if (a.fehler) return;
-    if (t == -1) Team_Wert(TEAM_FLAGS, anfragendes_team(), TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);
+    if (t == -1) Sitzung_Netz_Online_Setzen(anfragendes_team(), false);
     else Ablauf_Zug_Beenden(t, Zugende::Client);
 }
 

@@ -1,5 +1,6 @@
 #include "net/netzspiel.h"
 
+#include "club/sitzung.h"
 #include "club/team.h"
 #include "club/teamdaten.h"
 #include "match/netzspiel.h"
@@ -166,8 +167,8 @@ void Netzspiel_Server_Client_Gegangen(int slot)
     if (!Netzwerk_Ist_Server() || !Team_Ist_Initialisiert() || t >= Team_Globale.anzahl_vereinsteams) return;
     const char* manager = Team_String(TEAM_MANAGER_NAME, t, nullptr, READ);
     Msg_Debug("Netzspiel: %s (Verein %d) hat das Spiel verlassen", manager ? manager : "", t);
-    Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_NETZ_AKTIV, CLR_FLAG);
-    Team_Wert(TEAM_FLAGS, t, TEAM_FLAG_BEREIT, CLR_FLAG);
+    Sitzung_Netz_Online_Setzen(t, false);
+    Sitzung_Netz_Bereit_Setzen(t, false);
     Spieltag_Server_Team_Gegangen(t);
     News_Manager_Gegangen(t);
     Team_Internet_Server_Verein_Verlassen(t);

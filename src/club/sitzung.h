@@ -26,10 +26,6 @@ bool Sitzung_Fremder_Verein(int team);
 int Spielstart_Ist_Spiel_Gestartet();
 void Spielstart_Set_Spiel_Gestartet(int gestartet);
 
-// On a server, who plays in which peer slot and where a network club's turn stands:
-// network play keeps it and registers these (Sitzung_Netz_Setzen); the club and the day's
-// matches ask through them. An operation not set knows no binding and no taken turn: no
-// slot plays a club, no club's turn is taken, and a binding or a turn taken goes nowhere.
 // What a network club's turn holds on the server until it ends (data only; network play
 // keeps one per club, the server's check of the records its client sends back fills and
 // reads it, the turn's end clears it): its payments in the training category, each with
@@ -44,6 +40,10 @@ struct Verein_Zug {
     std::vector<int> stern_begonnen;
 };
 
+// On a server, who plays in which peer slot and where a network club's turn stands:
+// network play keeps it and registers these (Sitzung_Netz_Setzen); the club and the day's
+// matches ask through them. An operation not set knows no binding and no taken turn: no
+// slot plays a club, no club's turn is taken, and a binding or a turn taken goes nowhere.
 struct Sitzung_Netz_Rueckrufe {
     // The club the client in a peer slot bound, -1 none.
     int (*slot_verein)(int slot) = nullptr;
@@ -62,12 +62,6 @@ struct Sitzung_Netz_Rueckrufe {
     Verein_Zug* (*verein_zug)(int team) = nullptr;
 };
 void Sitzung_Netz_Setzen(const Sitzung_Netz_Rueckrufe& rueckrufe);
-// A network club's online flag (its client plays it now) and ready flag (its client ended
-// the turn and waits for the match) are set and cleared only here, whoever changes them;
-// they stay in the team record (the save keeps them) and are read there. No club, or team
-// arrays not there: nothing.
-void Sitzung_Netz_Online_Setzen(int team, bool online);
-void Sitzung_Netz_Bereit_Setzen(int team, bool bereit);
 int Sitzung_Netz_Slot_Verein(int slot);
 void Sitzung_Netz_Slot_Binden(int slot, int team);
 bool Sitzung_Netz_Verein_Gespielt(int team);
@@ -76,3 +70,10 @@ bool Sitzung_Netz_Zug_Abgenommen(int team);
 void Sitzung_Netz_Zug_Abnehmen(int team);
 void Sitzung_Netz_Zuege_Zurueckgeben();
 Verein_Zug* Sitzung_Netz_Verein_Zug(int team);
+
+// A network club's online flag (its client plays it now) and ready flag (its client ended
+// the turn and waits for the match) are set and cleared only here, whoever changes them;
+// they stay in the team record (the save keeps them) and are read there. No club, or team
+// arrays not there: nothing.
+void Sitzung_Netz_Online_Setzen(int team, bool online);
+void Sitzung_Netz_Bereit_Setzen(int team, bool bereit);

@@ -158,7 +158,7 @@ bool Aufstellung_Elf_Sichern(int team)
     if (team < 0 || Sitzung_Fremder_Verein(team) || Aufstellung_Elf_Steht(team)) return false;
     Autoaufstellung_Bauen(team);
     if (Team_Hat_Manager(team))
-        News_Neu(-1, team, -1, 4, nullptr,
+        News_Neu(-1, team, -1, 4, nullptr, "%s",
                  "Ihre Aufstellung war nicht vollständig. Die automatische Aufstellung hat Ihre Elf für das Spiel bestimmt."_cp);
     return true;
 }

@@ -500,7 +500,7 @@ int Convert_Spieler_Config_Speichern_Nach(const char* pfad, const char* infotext
     text += b;
     for (int p = 0; p < Spieler_Anzahl; ++p) text += datensatz(p);
     if (!liest_sich_zurueck(text)) {
-        Msg_Debug("Convert_Spieler_Config_Speichern: Spieler lesen sich nicht zurück, die Datei bleibt!"_cp);
+        Msg_Debug("%s", "Convert_Spieler_Config_Speichern: Spieler lesen sich nicht zurück, die Datei bleibt!"_cp);
         return 0;
     }
     // Through a temporary file renamed into place: the file before stays until the new

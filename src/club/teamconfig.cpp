@@ -748,7 +748,7 @@ int Convert_Team_Config_Speichern_Nach(const char* pfad, const char* alias_pfad,
     const std::string text = team_datei_text(infotext);
     if (!liest_sich_zurueck(text)) {
         // Neither file: the alias list belongs to the clubs file that stays.
-        Msg_Debug("Convert_Team_Config_Speichern: Vereine lesen sich nicht zurück, die Datei bleibt!"_cp);
+        Msg_Debug("%s", "Convert_Team_Config_Speichern: Vereine lesen sich nicht zurück, die Datei bleibt!"_cp);
         return 0;
     }
     int ok = 1;

@@ -369,7 +369,7 @@ void Editor_Screen_Eingabe_Uebernehmen()
     const int n = zahl_lesen(e.text);
     // What the files could not hold or their reader would refuse is not taken: the record
     // keeps what it had.
-    const auto abgelehnt = [&e, p] { Msg_Debug("Editor: Feld %d von %d abgelehnt: \"%s\"", e.feld, p, e.text); };
+    const auto abgelehnt = [&] { Msg_Debug("Editor: Feld %d von %d abgelehnt: \"%s\"", e.feld, p, e.text); };
     switch (e.feld) {
     case EDITOR_FELD_EINSAETZE: Spieler_Wert(SP_REST_EINSAETZE, p, std::clamp(n, 1, 150), WRITE); break;
     case EDITOR_FELD_NUMMER: Spieler_Wert(SP_RUECKENNUMMER_DATEI, p, std::clamp(n, 1, 50), WRITE); break;
